@@ -1,0 +1,24 @@
+// Every modal dialog of the program runs through one runner, so that tests can answer a
+// dialog (fill its fields, press its buttons) without a window manager.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+namespace kx {
+
+class Dialog_Runner {
+ public:
+  virtual ~Dialog_Runner() = default;
+  // Shows the dialog modally and returns QDialog::exec's result.
+  virtual int Run(QDialog& dialog) = 0;
+};
+
+// The runner in force: exec() unless a test installed another.
+Dialog_Runner& Dialogs();
+Dialog_Runner* Set_Dialog_Runner(Dialog_Runner* runner);
+
+// Shorthand for Dialogs().Run(dialog).
+inline int Run_Modal(QDialog& dialog) { return Dialogs().Run(dialog); }
+
+}  // namespace kx

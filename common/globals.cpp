@@ -1,0 +1,26 @@
+#include "common/globals.h"
+
+namespace kx {
+
+Folder_Set& Folders() {
+  static Folder_Set folders;
+  return folders;
+}
+
+std::vector<int>& Pref_Options() {
+  static std::vector<int> options(21, 0);
+  return options;
+}
+
+int Pref_Option(int index) {
+  const auto& options = Pref_Options();
+  if (index < 0 || index >= static_cast<int>(options.size())) return 0;
+  return options[static_cast<size_t>(index)];
+}
+
+int& Startup_Done() {
+  static int done = 0;
+  return done;
+}
+
+}  // namespace kx

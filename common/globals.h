@@ -1,0 +1,53 @@
+// Process-wide values of the program: titles, folders, solver tolerances and the preference
+// switches. They are set once at start-up by the shell and live until the program ends; the
+// engines read them, the shell writes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kx {
+
+inline const std::string Program_Title = "Mervane 5.0";
+inline const std::string Revision_Text = "Revision: 070 - April 23, 2018";
+inline const std::string Title_Revision = Program_Title + " " + Revision_Text;
+inline const std::string Line_Break = "\r\n";
+inline const std::string Width_Sample_Text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr float Width_Sample_Length = 52.0f;
+
+// Message-box titles.
+inline const std::string Title_Error = "Mervane Error...";
+inline const std::string Title_Warning = "Mervane Warning...";
+inline const std::string Title_Message = "Mervane Message...";
+
+// Folders. Each ends with "/" once set. App_Dir is the program's own folder; the defaults of
+// the other folders are the same-named folders beside it in the install tree.
+struct Folder_Set {
+  std::string App_Dir;
+  std::string Ini_File_Dir;
+  std::string Ini_Dir;
+  std::string Files_Dir;
+  std::string Properties_Dir;
+  std::string Specifications_Dir;
+  std::string Docs_Dir;
+};
+Folder_Set& Folders();
+
+// Convergence tolerances and the iteration limit of the iterative solvers: constants of the
+// program, never read from or written to a file.
+inline constexpr float Tol_Pressure = 0.01f;
+inline constexpr float Tol_Flow = 0.5f;
+inline constexpr float Tol_Diameter = 0.001f;
+inline constexpr float Tol_Temperature = 0.1f;
+inline constexpr float Tol_Velocity = 0.01f;
+inline constexpr float Tol_Tiny = 0.000001f;
+inline constexpr int Max_Iterations = 100;
+
+// The preference switches, indices 0..Pref_Max (20 until the initialization file holds more).
+std::vector<int>& Pref_Options();
+int Pref_Option(int index);  // 0 for an index outside the array
+
+// 0 while start-up runs, 1 from its last step on.
+int& Startup_Done();
+
+}  // namespace kx

@@ -1,0 +1,26 @@
+// Temporary folders for tests, removed when the object goes.
+#pragma once
+
+#include <string>
+
+namespace kx::test {
+
+class Temp_Dir {
+ public:
+  Temp_Dir();
+  ~Temp_Dir();
+  Temp_Dir(const Temp_Dir&) = delete;
+  Temp_Dir& operator=(const Temp_Dir&) = delete;
+  // The folder, ending with "/".
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+};
+
+// Whole-file helpers working on bytes.
+std::string Read_Bytes(const std::string& path);
+void Write_Bytes(const std::string& path, const std::string& bytes);
+
+}  // namespace kx::test
