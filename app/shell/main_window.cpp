@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "app/base/app_context.h"
 #include "common/globals.h"
 
 namespace kx {
@@ -11,6 +12,7 @@ Main_Window::Main_Window(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiAr
   setWindowTitle(QString::fromStdString(Program_Title + "..."));
   setCentralWidget(mdi_);
   resize(1024, 768);
+  Set_Main_Window(this, mdi_);
 }
 
 }  // namespace kx

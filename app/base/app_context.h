@@ -1,0 +1,20 @@
+// Where windows of the program live: the main window's multiple-document area. Screens and
+// modeless windows are shown through Show_Child, so that tests without a main window still
+// get real, shown widgets.
+#pragma once
+
+class QMdiArea;
+class QWidget;
+
+namespace kx {
+
+void Set_Main_Window(QWidget* main_window, QMdiArea* mdi);
+QWidget* Main_Window_Widget();  // nullptr when there is none (tests)
+QMdiArea* Mdi_Area();           // nullptr when there is none (tests)
+
+// Shows a child window modeless: inside the main window's area when there is one, else as a
+// top-level window. Returns the widget that carries the window frame (the MDI sub-window or
+// the widget itself).
+QWidget* Show_Child(QWidget* window);
+
+}  // namespace kx

@@ -1,0 +1,40 @@
+// The one catalogue of the program's windows: form number, window name, the menu command
+// that opens it, its share group and how to create it. The menus, the form registry, the
+// reopening of screens at start-up and data sharing all read it. A window whose factory is
+// still empty is not built yet: its menu entry is shown disabled.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace kx {
+
+// Creates a new, not yet shown instance of the window.
+using Window_Factory = QWidget* (*)();
+
+struct Screen_Entry {
+  int form_number = 0;          // the fixed Form_Number; 0 for windows without one
+  std::string window_name;      // e.g. "CalcPipeFlow"
+  std::string menu_array;       // menu array of the command that opens it ("mnuP"), or empty
+  int menu_index = 0;           // index of that command within its array
+  int share_group = 0;          // 0 for windows that share nothing
+  Window_Factory create = nullptr;
+};
+
+const std::vector<Screen_Entry>& Screen_Catalogue();
+const Screen_Entry* Find_By_Form_Number(int form_number);
+const Screen_Entry* Find_By_Window_Name(std::string_view window_name);
+const Screen_Entry* Find_By_Menu(std::string_view menu_array, int menu_index);
+
+// The main window runs menu commands (array, index) as if picked; the registry's
+// Open_Form_By_Number replays them through this. Until the main window sets a runner,
+// nothing happens.
+using Menu_Command_Runner = std::function<void(const std::string& menu_array, int index)>;
+void Set_Menu_Command_Runner(Menu_Command_Runner runner);
+void Run_Menu_Command(const std::string& menu_array, int index);
+
+}  // namespace kx
