@@ -18,6 +18,11 @@ int Pref_Option(int index) {
   return options[static_cast<size_t>(index)];
 }
 
+Settings_Set& Settings() {
+  static Settings_Set settings;
+  return settings;
+}
+
 int& Startup_Done() {
   static int done = 0;
   return done;

@@ -47,6 +47,22 @@ inline constexpr int Max_Iterations = 100;
 std::vector<int>& Pref_Options();
 int Pref_Option(int index);  // 0 for an index outside the array
 
+// Settings kept in the initialization file and used across the program.
+struct Settings_Set {
+  // Base names (no folder, no extension) of the nine property tables, in the order
+  // compressor, fitting, pipe, regulator, relief valve, valve, well, meter, excess-flow valve.
+  std::vector<std::string> Prop_Table_Names{"compressor", "fitting", "pipe",  "regulator", "relief",
+                                            "valve",      "well",    "meter", "efv"};
+  std::string Printer_Name;       // device name of the report printer
+  int Regulatory_Code = 1;
+  float Normal_Velocity_Limit = 200;
+  std::string Velocity_Limit_Units = "Feet/sec";
+  float Failed_Velocity_Limit = -1;
+  // Lower and upper sizing limits, percent: regulator, valve, relief valve.
+  float Sizing_Limits[3][2] = {{20, 80}, {10, 100}, {10, 90}};
+};
+Settings_Set& Settings();
+
 // 0 while start-up runs, 1 from its last step on.
 int& Startup_Done();
 

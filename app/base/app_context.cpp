@@ -37,4 +37,9 @@ QWidget* Show_Child(QWidget* window) {
   return window;
 }
 
+int& Dialog_Flag() {
+  static int flag = 0;
+  return flag;
+}
+
 }  // namespace kx

@@ -17,4 +17,8 @@ QMdiArea* Mdi_Area();           // nullptr when there is none (tests)
 // the widget itself).
 QWidget* Show_Child(QWidget* window);
 
+// The result of the last modal dialog: 0 when it was accepted (its load sets 0), -1 when it
+// was cancelled. Shared by the whole program.
+int& Dialog_Flag();
+
 }  // namespace kx

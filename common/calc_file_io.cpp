@@ -1,0 +1,221 @@
+#include "common/calc_file_io.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "common/text_codec.h"
+
+namespace kx {
+
+std::string Format_Number(double value, Num_Kind kind) {
+  if (std::isnan(value)) return "0";
+  if (kind == Num_Kind::Integer) {
+    double r = std::nearbyint(value);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", r == 0 ? 0.0 : r);
+    return buf;
+  }
+  int digits = kind == Num_Kind::Single ? 7 : 15;
+  if (kind == Num_Kind::Single) value = static_cast<float>(value);
+  if (value == 0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+  std::string s = buf;
+  // Strip trailing zeros of the mantissa.
+  auto e = s.find('E');
+  std::string mant = e == std::string::npos ? s : s.substr(0, e);
+  std::string expo = e == std::string::npos ? "" : s.substr(e);
+  if (mant.find('.') != std::string::npos) {
+    while (!mant.empty() && mant.back() == '0') mant.pop_back();
+    if (!mant.empty() && mant.back() == '.') mant.pop_back();
+  }
+  // No zero before the point.
+  if (mant.rfind("0.", 0) == 0) mant.erase(0, 1);
+  else if (mant.rfind("-0.", 0) == 0) mant.erase(1, 1);
+  return mant + expo;
+}
+
+namespace {
+
+void Put_Line(std::string& bytes, std::string_view text) {
+  bytes += Utf8_To_Cp1252(text);
+  bytes += "\r\n";
+}
+
+std::string Print_Form(double value, Num_Kind kind) {
+  std::string s = Format_Number(value, kind);
+  if (s[0] != '-') s.insert(s.begin(), ' ');
+  return s + " ";
+}
+
+std::string Quoted(std::string_view text) {
+  std::string s = "\"";
+  s += text;
+  s += '"';
+  return s;
+}
+
+}  // namespace
+
+void Calc_Writer::Print_Number(double value, Num_Kind kind) { Put_Line(bytes_, Print_Form(value, kind)); }
+
+void Calc_Writer::Print_Text(std::string_view text) {
+  bool needs_quotes = text.find(',') != std::string_view::npos || (!text.empty() && text[0] == '"');
+  // A text holding a double quote cannot be quoted back faithfully; quotes are its end.
+  Put_Line(bytes_, needs_quotes && text.find('"', 1) == std::string_view::npos ? Quoted(text) : std::string(text));
+}
+
+void Calc_Writer::Value_Number(double value, Num_Kind kind) { Put_Line(bytes_, Format_Number(value, kind)); }
+
+void Calc_Writer::Value_Text(std::string_view text) { Put_Line(bytes_, Quoted(text)); }
+
+void Calc_Writer::Line(std::string_view text) { Put_Line(bytes_, text); }
+
+bool Write_File_Safely(const std::string& path, const std::string& bytes) {
+  std::string tmp = path + ".kxtmp";
+  {
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+      std::remove(tmp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Read_File(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Calc_Reader::Calc_Reader(std::string_view bytes) : text_(Cp1252_To_Utf8(bytes)) {}
+
+std::optional<Calc_Reader> Calc_Reader::Open(const std::string& path) {
+  auto bytes = Read_File(path);
+  if (!bytes) return std::nullopt;
+  return Calc_Reader(*bytes);
+}
+
+namespace {
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+bool Calc_Reader::Item(std::string& out) {
+  if (At_End()) return false;
+  while (pos_ < text_.size() && Is_Blank(text_[pos_])) ++pos_;
+  std::string item;
+  if (pos_ < text_.size() && text_[pos_] == '"') {
+    ++pos_;
+    while (pos_ < text_.size() && text_[pos_] != '"' && text_[pos_] != '\n' && text_[pos_] != '\r')
+      item += text_[pos_++];
+    if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+    // Skip to the delimiter after the closing quote.
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r')
+      ++pos_;
+  } else {
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r')
+      item += text_[pos_++];
+    while (!item.empty() && Is_Blank(item.back())) item.pop_back();
+  }
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;
+  } else {
+    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  }
+  out = item;
+  return true;
+}
+
+std::optional<double> Parse_File_Number(std::string_view item) {
+  while (!item.empty() && Is_Blank(item.front())) item.remove_prefix(1);
+  while (!item.empty() && Is_Blank(item.back())) item.remove_suffix(1);
+  if (item.empty()) return std::nullopt;
+  std::string s(item);
+  if (s[0] == '+') s.erase(0, 1);
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::string Item_Of(std::string_view line) {
+  Calc_Reader r(line);
+  std::string out;
+  r.Item(out);
+  return out;
+}
+
+bool Calc_Reader::Number(double& out) {
+  std::string item;
+  if (!Item(item)) return false;
+  auto v = Parse_File_Number(item);
+  if (!v) return false;
+  out = *v;
+  return true;
+}
+
+bool Calc_Reader::Number(float& out) {
+  double v = 0;
+  if (!Number(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+namespace {
+template <typename T>
+bool To_Integer(double v, T& out) {
+  double r = std::nearbyint(v);  // round half to even, as the stored files expect
+  if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+      r > static_cast<double>(std::numeric_limits<T>::max()))
+    return false;
+  out = static_cast<T>(r);
+  return true;
+}
+}  // namespace
+
+bool Calc_Reader::Number(std::int16_t& out) {
+  double v = 0;
+  return Number(v) && To_Integer(v, out);
+}
+bool Calc_Reader::Number(std::int32_t& out) {
+  double v = 0;
+  return Number(v) && To_Integer(v, out);
+}
+bool Calc_Reader::Line(std::string& out) {
+  if (At_End()) return false;
+  size_t end = pos_;
+  while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+  out = text_.substr(pos_, end - pos_);
+  pos_ = end;
+  if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  return true;
+}
+
+void Calc_Reader::Skip(int n) {
+  std::string dummy;
+  for (int i = 0; i < n; ++i) Item(dummy);
+}
+
+}  // namespace kx

@@ -1,0 +1,84 @@
+// Line-oriented text files of the program: calculation files, last-inputs files and the small
+// settings files. One value per line, CR LF written, CR LF or LF read, Windows-1252 on disk.
+//
+// Two line forms:
+//  - Print form: a number with a leading blank (or its minus sign) and a trailing blank
+//    (" 102 ", "-1 ", " .5 "); a text bare.
+//  - Value form: a number bare (".5", "300"); a text in double quotes.
+// A reader takes each value as one item: blanks around it are ignored, a text in double
+// quotes is taken without them, an unquoted comma ends the item. Whole-line texts (version
+// line, notes) are read as whole lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// The width a number is kept in: it decides the digits written (Single 7, Double 15).
+enum class Num_Kind { Single, Double, Integer };
+
+// The shortest decimal form, no zero before the point (".5", "-.25", "1E+07", "300").
+std::string Format_Number(double value, Num_Kind kind = Num_Kind::Single);
+
+class Calc_Writer {
+ public:
+  void Print_Number(double value, Num_Kind kind = Num_Kind::Single);
+  // A bare text; a text that holds a comma or starts with a double quote is written in
+  // quotes, so that item readers take it back as one item.
+  void Print_Text(std::string_view text);
+  void Value_Number(double value, Num_Kind kind = Num_Kind::Single);
+  void Value_Text(std::string_view text);
+  // A whole line, written as it is (version line, title, notes).
+  void Line(std::string_view text);
+
+  // The file's contents: Windows-1252, CR LF line ends.
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// Writes bytes to a file without ever leaving it half-written: a temporary file in the same
+// folder, flushed, then renamed over the target. Returns false (and leaves any old file as
+// it was) on failure.
+bool Write_File_Safely(const std::string& path, const std::string& bytes);
+
+// Reads a whole file; nullopt when it cannot be opened.
+std::optional<std::string> Read_File(const std::string& path);
+
+class Calc_Reader {
+ public:
+  // From a file's bytes (Windows-1252).
+  explicit Calc_Reader(std::string_view bytes);
+  static std::optional<Calc_Reader> Open(const std::string& path);
+
+  bool At_End() const { return pos_ >= text_.size(); }
+
+  // The next item; false at the end of the file.
+  bool Item(std::string& out);
+  // The next item as a number. When the item is not a number (or does not fit the target)
+  // it is consumed, the target keeps its value and the result is false.
+  bool Number(double& out);
+  bool Number(float& out);
+  bool Number(std::int16_t& out);
+  bool Number(std::int32_t& out);
+  // The rest of the current line, whole; false at the end of the file.
+  bool Line(std::string& out);
+  // Skips n items.
+  void Skip(int n);
+
+ private:
+  std::string text_;  // UTF-8, line ends as in the file
+  size_t pos_ = 0;
+};
+
+// The item parser used by the reader, for texts read elsewhere: blanks trimmed, quotes
+// removed, cut at an unquoted comma.
+std::string Item_Of(std::string_view line);
+// A number item in the file notation (period decimal, optional exponent); nullopt otherwise.
+std::optional<double> Parse_File_Number(std::string_view item);
+
+}  // namespace kx
