@@ -1,0 +1,294 @@
+#include "common/number_entry.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace kx {
+
+namespace {
+
+struct Symbol_State {
+  std::string grouping = ",";
+  std::string decimal = ".";
+  int differ = 0;
+};
+
+Symbol_State& Symbols() {
+  static Symbol_State state;
+  return state;
+}
+
+std::function<int()>& Decimals_Dialog() {
+  static std::function<int()> dialog;
+  return dialog;
+}
+
+// The first character of a UTF-8 text (one code point), or the fallback when it is empty.
+std::string First_Character(std::string_view text, const char* fallback) {
+  if (text.empty()) return fallback;
+  size_t length = 1;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead >= 0xF0) {
+    length = 4;
+  } else if (lead >= 0xE0) {
+    length = 3;
+  } else if (lead >= 0xC0) {
+    length = 2;
+  }
+  return std::string(text.substr(0, std::min(length, text.size())));
+}
+
+bool Is_Skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The text without the characters a leading-number read skips.
+std::string Without_Blanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (!Is_Skipped(c)) out.push_back(c);
+  }
+  return out;
+}
+
+double Radix_Number(std::string_view digits, int radix) {
+  double value = 0;
+  for (char c : digits) {
+    int d = -1;
+    if (Is_Digit(c)) {
+      d = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      d = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+      d = c - 'A' + 10;
+    }
+    if (d < 0 || d >= radix) break;
+    value = value * radix + d;
+  }
+  return value;
+}
+
+}  // namespace
+
+const std::string& Grouping_Symbol() { return Symbols().grouping; }
+const std::string& Decimal_Symbol() { return Symbols().decimal; }
+int Number_Symbols_Differ() { return Symbols().differ; }
+
+void Read_Number_Symbols(std::string_view decimal_symbol, std::string_view grouping_symbol) {
+  Symbol_State& s = Symbols();
+  s.differ = 0;
+  s.grouping = First_Character(grouping_symbol, ",");
+  if (s.grouping != ",") s.differ = -1;
+  s.decimal = First_Character(decimal_symbol, ".");
+  if (s.decimal != ".") s.differ = -1;
+}
+
+double Leading_Number(std::string_view text) {
+  const std::string t = Without_Blanks(text);
+  size_t i = 0;
+  if (t.size() >= 2 && t[0] == '&') {
+    const char kind = t[1];
+    if (kind == 'H' || kind == 'h') return Radix_Number(std::string_view(t).substr(2), 16);
+    if (kind == 'O' || kind == 'o') return Radix_Number(std::string_view(t).substr(2), 8);
+    return 0;
+  }
+  std::string number;  // sign, digits and point, exponent: what from_chars reads
+  bool negative = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    negative = t[i] == '-';
+    ++i;
+  }
+  int int_digits = 0;       // significant digits before the point
+  int leading_zeros = 0;    // zeros after the point before the first significant digit
+  bool any_digit = false;
+  bool significant = false;
+  for (; i < t.size() && Is_Digit(t[i]); ++i) {
+    number.push_back(t[i]);
+    any_digit = true;
+    if (t[i] != '0') significant = true;
+    if (significant) ++int_digits;
+  }
+  if (i < t.size() && t[i] == '.') {
+    number.push_back('.');
+    ++i;
+    for (; i < t.size() && Is_Digit(t[i]); ++i) {
+      number.push_back(t[i]);
+      any_digit = true;
+      if (t[i] != '0') significant = true;
+      if (!significant) ++leading_zeros;
+    }
+  }
+  if (!any_digit) return 0;
+  if (!significant) return 0;
+  long long exponent = 0;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    size_t j = i + 1;
+    bool exp_negative = false;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
+      exp_negative = t[j] == '-';
+      ++j;
+    }
+    if (j < t.size() && Is_Digit(t[j])) {
+      for (; j < t.size() && Is_Digit(t[j]); ++j) {
+        if (exponent < 100000) exponent = exponent * 10 + (t[j] - '0');
+      }
+      if (exp_negative) exponent = -exponent;
+    }
+  }
+  if (exponent != 0) {
+    number.push_back('e');
+    number += std::to_string(exponent);
+  }
+  double value = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Tell an overflow from an underflow by the decimal magnitude of the number.
+    const long long magnitude =
+        (int_digits > 0 ? int_digits - 1 : -(leading_zeros + 1)) + exponent;
+    if (magnitude < 0) return 0;
+    throw Number_Overflow("number beyond the range of a Double");
+  }
+  if (result.ec != std::errc()) return 0;
+  return negative ? -value : value;
+}
+
+double Text_To_Value(std::string text) {
+  const bool differ = Number_Symbols_Differ() == -1;
+  if (differ) {
+    const std::string& symbol = Decimal_Symbol();
+    const size_t pos = symbol.empty() ? std::string::npos : text.find(symbol);
+    if (pos != std::string::npos) {
+      text.erase(pos, symbol.size());
+      text.insert(pos, 1, '.');
+    }
+  }
+  const size_t percent = text.find('%');
+  const std::string_view part =
+      percent == std::string::npos ? std::string_view(text) : std::string_view(text).substr(0, percent);
+  double value = 0;
+  try {
+    value = Leading_Number(part);
+  } catch (const Number_Overflow&) {
+    // With the locale's own symbols every fault is absorbed and the value stays 0.
+    if (differ) return 0;
+    throw;
+  }
+  if (percent != std::string::npos) value *= 0.01;
+  return value;
+}
+
+std::string Normalize_Number_Text(std::string text) {
+  if (Number_Symbols_Differ() != 0) {
+    const std::string& symbol = Decimal_Symbol();
+    const size_t pos = symbol.empty() ? std::string::npos : text.find(symbol);
+    if (pos != std::string::npos) {
+      text.erase(pos, symbol.size());
+      text.insert(pos, 1, '.');
+    }
+  }
+  return text;
+}
+
+std::string Decimals_Record_Format(const Decimals_Record& record) {
+  if (record.Count < 0) return "";
+  if (record.Count == 0) return "0";
+  return "0." + std::string(static_cast<size_t>(record.Count), '0');
+}
+
+std::array<Decimals_Record, Decimals_Table_Size>& Decimals_Table() {
+  static std::array<Decimals_Record, Decimals_Table_Size> table;
+  return table;
+}
+
+int& Decimals_To_Edit() {
+  static int count = 3;
+  return count;
+}
+
+void Set_Decimals_Dialog(std::function<int()> show_dialog) {
+  Decimals_Dialog() = std::move(show_dialog);
+}
+
+int Edit_Decimals(int& count) {
+  Decimals_To_Edit() = count;
+  const int flag = Decimals_Dialog() ? Decimals_Dialog()() : -1;
+  if (flag == 0) count = Decimals_To_Edit();
+  return 0;
+}
+
+std::string Format_Value(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 60) decimals = 60;
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+
+  // Round on the value's first 15 significant digits, as they would be written, so that a
+  // value such as 2.675 shows 2.68 and not the 2.67 of its binary neighbour.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const std::string sci(buf, res.ptr);
+  const size_t e_pos = sci.find('e');
+  std::string digits;  // 15 significant digits
+  for (size_t k = 0; k < e_pos; ++k) {
+    if (Is_Digit(sci[k])) digits.push_back(sci[k]);
+  }
+  int exponent = std::stoi(sci.substr(e_pos + 1));
+  if (value == 0) exponent = 0;
+
+  // Digits kept: those before the point (exponent + 1) and the decimals.
+  const int keep = exponent + 1 + decimals;
+  std::string kept;
+  if (keep < 0) {
+    kept.clear();
+  } else if (keep >= static_cast<int>(digits.size())) {
+    kept = digits + std::string(static_cast<size_t>(keep) - digits.size(), '0');
+  } else {
+    kept = digits.substr(0, static_cast<size_t>(keep));
+    if (digits[static_cast<size_t>(keep)] >= '5') {
+      int k = keep - 1;
+      for (; k >= 0; --k) {
+        if (kept[static_cast<size_t>(k)] == '9') {
+          kept[static_cast<size_t>(k)] = '0';
+        } else {
+          ++kept[static_cast<size_t>(k)];
+          break;
+        }
+      }
+      if (k < 0) {
+        kept.insert(kept.begin(), '1');
+        ++exponent;
+      }
+    }
+  }
+  // kept now holds (exponent + 1) integer digits followed by the decimals.
+  const int int_count = static_cast<int>(kept.size()) - decimals;
+  std::string int_part;
+  std::string frac_part;
+  if (int_count <= 0) {
+    int_part = "0";
+    frac_part = std::string(static_cast<size_t>(-int_count), '0') + kept;
+  } else {
+    int_part = kept.substr(0, static_cast<size_t>(int_count));
+    frac_part = kept.substr(static_cast<size_t>(int_count));
+  }
+  if (frac_part.size() > static_cast<size_t>(decimals)) frac_part.resize(static_cast<size_t>(decimals));
+  const bool all_zero = int_part.find_first_not_of('0') == std::string::npos &&
+                        frac_part.find_first_not_of('0') == std::string::npos;
+  std::string out = (value < 0 && !all_zero) ? "-" : "";
+  out += int_part;
+  if (decimals > 0) out += Decimal_Symbol() + frac_part;
+  return out;
+}
+
+std::string Format_Value(double value, std::string_view format_text) {
+  const size_t point = format_text.find('.');
+  int decimals = 0;
+  if (point != std::string_view::npos) {
+    for (size_t k = point + 1; k < format_text.size() && format_text[k] == '0'; ++k) ++decimals;
+  }
+  return Format_Value(value, decimals);
+}
+
+}  // namespace kx

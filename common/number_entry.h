@@ -1,0 +1,83 @@
+// Number entry and display. Every number a user types is read with Text_To_Value, which
+// accepts the locale's decimal symbol as well as "." and understands a trailing percent sign;
+// every value shown is written with a decimals count, the locale's decimal symbol and no
+// grouping, so that it reads back through Text_To_Value to the value shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// The locale's number symbols, set once at start-up by Read_Number_Symbols.
+const std::string& Grouping_Symbol();  // "," by default
+const std::string& Decimal_Symbol();   // "." by default
+// -1 when Grouping_Symbol is not "," or Decimal_Symbol is not "."; 0 when both are defaults.
+int Number_Symbols_Differ();
+
+// Sets the symbols from the locale's decimal and grouping symbols (the shell reads them from
+// the system locale once and hands them in). Only the first character of each counts; an
+// empty symbol stands for a missing setting and gives the default ("." and ",").
+void Read_Number_Symbols(std::string_view decimal_symbol, std::string_view grouping_symbol);
+
+// A typed number whose value lies beyond the range of a Double. Raised only with the default
+// symbols; the calculation procedure of a screen catches it and shows its calculation error.
+class Number_Overflow : public std::range_error {
+ public:
+  using std::range_error::range_error;
+};
+
+// The value of a typed text: the locale's (first) decimal symbol is read as "."; blanks, tabs
+// and line feeds are skipped, also between digits; a "%" makes the number before it a
+// percentage; reading stops at the first character that cannot continue the number (so a
+// grouping symbol ends it); "&H"/"&O" read hexadecimal/octal whole numbers; a text without a
+// number gives 0.
+double Text_To_Value(std::string text);
+
+// The text with the locale's first decimal symbol turned into "." (unchanged with the default
+// symbols); Text_To_Value of the result equals Text_To_Value of the text.
+std::string Normalize_Number_Text(std::string text);
+
+// The leading number of a text, as read with "." as the decimal point (no locale step, no
+// percent). Throws Number_Overflow for a number beyond the Double range.
+double Leading_Number(std::string_view text);
+
+// A decimals count with its number-format text.
+struct Decimals_Record {
+  std::int16_t Count = 3;
+  std::string Format = "0.000";
+};
+
+// "0" for 0 decimals, "0." and Count zeros above 0, an empty text for a negative count.
+std::string Decimals_Record_Format(const Decimals_Record& record);
+
+// The decimals counts kept in the initialization file, entries 0 to 30.
+inline constexpr int Decimals_Table_Size = 31;
+std::array<Decimals_Record, Decimals_Table_Size>& Decimals_Table();
+
+// The count handed to the number-of-decimals dialog and taken back from it.
+int& Decimals_To_Edit();
+
+// How Edit_Decimals shows the number-of-decimals dialog: the windowing layer installs a
+// function that shows it modally (reading and writing Decimals_To_Edit) and returns the
+// dialog flag, 0 when applied and -1 when cancelled. Without one the edit counts as cancelled.
+void Set_Decimals_Dialog(std::function<int()> show_dialog);
+
+// Lets the user change one count through the number-of-decimals dialog; the count changes
+// only when the dialog was applied. Always returns 0.
+int Edit_Decimals(int& count);
+
+// A value written with exactly `decimals` decimals (rounded half away from zero on its
+// decimal digits), at least one digit before the decimal symbol, the locale's decimal symbol,
+// no grouping. A negative count counts as 0. A zero shows no minus sign.
+std::string Format_Value(double value, int decimals);
+
+// A value written with a number-format text ("0", "0.000"): the count is the number of
+// zeros after the point.
+std::string Format_Value(double value, std::string_view format_text);
+
+}  // namespace kx

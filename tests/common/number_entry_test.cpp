@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/number_entry.h"
+
+namespace {
+
+// Sets the locale symbols for one test and restores the defaults afterwards.
+struct Symbols_Scope {
+  Symbols_Scope(const char* decimal, const char* grouping) { kx::Read_Number_Symbols(decimal, grouping); }
+  ~Symbols_Scope() { kx::Read_Number_Symbols(".", ","); }
+};
+
+struct Typed {
+  const char* decimal;
+  const char* grouping;
+  const char* text;
+  double value;
+};
+
+TEST(TextToValue, TypedTextsInTheirLocales) {
+  const Typed cases[] = {
+      {".", ",", "12.5", 12.5},
+      {".", ",", "1,234", 1},  // the comma ends the number
+      {".", ",", "1 234", 1234},
+      {".", ",", "  -1\t2.5 ", -12.5},
+      {".", ",", "85%", 0.85},
+      {".", ",", "%", 0},
+      {".", ",", "", 0},
+      {".", ",", "abc", 0},
+      {".", ",", "$12", 0},
+      {".", ",", "2.5E3", 2500},
+      {".", ",", "2.5d-1", 0.25},
+      {".", ",", "2.5E", 2.5},
+      {".", ",", ".5", 0.5},
+      {".", ",", "+7", 7},
+      {".", ",", "&HFF", 255},
+      {".", ",", "&o17", 15},
+      {".", ",", "1E-400", 0},
+      {",", ".", "234,5", 234.5},
+      {",", ".", "234.5", 234.5},
+      {",", ".", "1.234,5", 1.234},  // the grouping point reads as the decimal point
+      {",", ".", "12.", 12},
+      {",", ".", "1,5,3", 1.5},
+      {",", ".", "50,5%", 0.505},
+      {",", " ", "1 234,5", 1234.5},
+      {".", "'", "1'234.5", 1},
+      {",", ".", "1E999", 0},  // with the locale's symbols an overflow is absorbed
+  };
+  for (const Typed& c : cases) {
+    Symbols_Scope scope(c.decimal, c.grouping);
+    EXPECT_DOUBLE_EQ(kx::Text_To_Value(c.text), c.value)
+        << "text '" << c.text << "' decimal '" << c.decimal << "'";
+  }
+}
+
+TEST(TextToValue, OverflowWithDefaultSymbolsReachesTheCaller) {
+  Symbols_Scope scope(".", ",");
+  EXPECT_THROW(kx::Text_To_Value("1E400"), kx::Number_Overflow);
+  EXPECT_THROW(kx::Text_To_Value("-9.9e99999999999"), kx::Number_Overflow);
+}
+
+TEST(NumberSymbols, DefaultsAndDifferFlag) {
+  {
+    Symbols_Scope scope("", "");
+    EXPECT_EQ(kx::Decimal_Symbol(), ".");
+    EXPECT_EQ(kx::Grouping_Symbol(), ",");
+    EXPECT_EQ(kx::Number_Symbols_Differ(), 0);
+  }
+  {
+    Symbols_Scope scope(".", "'");
+    EXPECT_EQ(kx::Number_Symbols_Differ(), -1);
+  }
+  {
+    // A multi-byte grouping symbol (narrow no-break space) is kept whole.
+    Symbols_Scope scope(",", "\u202f");
+    EXPECT_EQ(kx::Grouping_Symbol(), "\u202f");
+    EXPECT_EQ(kx::Decimal_Symbol(), ",");
+  }
+}
+
+TEST(NormalizeNumberText, TurnsTheFirstDecimalSymbolIntoAPoint) {
+  {
+    Symbols_Scope scope(",", ".");
+    EXPECT_EQ(kx::Normalize_Number_Text("12,5"), "12.5");
+    EXPECT_EQ(kx::Normalize_Number_Text("1.234,5"), "1.234.5");
+    for (const char* text : {"12,5", "1.234,5", "7%", "1,5,3", "abc"}) {
+      EXPECT_DOUBLE_EQ(kx::Text_To_Value(kx::Normalize_Number_Text(text)), kx::Text_To_Value(text)) << text;
+    }
+  }
+  Symbols_Scope scope(".", ",");
+  EXPECT_EQ(kx::Normalize_Number_Text("1,234.5"), "1,234.5");
+}
+
+TEST(DecimalsRecordFormat, CountsGiveFormatTexts) {
+  const std::pair<int, const char*> cases[] = {{0, "0"}, {1, "0.0"}, {3, "0.000"}, {8, "0.00000000"}, {-1, ""}};
+  for (const auto& [count, text] : cases) {
+    kx::Decimals_Record record;
+    record.Count = static_cast<std::int16_t>(count);
+    EXPECT_EQ(kx::Decimals_Record_Format(record), text) << count;
+  }
+  EXPECT_EQ(kx::Decimals_Table().size(), 31u);
+  EXPECT_EQ(kx::Decimals_Table()[30].Count, 3);
+}
+
+TEST(EditDecimals, TakesTheCountOnlyWhenApplied) {
+  int count = 3;
+  kx::Set_Decimals_Dialog([] {
+    EXPECT_EQ(kx::Decimals_To_Edit(), 3);
+    kx::Decimals_To_Edit() = 5;
+    return 0;
+  });
+  EXPECT_EQ(kx::Edit_Decimals(count), 0);
+  EXPECT_EQ(count, 5);
+  kx::Set_Decimals_Dialog([] {
+    kx::Decimals_To_Edit() = 1;
+    return -1;
+  });
+  EXPECT_EQ(kx::Edit_Decimals(count), 0);
+  EXPECT_EQ(count, 5);
+  kx::Set_Decimals_Dialog(nullptr);
+  EXPECT_EQ(kx::Edit_Decimals(count), 0);
+  EXPECT_EQ(count, 5);
+}
+
+TEST(FormatValue, RoundsAndWritesTheLocaleSymbol) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {12.3456, 3, "12.346"}, {2.675, 2, "2.68"},   {1.005, 2, "1.01"},   {-2.5, 0, "-3"},
+      {0.4, 0, "0"},          {0.6, 0, "1"},        {9.9996, 3, "10.000"}, {-0.0004, 3, "0.000"},
+      {0, 2, "0.00"},         {0.05, 1, "0.1"},     {1234567.891, 1, "1234567.9"},
+      {1e20, 0, "100000000000000000000"}, {0.000123, 5, "0.00012"}, {5, -2, "5"},
+      {static_cast<float>(0.1), 3, "0.100"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kx::Format_Value(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+  }
+  EXPECT_EQ(kx::Format_Value(3.14159, std::string_view("0.00")), "3.14");
+  EXPECT_EQ(kx::Format_Value(3.6, std::string_view("0")), "4");
+
+  Symbols_Scope scope(",", ".");
+  EXPECT_EQ(kx::Format_Value(1234.5, 2), "1234,50");
+  // What is shown reads back to the value shown.
+  EXPECT_DOUBLE_EQ(kx::Text_To_Value(kx::Format_Value(1234.5, 2)), 1234.5);
+}
+
+}  // namespace
