@@ -1,0 +1,59 @@
+#include "gas/engine/calc_zf.h"
+
+#include <cmath>
+
+namespace kx {
+
+double Calc_Log10(double x) { return x <= 0 ? 9E+32 : std::log(x) / std::log(10.0); }
+
+float Calc_Z_Unity(float /*pressure*/) { return 1.0f; }
+
+float Calc_Z_GPSA(float pressure, float specific_gravity, float temperature) {
+  if (temperature < 0) return 1.0f;
+  if (pressure <= 100) return 1.0f;
+  double p = pressure, sg = specific_gravity, t = temperature;
+  return static_cast<float>(1.0 / (1.0 + 344400.0 * p * std::pow(10.0, 1.785 * sg) / std::pow(t, 3.825)));
+}
+
+float Calc_Sonic_Velocity(float k, float temperature, float specific_gravity) {
+  if (temperature <= 0) return 999999.0f;
+  return static_cast<float>(223.0 * std::sqrt(static_cast<double>(k) * temperature / (28.96256 * specific_gravity)));
+}
+
+float Calc_Patm(float elevation1, float elevation2, std::int16_t method) {
+  double x = static_cast<float>((static_cast<double>(elevation1) + elevation2) / 2);
+  double p;
+  switch (method) {
+    case 1:
+      if (x == 0) return 14.73f;
+      [[fallthrough]];
+    case 6: p = (56267 - x) * 14.55 / (x + 55545); break;
+    case 2: p = 14.69 * std::pow((288.15 - 0.0019811 * x) / 288.15, 5.256); break;
+    case 3: p = (55457 - x) * 14.54 / (x + 54735); break;
+    case 4: p = std::pow(10.0, Calc_Log10(14.696) - 0.0000157 * x); break;
+    case 5: p = 14.696 * std::pow(1 - 0.00000686 * x, 5.2554); break;
+    case 7: p = 14.696 * std::pow(1 - 0.0000068754 * x, 5.2559); break;
+    default: return 0.0f;
+  }
+  return static_cast<float>(p);
+}
+
+float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
+              float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
+              float& density, std::int16_t& violation_ignored, std::int16_t check_limits) {
+  (void)atmospheric_pressure;
+  (void)base_pressure;
+  (void)base_temperature;
+  (void)gas_file;
+  (void)density;
+  (void)violation_ignored;
+  (void)check_limits;
+  switch (method) {
+    case ZF_GPSA: return Calc_Z_GPSA(pressure, specific_gravity, temperature);
+    case ZF_Constant: return Calc_Z_Unity(pressure);
+    case ZF_Entered: return 0.0f;
+    default: return 1.0f;
+  }
+}
+
+}  // namespace kx

@@ -1,0 +1,58 @@
+// Compressibility and atmospheric pressure by the method codes of the gas record, and the
+// small shared formulas beside them.
+//
+// Compressibility result: Z (positive); 0 for the method "None - Entered" (code 11: the
+// screen uses the value the user entered); a negative failure code otherwise. Callers treat
+// any negative result as a failed calculation and go on with Z = 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kx {
+
+// ZF_Method_Code values.
+enum ZF_Method_Code : std::int16_t {
+  ZF_None = 0,
+  ZF_AGA8_Detail = 1,
+  ZF_AGA8_Gross1 = 2,
+  ZF_AGA8_Gross2 = 3,
+  ZF_NX19_Standard = 4,
+  ZF_NX19_Analysis = 5,
+  ZF_NX19_Methane_Gravity = 6,
+  ZF_NX19_Heating_Value = 7,
+  ZF_GPSA = 8,
+  ZF_Constant = 9,
+  ZF_GERG88 = 10,
+  ZF_Entered = 11,
+  ZF_GPA2172_Simple = 12,
+  ZF_GPA2172_Rigorous = 13,
+};
+
+// Dispatches to the method of the code.
+//   pressure: absolute, psia; temperature: degrees Rankine (the base temperature with the
+//   base pressure for the base compressibility).
+//   specific_gravity: in and, for the NX-19 codes 4 to 7, out (the gravity of the gas file).
+//   density: out, lbm/ft3, written by codes 1, 2, 3 and 10 only.
+//   violation_ignored: set to 1 (never cleared) when the user accepts an out-of-range state.
+//   check_limits: codes 1 and 10 check their ranges only when it is non-zero.
+float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
+              float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
+              float& density, std::int16_t& violation_ignored, std::int16_t check_limits);
+
+// Atmospheric pressure, psia, at the mean of two elevations in feet, by Patm_Method_Code
+// (1 to 7); 0 for code 0, 11 (entered by the user) and any unknown code.
+float Calc_Patm(float elevation1, float elevation2, std::int16_t method);
+
+// GPSA: Z = 1 / (1 + 344400 P 10^(1.785 SG) / T^3.825); 1 at 100 psia or less or a negative
+// temperature.
+float Calc_Z_GPSA(float pressure, float specific_gravity, float temperature);
+float Calc_Z_Unity(float pressure);
+
+// log10 x; 9E+32 for x <= 0.
+double Calc_Log10(double x);
+
+// Speed of sound, ft/s, of an ideal gas: 223 (k T / (28.96256 SG))^0.5; 999999 for T <= 0.
+float Calc_Sonic_Velocity(float k, float temperature, float specific_gravity);
+
+}  // namespace kx

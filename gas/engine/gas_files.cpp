@@ -1,0 +1,68 @@
+#include "gas/engine/gas_files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+
+namespace kx::gas {
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+bool Is_Ordinary_File(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string Find_File_No_Case(const std::string& folder, const std::string& name) {
+  if (Is_Ordinary_File(folder + name)) return folder + name;
+  std::error_code ec;
+  std::string want = Lower(name);
+  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (Lower(n) == want && Is_Ordinary_File(folder + n)) return folder + n;
+  }
+  return {};
+}
+
+std::string Find_Last_Inputs(const std::string& name, std::string& path) {
+  std::string file = name + ".ini";
+  std::string found = Find_File_No_Case(Folders().Ini_Dir, file);
+  if (found.empty()) found = Find_File_No_Case(Folders().App_Dir, file);
+  if (found.empty()) {
+    path = Folders().Ini_Dir + file;
+    return {};
+  }
+  path = found;
+  auto reader = Calc_Reader::Open(found);
+  std::string first;
+  if (!reader || !reader->Item(first)) return {};
+  return first;
+}
+
+bool Names_A_File(const std::string& name) {
+  std::string n = name;
+  while (!n.empty() && (n.back() == ' ' || n.back() == '\0')) n.pop_back();
+  return !n.empty() && Lower(n) != "none";
+}
+
+std::optional<File_Stamp> Stamp_Of(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return File_Stamp{static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+                    static_cast<std::int64_t>(st.st_size)};
+}
+
+}  // namespace kx::gas

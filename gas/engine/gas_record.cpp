@@ -1,0 +1,138 @@
+#include "gas/engine/gas_record.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/globals.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/gas_files.h"
+#include "gas/engine/gas_prop_file.h"
+#include "gas/engine/gas_units.h"
+
+namespace kx {
+
+namespace {
+
+// The value to `digits` significant digits, plain while that needs no more than `digits`
+// digit places, else scientific with a two-digit exponent.
+std::string Sig_Text(double value, int digits, bool zero_before_point) {
+  if (!std::isfinite(value)) return "0";
+  if (value == 0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  std::string s = buf;
+  bool neg = s[0] == '-';
+  if (neg) s.erase(0, 1);
+  auto e = s.find('e');
+  int expo = std::atoi(s.c_str() + e + 1);
+  std::string mant;  // significant digits without point
+  for (size_t i = 0; i < e; ++i)
+    if (s[i] != '.') mant += s[i];
+  while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
+  int n = static_cast<int>(mant.size());
+  int places = expo >= 0 ? std::max(expo + 1, n) : (-expo - 1) + n;
+  std::string out;
+  if (places > digits) {
+    out = mant.substr(0, 1);
+    if (n > 1) {
+      out += '.';
+      out.append(mant, 1, std::string::npos);
+    }
+    char eb[16];
+    std::snprintf(eb, sizeof eb, "E%c%02d", expo < 0 ? '-' : '+', std::abs(expo));
+    out += eb;
+  } else if (expo >= 0) {
+    if (n <= expo + 1) {
+      out = mant + std::string(expo + 1 - n, '0');
+    } else {
+      out = mant.substr(0, expo + 1);
+      out += '.';
+      out.append(mant, expo + 1, std::string::npos);
+    }
+  } else {
+    out = zero_before_point ? "0." : ".";
+    out.append(static_cast<size_t>(-expo - 1), '0');
+    out += mant;
+  }
+  if (neg) out.insert(out.begin(), '-');
+  return out;
+}
+
+}  // namespace
+
+std::string Gas_Print_Form(double value) {
+  std::string s = Sig_Text(static_cast<float>(value), 7, true);
+  if (s[0] != '-') s.insert(s.begin(), ' ');
+  return s + " ";
+}
+
+std::string Gas_Bare_Form(double value) { return Sig_Text(value, 15, false); }
+std::string Gas_Bare_Form(float value) { return Sig_Text(value, 7, false); }
+
+void Write_Gas_Record(Calc_Writer& file, const Gas_Record& r) {
+  file.Line(Gas_Print_Form(r.Base_Pressure));
+  file.Line(r.Base_Pressure_Unit);
+  file.Line(Gas_Print_Form(r.Base_Pressure_Factor));
+  file.Line(Gas_Print_Form(r.Base_Temperature));
+  file.Line(r.Base_Temperature_Unit);
+  file.Line(Gas_Print_Form(r.Viscosity));
+  file.Line(r.Viscosity_Unit);
+  file.Line(Gas_Print_Form(r.Specific_Gravity));
+  file.Line(Gas_Print_Form(r.Real_Gas_Flag));
+  file.Line(Gas_Print_Form(r.Specific_Heat_Ratio));
+  file.Line(Gas_Print_Form(r.Heating_Value));
+  file.Line(r.Heating_Value_Unit);
+  file.Line(r.Gas_Prop_File_Name);
+  file.Line(Gas_Print_Form(r.Patm_Method));
+  file.Line(Gas_Print_Form(r.ZF_Method));
+}
+
+bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r) {
+  if (!(f.Number(r.Base_Pressure) && f.Item(r.Base_Pressure_Unit) && f.Number(r.Base_Pressure_Factor) &&
+        f.Number(r.Base_Temperature) && f.Item(r.Base_Temperature_Unit) && f.Number(r.Viscosity) &&
+        f.Item(r.Viscosity_Unit) && f.Number(r.Specific_Gravity) && f.Number(r.Real_Gas_Flag) &&
+        f.Number(r.Specific_Heat_Ratio) && f.Number(r.Heating_Value) && f.Item(r.Heating_Value_Unit) &&
+        f.Item(r.Gas_Prop_File_Name) && f.Number(r.Patm_Method) && f.Number(r.ZF_Method)))
+    return false;
+
+  // Preference 9: the current base conditions override what the file was saved with. The
+  // file's own signature decides its layout; a file of no known layout changes nothing.
+  bool base_applied = false;
+  Base_Cond_Data base;
+  if (Pref_Option(9) != 0) {
+    std::string path = gas::Find_File_No_Case(Folders().Ini_Dir, "setbasecond.ini");
+    if (!path.empty()) {
+      Gas_Record b = r;
+      if (Read_Base_Cond_Path(path, b, &base) != 0) {
+        b.Base_Pressure_Factor = r.Base_Pressure_Factor;
+        r = b;
+        base_applied = true;
+      }
+    }
+  }
+
+  // Preference 7: the assigned gas-property file's current values.
+  bool props_loaded = false;
+  if (Pref_Option(7) != 0 && gas::Names_A_File(r.Gas_Prop_File_Name)) {
+    float comp[24] = {};
+    props_loaded = Load_Gas_Prop_File(1, r.Gas_Prop_File_Name, comp, r.Heating_Value, r.Heating_Value_Unit,
+                                      r.Viscosity, r.Viscosity_Unit, r.Specific_Gravity, r.Real_Gas_Flag,
+                                      r.Specific_Heat_Ratio, 0) == 1;
+  }
+
+  // Only what came from the base-conditions file is in display units; an older layout without
+  // a heating value leaves the block's own (internal) value alone.
+  if (base_applied) {
+    if (base.Values[0]) r.Base_Pressure = r.Base_Pressure * gas::Unit_Factor("PUS", r.Base_Pressure_Unit);
+    if (base.Values[1])
+      r.Base_Temperature = gas::Temp_Convert(r.Base_Temperature_Unit, "RANKINE", r.Base_Temperature);
+    if (!props_loaded) {
+      if (base.Values[2]) r.Viscosity = r.Viscosity * gas::Unit_Factor("VUS", r.Viscosity_Unit);
+      if (base.Values[5]) r.Heating_Value = r.Heating_Value * gas::Unit_Factor("HVUS", r.Heating_Value_Unit);
+    }
+  }
+  return true;
+}
+
+}  // namespace kx
