@@ -1,0 +1,177 @@
+// The report engine every printed report is drawn with: the page layer (page set-up from the
+// print settings, title, footer, page breaks, status and the error prompt), the line and
+// column procedures and the ready-made blocks. It draws on the current Report_Surface and
+// asks kxprnt for the printer's resolution and physical offsets.
+//
+// All positions are inches from the sheet's top-left edge. The page number belongs to the
+// report and is passed by reference to every procedure that may start a new page.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/engine/report_surface.h"
+
+namespace kx {
+
+struct Page_Geometry_Set {
+  float Margin_Top = 0, Margin_Bottom = 0, Margin_Left = 0, Margin_Right = 0;
+  float Print_Height = 0, Print_Width = 0;
+  float Col_Half = 0, Indent_1_X = 0, Indent_2_X = 0;
+  float Col_Third_1 = 0, Col_Third_2 = 0;
+  float Col_Quarter_1 = 0, Col_Quarter_2 = 0, Col_Quarter_3 = 0;
+  float Right_X = 0, Page_Bottom_Y = 0;
+};
+// Computed by every Begin_Print; nothing outside the engine writes it.
+const Page_Geometry_Set& Page_Geometry();
+
+// 1 for the inspection forms: page footers leave out the date.
+std::int16_t& Footer_No_Date();
+
+// Report_Status codes.
+inline constexpr int Status_Printed = 0;
+inline constexpr int Status_Not_Set_Up = -1;
+inline constexpr int Status_Canceled = -2;
+inline constexpr int Status_Prompt_Canceled = -3;
+
+// The two texts of the error prompt; each report uses one.
+inline const std::string Prompt_Unknown_Error = "Unknown Printing Error...";
+inline const std::string Prompt_Check_Printer =
+    "Error Printing - Check Printer And Connections, And Try Again...";
+
+// What the engine needs of the windowing layer. Without hooks the engine runs alone (tests):
+// the pointer is not changed, no events run, a local dialog flag is used, and the date is the
+// C library's short date.
+struct Report_Hooks {
+  std::function<void(int)> set_pointer;          // -1 hourglass, 0 normal
+  std::function<void()> process_events;          // let pending window events run once
+  std::function<void()> unload_print_dialog;     // unload the print settings dialog
+  std::function<std::string()> date_text;        // today in the short date form
+  std::function<int&()> dialog_flag;             // the program's Dialog_Flag
+};
+Report_Hooks& Hooks();
+int& Report_Dialog_Flag();
+
+// ---- page layer
+// -1 when the printer is set up, 0 when a printer step failed.
+std::int16_t Begin_Print();
+void Print_Title(const std::string& kind, const std::string& title, std::int16_t page);
+void Print_Footer(std::int16_t page);
+void Print_New_Page(std::int16_t& page);
+void Print_Error(int status);
+void Get_Page_Layout(float& left, float& right, float& top, float& bottom, float& width,
+                     float& height);
+void Set_Print_Top();
+void Print_Below_Title();
+// The footer's right-hand text for a page number (exposed for the grid pages and tests).
+std::string Footer_Page_Text(std::int16_t page);
+
+// ---- lines and columns
+void Print_In_Column(double x_from, double x_to, const std::string& text, int stay,
+                     std::int16_t& page);
+void Print_Field(const std::string& label, const std::string& value, std::int16_t& page,
+                 int fill = 0);
+void Print_Two_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
+                      const std::string& v2, std::int16_t& page);
+void Print_Two_Fields_Wide(const std::string& l1, const std::string& v1, const std::string& l2,
+                           const std::string& v2, std::int16_t& page);
+void Print_Three_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
+                        const std::string& v2, const std::string& l3, const std::string& v3,
+                        std::int16_t& page);
+void Print_Three_Fields_Wide(const std::string& l1, const std::string& v1,
+                             const std::string& l2, const std::string& v2,
+                             const std::string& l3, const std::string& v3, std::int16_t& page);
+void Print_Four_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
+                       const std::string& v2, const std::string& l3, const std::string& v3,
+                       const std::string& l4, const std::string& v4, std::int16_t& page);
+void Print_Four_Fields_Weighted(const std::string& l1, const std::string& v1,
+                                const std::string& l2, const std::string& v2,
+                                const std::string& l3, const std::string& v3,
+                                const std::string& l4, const std::string& v4,
+                                std::int16_t& page, float w1, float w2, float w3, float w4);
+void Print_Five_Fields(const std::string (&labels)[5], const std::string (&values)[5],
+                       std::int16_t& page, const float (&weights)[5]);
+void Print_Six_Fields(const std::string (&labels)[6], const std::string (&values)[6],
+                      std::int16_t& page, const float (&weights)[6]);
+// Arrays hold n entries (the Part's elements 1..n); n is at least 2.
+void Print_Field_Row(int n, const std::vector<std::string>& labels,
+                     const std::vector<std::string>& values, std::int16_t& page,
+                     const std::vector<float>& weights);
+void Print_Heading(const std::string& heading, std::int16_t& page, int blank_lines);
+void Print_Wrapped(const std::string& text, double indent, std::int16_t& page);
+void Print_Lines(const std::string& text, std::int16_t& page);
+std::string Trim_Caption(const std::string& caption);
+
+// ---- blocks
+void Print_Project(int top, const std::string& project_id, const std::string& prepared_by,
+                   const std::string& reviewed_by, std::int16_t& page, int no_blank = 0);
+void Print_Section(int top, std::int16_t& page, const std::string& heading = "");
+void Print_Filename(const std::string& path, std::int16_t& page);
+void Print_Notes_Heading(std::int16_t& page);
+
+struct Gas_Print_Flags {
+  std::int16_t Base_Pressure = 0, Base_Temperature = 0, Viscosity = 0, Specific_Gravity = 0,
+               Specific_Heat_Ratio = 0, Heating_Value = 0, Gas_File = 0, Atm_Pressure = 0,
+               Atm_Method = 0, Compressibility = 0, Compressibility_Method = 0;
+};
+
+// The texts of the gas-property block, already formatted.
+struct Gas_Block_Texts {
+  std::string Base_Pressure, Base_Temperature, Specific_Gravity, Viscosity, Heating_Value,
+      Specific_Heat_Ratio, Gas_File, Atm_Method, ZF_Method;
+  std::string Atm_Pressure, Compressibility;  // empty unless taken from a filled record
+};
+// Prints the gas-property block from its texts; nullopt prints "*** Error Reading Data ***".
+void Print_Gas_Texts(const std::optional<Gas_Block_Texts>& texts, const Gas_Print_Flags& flags,
+                     std::int16_t& page);
+
+// A pipe row's dimensions in inches, as the property tables give them.
+struct Pipe_Dimensions {
+  double outside = 0, wall = 0, inside = 0, roughness = 0;
+  std::string unit;  // the row's own diameter unit name
+};
+// The pipe lookup the blocks use (installed by the layer that loads the tables); without one
+// no code is found.
+using Pipe_Lookup_Fn = std::function<bool(const std::string& code, Pipe_Dimensions& out)>;
+void Set_Pipe_Lookup(Pipe_Lookup_Fn lookup);
+
+void Print_Pipe_Size(const std::string& code, const std::string& label,
+                     std::string& diameter_label, const std::string& unit, int basis,
+                     int roughness_flag, const std::string& not_found_label, std::int16_t& page);
+void Print_Component_List(const std::vector<std::string>& entries, const std::string& heading,
+                          const std::string& empty_text, int decimals, const std::string& unit,
+                          int roughness_flag, std::int16_t& page);
+void Print_Elevation_Line(int method_code, const std::string& label, const std::string& value,
+                          const std::string& unit, std::int16_t& page);
+std::string Valve_Eq_Ref(int code);
+
+// ---- the report template
+// One report run: status, page number, the guarded steps and the closing steps, in the order
+// every report follows.
+class Report_Run {
+ public:
+  explicit Report_Run(std::string prompt_text, int footer_no_date = 0);
+  // Template steps 1 and 2; false when the printer could not be set up (status -1).
+  bool Begin();
+  // A guarded step. A fault asks Retry/Cancel: Retry runs the step again, Cancel ends the
+  // run (status -3). Once the run has ended, further steps are skipped.
+  void Step(const std::function<void()>& step);
+  bool Running() const { return running_; }
+  std::int16_t& Page() { return page_; }
+  int Status() const { return status_; }
+  // The final footer, the cancel check and the closing steps; returns the status.
+  int Finish();
+
+ private:
+  std::string prompt_;
+  int footer_no_date_;
+  int status_ = 0;
+  std::int16_t page_ = 1;
+  bool running_ = false;
+  bool begun_ = false;
+};
+
+}  // namespace kx
