@@ -1,0 +1,350 @@
+#include "gas/engine/aga8_detail.h"
+
+#include <cmath>
+#include <mutex>
+
+#include "common/messenger.h"
+#include "gas/engine/aga8_tables.h"
+
+namespace kx {
+
+using gas::AGA8_Binary_Count;
+using gas::AGA8_Binary_Params;
+using gas::AGA8_Component_Params;
+using gas::AGA8_Term_Constants;
+
+namespace {
+
+constexpr int N_Comp = 21;
+
+struct Binary_Tables {
+  double Estar[22][22], U[22][22], K[22][22], Gstar[22][22];
+  Binary_Tables() {
+    for (int i = 0; i < 22; ++i)
+      for (int j = 0; j < 22; ++j) Estar[i][j] = U[i][j] = K[i][j] = Gstar[i][j] = 1.0;
+    for (int p = 0; p < AGA8_Binary_Count; ++p) {
+      const auto& b = AGA8_Binary_Params[p];
+      Estar[b.i][b.j] = Estar[b.j][b.i] = b.Estar;
+      U[b.i][b.j] = U[b.j][b.i] = b.U;
+      K[b.i][b.j] = K[b.j][b.i] = b.K;
+      Gstar[b.i][b.j] = Gstar[b.j][b.i] = b.Gstar;
+    }
+  }
+};
+
+const Binary_Tables& Binaries() {
+  static const Binary_Tables t;
+  return t;
+}
+
+// Every temperature exponent u(n) of the equation is a multiple of one half, so T^-u(n) is a
+// power of T^-1/2: one square root and a few products instead of 58 calls of pow.
+constexpr int Pow_Low = -26, Pow_High = 46;
+
+struct Half_Powers {
+  int k[59];  // 2 u(n)
+  Half_Powers() {
+    for (int n = 1; n <= 58; ++n) k[n] = static_cast<int>(std::lround(2 * AGA8_Term_Constants[n].u));
+  }
+};
+const Half_Powers& Halves() {
+  static const Half_Powers h;
+  return h;
+}
+
+// p[k - Pow_Low] = T^(-k/2)
+void Fill_Half_Powers(double T, double* p) {
+  double s = 1.0 / std::sqrt(T), r = std::sqrt(T);
+  p[-Pow_Low] = 1.0;
+  for (int k = 1; k <= Pow_High; ++k) p[k - Pow_Low] = p[k - 1 - Pow_Low] * s;
+  for (int k = -1; k >= Pow_Low; --k) p[k - Pow_Low] = p[k + 1 - Pow_Low] * r;
+}
+
+// Density-dependent parts of the terms 13 to 58 at a reduced density Dr.
+struct Density_Parts {
+  double pw[12];  // Dr^0 .. Dr^11
+  double ex[5];   // exp(-Dr^k), k = 0..4 (ex[0] unused)
+  explicit Density_Parts(double Dr) {
+    pw[0] = 1;
+    for (int i = 1; i < 12; ++i) pw[i] = pw[i - 1] * Dr;
+    ex[0] = 1;
+    for (int k = 1; k <= 4; ++k) ex[k] = std::exp(-pw[k]);
+  }
+  // exp(-c Dr^k)
+  double E(const gas::AGA8_Term& t) const { return t.c ? ex[t.k] : 1.0; }
+  // c k Dr^k
+  double CK(const gas::AGA8_Term& t) const { return t.c ? t.k * pw[t.k] : 0.0; }
+};
+
+}  // namespace
+
+AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
+  const auto& bin = Binaries();
+  const auto* cp = AGA8_Component_Params;
+  AGA8_Mixture m;
+  m.x = x;
+  double u1 = 0, k1 = 0, u2 = 0, k2 = 0;
+  for (int i = 1; i <= N_Comp; ++i) {
+    if (x[i] == 0) continue;
+    m.M += x[i] * cp[i].M;
+    u1 += x[i] * std::pow(cp[i].E, 2.5);
+    k1 += x[i] * std::pow(cp[i].K, 2.5);
+    m.G += x[i] * cp[i].G;
+    m.Q += x[i] * cp[i].Q;
+    for (int j = i + 1; j <= N_Comp; ++j) {
+      if (x[j] == 0) continue;
+      double xij = x[i] * x[j];
+      if (bin.U[i][j] != 1.0) u2 += xij * (std::pow(bin.U[i][j], 5) - 1) * std::pow(cp[i].E * cp[j].E, 2.5);
+      if (bin.K[i][j] != 1.0) k2 += xij * (std::pow(bin.K[i][j], 5) - 1) * std::pow(cp[i].K * cp[j].K, 2.5);
+      if (bin.Gstar[i][j] != 1.0) m.G += xij * (bin.Gstar[i][j] - 1) * (cp[i].G + cp[j].G);
+    }
+  }
+  double u5 = u1 * u1 + 2 * u2;
+  double k5 = k1 * k1 + 2 * k2;
+  m.U = u5 > 0 ? std::pow(u5, 0.2) : 0.0;
+  m.K3 = k5 > 0 ? std::pow(k5, 0.6) : 0.0;
+  m.F = x[8] * x[8];
+
+  // Second virial coefficient: the composition sums of each of the 18 terms.
+  for (int n = 1; n <= 18; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    double sum = 0;
+    for (int i = 1; i <= N_Comp; ++i) {
+      if (x[i] == 0) continue;
+      for (int j = i; j <= N_Comp; ++j) {
+        if (x[j] == 0) continue;
+        double Eij = bin.Estar[i][j] * std::sqrt(cp[i].E * cp[j].E);
+        double Gij = bin.Gstar[i][j] * (cp[i].G + cp[j].G) / 2;
+        double bs = 1;
+        if (t.g) bs *= Gij;
+        if (t.q) bs *= cp[i].Q * cp[j].Q;
+        if (t.f) bs *= std::sqrt(cp[i].F * cp[j].F);
+        if (t.s) bs *= cp[i].S * cp[j].S;
+        if (t.w) bs *= cp[i].W * cp[j].W;
+        if (bs == 0) continue;
+        double w = i == j ? 1.0 : 2.0;
+        sum += w * x[i] * x[j] * std::pow(Eij, t.u) * std::pow(cp[i].K * cp[j].K, 1.5) * bs;
+      }
+    }
+    m.Bs[n] = sum;
+  }
+
+  m.Energy_Ok = m.U > 0;
+  if (m.Energy_Ok) {
+    for (int n = 13; n <= 58; ++n) {
+      const auto& t = AGA8_Term_Constants[n];
+      double c = t.a;
+      if (t.g) c *= m.G;
+      if (t.q) c *= m.Q * m.Q;
+      if (t.f) c *= m.F;
+      m.Cs[n] = c * std::pow(m.U, t.u);
+    }
+  }
+  return m;
+}
+
+std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x) {
+  // A solver asks for the same gas thousands of times; the few gases of a calculation are
+  // kept, the oldest making room.
+  constexpr size_t Kept = 8;
+  static std::mutex lock;
+  static std::shared_ptr<const AGA8_Mixture> kept[Kept];
+  static size_t next = 0;
+  {
+    std::lock_guard<std::mutex> g(lock);
+    for (const auto& k : kept)
+      if (k && k->x == x) return k;
+  }
+  auto m = std::make_shared<const AGA8_Mixture>(Make_AGA8_Mixture(x));
+  std::lock_guard<std::mutex> g(lock);
+  kept[next] = m;
+  next = (next + 1) % Kept;
+  return m;
+}
+
+AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
+  AGA8_Temp_Terms tt;
+  tt.T = T;
+  double p[Pow_High - Pow_Low + 1];
+  Fill_Half_Powers(T, p);
+  const auto& h = Halves();
+  for (int n = 1; n <= 18; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    double tu = p[h.k[n] - Pow_Low];  // T^-u
+    double term = t.a * tu * mix.Bs[n];
+    tt.B += term;
+    tt.dB_dT -= t.u * term / T;
+    tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
+  }
+  for (int n = 13; n <= 58; ++n) tt.C[n] = mix.Cs[n] * p[h.k[n] - Pow_Low];
+  return tt;
+}
+
+double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  double s1 = 0, s2 = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    if (n <= 18) s1 += tt.C[n];
+    s2 += tt.C[n] * (t.b - dp.CK(t)) * dp.pw[t.b] * dp.E(t);
+  }
+  return 1 + tt.B * d - Dr * s1 + s2;
+}
+
+double Calc_AGA8_dZ_dRho(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  double s1 = 0, s2 = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    if (n <= 18) s1 += tt.C[n];
+    double ck = dp.CK(t);
+    s2 += tt.C[n] * dp.pw[t.b - 1] * dp.E(t) * (t.b * t.b - ck * (2 * t.b + t.k - ck));
+  }
+  return tt.B - mix.K3 * s1 + mix.K3 * s2;
+}
+
+double Calc_AGA8_dZ_dT(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  double s1 = 0, s2 = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    double uc = t.u * tt.C[n] / tt.T;
+    if (n <= 18) s1 += uc;
+    s2 += uc * (t.b - dp.CK(t)) * dp.pw[t.b] * dp.E(t);
+  }
+  return d * tt.dB_dT + Dr * s1 - s2;
+}
+
+double Calc_AGA8_d2Z_dT2(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  double s1 = 0, s2 = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    double uc = t.u * (t.u + 1) * tt.C[n] / (tt.T * tt.T);
+    if (n <= 18) s1 += uc;
+    s2 += uc * (t.b - dp.CK(t)) * dp.pw[t.b] * dp.E(t);
+  }
+  return d * tt.d2B_dT2 - Dr * s1 + s2;
+}
+
+double Calc_AGA8_dZ_dT_P(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double d, double Z) {
+  // Along P = d R T Z(d, T): dZ/dT = Zt - Zd d (Z + T Zt) / (T (Z + d Zd)), written with
+  // d = P / (R T Z) so that the caller's Z is the one used.
+  double T = tt.T;
+  double Zt = Calc_AGA8_dZ_dT(mix, tt, d);
+  double Zd = Calc_AGA8_dZ_dRho(mix, tt, d);
+  double X = AGA8_R * T * T * Z * Z;
+  return (X * Zt - P * Z * Zd) / (X + P * T * Zd);
+}
+
+bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d) {
+  double RT = AGA8_R * tt.T;
+  if (P <= 0) {
+    d = 0;
+    return P == 0;
+  }
+  // Newton's method on P = d R T Z(d) from the ideal-gas density; where the pressure does
+  // not rise with the density (no gas root near the estimate) a damped substitution step
+  // is taken instead.
+  d = P / RT;
+  for (int i = 0; i < 100; ++i) {
+    double Z = Calc_AGA8_Z_At_Density(mix, tt, d);
+    double slope = RT * (Z + d * Calc_AGA8_dZ_dRho(mix, tt, d));
+    double next;
+    if (slope > 0 && std::isfinite(slope)) {
+      next = d - (d * RT * Z - P) / slope;
+    } else {
+      next = d + 0.5 * (P / (RT * Z) - d);
+    }
+    if (!std::isfinite(next)) return false;
+    if (next <= 0) next = d / 2;
+    bool done = std::fabs(next - d) <= 1e-11 * d;
+    d = next;
+    if (done) return true;
+  }
+  return false;
+}
+
+AGA8_Fractions AGA8_Fractions_Of(const float c[24], bool air_and_ethylene) {
+  auto f = [&](int i) { return static_cast<double>(static_cast<float>(c[i] / 100.0f)); };
+  AGA8_Fractions x{};
+  x[1] = f(EC_Methane);
+  x[2] = f(EC_Nitrogen);
+  x[3] = f(EC_CO2);
+  x[4] = f(EC_Ethane);
+  x[5] = f(EC_Propane);
+  x[6] = f(EC_Water);
+  x[7] = f(EC_H2S);
+  x[8] = f(EC_Hydrogen);
+  x[9] = f(EC_CO);
+  x[10] = f(EC_Oxygen);
+  x[11] = f(EC_IButane);
+  x[12] = f(EC_NButane);
+  x[13] = f(EC_IPentane);
+  x[14] = f(EC_NPentane);
+  x[15] = f(EC_Hexane);
+  x[16] = f(EC_Heptane);
+  x[17] = f(EC_Octane);
+  x[18] = f(EC_Nonane);
+  x[19] = f(EC_Decane);
+  x[20] = f(EC_Helium);
+  x[21] = f(EC_Argon);
+  if (air_and_ethylene) {
+    x[2] = static_cast<float>(x[2] + f(EC_Air));
+    x[4] = static_cast<float>(x[4] + f(EC_Ethylene));
+  }
+  return x;
+}
+
+double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
+                        std::int16_t check) {
+  density = 0;
+  auto file = Gas_Prop_Of(gas_file);
+  if (!file || file->Version <= 0) {
+    Msg().Error("Error Reading Gas Properties File " + gas_file + "...");
+    return AGA8_File_Error;
+  }
+  Gas_Composition eq = To_Equation_Order(file->Composition);
+  return Calc_AGA8_Detail_Composition(pressure, temperature, eq.data(), density, check);
+}
+
+double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
+                                    float& density, std::int16_t check) {
+  density = 0;
+  AGA8_Fractions x = AGA8_Fractions_Of(composition, false);
+  if (check != 0) {
+    auto fr = [&](int i) { return static_cast<float>(x[i]); };
+    if (fr(5) > 0.12f) return AGA8_Propane_Range;
+    if (static_cast<float>(fr(11) + fr(12)) > 0.06f) return AGA8_Butanes_Range;
+    if (static_cast<float>(fr(13) + fr(14)) > 0.04f) return AGA8_Pentanes_Range;
+    if (fr(20) > 0.03f) return AGA8_Helium_Range;
+    if (fr(9) > 0.03f) return AGA8_CO_Range;
+    if (fr(21) > 0.01f) return AGA8_Argon_Range;
+    if (fr(10) > 0.21f) return AGA8_Oxygen_Range;
+    if (static_cast<float>(composition[EC_Air] / 100.0f) == 1.0f) return AGA8_All_Air;
+  }
+  float T = static_cast<float>(temperature / 1.8);
+  if (check != 0 && (T < 143.0f || T > 673.0f)) return AGA8_Temperature_Range;
+  float P = static_cast<float>(pressure * 0.006894757);
+  if (check != 0 && (P < 0.0f || P > 280.0f)) return AGA8_Pressure_Range;
+
+  auto mix = AGA8_Mixture_Of(x);
+  double Z = 1.0;
+  if (!mix->Energy_Ok) {
+    if (check != 0) Msg().Error("Error Calculating Energy Parameter...");
+  } else {
+    if (mix->K3 == 0) return AGA8_Size_Zero;
+    AGA8_Temp_Terms tt = Make_AGA8_Temp_Terms(*mix, T);
+    double d = 0;
+    if (!Calc_AGA8_Density(*mix, tt, P, d)) return AGA8_No_Convergence;
+    Z = Calc_AGA8_Z_At_Density(*mix, tt, d);
+  }
+  density = static_cast<float>(pressure * mix->M / (Z * 10.73164 * temperature));
+  return Z;
+}
+
+}  // namespace kx

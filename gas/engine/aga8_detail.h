@@ -1,0 +1,87 @@
+// AGA Report No. 8 detail characterization: compressibility and density of a natural gas from
+// its composition, and the building blocks (mixture parameters, virial coefficient, density
+// solver, Z and its derivatives) that the AGA 10 properties use.
+//
+// Units: T in kelvin, P in MPa, molar density in kmol/m3, B in m3/kmol.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "gas/engine/gas_prop_file.h"
+
+namespace kx {
+
+inline constexpr double AGA8_R = 0.00831451;  // MPa m3/(kmol K)
+
+// 21 mole fractions in the AGA 8 numbering, index 1 (methane) to 21 (argon); [0] unused.
+using AGA8_Fractions = std::array<double, 22>;
+
+// Codes of the detail method.
+enum AGA8_Detail_Code {
+  AGA8_File_Error = -1,
+  AGA8_Temperature_Range = -100,
+  AGA8_Pressure_Range = -101,
+  AGA8_No_Convergence = -102,  // the density could not be solved: no Z is given
+  AGA8_Size_Zero = -103,
+  AGA8_CO_Range = -104,
+  AGA8_Helium_Range = -106,
+  AGA8_Propane_Range = -107,
+  AGA8_Butanes_Range = -109,
+  AGA8_Pentanes_Range = -111,
+  AGA8_Argon_Range = -115,
+  AGA8_Oxygen_Range = -116,
+  AGA8_All_Air = -117,
+};
+
+// Everything of the equation that depends on the composition alone.
+struct AGA8_Mixture {
+  AGA8_Fractions x{};
+  double U = 0, G = 0, Q = 0, F = 0, K3 = 0;
+  double M = 0;                    // g/mol
+  std::array<double, 19> Bs{};     // n = 1..18: composition double sums of B
+  std::array<double, 59> Cs{};     // n = 13..58: term coefficients without T^-u(n)
+  bool Energy_Ok = false;          // U > 0: the term coefficients are set
+};
+
+// The mixture of a composition, built once per composition and kept while it is in use.
+std::shared_ptr<const AGA8_Mixture> AGA8_Mixture_Of(const AGA8_Fractions& x);
+AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x);
+
+// The parts that depend on the temperature too.
+struct AGA8_Temp_Terms {
+  double T = 0;
+  double B = 0, dB_dT = 0, d2B_dT2 = 0;
+  std::array<double, 59> C{};  // n = 13..58: Cs(n) T^-u(n)
+};
+AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T);
+
+// Z at a molar density and its derivatives (density; temperature at constant density, first
+// and second; temperature at constant pressure, for the given Z).
+double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
+double Calc_AGA8_dZ_dRho(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
+double Calc_AGA8_dZ_dT(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
+double Calc_AGA8_d2Z_dT2(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
+double Calc_AGA8_dZ_dT_P(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double d, double Z);
+
+// Solves the molar density at P; false when the iteration does not settle (d then holds the
+// last estimate and must not be used).
+bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d);
+
+// The 21 AGA 8 fractions of a 24-component composition (mole percent, equation order).
+// The compressibility drops air, ethylene and "other"; the AGA 10 properties count air as
+// nitrogen and ethylene as ethane.
+AGA8_Fractions AGA8_Fractions_Of(const float composition[24], bool air_and_ethylene);
+
+// Compressibility by the detail method for a state in psia and degrees Rankine, from the
+// composition of the named gas-property file; the density (lbm/ft3) is set to 0 first and
+// written on success. With check non-zero the range checks apply. Returns Z or a code.
+double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
+                        std::int16_t check);
+// The same from a composition (24 mole percentages in equation order).
+double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
+                                    float& density, std::int16_t check);
+
+}  // namespace kx

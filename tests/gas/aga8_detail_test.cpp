@@ -1,0 +1,124 @@
+// AGA 8 detail characterization against AGA Report No. 8 Part 1 (2017), example gases
+// (compressibility table) and the 21-component test gas at 400 K and 50 MPa.
+#include <gtest/gtest.h>
+
+#include "gas/engine/aga8_detail.h"
+#include "gas/engine/calc_zf.h"
+#include "gas_test_support.h"
+#include "tests/support/scripted_messenger.h"
+
+namespace kx {
+namespace {
+
+using test::AGA8_Example_Gas;
+using test::Psia_Of_MPa;
+using test::Rankine_Of_K;
+
+TEST(AGA8Detail, FiveExampleGasesOfTheReport) {
+  struct Row {
+    double T, P;
+    double Z[5];
+  } rows[] = {
+      {273.15, 0.101325, {0.997412, 0.997308, 0.996787, 0.997675, 0.997214}},
+      {273.15, 6, {0.847589, 0.840933, 0.803397, 0.866943, 0.834033}},
+      {273.15, 12, {0.734037, 0.723739, 0.657514, 0.774260, 0.709585}},
+      {293.15, 6, {0.885078, 0.880119, 0.852050, 0.900309, 0.875026}},
+      {293.15, 12, {0.802268, 0.794318, 0.743111, 0.833366, 0.783867}},
+      {313.15, 6, {0.912380, 0.908558, 0.886634, 0.924793, 0.904631}},
+      {313.15, 12, {0.851843, 0.845670, 0.805678, 0.876739, 0.837684}},
+      {333.15, 6, {0.932930, 0.929919, 0.912304, 0.943293, 0.926803}},
+      {333.15, 12, {0.888883, 0.884020, 0.852060, 0.909387, 0.877727}},
+  };
+  const double molar_mass[5] = {16.7989, 17.5950, 18.7677, 18.6483, 19.8285};
+  test::Temp_Dir dir;
+  for (int g = 0; g < 5; ++g) {
+    std::string file = test::Write_Prp(dir, test::Prp_Name("gas", g), AGA8_Example_Gas(g));
+    for (const auto& r : rows) {
+      float density = -1;
+      double Z = Calc_AGA8_Detail(Psia_Of_MPa(r.P), Rankine_Of_K(r.T), file, density, 1);
+      EXPECT_NEAR(Z, r.Z[g], 1e-6) << "gas " << g << " at " << r.T << " K, " << r.P << " MPa";
+      // Density in lbm/ft3 from the ideal-gas relation with the report's molar mass.
+      double expected = (r.P / 0.006894757) * molar_mass[g] / (r.Z[g] * 10.73164 * r.T * 1.8);
+      EXPECT_NEAR(density, expected, expected * 5e-5);
+    }
+  }
+}
+
+TEST(AGA8Detail, TwentyOneComponentTestGas) {
+  AGA8_Fractions x{};
+  const double v[22] = {0,      0.77824, 0.02,   0.06,    0.08,    0.03,    0.0001,  0.0025,
+                        0.004,  0.002,   0.005,  0.0015,  0.003,   0.0005,  0.00165, 0.00215,
+                        0.00088, 0.00024, 0.00015, 0.00009, 0.007, 0.001};
+  for (int i = 1; i <= 21; ++i) x[i] = v[i];
+  AGA8_Mixture mix = Make_AGA8_Mixture(x);
+  EXPECT_NEAR(mix.M, 20.54333051, 1e-7);
+  AGA8_Temp_Terms tt = Make_AGA8_Temp_Terms(mix, 400);
+  double d = 0;
+  ASSERT_TRUE(Calc_AGA8_Density(mix, tt, 50, d));
+  EXPECT_NEAR(d, 12.80792403648801, 1e-9);
+  EXPECT_NEAR(Calc_AGA8_Z_At_Density(mix, tt, d), 1.173801364147326, 1e-10);
+}
+
+TEST(AGA8Detail, RangeCodesAtTheirBounds) {
+  test::Temp_Dir dir;
+  using test::Screen_Percent;
+  struct Case {
+    Screen_Percent gas;
+    float T_R, P_psia;
+    double expected;  // a code, or 0 for "a Z"
+  } cases[] = {
+      {{{SC_Methane, 88}, {SC_Propane, 12}}, 519.67f, 1000, 0},
+      {{{SC_Methane, 87.99f}, {SC_Propane, 12.01f}}, 519.67f, 1000, AGA8_Propane_Range},
+      {{{SC_Methane, 93.9f}, {SC_IButane, 3.1f}, {SC_NButane, 3}}, 519.67f, 1000, AGA8_Butanes_Range},
+      {{{SC_Methane, 95.9f}, {SC_IPentane, 2.1f}, {SC_NPentane, 2}}, 519.67f, 1000, AGA8_Pentanes_Range},
+      {{{SC_Methane, 96.9f}, {SC_Helium, 3.1f}}, 519.67f, 1000, AGA8_Helium_Range},
+      {{{SC_Methane, 96.9f}, {SC_CO, 3.1f}}, 519.67f, 1000, AGA8_CO_Range},
+      {{{SC_Methane, 98.9f}, {SC_Argon, 1.1f}}, 519.67f, 1000, AGA8_Argon_Range},
+      {{{SC_Methane, 78.9f}, {SC_Oxygen, 21.1f}}, 519.67f, 1000, AGA8_Oxygen_Range},
+      {{{SC_Air, 100}}, 519.67f, 1000, AGA8_All_Air},
+      {{{SC_Methane, 100}}, 143 * 1.8f, 1000, 0},
+      {{{SC_Methane, 100}}, 673 * 1.8f, 1000, 0},
+      {{{SC_Methane, 100}}, 257.3f, 1000, AGA8_Temperature_Range},
+      {{{SC_Methane, 100}}, 519.67f, 40610, 0},
+      {{{SC_Methane, 100}}, 519.67f, 40700, AGA8_Pressure_Range},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    std::string file = test::Write_Prp(dir, test::Prp_Name("g", i++), c.gas);
+    float density = -1;
+    double Z = Calc_AGA8_Detail(c.P_psia, c.T_R, file, density, 1);
+    if (c.expected == 0) {
+      EXPECT_GT(Z, 0) << i;
+    } else {
+      EXPECT_EQ(Z, c.expected) << i;
+      EXPECT_EQ(density, 0) << i;
+    }
+  }
+}
+
+TEST(AGA8Detail, FileAndEnergyFailures) {
+  test::Scripted_Messenger msg;
+  float density = -1;
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, "None", density, 0), -1);
+  ASSERT_EQ(msg.Shown().size(), 1u);
+  EXPECT_EQ(msg.Shown()[0].text, "Error Reading Gas Properties File None...");
+
+  test::Temp_Dir dir;
+  // No component of the equation: unity, no density; the message only with the checks on.
+  std::string air = test::Write_Prp(dir, "air.prp", {{SC_Air, 100}});
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, air, density, 0), 1.0);
+  EXPECT_EQ(density, 0);
+  std::string other = test::Write_Prp(dir, "other.prp", {{SC_Ethylene, 50}, {SC_Other, 50}});
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, other, density, 1), 1.0);
+  EXPECT_EQ(msg.Shown().back().text, "Error Calculating Energy Parameter...");
+  EXPECT_EQ(msg.Shown().size(), 2u);
+
+  // Ethylene is dropped, not normalised away: 90 % methane with 10 % ethylene is 90 % methane.
+  std::string with_ethylene = test::Write_Prp(dir, "eth.prp", {{SC_Methane, 90}, {SC_Ethylene, 10}});
+  std::string methane90 = test::Write_Prp(dir, "m90.prp", {{SC_Methane, 90}});
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, with_ethylene, density, 1),
+            Calc_AGA8_Detail(1000, 519.67f, methane90, density, 1));
+}
+
+}  // namespace
+}  // namespace kx
