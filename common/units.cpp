@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/file_utils.h"
+
 namespace kx {
 
 namespace {
@@ -338,10 +340,8 @@ std::span<const Unit_Spelling> Unit_Table(Unit_Class unit_class) {
 std::span<const std::string_view> Unit_Table_Classes() { return Class_Keywords; }
 
 std::string Cut_Unit_Name(std::string_view unit_name) {
-  const size_t nul = unit_name.find('\0');
-  if (nul != std::string_view::npos) unit_name = unit_name.substr(0, nul);
-  const size_t last = unit_name.find_last_not_of(' ');
-  return std::string(last == std::string_view::npos ? std::string_view() : unit_name.substr(0, last + 1));
+  std::string copy(unit_name);
+  return Trim_Null(copy);
 }
 
 float Get_Unit_Factor(Unit_Class unit_class, std::string& unit_name, float heating_value) {
