@@ -51,6 +51,8 @@ struct Report_Hooks {
   std::function<void()> unload_print_dialog;     // unload the print settings dialog
   std::function<std::string()> date_text;        // today in the short date form
   std::function<int&()> dialog_flag;             // the program's Dialog_Flag
+  // The gas-property texts of the open base-conditions dialog; nullopt when it is not open.
+  std::function<std::optional<struct Gas_Block_Texts>()> open_base_cond_texts;
 };
 Report_Hooks& Hooks();
 int& Report_Dialog_Flag();
@@ -124,6 +126,14 @@ struct Gas_Block_Texts {
       Specific_Heat_Ratio, Gas_File, Atm_Method, ZF_Method;
   std::string Atm_Pressure, Compressibility;  // empty unless taken from a filled record
 };
+struct Gas_Record;
+// The gas-property block of a calculation's record. A filled record (base pressure not 0)
+// prints its own values with the given atmospheric pressure (psia) and compressibility; an
+// unfilled one the open base-conditions dialog's entries, else the base-conditions file's.
+void Print_Gas_Block(const Gas_Record& record, const Gas_Print_Flags& flags, float atm_pressure,
+                     float compressibility, std::int16_t& page);
+// The texts of a filled record.
+Gas_Block_Texts Gas_Texts_Of(const Gas_Record& record, float atm_pressure, float compressibility);
 // Prints the gas-property block from its texts; nullopt prints "*** Error Reading Data ***".
 void Print_Gas_Texts(const std::optional<Gas_Block_Texts>& texts, const Gas_Print_Flags& flags,
                      std::int16_t& page);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/units.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
 #include "report/engine/report_values.h"
 
@@ -119,6 +122,50 @@ void Print_Gas_Texts(const std::optional<Gas_Block_Texts>& texts, const Gas_Prin
   if (f.Compressibility_Method != 0)
     Print_Field("Compressibility Factor Method", t.ZF_Method, page, 0);
   if (f.Compressibility_Method == -1) Print_Wrapped("Compressibility Not Considered.", 0, page);
+}
+
+Gas_Block_Texts Gas_Texts_Of(const Gas_Record& r, float atm_pressure, float compressibility) {
+  Gas_Block_Texts t;
+  t.Base_Pressure = Fixed_Text(r.Base_Pressure / Get_Unit_Factor("PUS", r.Base_Pressure_Unit), 3) +
+                    " " + r.Base_Pressure_Unit;
+  t.Base_Temperature =
+      Fixed_Text(Convert_Temp("R", r.Base_Temperature_Unit, r.Base_Temperature), 3) + " " +
+      r.Base_Temperature_Unit;
+  t.Specific_Gravity = General_Text(r.Specific_Gravity);
+  if (r.Real_Gas_Flag != 0) t.Specific_Gravity += "   ** Real Gas Value";
+  t.Viscosity = General_Text(r.Viscosity / Get_Unit_Factor("VUS", r.Viscosity_Unit)) + " " +
+                r.Viscosity_Unit;
+  t.Heating_Value = General_Text(r.Heating_Value / Get_Unit_Factor("HVUS", r.Heating_Value_Unit)) +
+                    " " + r.Heating_Value_Unit;
+  t.Specific_Heat_Ratio = General_Text(r.Specific_Heat_Ratio);
+  t.Gas_File = r.Gas_Prop_File_Name;
+  t.Atm_Method = Get_Patm_Method_Name(r.Patm_Method);
+  t.ZF_Method = Get_ZF_Method_Name(r.ZF_Method);
+  t.Atm_Pressure = Fixed_Text(atm_pressure / Get_Unit_Factor("PUS", r.Base_Pressure_Unit), 3) +
+                   " " + r.Base_Pressure_Unit;
+  t.Compressibility = General_Text(compressibility);
+  return t;
+}
+
+void Print_Gas_Block(const Gas_Record& record, const Gas_Print_Flags& flags, float atm_pressure,
+                     float compressibility, std::int16_t& page) {
+  std::optional<Gas_Block_Texts> texts;
+  if (record.Base_Pressure != 0) {
+    texts = Gas_Texts_Of(record, atm_pressure, compressibility);
+  } else if (auto open = Hooks().open_base_cond_texts ? Hooks().open_base_cond_texts()
+                                                      : std::nullopt) {
+    texts = open;
+    texts->ZF_Method = Get_ZF_Method_Name(record.ZF_Method);
+  } else {
+    Base_Cond_Texts file;
+    if (Get_Base_Cond_Text(file)) {
+      texts = Gas_Block_Texts{file.Pressure,         file.Temperature,      file.Specific_Gravity,
+                              file.Viscosity,        file.Heating_Value,    file.Specific_Heat_Ratio,
+                              file.Gas_File,         file.Patm_Method_Name, file.ZF_Method_Name,
+                              {},                    {}};
+    }
+  }
+  Print_Gas_Texts(texts, flags, page);
 }
 
 void Print_Pipe_Size(const std::string& code, const std::string& label,

@@ -1,8 +1,11 @@
 // Field lines, column stops, cutting and wrapping, and the blocks, on the recording surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/dll_print.h"
 #include "fake_surface.h"
+#include "gas/engine/gas_record.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report.h"
 #include "support/scripted_messenger.h"
@@ -236,6 +239,39 @@ TEST_F(Report_Lines, GasBlockLinesFollowTheirFlags) {
   Print_Gas_Texts(std::nullopt, flags, page);
   EXPECT_EQ(Drawn_Strings(),
             (std::vector<std::string>{"Gas Properties...", "*** Error Reading Data ***"}));
+}
+
+TEST_F(Report_Lines, GasBlockOfAFilledRecordPrintsItsOwnValues) {
+  Gas_Record r;
+  r.Base_Pressure = 14.73f;
+  r.Base_Pressure_Unit = "psia";
+  r.Base_Temperature = 519.67f;
+  r.Base_Temperature_Unit = "Fahrenheit";
+  r.Specific_Gravity = 0.6f;
+  r.Real_Gas_Flag = 1;
+  r.Patm_Method = 11;
+  r.ZF_Method = 1;
+  Gas_Print_Flags all{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  Print_Gas_Block(r, all, 14.7f, 0.9977f, page);
+  auto texts = Drawn_Strings();
+  auto has = [&](const std::string& s) {
+    return std::find(texts.begin(), texts.end(), s) != texts.end();
+  };
+  EXPECT_TRUE(has("Base Pressure: 14.730 psia"));
+  EXPECT_TRUE(has("Base Temperature: 60.000 Fahrenheit"));
+  EXPECT_TRUE(has("Specific Gravity: 0.6   ** Real Gas Value"));
+  EXPECT_TRUE(has("Compressibility Factor: 0.9977"));
+  EXPECT_TRUE(has("Compressibility Factor Method: AGA8-92-Detailed"));
+  EXPECT_TRUE(has("Atmospheric Pressure Method: None - Entered Value"));
+  EXPECT_TRUE(has("Assigned Gas Properties File: None"));
+  // An entered atmospheric pressure is printed with the inputs, not here.
+  for (const auto& t : texts) EXPECT_NE(t.rfind("Atmospheric Pressure:", 0), 0u) << t;
+  // Five groups, each opened by an empty line after the heading.
+  auto placed = Drawn();
+  int gaps = 0;
+  for (size_t i = 1; i < placed.size(); ++i)
+    if (placed[i].y - placed[i - 1].y > 0.3) ++gaps;
+  EXPECT_EQ(gaps, 5);
 }
 
 TEST_F(Report_Lines, PipeSizeAndComponentList) {
