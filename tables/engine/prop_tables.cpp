@@ -275,6 +275,7 @@ std::string Loader_Tag(const std::string& bytes) {
 }
 
 void Run_Loader(const Loader_Spec& spec) {
+  Install_Equip_Source();
   auto& state = Prop_Tables();
   state.*spec.loaded = false;
   const std::string t = spec.t_word, p = spec.p_word;

@@ -89,6 +89,8 @@ std::string Prop_Table_Path(Table_Kind kind);
 // Loads the seven tables in the order pipe, regulator, relief valve, fitting, valve, meter,
 // EFV; each loader shows at most one message and the next loader runs regardless.
 void Load_Prop_Tables();
+// Makes the loaded tables the source of the equipment lists (done by every load).
+void Install_Equip_Source();
 void Load_Pipe_Table();
 void Load_Reg_Table();
 void Load_Relief_Table();

@@ -1,0 +1,410 @@
+#include "tables/engine/table_files.h"
+
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "common/calc_file_io.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "tables/engine/code_maps.h"
+#include "tables/engine/old_records.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/record_io.h"
+#include "tables/engine/selection_lists.h"
+#include "tables/engine/table_check.h"
+#include "tables/engine/table_units.h"
+
+namespace kx {
+
+namespace {
+
+std::map<std::pair<int, std::string>, Table_Importer>& Importers() {
+  static std::map<std::pair<int, std::string>, Table_Importer> importers;
+  return importers;
+}
+
+Table_File_Chooser& Chooser() {
+  static Table_File_Chooser chooser;
+  return chooser;
+}
+
+std::string Upper_Ext(const std::string& path) { return Upper_Case(File_Ext_Of(File_Name_Of(path))); }
+
+std::string Unsupported_Message(Table_Kind kind) {
+  return std::string("Unsupported ") + Info(kind).format_name + " Properties Table Format...";
+}
+
+// Places the records (already in the kind's current layout) into the grid by the editor's
+// reading pattern. Returns the rows placed.
+int Place_Rows(Table_Kind kind, Table_Tab& tab, int start_row, const std::vector<std::string>& rows,
+               bool any_record) {
+  Table_Grid& g = tab.grid;
+  if (g.Cols() == 0) Make_Header(kind, g);
+  if (!any_record) {
+    // Shorter than half a record: an open leaves one blank row numbered 1.
+    if (start_row == 0) {
+      g.Set_Rows(1);
+      g.Set_Rows(2);
+      g.Cell(1, 0) = "1";
+    }
+    return 0;
+  }
+  int i = 0;
+  bool insert = false;
+  if (start_row == 0) {
+    g.Set_Rows(1);
+  } else {
+    i = std::clamp(start_row, 1, g.Rows()) - 1;
+    insert = g.Rows() != start_row;
+  }
+  for (const auto& rec : rows) {
+    ++i;
+    if (insert) g.Insert_Row(i); else g.Set_Rows(g.Rows() + 1);
+    g.Cell(i, 0) = std::to_string(i);
+    Record_Bytes_To_Row(kind, rec, g, i);
+  }
+  if (insert)
+    for (int k = i + 1; k < g.Rows(); ++k) g.Cell(k, 0) = std::to_string(k);
+  return static_cast<int>(rows.size());
+}
+
+// Rows of a file in the given layout, converted to the current record bytes.
+template <class Old, class Convert>
+std::vector<std::string> Rows_Of(const std::string& bytes, int length, Convert convert, int& records) {
+  records = Record_Count(bytes.size(), length);
+  std::vector<std::string> rows;
+  for (int k = 2; k <= records; ++k) {
+    size_t offset = static_cast<size_t>(k - 1) * static_cast<size_t>(length);
+    std::string_view image = offset < bytes.size() ? std::string_view(bytes).substr(offset, static_cast<size_t>(length)) : std::string_view();
+    rows.push_back(convert(Decode_Record<Old>(image)));
+  }
+  return rows;
+}
+
+template <class Rec>
+std::string Same_Bytes(const Rec& r) { return Encode_Record(r); }
+
+// Older versions that the loaders convert, read into the grid the same way.
+std::optional<std::vector<std::string>> Converted_Rows(Table_Kind kind, const std::string& tag,
+                                                       const std::string& bytes, int& records,
+                                                       int& length) {
+  auto reg = [](const auto& o) { return Encode_Record(Convert_Reg_Row(o)); };
+  if (kind == Table_Kind::Regulator) {
+    if (tag == "KX.5.3") return Rows_Of<Reg_Record_KX53>(bytes, length = Reg_KX53_Length, reg, records);
+    if (tag == "KX.5.2") return Rows_Of<Reg_Record_KX52>(bytes, length = Reg_KX52_Length, reg, records);
+    if (tag == "KX.5.1") return Rows_Of<Reg_Record_KX51>(bytes, length = Reg_KX51_Length, reg, records);
+    if (tag == "KX.5.0") return Rows_Of<Reg_Record_KX50>(bytes, length = Reg_KX50_Length, reg, records);
+  }
+  if (kind == Table_Kind::Relief && tag == "KX.5.2")
+    return Rows_Of<Relief_Record>(bytes, length = 436, [](Relief_Record r) {
+      r.equation = Renumber_Rlf_Eq(r.equation);
+      return Encode_Record(r);
+    }, records);
+  if (kind == Table_Kind::Fitting && tag == "KX.5.2")
+    return Rows_Of<Fitting_Record_KX52>(bytes, length = Fitting_KX52_Length, [](const Fitting_Record_KX52& o) {
+      return Encode_Record(Convert_Fitting_Row(o));
+    }, records);
+  if (kind == Table_Kind::Meter && tag == "KX.5.3")
+    return Rows_Of<Meter_Record>(bytes, length = Meter_KX53_Length, [](Meter_Record r) {
+      r.inside_dia = 0;
+      r.max_velocity = 0;
+      r.v_units.Set_Plain("");
+      return Encode_Record(r);
+    }, records);
+  return std::nullopt;
+}
+
+void Report_Damaged(const std::string& path) {
+  Msg().Error("The Table File " + path +
+              " Is Damaged Or Incomplete (Its Length Is Not A Whole Number Of Records) - The "
+              "Rows That Could Be Read Were Loaded...");
+}
+
+}  // namespace
+
+void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer importer) {
+  Importers()[{static_cast<int>(kind), tag}] = std::move(importer);
+}
+
+int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path) {
+  const Kind_Info& info = Info(kind);
+  auto bytes = Read_File(path);
+  bool list = info.accepts_lists && Upper_Ext(path) == "LST";
+  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) return 0;  // nothing to open
+
+  std::string tag;
+  int lock = 0;
+  if (list) {
+    if (kind == Table_Kind::Regulator || kind == Table_Kind::Relief) {
+      if (bytes) tag = Item_Of(bytes->substr(0, bytes->find_first_of("\r\n"))).substr(0, 4);
+    } else {
+      tag = "KX40";
+    }
+  } else if (bytes) {
+    Header_Info h = Read_Header_Info(*bytes);
+    tag = h.tag;
+    lock = h.locked;
+  }
+
+  int placed = 0;
+  auto importer = Importers().find({static_cast<int>(kind), tag});
+  bool binary_exchange_tag = !list && (tag == "KX54" || tag == "DZ54");
+  if (!bytes && !list) {
+    Msg().Error(Unsupported_Message(kind));
+  } else if (!list && tag == info.tag) {
+    if (auto other = Other_Kind_Of(kind, tag, bytes->size())) {
+      Msg().Error("The File " + path + " Holds " + Kind_Article_Name(*other) +
+                  " Properties Table, Not " + Kind_Article_Name(kind) +
+                  " Properties Table - It Was Not Opened...");
+      tab.locked = lock;
+      return 0;
+    }
+    int length = info.record_length;
+    int records = Record_Count(bytes->size(), length);
+    std::vector<std::string> rows;
+    for (int k = 2; k <= records; ++k) {
+      size_t offset = static_cast<size_t>(k - 1) * static_cast<size_t>(length);
+      std::string rec = offset < bytes->size() ? bytes->substr(offset, static_cast<size_t>(length)) : std::string();
+      rec.resize(static_cast<size_t>(length), '\0');
+      rows.push_back(rec);
+    }
+    placed = Place_Rows(kind, tab, start_row, rows, records >= 1);
+    if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged(path);
+  } else if (importer != Importers().end() && !binary_exchange_tag) {
+    int before = tab.grid.Rows();
+    importer->second(kind, tab, start_row, path);
+    placed = std::max(0, tab.grid.Rows() - (start_row == 0 ? 1 : before));
+  } else {
+    int records = 0, length = 0;
+    auto rows = list ? std::nullopt : Converted_Rows(kind, tag, *bytes, records, length);
+    if (rows && !Other_Kind_Of(kind, tag, bytes->size())) {
+      placed = Place_Rows(kind, tab, start_row, *rows, records >= 1);
+      if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged(path);
+    } else {
+      Msg().Error(Unsupported_Message(kind));
+    }
+  }
+  tab.locked = list ? 0 : lock;
+  return placed;
+}
+
+std::string Table_File_Bytes(Table_Kind kind, const Table_Tab& tab, int first, int last,
+                             bool whole_for_other_kinds) {
+  const Kind_Info& info = Info(kind);
+  // The header: the tag, the lock character and blanks across the first text field.
+  std::string header(static_cast<size_t>(info.record_length), '\0');
+  std::string text = std::string(info.tag);
+  text.resize(10, ' ');
+  text += std::to_string(tab.locked).substr(0, 1);
+  text.resize(static_cast<size_t>(info.header_width), ' ');
+  header.replace(0, text.size(), text);
+  std::string bytes = header;
+  bool ranged = kind == Table_Kind::Pipe || kind == Table_Kind::Regulator || !whole_for_other_kinds;
+  if (!ranged) {
+    first = 1;
+    last = tab.grid.Rows() - 1;
+  }
+  if (first > last) std::swap(first, last);
+  first = std::max(first, 1);
+  last = std::min(last, tab.grid.Rows() - 1);
+  for (int r = first; r <= last; ++r) bytes += Row_To_Record_Bytes(kind, tab.grid, r);
+  return bytes;
+}
+
+bool Save_Table_File(const std::string& path, const std::string& bytes) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    std::string backup = path + ".bak";
+    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+      Msg().Error("Error Copying " + path + " - Check For Valid Path And Filename...");
+      return false;
+    }
+  }
+  if (!Write_File_Safely(path, bytes)) {
+    Msg().Error("Error Saving " + path + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
+    return false;
+  }
+  return true;
+}
+
+void Set_Table_File_Chooser(Table_File_Chooser chooser) { Chooser() = std::move(chooser); }
+
+namespace {
+
+void Rebuild_Lists_After_Save(Table_Kind kind) {
+  switch (kind) {
+    case Table_Kind::Pipe: Build_Pipe_Lists(); break;
+    case Table_Kind::Regulator: Build_Device_Lists(0); break;
+    case Table_Kind::Relief: Build_Device_Lists(1); break;
+    case Table_Kind::Fitting: Build_Fitting_Lists(); break;
+    case Table_Kind::Meter: Build_Meter_Lists(); break;
+    case Table_Kind::EFV: Build_EFV_Lists(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Lookup_IO(int action, Table_Kind kind, Table_Tab& tab, int start_row, int end_row,
+               const std::string& file_name) {
+  if (action < 0 || action > 3) return;
+  const Kind_Info& info = Info(kind);
+  std::string name = file_name;
+  bool from_dialog = false;
+  // A list file is read as a list but never written over in table form.
+  if (action == 0 && !name.empty() && Upper_Ext(name) == "LST") {
+    action = 2;
+    name = Strip_Ext(name) + info.extension;
+  }
+  if (name.empty() || action == 2) {
+    std::string start = !name.empty() ? name : !tab.file_name.empty() ? tab.file_name
+                                             : Folders().Properties_Dir + "*" + info.extension;
+    if (!Chooser()) return;
+    auto chosen = Chooser()(action, kind, start, std::string(info.kind_word) + "Properties Table");
+    if (!chosen) return;
+    name = *chosen;
+    from_dialog = true;
+    std::string ext = Upper_Ext(name);
+    std::string own = Upper_Case(std::string(info.extension).substr(1));
+    if (ext.empty()) name += info.extension;
+    else if (ext != own && !(info.accepts_lists && ext == "LST")) return;
+  }
+  int rows_before = tab.grid.Rows();
+  if (from_dialog && action != 3) tab.file_name = name;
+
+  if (action == 1 || action == 3) {
+    tab.read_only = File_Read_Only(name) != 0 ? 1 : 0;
+    Read_Table_File(kind, tab, action == 1 ? 0 : start_row, name);
+    if (action == 3)
+      Msg().Message(std::to_string(tab.grid.Rows() - rows_before) + " Records Added...");
+    return;
+  }
+  // Save.
+  std::string target = name;
+  if (from_dialog && Upper_Case(target.size() >= 4 ? target.substr(target.size() - 4) : target) !=
+                         Upper_Case(info.extension))
+    target += info.extension;
+  if (from_dialog) tab.file_name = target;
+  if (File_Read_Only(target) == 1) {
+    Msg().Error("The File Named " + target + " Is Read-Only And Cannot Be Saved...");
+    return;
+  }
+  if (!Save_Table_File(target, Table_File_Bytes(kind, tab, start_row, end_row))) return;
+  Rebuild_Lists_After_Save(kind);
+}
+
+std::string Extract_Path(Table_Kind kind) {
+  return Folders().Properties_Dir + "NEW_ONE" + Info(kind).extension;
+}
+
+void Extract_Rows(Table_Kind kind, Table_Tab& tab, int first, int last) {
+  if (first > last) std::swap(first, last);
+  std::string path = Extract_Path(kind);
+  if (File_Read_Only(path) == 1) {
+    Msg().Error("The File Named " + path + " Is Read-Only And Cannot Be Saved...");
+    return;
+  }
+  Save_Table_File(path, Table_File_Bytes(kind, tab, first, last, false));
+}
+
+namespace {
+
+struct List_Writer {
+  std::string& out;
+  void Text(const std::string& cell, size_t width) {
+    std::string t = Utf8_Cut(cell);
+    t.resize(width, ' ');
+    out += t;
+  }
+  static std::string Utf8_Cut(const std::string& cell);
+  void Real(const std::string& cell) { Real_Value(static_cast<float>(Table_Text_To_Value(cell))); }
+  void Real_Value(float v) { out += Encode_Record_Value(v); }
+  void Int(std::int16_t v) {
+    out.push_back(static_cast<char>(static_cast<std::uint16_t>(v) & 0xFF));
+    out.push_back(static_cast<char>(static_cast<std::uint16_t>(v) >> 8));
+  }
+  static std::string Encode_Record_Value(float v) {
+    std::string s;
+    record_detail::Encoder{s}(v);
+    return s;
+  }
+};
+
+}  // namespace
+}  // namespace kx
+
+#include "common/text_codec.h"
+
+namespace kx {
+
+std::string List_Writer::Utf8_Cut(const std::string& cell) { return Utf8_To_Cp1252(Trim_Null_Text(cell)); }
+
+int Exchange_List_Bytes(Table_Kind kind, const Table_Grid& g, std::string& bytes) {
+  bytes.clear();
+  List_Writer w{bytes};
+  auto c = [&](int r, int col) -> const std::string& { return g.Cell(r, col); };
+  auto flag = [&](int r) { return static_cast<std::int16_t>(Trim_Null_Text(c(r, 1)) == "Yes" ? 1 : 0); };
+  int count = 0;
+  switch (kind) {
+    case Table_Kind::Pipe:
+      bytes = "KX54";
+      for (int r = 1; r < g.Rows(); ++r, ++count) {
+        w.Text(c(r, 2), 20), w.Real(c(r, 8)), w.Real(c(r, 7)), w.Real(c(r, 9)), w.Real(c(r, 10));
+        w.Text(c(r, 11), 10), w.Int(flag(r)), w.Text(c(r, 15), 40), w.Text(c(r, 16), 80);
+      }
+      return count;
+    case Table_Kind::Fitting:
+      bytes = "KX54";
+      for (int r = 1; r < g.Rows(); ++r, ++count) {
+        w.Text(c(r, 2), 20), w.Real(c(r, 5)), w.Real(c(r, 6)), w.Text(c(r, 7), 10);
+        w.Real(c(r, 9)), w.Text(c(r, 10), 10), w.Int(flag(r)), w.Text(c(r, 15), 40), w.Text(c(r, 16), 80);
+      }
+      return count;
+    case Table_Kind::Regulator:
+      bytes = "DZ54";
+      for (int r = 1; r < g.Rows(); ++r) {
+        int control = Get_Reg_Eq_Code(c(r, 9)), failed = Get_Reg_Eq_Code(c(r, 15));
+        auto table_sized = [](int code) { return code == 9 || code == 10 || code == 11; };
+        if (table_sized(control) || table_sized(failed)) continue;
+        w.Text(c(r, 2), 20), w.Text(c(r, 3), 20), w.Text(c(r, 4), 20), w.Text(c(r, 5), 10);
+        w.Text(c(r, 6), 10), w.Text(c(r, 8), 10), w.Int(static_cast<std::int16_t>(control == 2 ? 1 : control));
+        w.Real(c(r, 17)), w.Real(c(r, 11)), w.Real(c(r, 12)), w.Real(c(r, 13)), w.Real_Value(0), w.Real_Value(0);
+        w.Real(c(r, 20)), w.Real(c(r, 21)), w.Real(c(r, 22)), w.Real(c(r, 23)), w.Text(c(r, 24), 10);
+        w.Int(flag(r)), w.Text(c(r, 25), 40), w.Text(c(r, 26), 80);
+        ++count;
+      }
+      return count;
+    case Table_Kind::Relief:
+      bytes = "DZ54";
+      for (int r = 1; r < g.Rows(); ++r, ++count) {
+        w.Text(c(r, 2), 20), w.Text(c(r, 3), 20), w.Text(c(r, 4), 20), w.Text(c(r, 5), 10);
+        w.Text(c(r, 8), 10), w.Real(c(r, 9)), w.Text(c(r, 10), 10);
+        w.Int(static_cast<std::int16_t>(Get_Rlf_Eq_Code(c(r, 11))));
+        w.Real(c(r, 12)), w.Real(c(r, 13)), w.Real(c(r, 14)), w.Real_Value(0), w.Real_Value(0);
+        w.Real(c(r, 17)), w.Real(c(r, 18)), w.Real(c(r, 19)), w.Real(c(r, 15)), w.Real(c(r, 16));
+        w.Text(c(r, 21), 10), w.Int(flag(r)), w.Text(c(r, 22), 40), w.Text(c(r, 23), 80);
+      }
+      return count;
+    default:
+      return -1;
+  }
+}
+
+int Export_Exchange_List(Table_Kind kind, const Table_Grid& grid, const std::string& path) {
+  std::string bytes;
+  int count = Exchange_List_Bytes(kind, grid, bytes);
+  if (count < 0) return -1;
+  if (!Write_File_Safely(path, bytes)) {
+    Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
+    return -1;
+  }
+  Msg().Message(std::to_string(count) + " Records Saved...");
+  return count;
+}
+
+}  // namespace kx

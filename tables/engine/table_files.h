@@ -1,0 +1,67 @@
+// The table editor's file layer: reading a table file of any kind into a tab's grid (with
+// its version dispatch), writing a grid as a current table file, the open/save/merge
+// command, record extraction and the exchange-list export.
+//
+// Saving never loses a table: the new file is written beside the old one and only then
+// renamed over it, after the old file was copied to its ".bak"; a failed backup or write is
+// reported and leaves the old file as it was.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tables/engine/records.h"
+#include "tables/engine/table_grid.h"
+
+namespace kx {
+
+// Reads a table file of the kind into the grid: start row 0 replaces the rows; a start
+// row s >= 1 inserts the file's rows in front of row s (appends when s equals the row
+// count). Sets the tab's lock flag from the file. Shows the kind's unsupported-format
+// message for an unknown tag and refuses a table of another kind; reports a damaged file
+// after reading what it holds. Returns the number of rows placed.
+int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path);
+
+// Importers of older versions and of list files, by kind and tag ("KX40" for version-4
+// lists). The table editor's import layer installs them; a version the loaders convert
+// (older regulator, relief-valve, fitting and meter tables) is read without one.
+using Table_Importer = std::function<void(Table_Kind, Table_Tab&, int start_row, const std::string& path)>;
+void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer importer);
+
+// The bytes of a current table file: header with the tab's lock flag, then grid rows
+// first..last (the pipe and regulator writers honour the range; every other kind writes the
+// whole grid unless whole is false, as record extraction asks).
+std::string Table_File_Bytes(Table_Kind kind, const Table_Tab& tab, int first, int last,
+                             bool whole_for_other_kinds = true);
+
+// Writes the file safely (see above). False after a reported failure.
+bool Save_Table_File(const std::string& path, const std::string& bytes);
+
+// The file dialog of the file command: action 1/3 open, 0/2 save; the kind, the starting
+// path and the title. Returns the chosen path, or nullopt when cancelled. Installed by the
+// windowing layer.
+using Table_File_Chooser = std::function<std::optional<std::string>(int action, Table_Kind kind,
+                                                                   const std::string& start_path,
+                                                                   const std::string& title)>;
+void Set_Table_File_Chooser(Table_File_Chooser chooser);
+
+// The editor's file command: 0 save to the name (dialog when empty), 1 open, 2 save as,
+// 3 merge at the start row. After a save of a loaded kind its selection lists are rebuilt.
+// A tab opened from a list file is never written in table form over that list: a save
+// without a dialog asks for a table name instead.
+void Lookup_IO(int action, Table_Kind kind, Table_Tab& tab, int start_row, int end_row,
+               const std::string& file_name);
+
+// Writes grid rows first..last (any order) of the tab as a new table of its kind:
+// Properties_Dir + "NEW_ONE" + the kind's extension.
+std::string Extract_Path(Table_Kind kind);
+void Extract_Rows(Table_Kind kind, Table_Tab& tab, int first, int last);
+
+// The exchange list of a pipe, regulator, fitting or relief-valve grid ("KX54"/"DZ54").
+// Returns the number of records, or -1 for another kind.
+int Exchange_List_Bytes(Table_Kind kind, const Table_Grid& grid, std::string& bytes);
+// Writes it to the path and reports the count (" Records Saved..."); -1 after a failure.
+int Export_Exchange_List(Table_Kind kind, const Table_Grid& grid, const std::string& path);
+
+}  // namespace kx

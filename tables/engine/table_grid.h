@@ -1,0 +1,54 @@
+// The table editor's grids as the file layer sees them: rows of cell texts (row 0 the
+// captions, column 0 the row number), with the per-tab file name, lock and read-only flags,
+// and the conversion of every kind's rows to and from its current file record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tables/engine/records.h"
+
+namespace kx {
+
+class Table_Grid {
+ public:
+  int Rows() const { return static_cast<int>(cells_.size()); }
+  int Cols() const { return cols_; }
+  void Set_Cols(int cols);
+  void Set_Rows(int rows);         // adds blank rows or drops rows at the end
+  void Insert_Row(int index);      // a blank row at index
+  std::string& Cell(int row, int col);
+  const std::string& Cell(int row, int col) const;
+  std::vector<int> field_numbers;  // meter grid: the record field of every column
+
+ private:
+  int cols_ = 0;
+  std::vector<std::vector<std::string>> cells_;
+};
+
+struct Table_Tab {
+  Table_Grid grid;
+  std::string file_name;  // Table_File_Name
+  int locked = 0;         // Table_Locked
+  int read_only = 0;      // Table_Read_Only
+};
+
+// Gives the grid its columns and captions (row 0) and, for the meter grid, the field number
+// of every column; the grid keeps one row, the captions.
+void Make_Header(Table_Kind kind, Table_Grid& grid);
+
+// Shortest decimal text of a Single (at most 7 significant digits) and of a Double (at most
+// 15), with the locale's decimal symbol.
+std::string General_Number(float value);
+std::string General_Number_Double(double value);
+
+// One grid row into a record of the kind's current layout and back (the cell texts as the
+// editor shows them). Encode gives the record's bytes.
+std::string Row_To_Record_Bytes(Table_Kind kind, const Table_Grid& grid, int row);
+void Record_Bytes_To_Row(Table_Kind kind, std::string_view record, Table_Grid& grid, int row);
+
+// The sizing-group cell of a pipe or fitting row as stored: the number after the first "-"
+// (1 without one), minus 1, rounded halves to even, held to the Integer range.
+std::int16_t Sizing_Group_Of(const std::string& cell);
+
+}  // namespace kx
