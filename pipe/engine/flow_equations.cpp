@@ -11,7 +11,9 @@ namespace {
 
 using F = Flow_Family;
 
-const std::vector<Flow_Eq_Info> Eq_Table = {
+// Built on first use, so that callers running during static initialisation find it filled.
+const std::vector<Flow_Eq_Info>& Eq_Table() {
+  static const std::vector<Flow_Eq_Info> table = {
     {1, "IGT-Improved", "Institute of Gas Technology - Improved", F::High_Pressure, 0, 2.667, 0.556},
     {2, "Spitzglass-LP", "Spitzglass - Low Pressure", F::Low_Pressure, 2, 2.5, 0.5},
     {3, "Spitzglass-HP", "Spitzglass - High Pressure", F::High_Pressure, 2, 2.5, 0.5},
@@ -50,12 +52,10 @@ const std::vector<Flow_Eq_Info> Eq_Table = {
     {38, "IAPMO-HP",
      "International Association of Plumbing and Mechanical Officials - High Pressure",
      F::High_Pressure, 0, 2.625, 0.541},
-};
+  };
+  return table;
+}
 
-const std::vector<int> Short_Order = {10, 9,  8,  14, 17, 34, 37, 38, 31, 27, 19, 1,
-                                      33, 32, 15, 18, 13, 6,  7,  16, 3,  2,  4};
-const std::vector<int> Long_Order = {10, 9,  8,  14, 17, 34, 1,  31, 27, 19, 37, 38, 22,
-                                     21, 33, 32, 15, 18, 13, 6,  7,  16, 3,  2,  20, 4};
 
 // Base-10 logarithm that answers a huge value instead of failing for a non-positive argument,
 // so that the factor laws behave as the equations have always behaved at a zero flow.
@@ -63,17 +63,21 @@ double Log10_Or_Huge(double x) { return x > 0 ? std::log10(x) : 9e32; }
 
 }  // namespace
 
-const std::vector<Flow_Eq_Info>& Flow_Eq_Table() { return Eq_Table; }
+const std::vector<Flow_Eq_Info>& Flow_Eq_Table() { return Eq_Table(); }
 
 const Flow_Eq_Info* Find_Flow_Eq(int code) {
-  for (const auto& e : Eq_Table) {
+  for (const auto& e : Eq_Table()) {
     if (e.Code == code) return &e;
   }
   return nullptr;
 }
 
 const std::vector<int>& Flow_Eq_List_Order(bool long_list) {
-  return long_list ? Long_Order : Short_Order;
+  static const std::vector<int> short_order = {10, 9,  8,  14, 17, 34, 37, 38, 31, 27, 19, 1,
+                                               33, 32, 15, 18, 13, 6,  7,  16, 3,  2,  4};
+  static const std::vector<int> long_order = {10, 9,  8,  14, 17, 34, 1,  31, 27, 19, 37, 38, 22,
+                                              21, 33, 32, 15, 18, 13, 6,  7,  16, 3,  2,  20, 4};
+  return long_list ? long_order : short_order;
 }
 
 int Get_Factor_Mode(int code) {

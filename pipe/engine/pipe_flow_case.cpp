@@ -1,0 +1,200 @@
+#include "pipe/engine/pipe_flow_case.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "pipe/engine/pipe_sizing.h"
+
+namespace kx {
+
+namespace {
+
+double Avg_Pressure(double a, double b) {
+  if (a + b == 0) return 0;
+  return (2.0 / 3.0) * (a + b - a * b / (a + b));
+}
+
+}  // namespace
+
+double Scale_Equiv_Length(double new_dia, double old_dia, double length, int eq_code) {
+  if (old_dia == 0) return 0;
+  return length * std::pow(new_dia / old_dia, Flow_Length_Exponent(eq_code));
+}
+
+double Calc_Pipe_Gas_Content(double d, double l, double pave_abs, double tave, double z, double pb,
+                             double tb, double zb) {
+  if (pb == 0 || tave == 0 || z == 0) return 0;
+  return std::numbers::pi * d * d / 576 * l * (pave_abs / pb) * (tb / tave) * (zb / z);
+}
+
+Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
+  Pipe_Case_Result r;
+  const double tave = (c.T_In + c.T_Out) / 2;
+  const std::string& u = c.Unknown;
+
+  // Components narrower than the pipe: solve the whole run at their diameter, with the pipe
+  // re-expressed there; otherwise re-express the components at the pipe.
+  double d_used = c.D;
+  double l_solve = c.L;
+  double l_comp = 0;
+  bool re_expressed = false;
+  if (c.Components) {
+    if (c.D > c.Comp_D) {
+      l_comp = c.Comp_L;
+      l_solve = Scale_Equiv_Length(c.Comp_D, c.D, c.L, c.Eq_Code);
+      d_used = c.Comp_D;
+      re_expressed = true;
+    } else {
+      l_comp = Scale_Equiv_Length(c.D, c.Comp_D, c.Comp_L, c.Eq_Code);
+    }
+  }
+
+  Pipe_Flow_Args a;
+  a.Eq_Code = c.Eq_Code;
+  a.Unknown = u;
+  a.D = d_used;
+  a.L = l_comp + l_solve;
+  a.E = c.E;
+  a.R = c.R;
+  a.Q = c.Q;
+  a.P1 = c.P1;
+  a.P2 = c.P2;
+  a.Elev_In = c.Elev_In;
+  a.Elev_Out = c.Elev_Out;
+  a.Pb = c.Pb;
+  a.Tb = c.Tb;
+  a.T = tave;
+  a.G = c.G;
+  a.Visc = c.Visc;
+  a.K = c.K;
+  a.Patm_In = c.Patm_In;
+  a.Patm_Out = c.Patm_Out;
+  a.Z = c.Z;
+  a.T_In = c.T_In;
+  a.T_Out = c.T_Out;
+  a.Caller = c.Caller;
+  double pave = Avg_Pressure(c.P1 + c.Patm_In, c.P2 + c.Patm_Out);
+  double z = c.Z;
+  double z_prev = z;
+  double l_pipe = c.L;
+
+  for (;;) {
+    ++r.Passes;
+    Pipe_Flow_Args pass = a;
+    pass.Thermal = c.Thermal;
+    pass.Velocity = u == "D" ? c.Allowed_Velocity : 0;
+    pass.Choke = 0;
+    pass.Z = z;
+    if (Calc_Pipe_Flow(pass) != 0) {
+      r.Status = -1;
+      return r;
+    }
+    // The next pass starts from the end temperatures of this one.
+    a.T_In = pass.T_In;
+    a.T_Out = pass.T_Out;
+    r.Thermal = pass.Thermal;
+    a.D = pass.D;
+    a.L = pass.L;
+    a.E = pass.E;
+    a.R = pass.R;
+    a.Q = pass.Q;
+    a.P1 = pass.P1;
+    a.P2 = pass.P2;
+    r.Choke = pass.Choke;
+    r.Outlet_Velocity = pass.Velocity;
+    if (u == "L") {
+      if (pass.L == No_Solution) {
+        l_pipe = No_Solution;
+      } else {
+        // The solved length is the whole run at the solve's diameter; take the components off
+        // and, when the pipe was re-expressed at the components' diameter, bring it back to the
+        // pipe's own diameter.
+        l_pipe = std::max(0.0, pass.L - l_comp);
+        if (re_expressed) l_pipe = Scale_Equiv_Length(c.D, c.Comp_D, l_pipe, c.Eq_Code);
+      }
+    }
+    if (u != "P1" && u != "P2") break;
+    pave = Avg_Pressure(a.P1 + c.Patm_In, a.P2 + c.Patm_Out);
+    if (c.ZF_Method == 0 || !c.Z_At) break;
+    z = c.Z_At(pave);
+    if (!(z > 0)) z = 1;
+    if (static_cast<float>(std::fabs(z - z_prev)) <= 0.00001f) break;
+    z_prev = z;
+    if (r.Passes >= 20) break;
+  }
+
+  r.Z = z;
+  r.D_Used = u == "D" ? a.D : d_used;
+  r.L = l_pipe;
+  r.E = a.E;
+  r.R = a.R;
+  r.Q = a.Q;
+  r.P1 = a.P1;
+  r.P2 = a.P2;
+  r.T_In = a.T_In;
+  r.T_Out = a.T_Out;
+  r.Pave = pave;
+  r.L_Comp = l_comp;
+
+  if (u == "D") {
+    r.Size_Label = r.Choke != 0 ? "(Vel Sized)" : "(Dp Sized)";
+    Pipe_Size_Request s;
+    s.Eq_Code = c.Eq_Code;
+    s.Diameter = a.D;
+    s.Length = c.L;
+    s.E = c.E;
+    s.R = c.R;
+    s.Q = c.Q;
+    s.P1 = c.P1;
+    s.P2 = c.P2;
+    s.Elev_In = c.Elev_In;
+    s.Elev_Out = c.Elev_Out;
+    s.Pb = c.Pb;
+    s.Tb = c.Tb;
+    s.T = tave;
+    s.G = c.G;
+    s.Visc = c.Visc;
+    s.Patm_In = c.Patm_In;
+    s.Patm_Out = c.Patm_Out;
+    s.Z = z;
+    s.Thermal = 0;
+    s.K = c.K;
+    s.T_In = s.T_Out = tave;
+    s.Length_Factor = c.Length_Factor;
+    s.Length_Unit = c.Length_Unit;
+    s.Velocity_Limit = c.Allowed_Velocity;
+    s.Length_Format = c.Length_Format;
+    s.Patm_Method = c.Patm_Method;
+    s.Sizing_Group = c.Sizing_Group;
+    s.Two_Sizes = c.Two_Sizes;
+    r.Selection = a.D == No_Solution ? std::string() : Pick_Pipe_Size(s);
+    r.D1 = s.D1;
+    r.D2 = s.D2;
+    r.L1 = s.L1;
+    r.L2 = s.L2;
+    r.L_Comp = c.Components ? Scale_Equiv_Length(r.D2 != 0 ? r.D2 : r.D1, c.Comp_D, c.Comp_L, c.Eq_Code) : 0;
+  }
+
+  // Gas in the line: the pipe itself at its own diameter and length.
+  const double volume_d = re_expressed ? c.D : r.D_Used;
+  const double volume_l = u == "L" ? r.L : c.L;
+  r.Line_Volume = Calc_Pipe_Gas_Content(volume_d, volume_l, pave, tave, z, c.Pb, c.Tb, c.Zb);
+
+  auto velocity = [&](double d, double p_abs) {
+    return Pipe_Gas_Velocity_Limited(r.Q, d, c.Pb, p_abs, tave, c.Tb, z, c.Zb, 0);
+  };
+  r.V_Min = 1000000000;
+  r.V_Max = u == "D" ? 0 : r.Outlet_Velocity;
+  for (double d : c.Comp_Dias) r.V_Min = std::min(r.V_Min, velocity(d, r.P1 + c.Patm_In));
+  if (u != "D") {
+    r.V_Min = std::min(r.V_Min, velocity(r.D_Used, r.P1 + c.Patm_In));
+  } else {
+    const double outlet_d = r.D2 != 0 ? r.D2 : r.D1;
+    r.V_Max = std::max(r.V_Max, velocity(outlet_d, r.P2 + c.Patm_Out));
+    r.V_Min = std::min(r.V_Min, velocity(r.D1, r.P1 + c.Patm_In));
+  }
+  return r;
+}
+
+}  // namespace kx

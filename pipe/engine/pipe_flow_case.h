@@ -1,0 +1,76 @@
+// One pipe-flow case as the Pipe Flow screen solves it, after its inputs are read and checked:
+// piping components folded into an equivalent pipe, the solve (repeated with a new
+// compressibility when a pressure is solved), pipe sizing, line volume and velocities.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pipe/engine/pipe_flow.h"
+
+namespace kx {
+
+// Length of a run re-expressed at another diameter for the same flow and pressure drop:
+// length x (new / old)^(m / n) of the equation; 0 when the old diameter is 0.
+double Scale_Equiv_Length(double new_dia, double old_dia, double length, int eq_code);
+
+// Gas held in a pipe, standard cubic feet.
+double Calc_Pipe_Gas_Content(double d, double l, double pave_abs, double tave, double z, double pb,
+                             double tb, double zb);
+
+struct Pipe_Case {
+  int Eq_Code = 0;
+  std::string Unknown;  // "D", "L", "E", "R", "Q", "P1", "P2"
+  double D = 0;         // pipe inside diameter, in (from the table or typed)
+  double L = 0;         // pipe length, ft (without the components)
+  double E = 1, R = 0, Q = 0, P1 = 0, P2 = 0;
+  double Elev_In = 0, Elev_Out = 0;
+  double Pb = 14.73, Tb = 519.67, G = 0.6, Visc = 0.0000069, K = 1.3;
+  double T_In = 519.67, T_Out = 519.67;  // R
+  double Patm_In = 0, Patm_Out = 0;      // psia
+  double Z = 1, Zb = 1;
+  int ZF_Method = 0;
+  // Compressibility at a new absolute average pressure, for the passes of a pressure solve.
+  std::function<double(double pave_abs)> Z_At;
+  int Thermal = 0;
+  Thermal_Source* Caller = nullptr;
+  double Allowed_Velocity = 0;  // ft/s, for sizing
+  // Piping components: the smallest inside diameter of the run, its equivalent length at that
+  // diameter, and each entry's inside diameter. Empty when none are attached or they are ignored.
+  bool Components = false;
+  double Comp_D = 0, Comp_L = 0;
+  std::vector<double> Comp_Dias;
+  // Pipe sizing (solving "D").
+  int Sizing_Group = -1;
+  int Two_Sizes = 0;
+  double Length_Factor = 1;
+  std::string Length_Unit;
+  std::string Length_Format = "0.000";
+  int Patm_Method = 0;
+};
+
+struct Pipe_Case_Result {
+  int Status = 0;  // 0 solved; -1 the equation rejected the inputs
+  int Passes = 0;
+  double D_Used = 0;   // diameter of the solve, in
+  double L = 0;        // pipe length without the components, ft (solved when "L")
+  double L_Comp = 0;   // components' equivalent length, ft, at the pipe (or outlet-end size)
+  double E = 0, R = 0, Q = 0, P1 = 0, P2 = 0;
+  double Choke = 0;
+  double Outlet_Velocity = 0;
+  double Pave = 0;  // absolute average pressure
+  double Z = 1;
+  double Line_Volume = 0;  // standard ft3
+  double V_Min = 0, V_Max = 0;
+  int Thermal = 0;
+  double T_In = 0, T_Out = 0;
+  // Sizing.
+  std::string Size_Label;  // "(Vel Sized)" or "(Dp Sized)"
+  std::string Selection;
+  double D1 = 0, D2 = 0, L1 = 0, L2 = 0;
+};
+
+Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c);
+
+}  // namespace kx
