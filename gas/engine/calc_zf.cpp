@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "gas/engine/aga8_detail.h"
+#include "gas/engine/aga8_gross.h"
+#include "gas/engine/gerg88.h"
+#include "gas/engine/gpa2172.h"
+#include "gas/engine/nx19.h"
+
 namespace kx {
 
 double Calc_Log10(double x) { return x <= 0 ? 9E+32 : std::log(x) / std::log(10.0); }
@@ -41,17 +47,31 @@ float Calc_Patm(float elevation1, float elevation2, std::int16_t method) {
 float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
               float& density, std::int16_t& violation_ignored, std::int16_t check_limits) {
-  (void)atmospheric_pressure;
-  (void)base_pressure;
-  (void)base_temperature;
-  (void)gas_file;
-  (void)density;
-  (void)violation_ignored;
-  (void)check_limits;
   switch (method) {
+    case ZF_AGA8_Detail:
+      return static_cast<float>(Calc_AGA8_Detail(pressure, temperature, gas_file, density, check_limits));
+    case ZF_AGA8_Gross1:
+    case ZF_AGA8_Gross2:
+      return Calc_AGA8_Gross(pressure, temperature, base_pressure, base_temperature, gas_file,
+                             method == ZF_AGA8_Gross1 ? 1 : 2, density, violation_ignored);
+    case ZF_NX19_Standard:
+    case ZF_NX19_Analysis:
+    case ZF_NX19_Methane_Gravity:
+    case ZF_NX19_Heating_Value: {
+      static const std::int16_t modes[] = {NX19_Standard, NX19_Analysis, NX19_Methane_Gravity, NX19_Heating_Value};
+      float gauge = pressure - atmospheric_pressure;
+      float adjusted_p = 0, adjusted_t = 0;
+      return Calc_NX19(gauge, specific_gravity, temperature, gas_file, modes[method - ZF_NX19_Standard], adjusted_p,
+                       adjusted_t, violation_ignored);
+    }
     case ZF_GPSA: return Calc_Z_GPSA(pressure, specific_gravity, temperature);
     case ZF_Constant: return Calc_Z_Unity(pressure);
+    case ZF_GERG88: return static_cast<float>(Calc_GERG88(pressure, temperature, gas_file, density, check_limits));
     case ZF_Entered: return 0.0f;
+    case ZF_GPA2172_Simple:
+    case ZF_GPA2172_Rigorous:
+      return static_cast<float>(Calc_GPA2172(pressure, atmospheric_pressure, gas_file,
+                                             method == ZF_GPA2172_Simple ? 0 : 1, violation_ignored));
     default: return 1.0f;
   }
 }
