@@ -1,0 +1,82 @@
+#include "tables/engine/table_csv.h"
+
+#include <sstream>
+#include <vector>
+
+#include "common/calc_file_io.h"
+
+namespace kx {
+
+namespace {
+
+std::vector<std::string> Split_Csv(const std::string& line) {
+  std::vector<std::string> fields;
+  std::string field;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') field += '"', ++i;
+      else if (c == '"') quoted = false;
+      else field += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      fields.push_back(field);
+      field.clear();
+    } else if (c != '\r') {
+      field += c;
+    }
+  }
+  fields.push_back(field);
+  return fields;
+}
+
+}  // namespace
+
+std::string Table_Csv_Name(Table_Kind kind) {
+  static const char* names[] = {"pipe", "regulator", "compressor", "valve", "well",
+                                "fitting", "relief", "meter", "efv"};
+  return std::string(names[static_cast<int>(kind)]) + ".csv";
+}
+
+bool Read_Table_Csv(Table_Kind kind, const std::string& path, Table_Tab& tab, std::string& error) {
+  auto bytes = Read_File(path);
+  if (!bytes) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::istringstream in(*bytes);
+  Make_Header(kind, tab.grid);
+  std::string line;
+  std::getline(in, line);
+  std::vector<int> columns;
+  for (const auto& caption : Split_Csv(line)) {
+    int col = -1;
+    for (int c = 0; c < tab.grid.Cols(); ++c)
+      if (tab.grid.Cell(0, c) == caption) col = c;
+    if (col < 0) {
+      error = path + ": unknown column \"" + caption + "\"";
+      return false;
+    }
+    columns.push_back(col);
+  }
+  int line_no = 1;
+  while (std::getline(in, line)) {
+    ++line_no;
+    if (line.empty() || line == "\r") continue;
+    auto fields = Split_Csv(line);
+    if (fields.size() != columns.size()) {
+      error = path + ":" + std::to_string(line_no) + ": " + std::to_string(fields.size()) +
+              " fields, expected " + std::to_string(columns.size());
+      return false;
+    }
+    int row = tab.grid.Rows();
+    tab.grid.Set_Rows(row + 1);
+    tab.grid.Cell(row, 0) = std::to_string(row);
+    for (size_t i = 0; i < fields.size(); ++i) tab.grid.Cell(row, columns[i]) = fields[i];
+  }
+  return true;
+}
+
+}  // namespace kx
