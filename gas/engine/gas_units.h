@@ -1,5 +1,5 @@
-// Unit conversions the gas engine needs for its own files (base conditions, gas-property
-// files): pressure, viscosity, heating value and temperature. Factors multiply a value in the
+// Unit conversions of the gas engine, on the shared unit tables (common/units.h):
+// pressure, viscosity, heating value and temperature. Factors multiply a value in the
 // named unit to the internal unit (psi, lbm/ft-s, Btu/cf); an unknown or empty unit gives 1.
 #pragma once
 
