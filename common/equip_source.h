@@ -28,6 +28,10 @@ struct Equip_Row {
   int failed_equation = 0;
   int meter_type = 0;        // meter: 0 Diaphragm, 1 Rotary, 2 Turbine, 3 Pulse, 4 Cone,
                              // 5 Orifice, 6 UltraSonic
+  float equiv_length = 0;    // fitting: equivalent length, in length_unit
+  float equiv_diameter = 0;  // fitting: equivalent diameter, in diameter_unit
+  std::string diameter_unit; // fitting: unit of the diameters (a DUS name)
+  std::string length_unit;   // fitting: unit of the length (an LUS name)
 };
 
 class Equip_Source {
