@@ -1,0 +1,414 @@
+#include "gas/engine/aga10.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "gas/engine/aga8_tables.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_units.h"
+
+namespace kx {
+
+using gas::AGA8_Term_Constants;
+using gas::Ideal_Gas_Cp_Constants;
+
+namespace {
+
+constexpr double R = 8.31451;
+const std::string CRLF = "\r\n";
+
+double Coth(double x) { return std::cosh(x) / std::sinh(x); }
+
+// Terms 13 to 58 summed at one density: the shapes (b - c k Dr^k) Dr^b exp(-c Dr^k) weighted
+// by three sets of coefficients.
+struct Term_Sums {
+  double c = 0, u = 0, uu = 0;
+};
+
+struct Integrand {
+  const AGA8_Mixture& mix;
+  const AGA8_Temp_Terms& tt;
+  double cu[59], cuu[59];  // u C / T and u (u + 1) C / T^2
+  double s1_c = 0, s1_u = 0, s1_uu = 0;
+
+  Integrand(const AGA8_Mixture& m, const AGA8_Temp_Terms& t) : mix(m), tt(t) {
+    for (int n = 13; n <= 58; ++n) {
+      double u = AGA8_Term_Constants[n].u;
+      cu[n] = u * tt.C[n] / tt.T;
+      cuu[n] = u * (u + 1) * tt.C[n] / (tt.T * tt.T);
+      if (n <= 18) {
+        s1_c += tt.C[n];
+        s1_u += cu[n];
+        s1_uu += cuu[n];
+      }
+    }
+  }
+
+  Term_Sums Sums(double Dr) const {
+    double pw[12];
+    pw[0] = 1;
+    for (int i = 1; i < 12; ++i) pw[i] = pw[i - 1] * Dr;
+    double ex[5] = {1, std::exp(-pw[1]), std::exp(-pw[2]), std::exp(-pw[3]), std::exp(-pw[4])};
+    Term_Sums s;
+    for (int n = 13; n <= 58; ++n) {
+      const auto& t = AGA8_Term_Constants[n];
+      double shape = t.c ? (t.b - t.k * pw[t.k]) * pw[t.b] * ex[t.k] : t.b * pw[t.b];
+      s.c += tt.C[n] * shape;
+      s.u += cu[n] * shape;
+      s.uu += cuu[n] * shape;
+    }
+    return s;
+  }
+  double Z(double d, const Term_Sums& s) const { return 1 + tt.B * d - mix.K3 * d * s1_c + s.c; }
+  double dZ_dT(double d, const Term_Sums& s) const { return d * tt.dB_dT + mix.K3 * d * s1_u - s.u; }
+  double d2Z_dT2(double d, const Term_Sums& s) const { return d * tt.d2B_dT2 - mix.K3 * d * s1_uu + s.uu; }
+};
+
+template <typename F>
+double Integrate(double rho, F f) {
+  constexpr int N = 10000;
+  double h = rho / N;
+  double sum = 0, r = 0;
+  for (int k = 1; k <= N - 1; ++k) {
+    r += h;
+    sum += f(r);
+  }
+  return (f(1E-07) + f(rho) + 2 * sum) * h / 2;
+}
+
+std::string With_Symbol(std::string s) {
+  const std::string& sym = Decimal_Symbol();
+  if (sym != ".") {
+    auto p = s.find('.');
+    if (p != std::string::npos) s.replace(p, 1, sym);
+  }
+  return s;
+}
+
+std::string General(double value, int digits) {
+  if (value == 0 || !std::isfinite(value)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+  std::string s = buf;
+  auto e = s.find('E');
+  std::string mant = e == std::string::npos ? s : s.substr(0, e);
+  std::string expo = e == std::string::npos ? "" : s.substr(e);
+  if (mant.find('.') != std::string::npos) {
+    while (mant.back() == '0') mant.pop_back();
+    if (mant.back() == '.') mant.pop_back();
+  }
+  return With_Symbol(mant + expo);
+}
+
+// The composition limits of the method: pass inside [lo, hi]; ask inside [qlo, qhi];
+// anything else is an error.
+struct Limit {
+  const char* name;
+  bool plural;
+  float lo, hi, qlo, qhi;
+};
+constexpr float Inf = std::numeric_limits<float>::infinity();
+const Limit Limits[] = {
+    {"Methane", false, 0.45f, 1.0f, -Inf, 0.45f}, {"Nitrogen", false, 0, 0.5f, 0, 1.0f},
+    {"Carbon Dioxide", false, 0, 0.3f, 0, 1.0f},  {"Ethane", false, 0, 0.1f, 0, 1.0f},
+    {"Propane", false, 0, 0.04f, 0, 0.12f},       {"Butane", true, 0, 0.01f, 0, 0.06f},
+    {"Pentane", true, 0, 0.003f, 0, 0.04f},       {"Hexane + ", true, 0, 0.002f, -Inf, Inf},
+    {"Helium", false, 0, 0.002f, 0, 0.03f},       {"Hydrogen", false, 0, 0.1f, 0, 1.0f},
+    {"Carbon Monoxide", false, 0, 0.03f, 1, 0},   {"Argon", false, 0, 0, 0, 0.01f},
+    {"Oxygen", false, 0, 0, 0, 0.21f},            {"Water", false, 0, 0.005f, -Inf, Inf},
+    {"Hydrogen Sulfide", false, 0, 0.0002f, 0, 1.0f}};
+
+// Checks the state and the composition; false after an error message or a declined question.
+bool Check_State(const AGA8_Fractions& x, float pressure, float temperature) {
+  float t = static_cast<float>(temperature - 460.0);
+  if (t < -200 || t > 400) {
+    Msg().Error("The Temperature Value Is Outside The Limits Of The Calculation Method...");
+    return false;
+  }
+  if (pressure > 20000) {
+    Msg().Error("The Pressure Value Is Outside The Limits Of The Calculation Method...");
+    return false;
+  }
+  auto f = [&](int i) { return static_cast<float>(x[i]); };
+  const float values[15] = {f(1),
+                            f(2),
+                            f(3),
+                            f(4),
+                            f(5),
+                            f(11) + f(12),
+                            f(13) + f(14),
+                            f(15) + f(16) + f(17) + f(18) + f(19),
+                            f(20),
+                            f(8),
+                            f(9),
+                            f(21),
+                            f(10),
+                            f(6),
+                            f(7)};
+  for (int i = 0; i < 15; ++i) {
+    const Limit& l = Limits[i];
+    float v = values[i];
+    if (v >= l.lo && v <= l.hi) continue;
+    std::string head = std::string("The ") + l.name + (l.plural ? " Component Values Are" : " Component Value Is");
+    if (v >= l.qlo && v <= l.qhi) {
+      if (Msg().Yes_No(head + " Outside The Normal Limits Of The Calculation Method - Continue...", Title_Error,
+                       Msg_Icon::Question) != Msg_Answer::Yes)
+        return false;
+      continue;
+    }
+    Msg().Error(head + " Outside The Limits Of The Calculation Method...");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Detail_Value(double value) { return General(value, 15); }
+std::string Detail_Value(float value) { return General(value, 7); }
+
+double Calc_Ideal_Gas_H(const AGA8_Fractions& x, double T) {
+  double sum = 0;
+  for (int i = 1; i <= 21; ++i) {
+    if (x[i] == 0) continue;
+    const auto& c = Ideal_Gas_Cp_Constants[i];
+    sum += x[i] * (c.A + c.B * T + c.C * c.D * Coth(c.D / T) - c.E * c.F * std::tanh(c.F / T) +
+                   c.G * c.H * Coth(c.H / T) - c.I * c.J * std::tanh(c.J / T));
+  }
+  return sum;
+}
+
+double Calc_Ideal_Gas_S(const AGA8_Fractions& x, double T) {
+  double sum = 0;
+  for (int i = 1; i <= 21; ++i) {
+    if (x[i] == 0) continue;
+    const auto& c = Ideal_Gas_Cp_Constants[i];
+    double d = c.D / T, f = c.F / T, h = c.H / T, j = c.J / T;
+    sum += x[i] * (c.K + c.B * std::log(T) + c.C * (d * Coth(d) - std::log(std::sinh(d))) -
+                   c.E * (f * std::tanh(f) - std::log(std::cosh(f))) +
+                   c.G * (h * Coth(h) - std::log(std::sinh(h))) - c.I * (j * std::tanh(j) - std::log(std::cosh(j))));
+  }
+  return sum;
+}
+
+double Calc_Mixing_Entropy(const AGA8_Fractions& x) {
+  double sum = 0;
+  for (int i = 1; i <= 21; ++i)
+    if (x[i] != 0) sum += x[i] * std::log(x[i]);
+  return -0.00831451 * sum;
+}
+
+double Calc_Ideal_Gas_Cp(double T, const AGA8_Fractions& x) {
+  double sum = 0;
+  for (int i = 1; i <= 21; ++i) {
+    if (x[i] == 0) continue;
+    const auto& c = Ideal_Gas_Cp_Constants[i];
+    double d = c.D / T, f = c.F / T, h = c.H / T, j = c.J / T;
+    double term = c.B + c.C * std::pow(d / std::sinh(d), 2) + c.E * std::pow(f / std::cosh(f), 2) +
+                  c.G * std::pow(h / std::sinh(h), 2) + c.I * std::pow(j / std::cosh(j), 2);
+    if (std::isfinite(term)) sum += x[i] * term;
+  }
+  return 4.184 * sum;
+}
+
+bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& s) {
+  s.P = P;
+  s.T = T;
+  s.Z = Z;
+  s.Mix = AGA8_Mixture_Of(x);
+  s.Terms = Make_AGA8_Temp_Terms(*s.Mix, T);
+  s.M = static_cast<float>(s.Mix->M);
+  double d = 0;
+  if (!s.Mix->Energy_Ok || !Calc_AGA8_Density(*s.Mix, s.Terms, P, d)) return false;
+  s.Density = d;
+  return true;
+}
+
+double Calc_AGA10_Enthalpy(const AGA10_State& s, std::string& text) {
+  Integrand in(*s.Mix, s.Terms);
+  double H0 = 4.184 * Calc_Ideal_Gas_H(s.Mix->x, s.T);
+  double I = Integrate(s.Density, [&](double r) { return in.dZ_dT(r, in.Sums(s.Mix->K3 * r)) / r; });
+  double H = H0 + R * s.T * (s.Z - 1 - s.T * I);
+  H0 = H0 / s.M * 1000;
+  H = H / s.M * 1000;
+  text = "Ideal Specific Enthalpy (Ho) = " + Detail_Value(H0) + " J/kg" + CRLF + "Real Gas Specific Enthalpy (H) = " +
+         Detail_Value(H) + " J/kg" + CRLF + CRLF;
+  return H;
+}
+
+double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text) {
+  if (!(static_cast<float>(s.Mix->U) > 0)) return -2;
+  if (s.Mix->G < 0) return -3;
+  Integrand in(*s.Mix, s.Terms);
+  double S0 = 4.184 * Calc_Ideal_Gas_S(s.Mix->x, s.T);
+  double Smix = 1000 * Calc_Mixing_Entropy(s.Mix->x);
+  double I = Integrate(s.Density, [&](double r) {
+    Term_Sums t = in.Sums(s.Mix->K3 * r);
+    return (s.T * in.dZ_dT(r, t) + in.Z(r, t) - 1) / r;
+  });
+  double S = S0 + Smix - R * (std::log(s.P / (0.101325 * s.Z)) + I);
+  S0 = S0 / s.M * 1000;
+  Smix = Smix / s.M * 1000;
+  S = S / s.M * 1000;
+  text = "Ideal Specific Entropy (So) = " + Detail_Value(S0) + " J/kg-K" + CRLF +
+         "Specific Entropy Of Mixing (Smix) = " + Detail_Value(Smix) + " J/kg-K" + CRLF +
+         "Real Gas Specific Entropy (S) = " + Detail_Value(S) + " J/kg-K" + CRLF + CRLF;
+  return S;
+}
+
+namespace {
+// Cv in J/(mol K) and Cp0 in J/(mol K).
+double Molar_Cv(const AGA10_State& s, double& cp0) {
+  Integrand in(*s.Mix, s.Terms);
+  cp0 = Calc_Ideal_Gas_Cp(s.T, s.Mix->x);
+  double I = Integrate(s.Density, [&](double r) {
+    Term_Sums t = in.Sums(s.Mix->K3 * r);
+    return (s.T * in.d2Z_dT2(r, t) + 2 * in.dZ_dT(r, t)) / r;
+  });
+  return cp0 - R * (1 + s.T * I);
+}
+}  // namespace
+
+double Calc_AGA10_Cv(const AGA10_State& s, std::string& text) {
+  double cp0 = 0;
+  double cv = Molar_Cv(s, cp0);
+  text = "Cp0 (Ideal Gas) = " + Detail_Value(cp0 / s.M) + " kJ/kg-K" + CRLF + "Cv (Real Gas) = " +
+         Detail_Value(cv / s.M) + " kJ/kg-K" + CRLF;
+  return cv / s.M;
+}
+
+double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text) {
+  double d = 0;
+  if (Calc_AGA8_Density(*s.Mix, s.Terms, s.P, d)) s.Density = d;
+  double rho = s.Density;
+  double dZdT = Calc_AGA8_dZ_dT(*s.Mix, s.Terms, rho);
+  double dZdRho = Calc_AGA8_dZ_dRho(*s.Mix, s.Terms, rho);
+  double Cp = (R * std::pow(s.Z + s.T * dZdT, 2) / (s.Z + rho * dZdRho) + s.M * static_cast<double>(Cv)) / s.M;
+  text = "Cp (Real Gas) = " + Detail_Value(Cp) + " kJ/kg-K" + CRLF + "Specific Heat Ratio (Cp/Cv) = " +
+         Detail_Value(Cp / Cv) + CRLF;
+  return Cp;
+}
+
+double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
+                  std::string& detail_text) {
+  const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
+  auto file = Gas_Prop_Of(record.Gas_Prop_File_Name);
+  if (!file || file->Version <= 0) {
+    Msg().Error("Error Reading Gas Properties File " + record.Gas_Prop_File_Name + "...");
+    return -1 * to_fps;
+  }
+  Gas_Composition eq = To_Equation_Order(file->Composition);
+  AGA8_Fractions x = AGA8_Fractions_Of(eq.data(), true);
+  if (!Check_State(x, pressure, temperature)) return -1 * to_fps;
+
+  float sg = record.Specific_Gravity, density = 0;
+  std::int16_t violation = 0;
+  float z = Calc_ZF(record.ZF_Method, pressure, atmospheric_pressure, record.Base_Pressure, record.Base_Temperature,
+                    sg, temperature, record.Gas_Prop_File_Name, density, violation, 0);
+  Z = z;
+  if (z == 0) {
+    Msg().Error(
+        "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+        "Another And Retry...");
+    return 0;
+  }
+  if (z < 0) {
+    Msg().Error(
+        "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To Unity (1.0)...");
+    z = 1.0f;
+    Z = z;
+  }
+  if (!(density > 0)) {
+    Msg().Error("Error Calculating Gas Density...");
+    return -1 * to_fps;
+  }
+  float T = static_cast<float>(temperature / 1.8);
+  float P = static_cast<float>(pressure * 0.006894757);
+  AGA10_State s;
+  if (!Make_AGA10_State(x, P, T, z, s)) {
+    Msg().Error("Error Calculating Gas Density...");
+    return -1 * to_fps;
+  }
+  const AGA8_Mixture& mix = *s.Mix;
+  double rho = s.Density;
+  double dZdT = Calc_AGA8_dZ_dT(mix, s.Terms, rho);
+  double d2ZdT2 = Calc_AGA8_d2Z_dT2(mix, s.Terms, rho);
+  double dZdRho = Calc_AGA8_dZ_dRho(mix, s.Terms, rho);
+  double M = mix.M;
+  double cp0 = 0;
+  double Cv = Molar_Cv(s, cp0);
+  double Cp = R * std::pow(z + T * dZdT, 2) / (z + rho * dZdRho) + Cv;
+  double W = 1000 * std::sqrt((Cp / Cv) * 0.00831451 * T / M * (z + rho * dZdRho));
+  double kappa = W * W * M / (1E+06 * z * 0.00831451 * T);
+  detail_text = "Molar Density = " + Detail_Value(rho) + " moles/dm^3" + CRLF + "Molar Mass = " + Detail_Value(M) +
+                " kg/kg-mol" + CRLF + "Compressibility Factor = " + Detail_Value(z) + CRLF + CRLF +
+                "dZ/dT = " + Detail_Value(dZdT) + CRLF + "d2Z/dT2 = " + Detail_Value(d2ZdT2) + CRLF +
+                "dZ/dRoe = " + Detail_Value(dZdRho) + CRLF + "dB/dT = " + Detail_Value(s.Terms.dB_dT) + CRLF +
+                "d2B/dT2 = " + Detail_Value(s.Terms.d2B_dT2) + CRLF + CRLF + "Cp0 (Ideal Gas) = " +
+                Detail_Value(cp0 / M) + " kJ/kg-K" + CRLF + "Cp (Real Gas) = " + Detail_Value(Cp / M) + " kJ/kg-K" +
+                CRLF + "Cv (Real Gas) = " + Detail_Value(Cv / M) + " kJ/kg-K" + CRLF + CRLF +
+                "Specific Heat Ratio (Cp/Cv) = " + Detail_Value(Cp / Cv) + CRLF + "Isentropic Exponent (k) = " +
+                Detail_Value(kappa) + CRLF;
+  return W * to_fps;
+}
+
+float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, float T, float Z, float /*base_Z*/,
+                       float density, float /*atmospheric_pressure*/, const Gas_Record& record, float& H, float& S,
+                       float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text) {
+  if (method != 1) return 0;
+  auto file = Gas_Prop_Of(record.Gas_Prop_File_Name);
+  if (!file || file->Version <= 0) {
+    Msg().Error("Error Reading Gas Properties File " + record.Gas_Prop_File_Name + "...");
+    S = -1;
+    return 0;
+  }
+  S = 0;
+  Gas_Composition eq = To_Equation_Order(file->Composition);
+  AGA8_Fractions x = AGA8_Fractions_Of(eq.data(), true);
+  if (!Check_State(x, P, T)) return -1;
+
+  float Tk = static_cast<float>(T / 1.8);
+  float Pm = static_cast<float>(P * 0.006894757);
+  AGA10_State s;
+  if (!Make_AGA10_State(x, Pm, Tk, Z, s)) {
+    Msg().Error("Error Calculating Gas Density...");
+    return -1;
+  }
+  float dZdT_rho = static_cast<float>(Calc_AGA8_dZ_dT(*s.Mix, s.Terms, s.Density));
+  property_text.clear();
+  summary_text.clear();
+  float result = 0;
+  std::string text;
+  auto step = [&](double value, float& out) {
+    if (value < 0) {
+      result = static_cast<float>(value);
+      return false;
+    }
+    out = static_cast<float>(value);
+    result = out;
+    property_text += text;
+    return true;
+  };
+  if ((selector == 99 || selector == 1) && !step(Calc_AGA10_Enthalpy(s, text), H)) return result;
+  if ((selector == 99 || selector == 2) && !step(Calc_AGA10_Entropy(s, text), S)) return result;
+  if ((selector == 99 || selector == 3 || selector == 4) && !step(Calc_AGA10_Cv(s, text), Cv)) return result;
+  if ((selector == 99 || selector == 4) && !step(Calc_AGA10_Cp(s, Cv, text), Cp)) return result;
+
+  float dZdT_P = static_cast<float>(Calc_AGA8_dZ_dT_P(*s.Mix, s.Terms, Pm, s.Density, Z));
+  JT = static_cast<float>(1000 * 0.00831451 * double(Tk) * Tk * dZdT_P / (double(Pm) * s.M * Cp));
+  summary_text += "Molar Density = " + Detail_Value(s.Density) + " moles/dm^3" + CRLF;
+  summary_text += "Molecular Weight = " + Detail_Value(s.M) + CRLF;
+  summary_text += "Density At Conditons = " + Detail_Value(density) + " Lbm/cf" + CRLF;
+  summary_text += "Compressibility Factor = " + Detail_Value(Z) + CRLF + CRLF;
+  summary_text += "dZ/dT Constant Density = " + Detail_Value(dZdT_rho) + CRLF;
+  summary_text += "dZ/dT Constant Pressure = " + Detail_Value(dZdT_P) + CRLF + CRLF;
+  summary_text += "Joule-Thomson Coefficient = " + Format_Value(JT, 3) + " K/MPa" + CRLF;
+  summary_text += "Joule-Thomson Coefficient = " + Format_Value(JT * 1.8 * 0.006894757, 3) + " F/Psi" + CRLF + CRLF;
+  return result;
+}
+
+}  // namespace kx

@@ -1,0 +1,205 @@
+// AGA Report No. 10 properties: speed of sound of the five example gases of AGA Report No. 8
+// Part 1 (2017), the ideal-gas heat capacities, and the property operations' failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gas/engine/aga10.h"
+#include "gas/engine/calc_zf.h"
+#include "gas_test_support.h"
+#include "tests/support/scripted_messenger.h"
+
+namespace kx {
+namespace {
+
+Gas_Record Record_For(const std::string& file, std::int16_t method = ZF_AGA8_Detail) {
+  Gas_Record r;
+  r.Base_Pressure = 14.73f;
+  r.Base_Temperature = 519.67f;
+  r.Specific_Gravity = 0.6f;
+  r.Gas_Prop_File_Name = file;
+  r.ZF_Method = method;
+  return r;
+}
+
+TEST(AGA10, SpeedOfSoundOfTheExampleGases) {
+  struct Row {
+    double T, P;
+    double W[5];  // m/s
+  } rows[] = {
+      {273.15, 0.101325, {419.588, 409.328, 393.904, 399.395, 385.819}},
+      {273.15, 5, {399.337, 388.304, 366.146, 384.553, 364.887}},
+      {273.15, 10, {402.828, 391.991, 369.013, 390.693, 367.458}},
+      {333.15, 0.101325, {459.204, 447.914, 430.831, 437.297, 422.230}},
+      {333.15, 5, {453.052, 441.245, 420.134, 434.281, 415.420}},
+      {333.15, 10, {458.970, 446.925, 423.389, 442.197, 420.294}},
+  };
+  // The report's table rests on another ideal-gas model than the heat capacities of AGA
+  // Report No. 10 used here; the two agree to about 2E-5 of the speed.
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  for (int g = 0; g < 5; ++g) {
+    Gas_Record rec = Record_For(test::Write_Prp(dir, test::Prp_Name("w", g), test::AGA8_Example_Gas(g)));
+    for (const auto& r : rows) {
+      float Z = 0;
+      std::string text;
+      double w = Calc_AGA10(test::Psia_Of_MPa(r.P), test::Rankine_Of_K(r.T), Z, 14.7f, rec, text) / 3.281;
+      EXPECT_NEAR(w, r.W[g], r.W[g] * 3e-5) << "gas " << g << " at " << r.T << " K, " << r.P << " MPa";
+      EXPECT_NE(text.find("Isentropic Exponent (k) = "), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(msg.Shown().empty());
+}
+
+TEST(AGA10, IdealGasFunctions) {
+  AGA8_Fractions helium{};
+  helium[20] = 1;
+  for (double T : {200.0, 300.0, 450.0}) {
+    EXPECT_NEAR(Calc_Ideal_Gas_Cp(T, helium), 4.184 * 4.968, 1e-9);
+    EXPECT_NEAR(Calc_Ideal_Gas_H(helium, T), 4.968 * T, 1e-6);
+  }
+  EXPECT_EQ(Calc_Mixing_Entropy(helium), 0);
+  AGA8_Fractions methane{};
+  methane[1] = 1;
+  EXPECT_NEAR(Calc_Ideal_Gas_Cp(300, methane), 35.78, 0.01);
+  AGA8_Fractions half{};
+  half[1] = 0.5;
+  half[2] = 0.5;
+  EXPECT_NEAR(Calc_Mixing_Entropy(half), 0.00831451 * std::log(2.0), 1e-12);
+}
+
+TEST(AGA10, RefusalsAndCompressibilityOutcomes) {
+  test::Temp_Dir dir;
+  std::string file = test::Write_Prp(dir, "g.prp", test::AGA8_Example_Gas(1));
+  test::Scripted_Messenger msg;
+  float Z = -5;
+  std::string text = "kept";
+  struct Case {
+    Gas_Record rec;
+    float P, T;
+    double result;
+    const char* message;
+  } cases[] = {
+      {Record_For("None"), 1000, 519.67f, -3.281, "Error Reading Gas Properties File None..."},
+      {Record_For(file), 1000, 259.9f, -3.281, "The Temperature Value Is Outside The Limits Of The Calculation Method..."},
+      {Record_For(file), 1000, 860.1f, -3.281, "The Temperature Value Is Outside The Limits Of The Calculation Method..."},
+      {Record_For(file), 20000.01f, 519.67f, -3.281,
+       "The Pressure Value Is Outside The Limits Of The Calculation Method..."},
+      {Record_For(file, ZF_Entered), 1000, 519.67f, 0,
+       "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select Another "
+       "And Retry..."},
+      {Record_For(file, ZF_GPSA), 1000, 519.67f, -3.281, "Error Calculating Gas Density..."},
+  };
+  for (const auto& c : cases) {
+    msg.Clear();
+    double r = Calc_AGA10(c.P, c.T, Z, 14.7f, c.rec, text);
+    EXPECT_NEAR(r, c.result, 1e-4) << c.message;
+    ASSERT_FALSE(msg.Shown().empty()) << c.message;
+    EXPECT_EQ(msg.Shown().back().text, c.message);
+    EXPECT_EQ(text, "kept");
+  }
+  // The ends of the temperature and pressure ranges are inside.
+  for (float T : {260.0f, 860.0f}) {
+    msg.Clear();
+    EXPECT_GT(Calc_AGA10(1000, T, Z, 14.7f, Record_For(file), text), 0) << T;
+  }
+  EXPECT_GT(Calc_AGA10(20000, 519.67f, Z, 14.7f, Record_For(file), text), 0);
+}
+
+TEST(AGA10, CompositionQuestionsAndErrors) {
+  test::Temp_Dir dir;
+  using test::Screen_Percent;
+  struct Case {
+    Screen_Percent gas;
+    const char* message;  // nullptr: no box
+    bool question;
+  } cases[] = {
+      {{{SC_Methane, 90}, {SC_Air, 10}}, nullptr, false},
+      {{{SC_Methane, 90}, {SC_Ethylene, 10}}, nullptr, false},
+      {{{SC_Methane, 30}, {SC_Nitrogen, 45}, {SC_CO2, 25}},
+       "The Methane Component Value Is Outside The Normal Limits Of The Calculation Method - Continue...", true},
+      {{{SC_Methane, 100.5f}},
+       "The Methane Component Value Is Outside The Limits Of The Calculation Method...", false},
+      {{{SC_Methane, 99.5f}, {SC_Argon, 0.5f}},
+       "The Argon Component Value Is Outside The Normal Limits Of The Calculation Method - Continue...", true},
+      {{{SC_Methane, 98}, {SC_Argon, 2}}, "The Argon Component Value Is Outside The Limits Of The Calculation Method...",
+       false},
+      {{{SC_Methane, 99.7f}, {SC_Hexane, 0.1f}, {SC_Heptane, 0.2f}},
+       "The Hexane +  Component Values Are Outside The Normal Limits Of The Calculation Method - Continue...", true},
+      {{{SC_Methane, 95}, {SC_CO, 5}},
+       "The Carbon Monoxide Component Value Is Outside The Limits Of The Calculation Method...", false},
+      {{{SC_Methane, 99}, {SC_Water, 1}},
+       "The Water Component Value Is Outside The Normal Limits Of The Calculation Method - Continue...", true},
+      {{{SC_Methane, 99.5f}, {SC_Hydrogen, 0.5f}}, nullptr, false},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    Gas_Record rec = Record_For(test::Write_Prp(dir, test::Prp_Name("c", i++), c.gas));
+    test::Scripted_Messenger msg;
+    msg.Answer(Msg_Answer::No);
+    float Z = -5;
+    std::string text = "kept";
+    double r = Calc_AGA10(1000, 519.67f, Z, 14.7f, rec, text);
+    if (!c.message) {
+      EXPECT_TRUE(msg.Shown().empty()) << i;
+      EXPECT_GT(r, 0) << i;
+      continue;
+    }
+    ASSERT_EQ(msg.Shown().size(), 1u) << i;
+    EXPECT_EQ(msg.Shown()[0].text, c.message);
+    EXPECT_EQ(msg.Shown()[0].buttons, c.question ? Msg_Buttons::YesNo : Msg_Buttons::Ok);
+    EXPECT_NEAR(r, -3.281, 1e-4);
+    EXPECT_EQ(Z, -5);
+    EXPECT_EQ(text, "kept");
+  }
+}
+
+TEST(ThermProps, AllPropertiesOfAPipelineGas) {
+  test::Temp_Dir dir;
+  Gas_Record rec = Record_For(test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1)));
+  float sg = 0.6f, density = 0;
+  std::int16_t flag = 0;
+  float P = 1000, T = 519.67f;
+  float Z = Calc_ZF(ZF_AGA8_Detail, P, 14.7f, 14.73f, 519.67f, sg, T, rec.Gas_Prop_File_Name, density, flag, 1);
+  float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+  std::string props, summary;
+  float r = Calc_Therm_Props(1, 99, P, T, Z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_EQ(r, Cp);
+  // Pipeline gas at 1000 psia and 60 F: Cp/Cv about 1.5, Joule-Thomson about 4.5 K/MPa
+  // (0.056 F/psi), the figures gas engineers use.
+  EXPECT_NEAR(Cp / Cv, 1.5, 0.1);
+  EXPECT_NEAR(JT, 4.5, 0.7);
+  EXPECT_GT(Cv, 1.6);
+  EXPECT_LT(Cv, 2.0);
+  EXPECT_NE(props.find("Specific Heat Ratio (Cp/Cv) = "), std::string::npos);
+  EXPECT_NE(summary.find(" F/Psi"), std::string::npos);
+
+  // Other method codes do nothing.
+  float H2 = 7;
+  std::string untouched = "x";
+  EXPECT_EQ(Calc_Therm_Props(2, 99, P, T, Z, 1, density, 14.7f, rec, H2, S, Cv, Cp, JT, untouched, untouched), 0);
+  EXPECT_EQ(H2, 7);
+  EXPECT_EQ(untouched, "x");
+}
+
+TEST(ThermProps, CpOfTheTwentyOneComponentGasResidualPart) {
+  // AGA Report No. 8 Part 1 (2017), 21-component test gas at 400 K and 50 MPa: Cp - Cv
+  // depends on the equation of state alone (58.54617672 - 39.12076154 J/(mol K)).
+  AGA8_Fractions x{};
+  const double v[22] = {0,      0.77824, 0.02,   0.06,    0.08,    0.03,    0.0001,  0.0025,
+                        0.004,  0.002,   0.005,  0.0015,  0.003,   0.0005,  0.00165, 0.00215,
+                        0.00088, 0.00024, 0.00015, 0.00009, 0.007, 0.001};
+  for (int i = 1; i <= 21; ++i) x[i] = v[i];
+  AGA10_State s;
+  ASSERT_TRUE(Make_AGA10_State(x, 50, 400, 1.173801364147326f, s));
+  std::string text;
+  double cp0 = Calc_Ideal_Gas_Cp(400, x);
+  double cv = Calc_AGA10_Cv(s, text) * s.M;
+  double cp = Calc_AGA10_Cp(s, static_cast<float>(cv / s.M), text) * s.M;
+  EXPECT_NEAR(cp - cv, 58.54617672380667 - 39.12076154430332, 2e-3);
+  // The residual part of Cv does not depend on the ideal-gas model either.
+  EXPECT_GT(cv, cp0 - 8.31451 * 2);
+}
+
+}  // namespace
+}  // namespace kx
