@@ -58,10 +58,16 @@ class Loaded_Table_Source : public Equip_Source {
         out.code = Valve_Table()[i].code.Raw();
         out.display_flag = Valve_Table()[i].display;
         break;
-      case Equip_Table::Fitting:
-        out.code = Fitting_Table()[i].code.Raw();
-        out.display_flag = Fitting_Table()[i].display;
+      case Equip_Table::Fitting: {
+        const auto& r = Fitting_Table()[i];
+        out.code = r.code.Raw();
+        out.display_flag = r.display;
+        out.equiv_length = r.equiv_length;
+        out.equiv_diameter = r.equiv_dia;
+        out.diameter_unit = r.drs_units.Value();
+        out.length_unit = r.l_units.Value();
         break;
+      }
       case Equip_Table::Relief:
         out.code = Relief_Table()[i].code.Raw();
         out.display_flag = Relief_Table()[i].display;

@@ -1,0 +1,46 @@
+// Piping-component lists: the text lines of a list box describing the piping between two
+// points (pipe segments, fittings, relief-branch markers), their parsers and the totals
+// that turn a list into the diameter, roughness and equivalent lengths of the pipe-flow
+// equations. Diameters and roughness in inches, lengths in feet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kx {
+
+inline const std::string Relief_Branch_First = "Relief Branch - First";
+inline const std::string Relief_Branch_Second = "Relief Branch - Second";
+
+// "P: " + code + "  L: " + length + " " + unit; a length not above 0 is written as 1.
+std::string Make_Pipe_Entry(const std::string& code, double length, const std::string& unit);
+// "F: " + code + "  Qty: " + quantity (whole number); a quantity not above 0 is written as 1.
+std::string Make_Fitting_Entry(const std::string& code, double quantity);
+// "F: " + marker + "  Qty: N/A".
+std::string Make_Marker_Entry(const std::string& marker);
+
+// The code of a "P" or "F" line; empty for any other line. Throws std::invalid_argument for
+// a "P" or "F" line without its separator.
+std::string Get_Component_Code(const std::string& line);
+// Inside diameter of a segment, equivalent diameter of a fitting (inches); 0 when unknown.
+float Get_Component_Dia(const std::string& line);
+// Length of a segment in feet; 0 for any other line. Throws std::invalid_argument for a
+// segment line that is not complete.
+float Get_Component_Length(const std::string& line);
+// Find_Pipe_Index of a segment's code; -1 for any other line.
+int Find_Component_Pipe(const std::string& line);
+
+struct Component_Sums {
+  float diameter = 0;     // smallest diameter of the main run (999999 when none was found)
+  float main_length = 0;  // equivalent length of the main run at that diameter
+  float roughness = 0;
+  float branch1_length = 0;
+  float branch1_dia = 0;
+  float branch2_length = 0;
+  float branch2_dia = 0;
+};
+// The totals of a list for a flow-equation code (or the volume codes 97 to 99; 99 measures
+// segments by their outside diameter). Throws std::invalid_argument for a broken line.
+Component_Sums Sum_Component_List(const std::vector<std::string>& lines, int code);
+
+}  // namespace kx

@@ -1,0 +1,214 @@
+// The editor's file layer: opening, merging, saving, extraction and exchange lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/globals.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "table_fixtures.h"
+#include "tables/engine/table_files.h"
+
+namespace kx {
+namespace {
+
+struct File_Layer : ::testing::Test {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  std::string saved_dir;
+  std::vector<std::string> dialog_starts;
+  std::optional<std::string> dialog_answer;
+  void SetUp() override {
+    saved_dir = Folders().Properties_Dir;
+    Folders().Properties_Dir = dir.Path();
+    Set_Table_File_Chooser([this](int, Table_Kind, const std::string& start, const std::string&) {
+      dialog_starts.push_back(start);
+      return dialog_answer;
+    });
+  }
+  void TearDown() override {
+    Folders().Properties_Dir = saved_dir;
+    Set_Table_File_Chooser(nullptr);
+  }
+  static Table_Tab Tab(Table_Kind kind, int rows) {
+    Table_Tab tab;
+    Make_Header(kind, tab.grid);
+    for (int r = 1; r <= rows; ++r) {
+      tab.grid.Set_Rows(r + 1);
+      tab.grid.Cell(r, 0) = std::to_string(r);
+      tab.grid.Cell(r, 1) = "Yes";
+      tab.grid.Cell(r, 2) = "CODE" + std::to_string(r);
+    }
+    return tab;
+  }
+};
+
+TEST_F(File_Layer, SaveKeepsABackupOfTheFileItReplaces) {
+  Table_Tab tab = Tab(Table_Kind::Valve, 2);
+  std::string path = dir.File("v.vpf");
+  Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
+  EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+  std::string first = test::Read_Bytes(path);
+  EXPECT_EQ(first.size(), 3u * 295);
+  tab.grid.Cell(1, 2) = "CHANGED";
+  Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
+  EXPECT_EQ(test::Read_Bytes(path + ".bak"), first);
+  Table_Tab back = Tab(Table_Kind::Valve, 0);
+  EXPECT_EQ(Read_Table_File(Table_Kind::Valve, back, 0, path), 2);
+  EXPECT_EQ(back.grid.Cell(1, 2), "CHANGED");
+  EXPECT_TRUE(msg.Shown().empty());
+}
+
+TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
+  Table_Tab tab = Tab(Table_Kind::Pipe, 1);
+  std::string path = dir.File("p.ppf");
+  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+  std::string before = test::Read_Bytes(path);
+  std::filesystem::create_directory(path + ".bak");  // the copy cannot replace a folder
+  tab.grid.Cell(1, 2) = "OTHER";
+  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+  ASSERT_EQ(msg.Shown().size(), 1u);
+  EXPECT_EQ(msg.Last().text, "Error Copying " + path + " - Check For Valid Path And Filename...");
+  EXPECT_EQ(test::Read_Bytes(path), before);
+}
+
+TEST_F(File_Layer, LockAndRowRangesSurviveAndOnlyPipeAndRegulatorTakeARange) {
+  Table_Tab pipe = Tab(Table_Kind::Pipe, 4);
+  pipe.locked = 1;
+  std::string bytes = Table_File_Bytes(Table_Kind::Pipe, pipe, 2, 3);
+  EXPECT_EQ(bytes.size(), 3u * 348);
+  EXPECT_EQ(bytes[10], '1');
+  Table_Tab well = Tab(Table_Kind::Well, 4);
+  EXPECT_EQ(Table_File_Bytes(Table_Kind::Well, well, 2, 3).size(), 5u * 322);
+}
+
+TEST_F(File_Layer, ExtractWritesEachKindUnderItsOwnExtensionWithTheChosenRows) {
+  for (Table_Kind kind : {Table_Kind::Fitting, Table_Kind::Compressor, Table_Kind::Pipe}) {
+    Table_Tab tab = Tab(kind, 7);
+    Extract_Rows(kind, tab, 7, 3);
+    std::string path = Extract_Path(kind);
+    EXPECT_EQ(path, dir.File(std::string("NEW_ONE") + Info(kind).extension));
+    Table_Tab back = Tab(kind, 0);
+    ASSERT_EQ(Read_Table_File(kind, back, 0, path), 5);
+    EXPECT_EQ(back.grid.Cell(1, 2), "CODE3");
+    EXPECT_EQ(back.grid.Cell(5, 2), "CODE7");
+  }
+}
+
+TEST_F(File_Layer, ATabOpenedFromAListIsNeverSavedOverTheList) {
+  std::string list = dir.File("old.lst");
+  test::Write_Bytes(list, "KX40 list contents");
+  Table_Tab tab = Tab(Table_Kind::Pipe, 1);
+  tab.file_name = list;
+  dialog_answer = std::nullopt;  // the user cancels the name question
+  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, list);
+  ASSERT_EQ(dialog_starts.size(), 1u);
+  EXPECT_EQ(dialog_starts[0], dir.File("old.ppf"));
+  EXPECT_EQ(test::Read_Bytes(list), "KX40 list contents");
+  dialog_answer = dir.File("saved");
+  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, list);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("saved.ppf")));
+  EXPECT_EQ(tab.file_name, dir.File("saved.ppf"));
+  EXPECT_EQ(test::Read_Bytes(list), "KX40 list contents");
+}
+
+TEST_F(File_Layer, ATableOfAnotherKindWithTheSameTagIsRefused) {
+  Table_Tab well = Tab(Table_Kind::Well, 2);
+  std::string path = dir.File("well_as.cpf");
+  test::Write_Bytes(path, Table_File_Bytes(Table_Kind::Well, well, 1, 2));
+  Table_Tab comp = Tab(Table_Kind::Compressor, 1);
+  EXPECT_EQ(Read_Table_File(Table_Kind::Compressor, comp, 0, path), 0);
+  ASSERT_EQ(msg.Shown().size(), 1u);
+  EXPECT_EQ(msg.Last().text, "The File " + path +
+                                 " Holds A Well Properties Table, Not A Compressor Properties Table - It Was Not Opened...");
+  EXPECT_EQ(comp.grid.Rows(), 2);  // untouched
+  EXPECT_EQ(comp.grid.Cell(1, 2), "CODE1");
+}
+
+TEST_F(File_Layer, DamagedFilesOpenAsFarAsTheyGo) {
+  Table_Tab src = Tab(Table_Kind::Fitting, 3);
+  std::string full = Table_File_Bytes(Table_Kind::Fitting, src, 1, 3);
+  struct Case {
+    std::string bytes;
+    int rows;
+    bool damaged_message;
+    bool unsupported;
+  };
+  const Case cases[] = {
+      {full.substr(0, 398 * 3 + 100), 2, true, false},   // cut within the third row (less than half)
+      {full.substr(0, 398 * 3 + 300), 3, true, false},   // cut within it, more than half: read, zero-filled
+      {full.substr(0, 398), 0, false, false},            // header only
+      {full.substr(0, 100), 0, true, false},             // shorter than half a record: one blank row
+      {std::string(900, '\x7f'), 0, false, true},        // garbage
+  };
+  for (const auto& c : cases) {
+    msg.Clear();
+    std::string path = dir.File("f.fpf");
+    test::Write_Bytes(path, c.bytes);
+    Table_Tab tab = Tab(Table_Kind::Fitting, 0);
+    EXPECT_EQ(Read_Table_File(Table_Kind::Fitting, tab, 0, path), c.rows);
+    if (c.rows > 0) {
+      EXPECT_EQ(tab.grid.Cell(c.rows, 2), "CODE" + std::to_string(c.rows));
+    }
+    bool damaged = !msg.Shown().empty() && msg.Last().text.find("Damaged") != std::string::npos;
+    EXPECT_EQ(damaged, c.damaged_message) << c.bytes.size();
+    bool unsupported = !msg.Shown().empty() && msg.Last().text == "Unsupported Fittings Properties Table Format...";
+    EXPECT_EQ(unsupported, c.unsupported);
+  }
+  Table_Tab tab = Tab(Table_Kind::Fitting, 0);
+  test::Write_Bytes(dir.File("s.fpf"), full.substr(0, 100));
+  Read_Table_File(Table_Kind::Fitting, tab, 0, dir.File("s.fpf"));
+  EXPECT_EQ(tab.grid.Rows(), 2);
+  EXPECT_EQ(tab.grid.Cell(1, 0), "1");
+}
+
+TEST_F(File_Layer, MergeInsertsAndRenumbers) {
+  Table_Tab src = Tab(Table_Kind::Relief, 3);
+  for (int r = 1; r <= 3; ++r) src.grid.Cell(r, 2) = "NEW" + std::to_string(r);
+  src.locked = 1;
+  std::string path = dir.File("m.lpf");
+  test::Write_Bytes(path, Table_File_Bytes(Table_Kind::Relief, src, 1, 3));
+  dialog_answer = path;
+  Table_Tab tab = Tab(Table_Kind::Relief, 5);
+  Lookup_IO(3, Table_Kind::Relief, tab, 2, 0, "");
+  EXPECT_EQ(msg.Last().text, "3 Records Added...");
+  ASSERT_EQ(tab.grid.Rows(), 9);
+  EXPECT_EQ(tab.grid.Cell(2, 2), "NEW1");
+  EXPECT_EQ(tab.grid.Cell(5, 2), "CODE2");
+  EXPECT_EQ(tab.grid.Cell(8, 0), "8");
+  EXPECT_EQ(tab.locked, 1);
+  Lookup_IO(3, Table_Kind::Relief, tab, tab.grid.Rows(), 0, "");  // at the end
+  EXPECT_EQ(tab.grid.Cell(11, 2), "NEW3");
+}
+
+TEST_F(File_Layer, ExchangeListsCarryTheirRecords) {
+  Table_Tab reg = Tab(Table_Kind::Regulator, 3);
+  reg.grid.Cell(1, 9) = "Equimeter";
+  reg.grid.Cell(2, 15) = "Table";
+  reg.grid.Cell(3, 9) = "Fisher";
+  reg.grid.Cell(3, 1) = "yes";
+  std::string bytes;
+  EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Regulator, reg.grid, bytes), 2);
+  ASSERT_EQ(bytes.size(), 4u + 2 * 264);
+  EXPECT_EQ(bytes.substr(0, 4), "DZ54");
+  EXPECT_EQ(bytes[4 + 90], 1);         // Equimeter (2) is written as 1
+  EXPECT_EQ(bytes[4 + 142], 1);        // "Yes"
+  EXPECT_EQ(bytes[4 + 264 + 142], 0);  // "yes"
+  Table_Tab pipe = Tab(Table_Kind::Pipe, 0);
+  EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Pipe, pipe.grid, bytes), 0);
+  EXPECT_EQ(bytes, "KX54");
+  Table_Tab fit = Tab(Table_Kind::Fitting, 1);
+  fit.grid.Cell(1, 2) = std::string(25, 'c');
+  EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Fitting, fit.grid, bytes), 1);
+  EXPECT_EQ(bytes.size(), 4u + 174);
+  EXPECT_EQ(bytes.substr(4, 20), std::string(20, 'c'));
+  EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Meter, fit.grid, bytes), -1);
+  std::string path = dir.File("x.lst");
+  test::Write_Bytes(path, std::string(2000, 'z'));
+  EXPECT_EQ(Export_Exchange_List(Table_Kind::Fitting, fit.grid, path), 1);
+  EXPECT_EQ(test::Read_Bytes(path).size(), 4u + 174);
+  EXPECT_EQ(msg.Last().text, "1 Records Saved...");
+}
+
+}  // namespace
+}  // namespace kx
