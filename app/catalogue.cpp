@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "gas/screens/calc_tave.h"
+
 namespace kx {
 
 namespace {
@@ -65,7 +67,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {61, "SelectDevice", "", 0, 0, nullptr},
       {61, "SelectMeter", "", 0, 0, nullptr},
       {62, "CalcPAve", "mnugp", 26, 0, nullptr},
-      {63, "CalcTAve", "mnugp", 28, 0, nullptr},
+      {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
       {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
       {66, "CalcQBase", "mnuM", 6, 6, nullptr},

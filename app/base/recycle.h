@@ -1,0 +1,24 @@
+// Sending files to the desktop's trash, and copying files block by block.
+#pragma once
+
+#include <string>
+
+namespace kx {
+
+// Moves a file that exists and is neither read-only nor locked to the trash. Returns whether
+// the file went; faults are ignored.
+bool Recycle_File(const std::string& path);
+
+// Copies source to target, removing the target first (to the trash when recycle is non-zero).
+// 1 when the target ends with the source's length, else 0. A copy fault shows "Error Copying
+// <source> - Check For Valid Path And Filename..." and sets Dialog_Flag to -1; a missing or
+// empty source is no fault (result 0, nothing left behind).
+int Copy_File(const std::string& source, const std::string& target, int recycle);
+
+// Writes a file so that an old file of that name is never lost: the new contents go to a
+// temporary file in the same folder first; only when that is complete does the old file go
+// to the trash and the new one take its name. Returns false, leaving any old file in place,
+// when the new file cannot be written.
+bool Replace_File_Safely(const std::string& path, const std::string& bytes);
+
+}  // namespace kx

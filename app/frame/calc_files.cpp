@@ -1,0 +1,155 @@
+#include "app/frame/calc_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <map>
+
+#include "app/base/app_context.h"
+#include "app/base/dialog_runner.h"
+#include "common/calc_file_io.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+
+namespace kx {
+
+namespace {
+
+// Runs a file dialog through the program's dialog runner; the chosen file, or empty.
+std::string Run_File_Dialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (Run_Modal(dialog) != QDialog::Accepted) return "";
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return "";
+  return QDir::toNativeSeparators(files.first()).toStdString();
+}
+
+}  // namespace
+
+std::string Calc_File_Dialog(int action, const std::string& extension, std::string& path,
+                             const std::string& calc_title, int /*recycle*/) {
+  Dialog_Flag() = 0;
+  const std::string previous = path;
+  QFileDialog dialog(Main_Window_Widget());
+  dialog.setObjectName(QStringLiteral("Calc_File_Dialog"));
+  const QString ext = QString::fromStdString(extension);
+  dialog.setWindowTitle(QString::fromStdString(calc_title + " Calculation Filename..."));
+  dialog.setNameFilter(QString::fromStdString(calc_title) + " (*." + ext + ")");
+  dialog.setDefaultSuffix(ext);
+  if (action == 1) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  }
+  if (!path.empty()) {
+    const QFileInfo info(QString::fromStdString(path));
+    dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+  } else {
+    dialog.setDirectory(QString::fromStdString(Folders().Files_Dir));
+    if (action == 2) dialog.selectFile(QStringLiteral("new_calculation.") + ext);
+  }
+  const std::string chosen = Run_File_Dialog(dialog);
+  if (chosen.empty()) {
+    Dialog_Flag() = -1;
+    path = previous;
+    return "CANCEL";
+  }
+  if (action == 1) {
+    auto reader = Calc_Reader::Open(chosen);
+    std::string first;
+    if (!reader || !reader->Line(first)) {
+      // Nothing could be read: the screen keeps its current file.
+      Dialog_Flag() = -1;
+      path = previous;
+      return "CANCEL";
+    }
+    path = chosen;
+    return Item_Of(first);
+  }
+  path = chosen;
+  return "";
+}
+
+std::string Select_Drawing_File(const std::string& current_name) {
+  Dialog_Flag() = 0;
+  QFileDialog dialog(Main_Window_Widget());
+  dialog.setObjectName(QStringLiteral("Select_Drawing_File"));
+  dialog.setWindowTitle(QStringLiteral("Drawing Filename..."));
+  dialog.setNameFilters({QStringLiteral("Portable Document Files (*.pdf)"),
+                         QStringLiteral("Drawing Files (*.dwg *.dxf *.dgn)")});
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (current_name.empty()) dialog.setDirectory(QString::fromStdString(Folders().Files_Dir));
+  const std::string chosen = Run_File_Dialog(dialog);
+  if (chosen.empty()) {
+    Dialog_Flag() = -1;
+    return "";
+  }
+  return File_Name_Of(chosen);
+}
+
+std::string Find_Last_Inputs(std::string& form_name) {
+  const std::string name = form_name + ".ini";
+  std::string found;
+  // A file written by an older installation may differ in letter case only.
+  auto find_in = [&](const std::string& folder) -> std::string {
+    if (folder.empty()) return "";
+    if (File_Exists(folder + name, 0) != 0) return folder + name;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& entry : dir.entryList(QDir::Files)) {
+      if (entry.compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+        return folder + entry.toStdString();
+    }
+    return "";
+  };
+  try {
+    found = find_in(Folders().Ini_Dir);
+    if (found.empty()) found = find_in(Folders().App_Dir);
+  } catch (...) {
+    found.clear();
+  }
+  std::string signature;
+  if (found.empty()) {
+    found = Folders().Ini_Dir + name;
+  } else if (auto reader = Calc_Reader::Open(found)) {
+    if (!reader->Item(signature)) signature.clear();
+  }
+  form_name = found;
+  return signature;
+}
+
+std::string Add_Qty_Suffix(std::string& line) {
+  if (!line.empty() && line[0] == 'F') {
+    std::string trimmed = line;
+    line = Trim_Null(trimmed) + "  Qty: 1";
+  }
+  return line;
+}
+
+int Pipe_Eq_Code(const std::string& name) {
+  static const std::map<std::string, int> codes = {
+      {"AGA-Full", 10},       {"AGA-Partial", 9},     {"AGA-Turbulent", 8}, {"Colebrook", 14},
+      {"Cox", 17},            {"Darcy-Weisbach", 34}, {"IAPMO-LP", 37},     {"IAPMO-HP", 38},
+      {"IGE3-General", 31},   {"IGE3-LP", 27},        {"IGE3-MP", 19},      {"IGT-Improved", 1},
+      {"IMC-HP", 33},         {"IMC-LP", 32},         {"Mueller-HP", 15},   {"Mueller-LP", 18},
+      {"Oliphant", 13},       {"Panhandle-A", 6},     {"Panhandle-B", 7},   {"Pole-LP", 16},
+      {"Spitzglass-HP", 3},   {"Spitzglass-LP", 2},   {"Weymouth", 4}};
+  std::string n = name;
+  const auto it = codes.find(Trim_Null(n));
+  return it == codes.end() ? 0 : it->second;
+}
+
+std::string Notes_IO(Calc_Reader& reader) {
+  std::string text, line;
+  while (reader.Line(line)) {
+    if (!text.empty()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace kx

@@ -1,0 +1,41 @@
+// Calculation files and last inputs: the one file dialog of the program, the last-inputs
+// file of a screen, and the small converters used by readers of older files. The line
+// layout itself (signature, version line, decimals, inputs, gas block, notes) is read and
+// written by the screen frame on Calc_Reader / Calc_Writer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QFileDialog;
+
+namespace kx {
+
+// The file dialog: action 1 open, 2 save. Returns the chosen file's first line (open), an
+// empty text (save) or "CANCEL". On a cancel, or when the chosen file's first line cannot be
+// read, the path keeps the value it had: the screen's current file is never lost to a dialog.
+// With recycle non-zero, an existing file chosen for saving is not touched here; it goes to
+// the trash only once the new file has been written (Replace_File_Safely).
+std::string Calc_File_Dialog(int action, const std::string& extension, std::string& path,
+                             const std::string& calc_title, int recycle = 1);
+
+// The drawing-file dialog of the station screens: the name part of the chosen file, empty on
+// a cancel (Dialog_Flag -1).
+std::string Select_Drawing_File(const std::string& current_name);
+
+// Looks for <Ini_Dir><form>.ini, then <App_Dir><form>.ini (also under another letter case of
+// the name); sets form_name to the path found (or to the Ini folder's path when there is
+// none) and returns the file's signature, empty when there is no file.
+std::string Find_Last_Inputs(std::string& form_name);
+
+// A fitting line ("F..." of a component list) gets "  Qty: 1"; other lines stay.
+std::string Add_Qty_Suffix(std::string& line);
+// The flow-equation code of a short equation name of older files; 0 for any other name.
+int Pipe_Eq_Code(const std::string& name);
+
+// The notes block: the rest of the file from the reader's place, lines joined by CR LF
+// (empty lines before the first text are not kept).
+class Calc_Reader;
+std::string Notes_IO(Calc_Reader& reader);
+
+}  // namespace kx

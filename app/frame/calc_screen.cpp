@@ -1,0 +1,836 @@
+#include "app/frame/calc_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/base/app_context.h"
+#include "app/base/recycle.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/form_registry.h"
+#include "common/calc_file_io.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/lists.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+
+namespace kx {
+
+namespace {
+
+const char* const Calc_Caption = "Ca&lculate";
+const char* const Stale_Caption = "*** Ca&lculate ***";
+const std::string Calc_Error_Text =
+    "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
+
+// The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
+constexpr int Max_Decimals = 8;
+constexpr int Max_Input_Index = 99;
+constexpr int Max_Result_Index = 199;
+
+std::function<void()> print_settings_dialog;
+std::function<void(Gas_Record&)> base_cond_dialog;
+std::function<void(QComboBox*, const std::string&)> unit_list_filler;
+std::function<void(const std::string&)> help_opener;
+std::function<void(const Show_Device_Request&)> device_view;
+QPointer<Calc_Screen> active_screen;
+
+struct Command_Text {
+  const char* caption;
+  const char* tooltip;
+};
+
+Command_Text Text_Of(Command c) {
+  switch (c) {
+    case Command::Calculate: return {Stale_Caption, "Click To Calculate Results"};
+    case Command::Open: return {"&Open", "Click To Open A Saved File"};
+    case Command::Save: return {"&Save", "Click To Save Current Data To A File"};
+    case Command::Print: return {"&Print", "Click To Print Current Data & Results"};
+    case Command::Close: return {"&Close", "Click To Exit & Save Changes"};
+    case Command::Help: return {"&Help", "Click To View Information For This Calculation"};
+    case Command::Notes: return {"No&tes", "Click To View & Edit Notes"};
+    case Command::Cancel: return {"Ca&ncel", "Click To Exit Without Saving Changes"};
+    case Command::Clear: return {"Clea&r", "Click To Clear Data Values"};
+    case Command::Base_Conditions: return {"&Base Conditions", "Click To View & Edit Base Conditions"};
+  }
+  return {"", ""};
+}
+
+bool Is_Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+Calc_Screen* Screen_Of(QWidget* w) {
+  while (w) {
+    if (auto* s = qobject_cast<Calc_Screen*>(w)) return s;
+    w = w->parentWidget();
+  }
+  return nullptr;
+}
+
+// A screen that gets the focus becomes the active one; the one it replaces publishes first.
+void Track_Focus() {
+  static bool connected = false;
+  if (connected || !qApp) return;
+  connected = true;
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+    if (Calc_Screen* s = Screen_Of(now)) {
+      if (s != active_screen) {
+        if (active_screen) active_screen->Form_Deactivate();
+        active_screen = s;
+      }
+    }
+  });
+}
+
+}  // namespace
+
+void Set_Print_Settings_Dialog(std::function<void()> show) { print_settings_dialog = std::move(show); }
+void Set_Base_Cond_Dialog(std::function<void(Gas_Record&)> show) { base_cond_dialog = std::move(show); }
+void Set_Unit_List_Filler(std::function<void(QComboBox*, const std::string&)> fill) {
+  unit_list_filler = std::move(fill);
+}
+void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
+  if (!list) return;
+  if (unit_list_filler) {
+    unit_list_filler(list, keyword);
+    return;
+  }
+  Engine_List entries;
+  Fill_Unit_List(entries, keyword, true);
+  if (entries.Count() == 0) Fill_Option_List(entries, keyword, true);
+  if (entries.Count() == 0) Fill_Method_List(keyword, entries, true);
+  list->clear();
+  for (const auto& e : entries.Entries()) list->addItem(QString::fromStdString(e.text), e.code);
+}
+void Set_Help_Opener(std::function<void(const std::string&)> open) { help_opener = std::move(open); }
+void Set_Device_View(std::function<void(const Show_Device_Request&)> show) { device_view = std::move(show); }
+
+bool& Base_Cond_Screen_Open() {
+  static bool open = false;
+  return open;
+}
+
+Show_Device_Request& Show_Device_Globals() {
+  static Show_Device_Request r;
+  return r;
+}
+
+void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string& pressure_unit,
+                        const std::string& diameter_unit, const std::string& capacity) {
+  Show_Device_Request& r = Show_Device_Globals();
+  r = {kind, select_enabled, row, pressure_unit, diameter_unit, capacity};
+  Dialog_Flag() = 0;
+  if (device_view) device_view(r);
+}
+
+int Check_Gas_Record(const Gas_Record& g, int check_heating_value, int report) {
+  const std::pair<bool, const char*> checks[] = {
+      {g.Base_Temperature > 0, "Unacceptable Base Temperature Value..."},
+      {g.Specific_Gravity > 0, "Unacceptable Specific Gravity Value..."},
+      {g.Viscosity > 0, "Unacceptable Viscosity Value..."},
+      {g.Base_Pressure > 0, "Unacceptable Base Pressure Value..."},
+      {g.Specific_Heat_Ratio > 0, "Unacceptable Specific Heat Ratio Value..."},
+      {check_heating_value == 0 || g.Heating_Value > 0, "Unacceptable Heating Value..."},
+  };
+  for (const auto& [ok, message] : checks) {
+    if (ok) continue;
+    if (report != 0) Msg().Error(message);
+    return 0;
+  }
+  return 1;
+}
+
+Calc_Screen* Active_Screen() { return active_screen.data(); }
+
+Calc_Screen::Calc_Screen(Screen_Spec spec, QWidget* parent) : QWidget(parent), spec_(std::move(spec)) {
+  setObjectName(QString::fromStdString(spec_.window_name));
+  setAttribute(Qt::WA_DeleteOnClose);
+  base_caption_ = QString::fromStdString(spec_.caption);
+  setWindowTitle(base_caption_);
+  Track_Focus();
+}
+
+Calc_Screen::~Calc_Screen() {
+  if (active_screen == this) active_screen = nullptr;
+}
+
+QLineEdit* Calc_Screen::DAT(int i) const { return qobject_cast<QLineEdit*>(Find_Control(this, Role::DAT, i)); }
+QComboBox* Calc_Screen::UNIT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::UNIT_LST, i));
+}
+QComboBox* Calc_Screen::LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::LST, i)); }
+QLabel* Calc_Screen::CALC(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::CALC, i)); }
+QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::UNITS, i)); }
+QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
+QPushButton* Calc_Screen::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
+QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_Control(this, Role::CK, i)); }
+
+QPushButton* Calc_Screen::Command_Button(Command c) const {
+  for (const auto& cs : spec_.commands)
+    if (cs.command == c) return CMD(cs.index);
+  return nullptr;
+}
+
+int Calc_Screen::Decimals_Of(int dat) const {
+  int entry = dat;
+  for (const auto& f : spec_.fields)
+    if (f.dat == dat && f.decimals >= 0) entry = f.decimals;
+  if (entry < 0 || entry >= static_cast<int>(Field_Decimals.size())) return 3;
+  return std::clamp<int>(Field_Decimals[static_cast<size_t>(entry)], 0, Max_Decimals);
+}
+
+void Calc_Screen::Size_Decimals(int result_max) {
+  const int highest = std::max({result_max, spec_.result_decimals_max, spec_.input_decimals_max, 100});
+  Field_Decimals.assign(static_cast<size_t>(highest + 1), 3);
+}
+
+void Calc_Screen::Build() {
+  auto* layout = new QVBoxLayout(this);
+  std::map<int, QGridLayout*> grids;
+  auto grid_of = [&](int frame) {
+    auto it = grids.find(frame);
+    if (it != grids.end()) return it->second;
+    std::string caption;
+    for (const auto& f : spec_.frames)
+      if (f.index == frame) caption = f.caption;
+    auto* box = new QGroupBox(QString::fromStdString(caption));
+    Tag_Control(box, Role::FRM, frame);
+    auto* grid = new QGridLayout(box);
+    layout->addWidget(box);
+    grids[frame] = grid;
+    return grid;
+  };
+  // Frames in their declared order first, so that the window reads like its table.
+  for (const auto& f : spec_.frames) grid_of(f.index);
+
+  for (const auto& f : spec_.fields) {
+    QGridLayout* grid = grid_of(f.frame);
+    const int row = grid->rowCount();
+    auto* label = new QLabel(QString::fromStdString(f.caption));
+    if (f.calc >= 0) {
+      Tag_Control(label, Role::CALC, f.calc);
+      label->setCursor(Qt::PointingHandCursor);
+      label->installEventFilter(this);
+      Set_Calc_Tooltip(label, 0);
+    } else {
+      Tag_Control(label, Role::LBL, f.lbl >= 0 ? f.lbl : f.dat);
+    }
+    grid->addWidget(label, row, 0);
+    auto* edit = new QLineEdit(QString::fromStdString(f.initial));
+    Tag_Control(edit, Role::DAT, f.dat);
+    grid->addWidget(edit, row, 1);
+    if (f.dat >= 100) {
+      edit->setReadOnly(true);
+      edit->setFocusPolicy(Qt::ClickFocus);
+      edit->installEventFilter(this);
+    } else {
+      Set_Input_Style(edit, 0, f.tooltip_kind);
+      Connect_Input(edit);
+    }
+    if (!f.unit_list.empty()) {
+      auto* units = new QComboBox;
+      Tag_Control(units, Role::UNIT_LST, f.dat);
+      units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
+      grid->addWidget(units, row, 2);
+      Fill_Frame_List(units, f.unit_list);
+      units->setCurrentIndex(-1);
+      const int index = f.dat;
+      connect(units, &QComboBox::currentIndexChanged, this, [this, index] { Unit_List_Click(index); });
+      Connect_Input(units);
+    } else if (f.units_of >= 0) {
+      auto* units = new QLabel(QStringLiteral("UNITS"));
+      Tag_Control(units, Role::UNITS, f.dat);
+      grid->addWidget(units, row, 2);
+    }
+  }
+  for (const auto& l : spec_.lists) {
+    QGridLayout* grid = grid_of(l.frame);
+    const int row = grid->rowCount();
+    if (!l.caption.empty()) {
+      auto* label = new QLabel(QString::fromStdString(l.caption));
+      Tag_Control(label, Role::LBL, l.lbl);
+      grid->addWidget(label, row, 0);
+    }
+    auto* list = new QComboBox;
+    Tag_Control(list, Role::LST, l.index);
+    for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
+    if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
+    if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
+    grid->addWidget(list, row, 1, 1, 2);
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
+    Connect_Input(list);
+  }
+  for (const auto& c : spec_.checks) {
+    QGridLayout* grid = grid_of(c.frame);
+    auto* box = new QCheckBox(QString::fromStdString(c.caption));
+    Tag_Control(box, Role::CK, c.index);
+    box->setChecked(c.default_checked);
+    grid->addWidget(box, grid->rowCount(), 0, 1, 3);
+    connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
+    Connect_Input(box);
+  }
+  auto* buttons = new QGridLayout;
+  int n = 0;
+  for (const auto& cs : spec_.commands) {
+    const Command_Text t = Text_Of(cs.command);
+    auto* b = new QPushButton(QString::fromLatin1(t.caption));
+    Tag_Control(b, Role::CMD, cs.index);
+    b->setToolTip(QString::fromLatin1(t.tooltip));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    const Command c = cs.command;
+    connect(b, &QPushButton::clicked, this, [this, c] { Run_Command(c); });
+    buttons->addWidget(b, n / 5, n % 5);
+    ++n;
+  }
+  layout->addLayout(buttons);
+}
+
+void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }
+
+void Calc_Screen::Form_Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  Is_Calculated = false;
+  Results_Shown = false;
+  Is_Loading = true;
+  if (spec_.base_cond_screen) Base_Cond_Screen_Open() = true;
+  Size_Decimals(spec_.result_decimals_max);
+  Build();
+  Place_Form(this, spec_.form_number, 0.5f, 0.5f, 1);
+  if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
+  if (QPushButton* help = Command_Button(Command::Help))
+    help->setEnabled(File_Exists(Folders().Docs_Dir + spec_.window_name + ".pdf", 0) != 0);
+  std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{3});
+  Work_Folder = Folders().Ini_Dir;
+  std::string path = spec_.window_name;
+  const std::string signature = Find_Last_Inputs(path);
+  if (!signature.empty() &&
+      (signature == spec_.signature ||
+       std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), signature) !=
+           spec_.older_signatures.end()))
+    Read_Calc_File(path);
+  Work_Folder = With_Separator(Folder_Of(path));
+  if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
+  Set_Up();
+  First_Paint_Pending = true;
+  Is_Loading = false;
+}
+
+void Calc_Screen::Set_File_Caption() {
+  setWindowTitle(QString::fromStdString(spec_.title + " - ") +
+                 QString::fromStdString(Calc_File_Path).toLower() + QStringLiteral("..."));
+}
+
+void Calc_Screen::Run_Command(Command c) {
+  switch (c) {
+    case Command::Calculate:
+      Calculate();
+      break;
+    case Command::Open:
+      if (Open_Calc_File(1)) Set_File_Caption();
+      break;
+    case Command::Save: {
+      const std::string previous = Calc_File_Path;
+      if (!Open_Calc_File(2)) break;
+      if (Save_Calc_File(Calc_File_Path)) {
+        Set_File_Caption();
+        Inputs_Changed = false;
+      } else {
+        // The old file (if any) is where it was; the screen keeps its changes and its file.
+        Msg().Error("Error Saving " + Calc_File_Path + " - Check For Valid Path And Filename...");
+        Calc_File_Path = previous;
+        Inputs_Changed = true;
+      }
+      break;
+    }
+    case Command::Print:
+      Dialog_Flag() = 0;
+      if (print_settings_dialog) print_settings_dialog();
+      if (Dialog_Flag() == 0) Print_Calc();
+      break;
+    case Command::Close:
+      if (!Calc_File_Path.empty() && Inputs_Changed) {
+        const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Calculation File Before Closing...",
+                                                 Title_Message, Msg_Icon::Question);
+        if (a == Msg_Answer::Cancel) return;
+        if (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path)) {
+          Msg().Error("Error Saving " + Calc_File_Path + " - Check For Valid Path And Filename...");
+          return;  // closing now would lose the changes
+        }
+      }
+      Cancel_Pressed = false;
+      Frame_Of(this)->close();
+      break;
+    case Command::Cancel:
+      Cancel_Pressed = true;
+      Frame_Of(this)->close();
+      break;
+    case Command::Clear:
+      Clear_All();
+      break;
+    case Command::Notes:
+      Edit_Notes(Notes);
+      break;
+    case Command::Help:
+      if (help_opener) {
+        help_opener(spec_.window_name);
+      } else {
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(Folders().Docs_Dir + spec_.window_name + ".pdf")));
+      }
+      break;
+    case Command::Base_Conditions:
+      Dialog_Flag() = -1;
+      if (base_cond_dialog) base_cond_dialog(Screen_Gas_Record);
+      if (Dialog_Flag() == 0) {
+        Set_Patm(Screen_Gas_Record.Patm_Method);
+        Clear_Form();
+      }
+      break;
+  }
+}
+
+void Calc_Screen::Calculate() {
+  Clear_Form();
+  Is_Calculated = true;
+  try {
+    Run_Calculation(true);
+  } catch (...) {
+    Set_Pointer(0);
+    // Whatever the calculation wrote before the fault is no result.
+    for (const auto& f : spec_.fields)
+      if (f.dat >= 100)
+        if (QLineEdit* e = DAT(f.dat)) e->clear();
+    Results_Shown = false;
+    if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
+    Msg().Error(Calc_Error_Text);
+  }
+}
+
+void Calc_Screen::Print_Calc() {}
+
+bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) {
+  if (report) {
+    Msg().Error(message);
+    if (QLineEdit* e = DAT(dat)) e->setFocus();
+  }
+  return false;
+}
+
+double Calc_Screen::Value_Of(int dat) const {
+  const QLineEdit* e = DAT(dat);
+  return e ? Text_To_Value(e->text().toStdString()) : 0.0;
+}
+
+float Calc_Screen::Single_Value_Of(int dat) const {
+  const double v = Value_Of(dat);
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) throw Calc_Fault{};
+  return static_cast<float>(v);
+}
+
+void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
+  if (!std::isfinite(value)) throw Calc_Fault{};
+  QLineEdit* e = DAT(dat);
+  if (!e) return;
+  std::string text = Format_Value(value, Decimals_Of(dat));
+  if (!unit.empty() || dat >= 100) text += " " + unit;
+  e->setText(QString::fromStdString(text));
+}
+
+void Calc_Screen::Results_Done() {
+  Results_Shown = true;
+  if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Calc_Caption));
+}
+
+void Calc_Screen::Clear_Form() {
+  Inputs_Changed = true;
+  if (Is_Loading) return;
+  for (const auto& f : spec_.fields)
+    if (f.dat >= 100 || (f.calc >= 0 && f.calc == Solve_For_Index))
+      if (QLineEdit* e = DAT(f.dat)) e->clear();
+  Results_Shown = false;
+  if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
+}
+
+void Calc_Screen::Clear_All() {
+  Is_Calculated = false;
+  for (const auto& f : spec_.fields)
+    if (f.dat < 100)
+      if (QLineEdit* e = DAT(f.dat)) e->clear();
+  for (const auto& l : spec_.lists)
+    if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
+  for (const auto& c : spec_.checks)
+    if (QCheckBox* b = CK(c.index)) b->setChecked(c.default_checked);
+  Notes = Notes_Texts{};
+  Clear_Form();
+  if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
+}
+
+void Calc_Screen::CK_Calc() {
+  if (Is_Loading) {
+    Inputs_Changed = true;
+    return;
+  }
+  if (Is_Calculated)
+    Calculate();
+  else
+    Clear_Form();
+}
+
+void Calc_Screen::Solve_For_Click(int index) {
+  if (std::find(spec_.solve_for.begin(), spec_.solve_for.end(), index) != spec_.solve_for.end()) {
+    for (const auto& f : spec_.fields) {
+      if (f.calc < 0) continue;
+      if (QLabel* l = CALC(f.calc)) {
+        QFont font = l->font();
+        font.setUnderline(f.calc == index);
+        l->setFont(font);
+        Set_Calc_Tooltip(l, f.calc == index ? 1 : 0);
+      }
+      Set_Input_Style(DAT(f.dat), f.calc == index ? 1 : 0, f.tooltip_kind);
+    }
+    Solve_For_Index = index;
+    Solve_For_Changed(index);
+  }
+  Clear_Form();
+}
+
+void Calc_Screen::Edit_Field_Decimals(int dat) {
+  int entry = dat;
+  for (const auto& f : spec_.fields)
+    if (f.dat == dat && f.decimals >= 0) entry = f.decimals;
+  if (entry < 0 || entry >= static_cast<int>(Field_Decimals.size())) return;
+  Decimals_To_Edit() = Decimals_Of(dat);
+  Dialog_Flag() = -1;  // a dialog closed without Apply changes nothing
+  if (Show_Decimals_Dialog() != 0) return;
+  Field_Decimals[static_cast<size_t>(entry)] =
+      static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
+  bool solved = false;
+  for (const auto& f : spec_.fields)
+    if (f.dat == dat && f.calc >= 0 && f.calc == Solve_For_Index) solved = true;
+  QLineEdit* e = DAT(dat);
+  if (!e) return;
+  if (dat >= 100 || solved) {
+    if (!e->text().trimmed().isEmpty() && Is_Calculated) Calculate();
+  } else {
+    e->setText(QString::fromStdString(Format_Value(Text_To_Value(e->text().toStdString()), Decimals_Of(dat))));
+  }
+}
+
+void Calc_Screen::Unit_List_Click(int index) {
+  QComboBox* list = UNIT_LST(index);
+  for (const auto& f : spec_.fields)
+    if (f.units_of == index)
+      if (QLabel* u = UNITS(f.dat)) u->setText(list ? list->currentText() : QString());
+  Unit_Picked(index);
+  Clear_Form();
+}
+
+bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w) return false;
+  const QString role = w->objectName();
+  const int index = Control_Index(w);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(event);
+      if (role == QLatin1String("CK")) {
+        if (Is_Enter(k)) {
+          Next_Field(w);
+          return true;
+        }
+        return false;
+      }
+      const bool input = (role == QLatin1String("DAT") && index < 100) || role == QLatin1String("UNIT_LST") ||
+                         role == QLatin1String("DAT_LST") || role == QLatin1String("LST");
+      if (!input) return false;
+      if (Is_Enter(k)) {
+        if (Is_Calculated)
+          Calculate();
+        else
+          Next_Field(w);
+        return true;
+      }
+      if (role == QLatin1String("LST")) return false;
+      if (k->key() == Qt::Key_Delete || !k->text().isEmpty()) Clear_Form();
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (role == QLatin1String("DAT")) {
+        Edit_Field_Decimals(index);
+        return true;
+      }
+      return false;
+    case QEvent::MouseButtonPress:
+      if (role == QLatin1String("CALC")) {
+        Solve_For_Click(index);
+        return true;
+      }
+      return false;
+    case QEvent::FocusIn:
+      if (role == QLatin1String("DAT") && index < 100) {
+        QPointer<QLineEdit> e = qobject_cast<QLineEdit*>(w);
+        QTimer::singleShot(0, e, [e] {
+          if (e) e->selectAll();
+        });
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void Calc_Screen::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // The changed mark is not touched here: only Open and Save clear it.
+  if (First_Paint_Pending) Form_First_Paint();
+}
+
+void Calc_Screen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activate();
+}
+
+void Calc_Screen::Activate() {
+  if (active_screen == this) return;
+  if (active_screen) active_screen->Form_Deactivate();
+  active_screen = this;
+}
+
+void Calc_Screen::Form_First_Paint() {
+  if (!First_Paint_Pending) return;
+  First_Paint_Pending = false;
+  // The screen that was active publishes before this one takes.
+  Activate();
+  if (qobject_cast<QMdiSubWindow*>(parentWidget())) Reposition_Form(this, spec_.form_number);
+  if (Pref_Option(2) == 0 || spec_.share_part == Share_Part::None || spec_.share_part == Share_Part::Passive) return;
+  const int s = Share_State(spec_.form_number);
+  const int block = spec_.share_block != 0 ? spec_.share_block : spec_.share_group;
+  const Share_Hooks hooks = {[this] { return Patm_Method(); }, [this](int c) { Set_Patm(c); },
+                             [this] { return ZF_Method(); }, [this](int c) { Set_ZF(c); }};
+  if (spec_.share_part == Share_Part::Full) {
+    if (s == 2)
+      Copy_Form_Controls(this);
+    else if (s == 1)
+      Take_Links(this, block, spec_.share, hooks);
+  } else if (s != 0) {
+    Take_Links(this, block, spec_.share, hooks);
+  }
+}
+
+void Calc_Screen::Form_Deactivate() {
+  if (Cancel_Pressed || Pref_Option(2) == 0) return;
+  const int block = spec_.share_block != 0 ? spec_.share_block : spec_.share_group;
+  const Share_Hooks hooks = {[this] { return Patm_Method(); }, nullptr, [this] { return ZF_Method(); }, nullptr};
+  if (spec_.share_part == Share_Part::Full) {
+    Set_Share_Source(spec_.form_number, this);
+    Clear_Shared(spec_.share_group);
+    Publish_Links(this, block, spec_.share, hooks);
+  } else if (spec_.share_part == Share_Part::Light) {
+    Publish_Links(this, block, spec_.share, hooks);
+  }
+}
+
+void Calc_Screen::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  QWidget::closeEvent(event);
+}
+
+void Calc_Screen::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  if (!Cancel_Pressed) {
+    // The last inputs are written quietly; a failure does not keep the window open.
+    Calc_Writer w;
+    Write_File(w);
+    Write_File_Safely(Work_Folder + spec_.window_name + ".ini", w.Bytes());
+  }
+  Close_Form(this, spec_.form_number, 0, 1);
+  if (spec_.base_cond_screen) Base_Cond_Screen_Open() = false;
+  if (active_screen == this) active_screen = nullptr;
+}
+
+// ---- Calculation files ----
+
+bool Calc_Screen::Open_Calc_File(int action) {
+  // The dialog works on its own copy: the current file changes only when a file was read
+  // (open) or chosen (save).
+  std::string path = Calc_File_Path;
+  for (;;) {
+    const std::string first = Calc_File_Dialog(action, spec_.extension, path, spec_.title, 1);
+    const bool known = first == spec_.signature ||
+                       std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), first) !=
+                           spec_.older_signatures.end();
+    if (first == "CANCEL") return false;
+    if (action == 2) {
+      Calc_File_Path = path;
+      return true;
+    }
+    if (known) {
+      if (!Read_Calc_File(path)) {
+        Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
+        return false;
+      }
+      Calc_File_Path = path;
+      break;
+    }
+    Msg().Error("Incorrect File Type...");
+  }
+  Is_Calculated = false;
+  Clear_Form();
+  Inputs_Changed = false;
+  return true;
+}
+
+bool Calc_Screen::Save_Calc_File(const std::string& path) {
+  Calc_Writer w;
+  Write_File(w);
+  return Replace_File_Safely(path, w.Bytes());
+}
+
+void Calc_Screen::Write_File(Calc_Writer& w) {
+  const int result_max = std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
+  w.Line(spec_.signature);
+  w.Line(Title_Revision);
+  w.Print_Number(result_max, Num_Kind::Integer);
+  w.Print_Number(spec_.input_decimals_max, Num_Kind::Integer);
+  auto decimals = [&](int i) { return i < static_cast<int>(Field_Decimals.size()) ? Field_Decimals[static_cast<size_t>(i)] : 3; };
+  for (int i = 0; i <= spec_.input_decimals_max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
+  for (int i = 100; i <= result_max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
+  for (const File_Line& l : spec_.file_lines) {
+    QWidget* c = Find_Control(this, l.role, l.index);
+    switch (l.kind) {
+      case File_Line::Kind::Value_Double:
+        w.Value_Number(Text_To_Value(Control_Text(c)), Num_Kind::Double);
+        break;
+      case File_Line::Kind::Value_Single:
+        w.Value_Number(static_cast<float>(Text_To_Value(Control_Text(c))), Num_Kind::Single);
+        break;
+      case File_Line::Kind::List_Text:
+      case File_Line::Kind::Text:
+        w.Print_Text(Control_Text(c));
+        break;
+      case File_Line::Kind::List_Code:
+        w.Print_Number(Get_Item_Data_Value(qobject_cast<QComboBox*>(c)), Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Check: {
+        auto* b = qobject_cast<QCheckBox*>(c);
+        w.Print_Number(b && b->isChecked() ? 1 : 0, Num_Kind::Integer);
+        break;
+      }
+    }
+  }
+  Write_Extra(w);
+  if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);
+  w.Line(Notes.Calc_Title);
+  w.Line(Notes.Project_ID);
+  w.Line(Notes.Prepared_By);
+  w.Line(Notes.Reviewed_By);
+  w.Line(Notes.Notes_Text);
+}
+
+bool Calc_Screen::Read_Calc_File(const std::string& path) {
+  auto reader = Calc_Reader::Open(path);
+  if (!reader) return false;
+  std::string signature;
+  if (!reader->Line(signature)) return false;
+  signature = Item_Of(signature);
+  Is_Calculated = false;
+  const bool loading = Is_Loading;
+  Is_Loading = true;  // list selections made by the reader are no user changes
+  if (signature == spec_.signature)
+    Read_Current(*reader);
+  else
+    Read_Older(signature, *reader);
+  Is_Loading = loading;
+  Clear_Form();
+  return true;
+}
+
+void Calc_Screen::Read_Current(Calc_Reader& r) {
+  std::string line;
+  r.Line(line);  // version line
+  std::int16_t result_max = static_cast<std::int16_t>(spec_.result_decimals_max);
+  std::int16_t input_max = static_cast<std::int16_t>(spec_.input_decimals_max);
+  r.Number(result_max);
+  r.Number(input_max);
+  // Bounds from a file size nothing before they are checked.
+  result_max = static_cast<std::int16_t>(std::clamp<int>(result_max, 99, Max_Result_Index));
+  input_max = static_cast<std::int16_t>(std::clamp<int>(input_max, -1, Max_Input_Index));
+  if (result_max >= static_cast<int>(Field_Decimals.size())) {
+    Field_Decimals.assign(static_cast<size_t>(result_max + 1), 0);
+  }
+  auto read_decimals = [&](int i) {
+    std::int16_t d = 0;
+    if (r.Number(d) && i < static_cast<int>(Field_Decimals.size()))
+      Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, Max_Decimals));
+  };
+  for (int i = 0; i <= input_max; ++i) read_decimals(i);
+  for (int i = 100; i <= result_max; ++i) read_decimals(i);
+  for (const File_Line& l : spec_.file_lines) {
+    QWidget* c = Find_Control(this, l.role, l.index);
+    switch (l.kind) {
+      case File_Line::Kind::Value_Double:
+      case File_Line::Kind::Value_Single: {
+        double v = 0;
+        float f = 0;
+        bool ok = l.kind == File_Line::Kind::Value_Double ? r.Number(v) : r.Number(f);
+        if (l.kind == File_Line::Kind::Value_Single) v = f;
+        if (ok && c) Set_Control_Text(c, Format_Value(v, Decimals_Of(l.index)));
+        break;
+      }
+      case File_Line::Kind::List_Text:
+      case File_Line::Kind::Text: {
+        std::string text;
+        if (r.Item(text) && c) {
+          if (auto* combo = qobject_cast<QComboBox*>(c))
+            Select_Combo_Text(combo, text);
+          else
+            Set_Control_Text(c, text);
+        }
+        break;
+      }
+      case File_Line::Kind::List_Code: {
+        std::int32_t code = 0;
+        if (r.Number(code)) Select_By_Item_Data(qobject_cast<QComboBox*>(c), code);
+        break;
+      }
+      case File_Line::Kind::Check: {
+        std::int32_t v = 0;
+        if (r.Number(v))
+          if (auto* b = qobject_cast<QCheckBox*>(c)) b->setChecked(v != 0);
+        break;
+      }
+    }
+  }
+  Read_Extra(r);
+  if (spec_.gas_record) {
+    Read_Gas_Record(r, Screen_Gas_Record);
+    Set_Patm(Screen_Gas_Record.Patm_Method);
+  }
+  r.Line(Notes.Calc_Title);
+  r.Line(Notes.Project_ID);
+  r.Line(Notes.Prepared_By);
+  r.Line(Notes.Reviewed_By);
+  Notes.Notes_Text = Notes_IO(r);
+}
+
+}  // namespace kx

@@ -1,0 +1,276 @@
+// The calculation-screen frame. A screen is declared as a table (Screen_Spec: its fields,
+// lists, commands, file lines and share links); the frame builds the window from it and
+// owns everything the screens have in common: load and unload, every command, Enter /
+// Delete / change handling, stale results, solve-for labels, decimals by double-click, the
+// calculation file and last inputs, data sharing and the calculation-error message. A screen
+// adds only Run_Calculation, its checks and its report. See app/frame/README.md.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/frame/controls.h"
+#include "app/frame/dialogs.h"
+#include "app/frame/share.h"
+#include "gas/engine/gas_record.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGridLayout;
+
+namespace kx {
+
+class Calc_Reader;
+class Calc_Writer;
+
+enum class Command { Calculate, Open, Save, Print, Close, Help, Notes, Cancel, Clear, Base_Conditions };
+
+// One row of the screen's field table: DAT(dat) with its caption and unit.
+struct Field_Spec {
+  int dat = 0;
+  std::string caption;
+  int lbl = -1;            // LBL index of the caption
+  int calc = -1;           // or: CALC index, the caption is a solve-for label
+  std::string unit_list;   // keyword of UNIT_LST(dat) beside the field
+  int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
+  int frame = 0;           // FRM index the row sits in
+  int tooltip_kind = 0;    // Tooltip_Kind of the input
+  std::string initial;     // text at load
+  int decimals = -1;       // Field_Decimals entry; -1 the field's own number
+};
+
+// An option list LST(index) with its entries (text, code) and default entry.
+struct List_Spec {
+  int index = 0;
+  std::string caption;
+  int lbl = -1;
+  std::vector<std::pair<std::string, int>> entries;
+  std::string keyword;  // or: filled from a keyword list
+  int default_entry = 0;
+  int frame = 0;
+};
+
+struct Check_Spec {
+  int index = 0;
+  std::string caption;
+  bool default_checked = false;
+  int frame = 0;
+};
+
+struct Frame_Spec {
+  int index = 0;
+  std::string caption;
+};
+
+struct Command_Spec {
+  int index = 0;
+  Command command = Command::Calculate;
+};
+
+// One input line of the calculation file, after the decimals and before the gas block.
+struct File_Line {
+  enum class Kind {
+    Value_Double,  // a field's number, bare, written as a Double; read back shown with its decimals
+    Value_Single,  // likewise, written as a Single
+    List_Text,     // a list's text, bare; read back selected by text
+    List_Code,     // the code of a list's entry, padded; read back selected by code
+    Check,         // a check box, padded 1 / 0
+    Text,          // a field's text, bare
+  };
+  Kind kind = Kind::Value_Double;
+  Role role = Role::DAT;
+  int index = 0;
+};
+
+struct Screen_Spec {
+  int form_number = 0;
+  std::string window_name;  // "CalcTAve": form name, last-inputs and window files, help
+  std::string caption;      // "Average Temperature..."
+  std::string title;        // "Average Temperature": file dialog and caption after Open / Save
+  std::string extension;    // "tav"
+  std::string signature;    // the signature written, e.g. "KX50_TAVE"
+  std::vector<std::string> older_signatures;  // read too, by Read_Older
+  int input_decimals_max = 0;
+  int result_decimals_max = 100;
+  std::vector<Frame_Spec> frames;
+  std::vector<Field_Spec> fields;
+  std::vector<List_Spec> lists;
+  std::vector<Check_Spec> checks;
+  std::vector<Command_Spec> commands;
+  std::vector<File_Line> file_lines;
+  bool gas_record = false;        // the file carries the gas-property block
+  bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
+  std::vector<int> solve_for;     // CALC candidates
+  int default_solve_for = -1;
+  // Data sharing.
+  int share_group = 0;
+  Share_Part share_part = Share_Part::None;
+  int share_block = 0;  // the block written (the group's, or another for light members)
+  std::vector<Share_Link> share;
+};
+
+// Hooks to dialogs that live in other areas; each is installed once by its area.
+// The print settings dialog: shows it and sets Dialog_Flag (0: print).
+void Set_Print_Settings_Dialog(std::function<void()> show);
+// The base-conditions dialog: shows it for a record; on apply (Dialog_Flag 0) updates it.
+void Set_Base_Cond_Dialog(std::function<void(Gas_Record&)> show);
+// Fills a unit list of a keyword (entries with their codes).
+void Set_Unit_List_Filler(std::function<void(QComboBox*, const std::string&)> fill);
+void Fill_Frame_List(QComboBox* list, const std::string& keyword);
+// How the Help command opens a screen's document.
+void Set_Help_Opener(std::function<void(const std::string& form_name)> open);
+
+// Set while one of the screens with base conditions is loaded.
+bool& Base_Cond_Screen_Open();
+
+// The checks of a gas record; 1 acceptable, 0 not (the first failure is shown when report).
+int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report);
+
+// The modal device view: kind, select-enabled flag, table row, units and capacity text.
+struct Show_Device_Request {
+  int kind = 0;  // 0 regulator, 1 relief valve, 2 pipe, 3 valve, 5 fitting, 7 meter, 8 EFV
+  int select_enabled = 0;
+  int row = 0;
+  std::string pressure_unit, diameter_unit, capacity;
+};
+Show_Device_Request& Show_Device_Globals();
+void Set_Device_View(std::function<void(const Show_Device_Request&)> show);
+// Dialog_Flag afterwards: -1 when the user chose "Select/&Apply", 0 otherwise.
+void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string& pressure_unit,
+                        const std::string& diameter_unit, const std::string& capacity);
+
+// The fault raised for a result that is not a finite number.
+struct Calc_Fault {};
+
+class Calc_Screen : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Calc_Screen(Screen_Spec spec, QWidget* parent = nullptr);
+  ~Calc_Screen() override;
+
+  // Builds, places and fills the screen and reads its last inputs. Called once by the
+  // screen's factory, right after construction.
+  void Form_Load();
+
+  const Screen_Spec& Spec() const { return spec_; }
+
+  // Controls by role and index (nullptr when the screen has none).
+  QLineEdit* DAT(int i) const;
+  QComboBox* UNIT_LST(int i) const;
+  QComboBox* LST(int i) const;
+  QLabel* CALC(int i) const;
+  QLabel* UNITS(int i) const;
+  QLabel* LBL(int i) const;
+  QPushButton* CMD(int i) const;
+  QPushButton* Command_Button(Command c) const;
+  QCheckBox* CK(int i) const;
+
+  // Commands and procedures every screen has.
+  void Run_Command(Command c);
+  void Calculate();
+  bool Open_Calc_File(int action);
+  bool Save_Calc_File(const std::string& path);  // false when the file could not be written
+  void Clear_Form();
+  void Clear_All();
+  void CK_Calc();
+  virtual void Print_Calc();
+  Q_INVOKABLE void Solve_For_Click(int index);
+  void Edit_Field_Decimals(int dat);
+  bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
+
+  // Data sharing: what the frame does when the screen loses the focus and at first paint.
+  void Form_Deactivate();
+  void Form_First_Paint();
+
+  // State of one screen instance.
+  std::string Calc_File_Path;
+  std::string Work_Folder;
+  std::vector<std::int16_t> Field_Decimals;  // inputs 0.., results 100..
+  bool Is_Calculated = false;
+  bool Results_Shown = false;
+  bool Inputs_Changed = false;
+  bool Is_Loading = false;
+  bool First_Paint_Pending = false;
+  bool Cancel_Pressed = false;
+  int Solve_For_Index = -1;
+  Gas_Record Screen_Gas_Record;
+  Notes_Texts Notes;
+
+  int Decimals_Of(int dat) const;
+
+ protected:
+  // The screen's calculation: reads, checks and computes. Input errors go through
+  // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
+  // calculation-error message.
+  virtual void Run_Calculation(bool report) = 0;
+  // Screen-specific set-up at the end of loading (step before first paint).
+  virtual void Set_Up() {}
+  // After a unit list was picked (the frame has already updated the UNITS that follow it).
+  virtual void Unit_Picked(int /*index*/) {}
+  // Lines of older file versions (signature given); the default reads nothing.
+  virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
+  // Extra input lines after the table's file lines, for what a table cannot say.
+  virtual void Write_Extra(Calc_Writer& /*file*/) {}
+  virtual void Read_Extra(Calc_Reader& /*file*/) {}
+  virtual int Patm_Method() const { return Screen_Gas_Record.Patm_Method; }
+  virtual void Set_Patm(int /*code*/) {}
+  virtual int ZF_Method() const { return Screen_Gas_Record.ZF_Method; }
+  virtual void Set_ZF(int /*code*/) {}
+  // The visibility changes of a solve-for choice.
+  virtual void Solve_For_Changed(int /*index*/) {}
+
+  // Shows an input error (report on), puts the focus on the field; returns false.
+  bool Input_Error(int dat, const std::string& message, bool report);
+  // The value of an input field as typed.
+  double Value_Of(int dat) const;
+  // The same as a Single; a value beyond the Single range is a calculation fault.
+  float Single_Value_Of(int dat) const;
+  // Writes a result with the field's decimals and, when given, a blank and its unit.
+  void Show_Result(int dat, double value, const std::string& unit = "");
+  // Marks the calculation complete.
+  void Results_Done();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Build();
+  void Connect_Input(QWidget* control);
+  void Unit_List_Click(int index);
+  void Size_Decimals(int result_max);
+  void Write_File(Calc_Writer& w);
+  void Read_Current(Calc_Reader& r);
+  void Form_Unload();
+  void Set_File_Caption();
+  void Activate();
+
+  Screen_Spec spec_;
+  std::map<std::pair<int, int>, QWidget*> controls_;  // (role, index) -> control
+  QString base_caption_;
+  bool unloaded_ = false;
+  bool loaded_ = false;
+};
+
+// The screen that has the focus; a screen losing it to another publishes its inputs first.
+Calc_Screen* Active_Screen();
+
+// Creates a screen, loads it and shows it as a child window: the usual catalogue factory.
+template <class Screen>
+QWidget* Create_Screen() {
+  auto* s = new Screen;
+  s->Form_Load();
+  return s;
+}
+
+}  // namespace kx

@@ -1,0 +1,101 @@
+#include "app/frame/controls.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace kx {
+
+const char* Role_Name(Role role) {
+  switch (role) {
+    case Role::DAT: return "DAT";
+    case Role::UNITS: return "UNITS";
+    case Role::UNIT_LST: return "UNIT_LST";
+    case Role::LST: return "LST";
+    case Role::DAT_LST: return "DAT_LST";
+    case Role::CALC: return "CALC";
+    case Role::CMD: return "CMD";
+    case Role::CK: return "CK";
+    case Role::TB: return "TB";
+    case Role::COMP: return "COMP";
+    case Role::LBL: return "LBL";
+    case Role::FRM: return "FRM";
+  }
+  return "";
+}
+
+void Tag_Control(QWidget* control, Role role, int index) {
+  control->setObjectName(QString::fromLatin1(Role_Name(role)));
+  control->setProperty("kxIndex", index);
+}
+
+int Control_Index(const QWidget* control) {
+  const QVariant v = control ? control->property("kxIndex") : QVariant();
+  return v.isValid() ? v.toInt() : -1;
+}
+
+QWidget* Find_Control(const QWidget* window, Role role, int index) {
+  if (!window) return nullptr;
+  const QString name = QString::fromLatin1(Role_Name(role));
+  for (QWidget* w : window->findChildren<QWidget*>(name))
+    if (Control_Index(w) == index) return w;
+  return nullptr;
+}
+
+std::string Control_Text(const QWidget* control) {
+  if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text().toStdString();
+  if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText().toStdString();
+  if (auto* l = qobject_cast<const QLabel*>(control)) return l->text().toStdString();
+  if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text().toStdString();
+  if (auto* g = qobject_cast<const QGroupBox*>(control)) return g->title().toStdString();
+  return "";
+}
+
+void Set_Control_Text(QWidget* control, const std::string& text) {
+  const QString t = QString::fromStdString(text);
+  if (auto* e = qobject_cast<QLineEdit*>(control)) {
+    e->setText(t);
+  } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+    Select_Combo_Text(c, text);
+  } else if (auto* l = qobject_cast<QLabel*>(control)) {
+    l->setText(t);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+    b->setText(t);
+  }
+}
+
+bool Select_Combo_Text(QComboBox* list, const std::string& text) {
+  if (!list) return false;
+  const QString wanted = QString::fromStdString(text).trimmed();
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->itemText(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
+      list->setCurrentIndex(i);
+      return true;
+    }
+  }
+  if (list->isEditable()) list->setEditText(QString::fromStdString(text));
+  return false;
+}
+
+float Get_Item_Data_Value(const QComboBox* list) {
+  if (!list || list->currentIndex() < 0) return 0;
+  return list->currentData().toFloat();
+}
+
+bool Select_By_Item_Data(QComboBox* list, int code) {
+  if (!list || list->count() == 0) return false;
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->itemData(i).toInt() == code) {
+      list->setCurrentIndex(i);
+      return true;
+    }
+  }
+  list->setCurrentIndex(0);
+  return false;
+}
+
+}  // namespace kx

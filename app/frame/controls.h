@@ -1,0 +1,38 @@
+// Controls of a calculation screen are kept in arrays by role and index (DAT 5, UNIT_LST 2,
+// CALC 1 ...): files, data sharing and reports refer to them that way. A control carries its
+// role as objectName and its index as the property "kxIndex".
+#pragma once
+
+#include <string>
+
+class QComboBox;
+class QWidget;
+
+namespace kx {
+
+enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM };
+
+const char* Role_Name(Role role);
+
+// Gives a control its role and index.
+void Tag_Control(QWidget* control, Role role, int index);
+// The control of a role and index inside a window; nullptr when there is none.
+QWidget* Find_Control(const QWidget* window, Role role, int index);
+// -1 for an untagged widget.
+int Control_Index(const QWidget* control);
+
+// The text a control shows: a text box's or a list's text, a label's caption.
+std::string Control_Text(const QWidget* control);
+void Set_Control_Text(QWidget* control, const std::string& text);
+
+// Selects the first entry of a list whose text equals the text (compared trimmed, letter
+// case ignored); an editable list that has none takes the text as typed. Returns whether an
+// entry was found.
+bool Select_Combo_Text(QComboBox* list, const std::string& text);
+// The code of the selected entry; 0 when nothing is selected.
+float Get_Item_Data_Value(const QComboBox* list);
+// Selects the first entry with the code and returns true; else selects entry 0 (when there
+// is one) and returns false.
+bool Select_By_Item_Data(QComboBox* list, int code);
+
+}  // namespace kx

@@ -1,0 +1,205 @@
+#include "app/frame/dialogs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/base/app_context.h"
+#include "app/base/dialog_runner.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "common/file_utils.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Notes_Form = 29;
+constexpr int Decimals_Form = 45;
+
+// Enter in a single-line field moves on instead of closing the dialog.
+class Enter_Moves_On : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        Next_Field(qobject_cast<QWidget*>(watched));
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+class Notes_Dialog : public QDialog {
+ public:
+  Notes_Dialog() : QDialog(Main_Window_Widget()) {
+    setObjectName(QStringLiteral("CalcNotes"));
+    setWindowTitle(QStringLiteral("Calculation Notes..."));
+    auto* grid = new QGridLayout;
+    const char* captions[] = {"Title:", "Project ID:", "Prepared By:", "Reviewed By:"};
+    const Notes_Texts& x = Notes_Exchange();
+    const std::string* values[] = {&x.Calc_Title, &x.Project_ID, &x.Prepared_By, &x.Reviewed_By};
+    auto* filter = new Enter_Moves_On(this);
+    for (int i = 0; i < 4; ++i) {
+      grid->addWidget(new QLabel(QString::fromLatin1(captions[i])), i, 0);
+      fields_[i] = new QLineEdit(QString::fromStdString(*values[i]));
+      Tag_Control(fields_[i], Role::DAT, i);
+      fields_[i]->setToolTip(QStringLiteral("Enter Information"));
+      fields_[i]->installEventFilter(filter);
+      grid->addWidget(fields_[i], i, 1);
+    }
+    notes_ = new QPlainTextEdit(QString::fromStdString(x.Notes_Text));
+    notes_->setObjectName(QStringLiteral("NOTES"));
+    notes_->setToolTip(QStringLiteral("Calculation Notes - Enter Information Using Standard Text Editing Commands"));
+    auto* close = Button(0, "&Close", "Click To Exit & Save Changes");
+    auto* cancel = Button(1, "Ca&ncel", "Click To Exit Without Saving Changes");
+    auto* clear = Button(2, "Clea&r", "Click To Clear All Current Information");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cancel);
+    buttons->addWidget(clear);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(new QLabel(QStringLiteral("Notes...")));
+    layout->addWidget(notes_);
+    layout->addLayout(buttons);
+    connect(close, &QPushButton::clicked, this, [this] {
+      Notes_Texts& n = Notes_Exchange();
+      std::string* out[] = {&n.Calc_Title, &n.Project_ID, &n.Prepared_By, &n.Reviewed_By};
+      for (int i = 0; i < 4; ++i) {
+        std::string t = fields_[i]->text().toStdString();
+        *out[i] = Trim_Null(t);
+      }
+      n.Notes_Text = notes_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+      Dialog_Flag() = -1;
+      accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+      Dialog_Flag() = 0;
+      reject();
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+      for (auto* f : fields_) f->clear();
+      notes_->clear();
+    });
+    Place_Form(this, Notes_Form, 0.5f, 0.5f, 1);
+  }
+  void done(int r) override {
+    Close_Form(this, Notes_Form, 0, 1);
+    QDialog::done(r);
+  }
+
+ private:
+  QPushButton* Button(int index, const char* caption, const char* tip) {
+    auto* b = new QPushButton(QString::fromLatin1(caption));
+    Tag_Control(b, Role::CMD, index);
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setAutoDefault(false);
+    return b;
+  }
+  QLineEdit* fields_[4] = {};
+  QPlainTextEdit* notes_ = nullptr;
+};
+
+class Decimals_Dialog : public QDialog {
+ public:
+  Decimals_Dialog() : QDialog(Main_Window_Widget()) {
+    setObjectName(QStringLiteral("SetDecimals"));
+    setWindowTitle(QStringLiteral("Number Of Decimals To Display..."));
+    list_ = new QComboBox;
+    list_->setEditable(true);
+    Tag_Control(list_, Role::LST, 0);
+    list_->setToolTip(QStringLiteral("Enter Or Select A Value From The List"));
+    for (int i = 0; i <= 8; ++i) list_->addItem(QString::number(i), i);
+    list_->setEditText(QString::number(Decimals_To_Edit()));
+    auto* cancel = new QPushButton(QStringLiteral("Ca&ncel"));
+    Tag_Control(cancel, Role::CMD, 0);
+    cancel->setToolTip(QStringLiteral("Click To Exit Without Applying Settings"));
+    cancel->setAutoDefault(false);
+    auto* apply = new QPushButton(QStringLiteral("&Apply"));
+    Tag_Control(apply, Role::CMD, 1);
+    apply->setToolTip(QStringLiteral("Click To Exit & Apply Settings"));
+    apply->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(cancel);
+    row->addWidget(apply);
+    layout->addLayout(row);
+    connect(apply, &QPushButton::clicked, this, [this] { Apply(); });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+      Dialog_Flag() = -1;
+      reject();
+    });
+    // Enter in the editable list presses Apply.
+    connect(list_->lineEdit(), &QLineEdit::returnPressed, this, [this] { Apply(); });
+    Place_Form(this, Decimals_Form, 0.5f, 0.5f, 0);
+  }
+  void done(int r) override {
+    Close_Form(this, Decimals_Form, 0, 1);
+    QDialog::done(r);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape) {
+      Dialog_Flag() = -1;
+      reject();
+      return;
+    }
+    QDialog::keyPressEvent(e);
+  }
+
+ private:
+  void Apply() {
+    const double v = Text_To_Value(list_->currentText().toStdString());
+    if (v > 8) {
+      Msg().Error("The Maximum Number Of Decimals Is Eight (8) - Please Try Again...");
+      list_->setFocus();
+      return;
+    }
+    // A negative count is no count of decimals: it is taken as 0.
+    Decimals_To_Edit() = v < 0 ? 0 : static_cast<int>(std::nearbyint(v));
+    Dialog_Flag() = 0;
+    accept();
+  }
+  QComboBox* list_ = nullptr;
+};
+
+}  // namespace
+
+Notes_Texts& Notes_Exchange() {
+  static Notes_Texts x;
+  return x;
+}
+
+void Edit_Notes(Notes_Texts& notes) {
+  Notes_Exchange() = notes;
+  Dialog_Flag() = 0;
+  Notes_Dialog dialog;
+  Run_Modal(dialog);
+  if (Dialog_Flag() != 0) notes = Notes_Exchange();
+}
+
+int Show_Decimals_Dialog() {
+  Decimals_Dialog dialog;
+  const int result = Run_Modal(dialog);
+  // Closed without Apply or Cancel (the window's close box): the flag stays as it was.
+  (void)result;
+  return Dialog_Flag();
+}
+
+void Install_Decimals_Dialog() { Set_Decimals_Dialog([] { return Show_Decimals_Dialog(); }); }
+
+}  // namespace kx

@@ -1,0 +1,29 @@
+// The two small modal dialogs of every calculation screen: the calculation notes and the
+// number of decimals of a field.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kx {
+
+// The five notes texts: title, project ID, prepared by, reviewed by, notes.
+struct Notes_Texts {
+  std::string Calc_Title, Project_ID, Prepared_By, Reviewed_By, Notes_Text;
+  bool operator==(const Notes_Texts&) const = default;
+};
+// The texts handed to and from the notes dialog.
+Notes_Texts& Notes_Exchange();
+
+// Edits the texts in the "Calculation Notes..." dialog; they change only when it is left
+// with Close.
+void Edit_Notes(Notes_Texts& notes);
+
+// Shows the "Number Of Decimals To Display..." dialog for Decimals_To_Edit(); returns and
+// sets Dialog_Flag (0 applied, -1 cancelled).
+int Show_Decimals_Dialog();
+
+// Installs Show_Decimals_Dialog as the number-entry module's dialog (done once by screens).
+void Install_Decimals_Dialog();
+
+}  // namespace kx

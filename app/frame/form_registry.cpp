@@ -1,0 +1,325 @@
+#include "app/frame/form_registry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/share.h"
+#include "common/calc_file_io.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+
+namespace kx {
+
+namespace {
+
+Form_Slot scratch_slot;
+std::vector<QPointer<QWidget>>& Placed_Windows() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+
+const char* const Tag_Property = "kxInstanceTag";
+
+// Whole twips, halves to the even neighbour.
+int Round_Twips(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+bool Is_Sizable(QWidget* frame) {
+  return frame->minimumSize() != frame->maximumSize();
+}
+
+QTabWidget* Tab_Of(QWidget* window) {
+  const QVariant name = window->property("kxTab");
+  const QString tab_name = name.isValid() ? name.toString() : QStringLiteral("TB");
+  return window->findChild<QTabWidget*>(tab_name);
+}
+
+// Places by the fractions inside the main window (or the screen when there is none).
+void Place_By_Fractions(QWidget* frame, float x_fraction, float y_fraction) {
+  QRect area;
+  const bool child = qobject_cast<QMdiSubWindow*>(frame) != nullptr;
+  if (child && Mdi_Area()) {
+    area = QRect(QPoint(0, 0), Mdi_Area()->viewport()->size());
+  } else if (QWidget* main = Main_Window_Widget()) {
+    area = main->geometry();
+  } else if (QScreen* s = QGuiApplication::primaryScreen()) {
+    area = s->availableGeometry();
+  }
+  QPoint pos = frame->pos();
+  const QSize size = frame->frameGeometry().size();
+  if (y_fraction > 0) {
+    const int top = size.height() >= area.height()
+                        ? 0
+                        : static_cast<int>(std::nearbyint((area.height() - size.height()) * y_fraction));
+    pos.setY(area.top() + top);
+  }
+  if (x_fraction > 0) {
+    const int left = size.width() >= area.width()
+                         ? 0
+                         : static_cast<int>(std::nearbyint((area.width() - size.width()) * x_fraction));
+    pos.setX(area.left() + left);
+  }
+  frame->move(pos);
+}
+
+void Number_Instance(QWidget* window) {
+  auto& placed = Placed_Windows();
+  placed.erase(std::remove_if(placed.begin(), placed.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }),
+               placed.end());
+  if (std::find(placed.begin(), placed.end(), window) == placed.end()) placed.emplace_back(window);
+  int count = 0;
+  long highest = 0;
+  for (const auto& w : placed) {
+    if (w->objectName() != window->objectName()) continue;
+    ++count;
+    bool ok = false;
+    const long v = w->property(Tag_Property).toString().toLong(&ok);
+    if (ok) highest = std::max(highest, v);
+  }
+  if (count < 2) {
+    window->setProperty(Tag_Property, QStringLiteral("1"));
+    return;
+  }
+  window->setWindowTitle(window->windowTitle() + QStringLiteral(" (%1)").arg(highest));
+  window->setProperty(Tag_Property, QString::number(highest + 1));
+}
+
+}  // namespace
+
+std::array<Form_Slot, Form_Registry_Size>& Form_Registry() {
+  static std::array<Form_Slot, Form_Registry_Size> registry;
+  return registry;
+}
+
+Form_Slot& Slot_Of(int form_number) {
+  if (form_number < 0 || form_number >= Form_Registry_Size) {
+    scratch_slot = Form_Slot{};
+    return scratch_slot;
+  }
+  return Form_Registry()[static_cast<size_t>(form_number)];
+}
+
+void Reset_Form_Registry() {
+  for (auto& s : Form_Registry()) s = Form_Slot{};
+  Placed_Windows().clear();
+}
+
+std::string Window_File(const std::string& form_name) {
+  return Folders().Ini_Dir + QString::fromStdString(form_name).toLower().toStdString() + "_frm.ini";
+}
+
+double Twips_Per_Pixel_X(const QWidget* widget) {
+  const double dpi = widget ? widget->logicalDpiX() : 96.0;
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double Twips_Per_Pixel_Y(const QWidget* widget) {
+  const double dpi = widget ? widget->logicalDpiY() : 96.0;
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+QWidget* Frame_Of(QWidget* window) {
+  if (!window) return nullptr;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
+  return window;
+}
+
+std::string Instance_Tag(const QWidget* window) {
+  return window->property(Tag_Property).toString().toStdString();
+}
+
+void Place_Form(QWidget* window, int form_number, float x_fraction, float y_fraction, int read_flag) {
+  if (!window) return;
+  QWidget* frame = Frame_Of(window);
+  const bool sizable = Is_Sizable(frame);
+  if (Pref_Option(10) != 0) {
+    Center_Form(window, form_number, 0.5f, 0.5f, Main_Window_Widget());
+    return;
+  }
+  Form_Slot& slot = Slot_Of(form_number);
+  const std::string form_name = window->objectName().toStdString();
+  if (read_flag != 0 && File_Exists(Window_File(form_name), 0) != 0) {
+    if (auto reader = Calc_Reader::Open(Window_File(form_name))) {
+      // A short file repeats the last value read for each missing one.
+      std::int32_t last = 0;
+      auto next = [&]() {
+        std::int32_t v = last;
+        if (reader->Number(v)) last = v;
+        return last;
+      };
+      slot.Left = static_cast<float>(next());
+      slot.Top = static_cast<float>(next());
+      const std::int32_t w = next(), h = next();
+      if (sizable) {
+        slot.Width = static_cast<float>(w);
+        slot.Height = static_cast<float>(h);
+      }
+      const std::int32_t tab = next();
+      if (tab >= INT16_MIN && tab <= INT16_MAX) slot.Tab = static_cast<std::int16_t>(tab);
+    }
+    slot.Form_Name = form_name;
+  }
+  slot.Open = -1;
+
+  Reposition_Form(window, form_number, x_fraction, y_fraction);
+  if (slot.Tab >= 0)
+    if (QTabWidget* tb = Tab_Of(window); tb && slot.Tab < tb->count()) tb->setCurrentIndex(slot.Tab);
+  Clear_Tooltips(window);
+  Number_Instance(window);
+}
+
+void Reposition_Form(QWidget* window, int form_number, float x_fraction, float y_fraction) {
+  if (!window) return;
+  QWidget* frame = Frame_Of(window);
+  const bool sizable = Is_Sizable(frame);
+  const Form_Slot& slot = Slot_Of(form_number);
+  const double tx = Twips_Per_Pixel_X(window), ty = Twips_Per_Pixel_Y(window);
+  const int L = Round_Twips(slot.Left), T = Round_Twips(slot.Top);
+  bool restore = L != 0 && T != 0;
+  if (restore && Pref_Option(0) == 0) {
+    QRect screen(0, 0, 0, 0);
+    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry();
+    const double sw = screen.width() * tx, sh = screen.height() * ty;
+    restore = L >= 0 && L <= sw && T >= 0 && T <= sh;
+  }
+  if (restore && !frame->isMaximized() && !frame->isMinimized()) {
+    frame->move(static_cast<int>(std::lround(L / tx)), static_cast<int>(std::lround(T / ty)));
+    if (sizable && slot.Width > 0 && slot.Height > 0)
+      frame->resize(static_cast<int>(std::lround(Round_Twips(slot.Width) / tx)),
+                    static_cast<int>(std::lround(Round_Twips(slot.Height) / ty)));
+  } else {
+    Place_By_Fractions(frame, x_fraction, y_fraction);
+  }
+}
+
+void Close_Form(QWidget* window, int form_number, int tab, int write_flag) {
+  Form_Slot& slot = Slot_Of(form_number);
+  if (window && form_number != 0) {
+    QWidget* frame = Frame_Of(window);
+    if (!frame->isMaximized()) {
+      const double tx = Twips_Per_Pixel_X(window), ty = Twips_Per_Pixel_Y(window);
+      const QRect g = frame->geometry();
+      slot.Left = static_cast<float>(std::lround(g.x() * tx));
+      slot.Top = static_cast<float>(std::lround(g.y() * ty));
+      slot.Width = static_cast<float>(std::lround(g.width() * tx));
+      slot.Height = static_cast<float>(std::lround(g.height() * ty));
+      slot.Tab = static_cast<std::int16_t>(tab);
+    }
+  }
+  slot.Open = 0;
+  Clear_Shared(slot.Share_Group);
+  if (write_flag != 0 && window) {
+    Calc_Writer w;
+    for (float v : {slot.Left, slot.Top, slot.Width, slot.Height})
+      w.Print_Number(std::nearbyint(v), Num_Kind::Integer);
+    w.Print_Number(slot.Tab, Num_Kind::Integer);
+    Write_File_Safely(Window_File(window->objectName().toStdString()), w.Bytes());
+  }
+  auto& placed = Placed_Windows();
+  placed.erase(std::remove(placed.begin(), placed.end(), window), placed.end());
+  Reset_Share_Source();
+}
+
+void Center_Form(QWidget* window, int form_number, float x_fraction, float y_fraction, QWidget* parent) {
+  Slot_Of(form_number).Open = -1;
+  if (!window) return;
+  QWidget* frame = Frame_Of(window);
+  QWidget* main = Main_Window_Widget();
+  const QSize size = frame->frameGeometry().size();
+  QRect around;
+  if (parent && !(main && main->isMinimized())) {
+    around = parent->geometry();
+  } else if (QScreen* s = QGuiApplication::primaryScreen()) {
+    around = s->geometry();
+  }
+  frame->move(around.left() + around.width() / 2 - static_cast<int>(size.width() * x_fraction),
+              around.top() + around.height() / 2 - static_cast<int>(size.height() * y_fraction));
+  Clear_Tooltips(window);
+}
+
+void Open_Form_By_Number(int form_number) {
+  if (form_number <= 0 || form_number > 104) return;
+  const Screen_Entry* e = Find_By_Form_Number(form_number);
+  if (!e || e->menu_array.empty()) return;
+  Run_Menu_Command(e->menu_array, e->menu_index);
+}
+
+void Clear_Tooltips(QWidget* window) {
+  if (!window || Pref_Option(3) != 0) return;
+  window->setToolTip(QString());
+  for (QWidget* w : window->findChildren<QWidget*>()) w->setToolTip(QString());
+}
+
+std::string Tooltip_Of_Kind(int kind) {
+  switch (kind) {
+    case 1: return "Enter A Value Or Select A Value From The List";
+    case 2: return "Dimensional Units - Select One From The List";
+    case 3: return "Enter A Value Or Click ? To Display A Selection List";
+    case 4: return "Enter A Value, Select A Value From The List, Or Click ? To Display Selection Screen";
+    default: return "Enter A Value";
+  }
+}
+
+void Set_Input_Style(QWidget* control, int style, int tooltip_kind) {
+  if (!control || (style != 0 && style != 1)) return;
+  auto* edit = qobject_cast<QLineEdit*>(control);
+  if (style == 0) {
+    control->setStyleSheet(QString());
+    if (edit) edit->setReadOnly(false);
+    control->setFocusPolicy(Qt::StrongFocus);
+    control->setToolTip(QString::fromStdString(Tooltip_Of_Kind(tooltip_kind)));
+    control->setProperty("kxCalculated", false);
+  } else {
+    control->setStyleSheet(QStringLiteral("background-color: #ffff00;"));
+    if (edit) edit->setReadOnly(true);
+    control->setFocusPolicy(Qt::NoFocus);
+    control->setToolTip(QStringLiteral("Calculated Value"));
+    control->setProperty("kxCalculated", true);
+  }
+}
+
+void Set_Calc_Tooltip(QLabel* label, int kind) {
+  if (!label) return;
+  label->setToolTip(kind == 0   ? QStringLiteral("Click To Indicate As Calculated Value")
+                    : kind == 1 ? QStringLiteral("Calculated Value")
+                                : QString());
+}
+
+void Select_All_Text(QLineEdit* field) {
+  if (field) field->selectAll();
+}
+
+int Set_Pointer(int code) {
+  static int current = 0;
+  const int previous = current;
+  if (current == -1) QApplication::restoreOverrideCursor();
+  if (code == -1) QApplication::setOverrideCursor(Qt::WaitCursor);
+  current = code == -1 ? -1 : 0;
+  return previous;
+}
+
+void Next_Field(QWidget* from) {
+  QWidget* w = from ? from : QApplication::focusWidget();
+  if (!w) return;
+  QWidget* next = w->nextInFocusChain();
+  while (next && next != w && (!next->isEnabled() || !next->isVisibleTo(w->window()) ||
+                               !(next->focusPolicy() & Qt::TabFocus)))
+    next = next->nextInFocusChain();
+  if (next) next->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace kx

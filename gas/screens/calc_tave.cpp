@@ -1,0 +1,81 @@
+#include "gas/screens/calc_tave.h"
+
+#include <QComboBox>
+#include <QString>
+
+#include "common/number_entry.h"
+#include "common/units.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec TAve_Spec() {
+  Screen_Spec s;
+  s.form_number = 63;
+  s.window_name = "CalcTAve";
+  s.caption = "Average Temperature...";
+  s.title = "Average Temperature";
+  s.extension = "tav";
+  s.signature = "KX50_TAVE";
+  s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
+  s.result_decimals_max = 101;
+  s.frames = {{2, "Data Values..."}, {4, "Calculated Values..."}};
+  s.fields = {
+      {.dat = 0, .caption = "Temperature 1:", .lbl = 4, .unit_list = "TUS", .frame = 2},
+      {.dat = 1, .caption = "Temperature 2:", .lbl = 5, .units_of = 0, .frame = 2, .initial = " "},
+      {.dat = 100, .caption = "Average Absolute Temperature:", .lbl = 100, .frame = 4},
+      {.dat = 101, .caption = "Average Common Temperature:", .lbl = 1, .frame = 4},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}, {5, Command::Help},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear}};
+  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 0},
+                  {File_Line::Kind::Value_Double, Role::DAT, 1},
+                  {File_Line::Kind::List_Text, Role::UNIT_LST, 0}};
+  s.base_cond_screen = true;
+  return s;
+}
+
+std::string Upper(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
+
+}  // namespace
+
+CalcTAve::CalcTAve() : Calc_Screen(TAve_Spec()) {}
+
+std::string CalcTAve::Absolute_Unit(const std::string& unit) {
+  const std::string u = Upper(unit);
+  if (u == "FAHRENHEIT") return "Rankine";
+  if (u == "CELSIUS") return "Kelvin";
+  return unit;
+}
+
+std::string CalcTAve::Common_Unit(const std::string& unit) {
+  const std::string u = Upper(unit);
+  if (u == "RANKINE") return "Fahrenheit";
+  if (u == "KELVIN") return "Celsius";
+  return unit;
+}
+
+void CalcTAve::Run_Calculation(bool report) {
+  const std::string unit = UNIT_LST(0)->currentText().toStdString();
+  const float t1 = Convert_Temp(unit, "R", Single_Value_Of(0));
+  const float t2 = Convert_Temp(unit, "R", Single_Value_Of(1));
+  if (t1 < 0) {
+    Input_Error(0, "Unacceptable Temperature 1 Value...", report);
+    return;
+  }
+  if (t2 < 0) {
+    Input_Error(1, "Unacceptable Temperature 2 Value...", report);
+    return;
+  }
+  const float average = (t1 + t2) / 2;
+  const std::string absolute = Absolute_Unit(unit), common = Common_Unit(unit);
+  Show_Result(100, Convert_Temp("R", absolute, average), absolute);
+  Show_Result(101, Convert_Temp("R", common, average), common);
+  Results_Done();
+}
+
+QWidget* Create_CalcTAve() { return Create_Screen<CalcTAve>(); }
+
+}  // namespace kx
