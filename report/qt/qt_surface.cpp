@@ -1,0 +1,176 @@
+#include "report/qt/qt_surface.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+
+#include "app/base/app_context.h"
+#include "report/engine/report.h"
+
+namespace kx {
+
+Qt_Printer_Surface::Qt_Printer_Surface(QPrinter& printer, std::string pdf_file)
+    : printer_(printer), pdf_file_(std::move(pdf_file)), device_(&printer) {
+  font_ = QFont(QApplication::font().family(), 10);
+}
+
+double Qt_Printer_Surface::Text_Width(const std::string& text) {
+  if (text.empty()) return 0;
+  QFontMetricsF fm(font_, &printer_);
+  return fm.horizontalAdvance(QString::fromStdString(text)) / printer_.logicalDpiX();
+}
+
+double Qt_Printer_Surface::Line_Height() {
+  QFontMetricsF fm(font_, &printer_);
+  return fm.lineSpacing() / printer_.logicalDpiY();
+}
+
+double Qt_Printer_Surface::Sheet_Width_Twips() {
+  return printer_.paperRect(QPrinter::Inch).width() * 1440.0;
+}
+
+double Qt_Printer_Surface::Sheet_Height_Twips() {
+  return printer_.paperRect(QPrinter::Inch).height() * 1440.0;
+}
+
+double Qt_Printer_Surface::Internal_Leading_Pixels() {
+  QFontMetricsF fm(font_, &printer_);
+  // The part of the font's height above its letters that is not ascent proper.
+  return std::max(0.0, fm.height() - font_.pointSizeF() / 72.0 * printer_.logicalDpiY());
+}
+
+double Qt_Printer_Surface::Twips_Per_Pixel_Y() { return 1440.0 / printer_.logicalDpiY(); }
+
+bool Qt_Printer_Surface::Apply_Font(const std::string& name, double size, bool bold) {
+  QString family = QString::fromStdString(name).trimmed();
+  if (!family.isEmpty() && family != font_.family()) {
+    bool known = QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty();
+    if (!known) return false;
+  }
+  QFont font = font_;
+  if (!family.isEmpty()) font.setFamily(family);
+  if (size > 0) font.setPointSizeF(size);
+  font.setBold(bold);
+  font_ = font;
+  return true;
+}
+
+void Qt_Printer_Surface::Paint_Page(QPainter& painter, const Recorded_Page& page) {
+  const double dpi_x = printer_.logicalDpiX(), dpi_y = printer_.logicalDpiY();
+  auto px = [&](double x) { return (x - Scale_Left()) * dpi_x; };
+  auto py = [&](double y) { return (y - Scale_Top()) * dpi_y; };
+  painter.setBackgroundMode(Qt::OpaqueMode);
+  for (const Draw_Op& op : page.ops) {
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1, op.line_width) * dpi_x / 200.0);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    switch (op.kind) {
+      case Draw_Op::Kind::Transparent:
+        painter.setBackgroundMode(Qt::TransparentMode);
+        break;
+      case Draw_Op::Kind::Text: {
+        QFont font(QString::fromStdString(op.font_name));
+        if (op.font_name.empty()) font = font_;
+        if (op.font_size > 0) font.setPointSizeF(op.font_size);
+        font.setBold(op.bold);
+        painter.setFont(font);
+        QFontMetricsF fm(font, &printer_);
+        painter.drawText(QPointF(px(op.x), py(op.y) + fm.ascent()),
+                         QString::fromStdString(op.text));
+        break;
+      }
+      case Draw_Op::Kind::Line:
+        painter.drawLine(QPointF(px(op.x), py(op.y)), QPointF(px(op.x2), py(op.y2)));
+        break;
+      case Draw_Op::Kind::Rect:
+        painter.drawRect(QRectF(QPointF(px(op.x), py(op.y)), QPointF(px(op.x2), py(op.y2))));
+        break;
+    }
+  }
+}
+
+void Qt_Printer_Surface::Emit(const std::vector<Recorded_Page>& pages) {
+  const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
+  QString target = QString::fromStdString(pdf_file_);
+  QString partial = target + ".part";
+  if (pdf) {
+    if (target.isEmpty()) throw Print_Fault("No file named for the PDF printer");
+    printer_.setOutputFileName(partial);
+  }
+  // A printer that makes its own copies is asked for them; for a file the copies are drawn,
+  // collated or page by page as asked.
+  int copies = printer_.copyCount();
+  int drawn_copies = printer_.supportsMultipleCopies() ? 1 : std::max(1, copies);
+  std::vector<const Recorded_Page*> sequence;
+  if (printer_.collateCopies()) {
+    for (int c = 0; c < drawn_copies; ++c)
+      for (const Recorded_Page& page : pages) sequence.push_back(&page);
+  } else {
+    for (const Recorded_Page& page : pages)
+      for (int c = 0; c < drawn_copies; ++c) sequence.push_back(&page);
+  }
+  QPainter painter;
+  bool ok = painter.begin(&printer_);
+  for (size_t i = 0; ok && i < sequence.size(); ++i) {
+    if (i > 0) ok = printer_.newPage();
+    if (ok) Paint_Page(painter, *sequence[i]);
+  }
+  if (painter.isActive()) ok = painter.end() && ok;
+  ok = ok && printer_.printerState() != QPrinter::Error;
+  if (pdf) {
+    printer_.setOutputFileName(QString());
+    if (ok) {
+      QFile::remove(target);
+      ok = QFile::rename(partial, target);
+    }
+    if (!ok) QFile::remove(partial);
+  }
+  if (!ok) throw Print_Fault("The printer did not take the document");
+}
+
+// ---- hooks and scope
+
+namespace {
+
+int pointer_overrides = 0;
+
+void Set_Pointer(int code) {
+  if (!qApp) return;
+  if (code == -1) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++pointer_overrides;
+  } else {
+    while (pointer_overrides > 0) {
+      QApplication::restoreOverrideCursor();
+      --pointer_overrides;
+    }
+  }
+}
+
+}  // namespace
+
+void Install_Report_Hooks() {
+  Report_Hooks& h = Hooks();
+  h.set_pointer = &Set_Pointer;
+  h.process_events = [] { QCoreApplication::processEvents(); };
+  h.dialog_flag = []() -> int& { return Dialog_Flag(); };
+  h.date_text = [] {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  };
+}
+
+Printer_Surface_Scope::Printer_Surface_Scope()
+    : surface_(std::make_unique<Qt_Printer_Surface>(Current_Printer(), Pdf_Output_File())),
+      previous_(Current_Surface()) {
+  Install_Report_Hooks();
+  Set_Current_Surface(surface_.get());
+}
+
+Printer_Surface_Scope::~Printer_Surface_Scope() { Set_Current_Surface(previous_); }
+
+}  // namespace kx

@@ -1,0 +1,377 @@
+#include "report/qt/set_print.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/base/app_context.h"
+#include "app/base/dialog_runner.h"
+#include "common/dll_print.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "report/engine/print_settings.h"
+#include "report/engine/report_values.h"
+#include "report/qt/printers.h"
+
+namespace kx {
+
+namespace {
+
+const char* const Margin_Units[] = {"cm", "Centimeter", "in", "Inches", "mm", "Millimeter"};
+
+void Select_Text(QComboBox* combo, const std::string& text) {
+  int index = combo->findText(QString::fromStdString(text).trimmed(), Qt::MatchFixedString);
+  combo->setCurrentIndex(index);
+}
+
+std::string Text_Of(const QLineEdit* field) { return field->text().toStdString(); }
+
+QString Number_Text(int slot, int decimals) {
+  return QString::fromStdString(Format_Value(Setting_Number(slot), decimals));
+}
+
+}  // namespace
+
+std::string Default_Pdf_Name(const std::string& window_name) {
+  return (window_name.empty() ? std::string("Report") : window_name) + ".pdf";
+}
+
+std::string& Print_Window_Name() {
+  static std::string name;
+  return name;
+}
+
+SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
+  setObjectName("SetPrint");
+  setWindowTitle("Print Specifications");
+  for (size_t i = 0; i < DAT.size(); ++i) {
+    DAT[i] = new QLineEdit(this);
+    DAT[i]->setObjectName(QString("DAT_%1").arg(i));
+    DAT[i]->installEventFilter(this);
+  }
+  UNIT_LST_0 = new QComboBox(this);
+  UNIT_LST_0->setObjectName("UNIT_LST_0");
+  for (const char* unit : Margin_Units) UNIT_LST_0->addItem(unit);
+  UNIT_LST_0->installEventFilter(this);
+  for (size_t i = 1; i < UNITS.size(); ++i) {
+    UNITS[i] = new QLabel("Units", this);
+    UNITS[i]->setObjectName(QString("UNITS_%1").arg(i));
+  }
+  LST_0 = new QComboBox(this);
+  LST_0->setObjectName("LST_0");
+  LST_0->installEventFilter(this);
+  const char* const check_captions[] = {"Print Border", "Landscape Orientation", "Collate Pages"};
+  for (size_t i = 0; i < CK.size(); ++i) {
+    CK[i] = new QCheckBox(check_captions[i], this);
+    CK[i]->setObjectName(QString("CK_%1").arg(i));
+    CK[i]->installEventFilter(this);
+  }
+  const char* const captions[] = {"Ca&ncel", "&Print", "Printer &Setup", "&Close"};
+  for (size_t i = 0; i < CMD.size(); ++i) {
+    CMD[i] = new QPushButton(captions[i], this);
+    CMD[i]->setObjectName(QString("CMD_%1").arg(i));
+    CMD[i]->setAutoDefault(false);
+  }
+  for (size_t i = 0; i < FONT_CMD.size(); ++i) {
+    FONT_CMD[i] = new QPushButton("?", this);
+    FONT_CMD[i]->setObjectName(QString("CMD_%1").arg(14 + i));
+    FONT_CMD[i]->setAutoDefault(false);
+    connect(FONT_CMD[i], &QPushButton::clicked, this, [this] { Font_Dialog(); });
+  }
+
+  auto* page = new QGroupBox("&Page Layout...", this);
+  page->setObjectName("FRM_0");
+  auto* pg = new QGridLayout(page);
+  const char* const margin_labels[] = {"Top Margin:", "Bottom Margin:", "Left Margin:",
+                                       "Right Margin:"};
+  for (int i = 0; i < 4; ++i) {
+    pg->addWidget(new QLabel(margin_labels[i], page), i, 0);
+    pg->addWidget(DAT[static_cast<size_t>(i)], i, 1);
+    if (i == 0) pg->addWidget(UNIT_LST_0, i, 2);
+    else pg->addWidget(UNITS[static_cast<size_t>(i)], i, 2);
+  }
+  auto* font = new QGroupBox("&Font Settings...", this);
+  font->setObjectName("FRM_1");
+  auto* fg = new QGridLayout(font);
+  fg->addWidget(new QLabel("Name:", font), 0, 0);
+  fg->addWidget(DAT[4], 0, 1);
+  fg->addWidget(FONT_CMD[0], 0, 2);
+  fg->addWidget(new QLabel("Size:", font), 1, 0);
+  fg->addWidget(DAT[5], 1, 1);
+  fg->addWidget(new QLabel("points", font), 1, 2);
+  fg->addWidget(FONT_CMD[1], 1, 3);
+  auto* other = new QGroupBox("Other Settings...", this);
+  other->setObjectName("FRM_3");
+  auto* og = new QGridLayout(other);
+  og->addWidget(new QLabel("Printer...", other), 0, 0);
+  og->addWidget(LST_0, 0, 1, 1, 2);
+  og->addWidget(new QLabel("Number Of Copies:", other), 1, 0);
+  og->addWidget(DAT[6], 1, 1);
+  og->addWidget(CK[0], 2, 0);
+  og->addWidget(CK[1], 2, 1);
+  og->addWidget(CK[2], 2, 2);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : CMD) buttons->addWidget(b);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(page);
+  layout->addWidget(font);
+  layout->addWidget(other);
+  layout->addLayout(buttons);
+
+  connect(UNIT_LST_0, &QComboBox::currentTextChanged, this, [this](const QString& unit) {
+    for (size_t i = 1; i < UNITS.size(); ++i) UNITS[i]->setText(unit);
+  });
+  connect(CMD[0], &QPushButton::clicked, this, [this] { Cancel_Clicked(); });
+  connect(CMD[1], &QPushButton::clicked, this, [this] { Print_Clicked(); });
+  connect(CMD[2], &QPushButton::clicked, this, [this] { Setup_Clicked(); });
+  connect(CMD[3], &QPushButton::clicked, this, [this] { Close_Clicked(); });
+  Load();
+}
+
+void SetPrint::Load() {
+  Print_Settings_IO(0);
+  for (int i = 0; i < 4; ++i) DAT[static_cast<size_t>(i)]->setText(Number_Text(i + 2, 2));
+  DAT[4]->setText(QString::fromStdString(Setting_Text(0)));
+  DAT[5]->setText(Number_Text(1, 1));
+  DAT[6]->setText(Number_Text(7, 0));
+  const int check_slots[] = {6, 9, 10};
+  for (size_t i = 0; i < CK.size(); ++i) {
+    double value = Setting_Number(check_slots[i]);
+    // A value a check box cannot show leaves it as it was.
+    if (value == 0 || value == 1) CK[i]->setChecked(value == 1);
+  }
+  LST_0->clear();
+  LST_0->addItem(QString());
+  for (const std::string& name : Installed_Printers()) LST_0->addItem(QString::fromStdString(name));
+  Select_Text(LST_0, Settings().Printer_Name);
+  Select_Text(UNIT_LST_0, Setting_Text(8));
+  Dialog_Flag() = 0;
+}
+
+void SetPrint::Save_Data() {
+  auto& s = Print_Settings();
+  s[0] = Text_Of(DAT[4]);
+  s[1] = Text_Of(DAT[5]);
+  s[2] = Text_Of(DAT[0]);
+  s[3] = Text_Of(DAT[1]);
+  s[4] = Text_Of(DAT[2]);
+  s[5] = Text_Of(DAT[3]);
+  s[6] = CK[0]->isChecked() ? 1.0 : 0.0;
+  s[7] = Text_Of(DAT[6]);
+  s[8] = UNIT_LST_0->currentText().toStdString();
+  s[9] = CK[1]->isChecked() ? 1.0 : 0.0;
+  s[10] = CK[2]->isChecked() ? 1.0 : 0.0;
+  Settings().Printer_Name = LST_0->currentText().toStdString();
+  Print_Settings_IO(1);
+}
+
+void SetPrint::Refuse(const std::string& text, QLineEdit* field) {
+  Msg().Error(text);
+  field->setFocus();
+  field->selectAll();
+}
+
+bool SetPrint::Check_Fields() {
+  if (Text_To_Value(Text_Of(DAT[1])) < 0) {
+    Refuse("Unacceptable Bottom Margin Value - Please Enter An Appropriate...", DAT[1]);
+    return false;
+  }
+  if (Text_To_Value(Text_Of(DAT[3])) < 0) {
+    Refuse("Unacceptable Right Margin Value - Please Enter An Appropriate...", DAT[3]);
+    return false;
+  }
+  if (DAT[4]->text().isEmpty()) {
+    Refuse("Unacceptable Font Name - Please Enter An Appropriate...", DAT[4]);
+    return false;
+  }
+  if (!(Text_To_Value(Text_Of(DAT[5])) > 0)) {
+    Refuse("Unacceptable Font Size Value - Please Enter An Appropriate...", DAT[5]);
+    return false;
+  }
+  if (!(Text_To_Value(Text_Of(DAT[6])) > 0)) {
+    Refuse("Unacceptable Copy Count Value - Please Enter An Appropriate...", DAT[6]);
+    return false;
+  }
+  return true;
+}
+
+bool SetPrint::Margin_Test() {
+  double left = 0, top = 0;
+  try {
+    Printer_Strip(Current_Printer(), left, top);
+  } catch (const std::exception&) {
+    // No printer or no printer library: the dialog stays open without a message.
+    return false;
+  }
+  double factor = Margin_Unit_Factor(Setting_Text(8));
+  if (left > factor * Setting_Number(4)) {
+    Refuse("The Left Margin Is Less Than The Built-in Printer Margin - Please Enter A Value "
+           "Greater Than " + Format_Value(left / factor, 2),
+           DAT[2]);
+    return false;
+  }
+  if (top > factor * Setting_Number(2)) {
+    Refuse("The Top Margin Is Less Than The Built-in Printer Margin - Please Reset To A Value "
+           "Greater Than " + Format_Value(top / factor, 2),
+           DAT[0]);
+    return false;
+  }
+  return true;
+}
+
+bool SetPrint::Choose_Pdf_File() {
+  QFileDialog dialog(this, "Print To PDF File");
+  dialog.setObjectName("PdfFileDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter("PDF Files (*.pdf)");
+  dialog.setDefaultSuffix("pdf");
+  QString folder = QString::fromStdString(Folders().Files_Dir);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
+  dialog.selectFile(QString::fromStdString(Default_Pdf_Name(Print_Window_Name())));
+  if (Run_Modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  Pdf_Output_File() = dialog.selectedFiles().front().toStdString();
+  return true;
+}
+
+void SetPrint::Print_Clicked() {
+  if (!Check_Fields()) return;
+  Save_Data();
+  Apply_Print_Settings();
+  if (!Margin_Test()) return;
+  if (Current_Is_Pdf() && !Choose_Pdf_File()) return;
+  QCoreApplication::processEvents();
+  accept();
+}
+
+void SetPrint::Cancel_Clicked() {
+  Dialog_Flag() = -1;
+  QDialog::reject();
+}
+
+void SetPrint::Close_Clicked() {
+  Dialog_Flag() = -1;
+  Save_Data();
+  QDialog::reject();
+}
+
+void SetPrint::Setup_Clicked() {
+  Select_Printer();
+  Select_Text(LST_0, Settings().Printer_Name);
+  QCoreApplication::processEvents();
+}
+
+void SetPrint::Select_Printer() {
+  // The saved printer when it is still installed, else the current one; a first dialog that
+  // is cancelled is shown once more for the current printer.
+  bool found = Select_Current_Printer(Settings().Printer_Name);
+  for (int pass = 0; pass < 2; ++pass) {
+    QPrintDialog dialog(&Current_Printer(), this);
+    dialog.setObjectName("PrintSetupDialog");
+    if (Run_Modal(dialog) == QDialog::Accepted) {
+      QPrinter& p = Current_Printer();
+      // The chosen device name, read back from a device-name block as the library reads it.
+      std::string chosen = p.printerName().toStdString();
+      if (p.outputFormat() == QPrinter::PdfFormat) chosen = Pdf_Printer_Name;
+      std::string block(8, '\0');
+      block[2] = 8;  // device-name offset
+      block += chosen;
+      block += '\0';
+      try {
+        std::string buffer(256, '\0');
+        DLL_PRINT::GetPrinterName(block.data(), buffer.data());
+        buffer.resize(buffer.find('\0'));
+        if (QString::fromStdString(buffer).trimmed().toUpper() !=
+            QString::fromStdString(Current_Printer_Name()).trimmed().toUpper())
+          Select_Current_Printer(buffer);
+      } catch (const std::exception&) {
+        // Without the printer library the printer is not chosen by name; its page settings
+        // still count.
+      }
+      QPrinter& now = Current_Printer();
+      if (&now != &p) {
+        now.setCopyCount(p.copyCount());
+        now.setPageOrientation(p.pageLayout().orientation());
+        now.setColorMode(p.colorMode());
+        now.setDuplex(p.duplex());
+        now.setPageSize(p.pageLayout().pageSize());
+      }
+      Settings().Printer_Name = Current_Printer_Name();
+      auto& s = Print_Settings();
+      s[11] = now.colorMode() == QPrinter::Color ? 2.0 : 1.0;
+      s[7] = static_cast<double>(now.copyCount());
+      s[12] = now.duplex() == QPrinter::DuplexLongSide    ? 2.0
+              : now.duplex() == QPrinter::DuplexShortSide ? 3.0
+                                                          : 1.0;
+      s[9] = now.pageLayout().orientation() == QPageLayout::Landscape ? 1.0 : 0.0;
+      s[13] = static_cast<double>(now.resolution());
+      s[14] = static_cast<double>(now.pageLayout().pageSize().windowsId());
+      return;
+    }
+    if (!found) return;
+    found = false;
+  }
+}
+
+void SetPrint::Font_Dialog() {
+  DAT[4]->deselect();
+  DAT[5]->deselect();
+  QFont preset(DAT[4]->text());
+  double size = Text_To_Value(Text_Of(DAT[5]));
+  if (size > 0) preset.setPointSizeF(size);
+  QFontDialog dialog(preset, this);
+  dialog.setObjectName("FontDialog");
+  dialog.setOption(QFontDialog::ScalableFonts);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  int flag = Dialog_Flag();
+  if (Run_Modal(dialog) == QDialog::Accepted) {
+    QFont chosen = dialog.currentFont();
+    DAT[5]->setText(QString::fromStdString(General_Text(chosen.pointSizeF())));
+    DAT[4]->setText(chosen.family());
+  }
+  Dialog_Flag() = flag;
+}
+
+bool SetPrint::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::FocusIn) {
+    for (QLineEdit* field : DAT)
+      if (watched == field) QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+  }
+  if (event->type() == QEvent::MouseButtonDblClick && (watched == DAT[4] || watched == DAT[5])) {
+    Font_Dialog();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool Show_Print_Settings(QWidget* parent) {
+  SetPrint dialog(parent ? parent : Main_Window_Widget());
+  int result = Run_Modal(dialog);
+  if (result != QDialog::Accepted) {
+    Dialog_Flag() = -1;
+    return false;
+  }
+  return Dialog_Flag() == 0;
+}
+
+}  // namespace kx

@@ -1,0 +1,250 @@
+// The print settings dialog: what it shows, its checks, the margin test against the
+// printer's strip, Close and Cancel, the font dialog and the PDF file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "common/dll_print.h"
+#include "common/globals.h"
+#include "report/engine/print_settings.h"
+#include "report/qt/printers.h"
+#include "report/qt/set_print.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+std::string Program_Dir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+}
+
+class Set_Print_Dialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = Folders();
+    Folders().Ini_Dir = ini.Path();
+    Folders().App_Dir = app.Path();
+    Folders().Files_Dir = files.Path();
+    Print_Settings().fill(std::monostate{});
+    Settings().Printer_Name = Pdf_Printer_Name;
+    ASSERT_TRUE(Select_Current_Printer(Pdf_Printer_Name));
+    Current_Printer().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    DLL_PRINT::Set_Library_Dir(Program_Dir());
+  }
+  void TearDown() override {
+    Folders() = saved;
+    DLL_PRINT::Set_Library_Dir(Program_Dir());
+  }
+
+  // Shows the dialog and lets `script` work on it; returns Show_Print_Settings' answer.
+  bool Show(std::function<void(SetPrint&)> script) {
+    dialogs.Answer([script](QDialog& d) {
+      script(static_cast<SetPrint&>(d));
+      return d.result();
+    });
+    return Show_Print_Settings();
+  }
+  void Save_Pdf_As(const std::string& path) {
+    dialogs.Answer([path](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+      return int(QDialog::Accepted);
+    });
+  }
+
+  Folder_Set saved;
+  test::Temp_Dir ini, app, files;
+  test::Scripted_Messenger messages;
+  test::Scripted_Dialogs dialogs;
+};
+
+TEST_F(Set_Print_Dialog, FirstOpeningShowsDefaultsAndCloseWritesThem) {
+  bool printed = Show([](SetPrint& d) {
+    EXPECT_EQ(d.windowTitle(), "Print Specifications");
+    EXPECT_EQ(d.DAT[0]->text(), "1.00");
+    EXPECT_EQ(d.DAT[3]->text(), "1.00");
+    EXPECT_EQ(d.DAT[4]->text(), "Arial");
+    EXPECT_EQ(d.DAT[5]->text(), "10.0");
+    EXPECT_EQ(d.DAT[6]->text(), "1");
+    EXPECT_TRUE(d.CK[0]->isChecked());
+    EXPECT_FALSE(d.CK[1]->isChecked());
+    EXPECT_FALSE(d.CK[2]->isChecked());
+    EXPECT_EQ(d.UNIT_LST_0->currentText(), "Inches");
+    EXPECT_EQ(d.UNITS[2]->text(), "Inches");
+    EXPECT_EQ(d.LST_0->currentText().toStdString(), Pdf_Printer_Name);
+    EXPECT_EQ(d.UNIT_LST_0->count(), 6);
+    d.CMD[3]->click();  // Close
+  });
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(Dialog_Flag(), -1);
+  EXPECT_EQ(test::Read_Bytes(ini.File("printer.ini")),
+            "Arial\r\n 10 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\nInches\r\n 0 \r\n 0 \r\n"
+            " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(Set_Print_Dialog, PrintRefusesBadFieldsAndStoresNothing) {
+  struct Case {
+    int field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {1, "-0.1", "Unacceptable Bottom Margin Value - Please Enter An Appropriate..."},
+      {3, "-0.1", "Unacceptable Right Margin Value - Please Enter An Appropriate..."},
+      {4, "", "Unacceptable Font Name - Please Enter An Appropriate..."},
+      {5, "0", "Unacceptable Font Size Value - Please Enter An Appropriate..."},
+      {6, "0", "Unacceptable Copy Count Value - Please Enter An Appropriate..."},
+  };
+  for (const Case& c : cases) {
+    messages.Clear();
+    bool printed = Show([&](SetPrint& d) {
+      d.DAT[static_cast<size_t>(c.field)]->setText(c.text);
+      d.CMD[1]->click();
+      EXPECT_NE(d.result(), QDialog::Accepted);
+      d.CMD[0]->click();  // Cancel
+    });
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(messages.Last().title, "Mervane Error...");
+    EXPECT_FALSE(std::filesystem::exists(ini.File("printer.ini"))) << c.message;
+  }
+}
+
+TEST_F(Set_Print_Dialog, MarginsInsideThePrintersStripAreRefused) {
+  // A printer whose printable area starts a quarter inch from the sheet's edges.
+  Current_Printer().setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+  struct Case {
+    const char* unit;
+    int field;
+    const char* value;
+    std::string message;  // empty: accepted
+  } cases[] = {
+      {"Inches", 2, "0.2",
+       "The Left Margin Is Less Than The Built-in Printer Margin - Please Enter A Value "
+       "Greater Than 0.25"},
+      {"Millimeter", 2, "5",
+       "The Left Margin Is Less Than The Built-in Printer Margin - Please Enter A Value "
+       "Greater Than 6.35"},
+      {"Inches", 0, "-0.1",
+       "The Top Margin Is Less Than The Built-in Printer Margin - Please Reset To A Value "
+       "Greater Than 0.25"},
+      {"Millimeter", 2, "6.4", ""},
+  };
+  for (const Case& c : cases) {
+    messages.Clear();
+    bool printed = Show([&](SetPrint& d) {
+      if (c.message.empty()) Save_Pdf_As(files.File("out.pdf"));
+      d.UNIT_LST_0->setCurrentText(c.unit);
+      for (int i = 0; i < 4; ++i) d.DAT[static_cast<size_t>(i)]->setText("10");
+      d.DAT[static_cast<size_t>(c.field)]->setText(c.value);
+      d.CMD[1]->click();
+      if (d.result() != QDialog::Accepted) d.CMD[0]->click();
+    });
+    if (c.message.empty()) {
+      EXPECT_TRUE(printed) << c.unit << " " << c.value;
+      EXPECT_TRUE(messages.Shown().empty());
+    } else {
+      EXPECT_FALSE(printed);
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+      // The settings were stored before the test.
+      EXPECT_TRUE(std::filesystem::exists(ini.File("printer.ini")));
+    }
+  }
+}
+
+TEST_F(Set_Print_Dialog, WithoutThePrinterLibraryPrintStaysOpenSilently) {
+  test::Temp_Dir empty;
+  DLL_PRINT::Set_Library_Dir(empty.Path());
+  bool printed = Show([](SetPrint& d) {
+    d.CMD[1]->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    d.CMD[0]->click();
+  });
+  EXPECT_FALSE(printed);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_TRUE(std::filesystem::exists(ini.File("printer.ini")));
+}
+
+TEST_F(Set_Print_Dialog, PrintToPdfAsksForTheFileAndAnswersZero) {
+  Print_Window_Name() = "CalcTAve";
+  bool printed = Show([&](SetPrint& d) {
+    dialogs.Answer([&](QDialog& f) {
+      auto& file = static_cast<QFileDialog&>(f);
+      EXPECT_EQ(file.selectedFiles().value(0).toStdString(), files.File("CalcTAve.pdf"));
+      return int(QDialog::Accepted);
+    });
+    d.CK[2]->setChecked(true);
+    d.DAT[6]->setText("2");
+    d.CMD[1]->click();
+  });
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(Dialog_Flag(), 0);
+  EXPECT_EQ(Pdf_Output_File(), files.File("CalcTAve.pdf"));
+  // Collated copies reach the printer as copies.
+  EXPECT_EQ(Current_Printer().copyCount(), 2);
+  EXPECT_TRUE(Current_Printer().collateCopies());
+
+  // Cancelling the file dialog keeps the print settings dialog open.
+  printed = Show([&](SetPrint& d) {
+    dialogs.Reject();
+    d.CMD[1]->click();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    d.CMD[0]->click();
+  });
+  EXPECT_FALSE(printed);
+}
+
+TEST_F(Set_Print_Dialog, CancelKeepsTheStoredSettings) {
+  Show([](SetPrint& d) {
+    d.DAT[0]->setText("2.5");
+    d.CMD[3]->click();
+  });
+  Show([](SetPrint& d) {
+    EXPECT_EQ(d.DAT[0]->text(), "2.50");
+    d.DAT[0]->setText("3");
+    d.CMD[0]->click();
+  });
+  EXPECT_EQ(Dialog_Flag(), -1);
+  Show([](SetPrint& d) {
+    EXPECT_EQ(d.DAT[0]->text(), "2.50");
+    d.CMD[0]->click();
+  });
+}
+
+TEST_F(Set_Print_Dialog, FontDialogFromTheFontFieldsOnly) {
+  Show([&](SetPrint& d) {
+    dialogs.Answer([](QDialog& f) {
+      auto& font = static_cast<QFontDialog&>(f);
+      EXPECT_EQ(font.currentFont().pointSizeF(), 10.0);
+      QFont chosen = font.currentFont();
+      chosen.setPointSize(12);
+      font.setCurrentFont(chosen);
+      return int(QDialog::Accepted);
+    });
+    QTest::mouseDClick(d.DAT[4], Qt::LeftButton);
+    EXPECT_EQ(d.DAT[5]->text(), "12");
+    QString family = d.DAT[4]->text();
+    EXPECT_FALSE(family.isEmpty());
+    // A cancelled font dialog changes nothing; the margin fields open none.
+    dialogs.Reject();
+    d.FONT_CMD[0]->click();
+    EXPECT_EQ(d.DAT[5]->text(), "12");
+    QTest::mouseDClick(d.DAT[0], Qt::LeftButton);
+    d.CMD[0]->click();
+  });
+  EXPECT_EQ(dialogs.Shown(),
+            (std::vector<std::string>{"SetPrint", "FontDialog", "FontDialog"}));
+}
+
+}  // namespace
+}  // namespace kx
