@@ -85,12 +85,6 @@ int Get_Factor_Mode(int code) {
   return e ? e->Factor_Mode : 0;
 }
 
-double Flow_Length_Exponent(int code) {
-  const Flow_Eq_Info* e = Find_Flow_Eq(code);
-  if (!e || e->N == 0) return 0;
-  return e->M / e->N;
-}
-
 double Calc_Reynolds(double g, double q, double pb, double visc, double d, double tb) {
   if (d == 0 || tb == 0 || visc == 0) return 0;
   return 0.01146 * g * pb * q / (visc * d * tb);

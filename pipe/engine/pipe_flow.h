@@ -37,8 +37,6 @@ const Flow_Eq_Info* Find_Flow_Eq(int code);
 const std::vector<int>& Flow_Eq_List_Order(bool long_list);
 // The Factor_Mode of a code; 0 for a code without a transmission factor or not accepted.
 int Get_Factor_Mode(int code);
-// Exponent with which an equivalent length follows the diameter (m / n); 0 for an unknown code.
-double Flow_Length_Exponent(int code);
 
 // Thermal inputs handed to the solver by a calling screen that offers a temperature pass.
 struct Thermal_Inputs {
@@ -46,6 +44,8 @@ struct Thermal_Inputs {
   int JT_Flag = 0;       // include Joule-Thomson cooling
   double Unused = 0;     // kept for the layout of the request; neither read nor written
   double Ambient_F = 0;  // ambient (or wall) temperature, degrees Fahrenheit
+  // Method 3: insulation thickness (in), influence factor, pipe, insulation and environment
+  // conductivities, pipe wall thickness (in); method 4: the overall coefficient first.
   double Coef[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 
@@ -56,15 +56,6 @@ class Thermal_Source {
   virtual ~Thermal_Source() = default;
   virtual bool Get_T_Vars(Thermal_Inputs& inputs) = 0;
 };
-
-// The temperature change along the pipe once the flow is solved: filled in by whoever provides
-// the heat-transfer calculation (see Set_Temp_Change_Procedure).
-using Temp_Change_Procedure = void (*)(const Thermal_Inputs& inputs, double q, double d, double l,
-                                       double p1_abs, double p2_abs, double& t_in, double& t_out,
-                                       double pb, double tb, double patm_in, double patm_out,
-                                       double z, double g, double k);
-void Set_Temp_Change_Procedure(Temp_Change_Procedure procedure);
-Temp_Change_Procedure Get_Temp_Change_Procedure();
 
 // The argument block of Calc_Pipe_Flow, read and written in place.
 struct Pipe_Flow_Args {
@@ -96,7 +87,8 @@ struct Pipe_Flow_Args {
   Thermal_Source* Caller = nullptr;
 };
 
-// Solves the named unknown. 0 when the equation ran (the solved quantity may still hold
+// Solves the named unknown and, when the caller asked for it and its Get_T_Vars agreed, works
+// out the outlet gas temperature for the solved state. 0 when the equation ran (the solved quantity may still hold
 // No_Solution), -1 for a rejected code or inputs the tubing equation rejects.
 int Calc_Pipe_Flow(Pipe_Flow_Args& args);
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "common/engineering.h"
 #include "pipe/engine/pipe_sizing.h"
 
 namespace kx {
@@ -17,15 +17,10 @@ double Avg_Pressure(double a, double b) {
 
 }  // namespace
 
-double Scale_Equiv_Length(double new_dia, double old_dia, double length, int eq_code) {
-  if (old_dia == 0) return 0;
-  return length * std::pow(new_dia / old_dia, Flow_Length_Exponent(eq_code));
-}
-
-double Calc_Pipe_Gas_Content(double d, double l, double pave_abs, double tave, double z, double pb,
-                             double tb, double zb) {
-  if (pb == 0 || tave == 0 || z == 0) return 0;
-  return std::numbers::pi * d * d / 576 * l * (pave_abs / pb) * (tb / tave) * (zb / z);
+// Length of a run re-expressed at another diameter for the same flow and pressure drop.
+double Scale_Length(double new_dia, double old_dia, double length, int eq_code) {
+  return Scale_Equiv_Length(static_cast<float>(new_dia), static_cast<float>(old_dia),
+                            static_cast<float>(length), eq_code);
 }
 
 Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
@@ -42,11 +37,11 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
   if (c.Components) {
     if (c.D > c.Comp_D) {
       l_comp = c.Comp_L;
-      l_solve = Scale_Equiv_Length(c.Comp_D, c.D, c.L, c.Eq_Code);
+      l_solve = Scale_Length(c.Comp_D, c.D, c.L, c.Eq_Code);
       d_used = c.Comp_D;
       re_expressed = true;
     } else {
-      l_comp = Scale_Equiv_Length(c.D, c.Comp_D, c.Comp_L, c.Eq_Code);
+      l_comp = Scale_Length(c.D, c.Comp_D, c.Comp_L, c.Eq_Code);
     }
   }
 
@@ -111,7 +106,7 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
         // and, when the pipe was re-expressed at the components' diameter, bring it back to the
         // pipe's own diameter.
         l_pipe = std::max(0.0, pass.L - l_comp);
-        if (re_expressed) l_pipe = Scale_Equiv_Length(c.D, c.Comp_D, l_pipe, c.Eq_Code);
+        if (re_expressed) l_pipe = Scale_Length(c.D, c.Comp_D, l_pipe, c.Eq_Code);
       }
     }
     if (u != "P1" && u != "P2") break;
@@ -173,13 +168,16 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
     r.D2 = s.D2;
     r.L1 = s.L1;
     r.L2 = s.L2;
-    r.L_Comp = c.Components ? Scale_Equiv_Length(r.D2 != 0 ? r.D2 : r.D1, c.Comp_D, c.Comp_L, c.Eq_Code) : 0;
+    r.L_Comp = c.Components ? Scale_Length(r.D2 != 0 ? r.D2 : r.D1, c.Comp_D, c.Comp_L, c.Eq_Code) : 0;
   }
 
   // Gas in the line: the pipe itself at its own diameter and length.
   const double volume_d = re_expressed ? c.D : r.D_Used;
   const double volume_l = u == "L" ? r.L : c.L;
-  r.Line_Volume = Calc_Pipe_Gas_Content(volume_d, volume_l, pave, tave, z, c.Pb, c.Tb, c.Zb);
+  r.Line_Volume = Calc_Pipe_Gas_Content(static_cast<float>(volume_d), static_cast<float>(volume_l),
+                                        static_cast<float>(pave), static_cast<float>(tave),
+                                        static_cast<float>(z), static_cast<float>(c.Pb),
+                                        static_cast<float>(c.Tb), static_cast<float>(c.Zb));
 
   auto velocity = [&](double d, double p_abs) {
     return Pipe_Gas_Velocity_Limited(r.Q, d, c.Pb, p_abs, tave, c.Tb, z, c.Zb, 0);

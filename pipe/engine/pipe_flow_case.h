@@ -11,14 +11,6 @@
 
 namespace kx {
 
-// Length of a run re-expressed at another diameter for the same flow and pressure drop:
-// length x (new / old)^(m / n) of the equation; 0 when the old diameter is 0.
-double Scale_Equiv_Length(double new_dia, double old_dia, double length, int eq_code);
-
-// Gas held in a pipe, standard cubic feet.
-double Calc_Pipe_Gas_Content(double d, double l, double pave_abs, double tave, double z, double pb,
-                             double tb, double zb);
-
 struct Pipe_Case {
   int Eq_Code = 0;
   std::string Unknown;  // "D", "L", "E", "R", "Q", "P1", "P2"

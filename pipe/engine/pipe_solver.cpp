@@ -2,13 +2,12 @@
 // the equation families, the no-solution guard and the temperature pass.
 #include <cmath>
 
+#include "common/temp_change.h"
 #include "pipe/engine/pipe_flow.h"
 
 namespace kx {
 
 namespace {
-
-Temp_Change_Procedure Temp_Change = nullptr;
 
 double* Solved_Quantity(Pipe_Flow_Args& a) {
   const std::string& u = a.Unknown;
@@ -23,9 +22,6 @@ double* Solved_Quantity(Pipe_Flow_Args& a) {
 }
 
 }  // namespace
-
-void Set_Temp_Change_Procedure(Temp_Change_Procedure procedure) { Temp_Change = procedure; }
-Temp_Change_Procedure Get_Temp_Change_Procedure() { return Temp_Change; }
 
 int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
   // Only a caller that can supply thermal inputs gets a temperature pass; it is asked before
@@ -59,13 +55,39 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
   if (!std::isfinite(a.Velocity)) a.Velocity = No_Solution;
   if (!std::isfinite(a.Choke)) a.Choke = 0;
 
-  if (a.Thermal != 0 && Temp_Change != nullptr) {
-    double t_in = a.T_In, t_out = a.T_Out;
-    Temp_Change(thermal, static_cast<float>(a.Q), a.D, a.L, a.P1 + a.Patm_In, a.P2 + a.Patm_Out,
-                t_in, t_out, a.Pb, a.Tb, a.Patm_In, a.Patm_Out, a.Z, a.G, a.K);
-    if (std::isfinite(t_in) && std::isfinite(t_out)) {
-      a.T_In = t_in;
-      a.T_Out = t_out;
+  if (a.Thermal != 0) {
+    auto f = [](double v) { return static_cast<float>(v); };
+    Pipe_Temp_Args t;
+    t.direction = 0;
+    t.heat_method = thermal.Method;
+    t.joule_thomson = thermal.JT_Flag;
+    t.q = f(a.Q);
+    t.d = f(a.D);
+    t.l = f(a.L);
+    t.p1 = f(a.P1 + a.Patm_In);
+    t.p2 = f(a.P2 + a.Patm_Out);
+    t.t1 = f(a.T_In);
+    t.t2 = f(a.T_Out);
+    t.pb = f(a.Pb);
+    t.tb = f(a.Tb);
+    t.patm1 = f(a.Patm_In);
+    t.patm2 = f(a.Patm_Out);
+    t.z = f(a.Z);
+    t.sg = f(a.G);
+    t.k = f(a.K);
+    t.ts = f(thermal.Ambient_F);
+    t.method_value = f(thermal.Coef[0]);
+    t.influence = f(thermal.Coef[1]);
+    t.k_pipe = f(thermal.Coef[2]);
+    t.k_insulation = f(thermal.Coef[3]);
+    t.k_environment = f(thermal.Coef[4]);
+    t.wall = f(thermal.Coef[5]);
+    t.unused = f(thermal.Coef[6]);
+    Calc_Pipe_Temp_Change(t);
+    // A temperature change that came out as no number leaves the temperatures as passed.
+    if (std::isfinite(t.t1) && std::isfinite(t.t2)) {
+      a.T_In = t.t1;
+      a.T_Out = t.t2;
     }
   }
   return 0;

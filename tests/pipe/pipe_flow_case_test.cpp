@@ -46,7 +46,7 @@ TEST(PipeFlowCase, ComponentsNarrowerThanThePipeKeepThePipesOwnLengthAndVolume) 
   // The line holds the gas of the real pipe, 4.026 in over 1000 ft.
   const double pave = (2.0 / 3.0) * (74.7 + 64.7 - 74.7 * 64.7 / (74.7 + 64.7));
   const double expected = std::numbers::pi * 4.026 * 4.026 / 576 * 1000 * pave / 14.73;
-  EXPECT_NEAR(flow.Line_Volume, expected, expected * 1e-9);
+  EXPECT_NEAR(flow.Line_Volume, expected, expected * 1e-6);
   // The lowest velocity is the inlet velocity in the widest component.
   EXPECT_NEAR(flow.V_Min, Pipe_Gas_Velocity(flow.Q, 3.068, 14.73, 74.7, 519.67, 519.67, 1, 1), 1e-9);
 }
@@ -59,7 +59,7 @@ TEST(PipeFlowCase, ComponentsWiderThanThePipeAreReExpressedAtThePipe) {
   c.Comp_L = 100;
   const Pipe_Case_Result r = Solve_Pipe_Case(c);
   EXPECT_NEAR(r.D_Used, 4.026, 1e-12);
-  EXPECT_NEAR(r.L_Comp, 100 * std::pow(4.026 / 6.065, 2.667f / 0.5f), 1e-6);
+  EXPECT_NEAR(r.L_Comp, 100 * std::pow(4.026 / 6.065, 5), 1e-4);
 }
 
 TEST(PipeFlowCase, PressureSolveRepeatsWithTheNewCompressibility) {

@@ -379,14 +379,7 @@ class Recording_Source : public Thermal_Source {
   bool answer_;
 };
 
-void Fake_Temp_Change(const Thermal_Inputs& inputs, double, double, double, double, double,
-                      double&, double& t_out, double, double, double, double, double, double,
-                      double) {
-  t_out = inputs.Ambient_F + 459.67;
-}
-
 TEST(PipeFlowEntry, ThermalRequestAndRejectedCodes) {
-  Set_Temp_Change_Procedure(&Fake_Temp_Change);
   {
     Recording_Source source(true);
     Pipe_Flow_Args a = Base_Case(4);
@@ -396,7 +389,9 @@ TEST(PipeFlowEntry, ThermalRequestAndRejectedCodes) {
     a.T_In = a.T_Out = 519.67;
     ASSERT_EQ(Calc_Pipe_Flow(a), 0);
     EXPECT_EQ(a.Thermal, 1);
-    EXPECT_NEAR(a.T_Out, 499.67, 1e-9);
+    // Gas at 60 F in ground at 40 F over an overall coefficient: it cools towards 40 F.
+    EXPECT_LT(a.T_Out, 519.67 - 0.5);
+    EXPECT_GT(a.T_Out, 499.67 - 5);
   }
   {
     Recording_Source source(false);
@@ -430,7 +425,6 @@ TEST(PipeFlowEntry, ThermalRequestAndRejectedCodes) {
     ASSERT_EQ(Calc_Pipe_Flow(a), 0);
     EXPECT_EQ(a.Thermal, 0);
   }
-  Set_Temp_Change_Procedure(nullptr);
 }
 
 TEST(PipeFlowEntry, RoughnessForColebrookAtLowReynoldsIsZero) {
