@@ -218,5 +218,260 @@ TEST_F(TAve_Test, DecimalsByDoubleClick) {
   EXPECT_EQ(Text(s->DAT(101)), "80.000 Fahrenheit");
 }
 
+
+// A calculation file as the program writes it: CR LF line ends, Windows-1252 text.
+std::string TAve_File(const std::string& notes = "Line one\r\n  indented \xB0" "F\r\n") {
+  return "KX50_TAVE\r\n" + Title_Revision + "\r\n 101 \r\n 2 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n"
+         "60\r\n100\r\nFahrenheit\r\nStation 12, \"north\"\r\nP-7\r\nA. Engineer\r\nB. Checker\r\n" + notes;
+}
+
+TEST_F(TAve_Test, OpenAndSaveRoundTripByteForByte) {
+  const std::string original = dir.File("files/first.tav");
+  test::Write_Bytes(original, TAve_File());
+  CalcTAve* s = Open_Screen();
+  Choose_File(original);
+  Click(s, 1);
+  EXPECT_TRUE(messenger.Shown().empty());
+  EXPECT_EQ(Text(s->DAT(0)), "60.000");
+  EXPECT_EQ(Text(s->DAT(1)), "100.000");
+  EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), "Fahrenheit");
+  EXPECT_EQ(s->UNITS(1)->text().toStdString(), "Fahrenheit");
+  EXPECT_EQ(s->Notes.Calc_Title, "Station 12, \"north\"");
+  EXPECT_EQ(s->Notes.Notes_Text, "Line one\r\n  indented \u00B0F");
+  EXPECT_EQ(s->windowTitle().toStdString(), "Average Temperature - " + QString::fromStdString(original).toLower().toStdString() + "...");
+  EXPECT_FALSE(s->Inputs_Changed);
+
+  const std::string copy = dir.File("files/second.tav");
+  Choose_File(copy);
+  Click(s, 2);
+  EXPECT_EQ(test::Read_Bytes(copy), TAve_File());
+  EXPECT_EQ(s->Calc_File_Path, copy);
+  Click(s, 0);
+  EXPECT_EQ(Text(s->DAT(100)), "539.670 Rankine");
+}
+
+TEST_F(TAve_Test, SavingOverAFileKeepsTheOldOneInTheTrash) {
+  const std::string path = dir.File("files/calc.tav");
+  test::Write_Bytes(path, TAve_File());
+  CalcTAve* s = Open_Screen();
+  Choose_File(path);
+  Click(s, 1);
+  Type(s->DAT(0), "70");
+  Choose_File(path);
+  Click(s, 2);
+  EXPECT_NE(test::Read_Bytes(path).find("\r\n70\r\n100\r\n"), std::string::npos);
+  const QDir trash(QString::fromStdString(dir.File("trash/Trash/files")));
+  ASSERT_EQ(trash.entryList(QDir::Files).size(), 1);
+  EXPECT_EQ(test::Read_Bytes(trash.filePath(trash.entryList(QDir::Files).first()).toStdString()), TAve_File());
+  // Nothing else is left beside the file.
+  EXPECT_EQ(QDir(QString::fromStdString(dir.File("files"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(TAve_Test, AFailedSaveSaysSoAndLosesNothing) {
+  const std::string path = dir.File("files/kept.tav");
+  test::Write_Bytes(path, TAve_File());
+  CalcTAve* s = Open_Screen();
+  Choose_File(path);
+  Click(s, 1);
+  const QString caption = s->windowTitle();
+  Type(s->DAT(0), "70");
+  // A folder that does not exist, then a read-only file.
+  const std::string missing = dir.File("nowhere/new.tav");
+  const std::string locked = dir.File("files/locked.tav");
+  test::Write_Bytes(locked, "old contents");
+  chmod(locked.c_str(), 0444);
+  for (const std::string& target : {missing, locked}) {
+    messenger.Clear();
+    Choose_File(target);
+    Click(s, 2);
+    ASSERT_EQ(messenger.Shown().size(), 1u);
+    EXPECT_EQ(messenger.Last().title, "Mervane Error...");
+    EXPECT_NE(messenger.Last().text.find(target), std::string::npos) << messenger.Last().text;
+    EXPECT_EQ(s->windowTitle(), caption);
+    EXPECT_EQ(s->Calc_File_Path, path);
+    EXPECT_TRUE(s->Inputs_Changed);
+  }
+  EXPECT_EQ(test::Read_Bytes(locked), "old contents");
+  EXPECT_EQ(test::Read_Bytes(path), TAve_File());
+  // Close still asks, since the changes were not saved.
+  messenger.Clear();
+  messenger.Answer(Msg_Answer::Cancel);
+  Click(s, 4);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text, "Save Changes To Calculation File Before Closing...");
+  EXPECT_EQ(messenger.Last().title, "Mervane Message...");
+  EXPECT_EQ(messenger.Last().buttons, Msg_Buttons::YesNoCancel);
+  EXPECT_TRUE(s->isVisible());
+  chmod(locked.c_str(), 0644);
+}
+
+TEST_F(TAve_Test, CloseAsksOnlyForAChangedFile) {
+  const std::string path = dir.File("files/close.tav");
+  test::Write_Bytes(path, TAve_File());
+  // Without a current file Close never asks.
+  QPointer<CalcTAve> s = Open_Screen();
+  Type(s->DAT(0), "61");
+  Click(s, 4);
+  QApplication::processEvents();
+  EXPECT_TRUE(messenger.Shown().empty());
+  EXPECT_TRUE(s.isNull());
+
+  // Opened and repainted but unchanged: no question.
+  s = Open_Screen();
+  Choose_File(path);
+  Click(s, 1);
+  s->repaint();
+  Click(s, 4);
+  QApplication::processEvents();
+  EXPECT_TRUE(messenger.Shown().empty());
+
+  // Changed, then repainted: Yes saves to the file and closes.
+  s = Open_Screen();
+  Choose_File(path);
+  Click(s, 1);
+  Type(s->DAT(1), "90");
+  s->repaint();
+  QApplication::processEvents();
+  messenger.Answer(Msg_Answer::Yes);
+  Click(s, 4);
+  QApplication::processEvents();
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_TRUE(s.isNull());
+  EXPECT_NE(test::Read_Bytes(path).find("\r\n60\r\n90\r\n"), std::string::npos);
+
+  // No closes without saving.
+  s = Open_Screen();
+  Choose_File(path);
+  Click(s, 1);
+  Type(s->DAT(1), "95");
+  messenger.Answer(Msg_Answer::No);
+  Click(s, 4);
+  QApplication::processEvents();
+  EXPECT_TRUE(s.isNull());
+  EXPECT_NE(test::Read_Bytes(path).find("\r\n60\r\n90\r\n"), std::string::npos);
+}
+
+TEST_F(TAve_Test, CancelledAndUnreadableDialogsKeepTheCurrentFile) {
+  const std::string path = dir.File("files/current.tav");
+  test::Write_Bytes(path, TAve_File());
+  test::Write_Bytes(dir.File("files/empty.tav"), "");
+  test::Write_Bytes(dir.File("files/other.pav"), "KX50_PAVE\r\n");
+  CalcTAve* s = Open_Screen();
+  Choose_File(path);
+  Click(s, 1);
+  Type(s->DAT(0), "65");
+  dialogs.Reject();  // Save, cancelled
+  Click(s, 2);
+  EXPECT_EQ(s->Calc_File_Path, path);
+  Choose_File(dir.File("files/empty.tav"));  // Open of a file with nothing to read
+  Click(s, 1);
+  EXPECT_EQ(s->Calc_File_Path, path);
+  // A file of another screen: "Incorrect File Type..." and the dialog again, here cancelled.
+  Choose_File(dir.File("files/other.pav"));
+  dialogs.Reject();
+  Click(s, 1);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text, "Incorrect File Type...");
+  EXPECT_EQ(messenger.Last().title, "Mervane Error...");
+  EXPECT_EQ(s->Calc_File_Path, path);
+  EXPECT_EQ(Text(s->DAT(0)), "65");
+  messenger.Answer(Msg_Answer::Cancel);
+  Click(s, 4);
+  EXPECT_EQ(messenger.Last().text, "Save Changes To Calculation File Before Closing...");
+}
+
+TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
+  struct Case { const char* name; std::string bytes; std::string t1, t2, unit; };
+  const std::string head = "KX50_TAVE\r\nold\r\n";
+  const Case cases[] = {
+      // Only the bounds: every field keeps what it had.
+      {"short", head + " 101 \r\n 2 \r\n", "1.5", "2.5", "Celsius"},
+      // Absurd bounds are clamped; the decimals lines then run into the values.
+      {"bounds", head + " 32767 \r\n-32768 \r\n", "1.5", "2.5", "Celsius"},
+      // A damaged number is skipped, the rest read.
+      {"damaged", head + " 101 \r\n 2 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\nabc\r\n7\r\nKelvin\r\n", "1.5", "7.0", "Kelvin"},
+      // Decimals beyond eight are read as eight; LF line ends are accepted.
+      {"lf", "KX50_TAVE\nold\n 101 \n 2 \n 99 \n 3 \n 3 \n 3 \n 3 \n1.25\n2\nRankine\n", "1.25000000", "2.000", "Rankine"},
+  };
+  for (const auto& c : cases) {
+    CalcTAve* s = Open_Screen();
+    Type(s->DAT(0), "1.5");
+    Type(s->DAT(1), "2.5");
+    Pick_Unit(s, "Celsius");
+    const std::string path = dir.File(std::string("files/") + c.name + ".tav");
+    test::Write_Bytes(path, c.bytes);
+    Choose_File(path);
+    Click(s, 1);
+    EXPECT_TRUE(messenger.Shown().empty()) << c.name;
+    EXPECT_EQ(Text(s->DAT(0)), c.t1) << c.name;
+    EXPECT_EQ(Text(s->DAT(1)), c.t2) << c.name;
+    EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), c.unit) << c.name;
+    EXPECT_EQ(s->Calc_File_Path, path);
+    Click(s, 0);
+    EXPECT_TRUE(s->Results_Shown) << c.name;
+  }
+}
+
+TEST_F(TAve_Test, LastInputsAndInstances) {
+  CalcTAve* first = Open_Screen();
+  EXPECT_EQ(Text(first->DAT(1)), " ");  // a single blank at first load
+  CalcTAve* second = Open_Screen();
+  EXPECT_EQ(second->windowTitle().toStdString(), "Average Temperature... (1)");
+  CalcTAve* third = Open_Screen();
+  EXPECT_EQ(third->windowTitle().toStdString(), "Average Temperature... (2)");
+  Type(first->DAT(0), "11");
+  Type(second->DAT(0), "22");
+  Pick_Unit(second, "Kelvin");
+  Type(third->DAT(0), "33");
+  Click(first, 4);
+  Click(second, 4);  // closed last with Close: its inputs are the last inputs
+  Click(third, 7);   // Cancel writes nothing
+  QApplication::processEvents();
+  EXPECT_EQ(Slot_Of(63).Open, 0);
+  CalcTAve* next = Open_Screen();
+  EXPECT_EQ(next->windowTitle().toStdString(), "Average Temperature...");
+  EXPECT_EQ(Text(next->DAT(0)), "22.000");
+  EXPECT_EQ(next->UNIT_LST(0)->currentText().toStdString(), "Kelvin");
+  EXPECT_TRUE(next->Calc_File_Path.empty());  // last inputs are no current file
+  EXPECT_EQ(next->Work_Folder, Folders().Ini_Dir);
+  // The window file of the form is written in twips.
+  EXPECT_FALSE(test::Read_Bytes(Window_File("CalcTAve")).empty());
+}
+
+TEST_F(TAve_Test, LastInputsFoundUnderAnotherLetterCaseInTheProgramFolder) {
+  test::Write_Bytes(dir.File("app/calctave.INI"), TAve_File(""));
+  CalcTAve* s = Open_Screen();
+  EXPECT_EQ(Text(s->DAT(0)), "60.000");
+  EXPECT_EQ(s->Work_Folder, Folders().App_Dir);
+  Click(s, 4);
+  QApplication::processEvents();
+  // Written back where it was found.
+  EXPECT_NE(test::Read_Bytes(dir.File("app/calctave.INI")).find("60\r\n100"), std::string::npos);
+}
+
+TEST_F(TAve_Test, NotesAndClear) {
+  CalcTAve* s = Open_Screen();
+  auto edit = [this](const QString& title, const char* button) {
+    dialogs.Answer([title, button](QDialog& d) {
+      for (auto* e : d.findChildren<QLineEdit*>("DAT"))
+        if (e->property("kxIndex").toInt() == 0) e->setText(title);
+      for (auto* b : d.findChildren<QPushButton*>("CMD"))
+        if (b->text() == button) b->click();
+      return d.result();
+    });
+  };
+  edit("Trailing  ", "&Close");
+  Click(s, 6);
+  EXPECT_EQ(s->Notes.Calc_Title, "Trailing");
+  edit("Other", "Ca&ncel");
+  Click(s, 6);
+  EXPECT_EQ(s->Notes.Calc_Title, "Trailing");
+  Type(s->DAT(0), "60");
+  Click(s, 8);
+  EXPECT_EQ(Text(s->DAT(0)), "");
+  EXPECT_EQ(s->Notes.Calc_Title, "");
+  EXPECT_FALSE(s->Is_Calculated);
+}
+
 }  // namespace
 }  // namespace kx

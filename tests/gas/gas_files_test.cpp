@@ -1,0 +1,321 @@
+// Gas-property files of every version, the kept parsed copy, base conditions in their three
+// layouts and the two preferences applied when a gas record is read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/globals.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/gas_prop_file.h"
+#include "gas/engine/gas_record.h"
+#include "gas_test_support.h"
+#include "tests/support/scripted_messenger.h"
+
+namespace kx {
+namespace {
+
+// Points the program's folders at a temporary tree and restores them afterwards.
+class Folder_Guard {
+ public:
+  explicit Folder_Guard(const test::Temp_Dir& dir) : saved_(Folders()), saved_prefs_(Pref_Options()) {
+    Folders().App_Dir = dir.Path();
+    Folders().Ini_Dir = dir.Path() + "ini/";
+    Folders().Files_Dir = dir.Path() + "files/";
+    std::filesystem::create_directories(Folders().Ini_Dir);
+    std::filesystem::create_directories(Folders().Files_Dir);
+  }
+  ~Folder_Guard() {
+    Folders() = saved_;
+    Pref_Options() = saved_prefs_;
+  }
+
+ private:
+  Folder_Set saved_;
+  std::vector<int> saved_prefs_;
+};
+
+// The Amarillo gas: 24 percentages in screen order and in equation order.
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\r\n";
+  return s;
+}
+
+std::vector<std::string> Amarillo(bool equation_order) {
+  Gas_Composition c{};
+  for (const auto& [i, v] : test::AGA8_Example_Gas(1)) c[i] = v;
+  if (equation_order) c = To_Equation_Order(c);
+  std::vector<std::string> out;
+  for (float v : c) out.push_back(Gas_Bare_Form(v));
+  return out;
+}
+
+std::string Old_File(const std::string& version) {
+  std::vector<std::string> l{version};
+  if (version == "KX40_PRP") {
+    l.insert(l.end(), {" 1 ", " 3 ", " 3 ", " 3 ", " 3 "});
+  } else {
+    l.insert(l.end(), {" 0 ", " 0 ", " 2 ", " 3 ", " 3 ", " 3 "});
+  }
+  auto comp = Amarillo(version == "KX50_PRP" || version == "KX40_PRP");
+  l.insert(l.end(), comp.begin(), comp.end());
+  if (version == "KX53_PRP" || version == "KX52_PRP") {
+    l.insert(l.end(), {"MJ/m3", "Centipoise", " 4 ", "39", ".012", ".605", "1.3"});
+    if (version == "KX53_PRP") l.insert(l.end(), {"0", "0", "0", "0", " 1 "});
+  } else {
+    l.insert(l.end(), {" 0 ", "MJ/m3", " 0 ", "Centipoise", " 0 ", "skipped", "39", ".012", ".605", "1.3"});
+  }
+  return Lines(l);
+}
+
+TEST(GasPropFile, EveryVersionGivesTheSameGas) {
+  test::Temp_Dir dir;
+  Folder_Guard folders(dir);
+  Gas_Prop_Contents c;
+  for (const auto& [i, v] : test::AGA8_Example_Gas(1)) c.Composition[i] = v;
+  c.Heating_Value = 39;
+  c.Heating_Value_Unit = "MJ/m3";
+  c.Viscosity = 0.012f;
+  c.Viscosity_Unit = "Centipoise";
+  c.Specific_Gravity = 0.605f;
+  c.Specific_Heat_Ratio = 1.3f;
+  c.Real_Gas_Flag = 1;
+  test::Write_Bytes(Folders().Files_Dir + "kx54.prp", Gas_Prop_Bytes(c, Gas_Prop_Header{}));
+  for (const char* v : {"KX53_PRP", "KX52_PRP", "KX51_PRP", "KX50_PRP", "KX40_PRP"}) {
+    std::string name = v;
+    test::Write_Bytes(Folders().Files_Dir + name + ".prp", Old_File(name));
+  }
+  struct Case {
+    const char* name;
+    int real_gas;
+  } cases[] = {{"kx54.prp", 1}, {"KX53_PRP.prp", 1}, {"KX52_PRP.prp", 0},
+               {"KX51_PRP.prp", 0}, {"KX50_PRP.prp", 0}, {"KX40_PRP.prp", 0}};
+  for (const auto& cs : cases) {
+    float comp[24] = {}, hv = 0, visc = 0, sg = 0, k = 0;
+    std::string hvu, vu;
+    std::int16_t real = 7;
+    ASSERT_EQ(Load_Gas_Prop_File(0, cs.name, comp, hv, hvu, visc, vu, sg, real, k, 1), 1) << cs.name;
+    EXPECT_FLOAT_EQ(comp[11], 90.6724f) << cs.name;
+    EXPECT_FLOAT_EQ(comp[12], 3.1284f) << cs.name;
+    EXPECT_FLOAT_EQ(comp[4], 0.4676f) << cs.name;
+    EXPECT_EQ(hv, 39) << cs.name;
+    EXPECT_EQ(hvu, "MJ/m3");
+    EXPECT_FLOAT_EQ(sg, 0.605f);
+    EXPECT_FLOAT_EQ(k, 1.3f);
+    EXPECT_EQ(real, cs.real_gas) << cs.name;
+    ASSERT_EQ(Load_Gas_Prop_File(1, cs.name, comp, hv, hvu, visc, vu, sg, real, k, 0), 1);
+    EXPECT_FLOAT_EQ(comp[0], 90.6724f) << cs.name;
+    EXPECT_FLOAT_EQ(comp[21], 3.1284f) << cs.name;
+    EXPECT_FLOAT_EQ(comp[17], 0.4676f) << cs.name;
+    EXPECT_NEAR(hv, 39 * 26.85, 2) << cs.name;  // MJ/m3 in Btu/cf
+    EXPECT_NEAR(visc, 0.012 * 0.000672, 1e-8);
+  }
+}
+
+TEST(GasPropFile, NamesThatLoadNothingAndDamagedFiles) {
+  test::Temp_Dir dir;
+  Folder_Guard folders(dir);
+  float comp[24] = {}, hv = 5, visc = 5, sg = 5, k = 5;
+  std::string hvu = "kept", vu = "kept";
+  std::int16_t real = 1;
+  for (const char* name : {"None", "none", "", "missing.prp"})
+    EXPECT_EQ(Load_Gas_Prop_File(1, name, comp, hv, hvu, visc, vu, sg, real, k, 0), 0) << name;
+  EXPECT_EQ(real, 1);
+  // Unknown signature: nothing read, the real-gas flag cleared.
+  test::Write_Bytes(Folders().Files_Dir + "odd.prp", "KX99_PRP\r\n1\r\n");
+  EXPECT_EQ(Load_Gas_Prop_File(1, "odd.prp", comp, hv, hvu, visc, vu, sg, real, k, 0), 0);
+  EXPECT_EQ(real, 0);
+  // A truncated file is a failure and leaves every receiver as it was.
+  std::string whole = Old_File("KX52_PRP");
+  test::Write_Bytes(Folders().Files_Dir + "short.prp", whole.substr(0, whole.size() / 2));
+  real = 1;
+  EXPECT_EQ(Load_Gas_Prop_File(1, "short.prp", comp, hv, hvu, visc, vu, sg, real, k, 0), 0);
+  EXPECT_EQ(comp[0], 0);
+  EXPECT_EQ(hv, 5);
+  EXPECT_EQ(hvu, "kept");
+  EXPECT_EQ(real, 1);
+  // A name with its own folder is read where it points.
+  std::string elsewhere = test::Write_Prp(dir, "elsewhere.prp", {{SC_Methane, 100}});
+  EXPECT_EQ(Load_Gas_Prop_File(0, elsewhere, comp, hv, hvu, visc, vu, sg, real, k, 0), 1);
+  EXPECT_EQ(comp[0], 100);
+}
+
+TEST(GasPropFile, KeptCopyFollowsAChangedFile) {
+  test::Temp_Dir dir;
+  std::string file = test::Write_Prp(dir, "g.prp", {{SC_Methane, 100}});
+  auto first = Gas_Prop_Of(file);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Gas_Prop_Of(file), first);  // unchanged file: the same parsed copy
+  test::Write_Prp(dir, "g.prp", {{SC_Methane, 90}, {SC_Ethane, 10}});
+  auto second = Gas_Prop_Of(file);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->Composition[SC_Methane], 90);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(Gas_Prop_Of(file));
+}
+
+std::string Base_File(const std::string& p, const std::string& p_unit, const std::string& t, const std::string& t_unit,
+                      int zf = 1, const std::string& gas = "None") {
+  Base_Cond_Data d;
+  d.Values = {std::stod(p), std::stod(t), 0.0108, 0.6, 1.3, 1000};
+  d.Units = {p_unit, t_unit, "Centipoise", "Btu/cf"};
+  d.Gas_File = gas;
+  d.Patm_Method = 1;
+  d.ZF_Method = zf;
+  d.Real_Gas_Flag = 0;
+  d.Decimals = {2, 1, 4, 3, 3, 0};
+  return Base_Cond_Bytes(d);
+}
+
+TEST(BaseConditions, ConversionAndMissingFiles) {
+  test::Temp_Dir dir;
+  Folder_Guard folders(dir);
+  test::Scripted_Messenger msg;
+  Gas_Record r;
+  r.ZF_Method = 5;
+  r.Heating_Value = 9;
+  r.Patm_Method = 3;
+  EXPECT_FALSE(Get_Base_Cond(1, r));
+  EXPECT_EQ(msg.Last().text, "Missing Base Conditions File...");
+  EXPECT_EQ(r.Patm_Method, 0);
+  EXPECT_EQ(r.Heating_Value, 0);
+  EXPECT_EQ(r.ZF_Method, 5);
+
+  test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Base_File("1016", "mBar (Abs)", "15.6", "Celsius"));
+  ASSERT_TRUE(Get_Base_Cond(1, r));
+  EXPECT_NEAR(r.Base_Pressure, 14.7358, 1e-3);
+  EXPECT_NEAR(r.Base_Pressure_Factor, 0.0145038, 1e-6);
+  EXPECT_NEAR(r.Base_Temperature, 519.75, 1e-3);
+  EXPECT_NEAR(r.Viscosity, 0.0108 * 0.000672, 1e-9);
+  EXPECT_EQ(r.ZF_Method, 1);
+  ASSERT_TRUE(Get_Base_Cond(0, r));
+  EXPECT_EQ(r.Base_Pressure, 1016);
+  EXPECT_FLOAT_EQ(r.Base_Temperature, 15.6f);
+
+  // The previous layout has no heating value and no methods; the oldest is refused here.
+  test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini",
+                    Lines({"KX40_BASE", " 2 ", " 2 ", " 4 ", " 3 ", " 3 ", "14.73", "60", ".0108", ".6", "1.3",
+                           "Psi (Abs)", "Fahrenheit", "Centipoise", "None"}));
+  r.ZF_Method = 8;
+  ASSERT_TRUE(Get_Base_Cond(1, r));
+  EXPECT_EQ(r.Heating_Value, 0);
+  EXPECT_EQ(r.Patm_Method, 0);
+  EXPECT_EQ(r.ZF_Method, 8);
+  EXPECT_FLOAT_EQ(r.Base_Pressure, 14.73f);
+  test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Lines({"KX20_BASE", "14.73", "60"}));
+  msg.Clear();
+  EXPECT_FALSE(Get_Base_Cond(1, r));
+  EXPECT_EQ(msg.Last().text, "Incorrect Version Base Conditions File...");
+}
+
+TEST(BaseConditions, ReportTextsAndNames) {
+  test::Temp_Dir dir;
+  Folder_Guard folders(dir);
+  test::Write_Bytes(Folders().Ini_Dir + "setbasecond.ini", Base_File("14.73", "Psi (Abs)", "60", "Fahrenheit", 10));
+  Base_Cond_Texts t;
+  ASSERT_EQ(Get_Base_Cond_Text(t), 1);
+  EXPECT_EQ(t.Pressure, "14.73 Psi (Abs)");
+  EXPECT_EQ(t.Temperature, "60.0 Fahrenheit");
+  EXPECT_EQ(t.Heating_Value, "1000 Btu/cf");
+  EXPECT_EQ(t.ZF_Method_Name, "GERG-88");
+  EXPECT_EQ(t.Patm_Method_Name, "International School of Hydrocarbon Measurement (ISHM) - Modified");
+  EXPECT_EQ(Get_ZF_Method_Name(9), "None");
+  EXPECT_EQ(Get_ZF_Method_Name(13), "GPA 2172-09 Rigorous");
+  EXPECT_EQ(Get_Patm_Method_Name(8), "");
+  EXPECT_EQ(Get_Patm_Method_Name(11), "None - Entered Value");
+  EXPECT_EQ(Get_ZF_Method_Code("gpsa"), 0);
+  EXPECT_EQ(Get_ZF_Method_Code("GPSA"), 8);
+  EXPECT_EQ(Get_ZF_Method_Code("AGA-NX19-Methane/Gravity"), 6);
+}
+
+std::string Saved_Block() {
+  Gas_Record r;
+  r.Base_Pressure = 14.65f;
+  r.Base_Pressure_Unit = "Psi (Abs)";
+  r.Base_Pressure_Factor = 1;
+  r.Base_Temperature = 519.67f;
+  r.Base_Temperature_Unit = "Fahrenheit";
+  r.Viscosity = 0.000007f;
+  r.Viscosity_Unit = "Lbm/ft-sec";
+  r.Specific_Gravity = 0.58f;
+  r.Specific_Heat_Ratio = 1.27f;
+  r.Heating_Value = 1020;
+  r.Heating_Value_Unit = "Btu/cf";
+  r.Gas_Prop_File_Name = "None";
+  r.Patm_Method = 3;
+  r.ZF_Method = 8;
+  Calc_Writer w;
+  Write_Gas_Record(w, r);
+  return w.Bytes();
+}
+
+TEST(GasRecordPreferences, BaseConditionsOverrideByTheFilesOwnLayout) {
+  test::Temp_Dir dir;
+  Folder_Guard folders(dir);
+  Pref_Options()[9] = 1;
+  Gas_Record r;
+  // No base-conditions file: the block as saved.
+  Calc_Reader none(Saved_Block());
+  ASSERT_TRUE(Read_Gas_Record(none, r));
+  EXPECT_FLOAT_EQ(r.Base_Pressure, 14.65f);
+
+  test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Base_File("1016", "mBar (Abs)", "15.6", "Celsius", 1));
+  Calc_Reader current(Saved_Block());
+  ASSERT_TRUE(Read_Gas_Record(current, r));
+  EXPECT_NEAR(r.Base_Pressure, 14.7358, 1e-3);
+  EXPECT_NEAR(r.Base_Temperature, 519.75, 1e-3);
+  EXPECT_EQ(r.ZF_Method, 1);
+  EXPECT_EQ(r.Patm_Method, 1);
+  EXPECT_FLOAT_EQ(r.Base_Pressure_Factor, 1);  // the block's own factor stays
+  EXPECT_NEAR(r.Heating_Value, 1000, 1e-3);
+
+  // The previous layout: its values apply, the block keeps what that layout lacks.
+  test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini",
+                    Lines({"KX40_BASE", " 2 ", " 2 ", " 4 ", " 3 ", " 3 ", "14.73", "60", ".0108", ".6", "1.3",
+                           "Psi (Abs)", "Fahrenheit", "Centipoise", "None"}));
+  Calc_Reader older(Saved_Block());
+  ASSERT_TRUE(Read_Gas_Record(older, r));
+  EXPECT_FLOAT_EQ(r.Base_Pressure, 14.73f);
+  EXPECT_FLOAT_EQ(r.Specific_Gravity, 0.6f);
+  EXPECT_NEAR(r.Viscosity, 0.0108 * 0.000672, 1e-9);
+  EXPECT_FLOAT_EQ(r.Heating_Value, 1020);
+  EXPECT_EQ(r.ZF_Method, 8);
+  EXPECT_EQ(r.Patm_Method, 3);
+
+  // A file of no known layout changes nothing.
+  test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Lines({"KX20_BASE", "14.73", "60"}));
+  Calc_Reader oldest(Saved_Block());
+  ASSERT_TRUE(Read_Gas_Record(oldest, r));
+  EXPECT_FLOAT_EQ(r.Base_Pressure, 14.65f);
+  EXPECT_EQ(r.ZF_Method, 8);
+}
+
+TEST(GasRecordPreferences, GasFileRefreshConvertsOnce) {
+  test::Temp_Dir dir;
+  Folder_Guard folders(dir);
+  Pref_Options()[9] = 1;
+  Pref_Options()[7] = 1;
+  std::string prp = Folders().Files_Dir + "gas.prp";
+  Gas_Prop_Contents c;
+  c.Composition[SC_Methane] = 100;
+  c.Heating_Value = 39;
+  c.Heating_Value_Unit = "MJ/m3";
+  c.Viscosity = 0.011f;
+  c.Viscosity_Unit = "Centipoise";
+  c.Specific_Gravity = 0.57f;
+  c.Specific_Heat_Ratio = 1.31f;
+  test::Write_Bytes(prp, Gas_Prop_Bytes(c, Gas_Prop_Header{}));
+  test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini",
+                    Base_File("1016", "mBar (Abs)", "15.6", "Celsius", 1, "gas.prp"));
+  Gas_Record r;
+  Calc_Reader block(Saved_Block());
+  ASSERT_TRUE(Read_Gas_Record(block, r));
+  EXPECT_EQ(r.Gas_Prop_File_Name, "gas.prp");
+  EXPECT_NEAR(r.Heating_Value, 39 * 26.85, 2);
+  EXPECT_NEAR(r.Viscosity, 0.011 * 0.000672, 1e-9);
+  EXPECT_FLOAT_EQ(r.Specific_Gravity, 0.57f);
+  EXPECT_NEAR(r.Base_Pressure, 14.7358, 1e-3);
+}
+
+}  // namespace
+}  // namespace kx
