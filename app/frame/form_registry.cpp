@@ -212,7 +212,8 @@ void Close_Form(QWidget* window, int form_number, int tab, int write_flag) {
     QWidget* frame = Frame_Of(window);
     if (!frame->isMaximized()) {
       const double tx = Twips_Per_Pixel_X(window), ty = Twips_Per_Pixel_Y(window);
-      const QRect g = frame->geometry();
+      // Position and size as move() and resize() take them back.
+      const QRect g(frame->pos(), frame->size());
       slot.Left = static_cast<float>(std::lround(g.x() * tx));
       slot.Top = static_cast<float>(std::lround(g.y() * ty));
       slot.Width = static_cast<float>(std::lround(g.width() * tx));
