@@ -108,16 +108,9 @@ void Read_ZF_Name(Items& in, Pipe_Flow_File& f) {
   if (auto name = in.Item()) f.ZF_Method = Get_ZF_Method_Code(*name);
 }
 
-// "KX52_CLC", "KX51_CLC" and "KX50_CLC".
-void Read_Current(Items& in, Pipe_Flow_File& f, const Gas_Record& gas) {
+// The inputs of "KX52_CLC", "KX51_CLC" and "KX50_CLC", from DAT(1) to the gas block.
+void Read_Inputs(Items& in, Pipe_Flow_File& f, const Gas_Record& gas) {
   const std::string& sig = f.Signature;
-  in.Line();  // the writing program's revision
-  const std::optional<int> r_max = in.Integer();
-  const std::optional<int> i_max = in.Integer();
-  if (r_max) f.Result_Dec_Max = *r_max;
-  // Bounds from a damaged file are held to the table's reach.
-  Read_Decimals(in, f, 0, std::clamp(i_max.value_or(-1), -1, 99));
-  Read_Decimals(in, f, 100, std::clamp(r_max.value_or(99), 99, 1000));
   for (int i = 1; i <= 19; ++i) Read_Value(in, f, i, i);
   if (auto pipe = in.Line()) f.Pipe = *pipe;
   for (int u : {0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 100}) Read_Unit(in, f, u);
@@ -137,6 +130,17 @@ void Read_Current(Items& in, Pipe_Flow_File& f, const Gas_Record& gas) {
   Gas_Record record = gas;
   Read_Gas_Record(in.r, record);
   f.Gas = record;
+}
+
+void Read_Current(Items& in, Pipe_Flow_File& f, const Gas_Record& gas) {
+  in.Line();  // the writing program's revision
+  const std::optional<int> r_max = in.Integer();
+  const std::optional<int> i_max = in.Integer();
+  if (r_max) f.Result_Dec_Max = *r_max;
+  // Bounds from a damaged file are held to the table's reach.
+  Read_Decimals(in, f, 0, std::clamp(i_max.value_or(-1), -1, 99));
+  Read_Decimals(in, f, 100, std::clamp(r_max.value_or(99), 99, 1000));
+  Read_Inputs(in, f, gas);
   f.Title = in.Line();
   f.Project_ID = in.Line();
   f.Prepared_By = in.Line();
@@ -211,13 +215,18 @@ std::string Fitting_Entry_Of(std::string name) {
   return "F: " + name + "  Qty: 1";
 }
 
-Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas) {
-  Pipe_Flow_File f;
-  Calc_Reader reader(bytes);
+void Read_Pipe_Flow_Inputs(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& f,
+                           const Gas_Record& gas) {
   Items in{reader};
-  const std::optional<std::string> sig = in.Item();
-  if (!sig || !Is_Pipe_Flow_Signature(*sig)) return f;
-  f.Signature = *sig;
+  f.Signature = signature;
+  Read_Inputs(in, f, gas);
+}
+
+void Read_Pipe_Flow_Rest(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& f,
+                         const Gas_Record& gas) {
+  if (!Is_Pipe_Flow_Signature(signature)) return;
+  Items in{reader};
+  f.Signature = signature;
   if (f.Signature == "KX52_CLC" || f.Signature == "KX51_CLC" || f.Signature == "KX50_CLC") {
     Read_Current(in, f, gas);
   } else if (f.Signature == "KX41_CLC" || f.Signature == "KX40_CLC") {
@@ -227,6 +236,13 @@ Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas
     f.Older = true;
     Read_KX2x_3x(in, f);
   }
+}
+
+Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas) {
+  Pipe_Flow_File f;
+  Calc_Reader reader(bytes);
+  std::string sig;
+  if (reader.Item(sig)) Read_Pipe_Flow_Rest(reader, sig, f, gas);
   return f;
 }
 
@@ -240,6 +256,15 @@ void Write_Pipe_Flow_File(Calc_Writer& w, const Pipe_Flow_Data& d) {
   w.Print_Number(d.Input_Dec_Max, Num_Kind::Integer);
   for (int i = 0; i <= d.Input_Dec_Max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
   for (int i = 100; i <= d.Result_Dec_Max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
+  Write_Pipe_Flow_Inputs(w, d);
+  w.Line(d.Title);
+  w.Line(d.Project_ID);
+  w.Line(d.Prepared_By);
+  w.Line(d.Reviewed_By);
+  w.Line(d.Notes);
+}
+
+void Write_Pipe_Flow_Inputs(Calc_Writer& w, const Pipe_Flow_Data& d) {
   for (int i = 1; i <= 19; ++i) w.Value_Number(d.Values[i], Num_Kind::Double);
   w.Line(d.Pipe);
   for (int u : {0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 100}) {
@@ -258,11 +283,6 @@ void Write_Pipe_Flow_File(Calc_Writer& w, const Pipe_Flow_Data& d) {
     w.Print_Text(b == std::string::npos ? std::string() : c.substr(b, e - b + 1));
   }
   Write_Gas_Record(w, d.Gas);
-  w.Line(d.Title);
-  w.Line(d.Project_ID);
-  w.Line(d.Prepared_By);
-  w.Line(d.Reviewed_By);
-  w.Line(d.Notes);
 }
 
 }  // namespace kx

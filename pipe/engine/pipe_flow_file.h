@@ -50,6 +50,13 @@ struct Pipe_Flow_File {
   bool Older = false;
 };
 
+// Reads everything after the signature of a file of a known layout (nothing for another).
+void Read_Pipe_Flow_Rest(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& file,
+                         const Gas_Record& gas);
+// Reads the inputs of the current layout (and of "KX51_CLC" and "KX50_CLC"): the lines between
+// the decimals and the four calculation texts, the gas block included.
+void Read_Pipe_Flow_Inputs(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& file,
+                           const Gas_Record& gas);
 // Reads a file of any known layout from its bytes; `gas` is the screen's record, over which
 // the file's record is read. An unknown signature reads nothing (Signature stays empty).
 Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas);
@@ -72,6 +79,8 @@ struct Pipe_Flow_Data {
 };
 
 void Write_Pipe_Flow_File(Calc_Writer& file, const Pipe_Flow_Data& data);
+// Only the inputs: the lines between the decimals and the four calculation texts.
+void Write_Pipe_Flow_Inputs(Calc_Writer& file, const Pipe_Flow_Data& data);
 
 // The fitting entry an older file's fitting name becomes ("" for an empty name).
 std::string Fitting_Entry_Of(std::string name);
