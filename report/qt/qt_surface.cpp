@@ -13,9 +13,20 @@
 
 namespace kx {
 
+namespace {
+// Reports are drawn without ligatures, so that a printed file's text reads back as written.
+QFont Report_Font(const QString& family, double size, bool bold) {
+  QFont font(family);
+  if (size > 0) font.setPointSizeF(size);
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+}  // namespace
+
 Qt_Printer_Surface::Qt_Printer_Surface(QPrinter& printer, std::string pdf_file)
     : printer_(printer), pdf_file_(std::move(pdf_file)), device_(&printer) {
-  font_ = QFont(QApplication::font().family(), 10);
+  font_ = Report_Font(QApplication::font().family(), 10, false);
 }
 
 double Qt_Printer_Surface::Text_Width(const std::string& text) {
@@ -51,11 +62,8 @@ bool Qt_Printer_Surface::Apply_Font(const std::string& name, double size, bool b
     bool known = QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty();
     if (!known) return false;
   }
-  QFont font = font_;
-  if (!family.isEmpty()) font.setFamily(family);
-  if (size > 0) font.setPointSizeF(size);
-  font.setBold(bold);
-  font_ = font;
+  font_ = Report_Font(family.isEmpty() ? font_.family() : family,
+                      size > 0 ? size : font_.pointSizeF(), bold);
   return true;
 }
 
@@ -74,10 +82,9 @@ void Qt_Printer_Surface::Paint_Page(QPainter& painter, const Recorded_Page& page
         painter.setBackgroundMode(Qt::TransparentMode);
         break;
       case Draw_Op::Kind::Text: {
-        QFont font(QString::fromStdString(op.font_name));
-        if (op.font_name.empty()) font = font_;
-        if (op.font_size > 0) font.setPointSizeF(op.font_size);
-        font.setBold(op.bold);
+        QFont font = Report_Font(
+            op.font_name.empty() ? font_.family() : QString::fromStdString(op.font_name),
+            op.font_size, op.bold);
         painter.setFont(font);
         QFontMetricsF fm(font, &printer_);
         painter.drawText(QPointF(px(op.x), py(op.y) + fm.ascent()),
