@@ -345,8 +345,10 @@ std::string Cut_Unit_Name(std::string_view unit_name) {
 }
 
 float Get_Unit_Factor(Unit_Class unit_class, std::string& unit_name, float heating_value) {
-  unit_name = Cut_Unit_Name(unit_name);
-  return Get_Unit_Factor(unit_class, std::string_view(unit_name), heating_value);
+  // The caller's field is left cut at its NUL (or right-trimmed); the name compared is also
+  // trimmed after the cut.
+  const std::string name = Trim_Null(unit_name);
+  return Get_Unit_Factor(unit_class, std::string_view(name), heating_value);
 }
 
 float Get_Unit_Factor(Unit_Class unit_class, std::string_view unit_name, float heating_value) {
@@ -396,8 +398,8 @@ int Is_Abs_Unit(std::string_view unit) {
 }
 
 std::string Abs_Unit_Label(std::string& unit) {
-  unit = Cut_Unit_Name(unit);
-  return Abs_Unit_Label(std::string_view(unit));
+  const std::string name = Trim_Null(unit);
+  return Abs_Unit_Label(std::string_view(name));
 }
 
 std::string Abs_Unit_Label(std::string_view unit) {

@@ -56,6 +56,9 @@ TEST(GetUnitFactor, NameNormalisationAndUnknowns) {
   std::string padded = std::string("Meters") + '\0' + "xx";
   EXPECT_FLOAT_EQ(kx::Get_Unit_Factor("LUS", padded), 3.281f);
   EXPECT_EQ(padded, "Meters");  // the caller's variable is left cut
+  std::string cut_only = std::string("Meters  ") + '\0';
+  EXPECT_FLOAT_EQ(kx::Get_Unit_Factor("LUS", cut_only), 3.281f);
+  EXPECT_EQ(cut_only, "Meters  ");  // cut at the NUL; the blanks before it stay in the field
   std::string blanks = "Meters   ";
   EXPECT_FLOAT_EQ(kx::Get_Unit_Factor("LUS", blanks), 3.281f);
   EXPECT_EQ(blanks, "Meters");
