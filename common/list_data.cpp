@@ -251,14 +251,17 @@ constexpr Coded_Text PIPECOLOR[] = {
     {"Default", -1}, {"Facility Table", -3}, {"Pipe Table", -2}, {"Click To Select Color...", 0}};
 constexpr Coded_Text PCONTROL[] = {{"Downstream", 1}, {"Upstream", 2}, {"Ignore", 0}};
 
-// "P_DF" is chosen by the regulatory code under one of three internal names.
+// The design-factor lists of "P_DF", by regulatory code (1, 2, any other).
+constexpr Keyword_List Design_Factor_Table[] = {
+    {"1", {}, P_DF_DOT},
+    {"2", {}, P_DF_B318},
+    {"OTHER", {}, P_DF_OTHER},
+};
+
 constexpr Keyword_List Option_List_Table[] = {
     {"LS", LS, {}},
     {"HYD_TYPE", HYD_TYPE, {}},
     {"MTRL", MTRL, {}},
-    {"P_DF DOT", {}, P_DF_DOT},
-    {"P_DF B318", {}, P_DF_B318},
-    {"P_DF OTHER", {}, P_DF_OTHER},
     {"PIPECOLOR", PIPECOLOR, {}},
     {"PCONTROL", PCONTROL, {}},
     {"API_AF", {}, API_AF},
@@ -420,6 +423,7 @@ namespace list_data {
 const std::span<const Keyword_List> Unit_Lists = Unit_List_Table;
 const std::span<const Unit_Class_Family> Unit_Families = Family_Table;
 const std::span<const Keyword_List> Option_Lists = Option_List_Table;
+const std::span<const Keyword_List> Design_Factor_Lists = Design_Factor_Table;
 const std::span<const Keyword_List> Method_Lists = Method_List_Table;
 const std::span<const Keyword_List> Equation_Lists = Equation_List_Table;
 

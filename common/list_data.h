@@ -31,7 +31,8 @@ namespace list_data {
 
 extern const std::span<const Keyword_List> Unit_Lists;  // plain texts; codes by family
 extern const std::span<const Unit_Class_Family> Unit_Families;
-extern const std::span<const Keyword_List> Option_Lists;
+extern const std::span<const Keyword_List> Option_Lists;  // all but "P_DF"
+extern const std::span<const Keyword_List> Design_Factor_Lists;  // "P_DF" by regulatory code
 extern const std::span<const Keyword_List> Method_Lists;
 extern const std::span<const Keyword_List> Equation_Lists;  // the equation and type lists
 

@@ -121,11 +121,11 @@ void Fill_Unit_List(List_Control& control, std::string_view keyword, bool clear)
 }
 
 List_Entries Option_List_Entries(std::string_view keyword) {
-  std::string upper = Upper_Case(keyword);
+  const std::string upper = Upper_Case(keyword);
   if (upper == "P_DF") {
     // The design factors the regulatory code in force allows.
     const int code = Settings().Regulatory_Code;
-    upper = code == 1 ? "P_DF DOT" : code == 2 ? "P_DF B318" : "P_DF OTHER";
+    return list_data::Find_Coded(list_data::Design_Factor_Lists, code == 1 ? "1" : code == 2 ? "2" : "OTHER");
   }
   return list_data::Find_Coded(list_data::Option_Lists, upper);
 }

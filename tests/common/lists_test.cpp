@@ -155,6 +155,8 @@ TEST(OptionLists, DesignFactorFollowsTheRegulatoryCode) {
   kx::Fill_Option_List(list, "P_DF", true);
   kx::Settings().Regulatory_Code = 2;
   EXPECT_EQ(list.Text_At(1), ".40 - Polyamide 11");  // a filled list does not follow later changes
+  kx::Fill_Option_List(list, "P_DF 1", true);
+  EXPECT_EQ(list.Count(), 0);
   kx::Settings().Regulatory_Code = saved;
 }
 
