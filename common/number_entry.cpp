@@ -148,7 +148,7 @@ double Leading_Number(std::string_view text) {
     const long long magnitude =
         (int_digits > 0 ? int_digits - 1 : -(leading_zeros + 1)) + exponent;
     if (magnitude < 0) return 0;
-    throw Number_Overflow("number beyond the range of a Double");
+    return negative ? -HUGE_VAL : HUGE_VAL;
   }
   if (result.ec != std::errc()) return 0;
   return negative ? -value : value;
@@ -167,14 +167,9 @@ double Text_To_Value(std::string text) {
   const size_t percent = text.find('%');
   const std::string_view part =
       percent == std::string::npos ? std::string_view(text) : std::string_view(text).substr(0, percent);
-  double value = 0;
-  try {
-    value = Leading_Number(part);
-  } catch (const Number_Overflow&) {
-    // With the locale's own symbols every fault is absorbed and the value stays 0.
-    if (differ) return 0;
-    throw;
-  }
+  double value = Leading_Number(part);
+  // A number that cannot be held is no number: 0, as for any text that is not one.
+  if (!std::isfinite(value)) return 0;
   if (percent != std::string::npos) value *= 0.01;
   return value;
 }

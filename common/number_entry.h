@@ -24,26 +24,26 @@ int Number_Symbols_Differ();
 // empty symbol stands for a missing setting and gives the default ("." and ",").
 void Read_Number_Symbols(std::string_view decimal_symbol, std::string_view grouping_symbol);
 
-// A typed number whose value lies beyond the range of a Double. Raised only with the default
-// symbols; the calculation procedure of a screen catches it and shows its calculation error.
-class Number_Overflow : public std::range_error {
- public:
-  using std::range_error::range_error;
-};
-
 // The value of a typed text: the locale's (first) decimal symbol is read as "."; blanks, tabs
 // and line feeds are skipped, also between digits; a "%" makes the number before it a
 // percentage; reading stops at the first character that cannot continue the number (so a
 // grouping symbol ends it); "&H"/"&O" read hexadecimal/octal whole numbers; a text without a
-// number gives 0.
+// number gives 0, and so does a number beyond the Double range (in every locale). Never throws,
+// so that no field of a dialog or editor can bring the program down.
 double Text_To_Value(std::string text);
+
+// Not raised by Text_To_Value; guards written against it still compile.
+class Number_Overflow : public std::range_error {
+ public:
+  using std::range_error::range_error;
+};
 
 // The text with the locale's first decimal symbol turned into "." (unchanged with the default
 // symbols); Text_To_Value of the result equals Text_To_Value of the text.
 std::string Normalize_Number_Text(std::string text);
 
 // The leading number of a text, as read with "." as the decimal point (no locale step, no
-// percent). Throws Number_Overflow for a number beyond the Double range.
+// percent); plus or minus infinity for a number beyond the Double range.
 double Leading_Number(std::string_view text);
 
 // A decimals count with its number-format text.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/number_entry.h"
@@ -55,10 +56,13 @@ TEST(TextToValue, TypedTextsInTheirLocales) {
   }
 }
 
-TEST(TextToValue, OverflowWithDefaultSymbolsReachesTheCaller) {
+TEST(TextToValue, NumbersBeyondTheDoubleRangeGiveZeroWithoutAnException) {
   Symbols_Scope scope(".", ",");
-  EXPECT_THROW(kx::Text_To_Value("1E400"), kx::Number_Overflow);
-  EXPECT_THROW(kx::Text_To_Value("-9.9e99999999999"), kx::Number_Overflow);
+  for (const std::string& text : {std::string("1E400"), std::string("-9.9e99999999999"), std::string(400, '9'),
+                                  "0." + std::string(400, '0') + "1", std::string("5E400%")}) {
+    EXPECT_NO_THROW(EXPECT_EQ(kx::Text_To_Value(text), 0) << text.substr(0, 20));
+  }
+  EXPECT_EQ(kx::Leading_Number("-1E400"), -HUGE_VAL);
 }
 
 TEST(NumberSymbols, DefaultsAndDifferFlag) {
