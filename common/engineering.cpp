@@ -274,16 +274,18 @@ float Calc_Density_From_Composition(float p, float t, float z, std::span<const f
 }
 
 float Calc_Overpressure_Limit(float p) {
+  // Used to colour results as well as in calculations: it never faults (an absurd pressure
+  // just gives an infinite limit).
   switch (Settings().Regulatory_Code) {
     case 1:
-      if (p < 12) return Single(1.5 * p);
+      if (p < 12) return static_cast<float>(1.5 * p);
       if (p < 60) return p + 6;
-      return Single(1.1 * p);
+      return static_cast<float>(1.1 * p);
     case 2:
-      return Single(1.1 * p);
+      return static_cast<float>(1.1 * p);
     case 3: {
-      const float ten_percent = Single(1.1 * p);
-      const float minimum = Single(35.0 * Get_Unit_Factor("PUS", std::string_view("KPA")));
+      const float ten_percent = static_cast<float>(1.1 * p);
+      const float minimum = static_cast<float>(35.0 * Get_Unit_Factor("PUS", std::string_view("KPA")));
       return minimum > ten_percent ? minimum : ten_percent;
     }
     default:
