@@ -1,5 +1,6 @@
 #include "tables/engine/table_units.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/number_entry.h"
@@ -12,11 +13,8 @@ float Table_Unit_Factor(std::string_view unit_class, std::string_view unit) {
 }
 
 double Table_Text_To_Value(std::string_view text) {
-  try {
-    return Text_To_Value(std::string(text));
-  } catch (const Number_Overflow&) {
-    return 0;  // a table cell beyond the range of a number is stored as 0
-  }
+  double v = Text_To_Value(std::string(text));
+  return std::isfinite(v) ? v : 0;  // a cell beyond the range of a number is stored as 0
 }
 
 }  // namespace kx
