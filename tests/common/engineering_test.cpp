@@ -36,6 +36,33 @@ TEST(Engineering, AveragePressureAndDensity) {
               kx::Calc_Gas_Density(14.696f, 14.696f, 1, 519.67f, 1), 1e-5);
 }
 
+// AGA Report No. 8 Part 1 (2017), example gases: the molar mass of a composition, seen
+// through the ideal density M P / (R T).
+TEST(Engineering, DensityOfTheExampleGasesOfAga8) {
+  std::array<float, 24> gulf_coast{};
+  gulf_coast[11] = 96.5222f;
+  gulf_coast[12] = 0.2595f;
+  gulf_coast[4] = 0.5956f;
+  gulf_coast[5] = 1.8186f;
+  gulf_coast[16] = 0.4596f;
+  gulf_coast[1] = 0.0977f;
+  gulf_coast[2] = 0.1007f;
+  gulf_coast[14] = 0.0473f;
+  gulf_coast[15] = 0.0324f;
+  gulf_coast[9] = 0.0664f;
+  std::array<float, 24> high_co2_n2{};
+  high_co2_n2[11] = 81.212f;
+  high_co2_n2[12] = 5.702f;
+  high_co2_n2[4] = 7.585f;
+  high_co2_n2[5] = 4.303f;
+  high_co2_n2[16] = 0.895f;
+  high_co2_n2[1] = 0.151f;
+  high_co2_n2[2] = 0.152f;
+  const double rt = kx::Gas_Constant * 519.67 / 14.696;
+  EXPECT_NEAR(kx::Calc_Density_From_Composition(14.696f, 519.67f, 1, gulf_coast) * rt, 16.7989, 2e-3);
+  EXPECT_NEAR(kx::Calc_Density_From_Composition(14.696f, 519.67f, 1, high_co2_n2) * rt, 19.8285, 2e-3);
+}
+
 TEST(Engineering, VelocityFlowAndDiameter) {
   // 100 Mscfh through 2 in at 100 psig (114.73 psia), base 14.73 psia, T = Tb:
   // actual flow 3.5663 ft3/s over 0.021817 ft2 = 163.47 ft/s.
