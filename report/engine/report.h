@@ -72,6 +72,8 @@ void Print_Below_Title();
 std::string Footer_Page_Text(std::int16_t page);
 
 // ---- lines and columns
+// One empty line.
+void Print_Empty_Line();
 void Print_In_Column(double x_from, double x_to, const std::string& text, int stay,
                      std::int16_t& page);
 void Print_Field(const std::string& label, const std::string& value, std::int16_t& page,

@@ -73,6 +73,8 @@ void Rule_Below() {
 
 }  // namespace
 
+void Print_Empty_Line() { Surface().Empty_Line(); }
+
 void Print_In_Column(double x_from, double x_to, const std::string& text, int stay,
                      std::int16_t& page) {
   (void)page;
