@@ -1,7 +1,9 @@
 // The keyword lists on Qt combo and list boxes: a thin layer over the engine's lists. Entry
 // codes are kept as each item's Qt::UserRole data. An editable combo has the style of a
 // drop-down combo (a text that matches no entry goes into its text field); a non-editable one
-// that of a drop-down list; a list box that of a plain list box.
+// that of a drop-down list; a list box that of a plain list box. As Qt does with any
+// non-editable combo, one filled from empty shows its first entry; callers then restore the
+// stored choice with Select_List_Text.
 #pragma once
 
 #include <cstdint>
