@@ -1,20 +1,70 @@
-// The multiple-document main window of the program.
+// The multiple-document main window of the program: the menu bar with every command, the
+// Window menu, and the shut-down that records the open screens, asks every child window to
+// close and writes the initialization file.
 #pragma once
 
 #include <QMainWindow>
+#include <map>
+#include <string>
+#include <utility>
 
 class QMdiArea;
+class QMenu;
 
 namespace kx {
+
+struct Window_Placement;
 
 class Main_Window : public QMainWindow {
   Q_OBJECT
  public:
   explicit Main_Window(QWidget* parent = nullptr);
+  ~Main_Window() override;
   QMdiArea* Mdi() const { return mdi_; }
 
+  // The entry (menu array, index); nullptr when there is none.
+  QAction* Menu_Action(const std::string& array, int index) const;
+  QMenu* Menu(const std::string& name) const;
+  // Runs a menu command as if picked, whatever the entry's shown or enabled state.
+  void Run_Command(const std::string& array, int index);
+
+  // Shows the Applications list as menu entries 101..110.
+  void Build_App_Menu();
+  // Fills the Calculation Reference submenus from the documents present.
+  void Build_Ref_Menus();
+
+  // The window's state (0 normal, 1 minimized, 2 maximized) and rectangle in twips.
+  Window_Placement Placement() const;
+  void Restore_Placement(const Window_Placement& placement);
+
+  // Set once the program has read its initialization file: from then on a completed
+  // shut-down writes it.
+  void Set_Writes_Ini_File(bool on) { writes_ini_ = on; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void Build_Menus();
+  void Add_Items(QMenu* menu, const std::string& name);
+  void Run_Shell_Command(const std::string& array, int index);
+  void Open_Window(const struct Menu_Item_Def& item);
+  void On_Gas_Menu();
+  void On_Help_Menu();
+  void On_App_Menu();
+  void On_Window_Menu();
+  void Arrange_Icons();
+  void Close_All_Screens();
+  void Launch_App(int n);
+  bool Close_Children();
+
   QMdiArea* mdi_;
+  std::map<std::pair<std::string, int>, QAction*> actions_;
+  std::map<std::string, QMenu*> menus_;
+  bool writes_ini_ = false;
 };
+
+// The entry-enabled rule for window commands: enabled only when the window can be built.
+bool Window_Available(const std::string& window_name);
 
 }  // namespace kx

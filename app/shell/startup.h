@@ -1,7 +1,24 @@
-// The program's entry: sets up the process-wide state and shows the main window.
+// The program's start-up: the command line, the folders, the initialization file, the main
+// window and its menus, the property tables, the start-up notice and the reopening of the
+// screens that were open at the last shut-down.
 #pragma once
 
+#include <memory>
+#include <string>
+
 namespace kx {
+
+class Main_Window;
+
+struct Startup_Request {
+  std::string command_line;  // the arguments after the program name, joined
+  std::string app_dir;       // the program's own folder, ending with "/"
+};
+
+// Runs the start-up road and returns the shown main window; the event loop is the caller's.
+std::unique_ptr<Main_Window> Start_Shell(const Startup_Request& request);
+
 // Runs the program inside an existing QApplication; returns the exit code.
 int Run_Program();
+
 }  // namespace kx
