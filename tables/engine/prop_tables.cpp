@@ -7,6 +7,7 @@
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "common/text_codec.h"
 #include "tables/engine/old_records.h"
 #include "tables/engine/record_io.h"
 #include "tables/engine/selection_lists.h"
@@ -367,12 +368,15 @@ void Load_Prop_Tables() {
 
 namespace {
 
+// Codes are compared as they lie on disk, so the walk converts nothing but the key.
 template <class Rec>
 int Find_Row(const std::vector<Rec>& table, int last, const std::string& code) {
-  std::string key = Trim_Null_Text(code);
+  std::string key = Utf8_To_Cp1252(Trim_Null_Text(code));
   int end = std::min<int>(last, static_cast<int>(table.size()) - 1);
-  for (int i = 1; i <= end; ++i)
-    if (table[static_cast<size_t>(i)].code.Value() == key) return i;
+  for (int i = 1; i <= end; ++i) {
+    const auto& field = table[static_cast<size_t>(i)].code.bytes;
+    if (Trim_Null_Text(std::string_view(field.data(), field.size())) == key) return i;
+  }
   return -1;
 }
 

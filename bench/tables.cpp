@@ -1,0 +1,75 @@
+// Table loading, lookups and component totals on a pipe table of realistic size.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "tables/engine/component_list.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_files.h"
+#include "tables/engine/table_grid.h"
+
+namespace {
+
+kx::Table_Tab Pipe_Tab(int rows) {
+  kx::Table_Tab tab;
+  kx::Make_Header(kx::Table_Kind::Pipe, tab.grid);
+  tab.grid.Set_Rows(rows + 1);
+  for (int r = 1; r <= rows; ++r) {
+    tab.grid.Cell(r, 1) = "Yes";
+    tab.grid.Cell(r, 2) = "PIPE " + std::to_string(r);
+    tab.grid.Cell(r, 3) = "Material " + std::to_string(r % 7);
+    tab.grid.Cell(r, 4) = std::to_string(r % 40);
+    tab.grid.Cell(r, 7) = "4.5";
+    tab.grid.Cell(r, 8) = "0.237";
+    tab.grid.Cell(r, 9) = "4.026";
+    tab.grid.Cell(r, 10) = "0.0018";
+    tab.grid.Cell(r, 11) = "Inches";
+  }
+  return tab;
+}
+
+struct Pipe_Folder {
+  std::string dir;
+  Pipe_Folder() {
+    dir = (std::filesystem::temp_directory_path() / "kx_bench_tables/").string();
+    std::filesystem::create_directories(dir);
+    kx::Folders().Properties_Dir = dir;
+    auto tab = Pipe_Tab(2000);
+    kx::Write_File_Safely(kx::Prop_Table_Path(kx::Table_Kind::Pipe),
+                          kx::Table_File_Bytes(kx::Table_Kind::Pipe, tab, 1, 2000));
+  }
+  ~Pipe_Folder() { std::filesystem::remove_all(dir); }
+};
+
+void BM_Load_Pipe_Table(benchmark::State& state) {
+  Pipe_Folder folder;
+  for (auto _ : state) kx::Load_Pipe_Table();
+}
+BENCHMARK(BM_Load_Pipe_Table);
+
+void BM_Find_Pipe_Index_Last_Row(benchmark::State& state) {
+  Pipe_Folder folder;
+  kx::Load_Pipe_Table();
+  for (auto _ : state) benchmark::DoNotOptimize(kx::Find_Pipe_Index("PIPE 2000"));
+}
+BENCHMARK(BM_Find_Pipe_Index_Last_Row);
+
+void BM_Sum_Component_List(benchmark::State& state) {
+  Pipe_Folder folder;
+  kx::Load_Pipe_Table();
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20; ++i) lines.push_back("P: PIPE " + std::to_string(100 * i + 1) + "  L: 100 Feet");
+  for (auto _ : state) benchmark::DoNotOptimize(kx::Sum_Component_List(lines, 14));
+}
+BENCHMARK(BM_Sum_Component_List);
+
+void BM_Write_Pipe_Grid(benchmark::State& state) {
+  auto tab = Pipe_Tab(2000);
+  for (auto _ : state) benchmark::DoNotOptimize(kx::Table_File_Bytes(kx::Table_Kind::Pipe, tab, 1, 2000));
+}
+BENCHMARK(BM_Write_Pipe_Grid);
+
+}  // namespace
