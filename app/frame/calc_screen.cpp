@@ -31,6 +31,7 @@
 #include "common/lists.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
+#include "report/qt/set_print.h"
 
 namespace kx {
 
@@ -363,7 +364,12 @@ void Calc_Screen::Run_Command(Command c) {
     }
     case Command::Print:
       Dialog_Flag() = 0;
-      if (print_settings_dialog) print_settings_dialog();
+      Print_Window_Name() = spec_.window_name;
+      if (print_settings_dialog) {
+        print_settings_dialog();
+      } else if (!Show_Print_Settings(this)) {
+        Dialog_Flag() = -1;
+      }
       if (Dialog_Flag() == 0) Print_Calc();
       break;
     case Command::Close:

@@ -118,7 +118,8 @@ struct Screen_Spec {
 };
 
 // Hooks to dialogs that live in other areas; each is installed once by its area.
-// The print settings dialog: shows it and sets Dialog_Flag (0: print).
+// Replaces the print settings dialog (by default the program's own): shows it and sets
+// Dialog_Flag (0: print).
 void Set_Print_Settings_Dialog(std::function<void()> show);
 // The base-conditions dialog: shows it for a record; on apply (Dialog_Flag 0) updates it.
 void Set_Base_Cond_Dialog(std::function<void(Gas_Record&)> show);

@@ -466,6 +466,10 @@ TEST_F(TAve_Test, NotesAndClear) {
   edit("Other", "Ca&ncel");
   Click(s, 6);
   EXPECT_EQ(s->Notes.Calc_Title, "Trailing");
+  // Print shows the print settings first; cancelled there, nothing is printed.
+  Click(s, 3);
+  EXPECT_EQ(dialogs.Shown().back(), "SetPrint");
+  EXPECT_EQ(Dialog_Flag(), -1);
   Type(s->DAT(0), "60");
   Click(s, 8);
   EXPECT_EQ(Text(s->DAT(0)), "");
