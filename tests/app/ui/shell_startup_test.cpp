@@ -1,0 +1,131 @@
+// Start-up as Main runs it, and shut-down: recording the open screens, a child that refuses
+// to close, the initialization file written at the end and read by the next start.
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "app/base/app_context.h"
+#include "app/shell/ini_file.h"
+#include "app/shell/main_window.h"
+#include "app/shell/startup.h"
+#include "shell_fixture.h"
+
+namespace kx::test {
+namespace {
+
+// A child window with its own say in the closing.
+class Child : public QWidget {
+  Q_OBJECT
+ public:
+  Child(int form_number, bool agrees) : agrees_(agrees) { setProperty("Form_Number", form_number); }
+  Q_INVOKABLE bool Query_Unload() { return agrees_; }
+
+ private:
+  bool agrees_;
+};
+
+class ShellStartup : public Shell_Test {
+ protected:
+  std::unique_ptr<Main_Window> Start(const std::string& line) {
+    Make_Tables(root.Path() + "Properties/");
+    return Start_Shell({line, app_dir});
+  }
+  std::string Ini() { return app_dir + "KX50.ini"; }
+  void Show(QWidget* w) { Show_Child(w); }
+};
+
+TEST_F(ShellStartup, FirstStartShowsTheMaximizedWindowAndTheNotice) {
+  std::string revision;
+  dialogs.Answer([&](QDialog& d) {
+    revision = d.findChild<QLabel*>("LBL_0")->text().toStdString();
+    return int(QDialog::Accepted);
+  });
+  auto w = Start("");
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->isMaximized());
+  EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"ShowCopyright"});
+  EXPECT_EQ(revision, Revision_Text);
+  EXPECT_EQ(Startup_Done(), 1);
+  EXPECT_EQ(Folders().Docs_Dir, app_dir + "docs/");
+  for (const auto& m : messages.Texts()) EXPECT_EQ(m.find("Currently Assigned"), std::string::npos) << m;
+  EXPECT_EQ(w->menuBar()->actions().size(), 11);
+}
+
+TEST_F(ShellStartup, NoNoticeOptionAndMinimizedWindowShowNoNotice) {
+  auto w = Start("/no_notice");
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_TRUE(w->close());
+  // Saved minimized: no notice even without the option, start-up still completes.
+  auto lines = Lines(Ini());
+  lines[36] = " 1 ";
+  std::string bytes;
+  for (auto& l : lines) bytes += l + "\r\n";
+  Write_Bytes(Ini(), bytes);
+  Startup_Done() = 0;
+  auto again = Start("");
+  EXPECT_TRUE(again->isMinimized());
+  EXPECT_TRUE(dialogs.Shown().empty());
+  EXPECT_EQ(Startup_Done(), 1);
+}
+
+TEST_F(ShellStartup, IniDirOptionSelectsTheFileInThatFolder) {
+  std::string folder = root.Path() + "Conf Mixed/";
+  Make_Dir(folder);
+  auto w = Start("/INI_DIR=" + folder.substr(0, folder.size() - 1) + " ");  // trailing blank trimmed
+  EXPECT_EQ(Folders().Ini_File_Dir, folder);
+  EXPECT_TRUE(w->close());
+  EXPECT_FALSE(Read_Bytes(folder + "KX50.ini").empty());
+}
+
+TEST_F(ShellStartup, ExitWritesTheFileAndTheNextStartRestoresWindowAndPreferences) {
+  auto w = Start("/NO_NOTICE");
+  w->showNormal();
+  w->setGeometry(40, 50, 640, 480);
+  Pref_Options()[10] = 1;
+  Settings().Normal_Velocity_Limit = 60;
+  w->Run_Command("mnuF", 32);  // File > Exit Mervane
+  EXPECT_FALSE(w->isVisible());
+  ASSERT_EQ(Lines(Ini()).size(), 106u);
+  QSize size = w->size();
+  QPoint pos = w->pos();
+  w.reset();
+
+  Settings() = Settings_Set{};
+  auto again = Start("/NO_NOTICE");
+  EXPECT_FALSE(again->isMaximized());
+  EXPECT_EQ(again->pos(), pos);
+  EXPECT_EQ(again->size(), size);
+  EXPECT_EQ(Pref_Option(10), 1);
+  EXPECT_FLOAT_EQ(Settings().Normal_Velocity_Limit, 60);
+}
+
+TEST_F(ShellStartup, OpenScreensAreRecordedOncePerForm) {
+  auto w = Start("/NO_NOTICE");
+  for (int n : {22, 1, 1}) Show(new Child(n, true));
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(w->Mdi()->subWindowList().isEmpty());
+  auto lines = Lines(Ini());
+  ASSERT_GE(lines.size(), 88u);
+  EXPECT_EQ(lines[83], " 2 ");
+  EXPECT_EQ(lines[84], " 1 ");
+  EXPECT_EQ(lines[85], " 22 ");
+  EXPECT_EQ(lines[86], " 20 ");
+}
+
+TEST_F(ShellStartup, ARefusingChildCancelsTheWholeClosing) {
+  auto w = Start("/NO_NOTICE");
+  Show(new Child(1, true));
+  Show(new Child(40, false));
+  EXPECT_FALSE(w->close());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Mdi()->subWindowList().size(), 2);  // nothing unloaded
+  EXPECT_TRUE(Read_Bytes(Ini()).empty());          // nothing written
+  EXPECT_EQ(Shell_State().Reopen_Count, 2);        // the list was rebuilt all the same
+}
+
+}  // namespace
+}  // namespace kx::test
+
+#include "shell_startup_test.moc"
