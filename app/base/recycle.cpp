@@ -1,8 +1,11 @@
 #include "app/base/recycle.h"
 
 #include <QFile>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QString>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,15 @@
 namespace kx {
 
 namespace fs = std::filesystem;
+
+namespace {
+void Set_Busy_Pointer(bool busy) {
+  if (busy)
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  else
+    QGuiApplication::restoreOverrideCursor();
+}
+}  // namespace
 
 bool Recycle_File(const std::string& path) {
   if (File_Exists(path, 1) != 1) return false;
@@ -62,6 +74,35 @@ int Copy_File(const std::string& source, const std::string& target, int recycle)
     Dialog_Flag() = -1;
     return 0;
   }
+}
+
+std::string Sample_Folder() {
+  const std::string& app = Folders().App_Dir;
+  if (app.size() < 5) return "";
+  std::string tail = app.substr(app.size() - 5);
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!Is_Path_Separator(tail[0]) || tail.substr(1, 3) != "APP" || !Is_Path_Separator(tail[4])) return "";
+  return app.substr(0, app.size() - 5) + "/samples/";
+}
+
+int Restore_Samples() {
+  const std::string folder = Sample_Folder();
+  std::error_code ec;
+  if (folder.empty() || !fs::is_directory(fs::path(folder), ec)) {
+    Msg().Error("Sample Directory - " + folder + " - Not Found...");
+    return 0;
+  }
+  Set_Busy_Pointer(true);
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(folder), ec)) {
+    const std::string source = entry.path().string();
+    if (File_Exists(source, 0) == 0) continue;
+    ++count;
+    Copy_File(source, With_Separator(Folders().Files_Dir) + entry.path().filename().string(), 1);
+  }
+  Set_Busy_Pointer(false);
+  Msg().Message("Original Sample Calculation Files Restored - " + std::to_string(count) + " Files Copied...");
+  return count;
 }
 
 bool Replace_File_Safely(const std::string& path, const std::string& bytes) {

@@ -15,6 +15,13 @@ bool Recycle_File(const std::string& path);
 // empty source is no fault (result 0, nothing left behind).
 int Copy_File(const std::string& source, const std::string& target, int recycle);
 
+// The File menu's "Restore Sample Calculations": copies every file of the install folder's
+// "samples" folder (found only when the program folder is named APP) into the Files folder,
+// replaced files going to the trash, and reports the count. Returns the number of files found.
+int Restore_Samples();
+// The samples folder of the install, empty when the program folder is not named APP.
+std::string Sample_Folder();
+
 // Writes a file so that an old file of that name is never lost: the new contents go to a
 // temporary file in the same folder first; only when that is complete does the old file go
 // to the trash and the new one take its name. Returns false, leaving any old file in place,

@@ -90,6 +90,7 @@ void Track_Focus() {
   static bool connected = false;
   if (connected || !qApp) return;
   connected = true;
+  Install_Decimals_Dialog();
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
     if (Calc_Screen* s = Screen_Of(now)) {
       if (s != active_screen) {
