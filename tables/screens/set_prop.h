@@ -1,0 +1,13 @@
+// The "Property Table Selection..." dialog: which table file of the Properties folder is
+// the current one for each of the nine kinds.
+#pragma once
+
+namespace kx {
+
+inline constexpr int Set_Prop_Form = 44;
+
+// Shows the dialog modally. On Close all nine chosen files must exist: then the names are
+// stored together and the tables reloaded; a missing one is reported and nothing is stored.
+void Show_Set_Prop();
+
+}  // namespace kx

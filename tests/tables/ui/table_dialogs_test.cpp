@@ -1,0 +1,189 @@
+// The table selection and piping components dialogs, driven offscreen.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/frame/controls.h"
+#include "common/globals.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/record_io.h"
+#include "tables/screens/set_component.h"
+#include "tables/screens/set_prop.h"
+
+namespace kx {
+namespace {
+
+template <class T>
+T* Control(QDialog& d, Role role, int index) {
+  return qobject_cast<T*>(Find_Control(&d, role, index));
+}
+
+void Click(QDialog& d, int index) { Control<QPushButton>(d, Role::CMD, index)->click(); }
+
+struct Table_Dialogs : ::testing::Test {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  test::Scripted_Dialogs dialogs;
+  Folder_Set saved_folders;
+  std::vector<std::string> saved_names;
+  void SetUp() override {
+    saved_folders = Folders();
+    saved_names = Settings().Prop_Table_Names;
+    Folders().Properties_Dir = dir.Path();
+    Folders().Ini_Dir = dir.Path();
+    Prop_Tables() = Prop_Table_State{};
+  }
+  void TearDown() override {
+    Folders() = saved_folders;
+    Settings().Prop_Table_Names = saved_names;
+  }
+  void Write_Table(Table_Kind kind, const std::string& name) {
+    std::string bytes;
+    switch (kind) {
+      case Table_Kind::Pipe: bytes = Encode_Record(Make_Header_Record<Pipe_Record>("KX.5.2", 0)); break;
+      default: bytes = std::string(static_cast<size_t>(Info(kind).record_length), '\0');
+               bytes.replace(0, 6, Info(kind).tag);
+    }
+    test::Write_Bytes(dir.File(name + Info(kind).extension), bytes);
+  }
+};
+
+TEST_F(Table_Dialogs, SelectionStoresAllNineNamesOrNone) {
+  for (int k = 0; k < Table_Kind_Count; ++k) Write_Table(static_cast<Table_Kind>(k), "alt");
+  std::filesystem::remove(dir.File("alt.ppf"));
+  // Pipe missing: compressor and fitting come first in the check but are not stored.
+  dialogs.Answer([](QDialog& d) {
+    for (int k = 0; k < Table_Kind_Count; ++k) Control<QComboBox>(d, Role::LST, k)->setEditText("alt");
+    Click(d, 0);
+    EXPECT_FALSE(d.result() == QDialog::Accepted);
+    return QDialog::Rejected;
+  });
+  Show_Set_Prop();
+  ASSERT_EQ(msg.Texts(), (std::vector<std::string>{"Selected Pipe Properties Table Does Not Exist..."}));
+  EXPECT_EQ(Settings().Prop_Table_Names, saved_names);
+
+  Write_Table(Table_Kind::Pipe, "alt");
+  msg.Clear();
+  dialogs.Answer([](QDialog& d) {
+    EXPECT_GE(Control<QComboBox>(d, Role::LST, 0)->findText("alt"), 0);  // the folder's files are listed
+    for (int k = 0; k < Table_Kind_Count; ++k) Control<QComboBox>(d, Role::LST, k)->setEditText("alt  ");
+    Click(d, 0);
+    return d.result();
+  });
+  Show_Set_Prop();
+  EXPECT_EQ(Settings().Prop_Table_Names, std::vector<std::string>(9, "alt"));
+  EXPECT_TRUE(Pipe_Loaded());
+}
+
+TEST_F(Table_Dialogs, CancelStoresNothing) {
+  dialogs.Answer([](QDialog& d) {
+    Control<QComboBox>(d, Role::LST, 0)->setEditText("other");
+    Click(d, 1);
+    return d.result();
+  });
+  Show_Set_Prop();
+  EXPECT_EQ(Settings().Prop_Table_Names, saved_names);
+  EXPECT_TRUE(msg.Shown().empty());
+}
+
+TEST_F(Table_Dialogs, ComponentDialogBuildsSegmentsFittingsAndMarkers) {
+  QListWidget list;
+  dialogs.Answer([](QDialog& d) {
+    Control<QComboBox>(d, Role::LST, 0)->setEditText("1/2P-S7 CTS");
+    Control<QLineEdit>(d, Role::DAT, 0)->setText("");
+    Control<QComboBox>(d, Role::LST, 1)->setCurrentText("Feet");
+    Click(d, 1);
+    return d.result();
+  });
+  EXPECT_EQ(Add_Component(&list, 1, 0), 0);
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list.item(0)->text().toStdString(), "P: 1/2P-S7 CTS  L: 1 Feet");
+
+  dialogs.Answer([](QDialog& d) {
+    auto* tabs = Control<QTabWidget>(d, Role::TB, 0);
+    EXPECT_TRUE(tabs->isTabEnabled(1));
+    tabs->setCurrentIndex(1);
+    auto* fit = d.findChild<QComboBox*>("FIT_LST");
+    EXPECT_EQ(fit->itemText(0).toStdString(), "Relief Branch - First");
+    fit->setCurrentIndex(0);
+    Control<QComboBox>(d, Role::DAT_LST, 1)->setEditText("7");
+    Click(d, 1);
+    return d.result();
+  });
+  EXPECT_EQ(Add_Component(&list, 1, 2), 0);
+  EXPECT_EQ(list.item(1)->text().toStdString(), "F: Relief Branch - First  Qty: N/A");
+
+  list.setCurrentRow(1);
+  dialogs.Answer([](QDialog& d) {
+    auto* tabs = Control<QTabWidget>(d, Role::TB, 0);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(tabs->isTabEnabled(0));
+    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, 1)->currentText().toStdString(), "N/A");
+    EXPECT_EQ(Control<QPushButton>(d, Role::CMD, 1)->text().toStdString(), "Apply...");
+    d.findChild<QComboBox*>("FIT_LST")->setEditText("1/2 L-45 Thd");
+    Control<QComboBox>(d, Role::DAT_LST, 1)->setEditText("2.6");
+    Click(d, 1);
+    return d.result();
+  });
+  EXPECT_EQ(Edit_Component(&list, 1, 1), 0);
+  EXPECT_EQ(list.item(1)->text().toStdString(), "F: 1/2 L-45 Thd  Qty: 3");
+
+  // Cancel: the entry text stays, nothing changes, the flag says cancelled.
+  std::string before = Component_Entry_Text();
+  dialogs.Answer([](QDialog& d) {
+    Click(d, 0);
+    return d.result();
+  });
+  EXPECT_EQ(Insert_Component(&list, 1, 1), -1);
+  EXPECT_EQ(Dialog_Flag(), -1);
+  EXPECT_EQ(Component_Entry_Text(), before);
+  EXPECT_EQ(list.count(), 2);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("SetComponent.ini")));
+
+  list.clearSelection();
+  list.setCurrentRow(-1);
+  EXPECT_EQ(Delete_Component(&list), -1);
+  EXPECT_EQ(Edit_Component(&list, 1, 1), 0);
+  EXPECT_EQ(list.count(), 2);
+}
+
+TEST_F(Table_Dialogs, ComponentLastInputsRestoreTheLengthAndOlderFilesSetQuantityOne) {
+  test::Write_Bytes(dir.File("SetComponent.ini"),
+                    "KX50_COMP\r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n12.4\r\n4\r\nP1\r\nFeet\r\n 0 \r\n-1 \r\n 0 \r\n");
+  QListWidget list;
+  dialogs.Answer([](QDialog& d) {
+    EXPECT_EQ(Control<QLineEdit>(d, Role::DAT, 0)->text().toStdString(), "12");
+    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, 1)->currentText().toStdString(), "4");
+    Click(d, 0);
+    return d.result();
+  });
+  Add_Component(&list, 1, 1);
+  test::Write_Bytes(dir.File("SetComponent.ini"),
+                    "KX40_COMPONENT\r\n 0 \r\n 0 \r\n5\r\nP1\r\nFeet\r\n 0 \r\n-1 \r\n 1 \r\n");
+  dialogs.Answer([](QDialog& d) {
+    EXPECT_EQ(Control<QComboBox>(d, Role::DAT_LST, 1)->currentText().toStdString(), "1");
+    EXPECT_EQ(Control<QTabWidget>(d, Role::TB, 0)->currentIndex(), 1);
+    Click(d, 0);
+    return d.result();
+  });
+  Add_Component(&list, 1, 1);
+  // The restored tab is not allowed: the dialog opens on the other.
+  dialogs.Answer([](QDialog& d) {
+    EXPECT_EQ(Control<QTabWidget>(d, Role::TB, 0)->currentIndex(), 0);
+    Click(d, 0);
+    return d.result();
+  });
+  Add_Component(&list, 1, 0);
+}
+
+}  // namespace
+}  // namespace kx
