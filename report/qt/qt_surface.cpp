@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "app/base/app_context.h"
+#include "app/frame/form_registry.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -142,28 +143,9 @@ void Qt_Printer_Surface::Emit(const std::vector<Recorded_Page>& pages) {
 
 // ---- hooks and scope
 
-namespace {
-
-int pointer_overrides = 0;
-
-void Set_Pointer(int code) {
-  if (!qApp) return;
-  if (code == -1) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ++pointer_overrides;
-  } else {
-    while (pointer_overrides > 0) {
-      QApplication::restoreOverrideCursor();
-      --pointer_overrides;
-    }
-  }
-}
-
-}  // namespace
-
 void Install_Report_Hooks() {
   Report_Hooks& h = Hooks();
-  h.set_pointer = &Set_Pointer;
+  h.set_pointer = [](int code) { Set_Pointer(code); };
   h.process_events = [] { QCoreApplication::processEvents(); };
   h.dialog_flag = []() -> int& { return Dialog_Flag(); };
   h.date_text = [] {

@@ -18,6 +18,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/form_registry.h"
 #include "common/dll_print.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -29,6 +30,8 @@
 namespace kx {
 
 namespace {
+
+constexpr int Form_Number = 12;
 
 const char* const Margin_Units[] = {"cm", "Centimeter", "in", "Inches", "mm", "Millimeter"};
 
@@ -141,7 +144,13 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   Load();
 }
 
+void SetPrint::done(int result) {
+  Close_Form(this, Form_Number, 0, 1);
+  QDialog::done(result);
+}
+
 void SetPrint::Load() {
+  Place_Form(this, Form_Number, 0.5f, 0.5f, 0);
   Print_Settings_IO(0);
   for (int i = 0; i < 4; ++i) DAT[static_cast<size_t>(i)]->setText(Number_Text(i + 2, 2));
   DAT[4]->setText(QString::fromStdString(Setting_Text(0)));

@@ -42,6 +42,8 @@ class SetPrint : public QDialog {
   QComboBox* LST_0 = nullptr;
   std::array<QLabel*, 4> UNITS{};
 
+  void done(int result) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

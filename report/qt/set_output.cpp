@@ -1,0 +1,108 @@
+#include "report/qt/set_output.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/base/app_context.h"
+#include "app/base/dialog_runner.h"
+#include "app/frame/form_registry.h"
+#include "report/qt/set_print.h"
+
+namespace kx {
+
+namespace {
+constexpr int Form_Number = 98;
+}
+
+std::int16_t& Report_Style() {
+  static std::int16_t style = 0;
+  return style;
+}
+
+SetOutput::SetOutput(QWidget* parent) : QDialog(parent) {
+  setObjectName("SetOutput");
+  setWindowTitle("Output Options...");
+  auto* frame = new QGroupBox("Select Output Style...", this);
+  frame->setObjectName("FRM");
+  auto* options = new QVBoxLayout(frame);
+  const char* const captions[] = {"Standard Report - Print All Data",
+                                  "Inspection Form - Print Limited Data && Inspection Check List",
+                                  "Short Report - Print Limited Data"};
+  for (size_t i = 0; i < OPT.size(); ++i) {
+    OPT[i] = new QRadioButton(captions[i], frame);
+    OPT[i]->setObjectName(QString("OPT_%1").arg(i));
+    OPT[i]->installEventFilter(this);
+    options->addWidget(OPT[i]);
+  }
+  CMD[0] = new QPushButton("&Continue", this);
+  CMD[1] = new QPushButton("Ca&ncel", this);
+  auto* buttons = new QHBoxLayout;
+  for (size_t i = 0; i < CMD.size(); ++i) {
+    CMD[i]->setObjectName(QString("CMD_%1").arg(i));
+    CMD[i]->setAutoDefault(false);
+    buttons->addWidget(CMD[i]);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addLayout(buttons);
+
+  Dialog_Flag() = 0;
+  Place_Form(this, Form_Number, 0.5f, 0.5f, 1);
+  OPT[0]->setChecked(true);
+  int tab = Slot_Of(Form_Number).Tab;
+  if (tab >= 0 && tab < static_cast<int>(OPT.size())) OPT[static_cast<size_t>(tab)]->setChecked(true);
+
+  connect(CMD[0], &QPushButton::clicked, this, [this] {
+    for (size_t i = 0; i < OPT.size(); ++i) {
+      if (OPT[i]->isChecked()) {
+        Report_Style() = static_cast<std::int16_t>(i);
+        break;
+      }
+    }
+    Dialog_Flag() = 0;
+    Unload();
+    accept();
+  });
+  connect(CMD[1], &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void SetOutput::reject() {
+  Dialog_Flag() = -1;
+  Unload();
+  QDialog::reject();
+}
+
+void SetOutput::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  Close_Form(this, Form_Number, Report_Style(), 1);
+}
+
+bool SetOutput::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+int Choose_Report_Style(QWidget* parent) {
+  while (true) {
+    if (!Show_Print_Settings(parent)) return -1;
+    Report_Style() = 0;
+    SetOutput dialog(parent ? parent : Main_Window_Widget());
+    if (Run_Modal(dialog) == QDialog::Accepted && Dialog_Flag() == 0) {
+      int style = Report_Style();
+      return style == 1 || style == 2 ? style : 0;
+    }
+  }
+}
+
+}  // namespace kx
