@@ -298,6 +298,7 @@ void Set_Pref::Write_Settings_File() {
 void Set_Pref::closeEvent(QCloseEvent* event) {
   if (!written_) Write_Settings_File();
   Close_Shell_Form(this, 32, tb_->currentIndex());
+  if (instance == this) instance = nullptr;  // the next pick loads a new one
   event->accept();
 }
 
