@@ -163,14 +163,15 @@ class Decimals_Dialog : public QDialog {
 
  private:
   void Apply() {
-    const double v = Text_To_Value(list_->currentText().toStdString());
+    // The count is a whole number: 8.4 is taken as 8, 8.6 as 9 (refused).
+    const double v = std::nearbyint(Text_To_Value(list_->currentText().toStdString()));
     if (v > 8) {
       Msg().Error("The Maximum Number Of Decimals Is Eight (8) - Please Try Again...");
       list_->setFocus();
       return;
     }
     // A negative count is no count of decimals: it is taken as 0.
-    Decimals_To_Edit() = v < 0 ? 0 : static_cast<int>(std::nearbyint(v));
+    Decimals_To_Edit() = v < 0 ? 0 : static_cast<int>(v);
     Dialog_Flag() = 0;
     accept();
   }

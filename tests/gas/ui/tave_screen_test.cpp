@@ -176,15 +176,24 @@ TEST_F(TAve_Test, EnterMovesOnUntilCalculatedThenRecalculates) {
   EXPECT_EQ(Text(s->DAT(100)), "");
 }
 
+// Presses a button of a dialog by its caption.
+void Press(QDialog& d, const char* caption) {
+  for (auto* b : d.findChildren<QPushButton*>("CMD"))
+    if (b->text() == caption) b->click();
+}
+
 TEST_F(TAve_Test, DecimalsByDoubleClick) {
   CalcTAve* s = Open_Screen();
+  auto answer = [this](const QString& count) {
+    dialogs.Answer([count](QDialog& d) {
+      d.findChild<QComboBox*>("LST")->setEditText(count);
+      Press(d, "&Apply");
+      if (d.result() != QDialog::Accepted) Press(d, "Ca&ncel");  // refused: leave it
+      return d.result();
+    });
+  };
   // An empty input shows 0 in the new format.
-  dialogs.Answer([](QDialog& d) {
-    d.findChild<QComboBox*>("LST")->setEditText("2");
-    for (auto* b : d.findChildren<QPushButton*>("CMD"))
-      if (b->text() == "&Apply") b->click();
-    return d.result();
-  });
+  answer("2");
   QTest::mouseDClick(s->DAT(0), Qt::LeftButton);
   EXPECT_EQ(Text(s->DAT(0)), "0.00");
   EXPECT_EQ(dialogs.Shown().back(), "SetDecimals");
@@ -194,30 +203,25 @@ TEST_F(TAve_Test, DecimalsByDoubleClick) {
   Type(s->DAT(1), "100");
   Click(s, 0);
   // A result of a calculated screen is recalculated with the new count.
-  dialogs.Answer([](QDialog& d) {
-    d.findChild<QComboBox*>("LST")->setEditText("1");
-    for (auto* b : d.findChildren<QPushButton*>("CMD"))
-      if (b->text() == "&Apply") b->click();
-    return d.result();
-  });
+  answer("1");
   QTest::mouseDClick(s->DAT(100), Qt::LeftButton);
   EXPECT_EQ(Text(s->DAT(100)), "539.7 Rankine");
   EXPECT_EQ(Text(s->DAT(101)), "80.000 Fahrenheit");
-  // More than eight is refused and the dialog stays for another entry; Cancel keeps the count.
-  dialogs.Answer([](QDialog& d) {
-    d.findChild<QComboBox*>("LST")->setEditText("9");
-    for (auto* b : d.findChildren<QPushButton*>("CMD"))
-      if (b->text() == "&Apply") b->click();
-    EXPECT_TRUE(d.result() != QDialog::Accepted);
-    for (auto* b : d.findChildren<QPushButton*>("CMD"))
-      if (b->text() == "Ca&ncel") b->click();
-    return d.result();
-  });
+  // More than eight is refused (the dialog stays until Cancel) and the count is kept.
+  answer("9");
   QTest::mouseDClick(s->DAT(101), Qt::LeftButton);
   EXPECT_EQ(messenger.Last().text, "The Maximum Number Of Decimals Is Eight (8) - Please Try Again...");
+  EXPECT_EQ(messenger.Last().title, "Mervane Error...");
   EXPECT_EQ(Text(s->DAT(101)), "80.000 Fahrenheit");
+  // 8.4 is taken as 8; 8.6 counts as 9 and is refused.
+  answer("8.4");
+  QTest::mouseDClick(s->DAT(101), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(101)->text().section('.', 1).section(' ', 0, 0).size(), 8);
+  messenger.Clear();
+  answer("8.6");
+  QTest::mouseDClick(s->DAT(100), Qt::LeftButton);
+  EXPECT_EQ(messenger.Shown().size(), 1u);
 }
-
 
 // A calculation file as the program writes it: CR LF line ends, Windows-1252 text.
 std::string TAve_File(const std::string& notes = "Line one\r\n  indented \xB0" "F\r\n") {
@@ -455,8 +459,7 @@ TEST_F(TAve_Test, NotesAndClear) {
     dialogs.Answer([title, button](QDialog& d) {
       for (auto* e : d.findChildren<QLineEdit*>("DAT"))
         if (e->property("kxIndex").toInt() == 0) e->setText(title);
-      for (auto* b : d.findChildren<QPushButton*>("CMD"))
-        if (b->text() == button) b->click();
+      Press(d, button);
       return d.result();
     });
   };
