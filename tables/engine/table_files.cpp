@@ -302,6 +302,12 @@ std::string Extract_Path(Table_Kind kind) {
   return Folders().Properties_Dir + "NEW_ONE" + Info(kind).extension;
 }
 
+std::string Extract_Question(int first, int last) {
+  if (first > last) std::swap(first, last);
+  auto number = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
+  return "Save Records " + number(first) + " To " + number(last) + " To A New Table...";
+}
+
 void Extract_Rows(Table_Kind kind, Table_Tab& tab, int first, int last) {
   if (first > last) std::swap(first, last);
   std::string path = Extract_Path(kind);

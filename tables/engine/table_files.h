@@ -56,6 +56,9 @@ void Lookup_IO(int action, Table_Kind kind, Table_Tab& tab, int start_row, int e
 // Writes grid rows first..last (any order) of the tab as a new table of its kind:
 // Properties_Dir + "NEW_ONE" + the kind's extension.
 std::string Extract_Path(Table_Kind kind);
+// The confirmation of an extraction: "Save Records  3 To  7 To A New Table..." (each row
+// number after the blank of its sign position), first and last in ascending order.
+std::string Extract_Question(int first, int last);
 void Extract_Rows(Table_Kind kind, Table_Tab& tab, int first, int last);
 
 // The exchange list of a pipe, regulator, fitting or relief-valve grid ("KX54"/"DZ54").

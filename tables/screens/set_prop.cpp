@@ -187,6 +187,8 @@ class Set_Prop_Dialog : public QDialog {
 
 }  // namespace
 
+QWidget* Create_Set_Prop() { return new Set_Prop_Dialog; }
+
 void Show_Set_Prop() {
   Set_Prop_Dialog dialog;
   Run_Modal(dialog);

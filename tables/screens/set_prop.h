@@ -2,6 +2,8 @@
 // the current one for each of the nine kinds.
 #pragma once
 
+class QWidget;
+
 namespace kx {
 
 inline constexpr int Set_Prop_Form = 44;
@@ -9,5 +11,7 @@ inline constexpr int Set_Prop_Form = 44;
 // Shows the dialog modally. On Close all nine chosen files must exist: then the names are
 // stored together and the tables reloaded; a missing one is reported and nothing is stored.
 void Show_Set_Prop();
+// A new dialog for the screen catalogue (form 44); the caller runs it modally.
+QWidget* Create_Set_Prop();
 
 }  // namespace kx

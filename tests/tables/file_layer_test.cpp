@@ -93,6 +93,7 @@ TEST_F(File_Layer, ExtractWritesEachKindUnderItsOwnExtensionWithTheChosenRows) {
     EXPECT_EQ(back.grid.Cell(1, 2), "CODE3");
     EXPECT_EQ(back.grid.Cell(5, 2), "CODE7");
   }
+  EXPECT_EQ(Extract_Question(7, 3), "Save Records  3 To  7 To A New Table...");
 }
 
 TEST_F(File_Layer, ATabOpenedFromAListIsNeverSavedOverTheList) {
