@@ -76,11 +76,16 @@ void Place_By_Fractions(QWidget* frame, float x_fraction, float y_fraction) {
   frame->move(pos);
 }
 
-void Number_Instance(QWidget* window) {
+void Remember_Window(QWidget* window) {
   auto& placed = Placed_Windows();
   placed.erase(std::remove_if(placed.begin(), placed.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }),
                placed.end());
   if (std::find(placed.begin(), placed.end(), window) == placed.end()) placed.emplace_back(window);
+}
+
+void Number_Instance(QWidget* window) {
+  Remember_Window(window);
+  const auto& placed = Placed_Windows();
   int count = 0;
   long highest = 0;
   for (const auto& w : placed) {
@@ -147,6 +152,8 @@ void Place_Form(QWidget* window, int form_number, float x_fraction, float y_frac
   QWidget* frame = Frame_Of(window);
   const bool sizable = Is_Sizable(frame);
   if (Pref_Option(10) != 0) {
+    // Counted among the loaded windows, but given no instance tag of its own.
+    Remember_Window(window);
     Center_Form(window, form_number, 0.5f, 0.5f, Main_Window_Widget());
     return;
   }

@@ -215,6 +215,24 @@ TEST_F(Frame_Test, PlacementFromTheWindowFile) {
                 std::to_string(static_cast<int>(std::lround(40 * ty))) + " \r\n");
 }
 
+TEST_F(Frame_Test, InstanceNumbersAndIgnoredPositions) {
+  Pref_Options()[10] = 1;  // "Ignore Previous Screen Position": centred, not numbered
+  Pipe_Screen* first = Open(74, "TestVelocity");
+  EXPECT_EQ(Instance_Tag(first), "");
+  Pref_Options()[10] = 0;
+  Pipe_Screen* second = Open(74, "TestVelocity");
+  EXPECT_EQ(second->windowTitle().toStdString(), "TestVelocity... (0)");
+  EXPECT_EQ(Instance_Tag(second), "1");
+  Pipe_Screen* third = Open(74, "TestVelocity");
+  EXPECT_EQ(third->windowTitle().toStdString(), "TestVelocity... (1)");
+  second->close();
+  QApplication::processEvents();
+  // Closing either instance marks the number closed.
+  EXPECT_EQ(Slot_Of(74).Open, 0);
+  Pipe_Screen* fourth = Open(74, "TestVelocity");
+  EXPECT_EQ(fourth->windowTitle().toStdString(), "TestVelocity... (2)");
+}
+
 TEST_F(Frame_Test, TooltipsGoWhenTheOptionIsOff) {
   Pref_Options()[3] = 0;
   Pipe_Screen* a = Open(74, "TestVelocity");
