@@ -241,6 +241,24 @@ double Calc_AGA8_dZ_dT_P(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, dou
   return (X * Zt - P * Z * Zd) / (X + P * T * Zd);
 }
 
+namespace {
+// Z and its density derivative in one pass over the terms.
+void Z_And_Slope(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d, double& Z, double& dZ) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  double s1 = 0, s2 = 0, s3 = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    if (n <= 18) s1 += tt.C[n];
+    double ck = dp.CK(t), e = dp.E(t);
+    s2 += tt.C[n] * (t.b - ck) * dp.pw[t.b] * e;
+    s3 += tt.C[n] * dp.pw[t.b - 1] * e * (t.b * t.b - ck * (2 * t.b + t.k - ck));
+  }
+  Z = 1 + tt.B * d - Dr * s1 + s2;
+  dZ = tt.B - mix.K3 * s1 + mix.K3 * s3;
+}
+}  // namespace
+
 bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d) {
   double RT = AGA8_R * tt.T;
   if (P <= 0) {
@@ -252,8 +270,9 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
   // is taken instead.
   d = P / RT;
   for (int i = 0; i < 100; ++i) {
-    double Z = Calc_AGA8_Z_At_Density(mix, tt, d);
-    double slope = RT * (Z + d * Calc_AGA8_dZ_dRho(mix, tt, d));
+    double Z = 0, dZ = 0;
+    Z_And_Slope(mix, tt, d, Z, dZ);
+    double slope = RT * (Z + d * dZ);
     double next;
     if (slope > 0 && std::isfinite(slope)) {
       next = d - (d * RT * Z - P) / slope;

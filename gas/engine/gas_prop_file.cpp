@@ -1,5 +1,6 @@
 #include "gas/engine/gas_prop_file.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -139,28 +140,50 @@ Gas_Prop_Contents Parse_Gas_Prop(std::string_view bytes) {
   return c;
 }
 
+int& Gas_Prop_Recheck_Ms() {
+  static int ms = 2;
+  return ms;
+}
+
 std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   if (!gas::Names_A_File(name)) return nullptr;
   std::string path = Gas_Prop_Path(name);
-  auto stamp = gas::Stamp_Of(path);
-  if (!stamp) return nullptr;
 
   struct Entry {
     gas::File_Stamp stamp;
+    std::chrono::steady_clock::time_point checked;
     std::shared_ptr<const Gas_Prop_Contents> contents;
   };
   static std::mutex lock;
   static std::map<std::string, Entry> kept;
+  auto now = std::chrono::steady_clock::now();
+  {
+    // Asking the file system costs more than the whole compressibility calculation: a copy
+    // looked at a moment ago is taken as it is.
+    std::lock_guard<std::mutex> g(lock);
+    auto it = kept.find(path);
+    if (it != kept.end() && now - it->second.checked < std::chrono::milliseconds(Gas_Prop_Recheck_Ms()))
+      return it->second.contents;
+  }
+  auto stamp = gas::Stamp_Of(path);
+  if (!stamp) {
+    std::lock_guard<std::mutex> g(lock);
+    kept.erase(path);
+    return nullptr;
+  }
   {
     std::lock_guard<std::mutex> g(lock);
     auto it = kept.find(path);
-    if (it != kept.end() && it->second.stamp == *stamp) return it->second.contents;
+    if (it != kept.end() && it->second.stamp == *stamp) {
+      it->second.checked = now;
+      return it->second.contents;
+    }
   }
   auto bytes = Read_File(path);
   if (!bytes) return nullptr;
   auto parsed = std::make_shared<Gas_Prop_Contents>(Parse_Gas_Prop(*bytes));
   std::lock_guard<std::mutex> g(lock);
-  kept[path] = Entry{*stamp, parsed};
+  kept[path] = Entry{*stamp, now, parsed};
   return parsed;
 }
 

@@ -49,8 +49,11 @@ std::string Gas_Prop_Path(const std::string& name);
 Gas_Prop_Contents Parse_Gas_Prop(std::string_view bytes);
 
 // The parsed file a name stands for, from the kept copy while the file is unchanged; nullptr
-// when the name is "None", no file is there or it is not a complete gas-property file.
+// when the name is "None" or no file is there (Version tells an unknown or damaged file).
+// The file's modification time and size are looked at again once the copy was last checked
+// more than Gas_Prop_Recheck_Ms() milliseconds ago.
 std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name);
+int& Gas_Prop_Recheck_Ms();
 
 // Returns 1 and fills the receivers from a gas-property file of a known version, 0 otherwise.
 // A truncated or damaged file gives 0 and leaves every receiver as it was; a file of unknown

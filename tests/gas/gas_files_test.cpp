@@ -141,6 +141,8 @@ TEST(GasPropFile, NamesThatLoadNothingAndDamagedFiles) {
 }
 
 TEST(GasPropFile, KeptCopyFollowsAChangedFile) {
+  int saved = Gas_Prop_Recheck_Ms();
+  Gas_Prop_Recheck_Ms() = 0;  // look at the file on every call
   test::Temp_Dir dir;
   std::string file = test::Write_Prp(dir, "g.prp", {{SC_Methane, 100}});
   auto first = Gas_Prop_Of(file);
@@ -152,6 +154,7 @@ TEST(GasPropFile, KeptCopyFollowsAChangedFile) {
   EXPECT_EQ(second->Composition[SC_Methane], 90);
   std::filesystem::remove(file);
   EXPECT_FALSE(Gas_Prop_Of(file));
+  Gas_Prop_Recheck_Ms() = saved;
 }
 
 std::string Base_File(const std::string& p, const std::string& p_unit, const std::string& t, const std::string& t_unit,

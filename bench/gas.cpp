@@ -1,0 +1,92 @@
+// Compressibility by each method on a pipeline gas at 1000 psia and 60 F, through its
+// gas-property file as the screens call it, and the AGA 10 speed of sound.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/calc_file_io.h"
+#include "gas/engine/aga10.h"
+#include "gas/engine/aga8_detail.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_prop_file.h"
+
+namespace {
+
+// The Amarillo gas of AGA Report No. 8, written once into a temporary gas-property file.
+const std::string& Gas_File() {
+  static const std::string path = [] {
+    kx::Gas_Prop_Contents c;
+    c.Composition[kx::SC_Methane] = 90.6724f;
+    c.Composition[kx::SC_Nitrogen] = 3.1284f;
+    c.Composition[kx::SC_CO2] = 0.4676f;
+    c.Composition[kx::SC_Ethane] = 4.5279f;
+    c.Composition[kx::SC_Propane] = 0.828f;
+    c.Composition[kx::SC_IButane] = 0.1037f;
+    c.Composition[kx::SC_NButane] = 0.1563f;
+    c.Composition[kx::SC_IPentane] = 0.0321f;
+    c.Composition[kx::SC_NPentane] = 0.0443f;
+    c.Composition[kx::SC_Hexane] = 0.0393f;
+    c.Heating_Value = 1035;
+    c.Heating_Value_Unit = "Btu/cf";
+    c.Viscosity = 0.0115f;
+    c.Viscosity_Unit = "Centipoise";
+    c.Specific_Gravity = 0.605f;
+    c.Specific_Heat_Ratio = 1.3f;
+    c.Real_Gas_Flag = 1;
+    std::string p = (std::filesystem::temp_directory_path() / "kx_bench_gas.prp").string();
+    kx::Write_File_Safely(p, kx::Gas_Prop_Bytes(c, kx::Gas_Prop_Header{}));
+    return p;
+  }();
+  return path;
+}
+
+void BM_Calc_ZF(benchmark::State& state) {
+  auto method = static_cast<std::int16_t>(state.range(0));
+  const std::string& file = Gas_File();
+  for (auto _ : state) {
+    float sg = 0.605f, density = 0;
+    std::int16_t flag = 0;
+    // The simple GPA variant is meant for near-atmospheric states and would ask first.
+    float patm = method == kx::ZF_GPA2172_Simple ? 0.0f : 14.7f;
+    float z = kx::Calc_ZF(method, 1000, patm, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1);
+    benchmark::DoNotOptimize(z);
+  }
+  state.SetLabel(std::to_string(method));
+}
+BENCHMARK(BM_Calc_ZF)->DenseRange(1, 10)->Arg(12)->Arg(13);
+
+void BM_Calc_AGA10(benchmark::State& state) {
+  kx::Gas_Record rec;
+  rec.Base_Pressure = 14.73f;
+  rec.Base_Temperature = 519.67f;
+  rec.Specific_Gravity = 0.605f;
+  rec.Gas_Prop_File_Name = Gas_File();
+  rec.ZF_Method = kx::ZF_AGA8_Detail;
+  for (auto _ : state) {
+    float Z = 0;
+    std::string text;
+    double w = kx::Calc_AGA10(1000, 519.67f, Z, 14.7f, rec, text);
+    benchmark::DoNotOptimize(w);
+  }
+}
+BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMillisecond);
+
+// The density solve alone, for comparison with the whole call.
+void BM_AGA8_Density(benchmark::State& state) {
+  kx::AGA8_Fractions x{};
+  const double v[] = {0, 0.906724, 0.031284, 0.004676, 0.045279, 0.00828, 0, 0, 0, 0, 0,
+                      0.001037, 0.001563, 0.000321, 0.000443, 0.000393};
+  for (int i = 1; i <= 15; ++i) x[i] = v[i];
+  auto mix = kx::AGA8_Mixture_Of(x);
+  for (auto _ : state) {
+    kx::AGA8_Temp_Terms tt = kx::Make_AGA8_Temp_Terms(*mix, 288.7056);
+    double d = 0;
+    benchmark::DoNotOptimize(kx::Calc_AGA8_Density(*mix, tt, 6.894757, d));
+    benchmark::DoNotOptimize(d);
+  }
+}
+BENCHMARK(BM_AGA8_Density);
+
+}  // namespace

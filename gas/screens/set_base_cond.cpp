@@ -1,0 +1,436 @@
+#include "gas/screens/set_base_cond.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/base/dialog_runner.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "gas/engine/gas_files.h"
+#include "gas/engine/gas_prop_file.h"
+#include "gas/engine/gas_units.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Form_Number = 3;
+const char* const Window_Name = "SetBaseCond";
+const char* const Enter_Value = "Enter A Value";
+const char* const Pick_Unit = "Dimensional Units - Select One From The List";
+
+// The compressibility methods that take the gas from the gas-property file.
+bool Needs_Gas_File(int zf_method) {
+  return (zf_method >= 1 && zf_method <= 7) || zf_method == 10 || zf_method == 12 || zf_method == 13;
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+  return s;
+}
+
+std::string Help_Path() { return Folders().Docs_Dir + Window_Name + ".pdf"; }
+
+}  // namespace
+
+Set_Base_Cond_Form::Set_Base_Cond_Form(QWidget* parent) : QDialog(parent) {
+  setObjectName(Window_Name);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  Build();
+
+  // Loading: the help button, the flag, the lists, the current file.
+  CMD[9]->setEnabled(gas::Stamp_Of(Help_Path()).has_value());
+  Dialog_Flag() = 0;
+  Fill_Unit_List(UNIT_LST[0], "PUS_ABS", true);
+  Fill_Unit_List(UNIT_LST[1], "TUS", true);
+  Fill_Unit_List(UNIT_LST[2], "VUS", true);
+  Fill_Unit_List(UNIT_LST[5], "HVUS", true);
+  {
+    QSignalBlocker block(LST[0]);
+    Fill_Method_List("GP", LST[0], true);
+  }
+  Fill_Method_List("PATM_METHOD", LST[1], true);
+  LST[1]->insertItem(0, "None", 0);
+  LST[1]->insertItem(1, "None - Entered Value", 11);
+  Fill_Method_List("ZF_NONE", LST[2], true);
+  for (int u : {0, 1, 2, 5}) UNIT_LST[u]->setCurrentIndex(-1);
+  LST[0]->setCurrentIndex(-1);
+  LST[1]->setCurrentIndex(-1);
+  LST[2]->setCurrentIndex(-1);
+
+  std::string path;
+  std::string first = gas::Find_Last_Inputs("SetBaseCond", path);
+  if (first == "KX50_BASE") Get_KX50(path);
+  else if (first == "KX40_BASE") Get_KX40(path);
+  else if (first == "KX20_BASE") Get_KX20(path);
+  auto slash = path.find_last_of('/');
+  folder_ = slash == std::string::npos ? Folders().Ini_Dir : path.substr(0, slash + 1);
+  if (gas::Names_A_File(LST[0]->currentText().toStdString())) UNIT_LST[2]->setEnabled(false);
+  CK[0]->setChecked(Pref_Option(9) != 0);
+  CK[0]->setEnabled(false);
+  Set_Caption();
+}
+
+Set_Base_Cond_Form::~Set_Base_Cond_Form() = default;
+
+void Set_Base_Cond_Form::Build() {
+  auto* top = new QVBoxLayout(this);
+  auto field = [&](QGridLayout* grid, int row, int dat, int lbl, const char* caption, int unit) {
+    auto* label = new QLabel(caption);
+    Tag_Control(label, Role::LBL, lbl);
+    DAT[dat] = new QLineEdit;
+    Tag_Control(DAT[dat], Role::DAT, dat);
+    DAT[dat]->setToolTip(Enter_Value);
+    DAT[dat]->installEventFilter(this);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(DAT[dat], row, 1);
+    if (unit >= 0) {
+      UNIT_LST[unit] = new QComboBox;
+      Tag_Control(UNIT_LST[unit], Role::UNIT_LST, unit);
+      UNIT_LST[unit]->setToolTip(Pick_Unit);
+      UNIT_LST[unit]->installEventFilter(this);
+      grid->addWidget(UNIT_LST[unit], row, 2);
+    }
+  };
+  auto frame = [&](int index, const char* title) {
+    auto* box = new QGroupBox(title);
+    Tag_Control(box, Role::FRM, index);
+    top->addWidget(box);
+    return new QGridLayout(box);
+  };
+  auto list = [&](QGridLayout* grid, int row, int index, int lbl, const char* caption, const char* tip) {
+    auto* label = new QLabel(caption);
+    Tag_Control(label, Role::LBL, lbl);
+    LST[index] = new QComboBox;
+    Tag_Control(LST[index], Role::LST, index);
+    LST[index]->setToolTip(tip);
+    LST[index]->installEventFilter(this);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(LST[index], row, 1, 1, 2);
+  };
+  auto check = [&](QGridLayout* grid, int row, int index, const char* caption, const char* tip) {
+    CK[index] = new QCheckBox(caption);
+    Tag_Control(CK[index], Role::CK, index);
+    CK[index]->setToolTip(tip);
+    CK[index]->installEventFilter(this);
+    grid->addWidget(CK[index], row, 1, 1, 2);
+  };
+
+  QGridLayout* base = frame(0, "Base Conditions...");
+  field(base, 0, 0, 1, "Pressure:", 0);
+  field(base, 1, 1, 2, "Temperature:", 1);
+  QGridLayout* gas = frame(1, "Gas Properties...");
+  field(gas, 0, 2, 4, "Viscosity:", 2);
+  field(gas, 1, 3, 5, "Specific Gravity:", -1);
+  check(gas, 2, 3, "Real Gas Value", "Check If Specific Gravity Represents The Real Gas Value");
+  field(gas, 3, 4, 0, "Specific Heat Ratio:", -1);
+  field(gas, 4, 5, 8, "Heating Value:", 5);
+  list(gas, 5, 0, 6, "Use Gas Properties File:", "Select A File From The List");
+  QGridLayout* other = frame(2, "Other...");
+  check(other, 0, 0, "Apply Settings To All Calculations", "Check To Select This Opton");
+  list(other, 1, 1, 3, "Atmospheric Pressure Method:",
+       "Atmospheric Pressure Calculation Method - Select One From The List");
+  list(other, 2, 2, 7, "Compressibility Method:", "Compressibility Calculation Method - Select One From The List");
+
+  auto* buttons = new QHBoxLayout;
+  const struct {
+    int index;
+    const char* caption;
+    const char* tip;
+  } cmds[] = {{0, "&Apply", "Click To Close & Apply Changes"},
+              {1, "Ca&ncel", "Click To Exit Without Saving Changes"},
+              {2, "&Open", "Click To Open A Saved File"},
+              {3, "&Save", "Click To Save Current Settings To A File"},
+              {5, "Clea&r", "Click To Clear Data Values"},
+              {9, "&Help", "Click To View Information For This Calculation"}};
+  for (const auto& c : cmds) {
+    CMD[c.index] = new QPushButton(c.caption);
+    Tag_Control(CMD[c.index], Role::CMD, c.index);
+    CMD[c.index]->setToolTip(c.tip);
+    CMD[c.index]->setAutoDefault(false);
+    buttons->addWidget(CMD[c.index]);
+  }
+  top->addLayout(buttons);
+
+  connect(LST[0], &QComboBox::currentIndexChanged, this, [this] { File_Choice(); });
+  connect(CMD[0], &QPushButton::clicked, this, [this] { On_Apply(); });
+  connect(CMD[1], &QPushButton::clicked, this, [this] { reject(); });
+  connect(CMD[2], &QPushButton::clicked, this, [this] {
+    if (Base_Cond_File_Dialog(1)) Set_Caption();
+  });
+  connect(CMD[3], &QPushButton::clicked, this, [this] {
+    if (Base_Cond_File_Dialog(2)) {
+      Write_Base_Cond_File(copy_path_);
+      Set_Caption();
+    }
+  });
+  connect(CMD[5], &QPushButton::clicked, this, [this] { Clear_All(); });
+  connect(CMD[9], &QPushButton::clicked, this,
+          [] { QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Help_Path()))); });
+}
+
+bool Set_Base_Cond_Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Next_Field(qobject_cast<QWidget*>(watched));
+      return true;  // Enter moves on and is swallowed
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    if (watched != DAT[i]) continue;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      int count = decimals_[i];
+      Edit_Decimals(count);
+      if (count != decimals_[i]) {
+        decimals_[i] = static_cast<std::int16_t>(count);
+        if (!DAT[i]->text().isEmpty()) Set_Field(i, Text_To_Value(DAT[i]->text().toStdString()));
+      }
+      return true;
+    }
+    if (event->type() == QEvent::FocusIn) QMetaObject::invokeMethod(DAT[i], &QLineEdit::selectAll, Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Set_Base_Cond_Form::Set_Field(int index, double value) {
+  DAT[index]->setText(QString::fromStdString(Format_Value(value, decimals_[index])));
+}
+
+void Set_Base_Cond_Form::Apply_Data(const Base_Cond_Data& d, bool with_heating_value) {
+  int values = with_heating_value ? 6 : 5;
+  for (int i = 0; i < values; ++i)
+    if (d.Values[i]) Set_Field(i, *d.Values[i]);
+  const int unit_lists[4] = {0, 1, 2, 5};
+  int units = with_heating_value ? 4 : 3;
+  for (int i = 0; i < units; ++i)
+    if (d.Units[i]) Select_List_Text(UNIT_LST[unit_lists[i]], *d.Units[i]);
+  if (d.Gas_File) Select_Gas_File(*d.Gas_File);
+}
+
+void Set_Base_Cond_Form::Get_KX50(const std::string& path) {
+  auto bytes = Read_File(path);
+  if (!bytes) return;
+  Base_Cond_Data d = Parse_Base_Cond(*bytes);
+  if (d.Version != 50) return;
+  decimals_ = d.Decimals;
+  Apply_Data(d, true);
+  if (d.Patm_Method) Select_By_Item_Data(LST[1], *d.Patm_Method);
+  if (d.ZF_Method) Select_By_Item_Data(LST[2], *d.ZF_Method);
+  if (d.Real_Gas_Flag) CK[3]->setChecked(*d.Real_Gas_Flag != 0);
+}
+
+void Set_Base_Cond_Form::Get_KX40(const std::string& path) {
+  auto bytes = Read_File(path);
+  if (!bytes) return;
+  Base_Cond_Data d = Parse_Base_Cond(*bytes);
+  if (d.Version != 40) return;
+  for (int i = 0; i < 5; ++i) decimals_[i] = d.Decimals[i];
+  Apply_Data(d, false);
+  Select_By_Item_Data(LST[1], 0);
+  Select_By_Item_Data(LST[2], 0);
+  CK[3]->setChecked(false);
+}
+
+void Set_Base_Cond_Form::Get_KX20(const std::string& path) {
+  auto bytes = Read_File(path);
+  if (!bytes) return;
+  Base_Cond_Data d = Parse_Base_Cond(*bytes);
+  if (d.Version != 20) return;
+  Apply_Data(d, false);
+  Select_By_Item_Data(LST[1], 0);
+  Select_By_Item_Data(LST[2], 0);
+  CK[3]->setChecked(false);
+}
+
+void Set_Base_Cond_Form::Clear_All() {
+  for (auto* d : DAT) d->clear();
+  Select_Gas_File("None");
+  Select_List_Text(LST[1], "None");
+  Select_List_Text(LST[2], "None");
+  CK[3]->setChecked(false);
+}
+
+void Set_Base_Cond_Form::Select_Gas_File(const std::string& name) {
+  int before = LST[0]->currentIndex();
+  Select_List_Text(LST[0], name);
+  // A programmatic choice runs the file choice even when the entry was selected already.
+  if (LST[0]->currentIndex() == before) File_Choice();
+}
+
+void Set_Base_Cond_Form::Lock_Properties(bool locked) {
+  for (QWidget* w : {static_cast<QWidget*>(UNIT_LST[2]), static_cast<QWidget*>(DAT[2]),
+                     static_cast<QWidget*>(DAT[3]), static_cast<QWidget*>(CK[3]), static_cast<QWidget*>(DAT[4]),
+                     static_cast<QWidget*>(DAT[5]), static_cast<QWidget*>(UNIT_LST[5])})
+    w->setEnabled(!locked);
+}
+
+void Set_Base_Cond_Form::File_Choice() {
+  std::string name = Trimmed(LST[0]->currentText().toStdString());
+  if (!gas::Names_A_File(name)) {
+    Lock_Properties(false);
+    QCoreApplication::processEvents();
+    return;
+  }
+  std::string path = Folders().Files_Dir + name;
+  auto bytes = Read_File(path);
+  if (!bytes) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  float visc = 0, sg = 0, k = 0, hv = 0;
+  std::string visc_unit, hv_unit;
+  std::int16_t real = 0;
+  Calc_Reader f(*bytes);
+  std::string first;
+  f.Item(first);
+  if (first == "KX20_PROP" || first == "KX30_PROP") {
+    // The oldest files: the viscosity unit on a line of its own, then three values.
+    int skip_before = first == "KX20_PROP" ? 21 : 27, skip_after = first == "KX20_PROP" ? 1 : 3;
+    std::string line;
+    for (int i = 0; i < skip_before; ++i)
+      if (!f.Line(line)) return;
+    if (!f.Line(visc_unit)) return;
+    for (int i = 0; i < skip_after; ++i)
+      if (!f.Line(line)) return;
+    f.Number(visc);
+    f.Number(sg);
+    f.Number(k);
+  } else if (first.size() == 8 && first.rfind("KX", 0) == 0 && first.substr(4) == "_PRP") {
+    float comp[24] = {};
+    Load_Gas_Prop_File(0, name, comp, hv, hv_unit, visc, visc_unit, sg, real, k, 1);
+  }
+  Set_Field(2, visc);
+  Select_List_Text(UNIT_LST[2], visc_unit);
+  Set_Field(3, sg);
+  CK[3]->setChecked(real != 0);
+  Set_Field(4, k);
+  Set_Field(5, hv);
+  Select_List_Text(UNIT_LST[5], hv_unit);
+  Lock_Properties(true);
+  QCoreApplication::processEvents();
+}
+
+void Set_Base_Cond_Form::Load_Record(std::int16_t convert, const Gas_Record& r) {
+  double p = r.Base_Pressure, t = r.Base_Temperature, v = r.Viscosity, hv = r.Heating_Value;
+  if (convert != 0) {
+    p = p / gas::Unit_Factor("PUS", r.Base_Pressure_Unit);
+    t = gas::Temp_Convert("R", r.Base_Temperature_Unit, r.Base_Temperature);
+    v = v / gas::Unit_Factor("VUS", r.Viscosity_Unit);
+    hv = hv / gas::Unit_Factor("HVUS", r.Heating_Value_Unit);
+  }
+  const double values[6] = {p, t, v, r.Specific_Gravity, r.Specific_Heat_Ratio, hv};
+  for (int i = 0; i < 6; ++i)
+    if (std::isfinite(values[i])) Set_Field(i, values[i]);
+  Select_List_Text(UNIT_LST[0], r.Base_Pressure_Unit);
+  Select_List_Text(UNIT_LST[1], r.Base_Temperature_Unit);
+  Select_List_Text(UNIT_LST[2], r.Viscosity_Unit);
+  Select_List_Text(UNIT_LST[5], r.Heating_Value_Unit);
+  CK[3]->setChecked(r.Real_Gas_Flag != 0);
+  Select_Gas_File(r.Gas_Prop_File_Name);
+  Select_By_Item_Data(LST[1], r.Patm_Method);
+  Select_By_Item_Data(LST[2], r.ZF_Method);
+}
+
+bool Set_Base_Cond_Form::Write_Base_Cond_File(const std::string& path) {
+  Base_Cond_Data d;
+  d.Decimals = decimals_;
+  for (int i = 0; i < 6; ++i) d.Values[i] = Text_To_Value(DAT[i]->text().toStdString());
+  const int unit_lists[4] = {0, 1, 2, 5};
+  for (int i = 0; i < 4; ++i) d.Units[i] = UNIT_LST[unit_lists[i]]->currentText().toStdString();
+  d.Gas_File = LST[0]->currentText().toStdString();
+  d.Patm_Method = Get_List_Data(LST[1]);
+  d.ZF_Method = Get_List_Data(LST[2]);
+  d.Real_Gas_Flag = CK[3]->isChecked() ? 1 : 0;
+  bool ok = Write_File_Safely(path, Base_Cond_Bytes(d));
+  if (Pref_Options().size() > 9) Pref_Options()[9] = CK[0]->isChecked() ? 1 : 0;
+  return ok;
+}
+
+bool Set_Base_Cond_Form::Base_Cond_File_Dialog(int action) {
+  for (;;) {
+    std::string first = Calc_File_Dialog(action, "bsc", copy_path_, "Base Conditions", 1);
+    if (first == "CANCEL") return false;
+    if (action == 2) return true;
+    if (first == "KX50_BASE") {
+      Get_KX50(copy_path_);
+      return true;
+    }
+    Msg().Error("Incorrect File Type...");
+  }
+}
+
+void Set_Base_Cond_Form::Set_Caption() {
+  if (copy_path_.empty()) {
+    setWindowTitle("Base Conditions...");
+  } else {
+    setWindowTitle("Base Conditions - " + QString::fromStdString(copy_path_).toLower() + "...");
+  }
+}
+
+void Set_Base_Cond_Form::On_Apply() {
+  int zf = Get_List_Data(LST[2]);
+  if (Needs_Gas_File(zf) && !gas::Names_A_File(LST[0]->currentText().toStdString())) {
+    Msg().Error("The Selected Compressibility Factor Method Requires A Gas Properties File...");
+    LST[0]->setFocus();
+    return;
+  }
+  if (!Write_Base_Cond_File(folder_ + "SetBaseCond.ini"))
+    Msg().Error("Error Writing " + folder_ + "SetBaseCond.ini - Check For Valid Path And Filename...");
+  Dialog_Flag() = 0;
+  closed_ = true;
+  Close_Form(this, Form_Number, 0, 1);
+  accept();
+}
+
+void Set_Base_Cond_Form::reject() {
+  Dialog_Flag() = -1;
+  if (!closed_) {
+    closed_ = true;
+    Close_Form(this, Form_Number, 0, 1);
+  }
+  QDialog::reject();
+}
+
+QWidget* Create_Set_Base_Cond() {
+  auto* form = new Set_Base_Cond_Form(Main_Window_Widget());
+  form->CK[0]->setEnabled(true);
+  return form;
+}
+
+void Show_Base_Cond(std::int16_t convert, const Gas_Record& record) {
+  Set_Base_Cond_Form form(Main_Window_Widget());
+  form.Load_Record(convert, record);
+  // Only Apply leaves the flag at 0; a dialog closed any other way counts as cancelled.
+  if (Run_Modal(form) != QDialog::Accepted) Dialog_Flag() = -1;
+}
+
+void Install_Base_Cond_Dialog() {
+  Set_Base_Cond_Dialog([](Gas_Record& record) {
+    Show_Base_Cond(1, record);
+    if (Dialog_Flag() == 0) Get_Base_Cond(1, record);
+  });
+}
+
+}  // namespace kx

@@ -1,0 +1,236 @@
+// The base-conditions dialog driven offscreen: loading SetBaseCond.ini, Apply and its gas-file
+// rule, Cancel, the gas-property file choice, and both ways of opening it.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_screen.h"
+#include "common/globals.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/gas_prop_file.h"
+#include "gas/screens/set_base_cond.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messenger.h"
+#include "tests/support/test_paths.h"
+
+namespace kx {
+namespace {
+
+class BaseCondDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = Folders();
+    saved_prefs_ = Pref_Options();
+    Folders().App_Dir = dir_.Path();
+    Folders().Ini_Dir = dir_.Path() + "ini/";
+    Folders().Files_Dir = dir_.Path() + "files/";
+    Folders().Docs_Dir = dir_.Path() + "docs/";
+    std::filesystem::create_directories(Folders().Ini_Dir);
+    std::filesystem::create_directories(Folders().Files_Dir);
+    Gas_Prop_Contents c;
+    c.Composition[SC_Methane] = 95;
+    c.Composition[SC_Ethane] = 5;
+    c.Heating_Value = 1050;
+    c.Heating_Value_Unit = "Btu/cf";
+    c.Viscosity = 0.0115f;
+    c.Viscosity_Unit = "Centipoise";
+    c.Specific_Gravity = 0.59f;
+    c.Specific_Heat_Ratio = 1.29f;
+    c.Real_Gas_Flag = 1;
+    test::Write_Bytes(Folders().Files_Dir + "pipeline.prp", Gas_Prop_Bytes(c, Gas_Prop_Header{}));
+  }
+  void TearDown() override {
+    Folders() = saved_;
+    Pref_Options() = saved_prefs_;
+  }
+  std::string Ini() const { return Folders().Ini_Dir + "SetBaseCond.ini"; }
+  void Write_Ini(int zf, const std::string& gas = "None") {
+    Base_Cond_Data d;
+    d.Values = {14.73, 60, 0.0108, 0.6, 1.3, 1000};
+    d.Units = {std::string("Psi (Abs)"), std::string("Fahrenheit"), std::string("Centipoise"), std::string("Btu/cf")};
+    d.Gas_File = gas;
+    d.Patm_Method = 1;
+    d.ZF_Method = zf;
+    d.Real_Gas_Flag = 0;
+    d.Decimals = {2, 1, 4, 3, 3, 0};
+    test::Write_Bytes(Ini(), Base_Cond_Bytes(d));
+  }
+  static Set_Base_Cond_Form& Form(QDialog& d) { return static_cast<Set_Base_Cond_Form&>(d); }
+
+  test::Temp_Dir dir_;
+  Folder_Set saved_;
+  std::vector<int> saved_prefs_;
+  test::Scripted_Dialogs dialogs_;
+  test::Scripted_Messenger msg_;
+};
+
+TEST_F(BaseCondDialog, LoadsTheFileAndApplyWritesItBack) {
+  Write_Ini(1, "pipeline.prp");
+  std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
+  auto& f = *static_cast<Set_Base_Cond_Form*>(w.get());
+  EXPECT_EQ(f.windowTitle(), "Base Conditions...");
+  EXPECT_EQ(f.DAT[0]->text(), "14.73");
+  EXPECT_EQ(f.DAT[1]->text(), "60.0");
+  EXPECT_EQ(f.UNIT_LST[0]->currentText(), "Psi (Abs)");
+  EXPECT_EQ(f.LST[0]->currentText(), "pipeline.prp");
+  EXPECT_EQ(Get_List_Data(f.LST[2]), 1);
+  EXPECT_EQ(Get_List_Data(f.LST[1]), 1);
+  // The file's properties are shown and locked.
+  EXPECT_EQ(f.DAT[3]->text(), "0.590");
+  EXPECT_EQ(f.DAT[5]->text(), "1050");
+  EXPECT_FALSE(f.DAT[3]->isEnabled());
+  EXPECT_FALSE(f.UNIT_LST[2]->isEnabled());
+  EXPECT_FALSE(f.CK[3]->isEnabled());
+  // Choosing "None" unlocks them and keeps the values shown.
+  Select_List_Text(f.LST[0], "None");
+  EXPECT_TRUE(f.DAT[3]->isEnabled());
+  EXPECT_EQ(f.DAT[3]->text(), "0.590");
+  Select_List_Text(f.LST[0], "pipeline.prp");
+  f.CMD[0]->click();
+  EXPECT_EQ(Dialog_Flag(), 0);
+  Base_Cond_Data back = Parse_Base_Cond(test::Read_Bytes(Ini()));
+  EXPECT_EQ(back.Version, 50);
+  EXPECT_EQ(back.ZF_Method.value_or(-9), 1);
+  EXPECT_EQ(back.Patm_Method.value_or(-9), 1);
+  EXPECT_EQ(back.Gas_File.value_or(""), "pipeline.prp");
+  EXPECT_EQ(back.Values[5].value_or(0), 1050);
+  EXPECT_EQ(back.Decimals[0], 2);
+}
+
+TEST_F(BaseCondDialog, ApplyRefusesNoneForEveryMethodThatNeedsTheGas) {
+  for (int zf : {1, 4, 10, 12, 13}) {
+    Write_Ini(zf);
+    std::string before = test::Read_Bytes(Ini());
+    msg_.Clear();
+    dialogs_.Answer([](QDialog& d) {
+      Form(d).CMD[0]->click();
+      EXPECT_TRUE(d.result() != QDialog::Accepted);
+      return int(QDialog::Rejected);
+    });
+    Gas_Record r;
+    r.ZF_Method = static_cast<std::int16_t>(zf);
+    r.Gas_Prop_File_Name = "None";
+    Show_Base_Cond(0, r);
+    ASSERT_EQ(msg_.Shown().size(), 1u) << zf;
+    EXPECT_EQ(msg_.Last().text, "The Selected Compressibility Factor Method Requires A Gas Properties File...");
+    EXPECT_EQ(test::Read_Bytes(Ini()), before) << zf;
+    EXPECT_EQ(Dialog_Flag(), -1);
+  }
+  // Methods that need no composition are applied with "None".
+  for (int zf : {0, 8, 9, 11}) {
+    Write_Ini(zf);
+    msg_.Clear();
+    dialogs_.Answer([](QDialog& d) {
+      Form(d).CMD[0]->click();
+      return d.result();
+    });
+    Gas_Record r;
+    r.ZF_Method = static_cast<std::int16_t>(zf);
+    r.Gas_Prop_File_Name = "None";
+    Show_Base_Cond(0, r);
+    EXPECT_TRUE(msg_.Shown().empty()) << zf;
+    EXPECT_EQ(Dialog_Flag(), 0) << zf;
+  }
+}
+
+TEST_F(BaseCondDialog, ShowsTheScreensRecordAndCancelWritesNothing) {
+  Write_Ini(8);
+  std::string before = test::Read_Bytes(Ini());
+  Gas_Record r;
+  r.Base_Pressure = 1016 * 0.0145037738f;
+  r.Base_Pressure_Unit = "mBar (Abs)";
+  r.Base_Temperature = 519.75f;
+  r.Base_Temperature_Unit = "Celsius";
+  r.Viscosity = 0.0108f * 0.000672f;
+  r.Viscosity_Unit = "Centipoise";
+  r.Specific_Gravity = 0.6f;
+  r.Specific_Heat_Ratio = 1.3f;
+  r.Heating_Value = 1000;
+  r.Heating_Value_Unit = "Btu/cf";
+  r.Gas_Prop_File_Name = "None";
+  r.ZF_Method = 8;
+  dialogs_.Answer([](QDialog& d) {
+    auto& f = Form(d);
+    EXPECT_EQ(f.UNIT_LST[0]->currentText(), "mBar (Abs)");
+    EXPECT_NEAR(f.DAT[0]->text().toDouble(), 1016, 0.05);
+    EXPECT_NEAR(f.DAT[1]->text().toDouble(), 15.6, 0.05);
+    EXPECT_EQ(Get_List_Data(f.LST[2]), 8);
+    EXPECT_TRUE(f.DAT[3]->isEnabled());
+    f.CMD[1]->click();
+    return f.result();
+  });
+  Show_Base_Cond(1, r);
+  EXPECT_EQ(Dialog_Flag(), -1);
+  EXPECT_EQ(test::Read_Bytes(Ini()), before);
+}
+
+TEST_F(BaseCondDialog, ScreenCommandTakesTheAppliedConditionsBack) {
+  Write_Ini(8);
+  dialogs_.Answer([](QDialog& d) {
+    auto& f = Form(d);
+    f.DAT[0]->setText("14.65");
+    Select_List_Text(f.LST[2], "AGA8-92-Detailed");
+    Select_List_Text(f.LST[0], "pipeline.prp");
+    f.CMD[0]->click();
+    return f.result();
+  });
+  Gas_Record r;
+  r.Base_Pressure_Unit = "Psi (Abs)";
+  r.Base_Temperature_Unit = "Fahrenheit";
+  r.Viscosity_Unit = "Centipoise";
+  r.Heating_Value_Unit = "Btu/cf";
+  r.Gas_Prop_File_Name = "None";
+  Show_Base_Cond(1, r);
+  ASSERT_EQ(Dialog_Flag(), 0);
+  ASSERT_TRUE(Get_Base_Cond(1, r));
+  EXPECT_FLOAT_EQ(r.Base_Pressure, 14.65f);
+  EXPECT_EQ(r.ZF_Method, 1);
+  EXPECT_EQ(r.Gas_Prop_File_Name, "pipeline.prp");
+  EXPECT_FLOAT_EQ(r.Specific_Gravity, 0.59f);
+}
+
+TEST_F(BaseCondDialog, MenuFormOffersApplyToAllAndSetsThePreference) {
+  Write_Ini(8);
+  Pref_Options()[9] = 0;
+  std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
+  auto* f = dynamic_cast<Set_Base_Cond_Form*>(w.get());
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->objectName(), "SetBaseCond");
+  EXPECT_TRUE(f->CK[0]->isEnabled());
+  EXPECT_FALSE(f->CK[0]->isChecked());
+  f->CK[0]->setChecked(true);
+  f->CMD[0]->click();
+  EXPECT_EQ(Pref_Option(9), 1);
+  EXPECT_EQ(Dialog_Flag(), 0);
+}
+
+TEST_F(BaseCondDialog, NoFileGivesEmptyFieldsAndClearResets) {
+  Gas_Record r;
+  dialogs_.Answer([](QDialog& d) {
+    auto& f = Form(d);
+    f.Clear_All();
+    for (auto* dat : f.DAT) EXPECT_TRUE(dat->text().isEmpty());
+    EXPECT_EQ(f.LST[2]->currentText(), "None");
+    f.CMD[0]->click();
+    return f.result();
+  });
+  std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
+  auto* f = static_cast<Set_Base_Cond_Form*>(w.get());
+  EXPECT_TRUE(f->DAT[0]->text().isEmpty());
+  EXPECT_EQ(f->LST[2]->currentIndex(), -1);
+  w.reset();
+  Show_Base_Cond(0, r);
+  Base_Cond_Data back = Parse_Base_Cond(test::Read_Bytes(Ini()));
+  EXPECT_EQ(back.Version, 50);
+  EXPECT_EQ(back.Values[0].value_or(-1), 0);
+  EXPECT_EQ(back.ZF_Method.value_or(-9), 0);
+}
+
+}  // namespace
+}  // namespace kx
