@@ -83,7 +83,7 @@ void Show_Copyright::Set_Revision(const std::string& text) {
 }
 
 void Show_Copyright::done(int result) {
-  Close_Shell_Form(this, 46, 0);
+  Close_Shell_Form(this, 46, 0, 0);
   QDialog::done(result);
 }
 

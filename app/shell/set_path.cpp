@@ -74,7 +74,7 @@ Set_Path::Set_Path(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widg
   connect(help, &QPushButton::clicked, this, [] { Show_Help("SetPath"); });
   connect(tb_, &QTabWidget::currentChanged, this, &Set_Path::Tab_Rule);
   Tab_Rule(0);
-  Place_Shell_Form(this, 43);
+  Place_Shell_Form(this, 43, 0);
   if (Pref_Option(3) == 0)
     for (QWidget* w : findChildren<QWidget*>()) w->setToolTip("");
   Enable_Help("SetPath", help);
@@ -116,7 +116,7 @@ void Set_Path::Close_Clicked() {
 }
 
 void Set_Path::done(int result) {
-  Close_Shell_Form(this, 43, 0);
+  Close_Shell_Form(this, 43, 0, 0);
   QDialog::done(result);
 }
 

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
 #include "app/shell/shell_paths.h"
 #include "app/shell/shell_services.h"
@@ -64,12 +66,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 }
 
 }  // namespace
-
-std::string Find_Set_Pref_File() {
-  std::string in_ini = Find_Any_Case(Folders().Ini_Dir, Set_Pref_File);
-  if (Is_File(in_ini)) return in_ini;
-  return Find_Any_Case(Folders().App_Dir, Set_Pref_File);
-}
 
 Set_Pref::Set_Pref(QWidget* parent) : QWidget(parent) {
   setObjectName("SetPref");
@@ -171,14 +167,10 @@ Set_Pref::Set_Pref(QWidget* parent) : QWidget(parent) {
   emit tb_->currentChanged(tb_->currentIndex());
   Enable_Help("SetPref", help);
   Fill_Unit_Combo(lst6_, "VELUS");
-  std::string file = Find_Set_Pref_File();
-  if (auto reader = Calc_Reader::Open(file)) {
-    std::string signature;
-    reader->Line(signature);
-    signature = Trim_Blanks(signature);
-    if (signature == "KX50_LMT") Get_KX50(file);
-    else if (signature == "KX40_LMT") Get_KX40(file);
-  }
+  std::string file = "SetPref";
+  std::string signature = Trim_Blanks(Find_Last_Inputs(file));
+  if (signature == "KX50_LMT") Get_KX50(file);
+  else if (signature == "KX40_LMT") Get_KX40(file);
   Load_Values();
 }
 
@@ -327,7 +319,10 @@ bool Set_Pref::eventFilter(QObject* watched, QEvent* event) {
 Set_Pref* Show_Set_Pref(int tab) {
   if (!instance) instance = new Set_Pref;
   instance->TB()->setCurrentIndex(tab);
+  bool placed = instance->isVisible();
   Show_Child(instance);
+  // Placed before it had its frame in the main window's area: place the frame now.
+  if (!placed && instance->parentWidget()) Reposition_Form(instance, 32);
   return instance;
 }
 

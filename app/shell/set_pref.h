@@ -59,7 +59,5 @@ class Set_Pref : public QWidget {
 
 // Shows the one instance on the given tab (0 limits, 1 preferences, 2 regulatory code).
 Set_Pref* Show_Set_Pref(int tab);
-// The path of SetPref.ini to read: the Ini folder, then the program folder, any letter case.
-std::string Find_Set_Pref_File();
 
 }  // namespace kx

@@ -3,16 +3,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
-#include "app/base/app_context.h"
+#include "app/base/recycle.h"
 #include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/dialogs.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share.h"
 #include "common/calc_file_io.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
@@ -21,7 +22,6 @@
 namespace kx {
 
 namespace {
-std::map<int, int> saved_tabs;
 Frame_Metrics_Set frame_metrics;
 }  // namespace
 
@@ -63,50 +63,31 @@ void Fill_Unit_Combo(QComboBox* combo, const std::string& keyword) {
 }
 
 std::vector<int> Open_Form_Numbers() {
-  // Each open child window names its form number through its catalogue row (by window
-  // name) or its own "Form_Number" property.
   std::vector<int> numbers;
-  QMdiArea* mdi = Mdi_Area();
-  if (!mdi) return numbers;
-  for (QMdiSubWindow* sub : mdi->subWindowList()) {
-    QWidget* w = sub->widget();
-    if (!w) continue;
-    int n = w->property("Form_Number").toInt();
-    if (n == 0) {
-      if (const Screen_Entry* e = Find_By_Window_Name(w->objectName().toStdString())) n = e->form_number;
-    }
-    if (n >= 1 && n <= 150) numbers.push_back(n);
-  }
-  std::sort(numbers.begin(), numbers.end());
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  for (int n = 1; n <= 150; ++n)
+    if (Form_Registry()[static_cast<size_t>(n)].Open != 0) numbers.push_back(n);
   return numbers;
 }
 
-void Reopen_Form(int form_number) {
-  const Screen_Entry* e = Find_By_Form_Number(form_number);
-  if (!e || e->menu_array.empty()) return;
-  Run_Menu_Command(e->menu_array, e->menu_index);
+void Reopen_Form(int form_number) { Open_Form_By_Number(form_number); }
+
+void Place_Shell_Form(QWidget* window, int form_number, int read_flag) {
+  if (form_number == 46)
+    Center_Form(window, form_number, 0.5f, 0.5f, nullptr);
+  else
+    Place_Form(window, form_number, 0.5f, 0.5f, read_flag);
 }
 
-void Place_Shell_Form(QWidget* window, int form_number) {
-  window->setProperty("Form_Number", form_number);
-  QWidget* main = Main_Window_Widget();
-  if (!main || window->parentWidget()) return;
-  QRect r = main->geometry();
-  window->adjustSize();
-  window->move(r.center() - QPoint(window->width() / 2, window->height() / 2));
+void Close_Shell_Form(QWidget* window, int form_number, int tab, int write_flag) {
+  Close_Form(window, form_number, tab, write_flag);
 }
 
-void Close_Shell_Form(QWidget*, int form_number, int tab) { saved_tabs[form_number] = tab; }
+int Saved_Form_Tab(int form_number) { return Slot_Of(form_number).Tab; }
 
-int Saved_Form_Tab(int form_number) {
-  auto it = saved_tabs.find(form_number);
-  return it == saved_tabs.end() ? 0 : it->second;
-}
-
-bool Base_Cond_Screen_Is_Open() { return false; }
+bool Base_Cond_Screen_Is_Open() { return Base_Cond_Screen_Open(); }
 
 bool Ask_Decimals(int& decimals) {
+  Install_Decimals_Dialog();
   int before = decimals;
   kx::Edit_Decimals(decimals);
   return decimals != before;
@@ -128,9 +109,9 @@ void Take_Frame_Metrics(QWidget* main_window) {
 
 const Frame_Metrics_Set& Shell_Frame_Metrics() { return frame_metrics; }
 
-bool Restore_Samples_Available() { return false; }
-void Run_Restore_Samples() {}
-bool Shared_Data_Available() { return false; }
-void Run_Show_Shared_Data() {}
+bool Restore_Samples_Available() { return true; }
+void Run_Restore_Samples() { Restore_Samples(); }
+bool Shared_Data_Available() { return true; }
+void Run_Show_Shared_Data() { Show_Shared_Data(0); }
 
 }  // namespace kx

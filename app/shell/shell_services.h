@@ -37,9 +37,10 @@ void Fill_Unit_Combo(QComboBox* combo, const std::string& keyword);
 std::vector<int> Open_Form_Numbers();
 // Replays the menu command that opens the window of a form number; nothing for others.
 void Reopen_Form(int form_number);
-// Places a shell dialog on loading and keeps its rectangle and tab on closing.
-void Place_Shell_Form(QWidget* window, int form_number);
-void Close_Shell_Form(QWidget* window, int form_number, int tab);
+// Places a shell dialog on loading and keeps its rectangle and tab on closing (flags 0: no
+// window file read or written).
+void Place_Shell_Form(QWidget* window, int form_number, int read_flag = 1);
+void Close_Shell_Form(QWidget* window, int form_number, int tab, int write_flag = 1);
 int Saved_Form_Tab(int form_number);
 
 // The flag of the screens that carry base conditions (set while one is open).

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/base/app_context.h"
+#include "app/frame/form_registry.h"
 #include "app/shell/ini_file.h"
 #include "app/shell/main_window.h"
 #include "app/shell/startup.h"
@@ -18,7 +19,10 @@ namespace {
 class Child : public QWidget {
   Q_OBJECT
  public:
-  Child(int form_number, bool agrees) : agrees_(agrees) { setProperty("Form_Number", form_number); }
+  Child(int form_number, bool agrees) : agrees_(agrees) {
+    setObjectName("Child");
+    Place_Form(this, form_number, 0.5f, 0.5f, 0);
+  }
   Q_INVOKABLE bool Query_Unload() { return agrees_; }
 
  private:
@@ -29,6 +33,7 @@ class ShellStartup : public Shell_Test {
  protected:
   std::unique_ptr<Main_Window> Start(const std::string& line) {
     Make_Tables(root.Path() + "Properties/");
+    Reset_Form_Registry();
     return Start_Shell({line, app_dir});
   }
   std::string Ini() { return app_dir + "KX50.ini"; }
