@@ -411,7 +411,7 @@ bool Get_Pipe_ID_Roughness(const std::string& code, float& id, float& roughness,
   if (Trim_Null_Text(unit).empty()) {
     id = row.id;
     roughness = row.roughness;
-    unit = row.drt_units.Raw();
+    unit = Cp1252_To_Utf8(row.drt_units.Raw());
     return true;
   }
   float f = Table_Unit_Factor("DUS", row.drt_units.Value()) / Table_Unit_Factor("DUS", unit);

@@ -53,7 +53,7 @@ std::string Kind_Article_Name(Table_Kind kind) {
     case Table_Kind::Compressor: return "A Compressor";
     case Table_Kind::Valve: return "A Valve";
     case Table_Kind::Well: return "A Well";
-    case Table_Kind::Fitting: return "A Fittings";
+    case Table_Kind::Fitting: return "A Fitting";
     case Table_Kind::Relief: return "A Relief Valve";
     case Table_Kind::Meter: return "A Meter";
     case Table_Kind::EFV: return "An EFV";

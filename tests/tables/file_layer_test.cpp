@@ -213,3 +213,73 @@ TEST_F(File_Layer, ExchangeListsCarryTheirRecords) {
 
 }  // namespace
 }  // namespace kx
+
+#include "tables/engine/old_records.h"
+
+namespace kx {
+namespace {
+
+TEST_F(File_Layer, VersionDispatchPerKind) {
+  struct Case {
+    Table_Kind kind;
+    std::string file;
+    std::string bytes;
+    std::string message;  // empty: opens without one
+    int locked;
+  };
+  std::string pipe_locked = Table_File_Bytes(Table_Kind::Pipe, [] {
+    Table_Tab t = Tab(Table_Kind::Pipe, 1);
+    t.locked = 1;
+    return t;
+  }(), 1, 1);
+  const Case cases[] = {
+      {Table_Kind::Pipe, "a.ppf", pipe_locked, "", 1},
+      {Table_Kind::Compressor, "b.cpf", pipe_locked, "Unsupported Compressor Properties Table Format...", 1},
+      {Table_Kind::Valve, "c.vpf", "KX.5.9    0", "Unsupported Valve Properties Table Format...", 0},
+      {Table_Kind::Pipe, "d.lst", "KX40whatever", "Unsupported Pipe Properties Table Format...", 0},
+      {Table_Kind::Regulator, "e.lst", "KX40,1,2\r\n", "Unsupported Regulator Properties Table Format...", 0},
+      {Table_Kind::Regulator, "f.rpf", "KX54      1" + std::string(600, '\0'), "Unsupported Regulator Properties Table Format...", 1},
+      {Table_Kind::EFV, "g.epf", "KX.5.1   ", "", 0},  // shorter than 10 bytes: nothing happens
+  };
+  for (const auto& c : cases) {
+    msg.Clear();
+    test::Write_Bytes(dir.File(c.file), c.bytes);
+    Table_Tab tab = Tab(c.kind, 2);
+    tab.locked = 0;
+    Read_Table_File(c.kind, tab, 0, dir.File(c.file));
+    if (c.message.empty()) {
+      EXPECT_TRUE(msg.Shown().empty()) << c.file;
+    } else {
+      ASSERT_EQ(msg.Shown().size(), 1u) << c.file;
+      EXPECT_EQ(msg.Last().text, c.message);
+      EXPECT_EQ(tab.grid.Rows(), 3) << c.file;  // the grid is not touched
+    }
+    EXPECT_EQ(tab.locked, c.locked) << c.file;
+  }
+}
+
+TEST_F(File_Layer, OlderRegulatorTablesOpenInTheCurrentColumns) {
+  Reg_Record_KX51 old;
+  old.base.code.Set_Padded("OLD REG");
+  old.base.equation = 6;
+  old.base.wide_open_factor = 2;
+  old.base.valve_factor = 1;
+  old.sizing_table.Set_Padded("tbl");
+  std::string path = dir.File("old.rpf");
+  std::string header = Encode_Record(Make_Header_Record<Reg_Record_KX50>("KX.5.1", 0));
+  header.resize(Reg_KX51_Length, '\0');
+  test::Write_Bytes(path, header + Encode_Record(old));
+  Table_Tab tab = Tab(Table_Kind::Regulator, 0);
+  ASSERT_EQ(Read_Table_File(Table_Kind::Regulator, tab, 0, path), 1);
+  EXPECT_EQ(tab.grid.Cell(1, 2), "OLD REG");
+  EXPECT_EQ(tab.grid.Cell(1, 9), "Grove 900");
+  EXPECT_EQ(tab.grid.Cell(1, 15), "Grove 900");
+  EXPECT_EQ(tab.grid.Cell(1, 11), "1");
+  EXPECT_EQ(tab.grid.Cell(1, 17), "2");
+  EXPECT_EQ(tab.grid.Cell(1, 10), "tbl");
+  EXPECT_EQ(tab.grid.Cell(1, 16), "tbl");
+  EXPECT_TRUE(msg.Shown().empty());
+}
+
+}  // namespace
+}  // namespace kx
