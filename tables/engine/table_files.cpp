@@ -215,10 +215,20 @@ std::string Table_File_Bytes(Table_Kind kind, const Table_Tab& tab, int first, i
   return bytes;
 }
 
+std::function<void(const std::string&)>& Backup_Recycler() {
+  static std::function<void(const std::string&)> recycler;
+  return recycler;
+}
+
+void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler) {
+  Backup_Recycler() = std::move(recycler);
+}
+
 bool Save_Table_File(const std::string& path, const std::string& bytes) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
     std::string backup = path + ".bak";
+    if (Backup_Recycler() && std::filesystem::is_regular_file(backup, ec)) Backup_Recycler()(backup);
     std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
       Msg().Error("Error Copying " + path + " - Check For Valid Path And Filename...");

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/base/recycle.h"
 #include "app/frame/calc_files.h"
+#include "common/globals.h"
 #include "tables/engine/table_files.h"
 
 namespace kx {
@@ -16,6 +18,17 @@ void Install_Table_File_Chooser() {
     if (Calc_File_Dialog(dialog_action, extension, path, title, 0) == "CANCEL") return std::nullopt;
     return path;
   });
+  Set_Backup_Recycler([](const std::string& path) { Recycle_File(path); });
+}
+
+void Export_Table(Table_Kind kind, const Table_Tab& tab) {
+  if (kind != Table_Kind::Pipe && kind != Table_Kind::Regulator && kind != Table_Kind::Fitting &&
+      kind != Table_Kind::Relief)
+    return;
+  std::string path = !tab.file_name.empty() ? tab.file_name : Folders().Properties_Dir + "*.lst";
+  if (Calc_File_Dialog(2, "lst", path, std::string(Info(kind).kind_word) + "Properties Table", 0) == "CANCEL")
+    return;
+  Export_Exchange_List(kind, tab.grid, path);
 }
 
 }  // namespace kx

@@ -57,6 +57,12 @@ TEST_F(File_Layer, SaveKeepsABackupOfTheFileItReplaces) {
   EXPECT_EQ(Read_Table_File(Table_Kind::Valve, back, 0, path), 2);
   EXPECT_EQ(back.grid.Cell(1, 2), "CHANGED");
   EXPECT_TRUE(msg.Shown().empty());
+  // An earlier backup goes to the recycler before the next one takes its name.
+  std::vector<std::string> recycled;
+  Set_Backup_Recycler([&](const std::string& p) { recycled.push_back(p); });
+  Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
+  Set_Backup_Recycler(nullptr);
+  EXPECT_EQ(recycled, std::vector<std::string>{path + ".bak"});
 }
 
 TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
