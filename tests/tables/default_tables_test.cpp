@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/calc_file_io.h"
+#include "common/equip_source.h"
 #include "common/globals.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -40,6 +41,10 @@ TEST(DefaultTables, FreshInstallLoadsAllSevenWithoutAMessage) {
   ASSERT_TRUE(Get_Pipe_Data("1/2 CU TYPE L", od, wall, id, rough, eff, smys));
   EXPECT_FLOAT_EQ(od, 0.625f);
   EXPECT_FLOAT_EQ(id, 0.545f);
+  // The units layer's pipe list reads the same rows.
+  ASSERT_NE(Get_Equip_Source(), nullptr);
+  EXPECT_EQ(Get_Equip_Source()->Row_Count(Equip_Table::Pipe), Pipe_Count());
+  EXPECT_GT(Pipe_Count(), 50);
   const auto& materials = Pipe_Material_List();
   ASSERT_EQ(materials.Group_Count(), 3);
   EXPECT_EQ(materials.groups[1], "Steel");
