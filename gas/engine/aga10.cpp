@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
@@ -22,51 +23,6 @@ constexpr double R = 8.31451;
 const std::string CRLF = "\r\n";
 
 double Coth(double x) { return std::cosh(x) / std::sinh(x); }
-
-// Terms 13 to 58 summed at one density: the shapes (b - c k Dr^k) Dr^b exp(-c Dr^k) weighted
-// by three sets of coefficients.
-struct Term_Sums {
-  double c = 0, u = 0, uu = 0;
-};
-
-struct Integrand {
-  const AGA8_Mixture& mix;
-  const AGA8_Temp_Terms& tt;
-  double cu[59], cuu[59];  // u C / T and u (u + 1) C / T^2
-  double s1_c = 0, s1_u = 0, s1_uu = 0;
-
-  Integrand(const AGA8_Mixture& m, const AGA8_Temp_Terms& t) : mix(m), tt(t) {
-    for (int n = 13; n <= 58; ++n) {
-      double u = AGA8_Term_Constants[n].u;
-      cu[n] = u * tt.C[n] / tt.T;
-      cuu[n] = u * (u + 1) * tt.C[n] / (tt.T * tt.T);
-      if (n <= 18) {
-        s1_c += tt.C[n];
-        s1_u += cu[n];
-        s1_uu += cuu[n];
-      }
-    }
-  }
-
-  Term_Sums Sums(double Dr) const {
-    double pw[12];
-    pw[0] = 1;
-    for (int i = 1; i < 12; ++i) pw[i] = pw[i - 1] * Dr;
-    double ex[5] = {1, std::exp(-pw[1]), std::exp(-pw[2]), std::exp(-pw[3]), std::exp(-pw[4])};
-    Term_Sums s;
-    for (int n = 13; n <= 58; ++n) {
-      const auto& t = AGA8_Term_Constants[n];
-      double shape = t.c ? (t.b - t.k * pw[t.k]) * pw[t.b] * ex[t.k] : t.b * pw[t.b];
-      s.c += tt.C[n] * shape;
-      s.u += cu[n] * shape;
-      s.uu += cuu[n] * shape;
-    }
-    return s;
-  }
-  double Z(double d, const Term_Sums& s) const { return 1 + tt.B * d - mix.K3 * d * s1_c + s.c; }
-  double dZ_dT(double d, const Term_Sums& s) const { return d * tt.dB_dT + mix.K3 * d * s1_u - s.u; }
-  double d2Z_dT2(double d, const Term_Sums& s) const { return d * tt.d2B_dT2 - mix.K3 * d * s1_uu + s.uu; }
-};
 
 template <typename F>
 double Integrate(double rho, F f) {
@@ -89,19 +45,13 @@ std::string With_Symbol(std::string s) {
   return s;
 }
 
-std::string General(double value, int digits) {
-  if (value == 0 || !std::isfinite(value)) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-  std::string s = buf;
-  auto e = s.find('E');
-  std::string mant = e == std::string::npos ? s : s.substr(0, e);
-  std::string expo = e == std::string::npos ? "" : s.substr(e);
-  if (mant.find('.') != std::string::npos) {
-    while (mant.back() == '0') mant.pop_back();
-    if (mant.back() == '.') mant.pop_back();
-  }
-  return With_Symbol(mant + expo);
+std::string General(double value, Num_Kind kind) {
+  if (!std::isfinite(value)) return "0";
+  std::string s = Format_Number(value, kind);
+  // The detail texts keep the zero before the point.
+  if (s.rfind(".", 0) == 0) s.insert(s.begin(), '0');
+  else if (s.rfind("-.", 0) == 0) s.insert(s.begin() + 1, '0');
+  return With_Symbol(s);
 }
 
 // The composition limits of the method: pass inside [lo, hi]; ask inside [qlo, qhi];
@@ -168,8 +118,8 @@ bool Check_State(const AGA8_Fractions& x, float pressure, float temperature) {
 
 }  // namespace
 
-std::string Detail_Value(double value) { return General(value, 15); }
-std::string Detail_Value(float value) { return General(value, 7); }
+std::string Detail_Value(double value) { return General(value, Num_Kind::Double); }
+std::string Detail_Value(float value) { return General(value, Num_Kind::Single); }
 
 double Calc_Ideal_Gas_H(const AGA8_Fractions& x, double T) {
   double sum = 0;
@@ -229,9 +179,8 @@ bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_
 }
 
 double Calc_AGA10_Enthalpy(const AGA10_State& s, std::string& text) {
-  Integrand in(*s.Mix, s.Terms);
   double H0 = 4.184 * Calc_Ideal_Gas_H(s.Mix->x, s.T);
-  double I = Integrate(s.Density, [&](double r) { return in.dZ_dT(r, in.Sums(s.Mix->K3 * r)) / r; });
+  double I = Integrate(s.Density, [&](double r) { return Calc_AGA8_At_Density(*s.Mix, s.Terms, r).dZ_dT / r; });
   double H = H0 + R * s.T * (s.Z - 1 - s.T * I);
   H0 = H0 / s.M * 1000;
   H = H / s.M * 1000;
@@ -243,12 +192,11 @@ double Calc_AGA10_Enthalpy(const AGA10_State& s, std::string& text) {
 double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text) {
   if (!(static_cast<float>(s.Mix->U) > 0)) return -2;
   if (s.Mix->G < 0) return -3;
-  Integrand in(*s.Mix, s.Terms);
   double S0 = 4.184 * Calc_Ideal_Gas_S(s.Mix->x, s.T);
   double Smix = 1000 * Calc_Mixing_Entropy(s.Mix->x);
   double I = Integrate(s.Density, [&](double r) {
-    Term_Sums t = in.Sums(s.Mix->K3 * r);
-    return (s.T * in.dZ_dT(r, t) + in.Z(r, t) - 1) / r;
+    AGA8_Density_Values v = Calc_AGA8_At_Density(*s.Mix, s.Terms, r);
+    return (s.T * v.dZ_dT + v.Z - 1) / r;
   });
   double S = S0 + Smix - R * (std::log(s.P / (0.101325 * s.Z)) + I);
   S0 = S0 / s.M * 1000;
@@ -263,11 +211,10 @@ double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text) {
 namespace {
 // Cv in J/(mol K) and Cp0 in J/(mol K).
 double Molar_Cv(const AGA10_State& s, double& cp0) {
-  Integrand in(*s.Mix, s.Terms);
   cp0 = Calc_Ideal_Gas_Cp(s.T, s.Mix->x);
   double I = Integrate(s.Density, [&](double r) {
-    Term_Sums t = in.Sums(s.Mix->K3 * r);
-    return (s.T * in.d2Z_dT2(r, t) + 2 * in.dZ_dT(r, t)) / r;
+    AGA8_Density_Values v = Calc_AGA8_At_Density(*s.Mix, s.Terms, r);
+    return (s.T * v.d2Z_dT2 + 2 * v.dZ_dT) / r;
   });
   return cp0 - R * (1 + s.T * I);
 }
@@ -285,8 +232,8 @@ double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text) {
   double d = 0;
   if (Calc_AGA8_Density(*s.Mix, s.Terms, s.P, d)) s.Density = d;
   double rho = s.Density;
-  double dZdT = Calc_AGA8_dZ_dT(*s.Mix, s.Terms, rho);
-  double dZdRho = Calc_AGA8_dZ_dRho(*s.Mix, s.Terms, rho);
+  AGA8_Density_Values v = Calc_AGA8_At_Density(*s.Mix, s.Terms, rho);
+  double dZdT = v.dZ_dT, dZdRho = v.dZ_dRho;
   double Cp = (R * std::pow(s.Z + s.T * dZdT, 2) / (s.Z + rho * dZdRho) + s.M * static_cast<double>(Cv)) / s.M;
   text = "Cp (Real Gas) = " + Detail_Value(Cp) + " kJ/kg-K" + CRLF + "Specific Heat Ratio (Cp/Cv) = " +
          Detail_Value(Cp / Cv) + CRLF;
@@ -335,9 +282,8 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   }
   const AGA8_Mixture& mix = *s.Mix;
   double rho = s.Density;
-  double dZdT = Calc_AGA8_dZ_dT(mix, s.Terms, rho);
-  double d2ZdT2 = Calc_AGA8_d2Z_dT2(mix, s.Terms, rho);
-  double dZdRho = Calc_AGA8_dZ_dRho(mix, s.Terms, rho);
+  AGA8_Density_Values v = Calc_AGA8_At_Density(mix, s.Terms, rho);
+  double dZdT = v.dZ_dT, d2ZdT2 = v.d2Z_dT2, dZdRho = v.dZ_dRho;
   double M = mix.M;
   double cp0 = 0;
   double Cv = Molar_Cv(s, cp0);

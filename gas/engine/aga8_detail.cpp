@@ -176,88 +176,65 @@ AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
     tt.dB_dT -= t.u * term / T;
     tt.d2B_dT2 += t.u * (t.u + 1) * term / (T * T);
   }
-  for (int n = 13; n <= 58; ++n) tt.C[n] = mix.Cs[n] * p[h.k[n] - Pow_Low];
+  for (int n = 13; n <= 58; ++n) {
+    double u = AGA8_Term_Constants[n].u;
+    tt.C[n] = mix.Cs[n] * p[h.k[n] - Pow_Low];
+    tt.CU[n] = u * tt.C[n] / T;
+    tt.CUU[n] = u * (u + 1) * tt.C[n] / (T * T);
+    if (n <= 18) {
+      tt.S1 += tt.C[n];
+      tt.S1U += tt.CU[n];
+      tt.S1UU += tt.CUU[n];
+    }
+  }
   return tt;
 }
 
+AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  // Each term's shape (b - c k Dr^k) Dr^b exp(-c Dr^k) and its Dr-derivative, weighted by C
+  // and by the two temperature-derivative weights.
+  double z = 0, slope = 0, zt = 0, ztt = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    double ck = dp.CK(t), e = dp.E(t);
+    double shape = (t.b - ck) * dp.pw[t.b] * e;
+    z += tt.C[n] * shape;
+    slope += tt.C[n] * dp.pw[t.b - 1] * e * (t.b * t.b - ck * (2 * t.b + t.k - ck));
+    zt += tt.CU[n] * shape;
+    ztt += tt.CUU[n] * shape;
+  }
+  AGA8_Density_Values v;
+  v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
+  v.dZ_dRho = tt.B - mix.K3 * tt.S1 + mix.K3 * slope;
+  v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - zt;
+  v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + ztt;
+  return v;
+}
+
 double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
-  double Dr = mix.K3 * d;
-  Density_Parts dp(Dr);
-  double s1 = 0, s2 = 0;
-  for (int n = 13; n <= 58; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    if (n <= 18) s1 += tt.C[n];
-    s2 += tt.C[n] * (t.b - dp.CK(t)) * dp.pw[t.b] * dp.E(t);
-  }
-  return 1 + tt.B * d - Dr * s1 + s2;
+  return Calc_AGA8_At_Density(mix, tt, d).Z;
 }
-
 double Calc_AGA8_dZ_dRho(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
-  double Dr = mix.K3 * d;
-  Density_Parts dp(Dr);
-  double s1 = 0, s2 = 0;
-  for (int n = 13; n <= 58; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    if (n <= 18) s1 += tt.C[n];
-    double ck = dp.CK(t);
-    s2 += tt.C[n] * dp.pw[t.b - 1] * dp.E(t) * (t.b * t.b - ck * (2 * t.b + t.k - ck));
-  }
-  return tt.B - mix.K3 * s1 + mix.K3 * s2;
+  return Calc_AGA8_At_Density(mix, tt, d).dZ_dRho;
 }
-
 double Calc_AGA8_dZ_dT(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
-  double Dr = mix.K3 * d;
-  Density_Parts dp(Dr);
-  double s1 = 0, s2 = 0;
-  for (int n = 13; n <= 58; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    double uc = t.u * tt.C[n] / tt.T;
-    if (n <= 18) s1 += uc;
-    s2 += uc * (t.b - dp.CK(t)) * dp.pw[t.b] * dp.E(t);
-  }
-  return d * tt.dB_dT + Dr * s1 - s2;
+  return Calc_AGA8_At_Density(mix, tt, d).dZ_dT;
 }
-
 double Calc_AGA8_d2Z_dT2(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
-  double Dr = mix.K3 * d;
-  Density_Parts dp(Dr);
-  double s1 = 0, s2 = 0;
-  for (int n = 13; n <= 58; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    double uc = t.u * (t.u + 1) * tt.C[n] / (tt.T * tt.T);
-    if (n <= 18) s1 += uc;
-    s2 += uc * (t.b - dp.CK(t)) * dp.pw[t.b] * dp.E(t);
-  }
-  return d * tt.d2B_dT2 - Dr * s1 + s2;
+  return Calc_AGA8_At_Density(mix, tt, d).d2Z_dT2;
 }
 
 double Calc_AGA8_dZ_dT_P(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double d, double Z) {
   // Along P = d R T Z(d, T): dZ/dT = Zt - Zd d (Z + T Zt) / (T (Z + d Zd)), written with
   // d = P / (R T Z) so that the caller's Z is the one used.
   double T = tt.T;
-  double Zt = Calc_AGA8_dZ_dT(mix, tt, d);
-  double Zd = Calc_AGA8_dZ_dRho(mix, tt, d);
+  AGA8_Density_Values v = Calc_AGA8_At_Density(mix, tt, d);
+  double Zt = v.dZ_dT, Zd = v.dZ_dRho;
   double X = AGA8_R * T * T * Z * Z;
   return (X * Zt - P * Z * Zd) / (X + P * T * Zd);
 }
-
-namespace {
-// Z and its density derivative in one pass over the terms.
-void Z_And_Slope(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d, double& Z, double& dZ) {
-  double Dr = mix.K3 * d;
-  Density_Parts dp(Dr);
-  double s1 = 0, s2 = 0, s3 = 0;
-  for (int n = 13; n <= 58; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    if (n <= 18) s1 += tt.C[n];
-    double ck = dp.CK(t), e = dp.E(t);
-    s2 += tt.C[n] * (t.b - ck) * dp.pw[t.b] * e;
-    s3 += tt.C[n] * dp.pw[t.b - 1] * e * (t.b * t.b - ck * (2 * t.b + t.k - ck));
-  }
-  Z = 1 + tt.B * d - Dr * s1 + s2;
-  dZ = tt.B - mix.K3 * s1 + mix.K3 * s3;
-}
-}  // namespace
 
 bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double P, double& d) {
   double RT = AGA8_R * tt.T;
@@ -270,9 +247,9 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
   // is taken instead.
   d = P / RT;
   for (int i = 0; i < 100; ++i) {
-    double Z = 0, dZ = 0;
-    Z_And_Slope(mix, tt, d, Z, dZ);
-    double slope = RT * (Z + d * dZ);
+    AGA8_Density_Values v = Calc_AGA8_At_Density(mix, tt, d);
+    double Z = v.Z;
+    double slope = RT * (Z + d * v.dZ_dRho);
     double next;
     if (slope > 0 && std::isfinite(slope)) {
       next = d - (d * RT * Z - P) / slope;

@@ -54,12 +54,20 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x);
 struct AGA8_Temp_Terms {
   double T = 0;
   double B = 0, dB_dT = 0, d2B_dT2 = 0;
-  std::array<double, 59> C{};  // n = 13..58: Cs(n) T^-u(n)
+  std::array<double, 59> C{};    // n = 13..58: Cs(n) T^-u(n)
+  std::array<double, 59> CU{};   // u C / T: the first temperature derivative's weights
+  std::array<double, 59> CUU{};  // u (u + 1) C / T^2: the second's
+  double S1 = 0, S1U = 0, S1UU = 0;  // the sums of the three over n = 13..18
 };
 AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T);
 
 // Z at a molar density and its derivatives (density; temperature at constant density, first
-// and second; temperature at constant pressure, for the given Z).
+// and second), all from one pass over the terms.
+struct AGA8_Density_Values {
+  double Z = 1, dZ_dRho = 0, dZ_dT = 0, d2Z_dT2 = 0;
+};
+AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
+// The same one at a time, and the temperature derivative at constant pressure for a given Z.
 double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
 double Calc_AGA8_dZ_dRho(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
 double Calc_AGA8_dZ_dT(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
