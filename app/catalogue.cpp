@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 #include "gas/screens/calc_tave.h"
+#include "gas/screens/set_base_cond.h"
+#include "pipe/screens/calc_pipe_flow.h"
 
 namespace kx {
 
@@ -13,9 +15,9 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
   // the one that reopens the window at start-up; windows that are not reopened have none.
   // {form number, window name, menu array, menu index, share group, factory}
   static const std::vector<Screen_Entry> catalogue = {
-      {1, "CalcPipeFlow", "mnuP", 2, 1, nullptr},
+      {1, "CalcPipeFlow", "mnuP", 2, 1, Create_CalcPipeFlow},
       {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
-      {3, "SetBaseCond", "", 0, 0, nullptr},
+      {3, "SetBaseCond", "", 0, 0, Create_Set_Base_Cond},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
       {5, "CalcPFactor", "mnuM", 2, 6, nullptr},
       {6, "CalcHoopStress", "mnuP", 34, 1, nullptr},

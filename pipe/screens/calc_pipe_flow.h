@@ -1,0 +1,77 @@
+// The Pipe Flow screen: one pipe segment between two end conditions solved for its diameter,
+// length, efficiency, roughness, flow rate, inlet or outlet pressure, with attached piping
+// components, pipe sizing by sizing group and the heat exchanged along the pipe.
+#pragma once
+
+#include <string>
+
+#include "app/frame/calc_screen.h"
+#include "pipe/engine/pipe_flow.h"
+
+class QListWidget;
+class QTabWidget;
+
+namespace kx {
+
+class CalcPipeFlow : public Calc_Screen, public Thermal_Source {
+  Q_OBJECT
+
+ public:
+  CalcPipeFlow();
+
+  void Print_Calc() override;
+  // The thermal inputs the solver asks for while it solves.
+  bool Get_T_Vars(Thermal_Inputs& inputs) override;
+
+  // Screen procedures other parts of the screen (and its tests) call.
+  void Set_Roughness_Enable();
+  void Set_Diameter(bool fill_roughness);
+  void Display_Eq_L();
+  void Paint_Thermal();
+  void Set_Out_Temp();
+  void Swap_Pressures();
+  void Clear_Pipe_Inputs();  // the "Clea&r" button
+  void Clear_Components();
+  void Pipe_Picked();        // a pick of a pipe code in the pipe list
+  void Select_Tab(int tab);
+  // Labels and units of the elevation fields for an atmospheric-pressure method.
+  void Set_Patm(int code) override;
+
+  QComboBox* DAT_LST(int i) const;
+  QListWidget* COMP(int i) const;
+  QTabWidget* TB() const;
+  int Unknown_Index() const { return Solve_For_Index; }
+
+  // Values of the last calculation (psia, ft/s), for the report.
+  float Mean_Atm_Pressure = 0, In_Atm_Pressure = 0, Out_Atm_Pressure = 0, Velocity_Limit = 0;
+  // The compressibilities the last calculation used (1 until one has run).
+  float Report_Compressibility = 1, Report_Base_Compressibility = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Unit_Picked(int index) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Solve_For_Changed(int index) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  float Factor(const char* unit_class, int unit_list) const;
+  std::string Unit_Text(int unit_list) const;
+  void Apply_File(const struct Pipe_Flow_File& file);
+  void Show_Sizing_Controls(bool shown);
+  void Pick_Group();
+  void Pick_Pipe();
+  void Show_Pipe_Info();
+  void Component_Command(int command);
+  void Build_Own();
+
+  bool built_ = false;
+};
+
+QWidget* Create_CalcPipeFlow();
+
+}  // namespace kx

@@ -1,0 +1,59 @@
+// The pipe and sizing-group pickers: narrow a pipe of the loaded pipe table down by material,
+// nominal size and size/type code (or, for the pipe picker, pick the code from a full list).
+// Protocol: put the current value into the global, show the picker, and take the global back
+// only when Dialog_Flag is 0.
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace kx {
+
+std::string& Selected_Pipe_Code();
+std::string& Selected_Group();
+
+class Pipe_Picker : public QDialog {
+  Q_OBJECT
+
+ public:
+  // group_picker: the sizing-group picker (SelectGroup) instead of the pipe picker (SelectPipe).
+  explicit Pipe_Picker(bool group_picker, QWidget* parent = nullptr);
+
+  QTabWidget* TB() const { return tabs_; }
+  QComboBox* LST(int i) const { return lists_[i]; }
+  QLineEdit* DAT() const { return group_code_; }
+  QListWidget* FULL_LIST() const { return full_list_; }
+  QPushButton* CMD(int i) const;
+
+  void Apply();
+  void Cancel();
+
+ private:
+  void Material_Clicked();
+  void Size_Clicked();
+  void Code_Clicked();
+  std::string Ini_Path() const;
+  void Save_Choice() const;
+
+  bool group_;
+  QTabWidget* tabs_ = nullptr;
+  QComboBox* lists_[3] = {nullptr, nullptr, nullptr};
+  QLineEdit* group_code_ = nullptr;
+  QListWidget* full_list_ = nullptr;
+  QPushButton* apply_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* help_ = nullptr;
+};
+
+// Shows the picker modally; Dialog_Flag 0 when a choice was applied.
+void Show_Select_Pipe();
+void Show_Select_Group();
+
+}  // namespace kx

@@ -1,0 +1,302 @@
+// The Pipe Flow screen driven as an engineer drives it: Pipe > Pipe Flow, typing, picking,
+// choosing the unknown, calculating, answering its messages, saving and reopening files.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/engine/pipe_flow.h"
+#include "pipe/screens/calc_pipe_flow.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+namespace {
+
+void Add_Pipe(const char* code, const char* material, const char* size, float id, float roughness, int group) {
+  auto& t = Prop_Tables();
+  Pipe_Record r;
+  r.code.Set_Plain(code);
+  r.material.Set_Plain(material);
+  r.nominal_size.Set_Plain(size);
+  r.display = 1;
+  r.id = id;
+  r.wall = 0.237f;
+  r.od = id + 0.474f;
+  r.roughness = roughness;
+  r.efficiency = 100;
+  r.dia_factor = 1;
+  r.use_sizing = 1;
+  r.sizing_group = static_cast<std::int16_t>(group);
+  t.pipe.push_back(r);
+  t.pipe_count = static_cast<int>(t.pipe.size()) - 1;
+  Pipe_Size_Entry e;
+  e.use_sizing = 1;
+  e.sizing_group = static_cast<std::int16_t>(group);
+  e.id_inches = id;
+  e.roughness_inches = roughness;
+  e.efficiency = 1;
+  e.row = static_cast<std::int16_t>(t.pipe_count);
+  t.pipe_size_index.push_back(e);
+}
+
+class Pipe_Flow_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* sub : {"ini/", "files/", "app/", "docs/", "trash/"})
+      QDir().mkpath(QString::fromStdString(dir.File(sub)));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("trash")));
+    Folders().Ini_Dir = dir.File("ini/");
+    Folders().Files_Dir = dir.File("files/");
+    Folders().App_Dir = dir.File("app/");
+    Folders().Docs_Dir = dir.File("docs/");
+    Reset_Form_Registry();
+    Pref_Options()[1] = 0;
+    Pref_Options()[2] = 0;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    t.pipe_size_index.resize(1);
+    Add_Pipe("2 STD", "Steel", "2", 2.067f, 0.0018f, 0);
+    Add_Pipe("3 STD", "Steel", "3", 3.068f, 0.0018f, 0);
+    Add_Pipe("4 STD", "Steel", "4", 4.026f, 0.0018f, 0);
+    Add_Pipe("6 STD", "Steel", "6", 6.065f, 0.0018f, 0);
+    Add_Pipe("2 PE", "Polyethylene", "2", 1.917f, 0.00006f, 1);
+    t.pipe_loaded = true;
+    Install_Equip_Source();
+    Build_Pipe_Lists();
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
+  }
+
+  // Pipe > Pipe Flow, as the main window runs it.
+  CalcPipeFlow* Open_Screen() {
+    const Screen_Entry* e = Find_By_Menu("mnuP", 2);
+    EXPECT_TRUE(e && e->create);
+    auto* s = static_cast<CalcPipeFlow*>(e->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+
+  // A Weymouth case with the gas record a user would have set up.
+  CalcPipeFlow* Weymouth_Screen() {
+    CalcPipeFlow* s = Open_Screen();
+    Gas_Record& g = s->Screen_Gas_Record;
+    g.Base_Pressure = 14.73f;
+    g.Base_Pressure_Unit = "Psia";
+    g.Base_Pressure_Factor = 1;
+    g.Base_Temperature = 519.67f;
+    g.Base_Temperature_Unit = "Fahrenheit";
+    g.Viscosity = 0.0000069f;
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Heating_Value = 1000;
+    g.Gas_Prop_File_Name = "None";
+    g.Patm_Method = 3;
+    g.ZF_Method = 0;
+    s->Set_Patm(g.Patm_Method);
+    Select(s->LST(0), 4);
+    Pick(s->UNIT_LST(0), "Inches");
+    Pick(s->UNIT_LST(1), "Feet");
+    Pick(s->UNIT_LST(2), "Percent");
+    Pick(s->UNIT_LST(4), "CFH");
+    Pick(s->UNIT_LST(5), "Psi");
+    Pick(s->UNIT_LST(9), "Fahrenheit");
+    s->DAT_LST(0)->setEditText("4 STD");
+    s->Pipe_Picked();
+    Set(s, 1, "1000");
+    Set(s, 2, "95");
+    Set(s, 4, "100000");
+    Set(s, 5, "60");
+    Set(s, 6, "50");
+    Set(s, 7, "0");
+    Set(s, 8, "0");
+    Set(s, 9, "60");
+    Set(s, 10, "60");
+    Set(s, 19, "200");
+    return s;
+  }
+
+  static void Set(CalcPipeFlow* s, int dat, const QString& text) { s->DAT(dat)->setText(text); }
+  // Base conditions changed to entered atmospheric pressures.
+  static void Entered_Patm(CalcPipeFlow* s, const QString& in, const QString& out) {
+    s->Screen_Gas_Record.Patm_Method = 11;
+    s->Set_Patm(11);
+    Set(s, 7, in);
+    Set(s, 8, out);
+  }
+  static void Pick(QComboBox* list, const QString& text) {
+    const int i = list->findText(text, Qt::MatchFixedString);
+    QStringList all;
+    for (int j = 0; j < list->count(); ++j) all << list->itemText(j);
+    ASSERT_GE(i, 0) << text.toStdString() << " in " << all.join("|").toStdString();
+    list->setCurrentIndex(i);
+  }
+  static void Select(QComboBox* list, int code) {
+    const int i = list->findData(code);
+    ASSERT_GE(i, 0) << code;
+    list->setCurrentIndex(i);
+  }
+  static void Solve_For(CalcPipeFlow* s, int index) { QTest::mouseClick(s->CALC(index), Qt::LeftButton); }
+  static void Calculate(CalcPipeFlow* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
+  static double Value(CalcPipeFlow* s, int dat) { return Text_To_Value(s->DAT(dat)->text().toStdString()); }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<QPointer<CalcPipeFlow>> open_;
+};
+
+TEST_F(Pipe_Flow_Screen, FlowOfAWeymouthLineMatchesTheEngine) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  Solve_For(s, 4);
+  Calculate(s);
+  ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
+
+  Pipe_Flow_Args a;
+  a.Eq_Code = 4;
+  a.Unknown = std::string("Q");
+  a.D = 4.026f;
+  a.L = 1000;
+  a.E = 0.95;
+  a.P1 = 60;
+  a.P2 = 50;
+  a.Pb = 14.73f;
+  a.Tb = 519.67f;
+  a.T = 519.67f;
+  a.G = 0.6f;
+  a.Patm_In = a.Patm_Out = 14.7297f;  // sea level by the AGA method
+  ASSERT_EQ(Calc_Pipe_Flow(a), 0);
+  EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
+  EXPECT_EQ(s->DAT(102)->text().toStdString(), "10.000 Psi");
+  EXPECT_EQ(s->DAT(101)->text().toStdString(), "4.026 Inches");
+  EXPECT_FALSE(s->DAT(106)->text().isEmpty());
+}
+
+TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  Solve_For(s, 4);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown);
+  const QString flow = s->DAT(4)->text();
+  struct Row {
+    int calc;
+    int dat;
+    double expected;
+    double tol;
+  };
+  for (Row row : {Row{1, 1, 1000, 1}, Row{2, 2, 95, 0.1}, Row{5, 5, 60, 0.01}, Row{6, 6, 50, 0.01}}) {
+    Solve_For(s, row.calc);
+    Set(s, 4, flow);
+    Set(s, row.dat, "1");
+    Calculate(s);
+    ASSERT_TRUE(s->Results_Shown) << row.calc << " " << messenger.Last().text;
+    EXPECT_NEAR(Value(s, row.dat), row.expected, row.tol) << "unknown " << row.calc;
+    Set(s, row.dat, QString::number(row.expected));
+  }
+  // The diameter: solved, labelled and sized over the group.
+  Solve_For(s, 0);
+  Select(s->LST(4), 0);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_NEAR(Value(s, 0) + Text_To_Value(s->DAT_LST(0)->currentText().toStdString()), 4.026, 0.002);
+  EXPECT_TRUE(s->DAT_LST(0)->currentText().endsWith(" - (Dp Sized)")) << s->DAT_LST(0)->currentText().toStdString();
+  EXPECT_TRUE(s->DAT(107)->text().startsWith("4 STD - ")) << s->DAT(107)->text().toStdString();
+  EXPECT_EQ(s->DAT(101)->text(), "*Not Found*");
+  EXPECT_FALSE(s->LST(4)->isHidden());
+  // Choosing another unknown strips the size label back to the diameter.
+  Solve_For(s, 4);
+  EXPECT_FALSE(s->DAT_LST(0)->currentText().contains("Sized"));
+  EXPECT_TRUE(s->LST(4)->isHidden());
+}
+
+TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
+  struct Row {
+    const char* what;
+    int calc;
+    std::function<void(CalcPipeFlow*)> change;
+    std::string message;
+    int focus_dat;  // -1 the pipe field, -2 the equation list, -3 no focus check
+    bool yes = false;  // answer the roughness question with Yes
+  };
+  const std::vector<Row> rows = {
+      {"A", 4, [](CalcPipeFlow* s) { Pick(s->UNIT_LST(9), "Rankine"); Set(s, 9, "0"); Set(s, 10, "0"); },
+       "Unacceptable Average Temperature...", 9},
+      {"B", 4, [](CalcPipeFlow* s) { s->DAT_LST(0)->setEditText("0"); }, "Unacceptable Diameter Value...", -1},
+      {"C", 4, [](CalcPipeFlow* s) { Set(s, 1, "0"); }, "Unacceptable Length Value...", 1},
+      {"D", 4, [](CalcPipeFlow* s) { Set(s, 8, "1200"); }, "Length Must Be Greater Than Elevation Difference...", 1},
+      {"E", 4, [](CalcPipeFlow* s) { Set(s, 2, "0"); }, "Unacceptable Efficiency Value...", 2},
+      {"F", 6, [](CalcPipeFlow* s) { Set(s, 4, "0"); }, "Unacceptable Flow Value...", 4},
+      {"G", 4, [](CalcPipeFlow* s) { s->Screen_Gas_Record.Viscosity = 0; }, "Unacceptable Viscosity Value...", -3},
+      {"H", 4,
+       [](CalcPipeFlow* s) { Entered_Patm(s, "-1", "14.7"); },
+       "Unacceptable Atmospheric Pressure 1 Value...", 7},
+      {"I", 4,
+       [](CalcPipeFlow* s) { Entered_Patm(s, "14.7", "-1"); },
+       "Unacceptable Atmospheric Pressure 2 Value...", 8},
+      {"J", 4, [](CalcPipeFlow* s) { Set(s, 6, "70"); }, "Inlet Pressure Must Be Greater Than Outlet...", 5},
+      {"K", 4, [](CalcPipeFlow* s) { Set(s, 6, "60"); }, "Pressure Cannot Be Equal...", 5},
+      {"L", 4, [](CalcPipeFlow* s) { s->COMP(0)->addItem("P: NO SUCH PIPE  L: 10 ft"); },
+       "Unacceptable Pipe Component...", -3},
+      {"M", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 14); Set(s, 3, "0"); }, "Unacceptable Roughness Value...", 3},
+      {"N", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 14); Set(s, 3, "0.01"); },
+       "The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...", 3},
+      {"O", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 14); Set(s, 3, "5"); }, "Invalid Pipe Wall Roughness...", 3,
+       true},
+      {"tubing", 4, [](CalcPipeFlow* s) { Select(s->LST(0), 20); }, "Unacceptable Pipe Flow Equation...", -2},
+  };
+  for (const Row& row : rows) {
+    messenger.Clear();
+    CalcPipeFlow* s = Weymouth_Screen();
+    Solve_For(s, row.calc);
+    row.change(s);
+    if (row.yes) messenger.Answer(Msg_Answer::Yes);
+    Calculate(s);
+    ASSERT_FALSE(messenger.Shown().empty()) << row.what;
+    EXPECT_EQ(messenger.Last().text, row.message) << row.what;
+    EXPECT_FALSE(s->Results_Shown) << row.what;
+    QWidget* focus = row.focus_dat >= 0 ? static_cast<QWidget*>(s->DAT(row.focus_dat))
+                     : row.focus_dat == -1 ? static_cast<QWidget*>(s->DAT_LST(0))
+                     : row.focus_dat == -2 ? static_cast<QWidget*>(s->LST(0))
+                                           : nullptr;
+    if (focus) {
+      EXPECT_TRUE(focus->hasFocus() || focus->isAncestorOf(QApplication::focusWidget())) << row.what;
+    }
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+}  // namespace kx
