@@ -1,5 +1,11 @@
 #include "tables/engine/old_records.h"
 
+#include <algorithm>
+#include <span>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
 namespace kx {
 
 namespace {
@@ -12,41 +18,49 @@ void Widen(Fixed_Text<D>& dst, const Fixed_Text<S>& src) {
   for (int i = 0; i < S; ++i) dst.bytes[static_cast<size_t>(i)] = src.bytes[static_cast<size_t>(i)];
 }
 
-template <class Old>
-Reg_Record Convert_Split(const Old& o) {
-  Reg_Record r;
-  Widen(r.code, o.code);
-  Widen(r.manufacturer, o.manufacturer);
-  Widen(r.model, o.model);
-  Widen(r.body_size, o.body_size);
-  Widen(r.orifice_size, o.orifice_size);
-  r.outlet_dia = o.outlet_dia;
-  Widen(r.ds_units, o.ds_units);
-  r.control_eq = o.control_eq;
-  r.valve_factor = o.valve_factor;
-  r.control_p1 = o.control_p1;
-  r.control_p2 = o.control_p2;
-  r.control_r1 = o.control_r1;
-  r.control_r2 = o.control_r2;
-  Widen(r.control_table, o.control_table);
-  r.failed_eq = o.failed_eq;
-  r.wide_open_factor = o.wide_open_factor;
-  r.failed_p1 = o.failed_p1;
-  r.failed_p2 = o.failed_p2;
-  r.failed_r1 = o.failed_r1;
-  r.failed_r2 = o.failed_r2;
-  Widen(r.failed_table, o.failed_table);
-  r.min_differential = o.min_differential;
-  r.max_inlet = o.max_inlet;
-  r.max_control = o.max_control;
-  r.min_control = o.min_control;
-  Widen(r.p_units, o.p_units);
-  r.display = o.display;
-  Widen(r.description, o.description);
-  Widen(r.reference, o.reference);
-  Widen(r.specification, o.specification);
-  Widen(r.reserved_text, o.reserved_text);
-  return r;
+// The fields of a record in file order, for copying between layouts that differ only in
+// the widths of some texts.
+using Field_Ref = std::variant<std::int16_t*, float*, std::span<char>>;
+
+struct Collect {
+  std::vector<Field_Ref>& out;
+  void operator()(std::int16_t& v) const { out.emplace_back(&v); }
+  void operator()(float& v) const { out.emplace_back(&v); }
+  template <int W> void operator()(Fixed_Text<W>& t) const { out.emplace_back(std::span<char>(t.bytes)); }
+  template <int W> void operator()(Reserved<W>& t) const { out.emplace_back(std::span<char>(t.bytes)); }
+};
+
+template <class Rec>
+std::vector<Field_Ref> Fields_Of(Rec& rec) {
+  std::vector<Field_Ref> out;
+  Rec::For_Each_Field(rec, Collect{out});
+  return out;
+}
+
+// Copies field by field, skipping the target fields named; a text goes into a field at
+// least as wide, padded with blanks.
+template <class Old, class New>
+void Copy_Fields(const Old& old, New& out, std::initializer_list<size_t> skip = {}) {
+  Old source = old;
+  auto from = Fields_Of(source);
+  auto to = Fields_Of(out);
+  size_t i = 0;
+  for (size_t j = 0; j < to.size() && i < from.size(); ++j) {
+    if (std::find(skip.begin(), skip.end(), j) != skip.end()) continue;
+    std::visit(
+        [&](auto dst) {
+          using T = decltype(dst);
+          auto src = std::get<T>(from[i]);
+          if constexpr (std::is_same_v<T, std::span<char>>) {
+            std::fill(dst.begin(), dst.end(), ' ');
+            std::copy_n(src.begin(), std::min(src.size(), dst.size()), dst.begin());
+          } else {
+            *dst = *src;
+          }
+        },
+        to[j]);
+    ++i;
+  }
 }
 
 }  // namespace
@@ -91,35 +105,23 @@ Reg_Record Convert_Reg_Row(const Reg_Record_KX51& o) {
   return r;
 }
 
+// "KX.5.2" has no outlet diameter (the sixth field of the current row).
 Reg_Record Convert_Reg_Row(const Reg_Record_KX52& o) {
-  Reg_Record r = Convert_Split(o);
+  Reg_Record r;
+  Copy_Fields(o, r, {5});
   r.outlet_dia = 0;
   return r;
 }
 
-Reg_Record Convert_Reg_Row(const Reg_Record_KX53& o) { return Convert_Split(o); }
+Reg_Record Convert_Reg_Row(const Reg_Record_KX53& o) {
+  Reg_Record r;
+  Copy_Fields(o, r);
+  return r;
+}
 
 Fitting_Record Convert_Fitting_Row(const Fitting_Record_KX52& o) {
   Fitting_Record r;
-  Widen(r.code, o.code);
-  r.equiv_length = o.equiv_length;
-  r.equiv_dia = o.equiv_dia;
-  r.roughness = o.roughness;
-  r.efficiency = o.efficiency;
-  r.drs_units = o.drs_units;
-  r.l_units = o.l_units;
-  r.reserved1 = o.reserved1;
-  r.fitting_type = o.fitting_type;
-  r.nominal_size = o.nominal_size;
-  r.sizing_type = o.sizing_type;
-  r.sizing_group = o.sizing_group;
-  r.min_pipe_id = o.min_pipe_id;
-  r.max_pipe_id = o.max_pipe_id;
-  r.display = o.display;
-  r.description = o.description;
-  r.reference = o.reference;
-  r.specification = o.specification;
-  r.reserved2 = o.reserved2;
+  Copy_Fields(o, r);
   return r;
 }
 

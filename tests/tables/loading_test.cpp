@@ -173,6 +173,16 @@ TEST_F(Loading, RegulatorSizingTableFactorsAndOlderVersions) {
   EXPECT_EQ(r.failed_p1, 35);
   EXPECT_EQ(r.control_table.Value(), "");
 
+  Reg_Record_KX52 older;
+  older.code.Set_Plain("N52");
+  older.ds_units.Set_Plain("Inches");
+  older.min_control = 3;
+  Write(Table_Kind::Regulator, test::Table_Bytes<Reg_Record_KX52>("KX.5.2", {older}));
+  Load_Reg_Table();
+  EXPECT_EQ(Regulator_Table()[1].outlet_dia, 0);
+  EXPECT_EQ(Regulator_Table()[1].ds_units.Value(), "Inches");
+  EXPECT_EQ(Regulator_Table()[1].min_control, 3);
+
   Reg_Record_KX53 newer;
   newer.code.Set_Plain("N53");
   newer.outlet_dia = 2.5f;
