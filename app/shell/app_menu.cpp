@@ -12,33 +12,18 @@
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/form_registry.h"
 #include "app/shell/desktop.h"
 #include "app/shell/help_docs.h"
 #include "app/shell/shell_paths.h"
 #include "common/file_utils.h"
 #include "app/shell/shell_services.h"
+#include "app/shell/shell_widgets.h"
 #include "app/shell/shell_state.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 
 namespace kx {
-
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setToolTip(tip);
-  b->setAutoDefault(false);
-  return b;
-}
-
-void Clear_Tips_Unless_Wanted(QWidget* window) {
-  if (Pref_Option(3) != 0) return;
-  for (QWidget* w : window->findChildren<QWidget*>()) w->setToolTip("");
-}
-
-}  // namespace
 
 void Launch_App_Entry(int n) {
   if (n < 1 || n > App_List_Capacity) return;
@@ -92,10 +77,10 @@ App_Add::App_Add(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget
     grid->addWidget(dat_[i], i, 1);
     connect(dat_[i], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
   }
-  auto* select = Button(this, "CMD_2", "&Select Path && Name", "Click To Select Path & Name");
-  auto* close = Button(this, "CMD_1", "&Close", "Click To Exit & Save Changes");
-  auto* cancel = Button(this, "CMD_0", "Ca&ncel", "Click To Exit Without Saving Changes");
-  auto* help = Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
+  auto* select = Shell_Button(this, "CMD_2", "&Select Path && Name", "Click To Select Path & Name");
+  auto* close = Shell_Button(this, "CMD_1", "&Close", "Click To Exit & Save Changes");
+  auto* cancel = Shell_Button(this, "CMD_0", "Ca&ncel", "Click To Exit Without Saving Changes");
+  auto* help = Shell_Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
   auto* row = new QHBoxLayout;
   for (auto* b : {select, close, cancel, help}) row->addWidget(b);
   grid->addLayout(row, 2, 0, 1, 2);
@@ -104,7 +89,7 @@ App_Add::App_Add(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { Show_Help("App_Add"); });
   Place_Shell_Form(this, 80);
-  Clear_Tips_Unless_Wanted(this);
+  Clear_Tooltips(this);
   Enable_Help("App_Add", help);
 }
 
@@ -166,9 +151,9 @@ App_Del::App_Del(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget
   list_->setToolTip("Select An Application To Delete");
   inner->addWidget(list_);
   layout->addWidget(frame);
-  auto* del = Button(this, "CMD_1", "&Delete", "Click To Exit & Delete Selected Application");
-  auto* cancel = Button(this, "CMD_0", "Ca&ncel", "Click To Exit Without Deleting Application");
-  auto* help = Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
+  auto* del = Shell_Button(this, "CMD_1", "&Delete", "Click To Exit & Delete Selected Application");
+  auto* cancel = Shell_Button(this, "CMD_0", "Ca&ncel", "Click To Exit Without Deleting Application");
+  auto* help = Shell_Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
   auto* row = new QHBoxLayout;
   for (auto* b : {del, cancel, help}) row->addWidget(b);
   layout->addLayout(row);
@@ -180,7 +165,7 @@ App_Del::App_Del(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { Show_Help("App_Del"); });
   Place_Shell_Form(this, 81);
-  Clear_Tips_Unless_Wanted(this);
+  Clear_Tooltips(this);
   Enable_Help("App_Del", help);
 }
 

@@ -12,23 +12,15 @@
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
 #include "app/shell/shell_paths.h"
 #include "common/file_utils.h"
 #include "app/shell/shell_services.h"
+#include "app/shell/shell_widgets.h"
 #include "common/globals.h"
 
 namespace kx {
-
-namespace {
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setToolTip(tip);
-  b->setAutoDefault(false);
-  return b;
-}
-}  // namespace
 
 Set_Path::Set_Path(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget()) {
   setObjectName("SetPath");
@@ -57,14 +49,14 @@ Set_Path::Set_Path(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widg
   auto* frame = new QGroupBox("Select Desired Location...", this);
   frame->setObjectName("FRM_0");
   auto* frame_row = new QHBoxLayout(frame);
-  auto* browse = Button(frame, "DIR_LST", "&Browse...", "Select A Folder - It Is Saved In The Current Setting");
+  auto* browse = Shell_Button(frame, "DIR_LST", "&Browse...", "Select A Folder - It Is Saved In The Current Setting");
   frame_row->addWidget(browse);
   frame_row->addStretch();
   layout->addWidget(frame);
   auto* row = new QHBoxLayout;
-  auto* close = Button(this, "CMD_0", "&Close", "Click To Exit & Save Changes");
-  auto* cancel = Button(this, "CMD_1", "Ca&ncel", "Click To Exit Without Saving Changes");
-  auto* help = Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
+  auto* close = Shell_Button(this, "CMD_0", "&Close", "Click To Exit & Save Changes");
+  auto* cancel = Shell_Button(this, "CMD_1", "Ca&ncel", "Click To Exit Without Saving Changes");
+  auto* help = Shell_Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
   row->addStretch();
   for (auto* b : {close, cancel, help}) row->addWidget(b);
   layout->addLayout(row);
@@ -75,8 +67,7 @@ Set_Path::Set_Path(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widg
   connect(tb_, &QTabWidget::currentChanged, this, &Set_Path::Tab_Rule);
   Tab_Rule(0);
   Place_Shell_Form(this, 43, 0);
-  if (Pref_Option(3) == 0)
-    for (QWidget* w : findChildren<QWidget*>()) w->setToolTip("");
+  Clear_Tooltips(this);
   Enable_Help("SetPath", help);
 }
 

@@ -23,6 +23,7 @@
 #include "app/shell/help_docs.h"
 #include "app/shell/shell_paths.h"
 #include "app/shell/shell_services.h"
+#include "app/shell/shell_widgets.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -57,13 +58,6 @@ constexpr Pref_Caption Pref_Captions[] = {
 };
 constexpr const char* Code_Texts[4] = {"None Selected", "US DOT Part 192 - 2010", "ASME B31.8 - 2007",
                                         "CSA Z662-11 - 2012"};
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setToolTip(tip);
-  return b;
-}
 
 }  // namespace
 
@@ -150,9 +144,9 @@ Set_Pref::Set_Pref(QWidget* parent) : QWidget(parent) {
   });
 
   auto* row = new QHBoxLayout;
-  auto* close = Button(this, "CMD_1", "&Close", "Click To Exit & Save Changes");
-  auto* cancel = Button(this, "CMD_0", "Ca&ncel", "Click To Exit Without Saving Changes");
-  auto* help = Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
+  auto* close = Shell_Button(this, "CMD_1", "&Close", "Click To Exit & Save Changes");
+  auto* cancel = Shell_Button(this, "CMD_0", "Ca&ncel", "Click To Exit Without Saving Changes");
+  auto* help = Shell_Button(this, "CMD_10", "&Help", "Click To View Information For This Calculation");
   row->addStretch();
   for (auto* b : {close, cancel, help}) row->addWidget(b);
   layout->addLayout(row);
@@ -161,8 +155,7 @@ Set_Pref::Set_Pref(QWidget* parent) : QWidget(parent) {
   connect(help, &QPushButton::clicked, this, [] { Show_Help("SetPref"); });
 
   Place_Shell_Form(this, 32);
-  if (Pref_Option(3) == 0)
-    for (QWidget* w : findChildren<QWidget*>()) w->setToolTip("");
+  Clear_Tooltips(this);
   tb_->setCurrentIndex(std::clamp(Saved_Form_Tab(32), 0, 2));
   emit tb_->currentChanged(tb_->currentIndex());
   Enable_Help("SetPref", help);
