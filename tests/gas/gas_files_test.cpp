@@ -14,25 +14,7 @@
 namespace kx {
 namespace {
 
-// Points the program's folders at a temporary tree and restores them afterwards.
-class Folder_Guard {
- public:
-  explicit Folder_Guard(const test::Temp_Dir& dir) : saved_(Folders()), saved_prefs_(Pref_Options()) {
-    Folders().App_Dir = dir.Path();
-    Folders().Ini_Dir = dir.Path() + "ini/";
-    Folders().Files_Dir = dir.Path() + "files/";
-    std::filesystem::create_directories(Folders().Ini_Dir);
-    std::filesystem::create_directories(Folders().Files_Dir);
-  }
-  ~Folder_Guard() {
-    Folders() = saved_;
-    Pref_Options() = saved_prefs_;
-  }
-
- private:
-  Folder_Set saved_;
-  std::vector<int> saved_prefs_;
-};
+using Folder_Guard = test::Gas_Folders;
 
 // The Amarillo gas: 24 percentages in screen order and in equation order.
 std::string Lines(const std::vector<std::string>& lines) {

@@ -1,13 +1,40 @@
 // Gas-property files for the engine tests, written in the current layout.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "common/globals.h"
 #include "gas/engine/gas_prop_file.h"
 #include "tests/support/test_paths.h"
 
 namespace kx::test {
+
+// Points the program's folders (program, Ini, Files, Docs) into a temporary tree and
+// restores them and the preferences afterwards.
+class Gas_Folders {
+ public:
+  explicit Gas_Folders(const Temp_Dir& dir) : saved_(Folders()), saved_prefs_(Pref_Options()) {
+    Folders().App_Dir = dir.Path();
+    Folders().Ini_Dir = dir.Path() + "ini/";
+    Folders().Files_Dir = dir.Path() + "files/";
+    Folders().Docs_Dir = dir.Path() + "docs/";
+    std::filesystem::create_directories(Folders().Ini_Dir);
+    std::filesystem::create_directories(Folders().Files_Dir);
+  }
+  ~Gas_Folders() {
+    Folders() = saved_;
+    Pref_Options() = saved_prefs_;
+  }
+  Gas_Folders(const Gas_Folders&) = delete;
+  Gas_Folders& operator=(const Gas_Folders&) = delete;
+
+ private:
+  Folder_Set saved_;
+  std::vector<int> saved_prefs_;
+};
 
 // Mole percentages by screen index.
 using Screen_Percent = std::map<int, float>;

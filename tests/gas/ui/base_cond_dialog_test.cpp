@@ -17,6 +17,7 @@
 #include "gas/screens/set_base_cond.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messenger.h"
+#include "tests/gas/gas_test_support.h"
 #include "tests/support/test_paths.h"
 
 namespace kx {
@@ -25,14 +26,6 @@ namespace {
 class BaseCondDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = Folders();
-    saved_prefs_ = Pref_Options();
-    Folders().App_Dir = dir_.Path();
-    Folders().Ini_Dir = dir_.Path() + "ini/";
-    Folders().Files_Dir = dir_.Path() + "files/";
-    Folders().Docs_Dir = dir_.Path() + "docs/";
-    std::filesystem::create_directories(Folders().Ini_Dir);
-    std::filesystem::create_directories(Folders().Files_Dir);
     Gas_Prop_Contents c;
     c.Composition[SC_Methane] = 95;
     c.Composition[SC_Ethane] = 5;
@@ -44,10 +37,6 @@ class BaseCondDialog : public ::testing::Test {
     c.Specific_Heat_Ratio = 1.29f;
     c.Real_Gas_Flag = 1;
     test::Write_Bytes(Folders().Files_Dir + "pipeline.prp", Gas_Prop_Bytes(c, Gas_Prop_Header{}));
-  }
-  void TearDown() override {
-    Folders() = saved_;
-    Pref_Options() = saved_prefs_;
   }
   std::string Ini() const { return Folders().Ini_Dir + "SetBaseCond.ini"; }
   void Write_Ini(int zf, const std::string& gas = "None") {
@@ -64,8 +53,7 @@ class BaseCondDialog : public ::testing::Test {
   static Set_Base_Cond_Form& Form(QDialog& d) { return static_cast<Set_Base_Cond_Form&>(d); }
 
   test::Temp_Dir dir_;
-  Folder_Set saved_;
-  std::vector<int> saved_prefs_;
+  test::Gas_Folders folders_{dir_};
   test::Scripted_Dialogs dialogs_;
   test::Scripted_Messenger msg_;
 };
