@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +23,7 @@
 #include "app/base/recycle.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
+#include "app/shell/help_docs.h"
 #include "common/calc_file_io.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -318,8 +317,7 @@ void Calc_Screen::Form_Load() {
   Build();
   Place_Form(this, spec_.form_number, 0.5f, 0.5f, 1);
   if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
-  if (QPushButton* help = Command_Button(Command::Help))
-    help->setEnabled(File_Exists(Folders().Docs_Dir + spec_.window_name + ".pdf", 0) != 0);
+  if (QPushButton* help = Command_Button(Command::Help)) Enable_Help(spec_.window_name, help);
   std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{3});
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
@@ -397,12 +395,10 @@ void Calc_Screen::Run_Command(Command c) {
       Edit_Notes(Notes);
       break;
     case Command::Help:
-      if (help_opener) {
+      if (help_opener)
         help_opener(spec_.window_name);
-      } else {
-        QDesktopServices::openUrl(
-            QUrl::fromLocalFile(QString::fromStdString(Folders().Docs_Dir + spec_.window_name + ".pdf")));
-      }
+      else
+        Show_Help(spec_.window_name);
       break;
     case Command::Base_Conditions:
       Dialog_Flag() = -1;
