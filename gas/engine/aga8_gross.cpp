@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/engineering.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "gas/engine/gas_prop_file.h"
@@ -149,6 +150,7 @@ float Calc_AGA8_Gross(float pressure, float temperature, float base_pressure, fl
   double d = 0;
   if (!Calc_Gross_Density(P, T, B, C, d)) return Gross_No_Convergence;
   double Z = 1 + B * d + C * d * d;
+  if (!std::isfinite(Z) || !std::isfinite(M)) throw Engineering_Fault("gross-method compressibility of this gas");
   density = static_cast<float>(M * pressure / (Z * 10.73164 * temperature));
   return static_cast<float>(Z);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/engineering.h"
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/aga8_gross.h"
 #include "gas/engine/gerg88.h"
@@ -14,16 +15,28 @@ double Calc_Log10(double x) { return x <= 0 ? 9E+32 : std::log(x) / std::log(10.
 
 float Calc_Z_Unity(float /*pressure*/) { return 1.0f; }
 
+namespace {
+// A value no formula can give (a division by zero, the root of a negative number) is a
+// calculation fault: the calculating screen reports it as its calculation error.
+double Finite(double value, const char* what) {
+  if (!std::isfinite(value)) throw Engineering_Fault(what);
+  return value;
+}
+}  // namespace
+
 float Calc_Z_GPSA(float pressure, float specific_gravity, float temperature) {
   if (temperature < 0) return 1.0f;
   if (pressure <= 100) return 1.0f;
+  if (temperature == 0) throw Engineering_Fault("GPSA compressibility at a temperature of zero");
   double p = pressure, sg = specific_gravity, t = temperature;
   return static_cast<float>(1.0 / (1.0 + 344400.0 * p * std::pow(10.0, 1.785 * sg) / std::pow(t, 3.825)));
 }
 
 float Calc_Sonic_Velocity(float k, float temperature, float specific_gravity) {
   if (temperature <= 0) return 999999.0f;
-  return static_cast<float>(223.0 * std::sqrt(static_cast<double>(k) * temperature / (28.96256 * specific_gravity)));
+  double ratio = static_cast<double>(k) * temperature / (28.96256 * specific_gravity);
+  if (!(ratio >= 0) || specific_gravity == 0) throw Engineering_Fault("sonic velocity of this gas");
+  return static_cast<float>(Finite(223.0 * std::sqrt(ratio), "sonic velocity of this gas"));
 }
 
 float Calc_Patm(float elevation1, float elevation2, std::int16_t method) {
@@ -33,20 +46,27 @@ float Calc_Patm(float elevation1, float elevation2, std::int16_t method) {
     case 1:
       if (x == 0) return 14.73f;
       [[fallthrough]];
-    case 6: p = (56267 - x) * 14.55 / (x + 55545); break;
+    case 6:
+      if (x + 55545 == 0) throw Engineering_Fault("atmospheric pressure at this elevation");
+      p = (56267 - x) * 14.55 / (x + 55545);
+      break;
     case 2: p = 14.69 * std::pow((288.15 - 0.0019811 * x) / 288.15, 5.256); break;
-    case 3: p = (55457 - x) * 14.54 / (x + 54735); break;
+    case 3:
+      if (x + 54735 == 0) throw Engineering_Fault("atmospheric pressure at this elevation");
+      p = (55457 - x) * 14.54 / (x + 54735);
+      break;
     case 4: p = std::pow(10.0, Calc_Log10(14.696) - 0.0000157 * x); break;
     case 5: p = 14.696 * std::pow(1 - 0.00000686 * x, 5.2554); break;
     case 7: p = 14.696 * std::pow(1 - 0.0000068754 * x, 5.2559); break;
     default: return 0.0f;
   }
-  return static_cast<float>(p);
+  return static_cast<float>(Finite(p, "atmospheric pressure at this elevation"));
 }
 
-float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
-              float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
-              float& density, std::int16_t& violation_ignored, std::int16_t check_limits) {
+namespace {
+float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
+               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
+               float& density, std::int16_t& violation_ignored, std::int16_t check_limits) {
   switch (method) {
     case ZF_AGA8_Detail:
       return static_cast<float>(Calc_AGA8_Detail(pressure, temperature, gas_file, density, check_limits));
@@ -74,6 +94,16 @@ float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, f
                                              method == ZF_GPA2172_Simple ? 0 : 1, violation_ignored));
     default: return 1.0f;
   }
+}
+
+}  // namespace
+
+float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
+              float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
+              float& density, std::int16_t& violation_ignored, std::int16_t check_limits) {
+  float z = Dispatch(method, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
+                     temperature, gas_file, density, violation_ignored, check_limits);
+  return static_cast<float>(Finite(z, "compressibility of this gas"));
 }
 
 }  // namespace kx

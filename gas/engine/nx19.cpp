@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/engineering.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "gas/engine/gas_prop_file.h"
@@ -153,6 +154,9 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
   F pi = F((adjusted_pressure + 14.7) / 1000);
   F tau = F(adjusted_temperature / 500.0);
   F Z = NX19_Z_Of(pi, tau);
+  // A zero denominator of the factors or a root of a negative number is a calculation fault.
+  if (!std::isfinite(Z) || !std::isfinite(pi) || !std::isfinite(tau))
+    throw Engineering_Fault("NX-19 compressibility of this gas");
   if (Z == 0) return fail("Pressure Or Temperature Out Of Range...");
   return Z;
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/engineering.h"
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gerg88.h"
@@ -75,6 +76,18 @@ TEST(CalcZF, LogAndSonicVelocity) {
   EXPECT_NEAR(Calc_Log10(1000), 3, 1e-12);
   EXPECT_NEAR(Calc_Sonic_Velocity(1.3f, 519.67f, 0.6f), 1390, 1);
   EXPECT_EQ(Calc_Sonic_Velocity(1.3f, 0, 0.6f), 999999.0f);
+}
+
+TEST(CalcZF, ArithmeticFaultsReachTheCalculatingScreen) {
+  // What no formula can give becomes the screen's calculation error, never a number.
+  EXPECT_THROW(Calc_Z_GPSA(500, 0.6f, 0), Engineering_Fault);
+  EXPECT_THROW(Calc_Patm(-54735, -54735, 3), Engineering_Fault);
+  EXPECT_THROW(Calc_Patm(-55545, -55545, 6), Engineering_Fault);
+  EXPECT_THROW(Calc_Sonic_Velocity(1.3f, 519.67f, 0), Engineering_Fault);
+  EXPECT_THROW(Calc_Sonic_Velocity(-1.3f, 519.67f, 0.6f), Engineering_Fault);
+  float sg = 0.6f, density = 0;
+  std::int16_t flag = 0;
+  EXPECT_THROW(Calc_ZF(ZF_GPSA, 500, 14.7f, 14.73f, 519.67f, sg, 0, "None", density, flag, 1), Engineering_Fault);
 }
 
 TEST(CalcZF, EveryMethodThroughOneGasFile) {
