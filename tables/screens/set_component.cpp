@@ -21,6 +21,7 @@
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/calc_file_io.h"
+#include "pipe/screens/select_pipe.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -42,8 +43,15 @@ int& Relief_Branch_Mode() {
 
 namespace {
 
-Code_Picker& Pipe_Picker() {
-  static Code_Picker picker;
+// The pipe picker of the pipe area unless another was installed.
+Code_Picker& Component_Pipe_Picker() {
+  static Code_Picker picker = [](std::string& code) {
+    Selected_Pipe_Code() = code;
+    Show_Select_Pipe();
+    if (Dialog_Flag() != 0) return false;
+    code = Selected_Pipe_Code();
+    return true;
+  };
   return picker;
 }
 Code_Picker& Fitting_Picker() {
@@ -178,7 +186,7 @@ class Set_Component_Dialog : public QDialog {
 
   void Command(int index) {
     switch (index) {
-      case 14: Pick(Pipe_Picker(), pipe_); break;
+      case 14: Pick(Component_Pipe_Picker(), pipe_); break;
       case 2: Pick(Fitting_Picker(), fitting_); break;
       case 15: Show_Data(2, Find_Pipe_Index(Text_Of(pipe_))); break;
       case 3: Show_Data(5, Get_List_Data(fitting_)); break;
@@ -317,7 +325,7 @@ class Set_Component_Dialog : public QDialog {
 
 }  // namespace
 
-void Set_Component_Pipe_Picker(Code_Picker picker) { Pipe_Picker() = std::move(picker); }
+void Set_Component_Pipe_Picker(Code_Picker picker) { Component_Pipe_Picker() = std::move(picker); }
 void Set_Component_Fitting_Picker(Code_Picker picker) { Fitting_Picker() = std::move(picker); }
 
 void Show_Set_Component(bool segment_tab, bool fitting_tab, bool editing) {

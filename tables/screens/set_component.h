@@ -18,8 +18,8 @@ std::string& Component_Entry_Text();
 int& Relief_Branch_Mode();
 
 // The pipe and fitting pickers behind the "?" buttons: given the current code, true with the
-// chosen code when one was picked. Installed by the areas that own the pickers; without one
-// the button does nothing.
+// chosen code when one was picked. The pipe picker is the pipe area's SelectPipe; the
+// fitting picker is installed by the area that owns it (until then its button does nothing).
 using Code_Picker = std::function<bool(std::string& code)>;
 void Set_Component_Pipe_Picker(Code_Picker picker);
 void Set_Component_Fitting_Picker(Code_Picker picker);

@@ -187,3 +187,30 @@ TEST_F(Table_Dialogs, ComponentLastInputsRestoreTheLengthAndOlderFilesSetQuantit
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Table_Dialogs, PickerAndDataButtons) {
+  Set_Component_Pipe_Picker([](std::string& code) {
+    EXPECT_EQ(code, "typed");
+    code = "2 STL SCH40";
+    return true;
+  });
+  QListWidget list;
+  dialogs.Answer([this](QDialog& d) {
+    Control<QComboBox>(d, Role::LST, 0)->setEditText("typed");
+    Click(d, 14);
+    EXPECT_EQ(Control<QComboBox>(d, Role::LST, 0)->currentText().toStdString(), "2 STL SCH40");
+    Click(d, 15);  // no pipe table: no data for the code
+    EXPECT_EQ(msg.Texts().back(), "No Data Available For This Size/Type Code...");
+    Click(d, 0);
+    return d.result();
+  });
+  Prop_Tables().pipe_loaded = true;
+  Add_Component(&list, 1, 1);
+  Set_Component_Pipe_Picker(nullptr);
+}
+
+}  // namespace
+}  // namespace kx
