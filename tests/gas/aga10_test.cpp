@@ -182,6 +182,34 @@ TEST(ThermProps, AllPropertiesOfAPipelineGas) {
   EXPECT_EQ(untouched, "x");
 }
 
+TEST(ThermProps, SelectorRunsItsOperationsAndChecksStopEarly) {
+  test::Temp_Dir dir;
+  Gas_Record rec = Record_For(test::Write_Prp(dir, "g.prp", test::AGA8_Example_Gas(0)));
+  float H = 0, S = 5, Cv = 7, Cp = 9, JT = 0;
+  std::string props, summary;
+  float r = Calc_Therm_Props(1, 1, 800, 519.67f, 0.9f, 1, 2, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_EQ(r, H);
+  EXPECT_EQ(S, 0);  // set by the successful load
+  EXPECT_EQ(Cv, 7);
+  EXPECT_EQ(Cp, 9);
+  EXPECT_EQ(props.find("Ideal Specific Enthalpy (Ho) = "), 0u);
+  EXPECT_NE(summary.find("Joule-Thomson Coefficient = "), std::string::npos);
+
+  test::Scripted_Messenger msg;
+  float H2 = 3;
+  std::string kept = "kept";
+  EXPECT_EQ(Calc_Therm_Props(1, 99, 800, 860.1f, 0.9f, 1, 2, 14.7f, rec, H2, S, Cv, Cp, JT, kept, kept), -1);
+  EXPECT_EQ(msg.Last().text, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+  EXPECT_EQ(H2, 3);
+  EXPECT_EQ(kept, "kept");
+  EXPECT_EQ(S, 0);
+  EXPECT_EQ(Calc_Therm_Props(1, 99, 800, 519.67f, 0.9f, 1, 2, 14.7f, Record_For("None"), H2, S, Cv, Cp, JT, kept,
+                             kept),
+            0);
+  EXPECT_EQ(S, -1);
+  EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File None...");
+}
+
 TEST(ThermProps, CpOfTheTwentyOneComponentGasResidualPart) {
   // AGA Report No. 8 Part 1 (2017), 21-component test gas at 400 K and 50 MPa: Cp - Cv
   // depends on the equation of state alone (58.54617672 - 39.12076154 J/(mol K)).
