@@ -1,6 +1,9 @@
 #include "app/shell/literature_refs.h"
 
 #include <initializer_list>
+#include <stdexcept>
+
+#include "tables/engine/prop_tables.h"
 
 namespace kx {
 
@@ -100,6 +103,13 @@ std::string Relief_Code_Ref(int code) {
                   {{14}, "Anderson Greenwood & Co, Catalog 90/9000-US.96, 03/1997"},
                   {{17}, "Grove Model 83 Flexflo, Bulletin 83-SIZE, 11/1994."}},
                  code);
+}
+
+std::string Relief_Eq_Ref(int row) {
+  const auto& table = Relief_Table();
+  if (row < 0 || row >= static_cast<int>(table.size()))
+    throw std::out_of_range("relief-valve row " + std::to_string(row) + " is not loaded");
+  return Relief_Code_Ref(table[static_cast<size_t>(row)].equation);
 }
 
 }  // namespace kx

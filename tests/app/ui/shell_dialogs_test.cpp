@@ -17,6 +17,7 @@
 #include "app/shell/set_pref.h"
 #include "app/shell/support_mail.h"
 #include "shell_fixture.h"
+#include "tables/engine/prop_tables.h"
 
 namespace kx::test {
 namespace {
@@ -287,6 +288,14 @@ TEST(ShellLiteratureRefs, CodesGiveTheirCitations) {
       {Relief_Code_Ref, 17, "Grove Model 83 Flexflo, Bulletin 83-SIZE, 11/1994."},
   };
   for (const Case& c : cases) EXPECT_EQ(c.ref(c.code), c.text) << c.code;
+
+  // A relief row cites its own equation; a row that is not loaded is a fault for the report.
+  auto saved = Prop_Tables().relief;
+  Prop_Tables().relief.assign(3, Relief_Record{});
+  Prop_Tables().relief[1].equation = 13;
+  EXPECT_EQ(Relief_Eq_Ref(1), "American Petroleum Institute, API-520.");
+  EXPECT_THROW(Relief_Eq_Ref(3), std::out_of_range);
+  Prop_Tables().relief = saved;
 }
 
 }  // namespace

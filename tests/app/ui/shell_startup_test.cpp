@@ -119,6 +119,25 @@ TEST_F(ShellStartup, OpenScreensAreRecordedOncePerForm) {
   EXPECT_EQ(lines[86], " 20 ");
 }
 
+TEST_F(ShellStartup, ScreensOpenAtShutDownAreReopenedByTheirMenuCommands) {
+  auto w = Start("/NO_NOTICE");
+  w->Run_Command("mnugp", 28);  // Gas Properties > Average Temperature
+  ASSERT_EQ(w->Mdi()->subWindowList().size(), 1);
+  EXPECT_TRUE(w->close());
+  w.reset();
+  auto again = Start("/NO_NOTICE");
+  ASSERT_EQ(again->Mdi()->subWindowList().size(), 1);
+  EXPECT_EQ(again->Mdi()->subWindowList()[0]->widget()->objectName(), "CalcTAve");
+  // With the switch off nothing is reopened, but the list is still written.
+  Pref_Options()[6] = 0;
+  EXPECT_TRUE(again->close());
+  auto third = Start("/NO_NOTICE");
+  EXPECT_TRUE(third->Mdi()->subWindowList().isEmpty());
+  third->Run_Command("mnugp", 28);
+  EXPECT_TRUE(third->close());
+  EXPECT_EQ(Lines(Ini())[83], " 1 ");
+}
+
 TEST_F(ShellStartup, ARefusingChildCancelsTheWholeClosing) {
   auto w = Start("/NO_NOTICE");
   Show(new Child(1, true));
