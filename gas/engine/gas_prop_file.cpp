@@ -145,17 +145,24 @@ int& Gas_Prop_Recheck_Ms() {
   return ms;
 }
 
+namespace {
+struct Kept_Entry {
+  gas::File_Stamp stamp;
+  std::chrono::steady_clock::time_point checked;
+  std::shared_ptr<const Gas_Prop_Contents> contents;
+};
+std::mutex lock;
+std::map<std::string, Kept_Entry> kept;
+}  // namespace
+
+void Gas_Prop_File_Changed(const std::string& name) {
+  std::lock_guard<std::mutex> g(lock);
+  kept.erase(Gas_Prop_Path(name));
+}
+
 std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   if (!gas::Names_A_File(name)) return nullptr;
   std::string path = Gas_Prop_Path(name);
-
-  struct Entry {
-    gas::File_Stamp stamp;
-    std::chrono::steady_clock::time_point checked;
-    std::shared_ptr<const Gas_Prop_Contents> contents;
-  };
-  static std::mutex lock;
-  static std::map<std::string, Entry> kept;
   auto now = std::chrono::steady_clock::now();
   {
     // Asking the file system costs more than the whole compressibility calculation: a copy
@@ -183,7 +190,7 @@ std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   if (!bytes) return nullptr;
   auto parsed = std::make_shared<Gas_Prop_Contents>(Parse_Gas_Prop(*bytes));
   std::lock_guard<std::mutex> g(lock);
-  kept[path] = Entry{*stamp, now, parsed};
+  kept[path] = Kept_Entry{*stamp, now, parsed};
   return parsed;
 }
 

@@ -54,6 +54,9 @@ Gas_Prop_Contents Parse_Gas_Prop(std::string_view bytes);
 // more than Gas_Prop_Recheck_Ms() milliseconds ago.
 std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name);
 int& Gas_Prop_Recheck_Ms();
+// Drops the kept copy of a file: a writer of gas-property files calls it after saving, so that
+// the next calculation reads the new contents at once.
+void Gas_Prop_File_Changed(const std::string& name);
 
 // Returns 1 and fills the receivers from a gas-property file of a known version, 0 otherwise.
 // A truncated or damaged file gives 0 and leaves every receiver as it was; a file of unknown

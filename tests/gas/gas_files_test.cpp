@@ -137,6 +137,12 @@ TEST(GasPropFile, KeptCopyFollowsAChangedFile) {
   std::filesystem::remove(file);
   EXPECT_FALSE(Gas_Prop_Of(file));
   Gas_Prop_Recheck_Ms() = saved;
+  // Within the recheck interval a writer's notice makes the new contents count at once.
+  test::Write_Prp(dir, "g.prp", {{SC_Methane, 100}});
+  ASSERT_TRUE(Gas_Prop_Of(file));
+  test::Write_Prp(dir, "g.prp", {{SC_Methane, 80}, {SC_Ethane, 20}});
+  Gas_Prop_File_Changed(file);
+  EXPECT_EQ(Gas_Prop_Of(file)->Composition[SC_Methane], 80);
 }
 
 std::string Base_File(const std::string& p, const std::string& p_unit, const std::string& t, const std::string& t_unit,
