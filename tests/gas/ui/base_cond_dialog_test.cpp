@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -218,6 +219,49 @@ TEST_F(BaseCondDialog, NoFileGivesEmptyFieldsAndClearResets) {
   EXPECT_EQ(back.Version, 50);
   EXPECT_EQ(back.Values[0].value_or(-1), 0);
   EXPECT_EQ(back.ZF_Method.value_or(-9), 0);
+}
+
+TEST_F(BaseCondDialog, OpenAndSaveCopies) {
+  Write_Ini(8);
+  std::string ini_before = test::Read_Bytes(Ini());
+  std::string old_copy = dir_.File("old.bsc"), good_copy = dir_.File("Good.bsc"), saved_copy = dir_.File("saved.bsc");
+  test::Write_Bytes(old_copy, "KX40_BASE\r\n 2 \r\n");
+  {
+    Base_Cond_Data d;
+    d.Values = {14.65, 15, 0.0108, 0.58, 1.3, 990};
+    d.Units = {std::string("Psi (Abs)"), std::string("Celsius"), std::string("Centipoise"), std::string("Btu/cf")};
+    d.Gas_File = std::string("None");
+    d.Patm_Method = 3;
+    d.ZF_Method = 8;
+    test::Write_Bytes(good_copy, Base_Cond_Bytes(d));
+  }
+  auto choose = [](const std::string& path) {
+    return [path](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+      return int(QDialog::Accepted);
+    };
+  };
+  std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
+  auto& f = *static_cast<Set_Base_Cond_Form*>(w.get());
+  // An older copy is refused and the open dialog comes back; cancelling it changes nothing.
+  dialogs_.Answer(choose(old_copy));
+  dialogs_.Reject();
+  f.CMD[2]->click();
+  EXPECT_EQ(msg_.Last().text, "Incorrect File Type...");
+  EXPECT_EQ(dialogs_.Shown().size(), 2u);
+  EXPECT_EQ(f.windowTitle(), "Base Conditions...");
+  // A current copy fills the dialog and names the caption.
+  dialogs_.Answer(choose(good_copy));
+  f.CMD[2]->click();
+  EXPECT_EQ(f.DAT[0]->text(), "14.650");
+  EXPECT_EQ(f.UNIT_LST[1]->currentText(), "Celsius");
+  EXPECT_EQ(Get_List_Data(f.LST[1]), 3);
+  EXPECT_EQ(f.windowTitle().toStdString(), "Base Conditions - " + QString::fromStdString(good_copy).toLower().toStdString() + "...");
+  // Save writes the copy only.
+  dialogs_.Answer(choose(saved_copy));
+  f.CMD[3]->click();
+  EXPECT_EQ(Parse_Base_Cond(test::Read_Bytes(saved_copy)).Values[0].value_or(0), 14.65);
+  EXPECT_EQ(test::Read_Bytes(Ini()), ini_before);
 }
 
 }  // namespace
