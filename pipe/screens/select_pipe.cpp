@@ -64,7 +64,7 @@ std::string& Selected_Group() {
   return group;
 }
 
-Pipe_Picker::Pipe_Picker(bool group_picker, QWidget* parent) : QDialog(parent), group_(group_picker) {
+Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDialog(parent), group_(group_picker) {
   setObjectName(group_ ? QStringLiteral("SelectGroup") : QStringLiteral("SelectPipe"));
   setWindowTitle(group_ ? QStringLiteral("Sizing Group Selection...") : QStringLiteral("Pipe Selection..."));
   Dialog_Flag() = 0;
@@ -130,17 +130,17 @@ Pipe_Picker::Pipe_Picker(bool group_picker, QWidget* parent) : QDialog(parent), 
   layout->addWidget(tabs_);
   layout->addLayout(buttons);
 
-  connect(apply_, &QPushButton::clicked, this, &Pipe_Picker::Apply);
-  connect(cancel_, &QPushButton::clicked, this, &Pipe_Picker::Cancel);
+  connect(apply_, &QPushButton::clicked, this, &Select_Pipe_Dialog::Apply);
+  connect(cancel_, &QPushButton::clicked, this, &Select_Pipe_Dialog::Cancel);
   connect(help_, &QPushButton::clicked, this, [this] {
     // The guide opens beside the dialog, which closes leaving the caller's value.
     Show_Help(objectName().toStdString());
     Close_Form(this, group_ ? Group_Form : Pipe_Form, tabs_->currentIndex(), 1);
     reject();
   });
-  connect(lists_[0], &QComboBox::currentIndexChanged, this, &Pipe_Picker::Material_Clicked);
-  connect(lists_[1], &QComboBox::currentIndexChanged, this, &Pipe_Picker::Size_Clicked);
-  connect(lists_[2], &QComboBox::currentIndexChanged, this, &Pipe_Picker::Code_Clicked);
+  connect(lists_[0], &QComboBox::currentIndexChanged, this, &Select_Pipe_Dialog::Material_Clicked);
+  connect(lists_[1], &QComboBox::currentIndexChanged, this, &Select_Pipe_Dialog::Size_Clicked);
+  connect(lists_[2], &QComboBox::currentIndexChanged, this, &Select_Pipe_Dialog::Code_Clicked);
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     for (int i = 0; i < 2; ++i) tabs_->widget(i)->setEnabled(i == tab);
   });
@@ -187,7 +187,7 @@ Pipe_Picker::Pipe_Picker(bool group_picker, QWidget* parent) : QDialog(parent), 
   Set_Pointer(0);
 }
 
-QPushButton* Pipe_Picker::CMD(int i) const {
+QPushButton* Select_Pipe_Dialog::CMD(int i) const {
   switch (i) {
     case 0: return apply_;
     case 1: return cancel_;
@@ -196,11 +196,11 @@ QPushButton* Pipe_Picker::CMD(int i) const {
   }
 }
 
-std::string Pipe_Picker::Ini_Path() const {
+std::string Select_Pipe_Dialog::Ini_Path() const {
   return Folders().Ini_Dir + (group_ ? "SelectGroup.ini" : "SelectPipe.ini");
 }
 
-void Pipe_Picker::Save_Choice() const {
+void Select_Pipe_Dialog::Save_Choice() const {
   Calc_Writer w;
   w.Line(lists_[0]->currentText().toStdString());
   w.Line(lists_[1]->currentText().toStdString());
@@ -208,7 +208,7 @@ void Pipe_Picker::Save_Choice() const {
   Write_File_Safely(Ini_Path(), w.Bytes());  // a choice that cannot be remembered is no error
 }
 
-void Pipe_Picker::Material_Clicked() {
+void Select_Pipe_Dialog::Material_Clicked() {
   Set_Pointer(-1);
   lists_[1]->blockSignals(true);
   lists_[1]->clear();
@@ -226,7 +226,7 @@ void Pipe_Picker::Material_Clicked() {
   Set_Pointer(0);
 }
 
-void Pipe_Picker::Size_Clicked() {
+void Select_Pipe_Dialog::Size_Clicked() {
   Set_Pointer(-1);
   lists_[2]->blockSignals(true);
   lists_[2]->clear();
@@ -248,7 +248,7 @@ void Pipe_Picker::Size_Clicked() {
   Set_Pointer(0);
 }
 
-void Pipe_Picker::Code_Clicked() {
+void Select_Pipe_Dialog::Code_Clicked() {
   if (!group_) return;
   group_code_->clear();
   const std::string code = lists_[2]->currentText().toStdString();
@@ -262,7 +262,7 @@ void Pipe_Picker::Code_Clicked() {
   }
 }
 
-void Pipe_Picker::Apply() {
+void Select_Pipe_Dialog::Apply() {
   const bool first_tab = tabs_->currentIndex() == 0;
   const std::string chosen = first_tab ? (group_ ? group_code_->text() : lists_[2]->currentText()).toStdString()
                                        : (full_list_->currentItem() ? full_list_->currentItem()->text().toStdString()
@@ -285,19 +285,19 @@ void Pipe_Picker::Apply() {
   accept();
 }
 
-void Pipe_Picker::Cancel() {
+void Select_Pipe_Dialog::Cancel() {
   Dialog_Flag() = -1;
   Close_Form(this, group_ ? Group_Form : Pipe_Form, tabs_->currentIndex(), 1);
   reject();
 }
 
 void Show_Select_Pipe() {
-  Pipe_Picker picker(false, Main_Window_Widget());
+  Select_Pipe_Dialog picker(false, Main_Window_Widget());
   Run_Modal(picker);
 }
 
 void Show_Select_Group() {
-  Pipe_Picker picker(true, Main_Window_Widget());
+  Select_Pipe_Dialog picker(true, Main_Window_Widget());
   Run_Modal(picker);
 }
 

@@ -19,12 +19,12 @@ namespace kx {
 std::string& Selected_Pipe_Code();
 std::string& Selected_Group();
 
-class Pipe_Picker : public QDialog {
+class Select_Pipe_Dialog : public QDialog {
   Q_OBJECT
 
  public:
   // group_picker: the sizing-group picker (SelectGroup) instead of the pipe picker (SelectPipe).
-  explicit Pipe_Picker(bool group_picker, QWidget* parent = nullptr);
+  explicit Select_Pipe_Dialog(bool group_picker, QWidget* parent = nullptr);
 
   QTabWidget* TB() const { return tabs_; }
   QComboBox* LST(int i) const { return lists_[i]; }

@@ -16,11 +16,19 @@
 
 #include <cmath>
 
+#include <QProcess>
+#include <filesystem>
+
 #include "app/base/app_context.h"
+#include "common/dll_print.h"
+#include "report/engine/print_settings.h"
+#include "report/qt/printers.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "app/base/combo_lists.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "support/scripted_dialogs.h"
@@ -296,6 +304,170 @@ TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
     s->close();
     QApplication::processEvents();
   }
+}
+
+TEST_F(Pipe_Flow_Screen, FaultsMended) {
+  // An outlet that its elevation lifts above the inlet pressure carries no forward flow.
+  CalcPipeFlow* s = Weymouth_Screen();
+  Solve_For(s, 4);
+  Pick(s->UNIT_LST(5), "Psi (Abs)");
+  Set(s, 1, "2000");
+  Set(s, 5, "15.3");
+  Set(s, 6, "15");
+  Set(s, 8, "1000");
+  Calculate(s);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Inlet Pressure Must Be Greater Than Outlet...");
+  EXPECT_FALSE(s->Results_Shown);
+
+  // Entered atmospheric pressures are pressures, not elevations: 14.7 and 12.0 psia would be a
+  // 2.7 ft climb over a 1 ft line.
+  messenger.Clear();
+  Set(s, 8, "0");
+  Set(s, 1, "1");
+  Pick(s->UNIT_LST(5), "Psi");
+  Set(s, 5, "60");
+  Set(s, 6, "50");
+  Entered_Patm(s, "14.7", "12");
+  Pick(s->UNIT_LST(7), "Psi (Abs)");
+  Calculate(s);
+  ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_FLOAT_EQ(s->In_Atm_Pressure, 14.7f);
+  EXPECT_FLOAT_EQ(s->Out_Atm_Pressure, 12.0f);
+  Pipe_Flow_Args a;
+  a.Eq_Code = 4;
+  a.Unknown = std::string("Q");
+  a.D = 4.026f;
+  a.L = 1;
+  a.E = 0.95;
+  a.P1 = 60;
+  a.P2 = 50;
+  a.Pb = 14.73f;
+  a.Tb = 519.67f;
+  a.T = 519.67f;
+  a.G = 0.6f;
+  a.Patm_In = 14.7;
+  a.Patm_Out = 12;
+  ASSERT_EQ(Calc_Pipe_Flow(a), 0);
+  EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
+}
+
+TEST_F(Pipe_Flow_Screen, CopiedScreenSolvesForItsUnderlinedLabel) {
+  Pref_Options()[2] = 1;
+  CalcPipeFlow* first = Weymouth_Screen();
+  Solve_For(first, 4);
+  first->Form_Deactivate();
+  CalcPipeFlow* second = Open_Screen();
+  second->repaint();
+  QApplication::processEvents();
+  EXPECT_TRUE(second->CALC(4)->font().underline());
+  EXPECT_EQ(second->Unknown_Index(), 4);
+  Pref_Options()[2] = 0;
+}
+
+TEST_F(Pipe_Flow_Screen, SavedCalculationReopensAsItWas) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  Solve_For(s, 1);
+  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
+  Select(s->LST(2), 4);
+  s->Notes.Calc_Title = "Main street";
+  const std::string path = dir.File("files/main.clc");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  EXPECT_EQ(test::Read_Bytes(path).rfind("KX52_CLC\r\n", 0), 0u);
+
+  CalcPipeFlow* t = Open_Screen();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->Unknown_Index(), 1);
+  EXPECT_TRUE(t->CALC(1)->font().underline());
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), "4 STD");
+  EXPECT_EQ(Value(t, 4), Value(s, 4));
+  EXPECT_EQ(t->DAT(5)->text(), "60.000");
+  EXPECT_EQ(Get_List_Data(t->LST(0)), 4);
+  EXPECT_EQ(Get_List_Data(t->LST(2)), 4);
+  EXPECT_FALSE(t->LBL(12)->isHidden());  // the method's fields are shown
+  EXPECT_EQ(t->COMP(0)->count(), 1);
+  EXPECT_EQ(t->TB()->tabText(1), "Other &Data (1)");
+  EXPECT_EQ(t->UNIT_LST(5)->currentText(), "Psi");
+  EXPECT_EQ(t->Screen_Gas_Record, s->Screen_Gas_Record);
+  EXPECT_EQ(t->Notes.Calc_Title, "Main street");
+  EXPECT_FALSE(t->Results_Shown);
+}
+
+TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
+  struct Row {
+    const char* file;
+    int unknown;
+    int equation;
+    int components;
+  };
+  for (Row row : {Row{"kx51.clc", 6, 4, 2}, Row{"kx50.clc", 6, 4, 2}, Row{"kx41.clc", 4, 6, 2},
+                  Row{"kx40.clc", 4, 6, 2}, Row{"kx31.clc", 5, 3, 0}, Row{"kx30.clc", 5, 3, 0},
+                  Row{"kx20.clc", 6, 3, 0}}) {
+    CalcPipeFlow* s = Weymouth_Screen();
+    s->Notes.Project_ID = "kept?";
+    ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/" + row.file)) << row.file;
+    EXPECT_EQ(s->Unknown_Index(), row.unknown) << row.file;
+    EXPECT_EQ(Get_List_Data(s->LST(0)), row.equation) << row.file;
+    EXPECT_EQ(s->COMP(0)->count(), row.components) << row.file;
+    EXPECT_EQ(s->DAT_LST(0)->currentText(), "4 STD") << row.file;
+    EXPECT_NEAR(Value(s, 1), 1000, 1e-9) << row.file;
+    const bool older = std::string(row.file) < "kx50";
+    if (older) {
+      EXPECT_EQ(s->Notes.Project_ID, "") << row.file;
+      // 600 ft/s in the unit shown, converted once: the calculation reads 600 ft/s back.
+      const float factor = Get_Unit_Factor("VELUS", s->UNIT_LST(100)->currentText().toStdString());
+      EXPECT_NEAR(Value(s, 19) * factor, 600, 0.01) << row.file;
+    }
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
+  // A velocity unit other than feet per second.
+  CalcPipeFlow* s = Weymouth_Screen();
+  ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx31.clc"));
+  EXPECT_EQ(s->UNIT_LST(100)->currentText().toUpper(), "METERS/SEC");
+  EXPECT_NEAR(Value(s, 19), 600 / Get_Unit_Factor("VELUS", "Meters/sec"), 0.001);
+  EXPECT_LT(Value(s, 19), 200);
+}
+
+TEST_F(Pipe_Flow_Screen, ReportToPdf) {
+  auto& settings = Print_Settings();
+  settings[0] = std::string("Sans Serif");
+  settings[1] = 10.0;
+  for (int i = 2; i <= 7; ++i) settings[static_cast<size_t>(i)] = 1.0;
+  settings[8] = std::string("Inches");
+  for (int i = 9; i < Print_Settings_Count; ++i) settings[static_cast<size_t>(i)] = 0.0;
+  Settings().Printer_Name = Pdf_Printer_Name;
+  ASSERT_TRUE(Select_Current_Printer(Pdf_Printer_Name));
+  Apply_Print_Settings();
+  const std::string pdf = dir.File("pipe.pdf");
+  Pdf_Output_File() = pdf;
+  DLL_PRINT::Set_Library_Dir(std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
+
+  CalcPipeFlow* s = Weymouth_Screen();
+  s->Screen_Gas_Record.ZF_Method = 8;  // GPSA, so that the factors differ from 1
+  Set(s, 5, "600");
+  Set(s, 6, "500");
+  Solve_For(s, 4);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  s->Notes.Calc_Title = "Main street";
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  p.waitForFinished(30000);
+  const std::string text = p.readAllStandardOutput().toStdString();
+  for (const char* line : {"Pipe Flow Calculation: Main street", "Flow Equation", "Weymouth", "Inlet (Upstream) Values...",
+                           "Heat Loss Or Gain Calculation Method", "The Flow value was calculated.",
+                           "Calculation Method", "GPSA", "References:", "Page No 1"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  // The compressibility the calculation used, not a fixed 1.
+  const std::string z = s->DAT(104)->text().trimmed().toStdString();
+  EXPECT_NE(z, "1.000");
+  EXPECT_NE(text.find("Average Compressibility: " + z), std::string::npos) << text;
+  EXPECT_NE(text.find("Compressibility Factor: " + z), std::string::npos) << text;
 }
 
 }  // namespace
