@@ -151,7 +151,7 @@ Set_Pref::Set_Pref(QWidget* parent) : QWidget(parent) {
   for (auto* b : {close, cancel, help}) row->addWidget(b);
   layout->addLayout(row);
   connect(close, &QPushButton::clicked, this, &Set_Pref::Close_Clicked);
-  connect(cancel, &QPushButton::clicked, this, [this] { this->close(); });
+  connect(cancel, &QPushButton::clicked, this, &Set_Pref::Close_Window);
   connect(help, &QPushButton::clicked, this, [] { Show_Help("SetPref"); });
 
   Place_Shell_Form(this, 32);
@@ -257,7 +257,15 @@ void Set_Pref::Close_Clicked() {
       s.Regulatory_Code = code_lst_->item(i)->data(Qt::UserRole).toInt();
       break;
     }
-  close();
+  Close_Window();
+}
+
+void Set_Pref::Close_Window() {
+  // Inside the main window's area the frame closes, and with it the window.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
 }
 
 void Set_Pref::Edit_Field_Decimals(int i) {

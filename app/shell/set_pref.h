@@ -32,6 +32,7 @@ class Set_Pref : public QWidget {
   const std::array<int, 8>& Decimals() const { return decimals_; }
 
   void Close_Clicked();
+  void Close_Window();
   void Edit_Field_Decimals(int i);
   // The readers of SetPref.ini (signatures "KX50_LMT" and "KX40_LMT").
   void Get_KX50(const std::string& path);

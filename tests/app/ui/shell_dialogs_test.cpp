@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "app/shell/app_menu.h"
 #include "app/shell/literature_refs.h"
@@ -100,6 +101,25 @@ TEST_F(ShellDialogs, PreferencesCancelStoresNothingAndOlderDecimalsFilesAreRead)
   EXPECT_FLOAT_EQ(Settings().Sizing_Limits[0][0], 20);
   EXPECT_EQ(Pref_Option(10), 0);
   // The decimals are written to the Ini folder, wherever they were read from.
+  EXPECT_EQ(Lines(Folders().Ini_Dir + "SetPref.ini")[1], " 1 ");
+}
+
+TEST_F(ShellDialogs, DoubleClickingAFieldChangesItsDecimalsThroughTheDecimalsDialog) {
+  Settings().Sizing_Limits[0][0] = 20;
+  Set_Pref* w = Show_Set_Pref(0);
+  dialogs.Answer([](QDialog& d) {
+    d.findChild<QComboBox*>()->setEditText("1");
+    for (auto* b : d.findChildren<QPushButton*>())
+      if (b->text() == "&Apply") b->click();
+    return d.result();
+  });
+  QTest::mouseDClick(w->DAT(0), Qt::LeftButton);
+  EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"SetDecimals"});
+  EXPECT_EQ(w->DAT(0)->text(), "20.0");
+  dialogs.Reject();  // cancelled: nothing changes
+  QTest::mouseDClick(w->DAT(0), Qt::LeftButton);
+  EXPECT_EQ(w->Decimals()[0], 1);
+  w->close();
   EXPECT_EQ(Lines(Folders().Ini_Dir + "SetPref.ini")[1], " 1 ");
 }
 

@@ -1,6 +1,9 @@
 // Start-up as Main runs it, and shut-down: recording the open screens, a child that refuses
 // to close, the initialization file written at the end and read by the next start.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QTabWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -9,6 +12,7 @@
 #include "app/frame/form_registry.h"
 #include "app/shell/ini_file.h"
 #include "app/shell/main_window.h"
+#include "app/shell/set_pref.h"
 #include "app/shell/startup.h"
 #include "shell_fixture.h"
 
@@ -136,6 +140,20 @@ TEST_F(ShellStartup, ScreensOpenAtShutDownAreReopenedByTheirMenuCommands) {
   third->Run_Command("mnugp", 28);
   EXPECT_TRUE(third->close());
   EXPECT_EQ(Lines(Ini())[83], " 1 ");
+}
+
+TEST_F(ShellStartup, PreferenceEntriesShowOneWindowInTheAreaOnTheirTab) {
+  auto w = Start("/NO_NOTICE");
+  w->Run_Command("MNUPREF", 22);
+  w->Run_Command("MNUPREF", 26);
+  ASSERT_EQ(w->Mdi()->subWindowList().size(), 1);
+  auto* pref = qobject_cast<Set_Pref*>(w->Mdi()->subWindowList()[0]->widget());
+  ASSERT_NE(pref, nullptr);
+  EXPECT_EQ(pref->TB()->currentIndex(), 2);
+  pref->Close_Clicked();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w->Mdi()->subWindowList().isEmpty());
+  EXPECT_EQ(Slot_Of(32).Tab, 2);  // the registry keeps the tab for the next opening
 }
 
 TEST_F(ShellStartup, ARefusingChildCancelsTheWholeClosing) {
