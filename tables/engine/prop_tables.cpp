@@ -21,15 +21,25 @@ Prop_Table_State& Prop_Tables() {
   return state;
 }
 
+namespace {
+// The settings keep the names in the order of the table selection dialog's checks.
+const int Settings_Index[Table_Kind_Count] = {2, 3, 0, 5, 6, 1, 4, 7, 8};
+}  // namespace
+
 const std::string& Prop_Table_Name(Table_Kind kind) {
-  // The settings keep the names in the order of the table selection dialog.
-  static const int settings_index[Table_Kind_Count] = {2, 3, 0, 5, 6, 1, 4, 7, 8};
   static const std::string defaults[Table_Kind_Count] = {
       "pipe", "regulator", "compressor", "valve", "well", "fitting", "relief", "meter", "efv"};
   int k = static_cast<int>(kind);
   const auto& names = Settings().Prop_Table_Names;
-  size_t i = static_cast<size_t>(settings_index[k]);
+  size_t i = static_cast<size_t>(Settings_Index[k]);
   return i < names.size() ? names[i] : defaults[k];
+}
+
+void Set_Prop_Table_Name(Table_Kind kind, const std::string& name) {
+  auto& names = Settings().Prop_Table_Names;
+  size_t i = static_cast<size_t>(Settings_Index[static_cast<int>(kind)]);
+  if (names.size() <= i) names.resize(Table_Kind_Count);
+  names[i] = name;
 }
 
 std::string Prop_Table_Path(Table_Kind kind) {

@@ -84,6 +84,7 @@ inline bool EFV_Loaded() { return Prop_Tables().efv_loaded; }
 // The base name of a kind's table in the settings, and its full path in the Properties
 // folder (Properties_Dir + name + extension).
 const std::string& Prop_Table_Name(Table_Kind kind);
+void Set_Prop_Table_Name(Table_Kind kind, const std::string& name);
 std::string Prop_Table_Path(Table_Kind kind);
 
 // Loads the seven tables in the order pipe, regulator, relief valve, fitting, valve, meter,

@@ -161,17 +161,9 @@ class Set_Prop_Dialog : public QDialog {
       }
       names[static_cast<size_t>(index)] = name;
     }
-    for (size_t k = 0; k < Rows.size(); ++k) Store_Name(Rows[k].kind, names[k]);
+    for (size_t k = 0; k < Rows.size(); ++k) Set_Prop_Table_Name(Rows[k].kind, names[k]);
     Load_Prop_Tables();
     accept();
-  }
-
-  static void Store_Name(Table_Kind kind, const std::string& name) {
-    static const int settings_index[Table_Kind_Count] = {2, 3, 0, 5, 6, 1, 4, 7, 8};
-    auto& names = Settings().Prop_Table_Names;
-    size_t i = static_cast<size_t>(settings_index[static_cast<int>(kind)]);
-    if (names.size() <= i) names.resize(Table_Kind_Count);
-    names[i] = name;
   }
 
   void Change_Path() {
