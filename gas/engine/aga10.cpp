@@ -243,13 +243,9 @@ double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text) {
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
                   std::string& detail_text) {
   const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
-  auto file = Gas_Prop_Of(record.Gas_Prop_File_Name);
-  if (!file || file->Version <= 0) {
-    Msg().Error("Error Reading Gas Properties File " + record.Gas_Prop_File_Name + "...");
-    return -1 * to_fps;
-  }
-  Gas_Composition eq = To_Equation_Order(file->Composition);
-  AGA8_Fractions x = AGA8_Fractions_Of(eq.data(), true);
+  auto eq = Composition_For(record.Gas_Prop_File_Name, true);
+  if (!eq) return -1 * to_fps;
+  AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
   if (!Check_State(x, pressure, temperature)) return -1 * to_fps;
 
   float sg = record.Specific_Gravity, density = 0;
@@ -306,15 +302,13 @@ float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, floa
                        float density, float /*atmospheric_pressure*/, const Gas_Record& record, float& H, float& S,
                        float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text) {
   if (method != 1) return 0;
-  auto file = Gas_Prop_Of(record.Gas_Prop_File_Name);
-  if (!file || file->Version <= 0) {
-    Msg().Error("Error Reading Gas Properties File " + record.Gas_Prop_File_Name + "...");
+  auto eq = Composition_For(record.Gas_Prop_File_Name, true);
+  if (!eq) {
     S = -1;
     return 0;
   }
   S = 0;
-  Gas_Composition eq = To_Equation_Order(file->Composition);
-  AGA8_Fractions x = AGA8_Fractions_Of(eq.data(), true);
+  AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
   if (!Check_State(x, P, T)) return -1;
 
   float Tk = static_cast<float>(T / 1.8);

@@ -299,13 +299,9 @@ AGA8_Fractions AGA8_Fractions_Of(const float c[24], bool air_and_ethylene) {
 double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
                         std::int16_t check) {
   density = 0;
-  auto file = Gas_Prop_Of(gas_file);
-  if (!file || file->Version <= 0) {
-    Msg().Error("Error Reading Gas Properties File " + gas_file + "...");
-    return AGA8_File_Error;
-  }
-  Gas_Composition eq = To_Equation_Order(file->Composition);
-  return Calc_AGA8_Detail_Composition(pressure, temperature, eq.data(), density, check);
+  auto eq = Composition_For(gas_file, true);
+  if (!eq) return AGA8_File_Error;
+  return Calc_AGA8_Detail_Composition(pressure, temperature, eq->data(), density, check);
 }
 
 double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],

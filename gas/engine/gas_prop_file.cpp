@@ -6,6 +6,7 @@
 
 #include "common/calc_file_io.h"
 #include "common/globals.h"
+#include "common/messenger.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_record.h"
 #include "gas/engine/gas_units.h"
@@ -192,6 +193,15 @@ std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   std::lock_guard<std::mutex> g(lock);
   kept[path] = Kept_Entry{*stamp, now, parsed};
   return parsed;
+}
+
+std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order) {
+  auto c = Gas_Prop_Of(name);
+  if (!c || c->Version <= 0) {
+    Msg().Error("Error Reading Gas Properties File " + name + "...");
+    return std::nullopt;
+  }
+  return equation_order ? To_Equation_Order(c->Composition) : c->Composition;
 }
 
 std::int16_t Load_Gas_Prop_File(std::int16_t convert, const std::string& name, float composition[24],

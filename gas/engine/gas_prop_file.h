@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,11 @@ int& Gas_Prop_Recheck_Ms();
 // Drops the kept copy of a file: a writer of gas-property files calls it after saving, so that
 // the next calculation reads the new contents at once.
 void Gas_Prop_File_Changed(const std::string& name);
+
+// The composition (mole percent) of a usable gas-property file, in equation order or screen
+// order; when there is none, shows "Error Reading Gas Properties File <name>..." and gives
+// nullopt.
+std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order);
 
 // Returns 1 and fills the receivers from a gas-property file of a known version, 0 otherwise.
 // A truncated or damaged file gives 0 and leaves every receiver as it was; a file of unknown

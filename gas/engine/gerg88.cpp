@@ -60,13 +60,9 @@ GERG88_Virial Calc_GERG88_Virial(const float c[24], double T) {
 double Calc_GERG88(float pressure, float temperature, const std::string& gas_file, float& density,
                    std::int16_t check) {
   density = 0;
-  auto file = Gas_Prop_Of(gas_file);
-  if (!file || file->Version <= 0) {
-    Msg().Error("Error Reading Gas Properties File " + gas_file + "...");
-    return GERG88_Failed;
-  }
-  Gas_Composition eq = To_Equation_Order(file->Composition);
-  return Calc_GERG88_Composition(pressure, temperature, eq.data(), density, check);
+  auto eq = Composition_For(gas_file, true);
+  if (!eq) return GERG88_Failed;
+  return Calc_GERG88_Composition(pressure, temperature, eq->data(), density, check);
 }
 
 double Calc_GERG88_Composition(float pressure, float temperature, const float c[24], float& density,

@@ -205,13 +205,10 @@ double Calc_GPA2172(float pressure, float atmospheric_pressure, const std::strin
     if (a != Msg_Answer::Yes) return -1.0;
     violation = 1;
   }
-  auto file = Gas_Prop_Of(gas_file);
-  if (!file || file->Version <= 0) {
-    Msg().Error("Error Reading Gas Properties File " + gas_file + "...");
-    return -1.0;
-  }
+  auto c = Composition_For(gas_file, false);
+  if (!c) return -1.0;
   float x[24];
-  for (int i = 0; i < 24; ++i) x[i] = static_cast<float>(file->Composition[i] * 0.01);
+  for (int i = 0; i < 24; ++i) x[i] = static_cast<float>((*c)[i] * 0.01);
   return Calc_GPA2172_Composition(pressure, x, variant);
 }
 
