@@ -235,3 +235,22 @@ TEST(RecordBytes, HeaderRecordHoldsTagAndLock) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// A record of garbage bytes (numbers that are no numbers) still shows as cells.
+TEST(RecordBytes, GarbageRecordsShowWithoutFault) {
+  for (int k = 0; k < Table_Kind_Count; ++k) {
+    auto kind = static_cast<Table_Kind>(k);
+    Table_Grid g;
+    Make_Header(kind, g);
+    g.Set_Rows(2);
+    std::string garbage(static_cast<size_t>(Info(kind).record_length), '\xff');
+    Record_Bytes_To_Row(kind, garbage, g, 1);
+    EXPECT_EQ(Row_To_Record_Bytes(kind, g, 1).size(), static_cast<size_t>(Info(kind).record_length));
+  }
+}
+
+}  // namespace
+}  // namespace kx
