@@ -11,6 +11,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "common/globals.h"
 #include "gas/engine/base_cond.h"
@@ -187,7 +188,10 @@ TEST_F(BaseCondDialog, ScreenCommandTakesTheAppliedConditionsBack) {
 TEST_F(BaseCondDialog, MenuFormOffersApplyToAllAndSetsThePreference) {
   Write_Ini(8);
   Pref_Options()[9] = 0;
-  std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
+  // The Gas Properties menu opens form number 3 through the catalogue.
+  const Screen_Entry* entry = Find_By_Form_Number(3);
+  ASSERT_TRUE(entry && entry->create);
+  std::unique_ptr<QWidget> w(entry->create());
   auto* f = dynamic_cast<Set_Base_Cond_Form*>(w.get());
   ASSERT_TRUE(f);
   EXPECT_EQ(f->objectName(), "SetBaseCond");
