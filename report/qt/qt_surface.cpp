@@ -11,6 +11,7 @@
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
 #include "report/engine/report.h"
+#include "tables/engine/prop_tables.h"
 
 namespace kx {
 
@@ -151,6 +152,17 @@ void Install_Report_Hooks() {
   h.date_text = [] {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
   };
+  // The report blocks find pipe sizes in the loaded pipe table.
+  Set_Pipe_Lookup([](const std::string& code, Pipe_Dimensions& out) {
+    float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+    if (!Get_Pipe_Data(code, od, wall, id, roughness, efficiency, smys)) return false;
+    out = {od, wall, id, roughness, {}};
+    float row_id = 0, row_roughness = 0;
+    std::string unit;
+    if (Get_Pipe_ID_Roughness(code, row_id, row_roughness, unit))
+      out.unit = QString::fromStdString(unit).trimmed().toStdString();
+    return true;
+  });
 }
 
 Printer_Surface_Scope::Printer_Surface_Scope()

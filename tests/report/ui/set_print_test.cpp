@@ -40,6 +40,8 @@ class Set_Print_Dialog : public ::testing::Test {
     Settings().Printer_Name = Pdf_Printer_Name;
     ASSERT_TRUE(Select_Current_Printer(Pdf_Printer_Name));
     Current_Printer().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+    Current_Printer().setCopyCount(1);
+    Current_Printer().setCollateCopies(false);
     DLL_PRINT::Set_Library_Dir(Program_Dir());
   }
   void TearDown() override {
@@ -244,6 +246,36 @@ TEST_F(Set_Print_Dialog, FontDialogFromTheFontFieldsOnly) {
   });
   EXPECT_EQ(dialogs.Shown(),
             (std::vector<std::string>{"SetPrint", "FontDialog", "FontDialog"}));
+}
+
+TEST_F(Set_Print_Dialog, PrinterSetupForARemovedPrinterUsesTheCurrentOne) {
+  Settings().Printer_Name = "Removed Printer";
+  Show([&](SetPrint& d) {
+    dialogs.Answer([](QDialog& setup) {
+      EXPECT_EQ(setup.objectName(), "PrintSetupDialog");
+      return int(QDialog::Accepted);
+    });
+    d.CMD[2]->click();
+    EXPECT_EQ(d.LST_0->currentText().toStdString(), Pdf_Printer_Name);
+    d.CMD[0]->click();
+  });
+  EXPECT_EQ(Settings().Printer_Name, Pdf_Printer_Name);
+  EXPECT_EQ(Setting_Number(7), 1);
+  EXPECT_EQ(Setting_Number(9), 0);
+  EXPECT_GT(Setting_Number(14), 0);  // the printer's paper code
+
+  // Cancelled for the saved printer, the set-up is shown once more, then nothing changes.
+  Print_Settings()[14] = 0.0;
+  Show([&](SetPrint& d) {
+    dialogs.Reject();
+    dialogs.Reject();
+    d.CMD[2]->click();
+    d.CMD[0]->click();
+  });
+  EXPECT_EQ(dialogs.Shown(),
+            (std::vector<std::string>{"SetPrint", "PrintSetupDialog", "SetPrint",
+                                      "PrintSetupDialog", "PrintSetupDialog"}));
+  EXPECT_EQ(Setting_Number(14), 0);
 }
 
 }  // namespace
