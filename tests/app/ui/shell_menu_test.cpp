@@ -334,6 +334,27 @@ TEST_F(ShellMenus, AboutTextListsFoldersAndDropsMissingFileDates) {
   EXPECT_EQ(messages.Last().icon, Msg_Icon::Information);
 }
 
+TEST_F(ShellMenus, WindowMenuListsTheOpenChildWindowsAndActivatesThePickedOne) {
+  auto w = Window();
+  w->show();
+  for (const char* title : {"First...", "Second..."}) {
+    auto* child = new QWidget;
+    child->setWindowTitle(title);
+    Show_Child(child);
+  }
+  QMenu* menu = w->Menu("menuWin");
+  for (int pass = 0; pass < 2; ++pass) {  // opening the menu again does not list them twice
+    emit menu->aboutToShow();
+    std::vector<std::string> listed;
+    for (QAction* a : menu->actions())
+      if (a->property("window_list").toBool() && !a->isSeparator()) listed.push_back(a->text().toStdString());
+    EXPECT_EQ(listed, (std::vector<std::string>{"&1 First...", "&2 Second..."}));
+  }
+  for (QAction* a : menu->actions())
+    if (a->text() == "&1 First...") a->trigger();
+  EXPECT_EQ(w->Mdi()->activeSubWindow()->windowTitle(), "First...");
+}
+
 TEST_F(ShellMenus, CloseAllClosesEveryChildNewestFirstAndExitClosesTheWindow) {
   auto w = Window();
   w->show();
