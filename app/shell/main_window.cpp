@@ -209,7 +209,13 @@ void Main_Window::Run_Shell_Command(const std::string& array, int index) {
                       Line_Break + Line_Break + "e-mail: " + s.support_email,
                   "Mervane Technical Support...", Msg_Icon::Information, Msg_Buttons::Ok, 0});
     }
-    if (index == 6) Request_Help();
+    if (index == 6) {
+      try {
+        Request_Help();
+      } catch (...) {
+        // A failing mail program must not take the program with it; it has said enough.
+      }
+    }
     if (index == 8 && !Desktop().Open_Location(QString::fromStdString(Support().web_site)))
       Msg().Error("An Error Occurred While Trying To Access The Site...");
   } else {
