@@ -91,27 +91,14 @@ TEST_F(ShellIni, WrittenFileHasThePositionalLayoutAndReadsBack) {
   ASSERT_TRUE(Write_Ini_File({0, 150, 300, 9000, 6000}));
   auto lines = Lines(Ini());
   ASSERT_EQ(lines.size(), 86u + 2 + 20);
-  EXPECT_EQ(lines[0], " 1 ");
-  EXPECT_EQ(lines[1], " 1 ");
-  EXPECT_EQ(lines[2], root.Path() + "Files/");
-  EXPECT_EQ(lines[7], "Editor");
-  EXPECT_EQ(lines[8], "/usr/bin/editor");
-  EXPECT_EQ(lines[9], "");
-  EXPECT_EQ(lines[27], " 12.5 ");
-  EXPECT_EQ(lines[28], "Meters/sec");
-  EXPECT_EQ(lines[29], "-1 ");
-  EXPECT_EQ(lines[36], " 0 ");
-  EXPECT_EQ(lines[37], " 150 ");
-  EXPECT_EQ(lines[41], " 3 ");
-  EXPECT_EQ(lines[42], "Office, 2nd Floor");  // read whole, commas and all
-  EXPECT_EQ(lines[43], "compressor");
-  EXPECT_EQ(lines[51], "efv");
-  EXPECT_EQ(lines[82], " 5 ");
-  EXPECT_EQ(lines[83], " 2 ");
-  EXPECT_EQ(lines[84], " 1 ");
-  EXPECT_EQ(lines[85], " 22 ");
-  EXPECT_EQ(lines[86], " 20 ");
-  EXPECT_EQ(lines[87 + 13], " 1 ");
+  // File line numbers (from 1) and their texts.
+  const std::pair<size_t, std::string> expected[] = {
+      {1, " 1 "}, {2, " 1 "}, {3, root.Path() + "Files/"}, {8, "Editor"}, {9, "/usr/bin/editor"}, {10, ""},
+      {28, " 12.5 "}, {29, "Meters/sec"}, {30, "-1 "}, {37, " 0 "}, {38, " 150 "}, {42, " 3 "},
+      {43, "Office, 2nd Floor"},  // read whole, commas and all
+      {44, "compressor"}, {52, "efv"}, {83, " 5 "}, {84, " 2 "}, {85, " 1 "}, {86, " 22 "}, {87, " 20 "},
+      {88 + 13, " 1 "}};
+  for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
 
   Reset_Shell_State();
   Settings() = Settings_Set{};
