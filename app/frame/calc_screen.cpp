@@ -244,6 +244,9 @@ void Calc_Screen::Build() {
     } else {
       Set_Input_Style(edit, 0, f.tooltip_kind);
       Connect_Input(edit);
+      // Any edit by the user (pasting included) makes the results stale; the field being
+      // solved for is read-only and never edited.
+      connect(edit, &QLineEdit::textEdited, this, [this] { Clear_Form(); });
     }
     if (!f.unit_list.empty()) {
       auto* units = new QComboBox;

@@ -171,7 +171,7 @@ void Copy_Form_Controls(QWidget* target) {
       if (Control_Index(w) == index) to = w;
     if (!to) continue;
     if (name == "DAT" || name == "DAT_LST") {
-      if (auto* e = qobject_cast<QLineEdit*>(to)) e->setText(qobject_cast<QLineEdit*>(from)->text());
+      if (auto* e = qobject_cast<QLineEdit*>(to)) e->setText(QString::fromStdString(Control_Text(from)));
       if (auto* c = qobject_cast<QComboBox*>(to)) {
         auto* fc = qobject_cast<QComboBox*>(from);
         if (fc && !Select_Combo_Text(c, fc->currentText().toStdString()) && !c->isEditable())
