@@ -110,6 +110,21 @@ TEST_F(ShellStartup, ExitWritesTheFileAndTheNextStartRestoresWindowAndPreference
   EXPECT_FLOAT_EQ(Settings().Normal_Velocity_Limit, 60);
 }
 
+TEST_F(ShellStartup, ASavedRectangleOffTheScreenOrAnUnknownStateIsIgnored) {
+  Main_Window w;
+  QSize designed = w.size();
+  Window_Placement off = w.Placement();
+  off.state = 0;
+  off.left = 100000000;  // far beyond the screen's width
+  w.Restore_Placement(off);
+  EXPECT_EQ(w.size(), designed);
+  EXPECT_FALSE(w.isMaximized());
+  Window_Placement odd{7, 0, 0, 10, 10};
+  w.Restore_Placement(odd);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.size(), designed);
+}
+
 TEST_F(ShellStartup, OpenScreensAreRecordedOncePerForm) {
   auto w = Start("/NO_NOTICE");
   for (int n : {22, 1, 1}) Show(new Child(n, true));
