@@ -147,3 +147,32 @@ TEST_F(Report_Pdf, MissingPrinterLibraryPrintsNothing) {
 
 }  // namespace
 }  // namespace kx
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "gas/engine/gas_record.h"
+#include "gas/screens/set_base_cond.h"
+
+namespace kx {
+namespace {
+
+// An unfilled record with the base-conditions dialog open prints the dialog's entries.
+TEST_F(Report_Pdf, GasBlockFromTheOpenBaseConditionsDialog) {
+  Set_Base_Cond_Form form;
+  form.show();
+  form.DAT[0]->setText("14.73");
+  form.DAT[3]->setText("0.65");
+  form.CK[3]->setChecked(true);
+  Install_Report_Hooks();
+  auto texts = Hooks().open_base_cond_texts();
+  ASSERT_TRUE(texts.has_value());
+  EXPECT_EQ(texts->Base_Pressure, "14.73 " + form.UNIT_LST[0]->currentText().toStdString());
+  EXPECT_EQ(texts->Specific_Gravity, "0.65   ** Real Gas Value");
+  form.hide();
+  EXPECT_FALSE(Hooks().open_base_cond_texts().has_value());
+}
+
+}  // namespace
+}  // namespace kx
