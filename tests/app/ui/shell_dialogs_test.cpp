@@ -264,6 +264,28 @@ TEST_F(ShellDialogs, LaunchingAnEntryStartsProgramsDirectlyAndOpensTheRest) {
   EXPECT_EQ(desktop.beeps, 1);
 }
 
+TEST_F(ShellDialogs, CalculatorAndThePathPickerOfTheAddDialog) {
+  Start_Calculator();
+  EXPECT_EQ(desktop.beeps, 1);  // no calculator on this desktop
+  desktop.programs = {"xcalc"};
+  Start_Calculator();
+  EXPECT_EQ(desktop.started, std::vector<std::string>{"/usr/bin/xcalc"});
+
+  std::string tool = root.Path() + "tool.pdf";
+  Write_Bytes(tool, "%PDF");
+  App_Add add;
+  dialogs.Answer([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Application Filename...");
+    dynamic_cast<QFileDialog&>(d).selectFile(QString::fromStdString(tool));
+    return int(QDialog::Accepted);
+  });
+  add.findChild<QPushButton*>("CMD_2")->click();
+  EXPECT_EQ(add.DAT(1)->text().toStdString(), tool);
+  dialogs.Reject();  // a cancelled pick leaves the path
+  add.findChild<QPushButton*>("CMD_2")->click();
+  EXPECT_EQ(add.DAT(1)->text().toStdString(), tool);
+}
+
 TEST_F(ShellDialogs, SupportMailGoesToTheMailProgramWithItsAttachment) {
   Request_Help();
   EXPECT_EQ(messages.Last().text, "Message Session Could Not Be Initialized...");
