@@ -66,7 +66,6 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 8, .caption = "Out Elevation:", .lbl = 8, .units_of = 7},
       {.dat = 9, .caption = "In Temperature:", .lbl = 9, .unit_list = "TUS"},
       {.dat = 10, .caption = "Out Temperature:", .lbl = 10, .units_of = 9},
-      {.dat = 100, .caption = "Additional Length:", .lbl = 100, .units_of = 1, .frame = 1, .decimals = 1},
       {.dat = 19, .caption = "Allowable Velocity:", .lbl = 19, .units_of = 100, .frame = 1},
       {.dat = 107, .caption = "Selected Pipe Sizes:", .lbl = 107, .frame = 1, .decimals = 1},
       {.dat = 11, .caption = "Wall Temperature:", .lbl = 11, .units_of = none, .frame = 2, .initial = " "},
@@ -77,7 +76,6 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 16, .caption = "Environment Conductivity:", .lbl = 16, .units_of = 14, .frame = 2, .initial = " "},
       {.dat = 17, .caption = "", .lbl = 17, .units_of = none, .frame = 2, .initial = " "},
       {.dat = 18, .caption = "", .lbl = 18, .units_of = none, .frame = 2, .initial = " "},
-      {.dat = 101, .caption = "Inside Diameter:", .lbl = 101, .frame = 4, .decimals = 15},
       {.dat = 102, .caption = "Pressure Drop:", .lbl = 103, .frame = 4},
       {.dat = 103, .caption = "Ave Pressure:", .lbl = 104, .frame = 4},
       {.dat = 104, .caption = "Compressibility:", .lbl = 106, .frame = 4},
@@ -242,6 +240,26 @@ void CalcPipeFlow::Build_Own() {
     pressure->setCurrentIndex(current);
   }
 
+  // The two fields that show the pipe rather than a result: they keep their texts while the
+  // results are out of date.
+  auto info_field = [&](int frame_index, int dat, const char* caption) {
+    QGridLayout* g = grid(frame_index);
+    const int r = g->rowCount();
+    auto* label = new QLabel(QString::fromLatin1(caption));
+    Tag_Control(label, Role::LBL, dat);
+    auto* field = new QLineEdit;
+    Tag_Control(field, Role::DAT, dat);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    g->addWidget(label, r, 0);
+    g->addWidget(field, r, 1);
+    auto* units = new QLabel;
+    Tag_Control(units, Role::UNITS, dat);
+    g->addWidget(units, r, 2);
+  };
+  info_field(1, 100, "Additional Length:");
+  info_field(4, 101, "Inside Diameter:");
+
   // Other data: components, the sizing group list, velocity units.
   auto* comp = new QListWidget;
   Tag_Control(comp, Role::COMP, 0);
@@ -372,6 +390,7 @@ void CalcPipeFlow::Pipe_Picked() {
 
 void CalcPipeFlow::Unit_Picked(int index) {
   if (index == 0) Set_Diameter(false);
+  if (index == 1) Display_Eq_L();
 }
 
 void CalcPipeFlow::Solve_For_Changed(int index) {
@@ -384,7 +403,7 @@ void CalcPipeFlow::Solve_For_Changed(int index) {
   Show_Sizing_Controls(index == 0);
   const QString text = pipe->currentText();
   if (text.toUpper().contains(QStringLiteral(" SIZED)")))
-    pipe->setEditText(Q(Format_Value(Text_To_Value(text.toStdString()), Decimals_Of(101))));
+    pipe->setEditText(Q(Format_Value(Text_To_Value(text.toStdString()), Decimals_Of(15))));
   Set_Diameter(false);
 }
 
@@ -407,7 +426,6 @@ void CalcPipeFlow::paintEvent(QPaintEvent* event) {
       break;
     }
   }
-  Inputs_Changed = false;
 }
 
 void CalcPipeFlow::Set_Roughness_Enable() {
@@ -424,7 +442,7 @@ void CalcPipeFlow::Set_Diameter(bool fill_roughness) {
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   if (Solve_For_Index != 0 &&
       Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys)) {
-    inside->setText(Q(Format_Value(id / Factor("DUS", 0), Decimals_Of(101)) + " " + Unit_Text(0)));
+    inside->setText(Q(Format_Value(id / Factor("DUS", 0), Decimals_Of(15)) + " " + Unit_Text(0)));
     if (fill_roughness) DAT(3)->setText(Q(Format_Value(roughness / Factor("DUS", 3), Decimals_Of(3))));
   } else {
     inside->setText(QStringLiteral("*Not Found*"));
@@ -449,7 +467,7 @@ void CalcPipeFlow::Display_Eq_L() {
       length = 0;  // a broken entry is reported by the calculation
     }
   }
-  DAT(100)->setText(Q(Format_Value(length / Get_Unit_Factor("LUS", Unit_Text(1)), Decimals_Of(100))));
+  DAT(100)->setText(Q(Format_Value(length / Get_Unit_Factor("LUS", Unit_Text(1)), Decimals_Of(1))));
   if (QLabel* u = UNITS(100)) u->setText(UNIT_LST(1)->currentText());
   if (QTabWidget* tabs = TB())
     tabs->setTabText(1, comp->count() == 0 ? QStringLiteral("Other &Data")
@@ -893,8 +911,8 @@ void CalcPipeFlow::Run_Calculation(bool report) {
   QLabel* notice = LBL(117);
   switch (unknown) {
     case 0:
-      DAT_LST(0)->setEditText(Q(Format_Value(r.D_Used / Factor("DUS", 0), Decimals_Of(101)) + " - " + r.Size_Label));
-      DAT(100)->setText(Q(Format_Value(r.L_Comp / c.Length_Factor, Decimals_Of(100))));
+      DAT_LST(0)->setEditText(Q(Format_Value(r.D_Used / Factor("DUS", 0), Decimals_Of(15)) + " - " + r.Size_Label));
+      DAT(100)->setText(Q(Format_Value(r.L_Comp / c.Length_Factor, Decimals_Of(1))));
       DAT(107)->setText(Q(r.Selection));
       break;
     case 1: show_input(1, r.L / c.Length_Factor); break;

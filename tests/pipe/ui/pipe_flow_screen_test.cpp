@@ -31,6 +31,7 @@
 #include "common/units.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/select_pipe.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -468,6 +469,118 @@ TEST_F(Pipe_Flow_Screen, ReportToPdf) {
   EXPECT_NE(z, "1.000");
   EXPECT_NE(text.find("Average Compressibility: " + z), std::string::npos) << text;
   EXPECT_NE(text.find("Compressibility Factor: " + z), std::string::npos) << text;
+}
+
+TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  // The current code opens the picker on its material, size and code; another material's
+  // first size and code follow at once.
+  dialogs.Answer([](QDialog& d) {
+    auto& p = static_cast<Select_Pipe_Dialog&>(d);
+    EXPECT_EQ(p.LST(0)->currentText(), "Steel");
+    EXPECT_EQ(p.LST(1)->currentText(), "4");
+    EXPECT_EQ(p.LST(2)->currentText(), "4 STD");
+    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Polyethylene"));
+    EXPECT_EQ(p.LST(1)->currentText(), "2");
+    EXPECT_EQ(p.LST(2)->currentText(), "2 PE");
+    p.Apply();
+    return int(QDialog::Accepted);
+  });
+  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  ASSERT_FALSE(dialogs.Shown().empty());
+  EXPECT_EQ(dialogs.Shown().back(), "SelectPipe");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 PE");
+  EXPECT_EQ(s->DAT(101)->text().toStdString(), "1.917 Inches");
+  EXPECT_EQ(Value(s, 3), 0.0);  // the table's roughness, 0.00006 in at three decimals
+  EXPECT_EQ(test::Read_Bytes(dir.File("ini/SelectPipe.ini")), "Polyethylene\r\n2\r\n");
+
+  // Cancel keeps the screen's code; an empty choice is refused and keeps the dialog open.
+  dialogs.Answer([](QDialog& d) {
+    auto& p = static_cast<Select_Pipe_Dialog&>(d);
+    p.TB()->setCurrentIndex(1);
+    p.FULL_LIST()->setCurrentRow(-1);
+    p.Apply();
+    EXPECT_EQ(p.result(), 0);
+    p.Cancel();
+    return int(QDialog::Rejected);
+  });
+  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  EXPECT_EQ(messenger.Last().text, "No Pipe Size/Type Code Selected...");
+  EXPECT_EQ(messenger.Last().title, "Mervane Warning...");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 PE");
+}
+
+TEST_F(Pipe_Flow_Screen, GroupPickerReturnsTheGroupOfTheChosenPipe) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  Solve_For(s, 0);
+  dialogs.Answer([](QDialog& d) {
+    auto& p = static_cast<Select_Pipe_Dialog&>(d);
+    EXPECT_FALSE(p.TB()->isTabEnabled(1));
+    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Polyethylene"));
+    EXPECT_EQ(p.DAT()->text(), "Group-2");
+    p.Apply();
+    return int(QDialog::Accepted);
+  });
+  s->Select_Tab(1);
+  QTest::mouseClick(s->CMD(16), Qt::LeftButton);
+  ASSERT_FALSE(dialogs.Shown().empty());
+  EXPECT_EQ(dialogs.Shown().back(), "SelectGroup");
+  EXPECT_EQ(s->LST(4)->currentText(), "Group-2");
+}
+
+TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  // Overall coefficient with both the ambient temperature and the coefficient unusable.
+  Select(s->LST(2), 4);
+  EXPECT_FALSE(s->LBL(12)->isHidden());
+  EXPECT_EQ(s->LBL(12)->text(), "Overall Coefficient:");
+  EXPECT_TRUE(s->DAT(10)->property("kxCalculated").toBool());
+  Set(s, 11, "-500");
+  Set(s, 12, "0");
+  Thermal_Inputs in;
+  EXPECT_FALSE(s->Get_T_Vars(in));
+  ASSERT_EQ(messenger.Shown().size(), 2u);
+  EXPECT_EQ(messenger.Shown()[0].text, "Unacceptable Pipe Wall Value - Temperature Calculation Will Not Be Performed...");
+  EXPECT_EQ(messenger.Shown()[1].text,
+            "Unacceptable Overall Heat Transfer Coefficient - Temperature Calculation Will Not Be Performed...");
+  EXPECT_EQ(messenger.Shown()[1].icon, Msg_Icon::Warning);
+
+  // Convection and conduction needs a table pipe for its wall thickness.
+  messenger.Clear();
+  Select(s->LST(2), 3);
+  EXPECT_EQ(s->LBL(13)->text(), "Influence Factor:");
+  Set(s, 11, "40");
+  Set(s, 12, "1");
+  Thermal_Inputs wall;
+  EXPECT_TRUE(s->Get_T_Vars(wall));
+  EXPECT_NEAR(wall.Coef[5], 0.237, 1e-6);
+  EXPECT_NEAR(wall.Ambient_F, 40, 1e-3);
+  s->DAT_LST(0)->setEditText("4.026");
+  EXPECT_FALSE(s->Get_T_Vars(wall));
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Pipe Wall Thickness - Temperature Calculation Will Not Be Performed...");
+
+  // No method: only Joule-Thomson cooling asks for a temperature pass.
+  Select(s->LST(2), 0);
+  EXPECT_FALSE(s->DAT(10)->property("kxCalculated").toBool());
+  Thermal_Inputs none;
+  EXPECT_FALSE(s->Get_T_Vars(none));
+  s->CK(0)->setChecked(true);
+  EXPECT_TRUE(s->DAT(10)->property("kxCalculated").toBool());
+  EXPECT_TRUE(s->Get_T_Vars(none));
+  EXPECT_EQ(none.JT_Flag, 1);
+
+  // Components attached: the question, and No stops the run.
+  messenger.Clear();
+  s->DAT_LST(0)->setEditText("4 STD");
+  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
+  Solve_For(s, 4);
+  messenger.Answer(Msg_Answer::No);
+  Calculate(s);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Shown()[0].text,
+            "Temperature Calculations Cannot Be Performed When Components Are Attached - Continue Without Performing "
+            "Temperature Calculation...");
+  EXPECT_FALSE(s->Results_Shown);
 }
 
 }  // namespace
