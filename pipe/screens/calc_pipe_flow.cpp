@@ -18,6 +18,7 @@
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -102,39 +103,22 @@ Screen_Spec Pipe_Flow_Spec() {
   s.default_solve_for = 6;
   s.share_group = 1;
   s.share_part = Share_Part::Full;
-  using K = Share_Link::Kind;
   auto shown = [](Role role, int index) {
     return [role, index](const QWidget* w) {
       const QWidget* c = Find_Control(w, role, index);
       return c && !c->isHidden();
     };
   };
-  s.share = {
-      {"Code", K::Text, Role::DAT_LST, 0},
-      {"Thickness", K::Empty},
-      {"Diameter_Units", K::Text, Role::UNIT_LST, 0},
-      {"Flow_Equation", K::Code, Role::LST, 0},
-      {"Length", K::Text, Role::DAT, 1},
-      {"Length_Units", K::Text, Role::UNIT_LST, 1},
-      {"Pipe_Efficiency", K::Text, Role::DAT, 2},
-      {"Efficiency_Units", K::Text, Role::UNIT_LST, 2},
-      {"Flow_Rate", K::Text, Role::DAT, 4},
-      {"Flow_Rate_Units", K::Text, Role::UNIT_LST, 4},
-      {"Inlet_Pressure", K::Text, Role::DAT, 5},
-      {"Outlet_Pressure", K::Text, Role::DAT, 6, "", true, "Inlet_Pressure"},
-      {"Pressure_Units", K::Text, Role::UNIT_LST, 5},
-      {"Patm_Method", K::Patm},
-      {"Inlet_Elevation", K::Text, Role::DAT, 7},
-      {"Outlet_Elevation", K::Text, Role::DAT, 8, "", true, "Inlet_Elevation"},
-      {"Elevation_Units", K::Text, Role::UNIT_LST, 7},
-      {"Inlet_Temperature", K::Text, Role::DAT, 9},
-      {"Outlet_Temperature", K::Text, Role::DAT, 10, "", true, "Inlet_Temperature"},
-      {"Temperature_Units", K::Text, Role::UNIT_LST, 9},
-      {"Maximum_Velocity", K::Text, Role::DAT, 19, "", true, "", shown(Role::DAT, 19)},
-      {"Velocity_Units", K::Text, Role::UNIT_LST, 100},
-      {"Sizing_Group", K::Text, Role::LST, 4, "", true, "", shown(Role::LST, 4)},
-      {"Component_List(0)", K::Components, Role::COMP, 0},
-  };
+  if (const Share_Map_Entry* map = Share_Map("CalcPipeFlow")) s.share = map->links;
+  for (Share_Link& l : s.share) {
+    // An empty outlet value is taken as the inlet one; the sizing values are published only
+    // while the sizing controls are shown.
+    if (l.field == "Outlet_Pressure") l.fallback = "Inlet_Pressure";
+    if (l.field == "Outlet_Elevation") l.fallback = "Inlet_Elevation";
+    if (l.field == "Outlet_Temperature") l.fallback = "Inlet_Temperature";
+    if (l.field == "Maximum_Velocity") l.when = shown(Role::DAT, 19);
+    if (l.field == "Sizing_Group") l.when = shown(Role::LST, 4);
+  }
   return s;
 }
 

@@ -583,5 +583,33 @@ TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
   EXPECT_FALSE(s->Results_Shown);
 }
 
+TEST_F(Pipe_Flow_Screen, SwapAndClearKeepWhatTheyShould) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  Set(s, 8, "120");
+  Set(s, 10, "50");
+  Solve_For(s, 4);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown);
+  QTest::mouseClick(s->CMD(1), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(5)->text(), "50");
+  EXPECT_EQ(s->DAT(6)->text(), "60");
+  EXPECT_EQ(s->DAT(7)->text(), "120");
+  EXPECT_EQ(s->DAT(9)->text(), "50");
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(102)->text().isEmpty());
+
+  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
+  s->CK(2)->setChecked(true);
+  QTest::mouseClick(s->CMD(13), Qt::LeftButton);
+  EXPECT_TRUE(s->DAT(1)->text().isEmpty());
+  EXPECT_TRUE(s->DAT_LST(0)->currentText().isEmpty());
+  EXPECT_EQ(s->COMP(0)->count(), 0);
+  EXPECT_EQ(s->TB()->tabText(1), "Other &Data");
+  EXPECT_EQ(Get_List_Data(s->LST(0)), 4);  // the equation stays
+  EXPECT_TRUE(s->CK(2)->isChecked());
+  EXPECT_EQ(s->Unknown_Index(), 6);
+  EXPECT_TRUE(s->CALC(6)->font().underline());
+}
+
 }  // namespace
 }  // namespace kx
