@@ -15,20 +15,13 @@
 #include "report/qt/qt_surface.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "report_ui_support.h"
 
 namespace kx {
 namespace {
 
-std::string Program_Dir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-}
-
-std::string Pdf_Text(const std::string& path) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
+using test::Pdf_Text;
+using test::Program_Dir;
 
 int Pages_Of(const std::string& text) {
   // pdftotext ends every page with a form feed.
@@ -75,7 +68,7 @@ TEST_F(Report_Pdf, MultiPageReportReadsBackPageByPage) {
   EXPECT_TRUE(messages.Shown().empty());
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_FALSE(std::filesystem::exists(pdf + ".part"));
-  std::string text = Pdf_Text(pdf);
+  std::string text = Pdf_Text(pdf, true);
   int pages = Pages_Of(text);
   EXPECT_GE(pages, 2);
   EXPECT_NE(text.find("Test Report: Long Title"), std::string::npos);
@@ -98,7 +91,7 @@ TEST_F(Report_Pdf, CollatedCopiesPrintEveryCopy) {
   Print_Settings()[10] = 1.0;
   Apply_Print_Settings();
   ASSERT_EQ(Print_Lines_Report(3), Status_Printed);
-  std::string text = Pdf_Text(pdf);
+  std::string text = Pdf_Text(pdf, true);
   EXPECT_EQ(Pages_Of(text), 3);
   size_t count = 0;
   for (size_t at = text.find("Page No 1 (Only)"); at != std::string::npos;

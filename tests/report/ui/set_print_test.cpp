@@ -21,13 +21,13 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "report_ui_support.h"
 
 namespace kx {
 namespace {
 
-std::string Program_Dir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-}
+using test::Pdf_Text;
+using test::Program_Dir;
 
 class Set_Print_Dialog : public ::testing::Test {
  protected:

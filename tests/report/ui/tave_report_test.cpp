@@ -20,20 +20,13 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "report_ui_support.h"
 
 namespace kx {
 namespace {
 
-std::string Program_Dir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-}
-
-std::string Pdf_Text(const std::string& path) {
-  QProcess p;
-  p.start("pdftotext", {QString::fromStdString(path), "-"});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
+using test::Pdf_Text;
+using test::Program_Dir;
 
 class Tave_Report : public ::testing::Test {
  protected:
