@@ -45,6 +45,8 @@ std::unique_ptr<Main_Window> Start_Shell(const Startup_Request& request) {
       Show_Copyright notice(window.get());
       notice.Set_Revision(Revision_Text);
       Run_Modal(notice);
+      // However the notice went, its number is closed before any screen is recorded.
+      Close_Shell_Form(&notice, 46, 0, 0);
     }
     if (Pref_Option(6) != 0) {
       auto& shell = Shell_State();

@@ -60,6 +60,8 @@ TEST_F(ShellStartup, FirstStartShowsTheMaximizedWindowAndTheNotice) {
   EXPECT_EQ(Folders().Docs_Dir, app_dir + "docs/");
   for (const auto& m : messages.Texts()) EXPECT_EQ(m.find("Currently Assigned"), std::string::npos) << m;
   EXPECT_EQ(w->menuBar()->actions().size(), 11);
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(Lines(Ini())[83], " 0 ");  // the notice is never reopened
 }
 
 TEST_F(ShellStartup, NoNoticeOptionAndMinimizedWindowShowNoNotice) {
