@@ -330,6 +330,29 @@ TEST(PipeFlowSonic, DiameterFloorsAreReportedInTheChokeValue) {
   }
 }
 
+TEST(PipeFlowSonic, LowPressureDiameterWithoutLimitTakesTheSonicFloor) {
+  // A large flow through a short low-pressure line: the drop allows a pipe so small that the
+  // gas would leave faster than sound.
+  Pipe_Flow_Args a = Base_Case(16);
+  a.Unknown = "D";
+  a.L = 1;
+  a.P1 = 5;
+  a.P2 = 0;
+  a.Q = 2e6;
+  a.Velocity = 0;
+  Pipe_Flow_Args off = a;
+  {
+    Sonic_Switch sw(0);
+    ASSERT_EQ(Calc_Pipe_Flow(off), 0);
+  }
+  EXPECT_EQ(off.Choke, 0);
+  Sonic_Switch on(1);
+  ASSERT_EQ(Calc_Pipe_Flow(a), 0);
+  EXPECT_EQ(a.Choke, 1);
+  EXPECT_GT(a.D, off.D);
+  EXPECT_NEAR(a.Velocity, Pipe_Sonic_Velocity(a.K, a.T, a.G), 1e-6);
+}
+
 TEST(PipeFlowTubing, CoefficientsAndFlow) {
   double c = 0, x = 0;
   EXPECT_TRUE(Get_CSST_Coef(20, 0.375, c, x));

@@ -559,6 +559,16 @@ TEST_F(Pipe_Flow_Screen, ThermalInputsOfEachMethod) {
   EXPECT_FALSE(s->Get_T_Vars(wall));
   EXPECT_EQ(messenger.Last().text, "Unacceptable Pipe Wall Thickness - Temperature Calculation Will Not Be Performed...");
 
+  // A calculation with the overall coefficient shows the outlet temperature it found.
+  Select(s->LST(2), 4);
+  Set(s, 11, "40");
+  Set(s, 12, "2");
+  Solve_For(s, 4);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_LT(Value(s, 10), 60);
+  EXPECT_GE(Value(s, 10), 40);
+
   // No method: only Joule-Thomson cooling asks for a temperature pass.
   Select(s->LST(2), 0);
   EXPECT_FALSE(s->DAT(10)->property("kxCalculated").toBool());
