@@ -235,6 +235,7 @@ void CalcPipeFlow::Build_Own() {
     Tag_Control(field, Role::DAT, dat);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::ClickFocus);
+    field->installEventFilter(this);
     g->addWidget(label, r, 0);
     g->addWidget(field, r, 1);
     auto* units = new QLabel;
@@ -410,6 +411,23 @@ void CalcPipeFlow::paintEvent(QPaintEvent* event) {
       break;
     }
   }
+}
+
+bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
+  // The additional length is shown with the length's decimals and the inside diameter with
+  // the diameter's: a double-click edits those counts.
+  if (event->type() == QEvent::MouseButtonDblClick && (watched == DAT(100) || watched == DAT(101))) {
+    if (watched == DAT(100)) {
+      Edit_Field_Decimals(1);
+      Display_Eq_L();
+      if (Solve_For_Index == 0 && Is_Calculated) Calculate();
+    } else {
+      Edit_Field_Decimals(15);
+      Pipe_Picked();
+    }
+    return true;
+  }
+  return Calc_Screen::eventFilter(watched, event);
 }
 
 void CalcPipeFlow::Set_Roughness_Enable() {

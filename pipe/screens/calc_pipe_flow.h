@@ -57,6 +57,7 @@ class CalcPipeFlow : public Calc_Screen, public Thermal_Source {
   void Read_Extra(Calc_Reader& file) override;
   void Solve_For_Changed(int index) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   float Factor(const char* unit_class, int unit_list) const;
