@@ -26,3 +26,15 @@ class Table_Widget_Grid : public Print_Grid_Source {
 double Screen_Sample_Twips(const QWidget* window);
 
 }  // namespace kx
+
+namespace kx {
+
+// Prints a table widget as a ruled table: the print settings applied, column 0 at the left of
+// every page, the rows page by page under the title, headings and footer ("Page n Of N").
+// With ask set, a table wider than the page is first asked about. Returns 0 when printed,
+// 1 when the user declined the width question, -1 when cancelled (at the question or at the
+// error prompt).
+int Print_Table_Widget(const std::string& title, const std::string& title_word,
+                       const QTableWidget* table, int ask);
+
+}  // namespace kx

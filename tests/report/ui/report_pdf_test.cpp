@@ -169,3 +169,36 @@ TEST_F(Report_Pdf, GasBlockFromTheOpenBaseConditionsDialog) {
 
 }  // namespace
 }  // namespace kx
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "report/qt/grid_source.h"
+
+namespace kx {
+namespace {
+
+TEST_F(Report_Pdf, TableWidgetPrintsAsRuledPages) {
+  QTableWidget table(120, 3);
+  table.setHorizontalHeaderLabels({"Rec #", "Size/Type Code", "Inside Dia"});
+  for (int r = 0; r < 120; ++r) {
+    table.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    table.setItem(r, 1, new QTableWidgetItem(QString("Code-%1").arg(r + 1)));
+    table.setItem(r, 2, new QTableWidgetItem("2.067"));
+  }
+  for (int c = 0; c < 3; ++c) table.setColumnWidth(c, 120);
+  ASSERT_EQ(Print_Table_Widget("Pipe Properties Table", "Pipe", &table, 1), 0);
+  EXPECT_TRUE(messages.Shown().empty());
+  std::string text = Pdf_Text(pdf, true);
+  int pages = Pages_Of(text);
+  EXPECT_GE(pages, 2);
+  EXPECT_NE(text.find("Pipe Properties Table"), std::string::npos);
+  EXPECT_NE(text.find("Size/Type Code"), std::string::npos);
+  EXPECT_NE(text.find("Code-1 "), std::string::npos);
+  EXPECT_NE(text.find("Code-120"), std::string::npos);
+  std::string last = "Page " + std::to_string(pages) + " Of " + std::to_string(pages);
+  EXPECT_NE(text.find(last), std::string::npos) << last;
+}
+
+}  // namespace
+}  // namespace kx
