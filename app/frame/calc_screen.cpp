@@ -30,6 +30,8 @@
 #include "common/lists.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
+#include "gas/screens/set_base_cond.h"
 #include "report/qt/set_print.h"
 
 namespace kx {
@@ -405,7 +407,12 @@ void Calc_Screen::Run_Command(Command c) {
       break;
     case Command::Base_Conditions:
       Dialog_Flag() = -1;
-      if (base_cond_dialog) base_cond_dialog(Screen_Gas_Record);
+      if (base_cond_dialog) {
+        base_cond_dialog(Screen_Gas_Record);
+      } else {
+        Show_Base_Cond(1, Screen_Gas_Record);
+        if (Dialog_Flag() == 0) Get_Base_Cond(1, Screen_Gas_Record);
+      }
       if (Dialog_Flag() == 0) {
         Set_Patm(Screen_Gas_Record.Patm_Method);
         Clear_Form();

@@ -121,7 +121,8 @@ struct Screen_Spec {
 // Replaces the print settings dialog (by default the program's own): shows it and sets
 // Dialog_Flag (0: print).
 void Set_Print_Settings_Dialog(std::function<void()> show);
-// The base-conditions dialog: shows it for a record; on apply (Dialog_Flag 0) updates it.
+// Replaces the base-conditions dialog (by default the program's own): shows it for a record
+// and, when applied (Dialog_Flag 0), updates the record.
 void Set_Base_Cond_Dialog(std::function<void(Gas_Record&)> show);
 // Fills a unit list of a keyword (entries with their codes).
 void Set_Unit_List_Filler(std::function<void(QComboBox*, const std::string&)> fill);

@@ -43,7 +43,8 @@ Screen_Spec Pipe_Spec(int form_number, const std::string& name) {
       {.dat = 2, .caption = "Length:", .calc = 2},
       {.dat = 100, .caption = "Velocity:"},
   };
-  s.commands = {{0, Command::Calculate}, {4, Command::Close}, {7, Command::Cancel}};
+  s.commands = {{0, Command::Calculate}, {4, Command::Close}, {5, Command::Base_Conditions},
+                {7, Command::Cancel}};
   s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 0}, {File_Line::Kind::List_Text, Role::UNIT_LST, 0}};
   s.solve_for = {1, 2};
   s.default_solve_for = 1;
@@ -188,6 +189,12 @@ TEST_F(Frame_Test, SolveForLabelsAndCalculationFaults) {
             "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
   EXPECT_EQ(a->DAT(100)->text().toStdString(), "");
   EXPECT_EQ(a->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
+  // Base Conditions shows the base-conditions dialog; cancelled, the screen is unchanged.
+  a->patm_taken = -1;
+  QTest::mouseClick(a->CMD(5), Qt::LeftButton);
+  EXPECT_EQ(dialogs.Shown().back(), "SetBaseCond");
+  EXPECT_EQ(Dialog_Flag(), -1);
+  EXPECT_EQ(a->patm_taken, -1);
   // Clicking the label already chosen keeps the choice.
   QTest::mouseClick(a->CALC(2), Qt::LeftButton);
   EXPECT_EQ(a->Solve_For_Index, 2);
