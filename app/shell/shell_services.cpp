@@ -15,6 +15,9 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
+#include "common/engineering.h"
+#include "gas/screens/set_base_cond.h"
+#include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
 #include "tables/engine/prop_tables.h"
@@ -30,6 +33,13 @@ void Load_Calc_Tables() { Load_Prop_Tables(); }
 void Read_Locale_Symbols() {
   QLocale locale = QLocale::system();
   Read_Number_Symbols(locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString());
+  Set_Short_Date_Format(locale.dateFormat(QLocale::ShortFormat).toStdString());
+}
+
+void Install_Area_Services() {
+  Install_Decimals_Dialog();
+  Install_Base_Cond_Dialog();
+  Install_Table_File_Chooser();
 }
 
 std::string Decimal_Symbol_Text() { return Decimal_Symbol(); }

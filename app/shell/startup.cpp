@@ -27,6 +27,7 @@ std::unique_ptr<Main_Window> Start_Shell(const Startup_Request& request) {
   f.Ini_File_Dir = options.ini_file_dir;
   f.App_Dir = With_Separator(request.app_dir);
   Reset_Shell_State();
+  Install_Area_Services();
 
   auto window = std::make_unique<Main_Window>();
   Window_Placement placement = Read_Ini_File(window->Placement());
