@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/shell/main_window.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "gas/screens/calc_tave.h"
@@ -108,6 +111,32 @@ TEST_F(TAve_Test, WorkedExamplesAndUnitScales) {
     EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
   }
   EXPECT_TRUE(messenger.Shown().empty());
+}
+
+TEST_F(TAve_Test, FromTheMainWindowsMenuEntry) {
+  auto main = std::make_unique<Main_Window>();
+  main->show();
+  QAction* entry = main->Menu_Action("mnugp", 28);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->isEnabled());
+  entry->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(main->Mdi()->subWindowList().size(), 1);
+  auto* s = qobject_cast<CalcTAve*>(main->Mdi()->subWindowList().first()->widget());
+  ASSERT_NE(s, nullptr);
+  Type(s->DAT(0), "60");
+  Pick_Unit(s, "Fahrenheit");
+  Type(s->DAT(1), "100");
+  Click(s, 0);
+  EXPECT_EQ(Text(s->DAT(100)), "539.670 Rankine");
+  EXPECT_EQ(Text(s->DAT(101)), "80.000 Fahrenheit");
+  // Closed with the window's close box: no question, the last inputs are written.
+  main->Mdi()->subWindowList().first()->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(main->Mdi()->subWindowList().isEmpty());
+  EXPECT_TRUE(messenger.Shown().empty());
+  EXPECT_NE(test::Read_Bytes(Folders().Ini_Dir + "CalcTAve.ini").find("\r\n60\r\n100\r\nFahrenheit\r\n"),
+            std::string::npos);
 }
 
 TEST_F(TAve_Test, WithoutUnitTheNumbersAreAveragedAsTyped) {
