@@ -27,22 +27,6 @@ namespace {
 constexpr int Notes_Form = 29;
 constexpr int Decimals_Form = 45;
 
-// Enter in a single-line field moves on instead of closing the dialog.
-class Enter_Moves_On : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Next_Field(qobject_cast<QWidget*>(watched));
-        return true;
-      }
-    }
-    return false;
-  }
-};
-
 class Notes_Dialog : public QDialog {
  public:
   Notes_Dialog() : QDialog(Main_Window_Widget()) {
@@ -52,13 +36,12 @@ class Notes_Dialog : public QDialog {
     const char* captions[] = {"Title:", "Project ID:", "Prepared By:", "Reviewed By:"};
     const Notes_Texts& x = Notes_Exchange();
     const std::string* values[] = {&x.Calc_Title, &x.Project_ID, &x.Prepared_By, &x.Reviewed_By};
-    auto* filter = new Enter_Moves_On(this);
     for (int i = 0; i < 4; ++i) {
       grid->addWidget(new QLabel(QString::fromLatin1(captions[i])), i, 0);
       fields_[i] = new QLineEdit(QString::fromStdString(*values[i]));
       Tag_Control(fields_[i], Role::DAT, i);
       fields_[i]->setToolTip(QStringLiteral("Enter Information"));
-      fields_[i]->installEventFilter(filter);
+      Enter_Moves_Focus(fields_[i]);
       grid->addWidget(fields_[i], i, 1);
     }
     notes_ = new QPlainTextEdit(QString::fromStdString(x.Notes_Text));

@@ -27,6 +27,18 @@ namespace kx {
 
 namespace {
 
+class Enter_Moves_On : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    Next_Field(qobject_cast<QWidget*>(watched));
+    return true;
+  }
+};
+
 Form_Slot scratch_slot;
 std::vector<QPointer<QWidget>>& Placed_Windows() {
   static std::vector<QPointer<QWidget>> windows;
@@ -318,6 +330,10 @@ int Set_Pointer(int code) {
   if (code == -1) QApplication::setOverrideCursor(Qt::WaitCursor);
   current = code == -1 ? -1 : 0;
   return previous;
+}
+
+void Enter_Moves_Focus(QWidget* field) {
+  if (field) field->installEventFilter(new Enter_Moves_On(field));
 }
 
 void Next_Field(QWidget* from) {

@@ -74,5 +74,8 @@ void Select_All_Text(QLineEdit* field);
 int Set_Pointer(int code);
 // Moves the focus to the next control in tab order.
 void Next_Field(QWidget* from = nullptr);
+// Makes Enter in a field move the focus on (Next_Field) instead of pressing a dialog's
+// default button: the settings dialogs' fields behave so.
+void Enter_Moves_Focus(QWidget* field);
 
 }  // namespace kx
