@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -206,17 +207,35 @@ void Calc_Screen::Size_Decimals(int result_max) {
 
 void Calc_Screen::Build() {
   auto* layout = new QVBoxLayout(this);
+  std::vector<QVBoxLayout*> pages;
+  if (!spec_.tabs.empty()) {
+    auto* tb = new QTabWidget;
+    Tag_Control(tb, Role::TB, 0);
+    for (const auto& caption : spec_.tabs) {
+      auto* page = new QWidget;
+      pages.push_back(new QVBoxLayout(page));
+      tb->addTab(page, QString::fromStdString(caption));
+    }
+    layout->addWidget(tb);
+  }
   std::map<int, QGridLayout*> grids;
   auto grid_of = [&](int frame) {
     auto it = grids.find(frame);
     if (it != grids.end()) return it->second;
     std::string caption;
+    int tab = -1;
     for (const auto& f : spec_.frames)
-      if (f.index == frame) caption = f.caption;
+      if (f.index == frame) {
+        caption = f.caption;
+        tab = f.tab;
+      }
     auto* box = new QGroupBox(QString::fromStdString(caption));
     Tag_Control(box, Role::FRM, frame);
     auto* grid = new QGridLayout(box);
-    layout->addWidget(box);
+    if (tab >= 0 && tab < static_cast<int>(pages.size()))
+      pages[static_cast<size_t>(tab)]->addWidget(box);
+    else
+      layout->addWidget(box);
     grids[frame] = grid;
     return grid;
   };
@@ -676,7 +695,8 @@ void Calc_Screen::Form_Unload() {
     Write_File(w);
     Write_File_Safely(Work_Folder + spec_.window_name + ".ini", w.Bytes());
   }
-  Close_Form(this, spec_.form_number, 0, 1);
+  auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
+  Close_Form(this, spec_.form_number, tb ? tb->currentIndex() : 0, 1);
   if (spec_.base_cond_screen) Base_Cond_Screen_Open() = false;
   if (active_screen == this) active_screen = nullptr;
 }

@@ -68,6 +68,7 @@ struct Check_Spec {
 struct Frame_Spec {
   int index = 0;
   std::string caption;
+  int tab = -1;  // the page of TB the frame sits on; -1 outside the tabs
 };
 
 struct Command_Spec {
@@ -100,6 +101,7 @@ struct Screen_Spec {
   std::vector<std::string> older_signatures;  // read too, by Read_Older
   int input_decimals_max = 0;
   int result_decimals_max = 100;
+  std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
   std::vector<Frame_Spec> frames;
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,12 +37,13 @@ Screen_Spec Pipe_Spec(int form_number, const std::string& name) {
   s.signature = "KX50_TST";
   s.input_decimals_max = 2;
   s.result_decimals_max = 100;
-  s.frames = {{0, "Data Values..."}};
+  s.tabs = {"Pipe", "Flow"};
+  s.frames = {{0, "Data Values...", 0}, {1, "Results...", 1}};
   s.fields = {
       {.dat = 0, .caption = "Pressure:", .unit_list = "PUS"},
       {.dat = 1, .caption = "Flow Rate:", .calc = 1},
       {.dat = 2, .caption = "Length:", .calc = 2},
-      {.dat = 100, .caption = "Velocity:"},
+      {.dat = 100, .caption = "Velocity:", .frame = 1},
   };
   s.commands = {{0, Command::Calculate}, {4, Command::Close}, {5, Command::Base_Conditions},
                 {7, Command::Cancel}};
@@ -238,6 +240,21 @@ TEST_F(Frame_Test, InstanceNumbersAndIgnoredPositions) {
   EXPECT_EQ(Slot_Of(74).Open, 0);
   Pipe_Screen* fourth = Open(74, "TestVelocity");
   EXPECT_EQ(fourth->windowTitle().toStdString(), "TestVelocity... (2)");
+}
+
+TEST_F(Frame_Test, TheTabIsKeptFromOneOpeningToTheNext) {
+  Pipe_Screen* a = Open(74, "TestVelocity");
+  auto* tb = a->findChild<QTabWidget*>("TB");
+  ASSERT_NE(tb, nullptr);
+  EXPECT_EQ(tb->count(), 2);
+  EXPECT_TRUE(tb->widget(1)->isAncestorOf(a->DAT(100)));
+  EXPECT_TRUE(tb->widget(0)->isAncestorOf(a->DAT(0)));
+  tb->setCurrentIndex(1);
+  a->close();
+  QApplication::processEvents();
+  EXPECT_EQ(Slot_Of(74).Tab, 1);
+  Pipe_Screen* b = Open(74, "TestVelocity");
+  EXPECT_EQ(b->findChild<QTabWidget*>("TB")->currentIndex(), 1);
 }
 
 TEST_F(Frame_Test, TooltipsGoWhenTheOptionIsOff) {
