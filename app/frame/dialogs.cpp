@@ -104,6 +104,7 @@ class Decimals_Dialog : public QDialog {
     setWindowTitle(QStringLiteral("Number Of Decimals To Display..."));
     list_ = new QComboBox;
     list_->setEditable(true);
+    list_->setInsertPolicy(QComboBox::NoInsert);  // Enter presses Apply, the default button
     Tag_Control(list_, Role::LST, 0);
     list_->setToolTip(QStringLiteral("Enter Or Select A Value From The List"));
     for (int i = 0; i <= 8; ++i) list_->addItem(QString::number(i), i);
@@ -127,8 +128,6 @@ class Decimals_Dialog : public QDialog {
       Dialog_Flag() = -1;
       reject();
     });
-    // Enter in the editable list presses Apply.
-    connect(list_->lineEdit(), &QLineEdit::returnPressed, this, [this] { Apply(); });
     Place_Form(this, Decimals_Form, 0.5f, 0.5f, 0);
   }
   void done(int r) override {

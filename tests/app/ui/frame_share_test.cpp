@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/dialogs.h"
+#include "common/number_entry.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
 #include "common/globals.h"
@@ -305,6 +308,30 @@ TEST(Frame_Procedures, ReopenCodesAndGasChecks) {
   EXPECT_EQ(Add_Qty_Suffix(fitting), "F: 2 Elbow  Qty: 1");
   EXPECT_EQ(Add_Qty_Suffix(pipe), "P: 2 Std");
   EXPECT_EQ(Add_Qty_Suffix(lower), "f: x");
+}
+
+// The decimals dialog shown for real (exec): Enter in its list presses Apply once.
+TEST(Frame_Procedures, EnterInTheDecimalsDialogApplies) {
+  test::Scripted_Messenger messenger;
+  std::vector<int> results;
+  for (const char* typed : {"5", "9"}) {
+    Decimals_To_Edit() = 3;
+    Dialog_Flag() = -1;
+    QTimer::singleShot(0, [typed] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      auto* list = d->findChild<QComboBox*>("LST");
+      list->setEditText(typed);
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Return);
+      if (d->isVisible()) d->reject();  // refused: still open
+    });
+    Show_Decimals_Dialog();
+    results.push_back(Decimals_To_Edit());
+  }
+  EXPECT_EQ(results, (std::vector<int>{5, 3}));
+  ASSERT_EQ(messenger.Shown().size(), 1u);  // the refusal of 9, shown once
+  EXPECT_EQ(messenger.Last().text, "The Maximum Number Of Decimals Is Eight (8) - Please Try Again...");
 }
 
 TEST(Frame_Procedures, SharedPipeDataBeforeAndAfterClearing) {
