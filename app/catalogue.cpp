@@ -3,6 +3,7 @@
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "tables/screens/set_prop.h"
 
 namespace kx {
 
@@ -51,7 +52,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {40, "ViewProp", "", 0, 0, nullptr},
       {41, "FindValue", "", 0, 0, nullptr},
       {43, "SetPath", "", 0, 0, nullptr},
-      {44, "SetProp", "", 0, 0, nullptr},
+      {44, "SetProp", "", 0, 0, &Create_Set_Prop},
       {45, "SetDecimals", "", 0, 0, nullptr},
       {46, "ShowCopyright", "", 0, 0, nullptr},
       {47, "CalcRegRlf2Cut", "mnuV", 8, 2, nullptr},

@@ -236,6 +236,15 @@ TEST_F(ShellMenus, WindowEntriesAreLiveOnlyWhenTheirWindowIsBuilt) {
   EXPECT_FALSE(w->Menu_Action("mnuF", 2)->isEnabled());
 }
 
+TEST_F(ShellMenus, PropertyTablesEntryRunsTheTableSelectionDialogModally) {
+  auto w = Window();
+  QAction* entry = w->Menu_Action("MNUPREF", 4);
+  ASSERT_TRUE(entry->isEnabled());
+  dialogs.Reject();
+  entry->trigger();
+  EXPECT_EQ(dialogs.Shown(), std::vector<std::string>{"SetProp"});
+}
+
 TEST_F(ShellMenus, ReferenceEntriesArePackedFromTheDocumentsPresent) {
   Docs({"calcpvt.pdf", "CalcSonic.PDF", "calcqbase.pdf", "viewprop.pdf"});
   auto w = Window();

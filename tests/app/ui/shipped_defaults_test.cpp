@@ -1,0 +1,67 @@
+// A new install opens its screens with units and base conditions chosen, from the last-inputs
+// files shipped in the program folder and the base conditions shipped in the Ini folder.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "gas/engine/base_cond.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+const std::string Defaults = std::string(KX_TEST_DATA) + "/../../data/defaults/";
+
+TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messages;
+  for (const char* sub : {"ini/", "files/", "app/"}) QDir().mkpath(QString::fromStdString(dir.File(sub)));
+  for (const char* name : {"CalcPipeFlow.ini", "CalcTAve.ini"})
+    test::Write_Bytes(dir.File("app/") + name, test::Read_Bytes(Defaults + name));
+  test::Write_Bytes(dir.File("ini/SetBaseCond.ini"), test::Read_Bytes(Defaults + "SetBaseCond.ini"));
+  Folders().Ini_Dir = dir.File("ini/");
+  Folders().Files_Dir = dir.File("files/");
+  Folders().App_Dir = dir.File("app/");
+  Reset_Form_Registry();
+
+  struct Case {
+    const char* menu;
+    int index;
+    std::vector<std::pair<int, QString>> units;
+  } cases[] = {
+      {"mnuP", 2, {{0, "Inches"}, {1, "Feet"}, {4, "Cfh"}, {5, "Psi"}, {9, "Fahrenheit"}}},
+      {"mnugp", 28, {{0, "Fahrenheit"}}},
+  };
+  for (const auto& c : cases) {
+    const Screen_Entry* e = Find_By_Menu(c.menu, c.index);
+    ASSERT_TRUE(e && e->create) << c.menu;
+    QPointer<Calc_Screen> s = static_cast<Calc_Screen*>(e->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    for (const auto& [list, text] : c.units) EXPECT_EQ(s->UNIT_LST(list)->currentText(), text) << e->window_name;
+    if (e->window_name == "CalcPipeFlow") {
+      EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);
+      EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Specific_Gravity, 0.6f);
+      EXPECT_EQ(s->Screen_Gas_Record.Patm_Method, 3);
+    }
+    s->Cancel_Pressed = true;
+    s->close();
+    QApplication::processEvents();
+  }
+  Gas_Record base;
+  ASSERT_TRUE(Get_Base_Cond(1, base));
+  EXPECT_FLOAT_EQ(base.Base_Pressure, 14.73f);
+  EXPECT_FLOAT_EQ(base.Base_Temperature, 519.67f);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+}  // namespace
+}  // namespace kx
