@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/globals.h"
+
 namespace kx::test {
 
 Temp_Dir::Temp_Dir() {
@@ -17,6 +19,17 @@ Temp_Dir::Temp_Dir() {
 Temp_Dir::~Temp_Dir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+void Use_Screen_Folders(const Temp_Dir& dir) {
+  for (const char* sub : {"ini/", "files/", "app/", "docs/", "trash/"})
+    std::filesystem::create_directories(dir.File(sub));
+  setenv("XDG_DATA_HOME", dir.File("trash").c_str(), 1);
+  auto& f = Folders();
+  f.Ini_Dir = dir.File("ini/");
+  f.Files_Dir = dir.File("files/");
+  f.App_Dir = dir.File("app/");
+  f.Docs_Dir = dir.File("docs/");
 }
 
 std::string Read_Bytes(const std::string& path) {

@@ -19,6 +19,10 @@ class Temp_Dir {
   std::string path_;
 };
 
+// Points the program's folders at subfolders of dir (ini/, files/, app/, docs/), made here,
+// and the desktop trash at dir's trash/, so that a screen test touches nothing outside dir.
+void Use_Screen_Folders(const Temp_Dir& dir);
+
 // Whole-file helpers working on bytes.
 std::string Read_Bytes(const std::string& path);
 void Write_Bytes(const std::string& path, const std::string& bytes);

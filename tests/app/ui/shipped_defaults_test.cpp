@@ -23,13 +23,10 @@ const std::string Defaults = std::string(KX_TEST_DATA) + "/../../data/defaults/"
 TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
   test::Temp_Dir dir;
   test::Scripted_Messenger messages;
-  for (const char* sub : {"ini/", "files/", "app/"}) QDir().mkpath(QString::fromStdString(dir.File(sub)));
+  test::Use_Screen_Folders(dir);
   for (const char* name : {"CalcPipeFlow.ini", "CalcTAve.ini"})
     test::Write_Bytes(dir.File("app/") + name, test::Read_Bytes(Defaults + name));
   test::Write_Bytes(dir.File("ini/SetBaseCond.ini"), test::Read_Bytes(Defaults + "SetBaseCond.ini"));
-  Folders().Ini_Dir = dir.File("ini/");
-  Folders().Files_Dir = dir.File("files/");
-  Folders().App_Dir = dir.File("app/");
   Reset_Form_Registry();
 
   struct Case {

@@ -31,12 +31,7 @@ namespace {
 class TAve_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* sub : {"ini/", "files/", "app/", "docs/", "trash/"}) QDir().mkpath(QString::fromStdString(dir.File(sub)));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("trash")));
-    Folders().Ini_Dir = dir.File("ini/");
-    Folders().Files_Dir = dir.File("files/");
-    Folders().App_Dir = dir.File("app/");
-    Folders().Docs_Dir = dir.File("docs/");
+    test::Use_Screen_Folders(dir);
     Reset_Form_Registry();
   }
   void TearDown() override {
