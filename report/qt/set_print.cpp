@@ -22,6 +22,7 @@
 #include "common/dll_print.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "app/base/combo_lists.h"
 #include "common/number_entry.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report_values.h"
@@ -32,8 +33,6 @@ namespace kx {
 namespace {
 
 constexpr int Form_Number = 12;
-
-const char* const Margin_Units[] = {"cm", "Centimeter", "in", "Inches", "mm", "Millimeter"};
 
 void Select_Text(QComboBox* combo, const std::string& text) {
   int index = combo->findText(QString::fromStdString(text).trimmed(), Qt::MatchFixedString);
@@ -67,7 +66,7 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   }
   UNIT_LST_0 = new QComboBox(this);
   UNIT_LST_0->setObjectName("UNIT_LST_0");
-  for (const char* unit : Margin_Units) UNIT_LST_0->addItem(unit);
+  Fill_Unit_List(UNIT_LST_0, "PRINTUS", true);
   UNIT_LST_0->installEventFilter(this);
   for (size_t i = 1; i < UNITS.size(); ++i) {
     UNITS[i] = new QLabel("Units", this);
