@@ -224,7 +224,8 @@ TEST_F(ShellIni, NoUsableFolderWarnsForDataKindsOnly) {
   EXPECT_TRUE(messages.Shown().empty());
   EXPECT_EQ(Check_Folder("Specifications", "/nowhere/"), Folders().App_Dir);
   ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Last().text, "The Default Path For The Specification Files (" + Folders().App_Dir +
+  const std::string kind = "Specification Files";  // the kind's name in the warning
+  EXPECT_EQ(messages.Last().text, "The Default Path For The " + kind + " (" + Folders().App_Dir +
                                       ") Is Invalid - Use The Paths Routine To Set A New Value...");
   EXPECT_EQ(messages.Last().title, "Mervane Error...");
 }
