@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,12 @@
 #include "gas/engine/base_cond.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "pipe/screens/calc_pipe_flow.h"
+#include "common/calc_file_io.h"
+#include "common/number_entry.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
+#include "tables/engine/table_files.h"
 
 namespace kx {
 namespace {
@@ -58,6 +66,47 @@ TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
   EXPECT_FLOAT_EQ(base.Base_Pressure, 14.73f);
   EXPECT_FLOAT_EQ(base.Base_Temperature, 519.67f);
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// The whole first use of a new install: the default tables, the shipped last inputs, a real
+// pipe size, Calculate.
+TEST(ShippedDefaults, NewInstallCalculatesAPipeFlowWithTheDefaultPipeTable) {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messages;
+  test::Use_Screen_Folders(dir);
+  test::Write_Bytes(dir.File("app/CalcPipeFlow.ini"), test::Read_Bytes(Defaults + "CalcPipeFlow.ini"));
+  Folders().Properties_Dir = dir.File("app/");
+  for (int k = 0; k < Table_Kind_Count; ++k) {
+    auto kind = static_cast<Table_Kind>(k);
+    Table_Tab tab;
+    std::string error;
+    ASSERT_TRUE(Read_Table_Csv(kind, std::string(KX_TEST_DATA) + "/../../data/tables/" + Table_Csv_Name(kind), tab, error))
+        << error;
+    ASSERT_TRUE(Write_File_Safely(Prop_Table_Path(kind), Table_File_Bytes(kind, tab, 1, tab.grid.Rows() - 1)));
+  }
+  Load_Prop_Tables();
+  ASSERT_TRUE(messages.Shown().empty()) << messages.Last().text;
+  Reset_Form_Registry();
+
+  QPointer<CalcPipeFlow> s = static_cast<CalcPipeFlow*>(Find_By_Menu("mnuP", 2)->create());
+  Show_Child(s);
+  QApplication::processEvents();
+  s->DAT_LST(0)->setEditText("4 STL SCH40");
+  s->Pipe_Picked();
+  const std::pair<int, const char*> inputs[] = {{1, "1000"}, {2, "100"}, {4, "20000"}, {5, "60"},
+                                                {7, "0"},    {8, "0"},   {9, "60"},    {10, "60"}};
+  for (const auto& [dat, text] : inputs) s->DAT(dat)->setText(text);
+  s->CMD(0)->click();
+  ASSERT_TRUE(messages.Shown().empty()) << messages.Last().text;
+  EXPECT_TRUE(s->Results_Shown);
+  // 20 Mcfh through 1000 ft of 4 in Schedule 40 at 60 psig loses a fraction of a psi.
+  const double out = Text_To_Value(s->DAT(6)->text().toStdString());
+  EXPECT_GT(out, 59.0);
+  EXPECT_LT(out, 60.0);
+  s->Cancel_Pressed = true;
+  s->close();
+  QApplication::processEvents();
+  Prop_Tables() = Prop_Table_State{};
 }
 
 }  // namespace
