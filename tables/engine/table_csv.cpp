@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/calc_file_io.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_files.h"
 
 namespace kx {
 
@@ -77,6 +79,27 @@ bool Read_Table_Csv(Table_Kind kind, const std::string& path, Table_Tab& tab, st
     for (size_t i = 0; i < fields.size(); ++i) tab.grid.Cell(row, columns[i]) = fields[i];
   }
   return true;
+}
+
+bool Write_Tables_From_Csv(const std::string& source_dir, const std::string& target_dir, std::string& error) {
+  bool ok = true;
+  error.clear();
+  for (int k = 0; k < Table_Kind_Count; ++k) {
+    auto kind = static_cast<Table_Kind>(k);
+    Table_Tab tab;
+    std::string message;
+    if (!Read_Table_Csv(kind, source_dir + "/" + Table_Csv_Name(kind), tab, message)) {
+      error += message + "\n";
+      ok = false;
+      continue;
+    }
+    std::string target = target_dir + "/" + Prop_Table_Name(kind) + Info(kind).extension;
+    if (!Write_File_Safely(target, Table_File_Bytes(kind, tab, 1, tab.grid.Rows() - 1))) {
+      error += "cannot write " + target + "\n";
+      ok = false;
+    }
+  }
+  return ok;
 }
 
 }  // namespace kx

@@ -20,13 +20,8 @@ TEST(DefaultTables, FreshInstallLoadsAllSevenWithoutAMessage) {
   test::Scripted_Messenger msg;
   std::string saved = Folders().Properties_Dir;
   Folders().Properties_Dir = dir.Path();
-  for (int k = 0; k < Table_Kind_Count; ++k) {
-    auto kind = static_cast<Table_Kind>(k);
-    Table_Tab tab;
-    std::string error;
-    ASSERT_TRUE(Read_Table_Csv(kind, std::string(KX_TEST_DATA) + "/../../data/tables/" + Table_Csv_Name(kind), tab, error)) << error;
-    ASSERT_TRUE(Write_File_Safely(Prop_Table_Path(kind), Table_File_Bytes(kind, tab, 1, tab.grid.Rows() - 1)));
-  }
+  std::string error;
+  ASSERT_TRUE(Write_Tables_From_Csv(std::string(KX_TEST_DATA) + "/../../data/tables", dir.Path(), error)) << error;
   Load_Prop_Tables();
   EXPECT_TRUE(msg.Texts().empty()) << msg.Texts().front();
   EXPECT_TRUE(Pipe_Loaded() && Reg_Loaded() && Relief_Loaded() && Fitting_Loaded() && Valve_Loaded() &&

@@ -17,11 +17,9 @@
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "pipe/screens/calc_pipe_flow.h"
-#include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_csv.h"
-#include "tables/engine/table_files.h"
 
 namespace kx {
 namespace {
@@ -76,14 +74,9 @@ TEST(ShippedDefaults, NewInstallCalculatesAPipeFlowWithTheDefaultPipeTable) {
   test::Use_Screen_Folders(dir);
   test::Write_Bytes(dir.File("app/CalcPipeFlow.ini"), test::Read_Bytes(Defaults + "CalcPipeFlow.ini"));
   Folders().Properties_Dir = dir.File("app/");
-  for (int k = 0; k < Table_Kind_Count; ++k) {
-    auto kind = static_cast<Table_Kind>(k);
-    Table_Tab tab;
-    std::string error;
-    ASSERT_TRUE(Read_Table_Csv(kind, std::string(KX_TEST_DATA) + "/../../data/tables/" + Table_Csv_Name(kind), tab, error))
-        << error;
-    ASSERT_TRUE(Write_File_Safely(Prop_Table_Path(kind), Table_File_Bytes(kind, tab, 1, tab.grid.Rows() - 1)));
-  }
+  std::string error;
+  ASSERT_TRUE(Write_Tables_From_Csv(std::string(KX_TEST_DATA) + "/../../data/tables", dir.File("app/"), error))
+      << error;
   Load_Prop_Tables();
   ASSERT_TRUE(messages.Shown().empty()) << messages.Last().text;
   Reset_Form_Registry();
