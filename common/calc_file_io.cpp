@@ -195,10 +195,17 @@ bool Calc_Reader::Number(double& out) {
   return true;
 }
 
+std::optional<float> To_Single(double value) {
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(value);
+}
+
 bool Calc_Reader::Number(float& out) {
   double v = 0;
-  if (!Number(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
-  out = static_cast<float>(v);
+  if (!Number(v)) return false;
+  const std::optional<float> single = To_Single(v);
+  if (!single) return false;
+  out = *single;
   return true;
 }
 

@@ -80,5 +80,8 @@ class Calc_Reader {
 std::string Item_Of(std::string_view line);
 // A number item in the file notation (period decimal, optional exponent); nullopt otherwise.
 std::optional<double> Parse_File_Number(std::string_view item);
+// A number as a Single: nullopt when it lies beyond the Single's range (it would become an
+// infinity), so that a reader takes it as an unreadable item.
+std::optional<float> To_Single(double value);
 
 }  // namespace kx

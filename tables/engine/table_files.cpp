@@ -338,7 +338,7 @@ struct List_Writer {
     out += t;
   }
   static std::string Utf8_Cut(const std::string& cell);
-  void Real(const std::string& cell) { Real_Value(static_cast<float>(Table_Text_To_Value(cell))); }
+  void Real(const std::string& cell) { Real_Value(To_Single(Table_Text_To_Value(cell)).value_or(0.0f)); }
   void Real_Value(float v) { out += Encode_Record_Value(v); }
   void Int(std::int16_t v) {
     out.push_back(static_cast<char>(static_cast<std::uint16_t>(v) & 0xFF));
