@@ -227,10 +227,10 @@ void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler) 
 bool Save_Table_File(const std::string& path, const std::string& bytes) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    std::string backup = path + ".bak";
-    if (Backup_Recycler() && std::filesystem::is_regular_file(backup, ec)) Backup_Recycler()(backup);
-    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
+    // The new backup is written beside the earlier one and takes its name only when whole:
+    // a copy that fails leaves the earlier backup as it was.
+    const std::optional<std::string> old = Read_File(path);
+    if (!old || !Write_File_Safely(path + ".bak", *old, Backup_Recycler())) {
       Msg().Error("Error Copying " + path + " - Check For Valid Path And Filename...");
       return false;
     }
