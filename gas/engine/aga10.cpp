@@ -24,18 +24,6 @@ const std::string CRLF = "\r\n";
 
 double Coth(double x) { return std::cosh(x) / std::sinh(x); }
 
-template <typename F>
-double Integrate(double rho, F f) {
-  constexpr int N = 10000;
-  double h = rho / N;
-  double sum = 0, r = 0;
-  for (int k = 1; k <= N - 1; ++k) {
-    r += h;
-    sum += f(r);
-  }
-  return (f(1E-07) + f(rho) + 2 * sum) * h / 2;
-}
-
 std::string With_Symbol(std::string s) {
   const std::string& sym = Decimal_Symbol();
   if (sym != ".") {
@@ -180,7 +168,7 @@ bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_
 
 double Calc_AGA10_Enthalpy(const AGA10_State& s, std::string& text) {
   double H0 = 4.184 * Calc_Ideal_Gas_H(s.Mix->x, s.T);
-  double I = Integrate(s.Density, [&](double r) { return Calc_AGA8_At_Density(*s.Mix, s.Terms, r).dZ_dT / r; });
+  double I = Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density).dZ_dT;
   double H = H0 + R * s.T * (s.Z - 1 - s.T * I);
   H0 = H0 / s.M * 1000;
   H = H / s.M * 1000;
@@ -194,10 +182,8 @@ double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text) {
   if (s.Mix->G < 0) return -3;
   double S0 = 4.184 * Calc_Ideal_Gas_S(s.Mix->x, s.T);
   double Smix = 1000 * Calc_Mixing_Entropy(s.Mix->x);
-  double I = Integrate(s.Density, [&](double r) {
-    AGA8_Density_Values v = Calc_AGA8_At_Density(*s.Mix, s.Terms, r);
-    return (s.T * v.dZ_dT + v.Z - 1) / r;
-  });
+  AGA8_Density_Integrals In = Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density);
+  double I = s.T * In.dZ_dT + In.Z;
   double S = S0 + Smix - R * (std::log(s.P / (0.101325 * s.Z)) + I);
   S0 = S0 / s.M * 1000;
   Smix = Smix / s.M * 1000;
@@ -212,10 +198,8 @@ namespace {
 // Cv in J/(mol K) and Cp0 in J/(mol K).
 double Molar_Cv(const AGA10_State& s, double& cp0) {
   cp0 = Calc_Ideal_Gas_Cp(s.T, s.Mix->x);
-  double I = Integrate(s.Density, [&](double r) {
-    AGA8_Density_Values v = Calc_AGA8_At_Density(*s.Mix, s.Terms, r);
-    return (s.T * v.d2Z_dT2 + 2 * v.dZ_dT) / r;
-  });
+  AGA8_Density_Integrals In = Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density);
+  double I = s.T * In.d2Z_dT2 + 2 * In.dZ_dT;
   return cp0 - R * (1 + s.T * I);
 }
 }  // namespace

@@ -32,8 +32,8 @@ struct AGA10_State {
 // the density cannot be solved.
 bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& state);
 
-// The density integrals: trapezoidal rule with 10,000 equal steps from 1E-07 kmol/m3 to the
-// state's density.
+// The real-gas departures, from the density integrals of the equation of state (taken in
+// closed form, Calc_AGA8_Density_Integrals).
 double Calc_AGA10_Enthalpy(const AGA10_State& s, std::string& text);  // J/kg
 double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text);   // J/(kg K), or -2 / -3
 double Calc_AGA10_Cv(const AGA10_State& s, std::string& text);        // kJ/(kg K)

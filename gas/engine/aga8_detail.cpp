@@ -286,6 +286,26 @@ AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Tem
   return v;
 }
 
+AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  // The integral of a term's shape (b - c k Dr^k) Dr^(b-1) exp(-c Dr^k) over Dr is
+  // Dr^b exp(-c Dr^k); the virial and the Dr S1 parts are linear in the density.
+  double a = 0, at = 0, att = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    double e = dp.pw[t.b] * dp.E(t);
+    a += tt.C[n] * e;
+    at += tt.CU[n] * e;
+    att += tt.CUU[n] * e;
+  }
+  AGA8_Density_Integrals I;
+  I.Z = tt.B * d - Dr * tt.S1 + a;
+  I.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - at;
+  I.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + att;
+  return I;
+}
+
 double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
   return Calc_AGA8_At_Density(mix, tt, d).Z;
 }
