@@ -46,13 +46,16 @@ std::string Detail_Value(float value);
 
 // Speed of sound (ft/s) at a state in psia and degrees Rankine for the gas of the record's
 // gas-property file; Z receives the compressibility by the record's method. -3.281 (-1 m/s)
-// when refused or failed, 0 when the method gives no value.
+// when refused or failed, 0 when the method gives no value. A state where the equation gives
+// no physical gas (Cv or dP/drho not positive) throws Engineering_Fault.
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
                   std::string& detail_text);
 
 // Enthalpy (J/kg), entropy (J/(kg K)), Cv and Cp (kJ/(kg K)) and the Joule-Thomson
 // coefficient (K/MPa) at a state in psia and degrees Rankine with the caller's Z. Selector
-// 99 all, 1 enthalpy, 2 entropy, 3 Cv, 4 Cv and Cp. Method 1 only.
+// 99 all, 1 enthalpy, 2 entropy, 3 Cv, 4 Cv and Cp. Method 1 only. At 0 psia H, Cv, Cp and
+// the coefficient take their ideal-gas limits; the entropy there, or any property without a
+// finite value, throws Engineering_Fault.
 float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, float T, float Z, float base_Z,
                        float density, float atmospheric_pressure, const Gas_Record& record, float& H, float& S,
                        float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "common/engineering.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/calc_zf.h"
 #include "gas_test_support.h"
@@ -98,10 +100,11 @@ TEST(AGA10, RefusalsAndCompressibilityOutcomes) {
     EXPECT_EQ(msg.Shown().back().text, c.message);
     EXPECT_EQ(text, "kept");
   }
-  // The ends of the temperature and pressure ranges are inside.
-  for (float T : {260.0f, 860.0f}) {
+  // The ends of the temperature and pressure ranges are inside (at -200 F the gas is a gas
+  // at atmospheric pressure only).
+  for (auto [P, T] : {std::pair{14.7f, 260.0f}, std::pair{1000.0f, 860.0f}}) {
     msg.Clear();
-    EXPECT_GT(Calc_AGA10(1000, T, Z, 14.7f, Record_For(file), text), 0) << T;
+    EXPECT_GT(Calc_AGA10(P, T, Z, 14.7f, Record_For(file), text), 0) << T;
   }
   EXPECT_GT(Calc_AGA10(20000, 519.67f, Z, 14.7f, Record_For(file), text), 0);
 }
@@ -222,6 +225,34 @@ TEST(AGA10, DensityIntegralsAreExact) {
   }
 }
 
+TEST(AGA10, NoSpeedOfSoundWhereTheEquationLeavesTheGasRegion) {
+  // Dense states where the detail equation gives a negative Cv: once a speed of NaN, once a
+  // positive number from the ratio of two negative heat capacities. Both are the
+  // calculation's fault, for the screen's calculation-error message.
+  test::Temp_Dir dir;
+  std::string heavy = test::Write_Prp(dir, "heavy.prp",
+                                      {{SC_Methane, 93.08358872f},
+                                       {SC_IButane, 2.997366881f},
+                                       {SC_NButane, 2.761228931f},
+                                       {SC_Heptane, 0.09853652864f},
+                                       {SC_Octane, 0.04854424651f},
+                                       {SC_Water, 0.09279961299f},
+                                       {SC_H2S, 0.9179350785f}});
+  std::string amarillo = test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1));
+  struct Case {
+    std::string file;
+    float P, T;
+  } cases[] = {{heavy, 2021.444f, 399.67f}, {amarillo, 1000, 260}};
+  for (const auto& c : cases) {
+    test::Scripted_Messenger msg;
+    msg.Answer(Msg_Answer::Yes);
+    float Z = 0;
+    std::string text = "kept";
+    EXPECT_THROW(Calc_AGA10(c.P, c.T, Z, 14.7f, Record_For(c.file), text), Engineering_Fault) << c.T;
+    EXPECT_EQ(text, "kept");
+  }
+}
+
 TEST(ThermProps, AllPropertiesOfAPipelineGas) {
   test::Temp_Dir dir;
   Gas_Record rec = Record_For(test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1)));
@@ -276,6 +307,44 @@ TEST(ThermProps, SelectorRunsItsOperationsAndChecksStopEarly) {
             0);
   EXPECT_EQ(S, -1);
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File None...");
+}
+
+TEST(ThermProps, ZeroPressureGivesTheIdealGasLimit) {
+  // At 0 psia the density integrals vanish: H is the ideal-gas enthalpy, Cv = Cp0 - R and
+  // Cp = Cp0, and the Joule-Thomson coefficient is its zero-pressure value, the limit of
+  // the coefficient at falling pressure. The entropy has no finite value there.
+  test::Temp_Dir dir;
+  Gas_Record rec = Record_For(test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1)));
+  auto eq = Composition_For(rec.Gas_Prop_File_Name, true);
+  ASSERT_TRUE(eq);
+  AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
+  float T = 519.67f;
+  double Tk = static_cast<float>(T / 1.8), M = AGA8_Mixture_Of(x)->M;
+  double cp0 = Calc_Ideal_Gas_Cp(Tk, x);
+
+  float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+  std::string props, summary;
+  Calc_Therm_Props(1, 4, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_FLOAT_EQ(Cv, (cp0 - 8.31451) / M);
+  EXPECT_FLOAT_EQ(Cp, cp0 / M);
+  Calc_Therm_Props(1, 1, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_FLOAT_EQ(H, 4.184 * Calc_Ideal_Gas_H(x, Tk) / M * 1000);
+  ASSERT_TRUE(std::isfinite(JT));
+  float JT0 = JT;
+  float sg = 0.6f, density = 0;
+  std::int16_t flag = 0;
+  float z = Calc_ZF(ZF_AGA8_Detail, 0.01f, 14.7f, 14.73f, 519.67f, sg, T, rec.Gas_Prop_File_Name, density, flag, 0);
+  Calc_Therm_Props(1, 4, 0.01f, T, z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_NEAR(JT0, JT, 1e-4 * JT);
+  EXPECT_NEAR(JT0, 4.9, 0.5);  // a methane-rich gas near 60 F
+
+  float S2 = 7;
+  EXPECT_THROW(Calc_Therm_Props(1, 99, 0, T, 1, 1, 0, 14.7f, rec, H, S2, Cv, Cp, JT, props, summary),
+               Engineering_Fault);
+  // A Cp of 0 handed to the Joule-Thomson step is the caller's fault, never an infinity.
+  Cp = 0;
+  EXPECT_THROW(Calc_Therm_Props(1, 1, 800, T, 0.9f, 1, 2, 14.7f, rec, H, S, Cv, Cp, JT, props, summary),
+               Engineering_Fault);
 }
 
 TEST(ThermProps, CpOfTheTwentyOneComponentGasResidualPart) {
