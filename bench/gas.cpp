@@ -1,5 +1,6 @@
 // Compressibility by each method on a pipeline gas at 1000 psia and 60 F, through its
-// gas-property file as the screens call it, and the AGA 10 speed of sound.
+// gas-property file as the screens call it, the AGA 10 speed of sound and properties, and the
+// detail method's cost for a new composition.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -72,7 +73,21 @@ void BM_Calc_AGA10(benchmark::State& state) {
     benchmark::DoNotOptimize(w);
   }
 }
-BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMicrosecond);
+
+// Every property and the Joule-Thomson coefficient, as the thermodynamic-properties screen
+// asks for them.
+void BM_Calc_Therm_Props(benchmark::State& state) {
+  kx::Gas_Record rec;
+  rec.Gas_Prop_File_Name = Gas_File();
+  for (auto _ : state) {
+    float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+    std::string props, summary;
+    float r = kx::Calc_Therm_Props(1, 99, 1000, 519.67f, 0.87f, 1, 3.3f, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_Calc_Therm_Props)->Unit(benchmark::kMicrosecond);
 
 // The density solve alone, for comparison with the whole call.
 void BM_AGA8_Density(benchmark::State& state) {
