@@ -54,22 +54,22 @@ const Half_Powers& Halves() {
   return h;
 }
 
-// What depends on the components alone, worked out once: the powers of the component and
-// pair parameters that every mixture sums with its own fractions. Each factor is kept as it
-// was computed per mixture, so the sums come out the same to the last bit.
 // The terms of B that need no quadrupole, high-temperature, dipole or association
 // parameter: the only ones a pair of plain hydrocarbons (and most other pairs) has.
 constexpr int Plain_Terms[] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18};
 
+// What depends on the components alone, worked out once: the powers of the component and
+// pair parameters that every mixture sums with its own fractions. Each factor is kept as it
+// was computed per mixture, so the sums come out the same to the last bit.
 struct Pair_Terms {
   bool Has_U = false, Has_K = false, Has_G = false;
-  bool Plain = true;           // every term but the plain ones is zero
-  double U5 = 0, EE25 = 0;     // U_ij^5 - 1, (E_i E_j)^2.5
-  double K5 = 0, KK25 = 0;     // K_ij^5 - 1, (K_i K_j)^2.5
-  double Gstar1 = 0, Gsum = 0; // G*_ij - 1, G_i + G_j
-  double KK15 = 0;             // (K_i K_j)^1.5
-  double Eu[19] = {};          // E_ij^u(n), n = 1..18
-  double Bs[19] = {};          // the G, Q, F, S and W factors of term n
+  bool Plain = true;            // every term but the plain ones is zero
+  double U5 = 0, EE25 = 0;      // U_ij^5 - 1, (E_i E_j)^2.5
+  double K5 = 0, KK25 = 0;      // K_ij^5 - 1, (K_i K_j)^2.5
+  double Gstar1 = 0, Gsum = 0;  // G*_ij - 1, G_i + G_j
+  double KK15 = 0;              // (K_i K_j)^1.5
+  double Eu[19] = {};           // E_ij^u(n), n = 1..18
+  double Bs[19] = {};           // the G, Q, F, S and W factors of term n
 };
 
 struct Pair_Tables {
