@@ -102,7 +102,7 @@ void Relief_Equation(const Relief_Standard& std_, std::string_view key, int inde
       p2 = p1;
       return;
     }
-    if (Sgl(flow) > critical_flow(vf, p1)) {
+    if (Sgl(flow) > Sgl(critical_flow(vf, p1))) {
       p2 = 0;
       mode = Flow_Over_Capacity;
       return;
