@@ -80,6 +80,22 @@ TEST(GroveModels, DispatchedCalls) {
   EXPECT_EQ(over.p2, 0);
   EXPECT_EQ(over.mode, Flow_Over_Capacity);
   EXPECT_EQ(Grove_A_Factor, a_before);
+  // A flow within 1 below the critical capacity gives the critical outlet pressure (1 - xc) P1,
+  // xc = (k / 1.925) xT (gravity 0.8: Z = 1 at both outlet pressures).
+  test::Reg_Call crit = g;
+  crit.g = 0.8f;
+  crit.key = "CG";
+  crit.vf = 0;
+  crit.p2 = 40;
+  crit.q = 100000;
+  ASSERT_EQ(solve(crit), Calc_Done);
+  ASSERT_EQ(crit.mode, Flow_Critical);
+  test::Reg_Call near = crit;
+  near.key = "P2";
+  near.q = crit.q - 0.5;
+  ASSERT_EQ(solve(near), Calc_Done);
+  EXPECT_EQ(near.mode, Flow_Critical);
+  EXPECT_NEAR(near.p2, (1 - 1.3 / 1.925 * 0.7) * 100, 1e-4);
   // Zero flow copies the other pressure, mode 1, Z_Flow 1.
   test::Reg_Call zero = g;
   zero.key = "P1";

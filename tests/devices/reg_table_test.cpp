@@ -105,6 +105,23 @@ TEST_F(RegTable, OutsideTheTableFallsBackToTheEquation) {
   Calc_Reg_Table("CV", row, cv.vf, cv.q, cv_p1, cv.p2, cv.patm, cv.pb, cv.tb, cv.g, cv.t, cv.mode, 0);
   EXPECT_EQ(cv.vf, -1);
   EXPECT_EQ(cv.mode, Calc_Table_No_Factor);
+  // A record whose own control equation is the table too falls back to its failed equation,
+  // still with the control parameters, and keeps the table's code; with no equation left the
+  // table's code ends the call.
+  Reg_Record both = tables_.Reg(row);
+  both.control_eq = 9;
+  const int both_row = tables_.Add(both);
+  test::Reg_Call retried = Call(both_row, "Q", 70, 35);
+  EXPECT_EQ(Solve(retried), Calc_Table_Out_Of_Range);
+  EXPECT_EQ(retried.q, out.q);
+  EXPECT_EQ(retried.mode, Flow_Critical);
+  tables_.Reg(both_row).failed_eq = 9;
+  test::Reg_Call ended = Call(both_row, "Q", 70, 35);
+  EXPECT_EQ(Solve(ended), Calc_Table_Out_Of_Range);
+  EXPECT_EQ(ended.q, 0);
+  // Equation code 9 without a table name has no table to read.
+  test::Reg_Call unnamed = Call(tables_.Add(test::Reg_Row("NO NAME", 9)), "Q", 70, 15);
+  EXPECT_EQ(Solve(unnamed), Calc_Table_Missing);
   // An unknown key is refused and not retried.
   test::Reg_Call bad = Call(row, "X", 70, 15, 1100);
   EXPECT_EQ(Solve(bad), Calc_Table_Bad_Key);
