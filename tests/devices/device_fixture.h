@@ -7,6 +7,7 @@
 
 #include "common/globals.h"
 #include "devices/engine/device_kinds.h"
+#include "devices/engine/reg_capacity.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx::test {
@@ -96,5 +97,10 @@ struct Reg_Call {
   int kind = Device_Regulator;
   int ignore = 0;
 };
+
+inline int Solve_Reg(Reg_Call& c) {
+  return Calc_Reg_Capacity(c.key, c.index, c.vf, c.q, c.p1, c.p2, c.patm, c.pb, c.tb, c.g, c.t, c.k, c.z, c.mode,
+                           c.kind, c.ignore);
+}
 
 }  // namespace kx::test

@@ -55,10 +55,7 @@ TEST(GroveModels, DispatchedCalls) {
   c.q = 1000;
   c.p1 = 20;
   c.p2 = 12;
-  auto solve = [](test::Reg_Call& r) {
-    return Calc_Reg_Capacity(r.key, r.index, r.vf, r.q, r.p1, r.p2, r.patm, r.pb, r.tb, r.g, r.t, r.k, r.z,
-                             r.mode, r.kind, r.ignore);
-  };
+  auto solve = test::Solve_Reg;
   ASSERT_EQ(solve(c), Calc_Done);
   EXPECT_EQ(c.vf, 0);
   EXPECT_EQ(c.mode, Flow_Over_Capacity);

@@ -42,8 +42,7 @@ double Regulator_Flow(int index, float p1, float p2) {
   c.p2 = p2 + 14.7f;
   c.patm = 14.7f;
   c.k = 1.3f;
-  Calc_Reg_Capacity(c.key, c.index, c.vf, c.q, c.p1, c.p2, c.patm, c.pb, c.tb, c.g, c.t, c.k, c.z, c.mode,
-                    c.kind, c.ignore);
+  test::Solve_Reg(c);
   return c.q;
 }
 

@@ -17,10 +17,7 @@ using test::Reg_Call;
 using test::Reg_Row;
 using test::Relief_Row;
 
-int Solve(Reg_Call& c) {
-  return Calc_Reg_Capacity(c.key, c.index, c.vf, c.q, c.p1, c.p2, c.patm, c.pb, c.tb, c.g, c.t, c.k, c.z, c.mode,
-                           c.kind, c.ignore);
-}
+int Solve(Reg_Call& c) { return test::Solve_Reg(c); }
 
 // American at its own standard conditions (14.7 psia, 520 R) and gravity 1, so that the flow is
 // Cg times the square-root term.

@@ -39,10 +39,7 @@ class RegTable : public testing::Test {
     return tables_.Add(r);
   }
   // Solves through the dispatcher at the worked table's gas and base conditions.
-  int Solve(test::Reg_Call& c) {
-    return Calc_Reg_Capacity(c.key, c.index, c.vf, c.q, c.p1, c.p2, c.patm, c.pb, c.tb, c.g, c.t, c.k, c.z,
-                             c.mode, c.kind, c.ignore);
-  }
+  int Solve(test::Reg_Call& c) { return test::Solve_Reg(c); }
   test::Reg_Call Call(int index, const char* key, float p1, float p2, double q = 0) {
     test::Reg_Call c;
     c.index = index;
