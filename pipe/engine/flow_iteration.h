@@ -72,7 +72,9 @@ Fit Solve_With_Factor(bool iterate, double abs_tol, Pass pass, Refresh refresh, 
   double previous = 0;
   for (int count = 0;; ++count) {
     value = pass();
-    if (!iterate || std::fabs(value - previous) < Solve_Tolerance(abs_tol, value)) return Fit::Converged;
+    // Two equal passes have settled too (a flow of 0 has no relative tolerance).
+    if (!iterate || value == previous || std::fabs(value - previous) < Solve_Tolerance(abs_tol, value))
+      return Fit::Converged;
     if (count > Max_Iterations) break;
     previous = value;
     refresh(value);

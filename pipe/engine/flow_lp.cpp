@@ -19,7 +19,10 @@ double Avg_Pressure(double a, double b) {
 }
 
 struct LP_Setup {
-  double C = 0, M = 0, N = 0, F0 = 1;
+  double C = 0, F0 = 1;
+  // The exponents are singles. Kept in float members: GCC 12 at -O3 was seen to drop a
+  // double-float-double round trip held in doubles, which silently changed the results.
+  float M = 0, N = 0;
   int Mode = 0;
 };
 

@@ -232,6 +232,29 @@ TEST(PipeFlowSolveBack, WeymouthWithoutElevationMatchesItsClosedForm) {
   EXPECT_NEAR(a.Q, q, q * 1e-6);
 }
 
+// The diameter and pressure exponents are single-precision values in both families; an
+// optimiser that dropped the single rounding moved flows in the eighth digit.
+TEST(PipeFlowSolveBack, ExponentsAreSinglesInBothFamilies) {
+  Sonic_Switch off(0);
+  const double m4 = 2.667f, m18 = 2.725f, n18 = 0.575f;
+  Pipe_Flow_Args w = Base_Case(4);
+  w.Elev_Out = 0;
+  w.Unknown = "Q";
+  ASSERT_EQ(Calc_Pipe_Flow(w), 0);
+  const double p1 = 114.7, p2 = 94.7;
+  const double qw = 1312.5 * w.Tb / (w.Pb * std::sqrt(w.Z * w.T * w.G)) * w.E * std::pow(w.D, m4) *
+                    std::sqrt((p1 * p1 - p2 * p2) / w.L);
+  EXPECT_NEAR(w.Q, qw, qw * 1e-13);
+  Pipe_Flow_Args m = Base_Case(18);
+  m.Unknown = "Q";
+  ASSERT_EQ(Calc_Pipe_Flow(m), 0);
+  const double pam = (2.0 / 3.0) * (14.7 + 14.7 - 14.7 * 14.7 / (14.7 + 14.7));
+  const double c = 735.4 * m.Tb * std::pow(pam, n18) /
+                   (m.Pb * std::pow(m.Visc, 0.15) * std::pow(m.G, 0.425) * std::pow(m.T, n18));
+  const double qm = c * m.E * std::pow(m.D, m18) * std::pow((0.5 - 0.2) / m.L, n18);
+  EXPECT_NEAR(m.Q, qm, qm * 1e-13);
+}
+
 TEST(PipeFlowFaults, OutletAboveInletAfterElevationHasNoForwardFlow) {
   // 1000 ft of climb at these pressures raises the outlet's corrected pressure above the inlet.
   for (const char* u : {"Q", "D", "E", "L"}) {
