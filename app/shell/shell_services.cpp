@@ -16,6 +16,7 @@
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
+#include "devices/screens/show_device.h"
 #include "gas/screens/set_base_cond.h"
 #include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
@@ -40,6 +41,7 @@ void Install_Area_Services() {
   Install_Decimals_Dialog();
   Install_Base_Cond_Dialog();
   Install_Table_File_Chooser();
+  Install_Device_Dialogs();
 }
 
 std::string Decimal_Symbol_Text() { return Decimal_Symbol(); }
