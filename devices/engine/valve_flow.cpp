@@ -56,9 +56,10 @@ Crane_Limits Expansion_Limits(float p1, float p2, float d, float cv, float k) {
 }
 
 // P1^2 - P1 P2, with the drop limited to the choked one (xl P1) beyond the limiting ratio.
+// An outlet pressure above the inlet pressure leaves no root to take.
 double Flow_Term(double p1, double p2, double xl) {
   const double term = p1 * std::min(p1 - p2, xl * p1);
-  if (!(term > 0)) throw Engineering_Fault("valve flow with no pressure drop");
+  if (!(term >= 0)) throw Engineering_Fault("valve flow with the outlet pressure above the inlet pressure");
   return term;
 }
 

@@ -151,12 +151,17 @@ TEST_F(Valve_Flow, CraneOutletOfAnImpossibleFlowIsZero) {
   EXPECT_EQ(p2, 0);
 }
 
-TEST_F(Valve_Flow, CraneWithoutDropOrWithReversedPressuresIsAFault) {
+TEST_F(Valve_Flow, CraneWithoutDropOrWithReversedPressures) {
   float cv = 60, p1 = 100, p2 = 120;
   double q = 0;
   EXPECT_THROW(Calc_Valve_Flow("Q", 1, cv, q, p1, p2, T, G, K), Engineering_Fault);
   q = 10000;
   EXPECT_THROW(Calc_Valve_Flow("CV", 1, cv, q, p1, p2, T, G, K), Engineering_Fault);
+  // No drop: no flow, and no factor that passes one.
+  p2 = 100;
+  EXPECT_THROW(Calc_Valve_Flow("CV", 1, cv, q, p1, p2, T, G, K), Engineering_Fault);
+  EXPECT_EQ(Calc_Valve_Flow("Q", 1, cv, q, p1, p2, T, G, K), Valve_Flow_Done);
+  EXPECT_EQ(q, 0);
 }
 
 TEST_F(Valve_Flow, RockwellUnknownsAreMutuallyInverse) {

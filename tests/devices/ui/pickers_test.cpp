@@ -9,11 +9,15 @@
 #include <functional>
 
 #include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
 #include "app/shell/desktop.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "devices/screens/select_device.h"
 #include "devices/screens/select_fitting.h"
+#include "devices/screens/show_device.h"
+#include "tables/screens/set_component.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -319,6 +323,27 @@ TEST_F(Pickers, EmptyFittingTableOffersNothing) {
   });
   EXPECT_EQ(Dialog_Flag(), -1);
   EXPECT_FALSE(std::filesystem::exists(Folders().Ini_Dir + "SelectFitting.ini"));
+}
+
+TEST_F(Pickers, PipingComponentDialogPicksItsFittingHere) {
+  Install_Device_Dialogs();
+  dialogs.Answer([this](QDialog& component) {
+    auto* fitting = component.findChild<QComboBox*>(QStringLiteral("FIT_LST"));
+    Select_List_Text(fitting, "TEE-4");
+    dialogs.Answer([](QDialog& d) {
+      auto& picker = static_cast<SelectFitting&>(d);
+      EXPECT_EQ(Text(picker.LST(2)), "TEE-4");  // the dialog's code came in
+      Pick(picker.LST(0), "Elbow");
+      Pick(picker.LST(1), "2");
+      picker.CMD(0)->click();
+      return d.result();
+    });
+    qobject_cast<QPushButton*>(Find_Control(&component, Role::CMD, 2))->click();
+    EXPECT_EQ(fitting->currentText().toStdString(), "ELL-2");
+    return int(QDialog::Rejected);
+  });
+  Show_Set_Component(false, true, false);
+  EXPECT_EQ(dialogs.Shown(), (Texts{"SetComponent", "SelectFitting"}));
 }
 
 }  // namespace

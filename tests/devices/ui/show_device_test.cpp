@@ -1,7 +1,9 @@
 // The device data view, opened through Show_Device_Dialog and driven offscreen.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,16 @@ TEST_F(Show_Device, ViewingFromAnInfoButtonClosesWithZero) {
     EXPECT_EQ(d.GRD()->item(0, 1)->text().toStdString(), "Value...");
     EXPECT_EQ(Row_Of(d, "Maximum Normal Capacity"), -1);
     EXPECT_EQ(d.GRD()->rowCount(), 24);  // header and 23 items
+    // The label column fits the widest label with its pad.
+    const QFontMetrics metrics(d.GRD()->font());
+    EXPECT_GE(d.GRD()->columnWidth(0), metrics.horizontalAdvance("Wide-Open Factor (Failed)   ") - 1);
+    // Enter in the grid moves on instead of closing the view.
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.GRD()->setFocus();
+    QTest::keyClick(d.GRD(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.cmd(4));
+    EXPECT_TRUE(d.isVisible());
     // A print run may leave -1 behind; the close box still counts as Close.
     Dialog_Flag() = -1;
     d.reject();
