@@ -86,8 +86,7 @@ void Fill_Grid(QTableWidget* grid, const std::vector<Device_Row>& rows, const QS
 // Specification documents are opened by the desktop, so only a document of a known kind,
 // named bare inside the kind's folder, is handed to it.
 bool Acceptable_Document(const std::string& name) {
-  if (name == "." || name == ".." || name.find("..") != std::string::npos) return false;
-  if (name.find_first_of("/\\:") != std::string::npos) return false;
+  if (name.find("..") != std::string::npos || name.find_first_of("/\\:") != std::string::npos) return false;
   static const char* const extensions[] = {"PDF", "TXT", "RTF",  "DOC", "DOCX", "XLS", "XLSX",
                                            "PPT", "PPTX", "ODT", "ODS", "ODP", "PNG", "JPG",
                                            "JPEG", "GIF", "BMP", "TIF", "TIFF"};
