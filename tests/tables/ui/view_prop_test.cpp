@@ -422,5 +422,60 @@ TEST_F(View_Prop, FindScrollsToTheRowAndColumnsDialogHidesAndShows) {
   EXPECT_FALSE(w.Grid(3)->isColumnHidden(2));
 }
 
+TEST_F(View_Prop, MergeExtractSpecificationAndClosingWhilePrinting) {
+  Write_Table(Table_Kind::Valve, Prop_Table_Path(Table_Kind::Valve), 3);
+  Write_Table(Table_Kind::Valve, dir.File("more.vpf"), 2);
+  ViewProp& w = Open_Editor();
+  w.TB->setCurrentIndex(3);
+  // Yes with the caption row current inserts at row 1.
+  w.Grid(3)->setCurrentIndex({});
+  msg.Answer(Msg_Answer::Yes);
+  chosen = {dir.File("more.vpf")};
+  w.Image_Click(15);
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
+      "Insert At Currently Selected Row Location (Yes) Or Add To End Of Table (No)...", "2 Records Added..."}));
+  EXPECT_EQ(w.Tab(3).grid.Rows(), 6);
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, 2), "C2");
+  EXPECT_EQ(w.Tab(3).grid.Cell(3, 2), "C1");
+  EXPECT_EQ(w.Tab(3).file_name, Prop_Table_Path(Table_Kind::Valve));
+  EXPECT_TRUE(w.Tab_Changed(3));
+
+  // Records 2 to 4 to a new table: the end is picked with a click that opens no editor.
+  msg.Clear();
+  w.Set_Current_Cell(3, 2, 2);
+  msg.Answer(Msg_Answer::Ok);
+  msg.Answer(Msg_Answer::Yes);
+  w.Image_Click(3);
+  Click_Cell(w, 3, 4, 2);
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Select The Ending Record...", "Save Records  2 To  4 To A New Table..."}));
+  EXPECT_EQ(w.Grid(3)->Editor(), nullptr);
+  const std::string extracted = test::Read_Bytes(Extract_Path(Table_Kind::Valve));
+  EXPECT_EQ(extracted.size(), static_cast<size_t>(4 * Info(Table_Kind::Valve).record_length));
+
+  // The specification image follows the highlighted row; the document opens by its name.
+  std::filesystem::create_directories(dir.File("spec/valve"));
+  test::Write_Bytes(dir.File("spec/valve/v.pdf"), "%PDF");
+  w.Tab(3).grid.Cell(1, 12) = "v.pdf";
+  Click_Cell(w, 3, 1, 0);
+  EXPECT_FALSE(w.IMG[19]->isHidden());
+  w.Image_Click(19);
+  EXPECT_EQ(desktop.opened, (std::vector<std::string>{dir.File("spec/valve/v.pdf")}));
+  Click_Cell(w, 3, 2, 0);
+  EXPECT_TRUE(w.IMG[19]->isHidden());
+
+  // An open edit is committed to the tab that is left.
+  Click_Cell(w, 3, 2, 4);
+  QTest::keyClicks(w.Grid(3)->Text_Editor(), "9.5");
+  w.TB->setCurrentIndex(0);
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, 4), "9.5");
+
+  msg.Clear();
+  w.Printing_Report = true;
+  EXPECT_FALSE(w.close());
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Printing Report - Cannot Close At This Time..."}));
+  EXPECT_EQ(msg.Last().title, Title_Warning);
+  w.Printing_Report = false;
+}
+
 }  // namespace
 }  // namespace kx
