@@ -1,5 +1,6 @@
 #include "tables/screens/prop_dialogs.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -59,10 +60,18 @@ FindValue::FindValue(QWidget* editor, std::function<const Table_Grid&(int tab)> 
     reject();
   });
 
+  TXT->installEventFilter(this);
   Dialog_Flag() = 0;
   if (Find_Globals().Found_Row == 0) CMD[2]->setEnabled(false);
   if (!Find_Globals().Find_Text.empty()) TXT->setText(QString::fromStdString(Find_Globals().Find_Text));
   Center_Form(this, 41, 0.5f, 0.5f, editor);
+}
+
+bool FindValue::eventFilter(QObject* watched, QEvent* event) {
+  // Entering the box selects its whole text.
+  if (watched == TXT && event->type() == QEvent::FocusIn)
+    QMetaObject::invokeMethod(TXT, &QLineEdit::selectAll, Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
 }
 
 void FindValue::Find(int button) {

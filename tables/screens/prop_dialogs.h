@@ -28,6 +28,9 @@ class FindValue : public QDialog {
   QLineEdit* TXT = nullptr;
   std::array<QPushButton*, 3> CMD{};
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Find(int button);
   std::function<const Table_Grid&(int)> grid_of_;

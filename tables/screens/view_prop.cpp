@@ -23,6 +23,7 @@
 #include "app/frame/form_registry.h"
 #include "app/shell/desktop.h"
 #include "app/shell/help_docs.h"
+#include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "report/qt/grid_source.h"
@@ -444,7 +445,7 @@ void ViewProp::Open_Table() {
     if (a == Msg_Answer::Cancel) return;
     if (a == Msg_Answer::Yes) {
       Lookup_IO(0, kind, tab, 1, tab.grid.Rows() - 1, tab.file_name);
-      changed_[static_cast<size_t>(t)] = false;
+      if (Table_Saved(t)) changed_[static_cast<size_t>(t)] = false;
     }
   }
   const bool remembered = changed_[static_cast<size_t>(t)];
@@ -461,8 +462,15 @@ void ViewProp::Save_As() {
   Table_Tab& tab = tabs_[static_cast<size_t>(t)];
   Dialog_Flag() = -1;  // stays so when no dialog could be shown
   Lookup_IO(2, static_cast<Table_Kind>(t), tab, 1, tab.grid.Rows() - 1, tab.file_name);
-  if (Dialog_Flag() == 0) changed_[static_cast<size_t>(t)] = false;
+  if (Dialog_Flag() == 0 && Table_Saved(t)) changed_[static_cast<size_t>(t)] = false;
   Tab_Switch(t);
+}
+
+bool ViewProp::Table_Saved(int t) const {
+  // A save that was refused (a read-only file) or failed leaves the tab changed.
+  const Table_Tab& tab = tabs_[static_cast<size_t>(t)];
+  auto bytes = Read_File(tab.file_name);
+  return bytes && *bytes == Table_File_Bytes(static_cast<Table_Kind>(t), tab, 1, tab.grid.Rows() - 1);
 }
 
 void ViewProp::Lock_Table(bool lock) {

@@ -95,6 +95,8 @@ class ViewProp : public QWidget {
   void Hilit_Col(int tab, bool clear_only);
   void Open_Table();
   void Save_As();
+  // True when the tab's file holds the tab's rows as a save writes them.
+  bool Table_Saved(int tab) const;
   void Lock_Table(bool lock);
   void Find_Record();
   void Select_Columns();

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -134,6 +135,14 @@ TEST_F(View_Prop, EveryMenuEntryShowsTheEditorOnItsTab) {
     EXPECT_FALSE(w->isHidden());
     EXPECT_EQ(w->TB->currentIndex(), tab) << array << index;
   }
+  // Maximize, then reset to the rectangle worked out when the window loaded.
+  QWidget* frame = Frame_Of(first);
+  const QSize area = Mdi_Area()->size();
+  first->Image_Click(0);
+  EXPECT_EQ(frame->geometry(), QRect(0, 0, area.width(), area.height()));
+  first->Image_Click(1);
+  const int rw = static_cast<int>(std::lround(0.667 * area.width())), rh = static_cast<int>(std::lround(0.5 * area.height()));
+  EXPECT_EQ(frame->geometry(), QRect((area.width() - rw) / 2, (area.height() - rh) / 2, rw, rh));
   main.Run_Command("mnuU", 42);  // "Edit Property Tables" keeps the tab
   EXPECT_EQ(Open_ViewProp()->TB->currentIndex(), 7);
   EXPECT_EQ(Open_ViewProp()->windowTitle().toStdString(), "Property Table Report - " + Prop_Table_Path(Table_Kind::Meter));
@@ -214,6 +223,20 @@ TEST_F(View_Prop, EachTabKeepsItsOwnChangedFlag) {
   EXPECT_FALSE(w.Tab_Changed(0));
   EXPECT_TRUE(w.Tab_Changed(3));
   EXPECT_FALSE(w.IMG[16]->isHidden());  // the copy lies in the Properties folder
+
+  // A refused save keeps the tab changed, so that closing still asks.
+  Click_Cell(w, 0, 2, 1);
+  test::Write_Bytes(dir.File("locked.ppf"), "old");
+  std::filesystem::permissions(dir.File("locked.ppf"), std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::replace);
+  chosen = {dir.File("locked.ppf")};
+  msg.Clear();
+  w.Image_Click(6);
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"The File Named " + dir.File("locked.ppf") +
+                                                   " Is Read-Only And Cannot Be Saved..."}));
+  EXPECT_TRUE(w.Tab_Changed(0));
+  std::filesystem::permissions(dir.File("locked.ppf"), std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
 }
 
 TEST_F(View_Prop, CloseBoxCancelKeepsTheWindowAndYesRewritesAllNine) {
