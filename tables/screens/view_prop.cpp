@@ -203,7 +203,7 @@ void ViewProp::Form_Load() {
   }
   for (int k = 0; k < Table_Kind_Count; ++k) {
     Table_Tab& tab = tabs_[static_cast<size_t>(k)];
-    Lookup_IO(1, static_cast<Table_Kind>(k), tab, 0, 0, tab.file_name);
+    Table_IO(1, k, 0, 0, tab.file_name);
     Colour_Calculated_Cells(static_cast<Table_Kind>(k), tab.grid);
     Refresh(k);
   }
@@ -436,6 +436,14 @@ void ViewProp::Hilit_Col(int t, bool clear_only) {
 
 // ---- file commands
 
+void ViewProp::Table_IO(int action, int t, int start_row, int end_row, const std::string& name) {
+  try {
+    Lookup_IO(action, static_cast<Table_Kind>(t), tabs_[static_cast<size_t>(t)], start_row, end_row, name);
+  } catch (const std::exception&) {
+    // An importer that fails ends its read; the rows it placed stay and the editor goes on.
+  }
+}
+
 void ViewProp::Open_Table() {
   const int t = Current_Tab();
   const Table_Kind kind = static_cast<Table_Kind>(t);
@@ -444,12 +452,12 @@ void ViewProp::Open_Table() {
     Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Property Table...", Title_Message);
     if (a == Msg_Answer::Cancel) return;
     if (a == Msg_Answer::Yes) {
-      Lookup_IO(0, kind, tab, 1, tab.grid.Rows() - 1, tab.file_name);
+      Table_IO(0, t, 1, tab.grid.Rows() - 1, tab.file_name);
       if (Table_Saved(t)) changed_[static_cast<size_t>(t)] = false;
     }
   }
   const bool remembered = changed_[static_cast<size_t>(t)];
-  Lookup_IO(1, kind, tab, 0, 0, "");
+  Table_IO(1, t, 0, 0, "");
   Colour_Calculated_Cells(kind, tab.grid);
   hilit_[static_cast<size_t>(t)] = Highlight_State{};
   Refresh(t);
@@ -461,7 +469,7 @@ void ViewProp::Save_As() {
   const int t = Current_Tab();
   Table_Tab& tab = tabs_[static_cast<size_t>(t)];
   Dialog_Flag() = -1;  // stays so when no dialog could be shown
-  Lookup_IO(2, static_cast<Table_Kind>(t), tab, 1, tab.grid.Rows() - 1, tab.file_name);
+  Table_IO(2, t, 1, tab.grid.Rows() - 1, tab.file_name);
   if (Dialog_Flag() == 0 && Table_Saved(t)) changed_[static_cast<size_t>(t)] = false;
   Tab_Switch(t);
 }
@@ -498,7 +506,7 @@ void ViewProp::Merge_Table() {
   if (a == Msg_Answer::Cancel) return;
   const int start = a == Msg_Answer::Yes ? std::max(Current_Row(t), 1) : tab.grid.Rows();
   Hilit_Row(t, true);
-  Lookup_IO(3, kind, tab, start, 0, "");
+  Table_IO(3, t, start, 0, "");
   Colour_Calculated_Cells(kind, tab.grid);
   Set_Changed(t);
   Refresh(t);
@@ -716,7 +724,7 @@ void ViewProp::Print_Tab(int t) {
 void ViewProp::Save_All() {
   for (int k = 0; k < Table_Kind_Count; ++k) {
     Table_Tab& tab = tabs_[static_cast<size_t>(k)];
-    Lookup_IO(0, static_cast<Table_Kind>(k), tab, 1, tab.grid.Rows() - 1, tab.file_name);
+    Table_IO(0, k, 1, tab.grid.Rows() - 1, tab.file_name);
   }
   changed_.fill(false);
 }

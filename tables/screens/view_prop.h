@@ -93,6 +93,8 @@ class ViewProp : public QWidget {
   void Show_Lock_Images(int tab);
   void Hilit_Row(int tab, bool clear_only);
   void Hilit_Col(int tab, bool clear_only);
+  // Lookup_IO on a tab, guarded: a failure inside a reader or importer never leaves the editor.
+  void Table_IO(int action, int tab, int start_row, int end_row, const std::string& name);
   void Open_Table();
   void Save_As();
   // True when the tab's file holds the tab's rows as a save writes them.

@@ -500,5 +500,51 @@ TEST_F(View_Prop, MergeExtractSpecificationAndClosingWhilePrinting) {
   w.Printing_Report = false;
 }
 
+TEST_F(View_Prop, ImportersPlugIntoOpenAndMerge) {
+  // An older format by its tag: the importer fills the tab's grid from the start row.
+  Set_Table_Importer(Table_Kind::Valve, "XX.TEST", [](Table_Kind, Table_Tab& tab, int start_row, const std::string&) {
+    Table_Grid& g = tab.grid;
+    int at = start_row == 0 ? 1 : start_row;
+    if (start_row == 0) g.Set_Rows(1);
+    for (const char* code : {"OLD-1", "OLD-2"}) {
+      g.Insert_Row(at);
+      g.Cell(at, 2) = code;
+      ++at;
+    }
+    Renumber(g);
+  });
+  Set_Table_Importer(Table_Kind::Pipe, "XX.TEST", [](Table_Kind, Table_Tab& tab, int, const std::string&) {
+    tab.grid.Set_Rows(1);
+    tab.grid.Set_Rows(2);
+    throw std::runtime_error("damaged old record");
+  });
+  std::string old(static_cast<size_t>(Info(Table_Kind::Valve).record_length) * 2, '\0');
+  old.replace(0, 7, "XX.TEST");
+  test::Write_Bytes(dir.File("old.vpf"), old);
+  test::Write_Bytes(dir.File("old.ppf"), old);
+  Write_Table(Table_Kind::Valve, Prop_Table_Path(Table_Kind::Valve), 1);
+  ViewProp& w = Open_Editor();
+  w.TB->setCurrentIndex(3);
+  chosen = {dir.File("old.vpf")};
+  w.Image_Click(5);
+  ASSERT_EQ(w.Tab(3).grid.Rows(), 3);
+  EXPECT_EQ(w.Tab(3).grid.Cell(2, 2), "OLD-2");
+  EXPECT_EQ(w.Grid(3)->model()->rowCount(), 2);
+  EXPECT_EQ(w.Tab(3).file_name, dir.File("old.vpf"));
+  msg.Answer(Msg_Answer::No);  // merged at the end
+  chosen = {dir.File("old.vpf")};
+  w.Image_Click(15);
+  EXPECT_EQ(w.Tab(3).grid.Cell(4, 2), "OLD-2");
+  EXPECT_EQ(msg.Last().text, "2 Records Added...");
+
+  // A failing importer ends its read; the editor carries on.
+  w.TB->setCurrentIndex(0);
+  chosen = {dir.File("old.ppf")};
+  w.Image_Click(5);
+  EXPECT_EQ(w.Tab(0).grid.Rows(), 2);
+  EXPECT_EQ(Open_ViewProp(), &w);
+  EXPECT_EQ(w.windowTitle().toStdString(), "Property Table Report - " + dir.File("old.ppf"));
+}
+
 }  // namespace
 }  // namespace kx
