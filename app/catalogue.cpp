@@ -7,6 +7,7 @@
 #include "gas/screens/set_base_cond.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "tables/screens/set_prop.h"
+#include "tables/screens/view_prop.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -53,7 +54,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {35, "CalcEnergy", "mnuU", 4, 0, nullptr},
       {37, "CalcRelief", "mnuV", 24, 2, nullptr},
       {38, "CalcRlfSys", "mnuV", 26, 2, nullptr},
-      {40, "ViewProp", "", 0, 0, nullptr},
+      {40, "ViewProp", "", 0, 0, &Create_ViewProp},
       {41, "FindValue", "", 0, 0, nullptr},
       {43, "SetPath", "", 0, 0, nullptr},
       {44, "SetProp", "", 0, 0, &Create_Set_Prop},
