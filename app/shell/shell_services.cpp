@@ -17,6 +17,7 @@
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "gas/screens/set_base_cond.h"
+#include "tables/engine/table_import.h"
 #include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
@@ -40,6 +41,7 @@ void Install_Area_Services() {
   Install_Decimals_Dialog();
   Install_Base_Cond_Dialog();
   Install_Table_File_Chooser();
+  Install_Table_Importers();
 }
 
 std::string Decimal_Symbol_Text() { return Decimal_Symbol(); }
