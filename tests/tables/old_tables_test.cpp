@@ -282,6 +282,22 @@ TEST_F(Old_Tables, AnUnreadableListEmptiesThePipeTabOnlyAndTheOthersStayAsTheyWe
   EXPECT_TRUE(msg.Shown().empty());
 }
 
+TEST_F(Old_Tables, TaggedListsCountTheirRecordsAfterTheTag) {
+  // The frame the regulator and relief-valve lists use: 4 tag bytes, then the records.
+  Old_Layout layout{Old_File_Form::Tagged_List, 10, false,
+                    [](std::string_view record, Table_Grid& g, int r, const std::string&) {
+                      g.Cell(r, 2) = std::string(record.substr(0, record.find('\0')));
+                    }};
+  std::string records = "FIRST     SECOND    THIRD";  // 2.5 records: 2
+  test::Write_Bytes(dir.File("t.lst"), "KX41" + records);
+  Table_Tab tab = Tab(Table_Kind::Regulator, 3);
+  EXPECT_EQ(Import_Old_Table(Table_Kind::Regulator, tab, 0, dir.File("t.lst"), layout), 2);
+  ASSERT_EQ(tab.grid.Rows(), 3);
+  EXPECT_EQ(tab.grid.Cell(1, 2), "FIRST     ");
+  EXPECT_EQ(tab.grid.Cell(2, 2), "SECOND    ");
+  EXPECT_TRUE(Damaged_Reported());
+}
+
 // ---- pipes -------------------------------------------------------------------------------
 
 TEST_F(Old_Tables, PipeTablesOfVersion50AndTheSiblingProduct) {
@@ -350,6 +366,16 @@ TEST_F(Old_Tables, Version4PipeListsTakeTheLeadingSizeAndTheMarker) {
   EXPECT_EQ(tab.grid.Cell(3, 4), "2.5");
   EXPECT_EQ(tab.locked, 0);  // lists carry no lock
   EXPECT_TRUE(msg.Shown().empty());
+
+  // Numbers show the locale's decimal symbol; the codes keep their points.
+  Read_Number_Symbols(",", ".");
+  Table_Tab local = Tab(Table_Kind::Pipe, 0);
+  Read(Table_Kind::Pipe, local, "PIPES.LST", list);
+  Read_Number_Symbols(".", ",");
+  EXPECT_EQ(local.grid.Cell(1, 2), "2.375 STD");
+  EXPECT_EQ(local.grid.Cell(1, 4), "2,375");
+  EXPECT_EQ(local.grid.Cell(1, 8), "0,1540");
+  EXPECT_EQ(local.grid.Cell(3, 4), "2,5");
 }
 
 // ---- compressors and wells --------------------------------------------------------------
