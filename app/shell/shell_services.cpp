@@ -21,6 +21,7 @@
 #include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
+#include "devices/engine/capacity_search.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -42,6 +43,8 @@ void Install_Area_Services() {
   Install_Base_Cond_Dialog();
   Install_Table_File_Chooser();
   Install_Table_Importers();
+  // Capacity searches can take a moment: they show the hourglass through the shell's pointer.
+  Set_Capacity_Busy_Callback([](int code) { Set_Pointer(code); });
 }
 
 std::string Decimal_Symbol_Text() { return Decimal_Symbol(); }
