@@ -364,10 +364,10 @@ Pipe_Flow_Args Small_Line(int code, double p2) {
   return a;
 }
 
-// Colebrook-White (code 14) solving the flow of a small line near Re 2000 (
-// 1 in, 354.8 ft, 5 to 4.99 psig): with the laminar factor sqrt(Re)/4 the flow exceeds Re
-// 2000, with the turbulent one it falls below, so the repeat cycled and stopped at 69.48 cfh,
-// whose inlet pressure solved back was 4.99644. Darcy-Weisbach (code 34) shares the laws.
+// Colebrook-White (code 14) solving the flow of a small line near Re 2000 (1 in, 354.8 ft,
+// 5 to 4.99 psig): with the laminar factor sqrt(Re)/4 the flow exceeds Re 2000, with the
+// turbulent one it falls below, so the repeat cycled and stopped at 69.48 cfh, whose inlet
+// pressure solved back was 4.99644. Darcy-Weisbach (code 34) shares the laws.
 TEST(PipeFlowConvergence, FlowAtTheLaminarTurbulentSwitchIsTheJumpAndSaysSo) {
   Sonic_Switch off(0);
   for (int code : {14, 34}) {
