@@ -374,6 +374,8 @@ int Transient_Run::Run() {
     hook_.Let_Events_Run();
     if (hook_.Cancel_Requested()) return Tran_Cancelled;
 
+    // Far into a long run a tiny step can vanish in the float time; the run would never end.
+    if (static_cast<float>(t_ + dt_) == t_) throw Engineering_Fault("transient: the time step is lost in the time");
     t_ = t_ + dt_;
     ++n_steps_;
     hook_.Set_Status("Calculating For Time = " + Time_Text(t_));

@@ -89,7 +89,7 @@ struct Tran_Args {
   std::string Time_Unit;                   // 32
   std::int16_t Spare_Flag = 1;             // 33 not read
   std::int16_t End_At_Steady = 0;          // 34 not read: the run always ends once settled
-  Tran_Hook* Status_Box = nullptr;         // 35 status, events and cancel; none runs silent
+  Tran_Hook* Status_Box = nullptr;         // 35 status, events and cancel; none: silent, Tran_Cancel
   std::int16_t Violation_Ignored = 0;      // 36 in, out
 };
 
@@ -116,7 +116,9 @@ struct Tran_Refusal {
 };
 
 // The first input that would divide by zero, leave the first step without a time step, run
-// without end or overflow the node numbers; nothing when the inputs can run.
+// without end or overflow the node numbers; nothing when the inputs can run. The caller runs
+// it before the engine, shows the message and focuses the control. An array shorter than its
+// count is the caller's fault and throws Engineering_Fault.
 std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& args);
 
 // Runs the calculation. Refused inputs (Check_Transient_Inputs) and arithmetic without an

@@ -10,6 +10,7 @@
 
 #include "common/engineering.h"
 #include "common/number_entry.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/transient.h"
 
@@ -135,6 +136,21 @@ TEST(Transient, SteadyStateMatchesGeneralFlowEquation) {
       EXPECT_NEAR(drop_engine / drop_flow, 1, 0.001) << "rise " << rise << " q " << q;
     }
   }
+}
+
+// With a compressibility method the wave speed, and with it the friction term, takes the Z of
+// each piece's upstream pressure; a method that gives no Z (the entered value, 0) counts as 1.
+TEST(Transient, CompressibilityScalesTheSteadyDrop) {
+  auto drop = [](std::int16_t method) {
+    Tran_Args a = Line(1, 52800, 1, {{0, 20}, {600, 20}});
+    a.ZF_Method = method;
+    EXPECT_EQ(Calc_Transient(a), Tran_Ok);
+    const double p2 = At(a, 0, 2).Res_Pressure;
+    return 500.0 * 500 - p2 * p2;
+  };
+  const double ideal = drop(ZF_None);
+  EXPECT_NEAR(drop(ZF_GPSA) / ideal, Calc_Z_GPSA(500, 0.6f, 519.67f), 0.0005);
+  EXPECT_NEAR(drop(ZF_Entered) / ideal, 1, 1e-6);
 }
 
 // Line pack: the gas held in the line changes by what came in at the inlet less what left at
