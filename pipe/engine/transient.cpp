@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "common/engineering.h"
@@ -514,9 +515,15 @@ int Calc_Transient(Tran_Args& args) {
   args.Tran_Summary.clear();
   const Pointer_Guard pointer(hook);
   Transient_Run run(args, hook);
-  const int code = run.Run();
-  run.Finish(code);
-  return code;
+  try {
+    const int code = run.Run();
+    run.Finish(code);
+    return code;
+  } catch (const std::bad_alloc&) {
+    // The results table is sized by profile rows times nodes; a huge line and profile cannot
+    // be held, which is the calculation's error, not the program's end.
+    throw Engineering_Fault("transient: the results table cannot be held");
+  }
 }
 
 }  // namespace kx
