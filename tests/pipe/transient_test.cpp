@@ -240,6 +240,20 @@ TEST(Transient, ResultsTableLayoutAndGrowth) {
   EXPECT_TRUE(a.Seg_Inside_Dia.empty());
 }
 
+// A step that ends exactly on the time of a row before the last is stored whatever its number;
+// steps that pass over the row's time store nothing there.
+TEST(Transient, StepsEndingOnARowTimeAreStored) {
+  const std::pair<float, int> cases[] = {{2.5f, 2}, {7.0f, 1}};  // maximum step, levels stored
+  for (const auto& [max_step, levels] : cases) {
+    Tran_Args a = Line(1, 52800, 1, {{0, 10}, {60, 20}, {120, 15}}, 180, max_step, 30000);
+    ASSERT_EQ(Calc_Transient(a), Tran_Ok) << max_step;
+    ASSERT_EQ(Levels(a), levels) << max_step;
+    if (levels == 2) {
+      EXPECT_FLOAT_EQ(At(a, 1, 1).Res_Time, 60);
+    }
+  }
+}
+
 TEST(Transient, SummaryTextAndStatus) {
   Tran_Args a = Line(1, 5280, 1, {{0, 10}, {120, 10}}, 240, 60, 2);
   a.Time_Unit = "Minutes";
@@ -377,6 +391,7 @@ TEST(Transient, ArithmeticFaultsBecomeTheCalculationError) {
   const std::pair<const char*, void (*)(Tran_Args&)> cases[] = {
       {"negative temperature: root of a negative", [](Tran_Args& a) { a.Gas_Temp = -10; }},
       {"gravity 0: division by zero", [](Tran_Args& a) { a.Gas_SG = 0; }},
+      {"temperature 0: no wave speed, Courant number 0", [](Tran_Args& a) { a.Gas_Temp = 0; }},
       {"exp overflow", [](Tran_Args& a) { a.Gas_Temp = 0.001f; a.Seg_Outlet_Elev[1] = 5000; }},
       {"diameter 0", [](Tran_Args& a) { a.Seg_Inside_Dia[1] = 0; }},
   };
