@@ -8,6 +8,7 @@
 #include "tables/engine/code_maps.h"
 #include "tables/engine/import_devices.h"
 #include "tables/engine/old_records.h"
+#include "tables/engine/prop_editor.h"
 #include "tables/engine/record_io.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
@@ -39,6 +40,13 @@ void Show_As_Current(Table_Kind kind, Rec current, Table_Grid& g, int r) {
   Record_Bytes_To_Row(kind, Encode_Record(current), g, r);
 }
 
+// Every imported pipe row marks its calculated "Inside Dia".
+template <class Rec>
+void Show_Pipe(const Rec& current, Table_Grid& g, int r) {
+  Show_As_Current(Table_Kind::Pipe, current, g, r);
+  g.Set_Colour(r, Pipe_Inside_Dia_Col, Colour_Yellow);
+}
+
 // A row of an older layout that is the current one cut short.
 template <class Rec>
 void Show_Prefix(Table_Kind kind, std::string_view record, int length, Table_Grid& g, int r) {
@@ -60,7 +68,7 @@ std::string Text_Number(const Fixed_Text<10>& field, const char* format) {
 const Old_Layout& Pipe_KX50() {
   static const Old_Layout layout{Old_File_Form::Table, Pipe_KX50_Length, true,
                                  [](std::string_view b, Table_Grid& g, int r, const std::string&) {
-                                   Show_As_Current(Table_Kind::Pipe, Convert_Pipe_Row(Decode_Record<Pipe_Record_KX50>(b)), g, r);
+                                   Show_Pipe(Convert_Pipe_Row(Decode_Record<Pipe_Record_KX50>(b)), g, r);
                                  }};
   return layout;
 }
@@ -68,7 +76,7 @@ const Old_Layout& Pipe_KX50() {
 const Old_Layout& Pipe_KX51() {
   static const Old_Layout layout{Old_File_Form::Table, Pipe_KX51_Length, true,
                                  [](std::string_view b, Table_Grid& g, int r, const std::string&) {
-                                   Show_As_Current(Table_Kind::Pipe, Convert_Pipe_Row(Decode_Record<Pipe_Record_KX51>(b)), g, r);
+                                   Show_Pipe(Convert_Pipe_Row(Decode_Record<Pipe_Record_KX51>(b)), g, r);
                                  }};
   return layout;
 }
@@ -90,7 +98,7 @@ const Old_Layout& Pipe_KX40() {
         p.roughness = old.roughness;
         p.drt_units = old.drt_units;
         p.s_units.Set_Plain("Psi");
-        Show_As_Current(Table_Kind::Pipe, p, g, r);
+        Show_Pipe(p, g, r);
         g.Cell(r, 4) = Nominal_Size_Of(old.code);
         g.Cell(r, 12) = "";
         g.Cell(r, 13) = "";

@@ -2,118 +2,17 @@
 // Every fixture is written byte by byte at the published offsets (old_record_writer.h).
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cmath>
-
-#include "common/number_entry.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
-#include "old_record_writer.h"
+#include "old_table_fixtures.h"
+#include "tables/engine/prop_editor.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
 
 namespace kx {
 namespace {
 
-using test::Record_Writer;
-
-// ---- records of the older layouts -------------------------------------------------------
-
-struct Pipe_Old {
-  std::string code = "4 STD";
-  float wall = 0.25f, od = 4.5f, id = 4.0f, roughness = 0.0006f, efficiency = 100, smys = 35000;
-  std::int16_t use_sizing = 1, group = 0, display = 1;
-  std::string units = "Inches", s_units = "psi", description = "Steel", reference = "API 5L";
-  std::string specification = "spec.pdf";  // "KX.5.1" only
-};
-
-std::string Pipe_Bytes(const Pipe_Old& p, bool kx51) {
-  Record_Writer w;
-  w.Text(p.code, 20, '\0').Single(p.wall).Single(p.od).Single(p.id).Single(p.roughness);
-  w.Single(p.efficiency).Single(-1).Single(p.smys).Int(p.use_sizing).Single(-1);
-  w.Text(p.units, 10).Int(p.group).Int(p.display).Text(p.s_units, 10).Single(-1).Int(7).Int(7);
-  w.Text(p.description, 80).Text(p.reference, 80);
-  EXPECT_EQ(w.Size(), 246u);
-  if (kx51) w.Text(p.specification, 40).Text("reserved", 40);
-  return w.Bytes(kx51 ? 326 : 246);
-}
-
-std::string Pipe_List_Bytes(const std::string& code, float od, float wall, float id, float roughness) {
-  Record_Writer w;
-  w.Text(code, 15).Single(od).Single(wall).Single(id).Single(roughness).Text("Inches", 10);
-  EXPECT_EQ(w.Size(), 41u);
-  return w.Bytes(41);
-}
-
-std::string Compressor_Bytes(float p1, float p2, float p3, float fuel, float power, std::int16_t display) {
-  Record_Writer w;
-  w.Text("C-100", 20).Text("GPSA", 10).Single(p1).Single(p2).Single(p3).Single(fuel).Single(power);
-  w.Text("MCF/D", 10).Text("HP", 10).Int(display).Text("Recip", 80).Text("Vendor", 80);
-  EXPECT_EQ(w.Size(), 232u);
-  return w.Bytes(232);
-}
-
-std::string Well_Bytes(const std::string& coefficient, char pad, const std::string& exponent, std::int16_t display) {
-  Record_Writer w;
-  w.Text("WELL-7", 20).Text("ignored", 10).Text(coefficient, 10, pad).Text(exponent, 10);
-  w.Text("x1", 10).Text("x2", 10).Text("x3", 10).Int(display).Text("Gas well", 80).Text("Test", 80);
-  EXPECT_EQ(w.Size(), 242u);
-  return w.Bytes(242);
-}
-
-struct Fitting_Old {
-  std::string code = "2 L-90";
-  float equiv_length = 12.5f, equiv_dia = 2.067f, roughness = 0.00015f, efficiency = 100;
-  float min_id = 0.5f, max_id = 0.8f;
-  std::int16_t group = 99, display = 1;
-  std::string fitting_type = "Elbow", nominal = "2", sizing_type = "Size", specification = "f.pdf";
-};
-
-// "KX.5.0" (248), "KX.5.1" (328) and "KX.5.2" (388) fitting rows.
-std::string Fitting_Bytes(const Fitting_Old& f, int version) {
-  Record_Writer w;
-  w.Text(f.code, 20).Single(f.equiv_length).Single(f.equiv_dia).Single(f.roughness).Single(f.efficiency);
-  w.Text("Inches", 10).Text("Feet", 10);
-  if (version == 2) w.Text("NOT READ", 20).Text(f.fitting_type, 20).Text(f.nominal, 20);
-  w.Text(f.sizing_type, 20).Int(f.group).Single(f.min_id).Single(f.max_id).Int(f.display);
-  w.Text("Elbow 90", 80).Text("Crane TP-410", 80);
-  if (version >= 1) w.Text(f.specification, 40).Text("reserved", 40);
-  size_t length = version == 0 ? 248 : version == 1 ? 328 : 388;
-  EXPECT_EQ(w.Size(), length);
-  return w.Bytes(length);
-}
-
-std::string Fitting_List_Bytes(const std::string& code, float equiv_dia, float equiv_length) {
-  Record_Writer w;
-  w.Text(code, 15).Single(equiv_dia).Text("Inches", 10).Single(equiv_length).Text("Feet", 10).Text("XXXX", 4);
-  EXPECT_EQ(w.Size(), 47u);
-  return w.Bytes(47);
-}
-
-std::string Valve_Bytes(std::int16_t equation, float pressure_rating, std::int16_t display) {
-  Record_Writer w;
-  w.Text("2 BALL", 15).Int(equation).Single(2.067f).Text("Inches", 10).Single(0.5f).Single(1.25f);
-  w.Single(pressure_rating).Text("Psig", 10).Int(display).Text("Ball valve", 80).Text("Catalog", 80);
-  EXPECT_EQ(w.Size(), 215u);
-  return w.Bytes(215);
-}
-
-std::string Valve_NV_Bytes(const std::string& equation, const std::string& dia, std::int16_t display,
-                           const std::string& code = "NV VALVE 20 CHARS XY") {
-  Record_Writer w;
-  w.Text(code, 20).Text(equation, 10).Text(dia, 10).Text("0.5", 10, '\0');
-  w.Text("", 10).Text("Inches", 10).Text("unused", 10).Int(display).Text("Plug", 80).Text("NV", 80);
-  EXPECT_EQ(w.Size(), 242u);
-  return w.Bytes(242);
-}
-
-std::string Valve_List_Bytes(std::uint8_t equation) {
-  Record_Writer w;
-  w.Text("3 GATE", 15).Byte(equation).Single(2.067f).Text("Inches", 10).Single(0.5f).Single(1);
-  w.Single(275).Text("Psig", 10);
-  EXPECT_EQ(w.Size(), 52u);
-  return w.Bytes(52);
-}
+using namespace kx::test;
 
 // Every cell of the row, column 0 on, against the texts expected.
 void Expect_Row(const Table_Grid& g, int row, const std::vector<std::string>& cells, const std::string& label = "") {
@@ -226,6 +125,8 @@ TEST_F(Old_Tables, MergeInsertsAndRenumbersBelowOrAppendsWithoutRenumbering) {
   for (int r = 1; r <= 7; ++r) {
     EXPECT_EQ(tab.grid.Cell(r, 2), codes[r]) << r;
     EXPECT_EQ(tab.grid.Cell(r, 0), std::to_string(r)) << r;
+    // The imported rows' "Inside Dia" is marked as calculated.
+    EXPECT_EQ(tab.grid.Colour(r, Pipe_Inside_Dia_Col) == Colour_Yellow, r == 3 || r == 4) << r;
   }
 
   tab = Tab(Table_Kind::Pipe, 5);
@@ -364,6 +265,7 @@ TEST_F(Old_Tables, Version4PipeListsTakeTheLeadingSizeAndTheMarker) {
   Expect_Row(tab.grid, 1, row1);
   EXPECT_EQ(tab.grid.Cell(2, 4), "0");
   EXPECT_EQ(tab.grid.Cell(3, 4), "2.5");
+  EXPECT_EQ(tab.grid.Colour(3, Pipe_Inside_Dia_Col), Colour_Yellow);
   EXPECT_EQ(tab.locked, 0);  // lists carry no lock
   EXPECT_TRUE(msg.Shown().empty());
 
@@ -556,37 +458,8 @@ TEST_F(Old_Tables, Version4ValveLists) {
 
 // ---- round trips -------------------------------------------------------------------------
 
-// Every fixture opened, saved as a current table and reopened shows the same cells; a
-// number column may come back in its current format (an empty version-4 efficiency as
-// "0.00"), never with another value.
 TEST_F(Old_Tables, ImportedRowsSaveAndReopenWithTheSameCells) {
-  struct Case {
-    Table_Kind kind;
-    std::string file;
-    std::string bytes;
-  };
-  Pipe_Old p;
-  p.group = 4;
-  const Case cases[] = {
-      {Table_Kind::Pipe, "a.ppf", test::Old_Table("KX.5.0", 246, {Pipe_Bytes(p, false)})},
-      {Table_Kind::Pipe, "b.ppf", test::Old_Table("KX.5.1", 326, {Pipe_Bytes(p, true)})},
-      {Table_Kind::Pipe, "c.lst", Pipe_List_Bytes("2 1/2 SCH40", 2.875f, 0.203f, 2.469f, 0.0018f)},
-      {Table_Kind::Compressor, "d.cpf", test::Old_Table("NV.9.2", 232, {Compressor_Bytes(0.1f, 12345.678f, 3, 8.5f, 1250, 1)})},
-      {Table_Kind::Well, "e.wpf", test::Old_Table("KX.5.0", 242, {Well_Bytes("12.5", '\0', "50%", 1)})},
-      {Table_Kind::Fitting, "f.fpf", test::Old_Table("KX.5.1", 328, {Fitting_Bytes({}, 1)})},
-      {Table_Kind::Fitting, "g.fpf", test::Old_Table("KX.5.2", 388, {Fitting_Bytes({}, 2)})},
-      {Table_Kind::Fitting, "h.lst", Fitting_List_Bytes("2 1/2 TEE", 2.469f, 12)},
-      {Table_Kind::Valve, "i.vpf", test::Old_Table("KX.5.2", 215, {Valve_Bytes(2, 150, 1)})},
-      {Table_Kind::Valve, "j.vpf", test::Old_Table("NV.9.2", 242, {Valve_NV_Bytes("CRANE", "1.5", 1, "NV PLUG 15 CHAR")})},
-      {Table_Kind::Valve, "k.lst", Valve_List_Bytes(1)},
-  };
-  auto numeric = [](const std::string& s) { return !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-'); };
-  auto same = [&](const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    double x = Text_To_Value(a), y = Text_To_Value(b);
-    return (a.empty() || numeric(a)) && numeric(b) && std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x));
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : Round_Trip_Fixtures()) {
     msg.Clear();
     Table_Tab tab = Tab(c.kind, 0);
     ASSERT_EQ(Read(c.kind, tab, c.file, c.bytes), 1) << c.file;
@@ -595,7 +468,7 @@ TEST_F(Old_Tables, ImportedRowsSaveAndReopenWithTheSameCells) {
     Table_Tab back = Tab(c.kind, 0);
     ASSERT_EQ(Read_Table_File(c.kind, back, 0, saved), 1) << c.file;
     for (int col = 0; col < tab.grid.Cols(); ++col)
-      EXPECT_TRUE(same(tab.grid.Cell(1, col), back.grid.Cell(1, col)))
+      EXPECT_TRUE(Same_Cell_After_Save(tab.grid.Cell(1, col), back.grid.Cell(1, col)))
           << c.file << " col " << col << ": \"" << tab.grid.Cell(1, col) << "\" became \"" << back.grid.Cell(1, col) << "\"";
     EXPECT_TRUE(msg.Shown().empty()) << c.file;
   }
