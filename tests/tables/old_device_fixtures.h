@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "common/number_entry.h"
-
 #include "old_record_writer.h"
+#include "old_table_fixtures.h"  // Same_Cell_After_Save
 
 namespace kx::test {
 
@@ -137,18 +134,6 @@ inline std::string EFV_Bytes(const std::string& data_table, std::int16_t display
   w.Text(data_table, 256, '\0').Int(display).Text("Excess flow", 80).Text("UMAC", 80);
   EXPECT_EQ(w.Size(), 554u);
   return w.Bytes(554);
-}
-
-// A cell as saved and reopened: the same text, or the same number in the current format (an
-// empty number column that the older layout lacked comes back as 0).
-inline bool Same_Cell(const std::string& imported, const std::string& reopened) {
-  if (imported == reopened) return true;
-  auto numeric = [](const std::string& s) {
-    return !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-');
-  };
-  if (!(imported.empty() || numeric(imported)) || !numeric(reopened)) return false;
-  double x = Text_To_Value(imported), y = Text_To_Value(reopened);
-  return std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x));
 }
 
 }  // namespace kx::test

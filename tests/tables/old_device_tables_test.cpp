@@ -344,7 +344,7 @@ TEST_F(Old_Device_Tables, ImportedRowsSaveAndReopenWithTheSameCells) {
     Table_Tab back = Tab(c.kind, 0);
     ASSERT_EQ(Read_Table_File(c.kind, back, 0, saved), 1) << c.file;
     for (int col = 0; col < tab.grid.Cols(); ++col)
-      EXPECT_TRUE(test::Same_Cell(tab.grid.Cell(1, col), back.grid.Cell(1, col)))
+      EXPECT_TRUE(test::Same_Cell_After_Save(tab.grid.Cell(1, col), back.grid.Cell(1, col)))
           << c.file << " col " << col << ": \"" << tab.grid.Cell(1, col) << "\" became \"" << back.grid.Cell(1, col) << "\"";
     EXPECT_TRUE(msg.Shown().empty()) << c.file;
   }

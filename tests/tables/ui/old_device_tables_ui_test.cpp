@@ -15,6 +15,7 @@
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
+#include "tables/screens/prop_grid.h"
 #include "tables/screens/view_prop.h"
 
 namespace kx {
@@ -50,6 +51,16 @@ struct Old_Device_Editor : ::testing::Test {
       Make_Header(static_cast<Table_Kind>(k), tab.grid);
       test::Write_Bytes(Prop_Table_Path(static_cast<Table_Kind>(k)), Table_File_Bytes(static_cast<Table_Kind>(k), tab, 1, 0));
     }
+  }
+  // The texts the editor's view shows, row by row.
+  static std::vector<std::vector<std::string>> Shown(ViewProp& w, int tab) {
+    std::vector<std::vector<std::string>> rows;
+    auto* model = w.Grid(tab)->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+      rows.emplace_back();
+      for (int c = 0; c < model->columnCount(); ++c) rows.back().push_back(model->index(r, c).data().toString().toStdString());
+    }
+    return rows;
   }
   void TearDown() override {
     if (auto* w = Open_ViewProp()) delete w;
@@ -95,23 +106,24 @@ TEST_F(Old_Device_Editor, EachOlderFileOpensSavesAndReopensWithTheSameCells) {
     msg.Clear();
     chosen = {dir.File(c.file)};
     w->Image_Click(5);  // Open
-    const Table_Grid imported = w->Tab(k).grid;
-    ASSERT_EQ(imported.Rows(), c.rows + 1) << c.file;
+    ASSERT_EQ(w->Grid(k)->model()->rowCount(), c.rows) << c.file;
+    const auto imported = Shown(*w, k);
+    EXPECT_EQ(imported[0][2], w->Tab(k).grid.Cell(1, 2)) << c.file;
     EXPECT_TRUE(msg.Shown().empty()) << c.file << ": " << (msg.Shown().empty() ? "" : msg.Last().text);
 
     const std::string saved = dir.File("saved_" + c.file.substr(0, 1) + Info(c.kind).extension);
     chosen = {saved};
     w->Image_Click(6);  // Save As
     chosen = {saved};
-    w->Image_Click(5);
-    const Table_Grid& back = w->Tab(k).grid;
-    ASSERT_EQ(back.Rows(), imported.Rows()) << c.file;
+    w->Image_Click(5);  // Open the saved table
     EXPECT_EQ(w->Tab(k).file_name, saved);
-    for (int r = 1; r < back.Rows(); ++r)
-      for (int col = 0; col < back.Cols(); ++col)
-        EXPECT_TRUE(test::Same_Cell(imported.Cell(r, col), back.Cell(r, col)))
-            << c.file << " row " << r << " col " << col << ": \"" << imported.Cell(r, col) << "\" became \""
-            << back.Cell(r, col) << "\"";
+    const auto back = Shown(*w, k);
+    ASSERT_EQ(back.size(), imported.size()) << c.file;
+    for (size_t r = 0; r < back.size(); ++r)
+      for (size_t col = 0; col < back[r].size(); ++col)
+        EXPECT_TRUE(test::Same_Cell_After_Save(imported[r][col], back[r][col]))
+            << c.file << " row " << r + 1 << " col " << col << ": \"" << imported[r][col] << "\" became \""
+            << back[r][col] << "\"";
   }
 }
 
