@@ -127,5 +127,30 @@ TEST_F(Old_Device_Editor, EachOlderFileOpensSavesAndReopensWithTheSameCells) {
   }
 }
 
+TEST_F(Old_Device_Editor, MergedListsAddTheirRowsAndNameTheTableEquationRows) {
+  auto* w = static_cast<ViewProp*>(Create_ViewProp());
+  w->show();
+  const int relief = static_cast<int>(Table_Kind::Relief);
+  w->TB->setCurrentIndex(relief);
+  test::Write_Bytes(dir.File("one.lpf"), Old_Table("KX.5.1", 428, {test::Relief_Bytes({}, 1)}));
+  chosen = {dir.File("one.lpf")};
+  w->Image_Click(5);
+  test::Write_Bytes(dir.File("RELIEF.LST"), "KX42" + test::Relief_List_Bytes(3) + test::Relief_List_Bytes(8));
+  msg.Clear();
+  msg.Answer(Msg_Answer::No);  // add to the end
+  chosen = {dir.File("RELIEF.LST")};
+  w->Image_Click(15);  // Merge
+  ASSERT_EQ(w->Grid(relief)->model()->rowCount(), 3);
+  const auto rows = Shown(*w, relief);
+  EXPECT_EQ(rows[1][11], "API 520");
+  EXPECT_EQ(rows[2][11], "Table");
+  EXPECT_EQ(rows[2][0], "3");
+  EXPECT_EQ(rows[2][23], "Imported From KX 4.0 Relief Valve Table - RELIEF.LST");
+  const auto texts = msg.Texts();
+  ASSERT_EQ(texts.size(), 3u);  // the question, the warning, the count
+  EXPECT_NE(texts[1].find("Row 3 Uses The Older Equation \"Table\""), std::string::npos) << texts[1];
+  EXPECT_EQ(texts[2], "2 Records Added...");
+}
+
 }  // namespace
 }  // namespace kx
