@@ -102,7 +102,11 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   const Kind_Info& info = Info(kind);
   auto bytes = Read_File(path);
   bool list = info.accepts_lists && Upper_Ext(path) == "LST";
-  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) return 0;  // nothing to open
+  // Too short to hold a tag: refused like any file of an unknown format, never silently.
+  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) {
+    Msg().Error(Unsupported_Format_Message(kind));
+    return 0;
+  }
 
   std::string tag;
   int lock = 0;
