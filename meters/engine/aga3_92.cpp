@@ -135,7 +135,8 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
       return out;
     }
     double Qn = Q1;
-    for (int pass = 0; pass < 30; ++pass) {
+    int pass = 0;
+    for (; pass < 30; ++pass) {
       const double ReD = Calc_Reynolds_92(Q1, Ps, Gr, mu, D, Ts, Air_Z_Standard);
       if (flange) {
         Fc = Calc_Fc_92(beta, D, ReD);
@@ -148,9 +149,9 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
       if (std::fabs(Qn - Q1) <= 0.0001) break;
       Q1 = Qn;
     }
-    // A flow that settles in the first pass is as good a solution as any other.
+    // A start flow that does not move in the first pass is taken as no solution.
     Qs = Qn;
-    out.Q = Divide(Qs, to_standard);
+    out.Q = pass == 0 ? 0.0 : Divide(Qs, to_standard);
   } else if (sel == "DP") {
     if (!(in.Q > 0)) {
       out.hw = 0;
