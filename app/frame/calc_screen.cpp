@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -205,8 +206,41 @@ void Calc_Screen::Size_Decimals(int result_max) {
   Field_Decimals.assign(static_cast<size_t>(highest + 1), 3);
 }
 
+namespace {
+
+// The scroll area of a screen: as large as the screen's contents wants, so that a window
+// opens at its designed size, and scrolling only when the main window's area is smaller.
+class Screen_Scroll : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    const int f = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+  }
+};
+
+// Shows a result's whole text: the field grows to it and repeats it as its tooltip.
+void Show_Whole_Text(QLineEdit* field) {
+  const QString text = field->text();
+  field->setToolTip(text);
+  field->setCursorPosition(0);
+  const QMargins m = field->textMargins() + field->contentsMargins();
+  const int wanted = field->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 12;
+  field->setMinimumWidth(std::max(wanted, 0));
+}
+
+}  // namespace
+
 void Calc_Screen::Build() {
-  auto* layout = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new Screen_Scroll;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* content = new QWidget;
+  scroll->setWidget(content);
+  outer->addWidget(scroll);
+  auto* layout = new QVBoxLayout(content);
+  body_ = layout;
   std::vector<QVBoxLayout*> pages;
   if (!spec_.tabs.empty()) {
     auto* tb = new QTabWidget;
@@ -242,7 +276,18 @@ void Calc_Screen::Build() {
   // Frames in their declared order first, so that the window reads like its table.
   for (const auto& f : spec_.frames) grid_of(f.index);
 
+  auto heading = [&](const Heading_Spec& h) {
+    QGridLayout* grid = grid_of(h.frame);
+    auto* label = new QLabel(QString::fromStdString(h.caption));
+    Tag_Control(label, Role::LBL, h.lbl);
+    grid->addWidget(label, grid->rowCount(), 0, 1, 3);
+  };
+  auto has_row = [&](int dat) {
+    return std::any_of(spec_.fields.begin(), spec_.fields.end(), [dat](const Field_Spec& f) { return f.dat == dat; });
+  };
   for (const auto& f : spec_.fields) {
+    for (const auto& h : spec_.headings)
+      if (h.before == f.dat) heading(h);
     QGridLayout* grid = grid_of(f.frame);
     const int row = grid->rowCount();
     auto* label = new QLabel(QString::fromStdString(f.caption));
@@ -257,13 +302,16 @@ void Calc_Screen::Build() {
     grid->addWidget(label, row, 0);
     auto* edit = new QLineEdit(QString::fromStdString(f.initial));
     Tag_Control(edit, Role::DAT, f.dat);
-    grid->addWidget(edit, row, 1);
+    const bool has_units = !f.unit_list.empty() || f.units_of >= 0;
+    grid->addWidget(edit, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
     if (f.dat >= 100) {
       edit->setReadOnly(true);
       edit->setFocusPolicy(Qt::ClickFocus);
       edit->installEventFilter(this);
+      if (f.whole_text) connect(edit, &QLineEdit::textChanged, edit, [edit] { Show_Whole_Text(edit); });
     } else {
       Set_Input_Style(edit, 0, f.tooltip_kind);
+      if (f.number) edit->setValidator(new Number_Validator(edit));
       Connect_Input(edit);
       // Any edit by the user (pasting included) makes the results stale; the field being
       // solved for is read-only and never edited.
@@ -285,6 +333,8 @@ void Calc_Screen::Build() {
       grid->addWidget(units, row, 2);
     }
   }
+  for (const auto& h : spec_.headings)
+    if (!has_row(h.before)) heading(h);
   for (const auto& l : spec_.lists) {
     QGridLayout* grid = grid_of(l.frame);
     const int row = grid->rowCount();
@@ -298,6 +348,7 @@ void Calc_Screen::Build() {
     for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
     if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
+    list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
     connect(list, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
     Connect_Input(list);
@@ -307,6 +358,7 @@ void Calc_Screen::Build() {
     auto* box = new QCheckBox(QString::fromStdString(c.caption));
     Tag_Control(box, Role::CK, c.index);
     box->setChecked(c.default_checked);
+    box->setToolTip(QString::fromStdString(c.tooltip));
     grid->addWidget(box, grid->rowCount(), 0, 1, 3);
     connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
     Connect_Input(box);
@@ -354,6 +406,7 @@ void Calc_Screen::Form_Load() {
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   Set_Up();
+  Clear_Tooltips(this);  // those the screen's own set-up gave, unless tooltips are shown
   First_Paint_Pending = true;
   Is_Loading = false;
 }
@@ -495,9 +548,14 @@ void Calc_Screen::Results_Done() {
 void Calc_Screen::Clear_Form() {
   Inputs_Changed = true;
   if (Is_Loading) return;
+  // The field solved for keeps its value: the next run starts from it, and a value a file
+  // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
-    if (f.dat >= 100 || (f.calc >= 0 && f.calc == Solve_For_Index))
+    if (f.dat >= 100)
       if (QLineEdit* e = DAT(f.dat)) e->clear();
+  for (const auto& [role, index] : spec_.result_notes)
+    if (QWidget* w = Find_Control(this, role, index)) w->hide();
+  Results_Cleared();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
 }
@@ -601,8 +659,9 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
           Next_Field(w);
         return true;
       }
-      if (role == QLatin1String("LST")) return false;
-      if (k->key() == Qt::Key_Delete || !k->text().isEmpty()) Clear_Form();
+      // Results go stale through an edit of the text (textEdited), a pick, a unit change or
+      // the Delete key; keys that only move the focus (Tab, Shift+Tab, Esc) change nothing.
+      if (role != QLatin1String("LST") && k->key() == Qt::Key_Delete) Clear_Form();
       return false;
     }
     case QEvent::MouseButtonDblClick:
@@ -630,10 +689,13 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void Calc_Screen::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  // The changed mark is not touched here: only Open and Save clear it.
-  if (First_Paint_Pending) Form_First_Paint();
+void Calc_Screen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The first-paint work moves the window and takes shared values: done from the event loop
+  // after the window is shown, never from inside a paint, where moving the window would
+  // leave strips of other windows on the screen. The changed mark is not touched: only Open
+  // and Save clear it.
+  if (First_Paint_Pending) QTimer::singleShot(0, this, [this] { Form_First_Paint(); });
 }
 
 void Calc_Screen::changeEvent(QEvent* event) {
@@ -665,6 +727,15 @@ void Calc_Screen::Form_First_Paint() {
       Take_Links(this, block, spec_.share, hooks);
   } else if (s != 0) {
     Take_Links(this, block, spec_.share, hooks);
+  }
+  // A screen that copied another one's controls solves for the quantity its underlined label
+  // now shows, not for the one its own last inputs had chosen.
+  for (int i : spec_.solve_for) {
+    QLabel* l = CALC(i);
+    if (l && l->font().underline() && i != Solve_For_Index) {
+      Solve_For_Click(i);
+      break;
+    }
   }
 }
 

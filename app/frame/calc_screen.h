@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QGridLayout;
+class QVBoxLayout;
 
 namespace kx {
 
@@ -45,6 +46,17 @@ struct Field_Spec {
   int tooltip_kind = 0;    // Tooltip_Kind of the input
   std::string initial;     // text at load
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
+  bool number = true;      // an input that takes only what the number entry reads
+  bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+};
+
+// A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
+// the frame when no row has that index).
+struct Heading_Spec {
+  int lbl = 0;
+  std::string caption;
+  int frame = 0;
+  int before = -1;
 };
 
 // An option list LST(index) with its entries (text, code) and default entry.
@@ -56,6 +68,7 @@ struct List_Spec {
   std::string keyword;  // or: filled from a keyword list
   int default_entry = 0;
   int frame = 0;
+  std::string tooltip;
 };
 
 struct Check_Spec {
@@ -63,6 +76,7 @@ struct Check_Spec {
   std::string caption;
   bool default_checked = false;
   int frame = 0;
+  std::string tooltip = "Check To Select This Option";
 };
 
 struct Frame_Spec {
@@ -103,6 +117,7 @@ struct Screen_Spec {
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
   std::vector<Frame_Spec> frames;
+  std::vector<Heading_Spec> headings;
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
@@ -112,6 +127,9 @@ struct Screen_Spec {
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // Indicators that belong to the results (notes, warnings): hidden whenever results are
+  // cleared, shown again only by a calculation.
+  std::vector<std::pair<Role, int>> result_notes;
   // Data sharing.
   int share_group = 0;
   Share_Part share_part = Share_Part::None;
@@ -212,6 +230,11 @@ class Calc_Screen : public QWidget {
   int Decimals_Of(int dat) const;
 
  protected:
+  // The layout the frame built the screen's frames and buttons in (inside the window's
+  // scroll area); a screen adds its own rows of buttons or tab pages to it.
+  QVBoxLayout* Body_Layout() const { return body_; }
+  // After Clear_Form has emptied the results: screen-specific result indicators.
+  virtual void Results_Cleared() {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
   // calculation-error message.
@@ -244,7 +267,7 @@ class Calc_Screen : public QWidget {
   void Results_Done();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -262,6 +285,7 @@ class Calc_Screen : public QWidget {
   Screen_Spec spec_;
   std::map<std::pair<int, int>, QWidget*> controls_;  // (role, index) -> control
   QString base_caption_;
+  QVBoxLayout* body_ = nullptr;
   bool unloaded_ = false;
   bool loaded_ = false;
 };

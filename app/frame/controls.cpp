@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "common/number_entry.h"
+
 namespace kx {
 
 const char* Role_Name(Role role) {
@@ -96,6 +98,10 @@ bool Select_By_Item_Data(QComboBox* list, int code) {
   }
   list->setCurrentIndex(0);
   return false;
+}
+
+QValidator::State Number_Validator::validate(QString& input, int& /*pos*/) const {
+  return Is_Number_Entry_Text(input.toStdString()) ? Acceptable : Invalid;
 }
 
 }  // namespace kx

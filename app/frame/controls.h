@@ -3,6 +3,7 @@
 // role as objectName and its index as the property "kxIndex".
 #pragma once
 
+#include <QValidator>
 #include <string>
 
 class QComboBox;
@@ -34,5 +35,13 @@ float Get_Item_Data_Value(const QComboBox* list);
 // Selects the first entry with the code and returns true; else selects entry 0 (when there
 // is one) and returns false.
 bool Select_By_Item_Data(QComboBox* list, int code);
+
+// The validator of a number field: it takes only what the number entry can read, so that a
+// letter typed by mistake never silently counts as 0.
+class Number_Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override;
+};
 
 }  // namespace kx

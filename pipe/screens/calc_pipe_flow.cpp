@@ -26,6 +26,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow_calc.h"
 #include "pipe/engine/pipe_flow_case.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/select_pipe.h"
@@ -52,11 +53,12 @@ Screen_Spec Pipe_Flow_Spec() {
   s.older_signatures = {"KX51_CLC", "KX50_CLC", "KX41_CLC", "KX40_CLC", "KX31_PIPE", "KX30_PIPE", "KX20_PIPE"};
   s.input_decimals_max = 20;
   s.result_decimals_max = 106;
-  s.frames = {{0, "Segment Data..."}, {3, "Pipe Flow Equation..."}, {1, "Other Data..."},
+  s.frames = {{0, ""}, {3, "Pipe Flow Equation..."}, {1, "Other Data..."},
               {2, "Heat Loss/Gain Data..."}, {4, "Calculated Values..."}};
+  s.headings = {{200, "Segment Data...", 0, 0}, {201, "End Conditions...", 0, 5}};
   const int none = 999;  // a unit label that no unit list drives
   s.fields = {
-      {.dat = 0, .caption = "Diameter:", .calc = 0, .unit_list = "DUS", .tooltip_kind = 4},
+      {.dat = 0, .caption = "Diameter:", .calc = 0, .unit_list = "DUS", .tooltip_kind = 4, .number = false},
       {.dat = 1, .caption = "Length:", .calc = 1, .unit_list = "LUS"},
       {.dat = 2, .caption = "Efficiency:", .calc = 2, .unit_list = "EUS"},
       {.dat = 3, .caption = "Roughness:", .calc = 3, .unit_list = "DUS", .initial = " "},
@@ -68,7 +70,7 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 9, .caption = "In Temperature:", .lbl = 9, .unit_list = "TUS"},
       {.dat = 10, .caption = "Out Temperature:", .lbl = 10, .units_of = 9},
       {.dat = 19, .caption = "Allowable Velocity:", .lbl = 19, .units_of = 100, .frame = 1},
-      {.dat = 107, .caption = "Selected Pipe Sizes:", .lbl = 107, .frame = 1, .decimals = 1},
+      {.dat = 107, .caption = "Selected Pipe Sizes:", .lbl = 107, .frame = 1, .decimals = 1, .whole_text = true},
       {.dat = 11, .caption = "Wall Temperature:", .lbl = 11, .units_of = none, .frame = 2, .initial = " "},
       {.dat = 12, .caption = "Insulation Thickness:", .lbl = 12, .unit_list = "DUS", .frame = 2, .initial = " "},
       {.dat = 13, .caption = "Influence Factor:", .lbl = 13, .units_of = none, .frame = 2, .initial = " "},
@@ -84,14 +86,15 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 106, .caption = "Min / Max Velocity:", .lbl = 109, .frame = 4},
   };
   s.lists = {
-      {.index = 0, .keyword = "EQ_LONG", .frame = 3},
-      {.index = 4, .caption = "Sizing Group:", .lbl = 105, .frame = 1},
+      {.index = 0, .keyword = "EQ_LONG", .frame = 3, .tooltip = "Select An Equation From The List"},
+      {.index = 4, .caption = "Sizing Group:", .lbl = 105, .frame = 1, .tooltip = "Select A Sizing Group From The List"},
       {.index = 2,
        .caption = "Calculation Method:",
        .lbl = 102,
        .entries = {{"None", 0}, {"Convection Only", 1}, {"Convection & Conduction", 3},
                    {"Overall Heat Transfer Coefficient", 4}},
-       .frame = 2},
+       .frame = 2,
+       .tooltip = "Select A Calculation Method From The List"},
   };
   s.checks = {{1, "Ignore Components", false, 1},
               {2, "Use A Single Pipe Size Only", false, 1},
@@ -101,6 +104,7 @@ Screen_Spec Pipe_Flow_Spec() {
                 {8, Command::Notes},     {7, Command::Cancel}, {17, Command::Help}};
   s.solve_for = {0, 1, 2, 3, 4, 5, 6};
   s.default_solve_for = 6;
+  s.result_notes = {{Role::LBL, 117}};
   s.share_group = 1;
   s.share_part = Share_Part::Full;
   auto shown = [](Role role, int index) {
@@ -182,7 +186,7 @@ void CalcPipeFlow::Set_Up() {
 void CalcPipeFlow::Build_Own() {
   if (built_) return;
   built_ = true;
-  auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
+  QVBoxLayout* layout = Body_Layout();
   auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
   auto grid = [&](int i) { return qobject_cast<QGridLayout*>(frame(i)->layout()); };
   auto button = [this](int index, const char* caption, const char* tooltip) {
@@ -248,6 +252,7 @@ void CalcPipeFlow::Build_Own() {
   // Other data: components, the sizing group list, velocity units.
   auto* comp = new QListWidget;
   Tag_Control(comp, Role::COMP, 0);
+  comp->setToolTip(QStringLiteral("Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"));
   comp->installEventFilter(this);
   connect(comp, &QListWidget::itemDoubleClicked, this, [this] {
     if (Edit_Component(COMP(0), 1, 1) == 0) {
@@ -398,21 +403,6 @@ void CalcPipeFlow::Show_Sizing_Controls(bool shown) {
     if (w) w->setVisible(shown);
 }
 
-void CalcPipeFlow::paintEvent(QPaintEvent* event) {
-  const bool first = First_Paint_Pending;
-  Calc_Screen::paintEvent(event);
-  if (!first || First_Paint_Pending) return;
-  // A screen that copied another one's controls solves for the quantity its underlined label
-  // now shows, not for the one its own last inputs had chosen.
-  for (int i = 0; i <= 6; ++i) {
-    QLabel* l = CALC(i);
-    if (l && l->font().underline() && i != Solve_For_Index) {
-      Solve_For_Click(i);
-      break;
-    }
-  }
-}
-
 bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
   // The additional length is shown with the length's decimals and the inside diameter with
   // the diameter's: a double-click edits those counts.
@@ -455,11 +445,8 @@ void CalcPipeFlow::Display_Eq_L() {
   QListWidget* comp = COMP(0);
   if (!comp) return;
   const int code = Get_List_Data(LST(0));
-  float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-  const std::string text = DAT_LST(0)->currentText().toStdString();
-  const float pipe_id = Get_Pipe_Data(text, od, wall, id, roughness, efficiency, smys)
-                            ? id
-                            : static_cast<float>(Text_To_Value(text)) * Factor("DUS", 0);
+  const auto pipe_id =
+      static_cast<float>(Pipe_Field_Diameter(DAT_LST(0)->currentText().toStdString(), Factor("DUS", 0)).value_or(0));
   float length = 0;
   if (comp->count() > 0) {
     try {
@@ -503,6 +490,14 @@ void CalcPipeFlow::Set_Patm(int code) {
   else if (code != 0)
     LBL(8)->setText(QStringLiteral("Out Elevation:"));
   if (QLabel* u = UNITS(8)) u->setText(units->currentText());
+}
+
+void CalcPipeFlow::Results_Cleared() {
+  // The out pressure loses the red of a pressure at or below zero; the velocity its limit red.
+  if (QLineEdit* out = DAT(6))
+    out->setStyleSheet(out->property("kxCalculated").toBool() ? QStringLiteral("background-color: #ffff00;")
+                                                              : QString());
+  if (QLineEdit* v = DAT(106)) v->setStyleSheet(QString());
 }
 
 void CalcPipeFlow::Swap_Pressures() {
@@ -702,11 +697,9 @@ bool CalcPipeFlow::Get_T_Vars(Thermal_Inputs& in) {
 void CalcPipeFlow::Run_Calculation(bool report) {
   Violation_Ignored = 0;
   const Gas_Record& gas = Screen_Gas_Record;
-  const std::string pipe_text = DAT_LST(0)->currentText().toStdString();
-  float od = 0, wall = 0, id = 0, table_roughness = 0, table_efficiency = 0, smys = 0;
-  double d = Get_Pipe_Data(pipe_text, od, wall, id, table_roughness, table_efficiency, smys)
-                 ? id
-                 : Text_To_Value(pipe_text) * Factor("DUS", 0);
+  // A code that the loaded pipe table lacks is no diameter (never its leading number).
+  const std::optional<double> pipe_d = Pipe_Field_Diameter(DAT_LST(0)->currentText().toStdString(), Factor("DUS", 0));
+  double d = pipe_d.value_or(0);
   const double roughness = Value_Of(3) * Factor("DUS", 3);
   const double length = Value_Of(1) * Factor("LUS", 1);
   const double efficiency = Value_Of(2) * Factor("EUS", 2);

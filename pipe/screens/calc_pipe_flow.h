@@ -56,7 +56,7 @@ class CalcPipeFlow : public Calc_Screen, public Thermal_Source {
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Solve_For_Changed(int index) override;
-  void paintEvent(QPaintEvent* event) override;
+  void Results_Cleared() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -8,6 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -613,6 +618,111 @@ TEST_F(Pipe_Flow_Screen, SwapAndClearKeepWhatTheyShould) {
   EXPECT_TRUE(s->CK(2)->isChecked());
   EXPECT_EQ(s->Unknown_Index(), 6);
   EXPECT_TRUE(s->CALC(6)->font().underline());
+}
+
+TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
+  Pref_Options()[3] = 1;  // tooltips shown
+  CalcPipeFlow* s = Weymouth_Screen();
+  Solve_For(s, 6);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const QString solved = s->DAT(6)->text();
+  ASSERT_FALSE(solved.isEmpty());
+
+  // Keys that only move the focus leave the results as they are.
+  s->activateWindow();
+  s->DAT(1)->setFocus();
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+                                std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s->DAT(1), key, modifiers);
+    EXPECT_TRUE(s->Results_Shown) << key;
+    EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate") << key;
+    EXPECT_FALSE(s->DAT(102)->text().isEmpty()) << key;
+  }
+  // A number field takes only what the number entry reads: the letter never arrives.
+  s->DAT(1)->setFocus();
+  s->DAT(1)->selectAll();
+  QTest::keyClicks(s->DAT(1), "1a0e0%");
+  EXPECT_EQ(s->DAT(1)->text(), "10e0%");
+  // A real edit makes the results stale, yet the solved field keeps its value.
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(102)->text().isEmpty());
+  EXPECT_EQ(s->DAT(6)->text(), solved);
+  Set(s, 1, "1000");
+
+  // The choked-flow note goes with the results it belongs to.
+  Pref_Options()[1] = 1;  // flow limited to sonic
+  Set(s, 4, "5000000");
+  Calculate(s);
+  Pref_Options()[1] = 0;
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  ASSERT_FALSE(s->LBL(117)->isHidden());
+  EXPECT_TRUE(s->LBL(117)->text().startsWith("*Choked Flow Present - Max Flow = ")) << s->LBL(117)->text().toStdString();
+  QTest::keyClicks(s->DAT(4), "0");
+  EXPECT_TRUE(s->LBL(117)->isHidden());
+  Set(s, 4, "100000");
+
+  // A pipe code that the loaded table lacks is refused, never read as its leading 12.
+  messenger.Clear();
+  Solve_For(s, 4);
+  s->DAT_LST(0)->setEditText("12 STL STD");
+  Calculate(s);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Diameter Value...");
+  EXPECT_FALSE(s->Results_Shown);
+
+  // "Selected Pipe Sizes:" shows its whole text, and repeats it as its tooltip.
+  messenger.Clear();
+  s->DAT_LST(0)->setEditText("4 STD");
+  Solve_For(s, 0);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const QString sizes = s->DAT(107)->text();
+  ASSERT_FALSE(sizes.isEmpty());
+  EXPECT_EQ(s->DAT(107)->toolTip(), sizes);
+  EXPECT_GE(s->DAT(107)->minimumWidth(), s->DAT(107)->fontMetrics().horizontalAdvance(sizes));
+
+  // The designed tooltips and headings.
+  EXPECT_EQ(s->LST(0)->toolTip(), "Select An Equation From The List");
+  EXPECT_EQ(s->LST(2)->toolTip(), "Select A Calculation Method From The List");
+  EXPECT_EQ(s->LST(4)->toolTip(), "Select A Sizing Group From The List");
+  for (int i : {0, 1, 2}) EXPECT_EQ(s->CK(i)->toolTip(), "Check To Select This Option") << i;
+  EXPECT_EQ(s->COMP(0)->toolTip(), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List");
+  EXPECT_EQ(s->LBL(200)->text(), "Segment Data...");
+  EXPECT_EQ(s->LBL(201)->text(), "End Conditions...");
+  Pref_Options()[3] = 0;
+}
+
+TEST_F(Pipe_Flow_Screen, WindowFitsTheMainWindowsArea) {
+  QMainWindow main;
+  auto* mdi = new QMdiArea;
+  main.setCentralWidget(mdi);
+  main.resize(520, 360);
+  main.show();
+  Set_Main_Window(&main, mdi);
+  // Restored far to the right of a small area: the window comes inside it and its screen
+  // scrolls; the move happens after the window is shown, not inside a paint.
+  const Screen_Entry* e = Find_By_Menu("mnuP", 2);
+  auto* s = static_cast<CalcPipeFlow*>(e->create());
+  open_.emplace_back(s);
+  Slot_Of(1).Left = 480 * 15.0f;
+  Slot_Of(1).Top = 200 * 15.0f;
+  Show_Child(s);
+  EXPECT_TRUE(s->First_Paint_Pending);
+  QApplication::processEvents();
+  EXPECT_FALSE(s->First_Paint_Pending);
+  auto* sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+  ASSERT_TRUE(sub);
+  const QRect area(QPoint(0, 0), mdi->viewport()->size());
+  EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y() << " "
+                                              << sub->width() << "x" << sub->height();
+  auto* scroll = s->findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum() + scroll->horizontalScrollBar()->maximum(), 0);
+  s->Cancel_Pressed = true;
+  s->close();
+  QApplication::processEvents();
+  Set_Main_Window(nullptr, nullptr);
 }
 
 }  // namespace
