@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -143,23 +144,6 @@ void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string
   r = {kind, select_enabled, row, pressure_unit, diameter_unit, capacity};
   Dialog_Flag() = 0;
   if (device_view) device_view(r);
-}
-
-int Check_Gas_Record(const Gas_Record& g, int check_heating_value, int report) {
-  const std::pair<bool, const char*> checks[] = {
-      {g.Base_Temperature > 0, "Unacceptable Base Temperature Value..."},
-      {g.Specific_Gravity > 0, "Unacceptable Specific Gravity Value..."},
-      {g.Viscosity > 0, "Unacceptable Viscosity Value..."},
-      {g.Base_Pressure > 0, "Unacceptable Base Pressure Value..."},
-      {g.Specific_Heat_Ratio > 0, "Unacceptable Specific Heat Ratio Value..."},
-      {check_heating_value == 0 || g.Heating_Value > 0, "Unacceptable Heating Value..."},
-  };
-  for (const auto& [ok, message] : checks) {
-    if (ok) continue;
-    if (report != 0) Msg().Error(message);
-    return 0;
-  }
-  return 1;
 }
 
 Calc_Screen* Active_Screen() { return active_screen.data(); }
@@ -540,6 +524,59 @@ void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
   e->setText(QString::fromStdString(text));
 }
 
+Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
+  Calc_Snapshot snap;
+  snap.decimals = Field_Decimals;
+  snap.solve_for = Solve_For_Index;
+  snap.report = report;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+    const int index = Control_Index(w);
+    if (!role || index < 0) continue;
+    Control_State state;
+    state.text = Control_Text(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      state.checked = box->isChecked();
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
+    }
+    snap.Set(*role, index, std::move(state));
+  }
+  return snap;
+}
+
+bool Calc_Screen::Show_Outcome(const Calc_Outcome& outcome, bool report) {
+  auto control = [this](const std::optional<Control_Ref>& c) {
+    return c ? Find_Control(this, c->role, c->index) : nullptr;
+  };
+  if (outcome.status == Calc_Outcome::Status::Refused && report) {
+    Msg().Error(outcome.message);
+    if (QWidget* w = control(outcome.focus)) w->setFocus();
+  }
+  if (outcome.status == Calc_Outcome::Status::Stopped)
+    if (QWidget* w = control(outcome.focus)) w->setFocus();
+  if (!outcome.Done()) return false;
+  for (const Result_Text& r : outcome.results) {
+    QWidget* w = Find_Control(this, r.control.role, r.control.index);
+    if (!w) continue;
+    const QString text = QString::fromStdString(r.text);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(text);
+    else
+      Set_Control_Text(w, r.text);
+    if (r.show) w->show();
+    if (r.color == Result_Color::Red) {
+      const bool yellow = w->property("kxCalculated").toBool();
+      w->setStyleSheet(yellow ? QStringLiteral("background-color: #ffff00; color: red;") : QStringLiteral("color: red;"));
+      coloured_.emplace_back(w);
+    }
+  }
+  Results_Done();
+  return true;
+}
+
 void Calc_Screen::Results_Done() {
   Results_Shown = true;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Calc_Caption));
@@ -555,6 +592,10 @@ void Calc_Screen::Clear_Form() {
       if (QLineEdit* e = DAT(f.dat)) e->clear();
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
+  // Colours belong to the results they marked; a calculated field stays yellow.
+  for (const QPointer<QWidget>& w : coloured_)
+    if (w) w->setStyleSheet(w->property("kxCalculated").toBool() ? QStringLiteral("background-color: #ffff00;") : QString());
+  coloured_.clear();
   Results_Cleared();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));

@@ -6,6 +6,7 @@
 // adds only Run_Calculation, its checks and its report. See app/frame/README.md.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -153,8 +154,6 @@ void Set_Help_Opener(std::function<void(const std::string& form_name)> open);
 // Set while one of the screens with base conditions is loaded.
 bool& Base_Cond_Screen_Open();
 
-// The checks of a gas record; 1 acceptable, 0 not (the first failure is shown when report).
-int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report);
 
 // The modal device view: kind, select-enabled flag, table row, units and capacity text.
 struct Show_Device_Request {
@@ -168,9 +167,6 @@ void Set_Device_View(std::function<void(const Show_Device_Request&)> show);
 // Dialog_Flag afterwards: -1 when the user chose "Select/&Apply", 0 otherwise.
 void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string& pressure_unit,
                         const std::string& diameter_unit, const std::string& capacity);
-
-// The fault raised for a result that is not a finite number.
-struct Calc_Fault {};
 
 class Calc_Screen : public QWidget {
   Q_OBJECT
@@ -263,6 +259,13 @@ class Calc_Screen : public QWidget {
   float Single_Value_Of(int dat) const;
   // Writes a result with the field's decimals and, when given, a blank and its unit.
   void Show_Result(int dat, double value, const std::string& unit = "");
+  // Every control of the screen as a calculation in the engine reads it, with the decimals
+  // and the choice of the quantity solved for.
+  Calc_Snapshot Snapshot(bool report) const;
+  // Shows what a calculation in the engine returned: a refusal's message (when report) with
+  // the focus on its control, the results with their colours and notes; a completed run marks
+  // the results current (Results_Done). Returns whether the run completed.
+  bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
 
@@ -286,6 +289,7 @@ class Calc_Screen : public QWidget {
   std::map<std::pair<int, int>, QWidget*> controls_;  // (role, index) -> control
   QString base_caption_;
   QVBoxLayout* body_ = nullptr;
+  std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
   bool loaded_ = false;
 };

@@ -30,6 +30,13 @@ const char* Role_Name(Role role) {
   return "";
 }
 
+std::optional<Role> Role_Of(std::string_view name) {
+  for (Role r : {Role::DAT, Role::UNITS, Role::UNIT_LST, Role::LST, Role::DAT_LST, Role::CALC, Role::CMD, Role::CK,
+                 Role::TB, Role::COMP, Role::LBL, Role::FRM})
+    if (name == Role_Name(r)) return r;
+  return std::nullopt;
+}
+
 void Tag_Control(QWidget* control, Role role, int index) {
   control->setObjectName(QString::fromLatin1(Role_Name(role)));
   control->setProperty("kxIndex", index);

@@ -4,16 +4,20 @@
 #pragma once
 
 #include <QValidator>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "common/calc_outcome.h"
 
 class QComboBox;
 class QWidget;
 
 namespace kx {
 
-enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM };
-
 const char* Role_Name(Role role);
+// The role of a control by its role name; nullopt for a widget that is no screen control.
+std::optional<Role> Role_Of(std::string_view name);
 
 // Gives a control its role and index.
 void Tag_Control(QWidget* control, Role role, int index);

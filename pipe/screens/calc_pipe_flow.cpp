@@ -25,9 +25,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow_calc.h"
-#include "pipe/engine/pipe_flow_case.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/select_pipe.h"
 #include "tables/engine/component_list.h"
@@ -37,8 +35,6 @@
 namespace kx {
 
 namespace {
-
-const char* const Unknown_Keys[7] = {"D", "L", "E", "R", "Q", "P1", "P2"};
 
 // Where the screen's DAT fields sit: FRM 0 pipe data, 1 other data, 2 heat loss/gain, 3 the
 // equation, 4 the results.
@@ -126,21 +122,7 @@ Screen_Spec Pipe_Flow_Spec() {
   return s;
 }
 
-std::string Upper(const QString& s) { return s.trimmed().toUpper().toStdString(); }
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The volume unit and its size in cubic feet that go with a flow unit.
-std::pair<double, std::string> Volume_Unit_Of(const std::string& flow_unit) {
-  const std::string u = Upper(Q(flow_unit));
-  if (u == "MCFH" || u == "MCFD") return {1000, "Mcf"};
-  if (u == "MMCFD" || u == "MMCFH") return {1000000, "MMcf"};
-  for (const char* m : {"M3/HR", "LITERS/MIN", "M3/D", "MM3/D", "MMM3/D", "M3H", "M^3/HR", "M3D", "MM3D", "MM3H",
-                        "MMM3D"})
-    if (u == m) return {35.31, "M3"};
-  if (u == "GPM") return {0.1337, "Gal"};
-  return {1, "Cf"};
-}
 
 void Show_Row(QWidget* screen, int i, bool shown) {
   for (Role r : {Role::LBL, Role::DAT, Role::UNITS, Role::UNIT_LST})
@@ -421,8 +403,7 @@ bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalcPipeFlow::Set_Roughness_Enable() {
-  const int code = Get_List_Data(LST(0));
-  const bool on = code == 10 || code == 14 || code == 34;
+  const bool on = Uses_Roughness(Get_List_Data(LST(0)));
   for (QWidget* w : std::initializer_list<QWidget*>{CALC(3), DAT(3), UNIT_LST(3)})
     if (w) w->setEnabled(on);
   if (!on && Solve_For_Index == 3) Solve_For_Click(4);
@@ -490,14 +471,6 @@ void CalcPipeFlow::Set_Patm(int code) {
   else if (code != 0)
     LBL(8)->setText(QStringLiteral("Out Elevation:"));
   if (QLabel* u = UNITS(8)) u->setText(units->currentText());
-}
-
-void CalcPipeFlow::Results_Cleared() {
-  // The out pressure loses the red of a pressure at or below zero; the velocity its limit red.
-  if (QLineEdit* out = DAT(6))
-    out->setStyleSheet(out->property("kxCalculated").toBool() ? QStringLiteral("background-color: #ffff00;")
-                                                              : QString());
-  if (QLineEdit* v = DAT(106)) v->setStyleSheet(QString());
 }
 
 void CalcPipeFlow::Swap_Pressures() {
@@ -639,305 +612,38 @@ void CalcPipeFlow::Set_Out_Temp() {
   Set_Input_Style(DAT(10), calculated ? 1 : 0, 0);
 }
 
-bool CalcPipeFlow::Get_T_Vars(Thermal_Inputs& in) {
-  bool answer = true;
-  in.JT_Flag = CK(0)->isChecked() ? 1 : 0;
-  in.Method = Get_List_Data(LST(2));
-  const std::string caption_unit = UNITS(11)->text().toStdString();
-  auto surroundings = [&] {
-    in.Ambient_F = Convert_Temp(caption_unit, "R", static_cast<float>(Value_Of(11)));
-  };
-  switch (in.Method) {
-    case 1:
-      surroundings();
-      if (!(in.Ambient_F > 0)) {
-        Msg().Show({"Unacceptable Pipe Wall Value - Temperature Calculation Will Not Be Performed...", Title_Error,
-                    Msg_Icon::Warning});
-        answer = false;
-      }
-      break;
-    case 3: {
-      surroundings();
-      in.Coef[0] = Value_Of(12) * Factor("DUS", 12);
-      for (int i = 0; i < 4; ++i) in.Coef[1 + i] = Value_Of(13 + i);
-      float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
-      if (!Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys)) {
-        Msg().Show({"Unacceptable Pipe Wall Thickness - Temperature Calculation Will Not Be Performed...",
-                    Title_Error, Msg_Icon::Warning});
-        return false;
-      }
-      in.Coef[5] = wall;
-      break;
-    }
-    case 4:
-      surroundings();
-      if (!(in.Ambient_F > 0)) {
-        Msg().Show({"Unacceptable Pipe Wall Value - Temperature Calculation Will Not Be Performed...", Title_Error,
-                    Msg_Icon::Warning});
-        answer = false;
-      }
-      in.Coef[0] = Value_Of(12);
-      if (!(in.Coef[0] > 0)) {
-        Msg().Show({"Unacceptable Overall Heat Transfer Coefficient - Temperature Calculation Will Not Be "
-                    "Performed...",
-                    Title_Error, Msg_Icon::Warning});
-        answer = false;
-      }
-      break;
-    default:
-      if (!CK(0)->isChecked()) answer = false;
-      break;
-  }
-  in.Ambient_F = Convert_Temp("R", "F", static_cast<float>(in.Ambient_F));
-  return answer;
+// ---- the calculation (pipe/engine/pipe_flow_calc) ----
+
+bool CalcPipeFlow::Get_T_Vars(Thermal_Inputs& inputs) {
+  Messenger_Dialogue dialogue;
+  return Pipe_Flow_Thermal_Inputs(Snapshot(true), dialogue, inputs);
 }
 
-// ---- the calculation ----
-
 void CalcPipeFlow::Run_Calculation(bool report) {
-  Violation_Ignored = 0;
-  const Gas_Record& gas = Screen_Gas_Record;
-  // A code that the loaded pipe table lacks is no diameter (never its leading number).
-  const std::optional<double> pipe_d = Pipe_Field_Diameter(DAT_LST(0)->currentText().toStdString(), Factor("DUS", 0));
-  double d = pipe_d.value_or(0);
-  const double roughness = Value_Of(3) * Factor("DUS", 3);
-  const double length = Value_Of(1) * Factor("LUS", 1);
-  const double efficiency = Value_Of(2) * Factor("EUS", 2);
-  const double flow = Value_Of(4) * Factor("QUS", 4);
-  const double p1 = Value_Of(5) * Factor("PUS", 5);
-  const double p2 = Value_Of(6) * Factor("PUS", 5);
-  const int patm_method = gas.Patm_Method;
-  // With entered atmospheric pressures the two fields hold pressures; the line then has no
-  // elevations of its own.
-  const double elev_in = patm_method == 11 ? 0 : Value_Of(7) * Factor("LUS", 7);
-  const double elev_out = patm_method == 11 ? 0 : Value_Of(8) * Factor("LUS", 7);
-
-  const bool absolute = Is_Abs_Unit(Unit_Text(5)) != 0;
-  if (absolute) {
-    Mean_Atm_Pressure = In_Atm_Pressure = Out_Atm_Pressure = 0;
-  } else if (patm_method == 11) {
-    In_Atm_Pressure = static_cast<float>(Value_Of(7) * Factor("PUS", 7));
-    Out_Atm_Pressure = static_cast<float>(Value_Of(8) * Factor("PUS", 7));
-    Mean_Atm_Pressure = Calc_Avg_Pressure(In_Atm_Pressure, Out_Atm_Pressure);
-  } else {
-    const auto m = static_cast<std::int16_t>(patm_method);
-    Mean_Atm_Pressure = Calc_Patm(static_cast<float>(elev_in), static_cast<float>(elev_out), m);
-    In_Atm_Pressure = Calc_Patm(static_cast<float>(elev_in), static_cast<float>(elev_in), m);
-    Out_Atm_Pressure = Calc_Patm(static_cast<float>(elev_out), static_cast<float>(elev_out), m);
-  }
-  const float pave = Calc_Avg_Pressure(static_cast<float>(p1 + In_Atm_Pressure), static_cast<float>(p2 + Out_Atm_Pressure));
-  const std::string t_unit = Unit_Text(9);
-  const double t_in = Convert_Temp(t_unit, "R", static_cast<float>(Value_Of(9)));
-  const double t_out = Convert_Temp(t_unit, "R", static_cast<float>(Value_Of(10)));
-  const double tave = (t_in + t_out) / 2;
-  if (!(tave > 0)) {
-    Input_Error(9, "Unacceptable Average Temperature...", report);
-    return;
-  }
-  const int code = Get_List_Data(LST(0));
-  const int group = Get_List_Data(LST(4));
-  const double allowed = Value_Of(19) * Factor("VELUS", 100);
-
-  int thermal = (Upper(LST(2)->currentText()) != "NONE" || CK(0)->isChecked()) ? 1 : 0;
-  QListWidget* comp = COMP(0);
-  const bool components = !CK(1)->isChecked() && comp->count() > 0;
-  if (thermal && components) {
-    if (Msg().Yes_No("Temperature Calculations Cannot Be Performed When Components Are Attached - Continue Without "
-                     "Performing Temperature Calculation...",
-                     Title_Message, Msg_Icon::Question) != Msg_Answer::Yes)
-      return;
-    thermal = 0;
-  }
-
-  Pipe_Case c;
-  c.Eq_Code = code;
-  c.D = d;
-  c.L = length;
-  if (components) {
-    const Component_Sums sums = Sum_Component_List(Component_Lines(comp), code);
-    c.Components = true;
-    c.Comp_D = sums.diameter;
-    c.Comp_L = sums.main_length;
-    for (const std::string& line : Component_Lines(comp)) c.Comp_Dias.push_back(Get_Component_Dia(line));
-  }
-  const double d_used = c.Components && d > c.Comp_D ? c.Comp_D : d;
-
-  const int unknown = Solve_For_Index;
-  if (unknown < 0 || unknown > 6) {
-    if (report) Msg().Error("No Parameter Selected For Calculation...");
-    return;
-  }
-  const std::string key = Unknown_Keys[unknown];
-  c.Unknown = key;
-
-  auto fail = [&](QWidget* focus, const std::string& message) {
-    if (report) {
-      Msg().Error(message);
-      if (focus) focus->setFocus();
+  Messenger_Dialogue dialogue;
+  Pipe_Flow_Run run;
+  // What the run worked out stays for the report, also when a fault ends it.
+  auto keep = [&] {
+    Violation_Ignored = run.Violation_Ignored;
+    if (run.Atm_Set) {
+      Mean_Atm_Pressure = run.Atm.Mean;
+      In_Atm_Pressure = run.Atm.In;
+      Out_Atm_Pressure = run.Atm.Out;
+    }
+    if (run.Solved) {
+      Report_Compressibility = run.Compressibility;
+      Report_Base_Compressibility = run.Base_Compressibility;
+      Velocity_Limit = run.Velocity_Limit;
     }
   };
-  const bool roughness_on = DAT(3)->isEnabled();
-  if (key != "D" && !(d_used > 0)) return fail(DAT_LST(0), "Unacceptable Diameter Value...");
-  // The pipe's own length, also when it is solved at the components' smaller diameter.
-  if (key != "L" && !(length > 0)) return fail(DAT(1), "Unacceptable Length Value...");
-  if (key != "L" && std::fabs(elev_out - elev_in) > length)
-    return fail(DAT(1), "Length Must Be Greater Than Elevation Difference...");
-  if (key != "E" && !(efficiency > 0)) return fail(DAT(2), "Unacceptable Efficiency Value...");
-  if (key != "Q" && !(flow > 0)) return fail(DAT(4), "Unacceptable Flow Value...");
-  if (Check_Gas_Record(gas, gas.ZF_Method == 2 || gas.ZF_Method == 7 ? 1 : 0, report ? 1 : 0) == 0) return;
-  if (In_Atm_Pressure < 0) return fail(DAT(7), "Unacceptable Atmospheric Pressure 1 Value...");
-  if (Out_Atm_Pressure < 0) return fail(DAT(8), "Unacceptable Atmospheric Pressure 2 Value...");
-  if (key != "P1" && key != "P2") {
-    if (p1 < p2) return fail(DAT(5), "Inlet Pressure Must Be Greater Than Outlet...");
-    if (p1 == p2) return fail(DAT(5), "Pressure Cannot Be Equal...");
+  try {
+    Run_Pipe_Flow(Snapshot(report), Screen_Gas_Record, dialogue, run);
+  } catch (...) {
+    keep();
+    throw;
   }
-  if (!CK(1)->isChecked())
-    for (const std::string& line : Component_Lines(comp))
-      if (Get_Component_Dia(line) == 0) return fail(comp, "Unacceptable Pipe Component...");
-  // The roughness checks compare with the pipe field's diameter, which a diameter solve does
-  // not use.
-  if (roughness_on && key != "R" && key != "D") {
-    if (!(roughness > 0)) return fail(DAT(3), "Unacceptable Roughness Value...");
-    if (static_cast<float>(roughness / d) > 0.001f) {
-      if (!report || Msg().Yes_No("The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...",
-                                  Title_Warning, Msg_Icon::Warning, true) != Msg_Answer::Yes) {
-        DAT(3)->setFocus();
-        return;
-      }
-    }
-    if (roughness > d) return fail(DAT(3), "Invalid Pipe Wall Roughness...");
-  }
-
-  float sg = gas.Specific_Gravity;
-  float density = 0;
-  auto zf = [&](float p, float t) {
-    return Calc_ZF(gas.ZF_Method, p, Mean_Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature, sg, t,
-                   gas.Gas_Prop_File_Name, density, Violation_Ignored, 0);
-  };
-  float z = zf(pave, static_cast<float>(tave));
-  if (z == 0) {
-    if (report)
-      Msg().Error(
-          "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
-          "Another And Retry...");
-    return;
-  }
-  if (z < 0) {
-    if (report)
-      Msg().Error("An Error Occured Calculating The Compressibility Value - The Compressibility Will Be Set To Unity "
-                  "(1.0)...");
-    z = 1;
-  }
-  float zb = zf(gas.Base_Pressure, gas.Base_Temperature);
-  if (zb < 0) {
-    if (report)
-      Msg().Error("An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity "
-                  "(1.0)...");
-    zb = 1;
-  }
-
-  c.E = efficiency;
-  c.R = roughness;
-  c.Q = flow;
-  c.P1 = p1;
-  c.P2 = p2;
-  c.Elev_In = elev_in;
-  c.Elev_Out = elev_out;
-  c.Pb = gas.Base_Pressure;
-  c.Tb = gas.Base_Temperature;
-  c.G = gas.Specific_Gravity;
-  c.Visc = gas.Viscosity;
-  c.K = gas.Specific_Heat_Ratio;
-  c.T_In = t_in;
-  c.T_Out = t_out;
-  c.Patm_In = In_Atm_Pressure;
-  c.Patm_Out = Out_Atm_Pressure;
-  c.Z = z;
-  c.Zb = zb;
-  c.ZF_Method = gas.ZF_Method;
-  c.Z_At = [&](double p) { return static_cast<double>(zf(static_cast<float>(p), static_cast<float>(tave))); };
-  c.Thermal = thermal;
-  c.Caller = this;
-  c.Allowed_Velocity = allowed;
-  c.Sizing_Group = group;
-  c.Two_Sizes = CK(2)->isChecked() ? 0 : 1;
-  c.Length_Factor = Factor("LUS", 1);
-  c.Length_Unit = Unit_Text(1);
-  c.Length_Format = Decimal_Format(Decimals_Of(1));
-  // Absolute pressure units carry no atmospheric pressure, at the junction of two sizes either.
-  c.Patm_Method = absolute ? 11 : patm_method;
-
-  Set_Pointer(-1);
-  const Pipe_Case_Result r = Solve_Pipe_Case(c);
-  Set_Pointer(0);
-  if (r.Status != 0) return fail(LST(0), "Unacceptable Pipe Flow Equation...");
-  const double solved[7] = {r.D_Used, r.L, r.E, r.R, r.Q, r.P1, r.P2};
-  if (solved[unknown] == No_Solution) {
-    // The outlet, raised by its elevation, stands at or above the inlet: no flow goes forward.
-    if (unknown <= 4) return fail(DAT(5), "Inlet Pressure Must Be Greater Than Outlet...");
-    throw Calc_Fault{};
-  }
-  Report_Compressibility = static_cast<float>(r.Z);
-  Report_Base_Compressibility = zb;
-
-  const std::string p_unit = Unit_Text(5);
-  const float p_factor = Factor("PUS", 5);
-  const float v_factor = Factor("VELUS", 100);
-  const auto [volume_factor, volume_word] = Volume_Unit_Of(Unit_Text(4));
-  if (unknown == 0) DAT(101)->setText(QStringLiteral("*Not Found*"));
-  Show_Result(102, std::fabs(r.P1 - r.P2) / p_factor, p_unit);
-  Show_Result(103, (r.Pave - Mean_Atm_Pressure) / p_factor, p_unit);
-  Show_Result(104, r.Z);
-  Show_Result(105, r.Line_Volume / volume_factor, volume_word);
-  Velocity_Limit = Get_Velocity_Limit(c.K, static_cast<float>(tave), c.G, 0, 0);
-  const bool too_fast = Limit_Color(static_cast<float>(r.V_Max), Velocity_Limit, 0) == Color_Red;
-  if (!std::isfinite(r.V_Min) || !std::isfinite(r.V_Max)) throw Calc_Fault{};
-  DAT(106)->setText(Q(Format_Value(r.V_Min / v_factor, Decimals_Of(106)) + " / " +
-                      Format_Value(r.V_Max / v_factor, Decimals_Of(106))));
-  DAT(106)->setStyleSheet(too_fast ? QStringLiteral("color: red;") : QString());
-  DAT(6)->setStyleSheet(DAT(6)->property("kxCalculated").toBool() ? QStringLiteral("background-color: #ffff00;")
-                                                                  : QString());
-  Set_Diameter(false);
-
-  auto show_input = [&](int dat, double value) {
-    if (!std::isfinite(value)) throw Calc_Fault{};
-    DAT(dat)->setText(Q(Format_Value(value, Decimals_Of(dat))));
-  };
-  QLabel* notice = LBL(117);
-  switch (unknown) {
-    case 0:
-      DAT_LST(0)->setEditText(Q(Format_Value(r.D_Used / Factor("DUS", 0), Decimals_Of(15)) + " - " + r.Size_Label));
-      DAT(100)->setText(Q(Format_Value(r.L_Comp / c.Length_Factor, Decimals_Of(1))));
-      DAT(107)->setText(Q(r.Selection));
-      break;
-    case 1: show_input(1, r.L / c.Length_Factor); break;
-    case 2: show_input(2, r.E / Factor("EUS", 2)); break;
-    case 3: show_input(3, r.R / Factor("DUS", 3)); break;
-    case 4:
-      show_input(4, r.Q / Factor("QUS", 4));
-      if (r.Choke > p2) {
-        notice->setText(Q("*Choked Flow Present - Min Out P = " + Format_Value(r.Choke / p_factor, Decimals_Of(6)) +
-                          " " + p_unit));
-        notice->show();
-      }
-      break;
-    case 5:
-    case 6:
-      if (unknown == 5) {
-        show_input(5, r.P1 / p_factor);
-      } else {
-        show_input(6, r.P2 / p_factor);
-        if (r.P2 <= 0) DAT(6)->setStyleSheet(QStringLiteral("background-color: #ffff00; color: red;"));
-      }
-      if (static_cast<float>(flow) > static_cast<float>(r.Choke)) {
-        notice->setText(Q("*Choked Flow Present - Max Flow = " + Format_Value(r.Choke / Factor("QUS", 4), Decimals_Of(4)) +
-                          " " + Unit_Text(4)));
-        notice->show();
-      }
-      break;
-  }
-  if (r.Thermal != 0) show_input(10, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));
-  Results_Done();
+  keep();
+  if (Show_Outcome(run, report)) Set_Diameter(false);
 }
 
 // ---- files ----

@@ -40,6 +40,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "pipe/weymouth_line.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 
@@ -191,19 +192,7 @@ TEST_F(Pipe_Flow_Screen, FlowOfAWeymouthLineMatchesTheEngine) {
   EXPECT_TRUE(s->Results_Shown);
   EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
 
-  Pipe_Flow_Args a;
-  a.Eq_Code = 4;
-  a.Unknown = std::string("Q");
-  a.D = 4.026f;
-  a.L = 1000;
-  a.E = 0.95;
-  a.P1 = 60;
-  a.P2 = 50;
-  a.Pb = 14.73f;
-  a.Tb = 519.67f;
-  a.T = 519.67f;
-  a.G = 0.6f;
-  a.Patm_In = a.Patm_Out = 14.7297f;  // sea level by the AGA method
+  Pipe_Flow_Args a = test::Weymouth_Flow(1000, 14.7297f, 14.7297f);  // sea level by the AGA method
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
   EXPECT_EQ(s->DAT(102)->text().toStdString(), "10.000 Psi");
@@ -334,20 +323,7 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   EXPECT_FLOAT_EQ(s->In_Atm_Pressure, 14.7f);
   EXPECT_FLOAT_EQ(s->Out_Atm_Pressure, 12.0f);
-  Pipe_Flow_Args a;
-  a.Eq_Code = 4;
-  a.Unknown = std::string("Q");
-  a.D = 4.026f;
-  a.L = 1;
-  a.E = 0.95;
-  a.P1 = 60;
-  a.P2 = 50;
-  a.Pb = 14.73f;
-  a.Tb = 519.67f;
-  a.T = 519.67f;
-  a.G = 0.6f;
-  a.Patm_In = 14.7;
-  a.Patm_Out = 12;
+  Pipe_Flow_Args a = test::Weymouth_Flow(1, 14.7, 12);
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
 }
