@@ -24,6 +24,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/recycle.h"
+#include "app/catalogue.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
@@ -144,6 +145,23 @@ void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string
   r = {kind, select_enabled, row, pressure_unit, diameter_unit, capacity};
   Dialog_Flag() = 0;
   if (device_view) device_view(r);
+}
+
+Screen_Spec Catalogue_Spec(const std::string& window_name) {
+  Screen_Spec s;
+  s.window_name = window_name;
+  const Screen_Entry* e = Find_By_Window_Name(window_name);
+  if (!e) return s;
+  s.form_number = e->form_number;
+  s.caption = e->caption;
+  s.title = e->title;
+  s.extension = e->extension;
+  if (!e->signatures.empty()) {
+    s.signature = e->signatures.front();
+    s.older_signatures.assign(e->signatures.begin() + 1, e->signatures.end());
+  }
+  s.share_group = e->share_group;
+  return s;
 }
 
 Calc_Screen* Active_Screen() { return active_screen.data(); }

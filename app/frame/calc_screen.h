@@ -138,6 +138,10 @@ struct Screen_Spec {
   std::vector<Share_Link> share;
 };
 
+// A screen's declaration starts from its catalogue row: form number, window name, caption,
+// title, extension, signatures and share group come from there and nowhere else.
+Screen_Spec Catalogue_Spec(const std::string& window_name);
+
 // Hooks to dialogs that live in other areas; each is installed once by its area.
 // Replaces the print settings dialog (by default the program's own): shows it and sets
 // Dialog_Flag (0: print).

@@ -11,13 +11,7 @@ namespace kx {
 namespace {
 
 Screen_Spec TAve_Spec() {
-  Screen_Spec s;
-  s.form_number = 63;
-  s.window_name = "CalcTAve";
-  s.caption = "Average Temperature...";
-  s.title = "Average Temperature";
-  s.extension = "tav";
-  s.signature = "KX50_TAVE";
+  Screen_Spec s = Catalogue_Spec("CalcTAve");
   s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 101;
   s.frames = {{2, "Data Values..."}, {4, "Calculated Values..."}};

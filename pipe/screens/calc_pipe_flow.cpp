@@ -39,14 +39,7 @@ namespace {
 // Where the screen's DAT fields sit: FRM 0 pipe data, 1 other data, 2 heat loss/gain, 3 the
 // equation, 4 the results.
 Screen_Spec Pipe_Flow_Spec() {
-  Screen_Spec s;
-  s.form_number = 1;
-  s.window_name = "CalcPipeFlow";
-  s.caption = "Pipe Flow...";
-  s.title = "Pipe Flow";
-  s.extension = "clc";
-  s.signature = Pipe_Flow_Signature;
-  s.older_signatures = {"KX51_CLC", "KX50_CLC", "KX41_CLC", "KX40_CLC", "KX31_PIPE", "KX30_PIPE", "KX20_PIPE"};
+  Screen_Spec s = Catalogue_Spec("CalcPipeFlow");
   s.input_decimals_max = 20;
   s.result_decimals_max = 106;
   s.frames = {{0, ""}, {3, "Pipe Flow Equation..."}, {1, "Other Data..."},
@@ -101,7 +94,6 @@ Screen_Spec Pipe_Flow_Spec() {
   s.solve_for = {0, 1, 2, 3, 4, 5, 6};
   s.default_solve_for = 6;
   s.result_notes = {{Role::LBL, 117}};
-  s.share_group = 1;
   s.share_part = Share_Part::Full;
   auto shown = [](Role role, int index) {
     return [role, index](const QWidget* w) {
