@@ -23,6 +23,7 @@
 #include <limits>
 
 #include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
 #include "app/base/recycle.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_files.h"
@@ -302,16 +303,53 @@ void Calc_Screen::Build() {
       Tag_Control(label, Role::LBL, f.lbl >= 0 ? f.lbl : f.dat);
     }
     grid->addWidget(label, row, 0);
-    auto* edit = new QLineEdit(QString::fromStdString(f.initial));
-    Tag_Control(edit, Role::DAT, f.dat);
     const bool has_units = !f.unit_list.empty() || f.units_of >= 0;
-    grid->addWidget(edit, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
-    if (f.dat >= 100) {
+    QWidget* value = nullptr;
+    if (!f.code_list.empty()) {
+      auto* codes = new QComboBox;
+      codes->setEditable(true);
+      codes->setInsertPolicy(QComboBox::NoInsert);
+      Tag_Control(codes, Role::DAT_LST, f.dat);
+      Fill_Equip_List(codes, f.code_list, true);
+      codes->setCurrentIndex(-1);
+      codes->setEditText(QString::fromStdString(f.initial));
+      Set_Input_Style(codes, 0, f.tooltip_kind);
+      codes->installEventFilter(this);
+      codes->lineEdit()->installEventFilter(this);
+      const int dat = f.dat;
+      connect(codes, &QComboBox::activated, this, [this, dat] {
+        Code_Picked(dat);
+        CK_Calc();
+      });
+      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      value = codes;
+    }
+    QLineEdit* edit = nullptr;
+    if (!value) {
+      edit = new QLineEdit(QString::fromStdString(f.initial));
+      Tag_Control(edit, Role::DAT, f.dat);
+      value = edit;
+    }
+    if (f.buttons.empty()) {
+      grid->addWidget(value, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
+    } else {
+      auto* with_buttons = new QHBoxLayout;
+      with_buttons->addWidget(value, 1);
+      for (const Button_Spec& b : f.buttons) {
+        auto* button = new QPushButton(QString::fromStdString(b.caption));
+        Tag_Control(button, Role::CMD, b.index);
+        button->setToolTip(QString::fromStdString(b.tooltip));
+        button->setAutoDefault(false);
+        with_buttons->addWidget(button);
+      }
+      grid->addLayout(with_buttons, row, 1);
+    }
+    if (edit && f.dat >= 100) {
       edit->setReadOnly(true);
       edit->setFocusPolicy(Qt::ClickFocus);
       edit->installEventFilter(this);
       if (f.whole_text) connect(edit, &QLineEdit::textChanged, edit, [edit] { Show_Whole_Text(edit); });
-    } else {
+    } else if (edit) {
       Set_Input_Style(edit, 0, f.tooltip_kind);
       if (f.number) edit->setValidator(new Number_Validator(edit));
       Connect_Input(edit);
@@ -619,11 +657,17 @@ void Calc_Screen::Clear_Form() {
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
 }
 
+QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {
+  return Find_Control(this, f.code_list.empty() ? Role::DAT : Role::DAT_LST, f.dat);
+}
+
 void Calc_Screen::Clear_All() {
   Is_Calculated = false;
-  for (const auto& f : spec_.fields)
-    if (f.dat < 100)
-      if (QLineEdit* e = DAT(f.dat)) e->clear();
+  for (const auto& f : spec_.fields) {
+    if (f.dat >= 100) continue;
+    if (QLineEdit* e = DAT(f.dat)) e->clear();
+    if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
+  }
   for (const auto& l : spec_.lists)
     if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
   for (const auto& c : spec_.checks)
@@ -654,7 +698,7 @@ void Calc_Screen::Solve_For_Click(int index) {
         l->setFont(font);
         Set_Calc_Tooltip(l, f.calc == index ? 1 : 0);
       }
-      Set_Input_Style(DAT(f.dat), f.calc == index ? 1 : 0, f.tooltip_kind);
+      Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
     Solve_For_Index = index;
     Solve_For_Changed(index);

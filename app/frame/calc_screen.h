@@ -35,6 +35,14 @@ class Calc_Writer;
 
 enum class Command { Calculate, Open, Save, Print, Close, Help, Notes, Cancel, Clear, Base_Conditions };
 
+// A button beside a value: "?" opens a picker, "i" shows the item's data. The screen connects
+// CMD(index) in its Set_Up.
+struct Button_Spec {
+  int index = 0;
+  std::string caption;
+  std::string tooltip;
+};
+
 // One row of the screen's field table: DAT(dat) with its caption and unit.
 struct Field_Spec {
   int dat = 0;
@@ -49,6 +57,10 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
+  // in place of the text box: a code is picked or a value typed.
+  std::string code_list;
+  std::vector<Button_Spec> buttons;  // beside the value, in this order
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -228,6 +240,9 @@ class Calc_Screen : public QWidget {
   Notes_Texts Notes;
 
   int Decimals_Of(int dat) const;
+  // Every control of the screen as a calculation in the engine reads it, with the decimals
+  // and the choice of the quantity solved for.
+  Calc_Snapshot Snapshot(bool report) const;
 
  protected:
   // The layout the frame built the screen's frames and buttons in (inside the window's
@@ -235,6 +250,8 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* Body_Layout() const { return body_; }
   // After Clear_Form has emptied the results: screen-specific result indicators.
   virtual void Results_Cleared() {}
+  // A code picked from a code list, before CK_Calc.
+  virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
   // calculation-error message.
@@ -263,9 +280,6 @@ class Calc_Screen : public QWidget {
   float Single_Value_Of(int dat) const;
   // Writes a result with the field's decimals and, when given, a blank and its unit.
   void Show_Result(int dat, double value, const std::string& unit = "");
-  // Every control of the screen as a calculation in the engine reads it, with the decimals
-  // and the choice of the quantity solved for.
-  Calc_Snapshot Snapshot(bool report) const;
   // Shows what a calculation in the engine returned: a refusal's message (when report) with
   // the focus on its control, the results with their colours and notes; a completed run marks
   // the results current (Results_Done). Returns whether the run completed.
@@ -280,6 +294,7 @@ class Calc_Screen : public QWidget {
 
  private:
   void Build();
+  QWidget* Value_Control(const Field_Spec& f) const;
   void Connect_Input(QWidget* control);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);

@@ -47,7 +47,13 @@ Screen_Spec Pipe_Flow_Spec() {
   s.headings = {{200, "Segment Data...", 0, 0}, {201, "End Conditions...", 0, 5}};
   const int none = 999;  // a unit label that no unit list drives
   s.fields = {
-      {.dat = 0, .caption = "Diameter:", .calc = 0, .unit_list = "DUS", .tooltip_kind = 4, .number = false},
+      {.dat = 0,
+       .caption = "Diameter:",
+       .calc = 0,
+       .unit_list = "DUS",
+       .tooltip_kind = 4,
+       .code_list = "PIPE",
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
       {.dat = 1, .caption = "Length:", .calc = 1, .unit_list = "LUS"},
       {.dat = 2, .caption = "Efficiency:", .calc = 2, .unit_list = "EUS"},
       {.dat = 3, .caption = "Roughness:", .calc = 3, .unit_list = "DUS", .initial = " "},
@@ -170,28 +176,6 @@ void CalcPipeFlow::Build_Own() {
     b->setAutoDefault(false);
     return b;
   };
-
-  // The pipe field: an editable list of the pipe codes in place of the plain field.
-  QLineEdit* plain = DAT(0);
-  auto* pipe = new QComboBox;
-  pipe->setEditable(true);
-  pipe->setInsertPolicy(QComboBox::NoInsert);
-  Tag_Control(pipe, Role::DAT_LST, 0);
-  Fill_Equip_List(pipe, "PIPE", true);
-  pipe->setCurrentIndex(-1);
-  pipe->setEditText(plain->text());
-  int row = 0, col = 0, rs = 0, cs = 0;
-  grid(0)->getItemPosition(grid(0)->indexOf(plain), &row, &col, &rs, &cs);
-  plain->hide();
-  auto* pipe_row = new QHBoxLayout;
-  pipe_row->addWidget(pipe, 1);
-  pipe_row->addWidget(button(14, "?", "Click To Display Pipe Selection Screen"));
-  pipe_row->addWidget(button(15, "i", "Click To Display Pipe Data"));
-  grid(0)->addLayout(pipe_row, row, col);
-  pipe->installEventFilter(this);
-  pipe->lineEdit()->installEventFilter(this);
-  connect(pipe, &QComboBox::activated, this, [this] { Pipe_Picked(); });
-  connect(pipe->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
 
   // Pressure units: gauge then absolute.
   QComboBox* pressure = UNIT_LST(5);
@@ -348,9 +332,11 @@ void CalcPipeFlow::Select_Tab(int tab) {
 // ---- handlers ----
 
 void CalcPipeFlow::Pipe_Picked() {
-  Set_Diameter(true);
+  Code_Picked(0);
   CK_Calc();
 }
+
+void CalcPipeFlow::Code_Picked(int /*dat*/) { Set_Diameter(true); }
 
 void CalcPipeFlow::Unit_Picked(int index) {
   if (index == 0) Set_Diameter(false);
@@ -362,7 +348,6 @@ void CalcPipeFlow::Solve_For_Changed(int index) {
   if (!pipe) return;  // while the frame builds
   CMD(14)->setEnabled(index != 0);
   CMD(15)->setEnabled(index != 0);
-  Set_Input_Style(pipe, index == 0 ? 1 : 0, 4);
   pipe->setEnabled(index != 0);
   Show_Sizing_Controls(index == 0);
   const QString text = pipe->currentText();

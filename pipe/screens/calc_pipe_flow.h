@@ -56,6 +56,7 @@ class CalcPipeFlow : public Calc_Screen {
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Solve_For_Changed(int index) override;
+  void Code_Picked(int dat) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

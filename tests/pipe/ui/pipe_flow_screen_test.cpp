@@ -38,6 +38,7 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
 #include "support/scripted_dialogs.h"
+#include "support/pdf_printing.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "pipe/weymouth_line.h"
@@ -226,7 +227,7 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
   Select(s->LST(4), 0);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(Value(s, 0) + Text_To_Value(s->DAT_LST(0)->currentText().toStdString()), 4.026, 0.002);
+  EXPECT_NEAR(Text_To_Value(s->DAT_LST(0)->currentText().toStdString()), 4.026, 0.002);
   EXPECT_TRUE(s->DAT_LST(0)->currentText().endsWith(" - (Dp Sized)")) << s->DAT_LST(0)->currentText().toStdString();
   EXPECT_TRUE(s->DAT(107)->text().startsWith("4 STD - ")) << s->DAT(107)->text().toStdString();
   EXPECT_EQ(s->DAT(101)->text(), "*Not Found*");
@@ -407,18 +408,8 @@ TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
 }
 
 TEST_F(Pipe_Flow_Screen, ReportToPdf) {
-  auto& settings = Print_Settings();
-  settings[0] = std::string("Sans Serif");
-  settings[1] = 10.0;
-  for (int i = 2; i <= 7; ++i) settings[static_cast<size_t>(i)] = 1.0;
-  settings[8] = std::string("Inches");
-  for (int i = 9; i < Print_Settings_Count; ++i) settings[static_cast<size_t>(i)] = 0.0;
-  Settings().Printer_Name = Pdf_Printer_Name;
-  ASSERT_TRUE(Select_Current_Printer(Pdf_Printer_Name));
-  Apply_Print_Settings();
   const std::string pdf = dir.File("pipe.pdf");
-  Pdf_Output_File() = pdf;
-  DLL_PRINT::Set_Library_Dir(std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
 
   CalcPipeFlow* s = Weymouth_Screen();
   s->Screen_Gas_Record.ZF_Method = 8;  // GPSA, so that the factors differ from 1
