@@ -5,6 +5,7 @@
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "tables/screens/set_prop.h"
+#include "utilities/screens/select_data.h"
 
 namespace kx {
 
@@ -37,7 +38,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {18, "CalcThermal", "mnuP", 38, 1, nullptr},
       {19, "CalcBendStress", "mnuP", 32, 1, nullptr},
       {20, "CalcPeTAdj", "", 0, 0, nullptr},
-      {21, "SelectData", "", 0, 0, nullptr},
+      {21, "SelectData", "", 0, 0, Create_SelectData},
       {22, "CalcRegulator", "mnuV", 2, 2, nullptr},
       {23, "CalcCone", "mnuM", 17, 5, nullptr},
       {24, "CalcFitting", "mnuV", 12, 1, nullptr},

@@ -20,6 +20,7 @@
 #include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
+#include "devices/engine/capacity_search.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -40,6 +41,8 @@ void Install_Area_Services() {
   Install_Decimals_Dialog();
   Install_Base_Cond_Dialog();
   Install_Table_File_Chooser();
+  // Capacity searches can take a moment: they show the hourglass through the shell's pointer.
+  Set_Capacity_Busy_Callback([](int code) { Set_Pointer(code); });
 }
 
 std::string Decimal_Symbol_Text() { return Decimal_Symbol(); }
