@@ -30,6 +30,7 @@
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
 #include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/lists.h"
@@ -48,10 +49,7 @@ const char* const Stale_Caption = "*** Ca&lculate ***";
 const std::string Calc_Error_Text =
     "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
 
-// The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
-constexpr int Max_Decimals = 8;
-constexpr int Max_Input_Index = 99;
-constexpr int Max_Result_Index = 199;
+constexpr int Max_Decimals = File_Max_Decimals;
 
 std::function<void()> print_settings_dialog;
 std::function<void(Gas_Record&)> base_cond_dialog;
@@ -913,45 +911,22 @@ bool Calc_Screen::Save_Calc_File(const std::string& path) {
   return Replace_File_Safely(path, w.Bytes());
 }
 
+Calc_File_Layout Calc_Screen::File_Layout() const {
+  Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines};
+  // A value read back is shown with its field's decimals entry.
+  for (File_Line& l : layout.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  return layout;
+}
+
 void Calc_Screen::Write_File(Calc_Writer& w) {
   const int result_max = std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
-  w.Line(spec_.signature);
-  w.Line(Title_Revision);
-  w.Print_Number(result_max, Num_Kind::Integer);
-  w.Print_Number(spec_.input_decimals_max, Num_Kind::Integer);
-  auto decimals = [&](int i) { return i < static_cast<int>(Field_Decimals.size()) ? Field_Decimals[static_cast<size_t>(i)] : 3; };
-  for (int i = 0; i <= spec_.input_decimals_max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
-  for (int i = 100; i <= result_max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
-  for (const File_Line& l : spec_.file_lines) {
-    QWidget* c = Find_Control(this, l.role, l.index);
-    switch (l.kind) {
-      case File_Line::Kind::Value_Double:
-        w.Value_Number(Text_To_Value(Control_Text(c)), Num_Kind::Double);
-        break;
-      case File_Line::Kind::Value_Single:
-        w.Value_Number(static_cast<float>(Text_To_Value(Control_Text(c))), Num_Kind::Single);
-        break;
-      case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text:
-        w.Print_Text(Control_Text(c));
-        break;
-      case File_Line::Kind::List_Code:
-        w.Print_Number(Get_Item_Data_Value(qobject_cast<QComboBox*>(c)), Num_Kind::Integer);
-        break;
-      case File_Line::Kind::Check: {
-        auto* b = qobject_cast<QCheckBox*>(c);
-        w.Print_Number(b && b->isChecked() ? 1 : 0, Num_Kind::Integer);
-        break;
-      }
-    }
-  }
+  Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals);
+  Write_Calc_Lines(w, spec_.file_lines, Snapshot(false));
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);
-  w.Line(Notes.Calc_Title);
-  w.Line(Notes.Project_ID);
-  w.Line(Notes.Prepared_By);
-  w.Line(Notes.Reviewed_By);
-  w.Line(Notes.Notes_Text);
+  Write_Calc_Notes(w, Notes);
 }
 
 bool Calc_Screen::Read_Calc_File(const std::string& path) {
@@ -973,59 +948,35 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
 }
 
 void Calc_Screen::Read_Current(Calc_Reader& r) {
-  std::string line;
-  r.Line(line);  // version line
-  std::int16_t result_max = static_cast<std::int16_t>(spec_.result_decimals_max);
-  std::int16_t input_max = static_cast<std::int16_t>(spec_.input_decimals_max);
-  r.Number(result_max);
-  r.Number(input_max);
-  // Bounds from a file size nothing before they are checked.
-  result_max = static_cast<std::int16_t>(std::clamp<int>(result_max, 99, Max_Result_Index));
-  input_max = static_cast<std::int16_t>(std::clamp<int>(input_max, -1, Max_Input_Index));
-  if (result_max >= static_cast<int>(Field_Decimals.size())) {
-    Field_Decimals.assign(static_cast<size_t>(result_max + 1), 0);
-  }
-  auto read_decimals = [&](int i) {
-    std::int16_t d = 0;
-    if (r.Number(d) && i < static_cast<int>(Field_Decimals.size()))
-      Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, Max_Decimals));
-  };
-  for (int i = 0; i <= input_max; ++i) read_decimals(i);
-  for (int i = 100; i <= result_max; ++i) read_decimals(i);
-  for (const File_Line& l : spec_.file_lines) {
-    QWidget* c = Find_Control(this, l.role, l.index);
+  const Calc_File_Layout layout = File_Layout();
+  Read_Calc_Header(r, layout, Field_Decimals);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
+  // Into the controls in the file's order, so that a list's pick precedes what depends on it.
+  for (const File_Line& l : layout.lines) {
+    const auto it = read.controls.find({l.role, l.index});
+    if (it == read.controls.end()) continue;
+    const Control_State& c = it->second;
+    QWidget* w = Find_Control(this, l.role, l.index);
+    if (!w) continue;
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
-      case File_Line::Kind::Value_Single: {
-        double v = 0;
-        float f = 0;
-        bool ok = l.kind == File_Line::Kind::Value_Double ? r.Number(v) : r.Number(f);
-        if (l.kind == File_Line::Kind::Value_Single) v = f;
-        if (ok && c) Set_Control_Text(c, Format_Value(v, Decimals_Of(l.index)));
+      case File_Line::Kind::Value_Single:
+        Set_Control_Text(w, c.text);
         break;
-      }
       case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text: {
-        std::string text;
-        if (r.Item(text) && c) {
-          if (auto* combo = qobject_cast<QComboBox*>(c))
-            Select_Combo_Text(combo, text);
-          else
-            Set_Control_Text(c, text);
-        }
+      case File_Line::Kind::Text:
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+          Select_Combo_Text(combo, c.text);
+        else
+          Set_Control_Text(w, c.text);
         break;
-      }
-      case File_Line::Kind::List_Code: {
-        std::int32_t code = 0;
-        if (r.Number(code)) Select_By_Item_Data(qobject_cast<QComboBox*>(c), code);
+      case File_Line::Kind::List_Code:
+        Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
         break;
-      }
-      case File_Line::Kind::Check: {
-        std::int32_t v = 0;
-        if (r.Number(v))
-          if (auto* b = qobject_cast<QCheckBox*>(c)) b->setChecked(v != 0);
+      case File_Line::Kind::Check:
+        if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
         break;
-      }
     }
   }
   Read_Extra(r);
@@ -1033,11 +984,7 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
     Read_Gas_Record(r, Screen_Gas_Record);
     Set_Patm(Screen_Gas_Record.Patm_Method);
   }
-  r.Line(Notes.Calc_Title);
-  r.Line(Notes.Project_ID);
-  r.Line(Notes.Prepared_By);
-  r.Line(Notes.Reviewed_By);
-  Notes.Notes_Text = Notes_IO(r);
+  Read_Calc_Notes(r, Notes);
 }
 
 }  // namespace kx

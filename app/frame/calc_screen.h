@@ -103,21 +103,6 @@ struct Command_Spec {
   Command command = Command::Calculate;
 };
 
-// One input line of the calculation file, after the decimals and before the gas block.
-struct File_Line {
-  enum class Kind {
-    Value_Double,  // a field's number, bare, written as a Double; read back shown with its decimals
-    Value_Single,  // likewise, written as a Single
-    List_Text,     // a list's text, bare; read back selected by text
-    List_Code,     // the code of a list's entry, padded; read back selected by code
-    Check,         // a check box, padded 1 / 0
-    Text,          // a field's text, bare
-  };
-  Kind kind = Kind::Value_Double;
-  Role role = Role::DAT;
-  int index = 0;
-};
-
 struct Screen_Spec {
   int form_number = 0;
   std::string window_name;  // "CalcTAve": form name, last-inputs and window files, help
@@ -298,6 +283,7 @@ class Calc_Screen : public QWidget {
   void Connect_Input(QWidget* control);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
+  Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
   void Read_Current(Calc_Reader& r);
   void Form_Unload();
