@@ -655,6 +655,23 @@ void Calc_Screen::Clear_Form() {
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
 }
 
+bool Calc_Screen::Fill_Sample() {
+  const Sample_Spec& sample = spec_.sample;
+  if (sample.title.empty()) return false;
+  for (const auto& [ref, text] : sample.values) {
+    QWidget* w = Find_Control(this, ref.role, ref.index);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(QString::fromStdString(text));
+    else if (auto* box = qobject_cast<QCheckBox*>(w))
+      box->setChecked(text == "1");
+    else if (w)
+      Set_Control_Text(w, text);
+  }
+  if (sample.solve_for >= 0) Solve_For_Click(sample.solve_for);
+  Notes.Calc_Title = sample.title;
+  return true;
+}
+
 QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {
   return Find_Control(this, f.code_list.empty() ? Role::DAT : Role::DAT_LST, f.dat);
 }

@@ -103,6 +103,20 @@ struct Command_Spec {
   Command command = Command::Calculate;
 };
 
+// The sample calculation a new install carries, written at build time by the program's own
+// file writer: a filled, solved case over the screen's shipped last inputs.
+struct Sample_Spec {
+  std::string title;  // the sample's calculation title and file name
+  std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
+  int solve_for = -1;
+};
+
+// What the screen's help document says besides what its rows say.
+struct Help_Spec {
+  std::string purpose;               // what the screen calculates
+  std::vector<std::string> methods;  // the methods and their references
+};
+
 struct Screen_Spec {
   int form_number = 0;
   std::string window_name;  // "CalcTAve": form name, last-inputs and window files, help
@@ -133,6 +147,8 @@ struct Screen_Spec {
   Share_Part share_part = Share_Part::None;
   int share_block = 0;  // the block written (the group's, or another for light members)
   std::vector<Share_Link> share;
+  Sample_Spec sample;
+  Help_Spec help;
 };
 
 // A screen's declaration starts from its catalogue row: form number, window name, caption,
@@ -225,6 +241,9 @@ class Calc_Screen : public QWidget {
   Notes_Texts Notes;
 
   int Decimals_Of(int dat) const;
+  // Sets the declared sample over what the screen shows: its values, the quantity solved for
+  // and its title. Returns false when the screen declares none.
+  bool Fill_Sample();
   // Every control of the screen as a calculation in the engine reads it, with the decimals
   // and the choice of the quantity solved for.
   Calc_Snapshot Snapshot(bool report) const;

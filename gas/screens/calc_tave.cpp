@@ -28,6 +28,11 @@ Screen_Spec TAve_Spec() {
                   {File_Line::Kind::Value_Double, Role::DAT, 1},
                   {File_Line::Kind::List_Text, Role::UNIT_LST, 0}};
   s.base_cond_screen = true;
+  s.sample = {"Average Of Two Temperatures",
+              {{{Role::UNIT_LST, 0}, "Fahrenheit"}, {{Role::DAT, 0}, "20"}, {{Role::DAT, 1}, "40"}}};
+  s.help = {"The mean of two temperatures of one unit, shown as an absolute temperature and in the common "
+            "scale that belongs to the unit.",
+            {"Calculation Method - Derived: the arithmetic mean of the two absolute temperatures."}};
   return s;
 }
 

@@ -101,6 +101,26 @@ Screen_Spec Pipe_Flow_Spec() {
   s.solve_for = {0, 1, 2, 3, 4, 5, 6};
   s.default_solve_for = 6;
   s.result_notes = {{Role::LBL, 117}};
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  s.sample = {"Weymouth Line - Flow Rate",
+              {{{Role::LST, 0}, "Weymouth"},
+               {{Role::DAT_LST, 0}, "4.026"},
+               {dat(1), "1000"},
+               {dat(2), "95"},
+               {dat(5), "60"},
+               {dat(6), "50"},
+               {dat(7), "0"},
+               {dat(8), "0"},
+               {dat(9), "60"},
+               {dat(10), "60"}},
+              4};
+  s.help = {"The flow of gas through one pipe segment between two end conditions, solved for the diameter, "
+            "length, efficiency, roughness, flow rate, inlet or outlet pressure, with attached piping "
+            "components, pipe sizing by sizing group and the heat lost or gained along the pipe.",
+            {"The pipe flow equation chosen in the list (AGA, Weymouth, Panhandle, Mueller, Spitzglass, IGT and "
+             "the others of the list), each with its published coefficients.",
+             "Compressibility by the method of the base conditions (AGA 8, NX-19, GPSA ...).",
+             "Equivalent lengths of the piping components by their resistance coefficients."}};
   s.share_part = Share_Part::Full;
   auto shown = [](Role role, int index) {
     return [role, index](const QWidget* w) {
