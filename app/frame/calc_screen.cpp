@@ -388,7 +388,11 @@ void Calc_Screen::Build() {
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
     list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
+    const int index = l.index;
+    connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+      Show_Variant(index);
+      CK_Calc();
+    });
     Connect_Input(list);
   }
   for (const auto& c : spec_.checks) {
@@ -444,6 +448,10 @@ void Calc_Screen::Form_Load() {
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   Set_Up();
+  std::vector<int> variant_lists;
+  for (const Variant_Spec& v : spec_.variants)
+    if (std::find(variant_lists.begin(), variant_lists.end(), v.list) == variant_lists.end()) variant_lists.push_back(v.list);
+  for (int list : variant_lists) Show_Variant(list);
   Clear_Tooltips(this);  // those the screen's own set-up gave, unless tooltips are shown
   First_Paint_Pending = true;
   Is_Loading = false;
@@ -653,6 +661,53 @@ void Calc_Screen::Clear_Form() {
   Results_Cleared();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
+}
+
+void Calc_Screen::Show_Variant(int list) {
+  QComboBox* choice = LST(list);
+  if (!choice) return;
+  const int code = choice->currentIndex() < 0 ? -1 : choice->currentData().toInt();
+  auto caption_of = [this](int dat) -> QLabel* {
+    for (const auto& f : spec_.fields)
+      if (f.dat == dat) return f.calc >= 0 ? CALC(f.calc) : LBL(f.lbl >= 0 ? f.lbl : f.dat);
+    return LBL(dat);
+  };
+  auto set_shown = [](QWidget* w, bool shown) {
+    if (w) w->setVisible(shown);
+  };
+  for (const Variant_Spec& v : spec_.variants) {
+    if (v.list != list) continue;
+    for (const Variant_Row& r : v.rows) {
+      set_shown(caption_of(r.dat), false);
+      for (Role role : {Role::DAT, Role::UNITS, Role::UNIT_LST}) set_shown(Find_Control(this, role, r.dat), false);
+      for (int b : r.buttons) set_shown(CMD(b), false);
+    }
+  }
+  const bool tips = Pref_Option(3) != 0;
+  for (const Variant_Spec& v : spec_.variants) {
+    if (v.list != list || std::find(v.codes.begin(), v.codes.end(), code) == v.codes.end()) continue;
+    for (const Variant_Row& r : v.rows) {
+      if (QLabel* caption = caption_of(r.dat)) {
+        caption->setText(QString::fromStdString(r.caption));
+        caption->show();
+      }
+      QLineEdit* field = DAT(r.dat);
+      set_shown(field, true);
+      if (!r.unit_list.empty())
+        if (QComboBox* units = UNIT_LST(r.dat)) {
+          Fill_Unit_List(units, r.unit_list, true);
+          Select_List_Text(units, r.unit_pick);
+          units->show();
+        }
+      if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
+        const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
+        label->setText(of ? of->currentText() : QString::fromStdString(r.units));
+        label->show();
+      }
+      for (int b : r.buttons) set_shown(CMD(b), true);
+      if (field && !r.tooltip.empty()) field->setToolTip(tips ? QString::fromStdString(r.tooltip) : QString());
+    }
+  }
 }
 
 bool Calc_Screen::Fill_Sample() {

@@ -103,6 +103,29 @@ struct Command_Spec {
   Command command = Command::Calculate;
 };
 
+// A row as one choice of a list shows it: its caption, its unit (a unit list refilled from a
+// keyword with an entry picked, a fixed unit label, or the label repeating another unit list),
+// its entry tooltip and the buttons shown with it.
+struct Variant_Row {
+  int dat = 0;
+  std::string caption;
+  std::string unit_list;  // refill UNIT_LST(dat) from this keyword and show it
+  std::string unit_pick;  // the entry then selected, by text ("" the first)
+  std::string units;      // or: UNITS(dat) shows this text
+  int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
+  std::string tooltip;    // set when tooltips are shown; none leaves the field's own
+  std::vector<int> buttons;
+};
+
+// While LST(list) holds one of `codes`, its rows are shown as they say. Every row and button
+// a variant of the list names is hidden while no variant of the list shows it (a variant
+// without codes names rows that no choice shows).
+struct Variant_Spec {
+  int list = 0;
+  std::vector<int> codes;
+  std::vector<Variant_Row> rows;
+};
+
 // The sample calculation a new install carries, written at build time by the program's own
 // file writer: a filled, solved case over the screen's shipped last inputs.
 struct Sample_Spec {
@@ -142,6 +165,7 @@ struct Screen_Spec {
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
+  std::vector<Variant_Spec> variants;
   // Data sharing.
   int share_group = 0;
   Share_Part share_part = Share_Part::None;
@@ -244,6 +268,8 @@ class Calc_Screen : public QWidget {
   // Sets the declared sample over what the screen shows: its values, the quantity solved for
   // and its title. Returns false when the screen declares none.
   bool Fill_Sample();
+  // Shows the rows of the variant that the list's current choice selects.
+  void Show_Variant(int list);
   // Every control of the screen as a calculation in the engine reads it, with the decimals
   // and the choice of the quantity solved for.
   Calc_Snapshot Snapshot(bool report) const;
