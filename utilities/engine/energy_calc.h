@@ -1,0 +1,32 @@
+// Energy conversions: the heat held by a quantity of one fuel, expressed as a quantity of
+// another fuel holding the same heat.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+struct Fuel {
+  std::string_view name;        // as the fuel list shows it
+  std::string_view unit_class;  // "WTUS", "VOLUS" or "ENERGY"
+  double btu_per_unit;          // Btu per base unit of the class (lbf, cf, Btu)
+  double btu_per_chord;         // the wood fuels' extra "Chord" unit; 0 for the others
+};
+
+// The 30 fuels in the order of the fuel list.
+std::span<const Fuel> Fuel_Table();
+// The fuel of a list text, compared in upper case; nullptr for a text not in the table.
+const Fuel* Find_Fuel(std::string_view fuel_text);
+
+// Btu in one unit of a fuel: the fixed figure for a wood fuel's "Chord", otherwise the Btu
+// per base unit times the unit's factor, held as a single. 0 for a fuel not in the table.
+float Get_Fact(std::string_view fuel_text, std::string_view unit_text);
+
+// The converted quantity's text: " N/A" when the converted fuel holds no heat (none chosen),
+// else quantity x (Btu per known unit) / (Btu per converted unit) with its decimals.
+std::string Convert_Energy(double quantity, std::string_view known_fuel, std::string_view known_unit,
+                           std::string_view converted_fuel, std::string_view converted_unit, int decimals);
+
+}  // namespace kx

@@ -1,0 +1,126 @@
+#include "utilities/engine/line_heater_calc.h"
+
+#include "common/calc_outcome.h"
+#include "common/engineering.h"
+#include "gas/engine/aga10.h"
+#include "gas/engine/calc_zf.h"
+
+namespace kx {
+
+namespace {
+
+double Divide(double a, double b) {
+  if (b == 0) throw Calc_Fault{};
+  return a / b;
+}
+
+// The compressibility and density at a state; false with the message when it fails.
+bool State_Z(const Gas_Record& gas, float p_abs, float t, float patm, float& z, float& rho, Heater_Status& st) {
+  float sg = gas.Specific_Gravity, density = 0;
+  std::int16_t ignored = 0;
+  z = Calc_ZF(gas.ZF_Method, p_abs, patm, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
+              density, ignored, 0);
+  if (z == 0) {
+    st = {-2, "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
+              "Select Another And Retry..."};
+    return false;
+  }
+  if (z < 0) {
+    st = {-2, "An Error Occured Calculating The Compressibility Value - Check The Entered Values..."};
+    return false;
+  }
+  // Only some methods return a density; every method gets one from its own state, never a
+  // value left over from an earlier state or none at all.
+  rho = density > 0 ? density : Heater_Density(p_abs, t, gas.Specific_Gravity, z);
+  return true;
+}
+
+bool Base_Z(const Gas_Record& gas, float patm, float& zb, Heater_Status& st) {
+  float sg = gas.Specific_Gravity, density = 0;
+  std::int16_t ignored = 0;
+  zb = Calc_ZF(gas.ZF_Method, gas.Base_Pressure, patm, gas.Base_Pressure, gas.Base_Temperature, sg,
+               gas.Base_Temperature, gas.Gas_Prop_File_Name, density, ignored, 0);
+  if (zb < 0) {
+    st = {-2, "An Error Occured Calculating The Base Compressibility Value - Check The Entered Values..."};
+    return false;
+  }
+  if (gas.ZF_Method >= ZF_NX19_Standard && gas.ZF_Method <= ZF_NX19_Heating_Value) zb = 1.0f;
+  return true;
+}
+
+void Solve(Heater_Values& v, const Gas_Record& gas, double dH) {
+  const double p1a = static_cast<double>(v.P1) + v.Patm;
+  const double to_actual = Divide(gas.Base_Pressure, p1a) * Divide(v.T1, gas.Base_Temperature) * Divide(v.Z, v.Zb);
+  if (v.solve_for == "HEAT_RATE") {
+    v.HR = Divide(dH * v.rho1 * v.Qb * to_actual, v.E);
+  } else if (v.solve_for == "Q") {
+    const double m = Divide(static_cast<double>(v.E) * v.HR, dH);
+    v.Qb = Divide(Divide(m, v.rho1), to_actual);
+  } else if (v.solve_for == "E") {
+    v.E = static_cast<float>(Divide(dH * v.rho1 * v.Qb * to_actual, v.HR));
+  }
+}
+
+// The outlet temperature ahead of the cooling of the pressure drop, JT in F/psi.
+float Outlet_Temperature(const Heater_Values& v, double jt_f_per_psi) {
+  return static_cast<float>(v.T2 + (static_cast<double>(v.P1) - v.P2) * jt_f_per_psi);
+}
+
+}  // namespace
+
+float Heater_Density(float p_abs, float t, float sg, float z) { return Calc_Gas_Density(p_abs, p_abs, sg, t, z); }
+
+Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas) {
+  Heater_Status st;
+  const float p1a = v.P1 + v.Patm, p2a = v.P2 + v.Patm;
+  if (p1a <= 0) return {-1, ""};
+  if (!Base_Z(gas, v.Patm, v.Zb, st)) return st;
+  float z2 = 1, rho2 = 0;
+  if (!State_Z(gas, p2a, v.T2, v.Patm, z2, rho2, st)) return st;
+  float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+  std::string property_text, summary_text;
+  if (Calc_Therm_Props(1, 99, p2a, v.T2, z2, v.Zb, rho2, v.Patm, gas, H, S, Cv, Cp, JT, property_text,
+                       summary_text) < 0)
+    return {-2, ""};
+  v.h2 = H / 2326.0f;
+  if (!State_Z(gas, p1a, v.T1, v.Patm, v.Z, v.rho1, st)) return st;
+  if (Calc_Therm_Props(1, 99, p1a, v.T1, v.Z, v.Zb, v.rho1, v.Patm, gas, H, S, Cv, Cp, JT, property_text,
+                       summary_text) < 0)
+    return {-2, ""};
+  v.h1 = H / 2326.0f;
+  v.JT = JT;
+  v.t_out = Outlet_Temperature(v, static_cast<double>(JT) * 1.8 * 0.006894757);
+  Solve(v, gas, static_cast<double>(v.h2) - v.h1);
+  return st;
+}
+
+namespace {
+
+// The entered-property methods: compressibilities and the inlet density first, then the
+// pressure check, then the outlet temperature by the entered coefficient (F/psi).
+bool Entered_Inlet(Heater_Values& v, const Gas_Record& gas, Heater_Status& st) {
+  if (!Base_Z(gas, v.Patm, v.Zb, st)) return false;
+  if (!State_Z(gas, v.P1 + v.Patm, v.T1, v.Patm, v.Z, v.rho1, st)) return false;
+  if (v.P1 + v.Patm <= 0) {
+    st = {-1, ""};
+    return false;
+  }
+  v.t_out = Outlet_Temperature(v, v.JT);
+  return true;
+}
+
+}  // namespace
+
+Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas) {
+  Heater_Status st;
+  if (Entered_Inlet(v, gas, st)) Solve(v, gas, static_cast<double>(v.h2) - v.h1);
+  return st;
+}
+
+Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas) {
+  Heater_Status st;
+  if (Entered_Inlet(v, gas, st)) Solve(v, gas, static_cast<double>(v.cp) * (static_cast<double>(v.t_out) - v.T1));
+  return st;
+}
+
+}  // namespace kx

@@ -1,0 +1,43 @@
+// Line heater ahead of a pressure-reducing station: the heat that brings the gas to the
+// required outlet temperature after the Joule-Thomson cooling across the pressure drop. One of
+// flow, heater rating or efficiency is solved from the other two.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+struct Heater_Values {
+  std::string solve_for;  // Heater_Solve_For: "Q", "HEAT_RATE" or "E"
+  double Qb = 0;          // cfh at base conditions
+  float P1 = 0, P2 = 0;   // station inlet and outlet, psi (gauge unless Patm is 0)
+  float T1 = 0, T2 = 0;   // current inlet and required outlet, degrees Rankine
+  double HR = 0;          // heater rating, Btu/hr
+  float E = 0;            // efficiency, fraction
+  float h1 = 0, h2 = 0;   // Btu/lbm (entered, or calculated by method 0)
+  float cp = 0;           // Btu/lbm-F (method 2)
+  float JT = 0;           // F/psi entered; K/MPa as method 0 calculates it
+  float Patm = 0;         // psia
+  float Z = 1, Zb = 1;    // at the inlet state, and at base conditions
+  float rho1 = 0;         // lbm/cf at the inlet state
+  float t_out = 0;        // heater outlet temperature, degrees Rankine
+};
+
+// Status: 0 solved; -1 the absolute inlet pressure is not positive; -2 a compressibility or
+// property step failed, its message in `message`.
+struct Heater_Status {
+  std::int16_t code = 0;
+  std::string message;
+};
+
+// The gas density at an absolute pressure and temperature with its compressibility, lbm/cf.
+float Heater_Density(float p_abs, float t, float sg, float z);
+
+Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas);
+Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas);
+Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas);
+
+}  // namespace kx

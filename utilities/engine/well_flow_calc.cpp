@@ -1,0 +1,120 @@
+#include "utilities/engine/well_flow_calc.h"
+
+#include <cmath>
+
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+
+namespace kx {
+
+namespace {
+
+double Divide(double a, double b) {
+  if (b == 0) throw Calc_Fault{};
+  return a / b;
+}
+
+double Root(double x) {
+  if (x < 0) throw Calc_Fault{};
+  return std::sqrt(x);
+}
+
+// The power rule of the run time: a negative base with a fractional exponent is a fault.
+double Power(double base, double exponent) {
+  if (base < 0 && exponent != std::floor(exponent)) throw Calc_Fault{};
+  if (base == 0 && exponent < 0) throw Calc_Fault{};
+  return std::pow(base, exponent);
+}
+
+}  // namespace
+
+std::int16_t Well_Count(double typed) {
+  const double n = std::nearbyint(typed);  // the default rounding mode: halves to even
+  if (!(n >= -32768 && n <= 32767)) throw Calc_Fault{};
+  return static_cast<std::int16_t>(n);
+}
+
+void Calc_Well(const std::string& key, Well_Values& v) {
+  const double a = static_cast<float>(v.Pa + v.Ps), b = static_cast<float>(v.Pf + v.Pa);
+  const double D = a * a - b * b;
+  const double N = v.N;
+  const double K = N * v.C * v.E;
+  if (key == "Q") {
+    v.Q = Power(D, v.n) * K;
+  } else if (key == "E") {
+    v.E = static_cast<float>(Divide(v.Q, Power(D, v.n) * N * v.C));
+  } else if (key == "C") {
+    v.C = static_cast<float>(Divide(v.Q, Power(D, v.n) * N * v.E));
+  } else if (key == "N") {
+    // Both logarithms need positive arguments; the screen refuses the inputs that lack them.
+    const double ratio = Divide(v.Q, K);
+    if (ratio <= 0 || D <= 0) throw Calc_Fault{};
+    v.n = static_cast<float>(Divide(std::log10(ratio), std::log10(D)));
+  } else if (key == "P1") {
+    v.Ps = static_cast<float>(Root(b * b + Power(Divide(v.Q, K), Divide(1, v.n)))) - v.Pa;
+  } else if (key == "P2") {
+    v.Pf = static_cast<float>(Root(a * a - Power(Divide(v.Q, K), Divide(1, v.n)))) - v.Pa;
+  }
+}
+
+Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
+  Well_Run out;
+  Well_Values v;
+  const double q_factor = in.Factor("QUS", 0);
+  v.Q = in.Value(0) * q_factor;
+  const float fp = in.Factor("PUS", 1);
+  v.Ps = static_cast<float>(in.Value(1) * fp);
+  v.Pf = static_cast<float>(in.Value(2) * fp);
+  const float h = in.Single_Value(3);
+  const float elevation = h * in.Factor("LUS", 3);
+  if (Is_Abs_Unit(in.Unit(1)))
+    v.Pa = 0;
+  else if (patm_method == 11)
+    v.Pa = h * in.Factor("PUS", 3);
+  else
+    v.Pa = Calc_Patm(elevation, elevation, patm_method);
+  out.Atm_Pressure = v.Pa;
+  const float e_factor = in.Factor("EUS", 4);
+  v.E = static_cast<float>(in.Value(4) * e_factor);
+  v.C = in.Single_Value(5);
+  v.n = in.Single_Value(6);
+  v.N = Well_Count(in.Value(7));
+
+  static const char* const keys[] = {"Q", "P1", "P2", "", "E", "C", "N"};
+  if (in.solve_for < 0 || in.solve_for > 6 || in.solve_for == 3) {
+    out.Refuse("No Item Selected For Calculation...");
+    return out;
+  }
+  const std::string key = keys[in.solve_for];
+  const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  if (key != "Q" && v.Q < 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(0)), out;
+  if (key != "E" && v.E <= 0) return out.Refuse("Unacceptable Performance Factor Value...", dat(4)), out;
+  if (key != "C" && v.C <= 0) return out.Refuse("Unacceptable Coefficient Value...", dat(5)), out;
+  if (key != "N" && v.n <= 0) return out.Refuse("Unacceptable Exponent Value...", dat(6)), out;
+  if (key != "P1" && static_cast<float>(v.Pa + v.Ps) < 0)
+    return out.Refuse("Unacceptable Downhole Pressure Value...", dat(1)), out;
+  if (key != "P2" && static_cast<float>(v.Pa + v.Pf) < 0)
+    return out.Refuse("Unacceptable Wellhead Pressure Value...", dat(2)), out;
+  if (v.N <= 0) return out.Refuse("Unacceptable Well Count Value...", dat(7)), out;
+  // The exponent is the ratio of two logarithms: equal pressures (no drawdown) or no flow
+  // leave it undefined, so they are refused rather than shown as a near-zero exponent.
+  const bool pressures_apart = key == "N" ? v.Pf < v.Ps : v.Pf <= v.Ps;
+  if (key != "P1" && key != "P2" && !pressures_apart)
+    return out.Refuse("Unacceptable Pressure Value - Shut-in Pressure Must Be Greater Than Flowing Pressure...",
+                      dat(1)),
+           out;
+  if (key == "N" && v.Q <= 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(0)), out;
+
+  Calc_Well(key, v);
+
+  if (key == "Q") out.Show_Value(0, Divide(v.Q, q_factor), in.Decimals(0));
+  if (key == "P1") out.Show_Value(1, Divide(v.Ps, fp), in.Decimals(1));
+  if (key == "P2") out.Show_Value(2, Divide(v.Pf, fp), in.Decimals(2));
+  if (key == "E") out.Show_Value(4, Divide(v.E, e_factor), in.Decimals(4));
+  if (key == "C") out.Show_Value(5, v.C, in.Decimals(5));
+  if (key == "N") out.Show_Value(6, v.n, in.Decimals(6));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx
