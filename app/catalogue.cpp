@@ -9,6 +9,7 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "tables/screens/set_prop.h"
 #include "tables/screens/view_prop.h"
+#include "utilities/screens/calc_interpolate.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -79,8 +80,10 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {62, "CalcPAve", "mnugp", 26, 0, nullptr},
       {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve, "Average Temperature...", "Average Temperature", "tav",
        {"KX50_TAVE"}},
-      {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
-      {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
+      {64, "CalcInterpolate", "mnuU", 12, 0, Create_CalcInterpolate, "Value Interpolation...", "Value Interpolation",
+       "ntr", {"KX50_INT"}},
+      {65, "CalcExtrapolate", "mnuU", 14, 0, Create_CalcExtrapolate, "Value Extrapolation...", "Value Extrapolation",
+       "xtr", {"KX50_INT"}},
       {66, "CalcQBase", "mnuM", 6, 6, nullptr},
       {67, "CalcPipePerm", "mnuP", 52, 1, nullptr},
       {68, "CalcUnits", "mnuU", 2, 0, nullptr},

@@ -211,7 +211,7 @@ TEST_F(Utilities, WellChecksAndTheirFocus) {
 TEST_F(Utilities, InterpolationBetweenPoints) {
   Calc_Outcome one = Run_Interpolate(Grid(0, {{0, "10"}, {1, "15"}, {2, "20"}, {4, "100"}, {5, "200"}}));
   ASSERT_TRUE(one.Done());
-  EXPECT_EQ(Result(one, 100), "150.000 ");
+  EXPECT_EQ(Result(one, 100), "150.000");
   Calc_Outcome outside = Run_Interpolate(Grid(0, {{0, "10"}, {1, "25"}, {2, "20"}}));
   EXPECT_EQ(outside.message, "Unacceptable X Value - X Must Be Between X1 And X2...");
   EXPECT_EQ(outside.focus->index, 1);
@@ -219,11 +219,11 @@ TEST_F(Utilities, InterpolationBetweenPoints) {
   Calc_Outcome grid = Run_Interpolate(Grid(2, {{0, "0"}, {1, "0.5"}, {2, "1"}, {3, "0"}, {6, "0.5"}, {7, "1"},
                                               {4, "1"}, {5, "2"}, {8, "3"}, {9, "4"}}));
   ASSERT_TRUE(grid.Done());
-  EXPECT_EQ(Result(grid, 100), "1.500 ");
-  EXPECT_EQ(Result(grid, 101), "2.000 ");
-  EXPECT_EQ(Result(grid, 103), "3.000 ");
-  EXPECT_EQ(Result(grid, 104), "3.500 ");
-  EXPECT_EQ(Result(grid, 102), "2.500 ");
+  EXPECT_EQ(Result(grid, 100), "1.500");
+  EXPECT_EQ(Result(grid, 101), "2.000");
+  EXPECT_EQ(Result(grid, 103), "3.000");
+  EXPECT_EQ(Result(grid, 104), "3.500");
+  EXPECT_EQ(Result(grid, 102), "2.500");
   Calc_Outcome y_out = Run_Interpolate(Grid(2, {{0, "0"}, {1, "0.5"}, {2, "1"}, {3, "0"}, {6, "2"}, {7, "1"}}));
   EXPECT_EQ(y_out.message, "Unacceptable Y Value - Y Must Be Between Y1 And Y2...");
   EXPECT_TRUE(Run_Interpolate(Grid(-1, {})).results.empty());
@@ -232,7 +232,7 @@ TEST_F(Utilities, InterpolationBetweenPoints) {
 TEST_F(Utilities, ExtrapolationBeyondTheSecondPoint) {
   Calc_Outcome x = Run_Extrapolate(Grid(0, {{0, "10"}, {1, "20"}, {2, "25"}, {4, "123"}, {5, "208"}}));
   ASSERT_TRUE(x.Done());
-  EXPECT_EQ(Result(x, 100), "250.500 ");
+  EXPECT_EQ(Result(x, 100), "250.500");
   const struct { int style; std::initializer_list<std::pair<int, const char*>> values; const char* message; int focus; } rows[] = {
       {0, {{0, "10"}, {1, "10"}, {2, "25"}}, "Unacceptable X1 Or X2 Value - The Values Cannot Be Equal...", 0},
       {0, {{0, "10"}, {1, "20"}, {2, "20"}}, "Unacceptable X Value - X Must Be Greater Than X2...", 2},
@@ -253,11 +253,11 @@ TEST_F(Utilities, ExtrapolationBeyondTheSecondPoint) {
   Calc_Outcome grid = Run_Extrapolate(Grid(2, {{0, "0"}, {1, "1"}, {2, "2"}, {3, "0"}, {6, "1"}, {9, "2"},
                                               {4, "1"}, {5, "2"}, {7, "3"}, {8, "4"}}));
   ASSERT_TRUE(grid.Done());
-  EXPECT_EQ(Result(grid, 100), "3.000 ");
-  EXPECT_EQ(Result(grid, 101), "5.000 ");
-  EXPECT_EQ(Result(grid, 102), "5.000 ");
-  EXPECT_EQ(Result(grid, 103), "6.000 ");
-  EXPECT_EQ(Result(grid, 104), "7.000 ");
+  EXPECT_EQ(Result(grid, 100), "3.000");
+  EXPECT_EQ(Result(grid, 101), "5.000");
+  EXPECT_EQ(Result(grid, 102), "5.000");
+  EXPECT_EQ(Result(grid, 103), "6.000");
+  EXPECT_EQ(Result(grid, 104), "7.000");
 }
 
 Gas_Record Heater_Gas(std::int16_t zf_method) {

@@ -1,16 +1,70 @@
 #include "utilities/engine/interpolation_calc.h"
 
+#include <cmath>
+
 #include "common/engineering.h"
+#include "common/number_entry.h"
 
 namespace kx {
 
 namespace {
 
+// The values carry no unit: a result is the bare number with its decimals.
 void Show(Calc_Outcome& out, const Calc_Snapshot& in, int dat, double value) {
-  out.Show_Value(dat, value, in.Decimals(dat));
+  if (!std::isfinite(value)) throw Calc_Fault{};
+  out.Show({Role::DAT, dat}, Format_Value(value, in.Decimals(dat)));
+}
+
+// The coordinate or value each field holds: X1, X2, X, Y1, Y2, Y, V11, V21, V12, V22.
+enum Grid_Role { X1, X2, X, Y1, Y2, Y, V11, V21, V12, V22 };
+constexpr Grid_Role Interpolation_Roles[10] = {X1, X, X2, Y1, V11, V21, Y, Y2, V12, V22};
+constexpr Grid_Role Extrapolation_Roles[10] = {X1, X2, X, Y1, V11, V21, Y2, V12, V22, Y};
+
+const Grid_Role* Roles(Grid_Kind kind) {
+  return kind == Grid_Kind::Interpolation ? Interpolation_Roles : Extrapolation_Roles;
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
 }
 
 }  // namespace
+
+std::string Grid_Style_Text(Grid_Kind kind, int code) {
+  const std::string word = kind == Grid_Kind::Interpolation ? "Interpolation" : "Extrapolation";
+  switch (code) {
+    case 0: return "Single Value " + word + " - Calculate X Value";
+    case 1: return "Single Value " + word + " - Calculate Y Value";
+    case 2: return "Double Value " + word + " - Calculate X & Y Values";
+    default: return "";
+  }
+}
+
+std::optional<Grid_Kind> Grid_File_Kind(std::string_view style_text) {
+  const std::string text = Lower(style_text);
+  for (Grid_Kind kind : {Grid_Kind::Interpolation, Grid_Kind::Extrapolation})
+    for (int code = 0; code < 3; ++code)
+      if (Lower(Grid_Style_Text(kind, code)) == text) return kind;
+  return std::nullopt;
+}
+
+int Grid_Style_Code(std::string_view style_text) {
+  const std::string text = Lower(style_text);
+  for (Grid_Kind kind : {Grid_Kind::Interpolation, Grid_Kind::Extrapolation})
+    for (int code = 0; code < 3; ++code)
+      if (Lower(Grid_Style_Text(kind, code)) == text) return code;
+  return -1;
+}
+
+int Grid_Field(Grid_Kind from, Grid_Kind to, int i) {
+  const Grid_Role role = Roles(from)[i];
+  for (int k = 0; k < 10; ++k)
+    if (Roles(to)[k] == role) return k;
+  return i;
+}
 
 Calc_Outcome Run_Interpolate(const Calc_Snapshot& in) {
   Calc_Outcome out;

@@ -217,9 +217,17 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   const std::string text = read.toStdString();
   for (const std::string& part : {s->Spec().title, std::string("Inputs"), "Sample: " + s->Spec().sample.title})
     EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  // pdftotext drops a narrow blank inside a short caption ("X 1" reads "X1"): captions are
+  // looked for without their blanks.
+  auto squeezed = [](std::string t) {
+    std::erase_if(t, [](char c) { return c == ' '; });
+    return t;
+  };
+  const std::string squeezed_text = squeezed(text);
   for (const Field_Spec& f : s->Spec().fields)
     if (f.dat < 100 && !f.caption.empty()) {
-      EXPECT_NE(text.find(f.caption.substr(0, f.caption.size() - 1)), std::string::npos) << f.caption;
+      EXPECT_NE(squeezed_text.find(squeezed(f.caption.substr(0, f.caption.size() - 1))), std::string::npos)
+          << f.caption;
     }
 }
 

@@ -1,0 +1,98 @@
+// The Value Interpolation and Value Extrapolation screens: their files, which share one
+// signature with the coordinates in other fields, and the fields each style uses.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "utilities/screens/calc_interpolate.h"
+
+namespace kx {
+namespace {
+
+class Grid_Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+  }
+  // Utilities > Interpolate Values (12) or Extrapolate Values (14).
+  Calc_Screen* Open_Screen(int menu_index) {
+    const Screen_Entry* e = Find_By_Menu("mnuU", menu_index);
+    EXPECT_TRUE(e && e->create);
+    auto* s = static_cast<Calc_Screen*>(e->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static std::string Fixture(const char* name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; }
+  static std::string Text(const Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Grid_Screens, EachScreenReadsTheOthersFileByRole) {
+  // The extrapolation file holds X1 10, X2 20, X 25: on the interpolation screen X2 goes to
+  // DAT 2 and X to DAT 1, not the other way round.
+  Calc_Screen* interpolate = Open_Screen(12);
+  ASSERT_TRUE(interpolate->Read_Calc_File(Fixture("kx50.xtr")));
+  EXPECT_EQ(Text(interpolate, 0), "10.000");
+  EXPECT_EQ(Text(interpolate, 1), "25.000");
+  EXPECT_EQ(Text(interpolate, 2), "20.000");
+  EXPECT_EQ(Text(interpolate, 6), "3.000");  // Y
+  EXPECT_EQ(Text(interpolate, 7), "2.000");  // Y2
+  EXPECT_EQ(Text(interpolate, 8), "300.000");  // V12
+  EXPECT_EQ(interpolate->LST(0)->currentText().toStdString(), "Single Value Interpolation - Calculate X Value");
+  EXPECT_EQ(interpolate->Notes.Calc_Title, "Grid Title");
+  EXPECT_EQ(interpolate->Notes.Notes_Text, "Extrapolation notes");
+
+  Calc_Screen* extrapolate = Open_Screen(14);
+  ASSERT_TRUE(extrapolate->Read_Calc_File(Fixture("kx50.ntr")));
+  EXPECT_EQ(Text(extrapolate, 1), "20.000");  // X2
+  EXPECT_EQ(Text(extrapolate, 2), "15.000");  // X
+  EXPECT_EQ(Text(extrapolate, 6), "2.000");   // Y2
+  EXPECT_EQ(Text(extrapolate, 9), "1.500");   // Y
+  EXPECT_EQ(extrapolate->LST(0)->currentText().toStdString(), "Single Value Extrapolation - Calculate X Value");
+
+  // Its own file lands field by field and calculates the worked figure.
+  ASSERT_TRUE(extrapolate->Read_Calc_File(Fixture("kx50.xtr")));
+  extrapolate->Calculate();
+  EXPECT_EQ(Text(extrapolate, 100), "250.500");
+  EXPECT_TRUE(messenger.Shown().empty());
+}
+
+TEST_F(Grid_Screens, AStyleEnablesItsFieldsAndKeepsTheOthersTexts) {
+  Calc_Screen* s = Open_Screen(12);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.ntr")));
+  EXPECT_TRUE(s->DAT(1)->isEnabled());
+  EXPECT_FALSE(s->DAT(6)->isEnabled());
+  EXPECT_EQ(Text(s, 6), "1.500");
+  s->LST(0)->setCurrentIndex(1);
+  EXPECT_FALSE(s->DAT(1)->isEnabled());
+  EXPECT_TRUE(s->DAT(6)->isEnabled());
+  EXPECT_TRUE(s->DAT(101)->isEnabled());
+  s->Calculate();
+  EXPECT_EQ(Text(s, 101), "200.000");
+  s->LST(0)->setCurrentIndex(2);
+  for (int dat : {0, 5, 9, 102, 104}) EXPECT_TRUE(s->DAT(dat)->isEnabled()) << dat;
+}
+
+}  // namespace
+}  // namespace kx
