@@ -5,6 +5,7 @@
 #include "devices/screens/show_device.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
+#include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "tables/screens/set_prop.h"
 #include "tables/screens/view_prop.h"
@@ -19,9 +20,10 @@ Menu_Command_Runner menu_runner;
 const std::vector<Screen_Entry>& Screen_Catalogue() {
   // One row per form number (two where two windows share a number). The menu command is
   // the one that reopens the window at start-up; windows that are not reopened have none.
-  // {form number, window name, menu array, menu index, share group, factory}
+  // {form number, window name, menu array, menu index, share group, factory}, and for a
+  // calculation screen {caption, title, extension, signatures}
   static const std::vector<Screen_Entry> catalogue = {
-      {1, "CalcPipeFlow", "mnuP", 2, 1, Create_CalcPipeFlow},
+      {1, "CalcPipeFlow", "mnuP", 2, 1, Create_CalcPipeFlow, "Pipe Flow...", "Pipe Flow", "clc", Pipe_Flow_Signatures()},
       {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
       {3, "SetBaseCond", "", 0, 0, Create_Set_Base_Cond},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
@@ -75,7 +77,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {61, "SelectDevice", "", 0, 0, Create_SelectDevice},
       {61, "SelectMeter", "", 0, 0, nullptr},
       {62, "CalcPAve", "mnugp", 26, 0, nullptr},
-      {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve},
+      {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve, "Average Temperature...", "Average Temperature", "tav",
+       {"KX50_TAVE"}},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
       {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
       {66, "CalcQBase", "mnuM", 6, 6, nullptr},
