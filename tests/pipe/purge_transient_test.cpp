@@ -240,6 +240,24 @@ TEST_F(Purge, OnePieceFileAndInitialBlock) {
   EXPECT_NE(text.find("\nAverage Velocity = "), std::string::npos);
 }
 
+// Node elevations are chained from the inlet by each segment's rise, whatever inlet elevation
+// a later segment states; the vent outlet row stands against the atmosphere of node 1.
+TEST_F(Purge, ElevationsChainByRise) {
+  Tran_Args a = Purge_Line(2, 2640, 2, {{0, 10}, {60, 10}});
+  a.Seg_Inlet_Elev = {0, 0, 500};
+  a.Seg_Outlet_Elev = {0, 100, 300};
+  ASSERT_EQ(Calc_Purge_Transient(a), Tran_Ok);
+  const float z[] = {0, 50, 100, 0, -100};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_FLOAT_EQ(At(a, 0, i).Res_Node_Elevation, z[i - 1]) << i;
+    EXPECT_FLOAT_EQ(At(a, 1, i).Res_Elevation, z[i - 1]) << i;
+    EXPECT_FLOAT_EQ(At(a, 1, i).Res_Node_Elevation, 0) << i;
+  }
+  const double outlet = Calc_Patm(-100, -100, 1) - Calc_Patm(0, 0, 1);
+  ASSERT_GT(outlet, 0.04);
+  EXPECT_NE(File_Text().find("\t   Vent Outlet\t\t" + Format_Value(outlet, 2) + "\t\t"), std::string::npos);
+}
+
 // The first step takes the starting supply pressure; later steps the profile at the time of
 // the step before, and after the last row its pressure.
 TEST_F(Purge, SupplyFollowsTheProfile) {
@@ -260,6 +278,16 @@ TEST_F(Purge, SupplyFollowsTheProfile) {
   EXPECT_EQ(static_cast<long long>(a.Tran_Results.size()) - 1, upper);
   const std::string text = File_Text();
   EXPECT_NE(text.find("Interia Multiplier (Alpha) For Event 2 = "), std::string::npos);
+}
+
+// A step that ends exactly on the next row's time writes a block whatever the display
+// increment: 610 ft pieces take half-second steps, 32 of them to the row at 16 s.
+TEST_F(Purge, ABlockAtEveryRowTimeReached) {
+  Tran_Args a = Purge_Line(1, 12200, 20, {{0, 10}, {16, 10}, {100, 10}}, 20, 30000);
+  ASSERT_EQ(Calc_Purge_Transient(a), Tran_Ok);
+  ASSERT_EQ(Blocks(a), 2);
+  EXPECT_FLOAT_EQ(At(a, 1, 1).Res_Time, 16);
+  EXPECT_NE(File_Text().find("Time Step = 1, T = 16.00 Seconds\n"), std::string::npos);
 }
 
 // The engine's gas is its own: the caller's gravity and viscosity change nothing.
