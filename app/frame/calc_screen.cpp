@@ -38,6 +38,8 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "gas/screens/set_base_cond.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
 
 namespace kx {
@@ -246,6 +248,7 @@ void Calc_Screen::Build() {
   if (!spec_.tabs.empty()) {
     auto* tb = new QTabWidget;
     Tag_Control(tb, Role::TB, 0);
+    tb->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
     for (const auto& caption : spec_.tabs) {
       auto* page = new QWidget;
       pages.push_back(new QVBoxLayout(page));
@@ -388,7 +391,11 @@ void Calc_Screen::Build() {
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
     list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
+    const int index = l.index;
+    connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+      Show_Variant(index);
+      CK_Calc();
+    });
     Connect_Input(list);
   }
   for (const auto& c : spec_.checks) {
@@ -444,6 +451,10 @@ void Calc_Screen::Form_Load() {
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   Set_Up();
+  std::vector<int> variant_lists;
+  for (const Variant_Spec& v : spec_.variants)
+    if (std::find(variant_lists.begin(), variant_lists.end(), v.list) == variant_lists.end()) variant_lists.push_back(v.list);
+  for (int list : variant_lists) Show_Variant(list);
   Clear_Tooltips(this);  // those the screen's own set-up gave, unless tooltips are shown
   First_Paint_Pending = true;
   Is_Loading = false;
@@ -548,7 +559,45 @@ void Calc_Screen::Calculate() {
   }
 }
 
-void Calc_Screen::Print_Calc() {}
+void Calc_Screen::Print_Calc() {
+  const Report_Spec& spec = spec_.report;
+  if (spec.kind.empty()) return;
+  auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  std::int16_t& page = run.Page();
+  if (run.Begin()) {
+    run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Section(0, page); });
+    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    for (const Report_Row& row : spec.rows) {
+      if (row.label.empty()) {
+        run.Step([&] { Print_Empty_Line(); });
+        continue;
+      }
+      run.Step([&] {
+        std::string value = text(row.value);
+        if (row.units) {
+          value += ' ';
+          value += text(*row.units);
+        }
+        Print_Field(row.label, value, page);
+      });
+    }
+    run.Step([&] { Print_Notes_Heading(page); });
+    run.Step([&] { Print_Empty_Line(); });
+    if (!Results_Shown) run.Step([&] { Print_Wrapped("*** Calculation Not Completed ***", 0, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    run.Step([&] { Print_Wrapped("References:", 0, page); });
+    for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    run.Step([&] { Print_Wrapped("Notes:", 0, page); });
+    run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+  }
+  run.Finish();
+}
 
 bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) {
   if (report) {
@@ -653,6 +702,70 @@ void Calc_Screen::Clear_Form() {
   Results_Cleared();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
+}
+
+void Calc_Screen::Show_Variant(int list) {
+  QComboBox* choice = LST(list);
+  if (!choice) return;
+  const int code = choice->currentIndex() < 0 ? -1 : choice->currentData().toInt();
+  auto caption_of = [this](int dat) -> QLabel* {
+    for (const auto& f : spec_.fields)
+      if (f.dat == dat) return f.calc >= 0 ? CALC(f.calc) : LBL(f.lbl >= 0 ? f.lbl : f.dat);
+    return LBL(dat);
+  };
+  auto set_shown = [](QWidget* w, bool shown) {
+    if (w) w->setVisible(shown);
+  };
+  for (const Variant_Spec& v : spec_.variants) {
+    if (v.list != list) continue;
+    for (const Variant_Row& r : v.rows) {
+      set_shown(caption_of(r.dat), false);
+      for (Role role : {Role::DAT, Role::UNITS, Role::UNIT_LST}) set_shown(Find_Control(this, role, r.dat), false);
+      for (int b : r.buttons) set_shown(CMD(b), false);
+    }
+  }
+  const bool tips = Pref_Option(3) != 0;
+  for (const Variant_Spec& v : spec_.variants) {
+    if (v.list != list || std::find(v.codes.begin(), v.codes.end(), code) == v.codes.end()) continue;
+    for (const Variant_Row& r : v.rows) {
+      if (QLabel* caption = caption_of(r.dat)) {
+        caption->setText(QString::fromStdString(r.caption));
+        caption->show();
+      }
+      QLineEdit* field = DAT(r.dat);
+      set_shown(field, true);
+      if (!r.unit_list.empty())
+        if (QComboBox* units = UNIT_LST(r.dat)) {
+          Fill_Unit_List(units, r.unit_list, true);
+          Select_List_Text(units, r.unit_pick);
+          units->show();
+        }
+      if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
+        const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
+        label->setText(of ? of->currentText() : QString::fromStdString(r.units));
+        label->show();
+      }
+      for (int b : r.buttons) set_shown(CMD(b), true);
+      if (field && !r.tooltip.empty()) field->setToolTip(tips ? QString::fromStdString(r.tooltip) : QString());
+    }
+  }
+}
+
+bool Calc_Screen::Fill_Sample() {
+  const Sample_Spec& sample = spec_.sample;
+  if (sample.title.empty()) return false;
+  for (const auto& [ref, text] : sample.values) {
+    QWidget* w = Find_Control(this, ref.role, ref.index);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(QString::fromStdString(text));
+    else if (auto* box = qobject_cast<QCheckBox*>(w))
+      box->setChecked(text == "1");
+    else if (w)
+      Set_Control_Text(w, text);
+  }
+  if (sample.solve_for >= 0) Solve_For_Click(sample.solve_for);
+  Notes.Calc_Title = sample.title;
+  return true;
 }
 
 QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {

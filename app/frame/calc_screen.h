@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,62 @@ struct Command_Spec {
   Command command = Command::Calculate;
 };
 
+// A row as one choice of a list shows it: its caption, its unit (a unit list refilled from a
+// keyword with an entry picked, a fixed unit label, or the label repeating another unit list),
+// its entry tooltip and the buttons shown with it.
+struct Variant_Row {
+  int dat = 0;
+  std::string caption;
+  std::string unit_list;  // refill UNIT_LST(dat) from this keyword and show it
+  std::string unit_pick;  // the entry then selected, by text ("" the first)
+  std::string units;      // or: UNITS(dat) shows this text
+  int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
+  std::string tooltip;    // set when tooltips are shown; none leaves the field's own
+  std::vector<int> buttons;
+};
+
+// While LST(list) holds one of `codes`, its rows are shown as they say. Every row and button
+// a variant of the list names is hidden while no variant of the list shows it (a variant
+// without codes names rows that no choice shows).
+struct Variant_Spec {
+  int list = 0;
+  std::vector<int> codes;
+  std::vector<Variant_Row> rows;
+};
+
+// One row of the report body: a label and the text a control shows, followed after a blank by
+// the text of a second control (its unit list or label) when given; a row without a label
+// is an empty line.
+struct Report_Row {
+  std::string label;
+  Control_Ref value;
+  std::optional<Control_Ref> units;
+};
+
+// The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
+// project block, the file name, the rows, "*** Calculation Not Completed ***" while the
+// results are not current, the references (indented under "References:") and the notes. A
+// screen whose report needs more writes its own Print_Calc.
+struct Report_Spec {
+  std::string kind;  // "Average Temperature Calculation"
+  std::vector<Report_Row> rows;
+  std::vector<std::string> references;
+};
+
+// The sample calculation a new install carries, written at build time by the program's own
+// file writer: a filled, solved case over the screen's shipped last inputs.
+struct Sample_Spec {
+  std::string title;  // the sample's calculation title and file name
+  std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
+  int solve_for = -1;
+};
+
+// What the screen's help document says besides what its rows say.
+struct Help_Spec {
+  std::string purpose;               // what the screen calculates
+  std::vector<std::string> methods;  // the methods and their references
+};
+
 struct Screen_Spec {
   int form_number = 0;
   std::string window_name;  // "CalcTAve": form name, last-inputs and window files, help
@@ -129,11 +186,15 @@ struct Screen_Spec {
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
+  std::vector<Variant_Spec> variants;
   // Data sharing.
   int share_group = 0;
   Share_Part share_part = Share_Part::None;
   int share_block = 0;  // the block written (the group's, or another for light members)
   std::vector<Share_Link> share;
+  Sample_Spec sample;
+  Help_Spec help;
+  Report_Spec report;
 };
 
 // A screen's declaration starts from its catalogue row: form number, window name, caption,
@@ -226,6 +287,11 @@ class Calc_Screen : public QWidget {
   Notes_Texts Notes;
 
   int Decimals_Of(int dat) const;
+  // Sets the declared sample over what the screen shows: its values, the quantity solved for
+  // and its title. Returns false when the screen declares none.
+  bool Fill_Sample();
+  // Shows the rows of the variant that the list's current choice selects.
+  void Show_Variant(int list);
   // Every control of the screen as a calculation in the engine reads it, with the decimals
   // and the choice of the quantity solved for.
   Calc_Snapshot Snapshot(bool report) const;

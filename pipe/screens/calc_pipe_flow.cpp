@@ -43,8 +43,10 @@ Screen_Spec Pipe_Flow_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeFlow");
   s.input_decimals_max = 20;
   s.result_decimals_max = 106;
-  s.frames = {{0, ""}, {3, "Pipe Flow Equation..."}, {1, "Other Data..."},
-              {2, "Heat Loss/Gain Data..."}, {4, "Calculated Values..."}};
+  // Three tabs, each holding the frame of its index (the equation sits on the first).
+  s.tabs = {"P&ipe Data", "Other &Data", "&Heat Loss/Gain Data"};
+  s.frames = {{0, "", 0}, {3, "Pipe Flow Equation...", 0}, {1, "Other Data...", 1},
+              {2, "Heat Loss/Gain Data...", 2}, {4, "Calculated Values..."}};
   s.headings = {{200, "Segment Data...", 0, 0}, {201, "End Conditions...", 0, 5}};
   const int none = 999;  // a unit label that no unit list drives
   s.fields = {
@@ -101,6 +103,56 @@ Screen_Spec Pipe_Flow_Spec() {
   s.solve_for = {0, 1, 2, 3, 4, 5, 6};
   s.default_solve_for = 6;
   s.result_notes = {{Role::LBL, 117}};
+  // The heat loss or gain rows of each calculation method (rows 17 and 18 no method shows).
+  const Variant_Row ambient = {.dat = 11, .caption = "Ambient Temperature:", .units_of = 9,
+                               .tooltip = "Temperature Of The Environment Surrounding The Pipe - Enter A Value"};
+  Variant_Row ambient_4 = ambient;
+  ambient_4.tooltip = "Temperature Of The Envionment Surrounding The Pipe - Enter A Value";
+  s.variants = {
+      {2, {1}, {{.dat = 11, .caption = "Wall Temperature:", .units_of = 9,
+                 .tooltip = "Pipe Wall Temperature (If Unknown, Assume The Same As The Surrounding Temperature) - "
+                            "Enter A Value"}}},
+      {2,
+       {3},
+       {ambient,
+        {.dat = 12, .caption = "Insulation Thickness:", .unit_list = "DUS",
+         .tooltip = "Thickness Of The Insulation Surrounding The Pipe - Enter A Value"},
+        {.dat = 13, .caption = "Influence Factor:", .units = "Number Of Pipe Diameters",
+         .tooltip = "Distance Of Pipe Temperature Influence On Surrounding Environment In Number Of Pipe Diameters - "
+                    "Enter A Value"},
+        {.dat = 14, .caption = "Pipe Conductivity:", .unit_list = "THERM_COND", .unit_pick = "Btu/Hr-Ft-F",
+         .tooltip = "Conductivity Of The Pipe Material - Enter A Value", .buttons = {114}},
+        {.dat = 15, .caption = "Insulation Conductivity:", .units_of = 14,
+         .tooltip = "Conductivity Of The Insulating Material - Enter A Value", .buttons = {115}},
+        {.dat = 16, .caption = "Environment Conductivity:", .units_of = 14,
+         .tooltip = "Conductivity Of The Environment Surrounding The Pipe - Enter A Value", .buttons = {116}}}},
+      {2,
+       {4},
+       {ambient_4,
+        {.dat = 12, .caption = "Overall Coefficient:", .units = "Btu/Hr-Ft-F",
+         .tooltip = "Overall Heat Transfer Coefficient - Enter A Value"}}},
+      {2, {}, {{.dat = 17}, {.dat = 18}}},
+  };
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  s.sample = {"Weymouth Line - Flow Rate",
+              {{{Role::LST, 0}, "Weymouth"},
+               {{Role::DAT_LST, 0}, "4.026"},
+               {dat(1), "1000"},
+               {dat(2), "95"},
+               {dat(5), "60"},
+               {dat(6), "50"},
+               {dat(7), "0"},
+               {dat(8), "0"},
+               {dat(9), "60"},
+               {dat(10), "60"}},
+              4};
+  s.help = {"The flow of gas through one pipe segment between two end conditions, solved for the diameter, "
+            "length, efficiency, roughness, flow rate, inlet or outlet pressure, with attached piping "
+            "components, pipe sizing by sizing group and the heat lost or gained along the pipe.",
+            {"The pipe flow equation chosen in the list (AGA, Weymouth, Panhandle, Mueller, Spitzglass, IGT and "
+             "the others of the list), each with its published coefficients.",
+             "Compressibility by the method of the base conditions (AGA 8, NX-19, GPSA ...).",
+             "Equivalent lengths of the piping components by their resistance coefficients."}};
   s.share_part = Share_Part::Full;
   auto shown = [](Role role, int index) {
     return [role, index](const QWidget* w) {
@@ -122,11 +174,6 @@ Screen_Spec Pipe_Flow_Spec() {
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void Show_Row(QWidget* screen, int i, bool shown) {
-  for (Role r : {Role::LBL, Role::DAT, Role::UNITS, Role::UNIT_LST})
-    if (QWidget* w = Find_Control(screen, r, i)) w->setVisible(shown);
-}
 
 }  // namespace
 
@@ -154,7 +201,6 @@ std::string CalcPipeFlow::Unit_Text(int unit_list) const {
 void CalcPipeFlow::Set_Up() {
   Build_Own();
   Set_Patm(Screen_Gas_Record.Patm_Method);
-  Paint_Thermal();
   Set_Out_Temp();
   Set_Roughness_Enable();
   Show_Sizing_Controls(Solve_For_Index == 0);
@@ -281,29 +327,15 @@ void CalcPipeFlow::Build_Own() {
     grid(2)->addWidget(units14, r, 5);
     units14->hide();
   }
-  connect(LST(2), &QComboBox::currentIndexChanged, this, [this] {
-    Paint_Thermal();
-    Set_Out_Temp();
-  });
+  connect(LST(2), &QComboBox::currentIndexChanged, this, [this] { Set_Out_Temp(); });
   connect(CK(0), &QCheckBox::toggled, this, [this] { Set_Out_Temp(); });
   connect(LST(0), &QComboBox::currentIndexChanged, this, [this] {
     Set_Roughness_Enable();
     if (COMP(0)->count() > 0) Display_Eq_L();
   });
 
-  // The three tabs, each holding the frame of its index (the equation sits on the first).
-  auto* tabs = new QTabWidget;
-  Tag_Control(tabs, Role::TB, 0);
-  tabs->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
-  auto* page0 = new QWidget;
-  auto* page0_layout = new QVBoxLayout(page0);
-  page0_layout->addWidget(frame(0));
-  page0_layout->addWidget(frame(3));
-  tabs->addTab(page0, QStringLiteral("P&ipe Data"));
-  tabs->addTab(frame(1), QStringLiteral("Other &Data"));
-  tabs->addTab(frame(2), QStringLiteral("&Heat Loss/Gain Data"));
-  layout->insertWidget(0, tabs);
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+  // A tab's frame is the only one the keyboard reaches.
+  connect(TB(), &QTabWidget::currentChanged, this, [this](int tab) {
     for (int i = 0; i < 3; ++i)
       if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
     QWidget* target = tab == 0 ? static_cast<QWidget*>(DAT_LST(0)) : tab == 1 ? LST(4) : LST(2);
@@ -531,64 +563,7 @@ void CalcPipeFlow::Show_Pipe_Info() {
 
 // ---- heat loss or gain ----
 
-void CalcPipeFlow::Paint_Thermal() {
-  if (!UNIT_LST(12) || !UNITS(12)) return;
-  for (int i = 11; i <= 18; ++i) Show_Row(this, i, false);
-  UNITS(12)->hide();
-  for (int b = 111; b <= 118; ++b)
-    if (QPushButton* p = CMD(b)) p->hide();
-  const int method = Get_List_Data(LST(2));
-  const QString temperature_unit = UNIT_LST(9)->currentText();
-  auto show = [this](int i, const char* caption) {
-    LBL(i)->setText(QString::fromLatin1(caption));
-    LBL(i)->show();
-    DAT(i)->show();
-  };
-  const bool tips = Pref_Option(3) != 0;
-  auto tip = [&](int i, const char* text) { DAT(i)->setToolTip(tips ? QString::fromLatin1(text) : QString()); };
-  if (method == 1 || method == 3 || method == 4) {
-    show(11, method == 1 ? "Wall Temperature:" : "Ambient Temperature:");
-    UNITS(11)->setText(temperature_unit);
-    UNITS(11)->show();
-  }
-  if (method == 1) {
-    tip(11, "Pipe Wall Temperature (If Unknown, Assume The Same As The Surrounding Temperature) - Enter A Value");
-  } else if (method == 3) {
-    show(12, "Insulation Thickness:");
-    Fill_Unit_List(UNIT_LST(12), "DUS", true);
-    Select_List_Text(UNIT_LST(12), "");
-    UNIT_LST(12)->show();
-    show(13, "Influence Factor:");
-    UNITS(13)->setText(QStringLiteral("Number Of Pipe Diameters"));
-    UNITS(13)->show();
-    show(14, "Pipe Conductivity:");
-    Fill_Unit_List(UNIT_LST(14), "THERM_COND", true);
-    Select_List_Text(UNIT_LST(14), "Btu/Hr-Ft-F");
-    UNIT_LST(14)->show();
-    CMD(114)->show();
-    show(15, "Insulation Conductivity:");
-    UNITS(15)->setText(UNIT_LST(14)->currentText());
-    UNITS(15)->show();
-    CMD(115)->show();
-    show(16, "Environment Conductivity:");
-    UNITS(16)->setText(UNIT_LST(14)->currentText());
-    UNITS(16)->show();
-    CMD(116)->show();
-    tip(11, "Temperature Of The Environment Surrounding The Pipe - Enter A Value");
-    tip(12, "Thickness Of The Insulation Surrounding The Pipe - Enter A Value");
-    tip(13, "Distance Of Pipe Temperature Influence On Surrounding Environment In Number Of Pipe Diameters - Enter A "
-            "Value");
-    tip(14, "Conductivity Of The Pipe Material - Enter A Value");
-    tip(15, "Conductivity Of The Insulating Material - Enter A Value");
-    tip(16, "Conductivity Of The Environment Surrounding The Pipe - Enter A Value");
-  } else if (method == 4) {
-    show(12, "Overall Coefficient:");
-    UNITS(12)->setText(QStringLiteral("Btu/Hr-Ft-F"));
-    UNITS(12)->show();
-    tip(11, "Temperature Of The Envionment Surrounding The Pipe - Enter A Value");
-    tip(12, "Overall Heat Transfer Coefficient - Enter A Value");
-  }
-}
+void CalcPipeFlow::Paint_Thermal() { Show_Variant(2); }
 
 void CalcPipeFlow::Set_Out_Temp() {
   if (!LST(2) || !CK(0)) return;

@@ -16,6 +16,7 @@
 #include "tables/engine/record_io.h"
 #include "tables/engine/selection_lists.h"
 #include "tables/engine/table_check.h"
+#include "tables/engine/table_import.h"
 #include "tables/engine/table_units.h"
 
 namespace kx {
@@ -34,42 +35,15 @@ Table_File_Chooser& Chooser() {
 
 std::string Upper_Ext(const std::string& path) { return Upper_Case(File_Ext_Of(File_Name_Of(path))); }
 
-std::string Unsupported_Message(Table_Kind kind) {
-  return std::string("Unsupported ") + Info(kind).format_name + " Properties Table Format...";
-}
-
 // Places the records (already in the kind's current layout) into the grid by the editor's
 // reading pattern. Returns the rows placed.
 int Place_Rows(Table_Kind kind, Table_Tab& tab, int start_row, const std::vector<std::string>& rows,
                bool any_record) {
-  Table_Grid& g = tab.grid;
-  if (g.Cols() == 0) Make_Header(kind, g);
-  if (!any_record) {
-    // Shorter than half a record: an open leaves one blank row numbered 1.
-    if (start_row == 0) {
-      g.Set_Rows(1);
-      g.Set_Rows(2);
-      g.Cell(1, 0) = "1";
-    }
-    return 0;
-  }
-  int i = 0;
-  bool insert = false;
-  if (start_row == 0) {
-    g.Set_Rows(1);
-  } else {
-    i = std::clamp(start_row, 1, g.Rows()) - 1;
-    insert = g.Rows() != start_row;
-  }
-  for (const auto& rec : rows) {
-    ++i;
-    if (insert) g.Insert_Row(i); else g.Set_Rows(g.Rows() + 1);
-    g.Cell(i, 0) = std::to_string(i);
-    Record_Bytes_To_Row(kind, rec, g, i);
-  }
-  if (insert)
-    for (int k = i + 1; k < g.Rows(); ++k) g.Cell(k, 0) = std::to_string(k);
-  return static_cast<int>(rows.size());
+  Row_Placer place(kind, tab.grid, start_row, any_record);
+  if (any_record)
+    for (const auto& rec : rows) Record_Bytes_To_Row(kind, rec, tab.grid, place.Next());
+  place.Finish();
+  return place.Placed();
 }
 
 // Rows of a file in the given layout, converted to the current record bytes.
@@ -118,12 +92,6 @@ std::optional<std::vector<std::string>> Converted_Rows(Table_Kind kind, const st
   return std::nullopt;
 }
 
-void Report_Damaged(const std::string& path) {
-  Msg().Error("The Table File " + path +
-              " Is Damaged Or Incomplete (Its Length Is Not A Whole Number Of Records) - The "
-              "Rows That Could Be Read Were Loaded...");
-}
-
 }  // namespace
 
 void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer importer) {
@@ -134,7 +102,11 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   const Kind_Info& info = Info(kind);
   auto bytes = Read_File(path);
   bool list = info.accepts_lists && Upper_Ext(path) == "LST";
-  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) return 0;  // nothing to open
+  // Too short to hold a tag: refused like any file of an unknown format, never silently.
+  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) {
+    Msg().Error(Unsupported_Format_Message(kind));
+    return 0;
+  }
 
   std::string tag;
   int lock = 0;
@@ -154,7 +126,7 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   auto importer = Importers().find({static_cast<int>(kind), tag});
   bool binary_exchange_tag = !list && (tag == "KX54" || tag == "DZ54");
   if (!bytes && !list) {
-    Msg().Error(Unsupported_Message(kind));
+    Msg().Error(Unsupported_Format_Message(kind));
   } else if (!list && tag == info.tag) {
     if (auto other = Other_Kind_Of(kind, tag, bytes->size())) {
       Msg().Error("The File " + path + " Holds " + Kind_Article_Name(*other) +
@@ -173,19 +145,17 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
       rows.push_back(rec);
     }
     placed = Place_Rows(kind, tab, start_row, rows, records >= 1);
-    if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged(path);
+    if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
   } else if (importer != Importers().end() && !binary_exchange_tag) {
-    int before = tab.grid.Rows();
-    importer->second(kind, tab, start_row, path);
-    placed = std::max(0, tab.grid.Rows() - (start_row == 0 ? 1 : before));
+    placed = importer->second(kind, tab, start_row, path);
   } else {
     int records = 0, length = 0;
     auto rows = list ? std::nullopt : Converted_Rows(kind, tag, *bytes, records, length);
     if (rows && !Other_Kind_Of(kind, tag, bytes->size())) {
       placed = Place_Rows(kind, tab, start_row, *rows, records >= 1);
-      if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged(path);
+      if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
     } else {
-      Msg().Error(Unsupported_Message(kind));
+      Msg().Error(Unsupported_Format_Message(kind));
     }
   }
   tab.locked = list ? 0 : lock;
@@ -227,10 +197,10 @@ void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler) 
 bool Save_Table_File(const std::string& path, const std::string& bytes) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    std::string backup = path + ".bak";
-    if (Backup_Recycler() && std::filesystem::is_regular_file(backup, ec)) Backup_Recycler()(backup);
-    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
+    // The new backup is written beside the earlier one and takes its name only when whole:
+    // a copy that fails leaves the earlier backup as it was.
+    const std::optional<std::string> old = Read_File(path);
+    if (!old || !Write_File_Safely(path + ".bak", *old, Backup_Recycler())) {
       Msg().Error("Error Copying " + path + " - Check For Valid Path And Filename...");
       return false;
     }
@@ -338,7 +308,7 @@ struct List_Writer {
     out += t;
   }
   static std::string Utf8_Cut(const std::string& cell);
-  void Real(const std::string& cell) { Real_Value(static_cast<float>(Table_Text_To_Value(cell))); }
+  void Real(const std::string& cell) { Real_Value(To_Single(Table_Text_To_Value(cell)).value_or(0.0f)); }
   void Real_Value(float v) { out += Encode_Record_Value(v); }
   void Int(std::int16_t v) {
     out.push_back(static_cast<char>(static_cast<std::uint16_t>(v) & 0xFF));

@@ -3,7 +3,8 @@
 // and the same bytes, its share links name real controls, its report prints, and each older
 // file version it reads has a fixture that opens. A new screen is tested here by being in the
 // catalogue with a factory; an older version's fixture lies in tests/<area>/fixtures/, named
-// after the version ("KX51_CLC" -> kx51.clc).
+// after the version ("KX51_CLC" -> kx51.clc). Its sample solves and its help document,
+// written from the declaration, names what it calculates.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +20,11 @@
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_docs.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
-#include "support/pdf_printing.h"
+#include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -190,6 +192,35 @@ TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
     EXPECT_EQ(first_line, signature) << fixture;
   }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
+  // Over the last inputs a new install ships, as the build writes the samples.
+  const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+  for (const auto& f : std::filesystem::directory_iterator(shipped))
+    std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
+                               std::filesystem::copy_options::overwrite_existing);
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  s->Calculate();
+  EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_EQ(s->Notes.Calc_Title, s->Spec().sample.title);
+  const std::string pdf = dir.File(GetParam() + ".pdf");
+  ASSERT_TRUE(Write_Help_Pdf(*s, pdf));
+  // The PDF's text with its typographic ligatures ("ffi", "fl" ...) spelled out.
+  QString read = QString::fromStdString(test::Pdf_Text(pdf));
+  for (auto [ligature, letters] : {std::pair{u"\uFB00", "ff"}, std::pair{u"\uFB01", "fi"}, std::pair{u"\uFB02", "fl"},
+                                   std::pair{u"\uFB03", "ffi"}, std::pair{u"\uFB04", "ffl"}})
+    read.replace(QString::fromUtf16(ligature), QLatin1String(letters));
+  const std::string text = read.toStdString();
+  for (const std::string& part : {s->Spec().title, std::string("Inputs"), "Sample: " + s->Spec().sample.title})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  for (const Field_Spec& f : s->Spec().fields)
+    if (f.dat < 100 && !f.caption.empty()) {
+      EXPECT_NE(text.find(f.caption.substr(0, f.caption.size() - 1)), std::string::npos) << f.caption;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Screen, ::testing::ValuesIn(Calculation_Screens()),

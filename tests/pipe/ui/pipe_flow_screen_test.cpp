@@ -38,10 +38,10 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
 #include "support/scripted_dialogs.h"
-#include "support/pdf_printing.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "pipe/weymouth_line.h"
+#include "report/ui/report_ui_support.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 
@@ -658,6 +658,39 @@ TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
   EXPECT_EQ(s->LBL(200)->text(), "Segment Data...");
   EXPECT_EQ(s->LBL(201)->text(), "End Conditions...");
   Pref_Options()[3] = 0;
+}
+
+TEST_F(Pipe_Flow_Screen, HeatTransferRowsFollowTheMethod) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  struct Row {
+    int method;
+    std::vector<int> shown;  // DAT rows 11 to 18 shown
+    const char* caption11;
+    const char* units13;
+  };
+  for (const Row& r : {Row{0, {}, "", ""}, Row{1, {11}, "Wall Temperature:", ""},
+                       Row{3, {11, 12, 13, 14, 15, 16}, "Ambient Temperature:", "Number Of Pipe Diameters"},
+                       Row{4, {11, 12}, "Ambient Temperature:", ""}}) {
+    Select(s->LST(2), r.method);
+    for (int i = 11; i <= 18; ++i) {
+      const bool shown = std::find(r.shown.begin(), r.shown.end(), i) != r.shown.end();
+      EXPECT_EQ(!s->DAT(i)->isHidden(), shown) << r.method << " row " << i;
+      EXPECT_EQ(!s->LBL(i)->isHidden(), shown) << r.method << " row " << i;
+    }
+    if (!r.shown.empty()) {
+      EXPECT_EQ(s->LBL(11)->text(), r.caption11) << r.method;
+      EXPECT_EQ(s->UNITS(11)->text(), s->UNIT_LST(9)->currentText()) << r.method;
+    }
+    EXPECT_EQ(!s->CMD(114)->isHidden(), r.method == 3) << r.method;
+    EXPECT_EQ(!s->UNIT_LST(12)->isHidden(), r.method == 3) << r.method;
+    if (r.method == 3) {
+      EXPECT_EQ(s->UNITS(13)->text(), r.units13);
+      EXPECT_EQ(s->UNITS(15)->text(), s->UNIT_LST(14)->currentText());
+    }
+    if (r.method == 4) {
+      EXPECT_EQ(s->UNITS(12)->text(), "Btu/Hr-Ft-F");
+    }
+  }
 }
 
 TEST_F(Pipe_Flow_Screen, WindowFitsTheMainWindowsArea) {
