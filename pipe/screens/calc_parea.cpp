@@ -40,6 +40,16 @@ Screen_Spec PArea_Spec() {
   s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Single, Role::DAT, 2}};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPArea")) s.share = map->links;
+  s.sample = {"Flow Area Of A 4 Inch Pipe",
+              {{{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "4.5"},
+               {{Role::DAT, 1}, "0.156"},
+               {{Role::UNIT_LST, 2}, "Inches sq"}},
+              2};
+  s.help = {"The internal flow area of a circular pipe from its outside diameter and wall thickness, or the "
+            "outside diameter or wall that give an area.",
+            {"Flow Area - A = 3.141592654 / 4 (OD - 2 t)^2. Derived. See Calculation Reference For "
+             "Documentation."}};
   return s;
 }
 

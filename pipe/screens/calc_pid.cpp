@@ -48,6 +48,19 @@ Screen_Spec PId_Spec() {
   s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Single, Role::DAT, 2}};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPId")) s.share = map->links;
+  s.sample = {"Polyethylene Pipe Inside Diameter",
+              {{{Role::LST, 0}, "PPI Outside Diameter Controlled Pipe Using DR"},
+               {{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "2.375"},
+               {{Role::DAT, 1}, "11"}},
+              2};
+  s.help = {"The hydraulic (inside) diameter of a circular pipe from its outside diameter and its wall "
+            "thickness or, for polyethylene pipe, its dimension ratio; any one of the three is solved from "
+            "the other two.",
+            {"Outside Diameter & Wall Thickness - ID = OD - 2 t. Derived. See Calculation Reference For "
+             "Documentation.",
+             "PPI Outside Diameter Controlled Pipe - ID = OD (1 - 2.12 / DR) or ID = OD - 2.12 t; Plastic Pipe "
+             "Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."}};
   return s;
 }
 

@@ -46,6 +46,25 @@ Screen_Spec Reynolds_Spec() {
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcReynolds")) s.share = map->links;
+  s.sample = {"Reynolds Number Of A 12 Inch Main",
+              {{{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "12"},
+               {{Role::UNIT_LST, 1}, "Cfh"},
+               {{Role::DAT, 1}, "1000000"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "100"},
+               {{Role::UNIT_LST, 3}, "Feet"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::UNIT_LST, 4}, "Fahrenheit"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::UNIT_LST, 100}, "Ft/sec"}},
+              5};
+  s.help = {"The Reynolds number of a gas flow from the flow at base conditions, the inside diameter and "
+            "the gas properties, or the flow or inside diameter that give a Reynolds number; with the gas "
+            "velocity at flowing conditions against the velocity limit and the critical Reynolds number at "
+            "which fully turbulent flow begins for the pipe's roughness.",
+            {"Reynolds Number Calculation - Re = 0.01146 G Pb Q / (mu D Tb); critical Reynolds number "
+             "20.912 (D / R) log10(3.7 D / R); American Gas Association, GEOP Series, Book D-1, 1990."}};
   return s;
 }
 

@@ -64,6 +64,27 @@ Screen_Spec Velocity_Spec() {
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcVelocity")) s.share = map->links;
+  s.sample = {"Velocity In A 4 Inch Line",
+              {{{Role::LST, 0}, "Diameter Based"},
+               {{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "4.026"},
+               {{Role::UNIT_LST, 1}, "Cfh"},
+               {{Role::DAT, 1}, "100000"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "60"},
+               {{Role::UNIT_LST, 3}, "Feet"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::UNIT_LST, 4}, "Fahrenheit"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::UNIT_LST, 5}, "Ft/sec"}},
+              5};
+  s.help = {"The mean gas velocity in a pipe related to the standard flow rate, the inside diameter (or "
+            "flow area), the static pressure and the flowing temperature; any one of diameter, flow rate, "
+            "pressure and velocity is solved from the others. Every calculation also gives the sonic "
+            "velocity and the flow mode, and a solved velocity above the normal velocity limit of the "
+            "preferences shows in red.",
+            {"Velocity Calculation - V = 0.05092958 Q Pb T Zf / (P D^2 Tb Zb); Gas Processors Suppliers "
+             "Association, Engineering Data Book, 1998."}};
   return s;
 }
 

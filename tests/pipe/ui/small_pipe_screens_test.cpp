@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@
 #include "common/units.h"
 #include "pipe/engine/velocity_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
-#include "support/pdf_printing.h"
+#include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -33,13 +32,6 @@ namespace {
 
 std::string Fixture(const char* name) {
   return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
-}
-
-std::string Pdf_Text(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {QString::fromStdString(pdf), "-"});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
 }
 
 class Small_Pipe_Screens : public ::testing::Test {
@@ -322,7 +314,7 @@ TEST_F(Small_Pipe_Screens, ReportsPrintWithTheirReferences) {
     }
     s->Print_Calc();
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
-    const std::string text = Pdf_Text(pdf);
+    const std::string text = test::Pdf_Text(pdf);
     for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }
