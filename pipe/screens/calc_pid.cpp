@@ -25,7 +25,7 @@ Screen_Spec PId_Spec() {
                           {"Outside Diameter & Wall Thickness - Conservative", 3},
                           {"PPI Outside Diameter Controlled Pipe Using DR", 1},
                           {"PPI Outside Diameter Controlled Pipe Using Wall Thickness", 2}},
-              .default_entry = -1,  // a method is the user's choice
+              .default_entry = 0,  // the one Clear selects; a new screen has none (Set_Up)
               .frame = 0,
               .tooltip = "Select A Calculation Method From The List"}};
   s.fields = {
@@ -80,6 +80,11 @@ void CalcPId::Set_Up_Once() {
 
 void CalcPId::Set_Up() {
   Set_Up_Once();
+  // Without last inputs the method is the user's choice.
+  if (!read_file_) {
+    const QSignalBlocker block(LST(0));
+    LST(0)->setCurrentIndex(-1);
+  }
   Connect_Pipe_Buttons();
   Set_Method_Captions();
 }
@@ -147,6 +152,7 @@ void CalcPId::Write_Extra(Calc_Writer& w) {
 
 void CalcPId::Read_Extra(Calc_Reader& r) {
   Set_Up_Once();
+  read_file_ = true;
   std::string text;
   if (Read_Text_Line(r, text)) Select_Saved(LST(0), text);
   if (Read_Text_Line(r, text)) {

@@ -146,6 +146,7 @@ class CalcPId : public Small_Pipe_Screen {
   void Set_Method_Captions();
   void Set_Up_Once();
   bool set_up_ = false;
+  bool read_file_ = false;
 };
 
 class CalcPArea : public Small_Pipe_Screen {

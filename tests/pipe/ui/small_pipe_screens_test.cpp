@@ -228,6 +228,13 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAZeroDivisorIsACalc
   EXPECT_EQ(messenger.Last().text,
             "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
   EXPECT_FALSE(s->Results_Shown);
+
+  // Clear: the customary method, the inside diameter solved for, the unit kept.
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  EXPECT_EQ(s->LST(0)->currentText(), "Outside Diameter & Wall Thickness - Customary");
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  EXPECT_EQ(s->UNIT_LST(0)->currentText(), "Inches");
+  EXPECT_TRUE(s->DAT(1)->text().isEmpty());
 }
 
 TEST_F(Small_Pipe_Screens, FlowAreaTypicalFileOpensAndCalculates) {
