@@ -10,6 +10,7 @@
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/screens/set_prop.h"
 #include "tables/screens/view_prop.h"
+#include "utilities/screens/calc_energy.h"
 #include "utilities/screens/calc_interpolate.h"
 #include "utilities/screens/select_data.h"
 
@@ -55,7 +56,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {30, "CalcMonitor", "mnuV", 4, 2, nullptr},
       {32, "SetPref", "", 0, 0, nullptr},
       {33, "CalcValve", "mnuV", 18, 1, nullptr},
-      {35, "CalcEnergy", "mnuU", 4, 0, nullptr},
+      {35, "CalcEnergy", "mnuU", 4, 0, Create_CalcEnergy, "Energy Conversions...", "Energy Conversions", "eng",
+       {"KX50_ENG", "KX40_ENG"}},
       {37, "CalcRelief", "mnuV", 24, 2, nullptr},
       {38, "CalcRlfSys", "mnuV", 26, 2, nullptr},
       {40, "ViewProp", "", 0, 0, &Create_ViewProp},

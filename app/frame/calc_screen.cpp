@@ -458,6 +458,7 @@ void Calc_Screen::Form_Load() {
   Clear_Tooltips(this);  // those the screen's own set-up gave, unless tooltips are shown
   First_Paint_Pending = true;
   Is_Loading = false;
+  if (spec_.live_result) Clear_Form();
 }
 
 void Calc_Screen::Set_File_Caption() {
@@ -702,6 +703,18 @@ void Calc_Screen::Clear_Form() {
   Results_Cleared();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
+  if (spec_.live_result && !live_running_) {
+    live_running_ = true;
+    try {
+      Run_Calculation(false);
+    } catch (...) {
+      for (const auto& f : spec_.fields)
+        if (f.dat >= 100)
+          if (QLineEdit* e = DAT(f.dat)) e->clear();
+      Results_Shown = false;
+    }
+    live_running_ = false;
+  }
 }
 
 void Calc_Screen::Show_Variant(int list) {

@@ -181,6 +181,8 @@ struct Screen_Spec {
   bool revision_line = true;      // the revision line follows the signature
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
+  // A screen without Calculate: its result follows every edit, quietly (no messages).
+  bool live_result = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
@@ -363,6 +365,7 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* body_ = nullptr;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
+  bool live_running_ = false;
   bool loaded_ = false;
 };
 

@@ -174,6 +174,8 @@ TEST_P(Every_Screen, ReportPrintsWithoutFault) {
   test::Write_Bytes(Folders().Ini_Dir + "setbasecond.ini", Base_Cond_Bytes(base));
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
+  // A converter with only Help and Close prints nothing.
+  if (!s->Command_Button(Command::Print)) GTEST_SKIP() << "no Print command";
   s->Print_Calc();
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   ASSERT_TRUE(std::filesystem::exists(pdf));

@@ -1,0 +1,125 @@
+#include "utilities/screens/calc_energy.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "common/calc_file_io.h"
+#include "common/lists.h"
+#include "common/number_entry.h"
+#include "utilities/engine/energy_calc.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec Energy_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcEnergy");
+  s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
+  s.result_decimals_max = 100;
+  s.live_result = true;
+  s.frames = {{0, "Known Value..."}, {1, "Converted Value..."}};
+  std::vector<std::pair<std::string, int>> fuels;
+  for (const Fuel& f : Fuel_Table()) fuels.emplace_back(std::string(f.name), static_cast<int>(fuels.size()));
+  const std::string unit_tip = "Dimensional Units - Select One From The List";
+  const std::string fuel_tip = "Select An Energy Type From The List";
+  s.fields = {{.dat = 0, .caption = "Quantity...", .lbl = 0, .frame = 0},
+              {.dat = 100, .caption = "Quantity...", .lbl = 1, .frame = 1}};
+  s.lists = {{.index = 0, .caption = "Unit...", .lbl = 10, .default_entry = -1, .frame = 0, .tooltip = unit_tip},
+             {.index = 2, .caption = "Type...", .lbl = 12, .entries = fuels, .default_entry = -1, .frame = 0,
+              .tooltip = fuel_tip},
+             {.index = 1, .caption = "Unit...", .lbl = 11, .default_entry = -1, .frame = 1, .tooltip = unit_tip},
+             {.index = 3, .caption = "Type...", .lbl = 13, .entries = fuels, .default_entry = -1, .frame = 1,
+              .tooltip = fuel_tip}};
+  s.commands = {{17, Command::Help}, {0, Command::Close}};
+  s.sample = {"Propane Liquid As Natural Gas",
+              {{{Role::LST, 2}, "Propane - Liquid"},
+               {{Role::LST, 0}, "Gallons"},
+               {{Role::LST, 3}, "Natural Gas - 1000 Btu/cf"},
+               {{Role::LST, 1}, "Cf"},
+               {{Role::DAT, 0}, "600"}}};
+  s.help = {"The quantity of another fuel or energy form that holds the same heat as a known quantity of "
+            "one: its heat content in Btu divided by the heat content of one unit of the other.",
+            {"Calculation Method - Derived from the heat content of each fuel per unit."}};
+  return s;
+}
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+void Select_Text(QComboBox* list, const std::string& text) {
+  if (!list) return;
+  const int i = list->findText(QString::fromStdString(text), Qt::MatchFixedString);
+  list->setCurrentIndex(i >= 0 ? i : (list->count() > 0 ? 0 : -1));
+}
+
+std::string Text_Of(const QComboBox* list) { return list ? list->currentText().toStdString() : std::string(); }
+
+}  // namespace
+
+CalcEnergy::CalcEnergy() : Calc_Screen(Energy_Spec()) {}
+
+void CalcEnergy::Set_Up() {
+  // The converter shows whole numbers until the user asks for decimals; a file sets its own.
+  if (!read_file_) std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
+  for (int fuel_list : {2, 3})
+    if (QComboBox* fuel = LST(fuel_list))
+      connect(fuel, &QComboBox::currentIndexChanged, this, [this, fuel_list] { Fuel_Picked(fuel_list); });
+}
+
+void CalcEnergy::Fuel_Picked(int fuel_list) {
+  QComboBox* units = LST(fuel_list - 2);
+  const Fuel* fuel = Find_Fuel(Text_Of(LST(fuel_list)));
+  if (!units || !fuel) return;
+  const std::string kept = Text_Of(units);
+  {
+    const QSignalBlocker quiet(units);
+    units->clear();
+    for (const List_Entry& e : Unit_List_Entries(fuel->unit_class)) units->addItem(Q(e.text), e.code);
+    if (fuel->btu_per_chord > 0) units->addItem(QStringLiteral("Chord"));
+  }
+  Select_Text(units, kept);
+  // The first fuel chosen is the converted fuel as well.
+  if (fuel_list == 2)
+    if (QComboBox* other = LST(3); other && other->currentIndex() < 0) Select_Text(other, Text_Of(LST(2)));
+  CK_Calc();
+}
+
+void CalcEnergy::Run_Calculation(bool /*report*/) {
+  Calc_Outcome out;
+  out.Show({Role::DAT, 100}, Convert_Energy(Value_Of(0), Text_Of(LST(2)), Text_Of(LST(0)), Text_Of(LST(3)),
+                                            Text_Of(LST(1)), Decimals_Of(100)));
+  out.status = Calc_Outcome::Status::Done;
+  Show_Outcome(out, false);
+}
+
+void CalcEnergy::Write_Extra(Calc_Writer& file) {
+  file.Line(Normalize_Number_Text(DAT(0)->text().toStdString()));
+  for (int list : {0, 1, 2, 3}) file.Line(Text_Of(LST(list)));
+}
+
+void CalcEnergy::Read_Values(Calc_Reader& file) {
+  read_file_ = true;
+  std::string value, units[2], fuels[2];
+  if (file.Line(value)) DAT(0)->setText(QString::fromStdString(value));
+  for (std::string& u : units) file.Line(u);
+  for (std::string& f : fuels) file.Line(f);
+  for (int k : {0, 1}) {
+    if (!fuels[k].empty()) Select_Text(LST(2 + k), fuels[k]);
+    Fuel_Picked(2 + k);
+    if (!units[k].empty()) Select_Text(LST(k), units[k]);
+  }
+}
+
+void CalcEnergy::Read_Extra(Calc_Reader& file) { Read_Values(file); }
+
+void CalcEnergy::Read_Older(const std::string& signature, Calc_Reader& file) {
+  if (signature != "KX40_ENG") return;
+  std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});  // the version kept none
+  Read_Values(file);
+}
+
+QWidget* Create_CalcEnergy() { return Create_Screen<CalcEnergy>(); }
+
+}  // namespace kx

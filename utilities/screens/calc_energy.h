@@ -1,0 +1,33 @@
+// The Energy Conversions screen: a quantity of one fuel as the quantity of another holding
+// the same heat; the result follows every edit.
+#pragma once
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcEnergy : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcEnergy();
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  // Fills the unit list paired with a fuel list (LST 0 for 2, 1 for 3) with the fuel's units,
+  // keeping the unit shown when the new fuel has it.
+  void Fuel_Picked(int fuel_list);
+  // The known quantity, the units and the fuels, fuels first so that their units exist.
+  void Read_Values(Calc_Reader& file);
+  bool read_file_ = false;
+};
+
+QWidget* Create_CalcEnergy();
+
+}  // namespace kx
