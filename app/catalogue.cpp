@@ -12,6 +12,7 @@
 #include "tables/screens/view_prop.h"
 #include "utilities/screens/calc_energy.h"
 #include "utilities/screens/calc_interpolate.h"
+#include "utilities/screens/calc_units.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -89,7 +90,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
        "xtr", {"KX50_INT"}},
       {66, "CalcQBase", "mnuM", 6, 6, nullptr},
       {67, "CalcPipePerm", "mnuP", 52, 1, nullptr},
-      {68, "CalcUnits", "mnuU", 2, 0, nullptr},
+      {68, "CalcUnits", "mnuU", 2, 0, Create_CalcUnits, "Unit Conversions...", "Unit Conversions", "unt",
+       {"KX50_UNT", "KX40_UNT", "KX20_UNITS"}},
       {69, "CalcPipeVent", "mnuP", 18, 1, nullptr},
       {70, "CalcFlowLimit", "mnuM", 22, 5, nullptr},
       {71, "CalcMeterCal", "mnuM", 32, 0, nullptr},

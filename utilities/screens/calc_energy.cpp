@@ -10,6 +10,7 @@
 #include "common/lists.h"
 #include "common/number_entry.h"
 #include "utilities/engine/energy_calc.h"
+#include "utilities/screens/converter_lists.h"
 
 namespace kx {
 
@@ -46,16 +47,6 @@ Screen_Spec Energy_Spec() {
   return s;
 }
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
-void Select_Text(QComboBox* list, const std::string& text) {
-  if (!list) return;
-  const int i = list->findText(QString::fromStdString(text), Qt::MatchFixedString);
-  list->setCurrentIndex(i >= 0 ? i : (list->count() > 0 ? 0 : -1));
-}
-
-std::string Text_Of(const QComboBox* list) { return list ? list->currentText().toStdString() : std::string(); }
-
 }  // namespace
 
 CalcEnergy::CalcEnergy() : Calc_Screen(Energy_Spec()) {}
@@ -73,12 +64,9 @@ void CalcEnergy::Fuel_Picked(int fuel_list) {
   const Fuel* fuel = Find_Fuel(Text_Of(LST(fuel_list)));
   if (!units || !fuel) return;
   const std::string kept = Text_Of(units);
-  {
-    const QSignalBlocker quiet(units);
-    units->clear();
-    for (const List_Entry& e : Unit_List_Entries(fuel->unit_class)) units->addItem(Q(e.text), e.code);
-    if (fuel->btu_per_chord > 0) units->addItem(QStringLiteral("Chord"));
-  }
+  List_Entries entries = Unit_List_Entries(fuel->unit_class);
+  if (fuel->btu_per_chord > 0) entries.push_back({"Chord", 0});
+  Refill(units, entries);
   Select_Text(units, kept);
   // The first fuel chosen is the converted fuel as well.
   if (fuel_list == 2)

@@ -1,0 +1,83 @@
+// The Unit Conversions screen: the converted list follows the known unit's family, the result
+// follows every edit, and the older last-inputs versions open.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "utilities/screens/calc_units.h"
+
+namespace kx {
+namespace {
+
+class Units_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    // Utilities > Unit Conversions.
+    const Screen_Entry* e = Find_By_Menu("mnuU", 2);
+    ASSERT_TRUE(e && e->create);
+    s = static_cast<Calc_Screen*>(e->create());
+    Show_Child(s);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    if (s) {
+      s->Cancel_Pressed = true;
+      s->close();
+    }
+    QApplication::processEvents();
+  }
+  void Pick(int list, const char* text) {
+    const int i = s->LST(list)->findText(QString::fromLatin1(text));
+    ASSERT_GE(i, 0) << text;
+    s->LST(list)->setCurrentIndex(i);
+  }
+  std::string Result() const { return s->DAT(100)->text().toStdString(); }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  QPointer<Calc_Screen> s;
+};
+
+TEST_F(Units_Screen, TheConvertedUnitsFollowTheFamily) {
+  EXPECT_EQ(Result(), "0");
+  EXPECT_EQ(s->LST(1)->count(), 0);
+  Pick(0, "Feet");
+  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Feet");
+  s->DAT(0)->setFocus();
+  QTest::keyClicks(s->DAT(0), "1");
+  Pick(1, "Meters");
+  EXPECT_EQ(Result(), "0");  // no decimals until the user asks for them
+  // Another length keeps the converted list and its choice; a pressure refills it.
+  Pick(0, "Rods");
+  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Meters");
+  Pick(0, "Psi");
+  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Psi");
+  EXPECT_EQ(Result(), "1");
+  Pick(0, "Acres");
+  Pick(1, "Feet sq");
+  EXPECT_EQ(Result(), "43560");
+  EXPECT_TRUE(messenger.Shown().empty());
+}
+
+TEST_F(Units_Screen, OlderVersionsOpen) {
+  ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx20.unt"));
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "12.5");
+  EXPECT_EQ(Result(), "544500");
+  ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx40.unt"));
+  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Inches");
+  EXPECT_EQ(Result(), "30");
+}
+
+}  // namespace
+}  // namespace kx

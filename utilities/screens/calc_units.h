@@ -1,0 +1,32 @@
+// The Unit Conversions screen: one value from any unit of a family to another unit of the
+// same family; the result follows every edit.
+#pragma once
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcUnits : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcUnits();
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  // Refills the converted units when the known unit's family changed, selecting the same unit.
+  void Known_Unit_Picked();
+  void Read_Units(Calc_Reader& file);
+  std::int32_t family_ = -1;  // the family whose units LST 1 holds
+  bool read_file_ = false;
+};
+
+QWidget* Create_CalcUnits();
+
+}  // namespace kx
