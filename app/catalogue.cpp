@@ -13,6 +13,7 @@
 #include "utilities/screens/calc_energy.h"
 #include "utilities/screens/calc_interpolate.h"
 #include "utilities/screens/calc_units.h"
+#include "utilities/screens/calc_well_flow.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -70,7 +71,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {47, "CalcRegRlf2Cut", "mnuV", 8, 2, nullptr},
       {50, "CalcSonic", "mnugp", 14, 9, nullptr},
       {51, "CalcCompressor", "mnuMisc", 12, 0, nullptr},
-      {52, "CalcWellFlow", "mnuMisc", 14, 0, nullptr},
+      {52, "CalcWellFlow", "mnuMisc", 14, 0, Create_CalcWellFlow, "Well Flow (Top Hole Curve)...", "Well Flow",
+       "wll", {"KX50_WFL"}},
       {53, "CalcTap", "mnuMisc", 22, 1, nullptr},
       {54, "CalcQstd", "mnuM", 4, 6, nullptr},
       {55, "CalcPipeTran", "mnuP", 4, 1, nullptr},

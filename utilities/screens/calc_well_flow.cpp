@@ -1,0 +1,139 @@
+#include "utilities/screens/calc_well_flow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/calc_file_io.h"
+#include "common/lists.h"
+#include "common/units.h"
+#include "utilities/engine/well_flow_calc.h"
+#include "utilities/screens/converter_lists.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec Well_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcWellFlow");
+  s.input_decimals_max = 7;
+  s.result_decimals_max = 7;  // no result fields: the solved value goes back into its field
+  s.frames = {{1, "Operating Data..."}};
+  s.fields = {
+      {.dat = 0, .caption = "Flow Rate:", .calc = 0, .unit_list = "QUS", .frame = 1, .initial = " "},
+      {.dat = 1, .caption = "Shut-In Pressure:", .calc = 1, .unit_list = "PUS", .frame = 1},
+      {.dat = 2, .caption = "Flowing Pressure:", .calc = 2, .units_of = 1, .frame = 1},
+      {.dat = 3, .caption = "Wellhead Elevation:", .lbl = 3, .unit_list = "ZUS", .frame = 1},
+      {.dat = 4, .caption = "Performance Factor:", .calc = 4, .unit_list = "EUS", .frame = 1},
+      {.dat = 5, .caption = "Performance Coefficient:", .calc = 5, .frame = 1},
+      {.dat = 6, .caption = "Equation Exponent:", .calc = 6, .frame = 1},
+      {.dat = 7, .caption = "Number Of Wells:", .lbl = 7, .frame = 1},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {10, Command::Help}};
+  s.solve_for = {0, 1, 2, 4, 5, 6};
+  s.default_solve_for = 0;
+  for (int i = 0; i <= 7; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  s.revision_line = false;
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  const Control_Ref pressure{Role::UNIT_LST, 1};
+  s.report = {"Well Flow Calculation",
+              {{"Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}},
+               {"Shut-In Pressure", {Role::DAT, 1}, pressure},
+               {"Flowing Pressure", {Role::DAT, 2}, pressure},
+               {"Wellhead Elevation", {Role::DAT, 3}, Control_Ref{Role::UNIT_LST, 3}},
+               {"Performance Factor", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}},
+               {"Performance Coefficient", {Role::DAT, 5}},
+               {"Equation Exponent", {Role::DAT, 6}},
+               {"Number Of Wells", {Role::DAT, 7}}},
+              {"Well Calculation - Industrial Press, Gas Engineers Handbook, 1965."}};
+  s.sample = {"Deliverability Of Two Wells",
+              {{{Role::UNIT_LST, 0}, "Mcfd"}, {{Role::UNIT_LST, 1}, "Psi"}, {{Role::UNIT_LST, 3}, "Feet"},
+               {{Role::UNIT_LST, 4}, "Decimal"}, {{Role::DAT, 1}, "1200"}, {{Role::DAT, 2}, "800"},
+               {{Role::DAT, 3}, "0"}, {{Role::DAT, 4}, "1"}, {{Role::DAT, 5}, "0.05"},
+               {{Role::DAT, 6}, "0.85"}, {{Role::DAT, 7}, "2"}},
+              0};
+  s.help = {"The deliverability of a group of identical gas wells by the back-pressure equation written for "
+            "wellhead pressures, Q = N C E (Ps^2 - Pf^2)^n with both pressures absolute; any one of flow, "
+            "performance factor, coefficient, exponent, shut-in or flowing pressure is solved.",
+            {"Well Calculation - Industrial Press, Gas Engineers Handbook, 1965."}};
+  return s;
+}
+
+}  // namespace
+
+CalcWellFlow::CalcWellFlow() : Calc_Screen(Well_Spec()) {}
+
+void CalcWellFlow::Build_Own() {
+  if (built_) return;
+  built_ = true;
+  QComboBox* units = UNIT_LST(1);
+  const QSignalBlocker quiet(units);
+  const int kept = units->currentIndex();
+  for (const List_Entry& e : Unit_List_Entries("PUS_ABS")) units->addItem(QString::fromStdString(e.text), e.code);
+  units->setCurrentIndex(kept);
+}
+
+// Decimals of the eight inputs only: the file's result bound is 7, which means none.
+void CalcWellFlow::Keep_Input_Decimals() {
+  if (Field_Decimals.size() > 8) Field_Decimals.resize(8);
+}
+
+void CalcWellFlow::Set_Up() {
+  Build_Own();
+  Keep_Input_Decimals();
+}
+
+void CalcWellFlow::Set_Patm(int code) {
+  QComboBox* units = UNIT_LST(3);
+  QLabel* label = LBL(3);
+  const std::string kept = held_unit_3_.empty() ? Text_Of(units) : held_unit_3_;
+  const bool held_atm = !held_unit_3_.empty() || label->text().startsWith(QLatin1Char('A'));
+  held_unit_3_.clear();
+  const bool entered = code != 0;
+  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(DAT(3)), static_cast<QWidget*>(units)})
+    w->setEnabled(entered);
+  if (code == 0) return;
+  if (code == 11) {
+    label->setText(QStringLiteral("Atm Pressure:"));
+    Refill(units, Unit_List_Entries("PUS_ABS"));
+    Select_Text(units, held_atm ? kept : Abs_Unit_Label(Text_Of(UNIT_LST(1))));
+  } else {
+    label->setText(QStringLiteral("Wellhead Elevation:"));
+    Refill(units, Unit_List_Entries("ZUS"));
+    Select_Text(units, kept);
+  }
+}
+
+void CalcWellFlow::Run_Calculation(bool report) {
+  const Well_Run run = Run_Well_Flow(Snapshot(report), Screen_Gas_Record.Patm_Method);
+  Report_Atm_Pressure = run.Atm_Pressure;
+  Show_Outcome(run, report);
+}
+
+// After the values: the four units and the quantity solved for.
+void CalcWellFlow::Write_Extra(Calc_Writer& file) {
+  for (int i : {0, 1, 3, 4}) file.Print_Text(Text_Of(UNIT_LST(i)));
+  file.Print_Number(Solve_For_Index, Num_Kind::Integer);
+}
+
+void CalcWellFlow::Read_Extra(Calc_Reader& file) {
+  Build_Own();
+  Keep_Input_Decimals();
+  std::string units[4];
+  for (std::string& u : units) file.Line(u);
+  Select_Text(UNIT_LST(0), units[0]);
+  Select_Text(UNIT_LST(1), units[1]);
+  Select_Text(UNIT_LST(4), units[3]);
+  held_unit_3_ = units[2];  // its list follows the gas block's atmospheric-pressure method
+  Select_Text(UNIT_LST(3), units[2]);
+  std::int16_t solve_for = 0;
+  if (file.Number(solve_for) && solve_for >= 0) Solve_For_Click(solve_for);
+}
+
+QWidget* Create_CalcWellFlow() { return Create_Screen<CalcWellFlow>(); }
+
+}  // namespace kx

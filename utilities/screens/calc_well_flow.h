@@ -1,0 +1,35 @@
+// The Well Flow (Top Hole Curve) screen: deliverability of a group of identical gas wells by
+// the back-pressure equation, any one of six quantities solved.
+#pragma once
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcWellFlow : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcWellFlow();
+  float Report_Atm_Pressure = 0;  // psia, of the last calculation
+  // Field 3 as the atmospheric-pressure method has it: disabled (0), the atmospheric
+  // pressure itself (11) or the wellhead elevation.
+  void Set_Patm(int code) override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+
+ private:
+  // The absolute pressure units follow the gauge ones in the pressure list, once.
+  void Build_Own();
+  void Keep_Input_Decimals();
+  bool built_ = false;
+  std::string held_unit_3_;  // the file's field-3 unit, selected once Set_Patm refilled its list
+};
+
+QWidget* Create_CalcWellFlow();
+
+}  // namespace kx
