@@ -1,24 +1,52 @@
 #include "app/catalogue.h"
 
-#include "gas/screens/calc_tave.h"
-#include "gas/screens/set_base_cond.h"
-#include "pipe/screens/calc_pipe_flow.h"
-#include "tables/screens/set_prop.h"
-
 namespace kx {
 
 namespace {
 Menu_Command_Runner menu_runner;
+
+std::vector<Screen_Entry>& Catalogue_Rows();
+
+std::vector<std::string>& Unknown_Names() {
+  static std::vector<std::string> names;
+  return names;
+}
+std::vector<void (*)()>& Services() {
+  static std::vector<void (*)()> services;
+  return services;
+}
+}  // namespace
+
+const std::vector<Screen_Entry>& Screen_Catalogue() { return Catalogue_Rows(); }
+
+Window_Registration::Window_Registration(std::string_view window_name, Window_Factory create) {
+  bool known = false;
+  for (auto& e : Catalogue_Rows())
+    if (e.window_name == window_name) {
+      e.create = create;
+      known = true;
+    }
+  if (!known) Unknown_Names().emplace_back(window_name);
 }
 
-const std::vector<Screen_Entry>& Screen_Catalogue() {
+Service_Registration::Service_Registration(void (*install)()) { Services().push_back(install); }
+
+void Install_Registered_Services() {
+  for (auto install : Services()) install();
+}
+
+const std::vector<std::string>& Unknown_Window_Registrations() { return Unknown_Names(); }
+
+namespace {
+std::vector<Screen_Entry>& Catalogue_Rows() {
   // One row per form number (two where two windows share a number). The menu command is
   // the one that reopens the window at start-up; windows that are not reopened have none.
-  // {form number, window name, menu array, menu index, share group, factory}
-  static const std::vector<Screen_Entry> catalogue = {
-      {1, "CalcPipeFlow", "mnuP", 2, 1, Create_CalcPipeFlow},
+  // {form number, window name, menu array, menu index, share group, factory (registered by
+  // the window's screens library)}
+  static std::vector<Screen_Entry> catalogue = {
+      {1, "CalcPipeFlow", "mnuP", 2, 1, nullptr},
       {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
-      {3, "SetBaseCond", "", 0, 0, Create_Set_Base_Cond},
+      {3, "SetBaseCond", "", 0, 0, nullptr},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
       {5, "CalcPFactor", "mnuM", 2, 6, nullptr},
       {6, "CalcHoopStress", "mnuP", 34, 1, nullptr},
@@ -52,7 +80,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {40, "ViewProp", "", 0, 0, nullptr},
       {41, "FindValue", "", 0, 0, nullptr},
       {43, "SetPath", "", 0, 0, nullptr},
-      {44, "SetProp", "", 0, 0, &Create_Set_Prop},
+      {44, "SetProp", "", 0, 0, nullptr},
       {45, "SetDecimals", "", 0, 0, nullptr},
       {46, "ShowCopyright", "", 0, 0, nullptr},
       {47, "CalcRegRlf2Cut", "mnuV", 8, 2, nullptr},
@@ -70,7 +98,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {61, "SelectDevice", "", 0, 0, nullptr},
       {61, "SelectMeter", "", 0, 0, nullptr},
       {62, "CalcPAve", "mnugp", 26, 0, nullptr},
-      {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve},
+      {63, "CalcTAve", "mnugp", 28, 0, nullptr},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
       {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
       {66, "CalcQBase", "mnuM", 6, 6, nullptr},
@@ -117,6 +145,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
   };
   return catalogue;
 }
+}  // namespace
 
 const Screen_Entry* Find_By_Form_Number(int form_number) {
   for (const auto& e : Screen_Catalogue())

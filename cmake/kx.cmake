@@ -17,8 +17,50 @@ function(kx_engine area)
   set(KX_ENGINE_LIBS ${KX_ENGINE_LIBS} kx_${area} CACHE INTERNAL "")
 endfunction()
 
+# kx_screens(): kxui_<area> from every <area>/screens/ folder, on kxui_shell. A screens
+# library registers its windows and services from objects that nothing references, so it is
+# always linked whole (WHOLE_ARCHIVE), by every consumer alike. It links the screens libraries
+# of the areas whose screens/ headers its sources include, read from the sources at each
+# configure (an edit of a screen source configures again, so the links follow its includes).
+# Sets KX_SCREEN_AREAS.
+function(kx_screens)
+  file(GLOB dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/*/screens)
+  set(areas "")
+  foreach(dir ${dirs})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
+      get_filename_component(area ${dir} DIRECTORY)
+      file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+      if(srcs)
+        list(APPEND areas ${area})
+        set(srcs_${area} ${srcs})
+      endif()
+    endif()
+  endforeach()
+  foreach(area ${areas})
+    add_library(kxui_${area} STATIC ${srcs_${area}})
+    target_link_libraries(kxui_${area} PUBLIC kxui_shell)
+    set(uses "")
+    foreach(src ${srcs_${area}})
+      set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+      file(STRINGS ${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z0-9_]+/screens/")
+      foreach(line ${includes})
+        string(REGEX REPLACE "^[^\"]*\"([A-Za-z0-9_]+)/screens/.*$" "\\1" used "${line}")
+        if(NOT used STREQUAL area AND used IN_LIST areas AND NOT used IN_LIST uses)
+          list(APPEND uses ${used})
+        endif()
+      endforeach()
+    endforeach()
+    foreach(used ${uses})
+      target_link_libraries(kxui_${area} PUBLIC $<LINK_LIBRARY:WHOLE_ARCHIVE,kxui_${used}>)
+    endforeach()
+  endforeach()
+  set(KX_SCREEN_AREAS ${areas} PARENT_SCOPE)
+endfunction()
+
 # kx_tests(area): tests/<area>/*.cpp become test_<area> (engine tests, no Qt, linked to
-# kx_<area> when that exists); tests/<area>/ui/*.cpp become uitest_<area> (offscreen Qt).
+# kx_<area> when that exists); tests/<area>/ui/*.cpp become uitest_<area> (offscreen Qt),
+# linked to the area's screens library where the area has one, else to every screens library.
 function(kx_tests area)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   if(srcs)
@@ -35,6 +77,11 @@ function(kx_tests area)
   file(GLOB_RECURSE uisrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/ui/*.cpp)
   if(uisrcs)
     add_executable(uitest_${area} ${uisrcs})
+    if(TARGET kxui_${area})
+      target_link_libraries(uitest_${area} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,kxui_${area}>)
+    else()
+      target_link_libraries(uitest_${area} PRIVATE kxui)
+    endif()
     target_link_libraries(uitest_${area} PRIVATE kx_uitestsupport)
     target_compile_definitions(uitest_${area} PRIVATE KX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${area}")
     gtest_discover_tests(uitest_${area} DISCOVERY_TIMEOUT 60

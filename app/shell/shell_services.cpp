@@ -16,8 +16,6 @@
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
-#include "gas/screens/set_base_cond.h"
-#include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
 #include "tables/engine/prop_tables.h"
@@ -38,8 +36,7 @@ void Read_Locale_Symbols() {
 
 void Install_Area_Services() {
   Install_Decimals_Dialog();
-  Install_Base_Cond_Dialog();
-  Install_Table_File_Chooser();
+  Install_Registered_Services();
 }
 
 std::string Decimal_Symbol_Text() { return Decimal_Symbol(); }

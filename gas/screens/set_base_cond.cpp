@@ -1,5 +1,6 @@
 #include "gas/screens/set_base_cond.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gas_units.h"
+#include "report/engine/report.h"
 
 namespace kx {
 
@@ -424,6 +426,31 @@ void Show_Base_Cond(std::int16_t convert, const Gas_Record& record) {
   form.Load_Record(convert, record);
   // Only Apply leaves the flag at 0; a dialog closed any other way counts as cancelled.
   if (Run_Modal(form) != QDialog::Accepted) Dialog_Flag() = -1;
+}
+
+std::optional<Gas_Block_Texts> Open_Base_Cond_Texts() {
+  // The base-conditions dialog counts as open when its registry slot says so or it is shown.
+  const Set_Base_Cond_Form* form = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if ((form = dynamic_cast<const Set_Base_Cond_Form*>(w))) break;
+  if (!form || (Slot_Of(3).Open == 0 && !form->isVisible())) return std::nullopt;
+  auto entry = [form](int dat, int unit) {
+    QString text = form->DAT[dat]->text();
+    if (unit >= 0 && form->UNIT_LST[unit]) text += " " + form->UNIT_LST[unit]->currentText();
+    return text.toStdString();
+  };
+  Gas_Block_Texts t;
+  t.Base_Pressure = entry(0, 0);
+  t.Base_Temperature = entry(1, 1);
+  t.Viscosity = entry(2, 2);
+  const bool real_gas = form->CK[3] && form->CK[3]->isChecked();
+  t.Specific_Gravity = (form->DAT[3]->text() + (real_gas ? "   ** Real Gas Value" : "")).toStdString();
+  t.Specific_Heat_Ratio = entry(4, -1);
+  t.Heating_Value = entry(5, 5);
+  t.Gas_File = form->LST[0]->currentText().toStdString();
+  QVariant code = form->LST[1]->currentData();
+  t.Atm_Method = Get_Patm_Method_Name(code.isValid() ? code.toInt() : -1);
+  return t;
 }
 
 void Install_Base_Cond_Dialog() {
