@@ -359,7 +359,7 @@ void Calc_Screen::Form_Load() {
 
 void Calc_Screen::Set_File_Caption() {
   setWindowTitle(QString::fromStdString(spec_.title + " - ") +
-                 QString::fromStdString(Calc_File_Path).toLower() + QStringLiteral("..."));
+                 QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
 }
 
 void Calc_Screen::Run_Command(Command c) {

@@ -387,7 +387,7 @@ void Set_Base_Cond_Form::Set_Caption() {
   if (copy_path_.empty()) {
     setWindowTitle("Base Conditions...");
   } else {
-    setWindowTitle("Base Conditions - " + QString::fromStdString(copy_path_).toLower() + "...");
+    setWindowTitle("Base Conditions - " + QString::fromStdString(copy_path_) + "...");
   }
 }
 

@@ -260,7 +260,7 @@ TEST_F(BaseCondDialog, OpenAndSaveCopies) {
   EXPECT_EQ(f.DAT[0]->text(), "14.650");
   EXPECT_EQ(f.UNIT_LST[1]->currentText(), "Celsius");
   EXPECT_EQ(Get_List_Data(f.LST[1]), 3);
-  EXPECT_EQ(f.windowTitle().toStdString(), "Base Conditions - " + QString::fromStdString(good_copy).toLower().toStdString() + "...");
+  EXPECT_EQ(f.windowTitle().toStdString(), "Base Conditions - " + good_copy + "...");
   // Save writes the copy only.
   dialogs_.Answer(choose(saved_copy));
   f.CMD[3]->click();
