@@ -1,6 +1,8 @@
 // The preferences window, the folder dialog, the Applications menu with its dialogs, the
 // support mail and the literature reference texts.
+#include <QAbstractProxyModel>
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
+#include <set>
 
 #include "app/shell/app_menu.h"
 #include "app/shell/literature_refs.h"
@@ -284,6 +288,51 @@ TEST_F(ShellDialogs, CalculatorAndThePathPickerOfTheAddDialog) {
   dialogs.Reject();  // a cancelled pick leaves the path
   add.findChild<QPushButton*>("CMD_2")->click();
   EXPECT_EQ(add.DAT(1)->text().toStdString(), tool);
+}
+
+// Each filter of the path picker offers its files: executables by their permission, web
+// pages by either extension, documents, and everything.
+TEST_F(ShellDialogs, ThePathPickerOffersExecutablesByPermissionAndWebPagesByEitherExtension) {
+  const std::string folder = root.Path() + "tools/";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"run", "tool.pdf", "page.htm", "page.html", "notes.txt"})
+    Write_Bytes(folder + name, "x");
+  std::filesystem::permissions(folder + "run", std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  const std::vector<std::pair<QString, std::set<std::string>>> cases = {
+      {"Executable Files (*)", {"run"}},
+      {"Portable Document Files (*.pdf)", {"tool.pdf"}},
+      {"Web Pages (*.htm *.html)", {"page.htm", "page.html"}},
+      {"All Files (*)", {"run", "tool.pdf", "page.htm", "page.html", "notes.txt"}},
+  };
+  App_Add add;
+  dialogs.Answer([&](QDialog& d) {
+    auto& picker = dynamic_cast<QFileDialog&>(d);
+    picker.setDirectory(QString::fromStdString(folder));
+    auto* shown = picker.proxyModel();
+    auto* files = qobject_cast<QFileSystemModel*>(shown ? shown->sourceModel() : nullptr);
+    if (!files) {
+      ADD_FAILURE() << "the picker has no file model";
+      return int(QDialog::Rejected);
+    }
+    const QModelIndex source_root = files->index(QString::fromStdString(folder));
+    for (const auto& [filter, expected] : cases) {
+      picker.selectNameFilter(filter);
+      emit picker.filterSelected(filter);  // as the filter box does when the user picks
+      // The file model reads the folder in the background.
+      auto names = [&] {
+        std::set<std::string> listed;
+        const QModelIndex root = shown->mapFromSource(source_root);
+        for (int i = 0; i < shown->rowCount(root); ++i)
+          listed.insert(shown->index(i, 0, root).data().toString().toStdString());
+        return listed;
+      };
+      EXPECT_TRUE(QTest::qWaitFor([&] { return names() == expected; }, 5000)) << filter.toStdString();
+      EXPECT_EQ(names(), expected) << filter.toStdString();
+    }
+    return int(QDialog::Rejected);
+  });
+  add.findChild<QPushButton*>("CMD_2")->click();
 }
 
 TEST_F(ShellDialogs, SupportMailGoesToTheMailProgramWithItsAttachment) {
