@@ -217,7 +217,7 @@ bool Set_Base_Cond_Form::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Set_Base_Cond_Form::Set_Field(int index, double value) {
-  DAT[index]->setText(QString::fromStdString(Format_Value(value, decimals_[index])));
+  DAT[index]->setText(QString::fromStdString(Format_Value_Showing_Small(value, decimals_[index])));
 }
 
 void Set_Base_Cond_Form::Apply_Data(const Base_Cond_Data& d, bool with_heating_value) {
