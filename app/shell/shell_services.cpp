@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/app_context.h"
 #include "app/base/recycle.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
@@ -80,7 +81,7 @@ void Reopen_Form(int form_number) { Open_Form_By_Number(form_number); }
 
 void Place_Shell_Form(QWidget* window, int form_number, int read_flag) {
   if (form_number == 46)
-    Center_Form(window, form_number, 0.5f, 0.5f, nullptr);
+    Center_Form(window, form_number, 0.5f, 0.5f, Main_Window_Widget());
   else
     Place_Form(window, form_number, 0.5f, 0.5f, read_flag);
 }

@@ -15,7 +15,11 @@
 #include <filesystem>
 #include <set>
 
+#include "app/base/app_context.h"
+#include "app/shell/about.h"
 #include "app/shell/app_menu.h"
+#include "gas/screens/set_base_cond.h"
+#include "report/qt/set_print.h"
 #include "app/shell/literature_refs.h"
 #include "app/shell/main_window.h"
 #include "app/shell/set_path.h"
@@ -387,6 +391,45 @@ TEST(ShellLiteratureRefs, CodesGiveTheirCitations) {
   EXPECT_EQ(Relief_Eq_Ref(1), "American Petroleum Institute, API-520.");
   EXPECT_THROW(Relief_Eq_Ref(3), std::out_of_range);
   Prop_Tables().relief = saved;
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The start-up notice, the base-conditions and the print settings dialogs appear centred on
+// the main window at the size their layout gives them (a revision text set after the notice
+// was built included).
+TEST_F(ShellDialogs, DialogsAppearCentredOnTheMainWindow) {
+  QWidget main;
+  main.setGeometry(200, 150, 1000, 700);
+  main.show();
+  Set_Main_Window(&main, nullptr);
+  auto centred = [&](QDialog& dialog) {
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << dialog.objectName().toStdString() << " off by "
+                                           << offset.x() << ", " << offset.y();
+    EXPECT_EQ(dialog.size(), dialog.sizeHint().expandedTo(dialog.minimumSizeHint())) << dialog.objectName().toStdString();
+    dialog.hide();
+  };
+  {
+    Show_Copyright notice;
+    notice.Set_Revision("Revision 5.0.0 - a revision text much wider than the notice was built for");
+    centred(notice);
+  }
+  {
+    Set_Base_Cond_Form base_cond;
+    centred(base_cond);
+  }
+  {
+    SetPrint print;
+    centred(print);
+  }
+  Set_Main_Window(nullptr, nullptr);
 }
 
 }  // namespace
