@@ -1,7 +1,9 @@
 // Compressibility by each method on a pipeline gas at 1000 psia and 60 F, through its
-// gas-property file as the screens call it, and the AGA 10 speed of sound.
+// gas-property file as the screens call it, the AGA 10 speed of sound and properties, and the
+// detail method's cost for a new composition.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -71,7 +73,21 @@ void BM_Calc_AGA10(benchmark::State& state) {
     benchmark::DoNotOptimize(w);
   }
 }
-BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calc_AGA10)->Unit(benchmark::kMicrosecond);
+
+// Every property and the Joule-Thomson coefficient, as the thermodynamic-properties screen
+// asks for them.
+void BM_Calc_Therm_Props(benchmark::State& state) {
+  kx::Gas_Record rec;
+  rec.Gas_Prop_File_Name = Gas_File();
+  for (auto _ : state) {
+    float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+    std::string props, summary;
+    float r = kx::Calc_Therm_Props(1, 99, 1000, 519.67f, 0.87f, 1, 3.3f, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_Calc_Therm_Props)->Unit(benchmark::kMicrosecond);
 
 // The density solve alone, for comparison with the whole call.
 void BM_AGA8_Density(benchmark::State& state) {
@@ -88,5 +104,47 @@ void BM_AGA8_Density(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AGA8_Density);
+
+
+// Z by the detail method for the same composition each time (its mixture kept from the first
+// call) and for a new composition each time (the mixture built anew): building a mixture
+// should cost no more than the Z itself.
+std::array<float, 24> Amarillo_Composition() {
+  std::array<float, 24> c{};
+  c[kx::EC_Methane] = 90.6724f;
+  c[kx::EC_Nitrogen] = 3.1284f;
+  c[kx::EC_CO2] = 0.4676f;
+  c[kx::EC_Ethane] = 4.5279f;
+  c[kx::EC_Propane] = 0.828f;
+  c[kx::EC_IButane] = 0.1037f;
+  c[kx::EC_NButane] = 0.1563f;
+  c[kx::EC_IPentane] = 0.0321f;
+  c[kx::EC_NPentane] = 0.0443f;
+  c[kx::EC_Hexane] = 0.0393f;
+  return c;
+}
+
+void BM_AGA8_Z_Cached_Composition(benchmark::State& state) {
+  auto c = Amarillo_Composition();
+  for (auto _ : state) {
+    float density = 0;
+    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1));
+  }
+}
+BENCHMARK(BM_AGA8_Z_Cached_Composition);
+
+void BM_AGA8_Z_New_Composition(benchmark::State& state) {
+  auto c = Amarillo_Composition();
+  const float methane = c[kx::EC_Methane];
+  int step = 0;
+  for (auto _ : state) {
+    // A thousand compositions in turn, far more than the mixtures kept.
+    c[kx::EC_Methane] = methane + 1E-04f * static_cast<float>(step);
+    step = (step + 1) % 1000;
+    float density = 0;
+    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1));
+  }
+}
+BENCHMARK(BM_AGA8_Z_New_Composition);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "common/engineering.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
+#include "devices/engine/capacity_search.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -38,6 +39,8 @@ void Read_Locale_Symbols() {
 void Install_Area_Services() {
   Install_Decimals_Dialog();
   Install_Registered_Services();
+  // Capacity searches can take a moment: they show the hourglass through the shell's pointer.
+  Set_Capacity_Busy_Callback([](int code) { Set_Pointer(code); });
 }
 
 std::string Decimal_Symbol_Text() { return Decimal_Symbol(); }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/calc_file_io.h"
+#include "common/engineering.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
@@ -23,18 +24,6 @@ constexpr double R = 8.31451;
 const std::string CRLF = "\r\n";
 
 double Coth(double x) { return std::cosh(x) / std::sinh(x); }
-
-template <typename F>
-double Integrate(double rho, F f) {
-  constexpr int N = 10000;
-  double h = rho / N;
-  double sum = 0, r = 0;
-  for (int k = 1; k <= N - 1; ++k) {
-    r += h;
-    sum += f(r);
-  }
-  return (f(1E-07) + f(rho) + 2 * sum) * h / 2;
-}
 
 std::string With_Symbol(std::string s) {
   const std::string& sym = Decimal_Symbol();
@@ -180,7 +169,7 @@ bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_
 
 double Calc_AGA10_Enthalpy(const AGA10_State& s, std::string& text) {
   double H0 = 4.184 * Calc_Ideal_Gas_H(s.Mix->x, s.T);
-  double I = Integrate(s.Density, [&](double r) { return Calc_AGA8_At_Density(*s.Mix, s.Terms, r).dZ_dT / r; });
+  double I = Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density).dZ_dT;
   double H = H0 + R * s.T * (s.Z - 1 - s.T * I);
   H0 = H0 / s.M * 1000;
   H = H / s.M * 1000;
@@ -194,11 +183,12 @@ double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text) {
   if (s.Mix->G < 0) return -3;
   double S0 = 4.184 * Calc_Ideal_Gas_S(s.Mix->x, s.T);
   double Smix = 1000 * Calc_Mixing_Entropy(s.Mix->x);
-  double I = Integrate(s.Density, [&](double r) {
-    AGA8_Density_Values v = Calc_AGA8_At_Density(*s.Mix, s.Terms, r);
-    return (s.T * v.dZ_dT + v.Z - 1) / r;
-  });
-  double S = S0 + Smix - R * (std::log(s.P / (0.101325 * s.Z)) + I);
+  AGA8_Density_Integrals In = Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density);
+  double I = s.T * In.dZ_dT + In.Z;
+  // The entropy grows without bound as the pressure falls to 0: no number can stand for it.
+  double ratio = s.P / (0.101325 * s.Z);
+  if (!(ratio > 0)) throw Engineering_Fault("entropy of a gas at a pressure of zero");
+  double S = S0 + Smix - R * (std::log(ratio) + I);
   S0 = S0 / s.M * 1000;
   Smix = Smix / s.M * 1000;
   S = S / s.M * 1000;
@@ -212,10 +202,8 @@ namespace {
 // Cv in J/(mol K) and Cp0 in J/(mol K).
 double Molar_Cv(const AGA10_State& s, double& cp0) {
   cp0 = Calc_Ideal_Gas_Cp(s.T, s.Mix->x);
-  double I = Integrate(s.Density, [&](double r) {
-    AGA8_Density_Values v = Calc_AGA8_At_Density(*s.Mix, s.Terms, r);
-    return (s.T * v.d2Z_dT2 + 2 * v.dZ_dT) / r;
-  });
+  AGA8_Density_Integrals In = Calc_AGA8_Density_Integrals(*s.Mix, s.Terms, s.Density);
+  double I = s.T * In.d2Z_dT2 + 2 * In.dZ_dT;
   return cp0 - R * (1 + s.T * I);
 }
 }  // namespace
@@ -283,8 +271,13 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
   double M = mix.M;
   double cp0 = 0;
   double Cv = Molar_Cv(s, cp0);
+  // In a dense state beyond the gas region the equation can give a negative Cv or a pressure
+  // that falls as the density rises; no sound speed exists there.
+  if (!(Cv > 0) || !(z + rho * dZdRho > 0))
+    throw Engineering_Fault("speed of sound: the equation of state gives no physical gas at this state");
   double Cp = R * std::pow(z + T * dZdT, 2) / (z + rho * dZdRho) + Cv;
   double W = 1000 * std::sqrt((Cp / Cv) * 0.00831451 * T / M * (z + rho * dZdRho));
+  if (!std::isfinite(W)) throw Engineering_Fault("speed of sound of this gas");
   double kappa = W * W * M / (1E+06 * z * 0.00831451 * T);
   detail_text = "Molar Density = " + Detail_Value(rho) + " moles/dm^3" + CRLF + "Molar Mass = " + Detail_Value(M) +
                 " kg/kg-mol" + CRLF + "Compressibility Factor = " + Detail_Value(z) + CRLF + CRLF +
@@ -324,6 +317,7 @@ float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, floa
   float result = 0;
   std::string text;
   auto step = [&](double value, float& out) {
+    if (!std::isfinite(value)) throw Engineering_Fault("thermodynamic properties of this gas");
     if (value < 0) {
       result = static_cast<float>(value);
       return false;
@@ -339,7 +333,17 @@ float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, floa
   if ((selector == 99 || selector == 4) && !step(Calc_AGA10_Cp(s, Cv, text), Cp)) return result;
 
   float dZdT_P = static_cast<float>(Calc_AGA8_dZ_dT_P(*s.Mix, s.Terms, Pm, s.Density, Z));
-  JT = static_cast<float>(1000 * 0.00831451 * double(Tk) * Tk * dZdT_P / (double(Pm) * s.M * Cp));
+  double jt;
+  if (Pm != 0) {
+    jt = 1000 * 0.00831451 * double(Tk) * Tk * dZdT_P / (double(Pm) * s.M * Cp);
+  } else {
+    // dZ/dT at constant pressure vanishes with the pressure; its ratio to the pressure tends
+    // to (T Z dB/dT - B) / (R T^2 Z), which gives the zero-pressure coefficient.
+    double zt = static_cast<double>(Tk) * Z * s.Terms.dB_dT - s.Terms.B;
+    jt = 1000 * zt / (static_cast<double>(Z) * s.M * Cp);
+  }
+  if (!std::isfinite(jt)) throw Engineering_Fault("Joule-Thomson coefficient of this gas");
+  JT = static_cast<float>(jt);
   summary_text += "Molar Density = " + Detail_Value(s.Density) + " moles/dm^3" + CRLF;
   summary_text += "Molecular Weight = " + Detail_Value(s.M) + CRLF;
   summary_text += "Density At Conditons = " + Detail_Value(density) + " Lbm/cf" + CRLF;

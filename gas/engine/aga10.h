@@ -32,8 +32,8 @@ struct AGA10_State {
 // the density cannot be solved.
 bool Make_AGA10_State(const AGA8_Fractions& x, float P, float T, float Z, AGA10_State& state);
 
-// The density integrals: trapezoidal rule with 10,000 equal steps from 1E-07 kmol/m3 to the
-// state's density.
+// The real-gas departures, from the density integrals of the equation of state (taken in
+// closed form, Calc_AGA8_Density_Integrals).
 double Calc_AGA10_Enthalpy(const AGA10_State& s, std::string& text);  // J/kg
 double Calc_AGA10_Entropy(const AGA10_State& s, std::string& text);   // J/(kg K), or -2 / -3
 double Calc_AGA10_Cv(const AGA10_State& s, std::string& text);        // kJ/(kg K)
@@ -46,13 +46,16 @@ std::string Detail_Value(float value);
 
 // Speed of sound (ft/s) at a state in psia and degrees Rankine for the gas of the record's
 // gas-property file; Z receives the compressibility by the record's method. -3.281 (-1 m/s)
-// when refused or failed, 0 when the method gives no value.
+// when refused or failed, 0 when the method gives no value. A state where the equation gives
+// no physical gas (Cv or dP/drho not positive) throws Engineering_Fault.
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
                   std::string& detail_text);
 
 // Enthalpy (J/kg), entropy (J/(kg K)), Cv and Cp (kJ/(kg K)) and the Joule-Thomson
 // coefficient (K/MPa) at a state in psia and degrees Rankine with the caller's Z. Selector
-// 99 all, 1 enthalpy, 2 entropy, 3 Cv, 4 Cv and Cp. Method 1 only.
+// 99 all, 1 enthalpy, 2 entropy, 3 Cv, 4 Cv and Cp. Method 1 only. At 0 psia H, Cv, Cp and
+// the coefficient take their ideal-gas limits; the entropy there, or any property without a
+// finite value, throws Engineering_Fault.
 float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, float T, float Z, float base_Z,
                        float density, float atmospheric_pressure, const Gas_Record& record, float& H, float& S,
                        float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text);

@@ -1,6 +1,8 @@
 #include "gas/engine/aga8_detail.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 
 #include "common/messenger.h"
@@ -52,6 +54,69 @@ const Half_Powers& Halves() {
   return h;
 }
 
+// The terms of B that need no quadrupole, high-temperature, dipole or association
+// parameter: the only ones a pair of plain hydrocarbons (and most other pairs) has.
+constexpr int Plain_Terms[] = {1, 2, 3, 4, 5, 6, 14, 15, 17, 18};
+
+// What depends on the components alone, worked out once: the powers of the component and
+// pair parameters that every mixture sums with its own fractions. Each factor is kept as it
+// was computed per mixture, so the sums come out the same to the last bit.
+struct Pair_Terms {
+  bool Has_U = false, Has_K = false, Has_G = false;
+  bool Plain = true;            // every term but the plain ones is zero
+  double U5 = 0, EE25 = 0;      // U_ij^5 - 1, (E_i E_j)^2.5
+  double K5 = 0, KK25 = 0;      // K_ij^5 - 1, (K_i K_j)^2.5
+  double Gstar1 = 0, Gsum = 0;  // G*_ij - 1, G_i + G_j
+  double KK15 = 0;              // (K_i K_j)^1.5
+  double Eu[19] = {};           // E_ij^u(n), n = 1..18
+  double Bs[19] = {};           // the G, Q, F, S and W factors of term n
+};
+
+struct Pair_Tables {
+  double E25[22] = {}, K25[22] = {};
+  Pair_Terms Pair[22][22];
+  Pair_Tables() {
+    const auto& bin = Binaries();
+    const auto* cp = AGA8_Component_Params;
+    for (int i = 1; i <= N_Comp; ++i) {
+      E25[i] = std::pow(cp[i].E, 2.5);
+      K25[i] = std::pow(cp[i].K, 2.5);
+      for (int j = i; j <= N_Comp; ++j) {
+        Pair_Terms& p = Pair[i][j];
+        p.Has_U = bin.U[i][j] != 1.0;
+        p.Has_K = bin.K[i][j] != 1.0;
+        p.Has_G = bin.Gstar[i][j] != 1.0;
+        p.U5 = std::pow(bin.U[i][j], 5) - 1;
+        p.EE25 = std::pow(cp[i].E * cp[j].E, 2.5);
+        p.K5 = std::pow(bin.K[i][j], 5) - 1;
+        p.KK25 = std::pow(cp[i].K * cp[j].K, 2.5);
+        p.Gstar1 = bin.Gstar[i][j] - 1;
+        p.Gsum = cp[i].G + cp[j].G;
+        p.KK15 = std::pow(cp[i].K * cp[j].K, 1.5);
+        double Eij = bin.Estar[i][j] * std::sqrt(cp[i].E * cp[j].E);
+        double Gij = bin.Gstar[i][j] * (cp[i].G + cp[j].G) / 2;
+        for (int n = 1; n <= 18; ++n) {
+          const auto& t = AGA8_Term_Constants[n];
+          double bs = 1;
+          if (t.g) bs *= Gij;
+          if (t.q) bs *= cp[i].Q * cp[j].Q;
+          if (t.f) bs *= std::sqrt(cp[i].F * cp[j].F);
+          if (t.s) bs *= cp[i].S * cp[j].S;
+          if (t.w) bs *= cp[i].W * cp[j].W;
+          p.Eu[n] = std::pow(Eij, t.u);
+          p.Bs[n] = bs;
+          if (bs != 0 && std::find(std::begin(Plain_Terms), std::end(Plain_Terms), n) == std::end(Plain_Terms))
+            p.Plain = false;
+        }
+      }
+    }
+  }
+};
+const Pair_Tables& Pairs() {
+  static const Pair_Tables t;
+  return t;
+}
+
 // p[k - Pow_Low] = T^(-k/2)
 void Fill_Half_Powers(double T, double* p) {
   double s = 1.0 / std::sqrt(T), r = std::sqrt(T);
@@ -79,24 +144,30 @@ struct Density_Parts {
 }  // namespace
 
 AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
-  const auto& bin = Binaries();
+  const auto& pt = Pairs();
   const auto* cp = AGA8_Component_Params;
   AGA8_Mixture m;
   m.x = x;
+  int present[N_Comp];
+  int count = 0;
+  for (int i = 1; i <= N_Comp; ++i)
+    if (x[i] != 0) present[count++] = i;
+
   double u1 = 0, k1 = 0, u2 = 0, k2 = 0;
-  for (int i = 1; i <= N_Comp; ++i) {
-    if (x[i] == 0) continue;
+  for (int a = 0; a < count; ++a) {
+    int i = present[a];
     m.M += x[i] * cp[i].M;
-    u1 += x[i] * std::pow(cp[i].E, 2.5);
-    k1 += x[i] * std::pow(cp[i].K, 2.5);
+    u1 += x[i] * pt.E25[i];
+    k1 += x[i] * pt.K25[i];
     m.G += x[i] * cp[i].G;
     m.Q += x[i] * cp[i].Q;
-    for (int j = i + 1; j <= N_Comp; ++j) {
-      if (x[j] == 0) continue;
+    for (int b = a + 1; b < count; ++b) {
+      int j = present[b];
+      const Pair_Terms& p = pt.Pair[i][j];
       double xij = x[i] * x[j];
-      if (bin.U[i][j] != 1.0) u2 += xij * (std::pow(bin.U[i][j], 5) - 1) * std::pow(cp[i].E * cp[j].E, 2.5);
-      if (bin.K[i][j] != 1.0) k2 += xij * (std::pow(bin.K[i][j], 5) - 1) * std::pow(cp[i].K * cp[j].K, 2.5);
-      if (bin.Gstar[i][j] != 1.0) m.G += xij * (bin.Gstar[i][j] - 1) * (cp[i].G + cp[j].G);
+      if (p.Has_U) u2 += xij * p.U5 * p.EE25;
+      if (p.Has_K) k2 += xij * p.K5 * p.KK25;
+      if (p.Has_G) m.G += xij * p.Gstar1 * p.Gsum;
     }
   }
   double u5 = u1 * u1 + 2 * u2;
@@ -105,39 +176,41 @@ AGA8_Mixture Make_AGA8_Mixture(const AGA8_Fractions& x) {
   m.K3 = k5 > 0 ? std::pow(k5, 0.6) : 0.0;
   m.F = x[8] * x[8];
 
-  // Second virial coefficient: the composition sums of each of the 18 terms.
-  for (int n = 1; n <= 18; ++n) {
-    const auto& t = AGA8_Term_Constants[n];
-    double sum = 0;
-    for (int i = 1; i <= N_Comp; ++i) {
-      if (x[i] == 0) continue;
-      for (int j = i; j <= N_Comp; ++j) {
-        if (x[j] == 0) continue;
-        double Eij = bin.Estar[i][j] * std::sqrt(cp[i].E * cp[j].E);
-        double Gij = bin.Gstar[i][j] * (cp[i].G + cp[j].G) / 2;
-        double bs = 1;
-        if (t.g) bs *= Gij;
-        if (t.q) bs *= cp[i].Q * cp[j].Q;
-        if (t.f) bs *= std::sqrt(cp[i].F * cp[j].F);
-        if (t.s) bs *= cp[i].S * cp[j].S;
-        if (t.w) bs *= cp[i].W * cp[j].W;
-        if (bs == 0) continue;
-        double w = i == j ? 1.0 : 2.0;
-        sum += w * x[i] * x[j] * std::pow(Eij, t.u) * std::pow(cp[i].K * cp[j].K, 1.5) * bs;
+  // Second virial coefficient: the composition sums of each of the 18 terms, pair by pair in
+  // the order i <= j. A pair term that vanishes adds an exact zero.
+  double sum[19] = {};
+  for (int a = 0; a < count; ++a) {
+    int i = present[a];
+    for (int b = a; b < count; ++b) {
+      int j = present[b];
+      const Pair_Terms& p = pt.Pair[i][j];
+      double w = (i == j ? 1.0 : 2.0) * x[i] * x[j];
+      if (p.Plain) {
+        for (int n : Plain_Terms) sum[n] += w * p.Eu[n] * p.KK15 * p.Bs[n];
+      } else {
+        for (int n = 1; n <= 18; ++n) sum[n] += w * p.Eu[n] * p.KK15 * p.Bs[n];
       }
     }
-    m.Bs[n] = sum;
   }
+  for (int n = 1; n <= 18; ++n) m.Bs[n] = sum[n];
 
   m.Energy_Ok = m.U > 0;
   if (m.Energy_Ok) {
+    const auto& h = Halves();
+    double Uu[Pow_High - Pow_Low + 1];
+    bool have[Pow_High - Pow_Low + 1] = {};
     for (int n = 13; n <= 58; ++n) {
       const auto& t = AGA8_Term_Constants[n];
       double c = t.a;
       if (t.g) c *= m.G;
       if (t.q) c *= m.Q * m.Q;
       if (t.f) c *= m.F;
-      m.Cs[n] = c * std::pow(m.U, t.u);
+      int k = h.k[n] - Pow_Low;
+      if (!have[k]) {
+        Uu[k] = std::pow(m.U, t.u);
+        have[k] = true;
+      }
+      m.Cs[n] = c * Uu[k];
     }
   }
   return m;
@@ -211,6 +284,26 @@ AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Tem
   v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - zt;
   v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + ztt;
   return v;
+}
+
+AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  double Dr = mix.K3 * d;
+  Density_Parts dp(Dr);
+  // The integral of a term's shape (b - c k Dr^k) Dr^(b-1) exp(-c Dr^k) over Dr is
+  // Dr^b exp(-c Dr^k); the virial and the Dr S1 parts are linear in the density.
+  double a = 0, at = 0, att = 0;
+  for (int n = 13; n <= 58; ++n) {
+    const auto& t = AGA8_Term_Constants[n];
+    double e = dp.pw[t.b] * dp.E(t);
+    a += tt.C[n] * e;
+    at += tt.CU[n] * e;
+    att += tt.CUU[n] * e;
+  }
+  AGA8_Density_Integrals I;
+  I.Z = tt.B * d - Dr * tt.S1 + a;
+  I.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - at;
+  I.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + att;
+  return I;
 }
 
 double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {

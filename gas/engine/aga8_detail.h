@@ -67,6 +67,15 @@ struct AGA8_Density_Values {
   double Z = 1, dZ_dRho = 0, dZ_dT = 0, d2Z_dT2 = 0;
 };
 AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
+// The integrals over density from 0 to d of (Z - 1) / rho and of the two temperature
+// derivatives of Z divided by rho, which give the residual enthalpy, entropy and heat
+// capacity. Every term of Z - 1 is rho times the density derivative of a term of the
+// residual Helmholtz energy, so the integrals are those terms themselves: exact, and 0 at a
+// density of 0.
+struct AGA8_Density_Integrals {
+  double Z = 0, dZ_dT = 0, d2Z_dT2 = 0;
+};
+AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
 // The same one at a time, and the temperature derivative at constant pressure for a given Z.
 double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);
 double Calc_AGA8_dZ_dRho(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d);

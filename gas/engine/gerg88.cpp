@@ -1,6 +1,7 @@
 #include "gas/engine/gerg88.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/messenger.h"
 #include "gas/engine/aga8_gross.h"
@@ -23,6 +24,14 @@ const Hydrocarbon Hydrocarbons[] = {{EC_Methane, 890.63},  {EC_Ethane, 1560.69},
                                     {EC_Octane, 5511.8},   {EC_Nonane, 6171.15},   {EC_Decane, 6829.77}};
 
 float Fraction(const float c[24], int i) { return static_cast<float>(c[i] / 100.0f); }
+
+// A Single entered at a bound lands a few units of its last digit beside it once it has been
+// turned into a fraction, summed into a group or converted from psia to bar (120 bar entered
+// as 1740.453 psia reads 120.0000002 bar): only what lies beyond the bound by more than that
+// rounding is out of range.
+constexpr double Bound_Tolerance = 4 * std::numeric_limits<float>::epsilon();
+bool Above(double value, double bound) { return value > bound + std::fabs(bound) * Bound_Tolerance; }
+bool Below(double value, double bound) { return value < bound - std::fabs(bound) * Bound_Tolerance; }
 
 }  // namespace
 
@@ -84,24 +93,25 @@ double Calc_GERG88_Composition(float pressure, float temperature, const float c[
   x[12] = Fraction(c, EC_Heptane);
   x[13] = Fraction(c, EC_Octane) + Fraction(c, EC_Nonane) + Fraction(c, EC_Decane);
   if (check != 0) {
-    if (x[1] < 0.5f) return GERG88_Methane_Range;
-    if (x[2] > 0.5f) return GERG88_Nitrogen_Range;
-    if (static_cast<float>(x[3] + x[4]) > 0.3f) return GERG88_CO2_Ethane_Range;
-    if (x[4] > 0.2f) return GERG88_Ethane_Range;
-    if (x[5] > 0.1f) return GERG88_Hydrogen_Range;
-    if (x[6] > 0.05f) return GERG88_Propane_Range;
-    if (x[7] > 0.03f) return GERG88_CO_Range;
-    if (x[8] > 0.015f) return GERG88_Butanes_Range;
-    if (x[9] > 0.005f) return GERG88_Helium_Range;
-    if (x[10] > 0.005f) return GERG88_Pentanes_Range;
-    if (x[11] > 0.001f) return GERG88_Hexane_Range;
-    if (x[12] > 0.001f) return GERG88_Heptane_Range;
-    if (x[13] > 0.001f) return GERG88_Octane_Range;
+    if (Below(x[1], 0.5f)) return GERG88_Methane_Range;
+    if (Above(x[2], 0.5f)) return GERG88_Nitrogen_Range;
+    if (Above(static_cast<float>(x[3] + x[4]), 0.3f)) return GERG88_CO2_Ethane_Range;
+    if (Above(x[4], 0.2f)) return GERG88_Ethane_Range;
+    if (Above(x[5], 0.1f)) return GERG88_Hydrogen_Range;
+    if (Above(x[6], 0.05f)) return GERG88_Propane_Range;
+    if (Above(x[7], 0.03f)) return GERG88_CO_Range;
+    if (Above(x[8], 0.015f)) return GERG88_Butanes_Range;
+    if (Above(x[9], 0.005f)) return GERG88_Helium_Range;
+    if (Above(x[10], 0.005f)) return GERG88_Pentanes_Range;
+    if (Above(x[11], 0.001f)) return GERG88_Hexane_Range;
+    if (Above(x[12], 0.001f)) return GERG88_Heptane_Range;
+    if (Above(x[13], 0.001f)) return GERG88_Octane_Range;
   }
+  // The method's range is -8 to 62 degrees over 273 K.
   double T = temperature / 1.8;
-  if (check != 0 && (T - 273 < -8 || T - 273 > 62)) return GERG88_Temperature_Range;
+  if (check != 0 && (Below(T, 273 - 8) || Above(T, 273 + 62))) return GERG88_Temperature_Range;
   double P = pressure / 14.503775;  // bar
-  if (check != 0 && (P < 0 || P > 120)) return GERG88_Pressure_Range;
+  if (check != 0 && (Below(P, 0) || Above(P, 120))) return GERG88_Pressure_Range;
 
   GERG88_Virial v = Calc_GERG88_Virial(c, T);
   const double R = 0.0831451;

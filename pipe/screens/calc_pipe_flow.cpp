@@ -32,6 +32,7 @@
 #include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/screens/set_component.h"
+#include "utilities/screens/select_data.h"
 
 namespace kx {
 
@@ -303,7 +304,13 @@ void CalcPipeFlow::Build_Own() {
     for (int i = 14; i <= 16; ++i) {
       grid(2)->getItemPosition(grid(2)->indexOf(DAT(i)), &r, &c, &a, &b);
       QPushButton* pick = button(100 + i, "?", "Click To Display A Selection List");
-      pick->setEnabled(false);  // the reference-value tables are not installed with this program
+      // The reference tables of pipe (13), insulation (15) and environment (14) conductivities;
+      // the fields share UNIT_LST(14), which only the pipe's pick sets.
+      connect(pick, &QPushButton::clicked, this, [this, i] {
+        if (Pick_Reference_Field(i == 14 ? 13 : i == 15 ? 15 : 14, DAT(i), Decimals_Of(i),
+                                 UNIT_LST(14)->currentText().toStdString(), i == 14 ? UNIT_LST(14) : nullptr))
+          CK_Calc();
+      });
       grid(2)->addWidget(pick, r, 4);
     }
     auto* units14 = new QLabel;

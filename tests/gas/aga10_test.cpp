@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "common/engineering.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/calc_zf.h"
 #include "gas_test_support.h"
@@ -98,10 +100,11 @@ TEST(AGA10, RefusalsAndCompressibilityOutcomes) {
     EXPECT_EQ(msg.Shown().back().text, c.message);
     EXPECT_EQ(text, "kept");
   }
-  // The ends of the temperature and pressure ranges are inside.
-  for (float T : {260.0f, 860.0f}) {
+  // The ends of the temperature and pressure ranges are inside (at -200 F the gas is a gas
+  // at atmospheric pressure only).
+  for (auto [P, T] : {std::pair{14.7f, 260.0f}, std::pair{1000.0f, 860.0f}}) {
     msg.Clear();
-    EXPECT_GT(Calc_AGA10(1000, T, Z, 14.7f, Record_For(file), text), 0) << T;
+    EXPECT_GT(Calc_AGA10(P, T, Z, 14.7f, Record_For(file), text), 0) << T;
   }
   EXPECT_GT(Calc_AGA10(20000, 519.67f, Z, 14.7f, Record_For(file), text), 0);
 }
@@ -150,6 +153,102 @@ TEST(AGA10, CompositionQuestionsAndErrors) {
     EXPECT_EQ(msg.Shown()[0].buttons, c.question ? Msg_Buttons::YesNo : Msg_Buttons::Ok);
     EXPECT_NEAR(r, -3.281, 1e-4);
     EXPECT_EQ(Z, -5);
+    EXPECT_EQ(text, "kept");
+  }
+}
+
+TEST(AGA10, TwentyOneComponentGasAtTheReportsDenseState) {
+  // AGA Report No. 8 Part 1 (2017), 21-component test gas at 400 K and 50 MPa (12.8 mol/L):
+  // speed of sound 712.6393684 m/s, isentropic exponent 2.672509225, Joule-Thomson
+  // coefficient 7.432969305E-05 K/kPa. The report's ideal-gas part differs from the heat
+  // capacities of AGA Report No. 10 by about 1E-4 of Cp.
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  msg.Answer(Msg_Answer::Yes);  // oxygen, argon, helium and the others beyond the normal ranges
+  Gas_Record rec = Record_For(test::Write_Prp(
+      dir, "g21.prp",
+      {{SC_Methane, 77.824f}, {SC_Nitrogen, 2},       {SC_CO2, 6},          {SC_Ethane, 8},
+       {SC_Propane, 3},       {SC_IButane, 0.15f},    {SC_NButane, 0.3f},   {SC_IPentane, 0.05f},
+       {SC_NPentane, 0.165f}, {SC_Hexane, 0.215f},    {SC_Heptane, 0.088f}, {SC_Octane, 0.024f},
+       {SC_Nonane, 0.015f},   {SC_Decane, 0.009f},    {SC_Hydrogen, 0.4f},  {SC_Oxygen, 0.5f},
+       {SC_CO, 0.2f},         {SC_Water, 0.01f},      {SC_H2S, 0.25f},      {SC_Helium, 0.7f},
+       {SC_Argon, 0.1f}}));
+  float P = test::Psia_Of_MPa(50), T = test::Rankine_Of_K(400);
+  float Z = 0;
+  std::string text;
+  double w = Calc_AGA10(P, T, Z, 14.7f, rec, text) / 3.281;
+  EXPECT_NEAR(w, 712.6393684057903, 712.64 * 3e-5);
+  EXPECT_NEAR(Z, 1.173801364147326, 1e-6);
+  auto k = text.find("Isentropic Exponent (k) = ");
+  ASSERT_NE(k, std::string::npos);
+  EXPECT_NEAR(std::stod(text.substr(k + 26)), 2.672509225184606, 2.6725 * 1e-4);
+
+  float density = 0;
+  float z = static_cast<float>(Calc_AGA8_Detail(P, T, rec.Gas_Prop_File_Name, density, 0));
+  float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+  std::string props, summary;
+  Calc_Therm_Props(1, 99, P, T, z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_NEAR(JT, 7.432969304794577e-5 * 1000, 0.0743 * 3e-4);
+}
+
+TEST(AGA10, DensityIntegralsAreExact) {
+  // The closed forms against a fine Gauss-Legendre quadrature of their integrands, at the
+  // 21-component gas of AGA Report No. 8 from a light to its densest state.
+  AGA8_Fractions x = test::AGA8_Test_Gas_21();
+  auto mix = AGA8_Mixture_Of(x);
+  const double node[5] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831, 0.9061798459386640};
+  const double weight[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                            0.2369268850561891};
+  for (double T : {250.0, 400.0}) {
+    AGA8_Temp_Terms tt = Make_AGA8_Temp_Terms(*mix, T);
+    for (double rho : {0.5, 5.0, 12.80792403648801}) {
+      double q[3] = {0, 0, 0};
+      constexpr int Steps = 200;
+      double h = rho / Steps;
+      for (int s = 0; s < Steps; ++s)
+        for (int g = 0; g < 5; ++g) {
+          double r = (s + 0.5 + 0.5 * node[g]) * h;
+          AGA8_Density_Values dv = Calc_AGA8_At_Density(*mix, tt, r);
+          q[0] += weight[g] * h / 2 * (dv.Z - 1) / r;
+          q[1] += weight[g] * h / 2 * dv.dZ_dT / r;
+          q[2] += weight[g] * h / 2 * dv.d2Z_dT2 / r;
+        }
+      AGA8_Density_Integrals I = Calc_AGA8_Density_Integrals(*mix, tt, rho);
+      EXPECT_NEAR(I.Z, q[0], 1e-11 * std::fabs(q[0])) << T << " " << rho;
+      EXPECT_NEAR(I.dZ_dT, q[1], 1e-11 * std::fabs(q[1])) << T << " " << rho;
+      EXPECT_NEAR(I.d2Z_dT2, q[2], 1e-11 * std::fabs(q[2])) << T << " " << rho;
+    }
+    AGA8_Density_Integrals zero = Calc_AGA8_Density_Integrals(*mix, tt, 0);
+    EXPECT_EQ(zero.Z, 0);
+    EXPECT_EQ(zero.dZ_dT, 0);
+    EXPECT_EQ(zero.d2Z_dT2, 0);
+  }
+}
+
+TEST(AGA10, NoSpeedOfSoundWhereTheEquationLeavesTheGasRegion) {
+  // Dense states where the detail equation gives a negative Cv: once a speed of NaN, once a
+  // positive number from the ratio of two negative heat capacities. Both are the
+  // calculation's fault, for the screen's calculation-error message.
+  test::Temp_Dir dir;
+  std::string heavy = test::Write_Prp(dir, "heavy.prp",
+                                      {{SC_Methane, 93.08358872f},
+                                       {SC_IButane, 2.997366881f},
+                                       {SC_NButane, 2.761228931f},
+                                       {SC_Heptane, 0.09853652864f},
+                                       {SC_Octane, 0.04854424651f},
+                                       {SC_Water, 0.09279961299f},
+                                       {SC_H2S, 0.9179350785f}});
+  std::string amarillo = test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1));
+  struct Case {
+    std::string file;
+    float P, T;
+  } cases[] = {{heavy, 2021.444f, 399.67f}, {amarillo, 1000, 260}};
+  for (const auto& c : cases) {
+    test::Scripted_Messenger msg;
+    msg.Answer(Msg_Answer::Yes);
+    float Z = 0;
+    std::string text = "kept";
+    EXPECT_THROW(Calc_AGA10(c.P, c.T, Z, 14.7f, Record_For(c.file), text), Engineering_Fault) << c.T;
     EXPECT_EQ(text, "kept");
   }
 }
@@ -210,14 +309,48 @@ TEST(ThermProps, SelectorRunsItsOperationsAndChecksStopEarly) {
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File None...");
 }
 
+TEST(ThermProps, ZeroPressureGivesTheIdealGasLimit) {
+  // At 0 psia the density integrals vanish: H is the ideal-gas enthalpy, Cv = Cp0 - R and
+  // Cp = Cp0, and the Joule-Thomson coefficient is its zero-pressure value, the limit of
+  // the coefficient at falling pressure. The entropy has no finite value there.
+  test::Temp_Dir dir;
+  Gas_Record rec = Record_For(test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1)));
+  auto eq = Composition_For(rec.Gas_Prop_File_Name, true);
+  ASSERT_TRUE(eq);
+  AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
+  float T = 519.67f;
+  double Tk = static_cast<float>(T / 1.8), M = AGA8_Mixture_Of(x)->M;
+  double cp0 = Calc_Ideal_Gas_Cp(Tk, x);
+
+  float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+  std::string props, summary;
+  Calc_Therm_Props(1, 4, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_FLOAT_EQ(Cv, (cp0 - 8.31451) / M);
+  EXPECT_FLOAT_EQ(Cp, cp0 / M);
+  Calc_Therm_Props(1, 1, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_FLOAT_EQ(H, 4.184 * Calc_Ideal_Gas_H(x, Tk) / M * 1000);
+  ASSERT_TRUE(std::isfinite(JT));
+  float JT0 = JT;
+  float sg = 0.6f, density = 0;
+  std::int16_t flag = 0;
+  float z = Calc_ZF(ZF_AGA8_Detail, 0.01f, 14.7f, 14.73f, 519.67f, sg, T, rec.Gas_Prop_File_Name, density, flag, 0);
+  Calc_Therm_Props(1, 4, 0.01f, T, z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_NEAR(JT0, JT, 1e-4 * JT);
+  EXPECT_NEAR(JT0, 4.9, 0.5);  // a methane-rich gas near 60 F
+
+  float S2 = 7;
+  EXPECT_THROW(Calc_Therm_Props(1, 99, 0, T, 1, 1, 0, 14.7f, rec, H, S2, Cv, Cp, JT, props, summary),
+               Engineering_Fault);
+  // A Cp of 0 handed to the Joule-Thomson step is the caller's fault, never an infinity.
+  Cp = 0;
+  EXPECT_THROW(Calc_Therm_Props(1, 1, 800, T, 0.9f, 1, 2, 14.7f, rec, H, S, Cv, Cp, JT, props, summary),
+               Engineering_Fault);
+}
+
 TEST(ThermProps, CpOfTheTwentyOneComponentGasResidualPart) {
   // AGA Report No. 8 Part 1 (2017), 21-component test gas at 400 K and 50 MPa: Cp - Cv
   // depends on the equation of state alone (58.54617672 - 39.12076154 J/(mol K)).
-  AGA8_Fractions x{};
-  const double v[22] = {0,      0.77824, 0.02,   0.06,    0.08,    0.03,    0.0001,  0.0025,
-                        0.004,  0.002,   0.005,  0.0015,  0.003,   0.0005,  0.00165, 0.00215,
-                        0.00088, 0.00024, 0.00015, 0.00009, 0.007, 0.001};
-  for (int i = 1; i <= 21; ++i) x[i] = v[i];
+  AGA8_Fractions x = test::AGA8_Test_Gas_21();
   AGA10_State s;
   ASSERT_TRUE(Make_AGA10_State(x, 50, 400, 1.173801364147326f, s));
   std::string text;

@@ -45,11 +45,7 @@ TEST(AGA8Detail, FiveExampleGasesOfTheReport) {
 }
 
 TEST(AGA8Detail, TwentyOneComponentTestGas) {
-  AGA8_Fractions x{};
-  const double v[22] = {0,      0.77824, 0.02,   0.06,    0.08,    0.03,    0.0001,  0.0025,
-                        0.004,  0.002,   0.005,  0.0015,  0.003,   0.0005,  0.00165, 0.00215,
-                        0.00088, 0.00024, 0.00015, 0.00009, 0.007, 0.001};
-  for (int i = 1; i <= 21; ++i) x[i] = v[i];
+  AGA8_Fractions x = test::AGA8_Test_Gas_21();
   AGA8_Mixture mix = Make_AGA8_Mixture(x);
   EXPECT_NEAR(mix.M, 20.54333051, 1e-7);
   AGA8_Temp_Terms tt = Make_AGA8_Temp_Terms(mix, 400);

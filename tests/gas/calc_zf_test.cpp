@@ -182,5 +182,41 @@ TEST(GERG88, RangeCodes) {
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File None...");
 }
 
+TEST(GERG88, BoundsEnteredExactlyAreInside) {
+  // A bound keyed in as a Single reads a rounding beside itself after the conversions: 120 bar
+  // is 1740.453 psia, 120.0000002 bar once stored; 0.03 + 1.47 percent butanes sum to a
+  // fraction just over 0.015. Each is inside; one digit further is outside.
+  test::Temp_Dir dir;
+  using test::Screen_Percent;
+  struct Case {
+    Screen_Percent gas;
+    float T, P;
+    double code;  // 0: calculated
+  } cases[] = {
+      {{{SC_Methane, 100}}, 519.67f, 1740.453f, 0},
+      {{{SC_Methane, 100}}, 519.67f, 1740.47f, GERG88_Pressure_Range},
+      {{{SC_Methane, 100}}, 477.0f, 1000, 0},  // 265 K
+      {{{SC_Methane, 100}}, 476.99f, 1000, GERG88_Temperature_Range},
+      {{{SC_Methane, 100}}, 603.0f, 1000, 0},  // 335 K
+      {{{SC_Methane, 100}}, 603.01f, 1000, GERG88_Temperature_Range},
+      {{{SC_Methane, 98.5f}, {SC_IButane, 0.03f}, {SC_NButane, 1.47f}}, 519.67f, 1000, 0},
+      {{{SC_Methane, 98.49f}, {SC_IButane, 0.03f}, {SC_NButane, 1.48f}}, 519.67f, 1000, GERG88_Butanes_Range},
+      {{{SC_Methane, 70}, {SC_CO2, 10.3f}, {SC_Ethane, 19.7f}}, 519.67f, 1000, 0},
+      {{{SC_Methane, 69.99f}, {SC_CO2, 10.31f}, {SC_Ethane, 19.7f}}, 519.67f, 1000, GERG88_CO2_Ethane_Range},
+  };
+  int i = 0;
+  for (const auto& c : cases) {
+    std::string file = test::Write_Prp(dir, test::Prp_Name("b", i++), c.gas);
+    float density = -1;
+    double z = Calc_GERG88(c.P, c.T, file, density, 1);
+    if (c.code == 0) {
+      EXPECT_GT(z, 0.5) << i;
+      EXPECT_GT(density, 0) << i;
+    } else {
+      EXPECT_EQ(z, c.code) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "gas/engine/aga8_detail.h"
 #include "gas/engine/gas_prop_file.h"
 #include "tests/support/test_paths.h"
 
@@ -86,5 +87,16 @@ inline std::string Prp_Name(const char* prefix, int i) {
 
 inline float Psia_Of_MPa(double mpa) { return static_cast<float>(mpa / 0.006894757); }
 inline float Rankine_Of_K(double k) { return static_cast<float>(k * 1.8); }
+
+// The 21-component test gas of AGA Report No. 8 Part 1 (2017), mole fractions in the AGA 8
+// numbering.
+inline AGA8_Fractions AGA8_Test_Gas_21() {
+  const double v[22] = {0,       0.77824, 0.02,    0.06,    0.08,    0.03,   0.0001,  0.0025,
+                        0.004,   0.002,   0.005,   0.0015,  0.003,   0.0005, 0.00165, 0.00215,
+                        0.00088, 0.00024, 0.00015, 0.00009, 0.007,   0.001};
+  AGA8_Fractions x{};
+  for (int i = 1; i <= 21; ++i) x[i] = v[i];
+  return x;
+}
 
 }  // namespace kx::test

@@ -241,7 +241,8 @@ TEST_F(ShellMenus, WindowEntriesAreLiveOnlyWhenTheirWindowIsBuilt) {
 // the built windows of every area are reachable from the program's link.
 TEST_F(ShellMenus, EveryScreensLibraryRegistersItsWindowsWithTheCatalogue) {
   EXPECT_TRUE(Unknown_Window_Registrations().empty()) << Unknown_Window_Registrations().front();
-  for (const char* window : {"CalcPipeFlow", "CalcTAve", "SetBaseCond", "SetProp"}) {
+  for (const char* window : {"CalcPipeFlow", "CalcTAve", "SetBaseCond", "SetProp", "ViewProp", "SelectData",
+                             "SelectDevice", "SelectFitting", "ShowDevice_Modal"}) {
     const Screen_Entry* e = Find_By_Window_Name(window);
     EXPECT_TRUE(e && e->create) << window;
   }

@@ -1,6 +1,8 @@
 // Start-up as Main runs it, and shut-down: recording the open screens, a child that refuses
 // to close, the initialization file written at the end and read by the next start.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
@@ -13,7 +15,9 @@
 #include "app/shell/ini_file.h"
 #include "app/shell/main_window.h"
 #include "app/shell/set_pref.h"
+#include "app/shell/shell_services.h"
 #include "app/shell/startup.h"
+#include "devices/engine/capacity_search.h"
 #include "shell_fixture.h"
 
 namespace kx::test {
@@ -182,6 +186,16 @@ TEST_F(ShellStartup, ARefusingChildCancelsTheWholeClosing) {
   EXPECT_EQ(w->Mdi()->subWindowList().size(), 2);  // nothing unloaded
   EXPECT_TRUE(Read_Bytes(Ini()).empty());          // nothing written
   EXPECT_EQ(Shell_State().Reopen_Count, 2);        // the list was rebuilt all the same
+}
+
+TEST_F(ShellStartup, CapacitySearchesShowTheHourglassWhileTheyRun) {
+  Install_Area_Services();
+  {
+    Busy_Guard busy;
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

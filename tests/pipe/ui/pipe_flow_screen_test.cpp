@@ -35,6 +35,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "report/ui/report_ui_support.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 
@@ -426,18 +427,8 @@ TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
 }
 
 TEST_F(Pipe_Flow_Screen, ReportToPdf) {
-  auto& settings = Print_Settings();
-  settings[0] = std::string("Sans Serif");
-  settings[1] = 10.0;
-  for (int i = 2; i <= 7; ++i) settings[static_cast<size_t>(i)] = 1.0;
-  settings[8] = std::string("Inches");
-  for (int i = 9; i < Print_Settings_Count; ++i) settings[static_cast<size_t>(i)] = 0.0;
-  Settings().Printer_Name = Pdf_Printer_Name;
-  ASSERT_TRUE(Select_Current_Printer(Pdf_Printer_Name));
-  Apply_Print_Settings();
   const std::string pdf = dir.File("pipe.pdf");
-  Pdf_Output_File() = pdf;
-  DLL_PRINT::Set_Library_Dir(std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
 
   CalcPipeFlow* s = Weymouth_Screen();
   s->Screen_Gas_Record.ZF_Method = 8;  // GPSA, so that the factors differ from 1
