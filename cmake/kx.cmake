@@ -18,12 +18,14 @@ function(kx_engine area)
 endfunction()
 
 # kx_used_screens(out own areas sources...): the areas among areas whose screens/ headers the
-# sources include, own excepted. The sources are read at each configure, and an edit of one
-# configures again, so the links follow the includes.
+# sources include, own excepted, read at each configure. kx_follow_includes(sources...) makes an
+# edit of one of the sources configure again, so that links taken from them follow their includes.
+function(kx_follow_includes)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+endfunction()
 function(kx_used_screens out own areas)
   set(uses "")
   foreach(src ${ARGN})
-    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
     file(STRINGS ${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z0-9_]+/screens/")
     foreach(line ${includes})
       string(REGEX REPLACE "^[^\"]*\"([A-Za-z0-9_]+)/screens/.*$" "\\1" used "${line}")
@@ -97,6 +99,7 @@ function(kx_screens)
     endif()
   endforeach()
   foreach(area ${areas})
+    kx_follow_includes(${srcs_${area}})
     kx_used_screens(uses ${area} "${areas}" ${srcs_${area}})
     set_property(GLOBAL PROPERTY KX_SCREENS_USES_${area} ${uses})
   endforeach()
@@ -133,6 +136,7 @@ function(kx_tests area)
     add_executable(uitest_${area} ${uisrcs})
     if(TARGET kxui_${area})
       # A screen test may drive another area's screens too (a picker opened from Pipe Flow).
+      kx_follow_includes(${uisrcs})
       kx_used_screens(uses ${area} "${KX_SCREEN_AREAS}" ${uisrcs})
       kx_link_screens(uitest_${area} PRIVATE ${area} ${uses})
     else()
