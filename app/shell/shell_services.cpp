@@ -17,6 +17,7 @@
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
+#include "tables/engine/table_import.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
 #include "devices/engine/capacity_search.h"
@@ -39,6 +40,7 @@ void Read_Locale_Symbols() {
 void Install_Area_Services() {
   Install_Decimals_Dialog();
   Install_Registered_Services();
+  Install_Table_Importers();
   // Capacity searches can take a moment: they show the hourglass through the shell's pointer.
   Set_Capacity_Busy_Callback([](int code) { Set_Pointer(code); });
 }

@@ -512,8 +512,9 @@ TEST_F(View_Prop, ImportersPlugIntoOpenAndMerge) {
       ++at;
     }
     Renumber(g);
+    return 2;
   });
-  Set_Table_Importer(Table_Kind::Pipe, "XX.TEST", [](Table_Kind, Table_Tab& tab, int, const std::string&) {
+  Set_Table_Importer(Table_Kind::Pipe, "XX.TEST", [](Table_Kind, Table_Tab& tab, int, const std::string&) -> int {
     tab.grid.Set_Rows(1);
     tab.grid.Set_Rows(2);
     throw std::runtime_error("damaged old record");
