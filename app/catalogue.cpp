@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "pipe/engine/pipe_flow_file.h"
+
 namespace kx {
 
 namespace {
@@ -42,9 +44,10 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
   // One row per form number (two where two windows share a number). The menu command is
   // the one that reopens the window at start-up; windows that are not reopened have none.
   // {form number, window name, menu array, menu index, share group, factory (registered by
-  // the window's screens library)}
+  // the window's screens library)}, and for a calculation screen {caption, title, extension,
+  // signatures}
   static std::vector<Screen_Entry> catalogue = {
-      {1, "CalcPipeFlow", "mnuP", 2, 1, nullptr},
+      {1, "CalcPipeFlow", "mnuP", 2, 1, nullptr, "Pipe Flow...", "Pipe Flow", "clc", Pipe_Flow_Signatures()},
       {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
       {3, "SetBaseCond", "", 0, 0, nullptr},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
@@ -98,7 +101,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {61, "SelectDevice", "", 0, 0, nullptr},
       {61, "SelectMeter", "", 0, 0, nullptr},
       {62, "CalcPAve", "mnugp", 26, 0, nullptr},
-      {63, "CalcTAve", "mnugp", 28, 0, nullptr},
+      {63, "CalcTAve", "mnugp", 28, 0, nullptr, "Average Temperature...", "Average Temperature", "tav",
+       {"KX50_TAVE"}},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
       {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
       {66, "CalcQBase", "mnuM", 6, 6, nullptr},

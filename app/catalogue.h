@@ -1,5 +1,6 @@
 // The one catalogue of the program's windows: form number, window name, the menu command
-// that opens it, its share group and how to create it. The menus, the form registry, the
+// that opens it, its share group, how to create it and, for a calculation screen, its caption,
+// title, file extension and file signatures (current first, then the older ones it reads). The menus, the form registry, the
 // reopening of screens at start-up and data sharing all read it. A window whose factory is
 // still empty is not built yet: its menu entry is shown disabled.
 //
@@ -28,6 +29,11 @@ struct Screen_Entry {
   int menu_index = 0;           // index of that command within its array
   int share_group = 0;          // 0 for windows that share nothing
   Window_Factory create = nullptr;
+  // Calculation screens: "Pipe Flow...", "Pipe Flow", "clc", {"KX52_CLC", "KX51_CLC", ...}.
+  std::string caption;
+  std::string title;
+  std::string extension;
+  std::vector<std::string> signatures;
 };
 
 const std::vector<Screen_Entry>& Screen_Catalogue();

@@ -303,4 +303,33 @@ std::string Format_Value(double value, std::string_view format_text) {
   return Format_Value(value, decimals);
 }
 
+bool Is_Number_Entry_Text(std::string_view text) {
+  const std::string& decimal = Decimal_Symbol();
+  const std::string& grouping = Grouping_Symbol();
+  bool exponent = false, percent = false;
+  for (size_t i = 0; i < text.size();) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with(decimal) || rest.starts_with(grouping)) {
+      if (percent) return false;
+      i += rest.starts_with(decimal) ? decimal.size() : grouping.size();
+      continue;
+    }
+    const char c = text[i++];
+    if (c == ' ' || c == '\t') continue;
+    if (percent) return false;  // nothing but blanks follows the percent sign
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.') continue;
+    if (c == 'e' || c == 'E') {
+      if (exponent) return false;
+      exponent = true;
+      continue;
+    }
+    if (c == '%') {
+      percent = true;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
 }  // namespace kx

@@ -32,6 +32,11 @@ void Read_Number_Symbols(std::string_view decimal_symbol, std::string_view group
 // so that no field of a dialog or editor can bring the program down.
 double Text_To_Value(std::string text);
 
+// Whether a text holds only what a number field takes while it is typed: digits, blanks, a
+// sign, ".", the locale's decimal and grouping symbols, one exponent letter (E or e) and a
+// "%" at the end. An empty text is taken.
+bool Is_Number_Entry_Text(std::string_view text);
+
 // Not raised by Text_To_Value; guards written against it still compile.
 class Number_Overflow : public std::range_error {
  public:

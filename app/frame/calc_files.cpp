@@ -8,6 +8,7 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
 #include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 
@@ -143,13 +144,6 @@ int Pipe_Eq_Code(const std::string& name) {
   return it == codes.end() ? 0 : it->second;
 }
 
-std::string Notes_IO(Calc_Reader& reader) {
-  std::string text, line;
-  while (reader.Line(line)) {
-    if (!text.empty()) text += "\r\n";
-    text += line;
-  }
-  return text;
-}
+std::string Notes_IO(Calc_Reader& reader) { return Read_Notes_Text(reader); }
 
 }  // namespace kx

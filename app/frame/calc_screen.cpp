@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,17 +23,22 @@
 #include <limits>
 
 #include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
 #include "app/base/recycle.h"
+#include "app/catalogue.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
 #include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/lists.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
 
 namespace kx {
@@ -43,10 +50,7 @@ const char* const Stale_Caption = "*** Ca&lculate ***";
 const std::string Calc_Error_Text =
     "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
 
-// The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
-constexpr int Max_Decimals = 8;
-constexpr int Max_Input_Index = 99;
-constexpr int Max_Result_Index = 199;
+constexpr int Max_Decimals = File_Max_Decimals;
 
 std::function<void()> print_settings_dialog;
 std::function<void(Gas_Record&)> base_cond_dialog;
@@ -143,21 +147,21 @@ void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string
   if (device_view) device_view(r);
 }
 
-int Check_Gas_Record(const Gas_Record& g, int check_heating_value, int report) {
-  const std::pair<bool, const char*> checks[] = {
-      {g.Base_Temperature > 0, "Unacceptable Base Temperature Value..."},
-      {g.Specific_Gravity > 0, "Unacceptable Specific Gravity Value..."},
-      {g.Viscosity > 0, "Unacceptable Viscosity Value..."},
-      {g.Base_Pressure > 0, "Unacceptable Base Pressure Value..."},
-      {g.Specific_Heat_Ratio > 0, "Unacceptable Specific Heat Ratio Value..."},
-      {check_heating_value == 0 || g.Heating_Value > 0, "Unacceptable Heating Value..."},
-  };
-  for (const auto& [ok, message] : checks) {
-    if (ok) continue;
-    if (report != 0) Msg().Error(message);
-    return 0;
+Screen_Spec Catalogue_Spec(const std::string& window_name) {
+  Screen_Spec s;
+  s.window_name = window_name;
+  const Screen_Entry* e = Find_By_Window_Name(window_name);
+  if (!e) return s;
+  s.form_number = e->form_number;
+  s.caption = e->caption;
+  s.title = e->title;
+  s.extension = e->extension;
+  if (!e->signatures.empty()) {
+    s.signature = e->signatures.front();
+    s.older_signatures.assign(e->signatures.begin() + 1, e->signatures.end());
   }
-  return 1;
+  s.share_group = e->share_group;
+  return s;
 }
 
 Calc_Screen* Active_Screen() { return active_screen.data(); }
@@ -204,12 +208,46 @@ void Calc_Screen::Size_Decimals(int result_max) {
   Field_Decimals.assign(static_cast<size_t>(highest + 1), 3);
 }
 
+namespace {
+
+// The scroll area of a screen: as large as the screen's contents wants, so that a window
+// opens at its designed size, and scrolling only when the main window's area is smaller.
+class Screen_Scroll : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    const int f = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+  }
+};
+
+// Shows a result's whole text: the field grows to it and repeats it as its tooltip.
+void Show_Whole_Text(QLineEdit* field) {
+  const QString text = field->text();
+  field->setToolTip(text);
+  field->setCursorPosition(0);
+  const QMargins m = field->textMargins() + field->contentsMargins();
+  const int wanted = field->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 12;
+  field->setMinimumWidth(std::max(wanted, 0));
+}
+
+}  // namespace
+
 void Calc_Screen::Build() {
-  auto* layout = new QVBoxLayout(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new Screen_Scroll;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* content = new QWidget;
+  scroll->setWidget(content);
+  outer->addWidget(scroll);
+  auto* layout = new QVBoxLayout(content);
+  body_ = layout;
   std::vector<QVBoxLayout*> pages;
   if (!spec_.tabs.empty()) {
     auto* tb = new QTabWidget;
     Tag_Control(tb, Role::TB, 0);
+    tb->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
     for (const auto& caption : spec_.tabs) {
       auto* page = new QWidget;
       pages.push_back(new QVBoxLayout(page));
@@ -241,7 +279,18 @@ void Calc_Screen::Build() {
   // Frames in their declared order first, so that the window reads like its table.
   for (const auto& f : spec_.frames) grid_of(f.index);
 
+  auto heading = [&](const Heading_Spec& h) {
+    QGridLayout* grid = grid_of(h.frame);
+    auto* label = new QLabel(QString::fromStdString(h.caption));
+    Tag_Control(label, Role::LBL, h.lbl);
+    grid->addWidget(label, grid->rowCount(), 0, 1, 3);
+  };
+  auto has_row = [&](int dat) {
+    return std::any_of(spec_.fields.begin(), spec_.fields.end(), [dat](const Field_Spec& f) { return f.dat == dat; });
+  };
   for (const auto& f : spec_.fields) {
+    for (const auto& h : spec_.headings)
+      if (h.before == f.dat) heading(h);
     QGridLayout* grid = grid_of(f.frame);
     const int row = grid->rowCount();
     auto* label = new QLabel(QString::fromStdString(f.caption));
@@ -254,15 +303,55 @@ void Calc_Screen::Build() {
       Tag_Control(label, Role::LBL, f.lbl >= 0 ? f.lbl : f.dat);
     }
     grid->addWidget(label, row, 0);
-    auto* edit = new QLineEdit(QString::fromStdString(f.initial));
-    Tag_Control(edit, Role::DAT, f.dat);
-    grid->addWidget(edit, row, 1);
-    if (f.dat >= 100) {
+    const bool has_units = !f.unit_list.empty() || f.units_of >= 0;
+    QWidget* value = nullptr;
+    if (!f.code_list.empty()) {
+      auto* codes = new QComboBox;
+      codes->setEditable(true);
+      codes->setInsertPolicy(QComboBox::NoInsert);
+      Tag_Control(codes, Role::DAT_LST, f.dat);
+      Fill_Equip_List(codes, f.code_list, true);
+      codes->setCurrentIndex(-1);
+      codes->setEditText(QString::fromStdString(f.initial));
+      Set_Input_Style(codes, 0, f.tooltip_kind);
+      codes->installEventFilter(this);
+      codes->lineEdit()->installEventFilter(this);
+      const int dat = f.dat;
+      connect(codes, &QComboBox::activated, this, [this, dat] {
+        Code_Picked(dat);
+        CK_Calc();
+      });
+      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      value = codes;
+    }
+    QLineEdit* edit = nullptr;
+    if (!value) {
+      edit = new QLineEdit(QString::fromStdString(f.initial));
+      Tag_Control(edit, Role::DAT, f.dat);
+      value = edit;
+    }
+    if (f.buttons.empty()) {
+      grid->addWidget(value, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
+    } else {
+      auto* with_buttons = new QHBoxLayout;
+      with_buttons->addWidget(value, 1);
+      for (const Button_Spec& b : f.buttons) {
+        auto* button = new QPushButton(QString::fromStdString(b.caption));
+        Tag_Control(button, Role::CMD, b.index);
+        button->setToolTip(QString::fromStdString(b.tooltip));
+        button->setAutoDefault(false);
+        with_buttons->addWidget(button);
+      }
+      grid->addLayout(with_buttons, row, 1);
+    }
+    if (edit && f.dat >= 100) {
       edit->setReadOnly(true);
       edit->setFocusPolicy(Qt::ClickFocus);
       edit->installEventFilter(this);
-    } else {
+      if (f.whole_text) connect(edit, &QLineEdit::textChanged, edit, [edit] { Show_Whole_Text(edit); });
+    } else if (edit) {
       Set_Input_Style(edit, 0, f.tooltip_kind);
+      if (f.number) edit->setValidator(new Number_Validator(edit));
       Connect_Input(edit);
       // Any edit by the user (pasting included) makes the results stale; the field being
       // solved for is read-only and never edited.
@@ -284,6 +373,8 @@ void Calc_Screen::Build() {
       grid->addWidget(units, row, 2);
     }
   }
+  for (const auto& h : spec_.headings)
+    if (!has_row(h.before)) heading(h);
   for (const auto& l : spec_.lists) {
     QGridLayout* grid = grid_of(l.frame);
     const int row = grid->rowCount();
@@ -297,8 +388,13 @@ void Calc_Screen::Build() {
     for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
     if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
+    list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
+    const int index = l.index;
+    connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+      Show_Variant(index);
+      CK_Calc();
+    });
     Connect_Input(list);
   }
   for (const auto& c : spec_.checks) {
@@ -306,6 +402,7 @@ void Calc_Screen::Build() {
     auto* box = new QCheckBox(QString::fromStdString(c.caption));
     Tag_Control(box, Role::CK, c.index);
     box->setChecked(c.default_checked);
+    box->setToolTip(QString::fromStdString(c.tooltip));
     grid->addWidget(box, grid->rowCount(), 0, 1, 3);
     connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
     Connect_Input(box);
@@ -353,6 +450,11 @@ void Calc_Screen::Form_Load() {
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   Set_Up();
+  std::vector<int> variant_lists;
+  for (const Variant_Spec& v : spec_.variants)
+    if (std::find(variant_lists.begin(), variant_lists.end(), v.list) == variant_lists.end()) variant_lists.push_back(v.list);
+  for (int list : variant_lists) Show_Variant(list);
+  Clear_Tooltips(this);  // those the screen's own set-up gave, unless tooltips are shown
   First_Paint_Pending = true;
   Is_Loading = false;
 }
@@ -452,7 +554,45 @@ void Calc_Screen::Calculate() {
   }
 }
 
-void Calc_Screen::Print_Calc() {}
+void Calc_Screen::Print_Calc() {
+  const Report_Spec& spec = spec_.report;
+  if (spec.kind.empty()) return;
+  auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  std::int16_t& page = run.Page();
+  if (run.Begin()) {
+    run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Section(0, page); });
+    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    for (const Report_Row& row : spec.rows) {
+      if (row.label.empty()) {
+        run.Step([&] { Print_Empty_Line(); });
+        continue;
+      }
+      run.Step([&] {
+        std::string value = text(row.value);
+        if (row.units) {
+          value += ' ';
+          value += text(*row.units);
+        }
+        Print_Field(row.label, value, page);
+      });
+    }
+    run.Step([&] { Print_Notes_Heading(page); });
+    run.Step([&] { Print_Empty_Line(); });
+    if (!Results_Shown) run.Step([&] { Print_Wrapped("*** Calculation Not Completed ***", 0, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    run.Step([&] { Print_Wrapped("References:", 0, page); });
+    for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    run.Step([&] { Print_Wrapped("Notes:", 0, page); });
+    run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+  }
+  run.Finish();
+}
 
 bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) {
   if (report) {
@@ -482,6 +622,59 @@ void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
   e->setText(QString::fromStdString(text));
 }
 
+Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
+  Calc_Snapshot snap;
+  snap.decimals = Field_Decimals;
+  snap.solve_for = Solve_For_Index;
+  snap.report = report;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+    const int index = Control_Index(w);
+    if (!role || index < 0) continue;
+    Control_State state;
+    state.text = Control_Text(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+      state.checked = box->isChecked();
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
+    }
+    snap.Set(*role, index, std::move(state));
+  }
+  return snap;
+}
+
+bool Calc_Screen::Show_Outcome(const Calc_Outcome& outcome, bool report) {
+  auto control = [this](const std::optional<Control_Ref>& c) {
+    return c ? Find_Control(this, c->role, c->index) : nullptr;
+  };
+  if (outcome.status == Calc_Outcome::Status::Refused && report) {
+    Msg().Error(outcome.message);
+    if (QWidget* w = control(outcome.focus)) w->setFocus();
+  }
+  if (outcome.status == Calc_Outcome::Status::Stopped)
+    if (QWidget* w = control(outcome.focus)) w->setFocus();
+  if (!outcome.Done()) return false;
+  for (const Result_Text& r : outcome.results) {
+    QWidget* w = Find_Control(this, r.control.role, r.control.index);
+    if (!w) continue;
+    const QString text = QString::fromStdString(r.text);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(text);
+    else
+      Set_Control_Text(w, r.text);
+    if (r.show) w->show();
+    if (r.color == Result_Color::Red) {
+      const bool yellow = w->property("kxCalculated").toBool();
+      w->setStyleSheet(yellow ? QStringLiteral("background-color: #ffff00; color: red;") : QStringLiteral("color: red;"));
+      coloured_.emplace_back(w);
+    }
+  }
+  Results_Done();
+  return true;
+}
+
 void Calc_Screen::Results_Done() {
   Results_Shown = true;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Calc_Caption));
@@ -490,18 +683,97 @@ void Calc_Screen::Results_Done() {
 void Calc_Screen::Clear_Form() {
   Inputs_Changed = true;
   if (Is_Loading) return;
+  // The field solved for keeps its value: the next run starts from it, and a value a file
+  // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
-    if (f.dat >= 100 || (f.calc >= 0 && f.calc == Solve_For_Index))
+    if (f.dat >= 100)
       if (QLineEdit* e = DAT(f.dat)) e->clear();
+  for (const auto& [role, index] : spec_.result_notes)
+    if (QWidget* w = Find_Control(this, role, index)) w->hide();
+  // Colours belong to the results they marked; a calculated field stays yellow.
+  for (const QPointer<QWidget>& w : coloured_)
+    if (w) w->setStyleSheet(w->property("kxCalculated").toBool() ? QStringLiteral("background-color: #ffff00;") : QString());
+  coloured_.clear();
+  Results_Cleared();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
 }
 
+void Calc_Screen::Show_Variant(int list) {
+  QComboBox* choice = LST(list);
+  if (!choice) return;
+  const int code = choice->currentIndex() < 0 ? -1 : choice->currentData().toInt();
+  auto caption_of = [this](int dat) -> QLabel* {
+    for (const auto& f : spec_.fields)
+      if (f.dat == dat) return f.calc >= 0 ? CALC(f.calc) : LBL(f.lbl >= 0 ? f.lbl : f.dat);
+    return LBL(dat);
+  };
+  auto set_shown = [](QWidget* w, bool shown) {
+    if (w) w->setVisible(shown);
+  };
+  for (const Variant_Spec& v : spec_.variants) {
+    if (v.list != list) continue;
+    for (const Variant_Row& r : v.rows) {
+      set_shown(caption_of(r.dat), false);
+      for (Role role : {Role::DAT, Role::UNITS, Role::UNIT_LST}) set_shown(Find_Control(this, role, r.dat), false);
+      for (int b : r.buttons) set_shown(CMD(b), false);
+    }
+  }
+  const bool tips = Pref_Option(3) != 0;
+  for (const Variant_Spec& v : spec_.variants) {
+    if (v.list != list || std::find(v.codes.begin(), v.codes.end(), code) == v.codes.end()) continue;
+    for (const Variant_Row& r : v.rows) {
+      if (QLabel* caption = caption_of(r.dat)) {
+        caption->setText(QString::fromStdString(r.caption));
+        caption->show();
+      }
+      QLineEdit* field = DAT(r.dat);
+      set_shown(field, true);
+      if (!r.unit_list.empty())
+        if (QComboBox* units = UNIT_LST(r.dat)) {
+          Fill_Unit_List(units, r.unit_list, true);
+          Select_List_Text(units, r.unit_pick);
+          units->show();
+        }
+      if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
+        const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
+        label->setText(of ? of->currentText() : QString::fromStdString(r.units));
+        label->show();
+      }
+      for (int b : r.buttons) set_shown(CMD(b), true);
+      if (field && !r.tooltip.empty()) field->setToolTip(tips ? QString::fromStdString(r.tooltip) : QString());
+    }
+  }
+}
+
+bool Calc_Screen::Fill_Sample() {
+  const Sample_Spec& sample = spec_.sample;
+  if (sample.title.empty()) return false;
+  for (const auto& [ref, text] : sample.values) {
+    QWidget* w = Find_Control(this, ref.role, ref.index);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(QString::fromStdString(text));
+    else if (auto* box = qobject_cast<QCheckBox*>(w))
+      box->setChecked(text == "1");
+    else if (w)
+      Set_Control_Text(w, text);
+  }
+  if (sample.solve_for >= 0) Solve_For_Click(sample.solve_for);
+  Notes.Calc_Title = sample.title;
+  return true;
+}
+
+QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {
+  return Find_Control(this, f.code_list.empty() ? Role::DAT : Role::DAT_LST, f.dat);
+}
+
 void Calc_Screen::Clear_All() {
   Is_Calculated = false;
-  for (const auto& f : spec_.fields)
-    if (f.dat < 100)
-      if (QLineEdit* e = DAT(f.dat)) e->clear();
+  for (const auto& f : spec_.fields) {
+    if (f.dat >= 100) continue;
+    if (QLineEdit* e = DAT(f.dat)) e->clear();
+    if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
+  }
   for (const auto& l : spec_.lists)
     if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
   for (const auto& c : spec_.checks)
@@ -532,7 +804,7 @@ void Calc_Screen::Solve_For_Click(int index) {
         l->setFont(font);
         Set_Calc_Tooltip(l, f.calc == index ? 1 : 0);
       }
-      Set_Input_Style(DAT(f.dat), f.calc == index ? 1 : 0, f.tooltip_kind);
+      Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
     Solve_For_Index = index;
     Solve_For_Changed(index);
@@ -596,8 +868,9 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
           Next_Field(w);
         return true;
       }
-      if (role == QLatin1String("LST")) return false;
-      if (k->key() == Qt::Key_Delete || !k->text().isEmpty()) Clear_Form();
+      // Results go stale through an edit of the text (textEdited), a pick, a unit change or
+      // the Delete key; keys that only move the focus (Tab, Shift+Tab, Esc) change nothing.
+      if (role != QLatin1String("LST") && k->key() == Qt::Key_Delete) Clear_Form();
       return false;
     }
     case QEvent::MouseButtonDblClick:
@@ -625,10 +898,13 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void Calc_Screen::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  // The changed mark is not touched here: only Open and Save clear it.
-  if (First_Paint_Pending) Form_First_Paint();
+void Calc_Screen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The first-paint work moves the window and takes shared values: done from the event loop
+  // after the window is shown, never from inside a paint, where moving the window would
+  // leave strips of other windows on the screen. The changed mark is not touched: only Open
+  // and Save clear it.
+  if (First_Paint_Pending) QTimer::singleShot(0, this, [this] { Form_First_Paint(); });
 }
 
 void Calc_Screen::changeEvent(QEvent* event) {
@@ -660,6 +936,15 @@ void Calc_Screen::Form_First_Paint() {
       Take_Links(this, block, spec_.share, hooks);
   } else if (s != 0) {
     Take_Links(this, block, spec_.share, hooks);
+  }
+  // A screen that copied another one's controls solves for the quantity its underlined label
+  // now shows, not for the one its own last inputs had chosen.
+  for (int i : spec_.solve_for) {
+    QLabel* l = CALC(i);
+    if (l && l->font().underline() && i != Solve_For_Index) {
+      Solve_For_Click(i);
+      break;
+    }
   }
 }
 
@@ -734,45 +1019,22 @@ bool Calc_Screen::Save_Calc_File(const std::string& path) {
   return Replace_File_Safely(path, w.Bytes());
 }
 
+Calc_File_Layout Calc_Screen::File_Layout() const {
+  Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines};
+  // A value read back is shown with its field's decimals entry.
+  for (File_Line& l : layout.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  return layout;
+}
+
 void Calc_Screen::Write_File(Calc_Writer& w) {
   const int result_max = std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
-  w.Line(spec_.signature);
-  w.Line(Title_Revision);
-  w.Print_Number(result_max, Num_Kind::Integer);
-  w.Print_Number(spec_.input_decimals_max, Num_Kind::Integer);
-  auto decimals = [&](int i) { return i < static_cast<int>(Field_Decimals.size()) ? Field_Decimals[static_cast<size_t>(i)] : 3; };
-  for (int i = 0; i <= spec_.input_decimals_max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
-  for (int i = 100; i <= result_max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
-  for (const File_Line& l : spec_.file_lines) {
-    QWidget* c = Find_Control(this, l.role, l.index);
-    switch (l.kind) {
-      case File_Line::Kind::Value_Double:
-        w.Value_Number(Text_To_Value(Control_Text(c)), Num_Kind::Double);
-        break;
-      case File_Line::Kind::Value_Single:
-        w.Value_Number(static_cast<float>(Text_To_Value(Control_Text(c))), Num_Kind::Single);
-        break;
-      case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text:
-        w.Print_Text(Control_Text(c));
-        break;
-      case File_Line::Kind::List_Code:
-        w.Print_Number(Get_Item_Data_Value(qobject_cast<QComboBox*>(c)), Num_Kind::Integer);
-        break;
-      case File_Line::Kind::Check: {
-        auto* b = qobject_cast<QCheckBox*>(c);
-        w.Print_Number(b && b->isChecked() ? 1 : 0, Num_Kind::Integer);
-        break;
-      }
-    }
-  }
+  Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals);
+  Write_Calc_Lines(w, spec_.file_lines, Snapshot(false));
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);
-  w.Line(Notes.Calc_Title);
-  w.Line(Notes.Project_ID);
-  w.Line(Notes.Prepared_By);
-  w.Line(Notes.Reviewed_By);
-  w.Line(Notes.Notes_Text);
+  Write_Calc_Notes(w, Notes);
 }
 
 bool Calc_Screen::Read_Calc_File(const std::string& path) {
@@ -794,59 +1056,35 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
 }
 
 void Calc_Screen::Read_Current(Calc_Reader& r) {
-  std::string line;
-  r.Line(line);  // version line
-  std::int16_t result_max = static_cast<std::int16_t>(spec_.result_decimals_max);
-  std::int16_t input_max = static_cast<std::int16_t>(spec_.input_decimals_max);
-  r.Number(result_max);
-  r.Number(input_max);
-  // Bounds from a file size nothing before they are checked.
-  result_max = static_cast<std::int16_t>(std::clamp<int>(result_max, 99, Max_Result_Index));
-  input_max = static_cast<std::int16_t>(std::clamp<int>(input_max, -1, Max_Input_Index));
-  if (result_max >= static_cast<int>(Field_Decimals.size())) {
-    Field_Decimals.assign(static_cast<size_t>(result_max + 1), 0);
-  }
-  auto read_decimals = [&](int i) {
-    std::int16_t d = 0;
-    if (r.Number(d) && i < static_cast<int>(Field_Decimals.size()))
-      Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, Max_Decimals));
-  };
-  for (int i = 0; i <= input_max; ++i) read_decimals(i);
-  for (int i = 100; i <= result_max; ++i) read_decimals(i);
-  for (const File_Line& l : spec_.file_lines) {
-    QWidget* c = Find_Control(this, l.role, l.index);
+  const Calc_File_Layout layout = File_Layout();
+  Read_Calc_Header(r, layout, Field_Decimals);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
+  // Into the controls in the file's order, so that a list's pick precedes what depends on it.
+  for (const File_Line& l : layout.lines) {
+    const auto it = read.controls.find({l.role, l.index});
+    if (it == read.controls.end()) continue;
+    const Control_State& c = it->second;
+    QWidget* w = Find_Control(this, l.role, l.index);
+    if (!w) continue;
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
-      case File_Line::Kind::Value_Single: {
-        double v = 0;
-        float f = 0;
-        bool ok = l.kind == File_Line::Kind::Value_Double ? r.Number(v) : r.Number(f);
-        if (l.kind == File_Line::Kind::Value_Single) v = f;
-        if (ok && c) Set_Control_Text(c, Format_Value(v, Decimals_Of(l.index)));
+      case File_Line::Kind::Value_Single:
+        Set_Control_Text(w, c.text);
         break;
-      }
       case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text: {
-        std::string text;
-        if (r.Item(text) && c) {
-          if (auto* combo = qobject_cast<QComboBox*>(c))
-            Select_Combo_Text(combo, text);
-          else
-            Set_Control_Text(c, text);
-        }
+      case File_Line::Kind::Text:
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+          Select_Combo_Text(combo, c.text);
+        else
+          Set_Control_Text(w, c.text);
         break;
-      }
-      case File_Line::Kind::List_Code: {
-        std::int32_t code = 0;
-        if (r.Number(code)) Select_By_Item_Data(qobject_cast<QComboBox*>(c), code);
+      case File_Line::Kind::List_Code:
+        Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
         break;
-      }
-      case File_Line::Kind::Check: {
-        std::int32_t v = 0;
-        if (r.Number(v))
-          if (auto* b = qobject_cast<QCheckBox*>(c)) b->setChecked(v != 0);
+      case File_Line::Kind::Check:
+        if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
         break;
-      }
     }
   }
   Read_Extra(r);
@@ -854,11 +1092,7 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
     Read_Gas_Record(r, Screen_Gas_Record);
     Set_Patm(Screen_Gas_Record.Patm_Method);
   }
-  r.Line(Notes.Calc_Title);
-  r.Line(Notes.Project_ID);
-  r.Line(Notes.Prepared_By);
-  r.Line(Notes.Reviewed_By);
-  Notes.Notes_Text = Notes_IO(r);
+  Read_Calc_Notes(r, Notes);
 }
 
 }  // namespace kx

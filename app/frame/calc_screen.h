@@ -6,10 +6,12 @@
 // adds only Run_Calculation, its checks and its report. See app/frame/README.md.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QGridLayout;
+class QVBoxLayout;
 
 namespace kx {
 
@@ -32,6 +35,14 @@ class Calc_Reader;
 class Calc_Writer;
 
 enum class Command { Calculate, Open, Save, Print, Close, Help, Notes, Cancel, Clear, Base_Conditions };
+
+// A button beside a value: "?" opens a picker, "i" shows the item's data. The screen connects
+// CMD(index) in its Set_Up.
+struct Button_Spec {
+  int index = 0;
+  std::string caption;
+  std::string tooltip;
+};
 
 // One row of the screen's field table: DAT(dat) with its caption and unit.
 struct Field_Spec {
@@ -45,6 +56,21 @@ struct Field_Spec {
   int tooltip_kind = 0;    // Tooltip_Kind of the input
   std::string initial;     // text at load
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
+  bool number = true;      // an input that takes only what the number entry reads
+  bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
+  // in place of the text box: a code is picked or a value typed.
+  std::string code_list;
+  std::vector<Button_Spec> buttons;  // beside the value, in this order
+};
+
+// A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
+// the frame when no row has that index).
+struct Heading_Spec {
+  int lbl = 0;
+  std::string caption;
+  int frame = 0;
+  int before = -1;
 };
 
 // An option list LST(index) with its entries (text, code) and default entry.
@@ -56,6 +82,7 @@ struct List_Spec {
   std::string keyword;  // or: filled from a keyword list
   int default_entry = 0;
   int frame = 0;
+  std::string tooltip;
 };
 
 struct Check_Spec {
@@ -63,6 +90,7 @@ struct Check_Spec {
   std::string caption;
   bool default_checked = false;
   int frame = 0;
+  std::string tooltip = "Check To Select This Option";
 };
 
 struct Frame_Spec {
@@ -76,19 +104,60 @@ struct Command_Spec {
   Command command = Command::Calculate;
 };
 
-// One input line of the calculation file, after the decimals and before the gas block.
-struct File_Line {
-  enum class Kind {
-    Value_Double,  // a field's number, bare, written as a Double; read back shown with its decimals
-    Value_Single,  // likewise, written as a Single
-    List_Text,     // a list's text, bare; read back selected by text
-    List_Code,     // the code of a list's entry, padded; read back selected by code
-    Check,         // a check box, padded 1 / 0
-    Text,          // a field's text, bare
-  };
-  Kind kind = Kind::Value_Double;
-  Role role = Role::DAT;
-  int index = 0;
+// A row as one choice of a list shows it: its caption, its unit (a unit list refilled from a
+// keyword with an entry picked, a fixed unit label, or the label repeating another unit list),
+// its entry tooltip and the buttons shown with it.
+struct Variant_Row {
+  int dat = 0;
+  std::string caption;
+  std::string unit_list;  // refill UNIT_LST(dat) from this keyword and show it
+  std::string unit_pick;  // the entry then selected, by text ("" the first)
+  std::string units;      // or: UNITS(dat) shows this text
+  int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
+  std::string tooltip;    // set when tooltips are shown; none leaves the field's own
+  std::vector<int> buttons;
+};
+
+// While LST(list) holds one of `codes`, its rows are shown as they say. Every row and button
+// a variant of the list names is hidden while no variant of the list shows it (a variant
+// without codes names rows that no choice shows).
+struct Variant_Spec {
+  int list = 0;
+  std::vector<int> codes;
+  std::vector<Variant_Row> rows;
+};
+
+// One row of the report body: a label and the text a control shows, followed after a blank by
+// the text of a second control (its unit list or label) when given; a row without a label
+// is an empty line.
+struct Report_Row {
+  std::string label;
+  Control_Ref value;
+  std::optional<Control_Ref> units;
+};
+
+// The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
+// project block, the file name, the rows, "*** Calculation Not Completed ***" while the
+// results are not current, the references (indented under "References:") and the notes. A
+// screen whose report needs more writes its own Print_Calc.
+struct Report_Spec {
+  std::string kind;  // "Average Temperature Calculation"
+  std::vector<Report_Row> rows;
+  std::vector<std::string> references;
+};
+
+// The sample calculation a new install carries, written at build time by the program's own
+// file writer: a filled, solved case over the screen's shipped last inputs.
+struct Sample_Spec {
+  std::string title;  // the sample's calculation title and file name
+  std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
+  int solve_for = -1;
+};
+
+// What the screen's help document says besides what its rows say.
+struct Help_Spec {
+  std::string purpose;               // what the screen calculates
+  std::vector<std::string> methods;  // the methods and their references
 };
 
 struct Screen_Spec {
@@ -103,6 +172,7 @@ struct Screen_Spec {
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
   std::vector<Frame_Spec> frames;
+  std::vector<Heading_Spec> headings;
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
@@ -112,12 +182,23 @@ struct Screen_Spec {
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // Indicators that belong to the results (notes, warnings): hidden whenever results are
+  // cleared, shown again only by a calculation.
+  std::vector<std::pair<Role, int>> result_notes;
+  std::vector<Variant_Spec> variants;
   // Data sharing.
   int share_group = 0;
   Share_Part share_part = Share_Part::None;
   int share_block = 0;  // the block written (the group's, or another for light members)
   std::vector<Share_Link> share;
+  Sample_Spec sample;
+  Help_Spec help;
+  Report_Spec report;
 };
+
+// A screen's declaration starts from its catalogue row: form number, window name, caption,
+// title, extension, signatures and share group come from there and nowhere else.
+Screen_Spec Catalogue_Spec(const std::string& window_name);
 
 // Hooks to dialogs that live in other areas; each is installed once by its area.
 // Replaces the print settings dialog (by default the program's own): shows it and sets
@@ -135,8 +216,6 @@ void Set_Help_Opener(std::function<void(const std::string& form_name)> open);
 // Set while one of the screens with base conditions is loaded.
 bool& Base_Cond_Screen_Open();
 
-// The checks of a gas record; 1 acceptable, 0 not (the first failure is shown when report).
-int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report);
 
 // The modal device view: kind, select-enabled flag, table row, units and capacity text.
 struct Show_Device_Request {
@@ -150,9 +229,6 @@ void Set_Device_View(std::function<void(const Show_Device_Request&)> show);
 // Dialog_Flag afterwards: -1 when the user chose "Select/&Apply", 0 otherwise.
 void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string& pressure_unit,
                         const std::string& diameter_unit, const std::string& capacity);
-
-// The fault raised for a result that is not a finite number.
-struct Calc_Fault {};
 
 class Calc_Screen : public QWidget {
   Q_OBJECT
@@ -210,8 +286,23 @@ class Calc_Screen : public QWidget {
   Notes_Texts Notes;
 
   int Decimals_Of(int dat) const;
+  // Sets the declared sample over what the screen shows: its values, the quantity solved for
+  // and its title. Returns false when the screen declares none.
+  bool Fill_Sample();
+  // Shows the rows of the variant that the list's current choice selects.
+  void Show_Variant(int list);
+  // Every control of the screen as a calculation in the engine reads it, with the decimals
+  // and the choice of the quantity solved for.
+  Calc_Snapshot Snapshot(bool report) const;
 
  protected:
+  // The layout the frame built the screen's frames and buttons in (inside the window's
+  // scroll area); a screen adds its own rows of buttons or tab pages to it.
+  QVBoxLayout* Body_Layout() const { return body_; }
+  // After Clear_Form has emptied the results: screen-specific result indicators.
+  virtual void Results_Cleared() {}
+  // A code picked from a code list, before CK_Calc.
+  virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
   // calculation-error message.
@@ -240,19 +331,25 @@ class Calc_Screen : public QWidget {
   float Single_Value_Of(int dat) const;
   // Writes a result with the field's decimals and, when given, a blank and its unit.
   void Show_Result(int dat, double value, const std::string& unit = "");
+  // Shows what a calculation in the engine returned: a refusal's message (when report) with
+  // the focus on its control, the results with their colours and notes; a completed run marks
+  // the results current (Results_Done). Returns whether the run completed.
+  bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void Build();
+  QWidget* Value_Control(const Field_Spec& f) const;
   void Connect_Input(QWidget* control);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
+  Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
   void Read_Current(Calc_Reader& r);
   void Form_Unload();
@@ -262,6 +359,8 @@ class Calc_Screen : public QWidget {
   Screen_Spec spec_;
   std::map<std::pair<int, int>, QWidget*> controls_;  // (role, index) -> control
   QString base_caption_;
+  QVBoxLayout* body_ = nullptr;
+  std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
   bool loaded_ = false;
 };

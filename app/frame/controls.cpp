@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "common/number_entry.h"
+
 namespace kx {
 
 const char* Role_Name(Role role) {
@@ -26,6 +28,13 @@ const char* Role_Name(Role role) {
     case Role::FRM: return "FRM";
   }
   return "";
+}
+
+std::optional<Role> Role_Of(std::string_view name) {
+  for (Role r : {Role::DAT, Role::UNITS, Role::UNIT_LST, Role::LST, Role::DAT_LST, Role::CALC, Role::CMD, Role::CK,
+                 Role::TB, Role::COMP, Role::LBL, Role::FRM})
+    if (name == Role_Name(r)) return r;
+  return std::nullopt;
 }
 
 void Tag_Control(QWidget* control, Role role, int index) {
@@ -96,6 +105,10 @@ bool Select_By_Item_Data(QComboBox* list, int code) {
   }
   list->setCurrentIndex(0);
   return false;
+}
+
+QValidator::State Number_Validator::validate(QString& input, int& /*pos*/) const {
+  return Is_Number_Entry_Text(input.toStdString()) ? Acceptable : Invalid;
 }
 
 }  // namespace kx

@@ -3,16 +3,21 @@
 // role as objectName and its index as the property "kxIndex".
 #pragma once
 
+#include <QValidator>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "common/calc_outcome.h"
 
 class QComboBox;
 class QWidget;
 
 namespace kx {
 
-enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM };
-
 const char* Role_Name(Role role);
+// The role of a control by its role name; nullopt for a widget that is no screen control.
+std::optional<Role> Role_Of(std::string_view name);
 
 // Gives a control its role and index.
 void Tag_Control(QWidget* control, Role role, int index);
@@ -34,5 +39,13 @@ float Get_Item_Data_Value(const QComboBox* list);
 // Selects the first entry with the code and returns true; else selects entry 0 (when there
 // is one) and returns false.
 bool Select_By_Item_Data(QComboBox* list, int code);
+
+// The validator of a number field: it takes only what the number entry can read, so that a
+// letter typed by mistake never silently counts as 0.
+class Number_Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override;
+};
 
 }  // namespace kx

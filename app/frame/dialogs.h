@@ -2,16 +2,13 @@
 // number of decimals of a field.
 #pragma once
 
+#include "common/calc_file_layout.h"
+
 #include <array>
 #include <string>
 
 namespace kx {
 
-// The five notes texts: title, project ID, prepared by, reviewed by, notes.
-struct Notes_Texts {
-  std::string Calc_Title, Project_ID, Prepared_By, Reviewed_By, Notes_Text;
-  bool operator==(const Notes_Texts&) const = default;
-};
 // The texts handed to and from the notes dialog.
 Notes_Texts& Notes_Exchange();
 

@@ -201,6 +201,23 @@ void Place_Form(QWidget* window, int form_number, float x_fraction, float y_frac
   Number_Instance(window);
 }
 
+namespace {
+
+// A child window restored partly outside the main window's area moves inside it; one larger
+// than the area becomes as large as the area, and its screen scrolls inside it.
+void Keep_Inside_Area(QWidget* frame) {
+  if (!qobject_cast<QMdiSubWindow*>(frame) || !Mdi_Area() || frame->isMaximized() || frame->isMinimized()) return;
+  const QSize area = Mdi_Area()->viewport()->size();
+  if (area.isEmpty()) return;
+  QRect g = frame->geometry();
+  g.setSize(g.size().boundedTo(area));
+  g.moveLeft(std::clamp(g.left(), 0, area.width() - g.width()));
+  g.moveTop(std::clamp(g.top(), 0, area.height() - g.height()));
+  if (g != frame->geometry()) frame->setGeometry(g);
+}
+
+}  // namespace
+
 void Reposition_Form(QWidget* window, int form_number, float x_fraction, float y_fraction) {
   if (!window) return;
   QWidget* frame = Frame_Of(window);
@@ -223,6 +240,7 @@ void Reposition_Form(QWidget* window, int form_number, float x_fraction, float y
   } else {
     Place_By_Fractions(frame, x_fraction, y_fraction);
   }
+  Keep_Inside_Area(frame);
 }
 
 void Close_Form(QWidget* window, int form_number, int tab, int write_flag) {

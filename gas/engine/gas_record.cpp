@@ -1,10 +1,12 @@
 #include "gas/engine/gas_record.h"
 
 #include <cmath>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 
 #include "common/globals.h"
+#include "common/messenger.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_prop_file.h"
@@ -133,6 +135,27 @@ bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r) {
     }
   }
   return true;
+}
+
+std::string Gas_Record_Fault(const Gas_Record& g, bool check_heating_value) {
+  const std::pair<bool, const char*> checks[] = {
+      {g.Base_Temperature > 0, "Unacceptable Base Temperature Value..."},
+      {g.Specific_Gravity > 0, "Unacceptable Specific Gravity Value..."},
+      {g.Viscosity > 0, "Unacceptable Viscosity Value..."},
+      {g.Base_Pressure > 0, "Unacceptable Base Pressure Value..."},
+      {g.Specific_Heat_Ratio > 0, "Unacceptable Specific Heat Ratio Value..."},
+      {!check_heating_value || g.Heating_Value > 0, "Unacceptable Heating Value..."},
+  };
+  for (const auto& [ok, message] : checks)
+    if (!ok) return message;
+  return "";
+}
+
+int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report) {
+  const std::string fault = Gas_Record_Fault(record, check_heating_value != 0);
+  if (fault.empty()) return 1;
+  if (report != 0) Msg().Error(fault);
+  return 0;
 }
 
 }  // namespace kx

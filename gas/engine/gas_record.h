@@ -50,4 +50,11 @@ std::string Gas_Print_Form(double value);
 std::string Gas_Bare_Form(double value);
 std::string Gas_Bare_Form(float value);
 
+// The first failed check of a gas record before a calculation uses it, in this order: base
+// temperature, specific gravity, viscosity, base pressure and specific heat ratio above zero,
+// and the heating value too when asked; an empty text when the record is acceptable.
+std::string Gas_Record_Fault(const Gas_Record& record, bool check_heating_value);
+// The same for the screens: 1 acceptable, 0 not (the failure shown when report is not 0).
+int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report);
+
 }  // namespace kx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/pipe_flow.h"
@@ -56,8 +57,10 @@ void Read_Decimals(Items& in, Pipe_Flow_File& f, int first, int last) {
 }
 
 void Read_Value(Items& in, Pipe_Flow_File& f, int dat, int decimals_entry) {
-  // Fields hold single-precision values.
-  if (auto v = in.Number()) f.Values[dat] = {static_cast<float>(*v), decimals_entry};
+  // Fields hold single-precision values; one beyond their range is an unreadable item.
+  if (auto v = in.Number()) {
+    if (const std::optional<float> single = To_Single(*v)) f.Values[dat] = {*single, decimals_entry};
+  }
 }
 
 void Read_Unit(Items& in, Pipe_Flow_File& f, int index) {
@@ -247,21 +250,13 @@ Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas
 }
 
 void Write_Pipe_Flow_File(Calc_Writer& w, const Pipe_Flow_Data& d) {
-  auto decimals = [&](int i) {
-    return i >= 0 && i < static_cast<int>(d.Decimals.size()) ? d.Decimals[static_cast<size_t>(i)] : 0;
-  };
-  w.Line(Pipe_Flow_Signature);
-  w.Line(Title_Revision);
-  w.Print_Number(d.Result_Dec_Max, Num_Kind::Integer);
-  w.Print_Number(d.Input_Dec_Max, Num_Kind::Integer);
-  for (int i = 0; i <= d.Input_Dec_Max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
-  for (int i = 100; i <= d.Result_Dec_Max; ++i) w.Print_Number(decimals(i), Num_Kind::Integer);
+  // Entries the data lacks are written as 0.
+  std::vector<std::int16_t> decimals(static_cast<size_t>(std::max(d.Result_Dec_Max, 0) + 1), 0);
+  for (size_t i = 0; i < decimals.size() && i < d.Decimals.size(); ++i)
+    decimals[i] = static_cast<std::int16_t>(d.Decimals[i]);
+  Write_Calc_Header(w, Pipe_Flow_Signature, d.Result_Dec_Max, d.Input_Dec_Max, decimals);
   Write_Pipe_Flow_Inputs(w, d);
-  w.Line(d.Title);
-  w.Line(d.Project_ID);
-  w.Line(d.Prepared_By);
-  w.Line(d.Reviewed_By);
-  w.Line(d.Notes);
+  Write_Calc_Notes(w, {d.Title, d.Project_ID, d.Prepared_By, d.Reviewed_By, d.Notes});
 }
 
 void Write_Pipe_Flow_Inputs(Calc_Writer& w, const Pipe_Flow_Data& d) {

@@ -13,15 +13,15 @@ class QTabWidget;
 
 namespace kx {
 
-class CalcPipeFlow : public Calc_Screen, public Thermal_Source {
+class CalcPipeFlow : public Calc_Screen {
   Q_OBJECT
 
  public:
   CalcPipeFlow();
 
   void Print_Calc() override;
-  // The thermal inputs the solver asks for while it solves.
-  bool Get_T_Vars(Thermal_Inputs& inputs) override;
+  // The thermal inputs the solver asks for, read from the screen as a run reads them.
+  bool Get_T_Vars(Thermal_Inputs& inputs);
 
   // Screen procedures other parts of the screen (and its tests) call.
   void Set_Roughness_Enable();
@@ -56,7 +56,7 @@ class CalcPipeFlow : public Calc_Screen, public Thermal_Source {
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Solve_For_Changed(int index) override;
-  void paintEvent(QPaintEvent* event) override;
+  void Code_Picked(int dat) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

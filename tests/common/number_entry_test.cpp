@@ -174,4 +174,15 @@ TEST(FormatValue, RoundsAndWritesTheLocaleSymbol) {
   EXPECT_DOUBLE_EQ(kx::Text_To_Value(kx::Format_Value(1234.5, 2)), 1234.5);
 }
 
+// What a number field lets through while it is typed, with the default and a comma locale.
+TEST(NumberEntryText, TakesOnlyWhatTheNumberEntryReads) {
+  for (const char* ok : {"", "12", "-1.5", "+3", " 1 000 ", "1,234.5", "1.5E-3", "2e+07", "50%", "50 % ", ".5"})
+    EXPECT_TRUE(kx::Is_Number_Entry_Text(ok)) << ok;
+  for (const char* bad : {"abc", "6a", "1E3E2", "5%1", "%%", "12 STL STD", "1;2", "&H1F"})
+    EXPECT_FALSE(kx::Is_Number_Entry_Text(bad)) << bad;
+  Symbols_Scope scope(",", ".");
+  EXPECT_TRUE(kx::Is_Number_Entry_Text("1.234,5"));
+  EXPECT_FALSE(kx::Is_Number_Entry_Text("1x5"));
+}
+
 }  // namespace

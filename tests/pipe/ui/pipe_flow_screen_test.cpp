@@ -8,6 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -35,6 +40,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "pipe/weymouth_line.h"
 #include "report/ui/report_ui_support.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
@@ -187,19 +193,7 @@ TEST_F(Pipe_Flow_Screen, FlowOfAWeymouthLineMatchesTheEngine) {
   EXPECT_TRUE(s->Results_Shown);
   EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
 
-  Pipe_Flow_Args a;
-  a.Eq_Code = 4;
-  a.Unknown = std::string("Q");
-  a.D = 4.026f;
-  a.L = 1000;
-  a.E = 0.95;
-  a.P1 = 60;
-  a.P2 = 50;
-  a.Pb = 14.73f;
-  a.Tb = 519.67f;
-  a.T = 519.67f;
-  a.G = 0.6f;
-  a.Patm_In = a.Patm_Out = 14.7297f;  // sea level by the AGA method
+  Pipe_Flow_Args a = test::Weymouth_Flow(1000, 14.7297f, 14.7297f);  // sea level by the AGA method
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
   EXPECT_EQ(s->DAT(102)->text().toStdString(), "10.000 Psi");
@@ -233,7 +227,7 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
   Select(s->LST(4), 0);
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_NEAR(Value(s, 0) + Text_To_Value(s->DAT_LST(0)->currentText().toStdString()), 4.026, 0.002);
+  EXPECT_NEAR(Text_To_Value(s->DAT_LST(0)->currentText().toStdString()), 4.026, 0.002);
   EXPECT_TRUE(s->DAT_LST(0)->currentText().endsWith(" - (Dp Sized)")) << s->DAT_LST(0)->currentText().toStdString();
   EXPECT_TRUE(s->DAT(107)->text().startsWith("4 STD - ")) << s->DAT(107)->text().toStdString();
   EXPECT_EQ(s->DAT(101)->text(), "*Not Found*");
@@ -330,20 +324,7 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   EXPECT_FLOAT_EQ(s->In_Atm_Pressure, 14.7f);
   EXPECT_FLOAT_EQ(s->Out_Atm_Pressure, 12.0f);
-  Pipe_Flow_Args a;
-  a.Eq_Code = 4;
-  a.Unknown = std::string("Q");
-  a.D = 4.026f;
-  a.L = 1;
-  a.E = 0.95;
-  a.P1 = 60;
-  a.P2 = 50;
-  a.Pb = 14.73f;
-  a.Tb = 519.67f;
-  a.T = 519.67f;
-  a.G = 0.6f;
-  a.Patm_In = 14.7;
-  a.Patm_Out = 12;
+  Pipe_Flow_Args a = test::Weymouth_Flow(1, 14.7, 12);
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
 }
@@ -604,6 +585,144 @@ TEST_F(Pipe_Flow_Screen, SwapAndClearKeepWhatTheyShould) {
   EXPECT_TRUE(s->CK(2)->isChecked());
   EXPECT_EQ(s->Unknown_Index(), 6);
   EXPECT_TRUE(s->CALC(6)->font().underline());
+}
+
+TEST_F(Pipe_Flow_Screen, WhatANewUserHitIsMended) {
+  Pref_Options()[3] = 1;  // tooltips shown
+  CalcPipeFlow* s = Weymouth_Screen();
+  Solve_For(s, 6);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const QString solved = s->DAT(6)->text();
+  ASSERT_FALSE(solved.isEmpty());
+
+  // Keys that only move the focus leave the results as they are.
+  s->activateWindow();
+  s->DAT(1)->setFocus();
+  for (auto [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+                                std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s->DAT(1), key, modifiers);
+    EXPECT_TRUE(s->Results_Shown) << key;
+    EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate") << key;
+    EXPECT_FALSE(s->DAT(102)->text().isEmpty()) << key;
+  }
+  // A number field takes only what the number entry reads: the letter never arrives.
+  s->DAT(1)->setFocus();
+  s->DAT(1)->selectAll();
+  QTest::keyClicks(s->DAT(1), "1a0e0%");
+  EXPECT_EQ(s->DAT(1)->text(), "10e0%");
+  // A real edit makes the results stale, yet the solved field keeps its value.
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(102)->text().isEmpty());
+  EXPECT_EQ(s->DAT(6)->text(), solved);
+  Set(s, 1, "1000");
+
+  // The choked-flow note goes with the results it belongs to.
+  Pref_Options()[1] = 1;  // flow limited to sonic
+  Set(s, 4, "5000000");
+  Calculate(s);
+  Pref_Options()[1] = 0;
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  ASSERT_FALSE(s->LBL(117)->isHidden());
+  EXPECT_TRUE(s->LBL(117)->text().startsWith("*Choked Flow Present - Max Flow = ")) << s->LBL(117)->text().toStdString();
+  QTest::keyClicks(s->DAT(4), "0");
+  EXPECT_TRUE(s->LBL(117)->isHidden());
+  Set(s, 4, "100000");
+
+  // A pipe code that the loaded table lacks is refused, never read as its leading 12.
+  messenger.Clear();
+  Solve_For(s, 4);
+  s->DAT_LST(0)->setEditText("12 STL STD");
+  Calculate(s);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Diameter Value...");
+  EXPECT_FALSE(s->Results_Shown);
+
+  // "Selected Pipe Sizes:" shows its whole text, and repeats it as its tooltip.
+  messenger.Clear();
+  s->DAT_LST(0)->setEditText("4 STD");
+  Solve_For(s, 0);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const QString sizes = s->DAT(107)->text();
+  ASSERT_FALSE(sizes.isEmpty());
+  EXPECT_EQ(s->DAT(107)->toolTip(), sizes);
+  EXPECT_GE(s->DAT(107)->minimumWidth(), s->DAT(107)->fontMetrics().horizontalAdvance(sizes));
+
+  // The designed tooltips and headings.
+  EXPECT_EQ(s->LST(0)->toolTip(), "Select An Equation From The List");
+  EXPECT_EQ(s->LST(2)->toolTip(), "Select A Calculation Method From The List");
+  EXPECT_EQ(s->LST(4)->toolTip(), "Select A Sizing Group From The List");
+  for (int i : {0, 1, 2}) EXPECT_EQ(s->CK(i)->toolTip(), "Check To Select This Option") << i;
+  EXPECT_EQ(s->COMP(0)->toolTip(), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List");
+  EXPECT_EQ(s->LBL(200)->text(), "Segment Data...");
+  EXPECT_EQ(s->LBL(201)->text(), "End Conditions...");
+  Pref_Options()[3] = 0;
+}
+
+TEST_F(Pipe_Flow_Screen, HeatTransferRowsFollowTheMethod) {
+  CalcPipeFlow* s = Weymouth_Screen();
+  struct Row {
+    int method;
+    std::vector<int> shown;  // DAT rows 11 to 18 shown
+    const char* caption11;
+    const char* units13;
+  };
+  for (const Row& r : {Row{0, {}, "", ""}, Row{1, {11}, "Wall Temperature:", ""},
+                       Row{3, {11, 12, 13, 14, 15, 16}, "Ambient Temperature:", "Number Of Pipe Diameters"},
+                       Row{4, {11, 12}, "Ambient Temperature:", ""}}) {
+    Select(s->LST(2), r.method);
+    for (int i = 11; i <= 18; ++i) {
+      const bool shown = std::find(r.shown.begin(), r.shown.end(), i) != r.shown.end();
+      EXPECT_EQ(!s->DAT(i)->isHidden(), shown) << r.method << " row " << i;
+      EXPECT_EQ(!s->LBL(i)->isHidden(), shown) << r.method << " row " << i;
+    }
+    if (!r.shown.empty()) {
+      EXPECT_EQ(s->LBL(11)->text(), r.caption11) << r.method;
+      EXPECT_EQ(s->UNITS(11)->text(), s->UNIT_LST(9)->currentText()) << r.method;
+    }
+    EXPECT_EQ(!s->CMD(114)->isHidden(), r.method == 3) << r.method;
+    EXPECT_EQ(!s->UNIT_LST(12)->isHidden(), r.method == 3) << r.method;
+    if (r.method == 3) {
+      EXPECT_EQ(s->UNITS(13)->text(), r.units13);
+      EXPECT_EQ(s->UNITS(15)->text(), s->UNIT_LST(14)->currentText());
+    }
+    if (r.method == 4) {
+      EXPECT_EQ(s->UNITS(12)->text(), "Btu/Hr-Ft-F");
+    }
+  }
+}
+
+TEST_F(Pipe_Flow_Screen, WindowFitsTheMainWindowsArea) {
+  QMainWindow main;
+  auto* mdi = new QMdiArea;
+  main.setCentralWidget(mdi);
+  main.resize(520, 360);
+  main.show();
+  Set_Main_Window(&main, mdi);
+  // Restored far to the right of a small area: the window comes inside it and its screen
+  // scrolls; the move happens after the window is shown, not inside a paint.
+  const Screen_Entry* e = Find_By_Menu("mnuP", 2);
+  auto* s = static_cast<CalcPipeFlow*>(e->create());
+  open_.emplace_back(s);
+  Slot_Of(1).Left = 480 * 15.0f;
+  Slot_Of(1).Top = 200 * 15.0f;
+  Show_Child(s);
+  EXPECT_TRUE(s->First_Paint_Pending);
+  QApplication::processEvents();
+  EXPECT_FALSE(s->First_Paint_Pending);
+  auto* sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+  ASSERT_TRUE(sub);
+  const QRect area(QPoint(0, 0), mdi->viewport()->size());
+  EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y() << " "
+                                              << sub->width() << "x" << sub->height();
+  auto* scroll = s->findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum() + scroll->horizontalScrollBar()->maximum(), 0);
+  s->Cancel_Pressed = true;
+  s->close();
+  QApplication::processEvents();
+  Set_Main_Window(nullptr, nullptr);
 }
 
 }  // namespace

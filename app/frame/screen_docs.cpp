@@ -1,0 +1,90 @@
+#include "app/frame/screen_docs.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+namespace {
+
+QString Esc(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
+
+std::string Caption_Of(const Field_Spec& f) {
+  std::string c = f.caption;
+  if (!c.empty() && c.back() == ':') c.pop_back();
+  return c;
+}
+
+}  // namespace
+
+std::string Help_Text(const Calc_Screen& s) {
+  const Screen_Spec& spec = s.Spec();
+  QString h = QStringLiteral("<h1>%1</h1>").arg(Esc(spec.title));
+  if (!spec.help.purpose.empty()) h += QStringLiteral("<p>%1</p>").arg(Esc(spec.help.purpose));
+  h += QStringLiteral("<h2>Inputs</h2><table border=\"1\" cellpadding=\"3\"><tr><th>Value</th><th>Units</th></tr>");
+  for (const Field_Spec& f : spec.fields) {
+    if (f.dat >= 100 || f.caption.empty()) continue;
+    QString units;
+    if (const QComboBox* u = s.UNIT_LST(f.dat)) {
+      QStringList all;
+      for (int i = 0; i < u->count(); ++i) all << u->itemText(i);
+      units = all.join(QStringLiteral(", ")).toHtmlEscaped();
+    } else if (const QLabel* l = s.UNITS(f.dat); l && l->text() != QLatin1String("UNITS")) {
+      units = l->text().toHtmlEscaped();  // a label a method has not captioned yet says nothing
+    }
+    h += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(Esc(Caption_Of(f)), units);
+  }
+  h += QStringLiteral("</table>");
+  QStringList unknowns;
+  for (const Field_Spec& f : spec.fields)
+    if (f.calc >= 0) unknowns << Esc(Caption_Of(f));
+  if (!unknowns.isEmpty())
+    h += QStringLiteral("<h2>Solves For</h2><p>Any one of: %1. Click a value's caption to solve for it.</p>")
+             .arg(unknowns.join(QStringLiteral(", ")));
+  QStringList results;
+  for (const Field_Spec& f : spec.fields)
+    if (f.dat >= 100 && !f.caption.empty()) results << Esc(Caption_Of(f));
+  if (!results.isEmpty()) h += QStringLiteral("<h2>Results</h2><p>%1.</p>").arg(results.join(QStringLiteral(", ")));
+  if (!spec.help.methods.empty()) {
+    h += QStringLiteral("<h2>Methods And References</h2><ul>");
+    for (const std::string& m : spec.help.methods) h += QStringLiteral("<li>%1</li>").arg(Esc(m));
+    h += QStringLiteral("</ul>");
+  }
+  if (!spec.sample.title.empty()) {
+    h += QStringLiteral("<h2>Sample: %1</h2><table border=\"1\" cellpadding=\"3\">").arg(Esc(spec.sample.title));
+    for (const Field_Spec& f : spec.fields) {
+      const QLineEdit* e = s.DAT(f.dat);
+      QString value = e ? e->text() : QString();
+      if (const auto* codes = qobject_cast<const QComboBox*>(Find_Control(&s, Role::DAT_LST, f.dat)))
+        value = codes->currentText();
+      if (f.caption.empty() || value.trimmed().isEmpty()) continue;
+      if (const QComboBox* u = s.UNIT_LST(f.dat)) value += QLatin1Char(' ') + u->currentText();
+      if (const QLabel* l = s.UNITS(f.dat); l && f.dat < 100) value += QLatin1Char(' ') + l->text();
+      h += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(Esc(Caption_Of(f)), value.toHtmlEscaped());
+    }
+    h += QStringLiteral("</table>");
+  }
+  return h.toStdString();
+}
+
+bool Write_Help_Pdf(const Calc_Screen& s, const std::string& path) {
+  {
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    pdf.setTitle(QString::fromStdString(s.Spec().title));
+    QTextDocument doc;
+    doc.setHtml(QString::fromStdString(Help_Text(s)));
+    doc.print(&pdf);
+  }  // the file is complete once the writer is gone
+  const QFileInfo written(QString::fromStdString(path));
+  return written.exists() && written.size() > 0;
+}
+
+}  // namespace kx

@@ -1,0 +1,128 @@
+#include "common/calc_file_layout.h"
+
+#include <algorithm>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+
+namespace kx {
+
+void Write_Calc_Header(Calc_Writer& w, const std::string& signature, int result_max, int input_max,
+                       const std::vector<std::int16_t>& decimals) {
+  auto count = [&](int i) { return i < static_cast<int>(decimals.size()) ? decimals[static_cast<size_t>(i)] : 3; };
+  w.Line(signature);
+  w.Line(Title_Revision);
+  w.Print_Number(result_max, Num_Kind::Integer);
+  w.Print_Number(input_max, Num_Kind::Integer);
+  for (int i = 0; i <= input_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
+  for (int i = 100; i <= result_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
+}
+
+void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const Calc_Snapshot& values) {
+  for (const File_Line& l : lines) {
+    const Control_State& c = values.State(l.role, l.index);
+    switch (l.kind) {
+      case File_Line::Kind::Value_Double:
+        w.Value_Number(Text_To_Value(c.text), Num_Kind::Double);
+        break;
+      case File_Line::Kind::Value_Single:
+        w.Value_Number(static_cast<float>(Text_To_Value(c.text)), Num_Kind::Single);
+        break;
+      case File_Line::Kind::List_Text:
+      case File_Line::Kind::Text:
+        w.Print_Text(c.text);
+        break;
+      case File_Line::Kind::List_Code:
+        w.Print_Number(c.code < 0 ? 0 : c.code, Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Check:
+        w.Print_Number(c.checked ? 1 : 0, Num_Kind::Integer);
+        break;
+    }
+  }
+}
+
+void Write_Calc_Notes(Calc_Writer& w, const Notes_Texts& notes) {
+  w.Line(notes.Calc_Title);
+  w.Line(notes.Project_ID);
+  w.Line(notes.Prepared_By);
+  w.Line(notes.Reviewed_By);
+  w.Line(notes.Notes_Text);
+}
+
+void Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
+  std::string line;
+  r.Line(line);  // the writing program's revision
+  auto result_max = static_cast<std::int16_t>(layout.result_decimals_max);
+  auto input_max = static_cast<std::int16_t>(layout.input_decimals_max);
+  r.Number(result_max);
+  r.Number(input_max);
+  // Bounds from a file size nothing before they are checked.
+  result_max = static_cast<std::int16_t>(std::clamp<int>(result_max, 99, File_Max_Result_Index));
+  input_max = static_cast<std::int16_t>(std::clamp<int>(input_max, -1, File_Max_Input_Index));
+  if (result_max >= static_cast<int>(decimals.size())) decimals.assign(static_cast<size_t>(result_max + 1), 0);
+  auto read = [&](int i) {
+    std::int16_t d = 0;
+    if (r.Number(d) && i < static_cast<int>(decimals.size()))
+      decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, File_Max_Decimals));
+  };
+  for (int i = 0; i <= input_max; ++i) read(i);
+  for (int i = 100; i <= result_max; ++i) read(i);
+}
+
+void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
+                     Calc_Snapshot& read) {
+  auto shown = [&](const File_Line& l) {
+    const int entry = l.decimals >= 0 ? l.decimals : l.index;
+    if (entry < 0 || entry >= static_cast<int>(decimals.size())) return 3;
+    return std::clamp<int>(decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
+  };
+  for (const File_Line& l : lines) {
+    Control_State& c = read.controls[{l.role, l.index}];
+    bool ok = false;
+    switch (l.kind) {
+      case File_Line::Kind::Value_Double:
+      case File_Line::Kind::Value_Single: {
+        double v = 0;
+        float f = 0;
+        ok = l.kind == File_Line::Kind::Value_Double ? r.Number(v) : r.Number(f);
+        if (l.kind == File_Line::Kind::Value_Single) v = f;
+        if (ok) c.text = Format_Value(v, shown(l));
+        break;
+      }
+      case File_Line::Kind::List_Text:
+      case File_Line::Kind::Text:
+        ok = r.Item(c.text);
+        break;
+      case File_Line::Kind::List_Code:
+        ok = r.Number(c.code);
+        break;
+      case File_Line::Kind::Check: {
+        std::int32_t v = 0;
+        ok = r.Number(v);
+        c.checked = v != 0;
+        break;
+      }
+    }
+    if (!ok) read.controls.erase({l.role, l.index});
+  }
+}
+
+void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes) {
+  r.Line(notes.Calc_Title);
+  r.Line(notes.Project_ID);
+  r.Line(notes.Prepared_By);
+  r.Line(notes.Reviewed_By);
+  notes.Notes_Text = Read_Notes_Text(r);
+}
+
+std::string Read_Notes_Text(Calc_Reader& r) {
+  std::string text, line;
+  while (r.Line(line)) {
+    if (!text.empty()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace kx

@@ -1,0 +1,73 @@
+// The calculation file every screen shares, as data: the signature, the program's revision
+// line, the decimals counts, the screen's input lines in order (each naming a control), the
+// gas block (written by the gas engine, between the inputs and the notes) and the four notes
+// lines with the notes text. Writing and reading work on a Calc_Snapshot, so that a layout is
+// walked the same way by the screens, the sample writer and the engine tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/calc_file_io.h"
+#include "common/calc_outcome.h"
+
+namespace kx {
+
+// The five notes texts: title, project ID, prepared by, reviewed by, notes.
+struct Notes_Texts {
+  std::string Calc_Title, Project_ID, Prepared_By, Reviewed_By, Notes_Text;
+  bool operator==(const Notes_Texts&) const = default;
+};
+
+// One input line of a calculation file.
+struct File_Line {
+  enum class Kind {
+    Value_Double,  // a field's number, bare, written as a Double; read back shown with its decimals
+    Value_Single,  // likewise, written as a Single
+    List_Text,     // a list's text, bare; read back selected by text
+    List_Code,     // the code of a list's entry, padded (0 when nothing is selected); read back by code
+    Check,         // a check box, padded 1 / 0
+    Text,          // a field's text, bare
+  };
+  Kind kind = Kind::Value_Double;
+  Role role = Role::DAT;
+  int index = 0;
+  int decimals = -1;  // the Field_Decimals entry a value read back is shown with; -1 its index
+};
+
+struct Calc_File_Layout {
+  std::string signature;
+  int input_decimals_max = 0;
+  int result_decimals_max = 100;
+  std::vector<File_Line> lines;
+};
+
+// The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
+inline constexpr int File_Max_Decimals = 8;
+inline constexpr int File_Max_Input_Index = 99;
+inline constexpr int File_Max_Result_Index = 199;
+
+// Signature, revision line, the two upper indices and the counts of inputs 0..input_max and
+// results 100..result_max (3 for an entry the table lacks).
+void Write_Calc_Header(Calc_Writer& file, const std::string& signature, int result_max, int input_max,
+                       const std::vector<std::int16_t>& decimals);
+// The input lines, from the snapshot's controls.
+void Write_Calc_Lines(Calc_Writer& file, const std::vector<File_Line>& lines, const Calc_Snapshot& values);
+// The four notes lines and the notes text.
+void Write_Calc_Notes(Calc_Writer& file, const Notes_Texts& notes);
+
+// After the signature: the revision line and the decimals. The table grows (to zeros) when
+// the file's result indices reach beyond it; bounds and counts from a damaged file are held
+// to their ranges, and counts that cannot be read leave their entries as they are.
+void Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals);
+// The input lines into `read`: only the items that could be read. A value comes back as its
+// text shown with its decimals, a list's code in `code`, a check box in `checked`.
+void Read_Calc_Lines(Calc_Reader& file, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
+                     Calc_Snapshot& read);
+// The four notes lines and the rest of the file as the notes text.
+void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes);
+// The rest of the file as one text, lines joined with CR LF (leading empty lines dropped).
+std::string Read_Notes_Text(Calc_Reader& file);
+
+}  // namespace kx

@@ -1,0 +1,119 @@
+// What a calculation screen hands its calculation and what it gets back, free of the
+// windowing layer: a snapshot of the screen's controls (role and index -> text, list code,
+// check, list lines) and an outcome (a refusal with its message and the control to focus, or
+// results by control with their colours). Questions a calculation must ask ("- Continue...")
+// and notices it gives on the way go through a Calc_Dialogue, which the frame answers with
+// message boxes and tests answer in code. The screens' checks are so tested without a display.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/messenger.h"
+
+namespace kx {
+
+// The roles of a screen's controls; files, sharing and reports refer to controls by role and
+// index (DAT 5, UNIT_LST 2, CALC 1 ...).
+enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM };
+
+struct Control_Ref {
+  Role role = Role::DAT;
+  int index = 0;
+  auto operator<=>(const Control_Ref&) const = default;
+};
+
+// One control as the calculation sees it.
+struct Control_State {
+  std::string text;                // a field's or list's text, a label's caption
+  std::int32_t code = -1;          // a list's selected code; -1 when nothing is selected
+  bool checked = false;            // a check box
+  std::vector<std::string> lines;  // the entries of a list box (component list)
+};
+
+// The fault raised for a result that is not a finite number; the frame shows the
+// calculation-error message for it, as for any exception.
+struct Calc_Fault {};
+
+class Calc_Snapshot {
+ public:
+  std::map<Control_Ref, Control_State> controls;
+  std::vector<std::int16_t> decimals;  // Field_Decimals
+  int solve_for = -1;                  // the CALC index solved for
+  bool report = true;                  // errors and notices are shown (a calculation by command)
+
+  // An absent control reads as an empty text, code -1, unchecked, no lines.
+  const Control_State& State(Role role, int index) const;
+  const std::string& Text(Role role, int index) const { return State(role, index).text; }
+  // The value typed in DAT(dat), as the number entry reads it.
+  double Value(int dat) const;
+  // The same as a Single; a value beyond the Single range is a calculation fault.
+  float Single_Value(int dat) const;
+  std::int32_t Code(Role role, int index) const { return State(role, index).code; }
+  bool Checked(int ck) const { return State(Role::CK, ck).checked; }
+  // The decimals count of a Field_Decimals entry (0 to 8; 3 for an entry the screen lacks).
+  int Decimals(int entry) const;
+  // The unit factor of a unit class for the unit shown in UNIT_LST(unit_list).
+  float Factor(const char* unit_class, int unit_list) const;
+  const std::string& Unit(int unit_list) const { return Text(Role::UNIT_LST, unit_list); }
+  void Set(Role role, int index, Control_State state) { controls[{role, index}] = std::move(state); }
+  void Set_Text(Role role, int index, std::string text) { controls[{role, index}].text = std::move(text); }
+};
+
+enum class Result_Color { Normal, Red };
+
+struct Result_Text {
+  Control_Ref control;
+  std::string text;
+  Result_Color color = Result_Color::Normal;
+  bool show = false;  // a result note: shown with its text
+};
+
+struct Calc_Outcome {
+  enum class Status {
+    Done,     // results complete: the frame shows them and marks them current
+    Refused,  // an input check failed: message (shown when reporting) and the control to focus
+    Stopped,  // the user declined a question, or the run ended quietly: nothing is shown
+  };
+  Status status = Status::Stopped;
+  std::string message;
+  std::optional<Control_Ref> focus;
+  std::vector<Result_Text> results;
+
+  bool Done() const { return status == Status::Done; }
+  // Ends the run at a failed check (a check reads `return out.Refuse(...);`).
+  void Refuse(std::string text, std::optional<Control_Ref> control = std::nullopt);
+  void Stop(std::optional<Control_Ref> control = std::nullopt);
+  // A result's text; a value that is not a finite number is a calculation fault.
+  void Show(Control_Ref control, std::string text, Result_Color color = Result_Color::Normal);
+  // A number with its decimals and, when given (always for a result field), a blank and a unit.
+  void Show_Value(int dat, double value, int decimals, const std::string& unit = "",
+                  Result_Color color = Result_Color::Normal);
+  void Show_Note(Control_Ref control, std::string text);
+  // The text written for a control, nullptr when none.
+  const Result_Text* Result(Role role, int index) const;
+};
+
+// Questions and notices while a calculation runs.
+class Calc_Dialogue {
+ public:
+  virtual ~Calc_Dialogue() = default;
+  // A question; true when the user answered Yes.
+  virtual bool Ask(const Msg_Request& question) = 0;
+  // A notice; the run goes on.
+  virtual void Tell(const Msg_Request& notice) = 0;
+};
+
+// The dialogue through the program's Messenger: message boxes on screen, the scripted
+// messenger in tests.
+class Messenger_Dialogue : public Calc_Dialogue {
+ public:
+  bool Ask(const Msg_Request& question) override;
+  void Tell(const Msg_Request& notice) override;
+};
+
+}  // namespace kx

@@ -1,0 +1,82 @@
+// Writes, at build time, each calculation screen's sample calculation and help document from
+// its declaration: the screen is built offscreen over the shipped last inputs, its sample set
+// and calculated, then saved with the screen's own file writer and described in a PDF.
+//   make_screen_docs <shipped defaults folder> <samples folder> <docs folder>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/screen_docs.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+
+namespace {
+
+// Every box a sample raises is a fault of its declaration: it is printed and fails the build.
+struct Build_Messenger : kx::Messenger {
+  int shown = 0;
+  kx::Msg_Answer Show(const kx::Msg_Request& r) override {
+    ++shown;
+    std::fprintf(stderr, "make_screen_docs: %s\n", r.text.c_str());
+    return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
+  }
+};
+
+std::string With_Slash(const QString& folder) { return QDir(folder).absolutePath().toStdString() + "/"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: make_screen_docs <defaults folder> <samples folder> <docs folder>\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // The screens read their last inputs and window files from a copy of the shipped defaults,
+  // so that nothing is ever written into the sources.
+  QTemporaryDir work;
+  if (!work.isValid()) return 1;
+  const QDir defaults(QString::fromLocal8Bit(argv[1]));
+  for (const QString& name : defaults.entryList(QDir::Files))
+    QFile::copy(defaults.filePath(name), QDir(work.path()).filePath(name));
+  kx::Folders().Ini_Dir = kx::Folders().App_Dir = kx::Folders().Files_Dir = With_Slash(work.path());
+  const std::string samples = With_Slash(QString::fromLocal8Bit(argv[2]));
+  const std::string docs = With_Slash(QString::fromLocal8Bit(argv[3]));
+  QDir().mkpath(QString::fromStdString(samples));
+  QDir().mkpath(QString::fromStdString(docs));
+  Build_Messenger messenger;
+  kx::Set_Messenger(&messenger);
+  int faults = 0;
+  for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
+    if (!e.create || e.signatures.empty()) continue;
+    auto* s = qobject_cast<kx::Calc_Screen*>(e.create());
+    if (!s) continue;
+    const int before = messenger.shown;
+    if (!s->Fill_Sample()) {
+      std::fprintf(stderr, "make_screen_docs: %s declares no sample\n", e.window_name.c_str());
+      ++faults;
+    } else {
+      s->Calculate();
+      if (!s->Results_Shown || messenger.shown != before) {
+        std::fprintf(stderr, "make_screen_docs: the sample of %s does not solve\n", e.window_name.c_str());
+        ++faults;
+      } else if (!s->Save_Calc_File(samples + s->Spec().sample.title + "." + s->Spec().extension)) {
+        std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());
+        ++faults;
+      }
+    }
+    if (!kx::Write_Help_Pdf(*s, docs + e.window_name + ".pdf")) {
+      std::fprintf(stderr, "make_screen_docs: cannot write the help of %s\n", e.window_name.c_str());
+      ++faults;
+    }
+    delete s;  // never unloaded: no last inputs or window file is written
+  }
+  kx::Set_Messenger(nullptr);
+  return faults == 0 ? 0 : 1;
+}

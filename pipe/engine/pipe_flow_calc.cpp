@@ -1,0 +1,350 @@
+#include "pipe/engine/pipe_flow_calc.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow_case.h"
+#include "tables/engine/component_list.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+std::string Upper(std::string s) {
+  const auto b = s.find_first_not_of(" \t");
+  const auto e = s.find_last_not_of(" \t");
+  s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+  return s;
+}
+
+const char* const Unknown_Keys[7] = {"D", "L", "E", "R", "Q", "P1", "P2"};
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+
+// The solver's callback for the thermal inputs, answered from the snapshot.
+class Snapshot_Thermal : public Thermal_Source {
+ public:
+  Snapshot_Thermal(const Calc_Snapshot& in, Calc_Dialogue& dialogue) : in_(in), dialogue_(dialogue) {}
+  bool Get_T_Vars(Thermal_Inputs& inputs) override { return Pipe_Flow_Thermal_Inputs(in_, dialogue_, inputs); }
+
+ private:
+  const Calc_Snapshot& in_;
+  Calc_Dialogue& dialogue_;
+};
+
+}  // namespace
+
+std::optional<double> Pipe_Field_Diameter(const std::string& text, double unit_factor) {
+  float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  if (Get_Pipe_Data(text, od, wall, id, roughness, efficiency, smys)) return id;
+  std::string number = text;
+  if (Upper(text).find(" SIZED)") != std::string::npos) number = text.substr(0, text.find(" - "));
+  if (!Is_Number_Entry_Text(number)) return std::nullopt;
+  return Text_To_Value(number) * unit_factor;
+}
+
+std::pair<double, std::string> Volume_Unit_Of(const std::string& flow_unit) {
+  const std::string u = Upper(flow_unit);
+  if (u == "MCFH" || u == "MCFD") return {1000, "Mcf"};
+  if (u == "MMCFD" || u == "MMCFH") return {1000000, "MMcf"};
+  for (const char* m : {"M3/HR", "LITERS/MIN", "M3/D", "MM3/D", "MMM3/D", "M3H", "M^3/HR", "M3D", "MM3D", "MM3H",
+                        "MMM3D"})
+    if (u == m) return {35.31, "M3"};
+  if (u == "GPM") return {0.1337, "Gal"};
+  return {1, "Cf"};
+}
+
+bool Uses_Roughness(int eq_code) { return eq_code == 10 || eq_code == 14 || eq_code == 34; }
+
+Atm_Pressures Pipe_Flow_Atm_Pressures(bool absolute_units, int patm_method, double in_value, double out_value) {
+  Atm_Pressures a;
+  if (absolute_units) return a;
+  if (patm_method == 11) {
+    a.In = static_cast<float>(in_value);
+    a.Out = static_cast<float>(out_value);
+    a.Mean = Calc_Avg_Pressure(a.In, a.Out);
+    return a;
+  }
+  const auto m = static_cast<std::int16_t>(patm_method);
+  const auto e_in = static_cast<float>(in_value), e_out = static_cast<float>(out_value);
+  a.Mean = Calc_Patm(e_in, e_out, m);
+  a.In = Calc_Patm(e_in, e_in, m);
+  a.Out = Calc_Patm(e_out, e_out, m);
+  return a;
+}
+
+bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, Thermal_Inputs& t) {
+  bool answer = true;
+  t.JT_Flag = in.Checked(0) ? 1 : 0;
+  t.Method = in.Code(Role::LST, 2);
+  const std::string caption_unit = in.Text(Role::UNITS, 11);
+  auto surroundings = [&] { t.Ambient_F = Convert_Temp(caption_unit, "R", static_cast<float>(in.Value(11))); };
+  auto warn = [&](const char* text) { dialogue.Tell({text, Title_Error, Msg_Icon::Warning}); };
+  switch (t.Method) {
+    case 1:
+      surroundings();
+      if (!(t.Ambient_F > 0)) {
+        warn("Unacceptable Pipe Wall Value - Temperature Calculation Will Not Be Performed...");
+        answer = false;
+      }
+      break;
+    case 3: {
+      surroundings();
+      t.Coef[0] = in.Value(12) * in.Factor("DUS", 12);
+      for (int i = 0; i < 4; ++i) t.Coef[1 + i] = in.Value(13 + i);
+      float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+      if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), od, wall, id, roughness, efficiency, smys)) {
+        warn("Unacceptable Pipe Wall Thickness - Temperature Calculation Will Not Be Performed...");
+        return false;
+      }
+      t.Coef[5] = wall;
+      break;
+    }
+    case 4:
+      surroundings();
+      if (!(t.Ambient_F > 0)) {
+        warn("Unacceptable Pipe Wall Value - Temperature Calculation Will Not Be Performed...");
+        answer = false;
+      }
+      t.Coef[0] = in.Value(12);
+      if (!(t.Coef[0] > 0)) {
+        warn("Unacceptable Overall Heat Transfer Coefficient - Temperature Calculation Will Not Be Performed...");
+        answer = false;
+      }
+      break;
+    default:
+      if (!in.Checked(0)) answer = false;
+      break;
+  }
+  t.Ambient_F = Convert_Temp("R", "F", static_cast<float>(t.Ambient_F));
+  return answer;
+}
+
+void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Pipe_Flow_Run& out) {
+  out = Pipe_Flow_Run{};
+  const bool report = in.report;
+  // A code that the loaded pipe table lacks is no diameter (never its leading number).
+  const double d = Pipe_Field_Diameter(in.Text(Role::DAT_LST, 0), in.Factor("DUS", 0)).value_or(0);
+  const double roughness = in.Value(3) * in.Factor("DUS", 3);
+  const double length = in.Value(1) * in.Factor("LUS", 1);
+  const double efficiency = in.Value(2) * in.Factor("EUS", 2);
+  const double flow = in.Value(4) * in.Factor("QUS", 4);
+  const double p1 = in.Value(5) * in.Factor("PUS", 5);
+  const double p2 = in.Value(6) * in.Factor("PUS", 5);
+  const int patm_method = gas.Patm_Method;
+  // With entered atmospheric pressures the two fields hold pressures; the line then has no
+  // elevations of its own.
+  const double elev_in = patm_method == 11 ? 0 : in.Value(7) * in.Factor("LUS", 7);
+  const double elev_out = patm_method == 11 ? 0 : in.Value(8) * in.Factor("LUS", 7);
+  const bool absolute = Is_Abs_Unit(in.Unit(5)) != 0;
+  out.Atm = patm_method == 11
+                ? Pipe_Flow_Atm_Pressures(absolute, 11, in.Value(7) * in.Factor("PUS", 7), in.Value(8) * in.Factor("PUS", 7))
+                : Pipe_Flow_Atm_Pressures(absolute, patm_method, elev_in, elev_out);
+  out.Atm_Set = true;
+  const Atm_Pressures& atm = out.Atm;
+  const float pave = Calc_Avg_Pressure(static_cast<float>(p1 + atm.In), static_cast<float>(p2 + atm.Out));
+  const std::string t_unit = in.Unit(9);
+  const double t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(9)));
+  const double t_out = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(10)));
+  const double tave = (t_in + t_out) / 2;
+  if (!(tave > 0)) return out.Refuse("Unacceptable Average Temperature...", Dat(9));
+  const int code = in.Code(Role::LST, 0);
+  const double allowed = in.Value(19) * in.Factor("VELUS", 100);
+
+  int thermal = (Upper(in.Text(Role::LST, 2)) != "NONE" || in.Checked(0)) ? 1 : 0;
+  const std::vector<std::string>& lines = in.State(Role::COMP, 0).lines;
+  const bool components = !in.Checked(1) && !lines.empty();
+  if (thermal && components) {
+    if (!dialogue.Ask({"Temperature Calculations Cannot Be Performed When Components Are Attached - Continue Without "
+                       "Performing Temperature Calculation...",
+                       Title_Message, Msg_Icon::Question, Msg_Buttons::YesNo, 0}))
+      return out.Stop();
+    thermal = 0;
+  }
+
+  Pipe_Case c;
+  c.Eq_Code = code;
+  c.D = d;
+  c.L = length;
+  if (components) {
+    const Component_Sums sums = Sum_Component_List(lines, code);
+    c.Components = true;
+    c.Comp_D = sums.diameter;
+    c.Comp_L = sums.main_length;
+    for (const std::string& line : lines) c.Comp_Dias.push_back(Get_Component_Dia(line));
+  }
+  const double d_used = c.Components && d > c.Comp_D ? c.Comp_D : d;
+
+  const int unknown = in.solve_for;
+  if (unknown < 0 || unknown > 6) return out.Refuse("No Parameter Selected For Calculation...");
+  const std::string key = Unknown_Keys[unknown];
+  c.Unknown = key;
+
+  if (key != "D" && !(d_used > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field);
+  // The pipe's own length, also when it is solved at the components' smaller diameter.
+  if (key != "L" && !(length > 0)) return out.Refuse("Unacceptable Length Value...", Dat(1));
+  if (key != "L" && std::fabs(elev_out - elev_in) > length)
+    return out.Refuse("Length Must Be Greater Than Elevation Difference...", Dat(1));
+  if (key != "E" && !(efficiency > 0)) return out.Refuse("Unacceptable Efficiency Value...", Dat(2));
+  if (key != "Q" && !(flow > 0)) return out.Refuse("Unacceptable Flow Value...", Dat(4));
+  if (const std::string fault = Gas_Record_Fault(gas, gas.ZF_Method == 2 || gas.ZF_Method == 7); !fault.empty())
+    return out.Refuse(fault);
+  if (atm.In < 0) return out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Dat(7));
+  if (atm.Out < 0) return out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Dat(8));
+  if (key != "P1" && key != "P2") {
+    if (p1 < p2) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5));
+    if (p1 == p2) return out.Refuse("Pressure Cannot Be Equal...", Dat(5));
+  }
+  if (!in.Checked(1))
+    for (const std::string& line : lines)
+      if (Get_Component_Dia(line) == 0)
+        return out.Refuse("Unacceptable Pipe Component...", Control_Ref{Role::COMP, 0});
+  // The roughness checks compare with the pipe field's diameter, which a diameter solve does
+  // not use.
+  if (Uses_Roughness(code) && key != "R" && key != "D") {
+    if (!(roughness > 0)) return out.Refuse("Unacceptable Roughness Value...", Dat(3));
+    if (static_cast<float>(roughness / d) > 0.001f) {
+      if (!report || !dialogue.Ask({"The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...",
+                                    Title_Warning, Msg_Icon::Warning, Msg_Buttons::YesNo, 1}))
+        return out.Stop(Dat(3));
+    }
+    if (roughness > d) return out.Refuse("Invalid Pipe Wall Roughness...", Dat(3));
+  }
+
+  // The compressibility: a method the routine cannot use stops the run; an error falls back
+  // to unity with a notice.
+  float sg = gas.Specific_Gravity;
+  float density = 0;
+  auto zf = [&](float p, float t) {
+    return Calc_ZF(gas.ZF_Method, p, atm.Mean, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
+                   density, out.Violation_Ignored, 0);
+  };
+  auto notice = [&](const char* text) {
+    if (report) dialogue.Tell({text, Title_Error, Msg_Icon::Error});
+  };
+  float z = zf(pave, static_cast<float>(tave));
+  if (z == 0)
+    return out.Refuse(
+        "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+        "Another And Retry...");
+  if (z < 0) {
+    notice("An Error Occured Calculating The Compressibility Value - The Compressibility Will Be Set To Unity "
+           "(1.0)...");
+    z = 1;
+  }
+  float zb = zf(gas.Base_Pressure, gas.Base_Temperature);
+  if (zb < 0) {
+    notice("An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...");
+    zb = 1;
+  }
+
+  Snapshot_Thermal thermal_source(in, dialogue);
+  c.E = efficiency;
+  c.R = roughness;
+  c.Q = flow;
+  c.P1 = p1;
+  c.P2 = p2;
+  c.Elev_In = elev_in;
+  c.Elev_Out = elev_out;
+  c.Pb = gas.Base_Pressure;
+  c.Tb = gas.Base_Temperature;
+  c.G = gas.Specific_Gravity;
+  c.Visc = gas.Viscosity;
+  c.K = gas.Specific_Heat_Ratio;
+  c.T_In = t_in;
+  c.T_Out = t_out;
+  c.Patm_In = atm.In;
+  c.Patm_Out = atm.Out;
+  c.Z = z;
+  c.Zb = zb;
+  c.ZF_Method = gas.ZF_Method;
+  c.Z_At = [&](double p) { return static_cast<double>(zf(static_cast<float>(p), static_cast<float>(tave))); };
+  c.Thermal = thermal;
+  c.Caller = &thermal_source;
+  c.Allowed_Velocity = allowed;
+  c.Sizing_Group = in.Code(Role::LST, 4);
+  c.Two_Sizes = in.Checked(2) ? 0 : 1;
+  c.Length_Factor = in.Factor("LUS", 1);
+  c.Length_Unit = in.Unit(1);
+  c.Length_Format = Decimal_Format(in.Decimals(1));
+  // Absolute pressure units carry no atmospheric pressure, at the junction of two sizes either.
+  c.Patm_Method = absolute ? 11 : patm_method;
+
+  const Pipe_Case_Result r = Solve_Pipe_Case(c);
+  if (r.Status != 0) return out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, 0});
+  const double solved[7] = {r.D_Used, r.L, r.E, r.R, r.Q, r.P1, r.P2};
+  if (solved[unknown] == No_Solution) {
+    // The outlet, raised by its elevation, stands at or above the inlet: no flow goes forward.
+    if (unknown <= 4) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5));
+    throw Calc_Fault{};
+  }
+  out.Solved = true;
+  out.Compressibility = static_cast<float>(r.Z);
+  out.Base_Compressibility = zb;
+
+  const std::string p_unit = in.Unit(5);
+  const float p_factor = in.Factor("PUS", 5);
+  const float v_factor = in.Factor("VELUS", 100);
+  const auto [volume_factor, volume_word] = Volume_Unit_Of(in.Unit(4));
+  out.Show_Value(102, std::fabs(r.P1 - r.P2) / p_factor, in.Decimals(102), p_unit);
+  out.Show_Value(103, (r.Pave - atm.Mean) / p_factor, in.Decimals(103), p_unit);
+  out.Show_Value(104, r.Z, in.Decimals(104));
+  out.Show_Value(105, r.Line_Volume / volume_factor, in.Decimals(105), volume_word);
+  out.Velocity_Limit = Get_Velocity_Limit(static_cast<float>(c.K), static_cast<float>(tave), static_cast<float>(c.G), 0, 0);
+  if (!std::isfinite(r.V_Min) || !std::isfinite(r.V_Max)) throw Calc_Fault{};
+  const bool too_fast = Limit_Color(static_cast<float>(r.V_Max), out.Velocity_Limit, 0) == Color_Red;
+  out.Show(Dat(106),
+           Format_Value(r.V_Min / v_factor, in.Decimals(106)) + " / " + Format_Value(r.V_Max / v_factor, in.Decimals(106)),
+           too_fast ? Result_Color::Red : Result_Color::Normal);
+
+  auto show_input = [&](int dat, double value, Result_Color color = Result_Color::Normal) {
+    out.Show_Value(dat, value, in.Decimals(dat), "", color);
+  };
+  const Control_Ref note{Role::LBL, 117};
+  switch (unknown) {
+    case 0:
+      out.Show(Pipe_Field, Format_Value(r.D_Used / in.Factor("DUS", 0), in.Decimals(15)) + " - " + r.Size_Label);
+      out.Show(Dat(100), Format_Value(r.L_Comp / c.Length_Factor, in.Decimals(1)));
+      out.Show(Dat(107), r.Selection);
+      break;
+    case 1: show_input(1, r.L / c.Length_Factor); break;
+    case 2: show_input(2, r.E / in.Factor("EUS", 2)); break;
+    case 3: show_input(3, r.R / in.Factor("DUS", 3)); break;
+    case 4:
+      show_input(4, r.Q / in.Factor("QUS", 4));
+      if (r.Choke > p2)
+        out.Show_Note(note, "*Choked Flow Present - Min Out P = " + Format_Value(r.Choke / p_factor, in.Decimals(6)) +
+                                " " + p_unit);
+      break;
+    case 5:
+    case 6:
+      if (unknown == 5)
+        show_input(5, r.P1 / p_factor);
+      else
+        show_input(6, r.P2 / p_factor, r.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
+      if (static_cast<float>(flow) > static_cast<float>(r.Choke))
+        out.Show_Note(note, "*Choked Flow Present - Max Flow = " +
+                                Format_Value(r.Choke / in.Factor("QUS", 4), in.Decimals(4)) + " " + in.Unit(4));
+      break;
+  }
+  if (r.Thermal != 0) show_input(10, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+Pipe_Flow_Run Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Pipe_Flow_Run out;
+  Run_Pipe_Flow(in, gas, dialogue, out);
+  return out;
+}
+
+}  // namespace kx

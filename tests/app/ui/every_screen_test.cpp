@@ -1,0 +1,230 @@
+// What every calculation screen of the catalogue gets from its declaration alone: it builds
+// offscreen as its catalogue row says, a filled screen saves and reopens to the same values
+// and the same bytes, its share links name real controls, its report prints, and each older
+// file version it reads has a fixture that opens. A new screen is tested here by being in the
+// catalogue with a factory; an older version's fixture lies in tests/<area>/fixtures/, named
+// after the version ("KX51_CLC" -> kx51.clc). Its sample solves and its help document,
+// written from the declaration, names what it calculates.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/screen_docs.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+std::vector<std::string> Calculation_Screens() {
+  std::vector<std::string> names;
+  for (const Screen_Entry& e : Screen_Catalogue())
+    if (e.create && !e.signatures.empty()) names.push_back(e.window_name);
+  return names;
+}
+
+// The fixture of an older file version: tests/<any area>/fixtures/kxNN.<extension>.
+std::string Fixture_Of(const std::string& signature, const std::string& extension) {
+  std::string name = signature.substr(0, signature.find('_'));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  name += "." + extension;
+  const std::filesystem::path tests = std::filesystem::path(KX_TEST_DATA).parent_path();
+  for (const auto& area : std::filesystem::directory_iterator(tests)) {
+    const auto file = area.path() / "fixtures" / name;
+    if (std::filesystem::exists(file)) return file.string();
+  }
+  return "";
+}
+
+// The inputs of a snapshot: what a file stores and a reopened screen must show again.
+std::map<Control_Ref, Control_State> Inputs_Of(const Calc_Snapshot& snap) {
+  std::map<Control_Ref, Control_State> inputs;
+  for (const auto& [ref, state] : snap.controls) {
+    const bool input = (ref.role == Role::DAT && ref.index < 100) || ref.role == Role::UNIT_LST ||
+                       ref.role == Role::LST || ref.role == Role::CK || ref.role == Role::DAT_LST ||
+                       ref.role == Role::COMP;
+    if (input) inputs[ref] = state;
+  }
+  return inputs;
+}
+
+class Every_Screen : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+  }
+  Calc_Screen* Open() {
+    const Screen_Entry* e = Find_By_Window_Name(GetParam());
+    EXPECT_TRUE(e && e->create);
+    auto* s = qobject_cast<Calc_Screen*>(e->create());
+    EXPECT_TRUE(s) << GetParam() << " is no calculation screen";
+    if (!s) return nullptr;
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_P(Every_Screen, IsWhatItsCatalogueRowSays) {
+  const Screen_Entry& e = *Find_By_Window_Name(GetParam());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  const Screen_Spec& spec = s->Spec();
+  EXPECT_EQ(spec.form_number, e.form_number);
+  EXPECT_EQ(spec.window_name, e.window_name);
+  EXPECT_EQ(s->objectName().toStdString(), e.window_name);
+  EXPECT_EQ(spec.caption, e.caption);
+  EXPECT_TRUE(s->windowTitle().startsWith(QString::fromStdString(e.caption))) << s->windowTitle().toStdString();
+  EXPECT_EQ(spec.title, e.title);
+  EXPECT_EQ(spec.extension, e.extension);
+  ASSERT_FALSE(e.signatures.empty());
+  EXPECT_EQ(spec.signature, e.signatures.front());
+  EXPECT_EQ(spec.older_signatures, std::vector<std::string>(e.signatures.begin() + 1, e.signatures.end()));
+  EXPECT_EQ(spec.share_group, e.share_group);
+  EXPECT_EQ(Find_By_Menu(e.menu_array, e.menu_index), &e) << "its menu entry opens it";
+  // Every share link that reads or writes a control names one the screen has.
+  for (const Share_Link& l : spec.share) {
+    const bool control = l.kind == Share_Link::Kind::Text || l.kind == Share_Link::Kind::Code ||
+                         l.kind == Share_Link::Kind::Components;
+    if (control) {
+      EXPECT_TRUE(Find_Control(s, l.role, l.index)) << l.field;
+    }
+  }
+}
+
+TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  const Screen_Spec& spec = s->Spec();
+  // Every declared input gets a value of its own, every list and unit list its last entry,
+  // every check box the state it does not start with.
+  for (const Field_Spec& f : spec.fields) {
+    if (f.dat >= 100) continue;
+    if (QLineEdit* e = s->DAT(f.dat))
+      e->setText(QString::fromStdString(Format_Value(1.5 + 0.25 * f.dat, s->Decimals_Of(f.dat))));
+    if (QComboBox* u = s->UNIT_LST(f.dat); u && u->count() > 0) u->setCurrentIndex(u->count() - 1);
+  }
+  for (const List_Spec& l : spec.lists)
+    if (QComboBox* c = s->LST(l.index); c && c->count() > 0) c->setCurrentIndex(c->count() - 1);
+  for (const Check_Spec& c : spec.checks)
+    if (QCheckBox* b = s->CK(c.index)) b->setChecked(!c.default_checked);
+  s->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
+  const std::string first = dir.File("files/first." + spec.extension);
+  ASSERT_TRUE(s->Save_Calc_File(first));
+
+  Calc_Screen* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(first));
+  const auto before = Inputs_Of(s->Snapshot(false)), after = Inputs_Of(t->Snapshot(false));
+  for (const auto& [ref, state] : before) {
+    const auto it = after.find(ref);
+    ASSERT_NE(it, after.end()) << Role_Name(ref.role) << ref.index;
+    EXPECT_EQ(it->second.text, state.text) << Role_Name(ref.role) << ref.index;
+    EXPECT_EQ(it->second.checked, state.checked) << Role_Name(ref.role) << ref.index;
+    EXPECT_EQ(it->second.lines, state.lines) << Role_Name(ref.role) << ref.index;
+  }
+  EXPECT_EQ(t->Notes.Calc_Title, "A title");
+  EXPECT_EQ(t->Notes.Reviewed_By, "B. Reviewer");
+  const std::string second = dir.File("files/second." + spec.extension);
+  ASSERT_TRUE(t->Save_Calc_File(second));
+  EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_P(Every_Screen, ReportPrintsWithoutFault) {
+  const std::string pdf = dir.File(GetParam() + ".pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  // The base conditions a new install has, for the reports that print them.
+  Base_Cond_Data base;
+  base.Values = {14.73, 60, 0.0000069, 0.6, 1.3, 1000};
+  base.Units = {"Psi (Abs)", "Fahrenheit", "Lb/Ft-Sec", "Btu/Cf"};
+  base.Gas_File = "None";
+  base.Patm_Method = 3;
+  base.ZF_Method = 0;
+  base.Real_Gas_Flag = 0;
+  test::Write_Bytes(Folders().Ini_Dir + "setbasecond.ini", Base_Cond_Bytes(base));
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  for (const std::string& signature : s->Spec().older_signatures) {
+    const std::string fixture = Fixture_Of(signature, s->Spec().extension);
+    ASSERT_FALSE(fixture.empty()) << "no fixture of " << signature;
+    Calc_Screen* t = Open();
+    EXPECT_TRUE(t->Read_Calc_File(fixture)) << fixture;
+    const std::string first_line = test::Read_Bytes(fixture).substr(0, signature.size());
+    EXPECT_EQ(first_line, signature) << fixture;
+  }
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
+  // Over the last inputs a new install ships, as the build writes the samples.
+  const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+  for (const auto& f : std::filesystem::directory_iterator(shipped))
+    std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
+                               std::filesystem::copy_options::overwrite_existing);
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  s->Calculate();
+  EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_EQ(s->Notes.Calc_Title, s->Spec().sample.title);
+  const std::string pdf = dir.File(GetParam() + ".pdf");
+  ASSERT_TRUE(Write_Help_Pdf(*s, pdf));
+  // The PDF's text with its typographic ligatures ("ffi", "fl" ...) spelled out.
+  QString read = QString::fromStdString(test::Pdf_Text(pdf));
+  for (auto [ligature, letters] : {std::pair{u"\uFB00", "ff"}, std::pair{u"\uFB01", "fi"}, std::pair{u"\uFB02", "fl"},
+                                   std::pair{u"\uFB03", "ffi"}, std::pair{u"\uFB04", "ffl"}})
+    read.replace(QString::fromUtf16(ligature), QLatin1String(letters));
+  const std::string text = read.toStdString();
+  for (const std::string& part : {s->Spec().title, std::string("Inputs"), "Sample: " + s->Spec().sample.title})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  for (const Field_Spec& f : s->Spec().fields)
+    if (f.dat < 100 && !f.caption.empty()) {
+      EXPECT_NE(text.find(f.caption.substr(0, f.caption.size() - 1)), std::string::npos) << f.caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Screen, ::testing::ValuesIn(Calculation_Screens()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
+}  // namespace kx

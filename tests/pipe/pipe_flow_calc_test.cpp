@@ -1,0 +1,236 @@
+// The Pipe Flow calculation on a snapshot of the screen's controls: its checks in their order
+// with their messages and focus, its questions, the unit and pipe-field readings, and a flow
+// that matches the equation solved directly.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/pipe_flow_calc.h"
+#include "pipe/weymouth_line.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+// Answers questions from a script (No when it runs out) and records every box.
+struct Scripted_Dialogue : Calc_Dialogue {
+  std::vector<bool> answers;
+  std::vector<std::string> asked, told;
+  bool Ask(const Msg_Request& q) override {
+    asked.push_back(q.text);
+    if (answers.empty()) return false;
+    const bool a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
+};
+
+class Pipe_Flow_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    Pipe_Record r;
+    r.code.Set_Plain("4 STD");
+    r.id = 4.026f;
+    r.wall = 0.237f;
+    r.od = 4.5f;
+    r.roughness = 0.0018f;
+    r.efficiency = 100;
+    t.pipe.push_back(r);
+    t.pipe_count = 1;
+    t.pipe_loaded = true;
+    Pref_Options()[1] = 0;
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  // A Weymouth line, 4 STD, 1000 ft, 95 %, 60 to 50 psig at 60 F, solving the flow.
+  static Calc_Snapshot Weymouth() {
+    Calc_Snapshot s;
+    s.decimals.assign(107, 3);
+    s.solve_for = 4;
+    s.Set_Text(Role::DAT_LST, 0, "4 STD");
+    const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "Feet"},       {2, "Percent"}, {3, "Inches"},
+                                                 {4, "CFH"},    {5, "Psi"},        {7, "Feet"},    {9, "Fahrenheit"},
+                                                 {12, "Inches"}, {100, "Ft/Sec"}};
+    for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
+    const std::pair<int, const char*> values[] = {{1, "1000"}, {2, "95"}, {3, "0.0018"}, {4, "100000"}, {5, "60"},
+                                                  {6, "50"},   {7, "0"},  {8, "0"},      {9, "60"},     {10, "60"},
+                                                  {19, "200"}};
+    for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
+    s.Set(Role::LST, 0, {.text = "Weymouth", .code = 4});
+    s.Set(Role::LST, 2, {.text = "None", .code = 0});
+    s.Set(Role::LST, 4, {.text = "None", .code = -1});
+    return s;
+  }
+  static Gas_Record Gas() {
+    Gas_Record g;
+    g.Base_Pressure = 14.73f;
+    g.Base_Temperature = 519.67f;
+    g.Viscosity = 0.0000069f;
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Heating_Value = 1000;
+    g.Gas_Prop_File_Name = "None";
+    g.Patm_Method = 3;
+    g.ZF_Method = 0;
+    return g;
+  }
+};
+
+TEST_F(Pipe_Flow_Calc, FlowMatchesTheEquationSolvedDirectly) {
+  Scripted_Dialogue d;
+  const Pipe_Flow_Run run = Run_Pipe_Flow(Weymouth(), Gas(), d);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_TRUE(d.asked.empty());
+  EXPECT_TRUE(d.told.empty());
+  Pipe_Flow_Args a = test::Weymouth_Flow(1000, run.Atm.In, run.Atm.In);
+  ASSERT_EQ(Calc_Pipe_Flow(a), 0);
+  ASSERT_TRUE(run.Result(Role::DAT, 4));
+  EXPECT_NEAR(Text_To_Value(run.Result(Role::DAT, 4)->text), a.Q, a.Q * 1e-3);
+  EXPECT_EQ(run.Result(Role::DAT, 102)->text, "10.000 Psi");
+  EXPECT_NEAR(run.Atm.In, 14.73f, 0.01f);  // sea level by the elevation method
+  EXPECT_TRUE(run.Solved);
+  EXPECT_EQ(run.Result(Role::LBL, 117), nullptr);  // no choke at this flow
+}
+
+TEST_F(Pipe_Flow_Calc, ChecksRefuseInTheirOrderWithMessageAndFocus) {
+  struct Row {
+    const char* what;
+    std::function<void(Calc_Snapshot&, Gas_Record&)> change;
+    std::string message;
+    std::optional<Control_Ref> focus;
+  };
+  const Control_Ref pipe{Role::DAT_LST, 0};
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  const std::vector<Row> rows = {
+      {"temperature", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::UNIT_LST, 9, "Rankine"); s.Set_Text(Role::DAT, 9, "0"); s.Set_Text(Role::DAT, 10, "0"); },
+       "Unacceptable Average Temperature...", dat(9)},
+      {"no unknown", [](Calc_Snapshot& s, Gas_Record&) { s.solve_for = -1; }, "No Parameter Selected For Calculation...",
+       std::nullopt},
+      {"zero diameter", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "0"); },
+       "Unacceptable Diameter Value...", pipe},
+      {"code not in the table", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "12 STL STD"); },
+       "Unacceptable Diameter Value...", pipe},
+      {"length", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "0"); }, "Unacceptable Length Value...",
+       dat(1)},
+      {"climb", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 8, "1200"); },
+       "Length Must Be Greater Than Elevation Difference...", dat(1)},
+      {"efficiency", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "0"); },
+       "Unacceptable Efficiency Value...", dat(2)},
+      {"flow", [](Calc_Snapshot& s, Gas_Record&) { s.solve_for = 6; s.Set_Text(Role::DAT, 4, "0"); },
+       "Unacceptable Flow Value...", dat(4)},
+      {"gas", [](Calc_Snapshot&, Gas_Record& g) { g.Base_Temperature = 0; g.Specific_Gravity = 0; },
+       "Unacceptable Base Temperature Value...", std::nullopt},
+      {"heating value of a method that needs it", [](Calc_Snapshot&, Gas_Record& g) { g.ZF_Method = 2; g.Heating_Value = 0; },
+       "Unacceptable Heating Value...", std::nullopt},
+      {"atmosphere in", [](Calc_Snapshot& s, Gas_Record& g) { g.Patm_Method = 11; s.Set_Text(Role::UNIT_LST, 7, "Psi (Abs)"); s.Set_Text(Role::DAT, 7, "-1"); s.Set_Text(Role::DAT, 8, "14.7"); },
+       "Unacceptable Atmospheric Pressure 1 Value...", dat(7)},
+      {"atmosphere out", [](Calc_Snapshot& s, Gas_Record& g) { g.Patm_Method = 11; s.Set_Text(Role::UNIT_LST, 7, "Psi (Abs)"); s.Set_Text(Role::DAT, 7, "14.7"); s.Set_Text(Role::DAT, 8, "-1"); },
+       "Unacceptable Atmospheric Pressure 2 Value...", dat(8)},
+      {"outlet above inlet", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 6, "70"); },
+       "Inlet Pressure Must Be Greater Than Outlet...", dat(5)},
+      {"equal pressures", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 6, "60"); },
+       "Pressure Cannot Be Equal...", dat(5)},
+      {"component", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, 0, {.lines = {"P: NO SUCH PIPE  L: 10 ft"}}); },
+       "Unacceptable Pipe Component...", Control_Ref{Role::COMP, 0}},
+      {"roughness", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, 0, {.code = 14}); s.Set_Text(Role::DAT, 3, "0"); },
+       "Unacceptable Roughness Value...", dat(3)},
+      {"tubing equation", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, 0, {.code = 20}); },
+       "Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, 0}},
+  };
+  for (const Row& row : rows) {
+    Calc_Snapshot s = Weymouth();
+    Gas_Record g = Gas();
+    row.change(s, g);
+    Scripted_Dialogue d;
+    const Pipe_Flow_Run run = Run_Pipe_Flow(s, g, d);
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << row.what;
+    EXPECT_EQ(run.message, row.message) << row.what;
+    EXPECT_EQ(run.focus, row.focus) << row.what;
+    EXPECT_TRUE(run.results.empty()) << row.what;
+  }
+}
+
+TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
+  // A rough wall: No stops with the focus on the roughness; Yes goes on to the next check.
+  Calc_Snapshot s = Weymouth();
+  s.Set(Role::LST, 0, {.code = 14});
+  s.Set_Text(Role::DAT, 3, "5");
+  Scripted_Dialogue no;
+  Pipe_Flow_Run run = Run_Pipe_Flow(s, Gas(), no);
+  EXPECT_EQ(run.status, Calc_Outcome::Status::Stopped);
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, 3}));
+  ASSERT_EQ(no.asked.size(), 1u);
+  EXPECT_EQ(no.asked[0], "The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...");
+  Scripted_Dialogue yes;
+  yes.answers = {true};
+  run = Run_Pipe_Flow(s, Gas(), yes);
+  EXPECT_EQ(run.message, "Invalid Pipe Wall Roughness...");
+  // A quiet run (no report) never asks.
+  s.report = false;
+  Scripted_Dialogue quiet;
+  run = Run_Pipe_Flow(s, Gas(), quiet);
+  EXPECT_EQ(run.status, Calc_Outcome::Status::Stopped);
+  EXPECT_TRUE(quiet.asked.empty());
+
+  // Heat transfer with components attached: No ends the run, Yes runs without it.
+  s = Weymouth();
+  s.Set(Role::LST, 2, {.text = "Convection Only", .code = 1});
+  s.Set(Role::COMP, 0, {.lines = {}});
+  Calc_Snapshot with_components = s;
+  with_components.Set(Role::COMP, 0, {.lines = {"F: 4 90 ELL  Qty: 2"}});
+  Scripted_Dialogue decline;
+  EXPECT_EQ(Run_Pipe_Flow(with_components, Gas(), decline).status, Calc_Outcome::Status::Stopped);
+  EXPECT_EQ(decline.asked.size(), 1u);
+}
+
+TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {
+  Pref_Options()[1] = 1;  // flow limited to sonic
+  Calc_Snapshot s = Weymouth();
+  s.solve_for = 6;
+  s.Set_Text(Role::DAT, 4, "5000000");
+  Scripted_Dialogue d;
+  const Pipe_Flow_Run run = Run_Pipe_Flow(s, Gas(), d);
+  Pref_Options()[1] = 0;
+  ASSERT_TRUE(run.Done()) << run.message;
+  const Result_Text* note = run.Result(Role::LBL, 117);
+  ASSERT_TRUE(note);
+  EXPECT_TRUE(note->show);
+  EXPECT_EQ(note->text.rfind("*Choked Flow Present - Max Flow = ", 0), 0u) << note->text;
+  EXPECT_TRUE(note->text.ends_with(" CFH")) << note->text;
+}
+
+TEST(Pipe_Flow_Readings, UnitsAndPipeField) {
+  const struct {
+    const char* unit;
+    double factor;
+    const char* word;
+  } volumes[] = {{"MCFH", 1000, "Mcf"}, {"mmcfd", 1e6, "MMcf"}, {"M3/HR", 35.31, "M3"}, {"GPM", 0.1337, "Gal"},
+                 {"CFH", 1, "Cf"},     {" Mcfd ", 1000, "Mcf"}};
+  for (const auto& v : volumes) {
+    const auto [factor, word] = Volume_Unit_Of(v.unit);
+    EXPECT_DOUBLE_EQ(factor, v.factor) << v.unit;
+    EXPECT_EQ(word, v.word) << v.unit;
+  }
+  // Without a loaded table every code is refused, typed and sized diameters are read.
+  Prop_Tables() = Prop_Table_State{};
+  EXPECT_EQ(Pipe_Field_Diameter("4 STD", 1), std::nullopt);
+  EXPECT_EQ(Pipe_Field_Diameter("12 STL STD", 1), std::nullopt);
+  EXPECT_DOUBLE_EQ(*Pipe_Field_Diameter("4.026", 1), 4.026);
+  EXPECT_DOUBLE_EQ(*Pipe_Field_Diameter("10", 0.5), 5);
+  EXPECT_DOUBLE_EQ(*Pipe_Field_Diameter("3.068 - (Dp Sized)", 1), 3.068);
+  EXPECT_EQ(Pipe_Field_Diameter("3 inch - (Dp Sized)", 1), std::nullopt);
+  for (int code : {10, 14, 34}) EXPECT_TRUE(Uses_Roughness(code)) << code;
+  EXPECT_FALSE(Uses_Roughness(4));
+}
+
+}  // namespace
+}  // namespace kx
