@@ -2,6 +2,7 @@
 
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
+#include "meters/screens/calc_qbase.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "tables/screens/set_prop.h"
@@ -77,7 +78,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
        {"KX50_TAVE"}},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
       {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
-      {66, "CalcQBase", "mnuM", 6, 6, nullptr},
+      {66, "CalcQBase", "mnuM", 6, 6, Create_CalcQBase, "Base Conditions Conversion...", "Base Conditions Conversion",
+       "bcc", {"KX50_BASEX"}},
       {67, "CalcPipePerm", "mnuP", 52, 1, nullptr},
       {68, "CalcUnits", "mnuU", 2, 0, nullptr},
       {69, "CalcPipeVent", "mnuP", 18, 1, nullptr},
