@@ -1,11 +1,15 @@
 #include "app/catalogue.h"
 
+#include "devices/screens/select_device.h"
+#include "devices/screens/select_fitting.h"
+#include "devices/screens/show_device.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
 #include "meters/screens/calc_qbase.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "tables/screens/set_prop.h"
+#include "tables/screens/view_prop.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -53,7 +57,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {35, "CalcEnergy", "mnuU", 4, 0, nullptr},
       {37, "CalcRelief", "mnuV", 24, 2, nullptr},
       {38, "CalcRlfSys", "mnuV", 26, 2, nullptr},
-      {40, "ViewProp", "", 0, 0, nullptr},
+      {40, "ViewProp", "", 0, 0, &Create_ViewProp},
       {41, "FindValue", "", 0, 0, nullptr},
       {43, "SetPath", "", 0, 0, nullptr},
       {44, "SetProp", "", 0, 0, &Create_Set_Prop},
@@ -71,7 +75,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {58, "SelectNativeModulus", "", 0, 0, nullptr},
       {59, "CalcService", "mnuP", 6, 1, nullptr},
       {60, "CalcPipeFill", "mnuP", 16, 1, nullptr},
-      {61, "SelectDevice", "", 0, 0, nullptr},
+      {61, "SelectDevice", "", 0, 0, Create_SelectDevice},
       {61, "SelectMeter", "", 0, 0, nullptr},
       {62, "CalcPAve", "mnugp", 26, 0, nullptr},
       {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve, "Average Temperature...", "Average Temperature", "tav",
@@ -96,12 +100,12 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {80, "App_Add", "", 0, 0, nullptr},
       {81, "App_Del", "", 0, 0, nullptr},
       {82, "ShowDevice", "", 0, 0, nullptr},
-      {82, "ShowDevice_Modal", "", 0, 0, nullptr},
+      {82, "ShowDevice_Modal", "", 0, 0, Create_ShowDevice_Modal},
       {83, "CalcVolume", "", 0, 1, nullptr},
       {84, "SelectPipe", "", 0, 0, nullptr},
       {87, "CalcPArea", "", 0, 1, nullptr},
       {88, "SetColumns", "", 0, 0, nullptr},
-      {89, "SelectFitting", "", 0, 0, nullptr},
+      {89, "SelectFitting", "", 0, 0, Create_SelectFitting},
       {90, "Table_Reg", "", 0, 2, nullptr},
       {91, "SelectGroup", "", 0, 0, nullptr},
       {92, "CalcRotary", "mnuM", 13, 5, nullptr},

@@ -38,6 +38,8 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "gas/screens/set_base_cond.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
 
 namespace kx {
@@ -564,7 +566,45 @@ void Calc_Screen::Calculate() {
   }
 }
 
-void Calc_Screen::Print_Calc() {}
+void Calc_Screen::Print_Calc() {
+  const Report_Spec& spec = spec_.report;
+  if (spec.kind.empty()) return;
+  auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  std::int16_t& page = run.Page();
+  if (run.Begin()) {
+    run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Section(0, page); });
+    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    for (const Report_Row& row : spec.rows) {
+      if (row.label.empty()) {
+        run.Step([&] { Print_Empty_Line(); });
+        continue;
+      }
+      run.Step([&] {
+        std::string value = text(row.value);
+        if (row.units) {
+          value += ' ';
+          value += text(*row.units);
+        }
+        Print_Field(row.label, value, page);
+      });
+    }
+    run.Step([&] { Print_Notes_Heading(page); });
+    run.Step([&] { Print_Empty_Line(); });
+    if (!Results_Shown) run.Step([&] { Print_Wrapped("*** Calculation Not Completed ***", 0, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    run.Step([&] { Print_Wrapped("References:", 0, page); });
+    for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    run.Step([&] { Print_Wrapped("Notes:", 0, page); });
+    run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+  }
+  run.Finish();
+}
 
 bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) {
   if (report) {

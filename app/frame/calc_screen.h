@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,25 @@ struct Variant_Spec {
   std::vector<Variant_Row> rows;
 };
 
+// One row of the report body: a label and the text a control shows, followed after a blank by
+// the text of a second control (its unit list or label) when given; a row without a label
+// is an empty line.
+struct Report_Row {
+  std::string label;
+  Control_Ref value;
+  std::optional<Control_Ref> units;
+};
+
+// The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
+// project block, the file name, the rows, "*** Calculation Not Completed ***" while the
+// results are not current, the references (indented under "References:") and the notes. A
+// screen whose report needs more writes its own Print_Calc.
+struct Report_Spec {
+  std::string kind;  // "Average Temperature Calculation"
+  std::vector<Report_Row> rows;
+  std::vector<std::string> references;
+};
+
 // The sample calculation a new install carries, written at build time by the program's own
 // file writer: a filled, solved case over the screen's shipped last inputs.
 struct Sample_Spec {
@@ -173,6 +193,7 @@ struct Screen_Spec {
   std::vector<Share_Link> share;
   Sample_Spec sample;
   Help_Spec help;
+  Report_Spec report;
 };
 
 // A screen's declaration starts from its catalogue row: form number, window name, caption,

@@ -16,7 +16,9 @@
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
+#include "devices/screens/show_device.h"
 #include "gas/screens/set_base_cond.h"
+#include "tables/engine/table_import.h"
 #include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
@@ -41,6 +43,8 @@ void Install_Area_Services() {
   Install_Decimals_Dialog();
   Install_Base_Cond_Dialog();
   Install_Table_File_Chooser();
+  Install_Table_Importers();
+  Install_Device_Dialogs();
   // Capacity searches can take a moment: they show the hourglass through the shell's pointer.
   Set_Capacity_Busy_Callback([](int code) { Set_Pointer(code); });
 }

@@ -28,6 +28,14 @@ Screen_Spec TAve_Spec() {
                   {File_Line::Kind::Value_Double, Role::DAT, 1},
                   {File_Line::Kind::List_Text, Role::UNIT_LST, 0}};
   s.base_cond_screen = true;
+  const Control_Ref unit{Role::UNIT_LST, 0};
+  s.report = {"Average Temperature Calculation",
+              {{"Temperature At First Conditions", {Role::DAT, 0}, unit},
+               {"Temperature At Second Conditions", {Role::DAT, 1}, unit},
+               {},
+               {"Average Absolute Temperature", {Role::DAT, 100}},
+               {"Average Common Temperature", {Role::DAT, 101}}},
+              {"Calculation Method - Derived. See Calculation Reference For Documentation."}};
   s.sample = {"Average Of Two Temperatures",
               {{{Role::UNIT_LST, 0}, "Fahrenheit"}, {{Role::DAT, 0}, "20"}, {{Role::DAT, 1}, "40"}}};
   s.help = {"The mean of two temperatures of one unit, shown as an absolute temperature and in the common "

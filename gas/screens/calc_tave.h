@@ -13,8 +13,6 @@ class CalcTAve : public Calc_Screen {
 
  public:
   CalcTAve();
-  // The screen's report; defined with the report layouts.
-  void Print_Calc() override;
 
   // Absolute and common unit names of a temperature unit text.
   static std::string Absolute_Unit(const std::string& unit);

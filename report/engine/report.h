@@ -56,6 +56,8 @@ struct Report_Hooks {
 };
 Report_Hooks& Hooks();
 int& Report_Dialog_Flag();
+// Today in the short date form (the hook's, else the C library's).
+std::string Today_Text();
 
 // ---- page layer
 // -1 when the printer is set up, 0 when a printer step failed.

@@ -39,6 +39,8 @@ void Set_Pointer(int code) {
   if (Hooks().set_pointer) Hooks().set_pointer(code);
 }
 
+}  // namespace
+
 std::string Today_Text() {
   if (Hooks().date_text) return Hooks().date_text();
   std::time_t now = std::time(nullptr);
@@ -46,8 +48,6 @@ std::string Today_Text() {
   std::strftime(buf, sizeof buf, "%x", std::localtime(&now));
   return buf;
 }
-
-}  // namespace
 
 std::int16_t Begin_Print() {
   Set_Pointer(-1);

@@ -125,6 +125,44 @@ Fitting_Record Convert_Fitting_Row(const Fitting_Record_KX52& o) {
   return r;
 }
 
+// "KX.5.0" and "KX.5.1" have no reserved text, fitting type or nominal size after the units.
+Fitting_Record Convert_Fitting_Row(const Fitting_Record_KX50& o) {
+  Fitting_Record r;
+  Copy_Fields(o, r, {7, 8, 9});
+  return r;
+}
+
+Fitting_Record Convert_Fitting_Row(const Fitting_Record_KX51& o) {
+  Fitting_Record r;
+  Copy_Fields(o, r, {7, 8, 9});
+  return r;
+}
+
+Pipe_Record Convert_Pipe_Row(const Pipe_Record_KX50& o) {
+  Pipe_Record r;
+  r.code = o.code;
+  r.display = o.display;
+  r.wall = o.wall;
+  r.od = o.od;
+  r.id = o.id;
+  r.roughness = o.roughness;
+  r.efficiency = o.efficiency;
+  r.drt_units = o.drt_units;
+  r.use_sizing = o.use_sizing;
+  r.sizing_group = o.sizing_group;
+  r.smys = o.smys;
+  r.s_units = o.s_units;
+  r.description = o.description;
+  r.reference = o.reference;
+  return r;
+}
+
+Pipe_Record Convert_Pipe_Row(const Pipe_Record_KX51& o) {
+  Pipe_Record r = Convert_Pipe_Row(o.base);
+  r.specification = o.specification;
+  return r;
+}
+
 std::int16_t Renumber_Rlf_Eq(std::int16_t old_code) {
   switch (old_code) {
     case 3: return 13;

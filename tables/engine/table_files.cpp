@@ -16,6 +16,7 @@
 #include "tables/engine/record_io.h"
 #include "tables/engine/selection_lists.h"
 #include "tables/engine/table_check.h"
+#include "tables/engine/table_import.h"
 #include "tables/engine/table_units.h"
 
 namespace kx {
@@ -34,42 +35,15 @@ Table_File_Chooser& Chooser() {
 
 std::string Upper_Ext(const std::string& path) { return Upper_Case(File_Ext_Of(File_Name_Of(path))); }
 
-std::string Unsupported_Message(Table_Kind kind) {
-  return std::string("Unsupported ") + Info(kind).format_name + " Properties Table Format...";
-}
-
 // Places the records (already in the kind's current layout) into the grid by the editor's
 // reading pattern. Returns the rows placed.
 int Place_Rows(Table_Kind kind, Table_Tab& tab, int start_row, const std::vector<std::string>& rows,
                bool any_record) {
-  Table_Grid& g = tab.grid;
-  if (g.Cols() == 0) Make_Header(kind, g);
-  if (!any_record) {
-    // Shorter than half a record: an open leaves one blank row numbered 1.
-    if (start_row == 0) {
-      g.Set_Rows(1);
-      g.Set_Rows(2);
-      g.Cell(1, 0) = "1";
-    }
-    return 0;
-  }
-  int i = 0;
-  bool insert = false;
-  if (start_row == 0) {
-    g.Set_Rows(1);
-  } else {
-    i = std::clamp(start_row, 1, g.Rows()) - 1;
-    insert = g.Rows() != start_row;
-  }
-  for (const auto& rec : rows) {
-    ++i;
-    if (insert) g.Insert_Row(i); else g.Set_Rows(g.Rows() + 1);
-    g.Cell(i, 0) = std::to_string(i);
-    Record_Bytes_To_Row(kind, rec, g, i);
-  }
-  if (insert)
-    for (int k = i + 1; k < g.Rows(); ++k) g.Cell(k, 0) = std::to_string(k);
-  return static_cast<int>(rows.size());
+  Row_Placer place(kind, tab.grid, start_row, any_record);
+  if (any_record)
+    for (const auto& rec : rows) Record_Bytes_To_Row(kind, rec, tab.grid, place.Next());
+  place.Finish();
+  return place.Placed();
 }
 
 // Rows of a file in the given layout, converted to the current record bytes.
@@ -118,12 +92,6 @@ std::optional<std::vector<std::string>> Converted_Rows(Table_Kind kind, const st
   return std::nullopt;
 }
 
-void Report_Damaged(const std::string& path) {
-  Msg().Error("The Table File " + path +
-              " Is Damaged Or Incomplete (Its Length Is Not A Whole Number Of Records) - The "
-              "Rows That Could Be Read Were Loaded...");
-}
-
 }  // namespace
 
 void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer importer) {
@@ -154,7 +122,7 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   auto importer = Importers().find({static_cast<int>(kind), tag});
   bool binary_exchange_tag = !list && (tag == "KX54" || tag == "DZ54");
   if (!bytes && !list) {
-    Msg().Error(Unsupported_Message(kind));
+    Msg().Error(Unsupported_Format_Message(kind));
   } else if (!list && tag == info.tag) {
     if (auto other = Other_Kind_Of(kind, tag, bytes->size())) {
       Msg().Error("The File " + path + " Holds " + Kind_Article_Name(*other) +
@@ -173,19 +141,17 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
       rows.push_back(rec);
     }
     placed = Place_Rows(kind, tab, start_row, rows, records >= 1);
-    if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged(path);
+    if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
   } else if (importer != Importers().end() && !binary_exchange_tag) {
-    int before = tab.grid.Rows();
-    importer->second(kind, tab, start_row, path);
-    placed = std::max(0, tab.grid.Rows() - (start_row == 0 ? 1 : before));
+    placed = importer->second(kind, tab, start_row, path);
   } else {
     int records = 0, length = 0;
     auto rows = list ? std::nullopt : Converted_Rows(kind, tag, *bytes, records, length);
     if (rows && !Other_Kind_Of(kind, tag, bytes->size())) {
       placed = Place_Rows(kind, tab, start_row, *rows, records >= 1);
-      if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged(path);
+      if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
     } else {
-      Msg().Error(Unsupported_Message(kind));
+      Msg().Error(Unsupported_Format_Message(kind));
     }
   }
   tab.locked = list ? 0 : lock;

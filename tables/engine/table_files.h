@@ -24,9 +24,10 @@ namespace kx {
 int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path);
 
 // Importers of older versions and of list files, by kind and tag ("KX40" for version-4
-// lists). The table editor's import layer installs them; a version the loaders convert
-// (older regulator, relief-valve, fitting and meter tables) is read without one.
-using Table_Importer = std::function<void(Table_Kind, Table_Tab&, int start_row, const std::string& path)>;
+// lists), each returning the rows it placed. Install_Table_Importers (table_import.h)
+// installs them; a version the loaders convert (older regulator, relief-valve and meter
+// tables) is read without one.
+using Table_Importer = std::function<int(Table_Kind, Table_Tab&, int start_row, const std::string& path)>;
 void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer importer);
 
 // The bytes of a current table file: header with the tab's lock flag, then grid rows

@@ -15,13 +15,31 @@ namespace kx {
 void Table_Grid::Set_Cols(int cols) {
   cols_ = cols;
   for (auto& row : cells_) row.resize(static_cast<size_t>(cols));
+  for (auto& row : colours_) row.resize(static_cast<size_t>(cols), Default_Colour);
+  widths.resize(static_cast<size_t>(cols), 0);
+  aligns.resize(static_cast<size_t>(cols), Cell_Align::Left);
 }
 void Table_Grid::Set_Rows(int rows) {
   cells_.resize(static_cast<size_t>(std::max(rows, 0)), std::vector<std::string>(static_cast<size_t>(cols_)));
+  colours_.resize(cells_.size(), std::vector<std::int32_t>(static_cast<size_t>(cols_), Default_Colour));
 }
 void Table_Grid::Insert_Row(int index) {
   index = std::clamp(index, 0, Rows());
   cells_.insert(cells_.begin() + index, std::vector<std::string>(static_cast<size_t>(cols_)));
+  colours_.insert(colours_.begin() + index, std::vector<std::int32_t>(static_cast<size_t>(cols_), Default_Colour));
+}
+void Table_Grid::Remove_Row(int index) {
+  if (index < 0 || index >= Rows()) return;
+  cells_.erase(cells_.begin() + index);
+  colours_.erase(colours_.begin() + index);
+}
+std::int32_t Table_Grid::Colour(int row, int col) const {
+  if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return Default_Colour;
+  return colours_[static_cast<size_t>(row)][static_cast<size_t>(col)];
+}
+void Table_Grid::Set_Colour(int row, int col, std::int32_t rgb) {
+  if (row < 0 || row >= Rows() || col < 0 || col >= cols_) return;
+  colours_[static_cast<size_t>(row)][static_cast<size_t>(col)] = rgb;
 }
 std::string& Table_Grid::Cell(int row, int col) {
   static std::string scratch;

@@ -3,12 +3,19 @@
 // and the conversion of every kind's rows to and from its current file record.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tables/engine/records.h"
 
 namespace kx {
+
+// Data alignment of a grid column (the caption cell of every column but 0 is left-aligned).
+enum class Cell_Align { Left, Center, Right };
+
+// A cell's own background as 0xRRGGBB; Default_Colour when it carries none.
+inline constexpr std::int32_t Default_Colour = -1;
 
 class Table_Grid {
  public:
@@ -17,13 +24,22 @@ class Table_Grid {
   void Set_Cols(int cols);
   void Set_Rows(int rows);         // adds blank rows or drops rows at the end
   void Insert_Row(int index);      // a blank row at index
+  void Remove_Row(int index);      // nothing for an index outside the rows
   std::string& Cell(int row, int col);
   const std::string& Cell(int row, int col) const;
   std::vector<int> field_numbers;  // meter grid: the record field of every column
 
+  // Cell backgrounds move with their rows; blank rows and columns carry none.
+  std::int32_t Colour(int row, int col) const;
+  void Set_Colour(int row, int col, std::int32_t rgb);
+  // Column widths in twips and data alignments, one per column (0 wide: hidden).
+  std::vector<int> widths;
+  std::vector<Cell_Align> aligns;
+
  private:
   int cols_ = 0;
   std::vector<std::vector<std::string>> cells_;
+  std::vector<std::vector<std::int32_t>> colours_;
 };
 
 struct Table_Tab {

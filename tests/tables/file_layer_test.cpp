@@ -242,7 +242,7 @@ TEST_F(File_Layer, VersionDispatchPerKind) {
       {Table_Kind::Pipe, "a.ppf", pipe_locked, "", 1},
       {Table_Kind::Compressor, "b.cpf", pipe_locked, "Unsupported Compressor Properties Table Format...", 1},
       {Table_Kind::Valve, "c.vpf", "KX.5.9    0", "Unsupported Valve Properties Table Format...", 0},
-      {Table_Kind::Pipe, "d.lst", "KX40whatever", "Unsupported Pipe Properties Table Format...", 0},
+      {Table_Kind::Pipe, "d.lst", "KX54whatever", "Unsupported Pipe Properties Table Format...", 0},
       {Table_Kind::Regulator, "e.lst", "KX40,1,2\r\n", "Unsupported Regulator Properties Table Format...", 0},
       {Table_Kind::Regulator, "f.rpf", "KX54      1" + std::string(600, '\0'), "Unsupported Regulator Properties Table Format...", 1},
       {Table_Kind::EFV, "g.epf", "KX.5.1   ", "", 0},  // shorter than 10 bytes: nothing happens

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +24,7 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
-#include "support/pdf_printing.h"
+#include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -210,11 +209,8 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   EXPECT_EQ(s->Notes.Calc_Title, s->Spec().sample.title);
   const std::string pdf = dir.File(GetParam() + ".pdf");
   ASSERT_TRUE(Write_Help_Pdf(*s, pdf));
-  QProcess p;
-  p.start("pdftotext", {QString::fromStdString(pdf), "-"});
-  p.waitForFinished(30000);
   // The PDF's text with its typographic ligatures ("ffi", "fl" ...) spelled out.
-  QString read = QString::fromUtf8(p.readAllStandardOutput());
+  QString read = QString::fromStdString(test::Pdf_Text(pdf));
   for (auto [ligature, letters] : {std::pair{u"\uFB00", "ff"}, std::pair{u"\uFB01", "fi"}, std::pair{u"\uFB02", "fl"},
                                    std::pair{u"\uFB03", "ffi"}, std::pair{u"\uFB04", "ffl"}})
     read.replace(QString::fromUtf16(ligature), QLatin1String(letters));

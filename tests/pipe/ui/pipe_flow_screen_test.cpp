@@ -38,10 +38,10 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
 #include "support/scripted_dialogs.h"
-#include "support/pdf_printing.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "pipe/weymouth_line.h"
+#include "report/ui/report_ui_support.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 

@@ -30,19 +30,7 @@ int Pages_Of(const std::string& text) {
 
 class Report_Pdf : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto& s = Print_Settings();
-    s[0] = std::string("Sans Serif");
-    s[1] = 10.0;
-    for (int i = 2; i <= 7; ++i) s[static_cast<size_t>(i)] = 1.0;
-    s[8] = std::string("Inches");
-    for (int i = 9; i < Print_Settings_Count; ++i) s[static_cast<size_t>(i)] = 0.0;
-    Settings().Printer_Name = Pdf_Printer_Name;
-    ASSERT_TRUE(Select_Current_Printer(Pdf_Printer_Name));
-    Apply_Print_Settings();
-    Pdf_Output_File() = pdf;
-    DLL_PRINT::Set_Library_Dir(Program_Dir());
-  }
+  void SetUp() override { ASSERT_TRUE(test::Print_To_Pdf(pdf)); }
   void TearDown() override { Hooks() = {}; }
 
   int Print_Lines_Report(int lines) {

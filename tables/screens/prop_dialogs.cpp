@@ -1,0 +1,129 @@
+#include "tables/screens/prop_dialogs.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/base/app_context.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+
+namespace kx {
+
+int& Columns_Caller() {
+  static int caller = 0;
+  return caller;
+}
+
+namespace {
+
+QPushButton* Button(QDialog* d, int index, const char* text, const char* tip) {
+  auto* b = new QPushButton(text, d);
+  Tag_Control(b, Role::CMD, index);
+  b->setToolTip(tip);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+FindValue::FindValue(QWidget* editor, std::function<const Table_Grid&(int tab)> grid_of)
+    : QDialog(editor), grid_of_(std::move(grid_of)) {
+  setObjectName("FindValue");
+  setWindowTitle("Find...");
+  FRM = new QGroupBox(this);
+  Tag_Control(FRM, Role::FRM, 0);
+  TXT = new QLineEdit(" ", FRM);
+  Tag_Control(TXT, Role::DAT, 0);
+  TXT->setToolTip("Enter A Value To Find");
+  (new QVBoxLayout(FRM))->addWidget(TXT);
+  CMD[0] = Button(this, 0, "&Find First", "Click To Find A Value");
+  CMD[1] = Button(this, 1, "Ca&ncel", "Click To Exit The Search");
+  CMD[2] = Button(this, 2, "Find &Next", "Click To Find The Next Value");
+  auto* row = new QHBoxLayout;
+  for (int i : {0, 2, 1}) row->addWidget(CMD[static_cast<size_t>(i)]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(FRM);
+  layout->addLayout(row);
+
+  connect(TXT, &QLineEdit::textChanged, this, [this](const QString& text) {
+    CMD[2]->setEnabled(text.toStdString() == Find_Globals().Find_Text);
+  });
+  connect(CMD[0], &QPushButton::clicked, this, [this] { Find(0); });
+  connect(CMD[2], &QPushButton::clicked, this, [this] { Find(2); });
+  connect(CMD[1], &QPushButton::clicked, this, [this] {
+    Dialog_Flag() = -1;
+    reject();
+  });
+
+  TXT->installEventFilter(this);
+  Dialog_Flag() = 0;
+  if (Find_Globals().Found_Row == 0) CMD[2]->setEnabled(false);
+  if (!Find_Globals().Find_Text.empty()) TXT->setText(QString::fromStdString(Find_Globals().Find_Text));
+  Center_Form(this, 41, 0.5f, 0.5f, editor);
+}
+
+bool FindValue::eventFilter(QObject* watched, QEvent* event) {
+  // Entering the box selects its whole text.
+  if (watched == TXT && event->type() == QEvent::FocusIn)
+    QMetaObject::invokeMethod(TXT, &QLineEdit::selectAll, Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
+}
+
+void FindValue::Find(int button) {
+  FIND_VAL(grid_of_(Find_Globals().Find_Tab), TXT->text().toStdString(), button);
+  Dialog_Flag() = 0;
+  Close_Form(this, 41, 0, 0);
+  accept();
+}
+
+SetColumns::SetColumns(QWidget* editor, Table_Grid* grid, Table_Kind kind, Text_Width_Fn text_width)
+    : QDialog(editor), grid_(grid), kind_(kind), text_width_(std::move(text_width)) {
+  setObjectName("SetColumns");
+  setWindowTitle("Select Columns To Display...");
+  LST = new QListWidget(this);
+  Tag_Control(LST, Role::LST, 0);
+  LST->setToolTip("Check Next To The Columns To Be Displayed");
+  CMD[0] = Button(this, 0, "&Apply", "Click To Exit & Apply Settings");
+  CMD[1] = Button(this, 1, "Ca&ncel", "Click To Exit Without Applying Settings");
+  auto* row = new QHBoxLayout;
+  row->addWidget(CMD[0]);
+  row->addWidget(CMD[1]);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(LST);
+  layout->addLayout(row);
+  connect(CMD[0], &QPushButton::clicked, this, [this] {
+    Apply();
+    Close_Form(this, 88, 0, 0);
+    accept();
+  });
+  connect(CMD[1], &QPushButton::clicked, this, [this] {
+    Close_Form(this, 88, 0, 0);
+    reject();
+  });
+
+  if (Columns_Caller() == 40 && grid_) {
+    for (int c = 1; c < grid_->Cols(); ++c) {
+      auto* item = new QListWidgetItem(QString::fromStdString(grid_->Cell(0, c)), LST);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(grid_->widths[static_cast<size_t>(c)] > 2 ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  if (LST->count() > 0) LST->scrollToItem(LST->item(0));
+  Center_Form(this, 88, 0.5f, 0.5f, editor);
+}
+
+void SetColumns::Apply() {
+  if (Columns_Caller() != 40 || !grid_) return;
+  for (int c = 1; c < grid_->Cols() && c - 1 < LST->count(); ++c) {
+    int& w = grid_->widths[static_cast<size_t>(c)];
+    if (LST->item(c - 1)->checkState() != Qt::Checked) w = 0;
+    else if (w <= 2) w = Default_Column_Width(kind_, c, text_width_);
+  }
+}
+
+}  // namespace kx

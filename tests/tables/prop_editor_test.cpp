@@ -1,0 +1,418 @@
+// The table editor's rules without a window: layouts, cell rules and commits, record
+// operations, sorting, finding, highlighting, clipboard text, current table, specifications.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/globals.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_editor.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+// Every character 105 twips wide: a letter width w of 105.
+double Width_105(const std::string& text) { return 105.0 * static_cast<double>(text.size()); }
+
+// Built by appending: GCC 12 warns falsely about "text" + std::to_string(n).
+std::string Code(const char* prefix, int n) {
+  std::string s = prefix;
+  s += std::to_string(n);
+  return s;
+}
+
+Table_Grid Grid_Of(Table_Kind kind, int rows) {
+  Table_Grid g;
+  Make_Kind_Header(kind, g, Width_105);
+  g.Set_Rows(rows + 1);
+  Renumber(g);
+  return g;
+}
+
+std::vector<std::string> Column(const Table_Grid& g, int col) {
+  std::vector<std::string> out;
+  for (int r = 1; r < g.Rows(); ++r) out.push_back(g.Cell(r, col));
+  return out;
+}
+
+TEST(Prop_Layouts, WidthMeasuresOfLetterWidth105) {
+  Width_Measures m = Width_Measures_Of(105);
+  EXPECT_EQ(m.U, 1155);
+  EXPECT_EQ(m.V, 2205);
+  EXPECT_EQ(m.U1_25, 1444);
+  EXPECT_EQ(m.U1_5, 1732);  // exactly half way: to the even number
+  EXPECT_EQ(m.U1_75, 2021);
+  EXPECT_EQ(m.U2, 2310);
+  EXPECT_EQ(m.U2_25, 2599);
+  EXPECT_EQ(m.U2_5, 2888);
+  EXPECT_EQ(m.U4, 4620);
+  EXPECT_FLOAT_EQ(Letter_Width(Width_105), 105.0f);
+}
+
+TEST(Prop_Layouts, BuildersSetWidthsAlignmentsAndMeterIds) {
+  Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 0);
+  EXPECT_EQ(pipe.Cols(), 18);
+  EXPECT_EQ(pipe.widths[0], 8 * 105);              // "Rec #" and three blanks
+  EXPECT_EQ(pipe.widths[2], 2310);                 // 2U
+  EXPECT_EQ(pipe.widths[13], 1155);                // U
+  EXPECT_EQ(pipe.aligns[0], Cell_Align::Center);
+  EXPECT_EQ(pipe.aligns[7], Cell_Align::Right);
+  Table_Grid comp = Grid_Of(Table_Kind::Compressor, 0);
+  EXPECT_EQ(comp.widths[7], 16 * 105 + 105);       // "Fuel Consumption" + w, no blanks
+  Table_Grid meter = Grid_Of(Table_Kind::Meter, 0);
+  EXPECT_EQ(meter.Cols(), 35);
+  EXPECT_EQ(Meter_Field_Column(meter, 35), 7);
+  EXPECT_EQ(Meter_Field_Column(meter, 7), 8);
+  EXPECT_EQ(Meter_Field_Column(meter, 32), -1);
+  EXPECT_EQ(meter.aligns[15], Cell_Align::Right);  // "F Units", the one right-aligned unit
+  EXPECT_EQ(meter.aligns[13], Cell_Align::Left);
+  Table_Grid fit = Grid_Of(Table_Kind::Fitting, 0);
+  for (int c = 11; c <= 14; ++c) EXPECT_EQ(fit.widths[static_cast<size_t>(c)], 0) << c;
+}
+
+TEST(Prop_Layouts, RebuildKeepsRowsAndRestoresWidths) {
+  Table_Grid fit = Grid_Of(Table_Kind::Fitting, 2);
+  fit.Cell(1, 2) = "ELL";
+  fit.widths[2] = 0;
+  fit.widths[12] = 900;
+  Make_Kind_Header(Table_Kind::Fitting, fit, Width_105);
+  EXPECT_EQ(fit.Cell(1, 2), "ELL");
+  EXPECT_EQ(fit.Rows(), 3);
+  EXPECT_EQ(fit.widths[2], 2888);
+  EXPECT_EQ(fit.widths[12], 0);  // "Display All Columns" keeps 11 to 14 hidden
+}
+
+TEST(Prop_Layouts, LayoutFileCarriesLastValueAndWritesHiddenAsZero) {
+  test::Temp_Dir dir;
+  Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 0);
+  test::Write_Bytes(dir.File("three.ini"), " 1215 \r\n 0 \r\n 777 \r\n");
+  Apply_Column_Layout(pipe, dir.File("three.ini"));
+  EXPECT_EQ(pipe.widths[0], 1215);
+  EXPECT_EQ(pipe.widths[1], 1);  // a hidden column comes back 1 wide
+  for (int c = 2; c < 18; ++c) EXPECT_EQ(pipe.widths[static_cast<size_t>(c)], 777) << c;
+  Write_Column_Layout(pipe, dir.File("out.ini"));
+  std::ifstream in(dir.File("out.ini"), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text.substr(0, 17), " 1215 \r\n 0 \r\n 777");
+  Table_Grid untouched = Grid_Of(Table_Kind::Pipe, 0);
+  Apply_Column_Layout(untouched, dir.File("missing.ini"));
+  EXPECT_EQ(untouched.widths[2], 2310);
+}
+
+TEST(Prop_Cells, RulesByKindColumnAndMeterFieldId) {
+  Table_Grid meter = Grid_Of(Table_Kind::Meter, 1);
+  Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 1);
+  Table_Grid reg = Grid_Of(Table_Kind::Regulator, 1);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 0).action, Cell_Action::Refuse);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 9).action, Cell_Action::Refuse);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 5).action, Cell_Action::Flag);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Pipe, pipe, 11).keyword, "DUS");
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Regulator, reg, 14).action, Cell_Action::Mark);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Meter, meter, 7).action, Cell_Action::Text);  // id 35
+  Cell_Rule ds = Cell_Rule_Of(Table_Kind::Meter, meter, 8);  // id 7
+  EXPECT_EQ(ds.source, List_Source::Unit_After_Blank);
+  List_Entries e = Cell_List_Entries(ds);
+  ASSERT_GT(e.size(), 2u);
+  EXPECT_EQ(e[0].text, "");
+  EXPECT_EQ(Cell_List_Entries(Cell_Rule_Of(Table_Kind::Pipe, pipe, 11))[0].text, e[1].text);
+  EXPECT_EQ(Cell_Rule_Of(Table_Kind::Valve, pipe, 40).action, Cell_Action::Text);
+}
+
+TEST(Prop_Cells, FittingSizingGroupOffersTheStoredTexts) {
+  Table_Grid fit = Grid_Of(Table_Kind::Fitting, 1);
+  List_Entries e = Cell_List_Entries(Cell_Rule_Of(Table_Kind::Fitting, fit, 12));
+  ASSERT_EQ(e.size(), 104u);
+  EXPECT_EQ(e[0].text, "None");
+  EXPECT_EQ(e[3].text, "Any");
+  EXPECT_EQ(e[4].text, "Group-1");
+  EXPECT_EQ(e[103].text, "Group-100");
+}
+
+TEST(Prop_Cells, FlagsAndMarks) {
+  struct Case { std::string in, flag, mark; };
+  for (const Case& c : {Case{"Yes", "No", "X"}, Case{"No", "Yes", "X"}, Case{"YES", "Yes", "X"},
+                        Case{"", "Yes", "X"}, Case{"X", "Yes", ""}}) {
+    EXPECT_EQ(Flip_Flag(c.in), c.flag) << c.in;
+    EXPECT_EQ(Flip_Mark(c.in), c.mark) << c.in;
+  }
+}
+
+TEST(Prop_Cells, PipeDimensionsStayInStep) {
+  test::Scripted_Messenger msg;
+  Table_Grid g = Grid_Of(Table_Kind::Pipe, 1);
+  g.Cell(1, 7) = "2.375";
+  g.Cell(1, 8) = "0.100";
+  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "0.154  ", "0.100");
+  EXPECT_EQ(g.Cell(1, 8), "0.154");
+  EXPECT_EQ(g.Cell(1, 9), "2.067");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "1.2", "0.154");
+  ASSERT_EQ(msg.Texts(), (std::vector<std::string>{
+      "Unacceptable Dimensional Values Entered - Inside Diameter Is Less Than Or Equal To Zero..."}));
+  EXPECT_EQ(msg.Last().title, Title_Error);
+  EXPECT_EQ(g.Cell(1, 8), "0.154");  // the wall takes back its text
+  EXPECT_EQ(g.Cell(1, 9), "2.067");
+
+  g.Cell(1, 8) = "9";
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.067", "2.000");
+  EXPECT_EQ(g.Cell(1, 8), "0.1540");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.375", "2.067");
+  EXPECT_EQ(g.Cell(1, 8), "0.0000");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "3", "2.375");
+  EXPECT_EQ(g.Cell(1, 9), "2.375");  // a larger inside diameter is refused silently
+  EXPECT_EQ(g.Cell(1, 8), "0.0000");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "", "2.375");
+  EXPECT_EQ(g.Cell(1, 8), "1.1875");
+  EXPECT_EQ(msg.Shown().size(), 1u);
+
+  Commit_Cell(Table_Kind::Pipe, g, 1, 2, "  4 SCH 40  ", "");
+  EXPECT_EQ(g.Cell(1, 2), "  4 SCH 40");  // leading blanks stay
+}
+
+TEST(Prop_Records, AddInsertDelete) {
+  Table_Grid g = Grid_Of(Table_Kind::Pipe, 0);
+  EXPECT_EQ(Add_Record(Table_Kind::Pipe, g, 0, 0), 1);
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.Cell(1, 0), "1");
+  EXPECT_EQ(g.Colour(1, 9), Colour_Yellow);
+
+  g = Grid_Of(Table_Kind::Valve, 5);
+  for (int r = 1; r <= 5; ++r) g.Cell(r, 2) = Code("V", r);
+  g.Cell(5, 12) = "spec.pdf";
+  EXPECT_EQ(Add_Record(Table_Kind::Valve, g, 0, 2), 6);
+  EXPECT_EQ(g.Cell(6, 0), "6");
+  EXPECT_EQ(g.Cell(6, 2), "V5");
+  EXPECT_EQ(g.Cell(6, 12), "spec.pdf");
+  EXPECT_EQ(Add_Record(Table_Kind::Valve, g, 1, 1), 1);
+  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V1", "V2", "V3", "V4", "V5", "V5"}));
+  EXPECT_EQ(Add_Record(Table_Kind::Valve, g, 1, 5), 5);
+  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V1", "V2", "V3", "V3", "V4", "V5", "V5"}));
+  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+
+  g = Grid_Of(Table_Kind::Valve, 10);
+  for (int r = 1; r <= 10; ++r) g.Cell(r, 2) = Code("V", r);
+  EXPECT_EQ(Del_Record(g, 4), 4);
+  EXPECT_EQ(g.Rows(), 10);
+  EXPECT_EQ(g.Cell(4, 2), "V5");
+  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+TEST(Prop_Records, MoveBothWaysAndRowOneStays) {
+  auto grid = [] {
+    Table_Grid g = Grid_Of(Table_Kind::Valve, 8);
+    for (int r = 1; r <= 8; ++r) g.Cell(r, 2) = Code("V", r);
+    return g;
+  };
+  Table_Grid g = grid();
+  EXPECT_TRUE(Move_Row(Table_Kind::Valve, g, 3, 7));
+  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V2", "V4", "V5", "V6", "V7", "V3", "V8"}));
+  g = grid();
+  EXPECT_TRUE(Move_Row(Table_Kind::Valve, g, 7, 3));
+  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V2", "V7", "V3", "V4", "V5", "V6", "V8"}));
+  EXPECT_EQ(g.Cell(3, 0), "3");
+  EXPECT_FALSE(Move_Row(Table_Kind::Valve, g, 1, 4));
+}
+
+TEST(Prop_Records, SwapFlagsOnlyOnFlagColumns) {
+  Table_Grid g = Grid_Of(Table_Kind::Valve, 3);
+  g.Cell(1, 1) = "Yes", g.Cell(2, 1) = "No", g.Cell(3, 1) = "";
+  g.Cell(1, 5) = "Inches";
+  EXPECT_TRUE(Swap_YesNo(Table_Kind::Valve, g, 1));
+  EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"No", "Yes", "No"}));
+  EXPECT_TRUE(Swap_Yes(Table_Kind::Valve, g, 1));
+  EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"No", "No", "No"}));
+  EXPECT_FALSE(Swap_YesNo(Table_Kind::Valve, g, 5));
+  EXPECT_FALSE(Swap_Yes(Table_Kind::Valve, g, 5));
+  EXPECT_EQ(g.Cell(1, 5), "Inches");
+  EXPECT_TRUE(Is_Flag_Column(Table_Kind::Pipe, 5));
+}
+
+TEST(Prop_Sort, NumbersByValueAndRecordOrderBack) {
+  Table_Grid g = Grid_Of(Table_Kind::Pipe, 4);
+  const char* sizes[] = {"2", "10", "1.5", "abc"};
+  for (int r = 1; r <= 4; ++r) g.Cell(r, 4) = sizes[r - 1];
+  g.Set_Colour(1, 9, Colour_Yellow);
+  Sort_Rows(g, 1, 4, 4);
+  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"1.5", "2", "10", "abc"}));
+  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"3", "1", "2", "4"}));  // numbers move with rows
+  EXPECT_EQ(g.Colour(2, 9), Colour_Yellow);
+  EXPECT_EQ(g.Cell(0, 4), "Nominal Size");
+  Sort_Rows(g, 0, 4, 4);
+  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"abc", "10", "2", "1.5"}));
+  Sort_Rows(g, 1, 0, 4);  // the corner cell
+  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"2", "10", "1.5", "abc"}));
+  Table_Grid empty = Grid_Of(Table_Kind::Pipe, 0);
+  Sort_Rows(empty, 1, 2, 2);
+  EXPECT_EQ(empty.Rows(), 1);
+}
+
+TEST(Prop_Find, ExactLikeWrapAndShortTabs) {
+  test::Scripted_Messenger msg;
+  Find_Globals() = Find_State{};
+  Table_Grid g = Grid_Of(Table_Kind::Pipe, 10);
+  for (int r = 1; r <= 10; ++r) g.Cell(r, 2) = Code("P", r);
+  g.Cell(4, 2) = "4 sch 40";
+  g.Cell(8, 2) = "6 sch 80";
+  EXPECT_EQ(FIND_VAL(g, "4 SCH 40  ", 0), 4);
+  EXPECT_EQ(Find_Globals().Find_Text, "4 SCH 40");
+  EXPECT_EQ(FIND_VAL(g, "like sch", 0), 4);
+  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2), 8);
+  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2), 4);  // rows 9, 10, then 1 to 8
+  Find_Globals().Found_Row = 5;
+  EXPECT_EQ(FIND_VAL(g, "P3", 2), 3);        // rows 6 to 10 first, then 1 to 5
+  EXPECT_EQ(FIND_VAL(g, " P3", 0), 0);       // leading blanks count
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"No Matching Record Found..."}));
+  EXPECT_EQ(msg.Last().title, Title_Warning);
+  EXPECT_EQ(Find_Globals().Found_Row, 3);
+
+  Table_Grid small = Grid_Of(Table_Kind::Valve, 2);
+  small.Cell(1, 2) = "P3";
+  Find_Globals().Found_Row = 40;  // from a longer tab
+  EXPECT_EQ(FIND_VAL(small, "P3", 2), 1);
+}
+
+TEST(Prop_Highlight, RowAndColumnColoursComeAndGo) {
+  Table_Grid g = Grid_Of(Table_Kind::Pipe, 3);
+  Colour_Calculated_Cells(Table_Kind::Pipe, g);
+  Highlight_State s;
+  g.Cell(2, 17) = "spec.pdf";
+  EXPECT_EQ(Hilit_Row(g, s, 2, false), 1);
+  EXPECT_EQ(g.Colour(2, 0), Colour_Light_Grey);
+  EXPECT_EQ(g.Colour(2, 3), Colour_Light_Blue);
+  EXPECT_EQ(g.Colour(2, 9), Colour_Light_Yellow);
+  EXPECT_EQ(Hilit_Row(g, s, 2, false), -1);  // the same row again: nothing
+  EXPECT_EQ(Hilit_Row(g, s, 3, false), 0);   // no specification on row 3
+  EXPECT_EQ(g.Colour(2, 9), Colour_Yellow);
+  EXPECT_EQ(g.Colour(2, 3), Default_Colour);
+  Hilit_Col(g, s, 9, false);
+  EXPECT_EQ(s.row, -1);
+  EXPECT_EQ(g.Colour(3, 3), Default_Colour);
+  EXPECT_EQ(g.Colour(0, 9), Colour_Light_Grey);
+  EXPECT_EQ(g.Colour(1, 9), Colour_Light_Yellow);
+  Hilit_Col(g, s, 0, true);
+  EXPECT_EQ(g.Colour(1, 9), Colour_Yellow);
+  EXPECT_EQ(g.Colour(0, 9), Default_Colour);
+  s.row = 50;  // rows removed meanwhile
+  g.Set_Colour(3, 4, Colour_Light_Blue);
+  Hilit_Row(g, s, 0, true);
+  EXPECT_EQ(g.Colour(3, 4), Default_Colour);
+}
+
+TEST(Prop_Clipboard, CopyAndPasteBack) {
+  test::Scripted_Messenger msg;
+  Table_Grid g = Grid_Of(Table_Kind::Valve, 3);
+  for (int r = 1; r <= 3; ++r) g.Cell(r, 2) = Code("V", r);
+  std::string text = Table_Text(g);
+  int lines = 0;
+  for (size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 4 * 12);
+  EXPECT_EQ(text.substr(0, 14), "Rec #\tDisplay\t");
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+
+  int current = 2;
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 2, text, current), 4);
+  EXPECT_TRUE(msg.Shown().empty());
+  EXPECT_EQ(g.Rows(), 8);
+  EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V2", "Size/Type Code", "V1", "V2", "V3", "V3"}));
+  EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+TEST(Prop_Clipboard, QuestionsStopsAndPartialPastes) {
+  test::Scripted_Messenger msg;
+  Table_Grid g = Grid_Of(Table_Kind::Valve, 1);
+  int current = 1;
+  std::string twelve = "1\tYes\tA\t\t\t\t\t\t\t\t\t";  // 12 fields, 11 tabs
+  msg.Answer(Msg_Answer::No);
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, twelve, current), -1);
+  ASSERT_EQ(msg.Shown().size(), 1u);
+  EXPECT_EQ(msg.Last().text,
+            "The Number Of Data Items (11) To Be Pasted (Inserted) Is Different Than The Number Of "
+            "Data Items (12) In The Current Property Table - Continue...");
+  EXPECT_EQ(msg.Last().title, Title_Warning);
+  EXPECT_EQ(msg.Last().default_button, 1);
+  EXPECT_EQ(g.Rows(), 2);
+
+  msg.Clear();
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, "no tabs here\r\n", current), -1);
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"The Windows Clipboard Is Empty - Nothing To Paste (Insert)..."}));
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, "", current), 0);
+
+  // A line without a tab after two good ones: those two stay, numbered.
+  Table_Grid p = Grid_Of(Table_Kind::Pipe, 1);
+  std::string row(17, '\t');
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 0, "x" + row + "\r\ny" + row + "\r\n\r\nz" + row, current), 2);
+  EXPECT_EQ(Column(p, 0), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(current, 2);
+  EXPECT_EQ(p.Colour(1, 9), Colour_Yellow);
+  EXPECT_EQ(p.Colour(2, 9), Colour_Yellow);
+  // The last line without its line end still goes in.
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 3, "q" + row, current), 1);
+  EXPECT_EQ(p.Rows(), 5);
+}
+
+struct Prop_Folders : ::testing::Test {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  Folder_Set saved = Folders();
+  std::vector<std::string> names = Settings().Prop_Table_Names;
+  void SetUp() override {
+    Folders().Properties_Dir = dir.File("Properties/");
+    Folders().Specifications_Dir = dir.File("Specifications/");
+    std::filesystem::create_directories(dir.File("Specifications/meter"));
+  }
+  void TearDown() override {
+    Folders() = saved;
+    Settings().Prop_Table_Names = names;
+  }
+};
+
+TEST_F(Prop_Folders, SetCurrentStoresTheBaseName) {
+  EXPECT_TRUE(In_Properties_Dir(Folders().Properties_Dir + "Pipe_2024.PPF"));
+  EXPECT_FALSE(In_Properties_Dir(dir.File("elsewhere/Pipe_2024.PPF")));
+  Set_Current(Table_Kind::Pipe, Folders().Properties_Dir + "Pipe_2024.PPF");
+  EXPECT_EQ(Prop_Table_Name(Table_Kind::Pipe), "Pipe_2024");
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Pipe_2024 Set As The Current Pipe Properties Table..."}));
+  EXPECT_EQ(msg.Last().icon, Msg_Icon::None);
+}
+
+TEST_F(Prop_Folders, ViewSpecOpensOnlyBarePdfNamesOfTheKindsFolder) {
+  test::Write_Bytes(dir.File("Specifications/meter/m1.pdf"), "%PDF");
+  test::Write_Bytes(dir.File("Specifications/meter/run.sh"), "#!");
+  Table_Grid g = Grid_Of(Table_Kind::Meter, 1);
+  std::vector<std::string> opened;
+  auto open = [&](const std::string& p) { opened.push_back(p); return true; };
+  const std::string base = Folders().Specifications_Dir + "meter/";
+  struct Case { std::string spec, message; };
+  for (const Case& c : {Case{std::string("m1.pdf\0junk", 11), ""},
+                        Case{"m1.pdf   ", ""},
+                        Case{"", "No Specification File Assigned To The Selected Record..."},
+                        Case{"run.sh", "The Specification Named (" + base + "run.sh) Could Not Be Found..."},
+                        Case{"../meter/m1.pdf", "The Specification Named (" + base + "../meter/m1.pdf) Could Not Be Found..."},
+                        Case{"none.pdf", "The Specification Named (" + base + "none.pdf) Could Not Be Found..."}}) {
+    msg.Clear();
+    opened.clear();
+    g.Cell(1, 34) = c.spec;
+    View_Spec(Table_Kind::Meter, g, 1, open);
+    if (c.message.empty()) {
+      EXPECT_TRUE(msg.Shown().empty()) << c.spec;
+      EXPECT_EQ(opened, (std::vector<std::string>{base + "m1.pdf"}));
+    } else {
+      EXPECT_EQ(msg.Texts(), (std::vector<std::string>{c.message})) << c.spec;
+      EXPECT_TRUE(opened.empty()) << c.spec;
+    }
+  }
+  msg.Clear();
+  g.Cell(1, 34) = "m1.pdf";
+  View_Spec(Table_Kind::Meter, g, 1, [](const std::string&) { return false; });
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
+      "An Error Occurred While Trying To Display The Specification (" + base + "m1.pdf)..."}));
+  msg.Clear();
+  View_Spec(Table_Kind::Meter, g, -1, open);  // no highlighted row
+  EXPECT_TRUE(msg.Shown().empty());
+}
+
+}  // namespace
+}  // namespace kx
