@@ -20,8 +20,8 @@ kx::Table_Tab Pipe_Tab(int rows) {
   for (int r = 1; r <= rows; ++r) {
     tab.grid.Cell(r, 1) = "Yes";
     tab.grid.Cell(r, 2) = "PIPE " + std::to_string(r);
-    tab.grid.Cell(r, 3) = "Material " + std::to_string(r % 7);
-    tab.grid.Cell(r, 4) = std::to_string(r % 40);
+    tab.grid.Cell(r, 3) = "Material " + std::to_string(r % 3);
+    tab.grid.Cell(r, 4) = std::to_string(r);
     tab.grid.Cell(r, 7) = "4.5";
     tab.grid.Cell(r, 8) = "0.237";
     tab.grid.Cell(r, 9) = "4.026";
@@ -33,13 +33,13 @@ kx::Table_Tab Pipe_Tab(int rows) {
 
 struct Pipe_Folder {
   std::string dir;
-  Pipe_Folder() {
+  explicit Pipe_Folder(int rows = 2000) {
     dir = (std::filesystem::temp_directory_path() / "kx_bench_tables/").string();
     std::filesystem::create_directories(dir);
     kx::Folders().Properties_Dir = dir;
-    auto tab = Pipe_Tab(2000);
+    auto tab = Pipe_Tab(rows);
     kx::Write_File_Safely(kx::Prop_Table_Path(kx::Table_Kind::Pipe),
-                          kx::Table_File_Bytes(kx::Table_Kind::Pipe, tab, 1, 2000));
+                          kx::Table_File_Bytes(kx::Table_Kind::Pipe, tab, 1, rows));
   }
   ~Pipe_Folder() { std::filesystem::remove_all(dir); }
 };
@@ -49,6 +49,23 @@ void BM_Load_Pipe_Table(benchmark::State& state) {
   for (auto _ : state) kx::Load_Pipe_Table();
 }
 BENCHMARK(BM_Load_Pipe_Table);
+
+// A large company table: the start-up loader and the table editor's open.
+void BM_Load_Pipe_Table_10000(benchmark::State& state) {
+  Pipe_Folder folder(10000);
+  for (auto _ : state) kx::Load_Pipe_Table();
+}
+BENCHMARK(BM_Load_Pipe_Table_10000)->Unit(benchmark::kMillisecond);
+
+void BM_Open_Pipe_Table_10000(benchmark::State& state) {
+  Pipe_Folder folder(10000);
+  const std::string path = kx::Prop_Table_Path(kx::Table_Kind::Pipe);
+  for (auto _ : state) {
+    kx::Table_Tab tab;
+    benchmark::DoNotOptimize(kx::Read_Table_File(kx::Table_Kind::Pipe, tab, 0, path));
+  }
+}
+BENCHMARK(BM_Open_Pipe_Table_10000)->Unit(benchmark::kMillisecond);
 
 void BM_Find_Pipe_Index_Last_Row(benchmark::State& state) {
   Pipe_Folder folder;

@@ -1,5 +1,7 @@
 #include "common/calc_file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,11 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <limits>
-#include <sstream>
 
+#include "common/file_utils.h"
 #include "common/text_codec.h"
+#include "common/trash.h"
 
 namespace kx {
 
@@ -79,33 +82,107 @@ void Calc_Writer::Value_Text(std::string_view text) { Put_Line(bytes_, Quoted(te
 
 void Calc_Writer::Line(std::string_view text) { Put_Line(bytes_, text); }
 
-bool Write_File_Safely(const std::string& path, const std::string& bytes) {
-  std::string tmp = path + ".kxtmp";
-  {
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-      std::remove(tmp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return false;
+namespace {
+
+bool Write_All(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
   }
   return true;
 }
 
+// The new contents go to a hidden file beside the target (so that the rename stays on one
+// file system), written whole and flushed to the disk before anything else happens. Its
+// path, or empty after a failure, which leaves nothing behind.
+std::string Write_Beside(const std::string& path, const std::string& bytes) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return "";
+  const std::string temp = folder + "." + name + ".kxtmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return "";
+  bool ok = Write_All(fd, bytes);
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return "";
+  }
+  return temp;
+}
+
+// Makes a rename in the folder last across a power failure; a folder that cannot be
+// flushed does not undo the save.
+void Sync_Folder_Of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The one step that replaces the file: an atomic rename, so that the path holds the old
+// file or the new one at every moment.
+bool Put_In_Place(const std::string& temp, const std::string& path) {
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  Sync_Folder_Of(path);
+  return true;
+}
+
+}  // namespace
+
+bool Write_File_Safely(const std::string& path, const std::string& bytes,
+                       const std::function<void(const std::string& path)>& keep_old) {
+  const std::string temp = Write_Beside(path, bytes);
+  if (temp.empty()) return false;
+  std::error_code ec;
+  if (keep_old && std::filesystem::is_regular_file(path, ec)) keep_old(path);
+  return Put_In_Place(temp, path);
+}
+
+bool Replace_Keeping_Old(const std::string& path, const std::string& bytes) {
+  std::error_code ec;
+  if (path.empty() || std::filesystem::is_directory(path, ec)) return false;
+  if (File_Exists(path, 0) != 0 && File_Exists(path, 1) != 1) return false;  // read-only or locked
+  // A trash that cannot take the old contents does not stop the save.
+  return Write_File_Safely(path, bytes, [](const std::string& old) { Trash_Copy(old); });
+}
+
 std::optional<std::string> Read_File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  // Opened without waiting, so that a FIFO named as a file does not block; only a regular
+  // file is read, and never more than the length it had when opened (a device or a file
+  // that grows while it is read cannot make the reader grow without bound).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes(static_cast<size_t>(st.st_size), '\0');
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;  // shortened while being read: what is there
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return bytes;
 }
 
 Calc_Reader::Calc_Reader(std::string_view bytes) : text_(Cp1252_To_Utf8(bytes)) {}
@@ -175,10 +252,17 @@ bool Calc_Reader::Number(double& out) {
   return true;
 }
 
+std::optional<float> To_Single(double value) {
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(value);
+}
+
 bool Calc_Reader::Number(float& out) {
   double v = 0;
-  if (!Number(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
-  out = static_cast<float>(v);
+  if (!Number(v)) return false;
+  const std::optional<float> single = To_Single(v);
+  if (!single) return false;
+  out = *single;
   return true;
 }
 

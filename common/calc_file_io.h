@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,10 +42,16 @@ class Calc_Writer {
   std::string bytes_;
 };
 
-// Writes bytes to a file without ever leaving it half-written: a temporary file in the same
-// folder, flushed, then renamed over the target. Returns false (and leaves any old file as
-// it was) on failure.
-bool Write_File_Safely(const std::string& path, const std::string& bytes);
+// Writes bytes to a file without ever leaving it half-written or missing: a temporary file
+// in the same folder, flushed to the disk, then renamed over the target in one step. An old
+// file is handed to keep_old, still in place, between the two (to copy it to the trash).
+// Returns false (and leaves any old file as it was) on failure.
+bool Write_File_Safely(const std::string& path, const std::string& bytes,
+                       const std::function<void(const std::string& path)>& keep_old = {});
+// The same for a file the user saves over: the old file's contents go to the desktop's trash
+// (as a link or a copy, the file staying in place) before the one rename. False, leaving the
+// old file as it was, for a folder, a read-only or locked file, or a failed write.
+bool Replace_Keeping_Old(const std::string& path, const std::string& bytes);
 
 // Reads a whole file; nullopt when it cannot be opened.
 std::optional<std::string> Read_File(const std::string& path);
@@ -80,5 +87,8 @@ class Calc_Reader {
 std::string Item_Of(std::string_view line);
 // A number item in the file notation (period decimal, optional exponent); nullopt otherwise.
 std::optional<double> Parse_File_Number(std::string_view item);
+// A number as a Single: nullopt when it lies beyond the Single's range (it would become an
+// infinity), so that a reader takes it as an unreadable item.
+std::optional<float> To_Single(double value);
 
 }  // namespace kx

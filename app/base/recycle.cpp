@@ -9,14 +9,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <system_error>
 #include <vector>
 
 #include "app/base/app_context.h"
+#include "common/calc_file_io.h"
 #include "common/dll_print.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "common/trash.h"
 
 namespace kx {
 
@@ -43,31 +46,30 @@ bool Recycle_File(const std::string& path) {
 int Copy_File(const std::string& source, const std::string& target, int recycle) {
   constexpr long Block = 30000;
   Dialog_Flag() = 0;
-  if (recycle != 0) {
-    Recycle_File(target);
-  }
   std::error_code ec;
-  fs::remove(fs::path(target), ec);
-  if (File_Exists(source, 0) == 0) return 0;
-  if (fs::file_size(fs::path(source), ec) == 0 || ec) return 0;
+  if (File_Exists(source, 0) == 0 || fs::file_size(fs::path(source), ec) == 0 || ec) {
+    // Nothing to copy: the target goes all the same.
+    if (recycle != 0) Recycle_File(target);
+    fs::remove(fs::path(target), ec);
+    return 0;
+  }
   try {
     std::ifstream in(source, std::ios::binary);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!in || !out) throw std::runtime_error("open");
+    if (!in) throw std::runtime_error("open");
     const auto length = static_cast<long>(fs::file_size(fs::path(source)));
     const long blocks = DLL_PRINT::FloorLong(static_cast<float>(length) / static_cast<float>(Block));
-    std::vector<char> buffer(Block);
-    for (long i = 0; i < blocks; ++i) {
-      in.read(buffer.data(), Block);
-      out.write(buffer.data(), Block);
-    }
+    std::string data(static_cast<size_t>(length), '\0');
+    for (long i = 0; i < blocks; ++i) in.read(data.data() + i * Block, Block);
     const long rest = length - blocks * Block;
-    if (rest > 0) {
-      in.read(buffer.data(), rest);
-      out.write(buffer.data(), rest);
-    }
-    out.close();
-    if (!out) throw std::runtime_error("write");
+    if (rest > 0) in.read(data.data() + blocks * Block, rest);
+    if (!in) throw std::runtime_error("read");
+    // The copy takes the target's name in one rename, a copy of the old target already in
+    // the trash, so that the target is never missing or half-copied.
+    auto keep_old = [](const std::string& old) {
+      if (File_Exists(old, 1) == 1) Trash_Copy(old);
+    };
+    if (!Write_File_Safely(target, data, recycle != 0 ? std::function<void(const std::string&)>(keep_old) : nullptr))
+      throw std::runtime_error("write");
     return static_cast<long>(fs::file_size(fs::path(target), ec)) == length && !ec ? 1 : 0;
   } catch (...) {
     Msg().Error("Error Copying " + source + " - Check For Valid Path And Filename...");
@@ -106,38 +108,7 @@ int Restore_Samples() {
 }
 
 bool Replace_File_Safely(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
-  const fs::path target(path);
-  std::error_code ec;
-  if (fs::is_directory(target, ec)) return false;
-  // The temporary file sits beside the target, so the final rename stays on one file system.
-  std::string temp_name(1, '.');
-  temp_name.append(target.filename().string()).append(".kxtmp");
-  const fs::path temp = target.parent_path() / temp_name;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  if (File_Exists(path, 0) != 0) {
-    if (File_Exists(path, 1) != 1) {  // read-only or locked: it stays as it is
-      fs::remove(temp, ec);
-      return false;
-    }
-    Recycle_File(path);
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return Replace_Keeping_Old(path, bytes);
 }
 
 }  // namespace kx

@@ -9,7 +9,8 @@ namespace kx {
 // the file went; faults are ignored.
 bool Recycle_File(const std::string& path);
 
-// Copies source to target, removing the target first (to the trash when recycle is non-zero).
+// Copies source to target, replacing the target (kept in the trash when recycle is non-zero)
+// in one rename once the copy is whole; a missing or empty source still removes the target.
 // 1 when the target ends with the source's length, else 0. A copy fault shows "Error Copying
 // <source> - Check For Valid Path And Filename..." and sets Dialog_Flag to -1; a missing or
 // empty source is no fault (result 0, nothing left behind).
@@ -23,9 +24,9 @@ int Restore_Samples();
 std::string Sample_Folder();
 
 // Writes a file so that an old file of that name is never lost: the new contents go to a
-// temporary file in the same folder first; only when that is complete does the old file go
-// to the trash and the new one take its name. Returns false, leaving any old file in place,
-// when the new file cannot be written.
+// temporary file in the same folder first, flushed to the disk; only when that is complete
+// does a copy of the old file go to the trash and the new one take its name in one rename.
+// Returns false, leaving any old file in place, when the new file cannot be written.
 bool Replace_File_Safely(const std::string& path, const std::string& bytes);
 
 }  // namespace kx

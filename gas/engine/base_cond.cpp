@@ -22,11 +22,12 @@ std::optional<int> Read_Int(Calc_Reader& f) {
   return static_cast<int>(std::lround(*v));
 }
 
+// The values are Singles: one beyond their range is as unreadable as a text.
 std::optional<double> Read_Value(Calc_Reader& f) {
   std::string item;
   if (!f.Item(item)) return std::nullopt;
   auto v = Parse_File_Number(item);
-  if (!v || !std::isfinite(*v)) return std::nullopt;
+  if (!v || !To_Single(*v)) return std::nullopt;
   return v;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "pipe/engine/flow_iteration.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/sonic_search.h"
 
@@ -12,7 +13,10 @@ namespace kx {
 namespace {
 
 struct HP_Setup {
-  double C = 0, M = 0, N = 0, F0 = 1;
+  double C = 0, F0 = 1;
+  // The exponents are singles. Kept in float members: GCC 12 at -O3 was seen to drop a
+  // double-float-double round trip held in doubles, which silently changed the results.
+  float M = 0, N = 0;
   int Mode = 0;
 };
 
@@ -91,12 +95,15 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
       a.D = No_Solution;
       return;
     }
-    double d = 0, previous = 0;
-    for (int count = 0;; ++count) {
-      d = std::pow(a.Q * std::pow(le, n) / (eq.C * f * a.E * std::pow(dp2, n)), 1 / m);
-      if (eq.Mode == 0 || std::fabs(d - previous) < Tol_Diameter || count > Max_Iterations) break;
-      previous = d;
-      f = trans(a.Q, d);
+    double d = 0;
+    const double f_start = f;
+    const pipe_detail::Fit fit = pipe_detail::Solve_With_Factor(
+        eq.Mode != 0, Tol_Diameter,
+        [&] { return std::pow(a.Q * std::pow(le, n) / (eq.C * f * a.E * std::pow(dp2, n)), 1 / m); },
+        [&](double dt) { f = trans(a.Q, dt); }, [&] { f = f_start; }, d);
+    if (!pipe_detail::Note_Fit(a, fit)) {
+      a.D = No_Solution;
+      return;
     }
     // A floor set by the allowed velocity, or by the sonic velocity when the velocity is to be
     // held to sonic, fixes the diameter instead of the pressure drop; say so in the choke value
@@ -169,7 +176,6 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
       a.Q = No_Solution;
       return;
     }
-    double previous = 0;
     const double dm = std::pow(a.D, m);
     auto flow_rule = [&](double p2t) {
       const double p2ta = p2t + B;
@@ -177,7 +183,9 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
       dp2 = diff;
       return diff > 0 ? eq.C * f * std::pow(diff / le, n) * dm * a.E : 0.0;
     };
-    for (int count = 0;; ++count) {
+    // One pass with the current factor; a sonic point found moves the working outlet state
+    // (its pressure and pressure term), from which the next pass starts.
+    auto pass = [&] {
       qw = dp2 > 0 ? eq.C * f * std::pow(dp2 / le, n) * dm * a.E : 0.0;
       a.Velocity = velocity_at(qw, p2w + B);
       if (sonic && a.Velocity > vs) {
@@ -187,12 +195,16 @@ void Calc_Flow_HP(Pipe_Flow_Args& a) {
         qw = point.Q;
         p2w = point.P;
       }
-      a.Choke = p2w;
-      a.Q = qw;
-      if (eq.Mode != 1 || std::fabs(qw - previous) < Tol_Flow || count > Max_Iterations) break;
-      previous = qw;
-      f = trans(qw, a.D);
-    }
+      return qw;
+    };
+    const double dp2_passed = dp2, f_start = f;
+    auto restore = [&] {
+      dp2 = dp2_passed;
+      p2w = a.P2;
+      f = f_start;
+    };
+    if (!pipe_detail::Solve_Flow(a, eq.Mode == 1, pass, [&](double qt) { f = trans(qt, a.D); }, restore, qw, p2w))
+      return;
   } else if (u == "R") {
     if (!(dp2 > 0)) {
       if (a.Eq_Code == 10 || a.Eq_Code == 14) a.R = No_Solution;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "pipe/engine/flow_iteration.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/sonic_search.h"
 
@@ -18,7 +19,10 @@ double Avg_Pressure(double a, double b) {
 }
 
 struct LP_Setup {
-  double C = 0, M = 0, N = 0, F0 = 1;
+  double C = 0, F0 = 1;
+  // The exponents are singles. Kept in float members: GCC 12 at -O3 was seen to drop a
+  // double-float-double round trip held in doubles, which silently changed the results.
+  float M = 0, N = 0;
   int Mode = 0;
 };
 
@@ -105,18 +109,37 @@ void Calc_Flow_LP(Pipe_Flow_Args& a) {
   // solved pressure until two passes agree.
   auto repeat_darcy = [&](bool inlet) {
     if (a.Eq_Code != 34) return;
-    double previous = inlet ? p1a : p2a;
-    for (int count = 1; count < Max_Iterations; ++count) {
+    double& solved = inlet ? p1a : p2a;
+    auto pass = [&] {
       if (!inlet && p2a < 0) p2a = 0;
       Set_Up_LP(a, p1a, p2a, pam, eq);
       dp = p1a - p2a;
       f = eq.F0;
       factor_before_solving();
       if (inlet) solve_p1(); else solve_p2();
-      const double now = inlet ? p1a : p2a;
-      if (std::fabs(now - previous) <= Tol_Pressure) break;
+      return solved;
+    };
+    double previous = solved;
+    for (int count = 1; count < Max_Iterations; ++count) {
+      const double now = pass();
+      if (std::fabs(now - previous) <= pipe_detail::Solve_Tolerance(Tol_Pressure, now)) return;
       previous = now;
     }
+    // On a large drop the coefficient follows the average pressure so closely that the repeat
+    // swings about the answer instead of settling: bracket the pressure instead. A choked
+    // outlet's pressure comes from the sampled sonic search, which moves in steps; the answer
+    // then lies at a step, within the search's resolution.
+    double x = previous;
+    auto next = [&](double p) {
+      solved = p;
+      return pass();
+    };
+    if (pipe_detail::Bracket_Fixed_Point(next, Tol_Pressure, x) != pipe_detail::Fit::Failed) {
+      next(x);
+      solved = x;
+      return;
+    }
+    a.Note = Solve_Not_Converged;
   };
 
   if (u == "D") {
@@ -125,12 +148,15 @@ void Calc_Flow_LP(Pipe_Flow_Args& a) {
       a.D = No_Solution;
       return;
     }
-    double d = 0, previous = 0;
-    for (int count = 0;; ++count) {
-      d = std::pow(a.Q * std::pow(a.L, n) / (std::pow(dp, n) * f * eq.C * a.E), 1 / m);
-      if (eq.Mode == 0 || std::fabs(d - previous) < Tol_Diameter || count > Max_Iterations) break;
-      previous = d;
-      f = trans(a.Q, d);
+    double d = 0;
+    const double f_start = f;
+    const pipe_detail::Fit fit = pipe_detail::Solve_With_Factor(
+        eq.Mode != 0, Tol_Diameter,
+        [&] { return std::pow(a.Q * std::pow(a.L, n) / (std::pow(dp, n) * f * eq.C * a.E), 1 / m); },
+        [&](double dt) { f = trans(a.Q, dt); }, [&] { f = f_start; }, d);
+    if (!pipe_detail::Note_Fit(a, fit)) {
+      a.D = No_Solution;
+      return;
     }
     if (a.Velocity != 0) {
       const double dv = Pipe_Diameter_For_Velocity(a.Q, a.Velocity, a.Pb, p2a, a.T, a.Tb, z, zb);
@@ -180,8 +206,9 @@ void Calc_Flow_LP(Pipe_Flow_Args& a) {
     auto vel = [&](double qt, double p2t) {
       return Pipe_Gas_Velocity_Limited(qt, a.D, a.Pb, p2t + B, a.T, a.Tb, z, zb, 0);
     };
-    double previous = 0;
-    for (int count = 0;; ++count) {
+    // One pass with the current factor; a sonic point found moves the working outlet state
+    // (its pressure and pressure difference), from which the next pass starts.
+    auto pass = [&] {
       a.Q = dp > 0 ? eq.C * f * std::pow(dp / a.L, n) * dm * a.E : 0.0;
       qw = a.Q;
       if (sonic) {
@@ -193,11 +220,16 @@ void Calc_Flow_LP(Pipe_Flow_Args& a) {
           p2w = point.P;
         }
       }
-      a.Choke = p2w;
-      if (eq.Mode != 1 || std::fabs(a.Q - previous) < Tol_Flow || count > Max_Iterations) break;
-      previous = a.Q;
-      f = trans(a.Q, a.D);
-    }
+      return a.Q;
+    };
+    const double dp_passed = dp, f_start = f;
+    auto restore = [&] {
+      dp = dp_passed;
+      p2w = a.P2;
+      f = f_start;
+    };
+    if (!pipe_detail::Solve_Flow(a, eq.Mode == 1, pass, [&](double qt) { f = trans(qt, a.D); }, restore, qw, p2w))
+      return;
   } else if (u == "R") {
     if (!(dp > 0)) {
       if (a.Eq_Code == 34) a.R = No_Solution;

@@ -57,6 +57,15 @@ class Thermal_Source {
   virtual bool Get_T_Vars(Thermal_Inputs& inputs) = 0;
 };
 
+// How a solve of a flow or a diameter whose transmission factor depends on it ended
+// (Pipe_Flow_Args::Note).
+inline constexpr int Solve_Settled = 0;
+// The answer lies where the factor jumps between its laminar and turbulent laws: no value
+// satisfies the equation there, and the solved quantity is the jump itself.
+inline constexpr int Solve_At_Factor_Jump = 1;
+// No answer was found; the solved quantity holds No_Solution and Calc_Pipe_Flow returns -1.
+inline constexpr int Solve_Not_Converged = 2;
+
 // The argument block of Calc_Pipe_Flow, read and written in place.
 struct Pipe_Flow_Args {
   int Eq_Code = 0;
@@ -85,11 +94,16 @@ struct Pipe_Flow_Args {
   double T_In = 0;        // inlet gas temperature, R
   double T_Out = 0;       // outlet gas temperature, R (out after the temperature pass)
   Thermal_Source* Caller = nullptr;
+  int Note = Solve_Settled;  // out: how the solve ended (above)
 };
 
 // Solves the named unknown and, when the caller asked for it and its Get_T_Vars agreed, works
-// out the outlet gas temperature for the solved state. 0 when the equation ran (the solved quantity may still hold
-// No_Solution), -1 for a rejected code or inputs the tubing equation rejects.
+// out the outlet gas temperature for the solved state. 0 when the equation ran (the solved
+// quantity may still hold No_Solution; see Note for an answer at the factor's jump), -1 for a
+// rejected code, inputs the tubing equation rejects, inputs no pipe can have (a negative
+// absolute pressure, flow, roughness or base pressure, no viscosity where the equation uses
+// it, no diameter for a length) or a solve that found no answer; the solved quantity then
+// holds No_Solution unless the code was rejected.
 int Calc_Pipe_Flow(Pipe_Flow_Args& args);
 
 // The families; Calc_Pipe_Flow dispatches to them. A code of another family returns at once.

@@ -57,8 +57,10 @@ void Read_Decimals(Items& in, Pipe_Flow_File& f, int first, int last) {
 }
 
 void Read_Value(Items& in, Pipe_Flow_File& f, int dat, int decimals_entry) {
-  // Fields hold single-precision values.
-  if (auto v = in.Number()) f.Values[dat] = {static_cast<float>(*v), decimals_entry};
+  // Fields hold single-precision values; one beyond their range is an unreadable item.
+  if (auto v = in.Number()) {
+    if (const std::optional<float> single = To_Single(*v)) f.Values[dat] = {*single, decimals_entry};
+  }
 }
 
 void Read_Unit(Items& in, Pipe_Flow_File& f, int index) {

@@ -21,6 +21,31 @@ double* Solved_Quantity(Pipe_Flow_Args& a) {
   return nullptr;
 }
 
+bool Uses_Roughness(int code) { return code == 10 || code == 14 || code == 34; }
+
+bool Uses_Viscosity(const Flow_Eq_Info& info) {
+  if (info.Factor_Mode == 1) return true;  // through the Reynolds number
+  switch (info.Code) {
+    case 1: case 15: case 18: case 21: case 22: case 32: case 33: case 37: case 38: return true;
+    default: return false;
+  }
+}
+
+// Inputs that no pipe can have. The equations would turn them into numbers (a negative
+// absolute pressure squares into a positive one, a negative roughness or a zero viscosity
+// drives a logarithm to its huge stand-in), so they are refused before any equation runs.
+bool Impossible_Inputs(const Pipe_Flow_Args& a, const Flow_Eq_Info& info) {
+  const std::string& u = a.Unknown;
+  if (!(a.Pb > 0)) return true;
+  if (u != "P1" && a.P1 + a.Patm_In < 0) return true;
+  if (u != "P2" && a.P2 + a.Patm_Out < 0) return true;
+  if (u != "Q" && a.Q < 0) return true;
+  if (u == "L" && !(a.D > 0)) return true;
+  if (u != "R" && Uses_Roughness(info.Code) && a.R < 0) return true;
+  if (Uses_Viscosity(info) && !(a.Visc > 0)) return true;
+  return false;
+}
+
 }  // namespace
 
 int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
@@ -33,6 +58,11 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
 
   const Flow_Eq_Info* info = Find_Flow_Eq(a.Eq_Code);
   if (!info) return -1;
+  a.Note = Solve_Settled;
+  if (Impossible_Inputs(a, *info)) {
+    if (double* solved = Solved_Quantity(a)) *solved = No_Solution;
+    return -1;
+  }
   switch (info->Family) {
     case Flow_Family::Low_Pressure:
       Calc_Flow_LP(a);
@@ -54,6 +84,10 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
   if (double* solved = Solved_Quantity(a); solved && !std::isfinite(*solved)) *solved = No_Solution;
   if (!std::isfinite(a.Velocity)) a.Velocity = No_Solution;
   if (!std::isfinite(a.Choke)) a.Choke = 0;
+  if (a.Note == Solve_Not_Converged) {
+    if (double* solved = Solved_Quantity(a)) *solved = No_Solution;
+    return -1;
+  }
 
   if (a.Thermal != 0) {
     auto f = [](double v) { return static_cast<float>(v); };

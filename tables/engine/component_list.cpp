@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -45,7 +46,8 @@ Parsed Parse(const std::string& raw) {
 float Segment_Feet(const Parsed& p) {
   size_t blank = p.rest.find(' ');
   if (blank == std::string::npos) throw std::invalid_argument("segment line without a unit");
-  float length = static_cast<float>(Text_To_Value(p.rest.substr(0, blank)));
+  // A length beyond the range of a Single is as unreadable as a text: 0.
+  float length = To_Single(Text_To_Value(p.rest.substr(0, blank))).value_or(0.0f);
   return length * Get_Unit_Factor("LUS", std::string_view(p.rest.substr(blank + 1)));
 }
 
@@ -128,7 +130,7 @@ Component_Sums Sum_Component_List(const std::vector<std::string>& lines, int cod
       std::string marker = Upper_Case(Trim_Null_Text(p.code));
       if (marker == "RELIEF BRANCH - FIRST") section = 1;
       if (marker == "RELIEF BRANCH - SECOND") section = 2;
-      float quantity = static_cast<float>(Text_To_Value(p.rest));
+      float quantity = To_Single(Text_To_Value(p.rest)).value_or(0.0f);
       int row = Find_Fitting_Row(p.code);
       if (row == 0) continue;
       float df = Fitting_Dia(row);

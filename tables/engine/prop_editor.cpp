@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "common/calc_file_io.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -165,8 +166,10 @@ std::string Column_Layout_File(int tab) {
 }
 
 void Apply_Column_Layout(Table_Grid& grid, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
+  // Read through the file layer: only a regular file, no more than its length.
+  const std::optional<std::string> bytes = Read_File(path);
+  if (!bytes) return;
+  std::istringstream in(*bytes);
   int value = 0;
   std::string line;
   for (int c = 0; c < grid.Cols(); ++c) {
@@ -186,8 +189,7 @@ void Write_Column_Layout(const Table_Grid& grid, const std::string& path) {
     text += std::to_string(w < 2 ? 0 : w);
     text += " \r\n";
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << text;
+  Write_File_Safely(path, text);  // a layout that cannot be remembered is no error
 }
 
 // ---- cell rules

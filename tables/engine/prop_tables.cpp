@@ -280,9 +280,9 @@ struct Loader_Spec {
 // The loader's version tag: the text before the first comma or line end, at most 10
 // characters, cut at a NUL or right-trimmed.
 std::string Loader_Tag(const std::string& bytes) {
-  size_t end = bytes.find_first_of(",\r\n");
-  std::string item = bytes.substr(0, std::min(end, bytes.size()));
-  return Trim_Null_Text(item.substr(0, std::min<size_t>(10, item.size())));
+  // Only the first ten characters can hold the tag: look no further into a large file.
+  const std::string_view head = std::string_view(bytes).substr(0, 10);
+  return Trim_Null_Text(head.substr(0, std::min(head.find_first_of(",\r\n"), head.size())));
 }
 
 void Run_Loader(const Loader_Spec& spec) {

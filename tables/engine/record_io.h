@@ -3,6 +3,7 @@
 // zero, so no reader ever looks beyond the bytes the file really holds.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -45,14 +46,21 @@ struct Decoder {
     for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(Byte()) << (8 * i);
     std::memcpy(&v, &u, 4);
   }
-  template <int W>
-  void operator()(Fixed_Text<W>& t) const {
-    for (int i = 0; i < W; ++i) t.bytes[static_cast<size_t>(i)] = static_cast<char>(Byte());
+  // Whole runs of bytes are copied at once; only a run cut short by the image's end is read
+  // byte by byte, its missing bytes zero.
+  template <size_t W>
+  void Run(std::array<char, W>& out) const {
+    if (pos <= in.size() && in.size() - pos >= W) {
+      std::memcpy(out.data(), in.data() + pos, W);
+      pos += W;
+      return;
+    }
+    for (char& c : out) c = static_cast<char>(Byte());
   }
   template <int W>
-  void operator()(Reserved<W>& t) const {
-    for (int i = 0; i < W; ++i) t.bytes[static_cast<size_t>(i)] = static_cast<char>(Byte());
-  }
+  void operator()(Fixed_Text<W>& t) const { Run(t.bytes); }
+  template <int W>
+  void operator()(Reserved<W>& t) const { Run(t.bytes); }
 };
 
 struct Sizer {

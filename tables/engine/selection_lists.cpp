@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "tables/engine/prop_tables.h"
 
@@ -36,19 +38,23 @@ template <class Rec, class Group_Fn, class Member_Fn>
 void Build(Selection_List& list, const std::vector<Rec>& table, int last, bool displayed_only,
            Group_Fn group_of, Member_Fn member_of) {
   list = Selection_List{};
+  // Groups and members keep the order of their first row; the hashed indexes only keep a
+  // large table from being searched once per row.
+  std::unordered_map<std::string, size_t> group_index;
+  std::vector<std::unordered_set<std::string>> seen(1);
   int end = std::min<int>(last, static_cast<int>(table.size()) - 1);
   for (int i = 1; i <= end; ++i) {
     const Rec& row = table[static_cast<size_t>(i)];
     if (displayed_only && row.display == 0) continue;
     std::string group = group_of(row), member = member_of(row);
-    auto it = std::find(list.groups.begin() + 1, list.groups.end(), group);
-    size_t g = static_cast<size_t>(it - list.groups.begin());
-    if (it == list.groups.end()) {
+    auto [it, added] = group_index.try_emplace(group, list.groups.size());
+    const size_t g = it->second;
+    if (added) {
       list.groups.push_back(group);
       list.members.push_back({"0"});
+      seen.emplace_back();
     }
-    auto& m = list.members[g];
-    if (std::find(m.begin() + 1, m.end(), member) == m.end()) m.push_back(member);
+    if (seen[g].insert(member).second) list.members[g].push_back(std::move(member));
   }
   list.groups[0] = std::to_string(list.groups.size() - 1);
   for (size_t g = 1; g < list.members.size(); ++g)

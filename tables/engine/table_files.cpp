@@ -102,7 +102,11 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   const Kind_Info& info = Info(kind);
   auto bytes = Read_File(path);
   bool list = info.accepts_lists && Upper_Ext(path) == "LST";
-  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) return 0;  // nothing to open
+  // Too short to hold a tag: refused like any file of an unknown format, never silently.
+  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) {
+    Msg().Error(Unsupported_Format_Message(kind));
+    return 0;
+  }
 
   std::string tag;
   int lock = 0;
@@ -193,10 +197,10 @@ void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler) 
 bool Save_Table_File(const std::string& path, const std::string& bytes) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
-    std::string backup = path + ".bak";
-    if (Backup_Recycler() && std::filesystem::is_regular_file(backup, ec)) Backup_Recycler()(backup);
-    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
+    // The new backup is written beside the earlier one and takes its name only when whole:
+    // a copy that fails leaves the earlier backup as it was.
+    const std::optional<std::string> old = Read_File(path);
+    if (!old || !Write_File_Safely(path + ".bak", *old, Backup_Recycler())) {
       Msg().Error("Error Copying " + path + " - Check For Valid Path And Filename...");
       return false;
     }
@@ -304,7 +308,7 @@ struct List_Writer {
     out += t;
   }
   static std::string Utf8_Cut(const std::string& cell);
-  void Real(const std::string& cell) { Real_Value(static_cast<float>(Table_Text_To_Value(cell))); }
+  void Real(const std::string& cell) { Real_Value(To_Single(Table_Text_To_Value(cell)).value_or(0.0f)); }
   void Real_Value(float v) { out += Encode_Record_Value(v); }
   void Int(std::int16_t v) {
     out.push_back(static_cast<char>(static_cast<std::uint16_t>(v) & 0xFF));

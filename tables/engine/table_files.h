@@ -38,8 +38,9 @@ std::string Table_File_Bytes(Table_Kind kind, const Table_Tab& tab, int first, i
 
 // Writes the file safely (see above). False after a reported failure.
 bool Save_Table_File(const std::string& path, const std::string& bytes);
-// Where an earlier ".bak" goes before the new backup takes its name (the desktop's trash,
-// installed by the windowing layer); without one it is simply replaced.
+// What keeps an earlier ".bak", still in place, before the new backup takes its name (a copy
+// in the desktop's trash, installed by the windowing layer); without one it is simply
+// replaced.
 void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler);
 
 // The file dialog of the file command: action 1/3 open, 0/2 save; the kind, the starting

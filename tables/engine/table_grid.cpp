@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "tables/engine/code_maps.h"
@@ -128,7 +129,8 @@ std::string Shortest(double value, int digits) {
 
 // Cells and fields.
 double Num(const std::string& cell) { return Table_Text_To_Value(cell); }
-float Single_Of(const std::string& cell) { return static_cast<float>(Num(cell)); }
+// A cell beyond the range of a Single is stored as 0, as one beyond any number is.
+float Single_Of(const std::string& cell) { return To_Single(Num(cell)).value_or(0.0f); }
 std::string Trim(const std::string& cell) { return Trim_Null_Text(cell); }
 std::int16_t Flag_Upper(const std::string& cell) { return Upper_Case(Trim(cell)) == "YES" ? 1 : 0; }
 std::int16_t Flag_Exact(const std::string& cell) { return Trim(cell) == "Yes" ? 1 : 0; }
@@ -163,7 +165,7 @@ std::string Fitting_Group_Text(std::int16_t v) {
 
 // A Single stored through its general text, as the compressor table keeps it.
 float Via_Text(const std::string& cell) {
-  return static_cast<float>(Num(Shortest(Num(cell), 15)));
+  return To_Single(Num(Shortest(Num(cell), 15))).value_or(0.0f);
 }
 std::string Compressor_Cell(float v, const char* format) {
   return Format_Value(Num(General_Number(v)), format);

@@ -6,6 +6,7 @@
 #include "common/number_entry.h"
 #include "common/text_codec.h"
 #include "tables/engine/code_maps.h"
+#include "tables/engine/import_devices.h"
 #include "tables/engine/old_records.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/record_io.h"
@@ -242,6 +243,7 @@ void Install_Table_Importers() {
       {Table_Kind::Valve, "KX40", Valve_KX40()},
   };
   for (const auto& i : importers) Set_Table_Importer(i.kind, i.tag, Importer_Of(i.layout));
+  Install_Device_Importers();
 }
 
 }  // namespace kx

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/base/recycle.h"
 #include "app/frame/calc_files.h"
 #include "common/globals.h"
+#include "common/trash.h"
 #include "tables/engine/table_files.h"
 
 namespace kx {
@@ -18,7 +18,7 @@ void Install_Table_File_Chooser() {
     if (Calc_File_Dialog(dialog_action, extension, path, title, 0) == "CANCEL") return std::nullopt;
     return path;
   });
-  Set_Backup_Recycler([](const std::string& path) { Recycle_File(path); });
+  Set_Backup_Recycler([](const std::string& path) { Trash_Copy(path); });
 }
 
 void Export_Table(Table_Kind kind, const Table_Tab& tab) {

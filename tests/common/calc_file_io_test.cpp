@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "common/calc_file_io.h"
 #include "support/test_paths.h"
 
@@ -74,6 +76,22 @@ TEST(CalcFileIo, Windows1252RoundTripAndSafeWrite) {
   // A folder that does not exist: failure, nothing claimed.
   EXPECT_FALSE(kx::Write_File_Safely(dir.File("missing/a.ini"), "x"));
   EXPECT_FALSE(kx::Calc_Reader::Open(dir.File("missing/a.ini")));
+}
+
+TEST(CalcFileIo, ReaderOpensOnlyRegularFilesAndReadsTheirLength) {
+  // A FIFO would wait for a writer for ever and a device would be read without end: neither
+  // is a file of the program, and both are refused at once, as is a folder.
+  kx::test::Temp_Dir dir;
+  const std::string fifo = dir.File("calc.pfc");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), std::string("/dev/null"), dir.File("")}) {
+    EXPECT_FALSE(kx::Read_File(path)) << path;
+    EXPECT_FALSE(kx::Calc_Reader::Open(path)) << path;
+  }
+  ASSERT_TRUE(kx::Write_File_Safely(dir.File("a.ini"), std::string("KX50\r\n\0tail", 11)));
+  EXPECT_EQ(kx::Read_File(dir.File("a.ini")), std::string("KX50\r\n\0tail", 11));
+  ASSERT_TRUE(kx::Write_File_Safely(dir.File("empty.ini"), ""));
+  EXPECT_EQ(kx::Read_File(dir.File("empty.ini")), std::string());
 }
 
 }  // namespace

@@ -308,5 +308,18 @@ TEST(GasRecordPreferences, GasFileRefreshConvertsOnce) {
   EXPECT_NEAR(r.Base_Pressure, 14.7358, 1e-3);
 }
 
+TEST(BaseConditions, ValueBeyondSingleRangeIsUnreadable) {
+  // A base pressure of 1E+300 would be an infinity in the record: it is left as it was.
+  Base_Cond_Data d = Parse_Base_Cond(Base_File("1E+300", "Psi (Abs)", "1E+39", "Fahrenheit"));
+  EXPECT_FALSE(d.Values[0]);
+  EXPECT_FALSE(d.Values[1]);
+  ASSERT_TRUE(d.Values[3]);
+  Gas_Record r;
+  r.Base_Pressure = 14.73f;
+  Apply_Base_Cond(d, r);
+  EXPECT_EQ(r.Base_Pressure, 14.73f);
+  EXPECT_FLOAT_EQ(r.Specific_Gravity, 0.6f);
+}
+
 }  // namespace
 }  // namespace kx

@@ -99,15 +99,18 @@ TEST(PipeFlowFile, DamagedAndShortFilesGiveWhatTheyHold) {
   EXPECT_EQ(f.Gas->Specific_Gravity, 0.65f);  // the screen's record as it was
   EXPECT_EQ(f.Notes, "");
 
-  // A bad number is skipped and the next item still lands in its place.
-  std::string bad = w.Bytes();
-  const size_t at = bad.find("\r\n1.5\r\n");
-  ASSERT_NE(at, std::string::npos);
-  bad.replace(at, 7, "\r\nabc\r\n");
-  const Pipe_Flow_File g = Read_Pipe_Flow_File(bad, Gas_Record{});
-  EXPECT_EQ(g.Values.count(1), 0u);
-  EXPECT_FLOAT_EQ(static_cast<float>(g.Values.at(2).Value), 0.95f);
-  EXPECT_EQ(g.Pipe, "4 STD");
+  // A bad number, or one beyond the range of the Single the field holds (it would be an
+  // infinity), is skipped and the next item still lands in its place.
+  for (const std::string item : {"abc", "1E+300"}) {
+    std::string bad = w.Bytes();
+    const size_t at = bad.find("\r\n1.5\r\n");
+    ASSERT_NE(at, std::string::npos);
+    bad.replace(at, 7, "\r\n" + item + "\r\n");
+    const Pipe_Flow_File g = Read_Pipe_Flow_File(bad, Gas_Record{});
+    EXPECT_EQ(g.Values.count(1), 0u) << item;
+    EXPECT_FLOAT_EQ(static_cast<float>(g.Values.at(2).Value), 0.95f);
+    EXPECT_EQ(g.Pipe, "4 STD");
+  }
 
   // A signature with a trailing blank is taken as the first item; anything else reads nothing.
   EXPECT_EQ(Read_Pipe_Flow_File("KX52_CLC \r\n", Gas_Record{}).Signature, "KX52_CLC");

@@ -232,6 +232,29 @@ TEST(PipeFlowSolveBack, WeymouthWithoutElevationMatchesItsClosedForm) {
   EXPECT_NEAR(a.Q, q, q * 1e-6);
 }
 
+// The diameter and pressure exponents are single-precision values in both families; an
+// optimiser that dropped the single rounding moved flows in the eighth digit.
+TEST(PipeFlowSolveBack, ExponentsAreSinglesInBothFamilies) {
+  Sonic_Switch off(0);
+  const double m4 = 2.667f, m18 = 2.725f, n18 = 0.575f;
+  Pipe_Flow_Args w = Base_Case(4);
+  w.Elev_Out = 0;
+  w.Unknown = "Q";
+  ASSERT_EQ(Calc_Pipe_Flow(w), 0);
+  const double p1 = 114.7, p2 = 94.7;
+  const double qw = 1312.5 * w.Tb / (w.Pb * std::sqrt(w.Z * w.T * w.G)) * w.E * std::pow(w.D, m4) *
+                    std::sqrt((p1 * p1 - p2 * p2) / w.L);
+  EXPECT_NEAR(w.Q, qw, qw * 1e-13);
+  Pipe_Flow_Args m = Base_Case(18);
+  m.Unknown = "Q";
+  ASSERT_EQ(Calc_Pipe_Flow(m), 0);
+  const double pam = (2.0 / 3.0) * (14.7 + 14.7 - 14.7 * 14.7 / (14.7 + 14.7));
+  const double c = 735.4 * m.Tb * std::pow(pam, n18) /
+                   (m.Pb * std::pow(m.Visc, 0.15) * std::pow(m.G, 0.425) * std::pow(m.T, n18));
+  const double qm = c * m.E * std::pow(m.D, m18) * std::pow((0.5 - 0.2) / m.L, n18);
+  EXPECT_NEAR(m.Q, qm, qm * 1e-13);
+}
+
 TEST(PipeFlowFaults, OutletAboveInletAfterElevationHasNoForwardFlow) {
   // 1000 ft of climb at these pressures raises the outlet's corrected pressure above the inlet.
   for (const char* u : {"Q", "D", "E", "L"}) {
@@ -262,6 +285,156 @@ TEST(PipeFlowFaults, NegativeDropGivesNoSolutionNeverANumber) {
       EXPECT_EQ(v, No_Solution) << code << " " << u;
       EXPECT_TRUE(std::isfinite(a.Velocity));
     }
+  }
+}
+
+TEST(PipeFlowFaults, ImpossibleInputsAreRefused) {
+  // Each of these used to give a number with success: Weymouth with -100 psig in and 10 psig
+  // out squared the negative absolute inlet pressure into a flow of 360,000 cfh; a negative
+  // roughness or a zero viscosity reached the logarithm's huge stand-in (3e38).
+  struct Row {
+    const char* what;
+    int code;
+    const char* unknown;
+    void (*set)(Pipe_Flow_Args&);
+  };
+  const Row rows[] = {
+      {"negative absolute inlet", 4, "Q", [](Pipe_Flow_Args& a) { a.P1 = -100, a.P2 = 10; }},
+      {"negative absolute outlet", 4, "P1", [](Pipe_Flow_Args& a) { a.P2 = -20; }},
+      {"negative roughness", 10, "Q", [](Pipe_Flow_Args& a) { a.R = -0.0018; }},
+      {"negative roughness", 14, "D", [](Pipe_Flow_Args& a) { a.R = -0.0018; }},
+      {"zero viscosity", 19, "Q", [](Pipe_Flow_Args& a) { a.Visc = 0; }},
+      {"zero viscosity", 27, "Q", [](Pipe_Flow_Args& a) { a.Visc = 0; }},
+      {"zero viscosity", 1, "P2", [](Pipe_Flow_Args& a) { a.Visc = 0; }},
+      {"negative base pressure", 4, "Q", [](Pipe_Flow_Args& a) { a.Pb = -14.73; }},
+      {"negative flow", 4, "E", [](Pipe_Flow_Args& a) { a.Q = -5000; }},
+      {"negative flow", 4, "P2", [](Pipe_Flow_Args& a) { a.Q = -5000; }},
+      {"negative flow", 16, "P2", [](Pipe_Flow_Args& a) { a.Q = -500; }},
+      {"zero diameter", 4, "L", [](Pipe_Flow_Args& a) { a.D = 0; }},
+      {"zero diameter", 27, "L", [](Pipe_Flow_Args& a) { a.D = 0; }},
+  };
+  for (const Row& row : rows) {
+    Pipe_Flow_Args a = Base_Case(row.code);
+    a.Q = 10000;
+    a.Unknown = row.unknown;
+    row.set(a);
+    EXPECT_EQ(Calc_Pipe_Flow(a), -1) << row.what << ", code " << row.code << " " << row.unknown;
+    const double solved = a.Unknown == "Q" ? a.Q : Field(a, a.Unknown);
+    EXPECT_EQ(solved, No_Solution) << row.what << ", code " << row.code;
+  }
+  // A viscosity that the equation does not use, a roughness it does not use and a zero
+  // flow are no fault.
+  Pipe_Flow_Args weymouth = Base_Case(4);
+  weymouth.Visc = 0;
+  weymouth.R = -1;
+  weymouth.Unknown = "Q";
+  EXPECT_EQ(Calc_Pipe_Flow(weymouth), 0);
+  EXPECT_LT(weymouth.Q, No_Solution);
+  Pipe_Flow_Args still = Base_Case(4);
+  still.Q = 0;
+  still.Elev_Out = 0;
+  still.Unknown = "P2";
+  EXPECT_EQ(Calc_Pipe_Flow(still), 0);
+  EXPECT_FLOAT_EQ(static_cast<float>(still.P2), 100.0f);
+}
+
+// The case solved again for another unknown, started from a wrong value; the value found.
+double Solve_Back(Pipe_Flow_Args a, const std::string& u, double start) {
+  a.Unknown = u;
+  if (u == "Q") a.Q = start;
+  else Set_Field(a, u, start);
+  EXPECT_EQ(Calc_Pipe_Flow(a), 0) << a.Eq_Code << " " << u;
+  return u == "Q" ? a.Q : Field(a, u);
+}
+
+// A 1 in line of 354.8 ft from 5 psig, solved for its flow.
+Pipe_Flow_Args Small_Line(int code, double p2) {
+  Pipe_Flow_Args a;
+  a.Eq_Code = code;
+  a.Unknown = "Q";
+  a.D = 1;
+  a.L = 354.8;
+  a.P1 = 5;
+  a.P2 = p2;
+  a.Patm_In = a.Patm_Out = 14.73;
+  a.G = 0.6;
+  a.T = 519.67;
+  a.Visc = 6.9e-6;
+  a.R = 0.0018;
+  return a;
+}
+
+// Colebrook-White (code 14) solving the flow of a small line near Re 2000 (1 in, 354.8 ft,
+// 5 to 4.99 psig): with the laminar factor sqrt(Re)/4 the flow exceeds Re 2000, with the
+// turbulent one it falls below, so the repeat cycled and stopped at 69.48 cfh, whose inlet
+// pressure solved back was 4.99644. Darcy-Weisbach (code 34) shares the laws.
+TEST(PipeFlowConvergence, FlowAtTheLaminarTurbulentSwitchIsTheJumpAndSaysSo) {
+  Sonic_Switch off(0);
+  for (int code : {14, 34}) {
+    Pipe_Flow_Args a = Small_Line(code, 4.99);
+    ASSERT_EQ(Calc_Pipe_Flow(a), 0) << code;
+    EXPECT_EQ(a.Note, Solve_At_Factor_Jump) << code;
+    EXPECT_NEAR(Calc_Reynolds(a.G, a.Q, a.Pb, a.Visc, a.D, a.Tb), 2000, 0.01) << code;
+    // Just below the jump the laminar law needs less than the given drop, just above it the
+    // turbulent law needs more: the given drop lies in the jump.
+    Pipe_Flow_Args below = a, above = a;
+    below.Q *= 1 - 1e-4;
+    above.Q *= 1 + 1e-4;
+    EXPECT_LT(Solve_Back(below, "P1", 0), 5 - 1e-3) << code;
+    EXPECT_GT(Solve_Back(above, "P1", 0), 5 + 1e-4) << code;
+    // The diameter for that flow and drop lies at the same jump.
+    Pipe_Flow_Args d = a;
+    d.Unknown = "D";
+    d.D = 3;
+    ASSERT_EQ(Calc_Pipe_Flow(d), 0);
+    EXPECT_EQ(d.Note, Solve_At_Factor_Jump);
+    EXPECT_NEAR(d.D, 1, 1e-5) << code;
+  }
+  // Away from the switch the same line converges on a flow that solves back exactly.
+  for (int code : {9, 14, 19, 27, 31, 34}) {
+    Pipe_Flow_Args a = Small_Line(code, 4.5);
+    ASSERT_EQ(Calc_Pipe_Flow(a), 0) << code;
+    EXPECT_EQ(a.Note, Solve_Settled) << code;
+    EXPECT_NEAR(Solve_Back(a, "P1", 0), 5, 1e-5) << code;
+  }
+}
+
+// IGE3 low pressure (code 27) on a tenth-of-an-inch line, 50 ft, 0.5 to 0.4 psig: a flow of
+// about 1 cfh is within the absolute 0.5 cfh tolerance after one pass (5 % off), and the
+// diameter solved back was 1.6 % off. The relative tolerance of 1e-6 governs such lines.
+TEST(PipeFlowConvergence, SmallLinesAreSolvedToTheRelativeTolerance) {
+  Sonic_Switch off(0);
+  for (int code : {27, 14, 9, 34}) {
+    Pipe_Flow_Args a = Base_Case(code);
+    a.D = 0.1;
+    a.L = 50;
+    a.P1 = 0.5;
+    a.P2 = 0.4;
+    a.Elev_Out = 0;
+    a.Unknown = "Q";
+    ASSERT_EQ(Calc_Pipe_Flow(a), 0);
+    EXPECT_NEAR(Solve_Back(a, "D", 1), 0.1, 0.1 * 1e-5) << code;
+    EXPECT_NEAR(Solve_Back(a, "P2", 0), 0.4, 1e-5) << code;
+  }
+}
+
+// Darcy-Weisbach builds its coefficient from the average pressure. On a large drop the repeat
+// of the inlet-pressure solve swings about the answer: 100,000 cfh through 0.5 in over 500 ft
+// into 10 psig stopped at 1271.8 psig, which carries 32,853 cfh. On a moderate drop the
+// absolute 0.01 psi tolerance left the flow 7e-5 off.
+TEST(PipeFlowConvergence, DarcyInletPressureCarriesTheFlowItWasSolvedFor) {
+  Sonic_Switch off(0);
+  for (double q : {1e3, 1e4, 1e5}) {
+    Pipe_Flow_Args a;
+    a.Eq_Code = 34;
+    a.Unknown = "P1";
+    a.D = 0.5;
+    a.L = 500;
+    a.Q = q;
+    a.P2 = 10;
+    a.Patm_In = a.Patm_Out = 14.73;
+    ASSERT_EQ(Calc_Pipe_Flow(a), 0) << q;
+    EXPECT_NEAR(Solve_Back(a, "Q", 0), q, q * 1e-6) << q;
   }
 }
 

@@ -1,5 +1,10 @@
 #include "support/test_paths.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +35,20 @@ void Use_Screen_Folders(const Temp_Dir& dir) {
   f.Files_Dir = dir.File("files/");
   f.App_Dir = dir.File("app/");
   f.Docs_Dir = dir.File("docs/");
+}
+
+int Run_With_Full_Disk(long max_bytes, const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the child
+    const rlimit limit{static_cast<rlim_t>(max_bytes), static_cast<rlim_t>(max_bytes)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 std::string Read_Bytes(const std::string& path) {

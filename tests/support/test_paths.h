@@ -1,6 +1,7 @@
 // Temporary folders for tests, removed when the object goes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kx::test {
@@ -22,6 +23,11 @@ class Temp_Dir {
 // Points the program's folders at subfolders of dir (ini/, files/, app/, docs/), made here,
 // and the desktop trash at dir's trash/, so that a screen test touches nothing outside dir.
 void Use_Screen_Folders(const Temp_Dir& dir);
+
+// Runs body in a child process whose files cannot grow beyond max_bytes (a disk that fills
+// part-way through a write); the child's exit code is body's result, -1 when it did not end
+// normally.
+int Run_With_Full_Disk(long max_bytes, const std::function<int()>& body);
 
 // Whole-file helpers working on bytes.
 std::string Read_Bytes(const std::string& path);

@@ -86,6 +86,13 @@ TEST_F(Components, SumsRebaseEveryLineToTheSmallestDiameter) {
   EXPECT_NEAR(fitting.main_length, 30.0f, 1e-4);
 }
 
+TEST_F(Components, NumberBeyondSingleRangeInALineCountsAsNothing) {
+  // Lines come back from calculation files: 1E+300 would be an infinity in the sum.
+  auto s = Sum_Component_List({"P: P2  L: 1E+300 Feet", "P: P2  L: 10 Feet", "F: ELL  Qty: 1E+300"}, 14);
+  EXPECT_FLOAT_EQ(s.main_length, 10.0f);
+  EXPECT_FLOAT_EQ(Get_Component_Length("P: P2  L: 1E+300 Feet"), 0.0f);
+}
+
 TEST_F(Components, MarkersOpenTheReliefBranches) {
   auto s = Sum_Component_List({Make_Marker_Entry(Relief_Branch_First), "P: P4  L: 10 Feet",
                                "P: P2  L: 10 Feet", Make_Marker_Entry(Relief_Branch_Second),

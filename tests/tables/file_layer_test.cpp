@@ -78,6 +78,28 @@ TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
   EXPECT_EQ(test::Read_Bytes(path), before);
 }
 
+TEST_F(File_Layer, BackupThatFailsPartWayLeavesTheEarlierBackupWhole) {
+  // The disk fills while the new backup is being copied: the earlier backup stays whole and
+  // the table is not touched.
+  Table_Tab tab = Tab(Table_Kind::Pipe, 20);
+  const std::string path = dir.File("p.ppf");
+  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
+  tab.grid.Cell(1, 2) = "SECOND";
+  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
+  const std::string earlier_backup = test::Read_Bytes(path + ".bak");
+  const std::string table = test::Read_Bytes(path);
+  ASSERT_EQ(table.size(), 21u * 348);
+  tab.grid.Cell(1, 2) = "THIRD";
+  test::Run_With_Full_Disk(4000, [&] {
+    Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
+    return 0;
+  });
+  const std::string backup = test::Read_Bytes(path + ".bak");
+  EXPECT_EQ(backup.size(), earlier_backup.size());
+  EXPECT_TRUE(backup == earlier_backup);
+  EXPECT_TRUE(test::Read_Bytes(path) == table);
+}
+
 TEST_F(File_Layer, LockAndRowRangesSurviveAndOnlyPipeAndRegulatorTakeARange) {
   Table_Tab pipe = Tab(Table_Kind::Pipe, 4);
   pipe.locked = 1;
@@ -245,7 +267,7 @@ TEST_F(File_Layer, VersionDispatchPerKind) {
       {Table_Kind::Pipe, "d.lst", "KX54whatever", "Unsupported Pipe Properties Table Format...", 0},
       {Table_Kind::Regulator, "e.lst", "KX40,1,2\r\n", "Unsupported Regulator Properties Table Format...", 0},
       {Table_Kind::Regulator, "f.rpf", "KX54      1" + std::string(600, '\0'), "Unsupported Regulator Properties Table Format...", 1},
-      {Table_Kind::EFV, "g.epf", "KX.5.1   ", "", 0},  // shorter than 10 bytes: nothing happens
+      {Table_Kind::EFV, "g.epf", "KX.5.1   ", "Unsupported EFV Properties Table Format...", 0},  // too short for a tag
   };
   for (const auto& c : cases) {
     msg.Clear();

@@ -1,6 +1,7 @@
 // The table editor's rules without a window: layouts, cell rules and commits, record
 // operations, sorting, finding, highlighting, clipboard text, current table, specifications.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,15 @@ TEST(Prop_Layouts, LayoutFileCarriesLastValueAndWritesHiddenAsZero) {
   Table_Grid untouched = Grid_Of(Table_Kind::Pipe, 0);
   Apply_Column_Layout(untouched, dir.File("missing.ini"));
   EXPECT_EQ(untouched.widths[2], 2310);
+}
+
+TEST(Prop_Layouts, LayoutFileThatIsAFifoIsNotWaitedFor) {
+  test::Temp_Dir dir;
+  const std::string fifo = dir.File("ViewProp_cl0.ini");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Table_Grid pipe = Grid_Of(Table_Kind::Pipe, 0);
+  Apply_Column_Layout(pipe, fifo);
+  EXPECT_EQ(pipe.widths[2], 2310);
 }
 
 TEST(Prop_Cells, RulesByKindColumnAndMeterFieldId) {

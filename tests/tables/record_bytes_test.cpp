@@ -99,6 +99,14 @@ TEST(RecordBytes, PaddedTextAddsANulPerTrailingBlank) {
   EXPECT_EQ(t.Value(), "abc");
 }
 
+TEST(RecordBytes, CellBeyondSingleRangeIsStoredAsZero) {
+  // Neither an infinity nor a wrapped value reaches the record.
+  auto g = Grid_With_Row(Table_Kind::Pipe, {{2, "2ST"}, {7, "1E+300"}, {9, "-1E+39"}, {11, "Inches"}});
+  auto b = Row_To_Record_Bytes(Table_Kind::Pipe, g, 1);
+  EXPECT_EQ(Single_At(b, 56), 0.0f);
+  EXPECT_EQ(Single_At(b, 60), 0.0f);
+}
+
 // One hand-made row per kind: the fields named land at their offsets.
 TEST(RecordBytes, FieldsLandAtTheirOffsets) {
   {  // pipe: unit plain with its factor, sizing group stored minus one

@@ -1,0 +1,122 @@
+// The differential-pressure meter equations solving flow, differential and bore (cone
+// diameter) on a 4-inch run, as the orifice and cone meter screens call them. AGA 3 and the
+// cone meter take entered compressibility factors; ISO 5167 needs an AGA 8 method and reads
+// its gas-property file at both states.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/calc_file_io.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_prop_file.h"
+#include "meters/engine/cone_meter.h"
+#include "meters/engine/orifice.h"
+
+namespace {
+
+const std::string Selectors[] = {"Q", "DP", "ORF"};
+
+kx::Gas_Record Gas(std::int16_t method, std::int16_t real_gas) {
+  kx::Gas_Record g;
+  g.Base_Pressure = 14.73f;
+  g.Base_Temperature = 519.67f;
+  g.Specific_Gravity = 0.581f;
+  g.Real_Gas_Flag = real_gas;
+  g.Viscosity = 0.0000069f;
+  g.Specific_Heat_Ratio = 1.3f;
+  g.Gas_Prop_File_Name = "None";
+  g.ZF_Method = method;
+  return g;
+}
+
+// The Gulf Coast gas of AGA Report No. 8, written once into a temporary gas-property file.
+const std::string& Gas_File() {
+  static const std::string path = [] {
+    kx::Gas_Prop_Contents c;
+    c.Composition[kx::SC_Methane] = 96.5222f;
+    c.Composition[kx::SC_Nitrogen] = 0.2595f;
+    c.Composition[kx::SC_CO2] = 0.5956f;
+    c.Composition[kx::SC_Ethane] = 1.8186f;
+    c.Composition[kx::SC_Propane] = 0.4596f;
+    c.Composition[kx::SC_IButane] = 0.0977f;
+    c.Composition[kx::SC_NButane] = 0.1007f;
+    c.Composition[kx::SC_IPentane] = 0.0473f;
+    c.Composition[kx::SC_NPentane] = 0.0324f;
+    c.Composition[kx::SC_Hexane] = 0.0664f;
+    c.Heating_Value = 1036;
+    c.Heating_Value_Unit = "Btu/cf";
+    c.Viscosity = 0.0103f;
+    c.Viscosity_Unit = "Centipoise";
+    c.Specific_Gravity = 0.581f;
+    c.Specific_Heat_Ratio = 1.3f;
+    c.Real_Gas_Flag = 1;
+    std::string p = (std::filesystem::temp_directory_path() / "kx_bench_meters_gas.prp").string();
+    kx::Write_File_Safely(p, kx::Gas_Prop_Bytes(c, kx::Gas_Prop_Header{}));
+    return p;
+  }();
+  return path;
+}
+
+kx::Orifice_Inputs Orifice_Run(std::int16_t method) {
+  kx::Orifice_Inputs in;
+  in.D = 4.026f;
+  in.d = 2.0f;
+  in.hw = 100;
+  in.P = 500;
+  in.Tf = 519.67f;
+  in.Patm = 14.7f;
+  in.Gas = Gas(method, 1);
+  in.Gas.Gas_Prop_File_Name = method == kx::ZF_Entered ? "None" : Gas_File();
+  in.Zb = 0.998f;
+  in.Zf = 0.92f;
+  in.Tr_Orifice = in.Tr_Tube = 527.67f;
+  in.Alpha_Orifice = 0.00000925f;
+  in.Alpha_Tube = 0.0000062f;
+  return in;
+}
+
+template <kx::Orifice_Outcome (*Eq)(const kx::Orifice_Inputs&)>
+void BM_Orifice(benchmark::State& state, std::int16_t method) {
+  kx::Orifice_Inputs in = Orifice_Run(method);
+  in.Solve_For = Selectors[0];
+  in.Q = Eq(in).Q;  // the flow of the run, for the other two solutions
+  in.Solve_For = Selectors[state.range(0)];
+  for (auto _ : state) {
+    kx::Orifice_Outcome out = Eq(in);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetLabel(in.Solve_For);
+}
+
+void BM_Eq_AGA3_92(benchmark::State& state) { BM_Orifice<kx::Eq_AGA3_92>(state, kx::ZF_Entered); }
+BENCHMARK(BM_Eq_AGA3_92)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_Eq_ISO_5167(benchmark::State& state) { BM_Orifice<kx::Eq_ISO_5167>(state, kx::ZF_AGA8_Detail); }
+BENCHMARK(BM_Eq_ISO_5167)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_Eq_McCrometer(benchmark::State& state) {
+  kx::Cone_Inputs in;
+  in.Method = kx::Cone_V_Cone;
+  in.D = 4.026f;
+  in.d = 3.0f;
+  in.DP = 1.8f;
+  in.Pf = 200;
+  in.Tf = in.Tr_Cone = in.Tr_Tube = 519.67f;
+  in.Patm = 14.7f;
+  in.Gas = Gas(kx::ZF_Entered, 0);
+  in.Zb = 0.998f;
+  in.Zf = 0.97f;
+  in.Cd = 0.8f;
+  in.Solve_For = kx::Cone_Solve_Flow;
+  in.Q = kx::Eq_McCrometer(in).Q;
+  in.Solve_For = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    kx::Cone_Outcome out = kx::Eq_McCrometer(in);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetLabel(Selectors[3 - in.Solve_For]);
+}
+BENCHMARK(BM_Eq_McCrometer)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,17 @@
+// A copy of a file put into the desktop's trash while the file itself stays, so that a save
+// can keep the old contents in the trash and still replace the file in one atomic rename.
+// The trash is the freedesktop.org one that the windowing layer's recycle bin uses: the home
+// trash ($XDG_DATA_HOME/Trash) for a file on the home trash's file system, else the trash at
+// the top of the file's own mount ($topdir/.Trash/$uid or $topdir/.Trash-$uid).
+#pragma once
+
+#include <string>
+
+namespace kx {
+
+// Puts the regular file at path into the trash with its info entry (original path and
+// deletion date), as a hard link where one can be made and as a copy otherwise. The file is
+// left as it is. False when the trash could not take it.
+bool Trash_Copy(const std::string& path);
+
+}  // namespace kx

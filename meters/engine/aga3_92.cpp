@@ -1,0 +1,250 @@
+// AGA Report No. 3 (1992), engineering form at standard conditions (14.73 psia, 519.67 R):
+// Qs = Cd Fn Y Ftf Fgr Fpv sqrt(Pf1 hw), Cd = Fc + Fsl the flange-tap coefficient; pipe taps
+// keep the 1985 basic orifice and Reynolds number factors. Base flow Qb = Qs (Ps/Pb)(Tb/Ts)(Zb/Zs).
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/orifice.h"
+
+namespace kx {
+
+namespace {
+
+// Flange-tap coefficient constants of AGA Report No. 3 (1992), Part 1 (Reader-Harris/Gallagher).
+constexpr double A0 = 0.5961, A1 = 0.0291, A2 = -0.229, A3 = 0.003, A4 = 2.8, A5 = 0.000511, A6 = 0.021;
+constexpr double S1 = 0.0049, S2 = 0.0433, S3 = 0.0712, S4 = -0.1145, S5 = -0.23, S6 = -0.0116, S7 = -0.52,
+                 S8 = -0.14;
+
+constexpr float Ps = 14.73f;
+constexpr float Ts = 519.67f;
+
+double Tap_A(double beta, double ReD) { return Power(19000 * beta / ReD, 0.8); }
+
+}  // namespace
+
+double Calc_Fc_92(double beta, double D, double ReD) {
+  if (!(ReD > 0) || !(D > 0)) return 0;
+  const double A = Tap_A(beta, ReD);
+  const double L = 1 / D;  // flange taps: L1 = L2 = 1 in / D
+  const double M2 = Divide(2 * L, 1 - beta);
+  const double B = Divide(std::pow(beta, 4), 1 - std::pow(beta, 4));
+  double Fc = A0 + A1 * beta * beta + A2 * std::pow(beta, 8) +
+              (S2 + S3 * std::exp(-8.5 * L) + S4 * std::exp(-6.0 * L)) * (1 + S5 * A) * B +
+              S6 * (M2 + S7 * Power(M2, 1.3)) * Power(beta, 1.1) * (1 + S8 * A);
+  if (D < A4) Fc += A3 * (1 - beta) * (A4 - D);
+  return Fc;
+}
+
+double Calc_Fsl_92(double beta, double ReD) {
+  if (!(ReD > 0)) return 0;
+  const double A = Tap_A(beta, ReD);
+  return A5 * Power(1e6 * beta / ReD, 0.7) + (A6 + S1 * A) * std::pow(beta, 4) * std::pow(1e6 / ReD, 0.35);
+}
+
+double Calc_Reynolds_92(double Q, float P, float gravity, float viscosity, double diameter, float T, float z_air) {
+  return Divide(0.0114541 * Q * P * gravity, viscosity * diameter * T * z_air);
+}
+
+double Calc_Y_92(double beta, float k, float hw, float P, double& x1, int static_tap, int tap) {
+  const double water = static_cast<double>(Inches_Water_Per_Psi) * P;
+  x1 = static_tap == 3 ? Divide(hw, water) : Divide(hw, hw + water);
+  double coefficient;
+  if (tap == 0) {
+    coefficient = 0.41 + 0.35 * std::pow(beta, 4);
+  } else if (tap == 1) {
+    coefficient = 0.333 + 1.145 * (beta * beta + 0.7 * std::pow(beta, 5) + 12 * std::pow(beta, 13));
+  } else {
+    return 0;
+  }
+  return 1 - coefficient * Divide(x1, k);
+}
+
+Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
+  Orifice_Outcome out = Unsolved(in);
+  const Gas_Record& gas = in.Gas;
+  const int tap = in.Tap;
+  const bool flange = tap == 0;
+  const float k = gas.Specific_Heat_Ratio, mu = gas.Viscosity, Pb = gas.Base_Pressure, Tb = gas.Base_Temperature;
+
+  double beta = 0.5, Ev = 0, Fc = 1.0, Fsl = 0, Qs = 0, Fn = 0, Fb = 0, E = 0;
+  const double Fpb = 1.0, Ftb = 1.0;
+  const float Pf1 = in.Static_Tap == 3 ? in.P : in.P + in.hw / Inches_Water_Per_Psi;
+  const double orifice_expansion = (in.Tf - in.Tr_Orifice) * static_cast<double>(in.Alpha_Orifice) + 1;
+  double d = in.d * orifice_expansion;
+  const double D = in.D * ((in.Tf - in.Tr_Tube) * static_cast<double>(in.Alpha_Tube) + 1);
+  const std::string& sel = in.Solve_For;
+
+  // The numeric conversion factor of the current d and beta; pipe taps keep Fb and E for the
+  // Reynolds number factor.
+  auto numeric_factor = [&] {
+    if (flange) {
+      Fn = 338.196 * d * d * Ev;
+    } else {
+      E = Calc_E_Factor_85(d, D, 1);
+      Fb = Calc_Fb_85(d, D, E, 1);
+      Fn = Fb;
+    }
+  };
+  auto approach = [&] {
+    if (d > 0 && D > 0) {
+      beta = d / D;
+      Ev = 1 / Root(1 - std::pow(beta, 4));
+    } else {
+      Ev = 0;
+    }
+  };
+  if (sel != "ORF" && d > 0 && D > 0) approach();
+  numeric_factor();
+  double x1 = 0;
+  double Y = Calc_Y_92(beta, k, in.hw, Pf1, x1, 3, tap);
+  const double Ftf = Root(Divide(Ts, in.Tf));
+
+  if (gas.ZF_Method != ZF_Entered) {
+    std::int16_t violation = 0;
+    float flowing_out = 0, base_out = 0;
+    const bool ok = Meter_Z_Flowing_Base(gas, Pf1, in.Tf, in.Patm, Ps, Ts, flowing_out, base_out, violation,
+                                         out.Zf, out.Zb) &&
+                    Meter_Z(gas.ZF_Method, Ps, in.Patm, Ps, Ts, gas.Specific_Gravity, Ts, gas.Gas_Prop_File_Name,
+                            base_out, violation, false, out.Zs);
+    out.Violation = violation != 0;
+    if (!ok) {
+      out.Status = Meter_Status::Z_Not_Supported;
+      return out;
+    }
+  }
+  const float Zb = out.Zb, Zf = out.Zf, Zs = out.Zs;
+  const double Fpv = Root(Divide(Zs, Zf));
+  float Gr = 0;
+  if (!Real_Gas_Gravity(gas, Zb, Gr, out.Violation)) {
+    out.Zf = -1.0f;
+    out.Status = Meter_Status::Gravity_Declined;
+    return out;
+  }
+  const double Fgr = Power(Gr, -0.5);
+  const double to_standard = (static_cast<double>(Pb) / Ps) * (static_cast<double>(Ts) / Tb) * Divide(Zs, Zb);
+
+  double Q1 = 0;
+  if (sel == "Q") {
+    const double K = Y * Fpb * Ftb * Ftf * Fgr * Fpv * Root(static_cast<double>(Pf1) * in.hw);
+    Q1 = K * Fn;
+    if (Q1 == 0) {
+      out.Q = 0;
+      out.Detail.clear();
+      return out;
+    }
+    double Qn = Q1;
+    int pass = 0;
+    for (; pass < 30; ++pass) {
+      const double ReD = Calc_Reynolds_92(Q1, Ps, Gr, mu, D, Ts, Air_Z_Standard);
+      if (flange) {
+        Fc = Calc_Fc_92(beta, D, ReD);
+        Fsl = Calc_Fsl_92(beta, ReD);
+      } else {
+        Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(Q1, Ps, Gr, mu, d, Ts, Air_Z_Standard)));
+      }
+      const double qc = (Fc + Fsl) * K * Fn;
+      Qn = Checked(Q1 - Divide(qc - Q1, qc / (Q1 * Q1) - 1));
+      if (std::fabs(Qn - Q1) <= 0.0001) break;
+      Q1 = Qn;
+    }
+    // A start flow that does not move in the first pass is taken as no solution.
+    Qs = Qn;
+    out.Q = pass == 0 ? 0.0 : Divide(Qs, to_standard);
+  } else if (sel == "DP") {
+    if (!(in.Q > 0)) {
+      out.hw = 0;
+    } else {
+      Qs = in.Q * to_standard;
+      if (flange) {
+        const double ReD = Calc_Reynolds_92(in.Q, Pb, Gr, mu, D, Tb, Air_Z_Standard);
+        Fc = Calc_Fc_92(beta, D, ReD);
+        Fsl = Calc_Fsl_92(beta, ReD);
+      } else {
+        Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(in.Q, Pb, Gr, mu, d, Tb, Air_Z_Standard)));
+      }
+      const double K = (Fc + Fsl) * Fn * Fpb * Ftb * Ftf * Fgr * Fpv * Root(Pf1);
+      float hprev = static_cast<float>(Power(Divide(Qs, K), 2));
+      for (int pass = 0; pass < 20; ++pass) {
+        Y = Calc_Y_92(beta, k, hprev, Pf1, x1, 3, tap);
+        out.hw = static_cast<float>(Power(Divide(Divide(Qs, K), Y), 2));
+        if (std::fabs(out.hw - hprev) < Tol_Pressure) break;
+        hprev = out.hw;
+      }
+    }
+  } else if (sel == "ORF") {
+    if (!(in.Q > 0) || !(Zf > 0)) {
+      d = 0;
+    } else {
+      Qs = in.Q * to_standard;
+      d = 0.5 * D;
+      const double K = Fpb * Ftb * Ftf * Fgr * Fpv * Root(static_cast<double>(Pf1) * in.hw);
+      const double ReD = flange ? Calc_Reynolds_92(in.Q, Pb, Gr, mu, D, Tb, Air_Z_Standard) : 0;
+      for (int pass = 0; pass < 30; ++pass) {
+        approach();
+        numeric_factor();
+        if (flange) {
+          Fc = Calc_Fc_92(beta, D, ReD);
+          Fsl = Calc_Fsl_92(beta, ReD);
+        } else {
+          Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(in.Q, Pb, Gr, mu, d, Tb, Air_Z_Standard)));
+        }
+        Y = Calc_Y_92(beta, k, in.hw, Pf1, x1, 3, tap);
+        Q1 = (Fc + Fsl) * K * Fn * Y;
+        if (std::fabs(Qs - Q1) < 0.0001) break;
+        d = d * Root(Divide(Qs, Q1));
+      }
+    }
+    out.d = static_cast<float>(Divide(d, orifice_expansion));
+  }
+
+  const double ReD = Calc_Reynolds_92(Qs, Ps, Gr, mu, D, Ts, Air_Z_Standard);
+  const double Red = d > 0 ? Calc_Reynolds_92(Qs, Ps, Gr, mu, d, Ts, Air_Z_Standard) : 0;
+  const double Cd = Fc + Fsl;
+  const double hw = out.hw;
+  const char* f6 = "0.000000";
+  const char* f3 = "0.000";
+  std::string& t = out.Detail;
+  Detail_Line(t, "Calculated Orifice Diameter (d) = ", d, f6, " Inches");
+  Detail_Line(t, "Calculated Run Diameter (D) = ", D, f6, " Inches");
+  Detail_Line(t, "Beta Factor (B) = ", beta, f6, "", true);
+  Detail_Line(t, "Velocity Of Approach Factor (Ev) = ", Ev, f6);
+  Detail_Line(t, "Pressure Ratio (x1) = ", x1, f6);
+  Detail_Line(t, "Expansion Factor (Y1) = ", Y, f6, "", true);
+  Detail_Line(t, "Numeric Conversion Factor (Fn) = ", Fn, f6);
+  Detail_Line(t, "Orifice Calculation Factor (Fc) = ", Fc, f6);
+  Detail_Line(t, "Orifice Slope Factor (Fsl) = ", Fsl, f6);
+  Detail_Line(t, "Coefficient Of Discharge (Cd = Fc + Fsl) = ", Cd, f6);
+  Detail_Line(t, "Base Pressure Factor (Fpb) = ", Fpb, f6);
+  Detail_Line(t, "Base Temperature Factor (Ftb) = ", Ftb, f6);
+  Detail_Line(t, "Flowing Temperature Factor (Ftf) = ", Ftf, f6);
+  Detail_Line(t, "Real Gas Relative Density Factor (Fgr) = ", Fgr, f6, "", true);
+  Detail_Line(t, "Standard Air Compressibility Factor (ZsAir) = ", Air_Z_Standard, f6);
+  Detail_Line(t, "Standard Compressibility Factor (Zs) = ", Zs, f6);
+  Detail_Line(t, "Base Air Compressibility Factor (ZbAir) = ", 0.99959, f6);
+  Detail_Line(t, "Base Compressibility Factor (Zb) = ", Zb, f6);
+  Detail_Line(t, "Compressibility Factor (Zf) = ", Zf, f6);
+  Detail_Line(t, "Supercompressibility Factor (Fpv) = ", Fpv, f6, "", true);
+  Detail_Line(t, "Tube Reynolds Number (ReD) = ", ReD, "0");
+  Detail_Line(t, "Orifice Reynolds Number (Red) = ", Red, "0", "", true);
+  Detail_Line(t, "Static Upstream Pressure (Pf1) = ", Pf1, f3, " Psi (abs)");
+  Detail_Line(t, "Atmospheric Pressure (Patm) = ", in.Patm, f3, " Psi (abs)", true);
+  Detail_Line(t, "Standard Pressure (Ps) = ", Ps, f3, " Psi (abs)");
+  Detail_Line(t, "Standard Temperature (Ts) = ", Ts, f3, " Deg R", true);
+  Detail_Line(t, "Extension = ", Root(Pf1 * hw), f6, "", true);
+  Detail_Line(t, "Composite Orifice Factor (C') = ", Cd * Fn * Y * Fpb * Ftb * Ftf * Fgr * Fpv, f6, "", true);
+  Detail_Line(t, "Volumetric Flow Rate, Standard (Qs) = ", Qs, "0", " Cfh");
+  Detail_Line(t, "Volumetric Flow Rate, Base (Qb) = ", out.Q, "0", " Cfh", true);
+  if (sel == "ORF" || sel == "Q") Detail_Line(t, "Solution Flow Error (Q - Q1) = ", Qs - Q1, f6, " Cfh");
+
+  if (beta < 0.1 || beta > 0.75)
+    Msg().Warning("The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error...");
+  if (ReD < 4000)
+    Msg().Warning("The Reynolds Number Is Outside The Limits Of This Method - Results May Be In Error...");
+  if (D * beta <= 0.45)
+    Msg().Warning("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error...");
+  return out;
+}
+
+}  // namespace kx

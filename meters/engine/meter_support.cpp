@@ -1,0 +1,75 @@
+#include "meters/engine/meter_support.h"
+
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_record.h"
+#include "tables/engine/table_grid.h"
+
+namespace kx {
+
+bool Meter_Z(std::int16_t method, float pressure, float patm, float base_pressure, float base_temperature,
+             float gravity, float temperature, const std::string& gas_file, float& density,
+             std::int16_t& violation, bool flowing, float& z) {
+  z = Calc_ZF(method, pressure, patm, base_pressure, base_temperature, gravity, temperature, gas_file, density,
+              violation, 0);
+  if (z == 0) {
+    Msg().Error(
+        "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+        "Another And Retry...");
+    return false;
+  }
+  if (z < 0) {
+    Msg().Error(flowing ? "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set "
+                          "To Unity (1.0)..."
+                        : "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To "
+                          "Unity (1.0)...");
+    z = 1.0f;
+  }
+  return true;
+}
+
+bool Meter_Z_Flowing_Base(const Gas_Record& gas, float pf, float tf, float patm, float ref_p, float ref_t,
+                          float& rho_f, float& rho_b, std::int16_t& violation, float& zf, float& zb) {
+  return Meter_Z(gas.ZF_Method, pf, patm, ref_p, ref_t, gas.Specific_Gravity, tf, gas.Gas_Prop_File_Name, rho_f,
+                 violation, true, zf) &&
+         Meter_Z(gas.ZF_Method, gas.Base_Pressure, patm, ref_p, ref_t, gas.Specific_Gravity, gas.Base_Temperature,
+                 gas.Gas_Prop_File_Name, rho_b, violation, false, zb);
+}
+
+bool Real_Gas_Gravity(const Gas_Record& gas, float Zb, float& Gr, bool& violation) {
+  Gr = gas.Specific_Gravity;
+  if (gas.Real_Gas_Flag != 0) return true;
+  if (Msg().Yes_No("The Specific Gravity Is Not Indicated To Be A Real Gas Value. The Selected Compressibility "
+                      "Method Requires That The Specific Gravity Represent The Real Gas Value. Ignore And "
+                      "Continue...",
+                      Title_Error, Msg_Icon::Warning, true) != Msg_Answer::Yes)
+    return false;
+  violation = true;
+  Gr = static_cast<float>(Divide(static_cast<double>(Air_Z_Standard) * gas.Specific_Gravity, Zb));
+  return true;
+}
+
+namespace {
+void End_Line(std::string& text, const char* unit, bool blank) {
+  text += unit;
+  text += "\r\n";
+  if (blank) text += "\r\n";
+}
+}  // namespace
+
+void Detail_Line(std::string& text, const std::string& label, double value, const char* format, const char* unit,
+                 bool blank) {
+  text += label;
+  text += Format_Value(value, format);
+  End_Line(text, unit, blank);
+}
+
+void Detail_General(std::string& text, const std::string& label, float value, const char* unit, bool blank) {
+  text += label;
+  text += General_Number(value);
+  End_Line(text, unit, blank);
+}
+
+}  // namespace kx

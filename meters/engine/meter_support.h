@@ -1,0 +1,73 @@
+// What the differential-pressure meter equations share: how an equation ended, checked
+// arithmetic, the compressibility calls with their messages, the specific-gravity question and
+// the lines of a detail text.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "common/engineering.h"
+
+namespace kx {
+
+// How a meter equation ended. Only Completed carries results; every other status has shown
+// its message already and the screen shows no results for it.
+enum class Meter_Status {
+  Completed,
+  Z_Not_Supported,    // the compressibility method returned 0 for this equation
+  Gravity_Declined,   // the specific-gravity question was answered No
+  Z_Method_Required,  // ISO 5167 with entered compressibility factors
+  Not_Converged,      // the cone meter's differential did not settle
+  Cone_Not_Found,     // no cone diameter in the tube passes the flow
+};
+
+inline constexpr float Inches_Water_Per_Psi = 27.707f;
+inline constexpr float Air_Z_Standard = 0.99959f;
+
+// Arithmetic where the equations have no answer becomes an Engineering_Fault, which the
+// screen reports as its calculation error, instead of an infinity or a NaN in a result.
+inline double Checked(double value) {
+  if (!std::isfinite(value)) throw Engineering_Fault("arithmetic fault");
+  return value;
+}
+inline double Divide(double numerator, double denominator) {
+  if (denominator == 0) throw Engineering_Fault("division by zero");
+  return Checked(numerator / denominator);
+}
+inline double Root(double value) {
+  if (!(value >= 0)) throw Engineering_Fault("square root of a negative number");
+  return std::sqrt(value);
+}
+inline double Power(double base, double exponent) {
+  if (base < 0 && exponent != std::floor(exponent)) throw Engineering_Fault("power of a negative number");
+  if (base == 0 && exponent < 0) throw Engineering_Fault("division by zero");
+  return Checked(std::pow(base, exponent));
+}
+
+// One compressibility call of a meter equation (range checks off). A result of exactly 0
+// shows "The Selected Compressibility Calculation Method Is Not Supported ..." and gives
+// false; a negative result shows the flowing or base message and becomes 1.0.
+bool Meter_Z(std::int16_t method, float pressure, float patm, float base_pressure, float base_temperature,
+             float gravity, float temperature, const std::string& gas_file, float& density,
+             std::int16_t& violation, bool flowing, float& z);
+
+// The flowing (pf, tf) and base compressibility of a gas record, with ref_p and ref_t as the
+// base conditions of both calls; false after the first unsupported call.
+struct Gas_Record;
+bool Meter_Z_Flowing_Base(const Gas_Record& gas, float pf, float tf, float patm, float ref_p, float ref_t,
+                          float& rho_f, float& rho_b, std::int16_t& violation, float& zf, float& zb);
+
+// The real-gas relative density of the AGA 3 equations: the record's gravity when it is a
+// real-gas value; otherwise, after the user accepts it at the question, G x 0.99959 / Zb, and
+// the violation is marked. False when the user declines.
+bool Real_Gas_Gravity(const Gas_Record& gas, float Zb, float& Gr, bool& violation);
+
+// Detail-text lines: label, value, unit text and CR LF; `blank` adds one more CR LF.
+void Detail_Line(std::string& text, const std::string& label, double value, const char* format,
+                 const char* unit = "", bool blank = false);
+// The same with the value in general number form (a Single to seven significant digits).
+void Detail_General(std::string& text, const std::string& label, float value, const char* unit = "",
+                    bool blank = false);
+
+}  // namespace kx

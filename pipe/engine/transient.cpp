@@ -1,0 +1,529 @@
+// The pipe transient engine. Pressures are held as floats and flows as doubles, as the stored
+// calculations were made; the comparisons that were made in single precision round both sides
+// to float.
+#include "pipe/engine/transient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+
+#include "common/engineering.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+
+namespace kx {
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+constexpr const char* TAB = "\t";
+constexpr double Cfh_To_MMscfd = 0.000024;
+constexpr double Circle = 0.7854;  // area per squared diameter, kept at four digits
+constexpr float Friction = 0.014f;
+constexpr int Newton_Steps = 50;
+constexpr int Sweeps = 100;
+constexpr int Max_Pieces = 32767;
+
+// Arithmetic that has no answer ends the calculation as its calculation error.
+double Checked(double v) {
+  if (!std::isfinite(v)) throw Engineering_Fault("transient: arithmetic without a result");
+  return v;
+}
+
+std::string Fmt(double v, int decimals) { return Format_Value(v, decimals); }
+
+// Restores the default pointer however the run ends.
+class Pointer_Guard {
+ public:
+  explicit Pointer_Guard(Tran_Hook& hook) : hook_(hook) { hook_.Set_Pointer(-1); }
+  ~Pointer_Guard() { hook_.Set_Pointer(0); }
+  Pointer_Guard(const Pointer_Guard&) = delete;
+  Pointer_Guard& operator=(const Pointer_Guard&) = delete;
+
+ private:
+  Tran_Hook& hook_;
+};
+
+class Transient_Run {
+ public:
+  Transient_Run(Tran_Args& a, Tran_Hook& hook) : a_(a), hook_(hook) {}
+  int Run();
+  void Finish(int code);
+
+ private:
+  void Geometry();
+  int Steady();
+  void Store_Level(bool steady);
+  void Steady_Summary();
+  void Choose_Step();
+  int Solve_Level();
+  double Demand_At(float t) const;
+
+  // One characteristic relation over piece c between the node u being solved and its
+  // neighbour b; forward when b lies upstream.
+  struct Relation {
+    double G, dP, dQ;
+  };
+  Relation Relate(int c, int u, int b, bool forward, double w) const;
+
+  std::string Time_Text(float seconds) const { return Fmt(seconds * time_recip_, 1) + " " + a_.Time_Unit; }
+  void Node_Lines(std::string& out, int level) const;
+
+  Tran_Args& a_;
+  Tran_Hook& hook_;
+  float time_recip_ = 1;
+
+  int m_ = 0;       // node count
+  int pieces_ = 0;  // piece count
+  std::vector<float> z_, pa_, p_old_, p_new_;
+  std::vector<double> q_old_, q_new_, q_sw_;
+  std::vector<double> dx_, s_, e_, le_, r_, b_, cr_;
+  std::vector<int> seg_of_;  // segment of each piece
+  std::vector<float> d_ft_;  // inside diameter of each segment, ft
+  std::vector<double> qd_;   // demand of each profile row, MMscfd
+  double a_wave_ = 0, cm_ = 0, lt_ = 0, fr_ = 0;
+  float p1_ = 0, press_tol_ = 0;
+  double flow_tol_ = 0;
+  float t_ = 0, dt_ = 1;
+  int p_ = 0;
+  std::int32_t n_steps_ = 0;
+  int levels_ = 0;
+  long long last_index_ = 0;
+  long long initial_upper_ = 0;
+};
+
+void Transient_Run::Geometry() {
+  pieces_ = 0;
+  for (int g = 1; g <= a_.Seg_Count; ++g) pieces_ += a_.Seg_Pieces[g];
+  m_ = pieces_ + 1;
+  initial_upper_ = static_cast<long long>(a_.Profile_Count) * m_ * 10;
+  a_.Tran_Results.assign(static_cast<size_t>(initial_upper_) + 1, Tran_Result_Record{});
+  a_.Tran_Results[0].Res_Time = static_cast<float>(m_);
+
+  z_.assign(m_ + 1, 0);
+  pa_.assign(m_ + 1, 0);
+  seg_of_.assign(m_, 0);
+  z_[1] = a_.Seg_Inlet_Elev[1];
+  pa_[1] = Calc_Patm(z_[1], z_[1], a_.Patm_Method);
+  a_.Tran_Results[1].Res_Node_Elevation = z_[1];
+  int k = 1;
+  lt_ = 0;
+  for (int g = 1; g <= a_.Seg_Count; ++g) {
+    const float dz = (a_.Seg_Outlet_Elev[g] - a_.Seg_Inlet_Elev[g]) / static_cast<float>(a_.Seg_Pieces[g]);
+    for (int j = 0; j < a_.Seg_Pieces[g]; ++j, ++k) {
+      seg_of_[k] = g;
+      z_[k + 1] = z_[k] + dz;
+      pa_[k + 1] = Calc_Patm(z_[k + 1], z_[k + 1], a_.Patm_Method);
+      a_.Tran_Results[k + 1].Res_Node_Elevation = z_[k + 1];
+    }
+    lt_ += a_.Seg_Length[g];
+  }
+}
+
+// The steady state of the first demand, marched from the inlet: P_up^2 - e P_down^2 = 4 R Q^2.
+int Transient_Run::Steady() {
+  p1_ = pa_[1] + a_.Inlet_Pressure;
+  press_tol_ = Tran_Press_Tol(p1_);
+
+  qd_.assign(a_.Profile_Count + 1, 0);
+  for (int r = 1; r <= a_.Profile_Count; ++r) qd_[r] = Cfh_To_MMscfd * a_.Profile_Flows[r];
+  // slugs per second per MMscfd
+  cm_ = Checked(static_cast<double>(a_.Base_Pressure) * a_.Gas_SG * 144 /
+                (static_cast<double>(a_.Base_Temp) * 6177600 * Cfh_To_MMscfd));
+  a_wave_ = Tran_Wave_Speed(a_.Gas_Temp, a_.Gas_SG, 1);
+
+  p_old_.assign(m_ + 1, 0);
+  p_new_.assign(m_ + 1, 0);
+  q_old_.assign(m_ + 1, 0);
+  q_new_.assign(m_ + 1, 0);
+  q_sw_.assign(m_ + 1, 0);
+  dx_.assign(m_, 0);
+  s_ = e_ = le_ = r_ = b_ = cr_ = dx_;
+  d_ft_.assign(a_.Seg_Count + 1, 0);
+  p_old_[1] = p_new_[1] = p1_;
+  q_old_[1] = q_new_[1] = qd_[1];
+
+  int j = 1;
+  for (int g = 1; g <= a_.Seg_Count; ++g) {
+    d_ft_[g] = a_.Seg_Inside_Dia[g] / 12.0f;
+    const double d = d_ft_[g];
+    const double eff = a_.Seg_Efficiency[g];
+    for (int k = 0; k < a_.Seg_Pieces[g]; ++k, ++j) {
+      if (a_.ZF_Method != 0) {
+        float unused = 0;
+        const float z = Calc_ZF(a_.ZF_Method, p_new_[j], pa_[j], a_.Base_Pressure, a_.Base_Temp, a_.Gas_SG,
+                                a_.Gas_Temp, a_.Prop_File_Name, unused, a_.Violation_Ignored, 0);
+        a_wave_ = Tran_Wave_Speed(a_.Gas_Temp, a_.Gas_SG, z);
+      }
+      const double a2 = a_wave_ * a_wave_;
+      s_[j] = Checked(2 * 32.2 * (static_cast<double>(z_[j + 1]) - z_[j]) / a2);
+      e_[j] = Checked(std::exp(s_[j]));
+      le_[j] = std::fabs(static_cast<float>(s_[j])) > 0.0001f ? Checked((e_[j] - 1) / s_[j]) : 1.0;
+      dx_[j] = static_cast<double>(a_.Seg_Length[g]) / a_.Seg_Pieces[g];
+      const double cm144 = cm_ / 144;
+      r_[j] = Checked(0.25 * Friction * a2 * dx_[j] * le_[j] * cm144 * cm144 /
+                      (std::pow(d, 5) * Circle * Circle * eff * eff));
+      b_[j] = Checked(a_wave_ * cm_ / (Circle * d * d * 144));
+      q_old_[j + 1] = q_new_[j + 1] = qd_[1];
+      const double p_up = p_new_[j];
+      const double p2 = Checked((p_up * p_up - 4 * r_[j] * qd_[1] * qd_[1]) / e_[j]);
+      if (p2 <= 0) return Tran_Steady_Failed;
+      p_old_[j + 1] = p_new_[j + 1] = static_cast<float>(std::sqrt(p2));
+    }
+  }
+  return Tran_Ok;
+}
+
+void Transient_Run::Store_Level(bool steady) {
+  std::vector<Tran_Result_Record>& res = a_.Tran_Results;
+  const double q_factor = Cfh_To_MMscfd * a_.Flow_Unit_Factor;
+  for (int i = 1; i <= m_; ++i) {
+    const long long idx = static_cast<long long>(levels_) * m_ + i;
+    const long long upper = static_cast<long long>(res.size()) - 1;
+    if (idx == upper) {
+      const long long grown = steady ? upper + initial_upper_
+                                     : static_cast<long long>(std::nearbyint(static_cast<double>(upper) * 1.5));
+      res.resize(static_cast<size_t>(grown) + 1);
+    }
+    Tran_Result_Record& rec = res[static_cast<size_t>(idx)];
+    rec.Res_Time = t_;
+    rec.Res_Pressure = static_cast<float>((p_new_[i] - pa_[i]) / a_.Pressure_Unit_Factor);
+    rec.Res_Flow = static_cast<float>(q_new_[i] / q_factor);
+    rec.Res_Elevation = z_[i];
+    if (steady) rec.Res_Piece_Length = i < m_ ? static_cast<float>(dx_[i]) : 0.0f;
+    last_index_ = idx;
+  }
+  ++levels_;
+}
+
+void Transient_Run::Node_Lines(std::string& out, int level) const {
+  out += TAB;
+  out += "   Node";
+  out += TAB;
+  out += TAB;
+  out += "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + CRLF;
+  for (int i = 1; i <= m_; ++i) {
+    const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(level) * m_ + i)];
+    out += TAB;
+    out += "   " + std::to_string(i) + TAB + TAB + Fmt(rec.Res_Pressure, 2) + TAB + TAB + Fmt(rec.Res_Flow, 3) + CRLF;
+  }
+}
+
+// Written before any step, so it heads the summary as it should.
+void Transient_Run::Steady_Summary() {
+  std::string& s = a_.Tran_Summary;
+  s += CRLF;
+  s += std::string("System Summary...") + CRLF + CRLF;
+  s += std::string(TAB) + "Pipe Count = " + std::to_string(a_.Seg_Count) + CRLF;
+  s += std::string(TAB) + "Segment Count = " + std::to_string(pieces_) + CRLF;
+  s += std::string(TAB) + "Node/Junction Count = " + std::to_string(m_) + CRLF + CRLF;
+  s += std::string(TAB) + "Total Pipe Length = " + Fmt(lt_ / a_.Length_Unit_Factor, 2) + " " + a_.Length_Unit + CRLF;
+  s += std::string(TAB) + "Time Period Count = " + std::to_string(a_.Profile_Count) + CRLF + CRLF;
+  s += std::string(TAB) + "Starting Supply/Inlet Pressure = " +
+       Fmt(a_.Inlet_Pressure / a_.Pressure_Unit_Factor, 2) + " " + a_.Pressure_Unit + CRLF;
+  s += std::string(TAB) + "Starting Demand/Outlet Flow Pressure = " +
+       Fmt(a_.Profile_Flows[1] / a_.Flow_Unit_Factor, 3) + " " + a_.Flow_Unit + CRLF + CRLF;
+  s += std::string("Steady/Intial State Results...") + CRLF + CRLF;
+  s += "Time Step = 0, T = " + Time_Text(0) + CRLF;
+  Node_Lines(s, 0);
+  s += std::string(CRLF) + CRLF;
+  s += std::string("UnSteady/Transient State Results...") + CRLF + CRLF;
+  s += "Time Step Display Increment = " + std::to_string(a_.Display_Increment) + CRLF;
+}
+
+// The time step of the period that has just begun, from the line's friction, the inlet Mach
+// number and how sharply the demand changes over the period.
+void Transient_Run::Choose_Step() {
+  const std::vector<float>& T = a_.Profile_Times;
+  const int pc = a_.Profile_Count;
+  const double d1 = d_ft_[1];
+  double ma = a_wave_ * qd_[p_] * cm_ / (p1_ * 144 * Circle * d1 * d1);
+  double rho = 0.01, q = 0.01;
+  if (p_ < pc) {
+    rho = 1.571 * lt_ / ((static_cast<double>(T[p_ + 1]) - T[p_]) * a_wave_);
+    q = std::fabs(qd_[p_ + 1] - qd_[p_]) / (qd_[p_] + 0.01);
+  }
+  rho = std::max(rho, 0.01);
+  q = std::max(q, 0.01);
+  ma = std::max(ma, 0.001);
+  double s = 1 - 2 * fr_ * ma * ma;
+  s = s < 0 ? 1 : std::sqrt(s);
+  const double y = 0.03 * std::sqrt((1 + (fr_ * ma * rho) * (fr_ * ma * rho)) * s) / (ma * rho * q);
+  const double fm = fr_ * ma / pieces_;
+  double w = 1 - fm * fm / (3 * s) + y;
+  if (w <= 0) w = 1;
+  w = std::min(std::sqrt(w), 50.0);
+  const double trial = Checked(w * dx_[1] / a_wave_);
+
+  const double period = p_ < pc ? static_cast<double>(T[p_ + 1]) - T[p_] : static_cast<double>(T[p_]) - T[p_ - 1];
+  double n = std::nearbyint(Checked(period / trial));
+  if (n == 0) n = 1;
+  dt_ = static_cast<float>(period / n);
+  if (dt_ > a_.Max_Time_Step) dt_ = a_.Max_Time_Step;
+  if (!(dt_ > 0)) throw Engineering_Fault("transient: no time step");
+
+  a_.Tran_Summary += std::string(CRLF) + "Time Step For Period " + std::to_string(p_) + " = " + Time_Text(dt_) + CRLF;
+  for (int j = 1; j < m_; ++j) {
+    cr_[j] = Checked(dt_ * a_wave_ / dx_[j]);
+    if (cr_[j] == 0) throw Engineering_Fault("transient: Courant number 0");
+  }
+  flow_tol_ = qd_[p_] / 10000;
+  if (flow_tol_ == 0) flow_tol_ = 0.00001;
+}
+
+double Transient_Run::Demand_At(float t) const {
+  const std::vector<float>& T = a_.Profile_Times;
+  const int pc = a_.Profile_Count;
+  if (t > T[pc]) return qd_[pc];
+  int r = 1;
+  while (r < pc && !(T[r] <= t && t <= T[r + 1])) ++r;
+  if (r == pc) return qd_[pc];
+  return qd_[r] + (t - T[r]) * (qd_[r + 1] - qd_[r]) / (static_cast<double>(T[r + 1]) - T[r]);
+}
+
+Transient_Run::Relation Transient_Run::Relate(int c, int u, int b, bool forward, double w) const {
+  const double pu = p_new_[u], pb = p_old_[b];
+  const double ps = pu + pb;
+  const double qs = q_new_[u] + q_old_[b];
+  const double crb = cr_[c] * b_[c];
+  const double a = crb * (q_new_[u] - q_old_[b]);
+  const double f = r_[c] * std::fabs(qs);
+  const double h = 0.5 * (cr_[c] - 1 / cr_[c]) * b_[c] * w;
+  const double k = (q_new_[u] - q_old_[u]) + (q_sw_[b] - q_old_[b]);
+  const double common = a * ps + f * qs - h * k * ps;
+  Relation rel{};
+  if (forward) {
+    rel.G = e_[c] * pu * pu - pb * pb + common;
+    rel.dP = 2 * e_[c] * pu + a - h * k;
+  } else {
+    rel.G = e_[c] * pb * pb - pu * pu + common;
+    rel.dP = a - 2 * pu - h * k;
+  }
+  rel.dQ = crb * ps + 2 * f - h * ps;
+  return rel;
+}
+
+int Transient_Run::Solve_Level() {
+  double max_dp = 0, max_dq = 0;
+  for (int sweep = 1; sweep <= Sweeps; ++sweep) {
+    const double w = sweep == 1 ? 0 : 1;
+    q_sw_ = q_new_;
+    // Cleared for every sweep: carried over, one early large change would hold every later
+    // level to all its sweeps.
+    max_dp = max_dq = 0;
+
+    bool done = false;
+    for (int it = 0; it < Newton_Steps && !done; ++it) {
+      const Relation g = Relate(1, 1, 2, false, w);
+      const double dq = Checked(-g.G / g.dQ);
+      q_new_[1] += dq;
+      done = static_cast<float>(std::fabs(dq)) <= flow_tol_;
+    }
+    if (!done) return Tran_Inlet_Failed;
+
+    if (sweep == 1) q_new_[m_] = Demand_At(t_);
+
+    done = false;
+    for (int it = 0; it < Newton_Steps && !done; ++it) {
+      const Relation g = Relate(m_ - 1, m_, m_ - 1, true, w);
+      const double dp = Checked(-g.G / g.dP);
+      p_new_[m_] = static_cast<float>(p_new_[m_] + dp);
+      done = std::fabs(dp) < press_tol_;
+    }
+    if (!done) return Tran_Outlet_Failed;
+
+    for (int i = 2; i < m_; ++i) {
+      const float p_start = p_new_[i];
+      const float q_start = static_cast<float>(q_new_[i]);
+      done = false;
+      for (int it = 0; it < Newton_Steps && !done; ++it) {
+        const Relation gp = Relate(i - 1, i, i - 1, true, w);
+        const Relation gm = Relate(i, i, i + 1, false, w);
+        const double dp = Checked((gp.G / gp.dQ - gm.G / gm.dQ) / (gm.dP / gm.dQ - gp.dP / gp.dQ));
+        p_new_[i] = static_cast<float>(p_new_[i] + dp);
+        const double dq = Checked(-(dp * gp.dP + gp.G) / gp.dQ);
+        q_new_[i] += dq;
+        done = std::fabs(dp) <= press_tol_ && std::fabs(dq) <= flow_tol_;
+      }
+      if (!done) return Tran_Node_Failed;
+      max_dp = std::max(max_dp, static_cast<double>(std::fabs(p_start - p_new_[i])));
+      max_dq = std::max(max_dq, std::fabs(q_start - q_new_[i]));
+    }
+    if (max_dq <= flow_tol_ && max_dp <= press_tol_) break;
+  }
+  return Tran_Ok;
+}
+
+int Transient_Run::Run() {
+  time_recip_ = static_cast<float>(1.0 / Get_Unit_Factor("TIMESUS", a_.Time_Unit, 0));
+  Geometry();
+  const int steady = Steady();
+  if (steady != Tran_Ok) return steady;
+  Store_Level(true);
+  Steady_Summary();
+  fr_ = 0.5 * Friction * lt_ / d_ft_[1];
+
+  const std::vector<float>& T = a_.Profile_Times;
+  const int pc = a_.Profile_Count;
+  while (t_ < a_.Time_Duration) {
+    if (p_ < pc && static_cast<float>(t_ + dt_) > T[p_ + 1]) {
+      ++p_;
+      Choose_Step();
+    }
+    hook_.Let_Events_Run();
+    if (hook_.Cancel_Requested()) return Tran_Cancelled;
+
+    // Far into a long run a tiny step can vanish in the float time; the run would never end.
+    if (static_cast<float>(t_ + dt_) == t_) throw Engineering_Fault("transient: the time step is lost in the time");
+    t_ = t_ + dt_;
+    ++n_steps_;
+    hook_.Set_Status("Calculating For Time = " + Time_Text(t_));
+
+    bool settled = true;
+    const float q_band = static_cast<float>(10 * flow_tol_);
+    const float p_band = static_cast<float>(10 * press_tol_);
+    for (int i = 1; i <= m_; ++i) {
+      if (!(static_cast<float>(std::fabs(q_new_[i] - q_old_[i])) < q_band &&
+            static_cast<float>(std::fabs(p_new_[i] - p_old_[i])) < p_band))
+        settled = false;
+      const double q_prev = q_old_[i];
+      q_old_[i] = q_new_[i];
+      q_new_[i] = 2 * q_new_[i] - q_prev;
+      const float p_prev = p_old_[i];
+      p_old_[i] = p_new_[i];
+      p_new_[i] = 2 * p_new_[i] - p_prev;
+    }
+    if (p_ == pc && settled) return Tran_Ok;
+
+    const int solved = Solve_Level();
+    if (solved != Tran_Ok) return solved;
+
+    if ((p_ + 1 < pc && t_ == T[p_ + 1]) || Is_Whole_Multiple(n_steps_, a_.Display_Increment)) {
+      Store_Level(false);
+      std::string& s = a_.Tran_Summary;
+      s += std::string(CRLF) + "Time Step = " + std::to_string(levels_ - 1) + ", T = " + Time_Text(t_) + CRLF;
+      Node_Lines(s, levels_ - 1);
+    }
+  }
+  return Tran_Ok;
+}
+
+void Transient_Run::Finish(int code) {
+  Tran_Result_Record& head = a_.Tran_Results[0];
+  head.Res_Pressure = static_cast<float>(last_index_);
+  head.Res_Flow = static_cast<float>(levels_);
+  head.Res_Piece_Length = static_cast<float>(lt_);
+  a_.Seg_Inside_Dia.clear();
+  const std::string steps = std::to_string(n_steps_);
+  std::string& s = a_.Tran_Summary;
+  s += CRLF;
+  s += code == Tran_Ok ? "Solution Complete - " + steps + " Time Steps Used..."
+                       : "***Solution Incomplete - " + steps + " Time Steps Completed...";
+  s += CRLF;
+  hook_.Set_Status(code == Tran_Ok ? "Solution Complete..." : "***Solution Incomplete...");
+}
+
+Tran_Refusal Cell(std::string message, int grid, int row, int col) {
+  Tran_Refusal r;
+  r.Message = std::move(message);
+  r.Grid = grid;
+  r.Row = row;
+  r.Col = col;
+  return r;
+}
+
+Tran_Refusal Field_Refusal(std::string message, int index) {
+  Tran_Refusal r;
+  r.Message = std::move(message);
+  r.Control = "DAT_LST";
+  r.Index = index;
+  return r;
+}
+
+template <class V>
+bool Holds(const V& v, int count) {
+  return count >= 0 && v.size() > static_cast<size_t>(count);
+}
+
+}  // namespace
+
+std::int16_t& Tran_Cancel() {
+  static std::int16_t flag = 0;
+  return flag;
+}
+
+float Tran_Press_Tol(float p) {
+  if (p < 1) return 0.0001f;
+  if (p < 100) return 0.001f;
+  if (p < 500) return 0.01f;
+  return 0.05f;
+}
+
+double Tran_Wave_Speed(float gas_temp, float gas_sg, float z) {
+  if (z <= 0) z = 1;
+  return Checked(std::sqrt(Checked(static_cast<double>(z) * 1716 / gas_sg * gas_temp)));
+}
+
+std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& a) {
+  constexpr const char* Cannot = " Cannot Calculate...";
+  const int n = a.Seg_Count;
+  if (n < 1) return Cell(std::string("No Pipe Segments Have Been Entered.") + Cannot, 0, 1, 1);
+  if (!Holds(a.Seg_Inside_Dia, n) || !Holds(a.Seg_Length, n) || !Holds(a.Seg_Efficiency, n) ||
+      !Holds(a.Seg_Pieces, n) || !Holds(a.Seg_Inlet_Elev, n) || !Holds(a.Seg_Outlet_Elev, n))
+    throw Engineering_Fault("transient: segment arrays shorter than the segment count");
+  long long pieces = 0;
+  for (int g = 1; g <= n; ++g) {
+    if (!(a.Seg_Length[g] > 0))
+      return Cell("The Length Of Segment " + std::to_string(g) + " Must Be Greater Than 0." + Cannot, 0, g, 2);
+    if (a.Seg_Pieces[g] < 1)
+      return Cell("The Segment Count Of Segment " + std::to_string(g) + " Must Be At Least 1." + Cannot, 0, g, 6);
+    pieces += a.Seg_Pieces[g];
+    if (pieces > Max_Pieces)
+      return Cell("The Total Segment Count Of The Line (" + std::to_string(pieces) + ") Exceeds " +
+                      std::to_string(Max_Pieces) + "." + Cannot,
+                  0, g, 6);
+  }
+
+  const int pc = a.Profile_Count;
+  if (!Holds(a.Profile_Times, std::max(pc, 0)) || !Holds(a.Profile_Flows, std::max(pc, 0)))
+    throw Engineering_Fault("transient: profile arrays shorter than the profile count");
+  if (pc < 1) return Cell(std::string("The Outlet Flow Profile Has No Rows.") + Cannot, 1, 1, 1);
+  if (a.Profile_Times[1] != 0)
+    return Cell(std::string("The Outlet Flow Profile Must Start At Time 0.") + Cannot, 1, 1, 1);
+  if (pc < 2)
+    return Cell(std::string("The Outlet Flow Profile Needs A Second Row After Time 0.") + Cannot, 1, 1, 1);
+  for (int r = 2; r <= pc; ++r) {
+    if (!(a.Profile_Times[r] > a.Profile_Times[r - 1]))
+      return Cell("The Time Of Event " + std::to_string(r) + " Must Be Later Than The Time Of Event " +
+                      std::to_string(r - 1) + "." + Cannot,
+                  1, r, 1);
+  }
+  if (!(a.Max_Time_Step > 0))
+    return Field_Refusal(std::string("The Maximum Time Step Must Be Greater Than 0.") + Cannot, 0);
+  if (a.Display_Increment < 1)
+    return Field_Refusal(std::string("The Time Step Display Increment Must Be At Least 1.") + Cannot, 4);
+  return std::nullopt;
+}
+
+int Calc_Transient(Tran_Args& args) {
+  if (const std::optional<Tran_Refusal> refused = Check_Transient_Inputs(args))
+    throw Engineering_Fault(refused->Message);
+  Tran_Hook silent;
+  Tran_Hook& hook = args.Status_Box ? *args.Status_Box : silent;
+  args.Tran_Summary.clear();
+  const Pointer_Guard pointer(hook);
+  Transient_Run run(args, hook);
+  try {
+    const int code = run.Run();
+    run.Finish(code);
+    return code;
+  } catch (const std::bad_alloc&) {
+    // The results table is sized by profile rows times nodes; a huge line and profile cannot
+    // be held, which is the calculation's error, not the program's end.
+    throw Engineering_Fault("transient: the results table cannot be held");
+  }
+}
+
+}  // namespace kx

@@ -1,0 +1,134 @@
+// Unsteady isothermal gas flow in a line of pipe segments in series: the inlet is held at a
+// constant supply pressure and the outlet draws a demand that follows a table of times and
+// flows. The engine finds the steady state for the first demand and then steps through time
+// by the method of characteristics, written in squared pressures on a fixed grid of nodes.
+//
+// Units at the interface: lengths and elevations in feet, diameters in inches, pressures in
+// psi (gauge for the supply pressure), flows in cubic feet per hour, times in seconds,
+// temperatures in degrees Rankine. The results carry pressures and flows already in the
+// display units the caller names, times in seconds.
+//
+// The input arrays keep the caller's layout: element 0 is not used and elements 1 to the
+// count hold the data.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+// One element of the results table. Element 0 is the header: Res_Time the node count,
+// Res_Pressure the index of the last element written, Res_Flow the number of stored time
+// levels (the steady state included), Res_Piece_Length the total pipe length in feet.
+// Stored level L (0 the steady state) occupies elements L * N + 1 to (L + 1) * N, N the node
+// count, in node order from the inlet.
+struct Tran_Result_Record {
+  float Res_Time = 0;            // s
+  float Res_Pressure = 0;        // gauge, display pressure unit
+  float Res_Flow = 0;            // display flow unit
+  float Res_Elevation = 0;       // ft
+  float Res_Piece_Length = 0;    // ft, steady level only: the piece that begins at the node
+  float Res_Node_Elevation = 0;  // ft, elements 1 to N only
+  float Res_Velocity = 0;        // written by the purge engine only
+  std::int16_t Res_Arrived = 0;  // purge engine only
+  double Res_Position = 0;       // purge engine only
+};
+
+// Set by the window's Cancel Calculation command; cleared by the caller before a run. The
+// engine reads it once per time step, after letting pending events run.
+std::int16_t& Tran_Cancel();
+
+// What the engine asks of the window that runs it, once per time step and at its ends. The
+// defaults do nothing and read Tran_Cancel, so the engine runs without a window.
+class Tran_Hook {
+ public:
+  virtual ~Tran_Hook() = default;
+  virtual void Set_Status(const std::string& /*text*/) {}
+  virtual void Let_Events_Run() {}
+  virtual bool Cancel_Requested() { return Tran_Cancel() != 0; }
+  // -1 the hourglass, 0 the default arrow.
+  virtual void Set_Pointer(int /*code*/) {}
+};
+
+// The engine's arguments in their call order (1 to 36). Those marked "not read" keep their
+// place for the shape both transient engines share.
+struct Tran_Args {
+  int Seg_Count = 0;                       // 1
+  std::vector<std::string> Seg_Pipe_Code;  // 2 not read
+  std::vector<float> Seg_Inside_Dia;       // 3 in; erased when the engine returns
+  std::vector<float> Seg_Length;           // 4 ft
+  std::vector<float> Seg_Efficiency;       // 5 fraction
+  std::vector<int> Seg_Pieces;             // 6 pieces per segment, at least 1
+  std::vector<float> Seg_Inlet_Elev;       // 7 ft
+  std::vector<float> Seg_Outlet_Elev;      // 8 ft
+  float Inlet_Pressure = 0;                // 9 psig
+  float Gas_Temp = 0;                      // 10 R
+  float Time_Duration = 0;                 // 11 s
+  float Max_Time_Step = 1;                 // 12 s
+  int Profile_Count = 0;                   // 13
+  std::vector<double> Profile_Flows;       // 14 cfh
+  std::vector<float> Profile_Times;        // 15 s, rising, the first at 0
+  float Base_Pressure = 14.73f;            // 16 psia
+  float Base_Temp = 519.67f;               // 17 R
+  float Gas_SG = 0.6f;                     // 18 (a compressibility method may restate it)
+  float Gas_Viscosity = 0;                 // 19 not read
+  std::int16_t ZF_Method = 0;              // 20; 0 compressibility not considered
+  std::string Prop_File_Name;              // 21
+  std::int16_t Patm_Method = 0;            // 22
+  std::string Tran_Summary;                // 23 out
+  float Flow_Unit_Factor = 1;              // 24
+  std::string Flow_Unit;                   // 25
+  float Pressure_Unit_Factor = 1;          // 26
+  std::string Pressure_Unit;               // 27
+  float Length_Unit_Factor = 1;            // 28
+  std::string Length_Unit;                 // 29
+  int Display_Increment = 1;               // 30 store every n-th step, 1 to 30000
+  std::vector<Tran_Result_Record> Tran_Results;  // 31 out
+  std::string Time_Unit;                   // 32
+  std::int16_t Spare_Flag = 1;             // 33 not read
+  std::int16_t End_At_Steady = 0;          // 34 not read: the run always ends once settled
+  Tran_Hook* Status_Box = nullptr;         // 35 status, events and cancel; none: silent, Tran_Cancel
+  std::int16_t Violation_Ignored = 0;      // 36 in, out
+};
+
+// Result codes.
+enum : int {
+  Tran_Ok = 0,              // duration reached, or settled after the last profile row
+  Tran_Inlet_Failed = -1,   // inlet flow not converged in 50 Newton steps
+  Tran_Outlet_Failed = -2,  // outlet pressure not converged
+  Tran_Node_Failed = -3,    // an interior node not converged
+  Tran_Steady_Failed = -4,  // the supply pressure cannot carry the first demand
+  Tran_Cancelled = -7,
+};
+
+// Inputs the engine cannot run with, with the message to show and the control to focus: a
+// grid cell (Grid 0 the segment grid, 1 the profile grid; Row from 1, Col as the grid's
+// columns) or, with Grid -1, the list Control ("DAT_LST") with its Index.
+struct Tran_Refusal {
+  std::string Message;
+  int Grid = -1;
+  int Row = 0;
+  int Col = 0;
+  std::string Control;
+  int Index = 0;
+};
+
+// The first input that would divide by zero, leave the first step without a time step, run
+// without end or overflow the node numbers; nothing when the inputs can run. The caller runs
+// it before the engine, shows the message and focuses the control. An array shorter than its
+// count is the caller's fault and throws Engineering_Fault.
+std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& args);
+
+// Runs the calculation. Refused inputs (Check_Transient_Inputs) and arithmetic without an
+// answer (the root of a negative, an overflow, a division by zero) throw Engineering_Fault;
+// Tran_Results then holds what was stored before and the summary is not completed.
+int Calc_Transient(Tran_Args& args);
+
+// The pressure tolerance of the Newton steps (psi) for an inlet absolute pressure (psia).
+float Tran_Press_Tol(float inlet_abs_pressure);
+// Isothermal wave speed, ft/s; a compressibility of 0 or less counts as 1.
+double Tran_Wave_Speed(float gas_temp, float gas_sg, float z);
+
+}  // namespace kx
