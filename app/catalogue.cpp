@@ -5,6 +5,7 @@
 #include "devices/screens/show_device.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
+#include "meters/screens/calc_pfactor.h"
 #include "meters/screens/calc_qbase.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
@@ -28,7 +29,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
       {3, "SetBaseCond", "", 0, 0, Create_Set_Base_Cond},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
-      {5, "CalcPFactor", "mnuM", 2, 6, nullptr},
+      {5, "CalcPFactor", "mnuM", 2, 6, Create_CalcPFactor, "Fixed Pressure Measurement Factor...",
+       "Fixed Pressure Measurement Factor", "fpm", {"KX50_PF"}},
       {6, "CalcHoopStress", "mnuP", 34, 1, nullptr},
       {7, "CalcExternal", "mnuP", 36, 1, nullptr},
       {8, "CalcPVT", "mnugp", 22, 0, nullptr},

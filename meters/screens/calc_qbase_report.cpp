@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "meters/screens/calc_qbase.h"
-#include "report/engine/report.h"
+#include "meters/screens/volume_report.h"
 #include "report/qt/qt_surface.h"
 
 namespace kx {
@@ -13,7 +13,7 @@ void CalcQBase::Print_Calc() {
   Printer_Surface_Scope printer;
   Report_Run run(Prompt_Check_Printer);
   std::int16_t& page = run.Page();
-  auto value = [this](int dat) { return (DAT(dat)->text() + QLatin1Char(' ') + UNIT_LST(dat)->currentText()).toStdString(); };
+  auto value = [this](int dat) { return Report_Value(*this, dat); };
   if (run.Begin()) {
     run.Step([&] { Print_Title("Base Conditions Conversion Calculation", Notes.Calc_Title, page); });
     run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
@@ -28,8 +28,6 @@ void CalcQBase::Print_Calc() {
       run.Step([&] { Print_Empty_Line(); });
     }
     run.Step([&] { Print_Field("Volume Conversion Factor", DAT(100)->text().toStdString(), page); });
-    run.Step([&] { Print_Notes_Heading(page); });
-    run.Step([&] { Print_Empty_Line(); });
     static const char* const status[] = {"The Base Pressure for First Conditions was calculated.",
                                          "The Volume at the First Base Conditions was calculated.",
                                          "The Base Temperature for First Conditions was calculated.",
@@ -38,16 +36,9 @@ void CalcQBase::Print_Calc() {
                                          "The Volume at the Second Base Conditions was calculated.",
                                          "The Base Temperature for Second Conditions was calculated."};
     const bool done = Results_Shown && Solve_For_Index >= 0 && Solve_For_Index <= 6;
-    run.Step([&] { Print_Wrapped(done ? status[Solve_For_Index] : "*** Calculation Not Completed ***", 0, page); });
-    run.Step([&] { Print_Empty_Line(); });
-    run.Step([&] { Print_Wrapped("References:", 0, page); });
-    run.Step([&] {
-      Print_Wrapped("Calculation Method - American Gas Association, GEOP Series, Measurement, Book M-1, 1993.", 0.1,
-                    page);
-    });
-    run.Step([&] { Print_Empty_Line(); });
-    run.Step([&] { Print_Wrapped("Notes:", 0, page); });
-    run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+    Print_Volume_Status(run, done, done ? status[Solve_For_Index] : "", false);
+    Print_Volume_References(run, -1, 0);
+    Print_Volume_Notes(run, Notes.Notes_Text);
   }
   run.Finish();
 }
