@@ -3,7 +3,9 @@
 // zero, so no reader ever looks beyond the bytes the file really holds.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -46,16 +48,14 @@ struct Decoder {
     for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(Byte()) << (8 * i);
     std::memcpy(&v, &u, 4);
   }
-  // Whole runs of bytes are copied at once; only a run cut short by the image's end is read
-  // byte by byte, its missing bytes zero.
+  // Whole runs of bytes are copied at once; a run cut short by the image's end keeps the
+  // bytes there are and reads the missing ones as zero.
   template <size_t W>
   void Run(std::array<char, W>& out) const {
-    if (pos <= in.size() && in.size() - pos >= W) {
-      std::memcpy(out.data(), in.data() + pos, W);
-      pos += W;
-      return;
-    }
-    for (char& c : out) c = static_cast<char>(Byte());
+    const size_t have = pos < in.size() ? std::min(W, in.size() - pos) : 0;
+    if (have > 0) std::memcpy(out.data(), in.data() + pos, have);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(have), out.end(), '\0');
+    pos += W;
   }
   template <int W>
   void operator()(Fixed_Text<W>& t) const { Run(t.bytes); }
