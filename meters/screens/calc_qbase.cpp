@@ -1,6 +1,9 @@
 #include "meters/screens/calc_qbase.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "app/frame/share_map.h"
 #include "meters/engine/volume_calc.h"
