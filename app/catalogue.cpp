@@ -7,6 +7,8 @@
 #include "gas/screens/set_base_cond.h"
 #include "meters/screens/calc_pfactor.h"
 #include "meters/screens/calc_qbase.h"
+#include "meters/screens/calc_qcompare.h"
+#include "meters/screens/calc_qstd.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "tables/screens/set_prop.h"
@@ -70,7 +72,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {51, "CalcCompressor", "mnuMisc", 12, 0, nullptr},
       {52, "CalcWellFlow", "mnuMisc", 14, 0, nullptr},
       {53, "CalcTap", "mnuMisc", 22, 1, nullptr},
-      {54, "CalcQstd", "mnuM", 4, 6, nullptr},
+      {54, "CalcQstd", "mnuM", 4, 6, Create_CalcQstd, "Standard Volume...", "Standard Volume", "qst", {"KX50_QSTD"}},
       {55, "CalcPipeTran", "mnuP", 4, 1, nullptr},
       {56, "CalcMeter", "mnuM", 12, 5, nullptr},
       {57, "SelectBackfillModulus", "", 0, 0, nullptr},
@@ -92,7 +94,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {70, "CalcFlowLimit", "mnuM", 22, 5, nullptr},
       {71, "CalcMeterCal", "mnuM", 32, 0, nullptr},
       {72, "CalcPId", "mnuP", 62, 1, nullptr},
-      {73, "CalcQCompare", "mnuM", 8, 6, nullptr},
+      {73, "CalcQCompare", "mnuM", 8, 6, Create_CalcQCompare, "Volume Comparision...", "Volume Comparision", "vcp",
+       {"KX50_QCOMP"}},
       {74, "CalcVelocity", "mnuMisc", 24, 1, nullptr},
       {75, "CalcJTTemp", "mnugp", 29, 0, nullptr},
       {76, "CalcPulse", "mnuM", 18, 5, nullptr},
