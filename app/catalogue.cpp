@@ -5,6 +5,7 @@
 #include "devices/screens/show_device.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
+#include "meters/screens/calc_meter_cal.h"
 #include "meters/screens/calc_pfactor.h"
 #include "meters/screens/calc_qbase.h"
 #include "meters/screens/calc_qcompare.h"
@@ -92,7 +93,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {68, "CalcUnits", "mnuU", 2, 0, nullptr},
       {69, "CalcPipeVent", "mnuP", 18, 1, nullptr},
       {70, "CalcFlowLimit", "mnuM", 22, 5, nullptr},
-      {71, "CalcMeterCal", "mnuM", 32, 0, nullptr},
+      {71, "CalcMeterCal", "mnuM", 32, 0, Create_CalcMeterCal, "Meter Calibration Values...", "Meter Calibration", "cal",
+       {"KX50_CAL"}},
       {72, "CalcPId", "mnuP", 62, 1, nullptr},
       {73, "CalcQCompare", "mnuM", 8, 6, Create_CalcQCompare, "Volume Comparision...", "Volume Comparision", "vcp",
        {"KX50_QCOMP"}},

@@ -15,7 +15,9 @@ namespace {
 
 Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
+// No file: "None", or an empty list (a Files folder without gas-properties files offers none).
 bool Is_None(const std::string& name) {
+  if (name.empty()) return true;
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper == "NONE";
@@ -53,7 +55,9 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
     float composition[24] = {};
     float mu = 0;
     std::string mu_unit;
-    if (!Composition_Of(flow_file, composition, mu, mu_unit)) return out.Stop();
+    // Said, not passed over in silence: the run would otherwise end with nothing shown.
+    if (!Composition_Of(flow_file, composition, mu, mu_unit))
+      return out.Refuse("Error Reading Gas Properties File " + flow_file + "...", Control_Ref{Role::LST, 1});
     out.Z = 1;
     rho_f = Calc_Density_From_Composition(pf, tf, 1.0f, composition);
   } else {

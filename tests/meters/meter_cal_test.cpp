@@ -112,6 +112,12 @@ TEST(Meter_Cal_Run, EnteredDensityBothMethodsAndTheChecks) {
   no_method.Set(Role::LST, 0, Control_State{});
   EXPECT_EQ(Run_MeterCal(no_method, Record(), d).message, "No Calculation Method Selected...");
   EXPECT_EQ(Run_MeterCal(Entered_Case(0), Gas_Record{}, d).message, "Unacceptable Base Temperature Value...");
+  // A flow gas file that cannot be read is said, not passed over; an empty list is no file.
+  Calc_Snapshot no_flow_file = Entered_Case(0);
+  no_flow_file.Set_Text(Role::LST, 1, "missing.prp");
+  EXPECT_EQ(Run_MeterCal(no_flow_file, Record(), d).message, "Error Reading Gas Properties File missing.prp...");
+  no_flow_file.Set_Text(Role::LST, 1, "");
+  EXPECT_TRUE(Run_MeterCal(no_flow_file, Record(), d).Done());
   // A test gas file that cannot be read: the X marks and their note.
   Calc_Snapshot unreadable = Entered_Case(0);
   unreadable.Set_Text(Role::LST, 2, "missing.prp");
