@@ -256,6 +256,7 @@ void Calc_Screen::Build() {
   if (!spec_.tabs.empty()) {
     auto* tb = new QTabWidget;
     Tag_Control(tb, Role::TB, 0);
+    tb->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
     for (const auto& caption : spec_.tabs) {
       auto* page = new QWidget;
       pages.push_back(new QVBoxLayout(page));

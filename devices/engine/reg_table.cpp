@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <optional>
+#include <sstream>
 
+#include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -52,8 +54,11 @@ enum class Droop_Rule { None, Percent, Abs_Percent, Pressure };
 // Reads a table of any version: version 0, 1 or 2 for KX.5.0, KX.5.1 and KX.5.2.
 bool Read_Size_Table(const std::string& path, int version, float p_atm, float gravity, float p_base,
                      float t_base, Size_Table& t) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  // Read through the shared reader: only a regular file, no more than its length, so a FIFO
+  // or a device named as a table never stalls the calculation.
+  const std::optional<std::string> bytes = Read_File(path);
+  if (!bytes) return false;
+  std::istringstream in(*bytes);
   const int header = version == 0 ? 13 : version == 1 ? 15 : 17;
   std::string lines[18];
   for (int i = 1; i <= header; ++i)
@@ -346,9 +351,10 @@ void Calc_Reg_Table(std::string_view Solve_For, int Device_Index, float& Valve_F
 
   std::string version;
   {
-    std::ifstream in(path, std::ios::binary);
+    const std::optional<std::string> bytes = Read_File(path);
+    std::istringstream in(bytes.value_or(std::string()));
     std::string line;
-    if (in) Get_Line(in, line);
+    Get_Line(in, line);
     Read_Tab_Value(First_Item(line), version);
     if (line.find('\t') == std::string::npos) version.clear();
   }

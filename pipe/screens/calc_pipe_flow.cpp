@@ -43,8 +43,10 @@ Screen_Spec Pipe_Flow_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeFlow");
   s.input_decimals_max = 20;
   s.result_decimals_max = 106;
-  s.frames = {{0, ""}, {3, "Pipe Flow Equation..."}, {1, "Other Data..."},
-              {2, "Heat Loss/Gain Data..."}, {4, "Calculated Values..."}};
+  // Three tabs, each holding the frame of its index (the equation sits on the first).
+  s.tabs = {"P&ipe Data", "Other &Data", "&Heat Loss/Gain Data"};
+  s.frames = {{0, "", 0}, {3, "Pipe Flow Equation...", 0}, {1, "Other Data...", 1},
+              {2, "Heat Loss/Gain Data...", 2}, {4, "Calculated Values..."}};
   s.headings = {{200, "Segment Data...", 0, 0}, {201, "End Conditions...", 0, 5}};
   const int none = 999;  // a unit label that no unit list drives
   s.fields = {
@@ -332,19 +334,8 @@ void CalcPipeFlow::Build_Own() {
     if (COMP(0)->count() > 0) Display_Eq_L();
   });
 
-  // The three tabs, each holding the frame of its index (the equation sits on the first).
-  auto* tabs = new QTabWidget;
-  Tag_Control(tabs, Role::TB, 0);
-  tabs->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
-  auto* page0 = new QWidget;
-  auto* page0_layout = new QVBoxLayout(page0);
-  page0_layout->addWidget(frame(0));
-  page0_layout->addWidget(frame(3));
-  tabs->addTab(page0, QStringLiteral("P&ipe Data"));
-  tabs->addTab(frame(1), QStringLiteral("Other &Data"));
-  tabs->addTab(frame(2), QStringLiteral("&Heat Loss/Gain Data"));
-  layout->insertWidget(0, tabs);
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+  // A tab's frame is the only one the keyboard reaches.
+  connect(TB(), &QTabWidget::currentChanged, this, [this](int tab) {
     for (int i = 0; i < 3; ++i)
       if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
     QWidget* target = tab == 0 ? static_cast<QWidget*>(DAT_LST(0)) : tab == 1 ? LST(4) : LST(2);

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <cstdio>
 
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
@@ -138,10 +139,8 @@ void Qt_Printer_Surface::Emit(const std::vector<Recorded_Page>& pages) {
   ok = ok && printer_.printerState() != QPrinter::Error;
   if (pdf) {
     printer_.setOutputFileName(QString());
-    if (ok) {
-      QFile::remove(target);
-      ok = QFile::rename(partial, target);
-    }
+    // One rename replaces the earlier PDF, so no moment passes without a whole file there.
+    if (ok) ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
     if (!ok) QFile::remove(partial);
   }
   if (!ok) throw Print_Fault("The printer did not take the document");

@@ -1,6 +1,8 @@
 // The sizing-table capacity model, alone and through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "common/engineering.h"
@@ -144,7 +146,9 @@ TEST_F(RegTable, TableFiles) {
   // An unknown version and a file cut within its header are no usable table.
   test::Write_Bytes(dir_.File("future.rtb"), "VER\tKX.9.9\r\nDESC\t\r\n");
   test::Write_Bytes(dir_.File("cut.rtb"), "VER\tKX.5.2\r\nDESC\t\r\nREF\t\r\nSG\t0.6\r\n");
-  for (const char* name : {"future", "cut"}) {
+  // A FIFO named as a table is refused at once, never waited on.
+  ASSERT_EQ(mkfifo(dir_.File("fifo.rtb").c_str(), 0600), 0);
+  for (const char* name : {"future", "cut", "fifo"}) {
     test::Reg_Call c = Call(Table_Row(name), "Q", 70, 15);
     EXPECT_EQ(Solve(c), Calc_Table_Missing) << name;
     EXPECT_EQ(c.q, 0);
