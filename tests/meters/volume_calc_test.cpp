@@ -124,6 +124,24 @@ TEST(Standard_Volume, GaugePressureAddsTheSiteAtmosphereAndZeroVolumeHasNoFactor
   EXPECT_THROW(Run_Qstd(zero, Record(), d), Calc_Fault);
 }
 
+// AGA Report No. 7's pressure, temperature and compressibility correction of a turbine
+// meter's volume, worked by hand: 1000 cf at 100 psig with an entered 14.4 psia atmosphere and
+// 70 F, to 14.73 psia and 60 F without compressibility:
+// 1000 x (114.4 / 14.73) x (519.67 / 529.67) = 1000 x 7.766463 x 0.981120 = 7619.83 cf.
+TEST(Standard_Volume, TurbineMeterCorrectionWorkedByHand) {
+  Calc_Snapshot s = Snapshot_Of({{0, "100"}, {1, "1000"}, {2, "70"}, {3, "14.4"}, {4, "14.73"}, {6, "60"}},
+                                {{0, "Psi"}, {1, "Cf"}, {2, "Fahrenheit"}, {3, "Psi (Abs)"}, {4, "Psi (Abs)"},
+                                 {5, "Cf"}, {6, "Fahrenheit"}},
+                                5);
+  Gas_Record g = Record();
+  g.Patm_Method = 11;
+  Recording_Dialogue d;
+  const Volume_Run out = Run_Qstd(s, g, d);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_NEAR(Text_To_Value(Text(out, 5)), 7619.83, 0.01);
+  EXPECT_EQ(Text(out, 100), "7.620 ");
+}
+
 Calc_Snapshot QBase_Case() {
   return Snapshot_Of({{0, "14.73"}, {1, "1000"}, {2, "60"}, {4, "11.75"}, {6, "60"}},
                      {{0, "Psi (Abs)"}, {1, "Cf"}, {2, "Fahrenheit"}, {4, "Psi (Abs)"}, {5, "Cf"}, {6, "Fahrenheit"}},

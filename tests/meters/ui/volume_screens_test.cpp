@@ -163,6 +163,22 @@ TEST_F(Volume_Screens, TheComparisonIsOneWindow) {
   EXPECT_EQ(Text(s, 6), "60.000");
 }
 
+TEST_F(Volume_Screens, SharedConditionsTravelOnlyWhileTyped) {
+  Pref_Options()[2] = 1;
+  Write_Base_Cond(3, 0);
+  Calc_Screen* from = Open("CalcQBase");
+  ASSERT_TRUE(from->Read_Calc_File(Fixture("kx50.bcc")));
+  from->DAT(4)->setText("12.000");
+  from->CK(0)->setChecked(true);  // the second conditions are now the record's
+  from->Form_Deactivate();
+  Calc_Screen* to = Open("CalcQCompare");
+  to->Form_First_Paint();
+  EXPECT_EQ(Text(to, 0), "14.730");
+  EXPECT_EQ(Text(to, 1), "1000.000");
+  EXPECT_TRUE(Text(to, 4).empty()) << "the record's base pressure is not published";
+  Pref_Options()[2] = 0;
+}
+
 TEST_F(Volume_Screens, CalibrationWithoutATestPressureSaysWhyAndLeavesNothingStale) {
   // A gas-properties file the list offers but that cannot be read.
   test::Write_Bytes(Folders().Files_Dir + "broken.prp", "not a gas file\r\n");
