@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/frame/share_map.h"
 #include "meters/engine/volume_calc.h"
@@ -76,6 +77,15 @@ CalcQstd::CalcQstd() : Volume_Screen(Qstd_Spec()) {}
 
 void CalcQstd::Set_Up() {
   Set_ZF(Screen_Gas_Record.ZF_Method);
+  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
+  QPushButton* clear = Command_Button(Command::Clear);
+  disconnect(clear, &QPushButton::clicked, this, nullptr);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    const QString zf = DAT(7)->text(), zb = DAT(8)->text();
+    Clear_All();
+    DAT(7)->setText(zf);
+    DAT(8)->setText(zb);
+  });
   Connect_Base_Check(0, [this] { Show_Record_Base(CK(0)->isChecked(), 4, 6); });
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,11 @@ TEST_F(Volume_Screens, StandardVolumeFileKeepsTheEnteredAtmosphereAndCompressibi
   const std::string saved = dir.File("files/again.qst");
   ASSERT_TRUE(s->Save_Calc_File(saved));
   EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture("kx50.qst")));
+  // Clear empties the conditions, not the entered compressibilities.
+  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  EXPECT_TRUE(Text(s, 0).empty());
+  EXPECT_EQ(Text(s, 7), "0.950");
+  EXPECT_EQ(Text(s, 8), "0.990");
 }
 
 TEST_F(Volume_Screens, BaseConditionsSetTheElevationRowAndTheCheckedBaseValues) {
