@@ -116,6 +116,14 @@ void Set_Unit_List_Filler(std::function<void(QComboBox*, const std::string&)> fi
 }
 void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   if (!list) return;
+  // "PUS+PUS_ABS": one list after the other (the gauge units, then the absolute ones).
+  if (const size_t plus = keyword.find('+'); plus != std::string::npos) {
+    Fill_Frame_List(list, keyword.substr(0, plus));
+    QComboBox rest;
+    Fill_Frame_List(&rest, keyword.substr(plus + 1));
+    for (int i = 0; i < rest.count(); ++i) list->addItem(rest.itemText(i), rest.itemData(i));
+    return;
+  }
   if (unit_list_filler) {
     unit_list_filler(list, keyword);
     return;
