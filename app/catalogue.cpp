@@ -5,8 +5,14 @@
 #include "devices/screens/show_device.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
+#include "meters/screens/calc_meter_cal.h"
+#include "meters/screens/calc_pfactor.h"
+#include "meters/screens/calc_qbase.h"
+#include "meters/screens/calc_qcompare.h"
+#include "meters/screens/calc_qstd.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/small_pipe_screens.h"
 #include "tables/screens/set_prop.h"
 #include "tables/screens/view_prop.h"
 #include "utilities/screens/select_data.h"
@@ -27,7 +33,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
       {3, "SetBaseCond", "", 0, 0, Create_Set_Base_Cond},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
-      {5, "CalcPFactor", "mnuM", 2, 6, nullptr},
+      {5, "CalcPFactor", "mnuM", 2, 6, Create_CalcPFactor, "Fixed Pressure Measurement Factor...",
+       "Fixed Pressure Measurement Factor", "fpm", {"KX50_PF"}},
       {6, "CalcHoopStress", "mnuP", 34, 1, nullptr},
       {7, "CalcExternal", "mnuP", 36, 1, nullptr},
       {8, "CalcPVT", "mnugp", 22, 0, nullptr},
@@ -67,7 +74,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {51, "CalcCompressor", "mnuMisc", 12, 0, nullptr},
       {52, "CalcWellFlow", "mnuMisc", 14, 0, nullptr},
       {53, "CalcTap", "mnuMisc", 22, 1, nullptr},
-      {54, "CalcQstd", "mnuM", 4, 6, nullptr},
+      {54, "CalcQstd", "mnuM", 4, 6, Create_CalcQstd, "Standard Volume...", "Standard Volume", "qst", {"KX50_QSTD"}},
       {55, "CalcPipeTran", "mnuP", 4, 1, nullptr},
       {56, "CalcMeter", "mnuM", 12, 5, nullptr},
       {57, "SelectBackfillModulus", "", 0, 0, nullptr},
@@ -81,27 +88,33 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
        {"KX50_TAVE"}},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
       {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
-      {66, "CalcQBase", "mnuM", 6, 6, nullptr},
+      {66, "CalcQBase", "mnuM", 6, 6, Create_CalcQBase, "Base Conditions Conversion...", "Base Conditions Conversion",
+       "bcc", {"KX50_BASEX"}},
       {67, "CalcPipePerm", "mnuP", 52, 1, nullptr},
       {68, "CalcUnits", "mnuU", 2, 0, nullptr},
       {69, "CalcPipeVent", "mnuP", 18, 1, nullptr},
       {70, "CalcFlowLimit", "mnuM", 22, 5, nullptr},
-      {71, "CalcMeterCal", "mnuM", 32, 0, nullptr},
-      {72, "CalcPId", "mnuP", 62, 1, nullptr},
-      {73, "CalcQCompare", "mnuM", 8, 6, nullptr},
-      {74, "CalcVelocity", "mnuMisc", 24, 1, nullptr},
+      {71, "CalcMeterCal", "mnuM", 32, 0, Create_CalcMeterCal, "Meter Calibration Values...", "Meter Calibration", "cal",
+       {"KX50_CAL"}},
+      {72, "CalcPId", "mnuP", 62, 1, Create_CalcPId, "Pipe Hydraulic Diameter...", "Pipe Hydraulic Diameter", "phd",
+       {"KX50_PID"}},
+      {73, "CalcQCompare", "mnuM", 8, 6, Create_CalcQCompare, "Volume Comparision...", "Volume Comparision", "vcp",
+       {"KX50_QCOMP"}},
+      {74, "CalcVelocity", "mnuMisc", 24, 1, Create_CalcVelocity, "Velocity Calculation...", "Velocity", "vel",
+       {"KX51_VEL", "KX50_VEL"}},
       {75, "CalcJTTemp", "mnugp", 29, 0, nullptr},
       {76, "CalcPulse", "mnuM", 18, 5, nullptr},
       {77, "CalcMAOP", "mnuP", 28, 1, nullptr},
       {78, "CalcPipePurge", "mnuP", 19, 1, nullptr},
-      {79, "CalcReynolds", "mnuMisc", 26, 1, nullptr},
+      {79, "CalcReynolds", "mnuMisc", 26, 1, Create_CalcReynolds, "Reynolds Number Calculation...", "Reynolds Number",
+       "rey", {"KX50_REY"}},
       {80, "App_Add", "", 0, 0, nullptr},
       {81, "App_Del", "", 0, 0, nullptr},
       {82, "ShowDevice", "", 0, 0, nullptr},
       {82, "ShowDevice_Modal", "", 0, 0, Create_ShowDevice_Modal},
       {83, "CalcVolume", "", 0, 1, nullptr},
       {84, "SelectPipe", "", 0, 0, nullptr},
-      {87, "CalcPArea", "", 0, 1, nullptr},
+      {87, "CalcPArea", "mnuP", 64, 1, Create_CalcPArea, "Pipe Flow Area...", "Pipe Flow Area", "pfa", {"KX50_PAREA"}},
       {88, "SetColumns", "", 0, 0, nullptr},
       {89, "SelectFitting", "", 0, 0, Create_SelectFitting},
       {90, "Table_Reg", "", 0, 2, nullptr},
