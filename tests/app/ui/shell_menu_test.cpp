@@ -243,7 +243,8 @@ TEST_F(ShellMenus, EveryScreensLibraryRegistersItsWindowsWithTheCatalogue) {
   EXPECT_TRUE(Unknown_Window_Registrations().empty()) << Unknown_Window_Registrations().front();
   for (const char* window : {"CalcPipeFlow", "CalcTAve", "SetBaseCond", "SetProp", "ViewProp", "SelectData",
                              "SelectDevice", "SelectFitting", "ShowDevice_Modal", "CalcVelocity",
-                             "CalcReynolds", "CalcPId", "CalcPArea"}) {
+                             "CalcReynolds", "CalcPId", "CalcPArea", "CalcPFactor", "CalcQstd", "CalcQBase",
+                             "CalcMeterCal", "CalcQCompare"}) {
     const Screen_Entry* e = Find_By_Window_Name(window);
     EXPECT_TRUE(e && e->create) << window;
   }
