@@ -3,6 +3,7 @@
 #include "devices/screens/select_device.h"
 #include "devices/screens/select_fitting.h"
 #include "devices/screens/show_device.h"
+#include "gas/screens/calc_pave.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
 #include "pipe/engine/pipe_flow_file.h"
@@ -76,7 +77,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {60, "CalcPipeFill", "mnuP", 16, 1, nullptr},
       {61, "SelectDevice", "", 0, 0, Create_SelectDevice},
       {61, "SelectMeter", "", 0, 0, nullptr},
-      {62, "CalcPAve", "mnugp", 26, 0, nullptr},
+      {62, "CalcPAve", "mnugp", 26, 0, Create_CalcPAve, "Average Pressure...", "Average Pressure", "pav", {"KX50_PAVE"}},
       {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve, "Average Temperature...", "Average Temperature", "tav",
        {"KX50_TAVE"}},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
