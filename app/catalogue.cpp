@@ -8,6 +8,7 @@
 #include "gas/screens/set_base_cond.h"
 #include "pipe/engine/pipe_flow_file.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/small_pipe_screens.h"
 #include "tables/screens/set_prop.h"
 #include "tables/screens/view_prop.h"
 #include "utilities/screens/select_data.h"
@@ -88,21 +89,24 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {69, "CalcPipeVent", "mnuP", 18, 1, nullptr},
       {70, "CalcFlowLimit", "mnuM", 22, 5, nullptr},
       {71, "CalcMeterCal", "mnuM", 32, 0, nullptr},
-      {72, "CalcPId", "mnuP", 62, 1, nullptr},
+      {72, "CalcPId", "mnuP", 62, 1, Create_CalcPId, "Pipe Hydraulic Diameter...", "Pipe Hydraulic Diameter", "phd",
+       {"KX50_PID"}},
       {73, "CalcQCompare", "mnuM", 8, 6, nullptr},
-      {74, "CalcVelocity", "mnuMisc", 24, 1, nullptr},
+      {74, "CalcVelocity", "mnuMisc", 24, 1, Create_CalcVelocity, "Velocity Calculation...", "Velocity", "vel",
+       {"KX51_VEL", "KX50_VEL"}},
       {75, "CalcJTTemp", "mnugp", 29, 0, nullptr},
       {76, "CalcPulse", "mnuM", 18, 5, nullptr},
       {77, "CalcMAOP", "mnuP", 28, 1, nullptr},
       {78, "CalcPipePurge", "mnuP", 19, 1, nullptr},
-      {79, "CalcReynolds", "mnuMisc", 26, 1, nullptr},
+      {79, "CalcReynolds", "mnuMisc", 26, 1, Create_CalcReynolds, "Reynolds Number Calculation...", "Reynolds Number",
+       "rey", {"KX50_REY"}},
       {80, "App_Add", "", 0, 0, nullptr},
       {81, "App_Del", "", 0, 0, nullptr},
       {82, "ShowDevice", "", 0, 0, nullptr},
       {82, "ShowDevice_Modal", "", 0, 0, Create_ShowDevice_Modal},
       {83, "CalcVolume", "", 0, 1, nullptr},
       {84, "SelectPipe", "", 0, 0, nullptr},
-      {87, "CalcPArea", "", 0, 1, nullptr},
+      {87, "CalcPArea", "mnuP", 64, 1, Create_CalcPArea, "Pipe Flow Area...", "Pipe Flow Area", "pfa", {"KX50_PAREA"}},
       {88, "SetColumns", "", 0, 0, nullptr},
       {89, "SelectFitting", "", 0, 0, Create_SelectFitting},
       {90, "Table_Reg", "", 0, 2, nullptr},

@@ -8,10 +8,10 @@
 namespace kx {
 
 void Write_Calc_Header(Calc_Writer& w, const std::string& signature, int result_max, int input_max,
-                       const std::vector<std::int16_t>& decimals) {
+                       const std::vector<std::int16_t>& decimals, bool revision_line) {
   auto count = [&](int i) { return i < static_cast<int>(decimals.size()) ? decimals[static_cast<size_t>(i)] : 3; };
   w.Line(signature);
-  w.Line(Title_Revision);
+  if (revision_line) w.Line(Title_Revision);
   w.Print_Number(result_max, Num_Kind::Integer);
   w.Print_Number(input_max, Num_Kind::Integer);
   for (int i = 0; i <= input_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
@@ -52,7 +52,7 @@ void Write_Calc_Notes(Calc_Writer& w, const Notes_Texts& notes) {
 
 void Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
   std::string line;
-  r.Line(line);  // the writing program's revision
+  if (layout.revision_line) r.Line(line);  // the writing program's revision
   auto result_max = static_cast<std::int16_t>(layout.result_decimals_max);
   auto input_max = static_cast<std::int16_t>(layout.input_decimals_max);
   r.Number(result_max);

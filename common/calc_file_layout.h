@@ -41,6 +41,7 @@ struct Calc_File_Layout {
   int input_decimals_max = 0;
   int result_decimals_max = 100;
   std::vector<File_Line> lines;
+  bool revision_line = true;  // some older layouts have no revision line after the signature
 };
 
 // The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
@@ -51,7 +52,7 @@ inline constexpr int File_Max_Result_Index = 199;
 // Signature, revision line, the two upper indices and the counts of inputs 0..input_max and
 // results 100..result_max (3 for an entry the table lacks).
 void Write_Calc_Header(Calc_Writer& file, const std::string& signature, int result_max, int input_max,
-                       const std::vector<std::int16_t>& decimals);
+                       const std::vector<std::int16_t>& decimals, bool revision_line = true);
 // The input lines, from the snapshot's controls.
 void Write_Calc_Lines(Calc_Writer& file, const std::vector<File_Line>& lines, const Calc_Snapshot& values);
 // The four notes lines and the notes text.

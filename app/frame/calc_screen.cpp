@@ -1026,7 +1026,8 @@ bool Calc_Screen::Save_Calc_File(const std::string& path) {
 }
 
 Calc_File_Layout Calc_Screen::File_Layout() const {
-  Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines};
+  Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines,
+                          spec_.revision_line};
   // A value read back is shown with its field's decimals entry.
   for (File_Line& l : layout.lines)
     for (const auto& f : spec_.fields)
@@ -1036,7 +1037,7 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
 
 void Calc_Screen::Write_File(Calc_Writer& w) {
   const int result_max = std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
-  Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals);
+  Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   Write_Calc_Lines(w, spec_.file_lines, Snapshot(false));
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);

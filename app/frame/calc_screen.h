@@ -178,6 +178,7 @@ struct Screen_Spec {
   std::vector<Check_Spec> checks;
   std::vector<Command_Spec> commands;
   std::vector<File_Line> file_lines;
+  bool revision_line = true;      // the revision line follows the signature
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   std::vector<int> solve_for;     // CALC candidates

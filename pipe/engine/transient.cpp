@@ -26,25 +26,9 @@ constexpr int Newton_Steps = 50;
 constexpr int Sweeps = 100;
 constexpr int Max_Pieces = 32767;
 
-// Arithmetic that has no answer ends the calculation as its calculation error.
-double Checked(double v) {
-  if (!std::isfinite(v)) throw Engineering_Fault("transient: arithmetic without a result");
-  return v;
-}
+double Checked(double v) { return Tran_Checked(v); }
 
 std::string Fmt(double v, int decimals) { return Format_Value(v, decimals); }
-
-// Restores the default pointer however the run ends.
-class Pointer_Guard {
- public:
-  explicit Pointer_Guard(Tran_Hook& hook) : hook_(hook) { hook_.Set_Pointer(-1); }
-  ~Pointer_Guard() { hook_.Set_Pointer(0); }
-  Pointer_Guard(const Pointer_Guard&) = delete;
-  Pointer_Guard& operator=(const Pointer_Guard&) = delete;
-
- private:
-  Tran_Hook& hook_;
-};
 
 class Transient_Run {
  public:
@@ -411,18 +395,9 @@ int Transient_Run::Run() {
 }
 
 void Transient_Run::Finish(int code) {
-  Tran_Result_Record& head = a_.Tran_Results[0];
-  head.Res_Pressure = static_cast<float>(last_index_);
-  head.Res_Flow = static_cast<float>(levels_);
-  head.Res_Piece_Length = static_cast<float>(lt_);
-  a_.Seg_Inside_Dia.clear();
-  const std::string steps = std::to_string(n_steps_);
-  std::string& s = a_.Tran_Summary;
-  s += CRLF;
-  s += code == Tran_Ok ? "Solution Complete - " + steps + " Time Steps Used..."
-                       : "***Solution Incomplete - " + steps + " Time Steps Completed...";
-  s += CRLF;
-  hook_.Set_Status(code == Tran_Ok ? "Solution Complete..." : "***Solution Incomplete...");
+  a_.Tran_Summary += CRLF;
+  Tran_Complete(a_, hook_, code, last_index_, levels_, lt_, n_steps_);
+  a_.Tran_Summary += CRLF;
 }
 
 Tran_Refusal Cell(std::string message, int grid, int row, int col) {
@@ -466,7 +441,29 @@ double Tran_Wave_Speed(float gas_temp, float gas_sg, float z) {
   return Checked(std::sqrt(Checked(static_cast<double>(z) * 1716 / gas_sg * gas_temp)));
 }
 
-std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& a) {
+double Tran_Checked(double v) {
+  if (!std::isfinite(v)) throw Engineering_Fault("transient: arithmetic without a result");
+  return v;
+}
+
+void Tran_Complete(Tran_Args& a, Tran_Hook& hook, int code, long long last_index, int levels, double length,
+                   std::int32_t steps) {
+  if (!a.Tran_Results.empty()) {
+    Tran_Result_Record& head = a.Tran_Results[0];
+    head.Res_Pressure = static_cast<float>(last_index);
+    head.Res_Flow = static_cast<float>(levels);
+    head.Res_Piece_Length = static_cast<float>(length);
+  }
+  a.Seg_Inside_Dia.clear();
+  const std::string n = std::to_string(steps);
+  a.Tran_Summary += code == Tran_Ok ? "Solution Complete - " + n + " Time Steps Used..."
+                                    : "***Solution Incomplete - " + n + " Time Steps Completed...";
+  hook.Set_Status(code == Tran_Ok ? "Solution Complete..." : "***Solution Incomplete...");
+}
+
+std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& a) { return Check_Tran_Line_And_Profile(a, true); }
+
+std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& a, bool reads_max_time_step) {
   constexpr const char* Cannot = " Cannot Calculate...";
   const int n = a.Seg_Count;
   if (n < 1) return Cell(std::string("No Pipe Segments Have Been Entered.") + Cannot, 0, 1, 1);
@@ -500,7 +497,7 @@ std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& a) {
                       std::to_string(r - 1) + "." + Cannot,
                   1, r, 1);
   }
-  if (!(a.Max_Time_Step > 0))
+  if (reads_max_time_step && !(a.Max_Time_Step > 0))
     return Field_Refusal(std::string("The Maximum Time Step Must Be Greater Than 0.") + Cannot, 0);
   if (a.Display_Increment < 1)
     return Field_Refusal(std::string("The Time Step Display Increment Must Be At Least 1.") + Cannot, 4);
@@ -513,7 +510,7 @@ int Calc_Transient(Tran_Args& args) {
   Tran_Hook silent;
   Tran_Hook& hook = args.Status_Box ? *args.Status_Box : silent;
   args.Tran_Summary.clear();
-  const Pointer_Guard pointer(hook);
+  const Tran_Pointer_Guard pointer(hook);
   Transient_Run run(args, hook);
   try {
     const int code = run.Run();

@@ -120,6 +120,29 @@ struct Tran_Refusal {
 // it before the engine, shows the message and focuses the control. An array shorter than its
 // count is the caller's fault and throws Engineering_Fault.
 std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& args);
+// The same checks for an engine that takes no maximum time step (the purge engine).
+std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& args, bool reads_max_time_step);
+
+// Pieces both transient engines share.
+// A value that is not finite ends the run as its calculation error (Engineering_Fault).
+double Tran_Checked(double v);
+// The end of a run on every path: the header's last index, stored level count and total
+// length; the inside diameters erased; the completion line ("Solution Complete - " n " Time
+// Steps Used..." or "***Solution Incomplete - " n " Time Steps Completed...") appended to the
+// summary without a line end; the status box's last text.
+void Tran_Complete(Tran_Args& a, Tran_Hook& hook, int code, long long last_index, int levels, double length,
+                   std::int32_t steps);
+// The hourglass while a run lasts, the default pointer however it ends.
+class Tran_Pointer_Guard {
+ public:
+  explicit Tran_Pointer_Guard(Tran_Hook& hook) : hook_(hook) { hook_.Set_Pointer(-1); }
+  ~Tran_Pointer_Guard() { hook_.Set_Pointer(0); }
+  Tran_Pointer_Guard(const Tran_Pointer_Guard&) = delete;
+  Tran_Pointer_Guard& operator=(const Tran_Pointer_Guard&) = delete;
+
+ private:
+  Tran_Hook& hook_;
+};
 
 // Runs the calculation. Refused inputs (Check_Transient_Inputs) and arithmetic without an
 // answer (the root of a negative, an overflow, a division by zero) throw Engineering_Fault;

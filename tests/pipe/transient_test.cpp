@@ -13,6 +13,7 @@
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/transient.h"
+#include "tran_fixture.h"
 
 namespace kx {
 namespace {
@@ -28,21 +29,12 @@ struct Row {
 // atmospheric pressure and no compressibility, results in psig and cfh.
 Tran_Args Line(int segments, float length, int pieces, const std::vector<Row>& profile, float duration = 0,
                float max_step = 1000, int increment = 1, float rise = 0) {
-  Tran_Args a;
-  a.Seg_Count = segments;
-  a.Seg_Pipe_Code.assign(segments + 1, "12");
-  a.Seg_Inside_Dia.assign(segments + 1, 12.0f);
-  a.Seg_Length.assign(segments + 1, length);
-  a.Seg_Efficiency.assign(segments + 1, 1.0f);
-  a.Seg_Pieces.assign(segments + 1, pieces);
-  a.Seg_Inlet_Elev.assign(segments + 1, 0);
-  a.Seg_Outlet_Elev.assign(segments + 1, 0);
+  Tran_Args a = tran_test::Level_Line(segments, length, pieces);
   for (int g = 1; g <= segments; ++g) {
     a.Seg_Inlet_Elev[g] = rise * (g - 1) / segments;
     a.Seg_Outlet_Elev[g] = rise * g / segments;
   }
   a.Inlet_Pressure = 500;
-  a.Gas_Temp = 519.67f;
   a.Time_Duration = duration;
   a.Max_Time_Step = max_step;
   a.Profile_Count = static_cast<int>(profile.size());
@@ -52,19 +44,13 @@ Tran_Args Line(int segments, float length, int pieces, const std::vector<Row>& p
     a.Profile_Times[r + 1] = profile[r].time;
     a.Profile_Flows[r + 1] = profile[r].mmscfd * Cfh_Per_MMscfd;
   }
-  a.Flow_Unit = "Cfh";
-  a.Pressure_Unit = "Psig";
-  a.Length_Unit = "Feet";
-  a.Time_Unit = "Seconds";
   a.Display_Increment = increment;
   return a;
 }
 
-int Nodes(const Tran_Args& a) { return static_cast<int>(a.Tran_Results[0].Res_Time); }
-int Levels(const Tran_Args& a) { return static_cast<int>(a.Tran_Results[0].Res_Flow); }
-const Tran_Result_Record& At(const Tran_Args& a, int level, int node) {
-  return a.Tran_Results[static_cast<size_t>(level * Nodes(a) + node)];
-}
+using tran_test::At;
+using tran_test::Levels;
+using tran_test::Nodes;
 
 // Records what the engine shows and cancels at a chosen pass.
 class Recording_Hook : public Tran_Hook {

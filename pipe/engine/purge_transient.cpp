@@ -1,0 +1,513 @@
+// The purge engine. Pressures are held as floats and flows as doubles, as the stored
+// calculations were made; the characteristic relations are written in squared pressures.
+#include "pipe/engine/purge_transient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <new>
+#include <vector>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/text_codec.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow.h"
+
+namespace kx {
+
+namespace {
+
+constexpr char LF = '\n';
+constexpr char TAB = '\t';
+constexpr int Newton_Steps = 50;
+constexpr int Vent_Passes = 10;
+constexpr int Trials = 11;
+constexpr int Inlet_Runs = 11;
+constexpr double Circle = 0.7854;
+constexpr float Max_Alpha = 50;
+
+std::string Fmt(double v, int decimals) { return Format_Value(v, decimals); }
+
+// A general number: the shortest form of at most seven significant digits.
+std::string General(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", v);
+  std::string s = buf;
+  const size_t dot = s.find('.');
+  if (dot != std::string::npos) s.replace(dot, 1, Decimal_Symbol());
+  return s;
+}
+
+float Velocity(double q, float d, float pb, double p, float t, float tb) {
+  return Calc_Gas_Velocity_Limited(q, d, pb, p, t, tb, 1, 1, 0);
+}
+
+class Purge_Run {
+ public:
+  Purge_Run(Tran_Args& a, Tran_Hook& hook) : a_(a), hook_(hook) {}
+  void Open_File();
+  int Run();
+  void Finish(int code);
+
+ private:
+  struct Gas {
+    double sg, visc, b;
+  };
+  struct Relation {
+    double F, F_P, F_Q;
+  };
+
+  void Setup();
+  void Period_Start();
+  void Solve_Inlet();
+  int Solve_Interior(int k);
+  int Solve_Last();
+  Gas Gas_Of(int piece, int from_node);
+  Relation Relate(int k, int n, int piece, const Gas& g, bool upstream);
+  void Store_Block(bool initial);
+  std::string Node_Table(int block) const;
+  void Write(const std::string& text);
+  std::string Time_Text(float seconds) const { return Fmt(seconds / time_factor_, 2) + " " + a_.Time_Unit; }
+
+  Tran_Args& a_;
+  Tran_Hook& hook_;
+  std::ofstream file_;
+  float time_factor_ = 1;
+
+  int n_ = 0;       // node count
+  int pieces_ = 0;  // piece count
+  std::vector<float> z_, pa_, p_, p_old_;
+  std::vector<double> x_, q_, q_old_;
+  std::vector<double> dx_, f_, c_, b1_, b2_, lam_;
+  std::vector<float> d_;  // in, per piece
+  std::vector<std::int16_t> arrived_;
+  std::vector<float> supply_;  // psia per profile row
+  double wave_ = 0, c_vent_ = 0, fv_ = 0, f_l_ = 0, dx_min_ = 0, length_ = 0, front_ = 0;
+  double flow_tol_ = 0;
+  float supply_p_ = 0, t_ = 0, dt_ = 1;
+  float v_in_ = 0;
+  int e_ = 1;
+  std::int32_t steps_ = 0;
+  int blocks_ = 0;
+  long long last_index_ = 0;
+};
+
+void Purge_Run::Open_File() { file_.open(Purge_Result_Path(), std::ios::binary | std::ios::trunc); }
+
+void Purge_Run::Write(const std::string& text) {
+  if (file_) file_ << Utf8_To_Cp1252(text);
+}
+
+void Purge_Run::Setup() {
+  pieces_ = 0;
+  for (int g = 1; g <= a_.Seg_Count; ++g) pieces_ += a_.Seg_Pieces[g];
+  n_ = pieces_ + 1;
+  const long long upper = static_cast<long long>(a_.Profile_Count) * n_ * 10;
+  a_.Tran_Results.assign(static_cast<size_t>(upper) + 1, Tran_Result_Record{});
+  a_.Tran_Results[0].Res_Time = static_cast<float>(n_);
+
+  z_.assign(n_ + 1, 0);
+  pa_.assign(n_ + 1, 0);
+  x_.assign(n_ + 1, 0);
+  p_.assign(n_ + 1, 0);
+  p_old_.assign(n_ + 1, 0);
+  q_.assign(n_ + 1, 0);
+  q_old_.assign(n_ + 1, 0);
+  arrived_.assign(n_ + 1, 0);
+  dx_.assign(n_, 0);
+  f_ = c_ = b1_ = b2_ = lam_ = dx_;
+  d_.assign(n_, 0);
+
+  wave_ = Tran_Checked(std::sqrt(Tran_Checked(1716.0 * a_.Gas_Temp / Purge_Gas_SG)));
+  const double pb = a_.Base_Pressure, tb = a_.Base_Temp;
+  z_[1] = a_.Seg_Inlet_Elev[1];
+  int j = 1;
+  length_ = 0;
+  for (int g = 1; g <= a_.Seg_Count; ++g) {
+    const float rise = (a_.Seg_Outlet_Elev[g] - a_.Seg_Inlet_Elev[g]) / static_cast<float>(a_.Seg_Pieces[g]);
+    for (int k = 0; k < a_.Seg_Pieces[g]; ++k, ++j) {
+      z_[j + 1] = z_[j] + rise;
+      dx_[j] = static_cast<double>(a_.Seg_Length[g]) / a_.Seg_Pieces[g];
+      x_[j + 1] = x_[j] + dx_[j];
+      d_[j] = a_.Seg_Inside_Dia[g];
+      const double d_in = d_[j], d_ft = d_in / 12;
+      f_[j] = Calc_Tran_Friction(Purge_Gas_SG, 0, pb, Purge_Gas_Viscosity, d_in, tb, Purge_Roughness, 0);
+      const double eff = a_.Seg_Efficiency[g];
+      const double head = Tran_Checked(pb / (eff * tb * 117.38));
+      c_[j] = Tran_Checked(head * head * a_.Gas_Temp * dx_[j] / std::pow(d_in, 5));
+      // Both gases have the one fixed gravity, so their impedances agree; they stay apart so
+      // that each piece names the gas it holds.
+      b1_[j] = b2_[j] = Tran_Checked(wave_ / (Circle * d_ft * d_ft) * Purge_Gas_SG * pb / (tb * 6177600));
+    }
+    length_ += a_.Seg_Length[g];
+  }
+  for (int u = 1; u <= n_; ++u) {
+    pa_[u] = Calc_Patm(z_[u], z_[u], a_.Patm_Method);
+    a_.Tran_Results[u].Res_Node_Elevation = z_[u];
+  }
+  const double vent_head = pb / (tb * 117.38);
+  c_vent_ = Tran_Checked(vent_head * vent_head * a_.Gas_Temp * Purge_Vent_Length / std::pow(Purge_Vent_Dia, 5));
+
+  supply_.assign(a_.Profile_Count + 1, 0);
+  for (int r = 1; r <= a_.Profile_Count; ++r)
+    supply_[r] = static_cast<float>(a_.Profile_Flows[r] / 1000 + pa_[1]);
+
+  for (int u = 2; u <= n_; ++u) p_[u] = p_old_[u] = pa_[u];
+  p_[1] = p_old_[1] = supply_[1];
+  supply_p_ = a_.Inlet_Pressure + pa_[1];
+  dx_min_ = *std::min_element(dx_.begin() + 1, dx_.end());
+  f_l_ = f_[1] * 0.5 * length_ / (d_[1] / 12.0);
+}
+
+void Purge_Run::Store_Block(bool initial) {
+  std::vector<Tran_Result_Record>& res = a_.Tran_Results;
+  for (int i = 1; i <= n_; ++i) {
+    const long long idx = static_cast<long long>(blocks_) * n_ + i;
+    const long long upper = static_cast<long long>(res.size()) - 1;
+    if (idx == upper) res.resize(static_cast<size_t>(std::nearbyint(static_cast<double>(upper) * 1.5)) + 1);
+    Tran_Result_Record& rec = res[static_cast<size_t>(idx)];
+    rec.Res_Time = t_;
+    rec.Res_Pressure = static_cast<float>((p_[i] - pa_[i]) / a_.Pressure_Unit_Factor);
+    rec.Res_Flow = static_cast<float>(q_[i] / a_.Flow_Unit_Factor);
+    rec.Res_Elevation = z_[i];
+    if (initial) rec.Res_Piece_Length = i < n_ ? static_cast<float>(dx_[i]) : 0.0f;
+    rec.Res_Velocity = Velocity(q_[i], d_[i < n_ ? i : n_ - 1], a_.Base_Pressure, p_[i], a_.Gas_Temp, a_.Base_Temp);
+    rec.Res_Arrived = i < n_ ? arrived_[i] : 0;
+    rec.Res_Position = x_[i];
+    last_index_ = idx;
+  }
+  ++blocks_;
+}
+
+std::string Purge_Run::Node_Table(int block) const {
+  std::string s;
+  s += TAB;
+  s += "   Node";
+  s += std::string(2, TAB) + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + TAB + TAB + "Velocity, " +
+       "Fps" + TAB + TAB + "Arrived" + LF;
+  for (int i = 1; i <= n_; ++i) {
+    const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(block) * n_ + i)];
+    s += TAB;
+    s += "   " + std::to_string(i) + TAB + TAB + Fmt(rec.Res_Pressure, 2) + TAB + TAB + Fmt(rec.Res_Flow, 3) + TAB +
+         TAB + Fmt(rec.Res_Velocity, 3) + TAB + TAB + (rec.Res_Arrived != 0 ? "Y" : "N") + TAB + TAB +
+         Fmt(rec.Res_Position, 0) + LF;
+  }
+  return s;
+}
+
+// The gas a piece holds by where the front stood at the end of the last step; treating the
+// piece marks whether the front has passed its first node.
+Purge_Run::Gas Purge_Run::Gas_Of(int piece, int from_node) {
+  const int a = piece;
+  arrived_[a] = front_ > x_[a] ? 1 : 0;
+  const Gas admitted{Purge_Gas_SG, Purge_Gas_Viscosity, b1_[piece]};
+  const Gas line{Purge_Gas_SG, Purge_Gas_Viscosity, b2_[piece]};
+  if (piece == 1 && from_node == 1) return admitted;
+  if (piece == pieces_) return line;
+  if (!(front_ > x_[a])) return line;
+  if (front_ >= x_[a + 1]) return admitted;
+  return Gas{(admitted.sg + line.sg) / 2, (admitted.visc + line.visc) / 2, (b1_[piece] + b2_[piece]) / 2};
+}
+
+Purge_Run::Relation Purge_Run::Relate(int k, int n, int piece, const Gas& g, bool upstream) {
+  const double pk = p_[k], pn = p_old_[n];
+  const double e = (q_old_[n] + q_[k]) / 2;
+  const double s = pn + pk;
+  const double h = (q_[k] - q_old_[n]) * lam_[piece] * g.b;
+  f_[piece] = Calc_Tran_Friction(g.sg, std::fabs(e), a_.Base_Pressure, g.visc, d_[piece], a_.Base_Temp,
+                                 Purge_Roughness, f_[piece]);
+  const double r = std::fabs(e) * c_[piece] * g.sg * f_[piece];
+  Relation rel{};
+  rel.F = Tran_Checked((upstream ? pk * pk - pn * pn : pn * pn - pk * pk) + s * h + r * e);
+  rel.F_P = upstream ? 2 * pk + h : h - 2 * pk;
+  rel.F_Q = Tran_Checked(g.b * lam_[piece] * s + r);
+  return rel;
+}
+
+void Purge_Run::Period_Start() {
+  const int r = e_;
+  e_ = r + 1;
+  double alpha = 1;
+  if (q_[1] > 0) {
+    const double v = Velocity(q_[1], d_[1], a_.Base_Pressure, p_old_[1], a_.Gas_Temp, a_.Base_Temp);
+    const double m = std::max(v / wave_, 0.001);
+    double s = 1 - 2 * m * m * f_l_;
+    // A root of 0 would divide the friction term by zero; the line is then taken as frictionless.
+    s = s > 0 ? std::sqrt(s) : 1;
+    const double fm = m * f_l_ / pieces_;
+    const double w = 1 - fm * fm / (3 * s);
+    alpha = w > 0 ? std::sqrt(w) : 1;
+    alpha = std::min(alpha, static_cast<double>(Max_Alpha));
+  }
+  const std::vector<float>& T = a_.Profile_Times;
+  const double period = r < a_.Profile_Count ? static_cast<double>(T[r + 1]) - T[r] : static_cast<double>(T[r]) - T[r - 1];
+  const double trial = Tran_Checked(alpha * dx_[1] / wave_);
+  double steps = std::nearbyint(Tran_Checked(period / trial));
+  if (steps == 0) steps = 1;
+  dt_ = static_cast<float>(std::min(period / steps, dx_min_ / wave_));
+  if (!(dt_ > 0)) throw Engineering_Fault("purge: no time step");
+  for (int j = 1; j < n_; ++j) lam_[j] = Tran_Checked(wave_ * dt_ / dx_[j]);
+  flow_tol_ = 1;
+  a_.Tran_Summary += std::string(1, LF) + "Time Step For Event " + std::to_string(r) + " = " + Time_Text(dt_) + LF +
+                     "Interia Multiplier (Alpha) For Event " + std::to_string(r) + " = " + General(alpha) + LF;
+}
+
+void Purge_Run::Solve_Inlet() {
+  p_[1] = supply_p_;
+  const Gas g = Gas_Of(1, 1);
+  double step = (static_cast<double>(supply_p_) - pa_[1]) / 10;
+  for (;;) {
+    for (int run = 0; run < Inlet_Runs; ++run) {
+      for (int it = 0; it < Newton_Steps; ++it) {
+        const Relation rel = Relate(1, 2, 1, g, false);
+        const double dq = rel.F_Q != 0 ? Tran_Checked(-rel.F / rel.F_Q) : 0;
+        q_[1] += dq;
+        if (std::fabs(dq) <= flow_tol_) break;
+      }
+      if (q_[1] > 0) break;
+    }
+    if (!(q_[1] > 0) || !(step > Purge_Press_Tol)) break;
+    step /= 10;
+  }
+  if (q_[1] < 0) q_[1] = 0;
+
+  // The supply pressure of the next step, from the profile at the time reached.
+  const std::vector<float>& T = a_.Profile_Times;
+  const int pc = a_.Profile_Count;
+  supply_p_ = supply_[pc];
+  if (!(t_ > T[pc])) {
+    for (int m = 1; m < pc; ++m) {
+      if (T[m] <= t_ && t_ <= T[m + 1]) {
+        supply_p_ = static_cast<float>(supply_[m] + (static_cast<double>(supply_[m + 1]) - supply_[m]) *
+                                                        (t_ - T[m]) / (static_cast<double>(T[m + 1]) - T[m]));
+        break;
+      }
+    }
+  }
+}
+
+int Purge_Run::Solve_Interior(int k) {
+  const Gas up = Gas_Of(k - 1, k);
+  const Gas down = Gas_Of(k, k);
+  for (int it = 0; it < Newton_Steps; ++it) {
+    const Relation fp = Relate(k, k - 1, k - 1, up, true);
+    const Relation fm = Relate(k, k + 1, k, down, false);
+    double dp = 0;
+    if (fp.F_Q != 0 && fm.F_Q != 0 && fm.F_P != 0 && fp.F_P != 0)
+      dp = Tran_Checked((fp.F / fp.F_Q - fm.F / fm.F_Q) / (fm.F_P / fm.F_Q - fp.F_P / fp.F_Q));
+    p_[k] = static_cast<float>(p_[k] + dp);
+    const double dq = fp.F_Q != 0 ? Tran_Checked(-(dp * fp.F_P + fp.F) / fp.F_Q) : 0;
+    q_[k] += dq;
+    if (std::fabs(dp) <= Purge_Press_Tol && std::fabs(dq) <= flow_tol_) {
+      if (p_[k] < pa_[k]) p_[k] = pa_[k];
+      if (q_[k] < 0) q_[k] = 0;
+      return Tran_Ok;
+    }
+  }
+  return Tran_Node_Failed;
+}
+
+int Purge_Run::Solve_Last() {
+  const int y = n_;
+  const Gas g = Gas_Of(pieces_, y);
+  p_[y] = p_[y - 1];
+  q_[y] = q_old_[y];
+  double lower = pa_[y];
+  enum Mark { None, Converged, Bracketed, Matched };
+  for (;;) {
+    const double step = (static_cast<double>(p_[y]) - lower) / 10;
+    Mark mark = None;
+    for (int i = 0; i < Trials; ++i) {
+      p_[y] = static_cast<float>(lower + i * step);
+      const double vent =
+          Calc_Purge_Vent_Flow(p_[y], pa_[y], a_.Base_Pressure, a_.Base_Temp, a_.Gas_Temp, wave_, q_[y], flow_tol_, fv_);
+      for (int it = 0; it < Newton_Steps; ++it) {
+        const Relation rel = Relate(y, y - 1, pieces_, g, true);
+        const double dq = rel.F_Q != 0 ? Tran_Checked(-rel.F / rel.F_Q) : 0;
+        q_[y] += dq;
+        if (std::fabs(dq) <= flow_tol_) {
+          mark = Converged;
+          break;
+        }
+      }
+      if (std::fabs(q_[y] - vent) < flow_tol_) {
+        mark = Matched;
+        break;
+      }
+      if (vent > q_[y]) {
+        mark = Bracketed;
+        break;
+      }
+    }
+    if (mark == None) return Tran_Inlet_Failed;
+    if (mark == Bracketed && step > Purge_Press_Tol) {
+      lower = p_[y] - step;
+      continue;
+    }
+    break;
+  }
+  if (q_[y] < 0) q_[y] = 0;
+  return Tran_Ok;
+}
+
+int Purge_Run::Run() {
+  time_factor_ = Get_Unit_Factor("TIMESUS", a_.Time_Unit, 0);
+  Setup();
+  Store_Block(true);
+
+  std::string s;
+  s += LF;
+  s += std::string("System Summary...") + LF + LF;
+  s += std::string(1, TAB) + "Pipe Count = " + std::to_string(a_.Seg_Count) + LF;
+  s += std::string(1, TAB) + "Segment Count = " + std::to_string(pieces_) + LF;
+  s += std::string(1, TAB) + "Node/Junction Count = " + std::to_string(n_) + LF + LF;
+  s += std::string(1, TAB) + "Total Pipe Length = " + Fmt(length_ / a_.Length_Unit_Factor, 2) + " " + a_.Length_Unit + LF;
+  s += std::string(1, TAB) + "Time Period Count = " + std::to_string(a_.Profile_Count) + LF + LF;
+  s += std::string(1, TAB) + "Starting Supply/Inlet Pressure = " + Fmt(a_.Inlet_Pressure / a_.Pressure_Unit_Factor, 2) +
+       " " + a_.Pressure_Unit + LF + LF;
+  s += std::string("Steady/Intial State Results...") + LF + LF;
+  s += "Time Step = 0, T = " + Time_Text(0) + LF;
+  s += Node_Table(0);
+  s += std::string(2, LF) + "UnSteady/Transient State Results..." + LF + LF;
+  s += "Time Step Display Increment = " + std::to_string(a_.Display_Increment) + LF;
+  Write(s);
+
+  const std::vector<float>& T = a_.Profile_Times;
+  const int pc = a_.Profile_Count;
+  for (;;) {
+    if (!(t_ < a_.Time_Duration)) return Tran_Ok;
+    if (e_ <= pc && static_cast<float>(t_ + dt_) > T[e_]) Period_Start();
+    hook_.Let_Events_Run();
+    if (hook_.Cancel_Requested()) return Tran_Cancelled;
+
+    // Far into a long run a tiny step can vanish in the float time; the run would never end.
+    if (static_cast<float>(t_ + dt_) == t_) throw Engineering_Fault("purge: the time step is lost in the time");
+    const float t_start = t_;
+    t_ = t_ + dt_;
+    ++steps_;
+    hook_.Set_Status("Calculating For Time = " + Time_Text(t_));
+
+    for (int u = 1; u <= n_; ++u) {
+      const double q_prev = q_old_[u];
+      q_old_[u] = q_[u];
+      q_[u] = 2 * q_[u] - q_prev;
+      const float p_prev = p_old_[u];
+      p_old_[u] = p_[u];
+      p_[u] = 2 * p_[u] - p_prev;
+    }
+
+    Solve_Inlet();
+    for (int k = 2; k < n_; ++k)
+      if (Solve_Interior(k) != Tran_Ok) return Tran_Node_Failed;
+    if (Solve_Last() != Tran_Ok) return Tran_Inlet_Failed;
+
+    v_in_ = Velocity(q_[1], d_[1], a_.Base_Pressure, p_[1], a_.Gas_Temp, a_.Base_Temp);
+    front_ = Tran_Checked(front_ + static_cast<double>(v_in_) * (t_ - t_start));
+    if (!(front_ < length_)) return Tran_Ok;
+
+    if ((e_ < pc && t_ == T[e_]) || Is_Whole_Multiple(steps_, a_.Display_Increment)) {
+      Store_Block(false);
+      const int y = n_;
+      const float vent_in = Velocity(q_[y], Purge_Vent_Dia, a_.Base_Pressure, p_[y], a_.Gas_Temp, a_.Base_Temp);
+      const float vent_out = Velocity(q_[y], Purge_Vent_Dia, a_.Base_Pressure, pa_[y], a_.Gas_Temp, a_.Base_Temp);
+      const std::string q_last = Fmt(q_[y] / a_.Flow_Unit_Factor, 3);
+      // The event lines of a period that began since the last block head this block.
+      std::string& b = a_.Tran_Summary;
+      b += LF;
+      b += "Time Step = " + std::to_string(blocks_ - 1) + ", T = " + Time_Text(t_) + LF;
+      b += Node_Table(blocks_ - 1);
+      b += LF;
+      b += std::string(1, TAB) + "   Vent Inlet" + TAB + TAB +
+           Fmt((static_cast<double>(p_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, 2) + TAB + TAB + q_last + TAB + TAB +
+           Fmt(vent_in, 3) + LF;
+      b += std::string(1, TAB) + "   Vent Outlet" + TAB + TAB +
+           Fmt((static_cast<double>(pa_[y]) - pa_[1]) / a_.Pressure_Unit_Factor, 2) + TAB + TAB + q_last + TAB + TAB +
+           Fmt(vent_out, 3) + LF;
+      b += LF;
+      b += "Average Velocity = " + Fmt(v_in_, 2) + LF;
+      b += "Gas Front Location = " + Fmt(front_, 2) + LF;
+      Write(b);
+      b.clear();
+    }
+  }
+}
+
+void Purge_Run::Finish(int code) {
+  Tran_Complete(a_, hook_, code, last_index_, blocks_, length_, steps_);
+  a_.Tran_Summary += LF;
+  Write(a_.Tran_Summary + "\r\n");
+  file_.close();
+}
+
+}  // namespace
+
+double Calc_Tran_Friction(double sg, double q, double pb, double visc, double d, double tb, double k, double f0) {
+  const double re = Calc_Reynolds(sg, q, pb, visc, d, tb);
+  double f;
+  if (re <= 0.001) {
+    f = 14;
+  } else if (re <= 2000) {
+    f = std::sqrt(re) / 4;
+  } else {
+    const double rough = k / (3.7 * d);
+    f = f0 > 0 ? 1 / std::sqrt(f0) : rough > 0 ? -4 * std::log10(rough) : 14;
+    for (int n = 0; n < 20; ++n) {
+      const double next = Tran_Checked(-4 * std::log10(rough + 1.255 * f / re));
+      const bool done = std::fabs(next - f) < 0.0001;
+      f = next;
+      if (done) break;
+    }
+  }
+  return Tran_Checked(1 / (f * f));
+}
+
+double Calc_Purge_Vent_Flow(double p, double patm, float base_pressure, float base_temp, float gas_temp,
+                            double wave_speed, double q_start, double flow_tol, double& fv) {
+  const double head = Tran_Checked(base_pressure / (base_temp * 117.38));
+  const double c_vent = head * head * gas_temp * Purge_Vent_Length / std::pow(Purge_Vent_Dia, 5);
+  // A line at or below the atmosphere pushes nothing out through the vent.
+  const double drop = std::max(0.0, p * p - patm * patm);
+  double qv = q_start, qn = 0;
+  for (int i = 0; i < Vent_Passes; ++i) {
+    fv = Calc_Tran_Friction(Purge_Gas_SG, std::fabs(qv), base_pressure, Purge_Gas_Viscosity, Purge_Vent_Dia, base_temp,
+                            Purge_Roughness, fv);
+    qn = Tran_Checked(std::sqrt(Tran_Checked(drop / (c_vent * Purge_Gas_SG * fv))));
+    if (std::fabs(qn - qv) < flow_tol) break;
+    qv = qn;
+  }
+  if (Velocity(qn, Purge_Vent_Dia, base_pressure, patm, gas_temp, base_temp) > wave_speed)
+    qn = Calc_Flow_For_Velocity(static_cast<float>(wave_speed), Purge_Vent_Dia, base_pressure, static_cast<float>(patm),
+                                gas_temp, base_temp, 1, 1);
+  return qn;
+}
+
+std::optional<Tran_Refusal> Check_Purge_Inputs(const Tran_Args& args) { return Check_Tran_Line_And_Profile(args, false); }
+
+std::string Purge_Result_Path() { return Folders().Ini_Dir + "purge_tran.tmp"; }
+
+int Calc_Purge_Transient(Tran_Args& args) {
+  if (const std::optional<Tran_Refusal> refused = Check_Purge_Inputs(args)) throw Engineering_Fault(refused->Message);
+  Tran_Hook silent;
+  Tran_Hook& hook = args.Status_Box ? *args.Status_Box : silent;
+  args.Tran_Summary.clear();
+  const Tran_Pointer_Guard pointer(hook);
+  Purge_Run run(args, hook);
+  run.Open_File();
+  try {
+    const int code = run.Run();
+    run.Finish(code);
+    return code;
+  } catch (const Engineering_Fault&) {
+    run.Finish(Tran_Node_Failed);
+    throw;
+  } catch (const std::bad_alloc&) {
+    run.Finish(Tran_Node_Failed);
+    throw Engineering_Fault("purge: the results table cannot be held");
+  }
+}
+
+}  // namespace kx

@@ -1,0 +1,95 @@
+#include "pipe/engine/reynolds_calc.h"
+
+#include "common/engineering.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/pipe_flow_calc.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Diameter_Field{Role::DAT_LST, 0};
+}  // namespace
+
+Reynolds_Run Run_Reynolds(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Reynolds_Run out;
+  const int mode = in.solve_for;
+  // A pipe code gives its inside diameter and roughness; a typed diameter has no roughness.
+  const std::string& size_text = in.Text(Role::DAT_LST, 0);
+  const float fd = in.Factor("DUS", 0);
+  float d = 0, r = 0;
+  {
+    float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+    if (Get_Pipe_Data(size_text, od, wall, id, roughness, efficiency, smys)) {
+      d = id;
+      r = roughness;
+    } else {
+      d = static_cast<float>(Pipe_Field_Diameter(size_text, fd).value_or(0));
+    }
+  }
+  const float fq = in.Factor("QUS", 1);
+  double q = in.Value(1) * fq;
+  const float p = in.Single_Value(2) * in.Factor("PUS", 2);
+  const float e = in.Single_Value(3);
+  const float e_ft = e * in.Factor("LUS", 3);
+  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  double re = in.Value(5);
+  float pa = 0;
+  if (Is_Abs_Unit(in.Unit(2)) == 0)
+    pa = gas.Patm_Method == 11 ? e * in.Factor("PUS", 3) : Calc_Patm(e_ft, e_ft, gas.Patm_Method);
+  out.Atm_Pressure = pa;
+  const float pabs = p + pa;
+
+  if (mode != 0 && !(d > 0)) {
+    out.Refuse("Unacceptable Diameter Value...", Diameter_Field);
+    return out;
+  }
+  if (mode != 1 && !(q > 0)) {
+    out.Refuse("Unacceptable Flow Value...", Dat(1));
+    return out;
+  }
+  if (!(pabs >= 0)) {
+    out.Refuse("Unacceptable Pressure Value...", Dat(2));
+    return out;
+  }
+  if (!(t > 0)) {
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+    return out;
+  }
+  if (mode != 5 && !(re > 0)) {
+    out.Refuse("Unacceptable Reynolds Number Value...", Dat(5));
+    return out;
+  }
+  if (!(pa >= 0)) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+    return out;
+  }
+
+  const double g = gas.Specific_Gravity, pb = gas.Base_Pressure, mu = gas.Viscosity, tb = gas.Base_Temperature;
+  if (mode == 0) {
+    d = static_cast<float>(Calc_Reynolds_D(g, re, pb, mu, q, tb));
+  } else if (mode == 1) {
+    q = Calc_Reynolds_Q(g, re, pb, mu, d, tb);
+  } else if (mode == 5) {
+    re = Calc_Reynolds(g, q, pb, mu, d, tb);
+  }
+  const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, pabs, t, gas.Base_Temperature, 1.0f, 1.0f, 0);
+  out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
+  const double critical = Calc_Turb_Reynolds(d, r);
+
+  if (mode == 0) out.Show(Diameter_Field, Format_Value(static_cast<float>(d / fd), in.Decimals(0)));
+  if (mode == 1) out.Show_Value(1, q / fq, in.Decimals(1));
+  if (mode == 5) out.Show_Value(5, re, in.Decimals(5));
+  // The velocity has its own unit list beside it: its text is the number alone.
+  out.Show(Dat(100), Format_Value(static_cast<float>(v / in.Factor("VELUS", 100)), in.Decimals(100)),
+           v > out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);
+  out.Show(Dat(101), critical != 0 ? Format_Value(critical, in.Decimals(101)) : "Unable To Calculate");
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

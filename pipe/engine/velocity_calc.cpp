@@ -1,0 +1,202 @@
+#include "pipe/engine/velocity_calc.h"
+
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow_calc.h"
+
+namespace kx {
+
+namespace {
+
+constexpr double Pi_As_Written = 3.141592654;
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Size_Field{Role::DAT_LST, 0};
+
+const char* Code_Of_Mode(int mode) {
+  switch (mode) {
+    case 0: return "D";
+    case 1: return "Q";
+    case 2: return "P";
+    case 5: return "VEL";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+namespace velocity {
+
+float CalcVelocity(const std::string& code, float& v, double& q, float& d, float pb, float& p, float t, float tb,
+                   float zf, float zb, float c) {
+  if (code == "D") {
+    d = Calc_Diameter_For_Velocity(q, v, pb, p, t, tb, zf, zb);
+    return d;
+  }
+  if (code == "P") {
+    p = (d == 0 || v == 0 || tb == 0 || zb == 0)
+            ? 0.0f
+            : static_cast<float>(pb * Velocity_Constant * t * zf * q / (double(d) * d * tb * v * zb));
+    return 0;
+  }
+  if (code == "Q") {
+    q = (t == 0 || pb == 0 || zf == 0) ? 0.0
+                                         : double(d) * d / (pb * Velocity_Constant * t * zf) * (double(v) * p * tb * zb);
+    return 0;
+  }
+  if (code == "VEL") {
+    v = Calc_Gas_Velocity_Limited(q, d, pb, p, t, tb, zf, zb, c);
+    return v;
+  }
+  return 0;
+}
+
+}  // namespace velocity
+
+std::string Velocity_Flow_Mode(float v, float sonic) {
+  if (v < sonic) return "Sub-Sonic Flow / Non-Choked / Sub-Critical";
+  if (v == sonic) return "Sonic / Choked / Critical";
+  return "Super-Sonic Flow - Actual Velocity Limited To Sonic";
+}
+
+Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Velocity_Run out;
+  const int mode = in.solve_for;
+  float zf = 1.0f, zb = 1.0f;
+  std::int16_t violation = 0;
+
+  // The size: a pipe code's inside diameter or a typed diameter, or the diameter of an area.
+  const int method = in.Code(Role::LST, 0);
+  const std::string& size_text = in.Text(Role::DAT_LST, 0);
+  float fd = 1, d = 0;
+  if (method == 1) {
+    fd = in.Factor("DUS", 0);
+    d = static_cast<float>(Pipe_Field_Diameter(size_text, fd).value_or(0));
+  } else if (method == 2) {
+    fd = in.Factor("AUS", 0);
+    d = static_cast<float>(std::sqrt(Text_To_Value(size_text) * 4 * fd / Pi_As_Written));
+  } else {
+    out.Stop();
+    return out;
+  }
+
+  const float fq = in.Factor("QUS", 1), fp = in.Factor("PUS", 2), fv = in.Factor("VELUS", 5);
+  double q = in.Value(1) * fq;
+  const float p_gauge = in.Single_Value(2) * fp;
+  const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  float v = in.Single_Value(5) * fv;
+
+  float pa = 0;
+  if (Is_Abs_Unit(in.Unit(2)) == 0)
+    pa = gas.Patm_Method == 11 ? in.Single_Value(3) * in.Factor("PUS", 3)
+                               : Calc_Patm(elevation, elevation, gas.Patm_Method);
+  out.Atm_Pressure = pa;
+  const float p0 = p_gauge + pa;
+
+  if (mode != 0 && !(d > 0)) {
+    out.Refuse("Unacceptable Diameter/Area Value...", Size_Field);
+    return out;
+  }
+  if (mode != 1 && !(q > 0)) {
+    out.Refuse("Unacceptable Flow Value...", Dat(1));
+    return out;
+  }
+  if (mode != 2 && !(p0 >= 0)) {
+    out.Refuse("Unacceptable Pressure Value...", Dat(2));
+    return out;
+  }
+  if (!(t > 0)) {
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+    return out;
+  }
+  if (mode != 5 && !(v > 0)) {
+    out.Refuse("Unacceptable Velocity Value...", Dat(5));
+    return out;
+  }
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (!(pa >= 0)) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+    return out;
+  }
+
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature, k = gas.Specific_Heat_Ratio;
+  float sg = gas.Specific_Gravity;
+  const float sonic = Calc_Sonic_Velocity(k, t, sg);
+  float previous = p0;
+  for (int pass = 0;; ++pass) {
+    float p = previous;
+    if (gas.ZF_Method == 11) {
+      zb = in.Single_Value(8);
+      zf = in.Single_Value(9);
+      if (!(zb > 0)) {
+        out.Refuse("Unacceptable Base Compressibility Value...", Dat(8));
+        return out;
+      }
+      if (!(zf > 0)) {
+        out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(9));
+        return out;
+      }
+    } else {
+      float scratch = 0;
+      zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, scratch, violation, 0);
+      if (zb == 0) {
+        out.Refuse(
+            "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+            "Another And Retry...");
+        return out;
+      }
+      if (zb < 0) {
+        dialogue.Tell({"An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity "
+                       "(1.0)...",
+                       Title_Error, Msg_Icon::Error});
+        zb = 1.0f;
+      }
+      if (mode == 2 && pass == 0) {
+        zf = 1.0f;
+      } else {
+        zf = Calc_ZF(gas.ZF_Method, p, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, scratch, violation, 0);
+        if (zf < 0) {
+          dialogue.Tell({"An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To "
+                         "Unity (1.0)...",
+                         Title_Error, Msg_Icon::Error});
+          zf = 1.0f;
+        }
+      }
+    }
+    velocity::CalcVelocity(Code_Of_Mode(mode), v, q, d, pb, p, t, tb, zf, zb, sonic);
+    if (mode == 0) {
+      const double shown = method == 2 ? double(d) * d * Pi_As_Written / 4 : d;
+      out.Show(Size_Field, Format_Value(static_cast<float>(shown / fd), in.Decimals(0)));
+    } else if (mode == 1) {
+      out.Show_Value(1, q / fq, in.Decimals(1));
+    } else if (mode == 2) {
+      if (std::fabs(p - previous) < Tol_Pressure) {
+        out.Show_Value(2, (p - pa) / fp, in.Decimals(2));
+      } else if (pass < 10) {
+        previous = p;
+        continue;
+      }
+    } else if (mode == 5) {
+      const float limit = Get_Velocity_Limit(k, t, sg, 0, 0);
+      out.Show_Value(5, v / fv, in.Decimals(5), "", v > limit ? Result_Color::Red : Result_Color::Normal);
+    }
+    break;
+  }
+  out.Base_Compressibility = zb;
+  out.Flowing_Compressibility = zf;
+  out.Violation_Ignored = violation;
+  out.Show_Value(100, sonic / fv, in.Decimals(100), in.Unit(5));
+  out.Show(Dat(101), Velocity_Flow_Mode(v, sonic));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

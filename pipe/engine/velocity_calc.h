@@ -1,0 +1,44 @@
+// The Velocity calculation: the mean gas velocity in a pipe related to the standard flow
+// rate, the inside diameter (or flow area), the static pressure and the flowing temperature;
+// one of diameter, flow, pressure and velocity is solved from the others. Every run also
+// gives the sonic velocity and the flow mode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+namespace velocity {
+
+// 576 / (3600 pi): cubic feet per hour through a circle of D inches, in feet per second.
+inline constexpr double Velocity_Constant = 0.05092958;
+
+// Solves V = Q 0.05092958 Pb T Zf / (P D^2 Tb Zb) for the quantity of the code ("D", "Q",
+// "P" or "VEL"; absolute pressures, inches, cubic feet per hour, feet per second, Rankine)
+// and writes it into its argument. "VEL" cuts the velocity to the sonic velocity c. Returns
+// the solved D ("D"), V ("VEL"), else 0; another code changes nothing.
+float CalcVelocity(const std::string& code, float& v, double& q, float& d, float pb, float& p, float t, float tb,
+                   float zf, float zb, float c);
+
+}  // namespace velocity
+
+// The flow-mode text of a velocity against the sonic velocity (both feet per second).
+std::string Velocity_Flow_Mode(float v, float sonic);
+
+// A run's outcome and what the report prints besides the shown results.
+struct Velocity_Run : Calc_Outcome {
+  float Atm_Pressure = 0;  // psia
+  float Base_Compressibility = 1, Flowing_Compressibility = 1;
+  std::int16_t Violation_Ignored = 0;
+};
+
+// The calculation on a snapshot of the screen: LST 0 the method (1 diameter, 2 area),
+// DAT_LST 0 the size, DAT 1 to 5 flow, pressure, elevation (or atmospheric pressure),
+// temperature and velocity, DAT 8 and 9 entered compressibilities; solve_for 0, 1, 2 or 5.
+Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+}  // namespace kx

@@ -1,0 +1,180 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "app/base/combo_lists.h"
+#include "app/base/app_context.h"
+#include "app/frame/form_registry.h"
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "pipe/screens/select_pipe.h"
+#include "pipe/screens/small_pipe_screens.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+// Gauge and absolute pressure units in one list, in alphabetical order.
+void Fill_Pressure_Units(QComboBox* list) {
+  const QSignalBlocker block(list);
+  const QString current = list->currentText();
+  Fill_Unit_List(list, "PUS", true);
+  Fill_Unit_List(list, "PUS_ABS", false);
+  std::vector<std::pair<QString, QVariant>> entries;
+  for (int i = 0; i < list->count(); ++i) entries.emplace_back(list->itemText(i), list->itemData(i));
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+  });
+  list->clear();
+  for (const auto& [text, data] : entries) list->addItem(text, data);
+  list->setCurrentIndex(current.isEmpty() ? -1 : list->findText(current));
+}
+
+QComboBox* Small_Pipe_Screen::DAT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
+}
+
+void Small_Pipe_Screen::Connect_Pipe_Buttons() {
+  connect(CMD(14), &QPushButton::clicked, this, [this] {
+    Selected_Pipe_Code() = DAT_LST(0)->currentText().toStdString();
+    Show_Select_Pipe();
+    if (Dialog_Flag() == 0) {
+      Select_List_Text(DAT_LST(0), Selected_Pipe_Code());
+      Pipe_Picked();
+    }
+    Next_Field(CMD(14));
+  });
+  connect(CMD(15), &QPushButton::clicked, this, [this] {
+    const int row = Find_Pipe_Index(DAT_LST(0)->currentText().toStdString());
+    if (row == -1)
+      Msg().Warning("No Data Available For This Size/Type Code...");
+    else
+      Show_Device_Dialog(2, 0, row, "", "", "");
+    Next_Field(CMD(15));
+  });
+}
+
+bool Read_Text_Line(Calc_Reader& r, std::string& text) {
+  if (!r.Line(text)) return false;
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  return true;
+}
+
+void Select_Saved(QComboBox* list, const std::string& unit) {
+  if (!list) return;
+  if (unit.empty())
+    list->setCurrentIndex(-1);  // a file saved before any unit was chosen
+  else
+    Select_List_Text(list, unit);
+}
+
+void Small_Pipe_Screen::Select_Held(QComboBox* list, std::optional<std::string>& held) {
+  if (held) Select_Saved(list, *held);
+  held.reset();
+}
+
+void Small_Pipe_Screen::Adapt_Elevation(int code) {
+  QLabel* label = LBL(3);
+  QLineEdit* field = DAT(3);
+  QComboBox* units = UNIT_LST(3);
+  if (!label || !field || !units) return;
+  const std::string remembered = units->currentText().toStdString();
+  const bool was_atm = label->text().startsWith(QLatin1Char('A'));
+  if (code == 0) {
+    for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
+      w->setEnabled(false);
+    Select_Held(units, Held_Unit_3);
+    return;
+  }
+  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
+    w->setEnabled(true);
+  const QSignalBlocker block(units);
+  if (code == 11) {
+    label->setText(QStringLiteral("Atm Pressure:"));
+    Fill_Unit_List(units, "PUS_ABS", true);
+    Select_Saved(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(2)->currentText().toStdString()));
+  } else {
+    label->setText(QStringLiteral("Elevation:"));
+    Fill_Unit_List(units, "ZUS", true);
+    Select_Saved(units, remembered);
+  }
+  Select_Held(units, Held_Unit_3);
+}
+
+bool Small_Pipe_Screen::Show_Table_Wall() {
+  float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  const bool found = Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys);
+  if (found) {
+    const float f = Get_Unit_Factor("DUS", UNIT_LST(0)->currentText().toStdString());
+    DAT(1)->setText(QString::fromStdString(Format_Value(wall / f, Decimals_Of(1))));
+    Set_Input_Style(DAT(1), 1, 0);
+  } else if (Solve_For_Index != 1) {
+    Set_Input_Style(DAT(1), 0, 0);
+  }
+  return found;
+}
+
+void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
+  QComboBox* list = LST(0);
+  disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
+  connect(list, &QComboBox::currentIndexChanged, this, [on_change = std::move(on_change)] { on_change(); });
+}
+
+std::string General_Number(double value) {
+  std::ostringstream s;
+  s.precision(7);
+  s << value;
+  return s.str();
+}
+
+void Report_Lines::Field(const std::string& label, const std::string& value) {
+  run_.Step([&] { Print_Field(label, value, run_.Page()); });
+}
+
+void Report_Lines::Wrapped(const std::string& text, double indent) {
+  run_.Step([&] { Print_Wrapped(text, indent, run_.Page()); });
+}
+
+void Report_Lines::Blank() {
+  run_.Step([] { Print_Empty_Line(); });
+}
+
+void Report_Lines::Head(const std::string& kind, const Notes_Texts& notes, const std::string& path) {
+  run_.Step([&] { Print_Title(kind, notes.Calc_Title, run_.Page()); });
+  run_.Step([&] { Print_Project(1, notes.Project_ID, notes.Prepared_By, notes.Reviewed_By, run_.Page(), 0); });
+  run_.Step([&] { Print_Section(0, run_.Page()); });
+  run_.Step([&] { Print_Filename(path, run_.Page()); });
+  Blank();
+}
+
+void Report_Lines::Dimensions_Tail(bool results_shown, const std::string& solved_label, const std::string& reference,
+                                   const std::string& notes) {
+  run_.Step([&] { Print_Notes_Heading(run_.Page()); });
+  Blank();
+  if (results_shown) {
+    Wrapped("The " + solved_label + " value was calculated.", 0);
+    Blank();
+    Wrapped("Comments:", 0);
+    Wrapped("These calculations are only valid for circular pipe.", 0.1);
+  } else {
+    Wrapped("*** Calculation Not Completed ***", 0);
+  }
+  Blank();
+  Wrapped("References:", 0);
+  Wrapped(reference, 0.1);
+  Notes(notes);
+}
+
+void Report_Lines::Notes(const std::string& notes) {
+  Blank();
+  Wrapped("Notes:", 0);
+  Wrapped(notes, 0.1);
+}
+
+}  // namespace kx

@@ -1,0 +1,179 @@
+// The small pipe calculators: Velocity, Reynolds Number, Pipe Hydraulic Diameter and Pipe
+// Flow Area. Each is a declared screen whose calculation lies in pipe/engine; what is here
+// are the hooks no row can say (the pipe buttons, the method switches, the elevation field,
+// the table wall), the file lines after the declared ones and the reports.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/frame/calc_screen.h"
+#include "report/engine/report.h"
+
+namespace kx {
+
+// The guarded steps of a report, one line each.
+class Report_Lines {
+ public:
+  explicit Report_Lines(Report_Run& run) : run_(run) {}
+  void Field(const std::string& label, const std::string& value);
+  void Wrapped(const std::string& text, double indent);
+  void Blank();
+  // The head every report here starts with: title, project block, section and file name.
+  void Head(const std::string& kind, const Notes_Texts& notes, const std::string& path);
+  // The status line (or "*** Calculation Not Completed ***") of a screen whose values are
+  // only valid for circular pipe, then its reference and the notes.
+  void Dimensions_Tail(bool results_shown, const std::string& solved_label, const std::string& reference,
+                       const std::string& notes);
+  void Notes(const std::string& notes);
+  std::int16_t& Page() { return run_.Page(); }
+
+ private:
+  Report_Run& run_;
+};
+
+// A compressibility in the general number format (no fixed decimals).
+std::string General_Number(double value);
+
+// Gauge and absolute pressure units in one list, in alphabetical order.
+void Fill_Pressure_Units(QComboBox* list);
+
+// A text line of these files, whole: a text the writer quoted (for a comma or a leading
+// quote) comes back without its enclosing quotes, so that every text reads back as written.
+bool Read_Text_Line(Calc_Reader& file, std::string& text);
+
+// Selects a unit or list entry read from a file; an empty text leaves the list without a
+// selection.
+void Select_Saved(QComboBox* list, const std::string& unit);
+
+// The pipe-size field shared by the four: DAT_LST(0) with "?" (CMD 14) and "i" (CMD 15).
+class Small_Pipe_Screen : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  using Calc_Screen::Calc_Screen;
+  QComboBox* DAT_LST(int i) const;
+
+ protected:
+  // Connects "?" and "i"; Pipe_Picked runs after a code was applied from the picker.
+  void Connect_Pipe_Buttons();
+  virtual void Pipe_Picked() {}
+  // Adapts DAT(3), LBL(3) and UNIT_LST(3) to an atmospheric-pressure method: disabled for 0,
+  // the atmospheric pressure itself for 11, else the elevation.
+  void Adapt_Elevation(int code);
+  // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
+  // value; a text that is no code unlocks the field. False for no code.
+  bool Show_Table_Wall();
+  // Unit lists kept by a reader until the lists they belong to have been refilled.
+  std::optional<std::string> Held_Unit_0, Held_Unit_3;
+  void Select_Held(QComboBox* list, std::optional<std::string>& held);
+  // The method list's change runs the screen's own switch instead of the frame's recalculation.
+  void Take_Method_List(std::function<void()> on_change);
+};
+
+class CalcVelocity : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  CalcVelocity();
+  void Print_Calc() override;
+  void Set_Patm(int code) override;
+  void Set_ZF(int code) override;
+  // The method list's switch between "Diameter Based" and "Area Based".
+  void Switch_Method();
+
+  // Of the last calculation, for the report.
+  float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  void Build_Own();
+  void Apply_Method();
+  bool built_ = false;
+  bool reading_current_ = false;
+};
+
+class CalcReynolds : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  CalcReynolds();
+  void Print_Calc() override;
+  void Set_Patm(int code) override;
+
+  float Atm_Pressure = 0, Velocity_Limit = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+
+ private:
+  void Build_Own();
+  bool built_ = false;
+};
+
+class CalcPId : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPId();
+  void Print_Calc() override;
+  // A change of method: captions, then the pipe refresh.
+  void Method_Changed();
+  void Pipe_Refresh();
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Unit_Picked(int index) override;
+  void Solve_For_Changed(int index) override;
+  void Pipe_Picked() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+
+ private:
+  void Set_Method_Captions();
+  void Set_Up_Once();
+  bool set_up_ = false;
+  bool read_file_ = false;
+};
+
+class CalcPArea : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPArea();
+  void Print_Calc() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Unit_Picked(int index) override;
+  void Solve_For_Changed(int index) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+
+ private:
+  void Set_Up_Once();
+  bool set_up_ = false;
+};
+
+QWidget* Create_CalcVelocity();
+QWidget* Create_CalcReynolds();
+QWidget* Create_CalcPId();
+QWidget* Create_CalcPArea();
+
+
+}  // namespace kx

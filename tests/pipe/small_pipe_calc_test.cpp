@@ -1,0 +1,476 @@
+// The small pipe calculators on snapshots of their screens: velocity, Reynolds number,
+// hydraulic diameter and flow area, with their checks in order, hand-checked values and each
+// quantity solved for recovering the inputs that gave it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "pipe/engine/pipe_dims_calc.h"
+#include "pipe/engine/reynolds_calc.h"
+#include "pipe/engine/velocity_calc.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+struct Quiet_Dialogue : Calc_Dialogue {
+  std::vector<std::string> told;
+  bool Ask(const Msg_Request&) override { return false; }
+  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
+};
+
+Gas_Record Gas() {
+  Gas_Record g;
+  g.Base_Pressure = 14.73f;
+  g.Base_Temperature = 519.67f;
+  g.Viscosity = 0.0000069f;
+  g.Specific_Gravity = 0.6f;
+  g.Specific_Heat_Ratio = 1.3f;
+  g.Heating_Value = 1000;
+  g.Gas_Prop_File_Name = "None";
+  g.Patm_Method = 0;
+  g.ZF_Method = 0;
+  return g;
+}
+
+double Number_Of(const Calc_Outcome& out, Role role, int index) {
+  const Result_Text* r = out.Result(role, index);
+  return r ? Text_To_Value(r->text) : std::nan("");
+}
+
+class Small_Pipe_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    auto add = [&](const char* code, float od, float wall, float id, float roughness) {
+      Pipe_Record r;
+      r.code.Set_Plain(code);
+      r.od = od;
+      r.wall = wall;
+      r.id = id;
+      r.roughness = roughness;
+      r.efficiency = 100;
+      t.pipe.push_back(r);
+    };
+    add("2 STD", 2.375f, 0.154f, 2.067f, 0.0018f);
+    add("12 TEST", 12.75f, 0.375f, 12.0f, 0.0006f);
+    add("2 PE", 2.375f, 0.2155f, 1.944f, 0.00006f);
+    t.pipe_count = 3;
+    t.pipe_loaded = true;
+    Settings().Normal_Velocity_Limit = 200;
+    Settings().Velocity_Limit_Units = "Feet/sec";
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  // 100,000 cfh through a typed 4.026 in bore at 60 psia and 60 F, solving the velocity.
+  static Calc_Snapshot Velocity_Case() {
+    Calc_Snapshot s;
+    s.decimals.assign(102, 3);
+    s.decimals[5] = 6;
+    s.solve_for = 5;
+    s.Set(Role::LST, 0, {.text = "Diameter Based", .code = 1});
+    s.Set_Text(Role::DAT_LST, 0, "4.026");
+    const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "CFH"}, {2, "Psi (Abs)"},
+                                                 {3, "Feet"},   {4, "Fahrenheit"}, {5, "Ft/Sec"}};
+    for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
+    const std::pair<int, const char*> values[] = {{1, "100000"}, {2, "60"}, {3, "0"}, {4, "60"}, {5, "10"}};
+    for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
+    return s;
+  }
+  Velocity_Run Velocity(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Velocity(s, g, dialogue); }
+
+  // The Reynolds number example: 1,000,000 cfh through 12 in.
+  static Calc_Snapshot Reynolds_Case() {
+    Calc_Snapshot s;
+    s.decimals.assign(102, 3);
+    s.decimals[5] = 0;
+    s.decimals[101] = 0;
+    s.solve_for = 5;
+    s.Set_Text(Role::DAT_LST, 0, "12");
+    const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "CFH"}, {2, "Psi"},
+                                                 {3, "Feet"},   {4, "Fahrenheit"}, {100, "Ft/Sec"}};
+    for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
+    const std::pair<int, const char*> values[] = {{1, "1000000"}, {2, "100"}, {3, "0"}, {4, "60"}, {5, ""}};
+    for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
+    return s;
+  }
+
+  static Calc_Snapshot Dims_Case(int method, const char* od, const char* second, const char* third, int solve) {
+    Calc_Snapshot s;
+    s.decimals.assign(3, 3);
+    s.solve_for = solve;
+    if (method >= 0) s.Set(Role::LST, 0, {.text = "method", .code = method});
+    s.Set_Text(Role::DAT_LST, 0, od);
+    s.Set_Text(Role::DAT, 1, second);
+    s.Set_Text(Role::DAT, 2, third);
+    s.Set_Text(Role::UNIT_LST, 0, "Inches");
+    s.Set_Text(Role::UNIT_LST, 2, "Inches sq");
+    return s;
+  }
+
+  Quiet_Dialogue dialogue;
+};
+
+// ---- velocity ----
+
+TEST_F(Small_Pipe_Calc, VelocityMatchesTheRelationByHand) {
+  const Velocity_Run out = Velocity(Velocity_Case());
+  ASSERT_TRUE(out.Done()) << out.message;
+  // V = 0.05092958 Q Pb T Z / (P D^2 Tb Zb), Z = Zb = 1, T = Tb.
+  const double v = 0.05092958 * 100000 * 14.73 * 519.67 / (60 * 4.026 * 4.026 * 519.67);
+  EXPECT_NEAR(Number_Of(out, Role::DAT, 5), v, 1e-4);
+  EXPECT_EQ(out.Result(Role::DAT, 5)->color, Result_Color::Normal);
+  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Sub-Sonic Flow / Non-Choked / Sub-Critical");
+  const Result_Text* sonic = out.Result(Role::DAT, 100);
+  ASSERT_TRUE(sonic);
+  EXPECT_NE(sonic->text.find(" Ft/Sec"), std::string::npos) << sonic->text;
+}
+
+TEST_F(Small_Pipe_Calc, VelocityEachSolveForRecoversItsInput) {
+  Calc_Snapshot s = Velocity_Case();
+  const std::string v = Velocity(s).Result(Role::DAT, 5)->text;
+  s.Set_Text(Role::DAT, 5, v);
+  struct Case {
+    int mode;
+    Control_Ref field;
+    double expected;
+  };
+  for (const Case& c : {Case{0, {Role::DAT_LST, 0}, 4.026}, Case{1, {Role::DAT, 1}, 100000}, Case{2, {Role::DAT, 2}, 60}}) {
+    Calc_Snapshot t = s;
+    t.solve_for = c.mode;
+    t.Set_Text(c.field.role, c.field.index, "");
+    const Velocity_Run out = Velocity(t);
+    ASSERT_TRUE(out.Done()) << c.mode << " " << out.message;
+    EXPECT_NEAR(Number_Of(out, c.field.role, c.field.index), c.expected, c.expected * 1e-4) << c.mode;
+  }
+  // An area stands for the diameter of its circle: the same velocity.
+  Calc_Snapshot area = Velocity_Case();
+  area.Set(Role::LST, 0, {.text = "Area Based", .code = 2});
+  area.Set_Text(Role::UNIT_LST, 0, "Inches sq");
+  area.Set_Text(Role::DAT_LST, 0, Format_Value(4.026 * 4.026 * 3.141592654 / 4, 6));
+  EXPECT_EQ(Velocity(area).Result(Role::DAT, 5)->text, v);
+  // Solving the size under "Area Based" gives the area back.
+  area.solve_for = 0;
+  area.Set_Text(Role::DAT, 5, v);
+  EXPECT_NEAR(Number_Of(Velocity(area), Role::DAT_LST, 0), 4.026 * 4.026 * 3.141592654 / 4, 2e-3);
+}
+
+TEST_F(Small_Pipe_Calc, VelocityChecksInTheirOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(Calc_Snapshot&, Gas_Record&)> change;
+    const char* message;
+    std::optional<Control_Ref> focus;
+  };
+  const std::vector<Case> cases = {
+      {"no size", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "no such pipe"); },
+       "Unacceptable Diameter/Area Value...", Control_Ref{Role::DAT_LST, 0}},
+      {"no flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "0"); }, "Unacceptable Flow Value...",
+       Control_Ref{Role::DAT, 1}},
+      {"below vacuum", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "-1"); },
+       "Unacceptable Pressure Value...", Control_Ref{Role::DAT, 2}},
+      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-460"); },
+       "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, 4}},
+      {"no velocity",
+       [](Calc_Snapshot& s, Gas_Record&) {
+         s.solve_for = 1;
+         s.Set_Text(Role::DAT, 5, "");
+       },
+       "Unacceptable Velocity Value...", Control_Ref{Role::DAT, 5}},
+      {"gas record", [](Calc_Snapshot&, Gas_Record& g) { g.Specific_Gravity = 0; }, nullptr, std::nullopt},
+      {"entered atmosphere",
+       [](Calc_Snapshot& s, Gas_Record& g) {
+         g.Patm_Method = 11;
+         s.Set_Text(Role::UNIT_LST, 2, "Psi");
+         s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
+         s.Set_Text(Role::DAT, 3, "-2");
+       },
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 3}},
+      {"entered base Z",
+       [](Calc_Snapshot& s, Gas_Record& g) {
+         g.ZF_Method = 11;
+         s.Set_Text(Role::DAT, 9, "1");
+       },
+       "Unacceptable Base Compressibility Value...", Control_Ref{Role::DAT, 8}},
+      {"entered flowing Z",
+       [](Calc_Snapshot& s, Gas_Record& g) {
+         g.ZF_Method = 11;
+         s.Set_Text(Role::DAT, 8, "1");
+       },
+       "Unacceptable Flowing Compressibility Value...", Control_Ref{Role::DAT, 9}},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Velocity_Case();
+    Gas_Record g = Gas();
+    c.change(s, g);
+    const Velocity_Run out = Velocity(s, g);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.what;
+    if (c.message) {
+      EXPECT_EQ(out.message, c.message) << c.what;
+    }
+    EXPECT_EQ(out.focus, c.focus) << c.what;
+    EXPECT_TRUE(out.results.empty()) << c.what;
+  }
+  // Without a method nothing runs and nothing is said.
+  Calc_Snapshot none = Velocity_Case();
+  none.Set(Role::LST, 0, {.text = "", .code = -1});
+  EXPECT_EQ(Velocity(none).status, Calc_Outcome::Status::Stopped);
+}
+
+TEST_F(Small_Pipe_Calc, VelocityAtZeroPressureAndAboveSonic) {
+  // An absolute pressure of exactly 0 passes: the velocity is 9999999 ft/s, uncut, red.
+  Calc_Snapshot zero = Velocity_Case();
+  zero.Set_Text(Role::DAT, 2, "0");
+  Velocity_Run out = Velocity(zero);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Number_Of(out, Role::DAT, 5), 9999999);
+  EXPECT_EQ(out.Result(Role::DAT, 5)->color, Result_Color::Red);
+  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Super-Sonic Flow - Actual Velocity Limited To Sonic");
+  // Solving the diameter there gives 0 and a velocity of 0.
+  zero.solve_for = 0;
+  out = Velocity(zero);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Number_Of(out, Role::DAT_LST, 0), 0);
+  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Sub-Sonic Flow / Non-Choked / Sub-Critical");
+
+  // A velocity solved above sonic is cut to it; a given one above sonic is used as it is.
+  Calc_Snapshot fast = Velocity_Case();
+  fast.Set_Text(Role::DAT, 1, "100000000");
+  out = Velocity(fast);
+  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Sonic / Choked / Critical");
+  EXPECT_NEAR(Text_To_Value(out.Result(Role::DAT, 100)->text), Number_Of(out, Role::DAT, 5), 1e-3);
+  fast.solve_for = 1;
+  fast.Set_Text(Role::DAT, 5, "5000");
+  out = Velocity(fast);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Super-Sonic Flow - Actual Velocity Limited To Sonic");
+}
+
+TEST_F(Small_Pipe_Calc, VelocityEqualToItsLimitIsNotRed) {
+  Calc_Snapshot s = Velocity_Case();
+  float d = 4.026f, p = 60, vel = 0;
+  double q = 100000;
+  const float t = Convert_Temp("Fahrenheit", "R", 60);
+  velocity::CalcVelocity("VEL", vel, q, d, 14.73f, p, t, 519.67f, 1, 1, 0);
+  Settings().Normal_Velocity_Limit = vel;
+  EXPECT_EQ(Velocity(s).Result(Role::DAT, 5)->color, Result_Color::Normal);
+  Settings().Normal_Velocity_Limit = std::nextafter(vel, 0.0f);
+  EXPECT_EQ(Velocity(s).Result(Role::DAT, 5)->color, Result_Color::Red);
+}
+
+TEST_F(Small_Pipe_Calc, VelocityPressureSolveIteratesOnTheCompressibility) {
+  // GPSA compressibility at 500 psia: the pressure that gives the velocity found there.
+  Gas_Record g = Gas();
+  g.ZF_Method = 8;
+  Calc_Snapshot s = Velocity_Case();
+  s.Set_Text(Role::DAT, 2, "500");
+  const Velocity_Run forward = Velocity(s, g);
+  ASSERT_TRUE(forward.Done()) << forward.message;
+  EXPECT_LT(forward.Flowing_Compressibility, 0.99f);
+  s.Set_Text(Role::DAT, 5, forward.Result(Role::DAT, 5)->text);
+  s.Set_Text(Role::DAT, 2, "100");
+  s.solve_for = 2;
+  const Velocity_Run back = Velocity(s, g);
+  ASSERT_TRUE(back.Done()) << back.message;
+  EXPECT_NEAR(Number_Of(back, Role::DAT, 2), 500, 0.5);
+  // A gauge unit adds the atmosphere of the elevation and takes it off the solved pressure.
+  Calc_Snapshot gauge = Velocity_Case();
+  Gas_Record sea = Gas();
+  sea.Patm_Method = 3;
+  gauge.Set_Text(Role::UNIT_LST, 2, "Psi");
+  gauge.Set_Text(Role::DAT, 5, Velocity(Velocity_Case()).Result(Role::DAT, 5)->text);
+  gauge.Set_Text(Role::DAT, 2, "");
+  gauge.solve_for = 2;
+  const Velocity_Run g_out = Velocity(gauge, sea);
+  ASSERT_TRUE(g_out.Done()) << g_out.message;
+  EXPECT_GT(g_out.Atm_Pressure, 14);
+  EXPECT_NEAR(Number_Of(g_out, Role::DAT, 2), 60 - g_out.Atm_Pressure, 0.01);
+}
+
+// ---- Reynolds number ----
+
+TEST_F(Small_Pipe_Calc, ReynoldsNumberOfTheWorkedCase) {
+  Reynolds_Run out = Run_Reynolds(Reynolds_Case(), Gas());
+  ASSERT_TRUE(out.Done()) << out.message;
+  // 0.01146 x 0.6 x 14.73 x 1,000,000 / (0.0000069 x 12 x 519.67), about 2,353,860.
+  EXPECT_NEAR(Number_Of(out, Role::DAT, 5), 2353860, 20);
+  // A typed diameter has no roughness.
+  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Unable To Calculate");
+  // The pipe code of 12 in and 0.0006 in roughness: 20.912 x 20,000 x log10(74,000).
+  Calc_Snapshot code = Reynolds_Case();
+  code.Set_Text(Role::DAT_LST, 0, "12 TEST");
+  out = Run_Reynolds(code, Gas());
+  EXPECT_NEAR(Number_Of(out, Role::DAT, 101), 2036500, 100);
+  EXPECT_NEAR(Number_Of(out, Role::DAT, 5), 2353860, 20);
+  ASSERT_TRUE(out.Result(Role::DAT, 100));
+  EXPECT_EQ(out.Result(Role::DAT, 100)->text.find(' '), std::string::npos) << "the unit list stands beside it";
+}
+
+TEST_F(Small_Pipe_Calc, ReynoldsSolvingFlowOrDiameterReturnsTheInputs) {
+  Calc_Snapshot s = Reynolds_Case();
+  s.decimals[5] = 3;
+  s.Set_Text(Role::DAT, 5, Run_Reynolds(s, Gas()).Result(Role::DAT, 5)->text);
+  Calc_Snapshot flow = s;
+  flow.solve_for = 1;
+  flow.Set_Text(Role::DAT, 1, "");
+  EXPECT_NEAR(Number_Of(Run_Reynolds(flow, Gas()), Role::DAT, 1), 1000000, 1);
+  Calc_Snapshot diameter = s;
+  diameter.solve_for = 0;
+  diameter.Set_Text(Role::DAT_LST, 0, "");
+  EXPECT_NEAR(Number_Of(Run_Reynolds(diameter, Gas()), Role::DAT_LST, 0), 12, 1e-3);
+}
+
+TEST_F(Small_Pipe_Calc, ReynoldsChecksInTheirOrder) {
+  struct Case {
+    std::function<void(Calc_Snapshot&, Gas_Record&)> change;
+    const char* message;
+    Control_Ref focus;
+  };
+  const std::vector<Case> cases = {
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, ""); }, "Unacceptable Diameter Value...",
+       {Role::DAT_LST, 0}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "-5"); }, "Unacceptable Flow Value...",
+       {Role::DAT, 1}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "-100"); }, "Unacceptable Pressure Value...",
+       {Role::DAT, 2}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-470"); },
+       "Unacceptable Flowing Temperature Value...", {Role::DAT, 4}},
+      {[](Calc_Snapshot& s, Gas_Record&) { s.solve_for = 1; }, "Unacceptable Reynolds Number Value...",
+       {Role::DAT, 5}},
+      {[](Calc_Snapshot& s, Gas_Record& g) {
+         g.Patm_Method = 11;
+         s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
+         s.Set_Text(Role::DAT, 3, "-3");
+       },
+       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Reynolds_Case();
+    Gas_Record g = Gas();
+    c.change(s, g);
+    const Reynolds_Run out = Run_Reynolds(s, g);
+    EXPECT_EQ(out.message, c.message);
+    EXPECT_EQ(out.focus, c.focus) << c.message;
+  }
+  // A gas record without viscosity gives a Reynolds number of 0, no message.
+  Gas_Record no_viscosity = Gas();
+  no_viscosity.Viscosity = 0;
+  const Reynolds_Run zero = Run_Reynolds(Reynolds_Case(), no_viscosity);
+  ASSERT_TRUE(zero.Done());
+  EXPECT_EQ(Number_Of(zero, Role::DAT, 5), 0);
+}
+
+// ---- hydraulic diameter ----
+
+TEST_F(Small_Pipe_Calc, HydraulicDiameterWorkedCases) {
+  struct Case {
+    int method;
+    const char *od, *second, *id;
+    int solve;
+    Control_Ref field;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, "2.375", "0.154", "", 2, {Role::DAT, 2}, "2.067"},    // customary
+      {3, "2.375", "0.154", "", 2, {Role::DAT, 2}, "2.067"},    // conservative: the same numbers
+      {1, "2.375", "11", "", 2, {Role::DAT, 2}, "1.917"},       // PPI DR
+      {1, "2.375", "", "1.917", 1, {Role::DAT, 1}, "10.993"},   // the DR back
+      {2, "2.375", "0.216", "", 2, {Role::DAT, 2}, "1.917"},    // PPI wall
+      {0, "", "0.154", "2.067", 0, {Role::DAT_LST, 0}, "2.375"},
+      {0, "2.375", "", "2.067", 1, {Role::DAT, 1}, "0.154"},
+      {2, "", "0.216", "1.917", 0, {Role::DAT_LST, 0}, "2.375"},
+      {1, "", "1", "1.917", 0, {Role::DAT_LST, 0}, "0.000"},   // a DR below 2.12
+      {0, "2.375", "1.5", "", 2, {Role::DAT, 2}, "0.000"},      // a wall above half the diameter
+      // A table pipe: its wall for the customary method, the wall as typed for PPI.
+      {0, "2 STD", "9", "", 2, {Role::DAT, 2}, "2.067"},
+      {2, "2 PE", "0.216", "", 2, {Role::DAT, 2}, "1.917"},
+  };
+  for (const Case& c : cases) {
+    const Calc_Outcome out = Run_Pipe_Id(Dims_Case(c.method, c.od, c.second, c.id, c.solve));
+    ASSERT_TRUE(out.Done()) << c.method << " " << c.solve << " " << out.message;
+    const Result_Text* r = out.Result(c.field.role, c.field.index);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text, c.expected) << c.method << " " << c.solve;
+    const bool zero = std::string(c.expected) == "0.000" && c.field.role == Role::DAT;
+    EXPECT_EQ(r->color, zero ? Result_Color::Red : Result_Color::Normal) << c.expected;
+  }
+}
+
+TEST_F(Small_Pipe_Calc, HydraulicDiameterChecksAndTheZeroDivisor) {
+  struct Case {
+    int method;
+    const char *od, *second, *id;
+    int solve;
+    const char* message;
+    std::optional<Control_Ref> focus;
+  };
+  const Case cases[] = {
+      {-1, "2.375", "0.154", "", 2, "Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, 0}},
+      {0, "", "0.154", "", 2, "Unacceptable Outside Diameter Value...", Control_Ref{Role::DAT_LST, 0}},
+      {0, "2.375", "0", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, 1}},
+      {1, "2.375", "-1", "", 2, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
+      {0, "2.375", "0.154", "", 0, "Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT, 2}},
+      {0, "2", "", "2", 1, "Unacceptable Outside Or Inside Diameter Value...", Control_Ref{Role::DAT, 2}},
+      {0, "2.375", "0.154", "2", 7, "No Item Selected For Calculation...", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const Calc_Outcome out = Run_Pipe_Id(Dims_Case(c.method, c.od, c.second, c.id, c.solve));
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.message;
+    EXPECT_EQ(out.message, c.message);
+    EXPECT_EQ(out.focus, c.focus) << c.message;
+  }
+  // A DR of 2.12 leaves no divisor for the outside diameter: a calculation fault, no number.
+  EXPECT_THROW(Run_Pipe_Id(Dims_Case(1, "", "2.12", "1.917", 0)), Calc_Fault);
+  // A value beyond the Single range is a calculation fault too.
+  EXPECT_THROW(Run_Pipe_Id(Dims_Case(0, "2", "1E+39", "", 2)), Calc_Fault);
+}
+
+// ---- flow area ----
+
+TEST_F(Small_Pipe_Calc, FlowAreaWorkedCases) {
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "0.156", "", 2)).Result(Role::DAT, 2)->text, "13.775");
+  Calc_Snapshot metric = Dims_Case(-1, "115", "4", "", 2);
+  metric.Set_Text(Role::UNIT_LST, 0, "Millimeter");
+  metric.Set_Text(Role::UNIT_LST, 2, "cm sq");
+  EXPECT_EQ(Run_Pipe_Area(metric).Result(Role::DAT, 2)->text, "89.920");
+  // The outside diameter and the wall back from the area.
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "", "0.156", "13.775", 0)).Result(Role::DAT_LST, 0)->text, "4.500");
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "", "13.775", 1)).Result(Role::DAT, 1)->text, "0.156");
+  // An area larger than the pipe's: a wall of 0, red.
+  const Calc_Outcome wide = Run_Pipe_Area(Dims_Case(-1, "4.5", "", "20", 1));
+  EXPECT_EQ(wide.Result(Role::DAT, 1)->text, "0.000");
+  EXPECT_EQ(wide.Result(Role::DAT, 1)->color, Result_Color::Red);
+  // A table pipe's wall is its row's, whatever the wall field holds.
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "2 STD", "1", "", 2)).Result(Role::DAT, 2)->text,
+            Format_Value(2.067 * 2.067 * 3.141592654 / 4, 3));
+}
+
+TEST_F(Small_Pipe_Calc, FlowAreaWallMustLeaveABoreAndBeAboveZero) {
+  // A thick wall (over a quarter of the diameter) is a real pipe; a wall that leaves no bore,
+  // or is not above 0, is refused.
+  EXPECT_TRUE(Run_Pipe_Area(Dims_Case(-1, "1", "0.25", "", 2)).Done());
+  EXPECT_TRUE(Run_Pipe_Area(Dims_Case(-1, "1", "0.49", "", 2)).Done());
+  for (const char* wall : {"0.5", "0.6", "0", "-0.1"}) {
+    const Calc_Outcome out = Run_Pipe_Area(Dims_Case(-1, "1", wall, "", 2));
+    EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << wall;
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 1})) << wall;
+  }
+  const Calc_Outcome no_wall = Run_Pipe_Area(Dims_Case(-1, "", "", "10", 0));
+  EXPECT_EQ(no_wall.message, "Unacceptable Wall Thickness Value...");
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "", "0.1", "10", 2)).message, "Unacceptable Outside Diameter Value...");
+  EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "", "0", 1)).message, "Unacceptable Flow Area Value...");
+  const Calc_Outcome none = Run_Pipe_Area(Dims_Case(-1, "4.5", "0.156", "10", 5));
+  EXPECT_EQ(none.message, "No Item Selected For Calculation...");
+  EXPECT_FALSE(none.focus);
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,330 @@
+// The small pipe calculators as an engineer uses them: the method switch of the velocity
+// screen, the files of every signature, texts that survive a save, the table wall that locks
+// and unlocks, a calculation fault shown as the calculation-error message, and each report.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "pipe/engine/velocity_calc.h"
+#include "pipe/screens/small_pipe_screens.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
+}
+
+class Small_Pipe_Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    Pref_Options()[7] = 0;
+    Pref_Options()[9] = 0;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    Pipe_Record r;
+    r.code.Set_Plain("2 STD");
+    r.material.Set_Plain("Steel");
+    r.nominal_size.Set_Plain("2");
+    r.display = 1;
+    r.od = 2.375f;
+    r.wall = 0.154f;
+    r.id = 2.067f;
+    r.roughness = 0.0018f;
+    r.efficiency = 100;
+    t.pipe.push_back(r);
+    t.pipe_count = 1;
+    t.pipe_loaded = true;
+    Install_Equip_Source();
+    Build_Pipe_Lists();
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
+  }
+
+  // The menu entry, as the main window runs it.
+  template <class Screen>
+  Screen* Open(const char* menu, int index) {
+    const Screen_Entry* e = Find_By_Menu(menu, index);
+    EXPECT_TRUE(e && e->create);
+    auto* s = qobject_cast<Screen*>(e->create());
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static Gas_Record Gas() {
+    Gas_Record g;
+    g.Base_Pressure = 14.73f;
+    g.Base_Pressure_Unit = "Psi (Abs)";
+    g.Base_Pressure_Factor = 1;
+    g.Base_Temperature = 519.67f;
+    g.Base_Temperature_Unit = "Fahrenheit";
+    g.Viscosity = 0.0000069f;
+    g.Viscosity_Unit = "Lb/Ft-Sec";
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Heating_Value = 1000;
+    g.Heating_Value_Unit = "Btu/Cf";
+    g.Gas_Prop_File_Name = "None";
+    return g;
+  }
+  static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
+  static void Pick(QComboBox* list, const char* text) { list->setCurrentIndex(list->findText(QString::fromLatin1(text))); }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+// A velocity case of 100,000 cfh at 60 psia and 60 F through a size of 4.026.
+CalcVelocity* Fill_Velocity(CalcVelocity* s, const Gas_Record& gas) {
+  s->Screen_Gas_Record = gas;
+  s->LST(0)->setCurrentIndex(0);  // Diameter Based
+  s->DAT_LST(0)->setEditText("4.026");
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  Select_List_Text(s->UNIT_LST(1), "CFH");
+  Select_List_Text(s->UNIT_LST(2), "Psi (Abs)");
+  Select_List_Text(s->UNIT_LST(4), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(5), "Ft/Sec");
+  s->DAT(1)->setText("100000");
+  s->DAT(2)->setText("60");
+  s->DAT(3)->setText("0");
+  s->DAT(4)->setText("60");
+  QTest::mouseClick(s->CALC(5), Qt::LeftButton);
+  return s;
+}
+
+TEST_F(Small_Pipe_Screens, VelocityMethodSwitchRecalculatesInTheNewUnits) {
+  CalcVelocity* s = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
+  EXPECT_EQ(s->CALC(0)->text(), "Diameter");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const QString by_diameter = s->DAT(5)->text();
+
+  // Area Based: the size list becomes an area list and the calculation that follows reads the
+  // text as an area in the unit now shown, never in the diameter unit it had.
+  s->LST(0)->setCurrentIndex(1);
+  EXPECT_EQ(s->CALC(0)->text(), "Area");
+  EXPECT_FALSE(s->CMD(14)->isVisible());
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "4.026");
+  const std::string area_unit = s->UNIT_LST(0)->currentText().toStdString();
+  EXPECT_GT(Get_Unit_Factor("AUS", area_unit), 0);
+  EXPECT_NE(Get_Unit_Factor("AUS", area_unit), 1.0f) << "an area unit of its own";
+  ASSERT_TRUE(s->Results_Shown) << "a calculated screen recalculates on a method switch";
+  Messenger_Dialogue quiet;
+  const Velocity_Run expected = Run_Velocity(s->Snapshot(false), s->Screen_Gas_Record, quiet);
+  EXPECT_EQ(s->DAT(5)->text().toStdString(), expected.Result(Role::DAT, 5)->text);
+  EXPECT_NE(s->DAT(5)->text(), by_diameter);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_F(Small_Pipe_Screens, VelocityOlderFileOpensWithItsOwnUnits) {
+  CalcVelocity* s = Open<CalcVelocity>("mnuMisc", 24);
+  ASSERT_EQ(s->LST(0)->currentText(), "Area Based");  // the screen opens under "Area Based"
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.vel")));
+  EXPECT_EQ(s->LST(0)->currentText(), "Diameter Based");
+  EXPECT_EQ(s->UNIT_LST(0)->currentText(), "Inches") << "selected after the method refilled the list";
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "4.026");
+  EXPECT_EQ(s->DAT(5)->text(), "25.500");
+  EXPECT_EQ(s->Solve_For_Index, 1);
+  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Feet");
+  EXPECT_FALSE(s->DAT(8)->isVisible());
+  EXPECT_EQ(s->Notes.Calc_Title, "Line 4 velocity");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_GT(Text_To_Value(s->DAT(1)->text().toStdString()), 0);
+
+  // The current version carries the entered compressibilities; saved again it has no
+  // revision line after its signature.
+  CalcVelocity* t = Open<CalcVelocity>("mnuMisc", 24);
+  ASSERT_TRUE(t->Read_Calc_File(Fixture("kx51.vel")));
+  EXPECT_EQ(t->DAT(8)->text(), "0.990");
+  EXPECT_EQ(t->DAT(9)->text(), "0.950");
+  EXPECT_EQ(t->Solve_For_Index, 5);
+  const std::string saved = dir.File("files/again.vel");
+  ASSERT_TRUE(t->Save_Calc_File(saved));
+  EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture("kx51.vel")));
+}
+
+TEST_F(Small_Pipe_Screens, TextsWithCommasAndQuotesSurviveASave) {
+  CalcVelocity* v = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
+  v->DAT_LST(0)->setEditText("\"4,026 bore");
+  const std::string vel = dir.File("files/comma.vel");
+  ASSERT_TRUE(v->Save_Calc_File(vel));
+  CalcVelocity* v2 = Open<CalcVelocity>("mnuMisc", 24);
+  ASSERT_TRUE(v2->Read_Calc_File(vel));
+  EXPECT_EQ(v2->DAT_LST(0)->currentText(), "\"4,026 bore");
+  EXPECT_EQ(v2->UNIT_LST(2)->currentText(), "Psi (Abs)");
+
+  CalcPId* p = Open<CalcPId>("mnuP", 62);
+  p->DAT_LST(0)->setEditText("2.375, as measured");
+  const std::string phd = dir.File("files/comma.phd");
+  ASSERT_TRUE(p->Save_Calc_File(phd));
+  CalcPId* p2 = Open<CalcPId>("mnuP", 62);
+  ASSERT_TRUE(p2->Read_Calc_File(phd));
+  EXPECT_EQ(p2->DAT_LST(0)->currentText(), "2.375, as measured");
+}
+
+TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAZeroDivisorIsACalculationError) {
+  CalcPId* s = Open<CalcPId>("mnuP", 62);
+  EXPECT_EQ(s->LST(0)->currentIndex(), -1);
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Calculation Method - Select A Method...");
+  EXPECT_EQ(QApplication::focusWidget(), s->LST(0));
+
+  Pick(s->LST(0), "Outside Diameter & Wall Thickness - Customary");
+  EXPECT_EQ(s->CALC(1)->text(), "Wall Thickness:");
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  Pick(s->DAT_LST(0), "2 STD");
+  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
+  EXPECT_EQ(s->DAT(1)->text(), "0.154");
+  EXPECT_TRUE(s->DAT(1)->isReadOnly()) << "a table wall is locked";
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(2)->text(), "2.067");
+  QTest::keyClick(s->DAT_LST(0)->lineEdit(), Qt::Key_5);
+  EXPECT_FALSE(s->DAT(1)->isReadOnly()) << "a typed diameter frees the wall";
+
+  // The DR method: a DR of 2.12 leaves no divisor for the outside diameter.
+  Pick(s->LST(0), "PPI Outside Diameter Controlled Pipe Using DR");
+  EXPECT_EQ(s->CALC(1)->text(), "Dimension Ratio:");
+  EXPECT_FALSE(s->UNITS(1)->isVisible());
+  QTest::mouseClick(s->CALC(0), Qt::LeftButton);
+  s->DAT(1)->setText("2.12");
+  s->DAT(2)->setText("1.917");
+  messenger.Clear();
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text,
+            "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  EXPECT_FALSE(s->Results_Shown);
+
+  // Clear: the customary method, the inside diameter solved for, the unit kept.
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  EXPECT_EQ(s->LST(0)->currentText(), "Outside Diameter & Wall Thickness - Customary");
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  EXPECT_EQ(s->UNIT_LST(0)->currentText(), "Inches");
+  EXPECT_TRUE(s->DAT(1)->text().isEmpty());
+}
+
+TEST_F(Small_Pipe_Screens, FlowAreaTypicalFileOpensAndCalculates) {
+  CalcPArea* s = Open<CalcPArea>("mnuP", 64);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pfa")));
+  EXPECT_EQ(s->DAT(1)->text(), "0.156");
+  EXPECT_EQ(s->DAT(2)->text(), "13.775");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "4.5");
+  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "Inches sq");
+  EXPECT_EQ(s->UNITS(1)->text(), "Inches");
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  s->DAT(2)->clear();
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(2)->text(), "13.775");
+  // The thick wall a quarter-diameter rule refused is a real pipe.
+  s->DAT(1)->setText("1.2");
+  Calculate(s);
+  EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+  // A table pipe gives its wall, locked.
+  Pick(s->DAT_LST(0), "2 STD");
+  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
+  EXPECT_EQ(s->DAT(1)->text(), "0.154");
+  EXPECT_TRUE(s->DAT(1)->isReadOnly());
+}
+
+TEST_F(Small_Pipe_Screens, ReynoldsFileOpensAndGivesTheWorkedNumber) {
+  CalcReynolds* s = Open<CalcReynolds>("mnuMisc", 26);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.rey")));
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "12");
+  EXPECT_EQ(s->UNIT_LST(100)->currentText(), "Ft/sec");
+  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Feet");
+  EXPECT_EQ(s->Solve_For_Index, 5);
+  s->Screen_Gas_Record.Base_Temperature = 519.67f;
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_NEAR(Text_To_Value(s->DAT(5)->text().toStdString()), 2353860, 20);
+  EXPECT_EQ(s->DAT(101)->text(), "Unable To Calculate");
+}
+
+// Each report once to PDF, with its references as written.
+TEST_F(Small_Pipe_Screens, ReportsPrintWithTheirReferences) {
+  struct Case {
+    const char* menu;
+    int index;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"mnuMisc", 24,
+       {"Velocity Calculation", "Flow Velocity", "The Flow Velocity value was calculated.",
+        "Velocity Calculation - Gas Processors Suppliers Association, Engineering Data"}},
+      {"mnuMisc", 26,
+       {"Reynolds Number Calculation", "Critical Reynolds Number", "*** Calculation Not Completed ***",
+        "American Gas Association, GEOP Series, Book D-1,"}},
+      {"mnuP", 62,
+       {"Pipe Hydraulic Diameter Calculation", "The Inside Diameter value was calculated.",
+        "These calculations are only valid for circular pipe.",
+        "Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."}},
+      {"mnuP", 64,
+       {"Pipe Flow Area Calculation", "The Flow Area value was calculated.",
+        "Derived. See Calculation Reference For Documentation."}},
+  };
+  for (const Case& c : cases) {
+    const std::string pdf = dir.File(std::string(c.menu) + std::to_string(c.index) + ".pdf");
+    ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    auto* s = qobject_cast<Calc_Screen*>(Find_By_Menu(c.menu, c.index)->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    if (auto* v = qobject_cast<CalcVelocity*>(s)) Fill_Velocity(v, Gas());
+    if (auto* r = qobject_cast<CalcReynolds*>(s)) r->Screen_Gas_Record = Gas();
+    if (auto* p = qobject_cast<CalcPId*>(s)) {
+      Pick(p->LST(0), "PPI Outside Diameter Controlled Pipe Using DR");
+      p->DAT_LST(0)->setEditText("2.375");
+      p->DAT(1)->setText("11");
+    }
+    if (auto* a = qobject_cast<CalcPArea*>(s)) {
+      a->DAT_LST(0)->setEditText("4.5");
+      a->DAT(1)->setText("0.156");
+    }
+    if (!qobject_cast<CalcReynolds*>(s)) {
+      Calculate(s);
+      ASSERT_TRUE(s->Results_Shown) << c.lines.front() << ": " << messenger.Last().text;
+    }
+    s->Print_Calc();
+    EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    const std::string text = test::Pdf_Text(pdf);
+    for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  }
+}
+
+}  // namespace
+}  // namespace kx
