@@ -3,6 +3,7 @@
 #include "devices/screens/select_device.h"
 #include "devices/screens/select_fitting.h"
 #include "devices/screens/show_device.h"
+#include "gas/screens/calc_atmop.h"
 #include "gas/screens/calc_pave.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
@@ -37,7 +38,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {10, "CalcPipeVolume", "mnuP", 14, 1, nullptr},
       {11, "CalcGasProp", "mnugp", 2, 0, nullptr},
       {12, "SetPrint", "", 0, 0, nullptr},
-      {13, "CalcAtmoP", "mnugp", 24, 9, nullptr},
+      {13, "CalcAtmoP", "mnugp", 24, 9, Create_CalcAtmoP, "Atmospheric Pressure...", "Atmospheric Pressure", "ptm",
+       {"KX50_ATM", "KX40_AP", "KX30_AP", "KX20_AP"}},
       {15, "CalcBuoyancy", "mnuP", 42, 1, nullptr},
       {16, "CalcSDesign", "mnuP", 22, 1, nullptr},
       {17, "CalcPDesign", "mnuP", 24, 1, nullptr},

@@ -10,7 +10,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/screens/calc_pave.h"
-#include "report/engine/report.h"
+#include "gas/screens/gas_report.h"
 #include "report/qt/qt_surface.h"
 
 namespace kx {
@@ -19,21 +19,16 @@ void CalcPAve::Print_Calc() {
   Printer_Surface_Scope printer;
   Report_Run run(Prompt_Check_Printer);
   std::int16_t& page = run.Page();
+  Gas_Report report(run);
   auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
   auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
-  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  auto field = [&](const std::string& label, const std::string& value) {
-    run.Step([&] { Print_Field(label, value, page); });
-  };
+  auto blank = [&] { report.Blank(); };
+  auto field = [&](const std::string& label, const std::string& value) { report.Field(label, value); };
   auto three = [&](const std::string& label, const std::string& first, const std::string& second) {
     run.Step([&] { Print_Three_Fields(label, "", "", "  " + first, "", "  " + second, page); });
   };
   if (run.Begin()) {
-    run.Step([&] { Print_Title("Average Pressure Calculation", Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
-    run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
-    blank();
+    report.Start("Average Pressure Calculation", Notes, Calc_File_Path);
     field("Calculation Method", LST(0)->currentText().toStdString());
     blank();
     run.Step([&] { Print_Three_Fields("", "", "First Conditions...", "", "Second Conditions...", "", page); });
@@ -61,22 +56,14 @@ void CalcPAve::Print_Calc() {
       // The block's atmospheric-pressure line: the average of the two shown above.
       Print_Gas_Block(Screen_Gas_Record, flags, Calc_Avg_Pressure(Atm_Pressure1, Atm_Pressure2), 0, page);
     });
-    run.Step([&] { Print_Notes_Heading(page); });
-    blank();
-    if (!Results_Shown) run.Step([&] { Print_Wrapped("*** Calculation Not Completed ***", 0, page); });
-    blank();
-    run.Step([&] { Print_Wrapped("References:", 0, page); });
     const int method = LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(LST(0));
     const std::string method_ref = method == 1   ? "Derived. See Calculation Reference For Documentation."
                                    : method == 2 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                                  : "";
-    run.Step([&] { Print_Wrapped("Calculation Method - " + method_ref, 0.1, page); });
-    run.Step([&] {
-      Print_Wrapped("Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method), 0.1, page);
-    });
-    blank();
-    run.Step([&] { Print_Wrapped("Notes:", 0, page); });
-    run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+    report.Finish_Notes(Results_Shown ? "" : "*** Calculation Not Completed ***",
+                        {"Calculation Method - " + method_ref,
+                         "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method)},
+                        Notes.Notes_Text);
   }
   run.Finish();
 }
