@@ -8,6 +8,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
+#include "gas/screens/atm_rows.h"
 #include "gas/engine/pave_calc.h"
 
 namespace kx {
@@ -70,15 +71,7 @@ Screen_Spec PAve_Spec() {
 CalcPAve::CalcPAve() : Calc_Screen(PAve_Spec()) {}
 
 void CalcPAve::Fill_Pressure_Units() {
-  // Gauge units first, then the absolute ones; filled once.
-  for (int i : {0, 2}) {
-    QComboBox* list = UNIT_LST(i);
-    if (!list || list->findText(QStringLiteral("Psi (Abs)")) >= 0) continue;
-    QSignalBlocker block(list);
-    const int current = list->currentIndex();
-    Fill_Unit_List(list, "PUS_ABS", false);
-    list->setCurrentIndex(current);
-  }
+  for (int i : {0, 2}) Append_Absolute_Units(UNIT_LST(i));
 }
 
 void CalcPAve::Set_Up() { Fill_Pressure_Units(); }
@@ -91,32 +84,10 @@ void CalcPAve::Run_Calculation(bool report) {
 }
 
 void CalcPAve::Set_Patm(int code) {
-  QComboBox* units = UNIT_LST(1);
-  if (!units) return;
-  const std::string noted = units->currentText().toStdString();
-  const bool was_atm = LBL(1)->text().startsWith(QLatin1Char('A'));
-  const bool on = code != 0;
-  for (QWidget* w : {static_cast<QWidget*>(LBL(1)), static_cast<QWidget*>(DAT(1)), static_cast<QWidget*>(units),
-                     static_cast<QWidget*>(LBL(3)), static_cast<QWidget*>(DAT(3)), static_cast<QWidget*>(UNITS(3))})
-    if (w) w->setEnabled(on);
-  QSignalBlocker block(units);
-  if (on) {
-    if (code == 11) {
-      LBL(1)->setText(QStringLiteral("Atm Press 1:"));
-      Fill_Unit_List(units, "PUS", true);
-      if (!was_atm || !Select_List_Text(units, noted)) units->setCurrentIndex(0);
-    } else {
-      LBL(1)->setText(QStringLiteral("Elevation 1:"));
-      Fill_Unit_List(units, "ZUS", true);
-      if (!Select_List_Text(units, noted)) units->setCurrentIndex(0);
-    }
-    LBL(3)->setText(code == 11 ? QStringLiteral("Atm Press 2:") : QStringLiteral("Elevation 2:"));
-  }
-  if (!pending_elevation_unit_.empty()) {
-    Select_List_Text(units, pending_elevation_unit_);
-    pending_elevation_unit_.clear();
-  }
-  if (QLabel* u = UNITS(3)) u->setText(units->currentText());
+  // An entered atmosphere starts from the first pressure unit.
+  Shape_Atm_Rows({LBL(1), DAT(1), UNIT_LST(1), LBL(3), DAT(3), UNITS(3), "Elevation 1:", "Atm Press 1:",
+                  "Elevation 2:", "Atm Press 2:", "PUS"},
+                 code, "", pending_elevation_unit_);
 }
 
 void CalcPAve::Write_Extra(Calc_Writer& w) {
