@@ -5,6 +5,7 @@
 #include "devices/screens/show_device.h"
 #include "gas/screens/calc_atmop.h"
 #include "gas/screens/calc_pave.h"
+#include "gas/screens/calc_pvt.h"
 #include "gas/screens/calc_tave.h"
 #include "gas/screens/set_base_cond.h"
 #include "pipe/engine/pipe_flow_file.h"
@@ -33,7 +34,8 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {5, "CalcPFactor", "mnuM", 2, 6, nullptr},
       {6, "CalcHoopStress", "mnuP", 34, 1, nullptr},
       {7, "CalcExternal", "mnuP", 36, 1, nullptr},
-      {8, "CalcPVT", "mnugp", 22, 0, nullptr},
+      {8, "CalcPVT", "mnugp", 22, 0, Create_CalcPVT, "Pressure, Volume, Temperature...", "P, V, T", "pvt",
+       {"KX50_PVT", "KX40_PVT", "KX20_PVT"}},
       {9, "CalcZFactor", "mnugp", 12, 9, nullptr},
       {10, "CalcPipeVolume", "mnuP", 14, 1, nullptr},
       {11, "CalcGasProp", "mnugp", 2, 0, nullptr},

@@ -115,7 +115,7 @@ void CalcAtmoP::Print_Calc() {
                              : Solve_For_Index == 0 ? "The Elevation value was calculated."
                                                     : "The Pressure value was calculated.";
     const int method = LST(0)->currentIndex() < 0 ? 0 : Get_List_Data(LST(0));
-    report.Finish_Notes(done, {"Calculation Method - " + Patm_Method_Ref(method)}, Notes.Notes_Text);
+    report.Finish_Notes({{done}}, {"Calculation Method - " + Patm_Method_Ref(method)}, Notes.Notes_Text);
   }
   run.Finish();
 }

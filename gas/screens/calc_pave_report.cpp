@@ -25,13 +25,13 @@ void CalcPAve::Print_Calc() {
   auto blank = [&] { report.Blank(); };
   auto field = [&](const std::string& label, const std::string& value) { report.Field(label, value); };
   auto three = [&](const std::string& label, const std::string& first, const std::string& second) {
-    run.Step([&] { Print_Three_Fields(label, "", "", "  " + first, "", "  " + second, page); });
+    report.Conditions(label, first, second);
   };
   if (run.Begin()) {
     report.Start("Average Pressure Calculation", Notes, Calc_File_Path);
     field("Calculation Method", LST(0)->currentText().toStdString());
     blank();
-    run.Step([&] { Print_Three_Fields("", "", "First Conditions...", "", "Second Conditions...", "", page); });
+    report.Condition_Heads();
     three("Pressure:", text(0) + " " + unit(0), text(2) + " " + unit(2));
     if (LBL(1)->isEnabled()) {
       const std::string units3 = UNITS(3)->text().toStdString();
@@ -60,7 +60,8 @@ void CalcPAve::Print_Calc() {
     const std::string method_ref = method == 1   ? "Derived. See Calculation Reference For Documentation."
                                    : method == 2 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                                  : "";
-    report.Finish_Notes(Results_Shown ? "" : "*** Calculation Not Completed ***",
+    report.Finish_Notes(Results_Shown ? std::vector<Gas_Report::Line>{}
+                                      : std::vector<Gas_Report::Line>{{"*** Calculation Not Completed ***"}},
                         {"Calculation Method - " + method_ref,
                          "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method)},
                         Notes.Notes_Text);

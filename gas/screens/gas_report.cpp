@@ -25,11 +25,24 @@ void Gas_Report::Wrapped(const std::string& text, double indent) {
   run_.Step([&] { Print_Wrapped(text, indent, run_.Page()); });
 }
 
-void Gas_Report::Finish_Notes(const std::string& done, const std::vector<std::string>& references,
+void Gas_Report::Condition_Heads() {
+  run_.Step([&] { Print_Three_Fields("", "", "First Conditions...", "", "Second Conditions...", "", run_.Page()); });
+}
+
+void Gas_Report::Conditions(const std::string& label, const std::string& first, const std::string& second) {
+  run_.Step([&] { Print_Three_Fields(label, "", "", "  " + first, "", "  " + second, run_.Page()); });
+}
+
+void Gas_Report::Finish_Notes(const std::vector<Line>& done, const std::vector<std::string>& references,
                               const std::string& notes) {
   run_.Step([&] { Print_Notes_Heading(run_.Page()); });
   Blank();
-  if (!done.empty()) Wrapped(done, 0);
+  for (const Line& line : done) {
+    if (line.text.empty())
+      Blank();
+    else
+      Wrapped(line.text, line.indent);
+  }
   Blank();
   Wrapped("References:", 0);
   for (const std::string& reference : references) Wrapped(reference, 0.1);

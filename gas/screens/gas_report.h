@@ -18,9 +18,19 @@ class Gas_Report {
   void Blank();
   void Field(const std::string& label, const std::string& value);
   void Wrapped(const std::string& text, double indent);
+  // The two conditions side by side: the heads "First Conditions..." and "Second
+  // Conditions...", and a row of a label with each condition's value.
+  void Condition_Heads();
+  void Conditions(const std::string& label, const std::string& first, const std::string& second);
+  // A line of what was calculated, with its indent; an empty text is an empty line.
+  struct Line {
+    std::string text;
+    double indent = 0;
+  };
   // The closing block: the notes heading, "*** Calculation Not Completed ***" or what was
   // calculated, the references and the user's notes.
-  void Finish_Notes(const std::string& done, const std::vector<std::string>& references, const std::string& notes);
+  void Finish_Notes(const std::vector<Line>& done, const std::vector<std::string>& references,
+                    const std::string& notes);
 
  private:
   Report_Run& run_;

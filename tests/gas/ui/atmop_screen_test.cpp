@@ -1,49 +1,16 @@
 // The Atmospheric Pressure screen as a user drives it: solving either way and the older
 // last-inputs files.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/base/app_context.h"
-#include "app/catalogue.h"
-#include "app/frame/form_registry.h"
 #include "gas/screens/calc_atmop.h"
-#include "support/open_screens.h"
-#include "support/scripted_messenger.h"
-#include "support/test_paths.h"
+#include "gas_screen_test.h"
 
 namespace kx {
 namespace {
 
-class AtmoP_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-  }
-  void TearDown() override { test::Cancel_Screens(open_); }
-  CalcAtmoP* Open_Screen() {
-    const Screen_Entry* e = Find_By_Menu("mnugp", 24);
-    EXPECT_TRUE(e && e->create);
-    auto* s = static_cast<CalcAtmoP*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
-  }
-  static std::string Fixture(const char* name) {
-    return (std::filesystem::path(KX_TEST_DATA).parent_path() / "gas" / "fixtures" / name).string();
-  }
-
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
-  std::vector<QPointer<CalcAtmoP>> open_;
-};
+using AtmoP_Test = test::Gas_Screen_Test<CalcAtmoP, 24>;
 
 TEST_F(AtmoP_Test, SolvesEitherWayAndClearMarksThePressure) {
   CalcAtmoP* s = Open_Screen();
