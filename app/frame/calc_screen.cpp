@@ -37,7 +37,6 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
-#include "gas/screens/set_base_cond.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
@@ -116,6 +115,14 @@ void Set_Unit_List_Filler(std::function<void(QComboBox*, const std::string&)> fi
 }
 void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   if (!list) return;
+  // "PUS+PUS_ABS": one list after the other (the gauge units, then the absolute ones).
+  if (const size_t plus = keyword.find('+'); plus != std::string::npos) {
+    Fill_Frame_List(list, keyword.substr(0, plus));
+    QComboBox rest;
+    Fill_Frame_List(&rest, keyword.substr(plus + 1));
+    for (int i = 0; i < rest.count(); ++i) list->addItem(rest.itemText(i), rest.itemData(i));
+    return;
+  }
   if (unit_list_filler) {
     unit_list_filler(list, keyword);
     return;
@@ -462,7 +469,7 @@ void Calc_Screen::Form_Load() {
 
 void Calc_Screen::Set_File_Caption() {
   setWindowTitle(QString::fromStdString(spec_.title + " - ") +
-                 QString::fromStdString(Calc_File_Path).toLower() + QStringLiteral("..."));
+                 QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
 }
 
 void Calc_Screen::Run_Command(Command c) {
@@ -528,12 +535,8 @@ void Calc_Screen::Run_Command(Command c) {
       break;
     case Command::Base_Conditions:
       Dialog_Flag() = -1;
-      if (base_cond_dialog) {
-        base_cond_dialog(Screen_Gas_Record);
-      } else {
-        Show_Base_Cond(1, Screen_Gas_Record);
-        if (Dialog_Flag() == 0) Get_Base_Cond(1, Screen_Gas_Record);
-      }
+      // The gas area's screens install the dialog at start-up.
+      if (base_cond_dialog) base_cond_dialog(Screen_Gas_Record);
       if (Dialog_Flag() == 0) {
         Set_Patm(Screen_Gas_Record.Patm_Method);
         Clear_Form();
@@ -559,39 +562,129 @@ void Calc_Screen::Calculate() {
   }
 }
 
+Report_Row Report_Blank() {
+  Report_Row row;
+  row.kind = Report_Kind::Blank;
+  return row;
+}
+
+Report_Row Report_Text(std::string text, double indent) {
+  Report_Row row;
+  row.kind = Report_Kind::Text;
+  row.label = std::move(text);
+  row.indent = indent;
+  return row;
+}
+
+Report_Row Report_Status(std::string text, Report_When when) {
+  Report_Row row = Report_Text(std::move(text));
+  row.kind = Report_Kind::Status;
+  row.when = when;
+  return row;
+}
+
+Report_Row Report_Value(std::string label, std::string value) {
+  Report_Row row;
+  row.label = std::move(label);
+  row.text = std::move(value);
+  return row;
+}
+
 void Calc_Screen::Print_Calc() {
   const Report_Spec& spec = spec_.report;
   if (spec.kind.empty()) return;
   auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  auto cell_text = [&](const Report_Cell& cell) {
+    if (!cell.value) return cell.text;
+    std::string value = text(*cell.value);
+    if (cell.units) value += ' ' + text(*cell.units);
+    return value;
+  };
   Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
+  Report_Run run(spec.prompt);
   std::int16_t& page = run.Page();
+  // Each row is one guarded step, so a retry after a printer fault reprints only that line.
+  std::function<void(const Report_Row&)> print_row = [&](const Report_Row& row) {
+    if (row.when == Report_When::Results && !Results_Shown) return;
+    if (row.when == Report_When::No_Results && Results_Shown) return;
+    if (row.shown && !row.shown(*this)) return;
+    switch (row.kind) {
+      case Report_Kind::Field:
+        if (row.label.empty()) {
+          run.Step([&] { Print_Empty_Line(); });
+          return;
+        }
+        run.Step([&] {
+          std::string value = row.text ? *row.text : text(row.value);
+          if (row.units) value += ' ' + text(*row.units);
+          Print_Field(row.label, value, page);
+        });
+        return;
+      case Report_Kind::Blank:
+        run.Step([&] { Print_Empty_Line(); });
+        return;
+      case Report_Kind::Two:
+      case Report_Kind::Three: {
+        const std::size_t n = row.kind == Report_Kind::Two ? 2 : 3;
+        std::vector<std::string> labels(n), values(n);
+        for (std::size_t i = 0; i < n && i < row.columns.size(); ++i) {
+          labels[i] = row.columns[i].label;
+          values[i] = cell_text(row.columns[i]);
+          if (n == 3 && !values[i].empty()) values[i] = "  " + values[i];
+        }
+        run.Step([&] {
+          if (n == 2)
+            Print_Two_Fields(labels[0], values[0], labels[1], values[1], page);
+          else
+            Print_Three_Fields(labels[0], values[0], labels[1], values[1], labels[2], values[2], page);
+        });
+        return;
+      }
+      case Report_Kind::Text:
+        run.Step([&] { Print_Wrapped(row.label, row.indent, page); });
+        return;
+      case Report_Kind::Heading:
+        run.Step([&] { Print_Heading(row.label, page, row.blank_lines); });
+        return;
+      case Report_Kind::Section:
+        run.Step([&] { Print_Section(0, page, row.label); });
+        return;
+      case Report_Kind::Gas_Block:
+        run.Step([&] {
+          float atm_pressure = 0, compressibility = 1;
+          Gas_Block_Values(atm_pressure, compressibility);
+          Print_Gas_Block(Screen_Gas_Record, row.gas, atm_pressure, compressibility, page);
+        });
+        return;
+      case Report_Kind::Status:
+        run.Step([&] { Print_Wrapped(row.label, 0, page); });
+        return;
+      case Report_Kind::Rows:
+        if (row.expand)
+          for (const Report_Row& r : row.expand(*this)) print_row(r);
+        return;
+      case Report_Kind::Custom:
+        if (row.print) run.Step([&] { row.print(*this, page); });
+        return;
+    }
+  };
   if (run.Begin()) {
     run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
     run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
     run.Step([&] { Print_Section(0, page); });
     run.Step([&] { Print_Filename(Calc_File_Path, page); });
     run.Step([&] { Print_Empty_Line(); });
-    for (const Report_Row& row : spec.rows) {
-      if (row.label.empty()) {
-        run.Step([&] { Print_Empty_Line(); });
-        continue;
-      }
-      run.Step([&] {
-        std::string value = text(row.value);
-        if (row.units) {
-          value += ' ';
-          value += text(*row.units);
-        }
-        Print_Field(row.label, value, page);
-      });
-    }
+    for (const Report_Row& row : spec.rows) print_row(row);
     run.Step([&] { Print_Notes_Heading(page); });
     run.Step([&] { Print_Empty_Line(); });
-    if (!Results_Shown) run.Step([&] { Print_Wrapped("*** Calculation Not Completed ***", 0, page); });
+    if (spec.notes.empty())
+      print_row(Report_Status("*** Calculation Not Completed ***"));
+    else
+      for (const Report_Row& row : spec.notes) print_row(row);
     run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Wrapped("References:", 0, page); });
     for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
+    for (const Report_Row& row : spec.reference_rows) print_row(row);
     run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Wrapped("Notes:", 0, page); });
     run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });

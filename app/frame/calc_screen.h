@@ -19,6 +19,7 @@
 #include "app/frame/dialogs.h"
 #include "app/frame/share.h"
 #include "gas/engine/gas_record.h"
+#include "report/engine/report.h"
 
 class QCheckBox;
 class QComboBox;
@@ -127,23 +128,76 @@ struct Variant_Spec {
   std::vector<Variant_Row> rows;
 };
 
-// One row of the report body: a label and the text a control shows, followed after a blank by
-// the text of a second control (its unit list or label) when given; a row without a label
-// is an empty line.
+class Calc_Screen;
+
+// What a report row prints.
+enum class Report_Kind {
+  Field,      // label, then the value (and a blank and its units); without a label an empty line
+  Blank,      // an empty line
+  Two,        // two columns, each a label and its value (Print_Two_Fields)
+  Three,      // three columns (Print_Three_Fields); a value is set off by two blanks, so a
+              // row of labels only is the captions over the rows below it
+  Text,       // the label as a wrapped paragraph from `indent` (a sub-heading, a comment)
+  Heading,    // the label as a bold heading with a rule, after `blank_lines` empty lines
+  Section,    // a new section: the label (none: "Calculation Data/Results...") with a rule
+  Gas_Block,  // the calculation's gas-property block, the lines `gas` names
+  Status,     // a status line such as "*** Calculation Not Completed ***", flush left
+  Rows,       // rows the screen works out while printing (`expand`): lists, computed values
+  Custom,     // what no row says: the screen's own printing (`print`), one guarded step
+};
+
+// When a row prints: always, only with current results, or only without them.
+enum class Report_When { Always, Results, No_Results };
+
+// One column of a two- or three-column row: its label and a control's text (followed after a
+// blank by its units' text), or a fixed text.
+struct Report_Cell {
+  std::string label;
+  std::optional<Control_Ref> value;
+  std::optional<Control_Ref> units;
+  std::string text;  // printed when no value control is named
+};
+
+// One row of the report. The first three fields are the plain row: a label and the text a
+// control shows, followed after a blank by the text of a second control (its unit list or
+// label) when given; a row without a label is an empty line.
 struct Report_Row {
   std::string label;
   Control_Ref value;
   std::optional<Control_Ref> units;
+  Report_Kind kind = Report_Kind::Field;
+  std::optional<std::string> text;   // Field: printed instead of the control's text
+  std::vector<Report_Cell> columns;  // Two, Three
+  double indent = 0;                 // Text (inches)
+  int blank_lines = 1;               // Heading
+  Report_When when = Report_When::Always;
+  std::function<bool(const Calc_Screen&)> shown;  // and, when given, only while this holds
+  Gas_Print_Flags gas;                            // Gas_Block
+  std::function<std::vector<Report_Row>(const Calc_Screen&)> expand;  // Rows
+  std::function<void(const Calc_Screen&, std::int16_t& page)> print;  // Custom
 };
 
+// Ready-made rows for the common cases.
+Report_Row Report_Blank();
+Report_Row Report_Text(std::string text, double indent = 0);
+Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Results);
+// A Field row with a fixed value (the rows an `expand` returns).
+Report_Row Report_Value(std::string label, std::string value);
+
 // The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
-// project block, the file name, the rows, "*** Calculation Not Completed ***" while the
-// results are not current, the references (indented under "References:") and the notes. A
-// screen whose report needs more writes its own Print_Calc.
+// project block, the file name, the rows, the notes heading, the notes rows (by default
+// "*** Calculation Not Completed ***" while the results are not current), the references
+// (indented under "References:", then the reference rows) and the user's notes. A screen
+// whose report needs more than rows say writes its own Print_Calc.
 struct Report_Spec {
   std::string kind;  // "Average Temperature Calculation"
   std::vector<Report_Row> rows;
   std::vector<std::string> references;
+  // Under "Calculation Notes...": what was calculated, status lines and comments. Empty: the
+  // one status line above.
+  std::vector<Report_Row> notes;
+  std::vector<Report_Row> reference_rows;  // after `references`, e.g. those that depend on a choice
+  std::string prompt = Prompt_Check_Printer;  // the error prompt of a failed step
 };
 
 // The sample calculation a new install carries, written at build time by the program's own
@@ -264,6 +318,12 @@ class Calc_Screen : public QWidget {
   void Clear_All();
   void CK_Calc();
   virtual void Print_Calc();
+  // The atmospheric pressure (psia) and compressibility the report's gas block prints with a
+  // filled record: the last calculation's.
+  virtual void Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+    atm_pressure = 0;
+    compressibility = 1;
+  }
   Q_INVOKABLE void Solve_For_Click(int index);
   void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures

@@ -153,6 +153,7 @@ Screen_Spec Pipe_Flow_Spec() {
              "the others of the list), each with its published coefficients.",
              "Compressibility by the method of the base conditions (AGA 8, NX-19, GPSA ...).",
              "Equivalent lengths of the piping components by their resistance coefficients."}};
+  s.report = Pipe_Flow_Report();
   s.share_part = Share_Part::Full;
   auto shown = [](Role role, int index) {
     return [role, index](const QWidget* w) {

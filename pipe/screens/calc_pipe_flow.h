@@ -19,7 +19,7 @@ class CalcPipeFlow : public Calc_Screen {
  public:
   CalcPipeFlow();
 
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   // The thermal inputs the solver asks for, read from the screen as a run reads them.
   bool Get_T_Vars(Thermal_Inputs& inputs);
 
@@ -74,5 +74,7 @@ class CalcPipeFlow : public Calc_Screen {
 };
 
 QWidget* Create_CalcPipeFlow();
+// The report's rows (the body, the notes and the references that depend on the choices).
+Report_Spec Pipe_Flow_Report();
 
 }  // namespace kx

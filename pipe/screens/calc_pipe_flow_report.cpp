@@ -1,6 +1,7 @@
 // The Pipe Flow report: segment data and end conditions as entered, components, sizing and
 // heat-transfer inputs, the results of the last calculation, the gas properties, notes on what
-// was calculated, references and the user's notes.
+// was calculated, references and the user's notes. Declared as rows; the rows a screen works
+// out while printing (components, heat inputs, values of the last run) expand from its state.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,194 +15,268 @@
 #include "gas/engine/base_cond.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
-void CalcPipeFlow::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
-  auto caption = [](QLabel* l) { return l ? l->text().toStdString() : std::string(); };
-  const std::string p_unit = unit(5);
-  const float p_factor = Get_Unit_Factor("PUS", p_unit);
-  const int patm_method = Screen_Gas_Record.Patm_Method;
-  const int unknown = Solve_For_Index;
-  auto field = [&](const std::string& label, const std::string& value) {
-    run.Step([&] { Print_Field(label, value, page); });
+namespace {
+
+const CalcPipeFlow& Screen(const Calc_Screen& s) { return static_cast<const CalcPipeFlow&>(s); }
+std::string Text_Of(const QLineEdit* e) { return e->text().toStdString(); }
+std::string Unit_Of(const QComboBox* c) { return c->currentText().toStdString(); }
+std::string Caption_Of(const QLabel* l) { return l ? l->text().toStdString() : std::string(); }
+
+bool Sizing(const Calc_Screen& s) { return s.Solve_For_Index == 0; }
+bool Patm_Entered(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method == 11; }
+bool JT_Included(const Calc_Screen& s) { return s.CK(0)->isChecked(); }
+bool Notice_Shown(const Calc_Screen& s) { return s.LBL(117) && !s.LBL(117)->isHidden(); }
+// Whether the outlet temperature was worked out (by a heat method or the Joule-Thomson
+// cooling); without results, whether a heat method was chosen.
+bool Temperature_Calculated(const Calc_Screen& s) {
+  if (!s.Results_Shown) return Get_List_Data(s.LST(2)) != 0;
+  return s.LST(2)->currentText() != "None" || JT_Included(s);
+}
+
+Report_Row Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+  row.shown = std::move(shown);
+  return row;
+}
+
+Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
+                    Report_When when = Report_When::Always) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = std::move(expand);
+  row.when = when;
+  return row;
+}
+
+// A label over an inlet and an outlet value, each with a unit list's text.
+Report_Row In_Out(std::string label, int in, int out, int unit_list) {
+  Report_Row row;
+  row.kind = Report_Kind::Three;
+  const Control_Ref unit{Role::UNIT_LST, unit_list};
+  row.columns = {{std::move(label)}, {"", Control_Ref{Role::DAT, in}, unit}, {"", Control_Ref{Role::DAT, out}, unit}};
+  return row;
+}
+
+Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = std::nullopt) {
+  return {std::move(label), value, units};
+}
+
+std::vector<Report_Row> Body() {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Row pipe_size;
+  pipe_size.kind = Report_Kind::Custom;
+  pipe_size.print = [](const Calc_Screen& s, std::int16_t& page) {
+    const CalcPipeFlow& p = Screen(s);
+    std::string diameter_label;
+    Print_Pipe_Size(p.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", diameter_label, Unit_Of(p.UNIT_LST(0)),
+                    1, 1, Trim_Caption(Caption_Of(p.CALC(0))), page);
   };
-  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  auto wrap = [&](const std::string& t, double indent) { run.Step([&] { Print_Wrapped(t, indent, page); }); };
-  auto three = [&](const std::string& label, const std::string& in, const std::string& out) {
-    run.Step([&] { Print_Three_Fields(label, "", "", "  " + in, "", "  " + out, page); });
+  Report_Row captions;
+  captions.kind = Report_Kind::Three;
+  captions.columns = {{""}, {"Inlet (Upstream) Values..."}, {"Outlet (Downstream) Values..."}};
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
+  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
+  gas.gas.Compressibility_Method = 1;
+
+  return {
+      Field("Flow Equation", {Role::LST, 0}),
+      Report_Blank(),
+      pipe_size,
+      Field("Length", dat(1), unit(1)),
+      Field("Efficiency", dat(2), unit(2)),
+      Only(Field("Roughness", dat(3), unit(3)), [](const Calc_Screen& s) { return s.CALC(3)->isEnabled(); }),
+      Field("Flow Rate", dat(4), unit(4)),
+      Report_Blank(),
+      captions,
+      In_Out("Pressure:", 5, 6, 5),
+      Only(In_Out("Atmospheric Pressure:", 7, 8, 7), Patm_Entered),
+      Only(In_Out("Elevation:", 7, 8, 7), [](const Calc_Screen& s) { return !Patm_Entered(s); }),
+      // With elevations entered, the atmospheric pressures the last run worked out from them.
+      Only(Expanded([](const Calc_Screen& s) {
+             const CalcPipeFlow& p = Screen(s);
+             const std::string p_unit = Unit_Of(p.UNIT_LST(5));
+             const float factor = Get_Unit_Factor("PUS", p_unit);
+             const int decimals = p.Decimals_Of(5);
+             Report_Row row;
+             row.kind = Report_Kind::Three;
+             row.columns = {{"Atmospheric Pressure:"},
+                            {"", {}, {}, Format_Value(p.In_Atm_Pressure / factor, decimals) + " " + p_unit},
+                            {"", {}, {}, Format_Value(p.Out_Atm_Pressure / factor, decimals) + " " + p_unit}};
+             return std::vector<Report_Row>{row};
+           }),
+           [](const Calc_Screen& s) { return !Patm_Entered(s); }),
+      In_Out("Temperature:", 9, 10, 9),
+      Expanded([](const Calc_Screen& s) {
+        const QListWidget* comp = Screen(s).COMP(0);
+        std::vector<Report_Row> rows;
+        if (comp->count() == 0) return rows;
+        rows.push_back(Report_Blank());
+        rows.push_back(Report_Text("Additional Components..."));
+        for (int i = 0; i < comp->count(); ++i)
+          rows.push_back(Report_Text(std::to_string(i + 1) + ") " + comp->item(i)->text().toStdString(), 0.1));
+        rows.push_back(Report_Blank());
+        rows.push_back(Report_Text("Total Equivalent Length Of The Additional Components = " + Text_Of(s.DAT(100)) +
+                                       " " + Unit_Of(s.UNIT_LST(1)),
+                                   0.1));
+        return rows;
+      }),
+      Only(Report_Blank(), Sizing),
+      Only(Field("Sizing Group", {Role::LST, 4}), Sizing),
+      Only(Field("Allowable Velocity", dat(19), Control_Ref{Role::UNITS, 19}), Sizing),
+      Report_Blank(),
+      Field("Heat Loss Or Gain Calculation Method", {Role::LST, 2}),
+      // The heat inputs the chosen method shows, under the captions it gives them.
+      Expanded([](const Calc_Screen& s) {
+        std::vector<Report_Row> rows;
+        if (Get_List_Data(s.LST(2)) == 0) return rows;
+        for (int i = 11; i <= 18; ++i) {
+          if (s.LBL(i)->isHidden()) continue;
+          std::string u = Caption_Of(s.UNITS(i));
+          if ((i == 12 || i == 14) && (!s.UNITS(i) || s.UNITS(i)->isHidden())) u = Unit_Of(s.UNIT_LST(i));
+          rows.push_back(Report_Value("  " + Trim_Caption(Caption_Of(s.LBL(i))), Text_Of(s.DAT(i)) + " " + u));
+        }
+        return rows;
+      }),
+      Only(Report_Blank(), JT_Included),
+      Only(Report_Text("Joules-Thomson Cooling Was Included"), JT_Included),
+      Report_Blank(),
+      Field("Linear Pressure Drop", dat(102)),
+      Field("Minimum/Maximum Velocity", dat(106), unit(100)),
+      Field("Line Volume At Average Pressure", dat(105)),
+      Field("Average Pressure", dat(103)),
+      Expanded([](const Calc_Screen& s) {
+        const CalcPipeFlow& p = Screen(s);
+        const std::string v_unit = Unit_Of(p.UNIT_LST(100));
+        const float v_factor = Get_Unit_Factor("VELUS", v_unit);
+        return std::vector<Report_Row>{Report_Value(
+            "Velocity Limit",
+            Format_Value(p.Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(106)) + " " + v_unit)};
+      }),
+      Report_Blank(),
+      // The compressibilities the calculation used: at the base conditions and at the line's
+      // average conditions.
+      Expanded([](const Calc_Screen& s) {
+        const CalcPipeFlow& p = Screen(s);
+        return std::vector<Report_Row>{Report_Value(
+            "Compressibility Factor (Base)",
+            p.Results_Shown ? Format_Value(p.Report_Base_Compressibility, p.Decimals_Of(104)) : std::string())};
+      }),
+      Field("Average Compressibility", dat(104)),
+      Expanded([](const Calc_Screen& s) {
+        return std::vector<Report_Row>{
+            Report_Value("Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+      }),
+      Only(Report_Blank(), Sizing),
+      Only(Field("Selected Pipe Sizes", dat(107)), Sizing),
+      gas,
   };
+}
 
-  if (run.Begin()) {
-    run.Step([&] { Print_Title("Pipe Flow Calculation", Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
-    run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
-    blank();
+std::vector<Report_Row> Notes_Rows() {
+  auto result = [](Report_Row row) {
+    row.when = Report_When::Results;
+    return row;
+  };
+  auto result_if = [&](Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+    return result(Only(std::move(row), std::move(shown)));
+  };
+  // The notice the run left under the results, set off by an empty line.
+  auto notice = [](double indent) {
+    return Expanded(
+        [indent](const Calc_Screen& s) {
+          if (!Notice_Shown(s)) return std::vector<Report_Row>{};
+          return std::vector<Report_Row>{Report_Blank(), Report_Text(Caption_Of(s.LBL(117)), indent)};
+        },
+        Report_When::Results);
+  };
+  auto violation = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; };
+  return {
+      Report_Status("*** Calculation Not Completed ***"),
+      Expanded(
+          [](const Calc_Screen& s) {
+            static const char* const calculated[7] = {
+                "The Inside Diameter value was calculated.", "The Length value was calculated.",
+                "The Efficiency value was calculated.",      "The Roughness value was calculated.",
+                "The Flow value was calculated.",            "The Inlet (Upstream) Pressure value was calculated.",
+                "The Outlet (Downstream) Pressure value was calculated."};
+            const int unknown = s.Solve_For_Index;
+            if (unknown < 0 || unknown > 6) return std::vector<Report_Row>{};
+            return std::vector<Report_Row>{Report_Text(calculated[unknown])};
+          },
+          Report_When::Results),
+      notice(0),
+      result_if(Report_Text("The Outlet (Downstream) Temperature was calculated."), Temperature_Calculated),
+      result_if(Report_Blank(), violation),
+      result_if(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
+                violation),
+      result(Report_Blank()),
+      result(Report_Text("Comments:")),
+      result(Report_Text("These calculations are only valid within the applicabile range of the selected flow equation.",
+                         0.1)),
+      result_if(Report_Blank(), Temperature_Calculated),
+      result_if(Report_Text("Temperature calculations are only valid within the applicabile range of the selected "
+                            "method.",
+                            0.1),
+                Temperature_Calculated),
+      result_if(Report_Blank(), JT_Included),
+      result_if(Report_Text("Temperature calculations based on Joule-Thomson Cooling are approximate and only valid "
+                            "for high methane content natural gas.",
+                            0.1),
+                JT_Included),
+      result(Report_Blank()),
+      Expanded(
+          [](const Calc_Screen& s) {
+            const bool sized = Sizing(s);
+            return std::vector<Report_Row>{
+                Report_Text("The Minimum Velocity value is based on the " +
+                                std::string(sized ? "larger of the inside diameter value of the larger Selected Pipe Size"
+                                                  : "larger of the inside diameter value of the specified pipe Size/Type") +
+                                " and any attached components, and the Inlet Pressure and AverageTemperature values.",
+                            0.1),
+                Report_Text("The Maximum Velocity value is based on the " +
+                                std::string(sized ? "smaller of the inside diameter value of the Smaller Selected Pipe"
+                                                  : "smaller of the inside diameter value of the specified pipe Size/Type") +
+                                " and any attached components, and the Outlet Pressure and Average Temperature values.",
+                            0.1)};
+          },
+          Report_When::Results),
+      notice(0.1),
+  };
+}
 
-    field("Flow Equation", LST(0)->currentText().toStdString());
-    blank();
-    run.Step([&] {
-      std::string diameter_label;
-      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", diameter_label, unit(0), 1, 1,
-                      Trim_Caption(caption(CALC(0))), page);
-    });
-    field("Length", text(1) + " " + unit(1));
-    field("Efficiency", text(2) + " " + unit(2));
-    if (CALC(3)->isEnabled()) field("Roughness", text(3) + " " + unit(3));
-    field("Flow Rate", text(4) + " " + unit(4));
-    blank();
+std::vector<Report_Row> Reference_Rows() {
+  return {
+      Expanded([](const Calc_Screen& s) {
+        return std::vector<Report_Row>{
+            Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.LST(0))), 0.1),
+            Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
+            Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+      }),
+      Only(Report_Text("Temperature Calculation - Derived. See Calculation Reference For Documentation.", 0.1),
+           Temperature_Calculated),
+  };
+}
 
-    run.Step([&] {
-      Print_Three_Fields("", "", "Inlet (Upstream) Values...", "", "Outlet (Downstream) Values...", "", page);
-    });
-    three("Pressure:", text(5) + " " + p_unit, text(6) + " " + p_unit);
-    if (patm_method == 11) {
-      three("Atmospheric Pressure:", text(7) + " " + unit(7), text(8) + " " + unit(7));
-    } else {
-      three("Elevation:", text(7) + " " + unit(7), text(8) + " " + unit(7));
-      const int decimals = Decimals_Of(5);
-      three("Atmospheric Pressure:", Format_Value(In_Atm_Pressure / p_factor, decimals) + " " + p_unit,
-            Format_Value(Out_Atm_Pressure / p_factor, decimals) + " " + p_unit);
-    }
-    three("Temperature:", text(9) + " " + unit(9), text(10) + " " + unit(9));
+}  // namespace
 
-    QListWidget* comp = COMP(0);
-    if (comp->count() > 0) {
-      blank();
-      wrap("Additional Components...", 0);
-      for (int i = 0; i < comp->count(); ++i)
-        wrap(std::to_string(i + 1) + ") " + comp->item(i)->text().toStdString(), 0.1);
-      blank();
-      wrap("Total Equivalent Length Of The Additional Components = " + text(100) + " " + unit(1), 0.1);
-    }
+Report_Spec Pipe_Flow_Report() {
+  Report_Spec r;
+  r.kind = "Pipe Flow Calculation";
+  r.rows = Body();
+  r.notes = Notes_Rows();
+  r.reference_rows = Reference_Rows();
+  r.prompt = Prompt_Unknown_Error;
+  return r;
+}
 
-    if (unknown == 0) {
-      blank();
-      field("Sizing Group", LST(4)->currentText().toStdString());
-      field("Allowable Velocity", text(19) + " " + caption(UNITS(19)));
-    }
-
-    blank();
-    const int heat_code = Get_List_Data(LST(2));
-    field("Heat Loss Or Gain Calculation Method", LST(2)->currentText().toStdString());
-    if (heat_code != 0) {
-      for (int i = 11; i <= 18; ++i) {
-        if (LBL(i)->isHidden()) continue;
-        std::string u = caption(UNITS(i));
-        if ((i == 12 || i == 14) && (!UNITS(i) || UNITS(i)->isHidden())) u = unit(i);
-        field("  " + Trim_Caption(caption(LBL(i))), text(i) + " " + u);
-      }
-    }
-    int jt_flag = 0;
-    if (CK(0)->isChecked()) {
-      blank();
-      wrap("Joules-Thomson Cooling Was Included", 0);
-      jt_flag = 1;
-    }
-
-    blank();
-    field("Linear Pressure Drop", text(102));
-    field("Minimum/Maximum Velocity", text(106) + " " + unit(100));
-    field("Line Volume At Average Pressure", text(105));
-    field("Average Pressure", text(103));
-    const float v_factor = Get_Unit_Factor("VELUS", unit(100));
-    field("Velocity Limit", Format_Value(Velocity_Limit / (v_factor != 0 ? v_factor : 1), Decimals_Of(106)) + " " +
-                                unit(100));
-    blank();
-    // The compressibilities the calculation used: at the base conditions and at the line's
-    // average conditions.
-    field("Compressibility Factor (Base)",
-          Results_Shown ? Format_Value(Report_Base_Compressibility, Decimals_Of(104)) : std::string());
-    field("Average Compressibility", text(104));
-    field("Calculation Method", Get_ZF_Method_Name(Screen_Gas_Record.ZF_Method));
-    if (unknown == 0) {
-      blank();
-      field("Selected Pipe Sizes", text(107));
-    }
-
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
-      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = 1;
-      flags.Compressibility_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Mean_Atm_Pressure, Report_Compressibility, page);
-    });
-
-    run.Step([&] { Print_Notes_Heading(page); });
-    blank();
-    int temperature_flag = 0;
-    const bool notice = LBL(117) && !LBL(117)->isHidden();
-    const std::string notice_text = caption(LBL(117));
-    if (!Results_Shown) {
-      wrap("*** Calculation Not Completed ***", 0);
-      temperature_flag = heat_code != 0 ? 1 : 0;
-    } else {
-      static const char* const calculated[7] = {
-          "The Inside Diameter value was calculated.", "The Length value was calculated.",
-          "The Efficiency value was calculated.",      "The Roughness value was calculated.",
-          "The Flow value was calculated.",            "The Inlet (Upstream) Pressure value was calculated.",
-          "The Outlet (Downstream) Pressure value was calculated."};
-      if (unknown >= 0 && unknown <= 6) wrap(calculated[unknown], 0);
-      if (notice) {
-        blank();
-        wrap(notice_text, 0);
-      }
-      temperature_flag = (LST(2)->currentText() != "None" || CK(0)->isChecked()) ? 1 : 0;
-      if (temperature_flag) wrap("The Outlet (Downstream) Temperature was calculated.", 0);
-      if (Violation_Ignored) {
-        blank();
-        wrap("*** At Least One Calculation Violation Was Ignored ***", 0);
-      }
-      blank();
-      wrap("Comments:", 0);
-      wrap("These calculations are only valid within the applicabile range of the selected flow equation.", 0.1);
-      if (temperature_flag) {
-        blank();
-        wrap("Temperature calculations are only valid within the applicabile range of the selected method.", 0.1);
-      }
-      if (jt_flag) {
-        blank();
-        wrap("Temperature calculations based on Joule-Thomson Cooling are approximate and only valid for high "
-             "methane content natural gas.",
-             0.1);
-      }
-      blank();
-      const bool sized = unknown == 0;
-      wrap("The Minimum Velocity value is based on the " +
-               std::string(sized ? "larger of the inside diameter value of the larger Selected Pipe Size"
-                                 : "larger of the inside diameter value of the specified pipe Size/Type") +
-               " and any attached components, and the Inlet Pressure and AverageTemperature values.",
-           0.1);
-      wrap("The Maximum Velocity value is based on the " +
-               std::string(sized ? "smaller of the inside diameter value of the Smaller Selected Pipe"
-                                 : "smaller of the inside diameter value of the specified pipe Size/Type") +
-               " and any attached components, and the Outlet Pressure and Average Temperature values.",
-           0.1);
-      if (notice) {
-        blank();
-        wrap(notice_text, 0.1);
-      }
-    }
-
-    blank();
-    wrap("References:", 0);
-    wrap("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(LST(0))), 0.1);
-    wrap("Compressibility - " + ZF_Method_Ref(Screen_Gas_Record.ZF_Method), 0.1);
-    wrap("Atmospheric Pressure - " + Patm_Method_Ref(patm_method), 0.1);
-    if (temperature_flag) wrap("Temperature Calculation - Derived. See Calculation Reference For Documentation.", 0.1);
-
-    blank();
-    wrap("Notes:", 0);
-    wrap(Notes.Notes_Text, 0.1);
-  }
-  run.Finish();
+void CalcPipeFlow::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Mean_Atm_Pressure;
+  compressibility = Report_Compressibility;
 }
 
 }  // namespace kx

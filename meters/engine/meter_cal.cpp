@@ -1,0 +1,160 @@
+#include "meters/engine/meter_cal.h"
+
+#include <cctype>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_prop_file.h"
+#include "meters/engine/volume_calc.h"
+
+namespace kx {
+
+namespace {
+
+Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+// No file: "None", or an empty list (a Files folder without gas-properties files offers none).
+bool Is_None(const std::string& name) {
+  if (name.empty()) return true;
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper == "NONE";
+}
+
+// The composition of a gas-properties file in equation order; false when it cannot be read.
+bool Composition_Of(const std::string& name, float composition[24], float& viscosity, std::string& viscosity_unit) {
+  float hv = 0, sg = 0, k = 0;
+  std::string hv_unit;
+  std::int16_t real_gas = 0;
+  return Load_Gas_Prop_File(0, name, composition, hv, hv_unit, viscosity, viscosity_unit, sg, real_gas, k, 1) == 1;
+}
+
+float Quotient(float a, float b) {
+  if (b == 0) throw Calc_Fault{};
+  return a / b;
+}
+
+void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Meter_Cal_Run& out) {
+  // 1. Flow conditions.
+  const double qf = in.Value(0) * in.Factor("QUS", 0);
+  float pf = in.Single_Value(1) * in.Factor("PUS", 1);
+  const float e10 = in.Single_Value(10);
+  out.Flow_Atm_Pressure = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(1)) != 0, gas.Patm_Method, e10 * in.Factor("PUS", 10),
+                                            e10 * in.Factor("LUS", 10));
+  pf += out.Flow_Atm_Pressure;
+  const float tf = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
+  // 2. Flowing density: entered, ideal from the file's composition, or by the method.
+  const std::string flow_file = in.Text(Role::LST, 1);
+  const bool flow_entered = Is_None(flow_file);
+  float rho_f = 0;
+  if (flow_entered) {
+    rho_f = in.Single_Value(3) * in.Factor("DENSITY", 3);
+  } else if (gas.ZF_Method == 0 || gas.ZF_Method == ZF_Entered) {
+    float composition[24] = {};
+    float mu = 0;
+    std::string mu_unit;
+    // Said, not passed over in silence: the run would otherwise end with nothing shown.
+    if (!Composition_Of(flow_file, composition, mu, mu_unit))
+      return out.Refuse("Error Reading Gas Properties File " + flow_file + "...", Control_Ref{Role::LST, 1});
+    out.Z = 1;
+    rho_f = Calc_Density_From_Composition(pf, tf, 1.0f, composition);
+  } else {
+    float sg = gas.Specific_Gravity;
+    out.Z = Calc_ZF(gas.ZF_Method, pf, out.Flow_Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature, sg, tf,
+                    flow_file, rho_f, out.Violation_Ignored, 0);
+    if (out.Z == 0)
+      return out.Refuse(
+          "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+          "Another And Retry...");
+    if (out.Z < 0) {
+      dialogue.Tell({"An Error Occured Calculating The Compressibility Value - The Value Will Be Set To Unity (1.0)...",
+                     Title_Error, Msg_Icon::Error});
+      out.Z = 1;
+    }
+    if (rho_f == 0) return out.Refuse("Error Calculating Flow Conditions Density...");
+  }
+  // 3. The remaining inputs.
+  const float mu_f = in.Single_Value(4) * in.Factor("VUS", 4);
+  const float e11 = in.Single_Value(11);
+  const std::string& test_unit = in.Unit(6);
+  out.Test_Atm_Pressure = Site_Atm_Pressure(!test_unit.empty() && test_unit.back() == ')', gas.Patm_Method,
+                                            e11 * in.Factor("PUS", 11), e11 * in.Factor("LUS", 11));
+  const float tc = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
+  float rho_c = rho_f;
+  const float mu_c = in.Single_Value(9) * in.Factor("VUS", 9);
+  // 4. The matching method.
+  const int method = in.Code(Role::LST, 0);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  // 5. Checks.
+  if (!(qf > 0) && method == 1) return out.Refuse("Unacceptable Flow Value...", Dat(0));
+  if (!flow_entered && !(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(2));
+  if (!flow_entered && !(pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
+  if (flow_entered && !(rho_f > 0)) return out.Refuse("Unacceptable Density Value...", Dat(3));
+  if (flow_entered && !(mu_f > 0)) return out.Refuse("Unacceptable Viscosity Value...", Dat(4));
+  if (!(mu_c > 0)) return out.Refuse("Unacceptable Viscosity Value...", Dat(9));
+  if (!(tc > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(7));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (out.Flow_Atm_Pressure < 0) return out.Refuse("Unacceptable Flow Atmospheric Pressure Value...", Dat(10));
+  if (out.Test_Atm_Pressure < 0) return out.Refuse("Unacceptable Calibration Atmospheric Pressure Value...", Dat(11));
+  // 6. Matching.
+  double qc = 0;
+  float pc = 0;
+  const std::string test_file = in.Text(Role::LST, 2);
+  Eq_AGA7_MeterCal(method, qf, pf, tf, rho_f, mu_f, flow_file, qc, pc, tc, rho_c, mu_c, test_file);
+  // 7. Results.
+  if (!flow_entered) out.Show_Value(3, rho_f / in.Factor("DENSITY", 3), in.Decimals(3));
+  if (method == 0)
+    out.Show_Value(5, in.Value(0), in.Decimals(5));
+  else
+    out.Show_Value(5, qc / in.Factor("QUS", 0), in.Decimals(5));
+  if (pc != 0) {
+    out.Show_Value(6, (pc - out.Test_Atm_Pressure) / in.Factor("PUS", 6), in.Decimals(6));
+  } else if (!Is_None(test_file)) {
+    out.Show(Dat(6), Meter_Cal_No_Pressure);
+    out.Show_Note({Role::LBL, 130}, Meter_Cal_Unreachable_Note);
+  }
+  out.Show_Value(8, rho_c / in.Factor("DENSITY", 8), in.Decimals(8));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+}  // namespace
+
+float Test_Pressure_Search(float rho_c, float tc, std::span<const float> composition) {
+  auto above = [&](float p) { return Calc_Density_From_Composition(p, tc, 1.0f, composition) > rho_c; };
+  float p = 0;
+  while (p <= 10000 && !above(p)) p += 1;
+  if (p > 10000) return 0;
+  for (const float step : {0.1f, 0.01f}) {
+    p -= step * 10;
+    while (p <= 10000 && !above(p)) p += step;
+  }
+  return p;
+}
+
+void Eq_AGA7_MeterCal(int method, double qf, float /*pf*/, float /*tf*/, float rho_f, float mu_f,
+                      const std::string& /*flow_file*/, double& qc, float& pc, float tc, float& rho_c, float mu_c,
+                      const std::string& test_file) {
+  if (method == 0)
+    rho_c = Quotient(mu_c * rho_f, mu_f);
+  else if (method == 1)
+    qc = mu_f == 0 ? throw Calc_Fault{} : qf * mu_c / mu_f;
+  else
+    return;
+  pc = 0;
+  if (Is_None(test_file)) return;
+  float composition[24] = {};
+  float mu = 0;
+  std::string mu_unit;
+  if (!Composition_Of(test_file, composition, mu, mu_unit)) return;
+  pc = Test_Pressure_Search(rho_c, tc, composition);
+}
+
+Meter_Cal_Run Run_MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Meter_Cal_Run out;
+  MeterCal(in, gas, dialogue, out);
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,40 @@
+// The meter calibration calculation (after AGA Report No. 7): the flow rate, pressure and
+// density at which a meter is to be tested so that its Reynolds number matches service, by
+// equal actual flow rate (the test gas keeps the density-to-viscosity ratio) or by equal
+// density (the test flow follows from the viscosity ratio). The test pressure is searched on
+// the test gas's ideal density.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+// The 25 capital X the test pressure shows when no pressure reaches the test density.
+inline const std::string Meter_Cal_No_Pressure = "XXXXXXXXXXXXXXXXXXXXXXXXX";
+// The note beside them.
+inline const std::string Meter_Cal_Unreachable_Note =
+    "No Test Pressure Up To 10000 Psia Gives The Required Test Density...";
+
+// The first pressure on a 0.01 psi grid (searched in steps of 1, 0.1 and 0.01 psi) at which
+// the ideal density of the composition at tc (degrees Rankine) exceeds rho_c (lbm/ft3); 0
+// when none up to 10000 psia does.
+float Test_Pressure_Search(float rho_c, float tc, std::span<const float> composition);
+
+// The matching: method 0 sets rho_c = mu_c rho_f / mu_f; method 1 sets qc = qf mu_c / mu_f.
+// pc: the searched test pressure (psia), 0 when there is no test gas file, it cannot be read,
+// or no pressure reaches rho_c. A zero flow viscosity is a calculation fault.
+void Eq_AGA7_MeterCal(int method, double qf, float pf, float tf, float rho_f, float mu_f, const std::string& flow_file,
+                      double& qc, float& pc, float tc, float& rho_c, float mu_c, const std::string& test_file);
+
+struct Meter_Cal_Run : Calc_Outcome {
+  float Flow_Atm_Pressure = 0, Test_Atm_Pressure = 0, Z = 1;
+  std::int16_t Violation_Ignored = 0;
+};
+
+Meter_Cal_Run Run_MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+}  // namespace kx

@@ -1,0 +1,232 @@
+#include "meters/engine/volume_calc.h"
+
+#include "common/globals.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+
+namespace kx {
+
+namespace {
+
+const char* const Not_Supported =
+    "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
+    "Select Another And Retry...";
+
+Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+// A quotient whose divisor is zero has no value: the run ends with the calculation-error
+// message rather than showing an infinite or undefined number.
+double Quotient(double a, double b) {
+  if (b == 0) throw Calc_Fault{};
+  return a / b;
+}
+
+float Temperature_R(const Calc_Snapshot& in, int dat) {
+  return Convert_Temp(in.Unit(dat), "R", in.Single_Value(dat));
+}
+
+// A compressibility by the record's method: 0 when the method gives none here; a negative
+// factor becomes 1 after the notice.
+float Compressibility(std::int16_t method, float p, float patm, float pb, float tb, float sg, float t,
+                      const std::string& file, std::int16_t& violation, const char* unity_notice,
+                      Calc_Dialogue& dialogue) {
+  float density = 0;
+  float gravity = sg;
+  const float z = Calc_ZF(method, p, patm, pb, tb, gravity, t, file, density, violation, 0);
+  if (z < 0) {
+    dialogue.Tell({unity_notice, Title_Error, Msg_Icon::Error});
+    return 1.0f;
+  }
+  return z;
+}
+
+// The flowing pressure made absolute and the atmospheric pressure of DAT(elevation).
+float Metering_Atm(const Calc_Snapshot& in, int pressure_dat, int elevation_dat, int patm_method) {
+  const float value = in.Single_Value(elevation_dat);
+  return Site_Atm_Pressure(Is_Abs_Unit(in.Unit(pressure_dat)) != 0, patm_method,
+                           value * in.Factor("PUS", elevation_dat), value * in.Factor("LUS", elevation_dat));
+}
+
+void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Volume_Run& out) {
+  const int item = in.solve_for;
+  float p1 = in.Single_Value(0) * in.Factor("PUS", 0);
+  double q1 = in.Value(1) * in.Factor("VOLUS", 1);
+  const float t1 = Temperature_R(in, 2);
+  const float pb = in.Single_Value(4) * in.Factor("PUS", 4);
+  double qb = in.Value(5) * in.Factor("VOLUS", 5);
+  const float tb = Temperature_R(in, 6);
+  out.Atm_Pressure = Metering_Atm(in, 0, 3, gas.Patm_Method);
+  p1 += out.Atm_Pressure;
+  if (p1 < 0) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
+  if (q1 < 0 && item != 1) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(1));
+  if (!(t1 > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(2));
+  if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(4));
+  if (qb < 0 && item != 5) return out.Refuse("Unacceptable Base Volume Value...", Dat(5));
+  if (!(tb > 0)) return out.Refuse("Unacceptable Base Temperature Value...", Dat(6));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (item != 1 && item != 5) return out.Refuse("No Item Selected For Calculation...");
+  if (!Calc_Qstd(item == 1 ? "Q1" : "Q2", p1, q1, t1, pb, qb, tb, gas.ZF_Method, out.Zf, out.Zb, out.Atm_Pressure,
+                 gas.Specific_Gravity, gas.Gas_Prop_File_Name, out.Violation_Ignored, dialogue))
+    return out.Refuse(Not_Supported);
+  if (item == 1)
+    out.Show_Value(1, q1 / in.Factor("VOLUS", 1), in.Decimals(1));
+  else
+    out.Show_Value(5, qb / in.Factor("VOLUS", 5), in.Decimals(5));
+  out.Show_Value(100, Quotient(qb, q1), in.Decimals(100));
+  out.Show_Value(101, out.Zb, in.Decimals(101));
+  out.Show_Value(102, out.Zf, in.Decimals(102));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+void QBase(const Calc_Snapshot& in, Volume_Run& out) {
+  const int item = in.solve_for;
+  float p1 = in.Single_Value(0) * in.Factor("PUS", 0);
+  double q1 = in.Value(1) * in.Factor("VOLUS", 1);
+  float t1 = Temperature_R(in, 2);
+  float p2 = in.Single_Value(4) * in.Factor("PUS", 4);
+  double q2 = in.Value(5) * in.Factor("VOLUS", 5);
+  float t2 = Temperature_R(in, 6);
+  if (!(p1 > 0) && item != 0) return out.Refuse("Unacceptable First Base Pressure Value...", Dat(0));
+  if (q1 < 0 && item != 1) return out.Refuse("Unacceptable First Volume Value...", Dat(1));
+  if (!(t1 > 0) && item != 2) return out.Refuse("Unacceptable First Base Temperature Value...", Dat(2));
+  if (!(p2 > 0) && item != 4) return out.Refuse("Unacceptable Second Base Pressure Value...", Dat(4));
+  if (q2 < 0 && item != 5) return out.Refuse("Unacceptable Second Volume Value...", Dat(5));
+  if (!(t2 > 0) && item != 6) return out.Refuse("Unacceptable Second Base Temperature Value...", Dat(6));
+  static const char* const keys[] = {"P1", "Q1", "T1", "", "P2", "Q2", "T2"};
+  if (item < 0 || item > 6 || item == 3) return out.Refuse("No Item Selected For Calculation...");
+  Calc_PTV(keys[item], p1, t1, q1, p2, t2, q2);
+  switch (item) {
+    case 0: out.Show_Value(0, p1 / in.Factor("PUS", 0), in.Decimals(0)); break;
+    case 1: out.Show_Value(1, q1 / in.Factor("VOLUS", 1), in.Decimals(1)); break;
+    case 2: out.Show_Value(2, Convert_Temp("R", in.Unit(2), t1), in.Decimals(2)); break;
+    case 4: out.Show_Value(4, p2 / in.Factor("PUS", 4), in.Decimals(4)); break;
+    case 5: out.Show_Value(5, q2 / in.Factor("VOLUS", 5), in.Decimals(5)); break;
+    default: out.Show_Value(6, Convert_Temp("R", in.Unit(6), t2), in.Decimals(6)); break;
+  }
+  out.Show_Value(100, Quotient(q2, q1), in.Decimals(100));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+void PFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Volume_Run& out) {
+  const int item = in.solve_for;
+  float p1 = in.Single_Value(0) * in.Factor("PUS", 0);
+  float v1 = static_cast<float>(in.Value(1) * in.Factor("VOLUS", 1));
+  const float pb = in.Checked(0) ? gas.Base_Pressure : in.Single_Value(5) * in.Factor("PUS", 5);
+  float v2 = static_cast<float>(in.Value(6) * in.Factor("VOLUS", 6));
+  out.Atm_Pressure = Metering_Atm(in, 0, 3, gas.Patm_Method);
+  p1 += out.Atm_Pressure;
+  if (p1 < 0) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
+  if (!(v1 > 0) && item != 1) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(1));
+  if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(5));
+  if (!(v2 > 0) && item != 6) return out.Refuse("Unacceptable Base Volume Value...", Dat(6));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (gas.ZF_Method == ZF_Entered) return out.Refuse(Not_Supported);
+  if (item != 1 && item != 6) return out.Refuse("No Item Selected For Calculation...");
+  out.Zf = Compressibility(gas.ZF_Method, p1, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,
+                           gas.Specific_Gravity, gas.Base_Temperature, gas.Gas_Prop_File_Name, out.Violation_Ignored,
+                           "An Error Occured Calculating The Compressibility Value - The Value Will Be Set To Unity (1.0)...",
+                           dialogue);
+  if (out.Zf == 0) return out.Refuse(Not_Supported);
+  const float z = out.Zf;
+  if (item == 1) {
+    v1 = p1 > 0 ? static_cast<float>(static_cast<double>(z) * pb * v2 / p1) : 0.0f;
+    out.Show_Value(1, v1 / in.Factor("VOLUS", 1), in.Decimals(1));
+  } else {
+    v2 = static_cast<float>(static_cast<double>(p1) * v1 / (static_cast<double>(z) * pb));
+    out.Show_Value(6, v2 / in.Factor("VOLUS", 6), in.Decimals(6));
+  }
+  // A metered volume of 0 (solved at an absolute pressure of 0) leaves the factor undefined.
+  out.Show_Value(100, Quotient(v2, v1), in.Decimals(100));
+  out.Show_Value(101, z, in.Decimals(101));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+void QCompare(const Calc_Snapshot& in, Volume_Run& out) {
+  const float pb1 = in.Single_Value(0) * in.Factor("PUS", 0);
+  const float tb1 = Temperature_R(in, 2);
+  const double v1 = in.Value(1) * in.Factor("VOLUS", 1);
+  const float pb2 = in.Single_Value(4) * in.Factor("PUS", 4);
+  const float tb2 = Temperature_R(in, 6);
+  const double v2 = in.Value(5) * in.Factor("VOLUS", 5);
+  if (!(pb1 > 0)) return out.Refuse("Unacceptable First Base Pressure Value...", Dat(0));
+  if (v1 < 0) return out.Refuse("Unacceptable First Volume Value...", Dat(1));
+  if (!(tb1 > 0)) return out.Refuse("Unacceptable First Base Temperature Value...", Dat(2));
+  if (!(pb2 > 0)) return out.Refuse("Unacceptable Second Base Pressure Value...", Dat(4));
+  // A second volume of 0 has nothing to be compared with: the difference would have no value.
+  if (!(v2 > 0)) return out.Refuse("Unacceptable Second Volume Value...", Dat(5));
+  if (!(tb2 > 0)) return out.Refuse("Unacceptable Second Base Temperature Value...", Dat(6));
+  const double v2_at_1 = static_cast<double>(pb2) * v2 / pb1 * tb1 / tb2;
+  const float difference = static_cast<float>((v1 - v2_at_1) / v2_at_1 * 100);
+  out.Show_Value(100, v2_at_1 / in.Factor("VOLUS", 1), in.Decimals(100), in.Unit(1));
+  out.Show_Value(101, difference, in.Decimals(100), "%");
+  out.status = Calc_Outcome::Status::Done;
+}
+
+}  // namespace
+
+float Site_Atm_Pressure(bool absolute_unit, int patm_method, float entered_psia, float elevation_ft) {
+  if (absolute_unit) return 0;
+  if (patm_method == 11) return entered_psia;
+  return Calc_Patm(elevation_ft, elevation_ft, static_cast<std::int16_t>(patm_method));
+}
+
+bool Calc_Qstd(const std::string& key, float p1, double& q1, float t1, float pb, double& qb, float tb,
+               std::int16_t zf_method, float& zf, float& zb, float patm, float sg, const std::string& gas_file,
+               std::int16_t& violation, Calc_Dialogue& dialogue) {
+  zf = Compressibility(zf_method, p1, patm, pb, tb, sg, t1, gas_file, violation,
+                       "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To "
+                       "Unity (1.0)...",
+                       dialogue);
+  if (zf == 0) return false;
+  zb = Compressibility(zf_method, pb, patm, pb, tb, sg, tb, gas_file, violation,
+                       "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity "
+                       "(1.0)...",
+                       dialogue);
+  if (zb == 0) return false;
+  using X = long double;
+  if (key == "Q1") q1 = tb > 0 && p1 > 0 && zb > 0 ? static_cast<double>(X(t1) * pb * zf * qb / (X(p1) * tb * zb)) : 9999999;
+  if (key == "Q2") qb = t1 > 0 && pb > 0 && zf > 0 ? static_cast<double>(X(p1) * tb * zb * q1 / (X(t1) * pb * zf)) : 9999999;
+  return true;
+}
+
+void Calc_PTV(const std::string& key, float& p1, float& t1, double& q1, float& p2, float& t2, double& q2) {
+  using X = long double;
+  auto q = [](X a, X b) -> X {
+    if (b == 0) throw Calc_Fault{};
+    return a / b;
+  };
+  if (key == "P1") p1 = static_cast<float>(q(t1, t2) * q(q2, q1) * p2);
+  if (key == "T1") t1 = static_cast<float>(q(p1, p2) * q(q1, q2) * t2);
+  if (key == "Q1") q1 = static_cast<double>(q(t1, t2) * q(p2, p1) * q2);
+  if (key == "P2") p2 = static_cast<float>(q(t2, t1) * q(q1, q2) * p1);
+  if (key == "Q2") q2 = static_cast<double>(q(p1, p2) * q(t2, t1) * q1);
+  if (key == "T2") t2 = static_cast<float>(q(p2, p1) * q(q2, q1) * t1);
+}
+
+Volume_Run Run_Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Volume_Run out;
+  Qstd(in, gas, dialogue, out);
+  return out;
+}
+
+Volume_Run Run_QBase(const Calc_Snapshot& in) {
+  Volume_Run out;
+  QBase(in, out);
+  return out;
+}
+
+Volume_Run Run_PFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Volume_Run out;
+  PFactor(in, gas, dialogue, out);
+  return out;
+}
+
+Volume_Run Run_QCompare(const Calc_Snapshot& in) {
+  Volume_Run out;
+  QCompare(in, out);
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,29 @@
+// The Fixed Pressure Measurement Factor screen: a volume metered at a fixed pressure and the
+// same gas at a base pressure, at the record's base temperature; either volume solved.
+#pragma once
+
+#include "meters/screens/volume_screens.h"
+
+namespace kx {
+
+class CalcPFactor : public Volume_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPFactor();
+  void Print_Calc() override;  // calc_pfactor_report.cpp
+  float Atm_Pressure = 0;      // psia, of the last run, for the report
+  float Z = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Set_Patm(int code) override;
+  void Write_Extra(Calc_Writer& w) override { Write_Row_Units(w, {3, 5, 6}); }
+  void Read_Extra(Calc_Reader& r) override { Read_Row_Units(r, {3, 5, 6}); }
+};
+
+QWidget* Create_CalcPFactor();
+
+}  // namespace kx

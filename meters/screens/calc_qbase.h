@@ -1,0 +1,26 @@
+// The Base Conditions Conversion screen: a volume stated at one set of base conditions
+// restated at another by the ideal-gas relation; any of the six quantities solved.
+#pragma once
+
+#include "meters/screens/volume_screens.h"
+
+namespace kx {
+
+class CalcQBase : public Volume_Screen {
+  Q_OBJECT
+
+ public:
+  CalcQBase();
+  void Print_Calc() override;  // calc_qbase_report.cpp
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Set_Patm(int code) override;
+  void Write_Extra(Calc_Writer& w) override { Write_Calc_Item(w); }
+  void Read_Extra(Calc_Reader& r) override { Read_Calc_Item(r); }
+};
+
+QWidget* Create_CalcQBase();
+
+}  // namespace kx

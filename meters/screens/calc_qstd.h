@@ -1,0 +1,30 @@
+// The Standard Volume screen: a gas volume between flowing (measured) and standard (base)
+// conditions, corrected for absolute pressure, absolute temperature and compressibility;
+// either volume solved.
+#pragma once
+
+#include "meters/screens/volume_screens.h"
+
+namespace kx {
+
+class CalcQstd : public Volume_Screen {
+  Q_OBJECT
+
+ public:
+  CalcQstd();
+  void Print_Calc() override;  // calc_qstd_report.cpp
+  float Atm_Pressure = 0;      // psia, of the last run, for the report
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Set_Patm(int code) override;
+  void Set_ZF(int code) override;
+  void Write_Extra(Calc_Writer& w) override { Write_Row_Units(w, {3, 4, 5, 6}); }
+  void Read_Extra(Calc_Reader& r) override { Read_Row_Units(r, {3, 4, 5, 6}); }
+};
+
+QWidget* Create_CalcQstd();
+
+}  // namespace kx

@@ -1,0 +1,215 @@
+// The volume correction and meter calibration screens driven as an engineer drives them:
+// each file version opened from a fixture, the record's base conditions by check box, the
+// elevation row of an entered atmospheric pressure, the single comparison window, the faults
+// that have no value, and the calibration's missing test pressure.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share.h"
+#include "common/globals.h"
+#include "gas/engine/base_cond.h"
+#include "meters/engine/meter_cal.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; }
+
+class Volume_Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+  }
+  void TearDown() override {
+    Set_Base_Cond_Dialog(nullptr);
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+  }
+  // Base conditions as a new install has them, with the given methods.
+  void Write_Base_Cond(int patm_method, int zf_method) {
+    Base_Cond_Data base;
+    base.Values = {14.73, 60, 0.0000069, 0.6, 1.3, 1000};
+    base.Units = {"Psi (Abs)", "Fahrenheit", "Lb/Ft-Sec", "Btu/Cf"};
+    base.Gas_File = "None";
+    base.Patm_Method = static_cast<std::int16_t>(patm_method);
+    base.ZF_Method = static_cast<std::int16_t>(zf_method);
+    test::Write_Bytes(Folders().Ini_Dir + "setbasecond.ini", Base_Cond_Bytes(base));
+  }
+  Calc_Screen* Open(const char* window) {
+    auto* s = qobject_cast<Calc_Screen*>(Find_By_Window_Name(window)->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static std::string Text(Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
+  static std::string Unit(Calc_Screen* s, int list) { return s->UNIT_LST(list)->currentText().toStdString(); }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Volume_Screens, EveryFileVersionOpensFromItsFixtureAndSolves) {
+  struct Case {
+    const char* window;
+    const char* fixture;
+    int field;
+    const char* value;
+    int result;
+    const char* solved;
+  };
+  const Case cases[] = {
+      {"CalcQBase", "kx50.bcc", 4, "11.750", 5, "1253.617"},
+      {"CalcPFactor", "kx50.fpm", 5, "14.730", 100, "1.136 "},
+      {"CalcQCompare", "kx50.vcp", 5, "68545.000", 101, "1.367 %"},
+      {"CalcMeterCal", "kx50.cal", 9, "0.00001210", 5, "8287.671"},
+  };
+  for (const Case& c : cases) {
+    Calc_Screen* s = Open(c.window);
+    ASSERT_TRUE(s->Read_Calc_File(Fixture(c.fixture))) << c.fixture;
+    EXPECT_EQ(s->Notes.Calc_Title, "Fixture") << c.fixture;
+    EXPECT_EQ(s->Notes.Notes_Text, "A note.") << c.fixture;
+    EXPECT_EQ(Text(s, c.field), c.value) << c.fixture;
+    s->Calculate();
+    EXPECT_EQ(Text(s, c.result), c.solved) << c.fixture << ": " << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  }
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_F(Volume_Screens, StandardVolumeFileKeepsTheEnteredAtmosphereAndCompressibilities) {
+  Calc_Screen* s = Open("CalcQstd");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.qst")));
+  // Method 11 both ways: the row holds the entered atmospheric pressure in the file's unit,
+  // and the entered compressibilities are shown, kept and saved.
+  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(Unit(s, 3), "kPa (Abs)");
+  EXPECT_FALSE(s->DAT(7)->isHidden());
+  EXPECT_EQ(Text(s, 7), "0.950");
+  s->Calculate();
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_NE(messenger.Last().text.find("Not Supported By This Calculation Routine"), std::string::npos);
+  EXPECT_TRUE(Text(s, 100).empty());
+  const std::string saved = dir.File("files/again.qst");
+  ASSERT_TRUE(s->Save_Calc_File(saved));
+  EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture("kx50.qst")));
+  // Clear empties the conditions, not the entered compressibilities.
+  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  EXPECT_TRUE(Text(s, 0).empty());
+  EXPECT_EQ(Text(s, 7), "0.950");
+  EXPECT_EQ(Text(s, 8), "0.990");
+}
+
+TEST_F(Volume_Screens, BaseConditionsSetTheElevationRowAndTheCheckedBaseValues) {
+  Write_Base_Cond(11, 0);
+  Calc_Screen* s = Open("CalcQstd");
+  for (const auto& [list, unit] : {std::pair{0, "Psi"}, std::pair{1, "Cf"}, std::pair{2, "Fahrenheit"}, std::pair{5, "Cf"}})
+    s->UNIT_LST(list)->setCurrentIndex(s->UNIT_LST(list)->findText(QString::fromLatin1(unit)));
+  s->CK(0)->setChecked(true);
+  Set_Base_Cond_Dialog([](Gas_Record& record) {
+    Get_Base_Cond(1, record);
+    Dialog_Flag() = 0;
+  });
+  s->Run_Command(Command::Base_Conditions);
+  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(Unit(s, 3), "Psi (Abs)") << "the flowing pressure's unit made absolute";
+  EXPECT_EQ(Text(s, 4), "14.730");
+  EXPECT_EQ(Unit(s, 6), "Fahrenheit");
+  EXPECT_FALSE(s->DAT(4)->isEnabled() && !s->DAT(4)->isReadOnly()) << "locked while checked";
+  s->DAT(0)->setText("2");
+  s->DAT(1)->setText("1000");
+  s->DAT(2)->setText("60");
+  s->DAT(3)->setText("14.7");
+  s->Calculate();
+  // (2 + 14.7) psia at 60 F to 14.73 psia at 60 F, no compressibility.
+  EXPECT_EQ(Text(s, 5), "1133.741") << (messenger.Shown().empty() ? "" : messenger.Last().text);
+}
+
+TEST_F(Volume_Screens, ZeroVolumeEndsInTheCalculationErrorWithNoResult) {
+  Write_Base_Cond(3, 0);
+  Calc_Screen* s = Open("CalcQBase");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.bcc")));
+  s->DAT(1)->setText("0");
+  s->Calculate();
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text,
+            "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  EXPECT_TRUE(Text(s, 100).empty());
+}
+
+TEST_F(Volume_Screens, TheComparisonIsOneWindow) {
+  const Screen_Entry* e = Find_By_Window_Name("CalcQCompare");
+  ASSERT_TRUE(e && e->create);
+  Write_Base_Cond(3, 0);
+  Calc_Screen* s = Open("CalcQCompare");
+  s->CK(1)->setChecked(true);
+  EXPECT_EQ(Text(s, 4), "14.730") << "the second conditions from the current base conditions";
+  EXPECT_EQ(Text(s, 6), "60.000");
+}
+
+TEST_F(Volume_Screens, SharedConditionsTravelOnlyWhileTyped) {
+  Pref_Options()[2] = 1;
+  Write_Base_Cond(3, 0);
+  Calc_Screen* from = Open("CalcQBase");
+  ASSERT_TRUE(from->Read_Calc_File(Fixture("kx50.bcc")));
+  from->DAT(4)->setText("12.000");
+  from->CK(0)->setChecked(true);  // the second conditions are now the record's
+  from->Form_Deactivate();
+  Calc_Screen* to = Open("CalcQCompare");
+  to->Form_First_Paint();
+  EXPECT_EQ(Text(to, 0), "14.730");
+  EXPECT_EQ(Text(to, 1), "1000.000");
+  EXPECT_TRUE(Text(to, 4).empty()) << "the record's base pressure is not published";
+  Pref_Options()[2] = 0;
+}
+
+TEST_F(Volume_Screens, CalibrationWithoutATestPressureSaysWhyAndLeavesNothingStale) {
+  // A gas-properties file the list offers but that cannot be read.
+  test::Write_Bytes(Folders().Files_Dir + "broken.prp", "not a gas file\r\n");
+  Calc_Screen* s = Open("CalcMeterCal");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.cal")));
+  s->Calculate();
+  ASSERT_EQ(Text(s, 5), "8287.671") << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_TRUE(Text(s, 6).empty()) << "no test gas: no test pressure";
+  EXPECT_TRUE(s->LBL(130)->isHidden());
+  const int broken = s->LST(2)->findText("broken.prp");
+  ASSERT_GE(broken, 0);
+  s->LST(2)->setCurrentIndex(broken);
+  s->DAT(9)->setText("0.0000121");
+  s->Calculate();
+  EXPECT_EQ(Text(s, 6), Meter_Cal_No_Pressure);
+  EXPECT_FALSE(s->LBL(130)->isHidden());
+  EXPECT_EQ(s->LBL(130)->text().toStdString(), Meter_Cal_Unreachable_Note);
+  // A refused run shows none of the earlier results.
+  s->DAT(7)->setText("-500");
+  s->Calculate();
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Temperature Value...");
+  EXPECT_TRUE(Text(s, 5).empty());
+  EXPECT_TRUE(Text(s, 6).empty());
+  EXPECT_TRUE(s->LBL(130)->isHidden());
+}
+
+}  // namespace
+}  // namespace kx
