@@ -1036,8 +1036,9 @@ void Calc_Screen::Form_First_Paint() {
   Activate();
   if (qobject_cast<QMdiSubWindow*>(parentWidget())) Reposition_Form(this, spec_.form_number);
   if (Pref_Option(2) == 0 || spec_.share_part == Share_Part::None || spec_.share_part == Share_Part::Passive) return;
-  const int s = Share_State(spec_.form_number);
   const int block = spec_.share_block != 0 ? spec_.share_block : spec_.share_group;
+  // A screen taking another group's block takes it only while a screen of that group is open.
+  const int s = block == spec_.share_group ? Share_State(spec_.form_number) : Share_State(spec_.form_number, block);
   const Share_Hooks hooks = {[this] { return Patm_Method(); }, [this](int c) { Set_Patm(c); },
                              [this] { return ZF_Method(); }, [this](int c) { Set_ZF(c); }};
   if (spec_.share_part == Share_Part::Full) {

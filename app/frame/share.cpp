@@ -144,7 +144,10 @@ void Reset_Share_Source() { Set_Share_Source(-1, nullptr); }
 
 int Share_State(int form_number) {
   if (share_source == form_number) return 2;
-  const int group = Slot_Of(form_number).Share_Group;
+  return Share_State(form_number, Slot_Of(form_number).Share_Group);
+}
+
+int Share_State(int form_number, int group) {
   for (int i = 1; i < Form_Registry_Size; ++i) {
     if (i == form_number) continue;
     const Form_Slot& s = Form_Registry()[static_cast<size_t>(i)];

@@ -38,6 +38,9 @@ void Reset_Share_Source();
 // 2 when the share source is the number itself; 1 when another open slot has the same share
 // group; else 0.
 int Share_State(int form_number);
+// The same for a screen that takes another group's block: 1 when a screen of that group is
+// open (never the screen itself), else 0.
+int Share_State(int form_number, int group);
 // Sets every field of a group's block to its reset value (list entries stay, counts "0").
 void Clear_Shared(int group);
 // Copies the controls of Share_Source_Form into the target, another instance of the same form.

@@ -13,23 +13,10 @@
 #include "pipe/engine/pipe_flow_calc.h"
 #include "pipe/weymouth_line.h"
 #include "tables/engine/prop_tables.h"
+#include "tests/support/scripted_dialogue.h"
 
 namespace kx {
 namespace {
-
-// Answers questions from a script (No when it runs out) and records every box.
-struct Scripted_Dialogue : Calc_Dialogue {
-  std::vector<bool> answers;
-  std::vector<std::string> asked, told;
-  bool Ask(const Msg_Request& q) override {
-    asked.push_back(q.text);
-    if (answers.empty()) return false;
-    const bool a = answers.front();
-    answers.erase(answers.begin());
-    return a;
-  }
-  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
-};
 
 class Pipe_Flow_Calc : public ::testing::Test {
  protected:

@@ -22,6 +22,7 @@
 #include "common/messenger.h"
 #include "gas/screens/calc_tave.h"
 #include "support/scripted_dialogs.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -35,12 +36,7 @@ class TAve_Test : public ::testing::Test {
     Reset_Form_Registry();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
 
   // Gas Properties > Average Temperature, as the main window runs it.

@@ -1,0 +1,19 @@
+// The average pressure between two conditions of a gas line: each a pressure (gauge or
+// absolute) at an elevation or with an entered atmospheric pressure; the arithmetic or the
+// hydraulic average of the two absolute pressures.
+#pragma once
+
+#include "common/calc_outcome.h"
+
+namespace kx {
+
+struct PAve_Run : Calc_Outcome {
+  float Atm_Pressure1 = 0, Atm_Pressure2 = 0;  // psia, kept for the report
+};
+
+// LST 0: 1 linear, 2 hydraulic. DAT 0 / UNIT_LST 0 pressure 1, DAT 1 / UNIT_LST 1 elevation 1
+// (or its atmospheric pressure with method 11), DAT 2 / UNIT_LST 2 pressure 2, DAT 3
+// elevation 2 in the unit of UNIT_LST 1. Results DAT 100 to 102 in pressure 1's unit.
+PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method);
+
+}  // namespace kx

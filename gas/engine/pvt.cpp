@@ -1,0 +1,97 @@
+#include "gas/engine/pvt.h"
+
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "gas/engine/calc_zf.h"
+
+namespace kx {
+
+namespace {
+constexpr const char* Not_Supported =
+    "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+    "Another And Retry...";
+
+double Checked(double value) {
+  if (!std::isfinite(value)) throw Engineering_Fault("pressure, volume and temperature");
+  return value;
+}
+}  // namespace
+
+PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas, std::int16_t& violation,
+                    Calc_Dialogue& dialogue) {
+  PVT_Result out;
+  auto z_at = [&](float p, float atm, float t) {
+    float sg = gas.specific_gravity, density = 0;
+    return Calc_ZF(gas.zf_method, p, atm, gas.base_pressure, gas.base_temperature, sg, t, gas.gas_file, density,
+                   violation, 0);
+  };
+  auto tell = [&](const char* text) { dialogue.Tell({text, Title_Error, Msg_Icon::Error}); };
+  // The compressibility of a state: 0 ends the calculation, a failure counts as 1.0.
+  auto state_z = [&](float p, float atm, float t, const char* failure, float& z) {
+    z = z_at(p, atm, t);
+    if (z == 0) {
+      tell(Not_Supported);
+      return false;
+    }
+    if (z < 0) {
+      tell(failure);
+      z = 1.0f;
+    }
+    return true;
+  };
+  const char* fail1 =
+      "An Error Occured Calculating The Compressibility Value For Condition 1 - The Value Will Be Set To Unity (1.0)...";
+  const char* fail2 =
+      "An Error Occured Calculating The Compressibility Value For Condition 2 - The Value Will Be Set To Unity (1.0)...";
+  // Only the known states: Z1 first, then Z2, as the user reads the messages.
+  if (unknown != "P1" && !state_z(s.P1, gas.atm_pressure1, s.T1, fail1, out.Z1)) return out;
+  if (unknown != "P2" && !state_z(s.P2, gas.atm_pressure2, s.T2, fail2, out.Z2)) return out;
+  if (!state_z(gas.base_pressure, gas.atm_pressure1, gas.base_temperature,
+               "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...",
+               out.Zb))
+    return out;
+
+  constexpr float No_Solution = 9999999;
+  // The pressure of one state by successive substitution of its compressibility.
+  auto iterate = [&](float first_guess, float atm, float t, auto&& formula, float& z) {
+    float guess = first_guess, p = first_guess;
+    for (int pass = 0; pass <= 100; ++pass) {
+      z = z_at(guess, atm, t);
+      if (!(z > 0)) z = 1.0f;
+      p = static_cast<float>(Checked(formula(z)));
+      if (std::fabs(p - guess) < Tol_Pressure) break;
+      guess = p;
+    }
+    return p;
+  };
+  const double V1 = s.V1, V2 = s.V2;
+  if (unknown == "P1") {
+    s.P1 = (V2 > 0 && s.T2 > 0)
+               ? iterate(s.P2, gas.atm_pressure1, s.T1,
+                         [&](float z1) { return s.T1 * V2 * z1 * s.P2 / (s.T2 * V1 * out.Z2); }, out.Z1)
+               : No_Solution;
+  } else if (unknown == "P2") {
+    s.P2 = (V1 > 0 && s.T1 > 0)
+               ? iterate(s.P1, gas.atm_pressure2, s.T2,
+                         [&](float z2) { return s.T2 * V1 * z2 * s.P1 / (s.T1 * V2 * out.Z1); }, out.Z2)
+               : No_Solution;
+  } else if (unknown == "Q1") {
+    s.V1 = (s.T2 > 0 && s.P1 > 0) ? Checked(s.T1 * s.P2 * out.Z1 * V2 / (s.T2 * s.P1 * out.Z2)) : No_Solution;
+  } else if (unknown == "Q2") {
+    s.V2 = (s.T1 > 0 && s.P2 > 0) ? Checked(s.T2 * s.P1 * out.Z2 * V1 / (s.T1 * s.P2 * out.Z1)) : No_Solution;
+  } else if (unknown == "T1") {
+    s.T1 = (V2 > 0 && s.P2 > 0) ? static_cast<float>(Checked(s.P1 * V1 * out.Z2 * s.T2 / (s.P2 * V2 * out.Z1)))
+                                : No_Solution;
+  } else if (unknown == "T2") {
+    s.T2 = (V1 > 0 && s.P1 > 0) ? static_cast<float>(Checked(s.P2 * V2 * out.Z1 * s.T1 / (s.P1 * V1 * out.Z2)))
+                                : No_Solution;
+  }
+  out.base_volume = static_cast<float>(
+      Checked(gas.base_temperature * s.P1 * out.Zb * s.V1 / (gas.base_pressure * s.T1 * out.Z1)));
+  out.solved = true;
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,112 @@
+#include "gas/engine/pvt_calc.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/pvt.h"
+
+namespace kx {
+
+PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  PVT_Run out;
+  PVT_State s;
+  s.P1 = in.Single_Value(0) * in.Factor("PUS", 0);
+  s.V1 = in.Value(1) * in.Factor("VOLUS", 1);
+  s.T1 = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
+  const float e1 = in.Single_Value(3) * in.Factor("LUS", 3);
+  s.P2 = in.Single_Value(4) * in.Factor("PUS", 4);
+  s.V2 = in.Value(5) * in.Factor("VOLUS", 5);
+  s.T2 = Convert_Temp(in.Unit(6), "R", in.Single_Value(6));
+  const float e2 = in.Single_Value(7) * in.Factor("LUS", 3);
+  auto atm = [&](int pressure_list, int dat, float elevation) -> float {
+    if (Is_Abs_Unit(in.Unit(pressure_list))) return 0;
+    if (gas.Patm_Method == 11) return in.Single_Value(dat) * in.Factor("PUS", 3);
+    return Calc_Patm(elevation, elevation, gas.Patm_Method);
+  };
+  out.Atm_Pressure1 = atm(0, 3, e1);
+  out.Atm_Pressure2 = atm(4, 7, e2);
+  s.P1 += out.Atm_Pressure1;
+  s.P2 += out.Atm_Pressure2;
+
+  const int unknown = in.solve_for;
+  struct Check {
+    bool bad;
+    const char* message;
+    int dat;
+  };
+  const Check checks[] = {
+      {s.P1 < 0 && unknown != 0, "Unacceptable Pressure 1 Value...", 0},
+      {s.V1 <= 0 && unknown != 1, "Unacceptable Volume 1 Value...", 1},
+      {s.T1 <= 0 && unknown != 2, "Unacceptable Temperature 1 Value...", 2},
+      {s.P2 < 0 && unknown != 4, "Unacceptable Pressure 2 Value...", 4},
+      {s.V2 <= 0 && unknown != 5, "Unacceptable Volume 2 Value...", 5},
+      {s.T2 <= 0 && unknown != 6, "Unacceptable Temperature 2 Value...", 6},
+  };
+  for (const Check& c : checks)
+    if (c.bad) {
+      out.Refuse(c.message, Control_Ref{Role::DAT, c.dat});
+      return out;
+    }
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (out.Atm_Pressure1 < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Control_Ref{Role::DAT, 3});
+    return out;
+  }
+  if (out.Atm_Pressure2 < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Control_Ref{Role::DAT, 7});
+    return out;
+  }
+  static const char* const codes[] = {"P1", "Q1", "T1", "", "P2", "Q2", "T2"};
+  if (unknown < 0 || unknown > 6 || unknown == 3) {
+    out.Refuse("No Item Selected For Calculation...");
+    return out;
+  }
+
+  PVT_Gas g{gas.Base_Pressure, gas.Base_Temperature, gas.ZF_Method,     gas.Specific_Gravity,
+            gas.Gas_Prop_File_Name, out.Atm_Pressure1, out.Atm_Pressure2};
+  const PVT_Result r = Calc_PVT(codes[unknown], s, g, out.Violation_Ignored, dialogue);
+  if (!r.solved) return out;  // the method gives no compressibility: said already
+  out.Z1 = r.Z1;
+  out.Z2 = r.Z2;
+  const float v_base = in.Factor("VOLUS", 1);
+  if (v_base == 0) throw Calc_Fault{};
+  out.Show_Value(100, r.base_volume / v_base, in.Decimals(100), in.Unit(1));
+  auto factor_of = [&](int dat) {
+    const float f = in.Factor(dat == 0 || dat == 4 ? "PUS" : "VOLUS", dat);
+    if (f == 0) throw Calc_Fault{};
+    return f;
+  };
+  switch (unknown) {
+    case 0: out.Show_Value(0, (s.P1 - out.Atm_Pressure1) / factor_of(0), in.Decimals(0)); break;
+    case 1: out.Show_Value(1, s.V1 / factor_of(1), in.Decimals(1)); break;
+    case 4: out.Show_Value(4, (s.P2 - out.Atm_Pressure2) / factor_of(4), in.Decimals(4)); break;
+    case 5: out.Show_Value(5, s.V2 / factor_of(5), in.Decimals(5)); break;
+    case 2: {
+      // Rounded in Rankine first, then shown in the field's unit without fixed decimals.
+      const double rounded = Text_To_Value(Format_Value(s.T1, in.Decimals(2)));
+      const float t1 = Convert_Temp("R", in.Unit(2), static_cast<float>(rounded));
+      if (!std::isfinite(t1)) throw Calc_Fault{};
+      std::ostringstream general;  // the Single's general number form
+      general << std::setprecision(7) << t1;
+      out.Show({Role::DAT, 2}, general.str());
+      break;
+    }
+    case 6: {
+      const double rounded = Text_To_Value(Format_Value(s.T2, 1));
+      out.Show_Value(6, Convert_Temp("R", in.Unit(6), static_cast<float>(rounded)), in.Decimals(6));
+      break;
+    }
+  }
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,25 @@
+// The Atmospheric Pressure screen: the pressure at an elevation or the elevation of a
+// pressure, by the chosen atmospheric-pressure method.
+#pragma once
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcAtmoP : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcAtmoP();
+  void Print_Calc() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+};
+
+QWidget* Create_CalcAtmoP();
+
+}  // namespace kx

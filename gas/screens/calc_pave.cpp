@@ -1,0 +1,113 @@
+#include "gas/screens/calc_pave.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "gas/screens/atm_rows.h"
+#include "gas/engine/pave_calc.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec PAve_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcPAve");
+  s.input_decimals_max = 4;  // entry 4 is stored but belongs to no field
+  s.result_decimals_max = 102;
+  s.frames = {{1, "Calculation Method..."}, {2, "Data Values..."}, {4, "Calculated Values..."}};
+  s.lists = {{.index = 0,
+              .entries = {{"Linear (Arithmetic) Average", 1}, {"Hydraulic Average", 2}},
+              .default_entry = 1,
+              .frame = 1,
+              .tooltip = "Calculation Method - Select One From The List"}};
+  s.fields = {
+      {.dat = 0, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS", .frame = 2},
+      {.dat = 1, .caption = "Elevation 1:", .lbl = 1, .unit_list = "LUS", .frame = 2},
+      {.dat = 2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS", .frame = 2, .initial = " "},
+      {.dat = 3, .caption = "Elevation 2:", .lbl = 3, .units_of = 1, .frame = 2, .initial = " "},
+      {.dat = 100, .caption = "Average Absolute Pressure:", .lbl = 100, .frame = 4},
+      {.dat = 101, .caption = "Average Gauge Pressure:", .lbl = 101, .frame = 4},
+      {.dat = 102, .caption = "Average Atmospheric Pressure:", .lbl = 2, .frame = 4},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {9, Command::Help}};
+  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 0},
+                  {File_Line::Kind::Value_Double, Role::DAT, 1},
+                  {File_Line::Kind::Value_Double, Role::DAT, 2},
+                  {File_Line::Kind::Value_Double, Role::DAT, 3}};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  // No share group of its own: it trades its two pressures with the pipe-data block.
+  if (const Share_Map_Entry* map = Share_Map("CalcPAve")) {
+    s.share_part = map->part;
+    s.share_block = map->block;
+    s.share = map->links;
+  }
+  s.sample = {"Hydraulic Average Of Two Pressures",
+              {{{Role::LST, 0}, "Hydraulic Average"},
+               {{Role::UNIT_LST, 0}, "Psi"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 0}, "100"},
+               {{Role::DAT, 1}, "0"},
+               {{Role::DAT, 2}, "50"},
+               {{Role::DAT, 3}, "0"}}};
+  s.help = {"The average absolute, gauge and atmospheric pressure between two conditions of a gas line, each "
+            "a pressure at an elevation or with its atmospheric pressure entered.",
+            {"Linear (Arithmetic) Average: the mean of the two absolute pressures.",
+             "Hydraulic Average: two thirds of (P1 + P2 - P1 P2 / (P1 + P2)), Gas Processors Suppliers "
+             "Association, Engineering Data Book, 1998."}};
+  return s;
+}
+
+}  // namespace
+
+CalcPAve::CalcPAve() : Calc_Screen(PAve_Spec()) {}
+
+void CalcPAve::Fill_Pressure_Units() {
+  for (int i : {0, 2}) Append_Absolute_Units(UNIT_LST(i));
+}
+
+void CalcPAve::Set_Up() { Fill_Pressure_Units(); }
+
+void CalcPAve::Run_Calculation(bool report) {
+  const PAve_Run run = Run_PAve(Snapshot(report), Screen_Gas_Record.Patm_Method);
+  Atm_Pressure1 = run.Atm_Pressure1;
+  Atm_Pressure2 = run.Atm_Pressure2;
+  Show_Outcome(run, report);
+}
+
+void CalcPAve::Set_Patm(int code) {
+  // An entered atmosphere starts from the first pressure unit.
+  Shape_Atm_Rows({LBL(1), DAT(1), UNIT_LST(1), LBL(3), DAT(3), UNITS(3), "Elevation 1:", "Atm Press 1:",
+                  "Elevation 2:", "Atm Press 2:", "PUS"},
+                 code, "", pending_elevation_unit_);
+}
+
+void CalcPAve::Write_Extra(Calc_Writer& w) {
+  for (int i : {0, 1, 2}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
+  w.Value_Number(LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(LST(0)), Num_Kind::Integer);
+}
+
+void CalcPAve::Read_Extra(Calc_Reader& r) {
+  Fill_Pressure_Units();
+  std::string unit[3];
+  for (auto& u : unit) r.Item(u);
+  Select_List_Text(UNIT_LST(0), unit[0]);
+  Select_List_Text(UNIT_LST(2), unit[2]);
+  std::int16_t code = 0;
+  if (r.Number(code)) Select_By_Item_Data(LST(0), code);
+  // Elevation 1's unit is selected again once the gas record's method has set its list.
+  Select_List_Text(UNIT_LST(1), unit[1]);
+  pending_elevation_unit_ = unit[1];
+}
+
+QWidget* Create_CalcPAve() { return Create_Screen<CalcPAve>(); }
+
+}  // namespace kx

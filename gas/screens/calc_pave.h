@@ -1,0 +1,35 @@
+// The Average Pressure screen: the average absolute, gauge and atmospheric pressure between
+// two conditions of a gas line.
+#pragma once
+
+#include <string>
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcPAve : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPAve();
+  void Print_Calc() override;  // calc_pave_report.cpp
+
+  // Atmospheric pressures of the last calculation attempt, psia (0 before the first).
+  float Atm_Pressure1 = 0, Atm_Pressure2 = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Set_Patm(int code) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+
+ private:
+  void Fill_Pressure_Units();
+  std::string pending_elevation_unit_;  // a file's elevation unit, selected once its list is set
+};
+
+QWidget* Create_CalcPAve();
+
+}  // namespace kx

@@ -1,0 +1,150 @@
+#include "gas/screens/calc_pvt.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/pvt_calc.h"
+#include "gas/screens/atm_rows.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec PVT_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcPVT");
+  s.input_decimals_max = 7;
+  s.result_decimals_max = 100;
+  s.frames = {{2, "First Conditions..."}, {0, "Second Conditions..."}, {4, "Calculated Values..."}};
+  s.fields = {
+      {.dat = 0, .caption = "Pressure 1:", .calc = 0, .unit_list = "PUS", .frame = 2},
+      {.dat = 1, .caption = "Volume 1:", .calc = 1, .unit_list = "VOLUS", .frame = 2},
+      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .frame = 2},
+      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2},
+      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS", .frame = 0},
+      {.dat = 5, .caption = "Volume 2:", .calc = 5, .unit_list = "VOLUS", .frame = 0},
+      {.dat = 6, .caption = "Temperature 2:", .calc = 6, .unit_list = "TUS", .frame = 0},
+      {.dat = 7, .caption = "Elevation 2:", .lbl = 7, .units_of = 3, .frame = 0},
+      {.dat = 100, .caption = "Volume At Base Conditions:", .lbl = 100, .frame = 4},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {9, Command::Help}};
+  s.solve_for = {0, 1, 2, 4, 5, 6};
+  s.default_solve_for = 5;
+  s.file_lines = {};
+  for (int i = 0; i <= 7; ++i) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  // No share group of its own: it trades its two pressures with the pipe-data block.
+  if (const Share_Map_Entry* map = Share_Map("CalcPVT")) {
+    s.share_part = map->part;
+    s.share_block = map->block;
+    s.share = map->links;
+  }
+  s.sample = {"Volume Of A Charge At A Lower Pressure",
+              {{{Role::UNIT_LST, 0}, "Psi"},
+               {{Role::UNIT_LST, 1}, "Mcf"},
+               {{Role::UNIT_LST, 2}, "Fahrenheit"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::UNIT_LST, 5}, "Mcf"},
+               {{Role::UNIT_LST, 6}, "Fahrenheit"},
+               {{Role::DAT, 0}, "200"},
+               {{Role::DAT, 1}, "1000"},
+               {{Role::DAT, 2}, "60"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::DAT, 4}, "100"},
+               {{Role::DAT, 6}, "60"},
+               {{Role::DAT, 7}, "0"}},
+              5};
+  s.help = {"Two states of one quantity of gas by the real-gas law (P V / (Z T) is the same in both): any one "
+            "of the six state values from the other five, and the first state's volume at base conditions.",
+            {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993; the compressibility by the "
+             "method of the base conditions."}};
+  return s;
+}
+
+}  // namespace
+
+CalcPVT::CalcPVT() : Calc_Screen(PVT_Spec()) {}
+
+void CalcPVT::Set_Up() {
+  for (int i : {0, 4}) Append_Absolute_Units(UNIT_LST(i));
+}
+
+void CalcPVT::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const PVT_Run run = Run_PVT(Snapshot(report), Screen_Gas_Record, dialogue);
+  Atm_Pressure1 = run.Atm_Pressure1;
+  Atm_Pressure2 = run.Atm_Pressure2;
+  Z1 = run.Z1;
+  Z2 = run.Z2;
+  Violation_Ignored = run.Violation_Ignored;
+  Show_Outcome(run, report);
+}
+
+void CalcPVT::Set_Patm(int code) {
+  // An entered atmosphere starts in the absolute form of Pressure 1's unit.
+  Shape_Atm_Rows({LBL(3), DAT(3), UNIT_LST(3), LBL(7), DAT(7), UNITS(7), "Elevation 1:", "Atm Pressure 1:",
+                  "Elevation 2:", "Atm Pressure 2:", "PUS_ABS"},
+                 code, Abs_Unit_Label(UNIT_LST(0)->currentText().toStdString()), stored_elevation_unit_);
+}
+
+void CalcPVT::Write_Extra(Calc_Writer& w) {
+  for (int i = 0; i <= 6; ++i) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
+  w.Value_Number(Solve_For_Index, Num_Kind::Integer);
+}
+
+void CalcPVT::Read_Units(Calc_Reader& r, bool hold_elevation_unit) {
+  Set_Up();
+  for (int i = 0; i <= 6; ++i) {
+    std::string text;
+    if (!r.Item(text)) continue;
+    if (i == 3 && hold_elevation_unit)
+      stored_elevation_unit_ = text;
+    else
+      Select_List_Text(UNIT_LST(i), text);
+  }
+}
+
+void CalcPVT::Read_Extra(Calc_Reader& r) {
+  Read_Units(r, true);
+  std::int16_t unknown = 0;
+  if (r.Number(unknown)) Solve_For_Click(unknown);
+}
+
+void CalcPVT::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX40_PVT" && signature != "KX20_PVT") return;
+  if (signature == "KX40_PVT") {
+    for (int i = 0; i <= 7; ++i) r.Number(Field_Decimals[static_cast<size_t>(i)]);
+    r.Number(Field_Decimals[100]);
+  }
+  for (int i = 0; i <= 7; ++i) {
+    float v = 0;
+    if (r.Number(v)) DAT(i)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(i))));
+  }
+  Read_Units(r, false);
+  if (signature == "KX20_PVT") r.Skip(1);  // an item these files carry and nothing uses
+  std::int16_t unknown = 0;
+  if (r.Number(unknown)) Solve_For_Click(unknown);
+  if (signature == "KX40_PVT") {
+    r.Line(Notes.Calc_Title);
+    Notes.Notes_Text = Notes_IO(r);
+  }
+  // These layouts hold no gas record: the compressibility becomes None, the rest is kept.
+  Screen_Gas_Record.ZF_Method = 0;
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+}
+
+QWidget* Create_CalcPVT() { return Create_Screen<CalcPVT>(); }
+
+}  // namespace kx

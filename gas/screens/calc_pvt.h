@@ -1,0 +1,38 @@
+// The P, V, T screen: two states of one quantity of gas by the real-gas law, any one of the
+// six state values solved, and the first state's volume at base conditions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcPVT : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPVT();
+  void Print_Calc() override;  // calc_pvt_report.cpp
+
+  // Of the last calculation, for the report.
+  float Atm_Pressure1 = 0, Atm_Pressure2 = 0, Z1 = 1, Z2 = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Set_Patm(int code) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  void Read_Units(Calc_Reader& file, bool hold_elevation_unit);
+  std::string stored_elevation_unit_;  // a file's, selected once the method has set its list
+};
+
+QWidget* Create_CalcPVT();
+
+}  // namespace kx

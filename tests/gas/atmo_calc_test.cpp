@@ -1,0 +1,49 @@
+// The atmospheric pressure calculation on a snapshot of the screen.
+#include <gtest/gtest.h>
+
+#include "gas/engine/atmo_calc.h"
+#include "gas/engine/calc_zf.h"
+
+namespace kx {
+namespace {
+
+Calc_Snapshot AtmoP(int solve_for, const char* elevation, const char* pressure, int method) {
+  Calc_Snapshot in;
+  in.solve_for = solve_for;
+  in.Set(Role::LST, 0, {.code = method});
+  in.Set_Text(Role::DAT, 0, elevation);
+  in.Set_Text(Role::DAT, 1, pressure);
+  in.Set_Text(Role::UNIT_LST, 0, "Feet");
+  in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+  return in;
+}
+
+std::string Shown(const Calc_Outcome& out, int dat) {
+  const Result_Text* r = out.Result(Role::DAT, dat);
+  return r ? r->text : "(none)";
+}
+
+TEST(AtmoPCalc, BothDirections) {
+  EXPECT_EQ(Shown(Run_AtmoP(AtmoP(0, "", "14.696", 5)), 0), "0.000");
+  EXPECT_EQ(Shown(Run_AtmoP(AtmoP(0, "", "0", 3)), 0), "55457.000");
+  // U.S. Standard Atmosphere 1976: 12.228 psia at 5,000 ft.
+  const Calc_Outcome p = Run_AtmoP(AtmoP(1, "5000", "-3", 5));  // the pressure field is not read
+  ASSERT_TRUE(p.Done());
+  EXPECT_NEAR(std::stod(Shown(p, 1)), 12.228, 0.01);
+  // Metres in, the same pressure.
+  Calc_Snapshot metres = AtmoP(1, "1524", "", 5);
+  metres.Set_Text(Role::UNIT_LST, 0, "Meters");
+  EXPECT_NEAR(std::stod(Shown(Run_AtmoP(metres), 1)), 12.228, 0.01);
+}
+
+TEST(AtmoPCalc, NegativePressureRefusedOnlyWhenSolvingTheElevation) {
+  const Calc_Outcome refused = Run_AtmoP(AtmoP(0, "100", "-1", 3));
+  EXPECT_EQ(refused.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(refused.message, "Unacceptable Atmospheric Pressure Value...");
+  ASSERT_TRUE(refused.focus);
+  EXPECT_EQ(refused.focus->index, 1);
+  EXPECT_TRUE(Run_AtmoP(AtmoP(0, "", "0", 2)).Done());
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,98 @@
+// The average pressure calculation on a snapshot of the screen: both averages, the
+// atmospheric pressure by elevation, entered or absent, and the two checks.
+#include <gtest/gtest.h>
+
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/pave_calc.h"
+
+namespace kx {
+namespace {
+
+Calc_Snapshot Entered_Atmosphere(int method) {
+  Calc_Snapshot in;
+  in.Set(Role::LST, 0, {.code = method});
+  in.Set_Text(Role::DAT, 0, "100");
+  in.Set_Text(Role::DAT, 1, "14.7");
+  in.Set_Text(Role::DAT, 2, "50");
+  in.Set_Text(Role::DAT, 3, "14.7");
+  for (int u : {0, 1, 2}) in.Set_Text(Role::UNIT_LST, u, "Psi");
+  return in;
+}
+
+std::string Shown(const Calc_Outcome& out, int dat) {
+  const Result_Text* r = out.Result(Role::DAT, dat);
+  return r ? r->text : "(none)";
+}
+
+TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
+  const PAve_Run linear = Run_PAve(Entered_Atmosphere(1), 11);
+  ASSERT_TRUE(linear.Done());
+  EXPECT_EQ(Shown(linear, 100), "89.700 Psi");
+  EXPECT_EQ(Shown(linear, 101), "75.000 Psi");
+  EXPECT_EQ(Shown(linear, 102), "14.700 Psi");
+  const PAve_Run hydraulic = Run_PAve(Entered_Atmosphere(2), 11);
+  ASSERT_TRUE(hydraulic.Done());
+  EXPECT_EQ(Shown(hydraulic, 100), "92.023 Psi");
+  EXPECT_EQ(Shown(hydraulic, 101), "77.323 Psi");
+  EXPECT_EQ(Shown(hydraulic, 102), "14.700 Psi");
+}
+
+TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
+  // Absolute units carry no atmosphere: gauge equals absolute.
+  Calc_Snapshot both_abs = Entered_Atmosphere(2);
+  both_abs.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+  both_abs.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+  const PAve_Run abs = Run_PAve(both_abs, 11);
+  EXPECT_EQ(Shown(abs, 102), "0.000 Psi (Abs)");
+  EXPECT_EQ(Shown(abs, 100), Shown(abs, 101));
+  // One absolute, one gauge: two thirds of the one atmosphere, also with the linear method.
+  Calc_Snapshot mixed = Entered_Atmosphere(1);
+  mixed.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+  EXPECT_EQ(Shown(Run_PAve(mixed, 11), 102), "9.800 Psi (Abs)");
+  // By elevation with the method of the gas record.
+  Calc_Snapshot by_elevation = Entered_Atmosphere(1);
+  by_elevation.Set_Text(Role::UNIT_LST, 1, "Feet");
+  by_elevation.Set_Text(Role::DAT, 1, "1000");
+  by_elevation.Set_Text(Role::DAT, 3, "1000");
+  const PAve_Run run = Run_PAve(by_elevation, 3);
+  EXPECT_FLOAT_EQ(run.Atm_Pressure1, Calc_Patm(1000, 1000, 3));
+  EXPECT_FLOAT_EQ(run.Atm_Pressure2, run.Atm_Pressure1);
+  // No method: no atmosphere, the elevations have no effect.
+  const PAve_Run none = Run_PAve(by_elevation, 0);
+  EXPECT_EQ(none.Atm_Pressure1, 0);
+  EXPECT_EQ(Shown(none, 100), "75.000 Psi");
+}
+
+TEST(PAveCalc, Checks) {
+  struct Case {
+    int dat;
+    const char* value;
+    const char* message;  // nullptr: passes
+  } cases[] = {
+      {0, "-14.8", "Unacceptable Pressure 1 Value..."},
+      {2, "-14.8", "Unacceptable Pressure 2 Value..."},
+      {0, "-14.7", nullptr},  // an absolute pressure of exactly 0 passes
+      {1, "-50", nullptr},    // entered atmospheres are not checked
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot in = Entered_Atmosphere(2);
+    in.Set_Text(Role::DAT, c.dat, c.value);
+    const PAve_Run run = Run_PAve(in, 11);
+    if (!c.message) {
+      EXPECT_TRUE(run.Done()) << c.dat << " " << c.value;
+      continue;
+    }
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
+    EXPECT_EQ(run.message, c.message);
+    ASSERT_TRUE(run.focus);
+    EXPECT_EQ(run.focus->index, c.dat);
+  }
+  // Two zero absolute pressures average to 0.
+  Calc_Snapshot zero = Entered_Atmosphere(2);
+  zero.Set_Text(Role::DAT, 0, "-14.7");
+  zero.Set_Text(Role::DAT, 2, "-14.7");
+  EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi");
+}
+
+}  // namespace
+}  // namespace kx

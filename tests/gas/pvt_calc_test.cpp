@@ -1,0 +1,113 @@
+// The P, V, T calculation on a snapshot of the screen: the worked cases, the checks in their
+// order, and the unknown shown in its own unit.
+#include <gtest/gtest.h>
+
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/pvt_calc.h"
+#include "tests/support/scripted_dialogue.h"
+
+namespace kx {
+namespace {
+
+class PVT_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gas.Base_Pressure = 14.73f;
+    gas.Base_Pressure_Unit = "Psi (Abs)";
+    gas.Base_Pressure_Factor = 1;
+    gas.Base_Temperature = 519.67f;
+    gas.Base_Temperature_Unit = "Fahrenheit";
+    gas.Specific_Gravity = 0.6f;
+    gas.Viscosity = 0.0000069f;
+    gas.Specific_Heat_Ratio = 1.3f;
+    gas.Heating_Value = 1000;
+    gas.Gas_Prop_File_Name = "None";
+    gas.Patm_Method = 3;
+    in.solve_for = 5;
+    const char* texts[] = {"200", "1000", "60", "0", "100", "", "60", "0"};
+    for (int i = 0; i < 8; ++i) in.Set_Text(Role::DAT, i, texts[i]);
+    const char* units[] = {"Psi", "Mcf", "Fahrenheit", "Feet", "Psi", "Mcf", "Fahrenheit"};
+    for (int i = 0; i < 7; ++i) in.Set_Text(Role::UNIT_LST, i, units[i]);
+  }
+  std::string Shown(const Calc_Outcome& out, int dat) {
+    const Result_Text* r = out.Result(Role::DAT, dat);
+    return r ? r->text : "(none)";
+  }
+  Calc_Snapshot in;
+  Gas_Record gas;
+  Scripted_Dialogue dialogue;
+};
+
+TEST_F(PVT_Calc, WorkedCases) {
+  const PVT_Run run = Run_PVT(in, gas, dialogue);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(Shown(run, 5), "1871.598");
+  EXPECT_NEAR(std::stod(Shown(run, 100)), 14577.9, 0.1);
+  EXPECT_NE(Shown(run, 100).find(" Mcf"), std::string::npos);
+
+  in.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+  in.Set_Text(Role::DAT, 1, "1");
+  in.Set_Text(Role::DAT, 4, "0");
+  const PVT_Run abs = Run_PVT(in, gas, dialogue);
+  ASSERT_TRUE(abs.Done());
+  EXPECT_EQ(Shown(abs, 5), "13.576");
+  EXPECT_EQ(abs.Atm_Pressure1, 0);
+  EXPECT_NEAR(abs.Atm_Pressure2, 14.7318, 1e-4);
+}
+
+TEST_F(PVT_Calc, SolvedTemperaturesInTheirUnits) {
+  in.Set_Text(Role::DAT, 5, "1871.598");
+  in.solve_for = 6;
+  const PVT_Run t2 = Run_PVT(in, gas, dialogue);
+  ASSERT_TRUE(t2.Done());
+  EXPECT_EQ(Shown(t2, 6), "60.030");  // through 519.7 R, rounded to one decimal first
+  in.solve_for = 2;
+  in.Set_Text(Role::UNIT_LST, 2, "Rankine");
+  const PVT_Run t1 = Run_PVT(in, gas, dialogue);
+  ASSERT_TRUE(t1.Done());
+  EXPECT_NEAR(std::stod(Shown(t1, 2)), 519.67, 0.01);
+}
+
+TEST_F(PVT_Calc, ChecksInOrder) {
+  struct Case {
+    int dat;
+    const char* value;
+    const char* message;
+  } cases[] = {
+      {0, "-15", "Unacceptable Pressure 1 Value..."},  {1, "0", "Unacceptable Volume 1 Value..."},
+      {2, "-460", "Unacceptable Temperature 1 Value..."}, {4, "-15", "Unacceptable Pressure 2 Value..."},
+      {6, "-500", "Unacceptable Temperature 2 Value..."},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot bad = in;
+    bad.Set_Text(Role::DAT, c.dat, c.value);
+    const PVT_Run run = Run_PVT(bad, gas, dialogue);
+    EXPECT_EQ(run.message, c.message) << c.dat;
+    ASSERT_TRUE(run.focus);
+    EXPECT_EQ(run.focus->index, c.dat);
+  }
+  Calc_Snapshot none = in;
+  none.solve_for = 3;
+  none.Set_Text(Role::DAT, 5, "1871.598");  // every value present, none marked
+  EXPECT_EQ(Run_PVT(none, gas, dialogue).message, "No Item Selected For Calculation...");
+  Gas_Record unfilled;
+  EXPECT_EQ(Run_PVT(in, unfilled, dialogue).status, Calc_Outcome::Status::Refused);
+  // Entered atmospheres are checked after the gas record.
+  gas.Patm_Method = 11;
+  in.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
+  in.Set_Text(Role::DAT, 7, "-1");
+  in.Set_Text(Role::DAT, 3, "14.7");
+  const PVT_Run atm = Run_PVT(in, gas, dialogue);
+  EXPECT_EQ(atm.message, "Unacceptable Atmospheric Pressure 2 Value...");
+}
+
+TEST_F(PVT_Calc, EnteredCompressibilityShowsNothing) {
+  gas.ZF_Method = ZF_Entered;
+  const PVT_Run run = Run_PVT(in, gas, dialogue);
+  EXPECT_FALSE(run.Done());
+  EXPECT_TRUE(run.results.empty());
+  EXPECT_EQ(dialogue.told.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,48 @@
+// A fixture for one gas-property screen opened from its Gas Properties menu entry, with the
+// fixture files of tests/gas/fixtures/.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "support/open_screens.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx::test {
+
+template <class Screen, int Menu_Index>
+class Gas_Screen_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+  }
+  void TearDown() override { Cancel_Screens(open_); }
+  Screen* Open_Screen() {
+    const Screen_Entry* e = Find_By_Menu("mnugp", Menu_Index);
+    EXPECT_TRUE(e && e->create);
+    auto* s = static_cast<Screen*>(e->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static std::string Fixture(const char* name) {
+    return (std::filesystem::path(KX_TEST_DATA).parent_path() / "gas" / "fixtures" / name).string();
+  }
+
+  Temp_Dir dir;
+  Scripted_Messenger messenger;
+  std::vector<QPointer<Screen>> open_;
+};
+
+}  // namespace kx::test

@@ -1,0 +1,113 @@
+// The Average Pressure screen as a user drives it: the rows the atmospheric-pressure method
+// shapes, its file, and the pressures it takes from the pipe-data group.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share.h"
+#include "common/globals.h"
+#include "gas/screens/calc_pave.h"
+#include "support/open_screens.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+class PAve_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Reset_Share_Source();
+    Clear_Shared(1);
+  }
+  void TearDown() override {
+    test::Cancel_Screens(open_);
+    Pref_Options()[2] = 0;
+    Set_Base_Cond_Dialog(nullptr);
+  }
+  Calc_Screen* Open_Menu(int index) {
+    const Screen_Entry* e = Find_By_Menu("mnugp", index);
+    EXPECT_TRUE(e && e->create);
+    auto* s = static_cast<Calc_Screen*>(e->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  CalcPAve* Open_PAve() { return static_cast<CalcPAve*>(Open_Menu(26)); }
+  void Apply_Patm_Method(CalcPAve* s, int code) {
+    Set_Base_Cond_Dialog([code](Gas_Record& r) {
+      r.Base_Pressure = 14.73f;
+      r.Base_Temperature = 519.67f;
+      r.Patm_Method = static_cast<std::int16_t>(code);
+      Dialog_Flag() = 0;
+    });
+    s->Run_Command(Command::Base_Conditions);
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(PAve_Test, MethodShapesTheSecondRowAndTheFileKeepsItsUnit) {
+  CalcPAve* s = Open_PAve();
+  EXPECT_GE(s->UNIT_LST(0)->findText("Psi (Abs)"), 0);  // gauge units, then absolute ones
+  Apply_Patm_Method(s, 11);
+  EXPECT_EQ(s->LBL(1)->text(), "Atm Press 1:");
+  EXPECT_EQ(s->LBL(3)->text(), "Atm Press 2:");
+  ASSERT_GE(s->UNIT_LST(1)->findText("kPa"), 0);
+  s->UNIT_LST(1)->setCurrentIndex(s->UNIT_LST(1)->findText("kPa"));
+  EXPECT_EQ(s->UNITS(3)->text(), "kPa");
+  s->UNIT_LST(0)->setCurrentIndex(s->UNIT_LST(0)->findText("Psi (Abs)"));
+  s->DAT(0)->setText("100");
+  s->DAT(2)->setText("50");
+  const std::string path = dir.File("two.pav");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+
+  Apply_Patm_Method(s, 0);
+  EXPECT_FALSE(s->DAT(1)->isEnabled());
+  EXPECT_FALSE(s->DAT(3)->isEnabled());
+  Apply_Patm_Method(s, 3);
+  EXPECT_EQ(s->LBL(1)->text(), "Elevation 1:");
+  EXPECT_TRUE(s->DAT(3)->isEnabled());
+
+  CalcPAve* t = Open_PAve();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->LBL(1)->text(), "Atm Press 1:");
+  EXPECT_EQ(t->UNIT_LST(1)->currentText(), "kPa");
+  EXPECT_EQ(t->UNITS(3)->text(), "kPa");
+  EXPECT_EQ(t->UNIT_LST(0)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(t->Screen_Gas_Record.Patm_Method, 11);
+}
+
+// The pipe-data group's pressures come in only while a screen of that group is open, not
+// whenever another screen without a group is.
+TEST_F(PAve_Test, TakesThePipePressuresOnlyFromAnOpenPipeScreen) {
+  Pref_Options()[2] = 1;
+  Open_Menu(28);  // Average Temperature: no share group either
+  Shared_Values(1)["Inlet_Pressure"] = "55";
+  Shared_Values(1)["Outlet_Pressure"] = "45";
+  CalcPAve* first = Open_PAve();
+  EXPECT_EQ(first->DAT(0)->text().toStdString(), "");
+  first->Cancel_Pressed = true;  // left without publishing its own empty pressures
+  first->close();
+  QApplication::processEvents();
+  Slot_Of(1).Open = 1;  // a Pipe Flow screen
+  Slot_Of(1).Share_Group = 1;
+  CalcPAve* s = Open_PAve();
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "55");
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "45");
+}
+
+}  // namespace
+}  // namespace kx
