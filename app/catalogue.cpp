@@ -1,39 +1,57 @@
 #include "app/catalogue.h"
 
-#include "devices/screens/select_device.h"
-#include "devices/screens/select_fitting.h"
-#include "devices/screens/show_device.h"
-#include "gas/screens/calc_tave.h"
-#include "gas/screens/set_base_cond.h"
-#include "meters/screens/calc_meter_cal.h"
-#include "meters/screens/calc_pfactor.h"
-#include "meters/screens/calc_qbase.h"
-#include "meters/screens/calc_qcompare.h"
-#include "meters/screens/calc_qstd.h"
 #include "pipe/engine/pipe_flow_file.h"
-#include "pipe/screens/calc_pipe_flow.h"
-#include "pipe/screens/small_pipe_screens.h"
-#include "tables/screens/set_prop.h"
-#include "tables/screens/view_prop.h"
-#include "utilities/screens/select_data.h"
 
 namespace kx {
 
 namespace {
 Menu_Command_Runner menu_runner;
+
+std::vector<Screen_Entry>& Catalogue_Rows();
+
+std::vector<std::string>& Unknown_Names() {
+  static std::vector<std::string> names;
+  return names;
+}
+std::vector<void (*)()>& Services() {
+  static std::vector<void (*)()> services;
+  return services;
+}
+}  // namespace
+
+const std::vector<Screen_Entry>& Screen_Catalogue() { return Catalogue_Rows(); }
+
+Window_Registration::Window_Registration(std::string_view window_name, Window_Factory create) {
+  bool known = false;
+  for (auto& e : Catalogue_Rows())
+    if (e.window_name == window_name) {
+      e.create = create;
+      known = true;
+    }
+  if (!known) Unknown_Names().emplace_back(window_name);
 }
 
-const std::vector<Screen_Entry>& Screen_Catalogue() {
+Service_Registration::Service_Registration(void (*install)()) { Services().push_back(install); }
+
+void Install_Registered_Services() {
+  for (auto install : Services()) install();
+}
+
+const std::vector<std::string>& Unknown_Window_Registrations() { return Unknown_Names(); }
+
+namespace {
+std::vector<Screen_Entry>& Catalogue_Rows() {
   // One row per form number (two where two windows share a number). The menu command is
   // the one that reopens the window at start-up; windows that are not reopened have none.
-  // {form number, window name, menu array, menu index, share group, factory}, and for a
-  // calculation screen {caption, title, extension, signatures}
-  static const std::vector<Screen_Entry> catalogue = {
-      {1, "CalcPipeFlow", "mnuP", 2, 1, Create_CalcPipeFlow, "Pipe Flow...", "Pipe Flow", "clc", Pipe_Flow_Signatures()},
+  // {form number, window name, menu array, menu index, share group, factory (registered by
+  // the window's screens library)}, and for a calculation screen {caption, title, extension,
+  // signatures}
+  static std::vector<Screen_Entry> catalogue = {
+      {1, "CalcPipeFlow", "mnuP", 2, 1, nullptr, "Pipe Flow...", "Pipe Flow", "clc", Pipe_Flow_Signatures()},
       {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
-      {3, "SetBaseCond", "", 0, 0, Create_Set_Base_Cond},
+      {3, "SetBaseCond", "", 0, 0, nullptr},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
-      {5, "CalcPFactor", "mnuM", 2, 6, Create_CalcPFactor, "Fixed Pressure Measurement Factor...",
+      {5, "CalcPFactor", "mnuM", 2, 6, nullptr, "Fixed Pressure Measurement Factor...",
        "Fixed Pressure Measurement Factor", "fpm", {"KX50_PF"}},
       {6, "CalcHoopStress", "mnuP", 34, 1, nullptr},
       {7, "CalcExternal", "mnuP", 36, 1, nullptr},
@@ -49,7 +67,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {18, "CalcThermal", "mnuP", 38, 1, nullptr},
       {19, "CalcBendStress", "mnuP", 32, 1, nullptr},
       {20, "CalcPeTAdj", "", 0, 0, nullptr},
-      {21, "SelectData", "", 0, 0, Create_SelectData},
+      {21, "SelectData", "", 0, 0, nullptr},
       {22, "CalcRegulator", "mnuV", 2, 2, nullptr},
       {23, "CalcCone", "mnuM", 17, 5, nullptr},
       {24, "CalcFitting", "mnuV", 12, 1, nullptr},
@@ -63,10 +81,10 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {35, "CalcEnergy", "mnuU", 4, 0, nullptr},
       {37, "CalcRelief", "mnuV", 24, 2, nullptr},
       {38, "CalcRlfSys", "mnuV", 26, 2, nullptr},
-      {40, "ViewProp", "", 0, 0, &Create_ViewProp},
+      {40, "ViewProp", "", 0, 0, nullptr},
       {41, "FindValue", "", 0, 0, nullptr},
       {43, "SetPath", "", 0, 0, nullptr},
-      {44, "SetProp", "", 0, 0, &Create_Set_Prop},
+      {44, "SetProp", "", 0, 0, nullptr},
       {45, "SetDecimals", "", 0, 0, nullptr},
       {46, "ShowCopyright", "", 0, 0, nullptr},
       {47, "CalcRegRlf2Cut", "mnuV", 8, 2, nullptr},
@@ -74,49 +92,49 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
       {51, "CalcCompressor", "mnuMisc", 12, 0, nullptr},
       {52, "CalcWellFlow", "mnuMisc", 14, 0, nullptr},
       {53, "CalcTap", "mnuMisc", 22, 1, nullptr},
-      {54, "CalcQstd", "mnuM", 4, 6, Create_CalcQstd, "Standard Volume...", "Standard Volume", "qst", {"KX50_QSTD"}},
+      {54, "CalcQstd", "mnuM", 4, 6, nullptr, "Standard Volume...", "Standard Volume", "qst", {"KX50_QSTD"}},
       {55, "CalcPipeTran", "mnuP", 4, 1, nullptr},
       {56, "CalcMeter", "mnuM", 12, 5, nullptr},
       {57, "SelectBackfillModulus", "", 0, 0, nullptr},
       {58, "SelectNativeModulus", "", 0, 0, nullptr},
       {59, "CalcService", "mnuP", 6, 1, nullptr},
       {60, "CalcPipeFill", "mnuP", 16, 1, nullptr},
-      {61, "SelectDevice", "", 0, 0, Create_SelectDevice},
+      {61, "SelectDevice", "", 0, 0, nullptr},
       {61, "SelectMeter", "", 0, 0, nullptr},
       {62, "CalcPAve", "mnugp", 26, 0, nullptr},
-      {63, "CalcTAve", "mnugp", 28, 0, Create_CalcTAve, "Average Temperature...", "Average Temperature", "tav",
+      {63, "CalcTAve", "mnugp", 28, 0, nullptr, "Average Temperature...", "Average Temperature", "tav",
        {"KX50_TAVE"}},
       {64, "CalcInterpolate", "mnuU", 12, 0, nullptr},
       {65, "CalcExtrapolate", "mnuU", 14, 0, nullptr},
-      {66, "CalcQBase", "mnuM", 6, 6, Create_CalcQBase, "Base Conditions Conversion...", "Base Conditions Conversion",
+      {66, "CalcQBase", "mnuM", 6, 6, nullptr, "Base Conditions Conversion...", "Base Conditions Conversion",
        "bcc", {"KX50_BASEX"}},
       {67, "CalcPipePerm", "mnuP", 52, 1, nullptr},
       {68, "CalcUnits", "mnuU", 2, 0, nullptr},
       {69, "CalcPipeVent", "mnuP", 18, 1, nullptr},
       {70, "CalcFlowLimit", "mnuM", 22, 5, nullptr},
-      {71, "CalcMeterCal", "mnuM", 32, 0, Create_CalcMeterCal, "Meter Calibration Values...", "Meter Calibration", "cal",
+      {71, "CalcMeterCal", "mnuM", 32, 0, nullptr, "Meter Calibration Values...", "Meter Calibration", "cal",
        {"KX50_CAL"}},
-      {72, "CalcPId", "mnuP", 62, 1, Create_CalcPId, "Pipe Hydraulic Diameter...", "Pipe Hydraulic Diameter", "phd",
+      {72, "CalcPId", "mnuP", 62, 1, nullptr, "Pipe Hydraulic Diameter...", "Pipe Hydraulic Diameter", "phd",
        {"KX50_PID"}},
-      {73, "CalcQCompare", "mnuM", 8, 6, Create_CalcQCompare, "Volume Comparision...", "Volume Comparision", "vcp",
+      {73, "CalcQCompare", "mnuM", 8, 6, nullptr, "Volume Comparision...", "Volume Comparision", "vcp",
        {"KX50_QCOMP"}},
-      {74, "CalcVelocity", "mnuMisc", 24, 1, Create_CalcVelocity, "Velocity Calculation...", "Velocity", "vel",
+      {74, "CalcVelocity", "mnuMisc", 24, 1, nullptr, "Velocity Calculation...", "Velocity", "vel",
        {"KX51_VEL", "KX50_VEL"}},
       {75, "CalcJTTemp", "mnugp", 29, 0, nullptr},
       {76, "CalcPulse", "mnuM", 18, 5, nullptr},
       {77, "CalcMAOP", "mnuP", 28, 1, nullptr},
       {78, "CalcPipePurge", "mnuP", 19, 1, nullptr},
-      {79, "CalcReynolds", "mnuMisc", 26, 1, Create_CalcReynolds, "Reynolds Number Calculation...", "Reynolds Number",
+      {79, "CalcReynolds", "mnuMisc", 26, 1, nullptr, "Reynolds Number Calculation...", "Reynolds Number",
        "rey", {"KX50_REY"}},
       {80, "App_Add", "", 0, 0, nullptr},
       {81, "App_Del", "", 0, 0, nullptr},
       {82, "ShowDevice", "", 0, 0, nullptr},
-      {82, "ShowDevice_Modal", "", 0, 0, Create_ShowDevice_Modal},
+      {82, "ShowDevice_Modal", "", 0, 0, nullptr},
       {83, "CalcVolume", "", 0, 1, nullptr},
       {84, "SelectPipe", "", 0, 0, nullptr},
-      {87, "CalcPArea", "mnuP", 64, 1, Create_CalcPArea, "Pipe Flow Area...", "Pipe Flow Area", "pfa", {"KX50_PAREA"}},
+      {87, "CalcPArea", "mnuP", 64, 1, nullptr, "Pipe Flow Area...", "Pipe Flow Area", "pfa", {"KX50_PAREA"}},
       {88, "SetColumns", "", 0, 0, nullptr},
-      {89, "SelectFitting", "", 0, 0, Create_SelectFitting},
+      {89, "SelectFitting", "", 0, 0, nullptr},
       {90, "Table_Reg", "", 0, 2, nullptr},
       {91, "SelectGroup", "", 0, 0, nullptr},
       {92, "CalcRotary", "mnuM", 13, 5, nullptr},
@@ -138,6 +156,7 @@ const std::vector<Screen_Entry>& Screen_Catalogue() {
   };
   return catalogue;
 }
+}  // namespace
 
 const Screen_Entry* Find_By_Form_Number(int form_number) {
   for (const auto& e : Screen_Catalogue())

@@ -3,6 +3,11 @@
 // title, file extension and file signatures (current first, then the older ones it reads). The menus, the form registry, the
 // reopening of screens at start-up and data sharing all read it. A window whose factory is
 // still empty is not built yet: its menu entry is shown disabled.
+//
+// The factories come from the screens libraries (one per area's screens/ folder), which the
+// shell does not link: each registers its windows, and the services it lends the shell and
+// the frame, from registration objects at namespace scope (<area>/screens/<area>_screens.cpp).
+// The build links every screens library whole, so that those objects are never dropped.
 #pragma once
 
 #include <functional>
@@ -32,6 +37,20 @@ struct Screen_Entry {
 };
 
 const std::vector<Screen_Entry>& Screen_Catalogue();
+
+// Gives every catalogue row of the window name its factory.
+struct Window_Registration {
+  Window_Registration(std::string_view window_name, Window_Factory create);
+};
+// A service of a screens library (a dialog the frame shows, a picker another area uses),
+// installed once at start-up before any screen opens.
+struct Service_Registration {
+  explicit Service_Registration(void (*install)());
+};
+void Install_Registered_Services();
+// Registered window names that no catalogue row carries: a misspelt name would leave its
+// window unreachable.
+const std::vector<std::string>& Unknown_Window_Registrations();
 const Screen_Entry* Find_By_Form_Number(int form_number);
 const Screen_Entry* Find_By_Window_Name(std::string_view window_name);
 const Screen_Entry* Find_By_Menu(std::string_view menu_array, int menu_index);

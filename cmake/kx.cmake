@@ -17,8 +17,107 @@ function(kx_engine area)
   set(KX_ENGINE_LIBS ${KX_ENGINE_LIBS} kx_${area} CACHE INTERNAL "")
 endfunction()
 
+# kx_used_screens(out own areas sources...): the areas among areas whose screens/ headers the
+# sources include, own excepted, read at each configure. kx_follow_includes(sources...) makes an
+# edit of one of the sources configure again, so that links taken from them follow their includes.
+function(kx_follow_includes)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+endfunction()
+function(kx_used_screens out own areas)
+  set(uses "")
+  foreach(src ${ARGN})
+    file(STRINGS ${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z0-9_]+/screens/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[^\"]*\"([A-Za-z0-9_]+)/screens/.*$" "\\1" used "${line}")
+      if(NOT used STREQUAL own AND used IN_LIST areas AND NOT used IN_LIST uses)
+        list(APPEND uses ${used})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${uses} PARENT_SCOPE)
+endfunction()
+
+# kx_link_screens(target scope areas...): links target to the screens libraries of the areas
+# and of every area they use, each whole and once, an area before those it uses (a library
+# linked whole must not appear twice on a link line).
+function(kx_link_screens target scope)
+  set(todo ${ARGN})
+  set(all "")
+  while(todo)
+    list(POP_FRONT todo area)
+    if(NOT area IN_LIST all)
+      list(APPEND all ${area})
+      get_property(uses GLOBAL PROPERTY KX_SCREENS_USES_${area})
+      list(APPEND todo ${uses})
+    endif()
+  endwhile()
+  set(ordered "")
+  while(all)
+    set(picked "")
+    foreach(area ${all})
+      set(used_by_rest FALSE)
+      foreach(other ${all})
+        get_property(uses GLOBAL PROPERTY KX_SCREENS_USES_${other})
+        if(NOT other STREQUAL area AND area IN_LIST uses)
+          set(used_by_rest TRUE)
+        endif()
+      endforeach()
+      if(NOT used_by_rest)
+        set(picked ${area})
+        break()
+      endif()
+    endforeach()
+    if(NOT picked)
+      message(FATAL_ERROR "The screens of ${all} include each other's headers: let one reach "
+                          "the other through a service registered with the catalogue")
+    endif()
+    list(APPEND ordered ${picked})
+    list(REMOVE_ITEM all ${picked})
+  endwhile()
+  foreach(area ${ordered})
+    target_link_libraries(${target} ${scope} $<LINK_LIBRARY:WHOLE_ARCHIVE,kxui_${area}>)
+  endforeach()
+endfunction()
+
+# kx_screens(): kxui_<area> from every <area>/screens/ folder, on kxui_shell. A screens
+# library registers its windows and services from objects that nothing references, so it is
+# always linked whole (WHOLE_ARCHIVE), by every consumer alike. It links the screens libraries
+# of the areas whose screens/ headers its sources include (kx_used_screens). Sets
+# KX_SCREEN_AREAS.
+function(kx_screens)
+  file(GLOB dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/*/screens)
+  set(areas "")
+  foreach(dir ${dirs})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
+      get_filename_component(area ${dir} DIRECTORY)
+      file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+      if(srcs)
+        list(APPEND areas ${area})
+        set(srcs_${area} ${srcs})
+      endif()
+    endif()
+  endforeach()
+  foreach(area ${areas})
+    kx_follow_includes(${srcs_${area}})
+    kx_used_screens(uses ${area} "${areas}" ${srcs_${area}})
+    set_property(GLOBAL PROPERTY KX_SCREENS_USES_${area} ${uses})
+  endforeach()
+  foreach(area ${areas})
+    add_library(kxui_${area} STATIC ${srcs_${area}})
+    target_link_libraries(kxui_${area} PUBLIC kxui_shell)
+    get_property(uses GLOBAL PROPERTY KX_SCREENS_USES_${area})
+    if(uses)
+      kx_link_screens(kxui_${area} PUBLIC ${uses})
+    endif()
+  endforeach()
+  set(KX_SCREEN_AREAS ${areas} PARENT_SCOPE)
+endfunction()
+
 # kx_tests(area): tests/<area>/*.cpp become test_<area> (engine tests, no Qt, linked to
-# kx_<area> when that exists); tests/<area>/ui/*.cpp become uitest_<area> (offscreen Qt).
+# kx_<area> when that exists); tests/<area>/ui/*.cpp become uitest_<area> (offscreen Qt),
+# linked to the area's screens library where the area has one (and to those of the areas whose
+# screens its tests include), else to every screens library.
 function(kx_tests area)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   if(srcs)
@@ -35,6 +134,14 @@ function(kx_tests area)
   file(GLOB_RECURSE uisrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/ui/*.cpp)
   if(uisrcs)
     add_executable(uitest_${area} ${uisrcs})
+    if(TARGET kxui_${area})
+      # A screen test may drive another area's screens too (a picker opened from Pipe Flow).
+      kx_follow_includes(${uisrcs})
+      kx_used_screens(uses ${area} "${KX_SCREEN_AREAS}" ${uisrcs})
+      kx_link_screens(uitest_${area} PRIVATE ${area} ${uses})
+    else()
+      target_link_libraries(uitest_${area} PRIVATE kxui)
+    endif()
     target_link_libraries(uitest_${area} PRIVATE kx_uitestsupport)
     target_compile_definitions(uitest_${area} PRIVATE KX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${area}")
     gtest_discover_tests(uitest_${area} DISCOVERY_TIMEOUT 60

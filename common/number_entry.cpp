@@ -1,5 +1,6 @@
 #include "common/number_entry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -211,6 +212,22 @@ int Edit_Decimals(int& count) {
   const int flag = Decimals_Dialog() ? Decimals_Dialog()() : -1;
   if (flag == 0) count = Decimals_To_Edit();
   return 0;
+}
+
+std::string Format_Value_Showing_Small(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 60);
+  const double size = std::fabs(value);
+  if (size == 0 || !std::isfinite(size) || size >= std::min(1.0, std::pow(10.0, 1 - decimals)))
+    return Format_Value(value, decimals);
+  const int needed = std::min(60, static_cast<int>(std::ceil(-std::log10(size))) + 2);
+  std::string text = Format_Value(value, needed);
+  const std::string& symbol = Decimal_Symbol();
+  const size_t point = text.rfind(symbol);
+  if (point == std::string::npos) return text;
+  const size_t shortest = point + symbol.size() + static_cast<size_t>(decimals);
+  while (text.size() > shortest && text.back() == '0') text.pop_back();
+  if (text.size() == point + symbol.size()) text.resize(point);
+  return text;
 }
 
 std::string Format_Value(double value, int decimals) {

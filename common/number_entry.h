@@ -81,6 +81,12 @@ int Edit_Decimals(int& count);
 // no grouping. A negative count counts as 0. A zero shows no minus sign.
 std::string Format_Value(double value, int decimals);
 
+// Format_Value, except that a non-zero value below 1 too small for the decimals to show two
+// of its significant digits (6.9E-06 with 3 decimals) is written with three significant digits
+// ("0.0000069", zeros past the decimals dropped), so that a field never shows such a value
+// as 0 and its text reads back to the value.
+std::string Format_Value_Showing_Small(double value, int decimals);
+
 // A value written with a number-format text ("0", "0.000"): the count is the number of
 // zeros after the point.
 std::string Format_Value(double value, std::string_view format_text);

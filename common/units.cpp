@@ -1,6 +1,7 @@
 #include "common/units.h"
 
 #include <array>
+#include <utility>
 
 #include "common/file_utils.h"
 
@@ -391,6 +392,26 @@ float Convert_Temp(std::string_view from_unit, std::string_view to_unit, float v
       break;
   }
   return F(result);
+}
+
+namespace {
+// {common, absolute} pairs of the temperature list's names.
+constexpr std::pair<std::string_view, std::string_view> Temp_Scale_Pairs[] = {
+    {"Fahrenheit", "Rankine"}, {"Celsius", "Kelvin"}, {"F", "R"}, {"C", "K"}};
+}  // namespace
+
+std::string Absolute_Temp_Unit(std::string_view unit) {
+  const std::string u = Upper_Case(unit);
+  for (auto [common, absolute] : Temp_Scale_Pairs)
+    if (u == Upper_Case(common)) return std::string(absolute);
+  return std::string(unit);
+}
+
+std::string Common_Temp_Unit(std::string_view unit) {
+  const std::string u = Upper_Case(unit);
+  for (auto [common, absolute] : Temp_Scale_Pairs)
+    if (u == Upper_Case(absolute)) return std::string(common);
+  return std::string(unit);
 }
 
 int Is_Abs_Unit(std::string_view unit) {

@@ -49,6 +49,14 @@ float Get_Unit_Factor(Unit_Class unit_class, std::string_view unit_name, float h
 // (F, C, K, R, any case); any other unit leaves the value unchanged.
 float Convert_Temp(std::string_view from_unit, std::string_view to_unit, float value);
 
+// The absolute and the common (relative) scale that belong to a temperature unit of the "TUS"
+// list, compared in upper case, whole text: "Fahrenheit" -> "Rankine" and "Celsius" ->
+// "Kelvin" absolute, "Rankine" -> "Fahrenheit" and "Kelvin" -> "Celsius" common; the short
+// names "F", "C", "R", "K" map alike to the short names. A unit that is already of the asked
+// kind, or no temperature unit, comes back as it is.
+std::string Absolute_Temp_Unit(std::string_view unit);
+std::string Common_Temp_Unit(std::string_view unit);
+
 // 1 when the unit text, upper-cased, contains "(ABS)", otherwise 0.
 int Is_Abs_Unit(std::string_view unit);
 

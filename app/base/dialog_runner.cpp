@@ -1,5 +1,11 @@
 #include "app/base/dialog_runner.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/base/app_context.h"
+
 namespace kx {
 
 namespace {
@@ -12,6 +18,40 @@ Dialog_Runner* current = &exec_runner;
 }  // namespace
 
 Dialog_Runner& Dialogs() { return *current; }
+
+namespace {
+class Show_Placer : public QObject {
+ public:
+  Show_Placer(QWidget* window, std::function<void()> place) : QObject(window), place_(std::move(place)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) place_();
+    return false;
+  }
+
+ private:
+  std::function<void()> place_;
+};
+}  // namespace
+
+void Place_When_Shown(QWidget* window, std::function<void()> place) {
+  if (window && place) new Show_Placer(window, std::move(place));
+}
+
+void Centre_On_Main_Window(QWidget* window) {
+  if (!window) return;
+  QWidget* main = Main_Window_Widget();
+  QRect around;
+  if (main && !main->isMinimized())
+    around = main->frameGeometry();
+  else if (QScreen* s = QGuiApplication::primaryScreen())
+    around = s->availableGeometry();
+  const QSize size = window->frameGeometry().size();
+  window->move(around.center().x() - size.width() / 2, around.center().y() - size.height() / 2);
+}
 
 Dialog_Runner* Set_Dialog_Runner(Dialog_Runner* runner) {
   Dialog_Runner* previous = current == &exec_runner ? nullptr : current;

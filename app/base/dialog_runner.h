@@ -21,4 +21,11 @@ Dialog_Runner* Set_Dialog_Runner(Dialog_Runner* runner);
 // Shorthand for Dialogs().Run(dialog).
 inline int Run_Modal(QDialog& dialog) { return Dialogs().Run(dialog); }
 
+// Runs `place` each time the window is shown, before it appears: its layout has given it its
+// final size by then (texts set after it was built included), so a window centred there is
+// centred as the user sees it.
+void Place_When_Shown(QWidget* window, std::function<void()> place);
+// Centres a window on the main window, or on the screen when there is none or it is minimized.
+void Centre_On_Main_Window(QWidget* window);
+
 }  // namespace kx

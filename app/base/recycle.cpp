@@ -81,8 +81,8 @@ int Copy_File(const std::string& source, const std::string& target, int recycle)
 std::string Sample_Folder() {
   const std::string& app = Folders().App_Dir;
   if (app.size() < 5) return "";
-  std::string tail = app.substr(app.size() - 5);
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // The install's program folder is "APP", in that case: the file system tells "app" apart.
+  const std::string tail = app.substr(app.size() - 5);
   if (!Is_Path_Separator(tail[0]) || tail.substr(1, 3) != "APP" || !Is_Path_Separator(tail[4])) return "";
   return app.substr(0, app.size() - 5) + "/samples/";
 }

@@ -37,7 +37,6 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
-#include "gas/screens/set_base_cond.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
@@ -470,7 +469,7 @@ void Calc_Screen::Form_Load() {
 
 void Calc_Screen::Set_File_Caption() {
   setWindowTitle(QString::fromStdString(spec_.title + " - ") +
-                 QString::fromStdString(Calc_File_Path).toLower() + QStringLiteral("..."));
+                 QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
 }
 
 void Calc_Screen::Run_Command(Command c) {
@@ -536,12 +535,8 @@ void Calc_Screen::Run_Command(Command c) {
       break;
     case Command::Base_Conditions:
       Dialog_Flag() = -1;
-      if (base_cond_dialog) {
-        base_cond_dialog(Screen_Gas_Record);
-      } else {
-        Show_Base_Cond(1, Screen_Gas_Record);
-        if (Dialog_Flag() == 0) Get_Base_Cond(1, Screen_Gas_Record);
-      }
+      // The gas area's screens install the dialog at start-up.
+      if (base_cond_dialog) base_cond_dialog(Screen_Gas_Record);
       if (Dialog_Flag() == 0) {
         Set_Patm(Screen_Gas_Record.Patm_Method);
         Clear_Form();

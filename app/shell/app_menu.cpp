@@ -1,6 +1,7 @@
 #include "app/shell/app_menu.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
@@ -24,6 +26,33 @@
 #include "common/messenger.h"
 
 namespace kx {
+
+namespace {
+
+const QString Executable_Files_Filter = QStringLiteral("Executable Files (*)");
+
+// A program here is any file with the execute permission, whatever its name; the file
+// dialog's patterns cannot say that, so while "Executable Files" is the chosen filter this
+// model shows only such files (and the folders to reach them).
+class Executable_Files_Model : public QSortFilterProxyModel {
+ public:
+  explicit Executable_Files_Model(QFileDialog* dialog) : QSortFilterProxyModel(dialog), dialog_(dialog) {
+    connect(dialog, &QFileDialog::filterSelected, this, [this] { invalidateFilter(); });
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files || dialog_->selectedNameFilter() != Executable_Files_Filter) return true;
+    const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+    return info.isDir() || info.isExecutable();
+  }
+
+ private:
+  QFileDialog* dialog_;
+};
+
+}  // namespace
 
 void Launch_App_Entry(int n) {
   if (n < 1 || n > App_List_Capacity) return;
@@ -98,8 +127,9 @@ void App_Add::Select_Path() {
   dialog.setObjectName("Application_Filename");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({"Executable Files (*.exe;*.com;*.bat)", "Portable Document Files (*.pdf)",
-                         "Web Pages (*.htm;*.html)", "All Files (*)"});
+  dialog.setProxyModel(new Executable_Files_Model(&dialog));
+  dialog.setNameFilters({Executable_Files_Filter, "Portable Document Files (*.pdf)", "Web Pages (*.htm *.html)",
+                         "All Files (*)"});
   if (Run_Modal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     dat_[1]->setText(dialog.selectedFiles().first());
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/app_context.h"
 #include "app/base/recycle.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
@@ -16,10 +17,7 @@
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
-#include "devices/screens/show_device.h"
-#include "gas/screens/set_base_cond.h"
 #include "tables/engine/table_import.h"
-#include "tables/screens/table_file_chooser.h"
 #include "common/lists.h"
 #include "common/number_entry.h"
 #include "devices/engine/capacity_search.h"
@@ -41,10 +39,8 @@ void Read_Locale_Symbols() {
 
 void Install_Area_Services() {
   Install_Decimals_Dialog();
-  Install_Base_Cond_Dialog();
-  Install_Table_File_Chooser();
+  Install_Registered_Services();
   Install_Table_Importers();
-  Install_Device_Dialogs();
   // Capacity searches can take a moment: they show the hourglass through the shell's pointer.
   Set_Capacity_Busy_Callback([](int code) { Set_Pointer(code); });
 }
@@ -90,7 +86,7 @@ void Reopen_Form(int form_number) { Open_Form_By_Number(form_number); }
 
 void Place_Shell_Form(QWidget* window, int form_number, int read_flag) {
   if (form_number == 46)
-    Center_Form(window, form_number, 0.5f, 0.5f, nullptr);
+    Center_Form(window, form_number, 0.5f, 0.5f, Main_Window_Widget());
   else
     Place_Form(window, form_number, 0.5f, 0.5f, read_flag);
 }

@@ -17,8 +17,9 @@ namespace kx {
 void Load_Calc_Tables();
 // Reads the locale's decimal and grouping symbols once, at start-up.
 void Read_Locale_Symbols();
-// Plugs the dialogs of other areas into the frame and the table layer (base conditions,
-// decimals, the table file chooser). Run once before any screen opens.
+// Plugs the decimals dialog and what the screens libraries lend (the base-conditions dialog,
+// the table file chooser, pickers) into the frame and the table layer. Run once before any
+// screen opens.
 void Install_Area_Services();
 std::string Decimal_Symbol_Text();
 std::string Grouping_Symbol_Text();

@@ -44,25 +44,13 @@ Screen_Spec TAve_Spec() {
   return s;
 }
 
-std::string Upper(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
-
 }  // namespace
 
 CalcTAve::CalcTAve() : Calc_Screen(TAve_Spec()) {}
 
-std::string CalcTAve::Absolute_Unit(const std::string& unit) {
-  const std::string u = Upper(unit);
-  if (u == "FAHRENHEIT") return "Rankine";
-  if (u == "CELSIUS") return "Kelvin";
-  return unit;
-}
+std::string CalcTAve::Absolute_Unit(const std::string& unit) { return Absolute_Temp_Unit(unit); }
 
-std::string CalcTAve::Common_Unit(const std::string& unit) {
-  const std::string u = Upper(unit);
-  if (u == "RANKINE") return "Fahrenheit";
-  if (u == "KELVIN") return "Celsius";
-  return unit;
-}
+std::string CalcTAve::Common_Unit(const std::string& unit) { return Common_Temp_Unit(unit); }
 
 void CalcTAve::Run_Calculation(bool report) {
   const std::string unit = UNIT_LST(0)->currentText().toStdString();

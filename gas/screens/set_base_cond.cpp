@@ -1,5 +1,6 @@
 #include "gas/screens/set_base_cond.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gas_units.h"
+#include "report/engine/report.h"
 
 namespace kx {
 
@@ -58,6 +60,7 @@ Set_Base_Cond_Form::Set_Base_Cond_Form(QWidget* parent) : QDialog(parent) {
   setObjectName(Window_Name);
   setAttribute(Qt::WA_DeleteOnClose, false);
   Build();
+  Place_When_Shown(this, [this] { Centre_On_Main_Window(this); });
 
   // Loading: the help button, the flag, the lists, the current file.
   CMD[9]->setEnabled(gas::Stamp_Of(Help_Path()).has_value());
@@ -215,7 +218,7 @@ bool Set_Base_Cond_Form::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Set_Base_Cond_Form::Set_Field(int index, double value) {
-  DAT[index]->setText(QString::fromStdString(Format_Value(value, decimals_[index])));
+  DAT[index]->setText(QString::fromStdString(Format_Value_Showing_Small(value, decimals_[index])));
 }
 
 void Set_Base_Cond_Form::Apply_Data(const Base_Cond_Data& d, bool with_heating_value) {
@@ -385,7 +388,7 @@ void Set_Base_Cond_Form::Set_Caption() {
   if (copy_path_.empty()) {
     setWindowTitle("Base Conditions...");
   } else {
-    setWindowTitle("Base Conditions - " + QString::fromStdString(copy_path_).toLower() + "...");
+    setWindowTitle("Base Conditions - " + QString::fromStdString(copy_path_) + "...");
   }
 }
 
@@ -424,6 +427,31 @@ void Show_Base_Cond(std::int16_t convert, const Gas_Record& record) {
   form.Load_Record(convert, record);
   // Only Apply leaves the flag at 0; a dialog closed any other way counts as cancelled.
   if (Run_Modal(form) != QDialog::Accepted) Dialog_Flag() = -1;
+}
+
+std::optional<Gas_Block_Texts> Open_Base_Cond_Texts() {
+  // The base-conditions dialog counts as open when its registry slot says so or it is shown.
+  const Set_Base_Cond_Form* form = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if ((form = dynamic_cast<const Set_Base_Cond_Form*>(w))) break;
+  if (!form || (Slot_Of(3).Open == 0 && !form->isVisible())) return std::nullopt;
+  auto entry = [form](int dat, int unit) {
+    QString text = form->DAT[dat]->text();
+    if (unit >= 0 && form->UNIT_LST[unit]) text += " " + form->UNIT_LST[unit]->currentText();
+    return text.toStdString();
+  };
+  Gas_Block_Texts t;
+  t.Base_Pressure = entry(0, 0);
+  t.Base_Temperature = entry(1, 1);
+  t.Viscosity = entry(2, 2);
+  const bool real_gas = form->CK[3] && form->CK[3]->isChecked();
+  t.Specific_Gravity = (form->DAT[3]->text() + (real_gas ? "   ** Real Gas Value" : "")).toStdString();
+  t.Specific_Heat_Ratio = entry(4, -1);
+  t.Heating_Value = entry(5, 5);
+  t.Gas_File = form->LST[0]->currentText().toStdString();
+  QVariant code = form->LST[1]->currentData();
+  t.Atm_Method = Get_Patm_Method_Name(code.isValid() ? code.toInt() : -1);
+  return t;
 }
 
 void Install_Base_Cond_Dialog() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "gas/engine/base_cond.h"
@@ -71,5 +72,9 @@ void Show_Base_Cond(std::int16_t convert, const Gas_Record& record);
 // Lets the calculation-screen frame's Base Conditions command show the dialog and, when it
 // was applied, take the base conditions back into the screen's record.
 void Install_Base_Cond_Dialog();
+
+// The dialog's entries for a report's gas block while the dialog is open (its registry slot
+// says so or it is shown); nothing otherwise.
+std::optional<struct Gas_Block_Texts> Open_Base_Cond_Texts();
 
 }  // namespace kx

@@ -36,12 +36,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 Pipe_Lookup_Fn& Pipe_Lookup() {
   static Pipe_Lookup_Fn lookup;
   return lookup;
@@ -73,7 +67,7 @@ void Print_Filename(const std::string& path, std::int16_t& page) {
   bool blank = std::all_of(path.begin(), path.end(), [](char c) { return c == ' '; });
   if (blank) return;
   Surface().Empty_Line();
-  Print_In_Column(G().Indent_2_X, G().Right_X, "Filename: " + Lower(path), 0, page);
+  Print_In_Column(G().Indent_2_X, G().Right_X, "Filename: " + path, 0, page);
 }
 
 void Print_Notes_Heading(std::int16_t& page) {

@@ -1,9 +1,6 @@
 #include "report/qt/qt_surface.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QDate>
 #include <QFile>
 #include <QFontDatabase>
@@ -15,8 +12,6 @@
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
 #include "report/engine/report.h"
-#include "gas/engine/base_cond.h"
-#include "gas/screens/set_base_cond.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -148,30 +143,12 @@ void Qt_Printer_Surface::Emit(const std::vector<Recorded_Page>& pages) {
 
 // ---- hooks and scope
 
-std::optional<Gas_Block_Texts> Open_Base_Cond_Texts() {
-  // The base-conditions dialog counts as open when its registry slot says so or it is shown.
-  const Set_Base_Cond_Form* form = nullptr;
-  for (QWidget* w : QApplication::allWidgets())
-    if ((form = dynamic_cast<const Set_Base_Cond_Form*>(w))) break;
-  if (!form || (Slot_Of(3).Open == 0 && !form->isVisible())) return std::nullopt;
-  auto entry = [form](int dat, int unit) {
-    QString text = form->DAT[dat]->text();
-    if (unit >= 0 && form->UNIT_LST[unit]) text += " " + form->UNIT_LST[unit]->currentText();
-    return text.toStdString();
-  };
-  Gas_Block_Texts t;
-  t.Base_Pressure = entry(0, 0);
-  t.Base_Temperature = entry(1, 1);
-  t.Viscosity = entry(2, 2);
-  const bool real_gas = form->CK[3] && form->CK[3]->isChecked();
-  t.Specific_Gravity = (form->DAT[3]->text() + (real_gas ? "   ** Real Gas Value" : "")).toStdString();
-  t.Specific_Heat_Ratio = entry(4, -1);
-  t.Heating_Value = entry(5, 5);
-  t.Gas_File = form->LST[0]->currentText().toStdString();
-  QVariant code = form->LST[1]->currentData();
-  t.Atm_Method = Get_Patm_Method_Name(code.isValid() ? code.toInt() : -1);
-  return t;
-}
+namespace {
+// The gas area lends the entries of its base-conditions dialog while it is open.
+std::optional<Gas_Block_Texts> (*open_base_cond_texts)() = nullptr;
+}  // namespace
+
+void Set_Open_Base_Cond_Texts(std::optional<Gas_Block_Texts> (*texts)()) { open_base_cond_texts = texts; }
 
 void Install_Report_Hooks() {
   Report_Hooks& h = Hooks();
@@ -181,7 +158,9 @@ void Install_Report_Hooks() {
   h.date_text = [] {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
   };
-  h.open_base_cond_texts = &Open_Base_Cond_Texts;
+  h.open_base_cond_texts = [] {
+    return open_base_cond_texts ? open_base_cond_texts() : std::optional<Gas_Block_Texts>{};
+  };
   // The report blocks find pipe sizes in the loaded pipe table.
   Set_Pipe_Lookup([](const std::string& code, Pipe_Dimensions& out) {
     float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;

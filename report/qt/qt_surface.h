@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 
 #include "report/engine/report_surface.h"
 #include "report/qt/printers.h"
@@ -56,5 +57,8 @@ class Printer_Surface_Scope {
 
 // Installs the windowing layer's hooks into the report engine (done by every scope).
 void Install_Report_Hooks();
+// The entries of the base-conditions dialog while it is open, for the gas block of a report
+// whose screen has no gas record filled; nothing when it is not open. Safe to set before main.
+void Set_Open_Base_Cond_Texts(std::optional<struct Gas_Block_Texts> (*texts)());
 
 }  // namespace kx

@@ -150,6 +150,8 @@ void SetPrint::done(int result) {
 
 void SetPrint::Load() {
   Place_Form(this, Form_Number, 0.5f, 0.5f, 0);
+  // Placed again once the layout has its size: a position kept from this run, else centred.
+  Place_When_Shown(this, [this] { Reposition_Form(this, Form_Number, 0.5f, 0.5f); });
   Print_Settings_IO(0);
   for (int i = 0; i < 4; ++i) DAT[static_cast<size_t>(i)]->setText(Number_Text(i + 2, 2));
   DAT[4]->setText(QString::fromStdString(Setting_Text(0)));

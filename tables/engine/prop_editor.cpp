@@ -595,7 +595,7 @@ const char* Spec_Subfolder(Table_Kind kind) {
 
 bool In_Properties_Dir(const std::string& path) {
   return !Folders().Properties_Dir.empty() &&
-         Upper_Case(Folder_Of(path) + "/") == Upper_Case(Folders().Properties_Dir);
+         Folder_Of(path) + "/" == Folders().Properties_Dir;  // the file system tells case apart
 }
 
 void Set_Current(Table_Kind kind, const std::string& table_file) {

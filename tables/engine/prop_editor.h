@@ -150,7 +150,8 @@ int Paste_Table_Text(Table_Kind kind, Table_Grid& grid, int current_row, const s
 // ---- current table and specifications
 const char* Kind_Word(Table_Kind kind);       // "Pipe" ... "Excess Flow Valve (EFV)"
 const char* Spec_Subfolder(Table_Kind kind);  // "pipe/" ...
-// True when the file lies directly in the Properties folder (letter case aside).
+// True when the file lies directly in the Properties folder (compared as the file system does,
+// letter case included).
 bool In_Properties_Dir(const std::string& path);
 // Makes the file the current table of its kind and says so.
 void Set_Current(Table_Kind kind, const std::string& table_file);

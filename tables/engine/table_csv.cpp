@@ -50,8 +50,14 @@ bool Read_Table_Csv(Table_Kind kind, const std::string& path, Table_Tab& tab, st
   }
   std::istringstream in(*bytes);
   Make_Header(kind, tab.grid);
+  // Lines that begin with "#" are comments: where the figures come from, what the groups mean.
+  auto comment = [](const std::string& text) { return !text.empty() && text[0] == '#'; };
   std::string line;
-  std::getline(in, line);
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    if (!comment(line)) break;
+  }
   std::vector<int> columns;
   for (const auto& caption : Split_Csv(line)) {
     int col = -1;
@@ -63,10 +69,9 @@ bool Read_Table_Csv(Table_Kind kind, const std::string& path, Table_Tab& tab, st
     }
     columns.push_back(col);
   }
-  int line_no = 1;
   while (std::getline(in, line)) {
     ++line_no;
-    if (line.empty() || line == "\r") continue;
+    if (line.empty() || line == "\r" || comment(line)) continue;
     auto fields = Split_Csv(line);
     if (fields.size() != columns.size()) {
       error = path + ":" + std::to_string(line_no) + ": " + std::to_string(fields.size()) +

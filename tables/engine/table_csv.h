@@ -1,5 +1,6 @@
 // Tables kept as readable CSV sources: the first line holds the editor's column captions,
-// each further line one row of cell texts. The default tables are written from these.
+// each further line one row of cell texts; lines that begin with "#" are comments. The
+// default tables are written from these.
 #pragma once
 
 #include <string>

@@ -21,7 +21,6 @@
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/calc_file_io.h"
-#include "pipe/screens/select_pipe.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -43,15 +42,9 @@ int& Relief_Branch_Mode() {
 
 namespace {
 
-// The pipe picker of the pipe area unless another was installed.
+// The pipe area installs its pipe picker at start-up.
 Code_Picker& Component_Pipe_Picker() {
-  static Code_Picker picker = [](std::string& code) {
-    Selected_Pipe_Code() = code;
-    Show_Select_Pipe();
-    if (Dialog_Flag() != 0) return false;
-    code = Selected_Pipe_Code();
-    return true;
-  };
+  static Code_Picker picker;
   return picker;
 }
 Code_Picker& Fitting_Picker() {

@@ -128,6 +128,27 @@ TEST(EditDecimals, TakesTheCountOnlyWhenApplied) {
   EXPECT_EQ(count, 5);
 }
 
+// A value the decimals would show as 0 (a gas viscosity in lbm/ft-sec) keeps three
+// significant digits; others are written as Format_Value writes them.
+TEST(FormatValue, SmallValuesKeepTheirSignificantDigits) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0.0000069, 3, "0.0000069"},  {static_cast<float>(0.0000069), 3, "0.0000069"},
+      {-0.0000069, 3, "-0.0000069"}, {0.00123456, 3, "0.00123"}, {0.001, 3, "0.001"},
+      {0.0123, 3, "0.012"},          {0.6, 3, "0.600"},           {1000, 3, "1000.000"},
+      {0, 3, "0.000"},               {0.04, 0, "0.04"},           {5, 0, "5"},
+      {0.00000691, 6, "0.00000691"}, {0.0000069, 7, "0.0000069"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kx::Format_Value_Showing_Small(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+    EXPECT_NEAR(kx::Text_To_Value(kx::Format_Value_Showing_Small(c.value, c.decimals)), c.value,
+                std::fabs(c.value) * 0.01 + (c.decimals == 0 ? 0.5 : std::pow(10.0, -c.decimals)));
+  }
+}
+
 TEST(FormatValue, RoundsAndWritesTheLocaleSymbol) {
   const struct {
     double value;
@@ -148,6 +169,7 @@ TEST(FormatValue, RoundsAndWritesTheLocaleSymbol) {
 
   Symbols_Scope scope(",", ".");
   EXPECT_EQ(kx::Format_Value(1234.5, 2), "1234,50");
+  EXPECT_EQ(kx::Format_Value_Showing_Small(0.0000069, 3), "0,0000069");
   // What is shown reads back to the value shown.
   EXPECT_DOUBLE_EQ(kx::Text_To_Value(kx::Format_Value(1234.5, 2)), 1234.5);
 }

@@ -110,6 +110,32 @@ TEST(ConvertTemp, PairsOfScales) {
   }
 }
 
+// Each name of the temperature list, long or short, has its absolute and common scale; the
+// average of two temperatures is shown in both (20 and 40 C: 303.150 K and 30.000 C).
+TEST(TemperatureScales, AbsoluteAndCommonUnitOfEveryListName) {
+  const struct {
+    const char* unit;
+    const char* absolute;
+    const char* common;
+  } cases[] = {
+      {"Fahrenheit", "Rankine", "Fahrenheit"}, {"Celsius", "Kelvin", "Celsius"},
+      {"Rankine", "Rankine", "Fahrenheit"},    {"Kelvin", "Kelvin", "Celsius"},
+      {"F", "R", "F"},                         {"C", "K", "C"},
+      {"R", "R", "F"},                         {"K", "K", "C"},
+      {"celsius", "Kelvin", "celsius"},        {"c", "K", "c"},
+      {"Psi", "Psi", "Psi"},                   {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kx::Absolute_Temp_Unit(c.unit), c.absolute) << c.unit;
+    EXPECT_EQ(kx::Common_Temp_Unit(c.unit), c.common) << c.unit;
+  }
+  for (const char* unit : {"C", "Celsius"}) {
+    const float average = (kx::Convert_Temp(unit, "R", 20) + kx::Convert_Temp(unit, "R", 40)) / 2;
+    EXPECT_NEAR(kx::Convert_Temp("R", kx::Absolute_Temp_Unit(unit), average), 303.15, 1e-3) << unit;
+    EXPECT_NEAR(kx::Convert_Temp("R", kx::Common_Temp_Unit(unit), average), 30, 1e-3) << unit;
+  }
+}
+
 TEST(PressureUnitHelpers, AbsoluteLabelsAndAreaLengths) {
   EXPECT_EQ(kx::Is_Abs_Unit("kPa (Abs)"), 1);
   EXPECT_EQ(kx::Is_Abs_Unit("KPA (abs)"), 1);

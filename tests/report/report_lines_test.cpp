@@ -200,7 +200,7 @@ TEST_F(Report_Lines, ProjectSectionAndFilename) {
   EXPECT_EQ(t[2].text, "Reviewed By: B");
   EXPECT_EQ(t[3].text, "Calculation Data/Results...");
   EXPECT_NEAR(t[3].y, 2.2, 1e-9);  // one empty line after the project block
-  EXPECT_EQ(t[4].text, "Filename: /home/x/file.tav");
+  EXPECT_EQ(t[4].text, "Filename: /HOME/X/FILE.TAV");  // a path keeps its case
   EXPECT_NEAR(t[4].y, 2.6, 1e-9);
 }
 

@@ -382,6 +382,7 @@ struct Prop_Folders : ::testing::Test {
 TEST_F(Prop_Folders, SetCurrentStoresTheBaseName) {
   EXPECT_TRUE(In_Properties_Dir(Folders().Properties_Dir + "Pipe_2024.PPF"));
   EXPECT_FALSE(In_Properties_Dir(dir.File("elsewhere/Pipe_2024.PPF")));
+  EXPECT_FALSE(In_Properties_Dir(dir.File("properties/Pipe_2024.PPF")));  // another folder here
   Set_Current(Table_Kind::Pipe, Folders().Properties_Dir + "Pipe_2024.PPF");
   EXPECT_EQ(Prop_Table_Name(Table_Kind::Pipe), "Pipe_2024");
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Pipe_2024 Set As The Current Pipe Properties Table..."}));

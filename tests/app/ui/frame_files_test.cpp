@@ -64,10 +64,12 @@ TEST_F(Files_Test, RestoreSamples) {
   EXPECT_EQ(messenger.Last().text, "Original Sample Calculation Files Restored - 2 Files Copied...");
   EXPECT_EQ(messenger.Last().title, "Mervane Message...");
   EXPECT_EQ(test::Read_Bytes(dir.File("files/a.tav")), "KX50_TAVE\r\n");
-  // A program folder of another name has no samples folder.
-  Folders().App_Dir = dir.File("inst/");
-  EXPECT_EQ(Restore_Samples(), 0);
-  EXPECT_EQ(messenger.Last().text, "Sample Directory -  - Not Found...");
+  // A program folder of another name, or of the name in another case, has no samples folder.
+  for (const char* app : {"inst/", "inst/app/"}) {
+    Folders().App_Dir = dir.File(app);
+    EXPECT_EQ(Restore_Samples(), 0);
+    EXPECT_EQ(messenger.Last().text, "Sample Directory -  - Not Found...") << app;
+  }
   EXPECT_EQ(messenger.Last().title, "Mervane Error...");
 }
 

@@ -1,6 +1,8 @@
 // The preferences window, the folder dialog, the Applications menu with its dialogs, the
 // support mail and the literature reference texts.
+#include <QAbstractProxyModel>
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -10,8 +12,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
+#include <set>
 
+#include "app/base/app_context.h"
+#include "app/shell/about.h"
 #include "app/shell/app_menu.h"
+#include "gas/screens/set_base_cond.h"
+#include "report/qt/set_print.h"
 #include "app/shell/literature_refs.h"
 #include "app/shell/main_window.h"
 #include "app/shell/set_path.h"
@@ -286,6 +294,51 @@ TEST_F(ShellDialogs, CalculatorAndThePathPickerOfTheAddDialog) {
   EXPECT_EQ(add.DAT(1)->text().toStdString(), tool);
 }
 
+// Each filter of the path picker offers its files: executables by their permission, web
+// pages by either extension, documents, and everything.
+TEST_F(ShellDialogs, ThePathPickerOffersExecutablesByPermissionAndWebPagesByEitherExtension) {
+  const std::string folder = root.Path() + "tools/";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"run", "tool.pdf", "page.htm", "page.html", "notes.txt"})
+    Write_Bytes(folder + name, "x");
+  std::filesystem::permissions(folder + "run", std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  const std::vector<std::pair<QString, std::set<std::string>>> cases = {
+      {"Executable Files (*)", {"run"}},
+      {"Portable Document Files (*.pdf)", {"tool.pdf"}},
+      {"Web Pages (*.htm *.html)", {"page.htm", "page.html"}},
+      {"All Files (*)", {"run", "tool.pdf", "page.htm", "page.html", "notes.txt"}},
+  };
+  App_Add add;
+  dialogs.Answer([&](QDialog& d) {
+    auto& picker = dynamic_cast<QFileDialog&>(d);
+    picker.setDirectory(QString::fromStdString(folder));
+    auto* shown = picker.proxyModel();
+    auto* files = qobject_cast<QFileSystemModel*>(shown ? shown->sourceModel() : nullptr);
+    if (!files) {
+      ADD_FAILURE() << "the picker has no file model";
+      return int(QDialog::Rejected);
+    }
+    const QModelIndex source_root = files->index(QString::fromStdString(folder));
+    for (const auto& [filter, expected] : cases) {
+      picker.selectNameFilter(filter);
+      emit picker.filterSelected(filter);  // as the filter box does when the user picks
+      // The file model reads the folder in the background.
+      auto names = [&] {
+        std::set<std::string> listed;
+        const QModelIndex root = shown->mapFromSource(source_root);
+        for (int i = 0; i < shown->rowCount(root); ++i)
+          listed.insert(shown->index(i, 0, root).data().toString().toStdString());
+        return listed;
+      };
+      EXPECT_TRUE(QTest::qWaitFor([&] { return names() == expected; }, 5000)) << filter.toStdString();
+      EXPECT_EQ(names(), expected) << filter.toStdString();
+    }
+    return int(QDialog::Rejected);
+  });
+  add.findChild<QPushButton*>("CMD_2")->click();
+}
+
 TEST_F(ShellDialogs, SupportMailGoesToTheMailProgramWithItsAttachment) {
   Request_Help();
   EXPECT_EQ(messages.Last().text, "Message Session Could Not Be Initialized...");
@@ -338,6 +391,45 @@ TEST(ShellLiteratureRefs, CodesGiveTheirCitations) {
   EXPECT_EQ(Relief_Eq_Ref(1), "American Petroleum Institute, API-520.");
   EXPECT_THROW(Relief_Eq_Ref(3), std::out_of_range);
   Prop_Tables().relief = saved;
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The start-up notice, the base-conditions and the print settings dialogs appear centred on
+// the main window at the size their layout gives them (a revision text set after the notice
+// was built included).
+TEST_F(ShellDialogs, DialogsAppearCentredOnTheMainWindow) {
+  QWidget main;
+  main.setGeometry(200, 150, 1000, 700);
+  main.show();
+  Set_Main_Window(&main, nullptr);
+  auto centred = [&](QDialog& dialog) {
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << dialog.objectName().toStdString() << " off by "
+                                           << offset.x() << ", " << offset.y();
+    EXPECT_EQ(dialog.size(), dialog.sizeHint().expandedTo(dialog.minimumSizeHint())) << dialog.objectName().toStdString();
+    dialog.hide();
+  };
+  {
+    Show_Copyright notice;
+    notice.Set_Revision("Revision 5.0.0 - a revision text much wider than the notice was built for");
+    centred(notice);
+  }
+  {
+    Set_Base_Cond_Form base_cond;
+    centred(base_cond);
+  }
+  {
+    SetPrint print;
+    centred(print);
+  }
+  Set_Main_Window(nullptr, nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/base/app_context.h"
+#include "app/catalogue.h"
 #include "app/shell/about.h"
 #include "app/shell/help_docs.h"
 #include "app/shell/main_window.h"
@@ -234,6 +235,19 @@ TEST_F(ShellMenus, WindowEntriesAreLiveOnlyWhenTheirWindowIsBuilt) {
   for (auto [array, index] : {std::pair{"MNUPREF", 2}, std::pair{"mnuA", 2}, std::pair{"mnuH", 34}})
     EXPECT_TRUE(w->Menu_Action(array, index)->isEnabled()) << array << index;
   EXPECT_FALSE(w->Menu_Action("mnuF", 2)->isEnabled());
+}
+
+// The screens libraries register their windows by name: each name is a catalogue row, and
+// the built windows of every area are reachable from the program's link.
+TEST_F(ShellMenus, EveryScreensLibraryRegistersItsWindowsWithTheCatalogue) {
+  EXPECT_TRUE(Unknown_Window_Registrations().empty()) << Unknown_Window_Registrations().front();
+  for (const char* window : {"CalcPipeFlow", "CalcTAve", "SetBaseCond", "SetProp", "ViewProp", "SelectData",
+                             "SelectDevice", "SelectFitting", "ShowDevice_Modal", "CalcVelocity",
+                             "CalcReynolds", "CalcPId", "CalcPArea", "CalcPFactor", "CalcQstd", "CalcQBase",
+                             "CalcMeterCal", "CalcQCompare"}) {
+    const Screen_Entry* e = Find_By_Window_Name(window);
+    EXPECT_TRUE(e && e->create) << window;
+  }
 }
 
 TEST_F(ShellMenus, PropertyTablesEntryRunsTheTableSelectionDialogModally) {

@@ -185,6 +185,35 @@ TEST_F(BaseCondDialog, ScreenCommandTakesTheAppliedConditionsBack) {
   EXPECT_FLOAT_EQ(r.Specific_Gravity, 0.59f);
 }
 
+// A viscosity in lbm/ft-sec is shown with its significant digits, not as "0.000", and
+// applying the dialog keeps it.
+TEST_F(BaseCondDialog, ASmallViscosityIsShownAndAppliedWithItsDigits) {
+  Write_Ini(8);
+  Gas_Record r;
+  r.Base_Pressure = 14.73f;
+  r.Base_Pressure_Unit = "Psi (Abs)";
+  r.Base_Temperature = 519.67f;
+  r.Base_Temperature_Unit = "Fahrenheit";
+  r.Viscosity = 0.0000069f;
+  r.Viscosity_Unit = "Lbm/ft-sec";
+  r.Specific_Gravity = 0.6f;
+  r.Specific_Heat_Ratio = 1.3f;
+  r.Heating_Value = 1000;
+  r.Heating_Value_Unit = "Btu/cf";
+  r.Gas_Prop_File_Name = "None";
+  dialogs_.Answer([](QDialog& d) {
+    auto& f = Form(d);
+    EXPECT_EQ(f.UNIT_LST[2]->currentText(), "Lbm/ft-sec");
+    EXPECT_EQ(f.DAT[2]->text().toStdString(), "0.0000069");
+    f.CMD[0]->click();
+    return f.result();
+  });
+  Show_Base_Cond(1, r);
+  ASSERT_EQ(Dialog_Flag(), 0);
+  ASSERT_TRUE(Get_Base_Cond(1, r));
+  EXPECT_NEAR(r.Viscosity, 0.0000069, 1e-10);
+}
+
 TEST_F(BaseCondDialog, MenuFormOffersApplyToAllAndSetsThePreference) {
   Write_Ini(8);
   Pref_Options()[9] = 0;
@@ -260,7 +289,7 @@ TEST_F(BaseCondDialog, OpenAndSaveCopies) {
   EXPECT_EQ(f.DAT[0]->text(), "14.650");
   EXPECT_EQ(f.UNIT_LST[1]->currentText(), "Celsius");
   EXPECT_EQ(Get_List_Data(f.LST[1]), 3);
-  EXPECT_EQ(f.windowTitle().toStdString(), "Base Conditions - " + QString::fromStdString(good_copy).toLower().toStdString() + "...");
+  EXPECT_EQ(f.windowTitle().toStdString(), "Base Conditions - " + good_copy + "...");
   // Save writes the copy only.
   dialogs_.Answer(choose(saved_copy));
   f.CMD[3]->click();

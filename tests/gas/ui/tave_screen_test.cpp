@@ -254,7 +254,7 @@ std::string TAve_File(const std::string& notes = "Line one\r\n  indented \xB0" "
 }
 
 TEST_F(TAve_Test, OpenAndSaveRoundTripByteForByte) {
-  const std::string original = dir.File("files/first.tav");
+  const std::string original = dir.File("files/First.tav");  // the caption keeps its case
   test::Write_Bytes(original, TAve_File());
   CalcTAve* s = Open_Screen();
   Choose_File(original);
@@ -266,7 +266,7 @@ TEST_F(TAve_Test, OpenAndSaveRoundTripByteForByte) {
   EXPECT_EQ(s->UNITS(1)->text().toStdString(), "Fahrenheit");
   EXPECT_EQ(s->Notes.Calc_Title, "Station 12, \"north\"");
   EXPECT_EQ(s->Notes.Notes_Text, "Line one\r\n  indented \u00B0F");
-  EXPECT_EQ(s->windowTitle().toStdString(), "Average Temperature - " + QString::fromStdString(original).toLower().toStdString() + "...");
+  EXPECT_EQ(s->windowTitle().toStdString(), "Average Temperature - " + original + "...");
   EXPECT_FALSE(s->Inputs_Changed);
 
   const std::string copy = dir.File("files/second.tav");

@@ -1,0 +1,17 @@
+// What the devices area's screens lend the program: the device and fitting pickers, the device
+// data view of the frame's device command, and the component editor's fitting picker.
+#include "app/catalogue.h"
+#include "devices/screens/select_device.h"
+#include "devices/screens/select_fitting.h"
+#include "devices/screens/show_device.h"
+
+namespace kx {
+namespace {
+
+const Window_Registration select_device("SelectDevice", &Create_SelectDevice);
+const Window_Registration select_fitting("SelectFitting", &Create_SelectFitting);
+const Window_Registration show_device("ShowDevice_Modal", &Create_ShowDevice_Modal);
+const Service_Registration device_dialogs(&Install_Device_Dialogs);
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,19 @@
+// What the gas area's screens lend the program: their windows, the base-conditions dialog of
+// every calculation screen's Base Conditions command, and the dialog's entries for the gas
+// block of a report printed while it is open.
+#include "app/catalogue.h"
+#include "gas/screens/calc_tave.h"
+#include "gas/screens/set_base_cond.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+
+namespace kx {
+namespace {
+
+const Window_Registration tave("CalcTAve", &Create_CalcTAve);
+const Window_Registration base_cond("SetBaseCond", &Create_Set_Base_Cond);
+const Service_Registration base_cond_dialog(&Install_Base_Cond_Dialog);
+const bool base_cond_texts = (Set_Open_Base_Cond_Texts(&Open_Base_Cond_Texts), true);
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,19 @@
+// What the meters area's screens lend the program: their windows.
+#include "app/catalogue.h"
+#include "meters/screens/calc_meter_cal.h"
+#include "meters/screens/calc_pfactor.h"
+#include "meters/screens/calc_qbase.h"
+#include "meters/screens/calc_qcompare.h"
+#include "meters/screens/calc_qstd.h"
+
+namespace kx {
+namespace {
+
+const Window_Registration pfactor("CalcPFactor", &Create_CalcPFactor);
+const Window_Registration qstd("CalcQstd", &Create_CalcQstd);
+const Window_Registration qbase("CalcQBase", &Create_CalcQBase);
+const Window_Registration meter_cal("CalcMeterCal", &Create_CalcMeterCal);
+const Window_Registration qcompare("CalcQCompare", &Create_CalcQCompare);
+
+}  // namespace
+}  // namespace kx

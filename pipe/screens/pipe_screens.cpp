@@ -1,0 +1,31 @@
+// What the pipe area's screens lend the program: their windows and the pipe picker of the
+// component editor.
+#include "app/catalogue.h"
+#include "app/base/app_context.h"
+#include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/select_pipe.h"
+#include "pipe/screens/small_pipe_screens.h"
+#include "tables/screens/set_component.h"
+
+namespace kx {
+namespace {
+
+void Install_Component_Pipe_Picker() {
+  Set_Component_Pipe_Picker([](std::string& code) {
+    Selected_Pipe_Code() = code;
+    Show_Select_Pipe();
+    if (Dialog_Flag() != 0) return false;
+    code = Selected_Pipe_Code();
+    return true;
+  });
+}
+
+const Window_Registration pipe_flow("CalcPipeFlow", &Create_CalcPipeFlow);
+const Window_Registration velocity("CalcVelocity", &Create_CalcVelocity);
+const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
+const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
+const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
+const Service_Registration component_pipe_picker(&Install_Component_Pipe_Picker);
+
+}  // namespace
+}  // namespace kx
