@@ -18,6 +18,31 @@ void Write_Calc_Header(Calc_Writer& w, const std::string& signature, int result_
   for (int i = 100; i <= result_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
 }
 
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const size_t b = text.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+// A list box's entries: the count less one, then up to that many items. A count beyond any
+// list a screen holds comes from a damaged file: what is there is read.
+std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
+  std::int32_t n = -1;
+  const int count = r.Number(n) ? std::clamp<std::int32_t>(n, -1, 32766) + 1 : 0;
+  std::vector<std::string> entries;
+  for (int i = 0; i < count && !r.At_End(); ++i) {
+    std::string item;
+    if (!r.Item(item)) continue;
+    std::string entry = l.entry_of ? l.entry_of(item) : item;
+    if (!entry.empty()) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+}  // namespace
+
 void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const Calc_Snapshot& values) {
   for (const File_Line& l : lines) {
     const Control_State& c = values.State(l.role, l.index);
@@ -33,10 +58,20 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Print_Text(c.text);
         break;
       case File_Line::Kind::List_Code:
-        w.Print_Number(c.code < 0 ? 0 : c.code, Num_Kind::Integer);
+        w.Print_Number(c.code < 0 ? l.no_code : c.code, Num_Kind::Integer);
         break;
       case File_Line::Kind::Check:
         w.Print_Number(c.checked ? 1 : 0, Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Whole_Line:
+        w.Line(c.text);
+        break;
+      case File_Line::Kind::Solve_For:
+        w.Print_Number(values.solve_for, Num_Kind::Integer);
+        break;
+      case File_Line::Kind::List_Lines:
+        w.Print_Number(static_cast<double>(c.lines.size()) - 1, Num_Kind::Integer);
+        for (const std::string& entry : c.lines) w.Print_Text(Trimmed(entry));
         break;
     }
   }
@@ -78,6 +113,11 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     return std::clamp<int>(decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
   };
   for (const File_Line& l : lines) {
+    if (l.kind == File_Line::Kind::Solve_For) {
+      std::int32_t v = 0;
+      if (r.Number(v)) read.solve_for = v;
+      continue;
+    }
     Control_State& c = read.controls[{l.role, l.index}];
     bool ok = false;
     switch (l.kind) {
@@ -85,24 +125,47 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       case File_Line::Kind::Value_Single: {
         double v = 0;
         float f = 0;
-        ok = l.kind == File_Line::Kind::Value_Double ? r.Number(v) : r.Number(f);
-        if (l.kind == File_Line::Kind::Value_Single) v = f;
+        const bool single = l.kind == File_Line::Kind::Value_Single || l.read_single;
+        ok = single ? r.Number(f) : r.Number(v);
+        if (single) v = f;
         if (ok) c.text = Format_Value(v, shown(l));
         break;
       }
       case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text:
         ok = r.Item(c.text);
         break;
+      case File_Line::Kind::Text: {
+        // Whole, so that a text the item reader would cut or empty (a leading quote, a comma
+        // after a quote) comes back as it was written.
+        std::string line;
+        ok = r.Line(line);
+        if (ok) c.text = Unquoted_Line(line);
+        break;
+      }
+      case File_Line::Kind::Whole_Line:
+        ok = r.Line(c.text);
+        break;
       case File_Line::Kind::List_Code:
-        ok = r.Number(c.code);
+        if (l.code_of_name) {
+          std::string name;
+          ok = r.Item(name);
+          if (ok) c.code = l.code_of_name(name);
+        } else {
+          ok = r.Number(c.code);
+        }
         break;
       case File_Line::Kind::Check: {
         std::int32_t v = 0;
-        ok = r.Number(v);
+        ok = r.Number(v) && (l.check_max < 0 || (v >= 0 && v <= l.check_max));
         c.checked = v != 0;
         break;
       }
+      case File_Line::Kind::List_Lines:
+        c.lines = Read_List_Lines(r, l);
+        ok = true;
+        break;
+      case File_Line::Kind::Solve_For:
+        break;
     }
     if (!ok) read.controls.erase({l.role, l.index});
   }
@@ -114,6 +177,11 @@ void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes) {
   r.Line(notes.Prepared_By);
   r.Line(notes.Reviewed_By);
   notes.Notes_Text = Read_Notes_Text(r);
+}
+
+std::string Unquoted_Line(std::string_view line) {
+  if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+  return std::string(line);
 }
 
 std::string Read_Notes_Text(Calc_Reader& r) {

@@ -26,14 +26,30 @@ struct File_Line {
     Value_Double,  // a field's number, bare, written as a Double; read back shown with its decimals
     Value_Single,  // likewise, written as a Single
     List_Text,     // a list's text, bare; read back selected by text
-    List_Code,     // the code of a list's entry, padded (0 when nothing is selected); read back by code
+    List_Code,     // the code of a list's entry, padded (`no_code` when nothing is selected); read back by code
     Check,         // a check box, padded 1 / 0
-    Text,          // a field's text, bare
+    Text,          // a field's text, bare; read back whole, one pair of enclosing quotes removed
+    Whole_Line,    // a text written and read as one whole line (an editable list's equipment code)
+    Solve_For,     // the CALC index solved for, padded (the snapshot's solve_for)
+    List_Lines,    // a list box's entries: their count less one, padded, then each entry trimmed
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
   int index = 0;
   int decimals = -1;  // the Field_Decimals entry a value read back is shown with; -1 its index
+  // Value_Double: the field holds a Single; a number beyond its range is an unreadable item.
+  bool read_single = false;
+  // List_Code: the number written when nothing is selected.
+  int no_code = 0;
+  // List_Code: read as the name of the entry, its code given by code_of_name (older layouts).
+  int (*code_of_name)(const std::string& name) = nullptr;
+  // Check: a number above check_max (or below 0) leaves the box as it is; -1 takes any number.
+  int check_max = -1;
+  // List_Lines: the entry a stored item becomes ("" drops it); nullptr keeps the item.
+  std::string (*entry_of)(std::string item) = nullptr;
+  // List_Text: a text no entry has selects the list's first entry (the shared list rule)
+  // instead of leaving the selection as it is.
+  bool first_when_missing = false;
 };
 
 struct Calc_File_Layout {
@@ -63,11 +79,15 @@ void Write_Calc_Notes(Calc_Writer& file, const Notes_Texts& notes);
 // to their ranges, and counts that cannot be read leave their entries as they are.
 void Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals);
 // The input lines into `read`: only the items that could be read. A value comes back as its
-// text shown with its decimals, a list's code in `code`, a check box in `checked`.
+// text shown with its decimals, a list's code in `code`, a check box in `checked`, a list
+// box's entries in `lines` (always set: a missing count is an empty list), the index solved
+// for in `read.solve_for`.
 void Read_Calc_Lines(Calc_Reader& file, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
                      Calc_Snapshot& read);
 // The four notes lines and the rest of the file as the notes text.
 void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes);
+// A text line as the writer's Print_Text wrote it: one pair of enclosing quotes removed.
+std::string Unquoted_Line(std::string_view line);
 // The rest of the file as one text, lines joined with CR LF (leading empty lines dropped).
 std::string Read_Notes_Text(Calc_Reader& file);
 

@@ -1175,6 +1175,10 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it.
   for (const File_Line& l : layout.lines) {
+    if (l.kind == File_Line::Kind::Solve_For) {
+      if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+      continue;
+    }
     const auto it = read.controls.find({l.role, l.index});
     if (it == read.controls.end()) continue;
     const Control_State& c = it->second;
@@ -1187,10 +1191,26 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
         break;
       case File_Line::Kind::List_Text:
       case File_Line::Kind::Text:
-        if (auto* combo = qobject_cast<QComboBox*>(w))
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
+          Select_List_Text(combo, c.text);
+        else if (combo)
           Select_Combo_Text(combo, c.text);
         else
           Set_Control_Text(w, c.text);
+        break;
+      case File_Line::Kind::Whole_Line:
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+          combo->setEditText(QString::fromStdString(c.text));
+        else
+          Set_Control_Text(w, c.text);
+        break;
+      case File_Line::Kind::List_Lines:
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+          list->clear();
+          for (const std::string& entry : c.lines) list->addItem(QString::fromStdString(entry));
+        }
+        break;
+      case File_Line::Kind::Solve_For:
         break;
       case File_Line::Kind::List_Code:
         Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);

@@ -73,5 +73,112 @@ TEST(CalcFileLayout, DamagedHeaderAndShortFile) {
   EXPECT_TRUE(read.controls.empty());
 }
 
+
+// The lines an equipment screen needs: its code as a whole line, a value held as a Single but
+// stored as a Double and shown with another field's decimals, a code written as -1 when
+// nothing is picked, a check of three states, the index solved for and a list box.
+std::vector<File_Line> Equipment_Lines() {
+  return {{.kind = File_Line::Kind::Whole_Line, .role = Role::DAT_LST, .index = 0},
+          {.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = 1, .decimals = 0, .read_single = true},
+          {.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1},
+          {.kind = File_Line::Kind::Check, .role = Role::CK, .index = 0, .check_max = 2},
+          {.kind = File_Line::Kind::Solve_For},
+          {.kind = File_Line::Kind::List_Lines, .role = Role::COMP, .index = 0},
+          {.kind = File_Line::Kind::Text, .role = Role::DAT, .index = 2}};
+}
+
+TEST(CalcFileLayout, EquipmentLinesWriteAndReadBack) {
+  Calc_Snapshot s;
+  s.Set_Text(Role::DAT_LST, 0, " 4\" STD, 40");  // a comma and blanks: kept whole
+  s.Set_Text(Role::DAT, 1, "0.1");
+  s.Set(Role::LST, 0, {.text = "", .code = -1});
+  s.Set(Role::CK, 0, {.checked = true});
+  s.solve_for = 3;
+  s.Set(Role::COMP, 0, {.lines = {"  F: Elbow  Qty: 2 ", "V: Gate  Qty: 1"}});
+  s.Set_Text(Role::DAT, 2, "\"abc");  // written quoted as ""abc", which an item reads as empty
+  Calc_Writer w;
+  Write_Calc_Lines(w, Equipment_Lines(), s);
+  EXPECT_EQ(w.Bytes(),
+            " 4\" STD, 40\r\n.1\r\n-1 \r\n 1 \r\n 3 \r\n 1 \r\nF: Elbow  Qty: 2\r\nV: Gate  Qty: 1\r\n\"\"abc\"\r\n");
+
+  Calc_Reader r(w.Bytes());
+  std::vector<std::int16_t> decimals(101, 3);
+  decimals[0] = 2;
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, Equipment_Lines(), decimals, read);
+  EXPECT_EQ(read.Text(Role::DAT_LST, 0), " 4\" STD, 40");
+  EXPECT_EQ(read.Text(Role::DAT, 1), "0.10");  // shown with entry 0
+  EXPECT_EQ(read.Code(Role::LST, 0), -1);
+  EXPECT_TRUE(read.Checked(0));
+  EXPECT_EQ(read.solve_for, 3);
+  EXPECT_EQ(read.State(Role::COMP, 0).lines, (std::vector<std::string>{"F: Elbow  Qty: 2", "V: Gate  Qty: 1"}));
+  EXPECT_EQ(read.Text(Role::DAT, 2), "\"abc");
+}
+
+TEST(CalcFileLayout, DamagedEquipmentLinesReadAsFarAsTheyCan) {
+  struct Case {
+    const char* name;
+    std::vector<File_Line> lines;
+    std::string bytes;
+    bool read;  // the control comes back
+  };
+  const File_Line check{.kind = File_Line::Kind::Check, .role = Role::CK, .index = 0, .check_max = 2};
+  const File_Line single{.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = 1, .read_single = true};
+  const std::vector<Case> cases = {
+      {"check state 2 is checked", {check}, " 2 \r\n", true},
+      {"check state 3 is no state", {check}, " 3 \r\n", false},
+      {"negative check state", {check}, "-1 \r\n", false},
+      {"a Double beyond the Single range", {single}, "1E+300\r\n", false},
+      {"a Double within it", {single}, "1E+30\r\n", true},
+  };
+  for (const Case& c : cases) {
+    Calc_Reader r(c.bytes);
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, c.lines, std::vector<std::int16_t>(101, 3), read);
+    EXPECT_EQ(!read.controls.empty(), c.read) << c.name;
+    EXPECT_TRUE(r.At_End()) << c.name;  // the damaged item is consumed, the next line is in step
+  }
+
+  // A list's count beyond what the file holds reads the entries there are; an unreadable
+  // count is an empty list; older files' names become entries through entry_of.
+  const File_Line list{.kind = File_Line::Kind::List_Lines,
+                       .role = Role::COMP,
+                       .index = 0,
+                       .entry_of = [](std::string item) { return item.empty() ? item : "F: " + item; }};
+  Calc_Snapshot read;
+  Calc_Reader many(" 30000 \r\nElbow\r\n\r\nTee\r\n");
+  Read_Calc_Lines(many, {list}, {}, read);
+  EXPECT_EQ(read.State(Role::COMP, 0).lines, (std::vector<std::string>{"F: Elbow", "F: Tee"}));
+  Calc_Reader none("x\r\nElbow\r\n");
+  Read_Calc_Lines(none, {list, {.kind = File_Line::Kind::Whole_Line, .role = Role::DAT_LST}}, {}, read);
+  EXPECT_TRUE(read.State(Role::COMP, 0).lines.empty());
+  EXPECT_EQ(read.Text(Role::DAT_LST, 0), "Elbow");
+
+  // A code stored by name.
+  const File_Line named{.kind = File_Line::Kind::List_Code,
+                        .role = Role::LST,
+                        .code_of_name = [](const std::string& name) { return name == "WEYM" ? 4 : 0; }};
+  Calc_Reader names("WEYM\r\nOTHER\r\n");
+  Read_Calc_Lines(names, {named}, {}, read);
+  EXPECT_EQ(read.Code(Role::LST, 0), 4);
+  Read_Calc_Lines(names, {named}, {}, read);
+  EXPECT_EQ(read.Code(Role::LST, 0), 0);
+}
+
+TEST(CalcFileLayout, TextLinesKeepWhatTheWriterWrote) {
+  for (const std::string text : {"", "plain", " blanks kept ", "a, b", "\"lead", "mid\"dle", "a,\"b", "\"a\"b"}) {
+    Calc_Snapshot s;
+    s.Set_Text(Role::DAT, 0, text);
+    const std::vector<File_Line> lines = {{File_Line::Kind::Text, Role::DAT, 0}, {File_Line::Kind::Check, Role::CK, 0}};
+    Calc_Writer w;
+    Write_Calc_Lines(w, lines, s);
+    Calc_Reader r(w.Bytes());
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, lines, {}, read);
+    EXPECT_EQ(read.Text(Role::DAT, 0), text) << w.Bytes();
+    EXPECT_TRUE(read.controls.contains({Role::CK, 0})) << w.Bytes();
+  }
+}
+
 }  // namespace
 }  // namespace kx
