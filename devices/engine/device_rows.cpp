@@ -81,7 +81,7 @@ Row_Def<Rec> Capacity_Row(const char* label) {
           [](const Rec&, const std::string& capacity) { return !capacity.empty(); }};
 }
 
-// Every list ends with the record's description, reference and specification document.
+// Every list ends with the record's description, reference and data-sheet document.
 template <class Rec>
 std::vector<Row_Def<Rec>> Described(std::vector<Row_Def<Rec>> rows) {
   rows.push_back({"Description", Text(&Rec::description)});

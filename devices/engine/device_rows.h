@@ -31,7 +31,7 @@ struct Device_Data {
 
 // The caption prefix of a kind ("Regulator Data - "); empty for a kind the view has not.
 std::string Device_Caption_Prefix(int kind);
-// The kind's subfolder of the Specifications folder ("relief/"); empty for others.
+// The kind's subfolder of the data-sheet folder ("relief/"); empty for others.
 std::string Specification_Folder(int kind);
 
 // Row `index` of the kind's table. capacity is the caller's capacity text; the regulator

@@ -83,7 +83,7 @@ void Fill_Grid(QTableWidget* grid, const std::vector<Device_Row>& rows, const QS
   grid->setColumnWidth(1, static_cast<int>(std::lround(second / tpp)));
 }
 
-// Specification documents are opened by the desktop, so only a document of a known kind,
+// Data-sheet documents are opened by the desktop, so only a document of a known kind,
 // named bare inside the kind's folder, is handed to it.
 bool Acceptable_Document(const std::string& name) {
   if (name.find("..") != std::string::npos || name.find_first_of("/\\:") != std::string::npos) return false;

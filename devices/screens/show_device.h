@@ -1,6 +1,6 @@
 // The device data view: one row of a loaded property table as a two-column grid of items
 // and values, which the user can copy, print, use to open the row's sizing table or
-// specification document, and, when the caller asks for it, take with Select/Apply.
+// data-sheet document, and, when the caller asks for it, take with Select/Apply.
 // It is modal and opened only through Show_Device_Dialog; unlike the pickers it leaves
 // Dialog_Flag at -1 after Select/Apply and at 0 after Close.
 #pragma once

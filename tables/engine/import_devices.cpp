@@ -77,7 +77,7 @@ void Reg_One_Equation(const Old& o, Table_Grid& g, int r) {
 }
 
 // "KX.5.2" and "KX.5.3": the current groups; only "KX.5.3" has an outlet diameter and a
-// specification.
+// data-sheet name.
 template <bool With_Outlet>
 void Reg_Two_Groups(const Reg_Record_KX52_53<With_Outlet>& o, Table_Grid& g, int r) {
   g.Cell(r, 1) = Flag(o.display);

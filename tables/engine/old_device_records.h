@@ -63,7 +63,7 @@ struct Reg_Record_NV92 {
   }
 };
 
-// Relief valve "KX.5.0" (308 bytes), "KX.5.1" (428: a specification in the middle of three
+// Relief valve "KX.5.0" (308 bytes), "KX.5.1" (428: a data-sheet name in the middle of three
 // texts appended) and the exchange list (268 from byte 4: a 40-character description). The
 // equation codes follow the older numbering; the pressures come before the differentials.
 template <int Description_Width, bool With_Specification>
@@ -129,7 +129,7 @@ struct Relief_List_Record_KX42 {
 };
 
 // Meter "KX.5.0" (334 bytes), "KX.5.1" (348: the meter factor and its units after the size
-// units) and "KX.5.2" (468: three texts appended, the second the specification). "KX.5.3"
+// units) and "KX.5.2" (468: three texts appended, the second the data-sheet name). "KX.5.3"
 // is the current row cut before the inside diameter.
 template <bool With_Factor, bool With_Texts>
 struct Meter_Record_Old {

@@ -40,7 +40,7 @@ struct Reg_Record_KX50 {
   }
 };
 
-// Regulator "KX.5.1", 424 bytes: "KX.5.0" and a sizing table, specification, reserved text.
+// Regulator "KX.5.1", 424 bytes: "KX.5.0" and a sizing table, data-sheet name, reserved text.
 struct Reg_Record_KX51 {
   Reg_Record_KX50 base;
   Fixed_Text<40> sizing_table;
@@ -134,7 +134,7 @@ struct Fitting_Record_KX52 {
 };
 
 // Pipe "KX.5.0" (and the sibling "NV.9.2"), 246 bytes: no material, nominal size or
-// specification; the dimensions come before the flags.
+// data-sheet name; the dimensions come before the flags.
 struct Pipe_Record_KX50 {
   Fixed_Text<20> code;
   float wall = 0;
@@ -161,7 +161,7 @@ struct Pipe_Record_KX50 {
   }
 };
 
-// Pipe "KX.5.1", 326 bytes: "KX.5.0" with a specification and a reserved text.
+// Pipe "KX.5.1", 326 bytes: "KX.5.0" with a data-sheet name and a reserved text.
 struct Pipe_Record_KX51 {
   Pipe_Record_KX50 base;
   Fixed_Text<40> specification;
@@ -212,7 +212,7 @@ struct Fitting_Record_KX50 {
   }
 };
 
-// Fitting "KX.5.1", 328 bytes: "KX.5.0" with a specification and a reserved text.
+// Fitting "KX.5.1", 328 bytes: "KX.5.0" with a data-sheet name and a reserved text.
 struct Fitting_Record_KX51 {
   Fitting_Record_KX50 base;
   Fixed_Text<40> specification;
@@ -278,8 +278,8 @@ struct Valve_List_Record_KX40 {
 };
 
 // The compressor and well rows of "KX.5.0" (and "NV.9.2") and the valve row of "KX.5.0" and
-// "KX.5.2" are the current rows cut before their specification: their records decode as the
-// current ones, the missing tail reading as zero (an empty specification).
+// "KX.5.2" are the current rows cut before their data-sheet name: their records decode as the
+// current ones, the missing tail reading as zero (an empty data-sheet name).
 inline constexpr int Compressor_KX50_Length = 232;
 inline constexpr int Well_KX50_Length = 242;
 inline constexpr int Valve_KX50_Length = 215;

@@ -579,7 +579,7 @@ int Paste_Table_Text(Table_Kind kind, Table_Grid& g, int current_row, const std:
   return inserted;
 }
 
-// ---- current table and specifications
+// ---- current table and data sheets
 
 const char* Kind_Word(Table_Kind kind) {
   static const char* words[Table_Kind_Count] = {"Pipe", "Regulator", "Compressor", "Valve", "Well",

@@ -1,7 +1,7 @@
 // The property-table editor's rules that need no window: the column layouts of the nine
 // kinds, what a click on a cell does, committing an edit (with the pipe's inside diameter
 // and wall thickness kept in step), the record operations, sorting, finding, highlighting,
-// the table's clipboard text, the current table and the specification documents.
+// the table's clipboard text, the current table and the data-sheet documents.
 //
 // Every rule works on the tab's Table_Grid: row 0 the captions, column 0 the record number.
 #pragma once
@@ -132,7 +132,7 @@ struct Highlight_State {
   int col = -1;
 };
 // Clears the tab's row highlight (clear_only) or moves it to the current row. Returns 1 when
-// the view-specification command should show, 0 when it should hide, -1 when unchanged.
+// the view-data-sheet command should show, 0 when it should hide, -1 when unchanged.
 int Hilit_Row(Table_Grid& grid, Highlight_State& state, int current_row, bool clear_only);
 void Hilit_Col(Table_Grid& grid, Highlight_State& state, int current_col, bool clear_only);
 
@@ -147,7 +147,7 @@ std::string Table_Text(const Table_Grid& grid);
 int Paste_Table_Text(Table_Kind kind, Table_Grid& grid, int current_row, const std::string& text,
                      int& new_current);
 
-// ---- current table and specifications
+// ---- current table and data sheets
 const char* Kind_Word(Table_Kind kind);       // "Pipe" ... "Excess Flow Valve (EFV)"
 const char* Spec_Subfolder(Table_Kind kind);  // "pipe/" ...
 // True when the file lies directly in the Properties folder (compared as the file system does,
@@ -155,7 +155,7 @@ const char* Spec_Subfolder(Table_Kind kind);  // "pipe/" ...
 bool In_Properties_Dir(const std::string& path);
 // Makes the file the current table of its kind and says so.
 void Set_Current(Table_Kind kind, const std::string& table_file);
-// Opens the specification document of the highlighted row through open_document; only a
+// Opens the data-sheet document of the highlighted row through open_document; only a
 // bare file name ending ".pdf" in the kind's subfolder is handed on.
 void View_Spec(Table_Kind kind, const Table_Grid& grid, int highlighted_row,
                const std::function<bool(const std::string& path)>& open_document);

@@ -188,7 +188,7 @@ const Old_Layout& Valve_NV92() {
   return layout;
 }
 
-// Version-4 valves are shown and have no description or specification; their reference
+// Version-4 valves are shown and have no description or data-sheet name; their reference
 // names the list.
 const Old_Layout& Valve_KX40() {
   static const Old_Layout layout{

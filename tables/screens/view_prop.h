@@ -1,6 +1,6 @@
 // The property-table editor ViewProp: one tab per table kind, each a grid of one row per
 // record with in-cell editing, a toolbar of 26 images (find, columns, print, open, save,
-// add/insert/delete/move, flags, sort, merge, current table, specification, clipboard,
+// add/insert/delete/move, flags, sort, merge, current table, data sheet, clipboard,
 // lock), closing with its save question and the reload of the calculation tables.
 //
 // Older table formats plug into Open and Merge through Set_Table_Importer (table_files.h):

@@ -21,7 +21,7 @@ struct Reg_Old {
 };
 
 // "KX.5.0" (304 bytes, 80-character description) or the exchange list's row (264, 40);
-// "KX.5.1" appends the sizing table, a specification and a reserved text (424).
+// "KX.5.1" appends the sizing table, a data-sheet name and a reserved text (424).
 inline std::string Reg_Bytes(const Reg_Old& r, int version = 0, size_t description = 80) {
   Record_Writer w;
   w.Text(r.code, 20, '\0').Text("Fisher", 20).Text("627", 20).Text("1 in", 10).Text("3/16", 10);
@@ -75,7 +75,7 @@ struct Relief_Old {
 };
 
 // "KX.5.0" (308 bytes), the exchange list's row (268: 40-character description) or
-// "KX.5.1" (428: three texts appended, the specification the second).
+// "KX.5.1" (428: three texts appended, the data-sheet name the second).
 inline std::string Relief_Bytes(const Relief_Old& r, int version = 0, size_t description = 80) {
   Record_Writer w;
   w.Text(r.code, 20).Text("Mercer", 20).Text("9100", 20).Text("1 in", 10).Text("D", 10).Single(r.area);

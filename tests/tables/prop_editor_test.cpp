@@ -1,5 +1,5 @@
 // The table editor's rules without a window: layouts, cell rules and commits, record
-// operations, sorting, finding, highlighting, clipboard text, current table, specifications.
+// operations, sorting, finding, highlighting, clipboard text, current table, data sheets.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -293,7 +293,7 @@ TEST(Prop_Highlight, RowAndColumnColoursComeAndGo) {
   EXPECT_EQ(g.Colour(2, 3), Colour_Light_Blue);
   EXPECT_EQ(g.Colour(2, 9), Colour_Light_Yellow);
   EXPECT_EQ(Hilit_Row(g, s, 2, false), -1);  // the same row again: nothing
-  EXPECT_EQ(Hilit_Row(g, s, 3, false), 0);   // no specification on row 3
+  EXPECT_EQ(Hilit_Row(g, s, 3, false), 0);   // no data sheet on row 3
   EXPECT_EQ(g.Colour(2, 9), Colour_Yellow);
   EXPECT_EQ(g.Colour(2, 3), Default_Colour);
   Hilit_Col(g, s, 9, false);

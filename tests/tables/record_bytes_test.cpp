@@ -159,7 +159,7 @@ TEST(RecordBytes, FieldsLandAtTheirOffsets) {
     EXPECT_EQ(Sizing_Group_Of("5"), 0);
     EXPECT_EQ(Sizing_Group_Of("Group-x"), -1);
   }
-  {  // relief valve: pressures in record order, specification at 356
+  {  // relief valve: pressures in record order, data-sheet name at 356
     auto g = Grid_With_Row(Table_Kind::Relief, {{11, "API 520"}, {16, "14"}, {17, "6"}, {18, "650"},
                                                 {19, "600"}, {20, "20"}, {24, "spec.pdf"}});
     auto b = Row_To_Record_Bytes(Table_Kind::Relief, g, 1);

@@ -308,9 +308,9 @@ TEST_F(Picker, TableSettings) {
   EXPECT_EQ(none.Value_Box(), "5");
 }
 
-// Published figures the tables hold: API Specification 5L, minimum yield strength of line
-// pipe grades B, X42 and X52 (35,000, 42,000 and 52,000 psi); AASHTO Standard Specifications
-// for Highway Bridges, H trucks: the rear wheel carries 0.4 of the gross weight (H-10 20,000
+// Published figures the tables hold: API 5L, minimum yield strength of line
+// pipe grades B, X42 and X52 (35,000, 42,000 and 52,000 psi); AASHTO standard for highway
+// bridges, H trucks: the rear wheel carries 0.4 of the gross weight (H-10 20,000
 // lb, H-15 30,000 lb, H-20 40,000 lb).
 TEST_F(Picker, PublishedFigures) {
   const Select_Data_Model smys = Open(2, "", "Psi");

@@ -475,7 +475,7 @@ TEST_F(View_Prop, MergeExtractSpecificationAndClosingWhilePrinting) {
   const std::string extracted = test::Read_Bytes(Extract_Path(Table_Kind::Valve));
   EXPECT_EQ(extracted.size(), static_cast<size_t>(4 * Info(Table_Kind::Valve).record_length));
 
-  // The specification image follows the highlighted row; the document opens by its name.
+  // The data-sheet image follows the highlighted row; the document opens by its name.
   std::filesystem::create_directories(dir.File("spec/valve"));
   test::Write_Bytes(dir.File("spec/valve/v.pdf"), "%PDF");
   w.Tab(3).grid.Cell(1, 12) = "v.pdf";
