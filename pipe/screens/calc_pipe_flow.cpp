@@ -536,12 +536,7 @@ void CalcPipeFlow::Component_Command(int command) {
 }
 
 void CalcPipeFlow::Pick_Pipe() {
-  Selected_Pipe_Code() = DAT_LST(0)->currentText().toStdString();
-  Show_Select_Pipe();
-  if (Dialog_Flag() == 0) {
-    Select_List_Text(DAT_LST(0), Selected_Pipe_Code());
-    Pipe_Picked();
-  }
+  if (Pick_Pipe_Code(DAT_LST(0))) Pipe_Picked();
   Next_Field(CMD(14));
 }
 
@@ -553,12 +548,7 @@ void CalcPipeFlow::Pick_Group() {
 }
 
 void CalcPipeFlow::Show_Pipe_Info() {
-  const int row = Find_Pipe_Index(DAT_LST(0)->currentText().toStdString());
-  if (row == -1) {
-    Msg().Warning("No Data Available For This Size/Type Code...");
-  } else {
-    Show_Device_Dialog(2, 0, row, "", "", "");
-  }
+  Show_Pipe_Data(DAT_LST(0));
   Next_Field(CMD(15));
 }
 

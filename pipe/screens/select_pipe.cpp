@@ -14,6 +14,7 @@
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
@@ -299,6 +300,22 @@ void Show_Select_Pipe() {
 void Show_Select_Group() {
   Select_Pipe_Dialog picker(true, Main_Window_Widget());
   Run_Modal(picker);
+}
+
+bool Pick_Pipe_Code(QComboBox* codes) {
+  Selected_Pipe_Code() = codes->currentText().toStdString();
+  Show_Select_Pipe();
+  if (Dialog_Flag() != 0) return false;
+  Select_List_Text(codes, Selected_Pipe_Code());
+  return true;
+}
+
+void Show_Pipe_Data(QComboBox* codes) {
+  const int row = Find_Pipe_Index(codes->currentText().toStdString());
+  if (row == -1)
+    Msg().Warning("No Data Available For This Size/Type Code...");
+  else
+    Show_Device_Dialog(2, 0, row, "", "", "");
 }
 
 }  // namespace kx

@@ -56,4 +56,11 @@ class Select_Pipe_Dialog : public QDialog {
 void Show_Select_Pipe();
 void Show_Select_Group();
 
+// A screen's pipe "?" beside its pipe-code list: the picker opens on the list's code and the
+// applied code is selected in the list. True when a code was applied.
+bool Pick_Pipe_Code(QComboBox* codes);
+// Its "i": the loaded pipe table's row of the list's code in the data view, or a warning when
+// the table has no such row.
+void Show_Pipe_Data(QComboBox* codes);
+
 }  // namespace kx

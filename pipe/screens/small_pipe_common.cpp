@@ -10,6 +10,7 @@
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
 #include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
@@ -42,27 +43,18 @@ QComboBox* Small_Pipe_Screen::DAT_LST(int i) const {
 
 void Small_Pipe_Screen::Connect_Pipe_Buttons() {
   connect(CMD(14), &QPushButton::clicked, this, [this] {
-    Selected_Pipe_Code() = DAT_LST(0)->currentText().toStdString();
-    Show_Select_Pipe();
-    if (Dialog_Flag() == 0) {
-      Select_List_Text(DAT_LST(0), Selected_Pipe_Code());
-      Pipe_Picked();
-    }
+    if (Pick_Pipe_Code(DAT_LST(0))) Pipe_Picked();
     Next_Field(CMD(14));
   });
   connect(CMD(15), &QPushButton::clicked, this, [this] {
-    const int row = Find_Pipe_Index(DAT_LST(0)->currentText().toStdString());
-    if (row == -1)
-      Msg().Warning("No Data Available For This Size/Type Code...");
-    else
-      Show_Device_Dialog(2, 0, row, "", "", "");
+    Show_Pipe_Data(DAT_LST(0));
     Next_Field(CMD(15));
   });
 }
 
 bool Read_Text_Line(Calc_Reader& r, std::string& text) {
   if (!r.Line(text)) return false;
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  text = Unquoted_Line(text);
   return true;
 }
 
