@@ -33,12 +33,4 @@ void Shape_Atm_Rows(const Atm_Rows& r, int method, const std::string& atm_unit, 
   if (r.units2) r.units2->setText(r.units1->currentText());
 }
 
-void Append_Absolute_Units(QComboBox* list) {
-  if (!list || list->findText(QStringLiteral("Psi (Abs)")) >= 0) return;
-  QSignalBlocker block(list);
-  const int current = list->currentIndex();
-  Fill_Unit_List(list, "PUS_ABS", false);
-  list->setCurrentIndex(current);
-}
-
 }  // namespace kx

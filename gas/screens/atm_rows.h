@@ -27,7 +27,4 @@ struct Atm_Rows {
 // A non-empty `stored_unit` (a file's) is then selected and emptied.
 void Shape_Atm_Rows(const Atm_Rows& rows, int method, const std::string& atm_unit, std::string& stored_unit);
 
-// Appends the absolute pressure units to a list of gauge units, once.
-void Append_Absolute_Units(QComboBox* list);
-
 }  // namespace kx

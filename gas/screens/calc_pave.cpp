@@ -26,9 +26,9 @@ Screen_Spec PAve_Spec() {
               .frame = 1,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS", .frame = 2},
+      {.dat = 0, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .frame = 2},
       {.dat = 1, .caption = "Elevation 1:", .lbl = 1, .unit_list = "LUS", .frame = 2},
-      {.dat = 2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS", .frame = 2, .initial = " "},
+      {.dat = 2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .frame = 2, .initial = " "},
       {.dat = 3, .caption = "Elevation 2:", .lbl = 3, .units_of = 1, .frame = 2, .initial = " "},
       {.dat = 100, .caption = "Average Absolute Pressure:", .lbl = 100, .frame = 4},
       {.dat = 101, .caption = "Average Gauge Pressure:", .lbl = 101, .frame = 4},
@@ -70,11 +70,6 @@ Screen_Spec PAve_Spec() {
 
 CalcPAve::CalcPAve() : Calc_Screen(PAve_Spec()) {}
 
-void CalcPAve::Fill_Pressure_Units() {
-  for (int i : {0, 2}) Append_Absolute_Units(UNIT_LST(i));
-}
-
-void CalcPAve::Set_Up() { Fill_Pressure_Units(); }
 
 void CalcPAve::Run_Calculation(bool report) {
   const PAve_Run run = Run_PAve(Snapshot(report), Screen_Gas_Record.Patm_Method);
@@ -96,7 +91,6 @@ void CalcPAve::Write_Extra(Calc_Writer& w) {
 }
 
 void CalcPAve::Read_Extra(Calc_Reader& r) {
-  Fill_Pressure_Units();
   std::string unit[3];
   for (auto& u : unit) r.Item(u);
   Select_List_Text(UNIT_LST(0), unit[0]);

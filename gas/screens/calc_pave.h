@@ -20,13 +20,11 @@ class CalcPAve : public Calc_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Set_Up() override;
   void Set_Patm(int code) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
 
  private:
-  void Fill_Pressure_Units();
   std::string pending_elevation_unit_;  // a file's elevation unit, selected once its list is set
 };
 

@@ -22,7 +22,6 @@ class CalcPVT : public Calc_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Set_Up() override;
   void Set_Patm(int code) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;

@@ -61,7 +61,7 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 2, .caption = "Efficiency:", .calc = 2, .unit_list = "EUS"},
       {.dat = 3, .caption = "Roughness:", .calc = 3, .unit_list = "DUS", .initial = " "},
       {.dat = 4, .caption = "Flow Rate:", .calc = 4, .unit_list = "QUS"},
-      {.dat = 5, .caption = "In Pressure:", .calc = 5, .unit_list = "PUS"},
+      {.dat = 5, .caption = "In Pressure:", .calc = 5, .unit_list = "PUS+PUS_ABS"},
       {.dat = 6, .caption = "Out Pressure:", .calc = 6, .units_of = 5},
       {.dat = 7, .caption = "In Elevation:", .lbl = 7, .unit_list = "LUS"},
       {.dat = 8, .caption = "Out Elevation:", .lbl = 8, .units_of = 7},
@@ -224,15 +224,6 @@ void CalcPipeFlow::Build_Own() {
     b->setAutoDefault(false);
     return b;
   };
-
-  // Pressure units: gauge then absolute.
-  QComboBox* pressure = UNIT_LST(5);
-  {
-    QSignalBlocker block(pressure);
-    const int current = pressure->currentIndex();
-    Fill_Unit_List(pressure, "PUS_ABS", false);
-    pressure->setCurrentIndex(current);
-  }
 
   // The two fields that show the pipe rather than a result: they keep their texts while the
   // results are out of date.
