@@ -1,6 +1,7 @@
 // What the meters area's screens lend the program: their windows.
 #include "app/catalogue.h"
 #include "meters/screens/calc_meter_cal.h"
+#include "meters/screens/calc_orifice.h"
 #include "meters/screens/calc_pfactor.h"
 #include "meters/screens/calc_qbase.h"
 #include "meters/screens/calc_qcompare.h"
@@ -14,6 +15,7 @@ const Window_Registration qstd("CalcQstd", &Create_CalcQstd);
 const Window_Registration qbase("CalcQBase", &Create_CalcQBase);
 const Window_Registration meter_cal("CalcMeterCal", &Create_CalcMeterCal);
 const Window_Registration qcompare("CalcQCompare", &Create_CalcQCompare);
+const Window_Registration orifice("CalcOrifice", &Create_CalcOrifice);
 
 }  // namespace
 }  // namespace kx
