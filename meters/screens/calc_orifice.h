@@ -25,6 +25,8 @@ class CalcOrifice : public Volume_Screen {
   // The controls of a method: taps, reference temperatures and expansion factors.
   void Apply_Method();
   QComboBox* DAT_LST(int i) const;
+  void Set_Patm(int code) override;
+  void Set_ZF(int code) override;
   QPlainTextEdit* Detail_View() const { return detail_; }
 
   // Of the last calculation, for the report.
@@ -34,8 +36,6 @@ class CalcOrifice : public Volume_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Set_Patm(int code) override;
-  void Set_ZF(int code) override;
   void Results_Cleared() override;
   void Write_Extra(Calc_Writer& w) override;
   void Read_Extra(Calc_Reader& r) override;

@@ -1,0 +1,216 @@
+// The orifice meter screen driven as an engineer drives it: the controls each method offers,
+// the first file version with the values it lacks, a station solved and reported, and a run
+// that stops early leaving no results and an incomplete report.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/meter_ranges.h"
+#include "meters/engine/orifice_calc.h"
+#include "meters/meter_fixture.h"
+#include "meters/screens/calc_orifice.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; }
+
+class Orifice_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+  }
+  CalcOrifice* Open() {
+    auto* s = qobject_cast<CalcOrifice*>(Find_By_Window_Name("CalcOrifice")->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static void Pick(QComboBox* list, const char* text) { list->setCurrentIndex(list->findText(QString::fromLatin1(text))); }
+  static std::string Text(Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
+  static bool Entry_Enabled(QComboBox* list, int row) {
+    return qobject_cast<QStandardItemModel*>(list->model())->item(row)->isEnabled();
+  }
+  // The 4-inch run of the equation tests, solving the flow.
+  void Fill(CalcOrifice* s, int method) {
+    Gas_Record g = test::Natural_Gas(ZF_Entered);
+    g.Patm_Method = 3;
+    s->Screen_Gas_Record = g;
+    s->Set_ZF(ZF_Entered);
+    s->Field_Decimals[9] = s->Field_Decimals[10] = 8;  // the file keeps what the fields show
+    Select_By_Item_Data(s->LST(0), method);
+    Pick(s->UNIT_LST(0), "Inches");
+    s->DAT_LST(0)->setEditText("4.026");
+    const std::pair<int, const char*> values[] = {{1, "2"},  {2, "100"}, {4, "500"},         {5, "0"},
+                                                  {6, "60"}, {7, "68"},  {8, "68"},          {9, "0.00000925"},
+                                                  {10, "0.0000062"}, {11, "0.998"}, {12, "0.92"}};
+    for (const auto& [dat, text] : values) s->DAT(dat)->setText(QString::fromLatin1(text));
+    const std::pair<int, const char*> units[] = {{2, "Inches H2O"}, {3, "Cfh"},        {4, "Psi (Abs)"},
+                                                 {6, "Fahrenheit"}, {7, "Fahrenheit"}, {9, "In/in-F"},
+                                                 {101, "Ft/sec"}};
+    for (const auto& [u, text] : units) Pick(s->UNIT_LST(u), text);
+    s->Solve_For_Click(Orifice_Solve_Flow);
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
+  CalcOrifice* s = Open();
+  QComboBox* taps = s->LST(Orifice_Tap_List);
+  struct Case {
+    int method;
+    bool corner, static_tap, tube;
+  };
+  for (const Case c : {Case{Orifice_ISO_5167, true, false, true}, Case{Orifice_AGA3_1985, false, true, false},
+                       Case{Orifice_AGA3_1992, false, true, true}}) {
+    if (c.method == Orifice_AGA3_1985) Select_By_Item_Data(taps, 2);  // Corner, chosen under ISO 5167
+    Select_By_Item_Data(s->LST(0), c.method);
+    EXPECT_EQ(Entry_Enabled(taps, 2), c.corner) << c.method;
+    EXPECT_EQ(s->LST(Orifice_Static_Tap_List)->isEnabled(), c.static_tap) << c.method;
+    EXPECT_EQ(s->DAT(8)->isEnabled(), c.tube) << c.method;
+    EXPECT_EQ(s->DAT(10)->isEnabled(), c.tube) << c.method;
+    EXPECT_EQ(s->CMD(110)->isEnabled(), c.tube) << c.method;
+    // A disabled option keeps its selection; the 1992 method selects Flange.
+    if (c.method == Orifice_AGA3_1985) {
+      EXPECT_EQ(Get_List_Data(taps), 2);
+    } else if (c.method == Orifice_AGA3_1992) {
+      EXPECT_EQ(Get_List_Data(taps), 0);
+    }
+  }
+}
+
+TEST_F(Orifice_Screen, FirstFileVersionOpensWithTheValuesItLacks) {
+  CalcOrifice* s = Open();
+  s->Screen_Gas_Record.Patm_Method = 3;
+  s->DAT(11)->setText("0.95");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.orf")));
+  EXPECT_EQ(s->DAT_LST(0)->currentText().toStdString(), "4.026");
+  EXPECT_EQ(Text(s, 1), "1.5000");
+  EXPECT_EQ(Text(s, 2), "75.50");
+  EXPECT_EQ(Text(s, 7), "68.0") << "its decimals";
+  EXPECT_EQ(Text(s, 8), "68.0") << "the tube's reference temperature is the orifice's";
+  EXPECT_EQ(Text(s, 9), "0.00000925");
+  EXPECT_EQ(Text(s, 10), "0.00000620");
+  EXPECT_EQ(s->UNIT_LST(9)->currentText().toStdString(), "In/in-F");
+  EXPECT_EQ(s->UNITS(8)->text(), s->UNIT_LST(7)->currentText());
+  EXPECT_EQ(s->UNITS(10)->text(), s->UNIT_LST(9)->currentText());
+  EXPECT_EQ(s->Decimals_Of(101), 1);
+  EXPECT_EQ(s->Decimals_Of(103), 2);
+  EXPECT_EQ(Get_List_Data(s->LST(Orifice_Static_Tap_List)), 3);
+  EXPECT_EQ(Get_List_Data(s->LST(Orifice_Tap_List)), 1);
+  EXPECT_EQ(s->Solve_For_Index, Orifice_Solve_Flow);
+  EXPECT_EQ(s->UNIT_LST(3)->currentText().toStdString(), "Mcfd");
+  EXPECT_EQ(s->Screen_Gas_Record.ZF_Method, 4) << "the compressibility method's short name";
+  EXPECT_EQ(s->Screen_Gas_Record.Patm_Method, 3) << "the rest of the record stays";
+  EXPECT_TRUE(s->DAT(11)->isHidden());
+  EXPECT_EQ(s->Notes.Calc_Title, "Station 12 Meter Run");
+  EXPECT_EQ(s->Notes.Notes_Text, "Check run replaced in 1994.\r\nSecond line.");
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmosphere) {
+  const std::string pdf = dir.File("orifice.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  CalcOrifice* s = Open();
+  Fill(s, Orifice_AGA3_1992);
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
+  Orifice_Inputs e = test::Orifice_Run("Q");
+  e.Patm = s->Atm_Pressure;
+  const Orifice_Outcome direct = Eq_AGA3_92(e);
+  EXPECT_NEAR(std::stod(Text(s, 3)), direct.Q, 1);
+  EXPECT_EQ(Text(s, 102), direct.Detail);
+  EXPECT_EQ(s->Detail_View()->toPlainText(), QString::fromStdString(direct.Detail).remove(QLatin1Char('\r')));
+  EXPECT_FALSE(Text(s, 101).empty());
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Orifice Meter Calculation", "American Gas Association Report No 3 1992",
+                           "Differential Tap Location: Flange", "Static Pressure Measurement Location: Upstream",
+                           "Reference Temperature For Tube Dimensions", "Composite Orifice Factor (C') = 1128.64",
+                           "The Flow Rate value was calculated.",
+                           "Meter Equation - American Gas Association, Report No 3, Orifice Metering of"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("Violation"), std::string::npos);
+
+  // An entered atmospheric pressure keeps its absolute unit through the file.
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->Set_Patm(11);
+  Pick(s->UNIT_LST(5), "kPa (Abs)");
+  s->DAT(5)->setText("101.325");
+  const std::string saved = dir.File("files/station.orf");
+  ASSERT_TRUE(s->Save_Calc_File(saved));
+  CalcOrifice* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(saved));
+  EXPECT_EQ(t->LBL(5)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(t->UNIT_LST(5)->currentText().toStdString(), "kPa (Abs)");
+  EXPECT_EQ(Get_List_Data(t->LST(0)), Orifice_AGA3_1992);
+  EXPECT_EQ(t->Solve_For_Index, Orifice_Solve_Flow);
+  EXPECT_TRUE(t->Detail_View()->toPlainText().isEmpty()) << "a file opens without results";
+  t->Calculate();
+  EXPECT_TRUE(t->Results_Shown) << messenger.Last().text;
+}
+
+TEST_F(Orifice_Screen, EarlyEndShowsNoResultsAndTheReportSaysSo) {
+  const std::string pdf = dir.File("stopped.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  CalcOrifice* s = Open();
+  Fill(s, Orifice_AGA3_1985);
+  s->Screen_Gas_Record.Real_Gas_Flag = 0;
+  messenger.Answer(Msg_Answer::No);  // the ideal-gas gravity is not accepted
+  s->Calculate();
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(Text(s, 101).empty());
+  EXPECT_TRUE(s->Detail_View()->toPlainText().isEmpty());
+  messenger.Clear();
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos) << text;
+  EXPECT_EQ(text.find("was calculated"), std::string::npos);
+  // A range question answered Yes marks the report.
+  s->Screen_Gas_Record.Real_Gas_Flag = 1;
+  s->DAT(1)->setText("3");
+  messenger.Answer(Msg_Answer::Yes);
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  messenger.Clear();
+  s->Print_Calc();
+  EXPECT_NE(test::Pdf_Text(pdf).find("*** At Least One Calculation Violation Was Ignored ***"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kx
