@@ -1,6 +1,7 @@
-// The orifice meter screen driven as an engineer drives it: the controls each method offers,
-// the first file version with the values it lacks, a station solved and reported, and a run
-// that stops early leaving no results and an incomplete report.
+// The orifice meter and flow-limiting device screens driven as an engineer drives them: the
+// controls each method or device offers, the first orifice file version with the values it
+// lacks, stations solved, saved and reported, and a run that stops early leaving no results
+// and an incomplete report.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
 #include "meters/meter_fixture.h"
+#include "meters/screens/calc_flow_limit.h"
 #include "meters/screens/calc_orifice.h"
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
@@ -49,8 +51,9 @@ class Orifice_Screen : public ::testing::Test {
       }
     QApplication::processEvents();
   }
-  CalcOrifice* Open() {
-    auto* s = qobject_cast<CalcOrifice*>(Find_By_Window_Name("CalcOrifice")->create());
+  template <class Screen = CalcOrifice>
+  Screen* Open(const char* window = "CalcOrifice") {
+    auto* s = qobject_cast<Screen*>(Find_By_Window_Name(window)->create());
     Show_Child(s);
     QApplication::processEvents();
     open_.emplace_back(s);
@@ -210,6 +213,57 @@ TEST_F(Orifice_Screen, EarlyEndShowsNoResultsAndTheReportSaysSo) {
   messenger.Clear();
   s->Print_Calc();
   EXPECT_NE(test::Pdf_Text(pdf).find("*** At Least One Calculation Violation Was Ignored ***"), std::string::npos);
+}
+
+TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
+  const std::string pdf = dir.File("limit.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  auto* s = Open<CalcFlowLimit>("CalcFlowLimit");
+  EXPECT_EQ(s->Solve_For_Index, 1) << "the flow at first";
+  Gas_Record g = test::Natural_Gas(ZF_Entered);
+  g.Patm_Method = 11;
+  s->Screen_Gas_Record = g;
+  s->Set_Patm(11);
+  EXPECT_EQ(s->LBL(3)->text().toStdString(), "Atm Pressure:");
+  Pick(s->UNIT_LST(3), "kPa (Abs)");
+  s->DAT(3)->setText("101.325");
+  const std::pair<int, const char*> values[] = {{0, "0.5"}, {2, "100"}, {4, "60"}, {5, "0.99"}, {6, "0.998"}};
+  for (const auto& [dat, text] : values) s->DAT(dat)->setText(QString::fromLatin1(text));
+  for (const auto& [u, text] : {std::pair{0, "Inches"}, std::pair{1, "Mcfh"}, std::pair{2, "Psi"}, std::pair{4, "Fahrenheit"}})
+    Pick(s->UNIT_LST(u), text);
+  Select_By_Item_Data(s->LST(0), 0);
+  EXPECT_TRUE(s->DAT(102)->isHidden()) << "a sonic nozzle has no plate";
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->UNITS(101)->text().toStdString(), "Mcfh");
+  const double nozzle = std::stod(Text(s, 1));
+  // A critical orifice of the same bore passes 1 / 1.17^2 of the flow; the device recalculates.
+  Select_By_Item_Data(s->LST(0), 1);
+  EXPECT_FALSE(s->DAT(102)->isHidden());
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_NEAR(std::stod(Text(s, 1)) * 1.17 * 1.17 / nozzle, 1, 1e-3);
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Flow Limiting Device Calculation", "Device Type: Critical Orifice",
+                           "Compressibility (Base): 0.998", "Maximum Allowable Orifice Plate Thickness: 0.063 Inches",
+                           "Device Values - American Gas Association, Report No 7"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("Not Completed"), std::string::npos);
+
+  const std::string saved = dir.File("files/limit.lmt");
+  ASSERT_TRUE(s->Save_Calc_File(saved));
+  auto* t = Open<CalcFlowLimit>("CalcFlowLimit");
+  ASSERT_TRUE(t->Read_Calc_File(saved));
+  EXPECT_EQ(t->UNIT_LST(3)->currentText().toStdString(), "kPa (Abs)") << "selected after the method refilled it";
+  EXPECT_EQ(Text(t, 3), "101.325");
+  EXPECT_EQ(Get_List_Data(t->LST(0)), 1);
+  EXPECT_FALSE(t->DAT(5)->isHidden());
+  // Clear keeps the record and makes the bore the quantity solved for.
+  QTest::mouseClick(t->CMD(8), Qt::LeftButton);
+  EXPECT_EQ(t->Solve_For_Index, 0);
+  EXPECT_TRUE(Text(t, 2).empty());
+  EXPECT_EQ(t->Screen_Gas_Record.Patm_Method, 11);
 }
 
 }  // namespace
