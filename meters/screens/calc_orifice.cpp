@@ -1,11 +1,8 @@
 #include "meters/screens/calc_orifice.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -19,14 +16,10 @@
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
-#include "pipe/screens/select_pipe.h"
-#include "utilities/screens/select_data.h"
 
 namespace kx {
 
 namespace {
-
-constexpr int Thermal_Expansion_Table = 4;
 
 Screen_Spec Orifice_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcOrifice");  // 4, "Orifice Meter Values...", "orf", KX51 / KX40
@@ -133,15 +126,6 @@ Screen_Spec Orifice_Spec() {
   return s;
 }
 
-// A unit or entry read from a file; an empty text (saved before any was chosen) leaves the
-// list without a selection.
-void Select_Read(QComboBox* list, const std::string& text) {
-  if (text.empty())
-    list->setCurrentIndex(-1);
-  else
-    Select_List_Text(list, text);
-}
-
 void Enable(std::initializer_list<QWidget*> controls, bool on) {
   for (QWidget* w : controls)
     if (w) w->setEnabled(on);
@@ -155,47 +139,28 @@ void Enable_Entry(QComboBox* list, int row, bool on) {
 
 }  // namespace
 
-CalcOrifice::CalcOrifice() : Volume_Screen(Orifice_Spec()) {}
-
-QComboBox* CalcOrifice::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
+CalcOrifice::CalcOrifice()
+    : DP_Meter_Screen(Orifice_Spec(), {.zb = 11,
+                                       .zf = 12,
+                                       .expansion = 9,
+                                       .tube_expansion = 10,
+                                       .unit_lists = {0, 2, 3, 4, 5, 6, 7, 9}}) {}
 
 void CalcOrifice::Build_Own() {
   if (built_) return;
   built_ = true;
-  // The detail text is many lines: DAT(102) holds it, a read-only box across the frame shows it.
-  QLineEdit* holder = DAT(102);
-  holder->hide();
-  detail_ = new QPlainTextEdit;
-  detail_->setReadOnly(true);
-  detail_->setToolTip(QStringLiteral("Calculation Details"));
-  detail_->setMinimumHeight(120);
-  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2)))
-    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) grid->addWidget(detail_, grid->rowCount(), 0, 1, 3);
-  connect(holder, &QLineEdit::textChanged, detail_, [this](const QString& text) { detail_->setPlainText(text); });
   QComboBox* method = LST(0);
   disconnect(method, &QComboBox::currentIndexChanged, this, nullptr);
   connect(method, &QComboBox::currentIndexChanged, this, [this] {
     Apply_Method();
     Clear_Form();
   });
-  Set_ZF(Screen_Gas_Record.ZF_Method);
+  Set_Up_Meter(2);
   Apply_Method();
 }
 
 void CalcOrifice::Set_Up() {
   Build_Own();
-  connect(CMD(14), &QPushButton::clicked, this, [this] {
-    if (Pick_Pipe_Code(DAT_LST(0))) CK_Calc();
-    Next_Field(CMD(14));
-  });
-  connect(CMD(15), &QPushButton::clicked, this, [this] {
-    Show_Pipe_Data(DAT_LST(0));
-    Next_Field(CMD(15));
-  });
-  for (int button : {109, 110})
-    connect(CMD(button), &QPushButton::clicked, this, [this, button] { Pick_Expansion(button); });
   // Clear leaves the method, the tap choices and the entered compressibilities as they are.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
@@ -225,29 +190,9 @@ void CalcOrifice::Apply_Method() {
   Enable({LBL(8), DAT(8), UNITS(8), LBL(10), DAT(10), UNITS(10), CMD(110)}, tube);
 }
 
-void CalcOrifice::Pick_Expansion(int button) {
-  const int dat = button == 109 ? 9 : 10;
-  // The tube's coefficient has no unit list of its own: it comes back in the orifice's unit.
-  if (Pick_Reference_Field(Thermal_Expansion_Table, DAT(dat), Decimals_Of(dat),
-                           UNIT_LST(9)->currentText().toStdString(), dat == 9 ? UNIT_LST(9) : nullptr, dat == 10))
-    CK_Calc();
-  Next_Field(CMD(button));
-}
-
 void CalcOrifice::Set_Patm(int code) {
   Set_Elevation_Row(code, 5, 5, 4);
   Set_ZF(Screen_Gas_Record.ZF_Method);
-}
-
-void CalcOrifice::Set_ZF(int code) {
-  for (int i : {11, 12}) {
-    LBL(i)->setVisible(code == ZF_Entered);
-    DAT(i)->setVisible(code == ZF_Entered);
-  }
-}
-
-void CalcOrifice::Results_Cleared() {
-  if (detail_) detail_->clear();
 }
 
 void CalcOrifice::Run_Calculation(bool report) {
@@ -261,42 +206,18 @@ void CalcOrifice::Run_Calculation(bool report) {
   Show_Outcome(run, report);
 }
 
-namespace {
-constexpr int Unit_Lines[] = {0, 2, 3, 4, 5, 6, 7, 9};
-}
-
 // After the values: the unit texts, the velocity unit, the tube size, the method, the
 // quantity solved for and the two tap choices.
 void CalcOrifice::Write_Extra(Calc_Writer& w) {
-  for (int u : Unit_Lines) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  w.Print_Text(UNIT_LST(101)->currentText().toStdString());
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  w.Print_Text(LST(0)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
+  Write_Meter_Lines(w);
   w.Print_Number(std::max(0, Get_List_Data(LST(Orifice_Tap_List))), Num_Kind::Integer);
   w.Print_Number(Get_List_Data(LST(Orifice_Static_Tap_List)) == 4 ? 4 : 3, Num_Kind::Integer);
 }
 
 void CalcOrifice::Read_Extra(Calc_Reader& r) {
   Build_Own();
-  std::string text;
-  for (int u : Unit_Lines) {
-    if (!r.Item(text)) return;
-    // The elevation row's unit waits until the record's method has refilled its list.
-    if (u == 5)
-      Held_Row_Unit = text;
-    else
-      Select_Read(UNIT_LST(u), text);
-  }
-  if (!r.Item(text)) return;
-  Select_Read(UNIT_LST(101), text);
-  if (!r.Item(text)) return;
-  Select_List_Text(DAT_LST(0), text);
-  if (!r.Item(text)) return;
-  Select_List_Text(LST(0), text);
+  if (!Read_Meter_Lines(r)) return;
   std::int16_t code = 0;
-  if (!r.Number(code)) return;
-  Solve_For_Click(code);
   if (r.Number(code)) Select_By_Item_Data(LST(Orifice_Tap_List), code);
   if (r.Number(code)) Select_By_Item_Data(LST(Orifice_Static_Tap_List), code);
 }

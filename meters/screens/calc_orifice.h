@@ -3,16 +3,13 @@
 // and the orifice and the equation's detail text follow every solution.
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "meters/screens/volume_screens.h"
-
-class QPlainTextEdit;
+#include "meters/screens/dp_meter_screen.h"
 
 namespace kx {
 
-class CalcOrifice : public Volume_Screen {
+class CalcOrifice : public DP_Meter_Screen {
   Q_OBJECT
 
  public:
@@ -24,10 +21,7 @@ class CalcOrifice : public Volume_Screen {
   }
   // The controls of a method: taps, reference temperatures and expansion factors.
   void Apply_Method();
-  QComboBox* DAT_LST(int i) const;
   void Set_Patm(int code) override;
-  void Set_ZF(int code) override;
-  QPlainTextEdit* Detail_View() const { return detail_; }
 
   // Of the last calculation, for the report.
   float Atm_Pressure = 0, Zb = 1, Zf = 1, Velocity_Limit = 0;
@@ -36,16 +30,13 @@ class CalcOrifice : public Volume_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Results_Cleared() override;
   void Write_Extra(Calc_Writer& w) override;
   void Read_Extra(Calc_Reader& r) override;
   void Read_Older(const std::string& signature, Calc_Reader& r) override;
 
  private:
   void Build_Own();
-  void Pick_Expansion(int button);
   bool built_ = false;
-  QPlainTextEdit* detail_ = nullptr;
 };
 
 QWidget* Create_CalcOrifice();
