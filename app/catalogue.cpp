@@ -72,7 +72,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {20, "CalcPeTAdj", "", 0, 0, nullptr},
       {21, "SelectData", "", 0, 0, nullptr},
       {22, "CalcRegulator", "mnuV", 2, 2, nullptr},
-      {23, "CalcCone", "mnuM", 17, 5, nullptr},
+      {23, "CalcCone", "mnuM", 17, 5, nullptr, "Cone Meter Values...", "Cone Meter Values", "vcm", {"KX51_VCONE"}},
       {24, "CalcFitting", "mnuV", 12, 1, nullptr},
       {25, "CalcLoss", "mnuMisc", 2, 1, nullptr},
       {26, "CalcRegRlf", "mnuV", 6, 2, nullptr},
