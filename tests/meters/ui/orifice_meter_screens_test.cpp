@@ -1,7 +1,7 @@
-// The orifice meter and flow-limiting device screens driven as an engineer drives them: the
-// controls each method or device offers, the first orifice file version with the values it
-// lacks, stations solved, saved and reported, and a run that stops early leaving no results
-// and an incomplete report.
+// The orifice meter, cone meter and flow-limiting device screens driven as an engineer drives
+// them: each file version opened from its fixture, the controls each method or device offers,
+// the first orifice file version with the values it lacks, stations solved, saved and
+// reported, and runs that stop early leaving no results and an incomplete report.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +25,7 @@
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
 #include "meters/meter_fixture.h"
+#include "meters/screens/calc_cone.h"
 #include "meters/screens/calc_flow_limit.h"
 #include "meters/screens/calc_orifice.h"
 #include "report/ui/report_ui_support.h"
@@ -89,6 +90,34 @@ class Orifice_Screen : public ::testing::Test {
   test::Scripted_Messenger messenger;
   std::vector<QPointer<Calc_Screen>> open_;
 };
+
+TEST_F(Orifice_Screen, EachCurrentFileOpensSolvesAndSavesToTheSameBytes) {
+  struct Case {
+    const char* window;
+    const char* fixture;
+    int field;
+    const char* value;
+    int result;
+    int entered_z;  // shown for the record's method
+  };
+  for (const Case& c : {Case{"CalcOrifice", "kx51.orf", 4, "485.300", 3, 11}, Case{"CalcCone", "kx51.vcm", 0, "0.80", 3, 7},
+                        Case{"CalcFlowLimit", "kx50.lmt", 0, "0.2500", 1, 5}}) {
+    auto* s = Open<Calc_Screen>(c.window);
+    ASSERT_TRUE(s->Read_Calc_File(Fixture(c.fixture))) << c.fixture;
+    EXPECT_EQ(s->Notes.Calc_Title, "Fixture") << c.fixture;
+    EXPECT_EQ(s->Notes.Notes_Text, "A note.") << c.fixture;
+    EXPECT_EQ(Text(s, c.field), c.value) << c.fixture;
+    EXPECT_EQ(s->Screen_Gas_Record.ZF_Method, ZF_Entered) << c.fixture;
+    EXPECT_FALSE(s->DAT(c.entered_z)->isHidden()) << c.fixture;
+    const std::string saved = dir.File(std::string("files/") + c.fixture);
+    ASSERT_TRUE(s->Save_Calc_File(saved));
+    EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture(c.fixture))) << c.fixture;
+    s->Calculate();
+    EXPECT_TRUE(s->Results_Shown) << c.fixture << ": " << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    EXPECT_FALSE(Text(s, c.result).empty()) << c.fixture;
+  }
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
 
 TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
   CalcOrifice* s = Open();
@@ -264,6 +293,44 @@ TEST_F(Orifice_Screen, FlowLimitingDeviceSolvedSavedAndReported) {
   EXPECT_EQ(t->Solve_For_Index, 0);
   EXPECT_TRUE(Text(t, 2).empty());
   EXPECT_EQ(t->Screen_Gas_Record.Patm_Method, 11);
+}
+
+TEST_F(Orifice_Screen, ConeMeterReportAndItsEarlyEnds) {
+  const std::string pdf = dir.File("cone.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  auto* s = Open<CalcCone>("CalcCone");
+  EXPECT_EQ(s->Solve_For_Index, 1) << "the cone diameter at first";
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.vcm")));
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_FALSE(s->Detail_View()->toPlainText().isEmpty());
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Cone Meter Calculation", "Cone Calculation Method: McCrometer - V-Cone Flowmeters",
+                           "Meter Coefficient: 0.80", "Meter Factor: 1.000", "Expansion Factor (Y) = ",
+                           "Gas Velocity Through The Cone Throat (At Static Pressure)",
+                           "The Flow Rate value was calculated.", "Meter Calculation Method - McCrometer, Lit.#24509-54"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  // A cone that no tube of this size holds: its message, no results, an incomplete report.
+  s->Solve_For_Click(1);
+  s->DAT(3)->setText("1E+09");
+  s->Calculate();
+  EXPECT_FALSE(s->Results_Shown);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_NE(messenger.Last().text.find("A Cone Size Could Not Be Found"), std::string::npos);
+  EXPECT_TRUE(Text(s, 101).empty());
+  messenger.Clear();
+  s->Print_Calc();
+  text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos) << text;
+  EXPECT_EQ(text.find("was calculated"), std::string::npos);
+  // Clear leaves a meter factor of one and the cone diameter to solve for.
+  s->Solve_For_Click(3);
+  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  EXPECT_EQ(Text(s, 13), "1.000");
+  EXPECT_TRUE(Text(s, 0).empty());
+  EXPECT_EQ(s->Solve_For_Index, 1);
 }
 
 }  // namespace
