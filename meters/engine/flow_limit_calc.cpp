@@ -45,10 +45,13 @@ void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& 
   if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
   if (!entered_z) {
     float rho_f = 0, rho_b = 0;
-    std::int16_t violation = 0;  // not kept: this screen marks no violation
-    if (!Meter_Z_Flowing_Base(gas, P, T, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature, rho_f, rho_b,
-                              violation, out.Zf, out.Zb))
-      return out.Stop();
+    // A range the user accepted inside the compressibility calls is kept for the report, as on
+    // the other meter screens.
+    std::int16_t violation = 0;
+    const bool supported = Meter_Z_Flowing_Base(gas, P, T, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,
+                                                rho_f, rho_b, violation, out.Zf, out.Zb);
+    out.Violation = violation != 0;
+    if (!supported) return out.Stop();
   }
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   Eq_AGA7_FlowLimit(device, item == 0 ? "ORF" : "Q", d, Q, P, T, pb, tb, gas.Specific_Gravity, out.Zb, out.Zf);

@@ -16,6 +16,7 @@ namespace kx {
 struct Flow_Limit_Run : Calc_Outcome {
   float Atm_Pressure = 0;  // psia
   float Zb = 1, Zf = 1;
+  bool Violation = false;  // a compressibility range accepted at its question
 };
 
 // The compressibility messages come from the meter equations' shared calls (the Messenger).

@@ -107,6 +107,7 @@ void CalcFlowLimit::Run_Calculation(bool report) {
   Atm_Pressure = run.Atm_Pressure;
   Zb = run.Zb;
   Zf = run.Zf;
+  Violation_Ignored = run.Violation;
   Show_Outcome(run, report);
 }
 

@@ -22,6 +22,7 @@ class CalcFlowLimit : public Volume_Screen {
 
   // Of the last calculation, for the report.
   float Atm_Pressure = 0, Zb = 1, Zf = 1;
+  bool Violation_Ignored = false;
 
  protected:
   void Run_Calculation(bool report) override;
