@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@
 #include "meters/screens/calc_flow_limit.h"
 #include "meters/screens/calc_orifice.h"
 #include "report/ui/report_ui_support.h"
+#include "utilities/screens/select_data.h"
+#include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -142,6 +145,35 @@ TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
       EXPECT_EQ(Get_List_Data(taps), 0);
     }
   }
+}
+
+TEST_F(Orifice_Screen, ExpansionButtonsPickFromTheThermalExpansionTable) {
+  test::Scripted_Dialogs dialogs;
+  CalcOrifice* s = Open();
+  Select_By_Item_Data(s->LST(0), Orifice_AGA3_1992);
+  s->Field_Decimals[9] = s->Field_Decimals[10] = 8;
+  Pick(s->UNIT_LST(9), "In/in-F");
+  bool locked = false;
+  std::string unit_shown;
+  auto pick_first = [&](QDialog& d) {
+    auto& p = static_cast<SelectData&>(d);
+    unit_shown = p.UNIT_LST()->currentText().toStdString();
+    locked = !p.UNIT_LST()->isEnabled();
+    emit p.GRD()->cellDoubleClicked(0, 0);
+    return p.result();
+  };
+  dialogs.Answer(pick_first);
+  s->CMD(109)->click();
+  EXPECT_FALSE(locked) << "the orifice's coefficient may come in another unit";
+  EXPECT_EQ(unit_shown, "In/in-F");
+  const std::string orifice = Text(s, 9);
+  EXPECT_FALSE(orifice.empty());
+  EXPECT_EQ(orifice.size() - orifice.find('.') - 1, 8u) << orifice;
+  dialogs.Answer(pick_first);
+  s->CMD(110)->click();
+  EXPECT_TRUE(locked) << "the tube's coefficient has the orifice's unit";
+  EXPECT_FALSE(Text(s, 10).empty());
+  EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SelectData", "SelectData"}));
 }
 
 TEST_F(Orifice_Screen, FirstFileVersionOpensWithTheValuesItLacks) {
