@@ -23,6 +23,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "gas/engine/calc_zf.h"
+#include "meters/engine/cone_meter.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
 #include "meters/meter_fixture.h"
@@ -344,6 +345,11 @@ TEST_F(Orifice_Screen, ConeMeterReportAndItsEarlyEnds) {
                            "Gas Velocity Through The Cone Throat (At Static Pressure)",
                            "The Flow Rate value was calculated.", "Meter Calculation Method - McCrometer, Lit.#24509-54"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  // Another method recalculates: the results shown are never those of a method no longer chosen.
+  const std::string v_cone = Text(s, 3);
+  Select_By_Item_Data(s->LST(0), Cone_Wafer_Cone);
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_NE(Text(s, 3), v_cone);
   // A cone that no tube of this size holds: its message, no results, an incomplete report.
   s->Solve_For_Click(1);
   s->DAT(3)->setText("1E+09");
