@@ -9,6 +9,7 @@
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "utilities/engine/compressor_methods.h"
+#include "utilities/engine/row_atm_pressure.h"
 
 namespace kx {
 
@@ -47,20 +48,12 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
   d.P1 = static_cast<float>(in.Value(1) * fp);
   d.P2 = static_cast<float>(in.Value(2) * fp);
   d.Tf = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
-  const float h = in.Single_Value(4);
   const float fe = in.Factor("EUS", 5), fhp = in.Factor("POWER", 6);
   d.E = static_cast<float>(in.Value(5) * fe);
   d.HP = static_cast<float>(in.Value(6) * fhp);
   float fuel_rate = in.Single_Value(7);
 
-  if (Is_Abs_Unit(in.Unit(1)))
-    d.Patm = 0;
-  else if (gas.Patm_Method == 11)
-    d.Patm = h * in.Factor("PUS", 4);
-  else {
-    const float elevation = h * in.Factor("LUS", 4);
-    d.Patm = Calc_Patm(elevation, elevation, gas.Patm_Method);
-  }
+  d.Patm = Row_Atm_Pressure(in, 1, 4, gas.Patm_Method);
   out.Atm_Pressure = d.Patm;
   // A rate per kilowatt is brought to one per horsepower.
   const std::string fuel_unit = Upper(in.Unit(7));

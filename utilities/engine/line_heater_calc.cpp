@@ -5,6 +5,7 @@
 #include "common/units.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/calc_zf.h"
+#include "utilities/engine/row_atm_pressure.h"
 
 namespace kx {
 
@@ -154,7 +155,6 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas) {
   v.P2 = static_cast<float>(in.Value(2) * fp);
   v.T1 = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
   v.T2 = Convert_Temp(in.Unit(3), "R", in.Single_Value(4));
-  const float h = in.Single_Value(5);
   v.HR = in.Value(6);
   const float fe = in.Factor("EUS", 7);
   v.E = static_cast<float>(in.Value(7) * fe);
@@ -167,14 +167,7 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas) {
   }
   v.JT = in.Single_Value(10);  // its one unit is F/Psi
 
-  if (Is_Abs_Unit(in.Unit(1))) {
-    v.Patm = 0;
-  } else if (gas.Patm_Method == 11) {
-    v.Patm = h * in.Factor("PUS", 5);
-  } else {
-    const float elevation = h * in.Factor("LUS", 5);
-    v.Patm = Calc_Patm(elevation, elevation, gas.Patm_Method);
-  }
+  v.Patm = Row_Atm_Pressure(in, 1, 5, gas.Patm_Method);
   out.Atm_Pressure = v.Patm;
 
   static const std::string q = "Q", rate = "HEAT_RATE", e = "E";

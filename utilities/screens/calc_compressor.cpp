@@ -1,22 +1,11 @@
 #include "utilities/screens/calc_compressor.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
-#include "app/frame/controls.h"
 #include "common/calc_file_io.h"
-#include "common/units.h"
-#include "gas/screens/atm_rows.h"
 #include "utilities/engine/compressor_calc.h"
-#include "utilities/screens/duty_lines.h"
 
 namespace kx {
 
 namespace {
-
-// UNIT_LST 2 does not exist: the discharge pressure repeats the suction pressure's unit.
-const std::vector<int> Unit_Lists = {0, 1, 3, 4, 5, 6, 7};
 
 Screen_Spec Compressor_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcCompressor");  // 51, "Compressor Values...", "cmp", "KX50_CMP"
@@ -83,14 +72,7 @@ Screen_Spec Compressor_Spec() {
 
 }  // namespace
 
-CalcCompressor::CalcCompressor() : Calc_Screen(Compressor_Spec()) {}
-
-void CalcCompressor::Set_Patm(int code) {
-  const std::string suction_unit = UNIT_LST(1)->currentText().toStdString();
-  Shape_Atm_Rows({LBL(4), DAT(4), UNIT_LST(4), nullptr, nullptr, nullptr, "Elevation:", "Atm Pressure:", "", "",
-                  "PUS_ABS"},
-                 code, Abs_Unit_Label(suction_unit), held_unit_4_);
-}
+CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec(), 4, 1, {0, 1, 3, 4, 5, 6, 7}) {}
 
 void CalcCompressor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
@@ -100,11 +82,11 @@ void CalcCompressor::Run_Calculation(bool report) {
   Show_Outcome(run, report);
 }
 
-// After the eight values: the three constants, the seven units, the quantity solved for and
-// the method code.
+// After the eight values: the three constants, the seven units (the discharge pressure has
+// the suction pressure's), the quantity solved for and the method code.
 void CalcCompressor::Write_Extra(Calc_Writer& file) {
   for (float c : constants_) file.Value_Number(c, Num_Kind::Single);
-  Write_Duty_Lines(file, *this, Unit_Lists);
+  Write_Duty_Lines(file);
 }
 
 void CalcCompressor::Read_Extra(Calc_Reader& file) {
@@ -112,15 +94,7 @@ void CalcCompressor::Read_Extra(Calc_Reader& file) {
     c = 0;
     file.Number(c);
   }
-  const Duty_Lines lines = Read_Duty_Lines(file, Unit_Lists);
-  Select_Units(*this, lines, {0, 1, 3, 5, 6, 7});
-  // Its list follows the gas block's atmospheric-pressure method.
-  if (const auto it = lines.units.find(4); it != lines.units.end()) held_unit_4_ = it->second;
-  if (lines.solve_for) {
-    Solve_For_Click(*lines.solve_for);
-    Solve_For_Index = *lines.solve_for;  // kept as stored: an index that solves nothing is refused by Calculate
-  }
-  if (lines.method) Select_By_Item_Data(LST(0), *lines.method);
+  Read_Duty_Lines(file);
 }
 
 QWidget* Create_CalcCompressor() { return Create_Screen<CalcCompressor>(); }

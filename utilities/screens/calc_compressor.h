@@ -4,25 +4,16 @@
 // outlet temperature.
 #pragma once
 
-#include "app/frame/calc_screen.h"
+#include "utilities/screens/duty_screen.h"
 
 namespace kx {
 
-class CalcCompressor : public Calc_Screen {
+class CalcCompressor : public Duty_Screen {
   Q_OBJECT
 
  public:
   CalcCompressor();
-  float Atm_Pressure = 0;     // psia, of the last calculation
-  float Compressibility = 1;  // of the last calculation, printed in the report
   void Print_Calc() override;
-  void Gas_Block_Values(float& atm, float& z) const override {
-    atm = Atm_Pressure;
-    z = Compressibility;
-  }
-  // Field 4 as the atmospheric-pressure method has it: disabled (0), the atmospheric
-  // pressure itself (11) or the elevation.
-  void Set_Patm(int code) override;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -32,7 +23,6 @@ class CalcCompressor : public Calc_Screen {
  private:
   // Three constants no method uses, kept from the file they came in.
   float constants_[3] = {0, 0, 0};
-  std::string held_unit_4_;  // the file's field-4 unit, selected once Set_Patm refilled its list
 };
 
 QWidget* Create_CalcCompressor();

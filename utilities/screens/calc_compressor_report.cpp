@@ -16,51 +16,34 @@ namespace kx {
 void CalcCompressor::Print_Calc() {
   Printer_Surface_Scope printer;
   Report_Run run(Prompt_Unknown_Error);
-  std::int16_t& page = run.Page();
   Gas_Report report(run);
   auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
-  auto field = [&](const std::string& label, int dat, int list) { report.Field(label, text(dat) + " " + unit(list)); };
-  const Gas_Record& g = Screen_Gas_Record;
+  auto field = [&](const std::string& label, int dat, int list) { report.Field(label, With_Unit(dat, list)); };
   if (run.Begin()) {
-    report.Start("Compressor Calculation", Notes, Calc_File_Path);
-    report.Field("Calculation Method", LST(0)->currentText().toStdString());
-    report.Blank();
+    Start_Duty_Report(report, "Compressor Calculation");
     field("Volumetric Flow Rate", 0, 0);
     field("Suction Pressure", 1, 1);
     field("Discharge Pressure", 2, 1);
     field("Inlet Gas Temperature", 3, 3);
-    run.Step([&] { Print_Elevation_Line(g.Patm_Method, LBL(4)->text().toStdString(), text(4), unit(4), page); });
+    Print_Atm_Row(run);
     field("Efficiency", 5, 5);
     field("Power", 6, 6);
     field("Fuel Rate", 7, 7);
     report.Blank();
     report.Field("Average Compressibility Factor", General_Number(Compressibility));
-    report.Field("Compressibility Factor Method", Get_ZF_Method_Name(g.ZF_Method));
+    report.Field("Compressibility Factor Method", Get_ZF_Method_Name(Screen_Gas_Record.ZF_Method));
     report.Blank();
     report.Field("Compression Ratio", text(100));
     report.Field("Fuel Consumption", text(101));
     report.Field("Outlet Temperature", text(102));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Heat_Ratio = flags.Gas_File = 1;
-      flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
-      Print_Gas_Block(g, flags, Atm_Pressure, Compressibility, page);
-    });
-    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
-    if (Results_Shown) {
-      done.clear();
-      const int unknown = Solve_For_Index;
-      const char* solved = unknown == 0   ? "The Flow Rate value was calculated."
-                           : unknown == 1 ? "The Suction Pressure value was calculated."
-                           : unknown == 2 ? "The Discharge Pressure value was calculated."
-                           : unknown == 5 ? "The Efficiency value was calculated."
-                           : unknown == 6 ? "The Power value was calculated."
-                                          : nullptr;
-      if (solved) done.push_back({solved});
-    }
+    Print_Duty_Gas_Block(run);
+    const std::vector<Gas_Report::Line> done = Done_Lines({{0, "The Flow Rate value was calculated."},
+                                                           {1, "The Suction Pressure value was calculated."},
+                                                           {2, "The Discharge Pressure value was calculated."},
+                                                           {5, "The Efficiency value was calculated."},
+                                                           {6, "The Power value was calculated."}});
     std::vector<std::string> references;
-    const int method = LST(0)->currentIndex() < 0 ? -1 : LST(0)->currentData().toInt();
+    const int method = Method_Code();
     if (method == 0 || method == 3) {
       references = {std::string("Calculation Method - ") + Comp_Theoretic_Reference,
                     std::string("Outlet Temperature - ") + Comp_Sizing_Reference};

@@ -1,22 +1,10 @@
 #include "utilities/screens/calc_heater.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
-#include "app/base/combo_lists.h"
-#include "app/frame/controls.h"
-#include "common/calc_file_io.h"
-#include "common/units.h"
-#include "gas/screens/atm_rows.h"
 #include "utilities/engine/line_heater_calc.h"
-#include "utilities/screens/duty_lines.h"
 
 namespace kx {
 
 namespace {
-
-const std::vector<int> Unit_Lists = {0, 1, 3, 5, 6, 7, 8, 10};
 
 Screen_Spec Heater_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcHeater");  // 105, "Line Heater Values...", "htr", "KX50_LH"
@@ -105,14 +93,7 @@ Screen_Spec Heater_Spec() {
 
 }  // namespace
 
-CalcHeater::CalcHeater() : Calc_Screen(Heater_Spec()) {}
-
-void CalcHeater::Set_Patm(int code) {
-  const std::string inlet_unit = UNIT_LST(1)->currentText().toStdString();
-  Shape_Atm_Rows({LBL(5), DAT(5), UNIT_LST(5), nullptr, nullptr, nullptr, "Elevation:", "Atm Pressure:", "", "",
-                  "PUS_ABS"},
-                 code, Abs_Unit_Label(inlet_unit), held_unit_5_);
-}
+CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec(), 5, 1, {0, 1, 3, 5, 6, 7, 8, 10}) {}
 
 void CalcHeater::Run_Calculation(bool report) {
   const Heater_Run run = Run_Line_Heater(Snapshot(report), Screen_Gas_Record);
@@ -122,20 +103,10 @@ void CalcHeater::Run_Calculation(bool report) {
 }
 
 // After the eleven values: the eight units, the quantity solved for and the method code.
-void CalcHeater::Write_Extra(Calc_Writer& file) { Write_Duty_Lines(file, *this, Unit_Lists); }
+void CalcHeater::Write_Extra(Calc_Writer& file) { Write_Duty_Lines(file); }
 
-void CalcHeater::Read_Extra(Calc_Reader& file) {
-  const Duty_Lines lines = Read_Duty_Lines(file, Unit_Lists);
-  Select_Units(*this, lines, {0, 1, 3, 6, 7, 10});
-  if (const auto it = lines.units.find(5); it != lines.units.end()) held_unit_5_ = it->second;
-  if (lines.solve_for) {
-    Solve_For_Click(*lines.solve_for);
-    Solve_For_Index = *lines.solve_for;  // kept as stored: an index that solves nothing is refused by Calculate
-  }
-  // The method refills the unit list of field 8 with its class before the file's unit is chosen.
-  if (lines.method) Select_By_Item_Data(LST(0), *lines.method);
-  Select_Units(*this, lines, {8});
-}
+// The method refills the unit list of field 8 with its class before the file's unit is chosen.
+void CalcHeater::Read_Extra(Calc_Reader& file) { Read_Duty_Lines(file, {8}); }
 
 QWidget* Create_CalcHeater() { return Create_Screen<CalcHeater>(); }
 

@@ -13,11 +13,10 @@ namespace kx {
 void CalcHeater::Print_Calc() {
   Printer_Surface_Scope printer;
   Report_Run run(Prompt_Unknown_Error);
-  std::int16_t& page = run.Page();
   Gas_Report report(run);
   auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
   auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
-  auto field = [&](const std::string& label, int dat, int list) { report.Field(label, text(dat) + " " + unit(list)); };
+  auto field = [&](const std::string& label, int dat, int list) { report.Field(label, With_Unit(dat, list)); };
   // A method's row under its own caption, only while the method shows it.
   auto shown_row = [&](int dat, const std::string& units) {
     if (LBL(dat)->isHidden()) return;
@@ -25,18 +24,15 @@ void CalcHeater::Print_Calc() {
     if (!label.empty() && label.back() == ':') label.pop_back();
     report.Field(label, text(dat) + " " + units);
   };
-  const Gas_Record& g = Screen_Gas_Record;
-  const int method = LST(0)->currentIndex() < 0 ? -1 : LST(0)->currentData().toInt();
+  const int method = Method_Code();
   if (run.Begin()) {
-    report.Start("Line Heater Calculation", Notes, Calc_File_Path);
-    report.Field("Calculation Method", LST(0)->currentText().toStdString());
-    report.Blank();
+    Start_Duty_Report(report, "Line Heater Calculation");
     field("Volumetric Flow Rate", 0, 0);
     field("Station Inlet Pressure", 1, 1);
     field("Station Outlet Pressure", 2, 1);
     field("Current Inlet Gas Temperature", 3, 3);
     field("Required Outlet Gas Temperature", 4, 3);
-    run.Step([&] { Print_Elevation_Line(g.Patm_Method, LBL(5)->text().toStdString(), text(5), unit(5), page); });
+    Print_Atm_Row(run);
     field("Heater Rating", 6, 6);
     field("Efficiency", 7, 7);
     shown_row(8, unit(8));
@@ -46,22 +42,10 @@ void CalcHeater::Print_Calc() {
     report.Field("Actual Heat Required", text(100));
     report.Field("Heater Fuel Gas Consumption", text(101));
     report.Field("Heater Outlet Temperature", text(102));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Heat_Ratio = flags.Gas_File = 1;
-      flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
-      Print_Gas_Block(g, flags, Atm_Pressure, Compressibility, page);
-    });
-    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
-    if (Results_Shown) {
-      done.clear();
-      const int unknown = Solve_For_Index;
-      const char* solved = unknown == 0   ? "The Volumetric Flow Rate value was calculated."
-                           : unknown == 6 ? "The Heater Rating value was calculated."
-                           : unknown == 7 ? "The Efficiency value was calculated."
-                                          : nullptr;
-      if (solved) done.push_back({solved});
-    }
+    Print_Duty_Gas_Block(run);
+    const std::vector<Gas_Report::Line> done = Done_Lines({{0, "The Volumetric Flow Rate value was calculated."},
+                                                           {6, "The Heater Rating value was calculated."},
+                                                           {7, "The Efficiency value was calculated."}});
     std::vector<std::string> references = {"Calculation Method - Derived. No Reference Available."};
     if (method == 0) {
       const std::string aga10 = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
