@@ -19,6 +19,7 @@
 #include "support/test_paths.h"
 #include "utilities/screens/calc_compressor.h"
 #include "utilities/screens/calc_heater.h"
+#include "utilities/screens/calc_well_flow.h"
 
 namespace kx {
 namespace {
@@ -213,6 +214,43 @@ TEST_F(Duty_Screens, HeaterCalculatesFromTheCompositionAndReportsItsReferences) 
   const std::string without = test::Pdf_Text(pdf);
   EXPECT_EQ(without.find("Report No 10"), std::string::npos);
   EXPECT_NE(without.find("Enthalpy In"), std::string::npos);
+}
+
+// Files as engineers have them, one of each kind of these Miscellaneous calculators, open
+// with their units, decimals, method and notes, and calculate.
+TEST_F(Duty_Screens, EngineersFilesOpenAndCalculate) {
+  auto fixture = [](const char* name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; };
+  auto* c = Open<CalcCompressor>(12);
+  ASSERT_TRUE(c->Read_Calc_File(fixture("kx50.cmp")));
+  EXPECT_EQ(c->DAT(0)->text().toStdString(), "3500");
+  EXPECT_EQ(c->DAT(5)->text().toStdString(), "0.75");
+  EXPECT_EQ(c->UNIT_LST(0)->currentText().toStdString(), "Mcfd");
+  EXPECT_EQ(c->UNIT_LST(4)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(c->LST(0)->currentText().toStdString(), "Theoretic (Adiabatic)");
+  EXPECT_EQ(c->Notes.Notes_Text, "Sized for the winter peak");
+  c->Calculate();
+  ASSERT_TRUE(c->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(c->DAT(100)->text().toStdString(), "1.911 : 1");  // (300 + 14.7) / (150 + 14.7) at sea level
+
+  auto* h = Open<CalcHeater>(16);
+  ASSERT_TRUE(h->Read_Calc_File(fixture("kx50.htr")));
+  EXPECT_EQ(h->LST(0)->currentText().toStdString(), "Theoretic (Entered Specific Heat)");
+  EXPECT_EQ(h->UNIT_LST(8)->currentText().toStdString(), "kJ/kg-K");
+  EXPECT_EQ(h->LBL(5)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(h->UNIT_LST(5)->currentText().toStdString(), "Psi (Abs)");
+  EXPECT_EQ(h->DAT(8)->text().toStdString(), "2.300");
+  h->Calculate();
+  ASSERT_TRUE(h->Results_Shown) << messenger.Last().text;
+  EXPECT_FLOAT_EQ(h->Atm_Pressure, 14.7f);
+
+  auto* w = Open<CalcWellFlow>(14);
+  ASSERT_TRUE(w->Read_Calc_File(fixture("kx50.wll")));
+  EXPECT_EQ(w->DAT(6)->text().toStdString(), "0.85");
+  EXPECT_EQ(w->DAT(7)->text().toStdString(), "2");
+  EXPECT_EQ(w->UNIT_LST(3)->currentText().toStdString(), "Feet");
+  w->Calculate();
+  ASSERT_TRUE(w->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 }  // namespace
