@@ -54,7 +54,7 @@ Screen_Spec Heater_Spec() {
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {17, Command::Help}};
   s.solve_for = {0, 6, 7};
-  s.default_solve_for = 6;
+  s.default_solve_for = 0;
   for (int i = 0; i <= 10; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
   s.revision_line = false;
