@@ -219,6 +219,19 @@ TEST(OrificeCalc, RangeQuestionsAndTheViolation) {
   EXPECT_FALSE(big.Violation);
 }
 
+TEST(OrificeCalc, AFlowNoPlateInTheTubePassesIsTheCalculationErrorNotASize) {
+  // 252,600 Cfh passes a 2-inch plate here; ten times that needs a plate wider than the tube.
+  test::Scripted_Messenger msg;
+  for (int method : {Orifice_AGA3_1985, Orifice_AGA3_1992}) {
+    for (const char* flow : {"3000000", "10000000"}) {
+      Calc_Snapshot in = Run_Case(method, Orifice_Solve_Size);
+      in.Set_Text(Role::DAT, 3, flow);
+      Scripted_Dialogue d;
+      EXPECT_THROW(Run_Orifice(in, Gas(), d), Engineering_Fault) << method << " " << flow;
+    }
+  }
+}
+
 TEST(OrificeCalc, IsoRefusesEnteredCompressibilityAndAnEarlyEndShowsNothing) {
   Scripted_Dialogue d;
   const Orifice_Run iso = Run_Orifice(Run_Case(Orifice_ISO_5167, Orifice_Solve_Flow), Gas(), d);
