@@ -134,6 +134,11 @@ TEST(OrificeCalc, IsoRunInMetricUnitsAndTheVelocities) {
   const Orifice_Run dp = Run_Orifice(back, gas, d);
   ASSERT_TRUE(dp.Done()) << dp.message;
   EXPECT_NEAR(Result(dp, 2), 25, 1e-3);
+  back.solve_for = Orifice_Solve_Size;
+  back.Set_Text(Role::DAT, 1, "");
+  const Orifice_Run bore = Run_Orifice(back, gas, d);
+  ASSERT_TRUE(bore.Done()) << bore.message;
+  EXPECT_NEAR(Result(bore, 1), 50, 1e-3) << "millimetres";
 }
 
 TEST(OrificeCalc, ChecksInTheirOrderWithTheirFocus) {
