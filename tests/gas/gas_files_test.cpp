@@ -36,6 +36,9 @@ std::string Old_File(const std::string& version) {
   std::vector<std::string> l{version};
   if (version == "KX40_PRP") {
     l.insert(l.end(), {" 1 ", " 3 ", " 3 ", " 3 ", " 3 "});
+  } else if (version == "KX53_PRP") {
+    // An unused number, the result decimals' count less one, the composition's decimals.
+    l.insert(l.end(), {" 0 ", " 2 ", " 4 ", " 3 ", " 3 ", " 3 "});
   } else {
     l.insert(l.end(), {" 0 ", " 0 ", " 2 ", " 3 ", " 3 ", " 3 "});
   }
