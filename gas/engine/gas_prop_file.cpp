@@ -147,11 +147,8 @@ Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file) {
     out.HV_Method_Name = f.Text();
   }
   for (auto& p : out.Properties) p = f.Num<float>();
-  if (version == 54) {
+  if (version == 54 || version == 53) {
     for (auto& o : out.Overrides) o = f.Num<std::int16_t>();
-    out.Real_Gas_Flag = f.Num<std::int16_t>();
-  } else if (version == 53) {
-    for (int i = 0; i < 4; ++i) f.Num<float>();
     out.Real_Gas_Flag = f.Num<std::int16_t>();
   }
   out.Complete = f.ok && bounds_ok;

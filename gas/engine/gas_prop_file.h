@@ -68,7 +68,7 @@ struct Gas_Prop_Items {
   std::optional<std::int16_t> HV_Method;      // 54, 53, 52: HV_Method_Code
   std::optional<std::string> HV_Method_Name;  // 51, 50, 40
   std::array<std::optional<float>, 4> Properties;  // heating value, viscosity, SG, k
-  std::array<std::optional<std::int16_t>, 4> Overrides;  // 54: each entered by hand (1)
+  std::array<std::optional<std::int16_t>, 4> Overrides;  // 54, 53: each entered by hand (1)
   std::optional<std::int16_t> Real_Gas_Flag;  // 54, 53
   // Every item was read and the header's bounds make sense.
   bool Complete = false;
