@@ -153,10 +153,11 @@ void CalcGasProp::Set_Up() {
   if (!gas::Find_Last_Inputs("setbasecond", base_cond_path).empty()) Get_Base_Cond(1, Screen_Gas_Record);
   Show_Override_Styles();
   Update_Total();
+  file_values_shown_ = false;  // the last inputs' values go with the first change
 }
 
 bool CalcGasProp::Keeps_Result(int dat) const {
-  if (dat == Total_Field) return true;
+  if (dat == Total_Field || file_values_shown_) return true;
   const QCheckBox* box = dat >= 100 && dat <= 103 ? CK(dat - 100) : nullptr;
   return box && box->isChecked();
 }
@@ -314,6 +315,7 @@ void CalcGasProp::Read_Older(const std::string& signature, Calc_Reader& r) {
   for (int i = 0; i < 4; ++i)
     if (const std::optional<float>& v = items.Properties[static_cast<size_t>(i)])
       DAT(100 + i)->setText(QString::fromStdString(Format_Value(*v, Decimals_Of(100 + i))));
+  file_values_shown_ = true;
   if (version == 40) {
     Clear_Over();
     r.Line(Notes.Calc_Title);

@@ -33,6 +33,7 @@ class CalcGasProp : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   bool Keeps_Result(int dat) const override;
+  void Results_Cleared() override { file_values_shown_ = false; }
   void Write_Extra(Calc_Writer& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +43,8 @@ class CalcGasProp : public Calc_Screen {
   void Show_Override_Styles();
   void Update_Total();
   bool set_up_ = false;
+  // The property values a file gave are shown until the next change, not cleared at Open.
+  bool file_values_shown_ = false;
 };
 
 QWidget* Create_CalcGasProp();
