@@ -482,6 +482,15 @@ void Calc_Screen::Run_Command(Command c) {
       if (Open_Calc_File(1)) Set_File_Caption();
       break;
     case Command::Save: {
+      if (spec_.save_asks_to_calculate && !Results_Shown) {
+        const Msg_Answer a =
+            Msg().Yes_No_Cancel("Calculate Results Before Saving...", Title_Message, Msg_Icon::Question);
+        if (a == Msg_Answer::Cancel) break;
+        if (a == Msg_Answer::Yes) {
+          Calculate();
+          QCoreApplication::processEvents();
+        }
+      }
       const std::string previous = Calc_File_Path;
       if (!Open_Calc_File(2)) break;
       if (Save_Calc_File(Calc_File_Path)) {

@@ -228,6 +228,9 @@ struct Screen_Spec {
   // whose files an engine reads as well, through one reader of every version.
   bool reads_every_version = false;
   std::string dialog_title;  // the file dialog's calculation title, when not `title`
+  // Save without current results first asks "Calculate Results Before Saving..." (Yes
+  // calculates, No saves as it is, Cancel stops).
+  bool save_asks_to_calculate = false;
   int input_decimals_max = 0;
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs

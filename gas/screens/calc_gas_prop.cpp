@@ -39,6 +39,7 @@ Screen_Spec Gas_Prop_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcGasProp");  // 11, "Physical Properties...", "prp", KX54/53/40
   s.dialog_title = "Pyhsical Properties";  // the dialog's title as users know it
   s.reads_every_version = true;            // through the one reader the gas engine uses too
+  s.save_asks_to_calculate = true;  // a gas file is read for its properties by other screens
   s.input_decimals_max = 1;
   s.result_decimals_max = 104;
   s.frames = {{0, "Enter Gas Composition (%)..."}, {1, "Property Values..."}};

@@ -2,6 +2,7 @@
 // entered by hand, the composition adjustment, the gas-property files of every version, the
 // real-gas calculation's side file and the report.
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "gas/screens/calc_gas_prop.h"
 #include "gas_screen_test.h"
 #include "tests/report/ui/report_ui_support.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace kx {
 namespace {
@@ -129,6 +131,39 @@ TEST_F(Gas_Prop_Screen, SavedFileReopensWithEveryInput) {
   ASSERT_TRUE(gas && gas->Version == 54);
   EXPECT_FLOAT_EQ(gas->Composition[21], 10);
   EXPECT_FLOAT_EQ(gas->Specific_Gravity, 0.61f);
+}
+
+TEST_F(Gas_Prop_Screen, SaveWithoutResultsOffersToCalculateFirst) {
+  test::Scripted_Dialogs dialogs;
+  std::string title;
+  const std::string path = dir.File("files/methane.prp");
+  auto choose = [&] {
+    dialogs.Answer([&](QDialog& d) {
+      title = d.windowTitle().toStdString();
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+      return int(QDialog::Accepted);
+    });
+  };
+  CalcGasProp* s = Methane_Screen();
+  messenger.Answer(Msg_Answer::Cancel);
+  s->Command_Button(Command::Save)->click();
+  EXPECT_EQ(messenger.Last().text, "Calculate Results Before Saving...");
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  messenger.Answer(Msg_Answer::Yes);
+  choose();
+  s->Command_Button(Command::Save)->click();
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_EQ(title, "Pyhsical Properties Calculation Filename...");
+  auto gas = Gas_Prop_Of(path);
+  ASSERT_TRUE(gas && gas->Version == 54);
+  EXPECT_FLOAT_EQ(gas->Heating_Value, 1010);
+  EXPECT_EQ(s->windowTitle().toStdString(), "Physical Properties - " + path + "...");
+  // With current results nothing is asked.
+  messenger.Clear();
+  choose();
+  s->Command_Button(Command::Save)->click();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 TEST_F(Gas_Prop_Screen, OlderFilesOpen) {
