@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/base/combo_lists.h"
 #include "gas/engine/base_cond.h"
@@ -131,6 +132,23 @@ TEST_F(Gas_Prop_Screen, SavedFileReopensWithEveryInput) {
   ASSERT_TRUE(gas && gas->Version == 54);
   EXPECT_FLOAT_EQ(gas->Composition[21], 10);
   EXPECT_FLOAT_EQ(gas->Specific_Gravity, 0.61f);
+}
+
+TEST_F(Gas_Prop_Screen, OneDecimalsCountForTheWholeComposition) {
+  test::Scripted_Dialogs dialogs;
+  dialogs.Answer([](QDialog& d) {
+    d.findChild<QComboBox*>("LST")->setEditText("1");
+    for (auto* b : d.findChildren<QPushButton*>("CMD"))
+      if (b->text() == "&Apply") b->click();
+    return d.result();
+  });
+  CalcGasProp* s = Methane_Screen();
+  s->DAT(21)->setText("0");
+  QTest::mouseDClick(s->DAT(104), Qt::LeftButton);  // the total's count is the composition's
+  EXPECT_EQ(Text(s, 0), "100.0");
+  EXPECT_EQ(Text(s, 21), "0.0");
+  EXPECT_EQ(Text(s, 2), "");  // an empty component stays empty
+  EXPECT_EQ(Text(s, 104), "100.0");
 }
 
 TEST_F(Gas_Prop_Screen, SaveWithoutResultsOffersToCalculateFirst) {
