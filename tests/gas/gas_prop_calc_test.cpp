@@ -216,7 +216,11 @@ TEST_F(Gas_Prop_Calc, RealGasValuesByAFullCompositionMethod) {
 
   // The GPA 2172-09 simple method takes air by its own formula.
   gas.ZF_Method = 12;
-  EXPECT_FLOAT_EQ(Run().Air_Z, Calc_Z_Air_GPA(14.696f));
+  const Gas_Prop_Run gpa = Run();
+  ASSERT_TRUE(gpa.Done());
+  EXPECT_LT(gpa.Gas_Z, 1);
+  EXPECT_FLOAT_EQ(gpa.Air_Z, Calc_Z_Air_GPA(14.696f));
+  EXPECT_TRUE(dialogue.told.empty());
 }
 
 TEST_F(Gas_Prop_Calc, RealGasWithAnotherMethodAsksFirst) {
