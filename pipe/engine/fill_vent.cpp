@@ -99,6 +99,58 @@ bool Is_Metric_Volume(const std::string& unit) {
   return upper == "M3";
 }
 
+// How an elapsed-time step ended.
+enum class Step_End { Go_On, Reached, Failed };
+
+// What sets the fill's and the vent's passes apart.
+struct Pass_Rules {
+  bool new_history_per_pass;  // an extension rewrites the history from its own first step
+  bool fine_pass_extends;     // a rerun at tenths may run into extensions like any pass
+};
+
+// The elapsed-time stepping both runs share: 1 s steps in passes of 10000 s, extended up to ten
+// times; a target reached in under a minute in the first pass is stepped again from the start
+// at 0.1 s (restart puts the state back). step(t, dt) takes one step from the time t. Returns
+// the code, with the time of the step in which the target was reached in `at`.
+template <class Step_Fn, class Restart_Fn>
+int Step_To_Target(Open_History& history, const Pass_Rules& rules, Step_Fn step, Restart_Fn restart, double& at) {
+  double dt = 1.0, start = 0, end = 10000;
+  int extensions = 0;
+  bool fine = false;
+  history.Open();
+  for (;;) {
+    history.dt = dt;
+    Step_End how = Step_End::Go_On;
+    double t = start;
+    for (; t <= end; t += dt) {
+      how = step(t, dt);
+      if (how != Step_End::Go_On) break;
+    }
+    if (how == Step_End::Failed) return Fill_Vent_Flow_Failed;
+    // A fine pass that may not extend counts as reached at the first time beyond it.
+    const bool reached = how == Step_End::Reached || (fine && !rules.fine_pass_extends);
+    if (!reached) {
+      if (extensions == 10) return Fill_Vent_Time_Exceeded;
+      ++extensions;
+      start = t;  // one step after the pass's last
+      end += 10000;
+      if (rules.new_history_per_pass) history.Open();
+      continue;
+    }
+    if (t < 60 && !fine && extensions == 0) {
+      fine = true;
+      dt = 0.1;
+      end = t + 1;
+      start = 0;
+      restart();
+      history.Open();  // the history holds the rerun alone
+      continue;
+    }
+    at = t;
+    return Fill_Vent_Done;
+  }
+}
+
 }  // namespace
 
 void File_History_Log::Open() {
@@ -170,64 +222,32 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log) {
 
   const double target = Content(a.D1, a.L1, a.Pf + a.Patm, a, 1.0f);
   Open_History history(log, a.Units);
-  double dt = 1.0, start = 0, end = 10000;
-  int extensions = 0;
-  bool fine = false;
-  auto run = [&]() -> int {
-    for (;;) {
-      history.dt = dt;
-      history.Open();
-      bool reached = false;
-      double t = start;
-      for (; t <= end; t += dt) {
-        float velocity = 0;
-        if (!solve(velocity)) return Fill_Vent_Flow_Failed;
-        const double vn = v + q * dt / 3600.0;
-        if (vn >= target) {
-          history.Line(Zoned({{t, Num_Kind::Double},
-                              {p, Num_Kind::Single},
-                              {q, Num_Kind::Double},
-                              {target, Num_Kind::Double},
-                              {velocity, Num_Kind::Single}}));
-          reached = true;
-          break;
-        }
-        history.Line(Zoned({{t, Num_Kind::Double},
-                            {p, Num_Kind::Single},
-                            {q, Num_Kind::Double},
-                            {vn, Num_Kind::Double},
-                            {velocity, Num_Kind::Single}}));
-        p = Follow(p, a.Patm, vn, v);
-        v = vn;
-        if (p > a.Ps) {
-          reached = true;
-          break;
-        }
-      }
-      // A fine pass is never extended: running out counts as reached at the first time beyond it.
-      if (!reached && !fine) {
-        if (extensions == 10) return Fill_Vent_Time_Exceeded;
-        ++extensions;
-        start = t;
-        end += 10000;
-        continue;
-      }
-      if (t < 60 && !fine) {
-        fine = true;
-        dt = 0.1;
-        end = t + 1;
-        start = 0;
-        p = a.Pi;
-        v = a.Vi;
-        continue;
-      }
-      a.ET = static_cast<float>(t);
-      a.Pf = p;
-      a.Vf = target;
-      return Fill_Vent_Done;
-    }
+  auto step_fill = [&](double t, double dt) {
+    float velocity = 0;
+    if (!solve(velocity)) return Step_End::Failed;
+    const double vn = v + q * dt / 3600.0;
+    const bool full = vn >= target;
+    history.Line(Zoned({{t, Num_Kind::Double},
+                        {p, Num_Kind::Single},
+                        {q, Num_Kind::Double},
+                        {full ? target : vn, Num_Kind::Double},
+                        {velocity, Num_Kind::Single}}));
+    if (full) return Step_End::Reached;
+    p = Follow(p, a.Patm, vn, v);
+    v = vn;
+    return p > a.Ps ? Step_End::Reached : Step_End::Go_On;
   };
-  const int rc = run();
+  auto restart = [&] {
+    p = a.Pi;
+    v = a.Vi;
+  };
+  double at = 0;
+  const int rc = Step_To_Target(history, {true, false}, step_fill, restart, at);
+  if (rc == Fill_Vent_Done) {
+    a.ET = static_cast<float>(at);
+    a.Pf = p;
+    a.Vf = target;
+  }
   history.Finish();
   return rc;
 }
@@ -321,65 +341,32 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
   const double target = Content(a, a.Pf + a.Patm, zo);
 
   Open_History history(log, a.Units);
-  double dt = 1.0, start = 0, end = 10000;
-  int extensions = 0;
-  bool fine = false;
   double v = a.Vi;
-  history.Open();
-  auto run = [&]() -> int {
-    for (;;) {
-      history.dt = dt;
-      bool reached = false;
-      double t = start;
-      for (; t <= end; t += dt) {
-        if (!solve(1.0f)) return Fill_Vent_Flow_Failed;
-        const double vn = v - q * dt / 3600.0 * n;
-        if (vn <= target) {
-          history.Line(Zoned({{t, Num_Kind::Double},
-                              {p, Num_Kind::Single},
-                              {q, Num_Kind::Double},
-                              {target, Num_Kind::Double},
-                              {velocity, Num_Kind::Single},
-                              {po_used, Num_Kind::Single}}));
-          reached = true;
-          break;
-        }
-        history.Line(Zoned({{t, Num_Kind::Double},
-                            {p, Num_Kind::Single},
-                            {q, Num_Kind::Double},
-                            {vn, Num_Kind::Double},
-                            {velocity, Num_Kind::Single},
-                            {po_used, Num_Kind::Single}}));
-        p = Follow(p, a.Patm, vn, v);
-        v = vn;
-        if (p < a.Po || p < Tol_Pressure) {
-          reached = true;
-          break;
-        }
-      }
-      if (!reached) {
-        if (extensions == 10) return Fill_Vent_Time_Exceeded;
-        ++extensions;
-        start = end + dt;
-        end += 10000;
-        continue;  // into the same history
-      }
-      if (t < 60 && !fine && extensions == 0) {
-        fine = true;
-        dt = 0.1;
-        end = t + 1;
-        start = 0;
-        p = a.Pi;
-        v = a.Vi;
-        history.Open();  // the history holds the rerun alone
-        continue;
-      }
-      a.ET = static_cast<float>(t);
-      a.Vf = target;
-      return Fill_Vent_Done;
-    }
+  auto step_vent = [&](double t, double dt) {
+    if (!solve(1.0f)) return Step_End::Failed;
+    const double vn = v - q * dt / 3600.0 * n;
+    const bool down = vn <= target;
+    history.Line(Zoned({{t, Num_Kind::Double},
+                        {p, Num_Kind::Single},
+                        {q, Num_Kind::Double},
+                        {down ? target : vn, Num_Kind::Double},
+                        {velocity, Num_Kind::Single},
+                        {po_used, Num_Kind::Single}}));
+    if (down) return Step_End::Reached;
+    p = Follow(p, a.Patm, vn, v);
+    v = vn;
+    return p < a.Po || p < Tol_Pressure ? Step_End::Reached : Step_End::Go_On;
   };
-  const int rc = run();
+  auto restart = [&] {
+    p = a.Pi;
+    v = a.Vi;
+  };
+  double at = 0;
+  const int rc = Step_To_Target(history, {false, true}, step_vent, restart, at);
+  if (rc == Fill_Vent_Done) {
+    a.ET = static_cast<float>(at);
+    a.Vf = target;
+  }
   history.Finish();
   return rc;
 }
