@@ -59,6 +59,7 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  bool text_box = false;   // a result of several lines: a read-only text box beside the caption
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
@@ -84,6 +85,11 @@ struct List_Spec {
   int default_entry = 0;
   int frame = 0;
   std::string tooltip;
+  // A drop-down data list among the inputs, DAT_LST(index), in place of an option list LST:
+  // a method list that files and sharing name by its DAT_LST index. A pick (by the user or
+  // from code) reaches the screen's Code_Picked(index) before CK_Calc; Clear selects its
+  // first entry even when it starts with none (default_entry -1).
+  bool data_list = false;
 };
 
 struct Check_Spec {
@@ -364,7 +370,7 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* Body_Layout() const { return body_; }
   // After Clear_Form has emptied the results: screen-specific result indicators.
   virtual void Results_Cleared() {}
-  // A code picked from a code list, before CK_Calc.
+  // A code picked from a code list, or an entry of a data list selected, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
