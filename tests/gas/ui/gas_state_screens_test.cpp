@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "common/globals.h"
 #include "gas/screens/calc_jttemp.h"
 #include "gas/screens/calc_sonic.h"
 #include "gas/screens/calc_therm.h"
@@ -172,6 +173,30 @@ TEST_F(Sonic_Test, NoVelocityWithoutAMethodAndTheOldMethodText) {
   EXPECT_EQ(s->UNIT_LST(100)->currentText(), "Meters/sec");
   EXPECT_EQ(s->DAT(0)->text().toStdString(), "250.000");
   EXPECT_EQ(s->Notes.Calc_Title, "Compressor Suction");
+}
+
+// Share group 9: the seven texts a compressibility screen publishes are taken by a sonic
+// velocity screen opened while it is open; a method text the list lacks selects its first.
+TEST_F(Sonic_Test, TakesTheGasStateOfAnOpenCompressibilityScreen) {
+  Pref_Options()[2] = 1;
+  const Screen_Entry* e = Find_By_Menu("mnugp", 12);
+  ASSERT_TRUE(e && e->create);
+  auto* z = static_cast<CalcZFactor*>(e->create());
+  Show_Child(z);
+  QApplication::processEvents();
+  ASSERT_TRUE(Select_Combo_Text(Method_List(z), "American Gas Association Report No 8 1992 - Detailed"));
+  Set_State(z, "350", "Psi", "45", "Fahrenheit");
+  z->DAT(2)->setText(QStringLiteral("1200"));
+  z->Form_Deactivate();
+  CalcSonic* s = Open_Screen();
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "350");
+  EXPECT_EQ(s->DAT(1)->text().toStdString(), "45");
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "1200");
+  EXPECT_EQ(Method_List(s)->currentText(), "American Gas Association Report 10 - 2003");
+  z->Cancel_Pressed = true;
+  z->close();
+  QApplication::processEvents();
+  Pref_Options()[2] = 0;
 }
 
 using Therm_Test = test::Gas_Screen_Test<CalcTherm, 4>;
