@@ -564,6 +564,17 @@ void Calc_Screen::Run_Command(Command c) {
   }
 }
 
+bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (...) {
+    Set_Pointer(0);
+    Msg().Error(Calc_Error_Text);
+    return false;
+  }
+}
+
 void Calc_Screen::Calculate() {
   Clear_Form();
   Is_Calculated = true;

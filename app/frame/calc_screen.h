@@ -406,6 +406,9 @@ class Calc_Screen : public QWidget {
   bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
+  // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
+  // one input): any exception becomes the calculation-error message. False after a fault.
+  bool Run_Guarded(const std::function<void()>& step);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
+#include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/jtt_calc.h"
@@ -83,7 +84,7 @@ void CalcJTTemp::Run_Calculation(bool report) {
 }
 
 void CalcJTTemp::Calculate_Coefficient() {
-  try {
+  Run_Guarded([this] {
     const JT_Coefficient_Run run = Run_JT_Coefficient(Snapshot(true), Screen_Gas_Record);
     if (run.status == Calc_Outcome::Status::Refused) {
       Msg().Error(run.message);
@@ -97,9 +98,7 @@ void CalcJTTemp::Calculate_Coefficient() {
     Coefficient_Source = "AGA 8 Detail (AGA Report No 10) At " + Format_Value(run.Mean_Pressure, 1) +
                          " Psi (Abs) And " + t + " Fahrenheit";
     CK_Calc();
-  } catch (...) {
-    Msg().Error("A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
-  }
+  });
 }
 
 void CalcJTTemp::Set_Patm(int code) {
