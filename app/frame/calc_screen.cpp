@@ -359,6 +359,8 @@ void Calc_Screen::Build() {
         Tag_Control(button, Role::CMD, b.index);
         button->setToolTip(QString::fromStdString(b.tooltip));
         button->setAutoDefault(false);
+        // A one-letter button ("?", "i") stays narrow, so that the value keeps its room.
+        if (b.caption.size() <= 1) button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
         with_buttons->addWidget(button);
       }
       grid->addLayout(with_buttons, row, 1);

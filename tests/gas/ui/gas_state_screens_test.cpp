@@ -235,6 +235,16 @@ TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
 
 using JTT_Test = test::Gas_Screen_Test<CalcJTTemp, 29>;
 
+// Its menu entry is hidden: start-up reopening replays it by the form number.
+TEST_F(JTT_Test, ReopensByItsFormNumber) {
+  std::vector<std::pair<std::string, int>> replayed;
+  Set_Menu_Command_Runner([&](const std::string& a, int i) { replayed.emplace_back(a, i); });
+  Open_Form_By_Number(75);
+  Set_Menu_Command_Runner(nullptr);
+  EXPECT_EQ(replayed, (std::vector<std::pair<std::string, int>>{{"mnugp", 29}}));
+  Open_Screen();
+  EXPECT_TRUE(messenger.Shown().empty());
+}
 TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
   CalcJTTemp* s = Open_Screen();
   EXPECT_EQ(s->Solve_For_Index, 5);
