@@ -184,19 +184,21 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas) {
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string text1, text2;
   float r = 0;
-  int told = 0;
+  bool told = false;
   {
     Message_Counter counter;
     r = Calc_Therm_Props(method, 99, s.Pabs, s.T, z.Zf, z.Zb, z.flowing_density, s.Patm, gas, H, S, Cv, Cp, JT, text1,
                          text2);
-    told = counter.shown;
+    told = counter.Said_Why();
   }
   // A value outside the routine's limits, a declined question or an unreadable gas-property
   // file (0 with an entropy of -1) has been said; a property it could not work out (a
   // negative heat capacity) comes back negative without a word.
   if (r < 0 || (r == 0 && S < 0)) {
-    if (told == 0) out.Refuse("Error Calculating The Thermodynamic Properties - Check The Entered Values...");
-    else out.Stop();
+    if (told)
+      out.Stop();
+    else
+      out.Refuse("Error Calculating The Thermodynamic Properties - Check The Entered Values...");
     return out;
   }
   if (!(Cv > 0) || !(Cp > 0)) {

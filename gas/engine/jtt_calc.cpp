@@ -194,10 +194,10 @@ JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record&
     if (pass == 0) {
       Message_Counter counter;
       if (!evaluate(P, T, next)) {
-        if (counter.shown == 0)
-          out.Refuse("Error Calculating The Joule-Thompson Coefficient - Check The Entered Values...");
-        else
+        if (counter.Said_Why())
           out.Stop();
+        else
+          out.Refuse("Error Calculating The Joule-Thompson Coefficient - Check The Entered Values...");
         return out;
       }
     } else {

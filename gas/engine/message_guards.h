@@ -16,9 +16,15 @@ class Message_Counter : public Messenger {
   Message_Counter& operator=(const Message_Counter&) = delete;
   Msg_Answer Show(const Msg_Request& request) override {
     ++shown;
-    return next_.Show(request);
+    const Msg_Answer answer = next_.Show(request);
+    last_accepted = answer == Msg_Answer::Yes;
+    return answer;
   }
+  // Whether what was last shown explains a failure: an error, or a question declined; a
+  // question answered Yes explains nothing that fails after it.
+  bool Said_Why() const { return shown > 0 && !last_accepted; }
   int shown = 0;
+  bool last_accepted = false;
 
  private:
   Messenger& next_;
