@@ -102,9 +102,9 @@ void CalcJTTemp::Calculate_Coefficient() {
 }
 
 void CalcJTTemp::Set_Patm(int code) {
-  // An entered atmosphere starts in the absolute form of Pressure 1's unit.
+  // An entered atmosphere is an absolute pressure, starting in the absolute form of Pressure 1's unit.
   Shape_Atm_Rows({LBL(3), DAT(3), UNIT_LST(3), LBL(6), DAT(6), UNITS(6), "Elevation 1:", "Atm Pressure 1:",
-                  "Elevation 2:", "Atm Pressure 2:", "PUS"},
+                  "Elevation 2:", "Atm Pressure 2:", "PUS_ABS"},
                  code, Abs_Unit_Label(UNIT_LST(1)->currentText().toStdString()), held_unit_);
 }
 

@@ -245,6 +245,25 @@ TEST_F(JTT_Test, ReopensByItsFormNumber) {
   Open_Screen();
   EXPECT_TRUE(messenger.Shown().empty());
 }
+// A stored file with entered atmospheric pressures: both third rows become atmospheric
+// pressures in the file's unit, and the first temperature is the quantity solved for.
+TEST_F(JTT_Test, TheStoredFileWithEnteredAtmospheres) {
+  CalcJTTemp* s = Open_Screen();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.jjt")));
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure 1:");
+  EXPECT_EQ(s->LBL(6)->text(), "Atm Pressure 2:");
+  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(s->UNITS(6)->text(), "Psi (Abs)");
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "0.06500");
+  EXPECT_EQ(s->DAT(5)->text().toStdString(), "0.0");  // an empty field is stored and read as 0
+  EXPECT_EQ(s->Notes.Calc_Title, "Station Heater Sizing");
+  s->DAT(5)->setText(QStringLiteral("40"));
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "88.8");  // 40 + 0.065 x 750, one decimal
+}
+
 TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
   CalcJTTemp* s = Open_Screen();
   EXPECT_EQ(s->Solve_For_Index, 5);
