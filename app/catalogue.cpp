@@ -93,7 +93,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {46, "ShowCopyright", "", 0, 0, nullptr},
       {47, "CalcRegRlf2Cut", "mnuV", 8, 2, nullptr},
       {50, "CalcSonic", "mnugp", 14, 9, nullptr, "Sonic Velocity...", "Sonic Velocity", "sos", {"KX50_SONIC"}},
-      {51, "CalcCompressor", "mnuMisc", 12, 0, nullptr},
+      {51, "CalcCompressor", "mnuMisc", 12, 0, nullptr, "Compressor Values...", "Compressor", "cmp", {"KX50_CMP"}},
       {52, "CalcWellFlow", "mnuMisc", 14, 0, nullptr, "Well Flow (Top Hole Curve)...", "Well Flow",
        "wll", {"KX50_WFL"}},
       {53, "CalcTap", "mnuMisc", 22, 1, nullptr},
@@ -160,7 +160,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {102, "CalcRegRlfRlf", "mnuV", 7, 2, nullptr},
       {103, "MatchMeter", "mnuM", 19, 5, nullptr},
       {104, "CalcUltraSonic", "mnuM", 15, 5, nullptr},
-      {105, "CalcHeater", "", 0, 0, nullptr},
+      {105, "CalcHeater", "mnuMisc", 16, 0, nullptr, "Line Heater Values...", "Line Heater", "htr", {"KX50_LH"}},
       {106, "CalcRegCap", "", 0, 2, nullptr},
       {107, "CalcPurgeTest", "", 0, 1, nullptr},
   };

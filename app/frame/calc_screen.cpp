@@ -871,12 +871,16 @@ void Calc_Screen::Show_Variant(int list) {
       }
       QLineEdit* field = DAT(r.dat);
       set_shown(field, true);
-      if (!r.unit_list.empty())
+      if (!r.unit_list.empty()) {
         if (QComboBox* units = UNIT_LST(r.dat)) {
+          const std::string shown = units->currentText().toStdString();
           Fill_Unit_List(units, r.unit_list, true);
-          Select_List_Text(units, r.unit_pick);
+          if (!r.keep_unit || !Select_List_Text(units, shown)) Select_List_Text(units, r.unit_pick);
           units->show();
         }
+      } else if (r.units.empty() && r.units_of < 0) {
+        set_shown(UNIT_LST(r.dat), true);
+      }
       if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
         const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
         label->setText(of ? of->currentText() : QString::fromStdString(r.units));

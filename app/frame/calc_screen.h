@@ -112,13 +112,15 @@ struct Command_Spec {
 };
 
 // A row as one choice of a list shows it: its caption, its unit (a unit list refilled from a
-// keyword with an entry picked, a fixed unit label, or the label repeating another unit list),
-// its entry tooltip and the buttons shown with it.
+// keyword with an entry picked, a fixed unit label, or the label repeating another unit list;
+// a row that names none shows the field's own unit list as it is), its entry tooltip and the
+// buttons shown with it.
 struct Variant_Row {
   int dat = 0;
   std::string caption;
   std::string unit_list;  // refill UNIT_LST(dat) from this keyword and show it
   std::string unit_pick;  // the entry then selected, by text ("" the first)
+  bool keep_unit = false; // after the refill, the unit shown before when the list has it
   std::string units;      // or: UNITS(dat) shows this text
   int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   std::string tooltip;    // set when tooltips are shown; none leaves the field's own
