@@ -420,6 +420,7 @@ TEST_F(Pipe_Flow_Screen, EveryVersionSavesTheSameBytes) {
     const std::string saved = dir.File("files/" + name);
     ASSERT_TRUE(s->Save_Calc_File(saved)) << name;
     const std::string expected = fixtures + "saved/" + name;
+    // After a deliberate change of the layout, KX_WRITE_SAVED=1 stores the new bytes.
     if (std::getenv("KX_WRITE_SAVED")) test::Write_Bytes(expected, without_revision(test::Read_Bytes(saved)));
     EXPECT_EQ(without_revision(test::Read_Bytes(saved)), test::Read_Bytes(expected)) << name;
   };
