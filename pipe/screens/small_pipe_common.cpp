@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "app/base/combo_lists.h"
@@ -116,13 +115,6 @@ void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
   QComboBox* list = LST(0);
   disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
   connect(list, &QComboBox::currentIndexChanged, this, [on_change = std::move(on_change)] { on_change(); });
-}
-
-std::string General_Number(double value) {
-  std::ostringstream s;
-  s.precision(7);
-  s << value;
-  return s.str();
 }
 
 void Report_Lines::Field(const std::string& label, const std::string& value) {

@@ -33,9 +33,6 @@ class Report_Lines {
   Report_Run& run_;
 };
 
-// A compressibility in the general number format (no fixed decimals).
-std::string General_Number(double value);
-
 // Gauge and absolute pressure units in one list, in alphabetical order.
 void Fill_Pressure_Units(QComboBox* list);
 
