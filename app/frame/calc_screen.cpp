@@ -106,6 +106,17 @@ void Track_Focus() {
   });
 }
 
+// A list's entries in alphabetical order (case aside), equal texts kept in their order.
+void Sort_Entries(QComboBox* list) {
+  std::vector<std::pair<QString, QVariant>> entries;
+  for (int i = 0; i < list->count(); ++i) entries.emplace_back(list->itemText(i), list->itemData(i));
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+  });
+  list->clear();
+  for (const auto& [text, data] : entries) list->addItem(text, data);
+}
+
 }  // namespace
 
 void Set_Print_Settings_Dialog(std::function<void()> show) { print_settings_dialog = std::move(show); }
@@ -371,6 +382,7 @@ void Calc_Screen::Build() {
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
       grid->addWidget(units, row, 2);
       Fill_Frame_List(units, f.unit_list);
+      if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(-1);
       const int index = f.dat;
       connect(units, &QComboBox::currentIndexChanged, this, [this, index] { Unit_List_Click(index); });

@@ -52,6 +52,7 @@ struct Field_Spec {
   int lbl = -1;            // LBL index of the caption
   int calc = -1;           // or: CALC index, the caption is a solve-for label
   std::string unit_list;   // keyword of UNIT_LST(dat) beside the field
+  bool sorted_units = false;  // the unit list in alphabetical order (gauge and absolute units mixed)
   int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   int frame = 0;           // FRM index the row sits in
   int tooltip_kind = 0;    // Tooltip_Kind of the input
