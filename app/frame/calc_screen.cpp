@@ -442,6 +442,17 @@ void Calc_Screen::Build() {
     ++n;
   }
   layout->addLayout(buttons);
+  if (!spec_.button_row.empty()) {
+    auto* own = new QHBoxLayout;
+    for (const Button_Spec& bs : spec_.button_row) {
+      auto* b = new QPushButton(QString::fromStdString(bs.caption));
+      Tag_Control(b, Role::CMD, bs.index);
+      b->setToolTip(QString::fromStdString(bs.tooltip));
+      b->setAutoDefault(false);
+      own->addWidget(b);
+    }
+    layout->addLayout(own);
+  }
 }
 
 void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }

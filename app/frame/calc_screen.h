@@ -232,6 +232,9 @@ struct Screen_Spec {
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
   std::vector<Command_Spec> commands;
+  // A row of the screen's own buttons under the commands (Swap Pressures, Clear); the screen
+  // connects CMD(index) in its Build_Own or Set_Up.
+  std::vector<Button_Spec> button_row;
   std::vector<File_Line> file_lines;
   // The layouts of older versions, each keyed by its signature, read only; a signature none
   // of them has is read by Read_Older.

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -103,6 +102,8 @@ Screen_Spec Pipe_Flow_Spec() {
   s.file_lines = Pipe_Flow_Lines();
   s.gas_record = true;
   s.older_layouts = Pipe_Flow_Older_Layouts();
+  s.button_row = {{1, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions"},
+                  {13, "Clea&r", "Click To Clear Data Values"}};
   s.solve_for = {0, 1, 2, 3, 4, 5, 6};
   s.default_solve_for = 6;
   s.result_notes = {{Role::LBL, 117}};
@@ -212,7 +213,6 @@ void CalcPipeFlow::Set_Up() {
 }
 
 void CalcPipeFlow::Build_Own() {
-  QVBoxLayout* layout = Body_Layout();
   auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
   auto grid = [&](int i) { return qobject_cast<QGridLayout*>(frame(i)->layout()); };
   auto button = [this](int index, const char* caption, const char* tooltip) {
@@ -332,15 +332,8 @@ void CalcPipeFlow::Build_Own() {
     if (target && target->isEnabled() && target->isVisible()) target->setFocus();
   });
 
-  // The screen's own buttons beside the frame's.
-  auto* own = new QHBoxLayout;
-  QPushButton* swap = button(1, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions");
-  QPushButton* clear = button(13, "Clea&r", "Click To Clear Data Values");
-  own->addWidget(swap);
-  own->addWidget(clear);
-  layout->addLayout(own);
-  connect(swap, &QPushButton::clicked, this, [this] { Swap_Pressures(); });
-  connect(clear, &QPushButton::clicked, this, [this] { Clear_Pipe_Inputs(); });
+  connect(CMD(1), &QPushButton::clicked, this, [this] { Swap_Pressures(); });
+  connect(CMD(13), &QPushButton::clicked, this, [this] { Clear_Pipe_Inputs(); });
   for (int c : {9, 10, 11, 12})
     connect(CMD(c), &QPushButton::clicked, this, [this, c] { Component_Command(c); });
   connect(CMD(14), &QPushButton::clicked, this, [this] { Pick_Pipe(); });
