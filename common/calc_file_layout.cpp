@@ -69,6 +69,9 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
       case File_Line::Kind::Solve_For:
         w.Print_Number(values.solve_for, Num_Kind::Integer);
         break;
+      case File_Line::Kind::Solve_For_2:
+        w.Print_Number(values.solve_for_2, Num_Kind::Integer);
+        break;
       case File_Line::Kind::List_Lines:
         w.Print_Number(static_cast<double>(c.lines.size()) - 1, Num_Kind::Integer);
         for (const std::string& entry : c.lines) w.Print_Text(Trimmed(entry));
@@ -113,9 +116,9 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     return std::clamp<int>(decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
   };
   for (const File_Line& l : lines) {
-    if (l.kind == File_Line::Kind::Solve_For) {
+    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       std::int32_t v = 0;
-      if (r.Number(v)) read.solve_for = v;
+      if (r.Number(v)) (l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2) = v;
       continue;
     }
     Control_State& c = read.controls[{l.role, l.index}];
@@ -165,6 +168,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         ok = true;
         break;
       case File_Line::Kind::Solve_For:
+      case File_Line::Kind::Solve_For_2:
         break;
     }
     if (!ok) read.controls.erase({l.role, l.index});

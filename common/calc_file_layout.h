@@ -31,6 +31,7 @@ struct File_Line {
     Text,          // a field's text, bare; read back whole, one pair of enclosing quotes removed
     Whole_Line,    // a text written and read as one whole line (an editable list's equipment code)
     Solve_For,     // the CALC index solved for, padded (the snapshot's solve_for)
+    Solve_For_2,   // the same of the second group of labels (the snapshot's solve_for_2)
     List_Lines,    // a list box's entries: their count less one, padded, then each entry trimmed
   };
   Kind kind = Kind::Value_Double;

@@ -457,6 +457,7 @@ void Calc_Screen::Form_Load() {
     Read_Calc_File(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Set_Up();
   std::vector<int> variant_lists;
   for (const Variant_Spec& v : spec_.variants)
@@ -515,10 +516,12 @@ void Calc_Screen::Run_Command(Command c) {
           return;  // closing now would lose the changes
         }
       }
+      Before_Close(c);
       Cancel_Pressed = false;
       Frame_Of(this)->close();
       break;
     case Command::Cancel:
+      Before_Close(c);
       Cancel_Pressed = true;
       Frame_Of(this)->close();
       break;
@@ -725,6 +728,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   Calc_Snapshot snap;
   snap.decimals = Field_Decimals;
   snap.solve_for = Solve_For_Index;
+  snap.solve_for_2 = Solve_For_Index_2;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Role_Of(w->objectName().toStdString());
@@ -892,6 +896,7 @@ void Calc_Screen::Clear_All() {
   Notes = Notes_Texts{};
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0) Solve_For_Click(spec_.default_solve_for_2);
 }
 
 void Calc_Screen::CK_Calc() {
@@ -906,9 +911,12 @@ void Calc_Screen::CK_Calc() {
 }
 
 void Calc_Screen::Solve_For_Click(int index) {
-  if (std::find(spec_.solve_for.begin(), spec_.solve_for.end(), index) != spec_.solve_for.end()) {
+  auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
+  const bool second = in(spec_.solve_for_2, index);
+  if (second || in(spec_.solve_for, index)) {
     for (const auto& f : spec_.fields) {
-      if (f.calc < 0) continue;
+      // Each group keeps its own mark; labels outside the second group belong to the first.
+      if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
       if (QLabel* l = CALC(f.calc)) {
         QFont font = l->font();
         font.setUnderline(f.calc == index);
@@ -917,7 +925,7 @@ void Calc_Screen::Solve_For_Click(int index) {
       }
       Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
-    Solve_For_Index = index;
+    (second ? Solve_For_Index_2 : Solve_For_Index) = index;
     Solve_For_Changed(index);
   }
   Clear_Form();
@@ -935,7 +943,7 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
   bool solved = false;
   for (const auto& f : spec_.fields)
-    if (f.dat == dat && f.calc >= 0 && f.calc == Solve_For_Index) solved = true;
+    if (f.dat == dat && f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)) solved = true;
   QLineEdit* e = DAT(dat);
   if (!e) return;
   if (dat >= 100 || solved) {
@@ -1058,6 +1066,13 @@ void Calc_Screen::Form_First_Paint() {
       break;
     }
   }
+  for (int i : spec_.solve_for_2) {
+    QLabel* l = CALC(i);
+    if (l && l->font().underline() && i != Solve_For_Index_2) {
+      Solve_For_Click(i);
+      break;
+    }
+  }
 }
 
 void Calc_Screen::Form_Deactivate() {
@@ -1169,7 +1184,16 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
 }
 
 void Calc_Screen::Read_Current(Calc_Reader& r) {
-  const Calc_File_Layout layout = File_Layout();
+  Read_Layout(r, File_Layout());
+  Read_Extra(r);
+  if (spec_.gas_record) {
+    Read_Gas_Record(r, Screen_Gas_Record);
+    Set_Patm(Screen_Gas_Record.Patm_Method);
+  }
+  Read_Calc_Notes(r, Notes);
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   Read_Calc_Header(r, layout, Field_Decimals);
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
@@ -1177,6 +1201,11 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
   for (const File_Line& l : layout.lines) {
     if (l.kind == File_Line::Kind::Solve_For) {
       if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Solve_For_2) {
+      // A stored value is applied as the label it names, whichever group that is.
+      if (read.solve_for_2 >= 0) Solve_For_Click(read.solve_for_2);
       continue;
     }
     const auto it = read.controls.find({l.role, l.index});
@@ -1211,6 +1240,7 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
         }
         break;
       case File_Line::Kind::Solve_For:
+      case File_Line::Kind::Solve_For_2:
         break;
       case File_Line::Kind::List_Code:
         Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
@@ -1220,12 +1250,6 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
         break;
     }
   }
-  Read_Extra(r);
-  if (spec_.gas_record) {
-    Read_Gas_Record(r, Screen_Gas_Record);
-    Set_Patm(Screen_Gas_Record.Patm_Method);
-  }
-  Read_Calc_Notes(r, Notes);
 }
 
 }  // namespace kx

@@ -155,7 +155,7 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   c.E = in.Value(8) * in.Factor("PUS", 8) / 1000;
   c.S = in.Value(10) * sf;
   c.w = weight.per_foot / 12 + in.Value(3) * wf;
-  const int end_a = in.Code(Role::DAT_LST, 6), end_b = in.Code(Role::DAT_LST, 7);
+  const int end_a = in.Code(Role::LST, 6), end_b = in.Code(Role::LST, 7);
 
   std::string sel;
   switch (in.solve_for) {
@@ -171,11 +171,11 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   if (sel != "L" && !(c.L > 0)) return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
   if (sel == "L" && c.w == 0)
     return out.Refuse("Unacceptable Pipe Weight Or Uniform Load Value...", Dat(3)), out;
-  if (end_a < 0) return out.Refuse("Unacceptable Condition For End 'A'...", Control_Ref{Role::DAT_LST, 6}), out;
-  if (end_b < 0) return out.Refuse("Unacceptable Condition For End 'B'...", Control_Ref{Role::DAT_LST, 7}), out;
+  if (end_a < 0) return out.Refuse("Unacceptable Condition For End 'A'...", Control_Ref{Role::LST, 6}), out;
+  if (end_b < 0) return out.Refuse("Unacceptable Condition For End 'B'...", Control_Ref{Role::LST, 7}), out;
   if ((end_a == 1 && end_b != 0) || (end_a == 2 && end_b == 1))
     return out.Refuse("Unacceptable End Conditions. One End Must Be Fixed Or Both Ends Must Be Supported...",
-                      Control_Ref{Role::DAT_LST, 6}),
+                      Control_Ref{Role::LST, 6}),
            out;
   if (!(density > 0)) return out.Refuse("Unacceptable Material Density Value...", Dat(12)), out;
   if (sel != "L" && c.a > c.L) return out.Refuse("Unacceptable Location Value...", location), out;
@@ -319,7 +319,7 @@ Calc_Outcome Run_Total_Stress(const Calc_Snapshot& in) {
   const double sp = solve_sp ? -1 : in.Value(1) * f;
   const double st = in.Value(0) * f, sb = in.Value(2) * f, sx = in.Value(3) * f;
   const float t = Convert_Temp(in.Unit(10), "FAHRENHEIT", in.Single_Value(10));
-  const int duration = in.Code(Role::DAT_LST, 0);
+  const int duration = in.Code(Role::LST, 1);
   const double smys = in.Value(4) * in.Factor("PUS", 4);
   const bool restrained = method == 0;
   if (!(sh >= 0)) return out.Refuse("Unacceptable Hoop Stress Value...", Dat(9)), out;
@@ -332,7 +332,7 @@ Calc_Outcome Run_Total_Stress(const Calc_Snapshot& in) {
   if (!(Convert_Temp("FAHRENHEIT", "RANKINE", t) >= 0))
     return out.Refuse("Unacceptable Temperature Value...", Dat(10)), out;
   if (!(smys > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(4)), out;
-  if (duration < 0) return out.Refuse("Unacceptable Load Duration Option...", Control_Ref{Role::DAT_LST, 0}), out;
+  if (duration < 0) return out.Refuse("Unacceptable Load Duration Option...", Control_Ref{Role::LST, 1}), out;
 
   const B318_Result r = Calc_B318(method, sp, st, sb, sx, sh, t, duration, smys);
   if (solve_sp) out.Show(Dat(1), Number(r.SP / f, in.Decimals(1)));

@@ -39,7 +39,7 @@ struct Bending_Run : Calc_Outcome {
 // DAT_LST 0 pipe, DAT 1 wall (UNIT_LST 0), DAT 2 span (UNIT_LST 2), DAT 3 uniform load
 // (UNIT_LST 3), DAT 4 point load, DAT 5 its location, DAT 8 modulus (UNIT_LST 8), DAT 9 SMYS
 // and DAT 10 bending stress (UNIT_LST 9), DAT 11 percent SMYS, DAT 12 density (UNIT_LST 12),
-// DAT_LST 6 / 7 the end supports (0 fixed, 1 free, 2 pinned), UNIT_LST 104 the deflection
+// LST 6 / 7 the end supports (0 fixed, 1 free, 2 pinned), UNIT_LST 104 the deflection
 // unit; solve_for 2, 3, 4 or 10, solve_for_2 9 or 11.
 Bending_Run Run_Bending(const Calc_Snapshot& in);
 // The pipe's weight per foot in pounds-force, from the outside diameter, wall and density
@@ -67,7 +67,7 @@ B318_Result Calc_B318(int method, double sp, double st, double sb, double sx, do
 float Temperature_Derating(float fahrenheit);
 // LST 0 method, DAT 9 hoop stress, DAT 1 pressure stress (solve_for 1 solves it), DAT 2
 // bending, DAT 3 other axial, DAT 0 thermal (restrained only), all in UNIT_LST 9; DAT 10
-// temperature (UNIT_LST 10), DAT_LST 0 duration, DAT 4 SMYS (UNIT_LST 4).
+// temperature (UNIT_LST 10), LST 1 the load duration, DAT 4 SMYS (UNIT_LST 4).
 Calc_Outcome Run_Total_Stress(const Calc_Snapshot& in);
 
 // Buoyancy of one foot of pipe: DAT_LST 0 pipe, DAT 1 wall (UNIT_LST 0), DAT 2 density

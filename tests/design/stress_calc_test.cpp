@@ -113,7 +113,7 @@ Calc_Snapshot Bending(int span, int strength, const std::string& load_unit = "Lb
                {D(5), "0"}, {D(8), "29000"}, {D(9), "35000"}, {D(10), ""}, {D(11), ""}, {D(12), "490"},
                {U(0), "Inches"}, {U(2), "Feet"}, {U(3), load_unit}, {U(8), "Ksi"}, {U(9), "Psi"},
                {U(12), "Lbf/cf"}, {U(104), "Inches"}},
-              span, strength, {{{Role::DAT_LST, 6}, 2}, {{Role::DAT_LST, 7}, 2}});
+              span, strength, {{{Role::LST, 6}, 2}, {{Role::LST, 7}, 2}});
 }
 
 TEST(Bending, PipeWeightOfASimpleSpan) {
@@ -136,8 +136,8 @@ TEST(Bending, EndPairs) {
               {1, 1, false}, {1, 2, false}, {2, 1, false}};
   for (const Row& row : rows) {
     Calc_Snapshot s = Bending(10, 11);
-    s.controls[{Role::DAT_LST, 6}].code = row.a;
-    s.controls[{Role::DAT_LST, 7}].code = row.b;
+    s.controls[{Role::LST, 6}].code = row.a;
+    s.controls[{Role::LST, 7}].code = row.b;
     const Bending_Run out = Run_Bending(s);
     EXPECT_EQ(out.Done(), row.accepted) << row.a << row.b;
     if (!row.accepted) {
@@ -239,7 +239,7 @@ TEST(Total_Stress, TemperatureDeratingOfTable841116A) {
 Calc_Snapshot Total(int method) {
   return Snap({{D(9), "2550"}, {D(1), "765"}, {D(2), "7230"}, {D(3), "0"}, {D(0), "15810"}, {D(10), "80"},
                {D(4), "35000"}},
-              -1, -1, {{{Role::LST, 0}, method}, {{Role::DAT_LST, 0}, 0}});
+              -1, -1, {{{Role::LST, 0}, method}, {{Role::LST, 1}, 0}});
 }
 
 TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
@@ -263,7 +263,7 @@ TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
   solve.solve_for = 1;
   EXPECT_EQ(Text(Run_Total_Stress(solve), D(1)), "765.000");
   Calc_Snapshot no_duration = Total(0);
-  no_duration.controls[{Role::DAT_LST, 0}].code = -1;
+  no_duration.controls[{Role::LST, 1}].code = -1;
   EXPECT_EQ(Run_Total_Stress(no_duration).message, "Unacceptable Load Duration Option...");
 }
 
