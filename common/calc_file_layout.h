@@ -40,6 +40,8 @@ struct File_Line {
   int decimals = -1;  // the Field_Decimals entry a value read back is shown with; -1 its index
   // Value_Double: the field holds a Single; a number beyond its range is an unreadable item.
   bool read_single = false;
+  // Value_Double: written in plain decimals, never in exponent form (".0000062").
+  bool plain = false;
   // List_Code: the number written when nothing is selected.
   int no_code = 0;
   // List_Code: read as the name of the entry, its code given by code_of_name (older layouts).

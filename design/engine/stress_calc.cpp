@@ -372,8 +372,8 @@ Calc_Outcome Run_Buoyancy(const Calc_Snapshot& in) {
   const float outer = pipe.od * pipe.od * pi / 576, inner = pipe.id * pipe.id * pi / 576;
   const float W = rho * (outer - inner);
   const float B = sg * outer * 62.5f;
-  const float g = Buoyancy_Display_Factor(in.Unit(4));
-  const std::string& U = in.Unit(4);
+  const float g = Buoyancy_Display_Factor(in.Unit(100));
+  const std::string& U = in.Unit(100);
   out.Show(Dat(100), Number(g * W, in.Decimals(100)));
   const float n = g * (B - W);
   out.Show(Dat(101), Number(n, in.Decimals(101)) + " " + U + (n > 0 ? " (floats)" : " (sinks)"));

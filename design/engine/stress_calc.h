@@ -71,7 +71,7 @@ float Temperature_Derating(float fahrenheit);
 Calc_Outcome Run_Total_Stress(const Calc_Snapshot& in);
 
 // Buoyancy of one foot of pipe: DAT_LST 0 pipe, DAT 1 wall (UNIT_LST 0), DAT 2 density
-// (UNIT_LST 2), DAT_LST 3 the fluid's specific gravity, results in UNIT_LST 4.
+// (UNIT_LST 2), DAT_LST 3 the fluid's specific gravity, results in UNIT_LST 100.
 Calc_Outcome Run_Buoyancy(const Calc_Snapshot& in);
 
 }  // namespace kx

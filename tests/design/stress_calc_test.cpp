@@ -269,7 +269,7 @@ TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
 
 Calc_Snapshot Buoyancy(const std::string& od, const std::string& wall, const std::string& sg) {
   return Snap({{{Role::DAT_LST, 0}, od}, {D(1), wall}, {D(2), "490"}, {{Role::DAT_LST, 3}, sg},
-               {U(0), "Inches"}, {U(2), "Lbf/cf"}, {U(4), "Lbf/ft"}},
+               {U(0), "Inches"}, {U(2), "Lbf/cf"}, {U(100), "Lbf/ft"}},
               -1, -1);
 }
 
