@@ -131,12 +131,15 @@ void CalcBuoyancy::Unit_Picked(int index) {
 void CalcBuoyancy::Run_Calculation(bool report) { Show_Outcome(Run_Buoyancy(Snapshot(report)), report); }
 
 // The fluid: a picked entry as minus its index, a typed specific gravity as a number that
-// always carries a decimal point, so that a typed 0 or less never reads back as an entry.
+// always carries a decimal point, so that a typed 0 or less never reads back as an entry, and
+// an empty line for none.
 void CalcBuoyancy::Write_Extra(Calc_Writer& w) {
   QComboBox* fluid = DAT_LST(3);
   const int index = fluid->currentIndex();
   if (index >= 0 && fluid->currentText() == fluid->itemText(index)) {
     w.Print_Number(-index, Num_Kind::Integer);
+  } else if (fluid->currentText().trimmed().isEmpty()) {
+    w.Line("");  // nothing chosen or typed reads back as nothing
   } else {
     const double value = Text_To_Value(fluid->currentText().toStdString());
     const std::string digits = Format_Number(std::fabs(value), Num_Kind::Single);

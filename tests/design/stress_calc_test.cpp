@@ -285,10 +285,14 @@ TEST(Buoyancy, WorkedCases) {
   EXPECT_EQ(Text(sinks, D(100)), "18.992");
   EXPECT_EQ(Text(sinks, D(101)), "-4.030 Lbf/ft (sinks)");
   EXPECT_EQ(Text(sinks, D(102)), " N/A - Pipe Naturally Sinks");
-  // A net of exactly 0 sinks: no fluid and no wall weight cannot meet, so use SG 0 on a
-  // pipe of zero weight difference.
-  const Calc_Outcome zero = Run_Buoyancy(Buoyancy("6.625", "0.280", "0"));
-  EXPECT_EQ(Text(zero, D(101)).find("(sinks)") != std::string::npos, true);
+  // A solid bar as heavy as water: the net is exactly 0 and counts as sinking, while 10 % and
+  // 20 % negative buoyancy still need weight.
+  Calc_Snapshot solid = Buoyancy("6", "3", "1");
+  solid.Set_Text(Role::DAT, 2, "62.5");
+  const Calc_Outcome zero = Run_Buoyancy(solid);
+  EXPECT_EQ(Text(zero, D(101)), "0.000 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(zero, D(102)), " N/A - Pipe Naturally Sinks");
+  EXPECT_NE(Text(zero, D(103)).find("(in fluid)"), std::string::npos);
 }
 
 TEST(Buoyancy, ChecksAndOverflow) {
