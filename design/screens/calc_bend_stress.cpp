@@ -16,6 +16,7 @@
 #include "common/units.h"
 #include "design/engine/stress_calc.h"
 #include "design/screens/stress_screens.h"
+#include "pipe/screens/select_pipe.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
 
@@ -155,7 +156,18 @@ void CalcBendStress::Set_Up() {
         Clear_Form();
       });
     DAT(2)->installEventFilter(this);
-    Connect_Pipe_Buttons();
+    // This screen's pipe buttons are CMD 114 and 115.
+    connect(CMD(114), &QPushButton::clicked, this, [this] {
+      if (Pick_Pipe_Code(DAT_LST(0))) {
+        Show_Table_Wall();
+        CK_Calc();
+      }
+      Next_Field(CMD(114));
+    });
+    connect(CMD(115), &QPushButton::clicked, this, [this] {
+      Show_Pipe_Data(DAT_LST(0));
+      Next_Field(CMD(115));
+    });
     Connect_Reference_Picker(108, 8, 3);
     Connect_Reference_Picker(109, 9, 2);
     Connect_Reference_Picker(112, 12, 5);

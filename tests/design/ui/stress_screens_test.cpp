@@ -251,6 +251,14 @@ TEST_F(Stress_Screens, BendingStressFileBeginsWithoutRevisionAndOlderFileIsSteel
   Calculate(t);
   ASSERT_TRUE(t->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(t->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
+  // A pipe of the table brings its wall, locked, and recalculates the current results.
+  t->DAT(1)->setText("0.5");
+  ASSERT_TRUE(Select_List_Text(t->DAT_LST(0), "6 STD"));
+  emit t->DAT_LST(0)->activated(t->DAT_LST(0)->currentIndex());
+  EXPECT_EQ(t->DAT(1)->text(), "0.280");
+  EXPECT_TRUE(t->DAT(1)->isReadOnly());
+  EXPECT_EQ(t->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
+  EXPECT_TRUE(t->CMD(114)->isEnabled());
 }
 
 TEST_F(Stress_Screens, BendingFailedSolveShowsErrorAndDoesNotCountAsCalculated) {
