@@ -112,7 +112,11 @@ void CalcTotalStress::Set_Up() {
     set_up_ = true;
     for (auto* frame : findChildren<QGroupBox*>())
       if (frame->title() == QLatin1String("Moments...")) frame->hide();
-    connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Show_Method_Rows(); });
+    // A new method shows its rows and leaves the results cleared.
+    Take_Method_List([this] {
+      Show_Method_Rows();
+      Clear_Form();
+    });
     CALC(1)->installEventFilter(this);
     connect(CMD(14), &QPushButton::clicked, this, [this] {
       Calc_Hoop(-1);

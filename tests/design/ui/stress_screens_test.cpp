@@ -358,7 +358,10 @@ TEST_F(Stress_Screens, TotalStressTypingClearsAndOlderCodesReadAsRestrained) {
   EXPECT_EQ(Get_List_Data(t->LST(0)), 0);
   EXPECT_EQ(t->LST(1)->currentText(), "Long Duration");
   // Unrestrained: the thermal row is hidden and a value left in it takes no part.
+  Calculate(t);
+  ASSERT_TRUE(t->Results_Shown) << messenger.Last().text;
   t->LST(0)->setCurrentIndex(1);
+  EXPECT_FALSE(t->Results_Shown) << "a new method clears the results";
   EXPECT_FALSE(t->DAT(0)->isVisible());
   t->DAT(0)->setText("-5");
   Calculate(t);
