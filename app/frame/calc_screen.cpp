@@ -501,6 +501,7 @@ void Calc_Screen::Form_Load() {
     Read_Calc_File(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Set_Up();
   std::vector<int> variant_lists;
   for (const Variant_Spec& v : spec_.variants)
@@ -568,10 +569,12 @@ void Calc_Screen::Run_Command(Command c) {
           return;  // closing now would lose the changes
         }
       }
+      Before_Close(c);
       Cancel_Pressed = false;
       Frame_Of(this)->close();
       break;
     case Command::Cancel:
+      Before_Close(c);
       Cancel_Pressed = true;
       Frame_Of(this)->close();
       break;
@@ -790,6 +793,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   snap.decimals = Field_Decimals;
   snap.solve_for = Solve_For_Index;
   snap.zf_method = Screen_Gas_Record.ZF_Method;
+  snap.solve_for_2 = Solve_For_Index_2;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Role_Of(w->objectName().toStdString());
@@ -967,6 +971,7 @@ void Calc_Screen::Clear_All() {
   Notes = Notes_Texts{};
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0) Solve_For_Click(spec_.default_solve_for_2);
 }
 
 void Calc_Screen::CK_Calc() {
@@ -981,9 +986,12 @@ void Calc_Screen::CK_Calc() {
 }
 
 void Calc_Screen::Solve_For_Click(int index) {
-  if (std::find(spec_.solve_for.begin(), spec_.solve_for.end(), index) != spec_.solve_for.end()) {
+  auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
+  const bool second = in(spec_.solve_for_2, index);
+  if (second || in(spec_.solve_for, index)) {
     for (const auto& f : spec_.fields) {
-      if (f.calc < 0) continue;
+      // Each group keeps its own mark; labels outside the second group belong to the first.
+      if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
       if (QLabel* l = CALC(f.calc)) {
         QFont font = l->font();
         font.setUnderline(f.calc == index);
@@ -992,7 +1000,7 @@ void Calc_Screen::Solve_For_Click(int index) {
       }
       Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
-    Solve_For_Index = index;
+    (second ? Solve_For_Index_2 : Solve_For_Index) = index;
     Solve_For_Changed(index);
   }
   Clear_Form();
@@ -1010,7 +1018,7 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
   bool solved = false;
   for (const auto& f : spec_.fields)
-    if (f.dat == dat && f.calc >= 0 && f.calc == Solve_For_Index) solved = true;
+    if (f.dat == dat && f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)) solved = true;
   QLineEdit* e = DAT(dat);
   if (!e) return;
   if (dat >= 100 || solved) {
@@ -1129,6 +1137,13 @@ void Calc_Screen::Form_First_Paint() {
   for (int i : spec_.solve_for) {
     QLabel* l = CALC(i);
     if (l && l->font().underline() && i != Solve_For_Index) {
+      Solve_For_Click(i);
+      break;
+    }
+  }
+  for (int i : spec_.solve_for_2) {
+    QLabel* l = CALC(i);
+    if (l && l->font().underline() && i != Solve_For_Index_2) {
       Solve_For_Click(i);
       break;
     }
@@ -1283,8 +1298,30 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
       break;
     case File_Line::Kind::Solve_For:
+    case File_Line::Kind::Solve_For_2:
     case File_Line::Kind::ZF_Method:
       break;
+  }
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
+  // An older version that differs from the current one only in its lines: the header and the
+  // lines into the controls, nothing after them (the screen reads on itself).
+  Calc_File_Layout own = layout;
+  for (File_Line& l : own.lines) l.late = false;
+  for (File_Line& l : own.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  Read_Calc_Header(r, own, Field_Decimals);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, own.lines, Field_Decimals, read);
+  for (const File_Line& l : own.lines) {
+    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
+      const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
+      if (index >= 0) Solve_For_Click(index);
+      continue;
+    }
+    if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
   }
 }
 
@@ -1303,6 +1340,11 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (l.late != late) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
         if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Solve_For_2) {
+        // A stored value is applied as the label it names, whichever group that is.
+        if (read.solve_for_2 >= 0) Solve_For_Click(read.solve_for_2);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

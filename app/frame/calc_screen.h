@@ -263,6 +263,10 @@ struct Screen_Spec {
   bool live_result = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // A second group of CALC candidates, solved for beside the first (a strength label beside
+  // the dimension labels): one label of each group is underlined.
+  std::vector<int> solve_for_2;
+  int default_solve_for_2 = -1;
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
@@ -371,6 +375,7 @@ class Calc_Screen : public QWidget {
   bool First_Paint_Pending = false;
   bool Cancel_Pressed = false;
   int Solve_For_Index = -1;
+  int Solve_For_Index_2 = -1;  // the label solved for in the second group
   Gas_Record Screen_Gas_Record;
   Notes_Texts Notes;
 
@@ -412,6 +417,10 @@ class Calc_Screen : public QWidget {
   // Lines of older file versions that no declared layout has (signature given); the
   // default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
+  // The layout of the current version (the declared lines), and the reading of a layout's
+  // header and lines into the controls, for older versions that differ from it only in lines.
+  Calc_File_Layout File_Layout() const;
+  void Read_Layout(Calc_Reader& file, const Calc_File_Layout& layout);
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
@@ -421,6 +430,9 @@ class Calc_Screen : public QWidget {
   virtual void Set_ZF(int /*code*/) {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
+  // Close (after its save question) and Cancel, before the window closes: a screen opened
+  // for another one hands its value back here.
+  virtual void Before_Close(Command /*command*/) {}
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);
@@ -451,7 +463,6 @@ class Calc_Screen : public QWidget {
   void Connect_Input(QWidget* control);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
-  Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);
