@@ -131,6 +131,7 @@ void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   Fill_Unit_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Option_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Method_List(keyword, entries, true);
+  if (entries.Count() == 0) Fill_Equip_List(entries, keyword, true);  // "PIPE": codes of a table
   list->clear();
   for (const auto& e : entries.Entries()) list->addItem(QString::fromStdString(e.text), e.code);
 }
@@ -315,21 +316,23 @@ void Calc_Screen::Build() {
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
       auto* codes = new QComboBox;
-      codes->setEditable(true);
+      codes->setEditable(f.code_typed);
       codes->setInsertPolicy(QComboBox::NoInsert);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
+      for (int code : f.codes_left_out)
+        if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);
-      codes->setEditText(QString::fromStdString(f.initial));
+      if (f.code_typed) codes->setEditText(QString::fromStdString(f.initial));
       Set_Input_Style(codes, 0, f.tooltip_kind);
       codes->installEventFilter(this);
-      codes->lineEdit()->installEventFilter(this);
+      if (f.code_typed) codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
       connect(codes, &QComboBox::activated, this, [this, dat] {
         Code_Picked(dat);
         CK_Calc();
       });
-      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      if (f.code_typed) connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
     QLineEdit* edit = nullptr;
@@ -555,7 +558,7 @@ void Calc_Screen::Calculate() {
     Set_Pointer(0);
     // Whatever the calculation wrote before the fault is no result.
     for (const auto& f : spec_.fields)
-      if (f.dat >= 100)
+      if (f.dat >= 100 && !f.kept)
         if (QLineEdit* e = DAT(f.dat)) e->clear();
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
@@ -785,7 +788,7 @@ void Calc_Screen::Clear_Form() {
   // The field solved for keeps its value: the next run starts from it, and a value a file
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
-    if (f.dat >= 100)
+    if (f.dat >= 100 && !f.kept)
       if (QLineEdit* e = DAT(f.dat)) e->clear();
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();

@@ -59,9 +59,14 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  // A shown value (DAT 100 and above) that is no result, such as a picked item's table value:
+  // stale results and calculation faults leave it as it is.
+  bool kept = false;
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
+  bool code_typed = true;            // false: the code list is picked from only, never typed
+  std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
   std::vector<Button_Spec> buttons;  // beside the value, in this order
 };
 
