@@ -320,6 +320,7 @@ void Calc_Screen::Build() {
       codes->setInsertPolicy(QComboBox::NoInsert);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
+      if (codes->count() == 0) Fill_Method_List(f.code_list, codes, true);  // "EQ": the equations
       for (int code : f.codes_left_out)
         if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);

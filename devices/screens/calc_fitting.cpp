@@ -226,8 +226,15 @@ void CalcFitting::Read_Codes(Calc_Reader& r, bool equation_by_name) {
   if (equation_by_name) {
     if (r.Item(text)) Select_By_Item_Data(DAT_LST(6), Pipe_Eq_Code(text));
   } else {
+    // -1: no equation was chosen, and none is chosen for it; an unknown code (AGA-Full,
+    // Colebrook, Darcy-Weisbach) takes the first equation.
     std::int32_t code = 0;
-    if (r.Number(code)) Select_By_Item_Data(DAT_LST(6), code);
+    if (r.Number(code)) {
+      if (code == -1)
+        DAT_LST(6)->setCurrentIndex(-1);
+      else
+        Select_By_Item_Data(DAT_LST(6), code);
+    }
   }
   for (int i : {1, 2, 4})
     if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
