@@ -129,6 +129,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   const float v = deq != 0 ? Calc_Gas_Velocity_Limited(q, deq, gas.Base_Pressure, static_cast<double>(p2) + pa, t,
                                                        gas.Base_Temperature, 1, 1, 0)
                            : 0.0f;
+  out.Velocity = v;
 
   float od = 0, wall = 0, id = 0, pipe_rough = 0, efficiency = 0, smys = 0;
   bool length_done = false;

@@ -12,6 +12,7 @@ namespace kx {
 struct Fitting_Run : Calc_Outcome {
   float Atm_Pressure = 0;    // psia
   float Velocity_Limit = 0;  // ft/s
+  float Velocity = 0;        // outlet velocity, ft/s
 };
 
 // The equivalent length (ft) of a row of the fitting table; throws Calc_Fault for a row the

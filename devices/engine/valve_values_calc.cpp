@@ -125,6 +125,7 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
 
   if (rated > 0) {
     const float ratio = vf / rated * 100;
+    out.Ratio = ratio;
     const bool outside = key == "CV" && (ratio < lower || ratio > upper);
     out.Show(Dat(103), Format_Value(ratio, in.Decimals(103)) + "%", red_if(outside));
   } else {

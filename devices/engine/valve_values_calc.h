@@ -16,6 +16,7 @@ namespace kx {
 struct Valve_Run : Calc_Outcome {
   float Atm_Pressure = 0;    // psia
   float Velocity_Limit = 0;  // ft/s
+  float Ratio = 0;           // required to rated valve factor, percent (0 without a rated factor)
 };
 
 // The calculation on a snapshot of the screen: DAT_LST 0 the valve (its code the table row),
