@@ -136,7 +136,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   if (Get_Pipe_Data(in.Text(Role::LST, 2), od, wall, id, pipe_rough, efficiency, smys)) {
     Pipe_Flow_Args e = pipe("L", id, 0, pipe_rough);
     if (Calc_Pipe_Flow(e) == 0) {
-      out.Show_Value(103, e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, 103)), in.Decimals(103));
+      out.Show(Dat(103), Format_Value(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, 103)), in.Decimals(103)));
       length_done = true;
     }
   }
@@ -144,8 +144,8 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
 
   out.Show(Dat(101), Format_Value((p1 - p2) / fp, in.Decimals(101)) + " " + in.Unit(2));
   out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
-  out.Show_Value(102, v / in.Factor("VELUS", 102), in.Decimals(102), "",
-                 Limit_Color(v, out.Velocity_Limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal);
+  out.Show(Dat(102), Format_Value(v / in.Factor("VELUS", 102), in.Decimals(102)),
+           Limit_Color(v, out.Velocity_Limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

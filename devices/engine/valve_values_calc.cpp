@@ -116,8 +116,8 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
   const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, p2, t, gas.Base_Temperature, 1, 1, 0);
   out.Velocity_Limit = Get_Velocity_Limit(k, t, sg, 0, 0);
   const auto red_if = [](bool red) { return red ? Result_Color::Red : Result_Color::Normal; };
-  out.Show_Value(102, v / in.Factor("VELUS", 102), in.Decimals(102), "",
-                 red_if(Limit_Color(v, out.Velocity_Limit, 0) == Color_Red));
+  out.Show(Dat(102), Format_Value(v / in.Factor("VELUS", 102), in.Decimals(102)),
+           red_if(Limit_Color(v, out.Velocity_Limit, 0) == Color_Red));
 
   const float drop = p1 - p2;
   out.Show(Dat(101), Format_Value(drop / fp, in.Decimals(101)) + " " + in.Unit(3),
