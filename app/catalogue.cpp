@@ -72,7 +72,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {21, "SelectData", "", 0, 0, nullptr},
       {22, "CalcRegulator", "mnuV", 2, 2, nullptr},
       {23, "CalcCone", "mnuM", 17, 5, nullptr},
-      {24, "CalcFitting", "mnuV", 12, 1, nullptr, "Fitting Values...", "Fitting", "fit",
+      {24, "CalcFitting", "mnuV", 12, 1, nullptr, "Fitting Values...", "Fitting Values", "fit",
        {"KX51_FTG", "KX50_FTG", "KX40_FIT"}},
       {25, "CalcLoss", "mnuMisc", 2, 1, nullptr},
       {26, "CalcRegRlf", "mnuV", 6, 2, nullptr},
