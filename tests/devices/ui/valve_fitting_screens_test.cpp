@@ -390,6 +390,31 @@ TEST_F(Valve_Fitting_Screens, FailedSavesAreReported) {
   }
 }
 
+// Field 6 follows the atmospheric-pressure method, and a file's unit of it is chosen only
+// once the method has refilled the list.
+TEST_F(Valve_Fitting_Screens, AtmosphericPressureFieldFollowsTheMethod) {
+  CalcValve* s = Fill(Valve_Screen());
+  s->Set_Patm(11);
+  EXPECT_EQ(s->LBL(6)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(6)->currentText(), "Psi (Abs)") << "the absolute form of the pressure unit";
+  Select_List_Text(s->UNIT_LST(6), "kPa (Abs)");
+  s->Set_Patm(11);
+  EXPECT_EQ(s->UNIT_LST(6)->currentText(), "kPa (Abs)") << "an atmosphere keeps its unit";
+  s->Screen_Gas_Record.Patm_Method = 11;
+  const std::string path = dir.File("files/atm.vlv");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  CalcValve* t = Valve_Screen();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->LBL(6)->text(), "Atm Pressure:");
+  EXPECT_EQ(t->UNIT_LST(6)->currentText(), "kPa (Abs)");
+  t->Set_Patm(3);
+  EXPECT_EQ(t->LBL(6)->text(), "Elevation:");
+  EXPECT_TRUE(t->DAT(6)->isEnabled());
+  t->Set_Patm(0);
+  EXPECT_FALSE(t->DAT(6)->isEnabled());
+  EXPECT_FALSE(t->UNIT_LST(6)->isEnabled());
+}
+
 // ---- Fitting Values ----
 
 TEST_F(Valve_Fitting_Screens, FittingCalculatesWithItsEquivalentPipe) {
