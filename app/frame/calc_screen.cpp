@@ -937,6 +937,7 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   if (Show_Decimals_Dialog() != 0) return;
   Field_Decimals[static_cast<size_t>(entry)] =
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
+  Decimals_Changed(dat);
   bool solved = false;
   for (const auto& f : spec_.fields)
     if (f.dat == dat && f.calc >= 0 && f.calc == Solve_For_Index) solved = true;

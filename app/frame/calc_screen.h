@@ -390,6 +390,9 @@ class Calc_Screen : public QWidget {
   virtual void Set_ZF(int /*code*/) {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
+  // After the decimals of a field were changed in the dialog, before any recalculation: a
+  // `kept` value the screen shows itself is shown again with them.
+  virtual void Decimals_Changed(int /*dat*/) {}
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);

@@ -185,6 +185,10 @@ void CalcFitting::Unit_Picked(int index) {
   if (index == 100) Show_Equivalent_Length();
 }
 
+void CalcFitting::Decimals_Changed(int dat) {
+  if (dat == 100) Show_Equivalent_Length();
+}
+
 void CalcFitting::Clear_All_Fittings() {
   Clear_All();
   for (QComboBox* list : {DAT_LST(0), DAT_LST(6), LST(2)})

@@ -33,6 +33,7 @@ class CalcFitting : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Unit_Picked(int index) override;
+  void Decimals_Changed(int dat) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;

@@ -142,23 +142,24 @@ void CalcValve::Set_Up() {
   }
   // The last inputs chose their valve before this screen's pick was connected: its rated
   // factor is shown now, and the file's valve factor stays.
-  const bool loading = Is_Loading;
-  Is_Loading = true;
-  Valve_Picked();
-  Is_Loading = loading;
+  Valve_Picked(false);
   Make_Grid();
 }
 
-// The rated factor of the picked valve, also copied as the required factor unless that is
-// solved for. A file's own valve factor is never replaced while the file is read.
-void CalcValve::Valve_Picked() {
+// The rated factor of the picked valve, also copied as the required factor (take_factor)
+// unless that is solved for. A file's own valve factor is never replaced while the file is read.
+void CalcValve::Valve_Picked(bool take_factor) {
   const int row = Selected_Row(DAT_LST(0));
   const auto& table = Valve_Table();
   const bool known = row >= 1 && row < static_cast<int>(table.size());
   const std::string rated =
       known ? Format_Value(table[static_cast<size_t>(row)].valve_factor, Decimals_Of(100)) : "Not Found";
   DAT(100)->setText(QString::fromStdString(rated));
-  if (!Is_Loading && Solve_For_Index != 1) DAT(1)->setText(QString::fromStdString(rated));
+  if (take_factor && !Is_Loading && Solve_For_Index != 1) DAT(1)->setText(QString::fromStdString(rated));
+}
+
+void CalcValve::Decimals_Changed(int dat) {
+  if (dat == 100) Valve_Picked(false);
 }
 
 void CalcValve::Clear_All_Valves() {

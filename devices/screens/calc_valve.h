@@ -42,12 +42,13 @@ class CalcValve : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Results_Cleared() override;
+  void Decimals_Changed(int dat) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
-  void Valve_Picked();
+  void Valve_Picked(bool take_factor = true);
   void Make_Grid();
   void Clear_All_Valves();
   QTableWidget* grid_ = nullptr;

@@ -18,9 +18,11 @@
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "common/number_entry.h"
 #include "devices/screens/calc_fitting.h"
 #include "devices/screens/calc_valve.h"
 #include "report/ui/report_ui_support.h"
+#include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -208,6 +210,16 @@ TEST_F(Valve_Fitting_Screens, ValvePickCopiesTheRatedFactorUnlessTheFactorIsSolv
   emit s->DAT_LST(0)->activated(0);
   EXPECT_TRUE(s->Results_Shown);
   EXPECT_EQ(s->DAT(100)->text(), "240.000");
+  // New decimals of the rated factor show it again with them.
+  test::Scripted_Dialogs dialogs;
+  dialogs.Answer([](QDialog&) {
+    Decimals_To_Edit() = 1;
+    Dialog_Flag() = 0;
+    return int(QDialog::Accepted);
+  });
+  s->Edit_Field_Decimals(100);
+  EXPECT_EQ(s->DAT(100)->text(), "240.0");
+  EXPECT_TRUE(s->Results_Shown) << "and the results are worked out again";
 }
 
 // A file's valve factor is its own: reading the valve code must not put the rated factor over
