@@ -486,6 +486,15 @@ void Calc_Screen::Run_Command(Command c) {
       if (Open_Calc_File(1)) Set_File_Caption();
       break;
     case Command::Save: {
+      if (spec_.save_asks_to_calculate && !Results_Shown) {
+        const Msg_Answer a =
+            Msg().Yes_No_Cancel("Calculate Results Before Saving...", Title_Message, Msg_Icon::Question);
+        if (a == Msg_Answer::Cancel) break;
+        if (a == Msg_Answer::Yes) {
+          Calculate();
+          QCoreApplication::processEvents();
+        }
+      }
       const std::string previous = Calc_File_Path;
       if (!Open_Calc_File(2)) break;
       if (Save_Calc_File(Calc_File_Path)) {
@@ -559,7 +568,7 @@ void Calc_Screen::Calculate() {
     Set_Pointer(0);
     // Whatever the calculation wrote before the fault is no result.
     for (const auto& f : spec_.fields)
-      if (f.dat >= 100 && !f.kept)
+      if (f.dat >= 100 && !Keeps_Result(f.dat))
         if (QLineEdit* e = DAT(f.dat)) e->clear();
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
@@ -789,7 +798,7 @@ void Calc_Screen::Clear_Form() {
   // The field solved for keeps its value: the next run starts from it, and a value a file
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
-    if (f.dat >= 100 && !f.kept)
+    if (f.dat >= 100 && !Keeps_Result(f.dat))
       if (QLineEdit* e = DAT(f.dat)) e->clear();
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
@@ -806,7 +815,7 @@ void Calc_Screen::Clear_Form() {
       Run_Calculation(false);
     } catch (...) {
       for (const auto& f : spec_.fields)
-        if (f.dat >= 100)
+        if (f.dat >= 100 && !Keeps_Result(f.dat))
           if (QLineEdit* e = DAT(f.dat)) e->clear();
       Results_Shown = false;
     }
@@ -844,12 +853,16 @@ void Calc_Screen::Show_Variant(int list) {
       }
       QLineEdit* field = DAT(r.dat);
       set_shown(field, true);
-      if (!r.unit_list.empty())
+      if (!r.unit_list.empty()) {
         if (QComboBox* units = UNIT_LST(r.dat)) {
+          const std::string shown = units->currentText().toStdString();
           Fill_Unit_List(units, r.unit_list, true);
-          Select_List_Text(units, r.unit_pick);
+          if (!r.keep_unit || !Select_List_Text(units, shown)) Select_List_Text(units, r.unit_pick);
           units->show();
         }
+      } else if (r.units.empty() && r.units_of < 0) {
+        set_shown(UNIT_LST(r.dat), true);
+      }
       if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
         const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
         label->setText(of ? of->currentText() : QString::fromStdString(r.units));
@@ -890,9 +903,10 @@ void Calc_Screen::Clear_All() {
     if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
   }
   for (const auto& l : spec_.lists)
-    if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
+    if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count())
+      c->setCurrentIndex(l.default_entry);
   for (const auto& c : spec_.checks)
-    if (QCheckBox* b = CK(c.index)) b->setChecked(c.default_checked);
+    if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
   Notes = Notes_Texts{};
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
@@ -1105,7 +1119,8 @@ bool Calc_Screen::Open_Calc_File(int action) {
   // (open) or chosen (save).
   std::string path = Calc_File_Path;
   for (;;) {
-    const std::string first = Calc_File_Dialog(action, spec_.extension, path, spec_.title, 1);
+    const std::string first =
+        Calc_File_Dialog(action, spec_.extension, path, spec_.dialog_title.empty() ? spec_.title : spec_.dialog_title, 1);
     const bool known = first == spec_.signature ||
                        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), first) !=
                            spec_.older_signatures.end();
@@ -1130,10 +1145,12 @@ bool Calc_Screen::Open_Calc_File(int action) {
   return true;
 }
 
-bool Calc_Screen::Save_Calc_File(const std::string& path) {
+bool Calc_Screen::Save_Calc_File(const std::string& path) { return Replace_File_Safely(path, File_Bytes()); }
+
+std::string Calc_Screen::File_Bytes() {
   Calc_Writer w;
   Write_File(w);
-  return Replace_File_Safely(path, w.Bytes());
+  return w.Bytes();
 }
 
 Calc_File_Layout Calc_Screen::File_Layout() const {
@@ -1164,7 +1181,7 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   Is_Calculated = false;
   const bool loading = Is_Loading;
   Is_Loading = true;  // list selections made by the reader are no user changes
-  if (signature == spec_.signature)
+  if (signature == spec_.signature && !spec_.reads_every_version)
     Read_Current(*reader);
   else
     Read_Older(signature, *reader);

@@ -59,9 +59,6 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
-  // A shown value (DAT 100 and above) that is no result, such as a picked item's table value:
-  // stale results and calculation faults leave it as it is.
-  bool kept = false;
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
@@ -89,6 +86,7 @@ struct List_Spec {
   int default_entry = 0;
   int frame = 0;
   std::string tooltip;
+  bool kept_by_clear = false;  // Clear leaves the choice as it is
 };
 
 struct Check_Spec {
@@ -97,6 +95,7 @@ struct Check_Spec {
   bool default_checked = false;
   int frame = 0;
   std::string tooltip = "Check To Select This Option";
+  bool kept_by_clear = false;  // Clear leaves the box as it is
 };
 
 struct Frame_Spec {
@@ -111,13 +110,15 @@ struct Command_Spec {
 };
 
 // A row as one choice of a list shows it: its caption, its unit (a unit list refilled from a
-// keyword with an entry picked, a fixed unit label, or the label repeating another unit list),
-// its entry tooltip and the buttons shown with it.
+// keyword with an entry picked, a fixed unit label, or the label repeating another unit list;
+// a row that names none shows the field's own unit list as it is), its entry tooltip and the
+// buttons shown with it.
 struct Variant_Row {
   int dat = 0;
   std::string caption;
   std::string unit_list;  // refill UNIT_LST(dat) from this keyword and show it
   std::string unit_pick;  // the entry then selected, by text ("" the first)
+  bool keep_unit = false; // after the refill, the unit shown before when the list has it
   std::string units;      // or: UNITS(dat) shows this text
   int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   std::string tooltip;    // set when tooltips are shown; none leaves the field's own
@@ -227,6 +228,13 @@ struct Screen_Spec {
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
   std::vector<std::string> older_signatures;  // read too, by Read_Older
+  // The current signature too is read by Read_Older (after the signature line): a screen
+  // whose files an engine reads as well, through one reader of every version.
+  bool reads_every_version = false;
+  std::string dialog_title;  // the file dialog's calculation title, when not `title`
+  // Save without current results first asks "Calculate Results Before Saving..." (Yes
+  // calculates, No saves as it is, Cancel stops).
+  bool save_asks_to_calculate = false;
   int input_decimals_max = 0;
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
@@ -321,6 +329,8 @@ class Calc_Screen : public QWidget {
   void Calculate();
   bool Open_Calc_File(int action);
   bool Save_Calc_File(const std::string& path);  // false when the file could not be written
+  // The calculation file of what the screen holds now, as Save_Calc_File writes it.
+  std::string File_Bytes();
   void Clear_Form();
   void Clear_All();
   void CK_Calc();
@@ -332,7 +342,7 @@ class Calc_Screen : public QWidget {
     compressibility = 1;
   }
   Q_INVOKABLE void Solve_For_Click(int index);
-  void Edit_Field_Decimals(int dat);
+  virtual void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
 
   // Data sharing: what the frame does when the screen loses the focus and at first paint.
@@ -369,6 +379,9 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* Body_Layout() const { return body_; }
   // After Clear_Form has emptied the results: screen-specific result indicators.
   virtual void Results_Cleared() {}
+  // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
+  // result, a display-only total of the inputs).
+  virtual bool Keeps_Result(int /*dat*/) const { return false; }
   // A code picked from a code list, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
@@ -391,7 +404,7 @@ class Calc_Screen : public QWidget {
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
   // After the decimals of a field were changed in the dialog, before any recalculation: a
-  // `kept` value the screen shows itself is shown again with them.
+  // value the screen shows itself (one Keeps_Result names) is shown again with them.
   virtual void Decimals_Changed(int /*dat*/) {}
 
   // Shows an input error (report on), puts the focus on the field; returns false.

@@ -49,7 +49,7 @@ Screen_Spec Fitting_Spec() {
        .frame = 0,
        .code_list = "FITTING",
        .buttons = {{10, "?", "Click To Display Fitting Selection Screen"}, {11, "i", "Click To Display Fitting Data"}}},
-      {.dat = 100, .caption = "Equivalent Length:", .lbl = 4, .unit_list = "LUS", .frame = 0, .kept = true},
+      {.dat = 100, .caption = "Equivalent Length:", .lbl = 4, .unit_list = "LUS", .frame = 0},
       {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1, .initial = " "},
       {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
       {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},

@@ -33,6 +33,8 @@ class CalcFitting : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Unit_Picked(int index) override;
+  // DAT 100 shows the chosen fitting's equivalent length: no result.
+  bool Keeps_Result(int dat) const override { return dat == 100; }
   void Decimals_Changed(int dat) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;

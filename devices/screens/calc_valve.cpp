@@ -45,7 +45,7 @@ Screen_Spec Valve_Spec() {
        .code_list = "VALVE",
        .code_typed = false,
        .buttons = {{11, "i", "Click To Display Valve Data"}}},
-      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .frame = 0, .kept = true},
+      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .frame = 0},
       {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 1},
       {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .frame = 1, .initial = " "},
       {.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS+PUS_ABS", .frame = 1},

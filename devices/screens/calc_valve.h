@@ -42,6 +42,8 @@ class CalcValve : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Results_Cleared() override;
+  // DAT 100 shows the rated valve factor of the picked valve: no result.
+  bool Keeps_Result(int dat) const override { return dat == 100; }
   void Decimals_Changed(int dat) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;

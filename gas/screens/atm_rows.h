@@ -1,5 +1,6 @@
-// The two rows of a gas screen that hold each state's elevation, or its atmospheric pressure
-// when the atmospheric-pressure method is "None - Entered Value" (11), shaped for a method.
+// The rows of a screen that hold each state's elevation, or its atmospheric pressure when the
+// atmospheric-pressure method is "None - Entered Value" (11), shaped for a method. A screen
+// of one state leaves the second row's controls null.
 #pragma once
 
 #include <string>

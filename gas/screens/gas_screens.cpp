@@ -3,6 +3,7 @@
 // block of a report printed while it is open.
 #include "app/catalogue.h"
 #include "gas/screens/calc_atmop.h"
+#include "gas/screens/calc_gas_prop.h"
 #include "gas/screens/calc_pave.h"
 #include "gas/screens/calc_pvt.h"
 #include "gas/screens/calc_tave.h"
@@ -17,6 +18,7 @@ const Window_Registration tave("CalcTAve", &Create_CalcTAve);
 const Window_Registration pave("CalcPAve", &Create_CalcPAve);
 const Window_Registration atmop("CalcAtmoP", &Create_CalcAtmoP);
 const Window_Registration pvt("CalcPVT", &Create_CalcPVT);
+const Window_Registration gas_prop("CalcGasProp", &Create_CalcGasProp);
 const Window_Registration base_cond("SetBaseCond", &Create_Set_Base_Cond);
 const Service_Registration base_cond_dialog(&Install_Base_Cond_Dialog);
 const bool base_cond_texts = (Set_Open_Base_Cond_Texts(&Open_Base_Cond_Texts), true);
