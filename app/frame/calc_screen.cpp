@@ -143,6 +143,7 @@ void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   Fill_Unit_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Option_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Method_List(keyword, entries, true);
+  if (entries.Count() == 0) Fill_Equip_List(entries, keyword, true);  // "PIPE": codes of a table
   list->clear();
   for (const auto& e : entries.Entries()) list->addItem(QString::fromStdString(e.text), e.code);
 }
@@ -327,21 +328,24 @@ void Calc_Screen::Build() {
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
       auto* codes = new QComboBox;
-      codes->setEditable(true);
+      codes->setEditable(f.code_typed);
       codes->setInsertPolicy(QComboBox::NoInsert);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
+      if (codes->count() == 0) Fill_Method_List(f.code_list, codes, true);  // "EQ": the equations
+      for (int code : f.codes_left_out)
+        if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);
-      codes->setEditText(QString::fromStdString(f.initial));
+      if (f.code_typed) codes->setEditText(QString::fromStdString(f.initial));
       Set_Input_Style(codes, 0, f.tooltip_kind);
       codes->installEventFilter(this);
-      codes->lineEdit()->installEventFilter(this);
+      if (f.code_typed) codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
       connect(codes, &QComboBox::activated, this, [this, dat] {
         Code_Picked(dat);
         CK_Calc();
       });
-      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      if (f.code_typed) connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
     if (f.text_box) {
@@ -1016,6 +1020,7 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   if (Show_Decimals_Dialog() != 0) return;
   Field_Decimals[static_cast<size_t>(entry)] =
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
+  Decimals_Changed(dat);
   bool solved = false;
   for (const auto& f : spec_.fields)
     if (f.dat == dat && f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)) solved = true;

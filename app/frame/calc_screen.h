@@ -64,6 +64,8 @@ struct Field_Spec {
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
+  bool code_typed = true;            // false: the code list is picked from only, never typed
+  std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
   std::vector<Button_Spec> buttons;  // beside the value, in this order
 };
 
@@ -433,6 +435,9 @@ class Calc_Screen : public QWidget {
   // Close (after its save question) and Cancel, before the window closes: a screen opened
   // for another one hands its value back here.
   virtual void Before_Close(Command /*command*/) {}
+  // After the decimals of a field were changed in the dialog, before any recalculation: a
+  // value the screen shows itself (one Keeps_Result names) is shown again with them.
+  virtual void Decimals_Changed(int /*dat*/) {}
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);
