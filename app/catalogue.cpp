@@ -70,7 +70,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {19, "CalcBendStress", "mnuP", 32, 1, nullptr},
       {20, "CalcPeTAdj", "", 0, 0, nullptr},
       {21, "SelectData", "", 0, 0, nullptr},
-      {22, "CalcRegulator", "mnuV", 2, 2, nullptr},
+      {22, "CalcRegulator", "mnuV", 2, 2, nullptr, "Regulator Values...", "Regulator", "reg",
+       {"KX51_REG", "KX50_REG", "KX40_REG"}},
       {23, "CalcCone", "mnuM", 17, 5, nullptr},
       {24, "CalcFitting", "mnuV", 12, 1, nullptr},
       {25, "CalcLoss", "mnuMisc", 2, 1, nullptr},
@@ -158,7 +159,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {103, "MatchMeter", "mnuM", 19, 5, nullptr},
       {104, "CalcUltraSonic", "mnuM", 15, 5, nullptr},
       {105, "CalcHeater", "", 0, 0, nullptr},
-      {106, "CalcRegCap", "", 0, 2, nullptr},
+      {106, "CalcRegCap", "mnuV", 3, 2, nullptr, "Regulator Values...", "Regulator", "rct", {"KX50_REG_CAP"}},
       {107, "CalcPurgeTest", "", 0, 1, nullptr},
   };
   return catalogue;

@@ -1,6 +1,8 @@
 #include "app/frame/calc_screen.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -196,6 +198,9 @@ QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Cont
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
 QPushButton* Calc_Screen::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
 QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_Control(this, Role::CK, i)); }
+QRadioButton* Calc_Screen::OPT(int i) const {
+  return qobject_cast<QRadioButton*>(Find_Control(this, Role::OPT, i));
+}
 
 QPushButton* Calc_Screen::Command_Button(Command c) const {
   for (const auto& cs : spec_.commands)
@@ -290,7 +295,14 @@ void Calc_Screen::Build() {
   auto heading = [&](const Heading_Spec& h) {
     QGridLayout* grid = grid_of(h.frame);
     auto* label = new QLabel(QString::fromStdString(h.caption));
-    Tag_Control(label, Role::LBL, h.lbl);
+    if (h.calc >= 0) {
+      Tag_Control(label, Role::CALC, h.calc);
+      label->setCursor(Qt::PointingHandCursor);
+      label->installEventFilter(this);
+      Set_Calc_Tooltip(label, 0);
+    } else {
+      Tag_Control(label, Role::LBL, h.lbl);
+    }
     grid->addWidget(label, grid->rowCount(), 0, 1, 3);
   };
   auto has_row = [&](int dat) {
@@ -414,6 +426,27 @@ void Calc_Screen::Build() {
     grid->addWidget(box, grid->rowCount(), 0, 1, 3);
     connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
     Connect_Input(box);
+  }
+  // One row of exclusive option buttons per frame.
+  std::map<int, std::pair<QHBoxLayout*, QButtonGroup*>> option_rows;
+  for (const auto& o : spec_.options) {
+    auto& [row, group] = option_rows[o.frame];
+    if (!row) {
+      QGridLayout* grid = grid_of(o.frame);
+      row = new QHBoxLayout;
+      const int at = grid->rowCount();
+      if (!spec_.options_caption.empty()) grid->addWidget(new QLabel(QString::fromStdString(spec_.options_caption)), at, 0);
+      grid->addLayout(row, at, 1, 1, 2);
+      group = new QButtonGroup(this);
+    }
+    auto* button = new QRadioButton(QString::fromStdString(o.caption));
+    Tag_Control(button, Role::OPT, o.index);
+    button->setToolTip(QString::fromStdString(o.tooltip));
+    group->addButton(button);
+    row->addWidget(button);
+    const int index = o.index;
+    connect(button, &QRadioButton::clicked, this, [this, index] { Option_Clicked(index); });
+    Connect_Input(button);
   }
   auto* buttons = new QGridLayout;
   int n = 0;
@@ -734,7 +767,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
     state.text = Control_Text(w);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
       state.checked = box->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
@@ -917,6 +950,13 @@ void Calc_Screen::Solve_For_Click(int index) {
       }
       Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
+    for (const auto& h : spec_.headings)
+      if (QLabel* l = h.calc >= 0 ? CALC(h.calc) : nullptr) {
+        QFont font = l->font();
+        font.setUnderline(h.calc == index);
+        l->setFont(font);
+        Set_Calc_Tooltip(l, h.calc == index ? 1 : 0);
+      }
     Solve_For_Index = index;
     Solve_For_Changed(index);
   }

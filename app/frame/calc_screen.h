@@ -22,6 +22,7 @@
 #include "report/engine/report.h"
 
 class QCheckBox;
+class QRadioButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -72,6 +73,16 @@ struct Heading_Spec {
   std::string caption;
   int frame = 0;
   int before = -1;
+  int calc = -1;  // or: the heading is the solve-for label CALC(calc) of a quantity without a field
+};
+
+// Option buttons OPT(index) of one frame, in a row after a caption; exactly one is set (none
+// until a click, a file or the screen sets one).
+struct Option_Spec {
+  int index = 0;
+  std::string caption;
+  int frame = 0;
+  std::string tooltip = "Click To Select This Option";
 };
 
 // An option list LST(index) with its entries (text, code) and default entry.
@@ -206,6 +217,8 @@ struct Sample_Spec {
   std::string title;  // the sample's calculation title and file name
   std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
   int solve_for = -1;
+  // The questions its calculation asks on the way (answered No when the samples are written).
+  std::vector<std::string> questions;
 };
 
 // What the screen's help document says besides what its rows say.
@@ -230,6 +243,8 @@ struct Screen_Spec {
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
+  std::vector<Option_Spec> options;
+  std::string options_caption;  // the label before the option buttons
   std::vector<Command_Spec> commands;
   std::vector<File_Line> file_lines;
   bool revision_line = true;      // the revision line follows the signature
@@ -310,6 +325,7 @@ class Calc_Screen : public QWidget {
   QPushButton* CMD(int i) const;
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
+  QRadioButton* OPT(int i) const;
 
   // Commands and procedures every screen has.
   void Run_Command(Command c);
@@ -385,6 +401,8 @@ class Calc_Screen : public QWidget {
   virtual void Set_ZF(int /*code*/) {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
+  // An option button clicked by the user (it is already set); by default the results follow.
+  virtual void Option_Clicked(int /*index*/) { CK_Calc(); }
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);

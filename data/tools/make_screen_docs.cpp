@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -14,13 +15,17 @@
 #include "app/frame/screen_docs.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace {
 
 // Every box a sample raises is a fault of its declaration: it is printed and fails the build.
 struct Build_Messenger : kx::Messenger {
   int shown = 0;
+  std::vector<std::string> expected;  // the questions the current sample declares
   kx::Msg_Answer Show(const kx::Msg_Request& r) override {
+    if (std::find(expected.begin(), expected.end(), r.text) != expected.end()) return kx::Msg_Answer::No;
     ++shown;
     std::fprintf(stderr, "make_screen_docs: %s\n", r.text.c_str());
     return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
@@ -52,12 +57,22 @@ int main(int argc, char** argv) {
   QDir().mkpath(QString::fromStdString(docs));
   Build_Messenger messenger;
   kx::Set_Messenger(&messenger);
+  // The samples use the property tables a new install has.
+  kx::Folders().Properties_Dir = With_Slash(work.path());
+  std::string table_error;
+  if (!kx::Write_Tables_From_Csv(defaults.filePath(QStringLiteral("../tables")).toStdString(),
+                                 kx::Folders().Properties_Dir, table_error)) {
+    std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
+    return 1;
+  }
+  kx::Load_Prop_Tables();
   int faults = 0;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;
     auto* s = qobject_cast<kx::Calc_Screen*>(e.create());
     if (!s) continue;
     const int before = messenger.shown;
+    messenger.expected = s->Spec().sample.questions;
     if (!s->Fill_Sample()) {
       std::fprintf(stderr, "make_screen_docs: %s declares no sample\n", e.window_name.c_str());
       ++faults;

@@ -27,6 +27,8 @@
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
@@ -202,12 +204,24 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   for (const auto& f : std::filesystem::directory_iterator(shipped))
     std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
+  // And the property tables a new install has.
+  Folders().Properties_Dir = Folders().App_Dir;
+  std::string table_error;
+  ASSERT_TRUE(Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, table_error))
+      << table_error;
+  Load_Prop_Tables();
+  struct Tables_Go {
+    ~Tables_Go() { Prop_Tables() = Prop_Table_State{}; }
+  } tables_go;
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  for (std::size_t i = 0; i < s->Spec().sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
   s->Calculate();
   EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  std::vector<std::string> asked;
+  for (const Msg_Request& m : messenger.Shown()) asked.push_back(m.text);
+  EXPECT_EQ(asked, s->Spec().sample.questions) << "a sample raises only the questions it declares";
   EXPECT_EQ(s->Notes.Calc_Title, s->Spec().sample.title);
   const std::string pdf = dir.File(GetParam() + ".pdf");
   ASSERT_TRUE(Write_Help_Pdf(*s, pdf));
