@@ -1,7 +1,6 @@
 #include "devices/screens/calc_regulator.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QUrl>
 #include <charconv>
 
 #include "app/base/app_context.h"
@@ -21,6 +19,7 @@
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
+#include "app/shell/desktop.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
@@ -762,7 +761,7 @@ void CalcRegCap::Run_Calculation(bool report) {
   if (!run.Done() || !report) return;
   if (Msg().Yes_No("Table Creation Complete - Open The Table Now...", Title_Message, Msg_Icon::Question) ==
       Msg_Answer::Yes)
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Table_Path())));
+    Desktop().Open_Location(QString::fromStdString(Table_Path()));  // a failure is not reported
 }
 
 bool CalcRegCap::eventFilter(QObject* watched, QEvent* event) {
