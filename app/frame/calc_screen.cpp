@@ -1002,7 +1002,7 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(event);
-      if (role == QLatin1String("CK")) {
+      if (role == QLatin1String("CK") || role == QLatin1String("OPT")) {
         if (Is_Enter(k)) {
           Next_Field(w);
           return true;

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <charconv>
 
 #include "app/base/app_context.h"
@@ -263,6 +264,18 @@ void Reg_Screen::Set_Up() {
   Apply_Held_Code();
   Make_Grid();
   Factor_From_Code = true;
+}
+
+void Reg_Screen::showEvent(QShowEvent* event) {
+  const bool first = First_Paint_Pending;
+  const QString code = DAT_LST(0)->currentText();
+  Calc_Screen::showEvent(event);
+  // A code taken from another screen at first paint brings its rated factor along; queued
+  // after the frame's first-paint work.
+  if (first)
+    QTimer::singleShot(0, this, [this, code] {
+      if (DAT_LST(0)->currentText() != code) Size_Type_Picked();
+    });
 }
 
 void Reg_Screen::Code_Picked(int dat) {

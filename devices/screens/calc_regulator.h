@@ -56,6 +56,7 @@ class Reg_Screen : public Calc_Screen {
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
   // The snapshot of a calculation and the choices beside it.
   Reg_Choices Choices() const;
