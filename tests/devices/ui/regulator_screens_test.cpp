@@ -332,8 +332,12 @@ TEST_F(Sizing_Editor, FilesAndTheSaveQuestion) {
   const std::string path = dir.File("app/edited.rtb");
   e->DAT(0)->setText("Edited");
   e->Clear_Form();
-  Choose_File(dir.File("app"));  // a folder cannot be written as a file
+  const std::string locked = dir.File("app/locked.rtb");
+  test::Write_Bytes(locked, "VER\tKX.5.2\r\n");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  Choose_File(locked);  // a read-only table is not replaced
   EXPECT_FALSE(e->Save_Command());
+  EXPECT_EQ(Read_File(locked).value_or(""), "VER\tKX.5.2\r\n");
   EXPECT_TRUE(e->Table_Changed);
   Choose_File(path);
   ASSERT_TRUE(e->Save_Command());
