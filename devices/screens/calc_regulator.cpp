@@ -94,6 +94,16 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map(window_name)) s.share = map->links;
+  // The regulator itself, its flow and set pressure come only from a regulator station or a
+  // regulator screen; a relief-valve screen lends pressure, temperature and elevation alone.
+  for (Share_Link& l : s.share)
+    if (l.field == "Flow_Rate" || l.field == "Flow_Rate_Units" || l.field == "Regulator_Code" ||
+        l.field == "Regulator_Set_Pressure" || l.field == "Set_Pressure_Units")
+      l.take_when = [](const Shared_Block& b) {
+        const auto it = b.find("Source_Kind");
+        const std::string kind = it == b.end() ? "" : it->second;
+        return kind == "1" || kind == "2" || kind == "4";
+      };
   s.sample = {sweep ? "Capacity Table Of A One Inch Service Regulator" : "One Inch Service Regulator At 60 Psig",
               {{{Role::DAT_LST, 0}, "EXAMPLE REG 1IN"},
                {{Role::UNIT_LST, 2}, "Cfh"},

@@ -18,6 +18,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
 #include "app/shell/desktop.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
@@ -379,6 +380,74 @@ TEST_F(Sizing_Editor, StateFileKeepsBasesAndDecimalsButNotAfterCancel) {
   QApplication::processEvents();
   Table_Reg* g = Editor();
   EXPECT_EQ(g->DAT(2)->text(), "14.7");
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Regulator_Screens, ReportsAsTheScreenStands) {
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  Fill(s);
+  Pick(s, "AMERICAN 1");
+  s->Screen_Gas_Record.Patm_Method = 0;  // no elevation line
+  const std::string pdf = dir.File("reg.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Regulator Values Calculation"), std::string::npos);
+  EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos);
+  EXPECT_EQ(text.find("Elevation"), std::string::npos);
+  EXPECT_EQ(text.find("Matching Valves..."), std::string::npos);
+  EXPECT_NE(text.find("Regulator Description - A test regulator"), std::string::npos);
+  // A list without a match prints its heading line alone.
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->DAT(2)->setText("1");
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  s->CMD(6)->click();
+  EXPECT_EQ(messenger.Last().text, "No Matches Found...");
+  ASSERT_TRUE(s->GRD()->isEnabled());
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Matching Valves..."), std::string::npos);
+  EXPECT_NE(text.find("Pressure Ratio"), std::string::npos);
+  EXPECT_NE(text.find("The Outlet Pressure value was calculated."), std::string::npos);
+  EXPECT_NE(text.find("Comments:"), std::string::npos);
+  EXPECT_NE(text.find("Atmospheric Pressure"), std::string::npos);
+}
+
+TEST_F(Regulator_Screens, SharedValuesByPublisherKind) {
+  Pref_Options()[2] = 1;
+  auto* other = Open<CalcRegCap>("mnuV", 3);  // a screen of the group is open
+  other->Cancel_Pressed = true;                // and publishes nothing of its own
+  auto publish = [](const char* kind) {
+    Clear_Shared(2);
+    Shared_Block& b = Shared_Values(2);
+    b["Source_Kind"] = kind;
+    b["Inlet_Pressure"] = "55";
+    b["Pressure_Units"] = "Psi";
+    b["Flow_Rate"] = "777";
+    b["Flow_Rate_Units"] = "Cfh";
+    b["Regulator_Code"] = "AMERICAN 2";
+  };
+  publish("3");  // a relief-valve screen
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  QApplication::processEvents();
+  EXPECT_EQ(s->DAT(3)->text(), "55");
+  EXPECT_NE(s->DAT(2)->text(), "777");
+  EXPECT_NE(s->DAT_LST(0)->currentText(), "AMERICAN 2");
+  s->Cancel_Pressed = true;
+  publish("4");  // a regulator screen
+  auto* t = Open<CalcRegulator>("mnuV", 2);
+  QApplication::processEvents();
+  EXPECT_EQ(t->DAT(2)->text(), "777");
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), "AMERICAN 2");
+  EXPECT_EQ(t->DAT(100)->text(), "90.000") << "the code's rated factor comes with it";
+  Pref_Options()[2] = 0;
 }
 
 }  // namespace
