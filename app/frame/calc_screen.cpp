@@ -337,9 +337,10 @@ void Calc_Screen::Build() {
       codes->installEventFilter(this);
       codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
-      connect(codes, &QComboBox::activated, this, [this, dat] {
+      const bool clears = f.pick_clears;
+      connect(codes, &QComboBox::activated, this, [this, dat, clears] {
         Code_Picked(dat);
-        CK_Calc();
+        if (clears) CK_Calc();
       });
       connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
@@ -914,15 +915,18 @@ QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {
 void Calc_Screen::Clear_All() {
   Is_Calculated = false;
   for (const auto& f : spec_.fields) {
-    if (f.dat >= 100) continue;
-    if (QLineEdit* e = DAT(f.dat)) e->clear();
-    if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
+    if (f.dat >= 100 || f.kept_by_clear) continue;
+    // A row is its text box or its code list, never both (two rows may share an index).
+    if (QLineEdit* e = f.code_list.empty() ? DAT(f.dat) : nullptr) e->clear();
+    if (auto* codes = f.code_list.empty() ? nullptr : qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat)))
+      codes->setEditText(QString());
   }
   for (const auto& l : spec_.lists)
     if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index)) b->setChecked(c.default_checked);
   Notes = Notes_Texts{};
+  Inputs_Cleared();
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
 }

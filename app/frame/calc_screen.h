@@ -64,6 +64,8 @@ struct Field_Spec {
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
   std::vector<Button_Spec> buttons;  // beside the value, in this order
+  bool kept_by_clear = false;  // Clear leaves its text (a droop, a method's own value)
+  bool pick_clears = true;     // false: picking an entry of the code list leaves the results
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -399,6 +401,8 @@ class Calc_Screen : public QWidget {
   virtual void Set_Patm(int /*code*/) {}
   virtual int ZF_Method() const { return Screen_Gas_Record.ZF_Method; }
   virtual void Set_ZF(int /*code*/) {}
+  // After Clear has emptied the inputs, before the results are cleared.
+  virtual void Inputs_Cleared() {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
   // An option button clicked by the user (it is already set); by default the results follow.

@@ -76,7 +76,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   }
   // DAT_LST(8) with UNIT_LST(8); on the sweep screen DAT(8) is the inlet pressure increment.
   s.fields.push_back({.dat = 8, .caption = "Set Point Droop:", .lbl = 8, .unit_list = "PUS", .frame = 1,
-                      .code_list = "DROOP"});
+                      .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false});
   for (Field_Spec f : std::initializer_list<Field_Spec>{
            {.dat = 102, .caption = "Differential Pressure:", .lbl = 102, .frame = 2},
            {.dat = 101, .caption = "Outlet Temperature:", .lbl = 101, .frame = 2},
@@ -286,6 +286,14 @@ void Reg_Screen::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this, code] {
       if (DAT_LST(0)->currentText() != code) Size_Type_Picked();
     });
+}
+
+// A cleared screen shows the first regulator of the list with its rated factor.
+void Reg_Screen::Inputs_Cleared() {
+  if (QComboBox* codes = DAT_LST(0); codes && codes->count() > 0) {
+    codes->setCurrentIndex(0);
+    Size_Type_Picked();
+  }
 }
 
 void Reg_Screen::Code_Picked(int dat) {

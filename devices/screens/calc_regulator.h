@@ -51,6 +51,7 @@ class Reg_Screen : public Calc_Screen {
  protected:
   void Set_Up() override;
   void Code_Picked(int dat) override;
+  void Inputs_Cleared() override;
   void Results_Cleared() override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;

@@ -452,3 +452,31 @@ TEST_F(Regulator_Screens, SharedValuesByPublisherKind) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Regulator_Screens, DroopPickKeepsResultsAndClearKeepsTheDroop) {
+  auto* s = Open<CalcRegCap>("mnuV", 3);
+  Fill(s);
+  Pick(s, "AMERICAN 2");
+  s->DAT_LST(8)->setEditText("10");
+  s->Clear_All();
+  EXPECT_EQ(s->DAT_LST(8)->currentText(), "10");
+  EXPECT_EQ(s->DAT(3)->text(), "");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "AMERICAN 1") << "the first regulator, with its factor";
+  EXPECT_EQ(s->DAT(100)->text(), "100.000");
+
+  auto* r = Open<CalcRegulator>("mnuV", 2);
+  Fill(r);
+  Pick(r, "AMERICAN 1");
+  r->CMD(0)->click();
+  ASSERT_TRUE(r->Results_Shown) << messenger.Last().text;
+  const int i = r->DAT_LST(8)->findText("5");
+  r->DAT_LST(8)->setCurrentIndex(i);
+  emit r->DAT_LST(8)->activated(i);
+  EXPECT_TRUE(r->Results_Shown);
+}
+
+}  // namespace
+}  // namespace kx
