@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +55,39 @@ std::string Cell(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
   return item ? item->text().toStdString() : std::string();
 }
+
+// The in-cell editor: Enter stores the edit and, in the last cell of the last row, appends a
+// row; Ctrl+= appends one too.
+class Cell_Editor_Delegate : public QStyledItemDelegate {
+ public:
+  Cell_Editor_Delegate(Table_Reg* editor, QTableWidget* grid) : QStyledItemDelegate(grid), editor_(editor), grid_(grid) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+      const bool append = k->key() == Qt::Key_Equal && (k->modifiers() & Qt::ControlModifier);
+      if (enter || append) {
+        auto* w = qobject_cast<QWidget*>(object);
+        const bool last = grid_->currentRow() == grid_->rowCount() - 1 && grid_->currentColumn() == 2;
+        emit commitData(w);
+        emit closeEditor(w, QAbstractItemDelegate::NoHint);
+        QPointer<Table_Reg> editor = editor_;
+        if (append || last)
+          QTimer::singleShot(0, editor, [editor] {
+            if (editor) editor->Add_Record(0);
+          });
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  Table_Reg* editor_;
+  QTableWidget* grid_;
+};
 
 }  // namespace
 
@@ -179,6 +215,7 @@ void Table_Reg::Build() {
   grid_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
   grid_->installEventFilter(this);
+  grid_->setItemDelegate(new Cell_Editor_Delegate(this, grid_));
   g->addWidget(grid_, 8, 0, 1, 6);
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     // The capacity procedure reads a row as one comma-delimited item: a comma or a quote

@@ -480,3 +480,37 @@ TEST_F(Regulator_Screens, DroopPickKeepsResultsAndClearKeepsTheDroop) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Sizing_Editor, EnterInTheLastFlowCellAppendsARowAndAnEmptyTablePrints) {
+  Table_Reg* e = Editor();
+  e->IMG(8)->click();
+  e->GRD()->item(0, 1)->setText("10");
+  e->GRD()->setCurrentCell(0, 2);
+  e->GRD()->editItem(e->GRD()->item(0, 2));
+  QApplication::processEvents();
+  auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(cell);
+  QTest::keyClicks(cell, "1000");
+  QTest::keyClick(cell, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(e, 0, 2), "1000");
+  ASSERT_EQ(e->GRD()->rowCount(), 2);
+  EXPECT_EQ(Cell(e, 1, 1), "10") << "the new row repeats the outlet pressure";
+
+  Table_Reg* empty = e;
+  empty->Clear_All();
+  const std::string pdf = dir.File("table.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  empty->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Regulator Sizing Table"), std::string::npos);
+  EXPECT_NE(text.find("Table Values..."), std::string::npos);
+  EXPECT_NE(text.find("Inlet Pressure,"), std::string::npos);
+  EXPECT_NE(text.find("The Outlet Pressure Value Will Be Adjusted"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kx
