@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -345,6 +346,16 @@ void Calc_Screen::Build() {
       connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
+    if (f.text_box) {
+      // Several lines of results: read-only, no decimals, no stale-edit handling.
+      auto* box = new QPlainTextEdit;
+      Tag_Control(box, Role::DAT, f.dat);
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::ClickFocus);
+      box->setLineWrapMode(QPlainTextEdit::NoWrap);
+      grid->addWidget(box, row, 1, 1, 2);
+      continue;
+    }
     QLineEdit* edit = nullptr;
     if (!value) {
       edit = new QLineEdit(QString::fromStdString(f.initial));
@@ -361,6 +372,8 @@ void Calc_Screen::Build() {
         Tag_Control(button, Role::CMD, b.index);
         button->setToolTip(QString::fromStdString(b.tooltip));
         button->setAutoDefault(false);
+        // A one-letter button ("?", "i") stays narrow, so that the value keeps its room.
+        if (b.caption.size() <= 1) button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
         with_buttons->addWidget(button);
       }
       grid->addLayout(with_buttons, row, 1);
@@ -405,17 +418,24 @@ void Calc_Screen::Build() {
       grid->addWidget(label, row, 0);
     }
     auto* list = new QComboBox;
-    Tag_Control(list, Role::LST, l.index);
+    Tag_Control(list, l.data_list ? Role::DAT_LST : Role::LST, l.index);
     for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
     if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
     list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
     const int index = l.index;
-    connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-      Show_Variant(index);
-      CK_Calc();
-    });
+    if (l.data_list) {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Code_Picked(index);
+        CK_Calc();
+      });
+    } else {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Show_Variant(index);
+        CK_Calc();
+      });
+    }
     Connect_Input(list);
   }
   for (const auto& c : spec_.checks) {
@@ -516,6 +536,15 @@ void Calc_Screen::Run_Command(Command c) {
       if (Open_Calc_File(1)) Set_File_Caption();
       break;
     case Command::Save: {
+      if (spec_.save_asks_to_calculate && !Results_Shown) {
+        const Msg_Answer a =
+            Msg().Yes_No_Cancel("Calculate Results Before Saving...", Title_Message, Msg_Icon::Question);
+        if (a == Msg_Answer::Cancel) break;
+        if (a == Msg_Answer::Yes) {
+          Calculate();
+          QCoreApplication::processEvents();
+        }
+      }
       const std::string previous = Calc_File_Path;
       if (!Open_Calc_File(2)) break;
       if (Save_Calc_File(Calc_File_Path)) {
@@ -580,6 +609,17 @@ void Calc_Screen::Run_Command(Command c) {
   }
 }
 
+bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (...) {
+    Set_Pointer(0);
+    Msg().Error(Calc_Error_Text);
+    return false;
+  }
+}
+
 void Calc_Screen::Calculate() {
   Clear_Form();
   Is_Calculated = true;
@@ -589,8 +629,8 @@ void Calc_Screen::Calculate() {
     Set_Pointer(0);
     // Whatever the calculation wrote before the fault is no result.
     for (const auto& f : spec_.fields)
-      if (f.dat >= 100)
-        if (QLineEdit* e = DAT(f.dat)) e->clear();
+      if (f.dat >= 100 && !Keeps_Result(f.dat))
+        Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
     Msg().Error(Calc_Error_Text);
@@ -819,8 +859,8 @@ void Calc_Screen::Clear_Form() {
   // The field solved for keeps its value: the next run starts from it, and a value a file
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
-    if (f.dat >= 100)
-      if (QLineEdit* e = DAT(f.dat)) e->clear();
+    if (f.dat >= 100 && !Keeps_Result(f.dat))
+      Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
   // Colours belong to the results they marked; a calculated field stays yellow.
@@ -836,8 +876,8 @@ void Calc_Screen::Clear_Form() {
       Run_Calculation(false);
     } catch (...) {
       for (const auto& f : spec_.fields)
-        if (f.dat >= 100)
-          if (QLineEdit* e = DAT(f.dat)) e->clear();
+        if (f.dat >= 100 && !Keeps_Result(f.dat))
+          Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
       Results_Shown = false;
     }
     live_running_ = false;
@@ -874,12 +914,16 @@ void Calc_Screen::Show_Variant(int list) {
       }
       QLineEdit* field = DAT(r.dat);
       set_shown(field, true);
-      if (!r.unit_list.empty())
+      if (!r.unit_list.empty()) {
         if (QComboBox* units = UNIT_LST(r.dat)) {
+          const std::string shown = units->currentText().toStdString();
           Fill_Unit_List(units, r.unit_list, true);
-          Select_List_Text(units, r.unit_pick);
+          if (!r.keep_unit || !Select_List_Text(units, shown)) Select_List_Text(units, r.unit_pick);
           units->show();
         }
+      } else if (r.units.empty() && r.units_of < 0) {
+        set_shown(UNIT_LST(r.dat), true);
+      }
       if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
         const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
         label->setText(of ? of->currentText() : QString::fromStdString(r.units));
@@ -921,10 +965,16 @@ void Calc_Screen::Clear_All() {
     if (auto* codes = f.code_list.empty() ? nullptr : qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat)))
       codes->setEditText(QString());
   }
-  for (const auto& l : spec_.lists)
-    if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
+  for (const auto& l : spec_.lists) {
+    if (l.data_list) {
+      if (auto* c = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, l.index)); c && c->count() > 0)
+        c->setCurrentIndex(std::max(l.default_entry, 0));
+    } else if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count()) {
+      c->setCurrentIndex(l.default_entry);
+    }
+  }
   for (const auto& c : spec_.checks)
-    if (QCheckBox* b = CK(c.index)) b->setChecked(c.default_checked);
+    if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
   Notes = Notes_Texts{};
   Inputs_Cleared();
   Clear_Form();
@@ -1144,7 +1194,8 @@ bool Calc_Screen::Open_Calc_File(int action) {
   // (open) or chosen (save).
   std::string path = Calc_File_Path;
   for (;;) {
-    const std::string first = Calc_File_Dialog(action, spec_.extension, path, spec_.title, 1);
+    const std::string first =
+        Calc_File_Dialog(action, spec_.extension, path, spec_.dialog_title.empty() ? spec_.title : spec_.dialog_title, 1);
     const bool known = first == spec_.signature ||
                        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), first) !=
                            spec_.older_signatures.end();
@@ -1169,10 +1220,12 @@ bool Calc_Screen::Open_Calc_File(int action) {
   return true;
 }
 
-bool Calc_Screen::Save_Calc_File(const std::string& path) {
+bool Calc_Screen::Save_Calc_File(const std::string& path) { return Replace_File_Safely(path, File_Bytes()); }
+
+std::string Calc_Screen::File_Bytes() {
   Calc_Writer w;
   Write_File(w);
-  return Replace_File_Safely(path, w.Bytes());
+  return w.Bytes();
 }
 
 Calc_File_Layout Calc_Screen::File_Layout() const {
@@ -1203,7 +1256,7 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   Is_Calculated = false;
   const bool loading = Is_Loading;
   Is_Loading = true;  // list selections made by the reader are no user changes
-  if (signature == spec_.signature)
+  if (signature == spec_.signature && !spec_.reads_every_version)
     Read_Current(*reader);
   else
     Read_Older(signature, *reader);

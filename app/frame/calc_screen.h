@@ -60,6 +60,7 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  bool text_box = false;   // a result of several lines: a read-only text box beside the caption
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
@@ -97,6 +98,12 @@ struct List_Spec {
   int default_entry = 0;
   int frame = 0;
   std::string tooltip;
+  bool kept_by_clear = false;  // Clear leaves the choice as it is
+  // A drop-down data list among the inputs, DAT_LST(index), in place of an option list LST:
+  // a method list that files and sharing name by its DAT_LST index. A pick (by the user or
+  // from code) reaches the screen's Code_Picked(index) before CK_Calc; Clear selects its
+  // first entry even when it starts with none (default_entry -1).
+  bool data_list = false;
 };
 
 struct Check_Spec {
@@ -105,6 +112,7 @@ struct Check_Spec {
   bool default_checked = false;
   int frame = 0;
   std::string tooltip = "Check To Select This Option";
+  bool kept_by_clear = false;  // Clear leaves the box as it is
 };
 
 struct Frame_Spec {
@@ -119,13 +127,15 @@ struct Command_Spec {
 };
 
 // A row as one choice of a list shows it: its caption, its unit (a unit list refilled from a
-// keyword with an entry picked, a fixed unit label, or the label repeating another unit list),
-// its entry tooltip and the buttons shown with it.
+// keyword with an entry picked, a fixed unit label, or the label repeating another unit list;
+// a row that names none shows the field's own unit list as it is), its entry tooltip and the
+// buttons shown with it.
 struct Variant_Row {
   int dat = 0;
   std::string caption;
   std::string unit_list;  // refill UNIT_LST(dat) from this keyword and show it
   std::string unit_pick;  // the entry then selected, by text ("" the first)
+  bool keep_unit = false; // after the refill, the unit shown before when the list has it
   std::string units;      // or: UNITS(dat) shows this text
   int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   std::string tooltip;    // set when tooltips are shown; none leaves the field's own
@@ -237,6 +247,13 @@ struct Screen_Spec {
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
   std::vector<std::string> older_signatures;  // read too, by Read_Older
+  // The current signature too is read by Read_Older (after the signature line): a screen
+  // whose files an engine reads as well, through one reader of every version.
+  bool reads_every_version = false;
+  std::string dialog_title;  // the file dialog's calculation title, when not `title`
+  // Save without current results first asks "Calculate Results Before Saving..." (Yes
+  // calculates, No saves as it is, Cancel stops).
+  bool save_asks_to_calculate = false;
   int input_decimals_max = 0;
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
@@ -334,6 +351,8 @@ class Calc_Screen : public QWidget {
   void Calculate();
   bool Open_Calc_File(int action);
   bool Save_Calc_File(const std::string& path);  // false when the file could not be written
+  // The calculation file of what the screen holds now, as Save_Calc_File writes it.
+  std::string File_Bytes();
   void Clear_Form();
   void Clear_All();
   void CK_Calc();
@@ -345,7 +364,7 @@ class Calc_Screen : public QWidget {
     compressibility = 1;
   }
   Q_INVOKABLE void Solve_For_Click(int index);
-  void Edit_Field_Decimals(int dat);
+  virtual void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
 
   // Data sharing: what the frame does when the screen loses the focus and at first paint.
@@ -382,7 +401,10 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* Body_Layout() const { return body_; }
   // After Clear_Form has emptied the results: screen-specific result indicators.
   virtual void Results_Cleared() {}
-  // A code picked from a code list, before CK_Calc.
+  // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
+  // result, a display-only total of the inputs).
+  virtual bool Keeps_Result(int /*dat*/) const { return false; }
+  // A code picked from a code list, or an entry of a data list selected, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
@@ -422,6 +444,9 @@ class Calc_Screen : public QWidget {
   bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
+  // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
+  // one input): any exception becomes the calculation-error message. False after a fault.
+  bool Run_Guarded(const std::function<void()>& step);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

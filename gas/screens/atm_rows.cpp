@@ -10,7 +10,7 @@
 namespace kx {
 
 void Shape_Atm_Rows(const Atm_Rows& r, int method, const std::string& atm_unit, std::string& stored_unit) {
-  if (!r.units1 || !r.label1 || !r.label2) return;
+  if (!r.units1 || !r.label1) return;
   const std::string noted = r.units1->currentText().toStdString();
   const bool was_atm = r.label1->text().startsWith(QLatin1Char('A'));
   const bool on = method != 0;
@@ -21,7 +21,7 @@ void Shape_Atm_Rows(const Atm_Rows& r, int method, const std::string& atm_unit, 
   if (on) {
     const bool atm = method == 11;
     r.label1->setText(QString::fromStdString(atm ? r.atm1 : r.elevation1));
-    r.label2->setText(QString::fromStdString(atm ? r.atm2 : r.elevation2));
+    if (r.label2) r.label2->setText(QString::fromStdString(atm ? r.atm2 : r.elevation2));
     Fill_Unit_List(r.units1, atm ? r.atm_keyword : "ZUS", true);
     const std::string wanted = atm && !was_atm ? atm_unit : noted;
     if (!Select_List_Text(r.units1, wanted)) r.units1->setCurrentIndex(0);

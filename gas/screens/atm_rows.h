@@ -1,5 +1,6 @@
-// The two rows of a gas screen that hold each state's elevation, or its atmospheric pressure
-// when the atmospheric-pressure method is "None - Entered Value" (11), shaped for a method.
+// The rows of a screen that hold each state's elevation, or its atmospheric pressure when the
+// atmospheric-pressure method is "None - Entered Value" (11), shaped for a method. A screen
+// of one state leaves the second row's controls null.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ class QLineEdit;
 
 namespace kx {
 
+// A screen with one condition names no second row (nullptr label2, value2 and units2).
 struct Atm_Rows {
   QLabel* label1;
   QLineEdit* value1;

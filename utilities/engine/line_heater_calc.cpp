@@ -2,8 +2,10 @@
 
 #include "common/calc_outcome.h"
 #include "common/engineering.h"
+#include "common/units.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/calc_zf.h"
+#include "utilities/engine/row_atm_pressure.h"
 
 namespace kx {
 
@@ -79,13 +81,17 @@ Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas) {
   if (!State_Z(gas, p2a, v.T2, v.Patm, z2, rho2, st)) return st;
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string property_text, summary_text;
+  // A gas-property file without a readable composition leaves a negative entropy and its
+  // message; the enthalpies would otherwise be taken as 0.
   if (Calc_Therm_Props(1, 99, p2a, v.T2, z2, v.Zb, rho2, v.Patm, gas, H, S, Cv, Cp, JT, property_text,
-                       summary_text) < 0)
+                       summary_text) < 0 ||
+      S < 0)
     return {-2, ""};
   v.h2 = H / 2326.0f;
   if (!State_Z(gas, p1a, v.T1, v.Patm, v.Z, v.rho1, st)) return st;
   if (Calc_Therm_Props(1, 99, p1a, v.T1, v.Z, v.Zb, v.rho1, v.Patm, gas, H, S, Cv, Cp, JT, property_text,
-                       summary_text) < 0)
+                       summary_text) < 0 ||
+      S < 0)
     return {-2, ""};
   v.h1 = H / 2326.0f;
   v.JT = JT;
@@ -121,6 +127,88 @@ Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas) {
   Heater_Status st;
   if (Entered_Inlet(v, gas, st)) Solve(v, gas, static_cast<double>(v.cp) * (static_cast<double>(v.t_out) - v.T1));
   return st;
+}
+
+}  // namespace kx
+
+namespace kx {
+
+namespace {
+
+Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+// The entered enthalpies and specific heat are taken in Btu/lbm and Btu/lbm-F whatever unit
+// of their list they were typed in.
+constexpr double Joule_Per_Kg_Per_Btu_Per_Lbm = 2326;
+constexpr double Joule_Per_Kg_K_Per_Btu_Per_Lbm_F = 4186.8;
+
+}  // namespace
+
+Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Heater_Run out;
+  const int method = in.Code(Role::LST, 0);
+  Heater_Values v;
+  const double fq = in.Factor("QUS", 0);
+  v.Qb = in.Value(0) * fq;
+  const float fp = in.Factor("PUS", 1);
+  v.P1 = static_cast<float>(in.Value(1) * fp);
+  v.P2 = static_cast<float>(in.Value(2) * fp);
+  v.T1 = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
+  v.T2 = Convert_Temp(in.Unit(3), "R", in.Single_Value(4));
+  v.HR = in.Value(6);
+  const float fe = in.Factor("EUS", 7);
+  v.E = static_cast<float>(in.Value(7) * fe);
+  if (method == 1) {
+    const double f = in.Factor("ENTHALPY", 8) / Joule_Per_Kg_Per_Btu_Per_Lbm;
+    v.h1 = static_cast<float>(in.Value(8) * f);
+    v.h2 = static_cast<float>(in.Value(9) * f);
+  } else if (method == 2) {
+    v.cp = static_cast<float>(in.Value(8) * in.Factor("ENTROPY", 8) / Joule_Per_Kg_K_Per_Btu_Per_Lbm_F);
+  }
+  v.JT = in.Single_Value(10);  // its one unit is F/Psi
+
+  v.Patm = Row_Atm_Pressure(in, 1, 5, gas.Patm_Method);
+  out.Atm_Pressure = v.Patm;
+
+  static const std::string q = "Q", rate = "HEAT_RATE", e = "E";
+  const std::string* key = in.solve_for == 0 ? &q : in.solve_for == 6 ? &rate : in.solve_for == 7 ? &e : nullptr;
+  if (!key) return out.Refuse("No Item Selected For Calculation..."), out;
+  v.solve_for = *key;
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
+  const std::string& u = v.solve_for;
+  if (v.Patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5)), out;
+  if (u != "Q" && v.Qb < 0) return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;
+  if (u != "E" && (v.E <= 0 || v.E > 1)) return out.Refuse("Unacceptable Efficiency Value...", Dat(7)), out;
+  if (u != "HEAT_RATE" && v.HR < 0) return out.Refuse("Unacceptable Heater Rating Value...", Dat(6)), out;
+  if (v.P1 + v.Patm < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1)), out;
+  if (v.P2 + v.Patm < 0) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(2)), out;
+  if (v.T1 <= 0) return out.Refuse("Unacceptable Inlet Temperature Value...", Dat(3)), out;
+  if (v.T2 <= 0) return out.Refuse("Unacceptable Outlet Temperature Value...", Dat(4)), out;
+  // The method list always has a choice on this screen; a code it does not know is refused.
+  if (method < 0 || method > 2) return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, 0}), out;
+
+  const Heater_Status st = method == 0   ? Calc_Heat_Calc_Enthalpy(v, gas)
+                           : method == 1 ? Calc_Heat_With_H(v, gas)
+                                         : Calc_Heat_With_CP(v, gas);
+  out.Compressibility = v.Z;
+  if (st.code == -1)
+    return out.Refuse("Unacceptable Inlet Pressure - Double Check Value And Retry......", Dat(1)), out;
+  if (st.code != 0) {
+    // A property step has shown its own message when it gave none here.
+    if (st.message.empty())
+      out.Stop();
+    else
+      out.Refuse(st.message);
+    return out;
+  }
+  if (u == "Q") out.Show_Value(0, Divide(v.Qb, fq), in.Decimals(0));
+  if (u == "HEAT_RATE") out.Show_Value(6, v.HR, in.Decimals(6));
+  if (u == "E") out.Show_Value(7, Divide(v.E, fe), in.Decimals(7));
+  out.Show_Value(100, static_cast<double>(v.E) * v.HR, in.Decimals(6), in.Unit(6));
+  out.Show_Value(101, Divide(v.HR, gas.Heating_Value), in.Decimals(101), "Cfh");
+  out.Show_Value(102, Convert_Temp("R", in.Unit(3), v.t_out), in.Decimals(3), in.Unit(3));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
 }
 
 }  // namespace kx

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 
 namespace kx {
@@ -39,5 +40,17 @@ float Heater_Density(float p_abs, float t, float sg, float z);
 Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas);
 Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas);
 Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas);
+
+// The Line Heater screen's calculation: DAT 0 flow (QUS 0), 1 inlet and 2 outlet pressure
+// (PUS 1), 3 inlet and 4 required outlet temperature (TUS 3), 5 elevation (ZUS 5) or
+// atmospheric pressure (PUS_ABS 5) by the method, 6 heater rating (Btu/hr), 7 efficiency
+// (EUS 7), 8 enthalpy in or specific heat (ENTHALPY or ENTROPY 8), 9 enthalpy out, 10
+// Joule-Thomson coefficient (F/Psi); LST 0 the method code (0 calculated enthalpy, 1 entered
+// enthalpies, 2 entered specific heat); CALC 0, 6 or 7 solved for.
+struct Heater_Run : Calc_Outcome {
+  float Atm_Pressure = 0;     // psia, for the report
+  float Compressibility = 1;  // at the inlet state
+};
+Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas);
 
 }  // namespace kx

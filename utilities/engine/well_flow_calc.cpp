@@ -4,6 +4,7 @@
 
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "utilities/engine/row_atm_pressure.h"
 
 namespace kx {
 
@@ -65,14 +66,7 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
   const float fp = in.Factor("PUS", 1);
   v.Ps = static_cast<float>(in.Value(1) * fp);
   v.Pf = static_cast<float>(in.Value(2) * fp);
-  const float h = in.Single_Value(3);
-  const float elevation = h * in.Factor("LUS", 3);
-  if (Is_Abs_Unit(in.Unit(1)))
-    v.Pa = 0;
-  else if (patm_method == 11)
-    v.Pa = h * in.Factor("PUS", 3);
-  else
-    v.Pa = Calc_Patm(elevation, elevation, patm_method);
+  v.Pa = Row_Atm_Pressure(in, 1, 3, patm_method);
   out.Atm_Pressure = v.Pa;
   const float e_factor = in.Factor("EUS", 4);
   v.E = static_cast<float>(in.Value(4) * e_factor);

@@ -22,6 +22,24 @@ struct Grid_Layout {
   const char* result_captions[5];  // DAT 100 to 104
   // The fields each style enables, results included (style 2 enables every field).
   std::vector<int> style_fields[2];
+  // The report's lines of each style: for the single styles a point and its value side by
+  // side, for the double style X, Y and the value at them in three blocks of three lines.
+  struct Pair {
+    const char* label;
+    int dat;
+    const char* value_label;
+    int value;
+  };
+  struct Triple {
+    const char* x_label;
+    int x;
+    const char* y_label;
+    int y;
+    const char* value_label;
+    int value;
+  };
+  std::vector<Pair> pairs[2];
+  std::vector<Triple> triples;  // nine lines, a blank after every third
 };
 
 const Grid_Layout& Layout_Of(Grid_Kind kind) {
@@ -30,14 +48,98 @@ const Grid_Layout& Layout_Of(Grid_Kind kind) {
       {"X 1:", "X:", "X 2:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y:", "Y 2:", "Value @ X1, Y2:",
        "Value @ X2, Y2:"},
       {"Value @ X, Y1:", "Value @ X1, Y:", "Value @ X, Y:", "Value @ X2, Y:", "Value @ X, Y2:"},
-      {{0, 1, 2, 4, 5, 100}, {3, 4, 6, 7, 8, 101}}};
+      {{0, 1, 2, 4, 5, 100}, {3, 4, 6, 7, 8, 101}},
+      {{{"X1", 0, "Value @ X1", 4}, {"X", 1, "Value @ X", 100}, {"X2", 2, "Value @ X2", 5}},
+       {{"Y1", 3, "Value @ Y1", 4}, {"Y", 6, "Value @ Y", 101}, {"Y2", 7, "Value @ Y2", 8}}},
+      {{"X1", 0, "Y1", 3, "Value @ X1, Y1", 4},
+       {"X", 1, "Y1", 3, "Value @ X, Y1", 100},
+       {"X2", 2, "Y1", 3, "Value @ X2, Y1", 5},
+       {"X1", 0, "Y", 6, "Value @ X1, Y", 101},
+       {"X", 1, "Y", 6, "Value @ X, Y", 102},
+       {"X2", 2, "Y", 6, "Value @ X2, Y", 103},
+       {"X1", 0, "Y2", 7, "Value @ X1, Y2", 8},
+       {"X", 1, "Y2", 7, "Value @ X, Y2", 104},
+       {"X2", 2, "Y2", 7, "Value @ X2, Y2", 9}}};
   static const Grid_Layout extrapolation{
       "CalcExtrapolate", "Extrapolation Style:", "Extrapolation",
       {"X 1:", "X 2:", "X:", "Y 1:", "Value @ X1, Y1:", "Value @ X2, Y1:", "Y 2:", "Value @ X1, Y2:",
        "Value @ X2, Y2:", "Y:"},
       {"Value @ X, Y1:", "Value @ X, Y2:", "Value @ X1, Y:", "Value @ X2, Y:", "Value @ X, Y:"},
-      {{0, 1, 2, 4, 5, 100}, {3, 6, 9, 4, 7, 102}}};
+      {{0, 1, 2, 4, 5, 100}, {3, 6, 9, 4, 7, 102}},
+      {{{"X1", 0, "Value @ X1", 4}, {"X2", 1, "Value @ X2", 5}, {"X", 2, "Value @ X", 100}},
+       {{"Y1", 3, "Value @ Y1", 4}, {"Y2", 6, "Value @ Y2", 7}, {"Y", 9, "Value @ Y", 102}}},
+      {{"X1", 0, "Y1", 3, "Value @ X1, Y1", 4},
+       {"X2", 1, "Y1", 3, "Value @ X2, Y1", 5},
+       {"X", 2, "Y1", 3, "Value @ X, Y1", 100},
+       {"X1", 0, "Y2", 6, "Value @ X1, Y2", 7},
+       {"X2", 1, "Y2", 6, "Value @ X2, Y2", 8},
+       {"X", 2, "Y2", 6, "Value @ X, Y2", 101},
+       {"X1", 0, "Y", 9, "Value @ X1, Y", 102},
+       {"X2", 1, "Y", 9, "Value @ X2, Y", 103},
+       {"X", 2, "Y", 9, "Value @ X, Y", 104}}};
   return kind == Grid_Kind::Interpolation ? interpolation : extrapolation;
+}
+
+int Style_Of(const Calc_Screen& s) {
+  const QComboBox* style = s.LST(0);
+  return style && style->currentIndex() >= 0 ? style->currentData().toInt() : -1;
+}
+
+// The method by its report name, then the style's lines as the screen shows them.
+Report_Row Grid_Report_Body(Grid_Kind kind) {
+  Report_Row body;
+  body.kind = Report_Kind::Rows;
+  body.expand = [kind](const Calc_Screen& s) {
+    const Grid_Layout& g = Layout_Of(kind);
+    const int style = Style_Of(s);
+    std::vector<Report_Row> rows;
+    if (style < 0 || style > 2) return rows;
+    static const char* const names[] = {"Single X Value ", "Single Y Value ", "Double X-Y Value "};
+    rows.push_back(Report_Value("Calculation Method", names[style] + std::string(g.word)));
+    rows.push_back(Report_Blank());
+    const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+    if (style < 2) {
+      for (const Grid_Layout::Pair& p : g.pairs[style]) {
+        Report_Row row;
+        row.kind = Report_Kind::Two;
+        row.columns = {{p.label, dat(p.dat)}, {p.value_label, dat(p.value)}};
+        rows.push_back(row);
+      }
+      return rows;
+    }
+    for (std::size_t i = 0; i < g.triples.size(); ++i) {
+      const Grid_Layout::Triple& t = g.triples[i];
+      if (i > 0 && i % 3 == 0) rows.push_back(Report_Blank());
+      Report_Row row;
+      row.kind = Report_Kind::Three;
+      row.columns = {{t.x_label, dat(t.x)}, {t.y_label, dat(t.y)}, {t.value_label, dat(t.value)}};
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  return body;
+}
+
+// What was calculated and the comment on linear steps, with results; else the status line.
+std::vector<Report_Row> Grid_Report_Notes(Grid_Kind kind) {
+  Report_Row done;
+  done.kind = Report_Kind::Rows;
+  done.when = Report_When::Results;
+  done.expand = [kind](const Calc_Screen& s) {
+    static const char* const calculated[] = {
+        "The value at X was calculated.", "The value at Y was calculated.",
+        "The value at X-Y and the values at X1-Y, X2-Y, X-Y2 were calculated."};
+    std::vector<Report_Row> rows;
+    const int style = Style_Of(s);
+    if (style >= 0 && style <= 2) rows.push_back(Report_Text(calculated[style]));
+    const std::string steps = kind == Grid_Kind::Interpolation ? "interpolation" : "extrapolation";
+    rows.push_back(Report_Blank());
+    rows.push_back(Report_Text("Comments"));
+    rows.push_back(Report_Text(
+        "These calculations are only valid for data where linear " + steps + " is applicable and appropriate.", 0.1));
+    return rows;
+  };
+  return {Report_Status("*** Calculation Not Completed ***"), done};
 }
 
 Screen_Spec Grid_Spec(Grid_Kind kind) {
@@ -60,25 +162,9 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
                 {7, Command::Cancel},    {8, Command::Clear},  {17, Command::Help}};
   // The values and the style are written by Write_Extra, so that a file of the other screen
   // is read by role.
-  const std::string word = g.word;
-  const std::string lower = word == "Interpolation" ? "interpolation" : "extrapolation";
-  std::vector<Report_Row> rows = {{"Calculation Method", {Role::LST, 0}}, {}};
-  for (int i = 0; i < 10; ++i) {
-    std::string label = g.captions[i];
-    label.pop_back();  // the caption's colon
-    rows.push_back({label, {Role::DAT, i}});
-  }
-  rows.push_back({});
-  for (int i = 0; i < 5; ++i) {
-    std::string label = g.result_captions[i];
-    label.pop_back();
-    rows.push_back({label, {Role::DAT, 100 + i}});
-  }
-  s.report = {"Value " + word,
-              rows,
-              {"Calculation Method - Derived. See Calculation Reference For Documentation.",
-               "These calculations are only valid for data where linear " + lower +
-                   " is applicable and appropriate."}};
+  s.report = {"Value " + std::string(g.word), {Grid_Report_Body(kind)},
+              {"Calculation Method - Derived. See Calculation Reference For Documentation."}};
+  s.report.notes = Grid_Report_Notes(kind);
   if (kind == Grid_Kind::Interpolation) {
     s.sample = {"Interpolation In A Grid",
                 {{{Role::LST, 0}, Grid_Style_Text(kind, 2)},

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/lists.h"
 #include "common/units.h"
@@ -40,16 +41,53 @@ Screen_Spec Well_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   const Control_Ref pressure{Role::UNIT_LST, 1};
+  // The elevation line as the atmospheric-pressure method has it: none for method 0, the
+  // entered atmospheric pressure for 11.
+  Report_Row elevation;
+  elevation.kind = Report_Kind::Custom;
+  elevation.print = [](const Calc_Screen& w, std::int16_t& page) {
+    Print_Elevation_Line(w.Screen_Gas_Record.Patm_Method, w.LBL(3)->text().toStdString(),
+                         w.DAT(3)->text().toStdString(), w.UNIT_LST(3)->currentText().toStdString(), page);
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  Report_Row solved;
+  solved.kind = Report_Kind::Rows;
+  solved.when = Report_When::Results;
+  solved.expand = [](const Calc_Screen& w) {
+    static const char* const calculated[] = {"The Flow Rate value was calculated.",
+                                             "The Shut-In Pressure value was calculated.",
+                                             "The Flowing Pressure value was calculated.",
+                                             "",
+                                             "The Performance Factor value was calculated.",
+                                             "The Performance Coefficient value was calculated.",
+                                             "The Equation Exponent value was calculated."};
+    std::vector<Report_Row> rows;
+    const int i = w.Solve_For_Index;
+    if (i >= 0 && i <= 6 && i != 3) rows.push_back(Report_Text(calculated[i]));
+    return rows;
+  };
+  Report_Row atm_reference;
+  atm_reference.kind = Report_Kind::Rows;
+  atm_reference.expand = [](const Calc_Screen& w) {
+    return std::vector<Report_Row>{
+        Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(w.Screen_Gas_Record.Patm_Method), 0.1)};
+  };
   s.report = {"Well Flow Calculation",
               {{"Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}},
                {"Shut-In Pressure", {Role::DAT, 1}, pressure},
                {"Flowing Pressure", {Role::DAT, 2}, pressure},
-               {"Wellhead Elevation", {Role::DAT, 3}, Control_Ref{Role::UNIT_LST, 3}},
+               elevation,
                {"Performance Factor", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}},
                {"Performance Coefficient", {Role::DAT, 5}},
                {"Equation Exponent", {Role::DAT, 6}},
-               {"Number Of Wells", {Role::DAT, 7}}},
-              {"Well Calculation - Industrial Press, Gas Engineers Handbook, 1965."}};
+               {"Number Of Wells", {Role::DAT, 7}},
+               gas},
+              {"Well Calculation - Industrial Press, Gas Engineers Handbook, 1965."},
+              {Report_Status("*** Calculation Not Completed ***"), solved},
+              {atm_reference},
+              Prompt_Unknown_Error};
   s.sample = {"Deliverability Of Two Wells",
               {{{Role::UNIT_LST, 0}, "Mcfd"}, {{Role::UNIT_LST, 1}, "Psi"}, {{Role::UNIT_LST, 3}, "Feet"},
                {{Role::UNIT_LST, 4}, "Decimal"}, {{Role::DAT, 1}, "1200"}, {{Role::DAT, 2}, "800"},

@@ -12,6 +12,10 @@ class CalcWellFlow : public Calc_Screen {
  public:
   CalcWellFlow();
   float Report_Atm_Pressure = 0;  // psia, of the last calculation
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Report_Atm_Pressure;
+    z = 1;
+  }
   // Field 3 as the atmospheric-pressure method has it: disabled (0), the atmospheric
   // pressure itself (11) or the wellhead elevation.
   void Set_Patm(int code) override;

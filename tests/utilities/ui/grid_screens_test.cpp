@@ -9,6 +9,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "utilities/screens/calc_interpolate.h"
@@ -92,6 +93,44 @@ TEST_F(Grid_Screens, AStyleEnablesItsFieldsAndKeepsTheOthersTexts) {
   EXPECT_EQ(Text(s, 101), "200.000");
   s->LST(0)->setCurrentIndex(2);
   for (int dat : {0, 5, 9, 102, 104}) EXPECT_TRUE(s->DAT(dat)->isEnabled()) << dat;
+}
+
+TEST_F(Grid_Screens, ReportPrintsEachStyleInItsColumns) {
+  const std::string pdf = dir.File("grid.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  Calc_Screen* s = Open_Screen(14);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.xtr")));
+  s->Calculate();
+  s->Print_Calc();
+  // A point and its value side by side, in the extrapolation's order (X1, X2, then X).
+  const std::string single = test::Pdf_Text(pdf, true);
+  EXPECT_NE(single.find("Single X Value Extrapolation"), std::string::npos) << single;
+  const size_t x2 = single.find("X2: 20.000"), x = single.find("X: 25.000");
+  ASSERT_NE(x2, std::string::npos) << single;
+  ASSERT_NE(x, std::string::npos) << single;
+  EXPECT_LT(x2, x);
+  EXPECT_NE(single.find("Value @ X: 250.500"), std::string::npos) << single;
+  EXPECT_NE(single.find("The value at X was calculated."), std::string::npos);
+  EXPECT_NE(single.find("linear extrapolation is applicable"), std::string::npos);
+
+  // The double style: X, Y and the value at them in three columns, three blocks of three.
+  Calc_Screen* t = Open_Screen(12);
+  t->LST(0)->setCurrentIndex(2);
+  const char* values[] = {"0", "0.5", "1", "0", "1", "2", "0.5", "1", "3", "4"};
+  for (int i = 0; i < 10; ++i) t->DAT(i)->setText(values[i]);
+  t->Calculate();
+  ASSERT_TRUE(t->Results_Shown) << messenger.Last().text;
+  t->Print_Calc();
+  const std::string grid = test::Pdf_Text(pdf, true);
+  EXPECT_NE(grid.find("Double X-Y Value Interpolation"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("Value @ X, Y:"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("2.500"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("were calculated."), std::string::npos);
+  t->Clear_Form();
+  t->Print_Calc();
+  const std::string stale = test::Pdf_Text(pdf, true);
+  EXPECT_NE(stale.find("*** Calculation Not Completed ***"), std::string::npos);
+  EXPECT_EQ(stale.find("Comments"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "utilities/screens/calc_well_flow.h"
@@ -103,6 +104,32 @@ TEST_F(Well_Screen, TheFileBeginsAsEngineersFilesDo) {
   ASSERT_TRUE(s->Read_Calc_File(path));
   EXPECT_EQ(s->UNIT_LST(3)->currentText().toStdString(), "Feet");
   EXPECT_EQ(s->DAT(1)->text().toStdString(), "100.00");
+}
+
+TEST_F(Well_Screen, ReportFollowsTheAtmosphericPressureMethod) {
+  const std::string pdf = dir.File("well.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  Fill();
+  s->Set_Patm(11);
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  s->Print_Calc();
+  const std::string entered = test::Pdf_Text(pdf);
+  EXPECT_NE(entered.find("Atmospheric Pressure"), std::string::npos) << entered;
+  EXPECT_EQ(entered.find("Wellhead Elevation"), std::string::npos) << entered;
+  EXPECT_NE(entered.find("The Flow Rate value was calculated."), std::string::npos) << entered;
+  EXPECT_NE(entered.find("Atmospheric Pressure Calculation - "), std::string::npos) << entered;
+  EXPECT_NE(entered.find("Gas Engineers Handbook, 1965."), std::string::npos);
+  // Method 0 prints no elevation line; stale results print the status instead.
+  s->Screen_Gas_Record.Patm_Method = 0;
+  s->Set_Patm(0);
+  s->Clear_Form();
+  s->Print_Calc();
+  const std::string none = test::Pdf_Text(pdf);
+  EXPECT_EQ(none.find("Wellhead Elevation"), std::string::npos) << none;
+  EXPECT_NE(none.find("*** Calculation Not Completed ***"), std::string::npos);
+  EXPECT_EQ(none.find("value was calculated"), std::string::npos);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 }  // namespace

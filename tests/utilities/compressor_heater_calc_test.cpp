@@ -1,0 +1,287 @@
+// The Compressor Values and Line Heater calculations as their screens run them: the inputs
+// read in their units, the checks in order with the field they point at, the results' texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/number_entry.h"
+#include "gas/engine/aga10.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/gas_test_support.h"
+#include "support/scripted_messenger.h"
+#include "utilities/engine/compressor_calc.h"
+#include "utilities/engine/line_heater_calc.h"
+
+namespace kx {
+namespace {
+
+class Duty : public ::testing::Test {
+ protected:
+  void SetUp() override { Read_Number_Symbols(".", ","); }
+};
+
+class Quiet_Dialogue : public Calc_Dialogue {
+ public:
+  bool Ask(const Msg_Request&) override { return true; }
+  void Tell(const Msg_Request& notice) override { told.push_back(notice.text); }
+  std::vector<std::string> told;
+};
+
+Gas_Record Gas(std::int16_t zf_method = ZF_None) {
+  Gas_Record g;
+  g.Base_Pressure = 14.73f;
+  g.Base_Temperature = 520;
+  g.Specific_Gravity = 0.6f;
+  g.Specific_Heat_Ratio = 1.3f;
+  g.Viscosity = 0.0000069f;
+  g.Heating_Value = 1000;
+  g.Gas_Prop_File_Name = "None";
+  g.Patm_Method = 11;
+  g.ZF_Method = zf_method;
+  return g;
+}
+
+std::string Result(const Calc_Outcome& out, int dat) {
+  const Result_Text* r = out.Result(Role::DAT, dat);
+  return r ? r->text : "<none>";
+}
+
+// 100000 cfh from 100 to 200 psia at 520 R, efficiency 1, fuel 10 Cfh/hp; the atmospheric
+// pressure entered as 0 psia.
+Calc_Snapshot Compressor(int method, int solve_for, std::initializer_list<std::pair<int, const char*>> values = {}) {
+  Calc_Snapshot in;
+  in.solve_for = solve_for;
+  in.decimals.assign(103, 3);
+  in.Set(Role::LST, 0, {.code = method});
+  const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi"}, {3, "Rankine"}, {4, "Psi (Abs)"},
+                                               {5, "Decimal"}, {6, "Hp"}, {7, "Cfh/hp"}};
+  for (const auto& [list, text] : units) in.Set_Text(Role::UNIT_LST, list, text);
+  const std::pair<int, const char*> base[] = {{0, "100000"}, {1, "100"}, {2, "200"}, {3, "520"},
+                                              {4, "0"},      {5, "1"},   {6, "50"},  {7, "10"}};
+  for (const auto& [dat, text] : base) in.Set_Text(Role::DAT, dat, text);
+  for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
+  return in;
+}
+
+TEST_F(Duty, CompressorResultsInTheirUnits) {
+  Quiet_Dialogue d;
+  const Compressor_Run hp = Run_Compressor(Compressor(0, 6), Gas(), d);
+  ASSERT_TRUE(hp.Done()) << hp.message;
+  const double expected = 7.278e-5 * 100000 * 14.73 * (1.3 / 0.3) * (std::pow(2.0, 0.3 / 1.3) - 1);
+  EXPECT_NEAR(Text_To_Value(Result(hp, 6)), expected, 2e-3);
+  EXPECT_EQ(Result(hp, 100), "2.000 : 1");
+  EXPECT_NEAR(Text_To_Value(Result(hp, 101)), Text_To_Value(Result(hp, 6)) * 10, 0.002);
+  EXPECT_TRUE(Result(hp, 101).ends_with(" Cfh"));
+  // The theoretic outlet temperature: the adiabatic rise taken at 90 % and over the efficiency.
+  const double rise = 520 * (std::pow(2.0, 0.3 / 1.3) - 1) * 0.9;
+  EXPECT_NEAR(Text_To_Value(Result(hp, 102)), 520 + rise, 2e-3);
+  EXPECT_NE(Result(hp, 102).find(" Rankine"), std::string::npos);
+
+  // 13.41 Cfh/kW is the same fuel rate as 10 Cfh/hp.
+  Calc_Snapshot per_kw = Compressor(0, 6, {{7, "13.41"}});
+  per_kw.Set_Text(Role::UNIT_LST, 7, "Cfh/kW");
+  EXPECT_EQ(Result(Run_Compressor(per_kw, Gas(), d), 101), Result(hp, 101));
+  Calc_Snapshot kwh = Compressor(0, 6);
+  kwh.Set_Text(Role::UNIT_LST, 7, "kWh/hp");
+  EXPECT_NE(Result(Run_Compressor(kwh, Gas(), d), 101).find(" kW"), std::string::npos);
+
+  // The rule of thumb's outlet temperature has neither the efficiency nor the 90 %: at r 4.
+  const Compressor_Run rot = Run_Compressor(Compressor(1, 6, {{2, "400"}, {5, "0.5"}}), Gas(), d);
+  ASSERT_TRUE(rot.Done()) << rot.message;
+  EXPECT_NEAR(Text_To_Value(Result(rot, 102)), 520 * std::pow(4.0, 0.3 / 1.3), 2e-3);
+
+  // Each unknown solved from that power gives back its input, in the screen's units.
+  const std::string power = Result(hp, 6);
+  const struct { int solve_for; int dat; const char* expected; } back[] = {
+      {0, 0, "100000.000"}, {1, 1, "100.000"}, {2, 2, "200.000"}, {5, 5, "1.000"}};
+  for (const auto& row : back) {
+    Calc_Snapshot in = Compressor(0, row.solve_for, {{6, power.c_str()}, {row.dat, "7"}});
+    const Compressor_Run r = Run_Compressor(in, Gas(), d);
+    ASSERT_TRUE(r.Done()) << row.solve_for << r.message;
+    EXPECT_NEAR(Text_To_Value(Result(r, row.dat)), Text_To_Value(row.expected), 0.02 * Text_To_Value(row.expected) / 100)
+        << row.solve_for;
+  }
+  EXPECT_TRUE(d.told.empty());
+}
+
+TEST_F(Duty, CompressorChecksInOrder) {
+  const struct {
+    int method;
+    int solve_for;
+    std::initializer_list<std::pair<int, const char*>> values;
+    const char* message;
+    int focus;  // DAT index; -1 none
+  } rows[] = {
+      {0, 3, {}, "No Item Selected For Calculation...", -1},
+      {0, 6, {{4, "-1"}}, "Unacceptable Atmospheric Pressure Value...", 4},
+      {0, 6, {{0, "-1"}}, "Unacceptable Flow Rate Value...", 0},
+      {0, 6, {{5, "0"}}, "Unacceptable Efficiency Value...", 5},
+      {0, 0, {{6, "-1"}}, "Unacceptable Power Value...", 6},
+      {0, 6, {{1, "-20"}}, "Unacceptable Suction Pressure Value...", 1},
+      {0, 1, {{2, "-20"}}, "Unacceptable Discharge Pressure Value...", 2},
+      {0, 6, {{3, "0"}}, "Unacceptable Flowing Temperature Value...", 3},
+      {0, 6, {{2, "50"}}, "Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure...", 1},
+      {0, 6, {{1, "0"}}, "Unacceptable Suction Pressure - Double Check Value And Retry......", 1},
+      // A discharge pressure search that cannot reach the power says so instead of showing
+      // the pressure it was given.
+      {1, 2, {{6, "1e9"}}, "Calculation Error - Double Check Values And Retry...", -1},
+      {1, 1, {{6, "0.001"}}, "Calculation Error - Double Check Values And Retry...", -1},
+  };
+  Quiet_Dialogue d;
+  for (const auto& row : rows) {
+    const Compressor_Run r = Run_Compressor(Compressor(row.method, row.solve_for, row.values), Gas(), d);
+    EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << row.message;
+    EXPECT_EQ(r.message, row.message);
+    if (row.focus >= 0) {
+      ASSERT_TRUE(r.focus) << row.message;
+      EXPECT_EQ(r.focus->index, row.focus) << row.message;
+    }
+  }
+  // Equal pressures pass (1 : 1); the flow from them divides by zero: a calculation fault.
+  EXPECT_EQ(Result(Run_Compressor(Compressor(0, 6, {{2, "100"}}), Gas(), d), 100), "1.000 : 1");
+  EXPECT_THROW(Run_Compressor(Compressor(0, 0, {{2, "100"}}), Gas(), d), Calc_Fault);
+  EXPECT_THROW(Run_Compressor(Compressor(0, 5, {{6, "0"}}), Gas(), d), Calc_Fault);
+  // A record never filled stops at its own check; entered compressibilities are refused
+  // unless the suction pressure (whose method refines Z itself) is solved.
+  EXPECT_EQ(Run_Compressor(Compressor(0, 6), Gas_Record{}, d).message, "Unacceptable Base Temperature Value...");
+  EXPECT_EQ(Run_Compressor(Compressor(0, 6), Gas(ZF_Entered), d).message,
+            "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+            "Another And Retry...");
+  // A gauge unit with method 0 has no atmospheric pressure: 100 psig counts as 100 psia.
+  Calc_Snapshot gauge = Compressor(0, 6);
+  Gas_Record none = Gas();
+  none.Patm_Method = 0;
+  EXPECT_EQ(Run_Compressor(gauge, none, d).Atm_Pressure, 0.0f);
+  EXPECT_EQ(Fuel_Consumption_Unit("Therms"), "Therms");
+}
+
+// Station of 600 to 100 psig at 14.7 psia, inlet 40 F, required outlet 40 F, efficiency 0.7.
+Calc_Snapshot Heater(int method, int solve_for, std::initializer_list<std::pair<int, const char*>> values = {}) {
+  Calc_Snapshot in;
+  in.solve_for = solve_for;
+  in.decimals.assign(103, 3);
+  in.Set(Role::LST, 0, {.code = method});
+  const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi"}, {3, "Fahrenheit"}, {5, "Psi (Abs)"},
+                                               {6, "Btu/hr"}, {7, "Decimal"}, {8, "Btu/Lbm-F"}, {10, "F/Psi"}};
+  for (const auto& [list, text] : units) in.Set_Text(Role::UNIT_LST, list, text);
+  const std::pair<int, const char*> base[] = {{0, "100000"}, {1, "600"}, {2, "100"}, {3, "40"}, {4, "40"},
+                                              {5, "14.7"},   {6, "0"},   {7, "0.7"},  {8, "0.55"}, {10, "0.07"}};
+  for (const auto& [dat, text] : base) in.Set_Text(Role::DAT, dat, text);
+  for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
+  return in;
+}
+
+TEST_F(Duty, LineHeaterResultsAndChecks) {
+  const Heater_Run rate = Run_Line_Heater(Heater(2, 6), Gas(ZF_GPSA));
+  ASSERT_TRUE(rate.Done()) << rate.message;
+  const double hr = Text_To_Value(Result(rate, 6));
+  EXPECT_GT(hr, 0);
+  // The heat delivered is E x HR; the fuel is the rating over the heating value.
+  EXPECT_NEAR(Text_To_Value(Result(rate, 100)), 0.7 * hr, 0.01);
+  EXPECT_TRUE(Result(rate, 100).ends_with(" Btu/hr"));
+  EXPECT_EQ(Result(rate, 101), Format_Value(hr / 1000, 3) + " Cfh");
+  EXPECT_EQ(Result(rate, 102), Format_Value(40 + 500 * 0.07, 3) + " Fahrenheit");
+  EXPECT_FLOAT_EQ(rate.Atm_Pressure, 14.7f);
+  EXPECT_LT(rate.Compressibility, 1.0f);
+  // The same specific heat typed in J/kg-K gives the same rating.
+  Calc_Snapshot si = Heater(2, 6, {{8, "2302.74"}});
+  si.Set_Text(Role::UNIT_LST, 8, "J/kg-K");
+  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(si, Gas(ZF_GPSA)), 6)), hr, hr * 1e-5);
+  // Flow and efficiency solved from that rating give back their inputs.
+  const std::string rating = Result(rate, 6);
+  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(Heater(2, 0, {{6, rating.c_str()}, {0, ""}}), Gas(ZF_GPSA)), 0)),
+              100000, 0.5);
+  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(Heater(2, 7, {{6, rating.c_str()}, {7, ""}}), Gas(ZF_GPSA)), 7)),
+              0.7, 1e-3);
+
+  const struct {
+    int solve_for;
+    std::initializer_list<std::pair<int, const char*>> values;
+    const char* message;
+    int focus;
+  } rows[] = {
+      {1, {}, "No Item Selected For Calculation...", -1},
+      {6, {{5, "-1"}}, "Unacceptable Atmospheric Pressure Value...", 5},
+      {6, {{0, "-1"}}, "Unacceptable Flow Rate Value...", 0},
+      {6, {{7, "0"}}, "Unacceptable Efficiency Value...", 7},
+      {6, {{7, "1.5"}}, "Unacceptable Efficiency Value...", 7},
+      {0, {{6, "-1"}}, "Unacceptable Heater Rating Value...", 6},
+      {6, {{1, "-20"}}, "Unacceptable Inlet Pressure Value...", 1},
+      {6, {{2, "-20"}}, "Unacceptable Outlet Pressure Value...", 2},
+      {6, {{3, "-460"}}, "Unacceptable Inlet Temperature Value...", 3},
+      {6, {{4, "-460"}}, "Unacceptable Outlet Temperature Value...", 4},
+      // An absolute inlet pressure of 0 passes the check and is refused by the method.
+      {6, {{1, "-14.7"}}, "Unacceptable Inlet Pressure - Double Check Value And Retry......", 1},
+  };
+  for (const auto& row : rows) {
+    const Heater_Run r = Run_Line_Heater(Heater(2, row.solve_for, row.values), Gas(ZF_None));
+    EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << row.message;
+    EXPECT_EQ(r.message, row.message);
+    if (row.focus >= 0) {
+      ASSERT_TRUE(r.focus) << row.message;
+      EXPECT_EQ(r.focus->index, row.focus) << row.message;
+    }
+  }
+  EXPECT_EQ(Run_Line_Heater(Heater(2, 6), Gas_Record{}).message, "Unacceptable Base Temperature Value...");
+  EXPECT_EQ(Run_Line_Heater(Heater(1, 6), Gas(ZF_Entered)).message,
+            "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+            "Another And Retry...");
+  // No enthalpy rise: the flow from it divides by zero.
+  EXPECT_THROW(Run_Line_Heater(Heater(1, 0, {{6, "1000"}, {8, "5"}, {9, "5"}}), Gas(ZF_None)), Calc_Fault);
+}
+
+TEST_F(Duty, LineHeaterCalculatedEnthalpies) {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  Gas_Record gas = Gas(ZF_AGA8_Detail);
+  gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0));
+  Heater_Values v;
+  v.solve_for = "HEAT_RATE";
+  v.Qb = 100000;
+  v.P1 = 600;
+  v.P2 = 100;
+  v.T1 = 499.67f;
+  v.T2 = 499.67f;
+  v.E = 0.7f;
+  v.JT = 99;  // an entered coefficient the method replaces with the inlet state's
+  v.Patm = 14.7f;
+  ASSERT_EQ(Calc_Heat_Calc_Enthalpy(v, gas).code, 0) << msg.Last().text;
+  EXPECT_TRUE(msg.Shown().empty()) << msg.Last().text;
+  // The inlet state's properties, as the property routine gives them.
+  float density = 0, sg = 0.6f, H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+  std::int16_t flag = 0;
+  const float z1 = Calc_ZF(ZF_AGA8_Detail, 614.7f, 14.7f, 14.73f, 520, sg, 499.67f, gas.Gas_Prop_File_Name, density,
+                           flag, 0);
+  std::string props, summary;
+  Calc_Therm_Props(1, 99, 614.7f, 499.67f, z1, v.Zb, density, 14.7f, gas, H, S, Cv, Cp, JT, props, summary);
+  EXPECT_FLOAT_EQ(v.JT, JT);
+  EXPECT_FLOAT_EQ(v.h1, H / 2326.0f);
+  EXPECT_NEAR(v.rho1, density, 1e-6);
+  // A pipeline gas cools about 4 to 5 K/MPa; 500 psi of drop at JT K/MPa needs
+  // 500 x JT x 1.8 x 0.006894757 F of heating (100 psi at 4 K/MPa: 4.96 F).
+  EXPECT_GT(v.JT, 3.5f);
+  EXPECT_LT(v.JT, 6.0f);
+  EXPECT_NEAR(v.t_out - v.T2, 500 * v.JT * 1.8 * 0.006894757, 1e-3);
+  EXPECT_NEAR(100 * 4 * 1.8 * 0.006894757, 4.96, 0.005);
+  // Cold gas heated back to its inlet temperature after the drop: a positive rise.
+  EXPECT_GT(v.h2, v.h1);
+  EXPECT_GT(v.HR, 0);
+  for (const char* unknown : {"Q", "E"}) {
+    Heater_Values w = v;
+    w.solve_for = unknown;
+    if (w.solve_for == "Q") w.Qb = 0;
+    if (w.solve_for == "E") w.E = 0;
+    ASSERT_EQ(Calc_Heat_Calc_Enthalpy(w, gas).code, 0) << unknown;
+    EXPECT_NEAR(w.Qb, 100000, 1) << unknown;
+    EXPECT_NEAR(w.E, 0.7, 1e-5) << unknown;
+  }
+  // A gas file without a composition stops with its message, never with enthalpies of 0.
+  Heater_Values none = v;
+  gas.Gas_Prop_File_Name = dir.File("missing.prp");
+  EXPECT_EQ(Calc_Heat_Calc_Enthalpy(none, gas).code, -2);
+  EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File " + dir.File("missing.prp") + "...");
+  EXPECT_EQ(none.HR, v.HR);
+}
+
+}  // namespace
+}  // namespace kx

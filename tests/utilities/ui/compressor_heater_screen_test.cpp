@@ -1,0 +1,257 @@
+// The Compressor Values and Line Heater screens: their files as engineers' files have them,
+// the rows that follow the heater's method and the atmospheric-pressure method, and what
+// the reports print for each method.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/gas_test_support.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "utilities/screens/calc_compressor.h"
+#include "utilities/screens/calc_heater.h"
+#include "utilities/screens/calc_well_flow.h"
+
+namespace kx {
+namespace {
+
+class Duty_Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+  }
+  // Opened as the Miscellaneous menu entry opens it.
+  template <class Screen>
+  Screen* Open(int menu_index) {
+    const Screen_Entry* e = Find_By_Menu("mnuMisc", menu_index);
+    EXPECT_TRUE(e && e->create);
+    auto* s = static_cast<Screen*>(e->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static void Pick(QComboBox* list, const char* text) {
+    const int i = list->findText(QString::fromLatin1(text));
+    ASSERT_GE(i, 0) << text;
+    list->setCurrentIndex(i);
+  }
+  template <class Screen>
+  static void Record(Screen* s, std::int16_t patm_method) {
+    Gas_Record& g = s->Screen_Gas_Record;
+    g.Base_Pressure = 14.73f;
+    g.Base_Temperature = 519.67f;
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Viscosity = 0.0000069f;
+    g.Heating_Value = 1000;
+    g.Gas_Prop_File_Name = "None";
+    g.Patm_Method = patm_method;
+    s->Set_Patm(patm_method);
+  }
+  static std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(bytes.substr(at, end - at));
+    return lines;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Duty_Screens, CompressorFileAsEngineersFilesHaveIt) {
+  auto* s = Open<CalcCompressor>(12);
+  Record(s, 3);
+  Pick(s->LST(0), "Theoretic (Adiabatic)");
+  const std::pair<int, const char*> units[] = {{0, "Mcfd"}, {1, "Psi"}, {3, "Fahrenheit"}, {4, "Feet"},
+                                               {5, "Decimal"}, {6, "Hp"}, {7, "Cfh/hp"}};
+  for (const auto& [list, text] : units) Pick(s->UNIT_LST(list), text);
+  const char* values[] = {"3500", "150", "300", "50", "0", "0.75", "143", "10"};
+  for (int i = 0; i < 8; ++i) s->DAT(i)->setText(values[i]);
+  s->Solve_For_Click(6);
+  const std::string path = dir.File("duty.cmp");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::vector<std::string> lines = Lines(test::Read_Bytes(path));
+  ASSERT_GE(lines.size(), 57u);
+  EXPECT_EQ(lines[0], "KX50_CMP");
+  EXPECT_EQ(lines[1], " 102 ");
+  EXPECT_EQ(lines[2], " 10 ");
+  for (int i = 3; i < 17; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)], " 3 ") << i + 1;
+  const std::vector<std::string> inputs(lines.begin() + 17, lines.begin() + 37);
+  EXPECT_EQ(inputs, (std::vector<std::string>{"3500", "150", "300", "50", "0", ".75", "143", "10", "0", "0", "0",
+                                              "Mcfd", "Psi", "Fahrenheit", "Feet", "Decimal", "Hp", "Cfh/hp", " 6 ",
+                                              " 0 "}));
+
+  // Read back: the unknown underlined, the method chosen, no results.
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  auto* t = Open<CalcCompressor>(12);
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->Solve_For_Index, 6);
+  EXPECT_TRUE(t->CALC(6)->font().underline());
+  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Theoretic (Adiabatic)");
+  EXPECT_EQ(t->DAT(5)->text().toStdString(), "0.750");
+  EXPECT_TRUE(t->DAT(100)->text().isEmpty());
+  EXPECT_EQ(t->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
+
+  // A stored index that solves nothing reads quietly and is refused by Calculate; a method
+  // code the list lacks chooses the rule of thumb; an entered atmosphere's unit is chosen
+  // after its list was refilled with absolute units.
+  std::vector<std::string> odd = lines;
+  odd[35] = " 3 ";
+  odd[36] = " 2 ";
+  odd[37 + 13] = " 11 ";  // the record's atmospheric-pressure method
+  odd[31] = "Psi (Abs)";
+  std::string bytes;
+  for (const std::string& l : odd) bytes += l + "\r\n";
+  test::Write_Bytes(dir.File("odd.cmp"), bytes);
+  ASSERT_TRUE(t->Read_Calc_File(dir.File("odd.cmp")));
+  EXPECT_TRUE(messenger.Shown().empty());
+  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Rule of Thumb");
+  EXPECT_EQ(t->LBL(4)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(t->UNIT_LST(4)->currentText().toStdString(), "Psi (Abs)");
+  t->Calculate();
+  EXPECT_EQ(messenger.Last().text, "No Item Selected For Calculation...");
+  EXPECT_FALSE(t->Results_Shown);
+}
+
+TEST_F(Duty_Screens, HeaterRowsFollowTheMethod) {
+  auto* s = Open<CalcHeater>(16);
+  auto shown = [&](int dat) { return !s->DAT(dat)->isHidden(); };
+  s->Clear_All();
+  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Theoretic (Calculated Enthalpy)");
+  EXPECT_FALSE(shown(8) || shown(9) || shown(10));
+  Pick(s->LST(0), "Theoretic (Entered Enthalpy)");
+  EXPECT_TRUE(shown(8) && shown(9) && shown(10));
+  EXPECT_FALSE(s->UNIT_LST(10)->isHidden());
+  EXPECT_EQ(s->LBL(8)->text().toStdString(), "Enthalpy In:");
+  Pick(s->UNIT_LST(8), "kJ/kg");
+  EXPECT_EQ(s->UNITS(9)->text().toStdString(), "kJ/kg");
+  Pick(s->LST(0), "Theoretic (Entered Specific Heat)");
+  EXPECT_EQ(s->LBL(8)->text().toStdString(), "Specific Heat:");
+  EXPECT_GE(s->UNIT_LST(8)->findText("J/kg-K"), 0);
+  EXPECT_TRUE(shown(8) && !shown(9) && shown(10));
+
+  // A file keeps the values of the rows its method hides, and the unit of the class its
+  // method gives field 8.
+  Record(s, 11);
+  EXPECT_EQ(s->LBL(5)->text().toStdString(), "Atm Pressure:");
+  Pick(s->UNIT_LST(8), "kJ/kg-K");
+  for (int i = 0; i <= 10; ++i) s->DAT(i)->setText(QString::number(i + 1));
+  const std::string path = dir.File("heater.htr");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::vector<std::string> lines = Lines(test::Read_Bytes(path));
+  ASSERT_GE(lines.size(), 58u);
+  EXPECT_EQ(lines[0], "KX50_LH");
+  EXPECT_EQ(lines[1], " 102 ");
+  EXPECT_EQ(lines[27], "11");
+  EXPECT_EQ(lines[34], "kJ/kg-K");
+  EXPECT_EQ(lines[37], " 2 ");
+  auto* t = Open<CalcHeater>(16);
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->UNIT_LST(8)->currentText().toStdString(), "kJ/kg-K");
+  EXPECT_EQ(t->LBL(5)->text().toStdString(), "Atm Pressure:");
+  Pick(t->LST(0), "Theoretic (Calculated Enthalpy)");
+  const std::string zero = dir.File("zero.htr");
+  ASSERT_TRUE(t->Save_Calc_File(zero));
+  auto* u = Open<CalcHeater>(16);
+  ASSERT_TRUE(u->Read_Calc_File(zero));
+  EXPECT_TRUE(u->DAT(9)->isHidden());
+  EXPECT_EQ(u->DAT(9)->text().toStdString(), "10.000");
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_F(Duty_Screens, HeaterCalculatesFromTheCompositionAndReportsItsReferences) {
+  auto* s = Open<CalcHeater>(16);
+  Record(s, 11);
+  s->Screen_Gas_Record.ZF_Method = ZF_AGA8_Detail;
+  s->Screen_Gas_Record.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0));
+  Pick(s->LST(0), "Theoretic (Calculated Enthalpy)");
+  const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi"}, {3, "Fahrenheit"}, {5, "Psi (Abs)"},
+                                               {6, "Btu/hr"}, {7, "Decimal"}};
+  for (const auto& [list, text] : units) Pick(s->UNIT_LST(list), text);
+  const std::pair<int, const char*> values[] = {{0, "100000"}, {1, "600"}, {2, "100"}, {3, "40"},
+                                                {4, "40"},     {5, "14.7"}, {7, "0.7"}};
+  for (const auto& [dat, text] : values) s->DAT(dat)->setText(text);
+  s->Solve_For_Click(6);
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_GT(s->DAT(6)->text().toDouble(), 0);
+  // The outlet temperature is above the required one by the inlet state's cooling.
+  EXPECT_GT(s->DAT(102)->text().split(' ').front().toDouble(), 40);
+
+  const std::string pdf = dir.File("heater.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string with = test::Pdf_Text(pdf);
+  EXPECT_NE(with.find("Line Heater Calculation"), std::string::npos);
+  EXPECT_NE(with.find("The Heater Rating value was calculated."), std::string::npos);
+  EXPECT_NE(with.find("Joule-Thomson Coefficient - American Gas Association, Report No 10"), std::string::npos);
+  EXPECT_EQ(with.find("Enthalpy In"), std::string::npos);
+  Pick(s->LST(0), "Theoretic (Entered Enthalpy)");
+  s->Print_Calc();
+  const std::string without = test::Pdf_Text(pdf);
+  EXPECT_EQ(without.find("Report No 10"), std::string::npos);
+  EXPECT_NE(without.find("Enthalpy In"), std::string::npos);
+}
+
+// Files as engineers have them, one of each kind of these Miscellaneous calculators, open
+// with their units, decimals, method and notes, and calculate.
+TEST_F(Duty_Screens, EngineersFilesOpenAndCalculate) {
+  auto fixture = [](const char* name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; };
+  auto* c = Open<CalcCompressor>(12);
+  ASSERT_TRUE(c->Read_Calc_File(fixture("kx50.cmp")));
+  EXPECT_EQ(c->DAT(0)->text().toStdString(), "3500");
+  EXPECT_EQ(c->DAT(5)->text().toStdString(), "0.75");
+  EXPECT_EQ(c->UNIT_LST(0)->currentText().toStdString(), "Mcfd");
+  EXPECT_EQ(c->UNIT_LST(4)->currentText().toStdString(), "Feet");
+  EXPECT_EQ(c->LST(0)->currentText().toStdString(), "Theoretic (Adiabatic)");
+  EXPECT_EQ(c->Notes.Notes_Text, "Sized for the winter peak");
+  c->Calculate();
+  ASSERT_TRUE(c->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(c->DAT(100)->text().toStdString(), "1.911 : 1");  // (300 + 14.7) / (150 + 14.7) at sea level
+
+  auto* h = Open<CalcHeater>(16);
+  ASSERT_TRUE(h->Read_Calc_File(fixture("kx50.htr")));
+  EXPECT_EQ(h->LST(0)->currentText().toStdString(), "Theoretic (Entered Specific Heat)");
+  EXPECT_EQ(h->UNIT_LST(8)->currentText().toStdString(), "kJ/kg-K");
+  EXPECT_EQ(h->LBL(5)->text().toStdString(), "Atm Pressure:");
+  EXPECT_EQ(h->UNIT_LST(5)->currentText().toStdString(), "Psi (Abs)");
+  EXPECT_EQ(h->DAT(8)->text().toStdString(), "2.300");
+  h->Calculate();
+  ASSERT_TRUE(h->Results_Shown) << messenger.Last().text;
+  EXPECT_FLOAT_EQ(h->Atm_Pressure, 14.7f);
+
+  auto* w = Open<CalcWellFlow>(14);
+  ASSERT_TRUE(w->Read_Calc_File(fixture("kx50.wll")));
+  EXPECT_EQ(w->DAT(6)->text().toStdString(), "0.85");
+  EXPECT_EQ(w->DAT(7)->text().toStdString(), "2");
+  EXPECT_EQ(w->UNIT_LST(3)->currentText().toStdString(), "Feet");
+  w->Calculate();
+  ASSERT_TRUE(w->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,102 @@
+#include "utilities/screens/calc_compressor.h"
+
+#include "common/calc_file_io.h"
+#include "utilities/engine/compressor_calc.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec Compressor_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcCompressor");  // 51, "Compressor Values...", "cmp", "KX50_CMP"
+  s.input_decimals_max = 10;
+  s.result_decimals_max = 102;
+  s.frames = {{1, "Operating Data..."}, {2, "Calculated Values..."}};
+  s.lists = {{.index = 0,
+              .caption = "Calculation Method:",
+              .lbl = 20,
+              .entries = {{"Rule of Thumb", 1}, {"Theoretic (Adiabatic)", 0}, {"Theoretic (Polytropic)", 3}},
+              .default_entry = 0,
+              .frame = 1,
+              .tooltip = "Select A Calculation Method From The List"}};
+  s.fields = {
+      {.dat = 0, .caption = "Flow Rate:", .calc = 0, .unit_list = "QUS", .frame = 1},
+      {.dat = 1, .caption = "Suction Pressure:", .calc = 1, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 2, .caption = "Discharge Pressure:", .calc = 2, .units_of = 1, .frame = 1},
+      {.dat = 3, .caption = "Inlet Temperature:", .lbl = 3, .unit_list = "TUS", .frame = 1},
+      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "ZUS", .frame = 1},
+      {.dat = 5, .caption = "Efficiency:", .calc = 5, .unit_list = "EUS", .frame = 1},
+      {.dat = 6, .caption = "Power:", .calc = 6, .unit_list = "POWER", .frame = 1},
+      {.dat = 7, .caption = "Fuel Rate:", .lbl = 7, .unit_list = "FUEL", .frame = 1},
+      {.dat = 100, .caption = "Compression Ratio:", .lbl = 100, .frame = 2},
+      {.dat = 101, .caption = "Fuel Consumption:", .lbl = 101, .frame = 2},
+      {.dat = 102, .caption = "Outlet Temperature:", .lbl = 102, .frame = 2},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {17, Command::Help}};
+  s.solve_for = {0, 1, 2, 5, 6};
+  s.default_solve_for = 0;
+  for (int i = 0; i <= 7; ++i)
+    s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
+  s.revision_line = false;
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.sample = {"Compressor Power For 3500 Mcfd",
+              {{{Role::LST, 0}, "Theoretic (Adiabatic)"},
+               {{Role::UNIT_LST, 0}, "Mcfd"},
+               {{Role::UNIT_LST, 1}, "Psi"},
+               {{Role::UNIT_LST, 3}, "Fahrenheit"},
+               {{Role::UNIT_LST, 4}, "Feet"},
+               {{Role::UNIT_LST, 5}, "Decimal"},
+               {{Role::UNIT_LST, 6}, "Hp"},
+               {{Role::UNIT_LST, 7}, "Cfh/hp"},
+               {{Role::DAT, 0}, "3500"},
+               {{Role::DAT, 1}, "150"},
+               {{Role::DAT, 2}, "300"},
+               {{Role::DAT, 3}, "50"},
+               {{Role::DAT, 4}, "0"},
+               {{Role::DAT, 5}, "0.75"},
+               {{Role::DAT, 7}, "10"}},
+              6};
+  s.help = {"The duty of a single-stage gas compressor: any one of flow rate, suction pressure, discharge "
+            "pressure, efficiency and power is solved from the others, with the compression ratio, the fuel "
+            "consumption at the entered fuel rate and the outlet temperature.",
+            {"Rule of Thumb - HP = 2.4E-5 Q Pb Tf / (Tb 14.73) r / (r d + r) (124 log r + 5.16) / (0.97 - 0.03 r) "
+             "/ E; " + std::string(Comp_Rule_Of_Thumb_Reference),
+             "Theoretic (Adiabatic) and (Polytropic) - HP = C 1E-5 Q Tf Pb Z / (Tb E) N (r^(1/N) - 1); " +
+                 std::string(Comp_Theoretic_Reference)}};
+  return s;
+}
+
+}  // namespace
+
+CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec(), 4, 1, {0, 1, 3, 4, 5, 6, 7}) {}
+
+void CalcCompressor::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Compressor_Run run = Run_Compressor(Snapshot(report), Screen_Gas_Record, dialogue);
+  Atm_Pressure = run.Atm_Pressure;
+  Compressibility = run.Compressibility;
+  Show_Outcome(run, report);
+}
+
+// After the eight values: the three constants, the seven units (the discharge pressure has
+// the suction pressure's), the quantity solved for and the method code.
+void CalcCompressor::Write_Extra(Calc_Writer& file) {
+  for (float c : constants_) file.Value_Number(c, Num_Kind::Single);
+  Write_Duty_Lines(file);
+}
+
+void CalcCompressor::Read_Extra(Calc_Reader& file) {
+  for (float& c : constants_) {
+    c = 0;
+    file.Number(c);
+  }
+  Read_Duty_Lines(file);
+}
+
+QWidget* Create_CalcCompressor() { return Create_Screen<CalcCompressor>(); }
+
+}  // namespace kx

@@ -1,0 +1,30 @@
+// The Compressor Values screen: one of flow, suction or discharge pressure, efficiency or
+// power of a single-stage compression duty solved by the rule of thumb or the theoretic
+// adiabatic or polytropic method, with the compression ratio, the fuel consumption and the
+// outlet temperature.
+#pragma once
+
+#include "utilities/screens/duty_screen.h"
+
+namespace kx {
+
+class CalcCompressor : public Duty_Screen {
+  Q_OBJECT
+
+ public:
+  CalcCompressor();
+  void Print_Calc() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+
+ private:
+  // Three constants no method uses, kept from the file they came in.
+  float constants_[3] = {0, 0, 0};
+};
+
+QWidget* Create_CalcCompressor();
+
+}  // namespace kx

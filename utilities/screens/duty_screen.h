@@ -1,0 +1,61 @@
+// What the Compressor Values and Line Heater screens share: one row that holds the elevation
+// or the entered atmospheric pressure, the file lines after their values (the unit texts, the
+// index solved for, the method code) and the parts of their reports that follow the run.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/frame/calc_screen.h"
+#include "gas/screens/gas_report.h"
+
+namespace kx {
+
+class Duty_Screen : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  float Atm_Pressure = 0;     // psia, of the last calculation
+  float Compressibility = 1;  // of the last calculation, printed in the report
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Atm_Pressure;
+    z = Compressibility;
+  }
+  // The elevation row as the atmospheric-pressure method has it: disabled (0), the
+  // atmospheric pressure itself (11, in the absolute form of the pressure unit) or the
+  // elevation.
+  void Set_Patm(int code) override;
+
+ protected:
+  // atm_row: the DAT, LBL and UNIT_LST index of the elevation row; pressure_list: the unit
+  // list of the pressures; unit_lists: those whose texts the file keeps, in order.
+  Duty_Screen(Screen_Spec spec, int atm_row, int pressure_list, std::vector<int> unit_lists);
+
+  // The unit texts, the index solved for and the selected method's code (-1 for none).
+  void Write_Duty_Lines(Calc_Writer& file);
+  // Reads them back: the units at once, the elevation row's once Set_Patm has refilled its
+  // list, those of `after_method` once the method has refilled theirs. An index that solves
+  // nothing is kept as stored, for Calculate to refuse; a code the list lacks chooses its
+  // first entry.
+  void Read_Duty_Lines(Calc_Reader& file, const std::vector<int>& after_method = {});
+
+  // The report's opening: the title, project and file blocks and the calculation method.
+  void Start_Duty_Report(Gas_Report& report, const std::string& kind) const;
+  // A field's text, a blank and the text of a unit list.
+  std::string With_Unit(int dat, int unit_list) const;
+  // The elevation row's line as the atmospheric-pressure method has it.
+  void Print_Atm_Row(Report_Run& run) const;
+  // The gas block of both reports, with the run's atmospheric pressure and compressibility.
+  void Print_Duty_Gas_Block(Report_Run& run) const;
+  // "*** Calculation Not Completed ***", or the sentence of the quantity solved for.
+  std::vector<Gas_Report::Line> Done_Lines(const std::map<int, std::string>& solved) const;
+  int Method_Code() const;
+
+ private:
+  int atm_row_, pressure_list_;
+  std::vector<int> unit_lists_;
+  std::string held_atm_unit_;  // the file's unit of the elevation row
+};
+
+}  // namespace kx
