@@ -523,7 +523,7 @@ void Calc_Screen::Form_Load() {
 }
 
 void Calc_Screen::Set_File_Caption() {
-  setWindowTitle(QString::fromStdString(spec_.title + " - ") +
+  setWindowTitle(QString::fromStdString((spec_.file_caption.empty() ? spec_.title : spec_.file_caption) + " - ") +
                  QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
 }
 

@@ -244,6 +244,7 @@ struct Screen_Spec {
   std::string window_name;  // "CalcTAve": form name, last-inputs and window files, help
   std::string caption;      // "Average Temperature..."
   std::string title;        // "Average Temperature": file dialog and caption after Open / Save
+  std::string file_caption; // the caption before a file's path when it is not the title
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
   std::vector<std::string> older_signatures;  // read too, by Read_Older

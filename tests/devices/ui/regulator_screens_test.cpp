@@ -220,6 +220,9 @@ TEST_F(Regulator_Screens, OlderFilesOpen) {
   EXPECT_EQ(s->Pressure_Calc_Index, 7);
   EXPECT_EQ(s->Solve_For_Index, 2);
   EXPECT_EQ(s->Notes.Project_ID, "P-50");
+  Choose_File(Fixture("kx50.reg"));
+  s->Run_Command(Command::Open);
+  EXPECT_TRUE(s->windowTitle().startsWith("Regulator Values - ")) << s->windowTitle().toStdString();
   auto* t = Open<CalcRegulator>("mnuV", 2);
   t->Screen_Gas_Record.Base_Pressure = 15.025f;
   ASSERT_TRUE(t->Read_Calc_File(Fixture("kx40.reg")));
