@@ -73,7 +73,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {19, "CalcBendStress", "mnuP", 32, 1, nullptr},
       {20, "CalcPeTAdj", "", 0, 0, nullptr},
       {21, "SelectData", "", 0, 0, nullptr},
-      {22, "CalcRegulator", "mnuV", 2, 2, nullptr, "Regulator Values...", "Regulator", "reg",
+      {22, "CalcRegulator", "mnuV", 2, 2, nullptr, "Regulator Values...", "Regulator Values", "reg",
        {"KX51_REG", "KX50_REG", "KX40_REG"}},
       {23, "CalcCone", "mnuM", 17, 5, nullptr, "Cone Meter Values...", "Cone Meter Values", "vcm", {"KX51_VCONE"}},
       {24, "CalcFitting", "mnuV", 12, 1, nullptr},
@@ -165,7 +165,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {103, "MatchMeter", "mnuM", 19, 5, nullptr},
       {104, "CalcUltraSonic", "mnuM", 15, 5, nullptr},
       {105, "CalcHeater", "mnuMisc", 16, 0, nullptr, "Line Heater Values...", "Line Heater", "htr", {"KX50_LH"}},
-      {106, "CalcRegCap", "mnuV", 3, 2, nullptr, "Regulator Values...", "Regulator", "rct", {"KX50_REG_CAP"}},
+      {106, "CalcRegCap", "mnuV", 3, 2, nullptr, "Regulator Values...", "Regulator Values", "rct", {"KX50_REG_CAP"}},
       {107, "CalcPurgeTest", "", 0, 1, nullptr},
   };
   return catalogue;

@@ -42,7 +42,7 @@ const QColor Choice_Red(255, 0, 0), Choice_Blue(0, 0, 255);
 // outlet pressures as ranges.
 Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   Screen_Spec s = Catalogue_Spec(window_name);
-  s.file_caption = "Regulator Values";  // the file dialogs say "Regulator"
+  s.dialog_title = "Regulator";  // the caption after Open or Save says "Regulator Values"
   s.input_decimals_max = 8;
   s.result_decimals_max = 106;
   s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
