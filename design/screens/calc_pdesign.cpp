@@ -105,6 +105,13 @@ Screen_Spec PDesign_Spec() {
                   {File_Line::Kind::Value_Double, Role::DAT, 5}};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPDesign")) s.share = map->links;
+  // A dimension ratio is no pipe: the ratio methods publish no pipe code, wall or diameter unit.
+  for (Share_Link& l : s.share)
+    if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
+      l.when = [](const QWidget* screen) {
+        const QLabel* diameter = qobject_cast<const QLabel*>(Find_Control(screen, Role::CALC, 0));
+        return !diameter || !diameter->text().contains(QLatin1String("Ratio"));
+      };
   s.sample = {"Polyethylene Dimension Ratio 11",
               {{{Role::LST, 0}, "Plastic Pipe Institute"},
                {{Role::DAT_LST, 0}, "11"},
@@ -247,6 +254,14 @@ void CalcPDesign::Solve_For_Changed(int index) {
   for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
   CMD(104)->setEnabled(index != 4);
   Set_Wall_T();
+}
+
+// Clear: the first method (ASME B31.8), set up afresh with its lists' defaults.
+void CalcPDesign::Inputs_Cleared() {
+  if (LST(0)->currentIndex() == 0)
+    Method_Changed();
+  else
+    LST(0)->setCurrentIndex(0);
 }
 
 void CalcPDesign::Run_Calculation(bool report) {

@@ -237,6 +237,15 @@ bool CalcSDesign::eventFilter(QObject* watched, QEvent* event) {
   return Design_Screen::eventFilter(watched, event);
 }
 
+// Clear: the first entry of each factor list, then the first design code (ASME B31.8), which
+// rebuilds the lists with their defaults when the code changes.
+void CalcSDesign::Inputs_Cleared() {
+  for (int i = 0; i <= 3; ++i)
+    if (LST(i)->count() > 0) LST(i)->setCurrentIndex(0);
+  LST(4)->setCurrentIndex(0);
+  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+}
+
 void CalcSDesign::Decimals_Changed(int dat) {
   if (dat >= 101 && dat <= 103) Show_Factor(dat == 101 ? 0 : dat - 100);
 }

@@ -57,6 +57,7 @@ class CalcSDesign : public Design_Screen {
   bool Keeps_Result(int dat) const override { return dat >= 101 && dat <= 103; }
   void Results_Cleared() override;
   void Decimals_Changed(int dat) override;
+  void Inputs_Cleared() override;
   void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +87,7 @@ class CalcPDesign : public Design_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Solve_For_Changed(int index) override;
+  void Inputs_Cleared() override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;

@@ -232,6 +232,16 @@ TEST_F(Pipe_Design_Screens, SteelOlderVersionsAndTableWall) {
   EXPECT_FALSE(s->CMD(14)->isEnabled());
   EXPECT_FALSE(s->CMD(15)->isEnabled());
   EXPECT_FALSE(s->DAT(1)->isReadOnly());
+
+  // Clear: ASME B31.8 with its lists, their factors shown, the pressure the unknown.
+  Select_List_Text(s->LST(4), "US DOT 192.105 - 2011");
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  EXPECT_EQ(Get_List_Data(s->LST(4)), 1);
+  EXPECT_GE(s->LST(0)->currentIndex(), 0);
+  EXPECT_GE(s->LST(3)->currentIndex(), 0);
+  EXPECT_FALSE(s->DAT(101)->text().isEmpty());
+  EXPECT_FALSE(s->DAT(103)->text().isEmpty());
+  EXPECT_EQ(s->Solve_For_Index, 3);
 }
 
 // Apply mode: the designated instance hands its pressure back as shown, unconverted; an empty
@@ -316,6 +326,11 @@ TEST_F(Pipe_Design_Screens, PlasticMethodSwitchesAndDefaults) {
   QTest::mouseClick(s->CALC(4), Qt::LeftButton);
   EXPECT_FALSE(s->CMD(104)->isEnabled());
   EXPECT_TRUE(s->CMD(14)->isEnabled());
+  // Clear: ASME B31.8 with its material type, the design pressure the unknown.
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  EXPECT_EQ(s->LST(0)->currentText(), "ANSI/ASME B31.8 - 2007");
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "Thermoplastic");
+  EXPECT_EQ(s->Solve_For_Index, 5);
 }
 
 TEST_F(Pipe_Design_Screens, PlasticDesignFilesLimitsAndReports) {
@@ -384,6 +399,32 @@ TEST_F(Pipe_Design_Screens, PlasticDesignFilesLimitsAndReports) {
     EXPECT_NE(text.find(method[0] == 'U' ? "Dimension Ratio" : "Material Type"), std::string::npos);
   }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// A dimension ratio is no pipe: a ratio method shares its pressure but no pipe code.
+TEST_F(Pipe_Design_Screens, RatioMethodsShareNoPipe) {
+  Pref_Options()[2] = 1;
+  CalcPDesign* from = Open<CalcPDesign>(24);
+  Select_List_Text(from->LST(0), "US DOT 192.121 - 2011 - Wall Thickness Method");
+  from->DAT_LST(0)->setEditText("2 PE SDR11");
+  from->DAT(5)->setText("60");
+  from->Form_Deactivate();
+  CalcSDesign* steel = Open<CalcSDesign>(22);
+  steel->Form_First_Paint();
+  EXPECT_EQ(steel->DAT_LST(0)->currentText(), "2 PE SDR11");
+  EXPECT_EQ(steel->DAT(3)->text(), "60");
+  steel->Cancel_Pressed = true;  // leaves without publishing
+  Frame_Of(steel)->close();
+  QApplication::processEvents();
+
+  Select_List_Text(from->LST(0), "Plastic Pipe Institute");
+  from->DAT(5)->setText("45");
+  from->Form_Deactivate();
+  CalcSDesign* next = Open<CalcSDesign>(22);
+  next->Form_First_Paint();
+  EXPECT_EQ(next->DAT_LST(0)->currentText(), "") << "the ratio 11 is no pipe code";
+  EXPECT_EQ(next->DAT(3)->text(), "45");
+  Pref_Options()[2] = 0;
 }
 
 TEST_F(Pipe_Design_Screens, TemperatureAdjustmentHandsBackOnlyACalculatedValue) {
