@@ -14,6 +14,8 @@
 #include "app/frame/screen_docs.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace {
 
@@ -53,6 +55,16 @@ int main(int argc, char** argv) {
   Build_Messenger messenger;
   kx::Set_Messenger(&messenger);
   int faults = 0;
+  // The samples solve over the property tables a new install ships (a meter screen's sample
+  // names one of its meters), written beside the defaults' copy.
+  std::string table_error;
+  if (!kx::Write_Tables_From_Csv(defaults.absoluteFilePath(QStringLiteral("../tables")).toStdString(),
+                                 kx::Folders().Ini_Dir, table_error)) {
+    std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
+    ++faults;
+  }
+  kx::Folders().Properties_Dir = kx::Folders().Ini_Dir;
+  kx::Load_Prop_Tables();
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;
     auto* s = qobject_cast<kx::Calc_Screen*>(e.create());

@@ -5,6 +5,8 @@
 #include "meters/screens/calc_qbase.h"
 #include "meters/screens/calc_qcompare.h"
 #include "meters/screens/calc_qstd.h"
+#include "meters/screens/rated_meter_screens.h"
+#include "meters/screens/select_meter.h"
 
 namespace kx {
 namespace {
@@ -14,6 +16,9 @@ const Window_Registration qstd("CalcQstd", &Create_CalcQstd);
 const Window_Registration qbase("CalcQBase", &Create_CalcQBase);
 const Window_Registration meter_cal("CalcMeterCal", &Create_CalcMeterCal);
 const Window_Registration qcompare("CalcQCompare", &Create_CalcQCompare);
+const Window_Registration meter("CalcMeter", &Create_CalcMeter);
+const Window_Registration rotary("CalcRotary", &Create_CalcRotary);
+const Window_Registration select_meter("SelectMeter", &Create_SelectMeter);
 
 }  // namespace
 }  // namespace kx

@@ -25,6 +25,8 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -77,6 +79,7 @@ class Every_Screen : public ::testing::TestWithParam<std::string> {
         s->close();
       }
     QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
   }
   Calc_Screen* Open() {
     const Screen_Entry* e = Find_By_Window_Name(GetParam());
@@ -202,6 +205,11 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   for (const auto& f : std::filesystem::directory_iterator(shipped))
     std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
+  // and the property tables it ships, which a meter screen's sample picks its meter from.
+  std::string error;
+  ASSERT_TRUE(Write_Tables_From_Csv(shipped.string() + "/../tables", Folders().Ini_Dir, error)) << error;
+  Folders().Properties_Dir = Folders().Ini_Dir;
+  Load_Prop_Tables();
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
