@@ -63,6 +63,8 @@ struct Field_Spec {
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
   std::vector<Button_Spec> buttons;  // beside the value, in this order
+  // An input the calculation file does not keep (typed again after a file is read).
+  bool in_file = true;
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of

@@ -21,8 +21,10 @@ std::vector<Field_Spec> Meter_Fields(const char* code_list, bool differential, i
   f.push_back({.dat = 3, .caption = "Flow Rate:", .calc = 3, .unit_list = "QUS", .frame = 2});
   f.push_back({.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "ZUS", .frame = 2});
   f.push_back({.dat = 7, .caption = "Flowing Temp:", .lbl = 7, .unit_list = "TUS", .frame = 2});
-  f.push_back({.dat = 8, .caption = "Compressibility Factor (Base):", .lbl = 8, .frame = 2});
-  f.push_back({.dat = 9, .caption = "Compressibility Factor (Flowing):", .lbl = 9, .frame = 2});
+  // The rotary meter's file keeps no entered compressibilities.
+  f.push_back({.dat = 8, .caption = "Compressibility Factor (Base):", .lbl = 8, .frame = 2, .in_file = differential});
+  f.push_back(
+      {.dat = 9, .caption = "Compressibility Factor (Flowing):", .lbl = 9, .frame = 2, .in_file = differential});
   f.push_back({.dat = 100, .caption = "Rated Capacity Adjustment Factor:", .lbl = result_label, .frame = 4});
   return f;
 }
