@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -332,6 +333,16 @@ void Calc_Screen::Build() {
       connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
+    if (f.text_box) {
+      // Several lines of results: read-only, no decimals, no stale-edit handling.
+      auto* box = new QPlainTextEdit;
+      Tag_Control(box, Role::DAT, f.dat);
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::ClickFocus);
+      box->setLineWrapMode(QPlainTextEdit::NoWrap);
+      grid->addWidget(box, row, 1, 1, 2);
+      continue;
+    }
     QLineEdit* edit = nullptr;
     if (!value) {
       edit = new QLineEdit(QString::fromStdString(f.initial));
@@ -348,6 +359,8 @@ void Calc_Screen::Build() {
         Tag_Control(button, Role::CMD, b.index);
         button->setToolTip(QString::fromStdString(b.tooltip));
         button->setAutoDefault(false);
+        // A one-letter button ("?", "i") stays narrow, so that the value keeps its room.
+        if (b.caption.size() <= 1) button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
         with_buttons->addWidget(button);
       }
       grid->addLayout(with_buttons, row, 1);
@@ -392,17 +405,24 @@ void Calc_Screen::Build() {
       grid->addWidget(label, row, 0);
     }
     auto* list = new QComboBox;
-    Tag_Control(list, Role::LST, l.index);
+    Tag_Control(list, l.data_list ? Role::DAT_LST : Role::LST, l.index);
     for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
     if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
     list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
     const int index = l.index;
-    connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-      Show_Variant(index);
-      CK_Calc();
-    });
+    if (l.data_list) {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Code_Picked(index);
+        CK_Calc();
+      });
+    } else {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Show_Variant(index);
+        CK_Calc();
+      });
+    }
     Connect_Input(list);
   }
   for (const auto& c : spec_.checks) {
@@ -555,6 +575,17 @@ void Calc_Screen::Run_Command(Command c) {
   }
 }
 
+bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (...) {
+    Set_Pointer(0);
+    Msg().Error(Calc_Error_Text);
+    return false;
+  }
+}
+
 void Calc_Screen::Calculate() {
   Clear_Form();
   Is_Calculated = true;
@@ -565,7 +596,7 @@ void Calc_Screen::Calculate() {
     // Whatever the calculation wrote before the fault is no result.
     for (const auto& f : spec_.fields)
       if (f.dat >= 100 && !Keeps_Result(f.dat))
-        if (QLineEdit* e = DAT(f.dat)) e->clear();
+        Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
     Msg().Error(Calc_Error_Text);
@@ -795,7 +826,7 @@ void Calc_Screen::Clear_Form() {
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
     if (f.dat >= 100 && !Keeps_Result(f.dat))
-      if (QLineEdit* e = DAT(f.dat)) e->clear();
+      Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
   // Colours belong to the results they marked; a calculated field stays yellow.
@@ -812,7 +843,7 @@ void Calc_Screen::Clear_Form() {
     } catch (...) {
       for (const auto& f : spec_.fields)
         if (f.dat >= 100 && !Keeps_Result(f.dat))
-          if (QLineEdit* e = DAT(f.dat)) e->clear();
+          Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
       Results_Shown = false;
     }
     live_running_ = false;
@@ -898,9 +929,14 @@ void Calc_Screen::Clear_All() {
     if (QLineEdit* e = DAT(f.dat)) e->clear();
     if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
   }
-  for (const auto& l : spec_.lists)
-    if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count())
+  for (const auto& l : spec_.lists) {
+    if (l.data_list) {
+      if (auto* c = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, l.index)); c && c->count() > 0)
+        c->setCurrentIndex(std::max(l.default_entry, 0));
+    } else if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count()) {
       c->setCurrentIndex(l.default_entry);
+    }
+  }
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
   Notes = Notes_Texts{};

@@ -59,6 +59,7 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  bool text_box = false;   // a result of several lines: a read-only text box beside the caption
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
@@ -87,6 +88,11 @@ struct List_Spec {
   int frame = 0;
   std::string tooltip;
   bool kept_by_clear = false;  // Clear leaves the choice as it is
+  // A drop-down data list among the inputs, DAT_LST(index), in place of an option list LST:
+  // a method list that files and sharing name by its DAT_LST index. A pick (by the user or
+  // from code) reaches the screen's Code_Picked(index) before CK_Calc; Clear selects its
+  // first entry even when it starts with none (default_entry -1).
+  bool data_list = false;
 };
 
 struct Check_Spec {
@@ -382,7 +388,7 @@ class Calc_Screen : public QWidget {
   // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
   // result, a display-only total of the inputs).
   virtual bool Keeps_Result(int /*dat*/) const { return false; }
-  // A code picked from a code list, before CK_Calc.
+  // A code picked from a code list, or an entry of a data list selected, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
@@ -418,6 +424,9 @@ class Calc_Screen : public QWidget {
   bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
+  // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
+  // one input): any exception becomes the calculation-error message. False after a fault.
+  bool Run_Guarded(const std::function<void()>& step);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -1,6 +1,9 @@
 // What the meters area's screens lend the program: their windows.
 #include "app/catalogue.h"
+#include "meters/screens/calc_cone.h"
+#include "meters/screens/calc_flow_limit.h"
 #include "meters/screens/calc_meter_cal.h"
+#include "meters/screens/calc_orifice.h"
 #include "meters/screens/calc_pfactor.h"
 #include "meters/screens/calc_qbase.h"
 #include "meters/screens/calc_qcompare.h"
@@ -19,6 +22,9 @@ const Window_Registration qcompare("CalcQCompare", &Create_CalcQCompare);
 const Window_Registration meter("CalcMeter", &Create_CalcMeter);
 const Window_Registration rotary("CalcRotary", &Create_CalcRotary);
 const Window_Registration select_meter("SelectMeter", &Create_SelectMeter);
+const Window_Registration orifice("CalcOrifice", &Create_CalcOrifice);
+const Window_Registration flow_limit("CalcFlowLimit", &Create_CalcFlowLimit);
+const Window_Registration cone("CalcCone", &Create_CalcCone);
 
 }  // namespace
 }  // namespace kx
