@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/rated_meters.h"
@@ -177,6 +178,54 @@ void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialo
   Passes(in, gas, m, false, solve, failure, out, dialogue);
 }
 
+void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  Meter_Inputs m = Read_Inputs(in, gas, Meter_Turbine, false);
+  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...");
+  out.Atm_Pressure = m.patm;
+  const int item = in.solve_for;
+  Meter_Case c;
+  for (int pass = 0;; ++pass) {
+    const float previous = m.p1;
+    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, item == 1 && pass == 0, out, dialogue)) return;
+    const int method = in.Code(Role::LST, 0);
+    if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+    if (item != 1 && item != 3) return out.Refuse("No Item Selected For Calculation...");
+    if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
+    if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
+    if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+    if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+    if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+    if (method != 0) return out.Refuse("No Calculation Method Selected...");
+    c.P1 = m.p1;
+    c.Q = m.q;
+    c.Elevation = m.elevation;
+    c.Patm = out.Atm_Pressure;
+    c.T = m.t;
+    c.G = gas.Specific_Gravity;
+    c.Pb = gas.Base_Pressure;
+    c.Tb = gas.Base_Temperature;
+    c.Zb = out.Zb;
+    c.Z = out.Zf;
+    if (Calc_Meter_Turbine(Key_Of(item), m.row, c) != Meter_Done) return out.Refuse("Calculation Error...");
+    m.p1 = c.P1;
+    m.q = c.Q;
+    if (item == 3) {
+      out.Show_Value(3, m.q / in.Factor("QUS", 3), in.Decimals(3));
+      break;
+    }
+    if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
+      out.Show_Value(1, m.p1 / in.Factor("PUS", 1), in.Decimals(1));
+      break;
+    }
+    if (pass >= Max_Passes) break;  // not settled: the field keeps what it showed
+  }
+  out.Show_Value(100, c.Fraction, in.Decimals(100));
+  out.Show_Value(102, c.Min_Capacity / in.Factor("QUS", 3), in.Decimals(102), in.Unit(3));
+  out.Show({Role::DAT, 103}, Format_Value(c.Over_Minimum, in.Decimals(103)) + " : 1");
+  out.Show_Value(104, c.DP / in.Factor("PUS", 104), in.Decimals(104));
+  out.status = Calc_Outcome::Status::Done;
+}
+
 }  // namespace
 
 int Meter_Row_Of(const std::string& code, int picked_row, int meter_type) {
@@ -203,6 +252,12 @@ Rated_Meter_Run Run_Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Ca
 Rated_Meter_Run Run_Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Rated_Meter_Run out;
   Rotary(in, gas, dialogue, out);
+  return out;
+}
+
+Rated_Meter_Run Run_Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rated_Meter_Run out;
+  Turbine(in, gas, dialogue, out);
   return out;
 }
 

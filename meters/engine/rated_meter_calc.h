@@ -33,5 +33,10 @@ int Meter_Row_Of(const std::string& code, int picked_row, int meter_type);
 Rated_Meter_Run Run_Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 // Rotary meter: as the diaphragm meter without the differential; LST 0 holds code 0.
 Rated_Meter_Run Run_Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+// Turbine meter: as the rotary meter, its inputs checked at every pass (a solved inlet
+// pressure below 0 psig stops the next), and the results DAT 102 the minimum flow at line
+// conditions (with the flow unit), 103 the rangeability (" : 1"), 104 the estimated
+// differential in the unit of UNIT_LST 104.
+Rated_Meter_Run Run_Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 }  // namespace kx

@@ -21,6 +21,8 @@ const Window_Registration meter_cal("CalcMeterCal", &Create_CalcMeterCal);
 const Window_Registration qcompare("CalcQCompare", &Create_CalcQCompare);
 const Window_Registration meter("CalcMeter", &Create_CalcMeter);
 const Window_Registration rotary("CalcRotary", &Create_CalcRotary);
+const Window_Registration turbine("CalcTurbine", &Create_CalcTurbine);
+const Window_Registration pulse("CalcPulse", &Create_CalcPulse);
 const Window_Registration select_meter("SelectMeter", &Create_SelectMeter);
 const Window_Registration orifice("CalcOrifice", &Create_CalcOrifice);
 const Window_Registration flow_limit("CalcFlowLimit", &Create_CalcFlowLimit);

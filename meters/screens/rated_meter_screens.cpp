@@ -10,14 +10,20 @@
 #include "app/frame/form_registry.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
+#include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "meters/engine/pulse_calc.h"
 #include "meters/engine/rated_meter_calc.h"
+#include "meters/engine/rated_meters.h"
 #include "meters/screens/select_meter.h"
+#include "tables/engine/prop_tables.h"
 
 namespace kx {
+
+Screen_Spec Pulse_Spec();  // rated_meter_specs.cpp
 
 Rated_Meter_Screen::Rated_Meter_Screen(Screen_Spec spec, int meter_type, std::vector<int> unit_lists)
     : Volume_Screen(std::move(spec)), meter_type_(meter_type), unit_lists_(std::move(unit_lists)) {}
@@ -115,12 +121,99 @@ void CalcMeter::Run_Calculation(bool report) {
   Show_Outcome(run, report);
 }
 
+void CalcTurbine::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Rated_Meter_Run run = Run_Turbine(Snapshot(report), Screen_Gas_Record, dialogue);
+  Keep_Run(run);
+  Show_Outcome(run, report);
+}
+
 void CalcRotary::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Rated_Meter_Run run = Run_Rotary(Snapshot(report), Screen_Gas_Record, dialogue);
   Keep_Run(run);
   Show_Outcome(run, report);
 }
+
+// ---- the pulse output meter ----
+
+CalcPulse::CalcPulse() : Volume_Screen(Pulse_Spec()) {}
+
+QComboBox* CalcPulse::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
+
+void CalcPulse::Set_Up() {
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
+  QPushButton* clear = Command_Button(Command::Clear);
+  disconnect(clear, &QPushButton::clicked, this, nullptr);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    const QString zf = DAT(6)->text(), zb = DAT(7)->text();
+    Clear_All();
+    DAT(6)->setText(zf);
+    DAT(7)->setText(zb);
+  });
+}
+
+// A meter picked by the user brings the meter factor of its table row, when it has one. A
+// file read selects its meter without this, so that the factor saved with it stands.
+void CalcPulse::Code_Picked(int dat) {
+  if (dat != 0 || Is_Loading) return;
+  const int row = Meter_Row_Of(DAT_LST(0)->currentText().toStdString(), Get_List_Data(DAT_LST(0)), Meter_Pulse);
+  if (row <= 0) return;
+  const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
+  if (m.meter_factor == 0) return;
+  DAT(0)->setText(QString::number(static_cast<double>(m.meter_factor), 'g', 7));  // as a plain number
+  std::string unit = m.f_units.Value();
+  Trim_Null(unit);
+  Select_List_Text(UNIT_LST(0), unit);
+}
+
+void CalcPulse::Set_Patm(int code) {
+  Set_Elevation_Row(code, 4, 4, 1);
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+}
+
+void CalcPulse::Set_ZF(int code) {
+  for (int i : {6, 7}) {
+    LBL(i)->setVisible(code == 11);
+    DAT(i)->setVisible(code == 11);
+  }
+}
+
+void CalcPulse::Write_Extra(Calc_Writer& w) {
+  for (int u : {0, 1, 3, 4, 5}) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
+  w.Print_Text(DAT_LST(0)->currentText().toStdString());
+  w.Print_Text(LST(0)->currentText().toStdString());
+  Write_Calc_Item(w);
+}
+
+void CalcPulse::Read_Extra(Calc_Reader& r) {
+  for (int u : {0, 1, 3, 4, 5}) {
+    std::string text;
+    if (!r.Item(text)) continue;
+    if (u == 4)
+      Held_Row_Unit = text;
+    else
+      Select_List_Text(UNIT_LST(u), text);
+  }
+  std::string text;
+  if (r.Item(text)) Select_List_Text(DAT_LST(0), text);
+  if (r.Item(text)) Select_List_Text(LST(0), text);
+  std::int16_t item = 0;
+  if (r.Number(item) && (item == 0 || item == 2 || item == 3)) Solve_For_Click(item);
+}
+
+void CalcPulse::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Rated_Meter_Run run = Run_Pulse(Snapshot(report), Screen_Gas_Record, dialogue);
+  Atm_Pressure = run.Atm_Pressure;
+  Zb = run.Zb;
+  Zf = run.Zf;
+  Violation_Ignored = run.Violation_Ignored;
+  Show_Outcome(run, report);
+}
+
+QWidget* Create_CalcPulse() { return Create_Screen<CalcPulse>(); }
 
 // ---- the report ----------------------------------------------------------------------------
 
@@ -145,9 +238,12 @@ Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_
 
 const char* const Book_M1 = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
 
-std::string Method_Reference(bool diaphragm, int method) {
+std::string Method_Reference(int meter_type, int method) {
   const std::string m1 = std::string(Book_M1) + "; ";
-  if (!diaphragm)
+  if (meter_type == Meter_Turbine)
+    return method == 0 ? m1 + "American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."
+                       : std::string("No Reference Available.");
+  if (meter_type != Meter_Diaphragm)
     return method == 0 ? m1 + "Dresser Roots Meters & Instruments, The Application of Temperature and/or Pressure "
                               "Correction Factors in Gas Measurement, RM 135, 1999."
                        : std::string();
@@ -165,7 +261,8 @@ std::string Method_Reference(bool diaphragm, int method) {
 
 }  // namespace
 
-Report_Spec Rated_Meter_Report(const char* kind, bool diaphragm, const char* comment) {
+Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* comment) {
+  const bool diaphragm = meter_type == Meter_Diaphragm;
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
@@ -199,7 +296,22 @@ Report_Spec Rated_Meter_Report(const char* kind, bool diaphragm, const char* com
     auto entered = [](const Calc_Screen& s) { return !s.LBL(8)->isHidden(); };
     r.rows.push_back(When({"Compressibility Factor (Base)", dat(8)}, Report_When::Always, entered));
     r.rows.push_back(When({"Compressibility Factor (Factor)", dat(9)}, Report_When::Always, entered));
+    if (meter_type == Meter_Turbine) {
+      r.rows.push_back(Expanded([](const Calc_Screen& s) {
+        const Rated_Meter_Screen& m = Meter_Screen(s);
+        std::vector<Report_Row> rows;
+        if (s.LBL(8)->isHidden()) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
+        rows.push_back(
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(m.Screen_Gas_Record.ZF_Method)));
+        return rows;
+      }));
+    }
     r.rows.push_back(Report_Blank());
+  }
+  if (meter_type == Meter_Turbine) {
+    r.rows.push_back({"Adjusted Minimum Flow Rate", dat(102)});
+    r.rows.push_back({"Rangeability", dat(103)});
+    r.rows.push_back({"Estimated Differential", dat(104), unit(104)});
   }
   r.rows.push_back({"Rated Capacity Adjustment Factor", dat(100)});
   Report_Row gas;
@@ -228,10 +340,81 @@ Report_Spec Rated_Meter_Report(const char* kind, bool diaphragm, const char* com
       When(Report_Text("Comments:"), Report_When::Results),
       When(Report_Text(comment, 0.1), Report_When::Results),
   };
-  r.reference_rows = {Expanded([diaphragm](const Calc_Screen& s) {
+  r.reference_rows = {Expanded([meter_type](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
-        Report_Text("Calculation Method - " + Method_Reference(diaphragm, method), 0.1),
+        Report_Text("Calculation Method - " + Method_Reference(meter_type, method), 0.1),
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+  })};
+  return r;
+}
+
+Report_Spec Pulse_Report() {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Spec r;
+  r.kind = "Pulse Meter Calculation";
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
+      gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
+  r.rows = {Report_Blank(),
+            {"Calculation Method", {Role::LST, 0}},
+            Report_Blank(),
+            {"Meter Size/Type", {Role::DAT_LST, 0}},
+            Expanded([](const Calc_Screen& s) {
+              return std::vector<Report_Row>{Report_Value(
+                  "Meter Factor", s.DAT(0)->text().toStdString() + " Pulses / " + s.UNIT_LST(0)->currentText().toStdString())};
+            }),
+            {"Static Pressure", dat(1), unit(1)},
+            {"Pulse Count", dat(2)},
+            {"Volume", dat(3), unit(3)},
+            Expanded([](const Calc_Screen& s) {
+              if (!s.LBL(4)->isEnabled()) return std::vector<Report_Row>{};
+              std::string label = s.LBL(4)->text().toStdString();
+              if (!label.empty()) label.pop_back();
+              return std::vector<Report_Row>{Report_Row{label, {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}}};
+            }),
+            {"Gas Flowing Temperature", dat(5), unit(5)},
+            Report_Blank(),
+            Expanded([](const Calc_Screen& s) {
+              const CalcPulse& p = static_cast<const CalcPulse&>(s);
+              return std::vector<Report_Row>{
+                  Report_Value("Compressibility Factor (Base)", Format_Value(p.Zb, 6)),
+                  Report_Value("Compressibility Factor (Flowing)", Format_Value(p.Zf, 6)),
+                  Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(p.Screen_Gas_Record.ZF_Method))};
+            }),
+            Report_Blank(),
+            {"Pressure Adjustment Factor", dat(100)},
+            {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(101)},
+            gas};
+  auto violation = [](const Calc_Screen& s) { return static_cast<const CalcPulse&>(s).Violation_Ignored != 0; };
+  r.notes = {
+      Report_Status("*** Calculation Not Completed ***"),
+      Expanded(
+          [](const Calc_Screen& s) {
+            const int item = s.Solve_For_Index;
+            const char* text = item == 0   ? "The Meter Factor value was calculated."
+                               : item == 2 ? "The Pulse Count value was calculated."
+                               : item == 3 ? "The Volume value was calculated."
+                                           : nullptr;
+            if (!text) return std::vector<Report_Row>{};
+            return std::vector<Report_Row>{Report_Text(text)};
+          },
+          Report_When::Results),
+      When(Report_Blank(), Report_When::Results, violation),
+      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
+           Report_When::Results, violation),
+  };
+  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    return std::vector<Report_Row>{
+        Report_Text("Calculation Method - " +
+                        std::string(method == 0 ? "American Gas Association, Report No 7, Measurement of Natural Gas "
+                                                  "by Turbine Meters, 2006."
+                                                : "No Reference Available."),
+                    0.1),
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
         Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
   })};
@@ -240,5 +423,6 @@ Report_Spec Rated_Meter_Report(const char* kind, bool diaphragm, const char* com
 
 QWidget* Create_CalcMeter() { return Create_Screen<CalcMeter>(); }
 QWidget* Create_CalcRotary() { return Create_Screen<CalcRotary>(); }
+QWidget* Create_CalcTurbine() { return Create_Screen<CalcTurbine>(); }
 
 }  // namespace kx

@@ -1,4 +1,4 @@
-// The diaphragm and rotary meter screens: a meter of the meter table picked by its size/type
+// The diaphragm, rotary and turbine meter screens: a meter of the meter table picked by its size/type
 // code (the "?" picker, the "i" data view), the line's inlet pressure, flow and temperature,
 // and the meter's rating restated to them, solving for the inlet pressure, the differential
 // (diaphragm) or the flow, with the "Rated Capacity Adjustment Factor" of the flow to the
@@ -58,6 +58,16 @@ class CalcMeter : public Rated_Meter_Screen {
   void Run_Calculation(bool report) override;
 };
 
+class CalcTurbine : public Rated_Meter_Screen {
+  Q_OBJECT
+
+ public:
+  CalcTurbine();
+
+ protected:
+  void Run_Calculation(bool report) override;
+};
+
 class CalcRotary : public Rated_Meter_Screen {
   Q_OBJECT
 
@@ -71,10 +81,40 @@ class CalcRotary : public Rated_Meter_Screen {
 // The declaration both meter screens share: their rows (the differential only where
 // `differential`), commands, values in the file and sharing.
 Screen_Spec Rated_Meter_Spec(const char* window, const char* code_list, bool differential, int result_label);
-// The report rows both meter reports share, for the meter kind's comment.
-Report_Spec Rated_Meter_Report(const char* kind, bool differential, const char* comment);
+// The pulse output meter screen: the pulses, the meter factor and the volume at base
+// conditions by AGA Report No. 7, one solved from the other two. A meter picked from the list
+// brings its table factor and unit; a file read keeps its own.
+class CalcPulse : public Volume_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPulse();
+  QComboBox* DAT_LST(int i) const;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Atm_Pressure;
+    compressibility = Zf;
+  }
+  float Atm_Pressure = 0, Zb = 1, Zf = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Set_Patm(int code) override;
+  void Set_ZF(int code) override;
+  void Write_Extra(Calc_Writer& w) override;
+  void Read_Extra(Calc_Reader& r) override;
+};
+
+QWidget* Create_CalcPulse();
+Report_Spec Pulse_Report();
+
+// The report of a meter type (Meter_Type_Code), with the kind's comment.
+Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* comment);
 
 QWidget* Create_CalcMeter();
 QWidget* Create_CalcRotary();
+QWidget* Create_CalcTurbine();
 
 }  // namespace kx

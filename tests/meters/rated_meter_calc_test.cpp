@@ -11,6 +11,7 @@
 #include "common/number_entry.h"
 #include "gas/engine/calc_zf.h"
 #include "meter_fixture.h"
+#include "meters/engine/pulse_calc.h"
 #include "meters/engine/rated_meter_calc.h"
 #include "meters/engine/rated_meters.h"
 #include "tables/engine/prop_tables.h"
@@ -54,7 +55,13 @@ Meter_Record Meter(const char* code, int type, float capacity) {
 class Rated_Meter_Calc : public ::testing::Test {
  protected:
   void SetUp() override {
-    Prop_Tables().meter = {Meter_Record{}, Meter("DIA-425", Meter_Diaphragm, 425), Meter("ROT-3M", Meter_Rotary, 3000)};
+    Meter_Record turbine = Meter("TRB-4", Meter_Turbine, 18000);
+    turbine.min_capacity = 900;
+    Meter_Record pulse = Meter("PLS-10", Meter_Pulse, 0);
+    pulse.meter_factor = 10;
+    pulse.f_units.Set_Plain("Mcf");
+    Prop_Tables().meter = {Meter_Record{}, Meter("DIA-425", Meter_Diaphragm, 425), Meter("ROT-3M", Meter_Rotary, 3000),
+                           turbine, pulse};
   }
   void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
 
@@ -221,6 +228,135 @@ TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEach
   ASSERT_TRUE(q.Done());
   EXPECT_NEAR(Number(q, 3), 150000, 150000 * 0.0005) << p;
   EXPECT_LT(r.Zf, 1);
+}
+
+// A turbine meter restated by the AGA Report No. 7 volume correction Vb = Vf (Pf / Pb)(Tb / Tf)
+// (Zb / Zf), worked by hand: rated 18,000 cfh at 14.73 psia and 60 F is 18,000 actual cfh;
+// at 100 psig over 14.48 psia, 60 F, Z = 1 and a base of 14.65 psia, Vb = 18,000 x 114.48 /
+// 14.65 = 140,658 cfh. The minimum capacity goes with the square root of the pressure ratio.
+TEST_F(Rated_Meter_Calc, TurbineCapacityFollowsTheAga7VolumeCorrection) {
+  gas.Base_Pressure = 14.65f;
+  Calc_Snapshot in = Line(false, 3);
+  in.Set(Role::DAT_LST, 0, {.text = "TRB-4", .code = 3});
+  in.Set_Text(Role::DAT, 1, "100");
+  in.Set_Text(Role::DAT, 3, "");
+  in.Set_Text(Role::UNIT_LST, 104, "Inches H2O");
+  const Rated_Meter_Run r = Run_Turbine(in, gas, dialogue);
+  ASSERT_TRUE(r.Done()) << r.message;
+  const double vb = 18000.0 * 114.48 / 14.65;
+  EXPECT_NEAR(Number(r, 3), vb, 0.5);
+  EXPECT_NEAR(Number(r, 100), vb / 18000, 0.001);
+  const double minimum = 900.0 * 14.73 / 14.65 * std::sqrt(114.48 / 14.73);
+  EXPECT_NEAR(Number(r, 102), minimum, 0.5);
+  EXPECT_EQ(r.Result(Role::DAT, 102)->text.substr(r.Result(Role::DAT, 102)->text.size() - 4), " Cfh");
+  const std::string& range = r.Result(Role::DAT, 103)->text;
+  EXPECT_NEAR(Text_To_Value(range.substr(0, range.find(' '))), vb / minimum, 0.01);
+  EXPECT_EQ(range.substr(range.size() - 4), " : 1");
+  EXPECT_GT(Number(r, 104), 0.5);  // the frictional loss and more, in of water
+
+  // Solved for the inlet pressure, the capacity comes back to 100 psig.
+  Calc_Snapshot p = in;
+  p.solve_for = 1;
+  p.Set_Text(Role::DAT, 3, r.Result(Role::DAT, 3)->text);
+  p.Set_Text(Role::DAT, 1, "");
+  const Rated_Meter_Run rp = Run_Turbine(p, gas, dialogue);
+  ASSERT_TRUE(rp.Done()) << rp.message;
+  EXPECT_NEAR(Number(rp, 1), 100, 0.01);
+  // The turbine checks its inputs only after the compressibility, and the method first.
+  p.controls[{Role::LST, 0}].code = -1;
+  p.Set_Text(Role::DAT, 8, "0");
+  EXPECT_EQ(Run_Turbine(p, gas, dialogue).message, "Unacceptable Base Compressibility Value...");
+  p.Set_Text(Role::DAT, 8, "1");
+  EXPECT_EQ(Run_Turbine(p, gas, dialogue).focus, (Control_Ref{Role::LST, 0}));
+}
+
+class Pulse_Calc : public Rated_Meter_Calc {
+ protected:
+  // 10 pulses per Mcf, 250 pulses at 114.73 psia, 60 F, base 14.73 psia and 519.67 R.
+  static Calc_Snapshot Pulses(int solve_for) {
+    Calc_Snapshot in;
+    in.solve_for = solve_for;
+    in.Set(Role::DAT_LST, 0, {.text = "PLS-10", .code = 4});
+    in.Set(Role::LST, 0, {.text = "", .code = 0});
+    auto value = [&](int dat, const char* text, const char* unit) {
+      in.Set_Text(Role::DAT, dat, text);
+      if (unit) in.Set_Text(Role::UNIT_LST, dat, unit);
+    };
+    value(0, "10", "Mcf");
+    value(1, "114.73", "Psi (Abs)");
+    value(2, "250", nullptr);
+    value(3, "", "Mcf");
+    value(4, "0", "Feet");
+    value(5, "60", "Fahrenheit");
+    value(6, "1", nullptr);
+    value(7, "1", nullptr);
+    return in;
+  }
+  Rated_Meter_Run Pulse(const Calc_Snapshot& in) { return Run_Pulse(in, gas, dialogue); }
+  static std::string Text(const Rated_Meter_Run& r, int dat) {
+    const Result_Text* t = r.Result(Role::DAT, dat);
+    return t ? t->text : "(none)";
+  }
+};
+
+TEST_F(Pulse_Calc, TheWorkedExamplesGiveTheirVolumesAndFactors) {
+  gas.Patm_Method = 3;
+  const Rated_Meter_Run first = Pulse(Pulses(3));
+  ASSERT_TRUE(first.Done()) << first.message;
+  EXPECT_EQ(Text(first, 3), "194.722");
+  EXPECT_EQ(Text(first, 100), "7.789 ");
+  EXPECT_EQ(Text(first, 101), "7.789 ");
+  // 100 psig at an elevation of 0 ft (14.7318 psia), 52 F, compressibility 1 by method 0.
+  gas.ZF_Method = ZF_None;
+  Calc_Snapshot second = Pulses(3);
+  second.Set_Text(Role::DAT, 1, "100");
+  second.Set_Text(Role::UNIT_LST, 1, "Psi");
+  second.Set_Text(Role::DAT, 5, "52");
+  const Rated_Meter_Run r = Pulse(second);
+  ASSERT_TRUE(r.Done()) << r.message;
+  EXPECT_EQ(Text(r, 3), "197.769");
+  EXPECT_EQ(Text(r, 100), "7.789 ");
+  EXPECT_EQ(Text(r, 101), "7.911 ");
+  // The meter factor back from the volume.
+  Calc_Snapshot k = second;
+  k.solve_for = 0;
+  k.Set_Text(Role::DAT, 3, "197.769");
+  EXPECT_EQ(Text(Pulse(k), 0), "10.000");
+}
+
+TEST_F(Pulse_Calc, PulseCountsRoundHalvesToEvenAndAreChecked) {
+  Calc_Snapshot in = Pulses(2);
+  in.Set_Text(Role::DAT, 1, "14.73");
+  in.Set_Text(Role::DAT, 0, "1");
+  in.Set_Text(Role::UNIT_LST, 0, "Cf");
+  in.Set_Text(Role::UNIT_LST, 3, "Cf");
+  for (auto [volume, pulses] : {std::pair{"2.5", "2.000"}, std::pair{"3.5", "4.000"}}) {
+    in.Set_Text(Role::DAT, 3, volume);
+    EXPECT_EQ(Text(Pulse(in), 2), pulses) << volume;
+  }
+  struct Case {
+    int dat;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {{2, "0.4", "Unacceptable Pulse Count Value..."},
+                        {0, "0", "Unacceptable Meter Factor Value..."},
+                        {5, "-460", "Unacceptable Flowing Temperature Value..."},
+                        {1, "-0.1", "Unacceptable Static Pressure Value..."},
+                        {6, "", "Unacceptable Flowing Compressibility Factor..."},
+                        {7, "", "Unacceptable Base Compressibility Factor..."}};
+  for (const Case& c : cases) {
+    Calc_Snapshot v = Pulses(3);
+    v.Set_Text(Role::DAT, c.dat, c.text);
+    const Rated_Meter_Run r = Pulse(v);
+    EXPECT_EQ(r.message, c.message) << c.text;
+    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.dat})) << c.message;
+  }
+  // An absolute static pressure of exactly 0 passes the check; the count then has no value.
+  Calc_Snapshot zero = Pulses(2);
+  zero.Set_Text(Role::DAT, 1, "0");
+  zero.Set_Text(Role::DAT, 3, "194.722");
+  EXPECT_THROW(Pulse(zero), Calc_Fault);
 }
 
 }  // namespace

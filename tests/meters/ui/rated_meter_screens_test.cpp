@@ -16,6 +16,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -75,8 +76,13 @@ class Rated_Meter_Screens : public ::testing::Test {
                Meter("ROT-3M", "Acme", "R3", Meter_Rotary, 3000),
                Meter("ROT-5M", "Beta", "R5", Meter_Rotary, 5000),
                Meter("USM-8", "Beta", "U", Meter_UltraSonic, 0, "8"),
-               Meter("USM-6", "Beta", "U", Meter_UltraSonic, 0, "6")};
-    t.meter_count = 5;
+               Meter("USM-6", "Beta", "U", Meter_UltraSonic, 0, "6"),
+               Meter("TRB-4", "Acme", "T4", Meter_Turbine, 18000),
+               Meter("PLS-10", "Acme", "P10", Meter_Pulse, 0)};
+    t.meter[6].min_capacity = 900;
+    t.meter[7].meter_factor = 10;
+    t.meter[7].f_units.Set_Plain("Mcf");
+    t.meter_count = 7;
     t.meter_loaded = true;
     Install_Equip_Source();
     Build_Meter_Lists();
@@ -90,21 +96,23 @@ class Rated_Meter_Screens : public ::testing::Test {
     QApplication::processEvents();
     Prop_Tables() = Prop_Table_State{};
   }
-  Rated_Meter_Screen* Open(const char* window) {
-    auto* s = qobject_cast<Rated_Meter_Screen*>(Find_By_Window_Name(window)->create());
+  template <class Screen = Rated_Meter_Screen>
+  Screen* Open(const char* window) {
+    auto* s = qobject_cast<Screen*>(Find_By_Window_Name(window)->create());
     Show_Child(s);
     QApplication::processEvents();
     open_.emplace_back(s);
     return s;
   }
   // A file read: the rotary file keeps no entered compressibilities, which are typed again.
-  Rated_Meter_Screen* Read(const char* window, const char* fixture) {
-    Rated_Meter_Screen* s = Open(window);
+  Calc_Screen* Read(const char* window, const char* fixture) {
+    Calc_Screen* s = Open<Calc_Screen>(window);
     EXPECT_TRUE(s->Read_Calc_File(Fixture(fixture))) << fixture;
     for (int dat : {8, 9})
-      if (s->DAT(dat)->text().isEmpty()) s->DAT(dat)->setText(QStringLiteral("1"));
+      if (s->DAT(dat) && s->DAT(dat)->text().isEmpty()) s->DAT(dat)->setText(QStringLiteral("1"));
     return s;
   }
+  static QComboBox* Codes(Calc_Screen* s) { return qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 0)); }
   static double Value(Calc_Screen* s, int dat) { return Text_To_Value(s->DAT(dat)->text().toStdString()); }
 
   test::Temp_Dir dir;
@@ -117,23 +125,33 @@ TEST_F(Rated_Meter_Screens, EachFileOpensFromItsFixtureSolvesAndSavesTheSameByte
   struct Case {
     const char* window;
     const char* fixture;
+    const char* code;
     int solved;
     double expected;
+    int elevation_row;
   };
   // The diaphragm file solves the inlet pressure of its rated capacity; the rotary file the
-  // flow of its 3000 cfh meter at 50 psig over 14.48 psia (rated at 14.73 psia).
-  const Case cases[] = {{"CalcMeter", "kx50.dpm", 1, 0.25},
-                        {"CalcRotary", "kx50.rtm", 3, 3000 * (50 + 14.48) / 14.73}};
+  // flow of its 3000 cfh meter at 50 psig over 14.48 psia (rated at 14.73 psia); the turbine
+  // file the inlet pressure at which 90,000 cfh is its 18,000 cfh capacity; the pulse file the
+  // volume of 250 pulses at 25 pulses per Mcf and 114.73 psia.
+  const Case cases[] = {{"CalcMeter", "kx50.dpm", "DIA-425", 1, 0.25, 6},
+                        {"CalcRotary", "kx50.rtm", "ROT-3M", 3, 3000 * (50 + 14.48) / 14.73, 6},
+                        {"CalcTurbine", "kx50.tbm", "TRB-4", 1, 90000 * 14.73 / 18000 - 14.48, 6},
+                        {"CalcPulse", "kx50.pls", "PLS-10", 3, 114.73 / 14.73 * 250 / 25, 4}};
   for (const Case& c : cases) {
-    Rated_Meter_Screen* s = Open(c.window);
+    Calc_Screen* s = Open<Calc_Screen>(c.window);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.fixture))) << c.fixture;
     // The rotary file keeps no entered compressibilities: they are typed again.
-    EXPECT_EQ(s->DAT(8)->text().isEmpty(), c.solved == 3);
-    for (int dat : {8, 9}) s->DAT(dat)->setText(QStringLiteral("1"));
-    EXPECT_EQ(s->DAT_LST(0)->currentText().toStdString(), std::string(c.solved == 1 ? "DIA-425" : "ROT-3M"));
-    EXPECT_EQ(s->LBL(6)->text().toStdString(), "Atm Pressure:");
-    // The entered atmospheric pressure's unit comes back into the list the method refilled.
-    EXPECT_EQ(s->UNIT_LST(6)->currentText().toStdString(), "Psi (Abs)");
+    if (s->DAT(8)) {
+      EXPECT_EQ(s->DAT(8)->text().isEmpty(), std::string(c.window) == "CalcRotary");
+      for (int dat : {8, 9}) s->DAT(dat)->setText(QStringLiteral("1"));
+    }
+    EXPECT_EQ(Codes(s)->currentText().toStdString(), c.code);
+    if (c.elevation_row == 6) {
+      EXPECT_EQ(s->LBL(6)->text().toStdString(), "Atm Pressure:");
+      // The entered atmospheric pressure's unit comes back into the list the method refilled.
+      EXPECT_EQ(s->UNIT_LST(6)->currentText().toStdString(), "Psi (Abs)");
+    }
     EXPECT_EQ(s->Solve_For_Index, c.solved);
     EXPECT_EQ(s->Notes.Project_ID, "P-30");
     s->Calculate();
@@ -142,7 +160,7 @@ TEST_F(Rated_Meter_Screens, EachFileOpensFromItsFixtureSolvesAndSavesTheSameByte
     const std::string first = dir.File(std::string("first.") + s->Spec().extension);
     const std::string second = dir.File(std::string("second.") + s->Spec().extension);
     ASSERT_TRUE(s->Save_Calc_File(first));
-    Rated_Meter_Screen* t = Open(c.window);
+    Calc_Screen* t = Open<Calc_Screen>(c.window);
     ASSERT_TRUE(t->Read_Calc_File(first));
     ASSERT_TRUE(t->Save_Calc_File(second));
     EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
@@ -151,7 +169,7 @@ TEST_F(Rated_Meter_Screens, EachFileOpensFromItsFixtureSolvesAndSavesTheSameByte
 }
 
 TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoData) {
-  Rated_Meter_Screen* s = Read("CalcRotary", "kx50.rtm");
+  auto* s = static_cast<Rated_Meter_Screen*>(Read("CalcRotary", "kx50.rtm"));
   // The picker opens on the current code's row and lists the rotary styles of its model.
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<SelectMeter&>(d);
@@ -193,6 +211,24 @@ TEST_F(Rated_Meter_Screens, APickedMeterFillsTheCodeAndATypedUnknownCodeHasNoDat
   s->Calculate();
   EXPECT_EQ(messenger.Last().text, "Unacceptable Meter Size/Type...");
   EXPECT_FALSE(s->Results_Shown);
+}
+
+// A reopened pulse file keeps the meter factor it was saved with, though its meter's table
+// row has another; a meter picked from the list brings the table's factor and unit.
+TEST_F(Rated_Meter_Screens, APulseFileKeepsItsMeterFactorAndAPickBringsTheTables) {
+  Calc_Screen* s = Read("CalcPulse", "kx50.pls");
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "25.000");
+  EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), "Mcf");
+  s->UNIT_LST(0)->setCurrentIndex(s->UNIT_LST(0)->findText("Cf"));
+  const int row = Codes(s)->findText("PLS-10");
+  ASSERT_GE(row, 0);
+  Codes(s)->setCurrentIndex(row);
+  emit Codes(s)->activated(row);
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "10");
+  EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), "Mcf");
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_NEAR(Value(s, 3), 114.73 / 14.73 * 250 / 10, 0.001);
 }
 
 TEST_F(Rated_Meter_Screens, TheUltrasonicPickerNarrowsByBodySize) {
@@ -240,11 +276,19 @@ TEST_F(Rated_Meter_Screens, ReportsPrintTheirMeterAndReferences) {
        "kx50.rtm",
        {"Rotary Meter Calculation: Fixture", "Generic Rotary Meter Flow", "Compressibility Factor (Factor)",
         "The Flow Rate value was calculated.", "Comments:", "RM 135, 1999.", "References:"}},
+      {"CalcTurbine",
+       "kx50.tbm",
+       {"Turbine Meter Calculation: Fixture", "Generic Turbine Meter Flow", "Adjusted Minimum Flow Rate", "Rangeability",
+        "Estimated Differential", "The Inlet Pressure was calculated.", "Report No 7, Measurement"}},
+      {"CalcPulse",
+       "kx50.pls",
+       {"Pulse Meter Calculation: Fixture", "25.000 Pulses / Mcf", "Pulse Count", "Pressure Adjustment Factor",
+        "The Volume value was calculated.", "Calculation Method - American Gas Association, Report No 7"}},
   };
   for (const Case& c : cases) {
     const std::string pdf = dir.File(std::string(c.window) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    Rated_Meter_Screen* s = Read(c.window, c.fixture);
+    Calc_Screen* s = Read(c.window, c.fixture);
     s->Calculate();
     ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
     s->Print_Calc();
