@@ -34,6 +34,10 @@ QComboBox* Rated_Meter_Screen::DAT_LST(int i) const {
 
 void Rated_Meter_Screen::Set_Up() {
   Set_ZF(Screen_Gas_Record.ZF_Method);
+  // The turbine's estimated differential shows in a unit from the start, meter differentials
+  // being read in inches of water.
+  if (QComboBox* differential = UNIT_LST(104); differential && differential->currentIndex() < 0)
+    Select_List_Text(differential, "Inches H2O");
   connect(CMD(10), &QPushButton::clicked, this, [this] {
     Pick_Meter_Code();
     Next_Field(CMD(10));
