@@ -107,6 +107,17 @@ void Track_Focus() {
   });
 }
 
+// A list's entries in alphabetical order (case aside), equal texts kept in their order.
+void Sort_Entries(QComboBox* list) {
+  std::vector<std::pair<QString, QVariant>> entries;
+  for (int i = 0; i < list->count(); ++i) entries.emplace_back(list->itemText(i), list->itemData(i));
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+  });
+  list->clear();
+  for (const auto& [text, data] : entries) list->addItem(text, data);
+}
+
 }  // namespace
 
 void Set_Print_Settings_Dialog(std::function<void()> show) { print_settings_dialog = std::move(show); }
@@ -384,6 +395,7 @@ void Calc_Screen::Build() {
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
       grid->addWidget(units, row, 2);
       Fill_Frame_List(units, f.unit_list);
+      if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(-1);
       const int index = f.dat;
       connect(units, &QComboBox::currentIndexChanged, this, [this, index] { Unit_List_Click(index); });
@@ -450,6 +462,17 @@ void Calc_Screen::Build() {
     ++n;
   }
   layout->addLayout(buttons);
+  if (!spec_.button_row.empty()) {
+    auto* own = new QHBoxLayout;
+    for (const Button_Spec& bs : spec_.button_row) {
+      auto* b = new QPushButton(QString::fromStdString(bs.caption));
+      Tag_Control(b, Role::CMD, bs.index);
+      b->setToolTip(QString::fromStdString(bs.tooltip));
+      b->setAutoDefault(false);
+      own->addWidget(b);
+    }
+    layout->addLayout(own);
+  }
 }
 
 void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }
@@ -467,6 +490,7 @@ void Calc_Screen::Form_Load() {
   if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
   if (QPushButton* help = Command_Button(Command::Help)) Enable_Help(spec_.window_name, help);
   std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{3});
+  Build_Own();
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   const std::string signature = Find_Last_Inputs(path);
@@ -765,6 +789,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   Calc_Snapshot snap;
   snap.decimals = Field_Decimals;
   snap.solve_for = Solve_For_Index;
+  snap.zf_method = Screen_Gas_Record.ZF_Method;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Role_Of(w->objectName().toStdString());
@@ -1187,10 +1212,7 @@ std::string Calc_Screen::File_Bytes() {
 Calc_File_Layout Calc_Screen::File_Layout() const {
   Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines,
                           spec_.revision_line};
-  // A value read back is shown with its field's decimals entry.
-  for (File_Line& l : layout.lines)
-    for (const auto& f : spec_.fields)
-      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  layout.gas_record = spec_.gas_record;
   return layout;
 }
 
@@ -1212,8 +1234,12 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   Is_Calculated = false;
   const bool loading = Is_Loading;
   Is_Loading = true;  // list selections made by the reader are no user changes
+  const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
+                                  [&](const Calc_File_Layout& l) { return l.signature == signature; });
   if (signature == spec_.signature && !spec_.reads_every_version)
-    Read_Current(*reader);
+    Read_Layout(*reader, File_Layout(), true);
+  else if (older != spec_.older_layouts.end())
+    Read_Layout(*reader, *older, false);
   else
     Read_Older(signature, *reader);
   Is_Loading = loading;
@@ -1221,64 +1247,95 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   return true;
 }
 
-void Calc_Screen::Read_Current(Calc_Reader& r) {
-  const Calc_File_Layout layout = File_Layout();
+void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
+  QWidget* w = Find_Control(this, l.role, l.index);
+  if (!w) return;
+  switch (l.kind) {
+    case File_Line::Kind::Value_Double:
+    case File_Line::Kind::Value_Single:
+      Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::List_Text:
+    case File_Line::Kind::Text:
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
+        Select_List_Text(combo, c.text);
+      else if (combo)
+        Select_Combo_Text(combo, c.text);
+      else
+        Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::Whole_Line:
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+        combo->setEditText(QString::fromStdString(c.text));
+      else
+        Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::List_Lines:
+      if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->clear();
+        for (const std::string& entry : c.lines) list->addItem(QString::fromStdString(entry));
+      }
+      break;
+    case File_Line::Kind::List_Code:
+      Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
+      break;
+    case File_Line::Kind::Check:
+      if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
+      break;
+    case File_Line::Kind::Solve_For:
+    case File_Line::Kind::ZF_Method:
+      break;
+  }
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current) {
+  // A value read back is shown with its field's decimals entry.
+  for (File_Line& l : layout.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
   Read_Calc_Header(r, layout, Field_Decimals);
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
-  // Into the controls in the file's order, so that a list's pick precedes what depends on it.
-  for (const File_Line& l : layout.lines) {
-    if (l.kind == File_Line::Kind::Solve_For) {
-      if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
-      continue;
+  // Into the controls in the file's order, so that a list's pick precedes what depends on it;
+  // the late lines after the gas block.
+  auto apply = [&](bool late) {
+    for (const File_Line& l : layout.lines) {
+      if (l.late != late) continue;
+      if (l.kind == File_Line::Kind::Solve_For) {
+        if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        continue;
+      }
+      if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
     }
-    const auto it = read.controls.find({l.role, l.index});
-    if (it == read.controls.end()) continue;
-    const Control_State& c = it->second;
-    QWidget* w = Find_Control(this, l.role, l.index);
-    if (!w) continue;
-    switch (l.kind) {
-      case File_Line::Kind::Value_Double:
-      case File_Line::Kind::Value_Single:
-        Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text:
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
-          Select_List_Text(combo, c.text);
-        else if (combo)
-          Select_Combo_Text(combo, c.text);
-        else
-          Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::Whole_Line:
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-          combo->setEditText(QString::fromStdString(c.text));
-        else
-          Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::List_Lines:
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
-          list->clear();
-          for (const std::string& entry : c.lines) list->addItem(QString::fromStdString(entry));
-        }
-        break;
-      case File_Line::Kind::Solve_For:
-        break;
-      case File_Line::Kind::List_Code:
-        Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
-        break;
-      case File_Line::Kind::Check:
-        if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
-        break;
-    }
-  }
-  Read_Extra(r);
-  if (spec_.gas_record) {
+  };
+  apply(false);
+  if (current) Read_Extra(r);
+  if (layout.gas_record) {
     Read_Gas_Record(r, Screen_Gas_Record);
     Set_Patm(Screen_Gas_Record.Patm_Method);
   }
-  Read_Calc_Notes(r, Notes);
+  if (read.zf_method >= 0) {
+    Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);
+    Set_ZF(read.zf_method);
+  }
+  apply(true);
+  Read_Calc_Notes(r, Notes, layout.title_only);
+  if (layout.fill_in) {
+    Calc_Snapshot fill;
+    layout.fill_in(Snapshot(false), fill);
+    for (const auto& [ref, state] : fill.controls) {
+      QWidget* w = Find_Control(this, ref.role, ref.index);
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+        Select_List_Text(combo, state.text);  // a text no entry has: the first entry
+      else if (qobject_cast<QListWidget*>(w))
+        Apply_Read({File_Line::Kind::List_Lines, ref.role, ref.index}, state);
+      else if (qobject_cast<QCheckBox*>(w))
+        Apply_Read({File_Line::Kind::Check, ref.role, ref.index}, state);
+      else
+        Apply_Read({File_Line::Kind::Whole_Line, ref.role, ref.index}, state);
+    }
+  }
+  File_Read();
 }
 
 }  // namespace kx

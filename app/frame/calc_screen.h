@@ -52,6 +52,7 @@ struct Field_Spec {
   int lbl = -1;            // LBL index of the caption
   int calc = -1;           // or: CALC index, the caption is a solve-for label
   std::string unit_list;   // keyword of UNIT_LST(dat) beside the field
+  bool sorted_units = false;  // the unit list in alphabetical order (gauge and absolute units mixed)
   int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   int frame = 0;           // FRM index the row sits in
   int tooltip_kind = 0;    // Tooltip_Kind of the input
@@ -233,7 +234,7 @@ struct Screen_Spec {
   std::string title;        // "Average Temperature": file dialog and caption after Open / Save
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
-  std::vector<std::string> older_signatures;  // read too, by Read_Older
+  std::vector<std::string> older_signatures;  // read too: by their layouts, else by Read_Older
   // The current signature too is read by Read_Older (after the signature line): a screen
   // whose files an engine reads as well, through one reader of every version.
   bool reads_every_version = false;
@@ -250,7 +251,13 @@ struct Screen_Spec {
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
   std::vector<Command_Spec> commands;
+  // A row of the screen's own buttons under the commands (Swap Pressures, Clear); the screen
+  // connects CMD(index) in its Build_Own or Set_Up.
+  std::vector<Button_Spec> button_row;
   std::vector<File_Line> file_lines;
+  // The layouts of older versions, each keyed by its signature, read only; a signature none
+  // of them has is read by Read_Older.
+  std::vector<Calc_File_Layout> older_layouts;
   bool revision_line = true;      // the revision line follows the signature
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
@@ -396,9 +403,16 @@ class Calc_Screen : public QWidget {
   virtual void Run_Calculation(bool report) = 0;
   // Screen-specific set-up at the end of loading (step before first paint).
   virtual void Set_Up() {}
+  // The screen's own controls that no row declares, built once right after the frame's and
+  // before the last inputs are read into them.
+  virtual void Build_Own() {}
+  // After a file of any version was read by its layout (the current one or an older one):
+  // what the screen works out from the values read (labels, sums shown).
+  virtual void File_Read() {}
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
-  // Lines of older file versions (signature given); the default reads nothing.
+  // Lines of older file versions that no declared layout has (signature given); the
+  // default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
@@ -441,7 +455,8 @@ class Calc_Screen : public QWidget {
   void Size_Decimals(int result_max);
   Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
-  void Read_Current(Calc_Reader& r);
+  void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
+  void Apply_Read(const File_Line& line, const Control_State& state);
   void Form_Unload();
   void Set_File_Caption();
   void Activate();
