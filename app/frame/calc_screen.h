@@ -259,6 +259,9 @@ struct Screen_Spec {
   // of them has is read by Read_Older.
   std::vector<Calc_File_Layout> older_layouts;
   bool revision_line = true;      // the revision line follows the signature
+  // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
+  // results lie among its inputs.
+  bool one_decimals_bound = false;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   // A screen without Calculate: its result follows every edit, quietly (no messages).

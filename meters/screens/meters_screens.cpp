@@ -23,6 +23,7 @@ const Window_Registration meter("CalcMeter", &Create_CalcMeter);
 const Window_Registration rotary("CalcRotary", &Create_CalcRotary);
 const Window_Registration turbine("CalcTurbine", &Create_CalcTurbine);
 const Window_Registration pulse("CalcPulse", &Create_CalcPulse);
+const Window_Registration ultrasonic("CalcUltraSonic", &Create_CalcUltraSonic);
 const Window_Registration select_meter("SelectMeter", &Create_SelectMeter);
 const Window_Registration orifice("CalcOrifice", &Create_CalcOrifice);
 const Window_Registration flow_limit("CalcFlowLimit", &Create_CalcFlowLimit);

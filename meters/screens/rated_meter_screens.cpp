@@ -425,6 +425,71 @@ Report_Spec Pulse_Report() {
   return r;
 }
 
+Report_Spec UltraSonic_Report() {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  constexpr int elevation = 12;
+  Report_Spec r;
+  r.kind = "Ultrasonic Meter Calculation";
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
+      gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
+  auto entered = [](const Calc_Screen& s) { return !s.LBL(14)->isHidden(); };
+  r.rows = {Report_Blank(),
+            {"Meter Calculation Method", {Role::LST, 0}},
+            Report_Blank(),
+            {"Meter Inside Diameter", {Role::DAT_LST, 0}, unit(0)},
+            {"Meter Pressure", dat(7), unit(7)},
+            {"Volumetric Flow Rate", dat(4), unit(4)},
+            {"Velocity", dat(11), unit(11)},
+            Expanded([](const Calc_Screen& s) {
+              if (!s.LBL(elevation)->isEnabled()) return std::vector<Report_Row>{};
+              std::string label = s.LBL(elevation)->text().toStdString();
+              if (!label.empty()) label.pop_back();
+              return std::vector<Report_Row>{
+                  Report_Row{label, {Role::DAT, elevation}, Control_Ref{Role::UNIT_LST, elevation}}};
+            }),
+            {"Gas Flowing Temperature", dat(13), unit(13)},
+            Report_Blank(),
+            When({"Compressibility Factor (Base)", dat(14)}, Report_When::Always, entered),
+            When({"Compressibility Factor (Factor)", dat(15)}, Report_When::Always, entered),
+            gas};
+  auto violation = [](const Calc_Screen& s) { return static_cast<const CalcUltraSonic&>(s).Violation_Ignored != 0; };
+  r.notes = {
+      Report_Status("*** Calculation Not Completed ***"),
+      Expanded(
+          [](const Calc_Screen& s) {
+            const int item = s.Solve_For_Index;
+            const char* text = item == 7    ? "The Meter Pressure value was calculated."
+                               : item == 4  ? "The Volumetric Flow Rate value was calculated."
+                               : item == 11 ? "The Velocity value was calculated."
+                               : item == 0  ? "The Meter Inside Diameter value was calculated."
+                                            : nullptr;
+            if (!text) return std::vector<Report_Row>{};
+            return std::vector<Report_Row>{Report_Text(text)};
+          },
+          Report_When::Results),
+      When(Report_Blank(), Report_When::Results, violation),
+      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
+           Report_When::Results, violation),
+      When(Report_Blank(), Report_When::Results),
+      When(Report_Text("Comments:"), Report_When::Results),
+      When(Report_Text("These calculations are only valid for establishing the capacity of ultrasonic type velocity "
+                       "meters.",
+                       0.1),
+           Report_When::Results),
+  };
+  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    return std::vector<Report_Row>{
+        Report_Text("Calculation Method - " + Method_Reference(Meter_Rotary, method), 0.1),
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+  })};
+  return r;
+}
+
 QWidget* Create_CalcMeter() { return Create_Screen<CalcMeter>(); }
 QWidget* Create_CalcRotary() { return Create_Screen<CalcRotary>(); }
 QWidget* Create_CalcTurbine() { return Create_Screen<CalcTurbine>(); }

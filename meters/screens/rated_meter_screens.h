@@ -108,6 +108,43 @@ class CalcPulse : public Volume_Screen {
 };
 
 QWidget* Create_CalcPulse();
+
+// The ultrasonic meter screen (calc_ultrasonic.cpp): the meter bore, the line pressure, the
+// flow and the gas velocity in the meter, one solved from the other three.
+class CalcUltraSonic : public Volume_Screen {
+  Q_OBJECT
+
+ public:
+  CalcUltraSonic();
+  QComboBox* DAT_LST(int i) const;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Atm_Pressure;
+    compressibility = Zf;
+  }
+  float Atm_Pressure = 0, Zf = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Unit_Picked(int index) override;
+  void Set_Patm(int code) override;
+  void Set_ZF(int code) override;
+  void Write_Extra(Calc_Writer& w) override;
+  void Read_Extra(Calc_Reader& r) override;
+  void Read_Older(const std::string& signature, Calc_Reader& r) override;
+
+ private:
+  int Meter_Row() const;
+  void Offer_Diameter();
+  void Offer_Velocity();
+  void Read_Units(Calc_Reader& r);
+  void Read_Solve_For(Calc_Reader& r, int codes);
+};
+
+QWidget* Create_CalcUltraSonic();
+Report_Spec UltraSonic_Report();
 Report_Spec Pulse_Report();
 
 // The report of a meter type (Meter_Type_Code), with the kind's comment.

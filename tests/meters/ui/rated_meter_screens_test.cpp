@@ -3,6 +3,7 @@
 // picker's cascade and its remembered choice, the "i" warning for a typed code, the entered
 // atmospheric pressure's unit surviving a reopen, and each report printed to PDF.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,10 @@ class Rated_Meter_Screens : public ::testing::Test {
     t.meter[6].min_capacity = 900;
     t.meter[7].meter_factor = 10;
     t.meter[7].f_units.Set_Plain("Mcf");
+    t.meter[5].inside_dia = 7.981f;
+    t.meter[5].ds_units.Set_Plain("Inches");
+    t.meter[5].max_velocity = 30;
+    t.meter[5].v_units.Set_Plain("Meters/sec");
     t.meter_count = 7;
     t.meter_loaded = true;
     Install_Equip_Source();
@@ -112,7 +117,9 @@ class Rated_Meter_Screens : public ::testing::Test {
       if (s->DAT(dat) && s->DAT(dat)->text().isEmpty()) s->DAT(dat)->setText(QStringLiteral("1"));
     return s;
   }
-  static QComboBox* Codes(Calc_Screen* s) { return qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 0)); }
+  static QComboBox* Codes(Calc_Screen* s, int index = 0) {
+    return qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, index));
+  }
   static double Value(Calc_Screen* s, int dat) { return Text_To_Value(s->DAT(dat)->text().toStdString()); }
 
   test::Temp_Dir dir;
@@ -231,6 +238,69 @@ TEST_F(Rated_Meter_Screens, APulseFileKeepsItsMeterFactorAndAPickBringsTheTables
   EXPECT_NEAR(Value(s, 3), 114.73 / 14.73 * 250 / 10, 0.001);
 }
 
+// Both versions of the ultrasonic file open and solve the flow of an 8-inch meter at 100 ft/s
+// and 514.48 psia: Q = V P D^2 Tb / (0.05092958 Pb T). The older file has no meter or
+// "Actual" line and sets its own decimals.
+TEST_F(Rated_Meter_Screens, UltrasonicFilesOfBothVersionsOpenAndSolve) {
+  const double q = 100 * 514.48 * 7.981 * 7.981 / (0.05092958 * 14.73);
+  for (const char* fixture : {"kx51.usm", "kx50.usm"}) {
+    Calc_Screen* s = Open<Calc_Screen>("CalcUltraSonic");
+    s->CK(0)->setChecked(true);
+    ASSERT_TRUE(s->Read_Calc_File(Fixture(fixture))) << fixture;
+    const bool older = std::string(fixture) == "kx50.usm";
+    EXPECT_FALSE(s->CK(0)->isChecked());
+    EXPECT_EQ(Codes(s, 20)->currentText().toStdString(), older ? "" : "USM-8");
+    EXPECT_EQ(s->DAT(7)->text().toStdString(), older ? "500.00" : "500.000");
+    EXPECT_EQ(s->UNIT_LST(12)->currentText().toStdString(), "Psi (Abs)");
+    EXPECT_EQ(s->Solve_For_Index, 4);
+    s->Calculate();
+    ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+    EXPECT_NEAR(Value(s, 4), q, q * 1e-5) << fixture;
+  }
+  Calc_Screen* s = Read("CalcUltraSonic", "kx51.usm");
+  const std::string first = dir.File("first.usm"), second = dir.File("second.usm");
+  ASSERT_TRUE(s->Save_Calc_File(first));
+  EXPECT_EQ(test::Read_Bytes(first).substr(0, 10), "KX51_ULTRA");
+  Calc_Screen* t = Open<Calc_Screen>("CalcUltraSonic");
+  ASSERT_TRUE(t->Read_Calc_File(first));
+  ASSERT_TRUE(t->Save_Calc_File(second));
+  EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// A picked ultrasonic meter offers its listed bore and its rated velocity, each in the unit its
+// list shows; the "Actual" box with the pressure as the unknown is refused.
+TEST_F(Rated_Meter_Screens, AnUltrasonicMeterOffersItsBoreAndRatedVelocity) {
+  Calc_Screen* s = Read("CalcUltraSonic", "kx51.usm");
+  QComboBox* codes = Codes(s, 20);
+  const int row = codes->findText("USM-6");
+  ASSERT_GE(row, 0);
+  // A new bore unit with the file's meter selected offers its bore in that unit (declined).
+  messenger.Answer(Msg_Answer::No);
+  s->UNIT_LST(0)->setCurrentIndex(s->UNIT_LST(0)->findText("Feet"));
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Shown()[0].text, "Reset Inside Diameter To Listed Value...");
+  messenger.Clear();
+  messenger.Answer(Msg_Answer::Yes);
+  messenger.Answer(Msg_Answer::No);
+  codes->setCurrentIndex(row);
+  emit codes->activated(row);
+  ASSERT_EQ(messenger.Shown().size(), 2u);
+  EXPECT_EQ(messenger.Shown()[0].text, "Reset Inside Diameter To Listed Value...");
+  EXPECT_EQ(messenger.Shown()[1].text, "Reset Velocity To Rated Value...");
+  EXPECT_NEAR(Text_To_Value(qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 0))->currentText().toStdString()),
+              7.981 / 12, 1e-5);
+  EXPECT_EQ(s->DAT(11)->text().toStdString(), "100.000");  // kept: the answer was No
+  s->Solve_For_Click(7);
+  s->CK(0)->setChecked(true);
+  s->DAT(4)->setText("1000000");
+  messenger.Clear();
+  s->Calculate();
+  EXPECT_FALSE(s->Results_Shown);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_NE(messenger.Last().text.find("Actual"), std::string::npos) << messenger.Last().text;
+}
+
 TEST_F(Rated_Meter_Screens, TheUltrasonicPickerNarrowsByBodySize) {
   Select_Meter_Type() = Meter_UltraSonic;
   Selected_Meter_Code() = "USM-6";
@@ -284,6 +354,10 @@ TEST_F(Rated_Meter_Screens, ReportsPrintTheirMeterAndReferences) {
        "kx50.pls",
        {"Pulse Meter Calculation: Fixture", "25.000 Pulses / Mcf", "Pulse Count", "Pressure Adjustment Factor",
         "The Volume value was calculated.", "Calculation Method - American Gas Association, Report No 7"}},
+      {"CalcUltraSonic",
+       "kx51.usm",
+       {"Ultrasonic Meter Calculation: Fixture", "Meter Inside Diameter", "Meter Pressure", "Atm Pressure",
+        "The Volumetric Flow Rate value was calculated.", "Compressibility Factor (Factor)", "Comments:"}},
   };
   for (const Case& c : cases) {
     const std::string pdf = dir.File(std::string(c.window) + ".pdf");
