@@ -1,6 +1,8 @@
 #include "app/frame/calc_screen.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -143,6 +145,7 @@ void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   Fill_Unit_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Option_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Method_List(keyword, entries, true);
+  if (entries.Count() == 0) Fill_Equip_List(entries, keyword, true);  // "PIPE": codes of a table
   list->clear();
   for (const auto& e : entries.Entries()) list->addItem(QString::fromStdString(e.text), e.code);
 }
@@ -208,6 +211,9 @@ QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Cont
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
 QPushButton* Calc_Screen::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
 QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_Control(this, Role::CK, i)); }
+QRadioButton* Calc_Screen::OPT(int i) const {
+  return qobject_cast<QRadioButton*>(Find_Control(this, Role::OPT, i));
+}
 
 QPushButton* Calc_Screen::Command_Button(Command c) const {
   for (const auto& cs : spec_.commands)
@@ -302,7 +308,14 @@ void Calc_Screen::Build() {
   auto heading = [&](const Heading_Spec& h) {
     QGridLayout* grid = grid_of(h.frame);
     auto* label = new QLabel(QString::fromStdString(h.caption));
-    Tag_Control(label, Role::LBL, h.lbl);
+    if (h.calc >= 0) {
+      Tag_Control(label, Role::CALC, h.calc);
+      label->setCursor(Qt::PointingHandCursor);
+      label->installEventFilter(this);
+      Set_Calc_Tooltip(label, 0);
+    } else {
+      Tag_Control(label, Role::LBL, h.lbl);
+    }
     grid->addWidget(label, grid->rowCount(), 0, 1, 3);
   };
   auto has_row = [&](int dat) {
@@ -327,21 +340,25 @@ void Calc_Screen::Build() {
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
       auto* codes = new QComboBox;
-      codes->setEditable(true);
+      codes->setEditable(f.code_typed);
       codes->setInsertPolicy(QComboBox::NoInsert);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
+      if (codes->count() == 0) Fill_Method_List(f.code_list, codes, true);  // "EQ": the equations
+      for (int code : f.codes_left_out)
+        if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);
-      codes->setEditText(QString::fromStdString(f.initial));
+      if (f.code_typed) codes->setEditText(QString::fromStdString(f.initial));
       Set_Input_Style(codes, 0, f.tooltip_kind);
       codes->installEventFilter(this);
-      codes->lineEdit()->installEventFilter(this);
+      if (f.code_typed) codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
-      connect(codes, &QComboBox::activated, this, [this, dat] {
+      const bool clears = f.pick_clears;
+      connect(codes, &QComboBox::activated, this, [this, dat, clears] {
         Code_Picked(dat);
-        CK_Calc();
+        if (clears) CK_Calc();
       });
-      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      if (f.code_typed) connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
     if (f.text_box) {
@@ -447,6 +464,27 @@ void Calc_Screen::Build() {
     connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
     Connect_Input(box);
   }
+  // One row of exclusive option buttons per frame.
+  std::map<int, std::pair<QHBoxLayout*, QButtonGroup*>> option_rows;
+  for (const auto& o : spec_.options) {
+    auto& [row, group] = option_rows[o.frame];
+    if (!row) {
+      QGridLayout* grid = grid_of(o.frame);
+      row = new QHBoxLayout;
+      const int at = grid->rowCount();
+      if (!spec_.options_caption.empty()) grid->addWidget(new QLabel(QString::fromStdString(spec_.options_caption)), at, 0);
+      grid->addLayout(row, at, 1, 1, 2);
+      group = new QButtonGroup(this);
+    }
+    auto* button = new QRadioButton(QString::fromStdString(o.caption));
+    Tag_Control(button, Role::OPT, o.index);
+    button->setToolTip(QString::fromStdString(o.tooltip));
+    group->addButton(button);
+    row->addWidget(button);
+    const int index = o.index;
+    connect(button, &QRadioButton::clicked, this, [this, index] { Option_Clicked(index); });
+    Connect_Input(button);
+  }
   auto* buttons = new QGridLayout;
   int n = 0;
   for (const auto& cs : spec_.commands) {
@@ -501,6 +539,7 @@ void Calc_Screen::Form_Load() {
     Read_Calc_File(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Set_Up();
   std::vector<int> variant_lists;
   for (const Variant_Spec& v : spec_.variants)
@@ -568,10 +607,12 @@ void Calc_Screen::Run_Command(Command c) {
           return;  // closing now would lose the changes
         }
       }
+      Before_Close(c);
       Cancel_Pressed = false;
       Frame_Of(this)->close();
       break;
     case Command::Cancel:
+      Before_Close(c);
       Cancel_Pressed = true;
       Frame_Of(this)->close();
       break;
@@ -790,6 +831,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   snap.decimals = Field_Decimals;
   snap.solve_for = Solve_For_Index;
   snap.zf_method = Screen_Gas_Record.ZF_Method;
+  snap.solve_for_2 = Solve_For_Index_2;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Role_Of(w->objectName().toStdString());
@@ -799,7 +841,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
     state.text = Control_Text(w);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
       state.checked = box->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
@@ -950,9 +992,11 @@ QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {
 void Calc_Screen::Clear_All() {
   Is_Calculated = false;
   for (const auto& f : spec_.fields) {
-    if (f.dat >= 100) continue;
-    if (QLineEdit* e = DAT(f.dat)) e->clear();
-    if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
+    if (f.dat >= 100 || f.kept_by_clear) continue;
+    // A row is its text box or its code list, never both (two rows may share an index).
+    if (QLineEdit* e = f.code_list.empty() ? DAT(f.dat) : nullptr) e->clear();
+    if (auto* codes = f.code_list.empty() ? nullptr : qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat)))
+      codes->setEditText(QString());
   }
   for (const auto& l : spec_.lists) {
     if (l.data_list) {
@@ -965,8 +1009,10 @@ void Calc_Screen::Clear_All() {
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
   Notes = Notes_Texts{};
+  Inputs_Cleared();
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0) Solve_For_Click(spec_.default_solve_for_2);
 }
 
 void Calc_Screen::CK_Calc() {
@@ -981,9 +1027,12 @@ void Calc_Screen::CK_Calc() {
 }
 
 void Calc_Screen::Solve_For_Click(int index) {
-  if (std::find(spec_.solve_for.begin(), spec_.solve_for.end(), index) != spec_.solve_for.end()) {
+  auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
+  const bool second = in(spec_.solve_for_2, index);
+  if (second || in(spec_.solve_for, index)) {
     for (const auto& f : spec_.fields) {
-      if (f.calc < 0) continue;
+      // Each group keeps its own mark; labels outside the second group belong to the first.
+      if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
       if (QLabel* l = CALC(f.calc)) {
         QFont font = l->font();
         font.setUnderline(f.calc == index);
@@ -992,7 +1041,14 @@ void Calc_Screen::Solve_For_Click(int index) {
       }
       Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
-    Solve_For_Index = index;
+    for (const auto& h : spec_.headings)
+      if (QLabel* l = h.calc >= 0 ? CALC(h.calc) : nullptr) {
+        QFont font = l->font();
+        font.setUnderline(h.calc == index);
+        l->setFont(font);
+        Set_Calc_Tooltip(l, h.calc == index ? 1 : 0);
+      }
+    (second ? Solve_For_Index_2 : Solve_For_Index) = index;
     Solve_For_Changed(index);
   }
   Clear_Form();
@@ -1008,9 +1064,10 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   if (Show_Decimals_Dialog() != 0) return;
   Field_Decimals[static_cast<size_t>(entry)] =
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
+  Decimals_Changed(dat);
   bool solved = false;
   for (const auto& f : spec_.fields)
-    if (f.dat == dat && f.calc >= 0 && f.calc == Solve_For_Index) solved = true;
+    if (f.dat == dat && f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)) solved = true;
   QLineEdit* e = DAT(dat);
   if (!e) return;
   if (dat >= 100 || solved) {
@@ -1037,7 +1094,7 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(event);
-      if (role == QLatin1String("CK")) {
+      if (role == QLatin1String("CK") || role == QLatin1String("OPT")) {
         if (Is_Enter(k)) {
           Next_Field(w);
           return true;
@@ -1129,6 +1186,13 @@ void Calc_Screen::Form_First_Paint() {
   for (int i : spec_.solve_for) {
     QLabel* l = CALC(i);
     if (l && l->font().underline() && i != Solve_For_Index) {
+      Solve_For_Click(i);
+      break;
+    }
+  }
+  for (int i : spec_.solve_for_2) {
+    QLabel* l = CALC(i);
+    if (l && l->font().underline() && i != Solve_For_Index_2) {
       Solve_For_Click(i);
       break;
     }
@@ -1287,8 +1351,30 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
       break;
     case File_Line::Kind::Solve_For:
+    case File_Line::Kind::Solve_For_2:
     case File_Line::Kind::ZF_Method:
       break;
+  }
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
+  // An older version that differs from the current one only in its lines: the header and the
+  // lines into the controls, nothing after them (the screen reads on itself).
+  Calc_File_Layout own = layout;
+  for (File_Line& l : own.lines) l.late = false;
+  for (File_Line& l : own.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  Read_Calc_Header(r, own, Field_Decimals);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, own.lines, Field_Decimals, read);
+  for (const File_Line& l : own.lines) {
+    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
+      const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
+      if (index >= 0) Solve_For_Click(index);
+      continue;
+    }
+    if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
   }
 }
 
@@ -1307,6 +1393,11 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (l.late != late) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
         if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Solve_For_2) {
+        // A stored value is applied as the label it names, whichever group that is.
+        if (read.solve_for_2 >= 0) Solve_For_Click(read.solve_for_2);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

@@ -22,6 +22,7 @@
 #include "report/engine/report.h"
 
 class QCheckBox;
+class QRadioButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -64,7 +65,11 @@ struct Field_Spec {
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
+  bool code_typed = true;            // false: the code list is picked from only, never typed
+  std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
   std::vector<Button_Spec> buttons;  // beside the value, in this order
+  bool kept_by_clear = false;  // Clear leaves its text (a droop, a method's own value)
+  bool pick_clears = true;     // false: picking an entry of the code list leaves the results
   // An input the calculation file does not keep (typed again after a file is read).
   bool in_file = true;
 };
@@ -76,6 +81,16 @@ struct Heading_Spec {
   std::string caption;
   int frame = 0;
   int before = -1;
+  int calc = -1;  // or: the heading is the solve-for label CALC(calc) of a quantity without a field
+};
+
+// Option buttons OPT(index) of one frame, in a row after a caption; exactly one is set (none
+// until a click, a file or the screen sets one).
+struct Option_Spec {
+  int index = 0;
+  std::string caption;
+  int frame = 0;
+  std::string tooltip = "Click To Select This Option";
 };
 
 // An option list LST(index) with its entries (text, code) and default entry.
@@ -219,6 +234,8 @@ struct Sample_Spec {
   std::string title;  // the sample's calculation title and file name
   std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
   int solve_for = -1;
+  // The questions its calculation asks on the way (answered No when the samples are written).
+  std::vector<std::string> questions;
 };
 
 // What the screen's help document says besides what its rows say.
@@ -250,6 +267,8 @@ struct Screen_Spec {
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
+  std::vector<Option_Spec> options;
+  std::string options_caption;  // the label before the option buttons
   std::vector<Command_Spec> commands;
   // A row of the screen's own buttons under the commands (Swap Pressures, Clear); the screen
   // connects CMD(index) in its Build_Own or Set_Up.
@@ -268,6 +287,10 @@ struct Screen_Spec {
   bool live_result = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // A second group of CALC candidates, solved for beside the first (a strength label beside
+  // the dimension labels): one label of each group is underlined.
+  std::vector<int> solve_for_2;
+  int default_solve_for_2 = -1;
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
@@ -339,6 +362,7 @@ class Calc_Screen : public QWidget {
   QPushButton* CMD(int i) const;
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
+  QRadioButton* OPT(int i) const;
 
   // Commands and procedures every screen has.
   void Run_Command(Command c);
@@ -376,6 +400,7 @@ class Calc_Screen : public QWidget {
   bool First_Paint_Pending = false;
   bool Cancel_Pressed = false;
   int Solve_For_Index = -1;
+  int Solve_For_Index_2 = -1;  // the label solved for in the second group
   Gas_Record Screen_Gas_Record;
   Notes_Texts Notes;
 
@@ -417,6 +442,10 @@ class Calc_Screen : public QWidget {
   // Lines of older file versions that no declared layout has (signature given); the
   // default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
+  // The layout of the current version (the declared lines), and the reading of a layout's
+  // header and lines into the controls, for older versions that differ from it only in lines.
+  Calc_File_Layout File_Layout() const;
+  void Read_Layout(Calc_Reader& file, const Calc_File_Layout& layout);
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
@@ -424,8 +453,18 @@ class Calc_Screen : public QWidget {
   virtual void Set_Patm(int /*code*/) {}
   virtual int ZF_Method() const { return Screen_Gas_Record.ZF_Method; }
   virtual void Set_ZF(int /*code*/) {}
+  // After Clear has emptied the inputs, before the results are cleared.
+  virtual void Inputs_Cleared() {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
+  // Close (after its save question) and Cancel, before the window closes: a screen opened
+  // for another one hands its value back here.
+  virtual void Before_Close(Command /*command*/) {}
+  // After the decimals of a field were changed in the dialog, before any recalculation: a
+  // value the screen shows itself (one Keeps_Result names) is shown again with them.
+  virtual void Decimals_Changed(int /*dat*/) {}
+  // An option button clicked by the user (it is already set); by default the results follow.
+  virtual void Option_Clicked(int /*index*/) { CK_Calc(); }
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);
@@ -456,7 +495,6 @@ class Calc_Screen : public QWidget {
   void Connect_Input(QWidget* control);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
-  Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);

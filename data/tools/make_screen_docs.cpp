@@ -1,11 +1,12 @@
 // Writes, at build time, each calculation screen's sample calculation and help document from
-// its declaration: the screen is built offscreen over the shipped last inputs, its sample set
-// and calculated, then saved with the screen's own file writer and described in a PDF.
+// its declaration: the screen is built offscreen over the shipped last inputs and the default
+// property tables (the valve and fitting samples pick their rows), its sample set and calculated, then saved with the screen's own file writer and described in a PDF.
 //   make_screen_docs <shipped defaults folder> <samples folder> <docs folder>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -22,7 +23,9 @@ namespace {
 // Every box a sample raises is a fault of its declaration: it is printed and fails the build.
 struct Build_Messenger : kx::Messenger {
   int shown = 0;
+  std::vector<std::string> expected;  // the questions the current sample declares
   kx::Msg_Answer Show(const kx::Msg_Request& r) override {
+    if (std::find(expected.begin(), expected.end(), r.text) != expected.end()) return kx::Msg_Answer::No;
     ++shown;
     std::fprintf(stderr, "make_screen_docs: %s\n", r.text.c_str());
     return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
@@ -54,22 +57,23 @@ int main(int argc, char** argv) {
   QDir().mkpath(QString::fromStdString(docs));
   Build_Messenger messenger;
   kx::Set_Messenger(&messenger);
-  int faults = 0;
-  // The samples solve over the property tables a new install ships (a meter screen's sample
-  // names one of its meters), written beside the defaults' copy.
+  // The default tables beside the shipped defaults (data/tables), written as a new install has them.
   std::string table_error;
-  if (!kx::Write_Tables_From_Csv(defaults.absoluteFilePath(QStringLiteral("../tables")).toStdString(),
-                                 kx::Folders().Ini_Dir, table_error)) {
+  kx::Folders().Properties_Dir = With_Slash(work.path());
+  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
+                                 table_error)) {
     std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
-    ++faults;
+    kx::Set_Messenger(nullptr);
+    return 1;
   }
-  kx::Folders().Properties_Dir = kx::Folders().Ini_Dir;
   kx::Load_Prop_Tables();
+  int faults = 0;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;
     auto* s = qobject_cast<kx::Calc_Screen*>(e.create());
     if (!s) continue;
     const int before = messenger.shown;
+    messenger.expected = s->Spec().sample.questions;
     if (!s->Fill_Sample()) {
       std::fprintf(stderr, "make_screen_docs: %s declares no sample\n", e.window_name.c_str());
       ++faults;

@@ -3,8 +3,9 @@
 // and the same bytes, its share links name real controls, its report prints, and each older
 // file version it reads has a fixture that opens. A new screen is tested here by being in the
 // catalogue with a factory; an older version's fixture lies in tests/<area>/fixtures/, named
-// after the version ("KX51_CLC" -> kx51.clc). Its sample solves and its help document,
-// written from the declaration, names what it calculates.
+// after the version ("KX51_CLC" -> kx51.clc). Its sample solves over the shipped last inputs
+// and the default property tables, and its help document, written from the declaration,
+// names what it calculates.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,10 +26,10 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
-#include "tables/engine/prop_tables.h"
-#include "tables/engine/table_csv.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
@@ -79,7 +80,6 @@ class Every_Screen : public ::testing::TestWithParam<std::string> {
         s->close();
       }
     QApplication::processEvents();
-    Prop_Tables() = Prop_Table_State{};
   }
   Calc_Screen* Open() {
     const Screen_Entry* e = Find_By_Window_Name(GetParam());
@@ -210,17 +210,30 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
                                (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
                                    f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
-  // and the property tables it ships, which a meter screen's sample picks its meter from.
+  // And over the default property tables, whose rows the equipment samples pick.
+  const Prop_Table_State saved_tables = Prop_Tables();
+  const std::string saved_folder = Folders().Properties_Dir;
+  struct Restore {
+    const Prop_Table_State& tables;
+    const std::string& folder;
+    ~Restore() {
+      Prop_Tables() = tables;
+      Folders().Properties_Dir = folder;
+    }
+  } restore{saved_tables, saved_folder};
+  Folders().Properties_Dir = dir.File("app/");
   std::string error;
-  ASSERT_TRUE(Write_Tables_From_Csv(shipped.string() + "/../tables", Folders().Ini_Dir, error)) << error;
-  Folders().Properties_Dir = Folders().Ini_Dir;
+  ASSERT_TRUE(Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
   Load_Prop_Tables();
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  for (std::size_t i = 0; i < s->Spec().sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
   s->Calculate();
   EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
-  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  std::vector<std::string> asked;
+  for (const Msg_Request& m : messenger.Shown()) asked.push_back(m.text);
+  EXPECT_EQ(asked, s->Spec().sample.questions) << "a sample raises only the questions it declares";
   EXPECT_EQ(s->Notes.Calc_Title, s->Spec().sample.title);
   const std::string pdf = dir.File(GetParam() + ".pdf");
   ASSERT_TRUE(Write_Help_Pdf(*s, pdf));
