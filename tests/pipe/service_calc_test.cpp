@@ -12,38 +12,15 @@
 #include "common/number_entry.h"
 #include "pipe/engine/service_calc.h"
 #include "tables/engine/prop_tables.h"
+#include "pipe/snapshot_test_support.h"
 
 namespace kx {
 namespace {
 
-struct Quiet_Dialogue : Calc_Dialogue {
-  std::vector<std::string> told;
-  bool Ask(const Msg_Request&) override { return false; }
-  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
-};
-
-Gas_Record Gas(int patm_method = 1) {
-  Gas_Record g;
-  g.Base_Pressure = 14.73f;
-  g.Base_Temperature = 519.67f;
-  g.Viscosity = 0.0000069f;
-  g.Specific_Gravity = 0.6f;
-  g.Specific_Heat_Ratio = 1.3f;
-  g.Heating_Value = 1000;
-  g.Gas_Prop_File_Name = "None";
-  g.Patm_Method = static_cast<std::int16_t>(patm_method);
-  g.ZF_Method = 0;
-  return g;
-}
-
-double Number_Of(const Calc_Outcome& out, Role role, int index) {
-  const Result_Text* r = out.Result(role, index);
-  return r ? Text_To_Value(r->text) : std::nan("");
-}
-std::string Text_Of(const Calc_Outcome& out, int dat) {
-  const Result_Text* r = out.Result(Role::DAT, dat);
-  return r ? r->text : "";
-}
+using test::Number_Of;
+using test::Quiet_Dialogue;
+using test::Text_Of;
+Gas_Record Gas(int patm_method = 1) { return test::Example_Gas(patm_method); }
 
 class Service_Calc : public ::testing::Test {
  protected:

@@ -11,39 +11,15 @@
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/tap_calc.h"
 #include "tables/engine/prop_tables.h"
+#include "pipe/snapshot_test_support.h"
 
 namespace kx {
 namespace {
 
-struct Quiet_Dialogue : Calc_Dialogue {
-  std::vector<std::string> told;
-  bool Ask(const Msg_Request&) override { return false; }
-  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
-};
-
-Gas_Record Gas() {
-  Gas_Record g;
-  g.Base_Pressure = 14.73f;
-  g.Base_Temperature = 519.67f;
-  g.Viscosity = 0.0000069f;
-  g.Specific_Gravity = 0.6f;
-  g.Specific_Heat_Ratio = 1.3f;
-  g.Heating_Value = 1000;
-  g.Gas_Prop_File_Name = "None";
-  g.Patm_Method = 0;
-  g.ZF_Method = 0;
-  return g;
-}
-
-double Number_Of(const Calc_Outcome& out, int dat) {
-  const Result_Text* r = out.Result(Role::DAT, dat);
-  return r ? Text_To_Value(r->text) : std::nan("");
-}
-
-std::string Text_Of(const Calc_Outcome& out, int dat) {
-  const Result_Text* r = out.Result(Role::DAT, dat);
-  return r ? r->text : "";
-}
+using test::Quiet_Dialogue;
+using test::Text_Of;
+Gas_Record Gas() { return test::Example_Gas(); }
+double Number_Of(const Calc_Outcome& out, int dat) { return test::Number_Of(out, Role::DAT, dat); }
 
 class Tap_Calc : public ::testing::Test {
  protected:
