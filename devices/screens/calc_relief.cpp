@@ -93,7 +93,7 @@ Screen_Spec Relief_Spec() {
                {{Role::DAT, 1}, "0"},
                {{Role::UNIT_LST, 2}, "Psi"},
                {{Role::DAT, 2}, "110"},
-               {{Role::DAT, 3}, "0"},
+               {{Role::DAT, 3}, "5"},
                {{Role::UNIT_LST, 4}, "Fahrenheit"},
                {{Role::DAT, 4}, "60"},
                {{Role::DAT, 5}, "0"},

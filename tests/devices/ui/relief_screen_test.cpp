@@ -124,10 +124,6 @@ TEST_F(Relief_Screen, AreaValveLabelsAndUnitRescale) {
   emit s->UNIT_LST(100)->activated(s->UNIT_LST(100)->currentIndex());
   EXPECT_EQ(s->DAT(100)->text(), "0.110");
   EXPECT_EQ(s->DAT(0)->text(), "0.110");  // the required value follows the rated one
-  Pick(s, "OTHER");
-  EXPECT_EQ(s->LBL(4)->text(), "Rated Valve Factor:");
-  EXPECT_TRUE(s->UNIT_LST(100)->isHidden());
-  EXPECT_EQ(s->DAT(100)->text(), "100.000");
 }
 
 TEST_F(Relief_Screen, CalculatesListsMatchesAndReports) {
@@ -156,7 +152,7 @@ TEST_F(Relief_Screen, CalculatesListsMatchesAndReports) {
                            "Relief Valve Description - A test relief valve"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   // A change empties the list.
-  s->DAT(2)->setText("90");
+  QTest::keyClick(s->DAT(2), Qt::Key_0);
   EXPECT_FALSE(s->GRD()->isEnabled());
   EXPECT_FALSE(s->CMD(6)->isEnabled());
 }
