@@ -18,6 +18,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "devices/screens/calc_relief.h"
+#include "devices/screens/show_device.h"
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -151,10 +152,46 @@ TEST_F(Relief_Screen, CalculatesListsMatchesAndReports) {
                            "Matching Valves...", "The Flow Rate value was calculated.", "Comments:",
                            "Relief Valve Description - A test relief valve"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+  // A click shows the data view with the capacity; Select/Apply takes the valve over.
+  const int taken = s->GRD()->item(s->GRD()->rowCount() - 1, 0)->data(Qt::UserRole).toInt();
+  dialogs.Answer([&](QDialog&) {
+    EXPECT_EQ(Show_Device_Globals().row, taken);
+    EXPECT_NE(Show_Device_Globals().capacity.find(" Cfh"), std::string::npos);
+    Dialog_Flag() = -1;
+    return int(QDialog::Accepted);
+  });
+  s->Grid_Row_Clicked(s->GRD()->rowCount() - 1);
+  EXPECT_EQ(s->Relief_Row(), taken);
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_FALSE(s->GRD()->isEnabled());
   // A change empties the list.
+  s->CMD(0)->click();
+  s->CMD(6)->click();
+  ASSERT_TRUE(s->GRD()->isEnabled());
   QTest::keyClick(s->DAT(2), Qt::Key_0);
   EXPECT_FALSE(s->GRD()->isEnabled());
   EXPECT_FALSE(s->CMD(6)->isEnabled());
+}
+
+TEST_F(Relief_Screen, ListWithoutMatchesAndRatingsInPercent) {
+  auto* s = Open();
+  Fill(s);
+  Pick(s, "API D");
+  s->Solve_For_Click(0);
+  s->DAT(1)->setText("1");  // far below any valve's window
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  s->CMD(6)->click();
+  EXPECT_EQ(messenger.Last().text, "No Matches Found...");
+  ASSERT_TRUE(s->GRD()->isEnabled());
+  EXPECT_EQ(s->GRD()->rowCount(), 1);
+  s->Grid_Row_Clicked(0);  // the heading: no valve, no dialog
+  EXPECT_TRUE(s->Results_Shown);
+  Match_Grid g{s->CMD(6), s->GRD()};
+  Fill_Match_Grid(g, {{2, 0.5f, 0.25f, 2.0f}}, [](int) { return std::string("API G"); });
+  EXPECT_EQ(s->GRD()->item(1, 1)->text(), "50%");
+  EXPECT_EQ(s->GRD()->item(1, 2)->text(), "25%");
+  EXPECT_EQ(s->GRD()->item(1, 3)->text(), "200%");
 }
 
 TEST_F(Relief_Screen, ReportWithoutAValve) {
