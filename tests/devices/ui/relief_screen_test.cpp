@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -205,6 +206,30 @@ TEST_F(Relief_Screen, ReportWithoutAValve) {
   EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos);
   EXPECT_EQ(text.find("Relief Valve Data - "), std::string::npos);
   EXPECT_EQ(text.find("Matching Valves..."), std::string::npos);
+}
+
+TEST_F(Relief_Screen, FileWithMoreResultDecimalsIsReadWhole) {
+  // The shipped last inputs with a result bound of 107: two more decimals lines.
+  std::ifstream in(std::filesystem::path(KX_TEST_DATA).parent_path().parent_path() / "data" / "defaults" /
+                   "CalcRelief.ini");
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_GE(lines.size(), 51u);
+  lines[2] = " 107 \r";
+  lines.insert(lines.begin() + 17, {" 3 \r", " 3 \r"});
+  const std::string path = dir.File("wide.rlf");
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& l : lines) out << l << "\n";
+  }
+  auto* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(path));
+  EXPECT_EQ(s->DAT(2)->text(), "110.000");
+  EXPECT_EQ(s->DAT(3)->text(), "5.000");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "EXAMPLE RV 1X2 D");
+  EXPECT_EQ(s->UNIT_LST(102)->currentText(), "Ft/sec");
+  EXPECT_EQ(s->Solve_For_Index, 1);
+  EXPECT_NEAR(s->Screen_Gas_Record.Specific_Gravity, 0.6f, 1e-6);
 }
 
 TEST_F(Relief_Screen, OlderFileOpens) {
