@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -175,6 +176,18 @@ void CalcRelief::Set_Up() {
   if (Solve_For_Index < 0) Solve_For_Click(1);
   Show_Valve_Data(Relief_Row());
   Make_Grid();
+}
+
+void CalcRelief::showEvent(QShowEvent* event) {
+  const bool first = First_Paint_Pending;
+  const QString code = DAT_LST(0)->currentText();
+  Calc_Screen::showEvent(event);
+  // A valve taken from another screen at first paint brings its data along; queued after the
+  // frame's first-paint work.
+  if (first)
+    QTimer::singleShot(0, this, [this, code] {
+      if (DAT_LST(0)->currentText() != code) Valve_Picked();
+    });
 }
 
 void CalcRelief::Show_Valve_Data(int row) {

@@ -53,6 +53,7 @@ class CalcRelief : public Calc_Screen {
   void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   void Decimals_Changed(int dat) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // A valve chosen: its data, and the rated value as the required one while that is an input.

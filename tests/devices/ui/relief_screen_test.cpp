@@ -17,6 +17,8 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
+#include "devices/screens/calc_regulator.h"
 #include "common/globals.h"
 #include "devices/screens/calc_relief.h"
 #include "devices/screens/show_device.h"
@@ -230,6 +232,40 @@ TEST_F(Relief_Screen, FileWithMoreResultDecimalsIsReadWhole) {
   EXPECT_EQ(s->UNIT_LST(102)->currentText(), "Ft/sec");
   EXPECT_EQ(s->Solve_For_Index, 1);
   EXPECT_NEAR(s->Screen_Gas_Record.Specific_Gravity, 0.6f, 1e-6);
+}
+
+TEST_F(Relief_Screen, SharedValvesOnlyFromReliefPublishers) {
+  Pref_Options()[2] = 1;
+  const Screen_Entry* e = Find_By_Menu("mnuV", 2);  // a regulator screen of the group is open
+  ASSERT_TRUE(e && e->create);
+  auto* other = qobject_cast<Calc_Screen*>(e->create());
+  Show_Child(other);
+  QApplication::processEvents();
+  open_.emplace_back(other);
+  other->Cancel_Pressed = true;  // and publishes nothing of its own
+  auto publish = [](const char* kind) {
+    Clear_Shared(2);
+    Shared_Block& b = Shared_Values(2);
+    b["Source_Kind"] = kind;
+    b["Inlet_Pressure"] = "55";
+    b["Pressure_Units"] = "Psi";
+    b["Relief_Code"] = "API G";
+    b["Relief_Set_Pressure"] = "7";
+  };
+  publish("4");  // a regulator screen: pressures, not the valve
+  auto* s = Open();
+  QApplication::processEvents();
+  EXPECT_EQ(s->DAT(2)->text(), "55");
+  EXPECT_NE(s->DAT_LST(0)->currentText(), "API G");
+  EXPECT_NE(s->DAT(3)->text(), "7");
+  s->Cancel_Pressed = true;
+  publish("5");  // another relief valve values screen
+  auto* t = Open();
+  QApplication::processEvents();
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), "API G");
+  EXPECT_EQ(t->DAT(3)->text(), "7");
+  EXPECT_EQ(t->LBL(4)->text(), "Rated Area:") << "the valve's data comes with it";
+  Pref_Options()[2] = 0;
 }
 
 TEST_F(Relief_Screen, OlderFileOpens) {
