@@ -146,6 +146,15 @@ TEST_F(Relief, FlowAndTheResultsBesideIt) {
   EXPECT_EQ(Text(a, 1), Text(run, 1));
 }
 
+TEST_F(Relief, OutletPressureBeyondTheValvesCapacity) {
+  Calc_Snapshot s = Values(3);
+  s.Set_Text(Role::DAT, 1, "10000000");
+  const Relief_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(Text(run, 3), "Error");
+  EXPECT_EQ(Text(run, 104), "Over Capacity!!!");
+}
+
 TEST_F(Relief, AreaInSquareFeet) {
   const Relief_Run inches = Run(Values(0));
   ASSERT_TRUE(inches.Done()) << inches.message;
