@@ -19,7 +19,8 @@ namespace kx {
 
 // The roles of a screen's controls; files, sharing and reports refer to controls by role and
 // index (DAT 5, UNIT_LST 2, CALC 1 ...).
-enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM };
+// OPT is an option button: one of a group of which exactly one is chosen (`checked`).
+enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM, OPT };
 
 struct Control_Ref {
   Role role = Role::DAT;
@@ -55,6 +56,7 @@ class Calc_Snapshot {
   float Single_Value(int dat) const;
   std::int32_t Code(Role role, int index) const { return State(role, index).code; }
   bool Checked(int ck) const { return State(Role::CK, ck).checked; }
+  bool Opt(int opt) const { return State(Role::OPT, opt).checked; }
   // The decimals count of a Field_Decimals entry (0 to 8; 3 for an entry the screen lacks).
   int Decimals(int entry) const;
   // The unit factor of a unit class for the unit shown in UNIT_LST(unit_list).
@@ -102,7 +104,7 @@ struct Calc_Outcome {
 class Calc_Dialogue {
  public:
   virtual ~Calc_Dialogue() = default;
-  // A question; true when the user answered Yes.
+  // A question; true when the user answered Yes (or OK to a warning with OK and Cancel).
   virtual bool Ask(const Msg_Request& question) = 0;
   // A notice; the run goes on.
   virtual void Tell(const Msg_Request& notice) = 0;
