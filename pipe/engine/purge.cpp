@@ -382,6 +382,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   const double vents_value = std::nearbyint(in.Value(0));
   if (!(vents_value >= -32768 && vents_value <= 32767)) throw Calc_Fault{};
   a.vents = static_cast<int>(vents_value);
+  out.Vents = a.vents;
   a.displacement_eff = Sgl(in.Value(10) / 100);
   if (in.Opt(7)) a.exchange = in.Single_Value(7);
   else if (in.Opt(8)) a.exchange = Sgl(in.Value(8) / 100);
@@ -439,6 +440,8 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   a.tb = gas.Base_Temperature;
   a.zf_method = gas.ZF_Method;
   a.gas_prop_file = gas.Gas_Prop_File_Name;
+  a.pipe_list = pipes;
+  a.vent_list = vents;
   a.volume_unit = in.Unit(101);
   a.flow_unit = in.Unit(102);
   a.velocity_unit = in.Unit(103);

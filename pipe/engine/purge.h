@@ -106,6 +106,7 @@ struct Purge_Run : Calc_Outcome {
   float Atm_Pressure = 0;  // psia, for the report
   float Compressibility = 0;
   int Code = 0;            // the model's result
+  int Vents = 0;           // the whole number of vents read
   std::string Notice;      // the message shown after the results text
 };
 Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
