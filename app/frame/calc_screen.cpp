@@ -1,7 +1,9 @@
 #include "app/frame/calc_screen.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -196,6 +198,9 @@ QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Cont
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
 QPushButton* Calc_Screen::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
 QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_Control(this, Role::CK, i)); }
+QRadioButton* Calc_Screen::OPT(int i) const {
+  return qobject_cast<QRadioButton*>(Find_Control(this, Role::OPT, i));
+}
 
 QPushButton* Calc_Screen::Command_Button(Command c) const {
   for (const auto& cs : spec_.commands)
@@ -415,6 +420,23 @@ void Calc_Screen::Build() {
     connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
     Connect_Input(box);
   }
+  std::map<int, QButtonGroup*> option_groups;
+  for (const auto& o : spec_.options) {
+    QGridLayout* grid = grid_of(o.frame);
+    auto* option = new QRadioButton(QString::fromStdString(o.caption));
+    Tag_Control(option, Role::OPT, o.index);
+    QButtonGroup*& group = option_groups[o.group];
+    if (!group) group = new QButtonGroup(this);
+    group->addButton(option);
+    option->setChecked(o.default_checked);
+    option->setToolTip(QString::fromStdString(o.tooltip));
+    grid->addWidget(option, grid->rowCount(), 0, 1, 3);
+    // The option chosen (not the one left) changes the inputs.
+    connect(option, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) CK_Calc();
+    });
+    Connect_Input(option);
+  }
   auto* buttons = new QGridLayout;
   int n = 0;
   for (const auto& cs : spec_.commands) {
@@ -443,6 +465,7 @@ void Calc_Screen::Form_Load() {
   if (spec_.base_cond_screen) Base_Cond_Screen_Open() = true;
   Size_Decimals(spec_.result_decimals_max);
   Build();
+  Build_Extra();
   Place_Form(this, spec_.form_number, 0.5f, 0.5f, 1);
   if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
   if (QPushButton* help = Command_Button(Command::Help)) Enable_Help(spec_.window_name, help);
@@ -745,6 +768,8 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
       state.checked = box->isChecked();
+    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+      state.checked = option->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
     }
@@ -879,6 +904,12 @@ bool Calc_Screen::Fill_Sample() {
       combo->setEditText(QString::fromStdString(text));
     else if (auto* box = qobject_cast<QCheckBox*>(w))
       box->setChecked(text == "1");
+    else if (auto* option = qobject_cast<QRadioButton*>(w))
+      option->setChecked(text == "1");
+    else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      list->clear();
+      if (!text.empty()) list->addItems(QString::fromStdString(text).split(QLatin1Char('\n')));
+    }
     else if (w)
       Set_Control_Text(w, text);
   }
@@ -903,6 +934,8 @@ void Calc_Screen::Clear_All() {
       c->setCurrentIndex(l.default_entry);
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
+  for (const auto& o : spec_.options)
+    if (QRadioButton* b = OPT(o.index); b && !o.kept_by_clear && o.default_checked) b->setChecked(true);
   Notes = Notes_Texts{};
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
@@ -1234,6 +1267,7 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
         break;
       case File_Line::Kind::Check:
         if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
+        else if (auto* o = qobject_cast<QRadioButton*>(w); o && c.checked) o->setChecked(true);
         break;
     }
   }

@@ -27,6 +27,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QGridLayout;
 class QVBoxLayout;
 
@@ -94,6 +95,17 @@ struct Check_Spec {
   int frame = 0;
   std::string tooltip = "Check To Select This Option";
   bool kept_by_clear = false;  // Clear leaves the box as it is
+};
+
+// An option button OPT(index): one of the options of its group, of which one is chosen.
+struct Option_Spec {
+  int index = 0;
+  std::string caption;
+  int group = 0;  // the options of one group exclude each other
+  int frame = 0;
+  std::string tooltip = "Click To Select This Option";
+  bool default_checked = false;
+  bool kept_by_clear = false;  // Clear leaves the choice as it is
 };
 
 struct Frame_Spec {
@@ -241,6 +253,7 @@ struct Screen_Spec {
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
+  std::vector<Option_Spec> options;
   std::vector<Command_Spec> commands;
   std::vector<File_Line> file_lines;
   bool revision_line = true;      // the revision line follows the signature
@@ -321,6 +334,7 @@ class Calc_Screen : public QWidget {
   QPushButton* CMD(int i) const;
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
+  QRadioButton* OPT(int i) const;
 
   // Commands and procedures every screen has.
   void Run_Command(Command c);
@@ -330,7 +344,7 @@ class Calc_Screen : public QWidget {
   // The calculation file of what the screen holds now, as Save_Calc_File writes it.
   std::string File_Bytes();
   void Clear_Form();
-  void Clear_All();
+  virtual void Clear_All();
   void CK_Calc();
   virtual void Print_Calc();
   // The atmospheric pressure (psia) and compressibility the report's gas block prints with a
@@ -388,6 +402,8 @@ class Calc_Screen : public QWidget {
   virtual void Run_Calculation(bool report) = 0;
   // Screen-specific set-up at the end of loading (step before first paint).
   virtual void Set_Up() {}
+  // Controls no row can say, built right after the frame's, before the last inputs are read.
+  virtual void Build_Extra() {}
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
   // Lines of older file versions (signature given); the default reads nothing.

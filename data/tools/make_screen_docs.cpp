@@ -14,6 +14,8 @@
 #include "app/frame/screen_docs.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace {
 
@@ -46,6 +48,16 @@ int main(int argc, char** argv) {
   for (const QString& name : defaults.entryList(QDir::Files))
     QFile::copy(defaults.filePath(name), QDir(work.path()).filePath(name));
   kx::Folders().Ini_Dir = kx::Folders().App_Dir = kx::Folders().Files_Dir = With_Slash(work.path());
+  // A new install carries the default property tables too: samples whose piping names pipe
+  // sizes find them there.
+  kx::Folders().Properties_Dir = With_Slash(work.path());
+  std::string table_error;
+  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
+                                 table_error)) {
+    std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
+    return 1;
+  }
+  kx::Load_Prop_Tables();
   const std::string samples = With_Slash(QString::fromLocal8Bit(argv[2]));
   const std::string docs = With_Slash(QString::fromLocal8Bit(argv[3]));
   QDir().mkpath(QString::fromStdString(samples));

@@ -27,6 +27,8 @@
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
@@ -202,6 +204,22 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   for (const auto& f : std::filesystem::directory_iterator(shipped))
     std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
+  // And the default property tables, which samples with piping use.
+  const Prop_Table_State saved_tables = Prop_Tables();
+  const std::string saved_properties = Folders().Properties_Dir;
+  Folders().Properties_Dir = Folders().App_Dir;
+  std::string table_error;
+  ASSERT_TRUE(Write_Tables_From_Csv((shipped / ".." / "tables").string() + "/", Folders().Properties_Dir, table_error))
+      << table_error;
+  Load_Prop_Tables();
+  struct Restore {
+    const Prop_Table_State& tables;
+    const std::string& properties;
+    ~Restore() {
+      Prop_Tables() = tables;
+      Folders().Properties_Dir = properties;
+    }
+  } restore{saved_tables, saved_properties};
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
