@@ -1,6 +1,6 @@
 // Writes, at build time, each calculation screen's sample calculation and help document from
-// its declaration: the screen is built offscreen over the shipped last inputs, its sample set
-// and calculated, then saved with the screen's own file writer and described in a PDF.
+// its declaration: the screen is built offscreen over the shipped last inputs and the default
+// property tables (the valve and fitting samples pick their rows), its sample set and calculated, then saved with the screen's own file writer and described in a PDF.
 //   make_screen_docs <shipped defaults folder> <samples folder> <docs folder>
 #include <QApplication>
 #include <QDir>
@@ -48,22 +48,22 @@ int main(int argc, char** argv) {
   for (const QString& name : defaults.entryList(QDir::Files))
     QFile::copy(defaults.filePath(name), QDir(work.path()).filePath(name));
   kx::Folders().Ini_Dir = kx::Folders().App_Dir = kx::Folders().Files_Dir = With_Slash(work.path());
-  // A new install carries the default property tables too: samples whose piping names pipe
-  // sizes find them there.
-  kx::Folders().Properties_Dir = With_Slash(work.path());
-  std::string table_error;
-  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
-                                 table_error)) {
-    std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
-    return 1;
-  }
-  kx::Load_Prop_Tables();
   const std::string samples = With_Slash(QString::fromLocal8Bit(argv[2]));
   const std::string docs = With_Slash(QString::fromLocal8Bit(argv[3]));
   QDir().mkpath(QString::fromStdString(samples));
   QDir().mkpath(QString::fromStdString(docs));
   Build_Messenger messenger;
   kx::Set_Messenger(&messenger);
+  // The default tables beside the shipped defaults (data/tables), written as a new install has them.
+  std::string table_error;
+  kx::Folders().Properties_Dir = With_Slash(work.path());
+  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
+                                 table_error)) {
+    std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
+    kx::Set_Messenger(nullptr);
+    return 1;
+  }
+  kx::Load_Prop_Tables();
   int faults = 0;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;

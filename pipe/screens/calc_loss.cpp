@@ -141,7 +141,7 @@ QComboBox* CalcLoss::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find
 QListWidget* CalcLoss::COMP(int i) const { return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i)); }
 QTabWidget* CalcLoss::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
 
-void CalcLoss::Build_Extra() {
+void CalcLoss::Build_Own() {
   auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
   auto grid = [&](int i) { return qobject_cast<QGridLayout*>(frame(i)->layout()); };
   auto row_of = [&](int f, QWidget* w) {
@@ -474,7 +474,11 @@ void CalcLoss::Read_Older(const std::string& signature, Calc_Reader& r) {
         return (l.role == Role::DAT && l.index == 18) || (l.role == Role::UNIT_LST && (l.index == 2 || l.index == 4));
       });
     }
-    Calc_File_Layout layout{signature, 18, 107, lines, true};
+    Calc_File_Layout layout;
+    layout.signature = signature;
+    layout.input_decimals_max = 18;
+    layout.result_decimals_max = 107;
+    layout.lines = lines;
     Read_Calc_Header(r, layout, Field_Decimals);
     Calc_Snapshot read;
     Read_Calc_Lines(r, lines, Field_Decimals, read);

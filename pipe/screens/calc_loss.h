@@ -35,7 +35,7 @@ class CalcLoss : public Calc_Screen {
   void Reset_Tmr(int index);
 
  protected:
-  void Build_Extra() override;
+  void Build_Own() override;
   void Set_Up() override;
   void Run_Calculation(bool report) override;
   void Set_Patm(int code) override;
