@@ -95,11 +95,11 @@ Screen_Spec Loss_Spec() {
   s.checks = {{0, "Two-Way Supply", false, 0, "Check If There Were Two Feeds Towards The Break"},
               {13, "Limit Supply 1 Flow", false, 1, "Check To Enter A Limiting Flow Value"},
               {17, "Limit Supply 2 Flow", false, 2, "Check To Enter A Limiting Flow Value"}};
-  s.options = {{0, "Puncture", 0, 0, "Click To Select This Option", true},
-               {1, "Completely Severed", 0, 0},
-               {2, "Circular Hole", 1, 11, "Select If Puncture Was A Circular Hole", true},
-               {3, "Rectangular Hole", 1, 11, "Select If Puncture Was Rectangular Hole"},
-               {4, "Irregular Area", 1, 11, "Select If Puncture Was Irregular Area"}};
+  s.options = {{0, "Puncture", 0},
+               {1, "Completely Severed", 0},
+               {2, "Circular Hole", 11, "Select If Puncture Was A Circular Hole"},
+               {3, "Rectangular Hole", 11, "Select If Puncture Was Rectangular Hole"},
+               {4, "Irregular Area", 11, "Select If Puncture Was Irregular Area"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Open},      {15, Command::Clear}, {16, Command::Cancel},
@@ -264,6 +264,9 @@ void CalcLoss::Build_Own() {
     DAT(17)->setEnabled(on);
     UNITS(17)->setEnabled(on);
   });
+  // A puncture of a circular hole until a file or the user says otherwise.
+  OPT(0)->setChecked(true);
+  OPT(2)->setChecked(true);
   connect(OPT(0), &QRadioButton::toggled, this, [this] { Damage_Changed(); });
   for (int i = 2; i <= 4; ++i) connect(OPT(i), &QRadioButton::toggled, this, [this] { Opt_Able(); });
 }
@@ -362,6 +365,8 @@ void CalcLoss::Component_Command(int command) {
 
 void CalcLoss::Clear_All() {
   Calc_Screen::Clear_All();
+  OPT(0)->setChecked(true);
+  OPT(2)->setChecked(true);
   DAT(4)->setText(QStringLiteral("1.000"));
   COMP(0)->clear();
   COMP(1)->clear();
