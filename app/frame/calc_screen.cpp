@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QRadioButton>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -978,6 +978,12 @@ bool Calc_Screen::Fill_Sample() {
       combo->setEditText(QString::fromStdString(text));
     else if (auto* box = qobject_cast<QCheckBox*>(w))
       box->setChecked(text == "1");
+    else if (auto* option = qobject_cast<QRadioButton*>(w))
+      option->setChecked(text == "1");
+    else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      list->clear();
+      if (!text.empty()) list->addItems(QString::fromStdString(text).split(QLatin1Char('\n')));
+    }
     else if (w)
       Set_Control_Text(w, text);
   }
@@ -1357,6 +1363,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       break;
     case File_Line::Kind::Check:
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
+      else if (auto* o = qobject_cast<QRadioButton*>(w); o && c.checked) o->setChecked(true);
       break;
     case File_Line::Kind::Solve_For:
     case File_Line::Kind::Solve_For_2:

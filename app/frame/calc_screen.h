@@ -372,7 +372,7 @@ class Calc_Screen : public QWidget {
   // The calculation file of what the screen holds now, as Save_Calc_File writes it.
   std::string File_Bytes();
   void Clear_Form();
-  void Clear_All();
+  virtual void Clear_All();
   void CK_Calc();
   virtual void Print_Calc();
   // The atmospheric pressure (psia) and compressibility the report's gas block prints with a
