@@ -171,13 +171,13 @@ TEST_F(Frame_Components, ListIsACountedBlockInTheFile) {
   Components_Screen* s = Open();
   s->DAT(0)->setText("5");
   const std::string empty = s->File_Bytes();
-  EXPECT_NE(empty.find("5\r\n-1\r\n"), std::string::npos) << empty;
+  EXPECT_NE(empty.find("5\r\n-1 \r\n"), std::string::npos) << empty;
   QTest::mouseClick(s->CMD(9), Qt::LeftButton);
   QTest::mouseClick(s->CMD(11), Qt::LeftButton);
   const std::string path = dir.File("two.tst");
   ASSERT_TRUE(s->Save_Calc_File(path));
   const std::string bytes = test::Read_Bytes(path);
-  EXPECT_NE(bytes.find("5\r\n1\r\nP: 4 STD  L: 10 Feet\r\nF: 4 90 ELL  Qty: 2\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("5\r\n 1 \r\nP: 4 STD  L: 10 Feet\r\nF: 4 90 ELL  Qty: 2\r\n"), std::string::npos) << bytes;
 
   Components_Screen* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(path));
