@@ -54,6 +54,8 @@ struct File_Line {
   // List_Text: a text no entry has selects the list's first entry (the shared list rule)
   // instead of leaving the selection as it is.
   bool first_when_missing = false;
+  // List_Text: an empty text (a list that had nothing selected) leaves the list as it is.
+  bool keep_when_empty = false;
   // Applied to the screen after the gas block (and the screen's atmospheric-pressure set-up)
   // rather than in the file's order: a unit list that a method or the gas record refills.
   bool late = false;

@@ -1339,6 +1339,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       break;
     case File_Line::Kind::List_Text:
     case File_Line::Kind::Text:
+      if (l.keep_when_empty && c.text.empty()) break;
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
       else if (combo)
