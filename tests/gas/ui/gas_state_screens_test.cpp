@@ -72,6 +72,7 @@ class Gas_State_Test : public test::Gas_Screen_Test<Screen, Menu_Index> {
     EXPECT_EQ(without_revision(test::Read_Bytes(saved)), test::Read_Bytes(expected)) << name;
     last_saved_ = saved;
   }
+  const std::string& Last_Saved() const { return last_saved_; }
   void Every_Version_Saves(const std::vector<std::string>& fixtures, const std::string& filled) {
     for (const std::string& file : fixtures) {
       Screen* s = this->Open_Screen();
@@ -288,7 +289,7 @@ TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
   EXPECT_NE(messenger.Last().text.find("Error Reading Gas Properties File"), std::string::npos);
 }
 
-using JTT_Test = test::Gas_Screen_Test<CalcJTTemp, 29>;
+using JTT_Test = Gas_State_Test<CalcJTTemp, 29>;
 
 // Its menu entry is hidden: start-up reopening replays it by the form number.
 TEST_F(JTT_Test, ReopensByItsFormNumber) {
@@ -317,6 +318,25 @@ TEST_F(JTT_Test, TheStoredFileWithEnteredAtmospheres) {
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->DAT(2)->text().toStdString(), "88.8");  // 40 + 0.065 x 750, one decimal
+}
+
+TEST_F(JTT_Test, EveryVersionSavesTheSameBytes) {
+  CalcJTTemp* s = Open_Screen();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.jjt")));
+  Check_Saved_Bytes(s, "kx50.jjt");
+  // Filled, each unit list at its last entry and the first pressure solved for; reopened,
+  // the same bytes again.
+  CalcJTTemp* t = Open_Screen();
+  for (int list = 0; list <= 4; ++list) t->UNIT_LST(list)->setCurrentIndex(t->UNIT_LST(list)->count() - 1);
+  for (int i = 0; i <= 6; ++i) t->DAT(i)->setText(QString::number(10 + i));
+  t->Solve_For_Click(1);
+  t->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
+  Check_Saved_Bytes(t, "filled.jjt");
+  CalcJTTemp* u = Open_Screen();
+  ASSERT_TRUE(u->Read_Calc_File(Last_Saved()));
+  Check_Saved_Bytes(u, "filled.jjt");
+  EXPECT_EQ(u->Solve_For_Index, 1);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
