@@ -44,6 +44,8 @@ struct File_Line {
   bool read_single = false;
   // Value_Double: written in plain decimals, never in exponent form (".0000062").
   bool plain = false;
+  // List_Code, Solve_For: the number written bare, as a value is, rather than padded.
+  bool bare = false;
   // List_Code: the number written when nothing is selected.
   int no_code = 0;
   // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts).
