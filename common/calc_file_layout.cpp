@@ -96,6 +96,12 @@ std::string Plain_Number(double value) {
 void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const Calc_Snapshot& values) {
   for (const File_Line& l : lines) {
     const Control_State& c = values.State(l.role, l.index);
+    auto number = [&](int v) {
+      if (l.bare)
+        w.Value_Number(v, Num_Kind::Integer);
+      else
+        w.Print_Number(v, Num_Kind::Integer);
+    };
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
         if (l.plain)
@@ -111,7 +117,7 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Print_Text(c.text);
         break;
       case File_Line::Kind::List_Code:
-        w.Print_Number(c.code < 0 ? l.no_code : c.code, Num_Kind::Integer);
+        number(c.code < 0 ? l.no_code : c.code);
         break;
       case File_Line::Kind::Check:
         w.Print_Number(c.checked ? 1 : 0, Num_Kind::Integer);
@@ -120,7 +126,7 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Line(c.text);
         break;
       case File_Line::Kind::Solve_For:
-        w.Print_Number(values.solve_for, Num_Kind::Integer);
+        number(values.solve_for);
         break;
       case File_Line::Kind::ZF_Method:
         w.Print_Number(values.zf_method, Num_Kind::Integer);

@@ -44,6 +44,8 @@ struct File_Line {
   bool read_single = false;
   // Value_Double: written in plain decimals, never in exponent form (".0000062").
   bool plain = false;
+  // List_Code, Solve_For: the number written bare, as a value is, rather than padded.
+  bool bare = false;
   // List_Code: the number written when nothing is selected.
   int no_code = 0;
   // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts).
@@ -57,6 +59,8 @@ struct File_Line {
   // List_Text: a text no entry has selects the list's first entry (the shared list rule)
   // instead of leaving the selection as it is.
   bool first_when_missing = false;
+  // List_Text: an empty text (a list that had nothing selected) leaves the list as it is.
+  bool keep_when_empty = false;
   // Applied to the screen after the gas block (and the screen's atmospheric-pressure set-up)
   // rather than in the file's order: a unit list that a method or the gas record refills.
   bool late = false;

@@ -60,6 +60,7 @@ std::function<void(Gas_Record&)> base_cond_dialog;
 std::function<void(QComboBox*, const std::string&)> unit_list_filler;
 std::function<void(const std::string&)> help_opener;
 std::function<void(const Show_Device_Request&)> device_view;
+Component_Editor component_editor;
 QPointer<Calc_Screen> active_screen;
 
 struct Command_Text {
@@ -149,6 +150,7 @@ void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   list->clear();
   for (const auto& e : entries.Entries()) list->addItem(QString::fromStdString(e.text), e.code);
 }
+void Set_Component_Editor(Component_Editor editor) { component_editor = std::move(editor); }
 void Set_Help_Opener(std::function<void(const std::string&)> open) { help_opener = std::move(open); }
 void Set_Device_View(std::function<void(const Show_Device_Request&)> show) { device_view = std::move(show); }
 
@@ -211,6 +213,9 @@ QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Cont
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
 QPushButton* Calc_Screen::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
 QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_Control(this, Role::CK, i)); }
+QListWidget* Calc_Screen::COMP(int i) const {
+  return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i));
+}
 QRadioButton* Calc_Screen::OPT(int i) const {
   return qobject_cast<QRadioButton*>(Find_Control(this, Role::OPT, i));
 }
@@ -321,7 +326,28 @@ void Calc_Screen::Build() {
   auto has_row = [&](int dat) {
     return std::any_of(spec_.fields.begin(), spec_.fields.end(), [dat](const Field_Spec& f) { return f.dat == dat; });
   };
-  for (const auto& f : spec_.fields) {
+  // A button beside a value or a list, or in the screen's own row.
+  auto make_button = [this](const Button_Spec& b) {
+    auto* button = new QPushButton(QString::fromStdString(b.caption));
+    Tag_Control(button, Role::CMD, b.index);
+    button->setToolTip(QString::fromStdString(b.tooltip));
+    button->setAutoDefault(false);
+    if (b.click) connect(button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });
+    return button;
+  };
+  // A value with the buttons beside it, in one cell.
+  auto with_buttons = [&](QWidget* value, const std::vector<Button_Spec>& buttons) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(value, 1);
+    for (const Button_Spec& b : buttons) {
+      QPushButton* button = make_button(b);
+      // A one-letter button ("?", "i") stays narrow, so that the value keeps its room.
+      if (b.caption.size() <= 1) button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
+      row->addWidget(button);
+    }
+    return row;
+  };
+  auto build_field = [&](const Field_Spec& f) {
     for (const auto& h : spec_.headings)
       if (h.before == f.dat) heading(h);
     QGridLayout* grid = grid_of(f.frame);
@@ -369,7 +395,7 @@ void Calc_Screen::Build() {
       box->setFocusPolicy(Qt::ClickFocus);
       box->setLineWrapMode(QPlainTextEdit::NoWrap);
       grid->addWidget(box, row, 1, 1, 2);
-      continue;
+      return;
     }
     QLineEdit* edit = nullptr;
     if (!value) {
@@ -377,22 +403,10 @@ void Calc_Screen::Build() {
       Tag_Control(edit, Role::DAT, f.dat);
       value = edit;
     }
-    if (f.buttons.empty()) {
+    if (f.buttons.empty())
       grid->addWidget(value, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
-    } else {
-      auto* with_buttons = new QHBoxLayout;
-      with_buttons->addWidget(value, 1);
-      for (const Button_Spec& b : f.buttons) {
-        auto* button = new QPushButton(QString::fromStdString(b.caption));
-        Tag_Control(button, Role::CMD, b.index);
-        button->setToolTip(QString::fromStdString(b.tooltip));
-        button->setAutoDefault(false);
-        // A one-letter button ("?", "i") stays narrow, so that the value keeps its room.
-        if (b.caption.size() <= 1) button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
-        with_buttons->addWidget(button);
-      }
-      grid->addLayout(with_buttons, row, 1);
-    }
+    else
+      grid->addLayout(with_buttons(value, f.buttons), row, 1);
     if (edit && f.dat >= 100) {
       edit->setReadOnly(true);
       edit->setFocusPolicy(Qt::ClickFocus);
@@ -408,21 +422,29 @@ void Calc_Screen::Build() {
     }
     if (!f.unit_list.empty()) {
       auto* units = new QComboBox;
-      Tag_Control(units, Role::UNIT_LST, f.dat);
+      const int index = f.unit_index >= 0 ? f.unit_index : f.dat;
+      Tag_Control(units, Role::UNIT_LST, index);
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
       grid->addWidget(units, row, 2);
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
-      units->setCurrentIndex(-1);
-      const int index = f.dat;
+      units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
       connect(units, &QComboBox::currentIndexChanged, this, [this, index] { Unit_List_Click(index); });
       Connect_Input(units);
+      if (f.units_label) {
+        // In the list's cell: a variant shows one or the other.
+        auto* label = new QLabel;
+        Tag_Control(label, Role::UNITS, f.dat);
+        grid->addWidget(label, row, 2);
+      }
     } else if (f.units_of >= 0) {
       auto* units = new QLabel(QStringLiteral("UNITS"));
       Tag_Control(units, Role::UNITS, f.dat);
       grid->addWidget(units, row, 2);
     }
-  }
+  };
+  for (const auto& f : spec_.fields)
+    if (!f.after_options) build_field(f);
   for (const auto& h : spec_.headings)
     if (!has_row(h.before)) heading(h);
   for (const auto& l : spec_.lists) {
@@ -439,7 +461,10 @@ void Calc_Screen::Build() {
     if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
     list->setToolTip(QString::fromStdString(l.tooltip));
-    grid->addWidget(list, row, 1, 1, 2);
+    if (l.buttons.empty())
+      grid->addWidget(list, row, 1, 1, 2);
+    else
+      grid->addLayout(with_buttons(list, l.buttons), row, 1, 1, 2);
     const int index = l.index;
     if (l.data_list) {
       connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
@@ -485,6 +510,35 @@ void Calc_Screen::Build() {
     connect(button, &QRadioButton::clicked, this, [this, index] { Option_Clicked(index); });
     Connect_Input(button);
   }
+  for (const auto& f : spec_.fields)
+    if (f.after_options) build_field(f);
+  for (const Component_List_Spec& c : spec_.component_lists) {
+    QGridLayout* grid = grid_of(c.frame);
+    auto* list = new QListWidget;
+    Tag_Control(list, Role::COMP, c.index);
+    list->setToolTip(QString::fromStdString(c.tooltip));
+    list->installEventFilter(this);
+    const int index = c.index;
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, index] { Component_Command(index, 4); });
+    auto* row = new QHBoxLayout;
+    const std::pair<int, Button_Spec> buttons[] = {
+        {c.add, {c.add, "Add", "Click To Add A Component To The List"}},
+        {c.remove, {c.remove, "Delete", "Click To Delete A Component From The List"}},
+        {c.insert, {c.insert, "Insert", "Click To Insert A Component In The List"}},
+        {c.clear, {c.clear, "Clear", "Click To Clear All Components From The List"}}};
+    for (int command = 0; command < 4; ++command) {
+      if (buttons[command].first < 0) continue;
+      QPushButton* b = make_button(buttons[command].second);
+      connect(b, &QPushButton::clicked, this, [this, index, command] { Component_Command(index, command); });
+      row->addWidget(b);
+    }
+    grid->addWidget(list, grid->rowCount(), 0, 1, 3);
+    grid->addLayout(row, grid->rowCount(), 0, 1, 3);
+  }
+  // A unit label repeating a list that starts at an entry shows it from the start.
+  for (const auto& f : spec_.fields)
+    if (QLabel* u = f.units_of >= 0 ? UNITS(f.dat) : nullptr)
+      if (const QComboBox* of = UNIT_LST(f.units_of); of && of->currentIndex() >= 0) u->setText(of->currentText());
   auto* buttons = new QGridLayout;
   int n = 0;
   for (const auto& cs : spec_.commands) {
@@ -502,18 +556,41 @@ void Calc_Screen::Build() {
   layout->addLayout(buttons);
   if (!spec_.button_row.empty()) {
     auto* own = new QHBoxLayout;
-    for (const Button_Spec& bs : spec_.button_row) {
-      auto* b = new QPushButton(QString::fromStdString(bs.caption));
-      Tag_Control(b, Role::CMD, bs.index);
-      b->setToolTip(QString::fromStdString(bs.tooltip));
-      b->setAutoDefault(false);
-      own->addWidget(b);
-    }
+    for (const Button_Spec& bs : spec_.button_row) own->addWidget(make_button(bs));
     layout->addLayout(own);
   }
 }
 
 void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }
+
+bool Calc_Screen::Is_Result(const Field_Spec& f) const { return f.dat >= 100 && !f.input_only && !Keeps_Result(f.dat); }
+
+// 0 Add, 1 Delete, 2 Insert, 3 Clear, 4 edit the entry double-clicked.
+void Calc_Screen::Component_Command(int index, int command) {
+  QListWidget* list = COMP(index);
+  const auto spec = std::find_if(spec_.component_lists.begin(), spec_.component_lists.end(),
+                                 [index](const Component_List_Spec& c) { return c.index == index; });
+  if (!list || spec == spec_.component_lists.end()) return;
+  if (command == 3) {
+    list->clear();
+    Components_Changed(index, true);
+    Clear_Form();
+    return;
+  }
+  // The piping-components dialog belongs to another area; without it nothing changes.
+  const Component_Editor& e = component_editor;
+  int changed = -1;
+  switch (command) {
+    case 0: changed = e.add ? e.add(list, spec->segments, spec->fittings) : -1; break;
+    case 1: changed = e.remove ? e.remove(list) : -1; break;
+    case 2: changed = e.insert ? e.insert(list, spec->segments, spec->fittings) : -1; break;
+    case 4: changed = e.edit ? e.edit(list, spec->segments, spec->fittings) : -1; break;
+    default: break;
+  }
+  if (changed != 0) return;
+  Components_Changed(index, false);
+  Clear_Form();
+}
 
 void Calc_Screen::Form_Load() {
   if (loaded_) return;
@@ -661,7 +738,7 @@ void Calc_Screen::Calculate() {
     Set_Pointer(0);
     // Whatever the calculation wrote before the fault is no result.
     for (const auto& f : spec_.fields)
-      if (f.dat >= 100 && !Keeps_Result(f.dat))
+      if (Is_Result(f))
         Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
@@ -893,7 +970,7 @@ void Calc_Screen::Clear_Form() {
   // The field solved for keeps its value: the next run starts from it, and a value a file
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
-    if (f.dat >= 100 && !Keeps_Result(f.dat))
+    if (Is_Result(f))
       Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
@@ -910,7 +987,7 @@ void Calc_Screen::Clear_Form() {
       Run_Calculation(false);
     } catch (...) {
       for (const auto& f : spec_.fields)
-        if (f.dat >= 100 && !Keeps_Result(f.dat))
+        if (Is_Result(f))
           Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
       Results_Shown = false;
     }
@@ -1015,6 +1092,11 @@ void Calc_Screen::Clear_All() {
   }
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
+  for (const auto& c : spec_.component_lists)
+    if (QListWidget* list = COMP(c.index); list && !c.kept_by_clear) {
+      list->clear();
+      Components_Changed(c.index, true);
+    }
   Notes = Notes_Texts{};
   Inputs_Cleared();
   Clear_Form();
@@ -1339,6 +1421,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       break;
     case File_Line::Kind::List_Text:
     case File_Line::Kind::Text:
+      if (l.keep_when_empty && c.text.empty()) break;
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
       else if (combo)

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QGridLayout;
+class QListWidget;
 class QVBoxLayout;
 
 namespace kx {
@@ -38,12 +39,16 @@ class Calc_Writer;
 
 enum class Command { Calculate, Open, Save, Print, Close, Help, Notes, Cancel, Clear, Base_Conditions };
 
-// A button beside a value: "?" opens a picker, "i" shows the item's data. The screen connects
-// CMD(index) in its Set_Up.
+class Calc_Screen;
+
+// A button beside a value or a list ("?" opens a picker, "i" shows the item's data), or one
+// of the screen's own row of buttons. With `click` the frame connects it; without, the
+// screen connects CMD(index) in its Build_Own or Set_Up.
 struct Button_Spec {
   int index = 0;
   std::string caption;
   std::string tooltip;
+  std::function<void(Calc_Screen&)> click;
 };
 
 // One row of the screen's field table: DAT(dat) with its caption and unit.
@@ -54,7 +59,13 @@ struct Field_Spec {
   int calc = -1;           // or: CALC index, the caption is a solve-for label
   std::string unit_list;   // keyword of UNIT_LST(dat) beside the field
   bool sorted_units = false;  // the unit list in alphabetical order (gauge and absolute units mixed)
+  // The unit list's own index when it is not the field's: a unit list beside a result that
+  // files and sharing name apart (Pipe Flow's velocity units, UNIT_LST(100) beside DAT 106).
+  int unit_index = -1;
+  int unit_entry = -1;     // the entry the unit list starts at; -1 none until a file sets one
   int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
+  // A UNITS(dat) label beside the unit list as well, which a variant shows in its place.
+  bool units_label = false;
   int frame = 0;           // FRM index the row sits in
   int tooltip_kind = 0;    // Tooltip_Kind of the input
   std::string initial;     // text at load
@@ -62,6 +73,10 @@ struct Field_Spec {
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
   bool text_box = false;   // a result of several lines: a read-only text box beside the caption
+  // A read-only field among the results that shows what the inputs give (a pipe's inside
+  // diameter): it keeps its text while the results are out of date and is no result.
+  bool input_only = false;
+  bool after_options = false;  // placed under the frame's lists and check boxes
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
@@ -109,6 +124,7 @@ struct List_Spec {
   // from code) reaches the screen's Code_Picked(index) before CK_Calc; Clear selects its
   // first entry even when it starts with none (default_entry -1).
   bool data_list = false;
+  std::vector<Button_Spec> buttons;  // beside the list, in this order
 };
 
 struct Check_Spec {
@@ -118,6 +134,21 @@ struct Check_Spec {
   int frame = 0;
   std::string tooltip = "Check To Select This Option";
   bool kept_by_clear = false;  // Clear leaves the box as it is
+};
+
+// A list box of piping components, COMP(index), with its row of buttons under it. The
+// buttons and a double-click edit the list through the piping-components dialog; a change
+// reaches the screen's Components_Changed and makes the results stale. In files it is a
+// List_Lines line (the count less one, -1 for an empty list, then one entry a line).
+struct Component_List_Spec {
+  int index = 0;
+  int frame = 0;
+  // CMD indices of Add, Delete, Insert and Clear, in the row's order; -1 leaves one out.
+  int add = 9, remove = 10, insert = 11, clear = 12;
+  int segments = 1;  // the dialog's segment tab: 1 offered
+  int fittings = 1;  // 0 no fittings, 1 fittings, 2 fittings and the relief-branch markers
+  std::string tooltip = "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List";
+  bool kept_by_clear = false;  // Clear leaves the list as it is
 };
 
 struct Frame_Spec {
@@ -267,6 +298,7 @@ struct Screen_Spec {
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
+  std::vector<Component_List_Spec> component_lists;
   std::vector<Option_Spec> options;
   std::string options_caption;  // the label before the option buttons
   std::vector<Command_Spec> commands;
@@ -322,6 +354,14 @@ void Fill_Frame_List(QComboBox* list, const std::string& keyword);
 // How the Help command opens a screen's document.
 void Set_Help_Opener(std::function<void(const std::string& form_name)> open);
 
+// The list operations behind a component list's buttons, installed by the area that owns the
+// piping-components dialog: each gives 0 when the list changed, -1 when it did not.
+struct Component_Editor {
+  std::function<int(QListWidget*, int segments, int fittings)> add, insert, edit;
+  std::function<int(QListWidget*)> remove;
+};
+void Set_Component_Editor(Component_Editor editor);
+
 // Set while one of the screens with base conditions is loaded.
 bool& Base_Cond_Screen_Open();
 
@@ -362,6 +402,7 @@ class Calc_Screen : public QWidget {
   QPushButton* CMD(int i) const;
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
+  QListWidget* COMP(int i) const;
   QRadioButton* OPT(int i) const;
 
   // Commands and procedures every screen has.
@@ -423,6 +464,9 @@ class Calc_Screen : public QWidget {
   // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
   // result, a display-only total of the inputs).
   virtual bool Keeps_Result(int /*dat*/) const { return false; }
+  // After a component list changed (an entry added, edited, inserted or deleted; `cleared`:
+  // emptied by its Clear button or by Clear), before the results go stale.
+  virtual void Components_Changed(int /*index*/, bool /*cleared*/) {}
   // A code picked from a code list, or an entry of a data list selected, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
@@ -497,6 +541,8 @@ class Calc_Screen : public QWidget {
   void Build();
   QWidget* Value_Control(const Field_Spec& f) const;
   void Connect_Input(QWidget* control);
+  bool Is_Result(const Field_Spec& f) const;
+  void Component_Command(int list, int command);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
   void Write_File(Calc_Writer& w);

@@ -45,29 +45,24 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) 
 }
 
 void Average_Screen::Set_Patm(int code) {
+  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
   // An entered atmosphere starts in the absolute form of the average pressure's unit.
   Shape_Atm_Rows({LBL(2), DAT(2), UNIT_LST(2), nullptr, nullptr, nullptr, "Elevation:", "Atm Press:", "", "",
                   "PUS_ABS"},
-                 code, Abs_Unit_Label(Unit(0)), held_unit_);
+                 code, Abs_Unit_Label(Unit(0)), no_held_unit);
 }
 
-void Average_Screen::Write_Units(Calc_Writer& w, const std::vector<int>& more) const {
-  for (int i : {0, 1, 2}) w.Print_Text(Unit(i));
-  for (int i : more) w.Print_Text(Unit(i));
+File_Line Unit_Line(int list) {
+  return {.kind = File_Line::Kind::List_Text,
+          .role = Role::UNIT_LST,
+          .index = list,
+          .first_when_missing = true,
+          .keep_when_empty = true,
+          .late = list == 2};
 }
 
-void Average_Screen::Read_Units(Calc_Reader& r, const std::vector<int>& more) {
-  std::vector<int> lists = {0, 1, 2};
-  lists.insert(lists.end(), more.begin(), more.end());
-  for (int i : lists) {
-    std::string text;
-    // A list that had no unit selected stays so.
-    if (!r.Item(text) || text.empty()) continue;
-    if (i == 2)
-      held_unit_ = text;
-    else
-      Select_List_Text(UNIT_LST(i), text);
-  }
+File_Line Method_Code_Line() {
+  return {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = 3, .no_code = -1};
 }
 
 std::string Average_Screen::Text(int dat) const {

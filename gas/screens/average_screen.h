@@ -18,6 +18,12 @@ class Gas_Report;
 // list (`method_list` filled from a keyword or given its entries), the commands, the gas
 // record and sharing.
 Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list);
+// The file line of a unit list's text: an empty text leaves the list without a unit, one the
+// list lacks selects its first entry. UNIT_LST 2 is selected only once the file's
+// atmospheric-pressure method has filled it (after the gas record).
+File_Line Unit_Line(int list);
+// The method's code, -1 when none is selected.
+File_Line Method_Code_Line();
 
 class Average_Screen : public Calc_Screen {
   Q_OBJECT
@@ -30,18 +36,11 @@ class Average_Screen : public Calc_Screen {
 
  protected:
   void Set_Patm(int code) override;
-  // The unit lines of the conditions: UNIT_LST 0, 1 and 2, then the lists named.
-  void Write_Units(Calc_Writer& file, const std::vector<int>& more) const;
-  // Reads them back; UNIT_LST 2 is selected only once the file's atmospheric-pressure method
-  // has filled it (Set_Patm after the gas record).
-  void Read_Units(Calc_Reader& file, const std::vector<int>& more);
   // "Average Pressure" and "Average Temperature", and the third row under its caption without
   // the colon while it is enabled.
   void Print_Conditions(Gas_Report& report) const;
   std::string Text(int dat) const;
   std::string Unit(int list) const;
-
-  std::string held_unit_;  // a file's third-row unit
 };
 
 }  // namespace kx

@@ -42,7 +42,8 @@ Screen_Spec AtmoP_Spec() {
                   {File_Line::Kind::Value_Double, Role::DAT, 1},
                   {File_Line::Kind::List_Text, Role::UNIT_LST, 0},
                   {File_Line::Kind::List_Text, Role::UNIT_LST, 1},
-                  {File_Line::Kind::List_Code, Role::LST, 0}};
+                  {File_Line::Kind::List_Code, Role::LST, 0},
+                  {.kind = File_Line::Kind::Solve_For, .bare = true}};
   s.sample = {"Atmospheric Pressure At 5000 Feet",
               {{{Role::LST, 0}, "National Oceanic And Atmospheric Administration 1976"},
                {{Role::UNIT_LST, 0}, "Feet"},
@@ -63,13 +64,9 @@ CalcAtmoP::CalcAtmoP() : Calc_Screen(AtmoP_Spec()) {}
 
 void CalcAtmoP::Run_Calculation(bool report) { Show_Outcome(Run_AtmoP(Snapshot(report)), report); }
 
-void CalcAtmoP::Write_Extra(Calc_Writer& w) { w.Value_Number(Solve_For_Index, Num_Kind::Integer); }
-
-void CalcAtmoP::Read_Extra(Calc_Reader& r) {
+void CalcAtmoP::File_Read() {
   // A method code that no entry carries selects the first method.
   if (LST(0)->currentIndex() < 0 || LST(0)->currentIndex() >= LST(0)->count()) LST(0)->setCurrentIndex(0);
-  std::int16_t quantity = 0;
-  if (r.Number(quantity)) Solve_For_Click(quantity);
 }
 
 void CalcAtmoP::Read_Older(const std::string& signature, Calc_Reader& r) {

@@ -15,8 +15,7 @@ class CalcAtmoP : public Calc_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 };
 

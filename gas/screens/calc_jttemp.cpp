@@ -44,6 +44,16 @@ Screen_Spec JTTemp_Spec() {
   s.default_solve_for = 5;  // the outlet temperature, as Clear leaves it
   for (int i = 0; i <= 6; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
+  // The unit texts (one a list lacks selects its first entry); Elevation 1's only once the
+  // gas record's method has refilled its list, and an empty one leaves it as the method set it.
+  for (int i = 0; i <= 4; ++i)
+    s.file_lines.push_back({.kind = File_Line::Kind::List_Text,
+                            .role = Role::UNIT_LST,
+                            .index = i,
+                            .first_when_missing = true,
+                            .keep_when_empty = i == 3,
+                            .late = i == 3});
+  s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.sample = {"Temperature After A Regulator",
@@ -102,30 +112,15 @@ void CalcJTTemp::Calculate_Coefficient() {
 }
 
 void CalcJTTemp::Set_Patm(int code) {
+  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
   // An entered atmosphere is an absolute pressure, starting in the absolute form of Pressure 1's unit.
   Shape_Atm_Rows({LBL(3), DAT(3), UNIT_LST(3), LBL(6), DAT(6), UNITS(6), "Elevation 1:", "Atm Pressure 1:",
                   "Elevation 2:", "Atm Pressure 2:", "PUS_ABS"},
-                 code, Abs_Unit_Label(UNIT_LST(1)->currentText().toStdString()), held_unit_);
+                 code, Abs_Unit_Label(UNIT_LST(1)->currentText().toStdString()), no_held_unit);
 }
 
-void CalcJTTemp::Write_Extra(Calc_Writer& w) {
-  for (int i = 0; i <= 4; ++i) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcJTTemp::Read_Extra(Calc_Reader& r) {
-  for (int i = 0; i <= 4; ++i) {
-    std::string text;
-    if (!r.Item(text)) continue;
-    if (i == 3)
-      held_unit_ = text;
-    else
-      Select_List_Text(UNIT_LST(i), text);
-  }
-  std::int16_t unknown = 0;
-  if (r.Number(unknown)) Solve_For_Click(unknown);
-  Coefficient_Source.clear();
-}
+// A coefficient read from a file is an entered value.
+void CalcJTTemp::File_Read() { Coefficient_Source.clear(); }
 
 void CalcJTTemp::Print_Calc() {
   Printer_Surface_Scope printer;

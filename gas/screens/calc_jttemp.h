@@ -27,11 +27,7 @@ class CalcJTTemp : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Set_Patm(int code) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
-
- private:
-  std::string held_unit_;  // a file's third-row unit
+  void File_Read() override;
 };
 
 QWidget* Create_CalcJTTemp();

@@ -42,6 +42,12 @@ Screen_Spec PAve_Spec() {
                   {File_Line::Kind::Value_Double, Role::DAT, 1},
                   {File_Line::Kind::Value_Double, Role::DAT, 2},
                   {File_Line::Kind::Value_Double, Role::DAT, 3}};
+  // The unit texts (one a list lacks selects its first entry), Elevation 1's selected again
+  // once the gas record's method has set its list; the method's code, bare.
+  for (int i : {0, 1, 2})
+    s.file_lines.push_back(
+        {.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true, .late = i == 1});
+  s.file_lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .bare = true, .no_code = -1});
   s.gas_record = true;
   s.base_cond_screen = true;
   // No share group of its own: it trades its two pressures with the pipe-data block.
@@ -79,28 +85,13 @@ void CalcPAve::Run_Calculation(bool report) {
 }
 
 void CalcPAve::Set_Patm(int code) {
+  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
   // An entered atmosphere starts from the first pressure unit.
   Shape_Atm_Rows({LBL(1), DAT(1), UNIT_LST(1), LBL(3), DAT(3), UNITS(3), "Elevation 1:", "Atm Press 1:",
                   "Elevation 2:", "Atm Press 2:", "PUS"},
-                 code, "", pending_elevation_unit_);
+                 code, "", no_held_unit);
 }
 
-void CalcPAve::Write_Extra(Calc_Writer& w) {
-  for (int i : {0, 1, 2}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Value_Number(LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(LST(0)), Num_Kind::Integer);
-}
-
-void CalcPAve::Read_Extra(Calc_Reader& r) {
-  std::string unit[3];
-  for (auto& u : unit) r.Item(u);
-  Select_List_Text(UNIT_LST(0), unit[0]);
-  Select_List_Text(UNIT_LST(2), unit[2]);
-  std::int16_t code = 0;
-  if (r.Number(code)) Select_By_Item_Data(LST(0), code);
-  // Elevation 1's unit is selected again once the gas record's method has set its list.
-  Select_List_Text(UNIT_LST(1), unit[1]);
-  pending_elevation_unit_ = unit[1];
-}
 
 QWidget* Create_CalcPAve() { return Create_Screen<CalcPAve>(); }
 

@@ -21,11 +21,6 @@ class CalcPAve : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Patm(int code) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
-
- private:
-  std::string pending_elevation_unit_;  // a file's elevation unit, selected once its list is set
 };
 
 QWidget* Create_CalcPAve();

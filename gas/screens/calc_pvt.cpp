@@ -41,6 +41,16 @@ Screen_Spec PVT_Spec() {
   s.default_solve_for = 5;
   s.file_lines = {};
   for (int i = 0; i <= 7; ++i) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  // The unit texts (one a list lacks selects its first entry); Elevation 1's only once the gas
+  // record's method has refilled its list, and an empty one leaves it as the method set it.
+  for (int i = 0; i <= 6; ++i)
+    s.file_lines.push_back({.kind = File_Line::Kind::List_Text,
+                            .role = Role::UNIT_LST,
+                            .index = i,
+                            .first_when_missing = true,
+                            .keep_when_empty = i == 3,
+                            .late = i == 3});
+  s.file_lines.push_back({.kind = File_Line::Kind::Solve_For, .bare = true});
   s.gas_record = true;
   s.base_cond_screen = true;
   // No share group of its own: it trades its two pressures with the pipe-data block.
@@ -87,33 +97,18 @@ void CalcPVT::Run_Calculation(bool report) {
 }
 
 void CalcPVT::Set_Patm(int code) {
+  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
   // An entered atmosphere starts in the absolute form of Pressure 1's unit.
   Shape_Atm_Rows({LBL(3), DAT(3), UNIT_LST(3), LBL(7), DAT(7), UNITS(7), "Elevation 1:", "Atm Pressure 1:",
                   "Elevation 2:", "Atm Pressure 2:", "PUS_ABS"},
-                 code, Abs_Unit_Label(UNIT_LST(0)->currentText().toStdString()), stored_elevation_unit_);
+                 code, Abs_Unit_Label(UNIT_LST(0)->currentText().toStdString()), no_held_unit);
 }
 
-void CalcPVT::Write_Extra(Calc_Writer& w) {
-  for (int i = 0; i <= 6; ++i) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Value_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcPVT::Read_Units(Calc_Reader& r, bool hold_elevation_unit) {
-  Set_Up();
+void CalcPVT::Read_Units(Calc_Reader& r) {
   for (int i = 0; i <= 6; ++i) {
     std::string text;
-    if (!r.Item(text)) continue;
-    if (i == 3 && hold_elevation_unit)
-      stored_elevation_unit_ = text;
-    else
-      Select_List_Text(UNIT_LST(i), text);
+    if (r.Item(text)) Select_List_Text(UNIT_LST(i), text);
   }
-}
-
-void CalcPVT::Read_Extra(Calc_Reader& r) {
-  Read_Units(r, true);
-  std::int16_t unknown = 0;
-  if (r.Number(unknown)) Solve_For_Click(unknown);
 }
 
 void CalcPVT::Read_Older(const std::string& signature, Calc_Reader& r) {
@@ -126,7 +121,7 @@ void CalcPVT::Read_Older(const std::string& signature, Calc_Reader& r) {
     float v = 0;
     if (r.Number(v)) DAT(i)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(i))));
   }
-  Read_Units(r, false);
+  Read_Units(r);
   if (signature == "KX20_PVT") r.Skip(1);  // an item these files carry and nothing uses
   std::int16_t unknown = 0;
   if (r.Number(unknown)) Solve_For_Click(unknown);

@@ -23,13 +23,11 @@ class CalcPVT : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Patm(int code) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
-  void Read_Units(Calc_Reader& file, bool hold_elevation_unit);
-  std::string stored_elevation_unit_;  // a file's, selected once the method has set its list
+  // The unit texts of the older versions, each selected as it is read.
+  void Read_Units(Calc_Reader& file);
 };
 
 QWidget* Create_CalcPVT();

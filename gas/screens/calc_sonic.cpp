@@ -24,10 +24,14 @@ Screen_Spec Sonic_Spec() {
                       {.dat = 100, .caption = "Sonic Velocity:", .lbl = 3, .unit_list = "VELUS"},
                       {.dat = 101, .caption = "Other Values...", .lbl = 4, .text_box = true},
                   });
-  // The method is stored by its text; an older file's "AGA10-2003" selects the first entry.
+  // The method is stored by its text; an older file's "AGA10-2003" selects the first entry, as
+  // does an empty pressure or temperature unit.
   for (int list : {0, 1})
     s.file_lines.push_back(
         {.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = list, .first_when_missing = true});
+  for (int list : {2, 100}) s.file_lines.push_back(Unit_Line(list));
+  s.file_lines.push_back(
+      {.kind = File_Line::Kind::List_Text, .role = Role::DAT_LST, .index = 3, .first_when_missing = true});
   s.sample = {"Speed Of Sound Of A Natural Gas At 60 F",
               {{{Role::DAT_LST, 3}, "Gas Processors Suppliers Association"},
                {{Role::UNIT_LST, 0}, "Psi"},
@@ -67,20 +71,6 @@ void CalcSonic::Code_Picked(int index) {
     if (QLineEdit* e = DAT(i)) e->setEnabled(on);
     if (QComboBox* u = UNIT_LST(i)) u->setEnabled(on);
   }
-}
-
-void CalcSonic::Write_Extra(Calc_Writer& w) {
-  w.Print_Text(Unit(2));
-  w.Print_Text(Unit(100));
-  const auto* method = qobject_cast<const QComboBox*>(Find_Control(this, Role::DAT_LST, 3));
-  w.Print_Text(method && method->currentIndex() >= 0 ? method->currentText().toStdString() : "");
-}
-
-void CalcSonic::Read_Extra(Calc_Reader& r) {
-  std::string text;
-  if (r.Item(text)) held_unit_ = text;
-  if (r.Item(text) && !text.empty()) Select_List_Text(UNIT_LST(100), text);
-  if (r.Item(text)) Select_List_Text(qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, 3)), text);
 }
 
 void CalcSonic::Print_Calc() {

@@ -27,8 +27,6 @@ class CalcSonic : public Average_Screen {
   void Results_Cleared() override { Other_Values.clear(); }
   // The ideal-gas formula (code 0) needs neither the pressure nor the atmospheric pressure.
   void Code_Picked(int index) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
 };
 
 QWidget* Create_CalcSonic();

@@ -31,6 +31,8 @@ Screen_Spec Therm_Spec() {
                        .units_of = 103},
                       {.dat = 102, .caption = "Other Values...", .lbl = 3, .text_box = true},
                   });
+  for (int list : {0, 1, 2, 100, 101, 103}) s.file_lines.push_back(Unit_Line(list));
+  s.file_lines.push_back(Method_Code_Line());
   s.sample = {"Properties Of The Gulf Coast Gas At 1000 Psi",
               {{{Role::DAT_LST, 3}, "American Gas Association Report 10 - 2003"},
                {{Role::UNIT_LST, 0}, "Psi"},
@@ -58,17 +60,6 @@ void CalcTherm::Run_Calculation(bool report) {
   Atm_Pressure = run.Atm_Pressure;
   if (Show_Outcome(run, report))
     if (const Result_Text* t = run.Result(Role::DAT, 102)) Other_Values = t->text;
-}
-
-void CalcTherm::Write_Extra(Calc_Writer& w) {
-  Write_Units(w, {100, 101, 103});
-  w.Print_Number(Snapshot(false).Code(Role::DAT_LST, 3), Num_Kind::Integer);  // -1: none selected
-}
-
-void CalcTherm::Read_Extra(Calc_Reader& r) {
-  Read_Units(r, {100, 101, 103});
-  std::int32_t code = -1;
-  if (r.Number(code)) Select_By_Item_Data(qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, 3)), code);
 }
 
 void CalcTherm::Print_Calc() {

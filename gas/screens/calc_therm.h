@@ -21,8 +21,6 @@ class CalcTherm : public Average_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Results_Cleared() override { Other_Values.clear(); }
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
 };
 
 QWidget* Create_CalcTherm();

@@ -28,6 +28,8 @@ Screen_Spec ZFactor_Spec() {
                       {.dat = 103, .caption = "Density At Base Conditions:", .lbl = 103, .unit_list = "DENSITY"},
                       {.dat = 104, .caption = "Density At Specified Conditions:", .lbl = 104, .units_of = 103},
                   });
+  for (int list : {0, 1, 2, 103}) s.file_lines.push_back(Unit_Line(list));
+  s.file_lines.push_back(Method_Code_Line());
   s.sample = {"Compressibility Of A Lean Gas At 500 Psi",
               {{{Role::DAT_LST, 3}, "Gas Processors Suppliers Association"},
                {{Role::UNIT_LST, 0}, "Psi"},
@@ -53,17 +55,6 @@ void CalcZFactor::Run_Calculation(bool report) {
   const ZFactor_Run run = Run_ZFactor(Snapshot(report), Screen_Gas_Record);
   Atm_Pressure = run.Atm_Pressure;
   Show_Outcome(run, report);
-}
-
-void CalcZFactor::Write_Extra(Calc_Writer& w) {
-  Write_Units(w, {103});
-  w.Print_Number(Snapshot(false).Code(Role::DAT_LST, 3), Num_Kind::Integer);  // -1: none selected
-}
-
-void CalcZFactor::Read_Extra(Calc_Reader& r) {
-  Read_Units(r, {103});
-  std::int32_t code = -1;
-  if (r.Number(code)) Select_By_Item_Data(qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, 3)), code);
 }
 
 void CalcZFactor::Read_Older(const std::string& signature, Calc_Reader& r) {

@@ -15,8 +15,6 @@ class CalcZFactor : public Average_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 };
 

@@ -36,6 +36,17 @@ namespace kx {
 
 namespace {
 
+// The "?" beside a conductivity: the reference tables of pipe (13), insulation (15) and
+// environment (14) conductivities. The three fields share UNIT_LST(14), which only the
+// pipe's pick sets.
+Button_Spec Conductivity_Picker(int dat) {
+  return {100 + dat, "?", "Click To Display A Selection List", [dat](Calc_Screen& s) {
+            if (Pick_Reference_Field(dat == 14 ? 13 : dat == 15 ? 15 : 14, s.DAT(dat), s.Decimals_Of(dat),
+                                     s.UNIT_LST(14)->currentText().toStdString(), dat == 14 ? s.UNIT_LST(14) : nullptr))
+              s.CK_Calc();
+          }};
+}
+
 // Where the screen's DAT fields sit: FRM 0 pipe data, 1 other data, 2 heat loss/gain, 3 the
 // equation, 4 the results.
 Screen_Spec Pipe_Flow_Spec() {
@@ -68,23 +79,43 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 10, .caption = "Out Temperature:", .lbl = 10, .units_of = 9},
       {.dat = 19, .caption = "Allowable Velocity:", .lbl = 19, .units_of = 100, .frame = 1},
       {.dat = 107, .caption = "Selected Pipe Sizes:", .lbl = 107, .frame = 1, .decimals = 1, .whole_text = true},
+      // What the components add to the length, shown under the sizing options.
+      {.dat = 100, .caption = "Additional Length:", .lbl = 100, .units_of = none, .frame = 1, .input_only = true,
+       .after_options = true},
       {.dat = 11, .caption = "Wall Temperature:", .lbl = 11, .units_of = none, .frame = 2, .initial = " "},
-      {.dat = 12, .caption = "Insulation Thickness:", .lbl = 12, .unit_list = "DUS", .frame = 2, .initial = " "},
+      {.dat = 12, .caption = "Insulation Thickness:", .lbl = 12, .unit_list = "DUS", .units_label = true, .frame = 2,
+       .initial = " "},
       {.dat = 13, .caption = "Influence Factor:", .lbl = 13, .units_of = none, .frame = 2, .initial = " "},
-      {.dat = 14, .caption = "Pipe Conductivity:", .lbl = 14, .unit_list = "THERM_COND", .frame = 2, .initial = " "},
-      {.dat = 15, .caption = "Insulation Conductivity:", .lbl = 15, .units_of = 14, .frame = 2, .initial = " "},
-      {.dat = 16, .caption = "Environment Conductivity:", .lbl = 16, .units_of = 14, .frame = 2, .initial = " "},
+      {.dat = 14, .caption = "Pipe Conductivity:", .lbl = 14, .unit_list = "THERM_COND", .frame = 2, .initial = " ",
+       .buttons = {Conductivity_Picker(14)}},
+      {.dat = 15, .caption = "Insulation Conductivity:", .lbl = 15, .units_of = 14, .frame = 2, .initial = " ",
+       .buttons = {Conductivity_Picker(15)}},
+      {.dat = 16, .caption = "Environment Conductivity:", .lbl = 16, .units_of = 14, .frame = 2, .initial = " ",
+       .buttons = {Conductivity_Picker(16)}},
       {.dat = 17, .caption = "", .lbl = 17, .units_of = none, .frame = 2, .initial = " "},
       {.dat = 18, .caption = "", .lbl = 18, .units_of = none, .frame = 2, .initial = " "},
       {.dat = 102, .caption = "Pressure Drop:", .lbl = 103, .frame = 4},
       {.dat = 103, .caption = "Ave Pressure:", .lbl = 104, .frame = 4},
       {.dat = 104, .caption = "Compressibility:", .lbl = 106, .frame = 4},
       {.dat = 105, .caption = "Line Volume:", .lbl = 108, .frame = 4},
-      {.dat = 106, .caption = "Min / Max Velocity:", .lbl = 109, .frame = 4},
+      {.dat = 106, .caption = "Min / Max Velocity:", .lbl = 109, .unit_list = "VELUS", .unit_index = 100,
+       .unit_entry = 0, .frame = 4},
+      {.dat = 101, .caption = "Inside Diameter:", .lbl = 101, .units_of = none, .frame = 4, .input_only = true},
   };
   s.lists = {
       {.index = 0, .keyword = "EQ_LONG", .frame = 3, .tooltip = "Select An Equation From The List"},
-      {.index = 4, .caption = "Sizing Group:", .lbl = 105, .frame = 1, .tooltip = "Select A Sizing Group From The List"},
+      {.index = 4,
+       .caption = "Sizing Group:",
+       .lbl = 105,
+       .frame = 1,
+       .tooltip = "Select A Sizing Group From The List",
+       .buttons = {{16, "?", "Click To Display Pipe Selection Screen", [](Calc_Screen& screen) {
+                      QComboBox* group = screen.LST(4);
+                      Selected_Group() = group->currentText().toStdString();
+                      Show_Select_Group();
+                      if (Dialog_Flag() == 0) Select_List_Text(group, Selected_Group());
+                      Next_Field(screen.CMD(16));
+                    }}}},
       {.index = 2,
        .caption = "Calculation Method:",
        .lbl = 102,
@@ -96,14 +127,17 @@ Screen_Spec Pipe_Flow_Spec() {
   s.checks = {{1, "Ignore Components", false, 1},
               {2, "Use A Single Pipe Size Only", false, 1},
               {0, "Include Joule-Thomson Cooling", false, 2}};
+  s.component_lists = {{.index = 0, .frame = 1}};
   s.commands = {{0, Command::Calculate}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {8, Command::Notes},     {7, Command::Cancel}, {17, Command::Help}};
   s.file_lines = Pipe_Flow_Lines();
   s.gas_record = true;
   s.older_layouts = Pipe_Flow_Older_Layouts();
-  s.button_row = {{1, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions"},
-                  {13, "Clea&r", "Click To Clear Data Values"}};
+  s.button_row = {{1, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions",
+                   [](Calc_Screen& screen) { static_cast<CalcPipeFlow&>(screen).Swap_Pressures(); }},
+                  {13, "Clea&r", "Click To Clear Data Values",
+                   [](Calc_Screen& screen) { static_cast<CalcPipeFlow&>(screen).Clear_Pipe_Inputs(); }}};
   s.solve_for = {0, 1, 2, 3, 4, 5, 6};
   s.default_solve_for = 6;
   s.result_notes = {{Role::LBL, 117}};
@@ -187,9 +221,6 @@ CalcPipeFlow::CalcPipeFlow() : Calc_Screen(Pipe_Flow_Spec()) {}
 QComboBox* CalcPipeFlow::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
 }
-QListWidget* CalcPipeFlow::COMP(int i) const {
-  return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i));
-}
 QTabWidget* CalcPipeFlow::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
 
 float CalcPipeFlow::Factor(const char* unit_class, int unit_list) const {
@@ -213,110 +244,18 @@ void CalcPipeFlow::Set_Up() {
 }
 
 void CalcPipeFlow::Build_Own() {
-  auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
-  auto grid = [&](int i) { return qobject_cast<QGridLayout*>(frame(i)->layout()); };
-  auto button = [this](int index, const char* caption, const char* tooltip) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    Tag_Control(b, Role::CMD, index);
-    b->setToolTip(QString::fromLatin1(tooltip));
-    b->setAutoDefault(false);
-    return b;
-  };
-
-  // The two fields that show the pipe rather than a result: they keep their texts while the
-  // results are out of date.
-  auto info_field = [&](int frame_index, int dat, const char* caption) {
-    QGridLayout* g = grid(frame_index);
-    const int r = g->rowCount();
-    auto* label = new QLabel(QString::fromLatin1(caption));
-    Tag_Control(label, Role::LBL, dat);
-    auto* field = new QLineEdit;
-    Tag_Control(field, Role::DAT, dat);
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::ClickFocus);
-    field->installEventFilter(this);
-    g->addWidget(label, r, 0);
-    g->addWidget(field, r, 1);
-    auto* units = new QLabel;
-    Tag_Control(units, Role::UNITS, dat);
-    g->addWidget(units, r, 2);
-  };
-  info_field(1, 100, "Additional Length:");
-  info_field(4, 101, "Inside Diameter:");
-
-  // Other data: components, the sizing group list, velocity units.
-  auto* comp = new QListWidget;
-  Tag_Control(comp, Role::COMP, 0);
-  comp->setToolTip(QStringLiteral("Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"));
-  comp->installEventFilter(this);
-  connect(comp, &QListWidget::itemDoubleClicked, this, [this] {
-    if (Edit_Component(COMP(0), 1, 1) == 0) {
-      Display_Eq_L();
-      Clear_Form();
-    }
-  });
-  auto* comp_buttons = new QHBoxLayout;
-  comp_buttons->addWidget(button(9, "Add", "Click To Add A Component To The List"));
-  comp_buttons->addWidget(button(10, "Delete", "Click To Delete A Component From The List"));
-  comp_buttons->addWidget(button(11, "Insert", "Click To Insert A Component In The List"));
-  comp_buttons->addWidget(button(12, "Clear", "Click To Clear All Components From The List"));
-  grid(1)->addWidget(comp, grid(1)->rowCount(), 0, 1, 3);
-  grid(1)->addLayout(comp_buttons, grid(1)->rowCount(), 0, 1, 3);
+  // The sizing groups of the equipment tables, after "None".
   QComboBox* group = LST(4);
   group->clear();
   group->addItem(QStringLiteral("None"), -1);
   Fill_Equip_List(group, "SIZE_GROUP", false);
   group->setCurrentIndex(0);
-  grid(1)->addWidget(button(16, "?", "Click To Display Pipe Selection Screen"), grid(1)->indexOf(group) >= 0 ? 0 : 0, 3);
-  {
-    int r = 0, c = 0, a = 0, b = 0;
-    grid(1)->getItemPosition(grid(1)->indexOf(group), &r, &c, &a, &b);
-    grid(1)->addWidget(CMD(16), r, 3);
-  }
-  auto* velocity_units = new QComboBox;
-  Tag_Control(velocity_units, Role::UNIT_LST, 100);
-  Fill_Unit_List(velocity_units, "VELUS", true);
-  velocity_units->setCurrentIndex(0);
-  {
-    int r = 0, c = 0, a = 0, b = 0;
-    grid(4)->getItemPosition(grid(4)->indexOf(DAT(106)), &r, &c, &a, &b);
-    grid(4)->addWidget(velocity_units, r, 2);
-  }
-  velocity_units->installEventFilter(this);
-  connect(velocity_units, &QComboBox::currentIndexChanged, this, [this] {
-    if (QLabel* u = UNITS(19)) u->setText(UNIT_LST(100)->currentText());
-    Clear_Form();
-  });
-  UNITS(19)->setText(velocity_units->currentText());
   auto* notice = new QLabel;
   Tag_Control(notice, Role::LBL, 117);
   notice->hide();
-  grid(4)->addWidget(notice, grid(4)->rowCount(), 0, 1, 3);
+  auto* results = qobject_cast<QGridLayout*>(Find_Control(this, Role::FRM, 4)->layout());
+  results->addWidget(notice, results->rowCount(), 0, 1, 3);
 
-  // Heat loss or gain: the unit label of row 12 beside its unit list, the reference pickers.
-  {
-    int r = 0, c = 0, a = 0, b = 0;
-    grid(2)->getItemPosition(grid(2)->indexOf(DAT(12)), &r, &c, &a, &b);
-    auto* units12 = new QLabel;
-    Tag_Control(units12, Role::UNITS, 12);
-    grid(2)->addWidget(units12, r, 3);
-    for (int i = 14; i <= 16; ++i) {
-      grid(2)->getItemPosition(grid(2)->indexOf(DAT(i)), &r, &c, &a, &b);
-      QPushButton* pick = button(100 + i, "?", "Click To Display A Selection List");
-      // The reference tables of pipe (13), insulation (15) and environment (14) conductivities;
-      // the fields share UNIT_LST(14), which only the pipe's pick sets.
-      connect(pick, &QPushButton::clicked, this, [this, i] {
-        if (Pick_Reference_Field(i == 14 ? 13 : i == 15 ? 15 : 14, DAT(i), Decimals_Of(i),
-                                 UNIT_LST(14)->currentText().toStdString(), i == 14 ? UNIT_LST(14) : nullptr))
-          CK_Calc();
-      });
-      grid(2)->addWidget(pick, r, 4);
-    }
-    auto* units14 = new QLabel;
-    Tag_Control(units14, Role::UNITS, 14);
-    grid(2)->addWidget(units14, r, 5);
-    units14->hide();
-  }
   connect(LST(2), &QComboBox::currentIndexChanged, this, [this] { Set_Out_Temp(); });
   connect(CK(0), &QCheckBox::toggled, this, [this] { Set_Out_Temp(); });
   connect(LST(0), &QComboBox::currentIndexChanged, this, [this] {
@@ -332,13 +271,8 @@ void CalcPipeFlow::Build_Own() {
     if (target && target->isEnabled() && target->isVisible()) target->setFocus();
   });
 
-  connect(CMD(1), &QPushButton::clicked, this, [this] { Swap_Pressures(); });
-  connect(CMD(13), &QPushButton::clicked, this, [this] { Clear_Pipe_Inputs(); });
-  for (int c : {9, 10, 11, 12})
-    connect(CMD(c), &QPushButton::clicked, this, [this, c] { Component_Command(c); });
   connect(CMD(14), &QPushButton::clicked, this, [this] { Pick_Pipe(); });
   connect(CMD(15), &QPushButton::clicked, this, [this] { Show_Pipe_Info(); });
-  connect(CMD(16), &QPushButton::clicked, this, [this] { Pick_Group(); });
 }
 
 void CalcPipeFlow::Select_Tab(int tab) {
@@ -483,9 +417,17 @@ void CalcPipeFlow::Swap_Pressures() {
 
 void CalcPipeFlow::Clear_Components() {
   COMP(0)->clear();
+  Components_Changed(0, true);
+  Clear_Form();
+}
+
+void CalcPipeFlow::Components_Changed(int /*index*/, bool cleared) {
+  if (!cleared) {
+    Display_Eq_L();
+    return;
+  }
   DAT(100)->clear();
   if (QTabWidget* tabs = TB()) tabs->setTabText(1, QStringLiteral("Other &Data"));
-  Clear_Form();
 }
 
 void CalcPipeFlow::Clear_Pipe_Inputs() {
@@ -502,31 +444,9 @@ void CalcPipeFlow::Clear_Pipe_Inputs() {
   Solve_For_Click(6);
 }
 
-void CalcPipeFlow::Component_Command(int command) {
-  QListWidget* comp = COMP(0);
-  int changed = -1;
-  switch (command) {
-    case 9: changed = Add_Component(comp, 1, 1); break;
-    case 10: changed = Delete_Component(comp); break;
-    case 11: changed = Insert_Component(comp, 1, 1); break;
-    case 12: Clear_Components(); return;
-  }
-  if (changed == 0) {
-    Display_Eq_L();
-    Clear_Form();
-  }
-}
-
 void CalcPipeFlow::Pick_Pipe() {
   if (Pick_Pipe_Code(DAT_LST(0))) Pipe_Picked();
   Next_Field(CMD(14));
-}
-
-void CalcPipeFlow::Pick_Group() {
-  Selected_Group() = LST(4)->currentText().toStdString();
-  Show_Select_Group();
-  if (Dialog_Flag() == 0) Select_List_Text(LST(4), Selected_Group());
-  Next_Field(CMD(16));
 }
 
 void CalcPipeFlow::Show_Pipe_Info() {

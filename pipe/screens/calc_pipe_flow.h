@@ -38,7 +38,6 @@ class CalcPipeFlow : public Calc_Screen {
   void Set_Patm(int code) override;
 
   QComboBox* DAT_LST(int i) const;
-  QListWidget* COMP(int i) const;
   QTabWidget* TB() const;
   int Unknown_Index() const { return Solve_For_Index; }
 
@@ -56,16 +55,15 @@ class CalcPipeFlow : public Calc_Screen {
   void File_Read() override;
   void Solve_For_Changed(int index) override;
   void Code_Picked(int dat) override;
+  void Components_Changed(int index, bool cleared) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   float Factor(const char* unit_class, int unit_list) const;
   std::string Unit_Text(int unit_list) const;
   void Show_Sizing_Controls(bool shown);
-  void Pick_Group();
   void Pick_Pipe();
   void Show_Pipe_Info();
-  void Component_Command(int command);
 };
 
 QWidget* Create_CalcPipeFlow();

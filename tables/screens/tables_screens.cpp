@@ -1,6 +1,9 @@
 // What the tables area's screens lend the program: the table selection and the property-table
-// editor, and the file chooser and backup recycling of the table layer.
+// editor, the file chooser and backup recycling of the table layer, and the piping-components
+// dialog behind every screen's component lists.
 #include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "tables/screens/set_component.h"
 #include "tables/screens/set_prop.h"
 #include "tables/screens/table_file_chooser.h"
 #include "tables/screens/view_prop.h"
@@ -10,7 +13,12 @@ namespace {
 
 const Window_Registration set_prop("SetProp", &Create_Set_Prop);
 const Window_Registration view_prop("ViewProp", &Create_ViewProp);
+void Install_Component_Editor() {
+  Set_Component_Editor({&Add_Component, &Insert_Component, &Edit_Component, &Delete_Component});
+}
+
 const Service_Registration table_file_chooser(&Install_Table_File_Chooser);
+const Service_Registration component_editor(&Install_Component_Editor);
 
 }  // namespace
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/globals.h"
@@ -51,7 +52,56 @@ void Set_State(Calc_Screen* s, const char* p, const char* p_unit, const char* t,
   s->DAT(2)->setText(QStringLiteral("0"));
 }
 
-using ZFactor_Test = test::Gas_Screen_Test<CalcZFactor, 12>;
+// A file of every version, opened and saved, gives the bytes stored beside the fixtures (the
+// program's revision line left out); so does a filled screen of each, an empty unit and the
+// last method included, and the same screen reopened. KX_WRITE_SAVED=1 stores the bytes after
+// a deliberate change of a layout.
+template <class Screen, int Menu_Index>
+class Gas_State_Test : public test::Gas_Screen_Test<Screen, Menu_Index> {
+ protected:
+  void Check_Saved_Bytes(Screen* s, const std::string& name) {
+    auto without_revision = [](std::string bytes) {
+      const size_t a = bytes.find("\r\n"), b = bytes.find("\r\n", a + 2);
+      return a == std::string::npos || b == std::string::npos ? bytes : bytes.erase(a + 2, b - a);
+    };
+    const std::string saved = this->dir.File("files/" + std::to_string(saves_++) + name);
+    ASSERT_TRUE(s->Save_Calc_File(saved)) << name;
+    const std::string expected =
+        (std::filesystem::path(KX_TEST_DATA).parent_path() / "gas" / "fixtures" / "saved" / name).string();
+    if (std::getenv("KX_WRITE_SAVED")) test::Write_Bytes(expected, without_revision(test::Read_Bytes(saved)));
+    EXPECT_EQ(without_revision(test::Read_Bytes(saved)), test::Read_Bytes(expected)) << name;
+    last_saved_ = saved;
+  }
+  const std::string& Last_Saved() const { return last_saved_; }
+  void Every_Version_Saves(const std::vector<std::string>& fixtures, const std::string& filled) {
+    for (const std::string& file : fixtures) {
+      Screen* s = this->Open_Screen();
+      ASSERT_TRUE(s->Read_Calc_File(this->Fixture(file.c_str()))) << file;
+      Check_Saved_Bytes(s, file);
+    }
+    Screen* s = this->Open_Screen();
+    Set_State(s, "250", "Psi", "60", "Fahrenheit");
+    s->UNIT_LST(2)->setCurrentIndex(s->UNIT_LST(2)->count() - 1);
+    Method_List(s)->setCurrentIndex(Method_List(s)->count() - 1);
+    for (int list : {100, 103})
+      if (QComboBox* u = s->UNIT_LST(list)) {
+        u->setCurrentIndex(-1);
+        break;
+      }
+    s->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
+    Check_Saved_Bytes(s, filled);
+    Screen* t = this->Open_Screen();
+    ASSERT_TRUE(t->Read_Calc_File(last_saved_));
+    Check_Saved_Bytes(t, filled);
+    EXPECT_TRUE(this->messenger.Shown().empty()) << this->messenger.Last().text;
+  }
+
+ private:
+  int saves_ = 0;
+  std::string last_saved_;
+};
+
+using ZFactor_Test = Gas_State_Test<CalcZFactor, 12>;
 
 // AGA Report No. 8 Part 1 (2017), the detail method's compressibility factors of the five
 // example gases, shown with six decimals.
@@ -115,7 +165,9 @@ TEST_F(ZFactor_Test, OlderFilesKeepTheGasRecord) {
   EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
 }
 
-using Sonic_Test = test::Gas_Screen_Test<CalcSonic, 14>;
+TEST_F(ZFactor_Test, EveryVersionSavesTheSameBytes) { Every_Version_Saves({"kx40.zfr", "kx20.zfr"}, "filled.zfr"); }
+
+using Sonic_Test = Gas_State_Test<CalcSonic, 14>;
 
 // AGA Report No. 8 Part 1 (2017), the speeds of sound of the five example gases by the detail
 // equation. The report's table rests on other ideal-gas heat capacities than those of AGA
@@ -151,6 +203,8 @@ TEST_F(Sonic_Test, TheExampleGasesThroughTheScreen) {
                            "Report No 10, Speed Of Sound"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
 }
+
+TEST_F(Sonic_Test, EveryVersionSavesTheSameBytes) { Every_Version_Saves({"kx50.sos"}, "filled.sos"); }
 
 TEST_F(Sonic_Test, NoVelocityWithoutAMethodAndTheOldMethodText) {
   CalcSonic* s = Open_Screen();
@@ -199,7 +253,9 @@ TEST_F(Sonic_Test, TakesTheGasStateOfAnOpenCompressibilityScreen) {
   Pref_Options()[2] = 0;
 }
 
-using Therm_Test = test::Gas_Screen_Test<CalcTherm, 4>;
+using Therm_Test = Gas_State_Test<CalcTherm, 4>;
+
+TEST_F(Therm_Test, EveryVersionSavesTheSameBytes) { Every_Version_Saves({}, "filled.thm"); }
 
 TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
   CalcTherm* s = Open_Screen();
@@ -233,7 +289,7 @@ TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
   EXPECT_NE(messenger.Last().text.find("Error Reading Gas Properties File"), std::string::npos);
 }
 
-using JTT_Test = test::Gas_Screen_Test<CalcJTTemp, 29>;
+using JTT_Test = Gas_State_Test<CalcJTTemp, 29>;
 
 // Its menu entry is hidden: start-up reopening replays it by the form number.
 TEST_F(JTT_Test, ReopensByItsFormNumber) {
@@ -262,6 +318,25 @@ TEST_F(JTT_Test, TheStoredFileWithEnteredAtmospheres) {
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->DAT(2)->text().toStdString(), "88.8");  // 40 + 0.065 x 750, one decimal
+}
+
+TEST_F(JTT_Test, EveryVersionSavesTheSameBytes) {
+  CalcJTTemp* s = Open_Screen();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.jjt")));
+  Check_Saved_Bytes(s, "kx50.jjt");
+  // Filled, each unit list at its last entry and the first pressure solved for; reopened,
+  // the same bytes again.
+  CalcJTTemp* t = Open_Screen();
+  for (int list = 0; list <= 4; ++list) t->UNIT_LST(list)->setCurrentIndex(t->UNIT_LST(list)->count() - 1);
+  for (int i = 0; i <= 6; ++i) t->DAT(i)->setText(QString::number(10 + i));
+  t->Solve_For_Click(1);
+  t->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
+  Check_Saved_Bytes(t, "filled.jjt");
+  CalcJTTemp* u = Open_Screen();
+  ASSERT_TRUE(u->Read_Calc_File(Last_Saved()));
+  Check_Saved_Bytes(u, "filled.jjt");
+  EXPECT_EQ(u->Solve_For_Index, 1);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
