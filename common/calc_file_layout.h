@@ -32,6 +32,10 @@ struct File_Line {
     Whole_Line,    // a text written and read as one whole line (an editable list's equipment code)
     Solve_For,     // the CALC index solved for, padded (the snapshot's solve_for)
     List_Lines,    // a list box's entries: their count less one, padded, then each entry trimmed
+    Grid_Unit,     // a grid's unit text of unit slot `slot` (role GRD), one whole line
+    Grid_Rows,     // a grid's rows: the row count and the column count, padded, then every cell
+                   // row by row as one whole line (a cell with a comma comes back whole); read
+                   // back into `lines` with the column count in `code`, `checked` once read
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
@@ -50,6 +54,8 @@ struct File_Line {
   // List_Text: a text no entry has selects the list's first entry (the shared list rule)
   // instead of leaving the selection as it is.
   bool first_when_missing = false;
+  // Grid_Unit: the grid's unit slot.
+  int slot = 0;
 };
 
 struct Calc_File_Layout {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/share.h"
@@ -62,7 +63,10 @@ struct Field_Spec {
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
+  // Or: an editable list of these entries (DAT_LST(dat)); its text is the value.
+  std::vector<std::string> choices;
   std::vector<Button_Spec> buttons;  // beside the value, in this order
+  bool kept_by_clear = false;  // Clear leaves the value as it is
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -210,6 +214,9 @@ struct Sample_Spec {
   std::string title;  // the sample's calculation title and file name
   std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
   int solve_for = -1;
+  // Grid rows by grid index: the cells of each row, columns 1 on; and unit texts by slot.
+  std::vector<std::pair<int, std::vector<std::vector<std::string>>>> grid_rows;
+  std::vector<std::pair<int, std::vector<std::string>>> grid_units;
 };
 
 // What the screen's help document says besides what its rows say.
@@ -243,6 +250,13 @@ struct Screen_Spec {
   std::vector<Check_Spec> checks;
   std::vector<Command_Spec> commands;
   std::vector<File_Line> file_lines;
+  // The input lines of an older signature, read as the current ones are (the lines it lacks
+  // keep what the screen shows; File_Read then sets them).
+  std::map<std::string, std::vector<File_Line>> older_file_lines;
+  // Tables of inputs (GRD), each in its frame with its row buttons.
+  std::vector<Input_Grid_Spec> grids;
+  // The window's close box asks the Close command's save question.
+  bool close_box_asks = false;
   bool revision_line = true;      // the revision line follows the signature
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
@@ -321,6 +335,8 @@ class Calc_Screen : public QWidget {
   QPushButton* CMD(int i) const;
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
+  Calc_Grid* GRD(int i) const;
+  QComboBox* DAT_LST(int i) const;
 
   // Commands and procedures every screen has.
   void Run_Command(Command c);
@@ -392,6 +408,8 @@ class Calc_Screen : public QWidget {
   virtual void Unit_Picked(int /*index*/) {}
   // Lines of older file versions (signature given); the default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
+  // After a file of that signature was read into the screen, before the results are cleared.
+  virtual void File_Read(const std::string& /*signature*/) {}
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
@@ -430,7 +448,7 @@ class Calc_Screen : public QWidget {
   void Size_Decimals(int result_max);
   Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
-  void Read_Current(Calc_Reader& r);
+  void Read_Current(Calc_Reader& r, const std::vector<File_Line>& lines);
   void Form_Unload();
   void Set_File_Caption();
   void Activate();
@@ -441,6 +459,7 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* body_ = nullptr;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
+  bool closing_by_command_ = false;
   bool live_running_ = false;
   bool loaded_ = false;
 };
