@@ -69,6 +69,9 @@ class Pipe_Tran_Screen : public ::testing::Test {
     s->Screen_Gas_Record.Base_Pressure = 14.73f;
     s->Screen_Gas_Record.Base_Temperature = 519.67f;
     s->Screen_Gas_Record.Specific_Gravity = 0.6f;
+    s->Screen_Gas_Record.Viscosity = 0.0000069f;
+    s->Screen_Gas_Record.Specific_Heat_Ratio = 1.3f;
+    s->Screen_Gas_Record.Gas_Prop_File_Name = "None";
     s->Screen_Gas_Record.Patm_Method = 0;
     Select_Combo_Text(s->UNIT_LST(0), "Psi");
     Select_Combo_Text(s->UNIT_LST(1), "Fahrenheit");
