@@ -43,12 +43,56 @@ std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
 
 }  // namespace
 
+namespace {
+
+// The shortest Double form without its exponent: "6.2E-06" becomes ".0000062".
+std::string Plain_Number(double value) {
+  const std::string shortest = Format_Number(value, Num_Kind::Double);
+  const size_t e = shortest.find('E');
+  if (e == std::string::npos) return shortest;
+  const int exponent = std::stoi(shortest.substr(e + 1));
+  std::string digits;
+  int point = 0;  // digits before the decimal point of the mantissa
+  bool seen_point = false;
+  for (size_t i = 0; i < e; ++i) {
+    const char ch = shortest[i];
+    if (ch == '-') continue;
+    if (ch == '.') {
+      seen_point = true;
+      continue;
+    }
+    digits.push_back(ch);
+    if (!seen_point) ++point;
+  }
+  point += exponent;
+  std::string out;
+  if (value < 0) out.push_back('-');
+  if (point <= 0) {
+    out.push_back('.');
+    out.append(static_cast<size_t>(-point), '0');
+    out.append(digits);
+  } else if (point >= static_cast<int>(digits.size())) {
+    out.append(digits);
+    out.append(static_cast<size_t>(point) - digits.size(), '0');
+  } else {
+    out.append(digits, 0, static_cast<size_t>(point));
+    out.push_back('.');
+    out.append(digits, static_cast<size_t>(point), std::string::npos);
+  }
+  return out;
+}
+
+}  // namespace
+
 void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const Calc_Snapshot& values) {
   for (const File_Line& l : lines) {
     const Control_State& c = values.State(l.role, l.index);
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
-        w.Value_Number(Text_To_Value(c.text), Num_Kind::Double);
+        if (l.plain)
+          w.Line(Plain_Number(Text_To_Value(c.text)));
+        else
+          w.Value_Number(Text_To_Value(c.text), Num_Kind::Double);
         break;
       case File_Line::Kind::Value_Single:
         w.Value_Number(static_cast<float>(Text_To_Value(c.text)), Num_Kind::Single);
@@ -68,6 +112,12 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         break;
       case File_Line::Kind::Solve_For:
         w.Print_Number(values.solve_for, Num_Kind::Integer);
+        break;
+      case File_Line::Kind::ZF_Method:
+        w.Print_Number(values.zf_method, Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Solve_For_2:
+        w.Print_Number(values.solve_for_2, Num_Kind::Integer);
         break;
       case File_Line::Kind::List_Lines:
         w.Print_Number(static_cast<double>(c.lines.size()) - 1, Num_Kind::Integer);
@@ -96,13 +146,15 @@ void Write_Calc_Notes(Calc_Writer& w, const Notes_Texts& notes) {
   w.Line(notes.Notes_Text);
 }
 
-void Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
+int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
   std::string line;
   if (layout.revision_line) r.Line(line);  // the writing program's revision
   auto result_max = static_cast<std::int16_t>(layout.result_decimals_max);
   auto input_max = static_cast<std::int16_t>(layout.input_decimals_max);
-  r.Number(result_max);
-  r.Number(input_max);
+  if (layout.decimals_bounds) {
+    r.Number(result_max);
+    r.Number(input_max);
+  }
   // Bounds from a file size nothing before they are checked.
   result_max = static_cast<std::int16_t>(std::clamp<int>(result_max, 99, File_Max_Result_Index));
   input_max = static_cast<std::int16_t>(std::clamp<int>(input_max, -1, File_Max_Input_Index));
@@ -114,6 +166,7 @@ void Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vecto
   };
   for (int i = 0; i <= input_max; ++i) read(i);
   for (int i = 100; i <= result_max; ++i) read(i);
+  return result_max;
 }
 
 void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
@@ -123,10 +176,21 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     if (entry < 0 || entry >= static_cast<int>(decimals.size())) return 3;
     return std::clamp<int>(decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
   };
+  auto today = [](const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; };
   for (const File_Line& l : lines) {
-    if (l.kind == File_Line::Kind::Solve_For) {
+    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       std::int32_t v = 0;
-      if (r.Number(v)) read.solve_for = v;
+      if (r.Number(v)) (l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2) = today(l, v);
+      continue;
+    }
+    if (l.kind == File_Line::Kind::ZF_Method) {
+      std::string item;
+      std::int32_t v = 0;
+      if (l.code_of_name) {
+        if (r.Item(item)) read.zf_method = l.code_of_name(item);
+      } else if (r.Number(v)) {
+        read.zf_method = today(l, v);
+      }
       continue;
     }
     Control_State& c = read.controls[{l.role, l.index}];
@@ -163,6 +227,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           if (ok) c.code = l.code_of_name(name);
         } else {
           ok = r.Number(c.code);
+          if (ok) c.code = today(l, c.code);
         }
         break;
       case File_Line::Kind::Check: {
@@ -200,17 +265,25 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         break;
       }
       case File_Line::Kind::Solve_For:
+      case File_Line::Kind::ZF_Method:
+      case File_Line::Kind::Solve_For_2:
         break;
     }
     if (!ok) read.controls.erase({l.role, l.index});
   }
 }
 
-void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes) {
+void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only) {
   r.Line(notes.Calc_Title);
-  r.Line(notes.Project_ID);
-  r.Line(notes.Prepared_By);
-  r.Line(notes.Reviewed_By);
+  if (title_only) {
+    notes.Project_ID.clear();
+    notes.Prepared_By.clear();
+    notes.Reviewed_By.clear();
+  } else {
+    r.Line(notes.Project_ID);
+    r.Line(notes.Prepared_By);
+    r.Line(notes.Reviewed_By);
+  }
   notes.Notes_Text = Read_Notes_Text(r);
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -106,6 +107,17 @@ void Track_Focus() {
   });
 }
 
+// A list's entries in alphabetical order (case aside), equal texts kept in their order.
+void Sort_Entries(QComboBox* list) {
+  std::vector<std::pair<QString, QVariant>> entries;
+  for (int i = 0; i < list->count(); ++i) entries.emplace_back(list->itemText(i), list->itemData(i));
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+  });
+  list->clear();
+  for (const auto& [text, data] : entries) list->addItem(text, data);
+}
+
 }  // namespace
 
 void Set_Print_Settings_Dialog(std::function<void()> show) { print_settings_dialog = std::move(show); }
@@ -131,6 +143,7 @@ void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   Fill_Unit_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Option_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Method_List(keyword, entries, true);
+  if (entries.Count() == 0) Fill_Equip_List(entries, keyword, true);  // "PIPE": codes of a table
   list->clear();
   for (const auto& e : entries.Entries()) list->addItem(QString::fromStdString(e.text), e.code);
 }
@@ -319,22 +332,35 @@ void Calc_Screen::Build() {
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
       auto* codes = new QComboBox;
-      codes->setEditable(true);
+      codes->setEditable(f.code_typed);
       codes->setInsertPolicy(QComboBox::NoInsert);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
+      if (codes->count() == 0) Fill_Method_List(f.code_list, codes, true);  // "EQ": the equations
+      for (int code : f.codes_left_out)
+        if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);
-      codes->setEditText(QString::fromStdString(f.initial));
+      if (f.code_typed) codes->setEditText(QString::fromStdString(f.initial));
       Set_Input_Style(codes, 0, f.tooltip_kind);
       codes->installEventFilter(this);
-      codes->lineEdit()->installEventFilter(this);
+      if (f.code_typed) codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
       connect(codes, &QComboBox::activated, this, [this, dat] {
         Code_Picked(dat);
         CK_Calc();
       });
-      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      if (f.code_typed) connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
+    }
+    if (f.text_box) {
+      // Several lines of results: read-only, no decimals, no stale-edit handling.
+      auto* box = new QPlainTextEdit;
+      Tag_Control(box, Role::DAT, f.dat);
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::ClickFocus);
+      box->setLineWrapMode(QPlainTextEdit::NoWrap);
+      grid->addWidget(box, row, 1, 1, 2);
+      continue;
     }
     if (!f.choices.empty()) {
       auto* choices = new QComboBox;
@@ -367,6 +393,8 @@ void Calc_Screen::Build() {
         Tag_Control(button, Role::CMD, b.index);
         button->setToolTip(QString::fromStdString(b.tooltip));
         button->setAutoDefault(false);
+        // A one-letter button ("?", "i") stays narrow, so that the value keeps its room.
+        if (b.caption.size() <= 1) button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
         with_buttons->addWidget(button);
       }
       grid->addLayout(with_buttons, row, 1);
@@ -390,6 +418,7 @@ void Calc_Screen::Build() {
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
       grid->addWidget(units, row, 2);
       Fill_Frame_List(units, f.unit_list);
+      if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(-1);
       const int index = f.dat;
       connect(units, &QComboBox::currentIndexChanged, this, [this, index] { Unit_List_Click(index); });
@@ -411,17 +440,24 @@ void Calc_Screen::Build() {
       grid->addWidget(label, row, 0);
     }
     auto* list = new QComboBox;
-    Tag_Control(list, Role::LST, l.index);
+    Tag_Control(list, l.data_list ? Role::DAT_LST : Role::LST, l.index);
     for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
     if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
     list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
     const int index = l.index;
-    connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-      Show_Variant(index);
-      CK_Calc();
-    });
+    if (l.data_list) {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Code_Picked(index);
+        CK_Calc();
+      });
+    } else {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Show_Variant(index);
+        CK_Calc();
+      });
+    }
     Connect_Input(list);
   }
   for (const Input_Grid_Spec& g : spec_.grids) {
@@ -457,6 +493,17 @@ void Calc_Screen::Build() {
     ++n;
   }
   layout->addLayout(buttons);
+  if (!spec_.button_row.empty()) {
+    auto* own = new QHBoxLayout;
+    for (const Button_Spec& bs : spec_.button_row) {
+      auto* b = new QPushButton(QString::fromStdString(bs.caption));
+      Tag_Control(b, Role::CMD, bs.index);
+      b->setToolTip(QString::fromStdString(bs.tooltip));
+      b->setAutoDefault(false);
+      own->addWidget(b);
+    }
+    layout->addLayout(own);
+  }
 }
 
 void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }
@@ -474,6 +521,7 @@ void Calc_Screen::Form_Load() {
   if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
   if (QPushButton* help = Command_Button(Command::Help)) Enable_Help(spec_.window_name, help);
   std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{3});
+  Build_Own();
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   const std::string signature = Find_Last_Inputs(path);
@@ -484,6 +532,7 @@ void Calc_Screen::Form_Load() {
     Read_Calc_File(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Set_Up();
   std::vector<int> variant_lists;
   for (const Variant_Spec& v : spec_.variants)
@@ -551,11 +600,13 @@ void Calc_Screen::Run_Command(Command c) {
           return;  // closing now would lose the changes
         }
       }
+      Before_Close(c);
       Cancel_Pressed = false;
       closing_by_command_ = true;
       if (!Frame_Of(this)->close()) closing_by_command_ = false;
       break;
     case Command::Cancel:
+      Before_Close(c);
       Cancel_Pressed = true;
       closing_by_command_ = true;
       if (!Frame_Of(this)->close()) closing_by_command_ = false;
@@ -584,6 +635,17 @@ void Calc_Screen::Run_Command(Command c) {
   }
 }
 
+bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (...) {
+    Set_Pointer(0);
+    Msg().Error(Calc_Error_Text);
+    return false;
+  }
+}
+
 void Calc_Screen::Calculate() {
   Clear_Form();
   Is_Calculated = true;
@@ -594,7 +656,7 @@ void Calc_Screen::Calculate() {
     // Whatever the calculation wrote before the fault is no result.
     for (const auto& f : spec_.fields)
       if (f.dat >= 100 && !Keeps_Result(f.dat))
-        if (QLineEdit* e = DAT(f.dat)) e->clear();
+        Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
     Msg().Error(Calc_Error_Text);
@@ -763,6 +825,8 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   Calc_Snapshot snap;
   snap.decimals = Field_Decimals;
   snap.solve_for = Solve_For_Index;
+  snap.zf_method = Screen_Gas_Record.ZF_Method;
+  snap.solve_for_2 = Solve_For_Index_2;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Role_Of(w->objectName().toStdString());
@@ -828,7 +892,7 @@ void Calc_Screen::Clear_Form() {
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
     if (f.dat >= 100 && !Keeps_Result(f.dat))
-      if (QLineEdit* e = DAT(f.dat)) e->clear();
+      Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
   // Colours belong to the results they marked; a calculated field stays yellow.
@@ -845,7 +909,7 @@ void Calc_Screen::Clear_Form() {
     } catch (...) {
       for (const auto& f : spec_.fields)
         if (f.dat >= 100 && !Keeps_Result(f.dat))
-          if (QLineEdit* e = DAT(f.dat)) e->clear();
+          Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
       Results_Shown = false;
     }
     live_running_ = false;
@@ -946,14 +1010,20 @@ void Calc_Screen::Clear_All() {
     else if (QLineEdit* e = DAT(f.dat))
       e->clear();
   }
-  for (const auto& l : spec_.lists)
-    if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count())
+  for (const auto& l : spec_.lists) {
+    if (l.data_list) {
+      if (auto* c = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, l.index)); c && c->count() > 0)
+        c->setCurrentIndex(std::max(l.default_entry, 0));
+    } else if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count()) {
       c->setCurrentIndex(l.default_entry);
+    }
+  }
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
   Notes = Notes_Texts{};
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0) Solve_For_Click(spec_.default_solve_for_2);
 }
 
 void Calc_Screen::CK_Calc() {
@@ -968,9 +1038,12 @@ void Calc_Screen::CK_Calc() {
 }
 
 void Calc_Screen::Solve_For_Click(int index) {
-  if (std::find(spec_.solve_for.begin(), spec_.solve_for.end(), index) != spec_.solve_for.end()) {
+  auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
+  const bool second = in(spec_.solve_for_2, index);
+  if (second || in(spec_.solve_for, index)) {
     for (const auto& f : spec_.fields) {
-      if (f.calc < 0) continue;
+      // Each group keeps its own mark; labels outside the second group belong to the first.
+      if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
       if (QLabel* l = CALC(f.calc)) {
         QFont font = l->font();
         font.setUnderline(f.calc == index);
@@ -979,7 +1052,7 @@ void Calc_Screen::Solve_For_Click(int index) {
       }
       Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
-    Solve_For_Index = index;
+    (second ? Solve_For_Index_2 : Solve_For_Index) = index;
     Solve_For_Changed(index);
   }
   Clear_Form();
@@ -995,9 +1068,10 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   if (Show_Decimals_Dialog() != 0) return;
   Field_Decimals[static_cast<size_t>(entry)] =
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
+  Decimals_Changed(dat);
   bool solved = false;
   for (const auto& f : spec_.fields)
-    if (f.dat == dat && f.calc >= 0 && f.calc == Solve_For_Index) solved = true;
+    if (f.dat == dat && f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)) solved = true;
   QLineEdit* e = DAT(dat);
   if (!e) return;
   if (dat >= 100 || solved) {
@@ -1120,6 +1194,13 @@ void Calc_Screen::Form_First_Paint() {
       break;
     }
   }
+  for (int i : spec_.solve_for_2) {
+    QLabel* l = CALC(i);
+    if (l && l->font().underline() && i != Solve_For_Index_2) {
+      Solve_For_Click(i);
+      break;
+    }
+  }
 }
 
 void Calc_Screen::Form_Deactivate() {
@@ -1210,10 +1291,7 @@ std::string Calc_Screen::File_Bytes() {
 Calc_File_Layout Calc_Screen::File_Layout() const {
   Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines,
                           spec_.revision_line};
-  // A value read back is shown with its field's decimals entry.
-  for (File_Line& l : layout.lines)
-    for (const auto& f : spec_.fields)
-      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  layout.gas_record = spec_.gas_record;
   return layout;
 }
 
@@ -1235,25 +1313,66 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   Is_Calculated = false;
   const bool loading = Is_Loading;
   Is_Loading = true;  // list selections made by the reader are no user changes
+  const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
+                                  [&](const Calc_File_Layout& l) { return l.signature == signature; });
   if (signature == spec_.signature && !spec_.reads_every_version)
-    Read_Current(*reader, File_Layout().lines);
-  else if (const auto older = spec_.older_file_lines.find(signature); older != spec_.older_file_lines.end())
-    Read_Current(*reader, older->second);
+    Read_Layout(*reader, File_Layout(), true);
+  else if (older != spec_.older_layouts.end())
+    Read_Layout(*reader, *older, false);
   else
     Read_Older(signature, *reader);
-  File_Read(signature);
   Is_Loading = loading;
   Clear_Form();
   return true;
 }
 
-void Calc_Screen::Read_Current(Calc_Reader& r, const std::vector<File_Line>& lines) {
-  const Calc_File_Layout layout = File_Layout();
-  Read_Calc_Header(r, layout, Field_Decimals);
-  Calc_Snapshot read;
-  Read_Calc_Lines(r, lines, Field_Decimals, read);
-  // Grids first: a list of their rows (the nodes of a line) is rebuilt from them before the
-  // file's pick in it is selected.
+void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
+  QWidget* w = Find_Control(this, l.role, l.index);
+  if (!w) return;
+  switch (l.kind) {
+    case File_Line::Kind::Value_Double:
+    case File_Line::Kind::Value_Single:
+      Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::List_Text:
+    case File_Line::Kind::Text:
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
+        Select_List_Text(combo, c.text);
+      else if (combo)
+        Select_Combo_Text(combo, c.text);
+      else
+        Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::Whole_Line:
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+        combo->setEditText(QString::fromStdString(c.text));
+      else
+        Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::List_Lines:
+      if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->clear();
+        for (const std::string& entry : c.lines) list->addItem(QString::fromStdString(entry));
+      }
+      break;
+    case File_Line::Kind::List_Code:
+      Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
+      break;
+    case File_Line::Kind::Check:
+      if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
+      break;
+    case File_Line::Kind::Solve_For:
+    case File_Line::Kind::Solve_For_2:
+    case File_Line::Kind::ZF_Method:
+    case File_Line::Kind::Grid_Unit:
+    case File_Line::Kind::Grid_Rows:
+      break;
+  }
+}
+
+void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
+  // Before the other lines: a list of a grid's rows (the nodes of a line) is rebuilt from them
+  // before the file's pick in it is selected.
   for (const Input_Grid_Spec& g : spec_.grids) {
     Calc_Grid* grid = GRD(g.index);
     const auto it = read.controls.find({Role::GRD, g.index});
@@ -1262,61 +1381,84 @@ void Calc_Screen::Read_Current(Calc_Reader& r, const std::vector<File_Line>& lin
       if (!it->second.units[slot].empty()) grid->Set_Unit(static_cast<int>(slot), it->second.units[slot]);
     if (it->second.checked) grid->Set_Rows(it->second.lines, it->second.code);
   }
-  // Into the controls in the file's order, so that a list's pick precedes what depends on it.
-  for (const File_Line& l : lines) {
-    if (l.kind == File_Line::Kind::Solve_For) {
-      if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
+  // An older version that differs from the current one only in its lines: the header and the
+  // lines into the controls, nothing after them (the screen reads on itself).
+  Calc_File_Layout own = layout;
+  for (File_Line& l : own.lines) l.late = false;
+  for (File_Line& l : own.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  Read_Calc_Header(r, own, Field_Decimals);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, own.lines, Field_Decimals, read);
+  Apply_Grids(read);
+  for (const File_Line& l : own.lines) {
+    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
+      const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
+      if (index >= 0) Solve_For_Click(index);
       continue;
     }
-    const auto it = read.controls.find({l.role, l.index});
-    if (it == read.controls.end()) continue;
-    const Control_State& c = it->second;
-    QWidget* w = Find_Control(this, l.role, l.index);
-    if (!w) continue;
-    switch (l.kind) {
-      case File_Line::Kind::Value_Double:
-      case File_Line::Kind::Value_Single:
-        Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text:
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
-          Select_List_Text(combo, c.text);
-        else if (combo)
-          Select_Combo_Text(combo, c.text);
-        else
-          Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::Whole_Line:
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-          combo->setEditText(QString::fromStdString(c.text));
-        else
-          Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::List_Lines:
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
-          list->clear();
-          for (const std::string& entry : c.lines) list->addItem(QString::fromStdString(entry));
-        }
-        break;
-      case File_Line::Kind::Solve_For:
-      case File_Line::Kind::Grid_Unit:
-      case File_Line::Kind::Grid_Rows:
-        break;
-      case File_Line::Kind::List_Code:
-        Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
-        break;
-      case File_Line::Kind::Check:
-        if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
-        break;
-    }
+    if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
   }
-  Read_Extra(r);
-  if (spec_.gas_record) {
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current) {
+  // A value read back is shown with its field's decimals entry.
+  for (File_Line& l : layout.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  Read_Calc_Header(r, layout, Field_Decimals);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
+  Apply_Grids(read);
+  // Into the controls in the file's order, so that a list's pick precedes what depends on it;
+  // the late lines after the gas block.
+  auto apply = [&](bool late) {
+    for (const File_Line& l : layout.lines) {
+      if (l.late != late) continue;
+      if (l.kind == File_Line::Kind::Solve_For) {
+        if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Solve_For_2) {
+        // A stored value is applied as the label it names, whichever group that is.
+        if (read.solve_for_2 >= 0) Solve_For_Click(read.solve_for_2);
+        continue;
+      }
+      if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
+    }
+  };
+  apply(false);
+  if (current) Read_Extra(r);
+  if (layout.gas_record) {
     Read_Gas_Record(r, Screen_Gas_Record);
     Set_Patm(Screen_Gas_Record.Patm_Method);
   }
-  Read_Calc_Notes(r, Notes);
+  if (read.zf_method >= 0) {
+    Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);
+    Set_ZF(read.zf_method);
+  }
+  apply(true);
+  Read_Calc_Notes(r, Notes, layout.title_only);
+  if (layout.fill_in) {
+    Calc_Snapshot fill;
+    layout.fill_in(Snapshot(false), fill);
+    for (const auto& [ref, state] : fill.controls) {
+      QWidget* w = Find_Control(this, ref.role, ref.index);
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+        Select_List_Text(combo, state.text);  // a text no entry has: the first entry
+      else if (qobject_cast<QListWidget*>(w))
+        Apply_Read({File_Line::Kind::List_Lines, ref.role, ref.index}, state);
+      else if (qobject_cast<QCheckBox*>(w))
+        Apply_Read({File_Line::Kind::Check, ref.role, ref.index}, state);
+      else
+        Apply_Read({File_Line::Kind::Whole_Line, ref.role, ref.index}, state);
+    }
+  }
+  File_Read();
 }
 
 }  // namespace kx

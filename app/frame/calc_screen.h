@@ -53,6 +53,7 @@ struct Field_Spec {
   int lbl = -1;            // LBL index of the caption
   int calc = -1;           // or: CALC index, the caption is a solve-for label
   std::string unit_list;   // keyword of UNIT_LST(dat) beside the field
+  bool sorted_units = false;  // the unit list in alphabetical order (gauge and absolute units mixed)
   int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   int frame = 0;           // FRM index the row sits in
   int tooltip_kind = 0;    // Tooltip_Kind of the input
@@ -60,9 +61,12 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  bool text_box = false;   // a result of several lines: a read-only text box beside the caption
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
+  bool code_typed = true;            // false: the code list is picked from only, never typed
+  std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
   // Or: an editable list of these entries (DAT_LST(dat)); its text is the value.
   std::vector<std::string> choices;
   std::vector<Button_Spec> buttons;  // beside the value, in this order
@@ -89,6 +93,11 @@ struct List_Spec {
   int frame = 0;
   std::string tooltip;
   bool kept_by_clear = false;  // Clear leaves the choice as it is
+  // A drop-down data list among the inputs, DAT_LST(index), in place of an option list LST:
+  // a method list that files and sharing name by its DAT_LST index. A pick (by the user or
+  // from code) reaches the screen's Code_Picked(index) before CK_Calc; Clear selects its
+  // first entry even when it starts with none (default_entry -1).
+  bool data_list = false;
 };
 
 struct Check_Spec {
@@ -232,7 +241,7 @@ struct Screen_Spec {
   std::string title;        // "Average Temperature": file dialog and caption after Open / Save
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
-  std::vector<std::string> older_signatures;  // read too, by Read_Older
+  std::vector<std::string> older_signatures;  // read too: by their layouts, else by Read_Older
   // The current signature too is read by Read_Older (after the signature line): a screen
   // whose files an engine reads as well, through one reader of every version.
   bool reads_every_version = false;
@@ -249,10 +258,13 @@ struct Screen_Spec {
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
   std::vector<Command_Spec> commands;
+  // A row of the screen's own buttons under the commands (Swap Pressures, Clear); the screen
+  // connects CMD(index) in its Build_Own or Set_Up.
+  std::vector<Button_Spec> button_row;
   std::vector<File_Line> file_lines;
-  // The input lines of an older signature, read as the current ones are (the lines it lacks
-  // keep what the screen shows; File_Read then sets them).
-  std::map<std::string, std::vector<File_Line>> older_file_lines;
+  // The layouts of older versions, each keyed by its signature, read only; a signature none
+  // of them has is read by Read_Older.
+  std::vector<Calc_File_Layout> older_layouts;
   // Tables of inputs (GRD), each in its frame with its row buttons.
   std::vector<Input_Grid_Spec> grids;
   // The window's close box asks the Close command's save question.
@@ -264,6 +276,10 @@ struct Screen_Spec {
   bool live_result = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // A second group of CALC candidates, solved for beside the first (a strength label beside
+  // the dimension labels): one label of each group is underlined.
+  std::vector<int> solve_for_2;
+  int default_solve_for_2 = -1;
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
@@ -374,6 +390,7 @@ class Calc_Screen : public QWidget {
   bool First_Paint_Pending = false;
   bool Cancel_Pressed = false;
   int Solve_For_Index = -1;
+  int Solve_For_Index_2 = -1;  // the label solved for in the second group
   Gas_Record Screen_Gas_Record;
   Notes_Texts Notes;
 
@@ -396,7 +413,7 @@ class Calc_Screen : public QWidget {
   // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
   // result, a display-only total of the inputs).
   virtual bool Keeps_Result(int /*dat*/) const { return false; }
-  // A code picked from a code list, before CK_Calc.
+  // A code picked from a code list, or an entry of a data list selected, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
@@ -404,12 +421,21 @@ class Calc_Screen : public QWidget {
   virtual void Run_Calculation(bool report) = 0;
   // Screen-specific set-up at the end of loading (step before first paint).
   virtual void Set_Up() {}
+  // The screen's own controls that no row declares, built once right after the frame's and
+  // before the last inputs are read into them.
+  virtual void Build_Own() {}
+  // After a file of any version was read by its layout (the current one or an older one):
+  // what the screen works out from the values read (labels, sums shown).
+  virtual void File_Read() {}
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
-  // Lines of older file versions (signature given); the default reads nothing.
+  // Lines of older file versions that no declared layout has (signature given); the
+  // default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
-  // After a file of that signature was read into the screen, before the results are cleared.
-  virtual void File_Read(const std::string& /*signature*/) {}
+  // The layout of the current version (the declared lines), and the reading of a layout's
+  // header and lines into the controls, for older versions that differ from it only in lines.
+  Calc_File_Layout File_Layout() const;
+  void Read_Layout(Calc_Reader& file, const Calc_File_Layout& layout);
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
@@ -419,6 +445,12 @@ class Calc_Screen : public QWidget {
   virtual void Set_ZF(int /*code*/) {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
+  // Close (after its save question) and Cancel, before the window closes: a screen opened
+  // for another one hands its value back here.
+  virtual void Before_Close(Command /*command*/) {}
+  // After the decimals of a field were changed in the dialog, before any recalculation: a
+  // value the screen shows itself (one Keeps_Result names) is shown again with them.
+  virtual void Decimals_Changed(int /*dat*/) {}
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);
@@ -434,6 +466,9 @@ class Calc_Screen : public QWidget {
   bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
+  // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
+  // one input): any exception becomes the calculation-error message. False after a fault.
+  bool Run_Guarded(const std::function<void()>& step);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -446,9 +481,10 @@ class Calc_Screen : public QWidget {
   void Connect_Input(QWidget* control);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
-  Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
-  void Read_Current(Calc_Reader& r, const std::vector<File_Line>& lines);
+  void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
+  void Apply_Read(const File_Line& line, const Control_State& state);
+  void Apply_Grids(const Calc_Snapshot& read);
   void Form_Unload();
   void Set_File_Caption();
   void Activate();

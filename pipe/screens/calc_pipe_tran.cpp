@@ -230,10 +230,12 @@ Screen_Spec Pipe_Tran_Spec() {
                   {.kind = K::Grid_Rows, .role = Role::GRD, .index = Segment_Grid},
                   {.kind = K::Grid_Rows, .role = Role::GRD, .index = Profile_Grid},
                   {K::Check, Role::CK, 0}};
-  // The older version has no maximum time step.
-  std::vector<File_Line> kx50 = s.file_lines;
-  kx50.erase(kx50.begin() + 9);
-  s.older_file_lines["KX50_PTR"] = kx50;
+  // The older version has no maximum time step: one second.
+  Calc_File_Layout kx50{"KX50_PTR", s.input_decimals_max, s.result_decimals_max, s.file_lines};
+  kx50.lines.erase(kx50.lines.begin() + 9);
+  kx50.gas_record = true;
+  kx50.fill_in = [](const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::DAT_LST, 0, "1"); };
+  s.older_layouts = {kx50};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.close_box_asks = true;
@@ -329,10 +331,7 @@ void CalcPipeTran::Results_Cleared() {
   if (rtxt_) rtxt_->clear();
 }
 
-void CalcPipeTran::File_Read(const std::string& signature) {
-  // The older version kept no maximum time step: one second.
-  if (signature == "KX50_PTR")
-    if (QComboBox* step = DAT_LST(0)) Select_List_Text(step, "1");
+void CalcPipeTran::File_Read() {
   if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
 }
 

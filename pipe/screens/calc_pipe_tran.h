@@ -43,7 +43,7 @@ class CalcPipeTran : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Results_Cleared() override;
-  void File_Read(const std::string& signature) override;
+  void File_Read() override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -3,8 +3,9 @@
 // and the same bytes, its share links name real controls, its report prints, and each older
 // file version it reads has a fixture that opens. A new screen is tested here by being in the
 // catalogue with a factory; an older version's fixture lies in tests/<area>/fixtures/, named
-// after the version ("KX51_CLC" -> kx51.clc). Its sample solves and its help document,
-// written from the declaration, names what it calculates.
+// after the version ("KX51_CLC" -> kx51.clc). Its sample solves over the shipped last inputs
+// and the default property tables, and its help document, written from the declaration,
+// names what it calculates.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,8 @@
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
@@ -135,7 +138,9 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
     if (QComboBox* u = s->UNIT_LST(f.dat); u && u->count() > 0) u->setCurrentIndex(u->count() - 1);
   }
   for (const List_Spec& l : spec.lists)
-    if (QComboBox* c = s->LST(l.index); c && c->count() > 0) c->setCurrentIndex(c->count() - 1);
+    if (auto* c = qobject_cast<QComboBox*>(Find_Control(s, l.data_list ? Role::DAT_LST : Role::LST, l.index));
+        c && c->count() > 0)
+      c->setCurrentIndex(c->count() - 1);
   for (const Check_Spec& c : spec.checks)
     if (QCheckBox* b = s->CK(c.index)) b->setChecked(!c.default_checked);
   s->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
@@ -199,9 +204,27 @@ TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
 TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   // Over the last inputs a new install ships, as the build writes the samples.
   const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+  // A gas-property file among them lies in the Files folder, where a bare name is looked for.
   for (const auto& f : std::filesystem::directory_iterator(shipped))
-    std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
+    std::filesystem::copy_file(f.path(),
+                               (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
+                                   f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
+  // And over the default property tables, whose rows the equipment samples pick.
+  const Prop_Table_State saved_tables = Prop_Tables();
+  const std::string saved_folder = Folders().Properties_Dir;
+  struct Restore {
+    const Prop_Table_State& tables;
+    const std::string& folder;
+    ~Restore() {
+      Prop_Tables() = tables;
+      Folders().Properties_Dir = folder;
+    }
+  } restore{saved_tables, saved_folder};
+  Folders().Properties_Dir = dir.File("app/");
+  std::string error;
+  ASSERT_TRUE(Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
+  Load_Prop_Tables();
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
