@@ -1,6 +1,10 @@
 #include "pipe/screens/calc_pipe_tran.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -279,6 +283,10 @@ void CalcPipeTran::Set_Up() {
     rtxt_->setLineWrapMode(QTextEdit::NoWrap);
     rtxt_->setFont(QFont(QStringLiteral("Monospace")));
     if (auto* page = tb->widget(1); page && page->layout()) page->layout()->addWidget(rtxt_);
+    plot_ = new QChartView;
+    plot_->setObjectName(QStringLiteral("PICT"));
+    plot_->setMinimumSize(480, 300);
+    if (auto* page = tb->widget(2); page && page->layout()) page->layout()->addWidget(plot_);
     connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
   }
   if (QPushButton* cancel = CMD(9)) {
@@ -292,6 +300,80 @@ void CalcPipeTran::Set_Up() {
       connect(grid, &Calc_Grid::Rows_Changed, this, [this] { Make_Node_List(); });
     }
   Make_Node_List();
+  // A plot choice redraws the last run; it never recalculates.
+  for (int i : {0, 1})
+    if (QComboBox* list = LST(i)) {
+      disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
+      connect(list, &QComboBox::currentIndexChanged, this, [this] { Draw_Plot(); });
+    }
+}
+
+void CalcPipeTran::Draw_Plot() {
+  if (!plot_) return;
+  auto* chart = new QChart;
+  chart->legend()->setVisible(true);
+  plot_->setChart(chart);  // the view owns it and drops the last one
+  if (!Results_Shown || !Has_Plot_Data(Tran_Results)) return;
+  const Calc_Grid* segments = GRD(Segment_Grid);
+  const Calc_Grid* profile = GRD(Profile_Grid);
+  const std::string time_unit = profile ? profile->Unit(0) : "Seconds";
+  const std::string length_unit = segments ? segments->Unit(0) : "Feet";
+  const int style = LST(0) && LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : 1;
+  const int choice = LST(1) && LST(1)->currentIndex() >= 0 ? LST(1)->currentData().toInt() : Node_Inlet;
+  const Plot_Header head = Read_Plot_Header(Tran_Results);
+  const int node = Plot_Node(choice, style, Seg_Pieces, head.N, false);
+  const Plot_Switches sw = Plot_Switches_For(style, choice, false);
+  struct Curve {
+    bool shown;
+    Plot_Field field;
+    const char* name;
+    std::string unit;
+  };
+  const Curve curves[] = {{sw.Show_Pressure, Plot_Field::Pressure, "Pressure", Control_Text(UNIT_LST(0))},
+                          {sw.Show_Flow, Plot_Field::Flow, "Flow Rate", profile ? profile->Unit(1) : ""},
+                          {sw.Show_Velocity, Plot_Field::Velocity, "Velocity", "Ft/Sec"}};
+  const bool along_line = node < 0;  // the profile along the line at the last stored time
+  const std::vector<double> positions = along_line ? Node_Positions(Tran_Results, length_unit) : std::vector<double>{};
+  std::vector<int> nodes = {node};
+  if (choice == Node_Combined) nodes = {0, head.N - 1};
+  auto* x_axis = new QValueAxis;
+  x_axis->setTitleText(QString::fromStdString(along_line ? "Distance, " + length_unit : "Time, " + time_unit));
+  chart->addAxis(x_axis, Qt::AlignBottom);
+  bool left = true;
+  for (const Curve& c : curves) {
+    if (!c.shown) continue;
+    auto* y_axis = new QValueAxis;
+    y_axis->setTitleText(QString::fromStdString(std::string(c.name) + ", " + c.unit));
+    chart->addAxis(y_axis, left ? Qt::AlignLeft : Qt::AlignRight);
+    left = !left;
+    for (int n : nodes) {
+      const std::vector<Plot_Point> points = along_line
+                                                 ? Frame_Series(Tran_Results, head.Levels, c.field, positions)
+                                                 : Node_Series(Tran_Results, n, c.field, time_unit);
+      auto* series = new QLineSeries;
+      std::string name = c.name;
+      if (!along_line) name += " - Node " + std::to_string(n + 1);
+      series->setName(QString::fromStdString(name));
+      for (const Plot_Point& p : points) series->append(p.X, p.Y);
+      chart->addSeries(series);
+      series->attachAxis(x_axis);
+      series->attachAxis(y_axis);
+      if (along_line) break;
+    }
+  }
+  for (QAbstractAxis* axis : chart->axes()) {
+    auto* v = qobject_cast<QValueAxis*>(axis);
+    if (!v) continue;
+    double lo = 1e300, hi = -1e300;
+    for (QAbstractSeries* a : chart->series())
+      if (a->attachedAxes().contains(axis))
+        for (const QPointF& p : static_cast<QLineSeries*>(a)->points()) {
+          const double value = axis->alignment() == Qt::AlignBottom ? p.x() : p.y();
+          lo = std::min(lo, value);
+          hi = std::max(hi, value);
+        }
+    if (lo <= hi) v->setRange(lo, hi > lo ? hi : lo + 1);
+  }
 }
 
 void CalcPipeTran::Make_Node_List() {
@@ -310,6 +392,7 @@ void CalcPipeTran::Tab_Changed(int tab) {
   for (int f : {0, 1, 2})
     if (QWidget* frame = Find_Control(this, Role::FRM, f)) frame->setEnabled(tab == 0);
   if (tab == 2 && !Results_Shown) Make_Node_List();
+  if (tab == 2) Draw_Plot();
 }
 
 void CalcPipeTran::Set_Form(int style) {
@@ -329,6 +412,7 @@ void CalcPipeTran::Set_Form(int style) {
 
 void CalcPipeTran::Results_Cleared() {
   if (rtxt_) rtxt_->clear();
+  if (plot_ && plot_->chart() && !plot_->chart()->series().isEmpty()) plot_->setChart(new QChart);
 }
 
 void CalcPipeTran::File_Read() {
@@ -430,6 +514,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
   Screen_Hook hook(DAT(100));
   args.Status_Box = &hook;
   Tran_Results.clear();
+  Seg_Pieces = args.Seg_Pieces;
   const int code = Calc_Transient(args);
   Last_Code = code;
   Tran_Results = std::move(args.Tran_Results);
@@ -440,8 +525,12 @@ void CalcPipeTran::Run_Calculation(bool report) {
     return;  // a failed or cancelled run is no result: the report says it was not completed
   }
   Results_Done();
-  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); tb && tb->currentIndex() == 0)
-    tb->setCurrentIndex(1);
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
+    if (tb->currentIndex() == 0)
+      tb->setCurrentIndex(1);
+    else if (tb->currentIndex() == 2)
+      Draw_Plot();
+  }
 }
 
 QWidget* Create_CalcPipeTran() { return Create_Screen<CalcPipeTran>(); }

@@ -11,6 +11,7 @@
 #include "pipe/engine/transient.h"
 
 class QTextEdit;
+class QChartView;
 
 namespace kx {
 
@@ -25,6 +26,9 @@ class CalcPipeTran : public Calc_Screen {
   void Set_Form(int style);
   bool Running() const { return running_; }
   QTextEdit* Summary_Box() const { return rtxt_; }
+  // The plot of the last run for the chosen style and node (nothing without results).
+  void Draw_Plot();
+  QChartView* Plot_View() const { return plot_; }
 
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Atm_Pressure;
@@ -35,6 +39,7 @@ class CalcPipeTran : public Calc_Screen {
   int Last_Code = 0;
   std::vector<Tran_Result_Record> Tran_Results;
   std::vector<float> Profile_Times;
+  std::vector<int> Seg_Pieces;
   int Profile_Count = 0;
   std::int16_t Violation_Ignored = 0;
   float Atm_Pressure = 0;  // psia at the inlet node, for the report's gas block
@@ -51,6 +56,7 @@ class CalcPipeTran : public Calc_Screen {
   void Tab_Changed(int tab);
 
   QTextEdit* rtxt_ = nullptr;
+  QChartView* plot_ = nullptr;
   bool running_ = false;
   bool close_after_run_ = false;
 };

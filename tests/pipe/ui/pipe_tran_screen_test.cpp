@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QChart>
+#include <QChartView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -319,6 +321,53 @@ TEST_F(Pipe_Tran_Screen, ReportListsTheGridsAndTheRunStatus) {
                            "Solution Complete", "References:"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_EQ(text.find("Calculation Not Completed"), std::string::npos);
+}
+
+TEST_F(Pipe_Tran_Screen, PlotTabDrawsTheRunAndItsChoicesNeverRecalculate) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  auto* tb = qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0));
+  tb->setCurrentIndex(2);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(tb->currentIndex(), 2);  // a run started on the plot ends there, drawn
+  ASSERT_TRUE(s->Plot_View()->chart());
+  EXPECT_FALSE(s->Plot_View()->chart()->series().isEmpty());
+  const size_t shown = messenger.Shown().size();
+  s->LST(0)->setCurrentIndex(s->LST(0)->findText("Pressure & Flow Rate vs Time"));
+  s->LST(1)->setCurrentIndex(s->LST(1)->findText("Pipe Segments"));
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_EQ(messenger.Shown().size(), shown);
+  EXPECT_FALSE(s->Plot_View()->chart()->series().isEmpty());
+  // Playback's window state: the commands and the data tabs off, then on again.
+  s->Set_Form(0);
+  EXPECT_FALSE(s->CMD(0)->isEnabled());
+  EXPECT_FALSE(tb->isTabEnabled(0));
+  EXPECT_TRUE(tb->isTabEnabled(2));
+  EXPECT_FALSE(s->LST(0)->isEnabled());
+  s->Set_Form(1);
+  EXPECT_TRUE(s->CMD(8)->isEnabled());
+  EXPECT_TRUE(tb->isTabEnabled(1));
+}
+
+TEST_F(Pipe_Tran_Screen, CloseBoxAsksBeforeLosingChangesToAFile) {
+  CalcPipeTran* s = Open();
+  const std::string path = dir.File("files/asked.ptr");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  s->Calc_File_Path = path;
+  s->DAT(0)->setText("600");
+  s->Clear_Form();  // an edit
+  QPointer<CalcPipeTran> p = s;
+  messenger.Answer(Msg_Answer::Cancel);
+  Frame_Of(s)->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(messenger.Last().text, "Save Changes To Calculation File Before Closing...");
+  messenger.Answer(Msg_Answer::Yes);
+  Frame_Of(s)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(p);
+  EXPECT_NE(test::Read_Bytes(path).find("\r\n600\r\n"), std::string::npos);
 }
 
 }  // namespace
