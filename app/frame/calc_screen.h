@@ -449,6 +449,10 @@ class Calc_Screen : public QWidget {
   // After a file of any version was read by its layout (the current one or an older one):
   // what the screen works out from the values read (labels, sums shown).
   virtual void File_Read() {}
+  // A file that carries one of the screen's signatures but is of another screen's kind (a
+  // signature two screens share): Open refuses it as "Incorrect File Type...", and neither
+  // Open nor the last inputs read it.
+  virtual bool Is_Own_File(const std::string& /*path*/, const std::string& /*signature*/) const { return true; }
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
   // Lines of older file versions that no declared layout has (signature given); the
