@@ -138,6 +138,17 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Print_Number(static_cast<double>(c.lines.size()) - 1, Num_Kind::Integer);
         for (const std::string& entry : c.lines) w.Print_Text(Trimmed(entry));
         break;
+      case File_Line::Kind::Grid_Unit:
+        w.Line(l.slot >= 0 && l.slot < static_cast<int>(c.units.size()) ? c.units[static_cast<size_t>(l.slot)] : "");
+        break;
+      case File_Line::Kind::Grid_Rows: {
+        const int columns = std::max(c.code, 0);
+        const size_t rows = columns == 0 ? 0 : c.lines.size() / static_cast<size_t>(columns);
+        w.Print_Number(static_cast<double>(rows), Num_Kind::Integer);
+        w.Print_Number(columns, Num_Kind::Integer);
+        for (size_t i = 0; i < rows * static_cast<size_t>(columns); ++i) w.Line(c.lines[i]);
+        break;
+      }
     }
   }
 }
@@ -247,6 +258,30 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         c.lines = Read_List_Lines(r, l);
         ok = true;
         break;
+      case File_Line::Kind::Grid_Unit: {
+        std::string unit;
+        if (r.Line(unit)) {
+          if (l.slot >= static_cast<int>(c.units.size())) c.units.resize(static_cast<size_t>(l.slot) + 1);
+          if (l.slot >= 0) c.units[static_cast<size_t>(l.slot)] = unit;
+        }
+        ok = true;  // a unit that cannot be read leaves the grid's unit as it is (empty here)
+        break;
+      }
+      case File_Line::Kind::Grid_Rows: {
+        // A count that cannot be read is none; a file that ends early keeps the whole rows read.
+        std::int32_t rows = 0, columns = 0;
+        if (!r.Number(rows) || rows < 0) rows = 0;
+        if (!r.Number(columns) || columns < 0) columns = 0;
+        c.code = columns;
+        c.checked = true;  // the rows were there to read
+        c.lines.clear();
+        std::string cell;
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(rows) * columns && r.Line(cell); ++i)
+          c.lines.push_back(cell);
+        if (columns > 0) c.lines.resize(c.lines.size() / static_cast<size_t>(columns) * static_cast<size_t>(columns));
+        ok = true;
+        break;
+      }
       case File_Line::Kind::Solve_For:
       case File_Line::Kind::ZF_Method:
       case File_Line::Kind::Solve_For_2:

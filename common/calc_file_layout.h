@@ -33,6 +33,10 @@ struct File_Line {
     Solve_For,     // the CALC index solved for, padded (the snapshot's solve_for)
     Solve_For_2,   // the same of the second group of labels (the snapshot's solve_for_2)
     List_Lines,    // a list box's entries: their count less one, padded, then each entry trimmed
+    Grid_Unit,     // a grid's unit text of unit slot `slot` (role GRD), one whole line
+    Grid_Rows,     // a grid's rows: the row count and the column count, padded, then every cell
+                   // row by row as one whole line (a cell with a comma comes back whole); read
+                   // back into `lines` with the column count in `code`, `checked` once read
     ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
                    // number, or as the method's name by code_of_name, into the snapshot's zf_method
   };
@@ -64,6 +68,8 @@ struct File_Line {
   // Applied to the screen after the gas block (and the screen's atmospheric-pressure set-up)
   // rather than in the file's order: a unit list that a method or the gas record refills.
   bool late = false;
+  // Grid_Unit: the grid's unit slot.
+  int slot = 0;
 };
 
 struct Calc_File_Layout {

@@ -216,6 +216,10 @@ QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_C
 QListWidget* Calc_Screen::COMP(int i) const {
   return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i));
 }
+Calc_Grid* Calc_Screen::GRD(int i) const { return qobject_cast<Calc_Grid*>(Find_Control(this, Role::GRD, i)); }
+QComboBox* Calc_Screen::DAT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
+}
 QRadioButton* Calc_Screen::OPT(int i) const {
   return qobject_cast<QRadioButton*>(Find_Control(this, Role::OPT, i));
 }
@@ -397,6 +401,21 @@ void Calc_Screen::Build() {
       grid->addWidget(box, row, 1, 1, 2);
       return;
     }
+    if (!f.choices.empty()) {
+      auto* choices = new QComboBox;
+      choices->setEditable(true);
+      choices->setInsertPolicy(QComboBox::NoInsert);
+      Tag_Control(choices, Role::DAT_LST, f.dat);
+      for (const std::string& c : f.choices) choices->addItem(QString::fromStdString(c));
+      choices->setCurrentIndex(-1);
+      choices->setEditText(QString::fromStdString(f.initial));
+      choices->setToolTip(QStringLiteral("Select An Option From The List"));
+      choices->installEventFilter(this);
+      choices->lineEdit()->installEventFilter(this);
+      connect(choices, &QComboBox::activated, this, [this] { CK_Calc(); });
+      connect(choices->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      value = choices;
+    }
     QLineEdit* edit = nullptr;
     if (!value) {
       edit = new QLineEdit(QString::fromStdString(f.initial));
@@ -478,6 +497,14 @@ void Calc_Screen::Build() {
       });
     }
     Connect_Input(list);
+  }
+  for (const Input_Grid_Spec& g : spec_.grids) {
+    QGridLayout* grid = grid_of(g.frame);
+    auto* table = new Calc_Grid(g);
+    const int row = grid->rowCount();
+    grid->addWidget(table->Row_Buttons(), row, 0, 1, 3);
+    grid->addWidget(table, row + 1, 0, 1, 3);
+    connect(table, &Calc_Grid::Changed, this, [this] { Clear_Form(); });
   }
   for (const auto& c : spec_.checks) {
     QGridLayout* grid = grid_of(c.frame);
@@ -687,12 +714,14 @@ void Calc_Screen::Run_Command(Command c) {
       }
       Before_Close(c);
       Cancel_Pressed = false;
-      Frame_Of(this)->close();
+      closing_by_command_ = true;
+      if (!Frame_Of(this)->close()) closing_by_command_ = false;
       break;
     case Command::Cancel:
       Before_Close(c);
       Cancel_Pressed = true;
-      Frame_Of(this)->close();
+      closing_by_command_ = true;
+      if (!Frame_Of(this)->close()) closing_by_command_ = false;
       break;
     case Command::Clear:
       Clear_All();
@@ -923,6 +952,10 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
       state.checked = box->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
+    } else if (auto* grid = qobject_cast<Calc_Grid*>(w)) {
+      state.lines = grid->Cells();
+      state.code = grid->Data_Columns();
+      for (size_t slot = 0; slot < grid->Spec().units.size(); ++slot) state.units.push_back(grid->Unit(static_cast<int>(slot)));
     }
     snap.Set(*role, index, std::move(state));
   }
@@ -1064,23 +1097,37 @@ bool Calc_Screen::Fill_Sample() {
     else if (w)
       Set_Control_Text(w, text);
   }
+  for (const auto& [index, units] : sample.grid_units)
+    if (Calc_Grid* grid = GRD(index))
+      for (size_t slot = 0; slot < units.size(); ++slot) grid->Set_Unit(static_cast<int>(slot), units[slot]);
+  for (const auto& [index, rows] : sample.grid_rows)
+    if (Calc_Grid* grid = GRD(index)) {
+      std::vector<std::string> cells;
+      for (const auto& row : rows)
+        for (int c = 0; c < grid->Data_Columns(); ++c)
+          cells.push_back(c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : std::string());
+      grid->Set_Rows(cells, grid->Data_Columns());
+    }
   if (sample.solve_for >= 0) Solve_For_Click(sample.solve_for);
   Notes.Calc_Title = sample.title;
   return true;
 }
 
 QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {
-  return Find_Control(this, f.code_list.empty() ? Role::DAT : Role::DAT_LST, f.dat);
+  return Find_Control(this, f.code_list.empty() && f.choices.empty() ? Role::DAT : Role::DAT_LST, f.dat);
 }
 
 void Calc_Screen::Clear_All() {
   Is_Calculated = false;
+  for (const Input_Grid_Spec& g : spec_.grids)
+    if (Calc_Grid* grid = GRD(g.index)) grid->Make_Header(true);
   for (const auto& f : spec_.fields) {
     if (f.dat >= 100 || f.kept_by_clear) continue;
-    // A row is its text box or its code list, never both (two rows may share an index).
-    if (QLineEdit* e = f.code_list.empty() ? DAT(f.dat) : nullptr) e->clear();
-    if (auto* codes = f.code_list.empty() ? nullptr : qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat)))
+    // A row is its text box or its list, never both (two rows may share an index).
+    if (auto* codes = qobject_cast<QComboBox*>(Value_Control(f)))
       codes->setEditText(QString());
+    else if (QLineEdit* e = DAT(f.dat))
+      e->clear();
   }
   for (const auto& l : spec_.lists) {
     if (l.data_list) {
@@ -1302,6 +1349,17 @@ void Calc_Screen::Form_Deactivate() {
 }
 
 void Calc_Screen::closeEvent(QCloseEvent* event) {
+  if (spec_.close_box_asks && !closing_by_command_ && !unloaded_ && !Calc_File_Path.empty() && Inputs_Changed) {
+    const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Calculation File Before Closing...", Title_Message,
+                                             Msg_Icon::Question);
+    if (a == Msg_Answer::Cancel || (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path))) {
+      if (a == Msg_Answer::Yes)
+        Msg().Error("Error Saving " + Calc_File_Path + " - Check For Valid Path And Filename...");
+      event->ignore();
+      return;
+    }
+  }
+  closing_by_command_ = false;
   Form_Unload();
   QWidget::closeEvent(event);
 }
@@ -1451,7 +1509,22 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::Solve_For:
     case File_Line::Kind::Solve_For_2:
     case File_Line::Kind::ZF_Method:
+    case File_Line::Kind::Grid_Unit:
+    case File_Line::Kind::Grid_Rows:
       break;
+  }
+}
+
+void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
+  // Before the other lines: a list of a grid's rows (the nodes of a line) is rebuilt from them
+  // before the file's pick in it is selected.
+  for (const Input_Grid_Spec& g : spec_.grids) {
+    Calc_Grid* grid = GRD(g.index);
+    const auto it = read.controls.find({Role::GRD, g.index});
+    if (!grid || it == read.controls.end()) continue;
+    for (size_t slot = 0; slot < it->second.units.size(); ++slot)
+      if (!it->second.units[slot].empty()) grid->Set_Unit(static_cast<int>(slot), it->second.units[slot]);
+    if (it->second.checked) grid->Set_Rows(it->second.lines, it->second.code);
   }
 }
 
@@ -1466,6 +1539,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   Read_Calc_Header(r, own, Field_Decimals);
   Calc_Snapshot read;
   Read_Calc_Lines(r, own.lines, Field_Decimals, read);
+  Apply_Grids(read);
   for (const File_Line& l : own.lines) {
     if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
@@ -1484,6 +1558,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
   Read_Calc_Header(r, layout, Field_Decimals);
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
+  Apply_Grids(read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it;
   // the late lines after the gas block.
   auto apply = [&](bool late) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/share.h"
@@ -82,6 +83,8 @@ struct Field_Spec {
   std::string code_list;
   bool code_typed = true;            // false: the code list is picked from only, never typed
   std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
+  // Or: an editable list of these entries (DAT_LST(dat)); its text is the value.
+  std::vector<std::string> choices;
   std::vector<Button_Spec> buttons;  // beside the value, in this order
   bool kept_by_clear = false;  // Clear leaves its text (a droop, a method's own value)
   bool pick_clears = true;     // false: picking an entry of the code list leaves the results
@@ -265,6 +268,9 @@ struct Sample_Spec {
   std::string title;  // the sample's calculation title and file name
   std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
   int solve_for = -1;
+  // Grid rows by grid index: the cells of each row, columns 1 on; and unit texts by slot.
+  std::vector<std::pair<int, std::vector<std::vector<std::string>>>> grid_rows;
+  std::vector<std::pair<int, std::vector<std::string>>> grid_units;
   // The questions its calculation asks on the way (answered No when the samples are written).
   std::vector<std::string> questions;
 };
@@ -309,6 +315,10 @@ struct Screen_Spec {
   // The layouts of older versions, each keyed by its signature, read only; a signature none
   // of them has is read by Read_Older.
   std::vector<Calc_File_Layout> older_layouts;
+  // Tables of inputs (GRD), each in its frame with its row buttons.
+  std::vector<Input_Grid_Spec> grids;
+  // The window's close box asks the Close command's save question.
+  bool close_box_asks = false;
   bool revision_line = true;      // the revision line follows the signature
   // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
   // results lie among its inputs.
@@ -403,6 +413,8 @@ class Calc_Screen : public QWidget {
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
   QListWidget* COMP(int i) const;
+  Calc_Grid* GRD(int i) const;
+  QComboBox* DAT_LST(int i) const;
   QRadioButton* OPT(int i) const;
 
   // Commands and procedures every screen has.
@@ -548,6 +560,7 @@ class Calc_Screen : public QWidget {
   void Write_File(Calc_Writer& w);
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);
+  void Apply_Grids(const Calc_Snapshot& read);
   void Form_Unload();
   void Set_File_Caption();
   void Activate();
@@ -558,6 +571,7 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* body_ = nullptr;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
+  bool closing_by_command_ = false;
   bool live_running_ = false;
   bool loaded_ = false;
 };

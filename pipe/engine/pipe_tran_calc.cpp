@@ -1,0 +1,115 @@
+#include "pipe/engine/pipe_tran_calc.h"
+
+#include <cmath>
+
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "pipe/engine/pipe_flow_calc.h"
+
+namespace kx {
+
+namespace {
+
+std::string Cell_Of(const std::vector<std::string>& row, size_t col) { return col < row.size() ? row[col] : ""; }
+double Value_Of(const std::vector<std::string>& row, size_t col) { return Text_To_Value(Cell_Of(row, col)); }
+
+}  // namespace
+
+int Tran_Round_Count(double value, int low, int high) {
+  if (!(value > 0)) return low;
+  const double r = std::nearbyint(std::min(value, 1e9));  // the current rounding: half to even
+  if (r <= 0) return low;
+  if (r > high) return high;
+  return static_cast<int>(r);
+}
+
+Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
+  Tran_Prepared out;
+  Tran_Args& a = out.args;
+  const int n = static_cast<int>(in.segments.size());
+  a.Seg_Count = n;
+  a.Seg_Pipe_Code.assign(static_cast<size_t>(n) + 1, "");
+  a.Seg_Inside_Dia.assign(static_cast<size_t>(n) + 1, 0);
+  a.Seg_Length.assign(static_cast<size_t>(n) + 1, 0);
+  a.Seg_Efficiency.assign(static_cast<size_t>(n) + 1, 0);
+  a.Seg_Inlet_Elev.assign(static_cast<size_t>(n) + 1, 0);
+  a.Seg_Outlet_Elev.assign(static_cast<size_t>(n) + 1, 0);
+  a.Seg_Pieces.assign(static_cast<size_t>(n) + 2, 0);
+  const float length_factor = Get_Unit_Factor("LUS", in.length_unit);
+  const float elevation_factor = Get_Unit_Factor("LUS", in.elevation_unit);
+  for (int i = 1; i <= n; ++i) {
+    const auto& row = in.segments[static_cast<size_t>(i - 1)];
+    const std::string code = Cell_Of(row, 0);
+    // A code of the pipe table, or an inside diameter typed in inches.
+    const std::optional<double> id = Pipe_Field_Diameter(code, 1.0);
+    if (!id) {
+      out.refusal = Tran_Refusal{"Pipe Size/Type " + code +
+                                     " Not Found In The Pipe Properties Table. Cannot Calculate...",
+                                 0, i, 1};
+      return out;
+    }
+    const auto k = static_cast<size_t>(i);
+    a.Seg_Pipe_Code[k] = code;
+    a.Seg_Inside_Dia[k] = static_cast<float>(*id);
+    a.Seg_Length[k] = static_cast<float>(Value_Of(row, 1) * length_factor);
+    a.Seg_Inlet_Elev[k] = static_cast<float>(Value_Of(row, 2) * elevation_factor);
+    a.Seg_Outlet_Elev[k] = static_cast<float>(Value_Of(row, 3) * elevation_factor);
+    const double e = Value_Of(row, 4) * 0.01;
+    a.Seg_Efficiency[k] = e > 0 ? static_cast<float>(e) : 1.0f;
+    a.Seg_Pieces[k] = Tran_Round_Count(Value_Of(row, 5), 1, 1000000000);
+  }
+  a.Pressure_Unit = in.pressure_unit;
+  a.Pressure_Unit_Factor = Get_Unit_Factor("PUS", in.pressure_unit);
+  a.Inlet_Pressure = static_cast<float>(Text_To_Value(in.pressure) * a.Pressure_Unit_Factor);
+  a.Gas_Temp = Convert_Temp(in.temperature_unit, "R", static_cast<float>(Text_To_Value(in.temperature)));
+  a.Spare_Flag = 1;
+  a.End_At_Steady = in.end_at_steady ? 1 : 0;
+  const float time_factor = Get_Unit_Factor("TIMESUS", in.time_unit);
+  a.Flow_Unit = in.flow_unit;
+  a.Flow_Unit_Factor = Get_Unit_Factor("QUS", in.flow_unit);
+  a.Time_Duration = static_cast<float>(Text_To_Value(in.duration) * time_factor);
+  a.Display_Increment = Tran_Round_Count(Text_To_Value(in.increment), 1, 30000);
+  const double step = Text_To_Value(in.max_time_step);
+  a.Max_Time_Step = step > 0 ? static_cast<float>(step) : 1.0f;
+  const int pc = static_cast<int>(in.profile.size());
+  a.Profile_Count = pc;
+  a.Profile_Times.assign(static_cast<size_t>(pc) + 1, 0);
+  a.Profile_Flows.assign(static_cast<size_t>(pc) + 1, 0);
+  for (int j = 1; j <= pc; ++j) {
+    const auto& row = in.profile[static_cast<size_t>(j - 1)];
+    a.Profile_Times[static_cast<size_t>(j)] = static_cast<float>(Value_Of(row, 0) * time_factor);
+    a.Profile_Flows[static_cast<size_t>(j)] = Value_Of(row, 1) * a.Flow_Unit_Factor;
+  }
+  a.Length_Unit = in.length_unit;
+  a.Length_Unit_Factor = length_factor;
+  a.Time_Unit = in.time_unit;
+  a.Base_Pressure = in.gas.Base_Pressure;
+  a.Base_Temp = in.gas.Base_Temperature;
+  a.Gas_SG = in.gas.Specific_Gravity;
+  a.Gas_Viscosity = in.gas.Viscosity;
+  a.ZF_Method = in.gas.ZF_Method;
+  a.Prop_File_Name = in.gas.Gas_Prop_File_Name;
+  a.Patm_Method = in.gas.Patm_Method;
+  if (in.gas.Patm_Method == 11) {
+    out.refusal = Tran_Refusal{
+        "Entered Atmopsheric Pressure Values Are Not Allowed For This Calculation Routine. Select A Another "
+        "Atmospheric Calculation Method And Try Again...",
+        -1, 0, 0, "", 0};
+    return out;
+  }
+  // What would divide by zero, never end or overflow is refused before the run.
+  out.refusal = Check_Transient_Inputs(a);
+  return out;
+}
+
+std::string Tran_Code_Message(int code) {
+  switch (code) {
+    case Tran_Inlet_Failed: return "Error Calculating Inlet Flow Rate...";
+    case Tran_Outlet_Failed: return "Error Calculating Outlet Pressure Value...";
+    case Tran_Steady_Failed: return "Error Calculating Steady State Pressure Values...";
+    case Tran_Cancelled: return "Calculation Canceled By User...";
+    default: return "Unknown Calculation Error...";
+  }
+}
+
+}  // namespace kx

@@ -1,0 +1,46 @@
+// What the Pipe Transient Flow screen hands the transient engine: its grids and fields read as
+// the calculation reads them (every number by the number entry, an empty text 0), converted
+// to the engine's units, and the refusals that stop a run before it starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gas/engine/gas_record.h"
+#include "pipe/engine/transient.h"
+
+namespace kx {
+
+struct Tran_Screen_Input {
+  // Grid rows, columns 1 on: Size/Type, Length, In Elevation, Out Elevation, Efficiency, Segments;
+  // Time, Flow Rate.
+  std::vector<std::vector<std::string>> segments;
+  std::vector<std::vector<std::string>> profile;
+  std::string length_unit = "Feet", elevation_unit = "Feet", time_unit = "Seconds", flow_unit = "Mcfh";
+  std::string pressure, pressure_unit;  // DAT 0, UNIT_LST 0
+  std::string temperature, temperature_unit;  // DAT 1, UNIT_LST 1
+  std::string duration;       // DAT 3, in the time unit
+  std::string increment;      // DAT_LST 4
+  std::string max_time_step;  // DAT_LST 0, seconds
+  bool end_at_steady = false;
+  Gas_Record gas;
+};
+
+struct Tran_Prepared {
+  Tran_Args args;
+  // A refusal: the message and the cell (Grid 0/1) or list (Grid -1, Control "DAT_LST") to
+  // focus; an entered atmospheric pressure names no control.
+  std::optional<Tran_Refusal> refusal;
+};
+
+// The arguments of a run, or the first refusal.
+Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in);
+
+// The message of a result code other than 0.
+std::string Tran_Code_Message(int code);
+
+// A cell's count rounded half to even; `low` when it is not above 0, `high` above that.
+int Tran_Round_Count(double value, int low, int high);
+
+}  // namespace kx

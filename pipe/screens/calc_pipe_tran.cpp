@@ -1,0 +1,538 @@
+#include "pipe/screens/calc_pipe_tran.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "app/shell/literature_refs.h"
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_files.h"
+#include "pipe/engine/pipe_tran_calc.h"
+#include "pipe/engine/transient_plot.h"
+#include "report/engine/report.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Segment_Grid = 0, Profile_Grid = 1;
+
+Input_Grid_Spec Segment_Grid_Spec() {
+  Input_Grid_Spec g;
+  g.index = Segment_Grid;
+  g.frame = 2;
+  g.number_caption = "Segment";
+  g.columns = {{.caption = "Size/Type", .editor = Grid_Editor::Code_List, .code_list = "PIPE", .new_text = "Select Size..."},
+               {.caption = "Length, ", .unit = 0, .new_text = "Enter Value..."},
+               {.caption = "In Elevation, ", .unit = 1, .new_text = "0"},
+               {.caption = "Out Elevation, ", .unit = 1, .new_text = "0"},
+               {.caption = "Efficiency, %", .new_text = "100"},
+               {.caption = "Segments", .new_text = "1"}};
+  g.units = {{"LUS", "Feet"}, {"ZUS", "Feet"}};
+  g.chain_out = 4;
+  g.chain_in = 3;
+  return g;
+}
+
+Input_Grid_Spec Profile_Grid_Spec() {
+  Input_Grid_Spec g;
+  g.index = Profile_Grid;
+  g.frame = 1;
+  g.number_caption = "Event";
+  g.columns = {{.caption = "Time, ", .unit = 0, .new_text = "0", .extrapolated = true},
+               {.caption = "Flow Rate, ", .unit = 1, .new_text = "Enter Value..."}};
+  g.units = {{"TIMESUS", "Seconds", 3}, {"QUS", "Mcfh"}};
+  return g;
+}
+
+// The hook the engine calls once per time step: the status box, the window's events (the
+// Cancel Calculation button is the only live command) and the hourglass.
+class Screen_Hook : public Tran_Hook {
+ public:
+  explicit Screen_Hook(QLineEdit* status) : status_(status) {}
+  void Set_Status(const std::string& text) override {
+    if (status_) status_->setText(QString::fromStdString(text));
+  }
+  void Let_Events_Run() override { QCoreApplication::processEvents(); }
+  void Set_Pointer(int code) override { kx::Set_Pointer(code); }
+
+ private:
+  QPointer<QLineEdit> status_;
+};
+
+std::vector<std::vector<std::string>> Rows_Of(const Calc_Grid* grid) {
+  std::vector<std::vector<std::string>> rows;
+  if (!grid) return rows;
+  for (int r = 1; r <= grid->Data_Rows(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 1; c <= grid->Data_Columns(); ++c) row.push_back(grid->Cell(r, c));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// A grid as a block of columns: its captions, then its rows.
+Report_Row Grid_Block(int index) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
+    const Calc_Grid* grid = s.GRD(index);
+    if (!grid) return;
+    const int n = grid->columnCount();
+    // A caption over two lines: the quantity, then its unit.
+    std::vector<std::string> captions, units, blanks(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) {
+      const std::string caption =
+          grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text().toStdString() : "";
+      const size_t comma = caption.find(", ");
+      captions.push_back(caption.substr(0, comma));
+      units.push_back(comma == std::string::npos ? "" : caption.substr(comma + 2));
+    }
+    std::vector<float> weights(static_cast<size_t>(n), 1.0f);
+    if (index == Segment_Grid) weights = {0.8f, 1.2f, 1.0f, 1.2f, 1.2f, 1.0f, 0.9f};
+    Print_Field_Row(n, captions, blanks, page, weights);
+    Print_Field_Row(n, units, blanks, page, weights);
+    for (int r = 1; r <= grid->Data_Rows(); ++r) {
+      std::vector<std::string> cells;
+      for (int c = 0; c < n; ++c) cells.push_back(grid->Cell(r, c));
+      Print_Field_Row(n, blanks, cells, page, weights);
+    }
+  };
+  return row;
+}
+
+Report_Spec Pipe_Tran_Report() {
+  Report_Spec r;
+  r.kind = "Pipe Transient Flow";
+  const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  Report_Row settings;
+  settings.kind = Report_Kind::Rows;
+  settings.expand = [](const Calc_Screen& s) {
+    const auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
+    return std::vector<Report_Row>{
+        Report_Value("Time Step Display Increment", text(Role::DAT_LST, 4)),
+        Report_Value("Maximum Time Step", text(Role::DAT_LST, 0) + " Seconds"),
+        Report_Value("End Calculation When Steady State", s.CK(0) && s.CK(0)->isChecked() ? "Yes" : "No")};
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
+  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  Report_Row status;
+  status.kind = Report_Kind::Rows;
+  status.when = Report_When::Results;
+  status.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(100)))};
+  };
+  r.rows = {Report_Blank(),
+            {"Inlet Pressure", dat(0), Control_Ref{Role::UNIT_LST, 0}},
+            {"Temperature", dat(1), Control_Ref{Role::UNIT_LST, 1}},
+            {"Time Duration", dat(3), Control_Ref{Role::UNITS, 3}},
+            settings,
+            Report_Blank(),
+            Report_Text("Segment Data..."),
+            Grid_Block(Segment_Grid),
+            Report_Blank(),
+            Report_Text("Outlet Flow Profile..."),
+            Grid_Block(Profile_Grid),
+            Report_Blank(),
+            status,
+            gas};
+  Report_Row violation = Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results);
+  violation.shown = [](const Calc_Screen& s) {
+    const auto* t = qobject_cast<const CalcPipeTran*>(&s);
+    return t && t->Violation_Ignored != 0;
+  };
+  r.notes = {Report_Status("*** Calculation Not Completed ***"), violation};
+  r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
+  Report_Row methods;
+  methods.kind = Report_Kind::Rows;
+  methods.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0)};
+  };
+  r.reference_rows = {methods};
+  r.prompt = Prompt_Unknown_Error;
+  return r;
+}
+
+}  // namespace
+
+Screen_Spec Pipe_Tran_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcPipeTran");  // 55, "Pipe Transient Flow...", "ptr", KX51/KX50
+  s.input_decimals_max = 3;  // entry 2 is stored but belongs to no field
+  s.result_decimals_max = 100;
+  s.tabs = {"&Data Values", "&Calculated Values", "&Plotted Results"};
+  s.frames = {{0, "Other Data...", 0}, {2, "Segment Data...", 0}, {1, "Outlet Flow Profile...", 0},
+              {3, "Plot Selection...", 2}};
+  s.headings = {{10, "Operating Conditions...", 0, 0}, {11, "Calculation Settings...", 0, 3}};
+  const std::vector<std::string> increments = {"1", "2", "3", "4", "5", "10"};
+  const std::vector<std::string> steps = {"1", "2", "3", "4", "5", "10", "100", "1000"};
+  s.fields = {
+      {.dat = 0, .caption = "Inlet Pressure:", .unit_list = "PUS", .frame = 0},
+      {.dat = 1, .caption = "Temperature:", .unit_list = "TUS", .frame = 0},
+      {.dat = 3, .caption = "Time Duration:", .units_of = 3, .frame = 0, .kept_by_clear = true},
+      {.dat = 4, .caption = "Time Step Display Increment:", .frame = 0, .initial = "1", .choices = increments,
+       .kept_by_clear = true},
+      {.dat = 0, .caption = "Maximum Time Step:", .lbl = 12, .frame = 0, .initial = "1", .choices = steps,
+       .kept_by_clear = true},
+      {.dat = 100, .caption = "Calculation Status:", .frame = 0,
+       .buttons = {{9, "Cancel Calculation", "Click To Cancel Calculation Routine"}}},
+  };
+  s.checks = {{.index = 0,
+               .caption = "End Calculation When Steady State",
+               .frame = 0,
+               .tooltip = "Check To End The Solution Calculation When Steady State Conditions Have Been Reached",
+               .kept_by_clear = true}};
+  std::vector<std::pair<std::string, int>> styles;
+  for (const Node_List_Entry& e : Plot_Style_List(false)) styles.emplace_back(e.Text, e.Data);
+  s.lists = {{.index = 0, .caption = "Plot Style:", .lbl = 13, .entries = styles, .frame = 3,
+              .tooltip = "Select An Option From The List", .kept_by_clear = true},
+             {.index = 1, .caption = "Pipe/Node:", .lbl = 14, .frame = 3, .tooltip = "Select An Option From The List",
+              .kept_by_clear = true}};
+  s.grids = {Segment_Grid_Spec(), Profile_Grid_Spec()};
+  s.commands = {{0, Command::Calculate}, {1, Command::Notes},           {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},           {5, Command::Base_Conditions},
+                {6, Command::Open},      {7, Command::Cancel},          {8, Command::Clear},
+                {17, Command::Help}};
+  using K = File_Line::Kind;
+  s.file_lines = {{K::Value_Double, Role::DAT, 0, -1, true},
+                  {K::Value_Double, Role::DAT, 1, -1, true},
+                  {K::Value_Double, Role::DAT, 3, -1, true},
+                  {K::Text, Role::UNIT_LST, 0},
+                  {K::Text, Role::UNIT_LST, 1},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Segment_Grid, .slot = 0},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Segment_Grid, .slot = 1},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Profile_Grid, .slot = 0},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Profile_Grid, .slot = 1},
+                  {K::Whole_Line, Role::DAT_LST, 0},
+                  {K::Whole_Line, Role::DAT_LST, 4},
+                  {.kind = K::List_Text, .role = Role::LST, .index = 0, .first_when_missing = true},
+                  {.kind = K::List_Text, .role = Role::LST, .index = 1, .first_when_missing = true},
+                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Segment_Grid},
+                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Profile_Grid},
+                  {K::Check, Role::CK, 0}};
+  // The older version has no maximum time step: one second.
+  Calc_File_Layout kx50{"KX50_PTR", s.input_decimals_max, s.result_decimals_max, s.file_lines};
+  kx50.lines.erase(kx50.lines.begin() + 9);
+  kx50.gas_record = true;
+  kx50.fill_in = [](const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::DAT_LST, 0, "1"); };
+  s.older_layouts = {kx50};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.close_box_asks = true;
+  if (const Share_Map_Entry* map = Share_Map("CalcPipeTran")) {
+    s.share_part = map->part;
+    s.share = map->links;
+  }
+  s.report = Pipe_Tran_Report();
+  s.sample = {"Demand Step On A Ten Mile Line",
+              {{{Role::UNIT_LST, 0}, "Psi"},
+               {{Role::DAT, 0}, "500"},
+               {{Role::UNIT_LST, 1}, "Fahrenheit"},
+               {{Role::DAT, 1}, "60"},
+               {{Role::DAT, 3}, "600"},
+               {{Role::DAT_LST, 4}, "10"},
+               {{Role::DAT_LST, 0}, "10"}},
+              -1,
+              {{Segment_Grid,
+                {{"12", "5", "0", "0", "100", "5"}, {"12", "5", "0", "0", "100", "5"}}},
+               {Profile_Grid, {{"0", "10"}, {"60", "20"}}}},
+              {{Segment_Grid, {"Miles", "Feet"}}, {Profile_Grid, {"Seconds", "MMcfd"}}}};
+  s.help = {"Unsteady isothermal flow in a line of pipe segments in series: the inlet is held at the supply "
+            "pressure while the outlet draws a demand that follows a table of times and flows. The line is "
+            "solved for its steady state at the first demand and then stepped through time, node by node.",
+            {"Calculation Method - Derived: the method of characteristics in squared pressures on a fixed grid "
+             "of nodes, with the wave speed of an isothermal gas and the general flow equation's friction."}};
+  return s;
+}
+
+CalcPipeTran::CalcPipeTran() : Calc_Screen(Pipe_Tran_Spec()) {}
+
+void CalcPipeTran::Set_Up() {
+  // The run takes the current base conditions, whatever record the last inputs held; without
+  // a base-conditions file the record stays as the last inputs left it.
+  std::string base_cond_path;
+  if (!gas::Find_Last_Inputs("setbasecond", base_cond_path).empty()) Get_Base_Cond(1, Screen_Gas_Record);
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
+    rtxt_ = new QTextEdit;
+    rtxt_->setReadOnly(true);
+    rtxt_->setObjectName(QStringLiteral("RTXT"));
+    rtxt_->setLineWrapMode(QTextEdit::NoWrap);
+    rtxt_->setFont(QFont(QStringLiteral("Monospace")));
+    if (auto* page = tb->widget(1); page && page->layout()) page->layout()->addWidget(rtxt_);
+    plot_ = new QChartView;
+    plot_->setObjectName(QStringLiteral("PICT"));
+    plot_->setMinimumSize(480, 300);
+    if (auto* page = tb->widget(2); page && page->layout()) page->layout()->addWidget(plot_);
+    connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
+  }
+  if (QPushButton* cancel = CMD(9)) {
+    cancel->setEnabled(false);
+    connect(cancel, &QPushButton::clicked, this, [] { Tran_Cancel() = 1; });
+  }
+  if (QLineEdit* status = DAT(100)) status->setToolTip(QStringLiteral("Calculation Status"));
+  for (int g : {Segment_Grid, Profile_Grid})
+    if (Calc_Grid* grid = GRD(g)) {
+      grid->Make_Header(false);  // the unit beside Time Duration
+      connect(grid, &Calc_Grid::Rows_Changed, this, [this] { Make_Node_List(); });
+    }
+  Make_Node_List();
+  // A plot choice redraws the last run; it never recalculates.
+  for (int i : {0, 1})
+    if (QComboBox* list = LST(i)) {
+      disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
+      connect(list, &QComboBox::currentIndexChanged, this, [this] { Draw_Plot(); });
+    }
+}
+
+void CalcPipeTran::Draw_Plot() {
+  if (!plot_) return;
+  auto* chart = new QChart;
+  chart->legend()->setVisible(true);
+  plot_->setChart(chart);  // the view owns it and drops the last one
+  if (!Results_Shown || !Has_Plot_Data(Tran_Results)) return;
+  const Calc_Grid* segments = GRD(Segment_Grid);
+  const Calc_Grid* profile = GRD(Profile_Grid);
+  const std::string time_unit = profile ? profile->Unit(0) : "Seconds";
+  const std::string length_unit = segments ? segments->Unit(0) : "Feet";
+  const int style = LST(0) && LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : 1;
+  const int choice = LST(1) && LST(1)->currentIndex() >= 0 ? LST(1)->currentData().toInt() : Node_Inlet;
+  const Plot_Header head = Read_Plot_Header(Tran_Results);
+  const int node = Plot_Node(choice, style, Seg_Pieces, head.N, false);
+  const Plot_Switches sw = Plot_Switches_For(style, choice, false);
+  struct Curve {
+    bool shown;
+    Plot_Field field;
+    const char* name;
+    std::string unit;
+  };
+  const Curve curves[] = {{sw.Show_Pressure, Plot_Field::Pressure, "Pressure", Control_Text(UNIT_LST(0))},
+                          {sw.Show_Flow, Plot_Field::Flow, "Flow Rate", profile ? profile->Unit(1) : ""},
+                          {sw.Show_Velocity, Plot_Field::Velocity, "Velocity", "Ft/Sec"}};
+  const bool along_line = node < 0;  // the profile along the line at the last stored time
+  const std::vector<double> positions = along_line ? Node_Positions(Tran_Results, length_unit) : std::vector<double>{};
+  std::vector<int> nodes = {node};
+  if (choice == Node_Combined) nodes = {0, head.N - 1};
+  auto* x_axis = new QValueAxis;
+  x_axis->setTitleText(QString::fromStdString(along_line ? "Distance, " + length_unit : "Time, " + time_unit));
+  chart->addAxis(x_axis, Qt::AlignBottom);
+  bool left = true;
+  for (const Curve& c : curves) {
+    if (!c.shown) continue;
+    auto* y_axis = new QValueAxis;
+    y_axis->setTitleText(QString::fromStdString(std::string(c.name) + ", " + c.unit));
+    chart->addAxis(y_axis, left ? Qt::AlignLeft : Qt::AlignRight);
+    left = !left;
+    for (int n : nodes) {
+      const std::vector<Plot_Point> points = along_line
+                                                 ? Frame_Series(Tran_Results, head.Levels, c.field, positions)
+                                                 : Node_Series(Tran_Results, n, c.field, time_unit);
+      auto* series = new QLineSeries;
+      std::string name = c.name;
+      if (!along_line) name += " - Node " + std::to_string(n + 1);
+      series->setName(QString::fromStdString(name));
+      for (const Plot_Point& p : points) series->append(p.X, p.Y);
+      chart->addSeries(series);
+      series->attachAxis(x_axis);
+      series->attachAxis(y_axis);
+      if (along_line) break;
+    }
+  }
+  for (QAbstractAxis* axis : chart->axes()) {
+    auto* v = qobject_cast<QValueAxis*>(axis);
+    if (!v) continue;
+    double lo = 1e300, hi = -1e300;
+    for (QAbstractSeries* a : chart->series())
+      if (a->attachedAxes().contains(axis))
+        for (const QPointF& p : static_cast<QLineSeries*>(a)->points()) {
+          const double value = axis->alignment() == Qt::AlignBottom ? p.x() : p.y();
+          lo = std::min(lo, value);
+          hi = std::max(hi, value);
+        }
+    if (lo <= hi) v->setRange(lo, hi > lo ? hi : lo + 1);
+  }
+}
+
+void CalcPipeTran::Make_Node_List() {
+  QComboBox* nodes = LST(1);
+  if (!nodes) return;
+  const QString shown = nodes->currentText();
+  const QSignalBlocker quiet(nodes);
+  nodes->clear();
+  const Calc_Grid* segments = GRD(Segment_Grid);
+  for (const Node_List_Entry& e : kx::Make_Node_List(segments ? segments->Data_Rows() : 0))
+    nodes->addItem(QString::fromStdString(e.Text), e.Data);
+  Select_List_Text(nodes, shown.toStdString());
+}
+
+void CalcPipeTran::Tab_Changed(int tab) {
+  for (int f : {0, 1, 2})
+    if (QWidget* frame = Find_Control(this, Role::FRM, f)) frame->setEnabled(tab == 0);
+  if (tab == 2 && !Results_Shown) Make_Node_List();
+  if (tab == 2) Draw_Plot();
+}
+
+void CalcPipeTran::Set_Form(int style) {
+  if (style != 0 && style != 1) return;
+  const bool on = style == 1;
+  for (int i = 0; i <= 8; ++i)
+    if (QPushButton* b = CMD(i)) b->setEnabled(on);
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
+    tb->setTabEnabled(0, on);
+    tb->setTabEnabled(1, on);
+  }
+  for (int i : {0, 1})
+    if (QComboBox* l = LST(i)) l->setEnabled(on);
+  for (int i : {13, 14})
+    if (QLabel* l = LBL(i)) l->setEnabled(on);
+}
+
+void CalcPipeTran::Results_Cleared() {
+  if (rtxt_) rtxt_->clear();
+  if (plot_ && plot_->chart() && !plot_->chart()->series().isEmpty()) plot_->setChart(new QChart);
+}
+
+void CalcPipeTran::File_Read() {
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
+}
+
+void CalcPipeTran::closeEvent(QCloseEvent* event) {
+  // A window closed while the engine runs cancels the run first and closes after it.
+  if (running_) {
+    Tran_Cancel() = 1;
+    close_after_run_ = true;
+    event->ignore();
+    return;
+  }
+  Calc_Screen::closeEvent(event);
+}
+
+void CalcPipeTran::Run_Calculation(bool report) {
+  Violation_Ignored = 0;
+  Tran_Screen_Input in;
+  const Calc_Grid* segments = GRD(Segment_Grid);
+  const Calc_Grid* profile = GRD(Profile_Grid);
+  in.segments = Rows_Of(segments);
+  in.profile = Rows_Of(profile);
+  if (segments) {
+    in.length_unit = segments->Unit(0);
+    in.elevation_unit = segments->Unit(1);
+  }
+  if (profile) {
+    in.time_unit = profile->Unit(0);
+    in.flow_unit = profile->Unit(1);
+  }
+  in.pressure = Control_Text(DAT(0));
+  in.pressure_unit = Control_Text(UNIT_LST(0));
+  in.temperature = Control_Text(DAT(1));
+  in.temperature_unit = Control_Text(UNIT_LST(1));
+  in.duration = Control_Text(DAT(3));
+  in.increment = Control_Text(DAT_LST(4));
+  in.max_time_step = Control_Text(DAT_LST(0));
+  in.end_at_steady = CK(0) && CK(0)->isChecked();
+  in.gas = Screen_Gas_Record;
+  // A record without base conditions (no base-conditions file) would divide by zero.
+  if (const std::string fault = Gas_Record_Fault(Screen_Gas_Record, false); !fault.empty()) {
+    if (report) Msg().Error(fault);
+    return;
+  }
+  Tran_Prepared prepared = Prepare_Transient(in);
+  Tran_Args& args = prepared.args;
+  Profile_Count = args.Profile_Count;
+  Profile_Times = args.Profile_Times;
+  if (prepared.refusal) {
+    const Tran_Refusal& r = *prepared.refusal;
+    if (report) Msg().Error(r.Message);
+    if (r.Grid >= 0) {
+      if (Calc_Grid* grid = GRD(r.Grid); grid && r.Row >= 1 && r.Row <= grid->Data_Rows()) {
+        if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
+        grid->Set_Current(r.Row, r.Col);
+        grid->setFocus();
+      }
+    } else if (r.Control == "DAT_LST") {
+      if (QComboBox* list = DAT_LST(r.Index)) list->setFocus();
+    }
+    return;
+  }
+  Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
+
+  // While the engine runs only Cancel Calculation is live: the commands, grids and inputs
+  // would change the arrays it works on.
+  std::vector<QPointer<QWidget>> disabled;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+    const bool row_button = qobject_cast<QToolButton*>(w) != nullptr;
+    const bool control = role && (*role == Role::DAT || *role == Role::DAT_LST || *role == Role::UNIT_LST ||
+                                  *role == Role::LST || *role == Role::CK || *role == Role::CMD || *role == Role::GRD);
+    if ((control || row_button) && w != CMD(9) && w != DAT(100) && !w->testAttribute(Qt::WA_ForceDisabled)) {
+      w->setEnabled(false);
+      disabled.emplace_back(w);
+    }
+  }
+  struct Run_Scope {
+    CalcPipeTran& s;
+    std::vector<QPointer<QWidget>>& off;
+    ~Run_Scope() {
+      s.running_ = false;
+      if (QPushButton* cancel = s.CMD(9)) cancel->setEnabled(false);
+      for (const QPointer<QWidget>& w : off)
+        if (w) w->setEnabled(true);
+      if (s.close_after_run_) {
+        s.close_after_run_ = false;
+        QTimer::singleShot(0, &s, [p = QPointer<CalcPipeTran>(&s)] {
+          if (p) Frame_Of(p)->close();
+        });
+      }
+    }
+  } scope{*this, disabled};
+  running_ = true;
+  if (QPushButton* cancel = CMD(9)) cancel->setEnabled(true);
+  Tran_Cancel() = 0;
+  Screen_Hook hook(DAT(100));
+  args.Status_Box = &hook;
+  Tran_Results.clear();
+  Seg_Pieces = args.Seg_Pieces;
+  const int code = Calc_Transient(args);
+  Last_Code = code;
+  Tran_Results = std::move(args.Tran_Results);
+  Violation_Ignored = args.Violation_Ignored;
+  if (rtxt_) rtxt_->setPlainText(QString::fromStdString(args.Tran_Summary));
+  if (code != Tran_Ok) {
+    if (report) Msg().Error(Tran_Code_Message(code));
+    return;  // a failed or cancelled run is no result: the report says it was not completed
+  }
+  Results_Done();
+  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
+    if (tb->currentIndex() == 0)
+      tb->setCurrentIndex(1);
+    else if (tb->currentIndex() == 2)
+      Draw_Plot();
+  }
+}
+
+QWidget* Create_CalcPipeTran() { return Create_Screen<CalcPipeTran>(); }
+
+}  // namespace kx

@@ -1,0 +1,374 @@
+// The Pipe Transient Flow screen as an engineer uses it: the two grids (rows, units, the
+// elevation chain, the move pick), a run with only Cancel Calculation live, a cancel and a
+// close during the run, both file versions and the report.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QChart>
+#include <QChartView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "pipe/screens/calc_pipe_tran.h"
+#include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
+}
+
+class Pipe_Tran_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+  }
+  CalcPipeTran* Open() {
+    const Screen_Entry* e = Find_By_Menu("mnuP", 4);
+    EXPECT_TRUE(e && e->create);
+    auto* s = qobject_cast<CalcPipeTran*>(e->create());
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static std::vector<std::string> Column(const Calc_Grid* g, int col) {
+    std::vector<std::string> v;
+    for (int r = 1; r <= g->Data_Rows(); ++r) v.push_back(g->Cell(r, col));
+    return v;
+  }
+  // Ten miles of 12 in line at 500 psig, demand 10 then 20 MMcfd from 60 s.
+  static void Fill(CalcPipeTran* s, const char* duration = "600") {
+    s->Screen_Gas_Record.Base_Pressure = 14.73f;
+    s->Screen_Gas_Record.Base_Temperature = 519.67f;
+    s->Screen_Gas_Record.Specific_Gravity = 0.6f;
+    s->Screen_Gas_Record.Viscosity = 0.0000069f;
+    s->Screen_Gas_Record.Specific_Heat_Ratio = 1.3f;
+    s->Screen_Gas_Record.Gas_Prop_File_Name = "None";
+    s->Screen_Gas_Record.Patm_Method = 0;
+    Select_Combo_Text(s->UNIT_LST(0), "Psi");
+    Select_Combo_Text(s->UNIT_LST(1), "Fahrenheit");
+    s->DAT(0)->setText("500");
+    s->DAT(1)->setText("60");
+    s->DAT(3)->setText(duration);
+    s->DAT_LST(0)->setEditText("1");
+    s->DAT_LST(4)->setEditText("10");
+    Calc_Grid* seg = s->GRD(0);
+    seg->Set_Unit(0, "Miles");
+    seg->Set_Rows({"12", "5", "0", "0", "100", "5", "12", "5", "0", "0", "100", "5"}, 6);
+    Calc_Grid* pro = s->GRD(1);
+    pro->Set_Unit(1, "MMcfd");
+    pro->Set_Rows({"0", "10", "60", "20"}, 2);
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Pipe_Tran_Screen, AddedRowsCopyTheRowAboveAndExtendTheTimes) {
+  CalcPipeTran* s = Open();
+  Calc_Grid* seg = s->GRD(0);
+  seg->Add_Record(0);
+  EXPECT_EQ(seg->Cells(), (std::vector<std::string>{"Select Size...", "Enter Value...", "0", "0", "100", "1"}));
+  seg->Set_Cell(1, 4, "50");
+  seg->Add_Record(0);
+  EXPECT_EQ(seg->Cell(2, 3), "50");
+  EXPECT_EQ(seg->Cell(2, 4), "50");
+  EXPECT_EQ(seg->Cell(2, 0), "2");
+  EXPECT_EQ(seg->Cell_Colour(2, 3), "yellow");
+  EXPECT_EQ(seg->Cell_Colour(1, 3), "");
+
+  struct Case {
+    std::vector<std::string> times;
+    std::string next;
+  };
+  for (const Case& c : {Case{{"10"}, "20"}, Case{{"0", "10"}, "20"}, Case{{"0", "30", "20"}, "10"},
+                        Case{{"10", "2"}, "2"}, Case{{"0", "0"}, "0"}}) {
+    Calc_Grid* pro = s->GRD(1);
+    std::vector<std::string> cells;
+    for (const std::string& t : c.times) cells.insert(cells.end(), {t, "7"});
+    pro->Set_Rows(cells, 2);
+    pro->Add_Record(0);
+    EXPECT_EQ(pro->Cell(pro->Data_Rows(), 1), c.next) << c.times.back();
+    EXPECT_EQ(pro->Cell(pro->Data_Rows(), 2), "7");
+  }
+  // Inserting before row 3 of 0, 10, 20 extends rows 1 and 2.
+  Calc_Grid* pro = s->GRD(1);
+  pro->Set_Rows({"0", "1", "10", "2", "20", "3"}, 2);
+  pro->Set_Current(3, 1);
+  pro->Add_Record(1);
+  EXPECT_EQ(Column(pro, 1), (std::vector<std::string>{"0", "10", "20", "20"}));
+  EXPECT_EQ(Column(pro, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST_F(Pipe_Tran_Screen, MoveIsAPickThatRelinksTheElevations) {
+  CalcPipeTran* s = Open();
+  Calc_Grid* seg = s->GRD(0);
+  std::vector<std::string> cells;
+  const char* const names[] = {"P1", "P2", "P3", "P4", "P5"};
+  for (int r = 1; r <= 5; ++r)
+    cells.insert(cells.end(), {names[r - 1], "1", std::to_string(r * 10 - 10), std::to_string(r * 10), "100", "1"});
+  seg->Set_Rows(cells, 6);
+  seg->Set_Current(2, 1);
+  seg->Move_Record();
+  ASSERT_TRUE(seg->Moving());
+  EXPECT_EQ(messenger.Last().text, "Select The New Row Location...");
+  EXPECT_EQ(seg->editTriggers(), QAbstractItemView::NoEditTriggers);  // the pick opens no editor
+  seg->Set_Current(4, 2);
+  EXPECT_FALSE(seg->Moving());
+  EXPECT_EQ(Column(seg, 1), (std::vector<std::string>{"P1", "P3", "P4", "P2", "P5"}));
+  // The moved row's inlet from row 3, row 5's from the moved row, row 2's from row 1.
+  EXPECT_EQ(seg->Cell(4, 3), "40");
+  EXPECT_EQ(seg->Cell(5, 3), "20");
+  EXPECT_EQ(seg->Cell(2, 3), "10");
+  EXPECT_EQ(seg->Cell_Colour(4, 3), "pale yellow");  // highlighted row
+  // The first row cannot be moved; deleting re-links the row that follows.
+  seg->Set_Current(1, 1);
+  seg->Move_Record();
+  EXPECT_FALSE(seg->Moving());
+  seg->Set_Current(2, 1);
+  seg->Del_Record();
+  EXPECT_EQ(seg->Data_Rows(), 4);
+  EXPECT_EQ(Column(seg, 0), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(seg->Cell(2, 3), "10");
+}
+
+TEST_F(Pipe_Tran_Screen, HeaderUnitsChangeCaptionsNeverValues) {
+  CalcPipeTran* s = Open();
+  Calc_Grid* seg = s->GRD(0);
+  Calc_Grid* pro = s->GRD(1);
+  EXPECT_EQ(seg->horizontalHeaderItem(2)->text(), "Length, Feet");
+  seg->Set_Rows({"12", "100", "0", "0", "100", "1"}, 6);
+  seg->Open_Unit_List(2);
+  ASSERT_TRUE(seg->Unit_List()->isVisible());
+  EXPECT_EQ(seg->Unit_List()->currentText(), "Feet");
+  seg->Unit_List()->setCurrentIndex(seg->Unit_List()->findText("Meters"));
+  emit seg->Unit_List()->activated(seg->Unit_List()->currentIndex());
+  EXPECT_EQ(seg->horizontalHeaderItem(2)->text(), "Length, Meters");
+  EXPECT_EQ(seg->Cell(1, 2), "100");
+  seg->Set_Unit(1, "m");
+  EXPECT_EQ(seg->horizontalHeaderItem(3)->text(), "In Elevation, m");
+  EXPECT_EQ(seg->horizontalHeaderItem(4)->text(), "Out Elevation, m");
+  pro->Set_Unit(0, "Minutes");
+  EXPECT_EQ(s->UNITS(3)->text(), "Minutes");
+  EXPECT_EQ(pro->horizontalHeaderItem(1)->text(), "Time, Minutes");
+}
+
+TEST_F(Pipe_Tran_Screen, RunShowsTheSummaryWithOnlyCancelLive) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  bool checked = false;
+  QTimer::singleShot(0, s, [&] {
+    checked = true;
+    EXPECT_TRUE(s->Running());
+    EXPECT_TRUE(s->CMD(9)->isEnabled());
+    for (int i : {0, 2, 4, 6, 7, 8}) EXPECT_FALSE(s->CMD(i)->isEnabled()) << i;
+    EXPECT_FALSE(s->GRD(0)->isEnabled());
+    EXPECT_FALSE(s->DAT(0)->isEnabled());
+  });
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_TRUE(checked);
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_EQ(s->Last_Code, 0);
+  EXPECT_FALSE(s->CMD(9)->isEnabled());
+  EXPECT_TRUE(s->CMD(0)->isEnabled());
+  EXPECT_FALSE(s->GRD(0)->testAttribute(Qt::WA_ForceDisabled));
+  EXPECT_FALSE(s->DAT(0)->testAttribute(Qt::WA_ForceDisabled));
+  EXPECT_NE(s->Summary_Box()->toPlainText().toStdString().find("Solution Complete"), std::string::npos);
+  EXPECT_EQ(qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->currentIndex(), 1);
+  EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
+  // Any edit of a cell makes the results stale.
+  s->GRD(1)->Hide_Edit(false);
+  s->GRD(1)->Add_Record(0);
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty());
+}
+
+TEST_F(Pipe_Tran_Screen, CancelAndCloseDuringARun) {
+  CalcPipeTran* s = Open();
+  Fill(s, "3600");
+  QTimer::singleShot(0, s, [s] { QTest::mouseClick(s->CMD(9), Qt::LeftButton); });
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_EQ(s->Last_Code, Tran_Cancelled);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Calculation Canceled By User...");
+  EXPECT_FALSE(s->Results_Shown);  // the report says it was not completed
+  EXPECT_FALSE(s->Summary_Box()->toPlainText().isEmpty());
+
+  // Closing the window while it runs cancels the run, then closes.
+  QPointer<CalcPipeTran> p = s;
+  QTimer::singleShot(0, s, [s] { Frame_Of(s)->close(); });
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_EQ(s->Last_Code, Tran_Cancelled);
+  for (int i = 0; i < 5 && p; ++i) QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(p);
+}
+
+TEST_F(Pipe_Tran_Screen, RefusedInputsFocusTheirCell) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  s->GRD(1)->Set_Cell(1, 1, "5");  // a profile that does not start at 0
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_EQ(messenger.Last().text, "The Outlet Flow Profile Must Start At Time 0. Cannot Calculate...");
+  EXPECT_EQ(s->GRD(1)->Current_Row(), 1);
+  EXPECT_EQ(s->GRD(1)->currentColumn(), 1);
+  s->GRD(1)->Set_Cell(1, 1, "0");
+  s->GRD(0)->Set_Cell(2, 1, "12 NONE");
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_EQ(messenger.Last().text, "Pipe Size/Type 12 NONE Not Found In The Pipe Properties Table. Cannot Calculate...");
+}
+
+TEST_F(Pipe_Tran_Screen, FilesKeepTheGridsWholeAndReadTheOlderVersion) {
+  CalcPipeTran* s = Open();
+  const std::string empty = dir.File("files/empty.ptr");
+  ASSERT_TRUE(s->Save_Calc_File(empty));
+  const std::string bytes = test::Read_Bytes(empty);
+  EXPECT_EQ(bytes.substr(0, 10), "KX51_PTR\r\n");
+  // Lines 10 to 12, then both empty grids as counts.
+  EXPECT_NE(bytes.find(" 3 \r\n0\r\n0\r\n0\r\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\r\n 0 \r\n 6 \r\n 0 \r\n 2 \r\n"), std::string::npos) << bytes;
+
+  Fill(s);
+  s->DAT(0)->setText("100.12345");
+  s->GRD(0)->Set_Cell(1, 2, "5,5");  // a decimal comma typed into a cell stays one cell
+  const std::string path = dir.File("files/line.ptr");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  CalcPipeTran* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->DAT(0)->text(), "100.123");
+  EXPECT_EQ(t->GRD(0)->Cells(), s->GRD(0)->Cells());
+  EXPECT_EQ(t->GRD(1)->Cells(), s->GRD(1)->Cells());
+  EXPECT_EQ(t->GRD(0)->Unit(0), "Miles");
+  EXPECT_EQ(t->GRD(1)->Unit(1), "MMcfd");
+  EXPECT_EQ(t->GRD(0)->Cell_Colour(2, 3), "yellow");
+  EXPECT_EQ(t->DAT_LST(4)->currentText(), "10");
+
+  // The older version has no maximum time step: one second.
+  CalcPipeTran* o = Open();
+  o->DAT_LST(0)->setEditText("100");
+  ASSERT_TRUE(o->Read_Calc_File(Fixture("kx50.ptr")));
+  EXPECT_EQ(o->DAT_LST(0)->currentText(), "1");
+  EXPECT_EQ(o->DAT_LST(4)->currentText(), "10");
+  EXPECT_EQ(o->DAT(3)->text(), "3600.00");  // the file's 2 decimals
+  EXPECT_EQ(o->GRD(0)->Data_Rows(), 2);
+  EXPECT_EQ(o->GRD(0)->Cell(2, 4), "300");
+  EXPECT_EQ(o->GRD(1)->Data_Rows(), 3);
+  EXPECT_EQ(o->GRD(1)->Unit(0), "Minutes");
+  EXPECT_EQ(o->UNITS(3)->text(), "Minutes");
+  EXPECT_EQ(o->LST(1)->currentText(), "Node 1 - Inlet");
+  EXPECT_TRUE(o->CK(0)->isChecked());
+  EXPECT_EQ(o->Notes.Calc_Title, "Ten mile line, older version");
+  QTest::mouseClick(o->CMD(0), Qt::LeftButton);
+  EXPECT_TRUE(o->Results_Shown) << messenger.Last().text;
+
+  // A short file fills what it holds and never fails.
+  const std::string full = test::Read_Bytes(Fixture("kx50.ptr"));
+  const std::string short_file = dir.File("files/short.ptr");
+  test::Write_Bytes(short_file, full.substr(0, full.find("12\r\n5\r\n0\r\n300")));
+  CalcPipeTran* h = Open();
+  ASSERT_TRUE(h->Read_Calc_File(short_file));
+  EXPECT_EQ(h->GRD(0)->Data_Rows(), 1);
+  EXPECT_EQ(h->GRD(1)->Data_Rows(), 0);
+}
+
+TEST_F(Pipe_Tran_Screen, ReportListsTheGridsAndTheRunStatus) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  const std::string stale = dir.File("stale.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(stale));
+  s->Print_Calc();
+  const std::string before = test::Pdf_Text(stale);
+  EXPECT_NE(before.find("Calculation Not Completed"), std::string::npos);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown);
+  const std::string done = dir.File("done.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(done));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(done);
+  for (const char* part : {"Pipe Transient Flow", "Inlet Pressure", "Size/Type", "Out Elevation", "Miles", "MMcfd", "500 Psi",
+                           "Solution Complete", "References:"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_EQ(text.find("Calculation Not Completed"), std::string::npos);
+}
+
+TEST_F(Pipe_Tran_Screen, PlotTabDrawsTheRunAndItsChoicesNeverRecalculate) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  auto* tb = qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0));
+  tb->setCurrentIndex(2);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(tb->currentIndex(), 2);  // a run started on the plot ends there, drawn
+  ASSERT_TRUE(s->Plot_View()->chart());
+  EXPECT_FALSE(s->Plot_View()->chart()->series().isEmpty());
+  const size_t shown = messenger.Shown().size();
+  s->LST(0)->setCurrentIndex(s->LST(0)->findText("Pressure & Flow Rate vs Time"));
+  s->LST(1)->setCurrentIndex(s->LST(1)->findText("Pipe Segments"));
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_EQ(messenger.Shown().size(), shown);
+  EXPECT_FALSE(s->Plot_View()->chart()->series().isEmpty());
+  // Playback's window state: the commands and the data tabs off, then on again.
+  s->Set_Form(0);
+  EXPECT_FALSE(s->CMD(0)->isEnabled());
+  EXPECT_FALSE(tb->isTabEnabled(0));
+  EXPECT_TRUE(tb->isTabEnabled(2));
+  EXPECT_FALSE(s->LST(0)->isEnabled());
+  s->Set_Form(1);
+  EXPECT_TRUE(s->CMD(8)->isEnabled());
+  EXPECT_TRUE(tb->isTabEnabled(1));
+}
+
+TEST_F(Pipe_Tran_Screen, CloseBoxAsksBeforeLosingChangesToAFile) {
+  CalcPipeTran* s = Open();
+  const std::string path = dir.File("files/asked.ptr");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  s->Calc_File_Path = path;
+  s->DAT(0)->setText("600");
+  s->Clear_Form();  // an edit
+  QPointer<CalcPipeTran> p = s;
+  messenger.Answer(Msg_Answer::Cancel);
+  Frame_Of(s)->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(messenger.Last().text, "Save Changes To Calculation File Before Closing...");
+  messenger.Answer(Msg_Answer::Yes);
+  Frame_Of(s)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(p);
+  EXPECT_NE(test::Read_Bytes(path).find("\r\n600\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kx
