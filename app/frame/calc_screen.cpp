@@ -1282,7 +1282,9 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
 }
 
 void Calc_Screen::Write_File(Calc_Writer& w) {
-  const int result_max = std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
+  const int result_max = spec_.inputs_only_decimals
+                             ? spec_.result_decimals_max
+                             : std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
   if (spec_.one_decimals_bound)
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else

@@ -281,6 +281,9 @@ struct Screen_Spec {
   // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
   // results lie among its inputs.
   bool one_decimals_bound = false;
+  // A screen without results: the header's upper bound is result_decimals_max as declared
+  // (below 100) and only the inputs' counts follow, however many entries a file gave it.
+  bool inputs_only_decimals = false;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   // A screen without Calculate: its result follows every edit, quietly (no messages).
