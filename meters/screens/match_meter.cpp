@@ -108,11 +108,11 @@ Screen_Spec Match_Spec() {
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("MatchMeter")) s.share = map->links;
   s.report = Match_Report();
-  s.sample = {"Rotary Meters For 5,000 Cfh At 10 Psi",
+  s.sample = {"Rotary Meters For 4,000 Cfh At 10 Psi",
               {{{Role::LST, 0}, "Rotary"},
                {{Role::LST, 1}, "Any/All"},
                {{Role::UNIT_LST, 0}, "Cfh"},
-               {{Role::DAT, 0}, "5000"},
+               {{Role::DAT, 0}, "4000"},
                {{Role::UNIT_LST, 2}, "Psi"},
                {{Role::DAT, 2}, "10"},
                {{Role::UNIT_LST, 3}, "Inches H2O"},
