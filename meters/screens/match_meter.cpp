@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
 #include "app/frame/share_map.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -107,6 +108,20 @@ Screen_Spec Match_Spec() {
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("MatchMeter")) s.share = map->links;
+  // The meter type of a meter screen picks the type (and so the manufacturers) first; this
+  // screen publishes none.
+  Share_Link type;
+  type.field = "Meter_Kind";
+  type.kind = Share_Link::Kind::Code;
+  type.role = Role::LST;
+  type.index = 0;
+  type.zero_code = true;
+  type.when = [](const QWidget*) { return false; };
+  type.take_when = [](const Shared_Block& b) {
+    const auto it = b.find("Meter_Kind");
+    return it != b.end() && std::atoi(it->second.c_str()) >= 0;
+  };
+  s.share.insert(s.share.begin(), type);
   s.report = Match_Report();
   s.sample = {"Rotary Meters For 4,000 Cfh At 10 Psi",
               {{{Role::LST, 0}, "Rotary"},

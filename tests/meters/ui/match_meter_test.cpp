@@ -303,6 +303,45 @@ TEST_F(Match_Meter_Screen, FilesOfBothVersionsOpenAndTheCurrentOneRoundTrips) {
   EXPECT_EQ(t->LST(1)->currentText().toStdString(), "Any/All");
 }
 
+// A diaphragm meter screen's duty arrives at first paint, its type (code 0) choosing the type.
+TEST_F(Match_Meter_Screen, AMeterScreensDutyAndTypeArriveAtFirstPaint) {
+  Pref_Options()[2] = 1;
+  Calc_Screen* from = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcMeter")->create());
+  Show_Child(from);
+  QApplication::processEvents();
+  open_.emplace_back(from);
+  ASSERT_TRUE(from->Read_Calc_File(Fixture("kx50.dpm")));
+  from->DAT(1)->setText(QStringLiteral("7.5"));
+  from->Form_Deactivate();
+  MatchMeter* to = Open();
+  to->Form_First_Paint();
+  EXPECT_EQ(to->LST(0)->currentText().toStdString(), "Diaphragm");
+  EXPECT_EQ(to->LST(1)->currentText().toStdString(), "Any/All");
+  EXPECT_EQ(to->DAT(2)->text().toStdString(), "7.5");
+  EXPECT_EQ(to->UNIT_LST(2)->currentText(), from->UNIT_LST(1)->currentText());
+  Pref_Options()[2] = 0;
+}
+
+// Close asks to save a named specification that was changed, like every calculation screen.
+TEST_F(Match_Meter_Screen, CloseAsksToSaveAChangedSpecification) {
+  MatchMeter* s = Open();
+  const std::string path = dir.File("named.mmm");
+  test::Write_Bytes(path, test::Read_Bytes(Fixture("kx51.mmm")));
+  ASSERT_TRUE(s->Read_Calc_File(path));
+  s->Calc_File_Path = path;
+  s->Inputs_Changed = false;
+  Type(s, 0, "2500");
+  messenger.Clear();
+  messenger.Answer(Msg_Answer::Yes);
+  s->Command_Button(Command::Close)->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Shown()[0].text, "Save Changes To Calculation File Before Closing...");
+  const std::string saved = test::Read_Bytes(path);
+  EXPECT_EQ(saved.substr(0, 9), "KX52_MMTR");
+  EXPECT_NE(saved.find("\r\n2500\r\n"), std::string::npos);
+}
+
 TEST_F(Match_Meter_Screen, ReportPrintsTheGridAndHowTheMetersWereChosen) {
   const std::string pdf = dir.File("match.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
