@@ -535,7 +535,8 @@ void Calc_Screen::Form_Load() {
   if (!signature.empty() &&
       (signature == spec_.signature ||
        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), signature) !=
-           spec_.older_signatures.end()))
+           spec_.older_signatures.end()) &&
+      Is_Own_File(path, signature))
     Read_Calc_File(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
@@ -1245,6 +1246,10 @@ bool Calc_Screen::Open_Calc_File(int action) {
                        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), first) !=
                            spec_.older_signatures.end();
     if (first == "CANCEL") return false;
+    if (known && action != 2 && !Is_Own_File(path, first)) {
+      Msg().Error("Incorrect File Type...");
+      continue;
+    }
     if (action == 2) {
       Calc_File_Path = path;
       return true;
@@ -1282,9 +1287,10 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
 }
 
 void Calc_Screen::Write_File(Calc_Writer& w) {
-  const int result_max = spec_.inputs_only_decimals
-                             ? spec_.result_decimals_max
-                             : std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
+  // The screen's own result bound, or a larger one a file brought; the decimals array always
+  // reaches entry 100, which a screen without result fields (bound below 100) does not write.
+  const int held = static_cast<int>(Field_Decimals.size()) - 1;
+  const int result_max = held > std::max(spec_.result_decimals_max, 100) ? held : spec_.result_decimals_max;
   if (spec_.one_decimals_bound)
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else

@@ -281,9 +281,6 @@ struct Screen_Spec {
   // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
   // results lie among its inputs.
   bool one_decimals_bound = false;
-  // A screen without results: the header's upper bound is result_decimals_max as declared
-  // (below 100) and only the inputs' counts follow, however many entries a file gave it.
-  bool inputs_only_decimals = false;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   // A screen without Calculate: its result follows every edit, quietly (no messages).
@@ -440,6 +437,10 @@ class Calc_Screen : public QWidget {
   // After a file of any version was read by its layout (the current one or an older one):
   // what the screen works out from the values read (labels, sums shown).
   virtual void File_Read() {}
+  // A file that carries one of the screen's signatures but is of another screen's kind (a
+  // signature two screens share): Open refuses it as "Incorrect File Type...", and neither
+  // Open nor the last inputs read it.
+  virtual bool Is_Own_File(const std::string& /*path*/, const std::string& /*signature*/) const { return true; }
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
   // Lines of older file versions that no declared layout has (signature given); the

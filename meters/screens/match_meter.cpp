@@ -48,7 +48,6 @@ Screen_Spec Match_Spec() {
   Screen_Spec s = Catalogue_Spec("MatchMeter");
   s.input_decimals_max = 6;
   s.result_decimals_max = 6;
-  s.inputs_only_decimals = true;
   s.frames = {{0, "Meter Type..."}, {1, "Target Operating Data..."}};
   s.lists = {{.index = 0,
               .caption = "Meter Type:",

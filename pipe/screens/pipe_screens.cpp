@@ -3,6 +3,7 @@
 #include "app/catalogue.h"
 #include "app/base/app_context.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/calc_tap.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/screens/set_component.h"
@@ -25,6 +26,7 @@ const Window_Registration velocity("CalcVelocity", &Create_CalcVelocity);
 const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
 const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
 const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
+const Window_Registration pipe_tap("CalcTap", &Create_CalcTap);
 const Service_Registration component_pipe_picker(&Install_Component_Pipe_Picker);
 
 }  // namespace

@@ -54,10 +54,10 @@ void Small_Pipe_Screen::Select_Held(QComboBox* list, std::optional<std::string>&
   held.reset();
 }
 
-void Small_Pipe_Screen::Adapt_Elevation(int code) {
-  QLabel* label = LBL(3);
-  QLineEdit* field = DAT(3);
-  QComboBox* units = UNIT_LST(3);
+void Small_Pipe_Screen::Adapt_Elevation(int code, int dat) {
+  QLabel* label = LBL(dat);
+  QLineEdit* field = DAT(dat);
+  QComboBox* units = UNIT_LST(dat);
   if (!label || !field || !units) return;
   const std::string remembered = units->currentText().toStdString();
   const bool was_atm = label->text().startsWith(QLatin1Char('A'));
