@@ -301,7 +301,8 @@ void Take_Links(QWidget* screen, int group, const std::vector<Share_Link>& links
       }
       case Share_Link::Kind::Code: {
         const int code = std::atoi(value.c_str());
-        if (code != 0) Select_By_Item_Data(qobject_cast<QComboBox*>(c), code);
+        if (code != 0 || (l.zero_code && Trimmed(value) == "0"))
+          Select_By_Item_Data(qobject_cast<QComboBox*>(c), code);
         break;
       }
       case Share_Link::Kind::Patm:

@@ -71,6 +71,7 @@ struct Share_Link {
   int index = 0;
   std::string constant;
   bool take = true;          // taken back at first paint
+  bool zero_code = false;    // Code: 0 is an entry's code too (a diaphragm meter), -1 none
   std::string fallback;      // taken from this field when `field` is empty (outlet <- inlet)
   std::function<bool(const QWidget*)> when;  // written only while this holds
   // Taken only while this holds of the block (values only some publishers have).

@@ -8,6 +8,7 @@
 #include "meters/screens/calc_qbase.h"
 #include "meters/screens/calc_qcompare.h"
 #include "meters/screens/calc_qstd.h"
+#include "meters/screens/match_meter.h"
 #include "meters/screens/rated_meter_screens.h"
 #include "meters/screens/select_meter.h"
 
@@ -28,6 +29,7 @@ const Window_Registration select_meter("SelectMeter", &Create_SelectMeter);
 const Window_Registration orifice("CalcOrifice", &Create_CalcOrifice);
 const Window_Registration flow_limit("CalcFlowLimit", &Create_CalcFlowLimit);
 const Window_Registration cone("CalcCone", &Create_CalcCone);
+const Window_Registration match_meter("MatchMeter", &Create_MatchMeter);
 
 }  // namespace
 }  // namespace kx

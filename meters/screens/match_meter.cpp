@@ -1,0 +1,522 @@
+#include "meters/screens/match_meter.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QColor>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/frame/form_registry.h"
+#include "app/frame/share.h"
+#include "app/frame/share_map.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "devices/screens/atm_field.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_record.h"
+#include "meters/engine/rated_meters.h"
+#include "report/engine/report.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Grid_Columns = 5;
+const QColor Light_Grey(223, 223, 223), Light_Blue(223, 223, 255);
+
+// The older version has no maximum velocity: the usual 200 ft/s.
+void KX51_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::DAT, 5, "200");
+  fill.Set_Text(Role::UNIT_LST, 5, "Ft/sec");
+}
+
+Report_Spec Match_Report();
+
+Screen_Spec Match_Spec() {
+  Screen_Spec s = Catalogue_Spec("MatchMeter");
+  s.input_decimals_max = 6;
+  s.result_decimals_max = 6;
+  s.frames = {{0, "Meter Type..."}, {1, "Target Operating Data..."}};
+  s.lists = {{.index = 0,
+              .caption = "Meter Type:",
+              .lbl = 10,
+              .entries = {{"Any/All", 9}, {"Diaphragm", 0}, {"Rotary", 1}, {"Turbine", 2}, {"UltraSonic", 6}},
+              .default_entry = -1,
+              .frame = 0,
+              .tooltip = "Select The Desired Device Type From The List",
+              .kept_by_clear = true},
+             {.index = 1,
+              .caption = "Manufacturer:",
+              .lbl = 11,
+              .frame = 0,
+              .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
+              .kept_by_clear = true}};
+  s.fields = {
+      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 0, .unit_list = "QUS", .frame = 1},
+      {.dat = 2, .caption = "Meter Pressure:", .lbl = 2, .unit_list = "PUS", .sorted_units = true, .frame = 1},
+      {.dat = 3, .caption = "Differential Pressure:", .lbl = 3, .unit_list = "PUS", .sorted_units = true, .frame = 1},
+      {.dat = 5, .caption = "Maximum Velocity:", .lbl = 5, .unit_list = "VELUS", .sorted_units = true, .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+      {.dat = 1, .caption = "Lower Match Limit (% Capacity):", .lbl = 1, .frame = 1},
+      {.dat = 4, .caption = "Upper Match Limit (% Capacity):", .lbl = 4, .frame = 1},
+  };
+  s.button_row = {{6, "List &Matching Meters", "Click To Display Matching Devices"},
+                  {0, "List &All Meters", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"}};
+  s.commands = {{1, Command::Open},   {2, Command::Save},  {3, Command::Print}, {4, Command::Close},
+                {5, Command::Base_Conditions}, {7, Command::Notes}, {8, Command::Clear},
+                {9, Command::Cancel}, {10, Command::Help}};
+  using K = File_Line::Kind;
+  const std::vector<File_Line> values_before = {{K::Value_Single, Role::DAT, 0}, {K::Value_Single, Role::DAT, 1},
+                                                {K::Value_Single, Role::DAT, 2}, {K::Value_Single, Role::DAT, 3},
+                                                {K::Value_Single, Role::DAT, 4}};
+  std::vector<File_Line> lines = values_before;
+  lines.push_back({K::Value_Single, Role::DAT, 5});
+  std::vector<File_Line> tail = {{K::Value_Single, Role::DAT, 6},
+                                 {.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1},
+                                 {.kind = K::List_Text, .role = Role::LST, .index = 1, .first_when_missing = true},
+                                 {K::List_Text, Role::UNIT_LST, 0},
+                                 {K::List_Text, Role::UNIT_LST, 2},
+                                 {K::List_Text, Role::UNIT_LST, 3},
+                                 {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 6, .late = true}};
+  lines.insert(lines.end(), tail.begin(), tail.end());
+  lines.push_back({K::List_Text, Role::UNIT_LST, 5});
+  s.file_lines = lines;
+  std::vector<File_Line> older = values_before;
+  older.insert(older.end(), tail.begin(), tail.end());
+  Calc_File_Layout kx51;
+  kx51.signature = "KX51_MMTR";
+  kx51.input_decimals_max = 6;
+  kx51.result_decimals_max = 6;
+  kx51.lines = older;
+  kx51.gas_record = true;
+  kx51.fill_in = &KX51_Fill_In;
+  s.older_layouts = {kx51};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("MatchMeter")) s.share = map->links;
+  // The meter type of a meter screen picks the type (and so the manufacturers) first; this
+  // screen publishes none.
+  Share_Link type;
+  type.field = "Meter_Kind";
+  type.kind = Share_Link::Kind::Code;
+  type.role = Role::LST;
+  type.index = 0;
+  type.zero_code = true;
+  type.when = [](const QWidget*) { return false; };
+  type.take_when = [](const Shared_Block& b) {
+    const auto it = b.find("Meter_Kind");
+    return it != b.end() && std::atoi(it->second.c_str()) >= 0;
+  };
+  s.share.insert(s.share.begin(), type);
+  s.report = Match_Report();
+  s.sample = {"Rotary Meters For 4,000 Cfh At 10 Psi",
+              {{{Role::LST, 0}, "Rotary"},
+               {{Role::LST, 1}, "Any/All"},
+               {{Role::UNIT_LST, 0}, "Cfh"},
+               {{Role::DAT, 0}, "4000"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "10"},
+               {{Role::UNIT_LST, 3}, "Inches H2O"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::UNIT_LST, 5}, "Ft/sec"},
+               {{Role::DAT, 5}, "200"},
+               {{Role::DAT, 6}, "0"},
+               {{Role::DAT, 1}, "10"},
+               {{Role::DAT, 4}, "100"}}};
+  s.help = {"The meters of the meter table that suit a duty: for each diaphragm, rotary, turbine or ultrasonic "
+            "meter of the chosen type and manufacturer rated for the meter pressure, its capacity at that "
+            "pressure and base temperature, and the range of flows between the lower and upper match limits "
+            "of that capacity. List Matching Meters shows the meters whose range holds the maximum flow rate, "
+            "List All Meters every meter rated for the pressure.",
+            {"Calculation Method - Rated capacity restated to the meter pressure by the meter's type: "
+             "square-root law (diaphragm), capacity in proportion to absolute pressure (rotary, turbine), "
+             "bore velocity (ultrasonic)."}};
+  return s;
+}
+
+bool Number_Cell(const QString& text, double& value) {
+  bool ok = false;
+  value = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+  return ok;
+}
+
+}  // namespace
+
+MatchMeter::MatchMeter() : Calc_Screen(Match_Spec()) {}
+
+void MatchMeter::Set_Up() {
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName(QStringLiteral("GRD"));
+  grid_->setToolTip(QStringLiteral(
+      "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information"));
+  grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setMinimumHeight(140);
+  auto* descending = new QPushButton(QStringLiteral("Z-A"), this);
+  auto* ascending = new QPushButton(QStringLiteral("A-Z"), this);
+  Tag_Control(descending, Role::CMD, 17);
+  Tag_Control(ascending, Role::CMD, 18);
+  descending->setToolTip(QStringLiteral("Click To Sort In Descending (Z to A) Order"));
+  ascending->setToolTip(QStringLiteral("Click To Sort In Ascending (A to Z) Order"));
+  descending->setAutoDefault(false);
+  ascending->setAutoDefault(false);
+  auto* icons = new QHBoxLayout;
+  icons->addStretch();
+  icons->addWidget(descending);
+  icons->addWidget(ascending);
+  if (QVBoxLayout* body = Body_Layout()) {
+    body->addLayout(icons);
+    body->addWidget(grid_);
+  }
+  connect(descending, &QPushButton::clicked, this, [this] { Sort_Rows(0); });
+  connect(ascending, &QPushButton::clicked, this, [this] { Sort_Rows(1); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Clicked(r, c); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    if (r >= 1) Grid_Clicked(r, c);
+  });
+  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, [this] { Turn_On_Match(0); });
+  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, [this] { Turn_On_Match(1); });
+  connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Type_Picked(); });
+  connect(LST(1), &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
+  Type_Picked();
+  Make_Grid();
+}
+
+void MatchMeter::Fill_Manufacturers() {
+  QComboBox* makers = LST(1);
+  const QSignalBlocker block(makers);
+  makers->clear();
+  if (LST(0)->currentIndex() < 0) return;  // no type chosen: no manufacturers
+  makers->addItem(QStringLiteral("Any/All"), 0);
+  const Selection_List& list = Meter_Manufacturer_List();
+  for (int m = 1; m <= list.Group_Count() && m < static_cast<int>(list.groups.size()); ++m) {
+    const std::string name = Trim_Null_Text(list.groups[static_cast<size_t>(m)]);
+    if (!name.empty()) makers->addItem(QString::fromStdString(name), m);
+  }
+  makers->setCurrentIndex(0);
+}
+
+// The differential matters to the diaphragm, rotary and turbine rows, the velocity to the
+// ultrasonic ones; "Any/All" offers both.
+void MatchMeter::Type_Picked() {
+  const int type = LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : -1;
+  bool differential = true, velocity = false;
+  if (type == Meter_UltraSonic) {
+    differential = false;
+    velocity = true;
+  } else if (type != Meter_Diaphragm && type != Meter_Rotary && type != Meter_Turbine) {
+    velocity = true;
+  }
+  for (QWidget* w : {static_cast<QWidget*>(LBL(3)), static_cast<QWidget*>(DAT(3)), static_cast<QWidget*>(UNIT_LST(3))})
+    if (w) w->setEnabled(differential);
+  for (QWidget* w : {static_cast<QWidget*>(LBL(5)), static_cast<QWidget*>(DAT(5)), static_cast<QWidget*>(UNIT_LST(5))})
+    if (w) w->setEnabled(velocity);
+  Fill_Manufacturers();
+  Clear_Form();
+  Make_Grid();
+}
+
+void MatchMeter::Set_Patm(int code) {
+  Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(3)}, code, held_unit_6_);
+}
+
+void MatchMeter::Results_Cleared() {
+  Match_Style = -1;
+  if (!Is_Loading) Turn_Off_Match();
+}
+
+void MatchMeter::File_Read() { Clear_Form(); }
+
+// Enter never lists on this screen; a run from code (the samples the build writes) lists the
+// matching meters without the count box.
+void MatchMeter::Run_Calculation(bool) { Turn_On_Match(0, false); }
+
+void MatchMeter::Turn_Off_Match() { Make_Grid(); }
+
+void MatchMeter::Make_Grid() {
+  if (!grid_) return;
+  static const char* const captions[Grid_Columns] = {"Size/Type Code", "Flow, Min", "Flow, Max", "Max Pressure",
+                                                     "Description"};
+  grid_->clear();
+  grid_->setColumnCount(Grid_Columns);
+  grid_->setRowCount(5);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < Grid_Columns; ++c) {
+      auto* item = new QTableWidgetItem(r == 0 ? QString::fromLatin1(captions[c]) : QString());
+      item->setData(Qt::UserRole, 0);
+      grid_->setItem(r, c, item);
+    }
+  const int number_width = grid_->fontMetrics().horizontalAdvance(QStringLiteral("888888888.888")) + 8;
+  const int first = std::max(60, grid_->viewport()->width() / 4);
+  grid_->setColumnWidth(0, first);
+  for (int c = 1; c <= 3; ++c) grid_->setColumnWidth(c, number_width);
+  grid_->setColumnWidth(4, 2 * first);
+  Hilited_Row = Hilited_Col = -1;
+  grid_->setCurrentCell(-1, -1);
+  grid_->setEnabled(false);
+}
+
+void MatchMeter::Turn_On_Match(int style, bool tell_count) {
+  Clear_Form();
+  Match_Style = style;
+  const Calc_Snapshot in = Snapshot(true);
+  Match_Request r;
+  r.Type = LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : 9;
+  if (r.Type < 0) r.Type = 9;
+  r.Style = style;
+  r.Q = in.Value(0) * in.Factor("QUS", 0);
+  r.Pressure = static_cast<float>(in.Value(2) * in.Factor("PUS", 2));
+  r.DP = static_cast<float>(in.Value(3) * in.Factor("PUS", 3));
+  r.Max_Velocity = static_cast<float>(in.Value(5) * in.Factor("VELUS", 5));
+  r.Manufacturer = Trim_Null_Text(LST(1)->currentText().toStdString());
+  r.Lower_Fraction = static_cast<float>(in.Value(1) / 100);
+  r.Upper_Fraction = static_cast<float>(in.Value(4) / 100);
+  const Gas_Record& gas = Screen_Gas_Record;
+  if (gas.Patm_Method == 11) {
+    Atm_Pressure = static_cast<float>(in.Value(6) * in.Factor("PUS", 6));
+  } else {
+    r.Elevation = static_cast<float>(in.Value(6) * in.Factor("LUS", 6));
+    Atm_Pressure = Calc_Patm(r.Elevation, r.Elevation, gas.Patm_Method);
+  }
+  r.Patm = Atm_Pressure;
+  r.Pb = gas.Base_Pressure;
+  r.Tb = gas.Base_Temperature;
+  r.G = gas.Specific_Gravity;
+  if (r.Q < 0) {
+    Msg().Error("Unacceptable Flow Rate Value...");
+    DAT(0)->setFocus();
+    return;
+  }
+  if (r.Pressure < 0) {
+    Msg().Error("Unacceptable Meter Pressure Value...");
+    DAT(2)->setFocus();
+    return;
+  }
+  // Checked for every type, also while the field is disabled for ultrasonic meters.
+  if (r.DP < 0) {
+    Msg().Error("Unacceptable Differential Pressure Value...");
+    if (DAT(3)->isEnabled()) DAT(3)->setFocus();
+    return;
+  }
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
+    Msg().Error(fault);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::vector<Meter_Match> list = Match_Meter(r);
+  const auto& table = Meter_Table();
+  const double q_factor = in.Factor("QUS", 0), p_factor = in.Factor("PUS", 2);
+  if (!list.empty()) grid_->setRowCount(static_cast<int>(list.size()) + 1);
+  const QFontMetrics metrics = grid_->fontMetrics();
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const Meter_Match& m = list[static_cast<size_t>(i)];
+    const Meter_Record& row = table[static_cast<size_t>(m.Row)];
+    const std::string description = Trim_Null_Text(row.description.Value());
+    const std::string cells[Grid_Columns] = {
+        Trim_Null_Text(row.code.Value()), Format_Value(m.Lower / q_factor, Decimals_Of(0)),
+        Format_Value(m.Upper / q_factor, Decimals_Of(1)),
+        Format_Value(static_cast<float>(m.Max_Pressure / p_factor), Decimals_Of(3)), description};
+    for (int c = 0; c < Grid_Columns; ++c) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+      item->setData(Qt::UserRole, m.Row);
+      grid_->setItem(i + 1, c, item);
+    }
+    const int wide = metrics.horizontalAdvance(QString::fromStdString(description + "     "));
+    if (wide > grid_->columnWidth(4)) grid_->setColumnWidth(4, wide);
+  }
+  grid_->setEnabled(true);
+  Hilited_Col = -1;
+  Results_Done();  // a listing stands until the next change
+  QApplication::restoreOverrideCursor();
+  if (list.empty())
+    Msg().Error("No Matches Found...");
+  else if (tell_count)
+    Msg().Show({std::to_string(list.size()) + " Matches Found...", Title_Message, Msg_Icon::None, Msg_Buttons::Ok});
+  grid_->setFocus();
+}
+
+void MatchMeter::Hilit_Row(int row, bool clear_only) {
+  if (!clear_only && row == Hilited_Row) return;
+  const int last = grid_->rowCount() - 1;
+  if (last >= 1 && Hilited_Row >= 0) {
+    const int old = std::clamp(Hilited_Row, 1, last);
+    for (int c = 0; c < Grid_Columns; ++c)
+      if (QTableWidgetItem* item = grid_->item(old, c)) item->setBackground(QBrush());
+  }
+  Hilited_Row = -1;
+  if (clear_only || row < 1 || row > last) return;
+  Hilited_Row = row;
+  for (int c = 0; c < Grid_Columns; ++c)
+    if (QTableWidgetItem* item = grid_->item(row, c)) item->setBackground(Light_Blue);
+}
+
+void MatchMeter::Hilit_Col(int col, bool clear_only) {
+  if (!clear_only && col == Hilited_Col) return;
+  if (Hilited_Col >= 0) {
+    const int old = std::clamp(Hilited_Col, 0, Grid_Columns - 1);
+    for (int r = 0; r < grid_->rowCount(); ++r)
+      if (QTableWidgetItem* item = grid_->item(r, old)) item->setBackground(QBrush());
+  }
+  Hilited_Col = -1;
+  if (clear_only || col < 0 || col >= Grid_Columns) return;
+  Hilited_Col = col;
+  for (int r = 0; r < grid_->rowCount(); ++r)
+    if (QTableWidgetItem* item = grid_->item(r, col)) item->setBackground(r == 0 ? Light_Grey : Light_Blue);
+}
+
+void MatchMeter::Grid_Clicked(int row, int col) {
+  if (!grid_->isEnabled()) return;
+  if (row == 0) {
+    Hilit_Row(0, true);
+    Hilit_Col(col, false);
+    return;
+  }
+  Hilit_Col(0, true);
+  Hilit_Row(row, false);
+  const QTableWidgetItem* item = grid_->item(row, 0);
+  const int index = item ? item->data(Qt::UserRole).toInt() : 0;
+  // An empty row carries no meter: the table's header record is never shown for it.
+  if (index < 1) return;
+  Show_Device_Dialog(7, 0, index, "", "", "");
+}
+
+void MatchMeter::Sort_Rows(int order) {
+  if (Hilited_Col < 0) {
+    Msg().Error("Click On A Column Heading. Then Select The Desired Sort Icon...");
+    return;
+  }
+  const int col = Hilited_Col;
+  struct Row {
+    QStringList texts;
+    int index = 0;
+  };
+  std::vector<Row> rows;
+  for (int r = 1; r < grid_->rowCount(); ++r) {
+    Row row;
+    for (int c = 0; c < Grid_Columns; ++c) {
+      const QTableWidgetItem* item = grid_->item(r, c);
+      row.texts << (item ? item->text() : QString());
+      if (c == 0 && item) row.index = item->data(Qt::UserRole).toInt();
+    }
+    rows.push_back(row);
+  }
+  auto compare = [col](const Row& a, const Row& b) {
+    double x = 0, y = 0;
+    const bool nx = Number_Cell(a.texts[col], x), ny = Number_Cell(b.texts[col], y);
+    if (nx && ny) return x < y ? -1 : x > y ? 1 : 0;
+    if (nx != ny) return nx ? -1 : 1;
+    return a.texts[col].compare(b.texts[col], Qt::CaseInsensitive);
+  };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const Row& a, const Row& b) { return order == 1 ? compare(a, b) < 0 : compare(a, b) > 0; });
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (int c = 0; c < Grid_Columns; ++c)
+      if (QTableWidgetItem* item = grid_->item(static_cast<int>(i) + 1, c)) {
+        item->setText(rows[i].texts[c]);
+        item->setData(Qt::UserRole, rows[i].index);
+      }
+  Hilit_Row(0, true);
+}
+
+namespace {
+
+Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {}) {
+  Report_Row row;
+  row.label = std::move(label);
+  row.value = value;
+  row.units = units;
+  return row;
+}
+
+Report_Spec Match_Report() {
+  Report_Spec r;
+  r.kind = "Device Matching";
+  const Control_Ref dat0{Role::DAT, 0};
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Row two_p;
+  two_p.kind = Report_Kind::Two;
+  two_p.columns = {{"Meter Pressure", dat(2), unit(2)}, {"Differential Pressure", dat(3), unit(3)}};
+  Report_Row limits;
+  limits.kind = Report_Kind::Rows;
+  limits.expand = [](const Calc_Screen& s) {
+    Report_Row row;
+    row.kind = Report_Kind::Two;
+    row.columns = {{"Lower Match Limit", {}, {}, s.DAT(1)->text().toStdString() + " % Capacity"},
+                   {"Upper Match Limit", {}, {}, s.DAT(4)->text().toStdString() + " % Capacity"}};
+    return std::vector<Report_Row>{row};
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
+  gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Gas_File = 0;
+  gas.gas.Compressibility = gas.gas.Compressibility_Method = 0;
+  Report_Row grid;
+  grid.kind = Report_Kind::Custom;
+  grid.print = [](const Calc_Screen& s, std::int16_t& page) {
+    const auto& m = static_cast<const MatchMeter&>(s);
+    const QTableWidget* g = m.GRD();
+    if (!g || !g->isEnabled()) return;
+    auto cell = [g](int r, int c) {
+      const QTableWidgetItem* item = g->item(r, c);
+      return item ? item->text().toStdString() : std::string();
+    };
+    static constexpr float weights[5] = {20, 15, 10, 10, 40};
+    Print_Empty_Line();
+    Print_Wrapped("Matching Meters (Dimensional Units As Shown Above)...", 0, page);
+    const std::string labels[5] = {"   " + cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)};
+    const std::string none[5] = {};
+    Print_Five_Fields(labels, none, page, weights);
+    for (int r = 1; r < g->rowCount(); ++r) {
+      const std::string values[5] = {"   " + cell(r, 0), cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)};
+      Print_Five_Fields(none, values, page, weights);
+    }
+  };
+  r.rows = {Report_Blank(),
+            Field("Device Type", {Role::LST, 0}),
+            Field("Manufacturer", {Role::LST, 1}),
+            Report_Blank(),
+            Report_Text("Target Operating Data..."),
+            Field("Maximum Flow Rate", dat0, unit(0)),
+            two_p,
+            Field("Elevation", dat(6), unit(6)),
+            limits,
+            gas,
+            grid};
+  Report_Row comments;
+  comments.kind = Report_Kind::Rows;
+  comments.expand = [](const Calc_Screen& s) {
+    const int style = static_cast<const MatchMeter&>(s).Match_Style;
+    if (style < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
+    return std::vector<Report_Row>{
+        Report_Text("Comments:"),
+        Report_Text(style == 0 ? "Matching meters were selected by comparing thier flow and pressure ratings to the "
+                                 "specified target values."
+                               : "All meters associated with the specified meter type and Manufacturer were listed. "
+                                 "No operational values were considered.")};
+  };
+  r.notes = {Report_Blank(), comments};
+  return r;
+}
+
+}  // namespace
+
+QWidget* Create_MatchMeter() { return Create_Screen<MatchMeter>(); }
+
+}  // namespace kx
