@@ -50,6 +50,9 @@ struct File_Line {
   // List_Text: a text no entry has selects the list's first entry (the shared list rule)
   // instead of leaving the selection as it is.
   bool first_when_missing = false;
+  // List_Text: selected only after the gas block's methods have refilled the list (the unit
+  // of the elevation row, whose list an atmospheric-pressure method changes).
+  bool select_late = false;
 };
 
 struct Calc_File_Layout {

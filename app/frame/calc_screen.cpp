@@ -443,6 +443,7 @@ void Calc_Screen::Form_Load() {
   if (spec_.base_cond_screen) Base_Cond_Screen_Open() = true;
   Size_Decimals(spec_.result_decimals_max);
   Build();
+  Controls_Built();
   Place_Form(this, spec_.form_number, 0.5f, 0.5f, 1);
   if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
   if (QPushButton* help = Command_Button(Command::Help)) Enable_Help(spec_.window_name, help);
@@ -893,6 +894,8 @@ void Calc_Screen::Clear_All() {
     if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index)) b->setChecked(c.default_checked);
+  for (auto* list : findChildren<QListWidget*>())
+    if (list->objectName() == QLatin1String(Role_Name(Role::COMP))) list->clear();
   Notes = Notes_Texts{};
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
@@ -1113,7 +1116,7 @@ bool Calc_Screen::Open_Calc_File(int action) {
       Calc_File_Path = path;
       return true;
     }
-    if (known) {
+    if (known && Own_File(path)) {
       if (!Read_Calc_File(path)) {
         Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
         return false;
@@ -1178,6 +1181,7 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it.
+  std::vector<std::pair<QComboBox*, std::string>> late;
   for (const File_Line& l : layout.lines) {
     if (l.kind == File_Line::Kind::Solve_For) {
       if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
@@ -1195,7 +1199,9 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
         break;
       case File_Line::Kind::List_Text:
       case File_Line::Kind::Text:
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.select_late)
+          late.emplace_back(combo, c.text);
+        else if (combo && l.first_when_missing)
           Select_List_Text(combo, c.text);
         else if (combo)
           Select_Combo_Text(combo, c.text);
@@ -1229,6 +1235,7 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
     Read_Gas_Record(r, Screen_Gas_Record);
     Set_Patm(Screen_Gas_Record.Patm_Method);
   }
+  for (const auto& [combo, text] : late) Select_Combo_Text(combo, text);
   Read_Calc_Notes(r, Notes);
 }
 

@@ -372,10 +372,16 @@ class Calc_Screen : public QWidget {
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
   // calculation-error message.
   virtual void Run_Calculation(bool report) = 0;
+  // Controls the declaration cannot say, added right after the frame built the declared
+  // ones and before the last inputs are read (a component list, a second set of units).
+  virtual void Controls_Built() {}
   // Screen-specific set-up at the end of loading (step before first paint).
   virtual void Set_Up() {}
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
+  // Whether a file of a known signature is this screen's kind (two kinds of file can share a
+  // signature); Open refuses another as "Incorrect File Type...".
+  virtual bool Own_File(const std::string& /*path*/) const { return true; }
   // Lines of older file versions (signature given); the default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
   // Extra input lines after the table's file lines, for what a table cannot say.

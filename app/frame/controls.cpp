@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
 
 #include "common/number_entry.h"
@@ -74,6 +75,10 @@ void Set_Control_Text(QWidget* control, const std::string& text) {
     l->setText(t);
   } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
     b->setText(t);
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    // A list box takes one entry a line.
+    list->clear();
+    if (!t.isEmpty()) list->addItems(t.split(QLatin1Char('\n')));
   }
 }
 

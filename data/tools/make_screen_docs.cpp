@@ -14,6 +14,7 @@
 #include "app/frame/screen_docs.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "tables/engine/table_csv.h"
 
 namespace {
 
@@ -52,6 +53,14 @@ int main(int argc, char** argv) {
   QDir().mkpath(QString::fromStdString(docs));
   Build_Messenger messenger;
   kx::Set_Messenger(&messenger);
+  // The property tables a new install ships, for the samples that name pipe codes.
+  QDir(work.path()).mkpath(QStringLiteral("props"));
+  std::string error;
+  if (!kx::Load_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))),
+                                With_Slash(QDir(work.path()).filePath(QStringLiteral("props"))), error)) {
+    std::fprintf(stderr, "make_screen_docs: %s\n", error.c_str());
+    return 1;
+  }
   int faults = 0;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;

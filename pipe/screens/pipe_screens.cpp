@@ -5,6 +5,7 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/volume_screens.h"
 #include "tables/screens/set_component.h"
 
 namespace kx {
@@ -25,6 +26,8 @@ const Window_Registration velocity("CalcVelocity", &Create_CalcVelocity);
 const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
 const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
 const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
+const Window_Registration pipe_volume("CalcPipeVolume", &Create_CalcPipeVolume);
+const Window_Registration container_volume("CalcVolume", &Create_CalcVolume);
 const Service_Registration component_pipe_picker(&Install_Component_Pipe_Picker);
 
 }  // namespace

@@ -59,9 +59,10 @@ class Small_Pipe_Screen : public Calc_Screen {
   // Connects "?" and "i"; Pipe_Picked runs after a code was applied from the picker.
   void Connect_Pipe_Buttons();
   virtual void Pipe_Picked() {}
-  // Adapts DAT(3), LBL(3) and UNIT_LST(3) to an atmospheric-pressure method: disabled for 0,
-  // the atmospheric pressure itself for 11, else the elevation.
-  void Adapt_Elevation(int code);
+  // Adapts DAT(row), LBL(row) and UNIT_LST(row) to an atmospheric-pressure method: disabled
+  // for 0, the atmospheric pressure itself for 11 (first in the absolute form of the unit of
+  // UNIT_LST(pressure_list)), else the elevation.
+  void Adapt_Elevation(int code, int row = 3, int pressure_list = 2);
   // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
   // value; a text that is no code unlocks the field. False for no code.
   bool Show_Table_Wall();

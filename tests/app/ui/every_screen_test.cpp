@@ -27,6 +27,8 @@
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
@@ -77,6 +79,7 @@ class Every_Screen : public ::testing::TestWithParam<std::string> {
         s->close();
       }
     QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
   }
   Calc_Screen* Open() {
     const Screen_Entry* e = Find_By_Window_Name(GetParam());
@@ -202,6 +205,10 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   for (const auto& f : std::filesystem::directory_iterator(shipped))
     std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
+  // And the property tables it ships, for the samples that name pipe codes.
+  std::string error;
+  std::filesystem::create_directories(dir.File("props"));
+  ASSERT_TRUE(Load_Tables_From_Csv((shipped / ".." / "tables").string() + "/", dir.File("props/"), error)) << error;
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
