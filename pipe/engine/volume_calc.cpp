@@ -94,10 +94,12 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
   if (shape < 0) return out.Refuse("Unacceptable Calculation Method - Select A Method...", {{Role::LST, 0}}), out;
   // A box's width is a length and its list holds length units: it takes the factor of that
   // class (the diameter factor would count Miles as inches).
-  const float fd = in.Factor(shape == Shape_Box ? "LUS" : "DUS", 0);
-  const float d = static_cast<float>(Pipe_Field_Diameter(in.Text(Role::DAT_LST, 0), fd)
-                                         .value_or(Text_To_Value(in.Text(Role::DAT_LST, 0)) * fd) /
-                                     12);
+  const std::string& size = in.Text(Role::DAT_LST, 0);
+  const float d = shape == Shape_Box
+                      ? static_cast<float>(Text_To_Value(size) * in.Factor("LUS", 0))
+                      : static_cast<float>(
+                            Pipe_Field_Diameter(size, in.Factor("DUS", 0)).value_or(Text_To_Value(size) * in.Factor("DUS", 0)) /
+                            12);  // feet
   const float fl = in.Factor("LUS", 1);
   const float l = in.Single_Value(1) * fl, h = in.Single_Value(2) * fl;
   const float p = in.Single_Value(4) * in.Factor("PUS", 4);

@@ -20,7 +20,10 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/velocity_calc.h"
+#include "pipe/screens/component_box.h"
 #include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/volume_screens.h"
+#include <QListWidget>
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -324,6 +327,80 @@ TEST_F(Small_Pipe_Screens, ReportsPrintWithTheirReferences) {
     const std::string text = test::Pdf_Text(pdf);
     for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Small_Pipe_Screens, PipeVolumeOfASegmentList) {
+  auto* s = Open<CalcPipeVolume>("mnuP", 14);
+  s->Screen_Gas_Record = Gas();
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->Set_Patm(11);
+  EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
+  QListWidget* segments = Component_Box(*s, 0);
+  Set_Control_Text(segments, "P: 2 STD  L: 100 Feet\nP: 2 STD  L: 50 Feet");
+  Select_List_Text(s->UNIT_LST(0), "Psi");
+  Select_List_Text(s->UNIT_LST(1), "Psi (Abs)");
+  Select_List_Text(s->UNIT_LST(2), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(100), "Cf");
+  EXPECT_EQ(s->UNITS(103)->text(), "Cf");
+  Select_List_Text(s->UNIT_LST(101), "Inches");
+  Select_List_Text(s->UNIT_LST(102), "Feet");
+  s->DAT(0)->setText("0");
+  s->DAT(1)->setText("14.73");
+  s->DAT(2)->setText("60");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(101)->text(), "150.000 Feet of 2.067 Inches Diameter Pipe");
+  // pi / 4 (2.067 / 12)^2 150 ft
+  EXPECT_NEAR(Text_To_Value(s->DAT(103)->text().toStdString()), 3.4954, 0.001);
+  // Clear empties the list with the fields; a calculation then stops at the empty list.
+  QTest::mouseClick(s->CMD(12), Qt::LeftButton);
+  EXPECT_EQ(segments->count(), 0);
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Diameter Value...");
+  EXPECT_EQ(QApplication::focusWidget(), segments);
+}
+
+TEST_F(Small_Pipe_Screens, PipeVolumeFileOfThreeResultDecimals) {
+  auto* s = Open<CalcPipeVolume>("mnuP", 14);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pvl")));
+  EXPECT_EQ(Component_Box(*s, 0)->count(), 2);
+  EXPECT_EQ(s->Decimals_Of(102), 5);
+  EXPECT_EQ(s->Decimals_Of(103), 3);  // not in the file: kept
+  EXPECT_EQ(s->DAT(0)->text(), "100.0");
+  // The entered atmospheric pressure keeps its unit after the method refilled the list.
+  EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(1)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(s->Notes.Calc_Title, "Old line");
+}
+
+TEST_F(Small_Pipe_Screens, ContainerShapesRebuildTheirRows) {
+  auto* s = Open<CalcVolume>("mnuMisc", 32);
+  s->Screen_Gas_Record = Gas();
+  Pick(s->LST(0), "Cubic Or Rectangular Box Shaped Container");
+  EXPECT_EQ(s->LBL(0)->text(), "Width:");
+  EXPECT_EQ(s->LBL(1)->text(), "Height:");
+  EXPECT_FALSE(s->DAT(2)->isHidden());
+  EXPECT_TRUE(s->CMD(14)->isHidden());
+  EXPECT_GE(s->UNIT_LST(0)->findText("Miles"), 0);  // a width takes length units
+  Select_List_Text(s->UNIT_LST(1), "Feet");
+  EXPECT_EQ(s->UNITS(2)->text(), "Feet");
+  Pick(s->LST(0), "Spherical Tank");
+  EXPECT_TRUE(s->DAT(1)->isHidden());
+  EXPECT_TRUE(s->DAT(2)->isHidden());
+  Pick(s->LST(0), "Circular Pipe/Tube/Duct");
+  EXPECT_FALSE(s->CMD(14)->isHidden());
+  EXPECT_GE(s->DAT_LST(0)->findText("2 STD"), 0);
+  // A plastic-design file shares the signature but is no container.
+  EXPECT_FALSE(Is_Container_File(Fixture("plastic_design.ppd")));
+  const std::string own = dir.File("files/box.vol");
+  ASSERT_TRUE(s->Save_Calc_File(own));
+  EXPECT_TRUE(Is_Container_File(own));
 }
 
 }  // namespace
