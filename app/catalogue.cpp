@@ -48,7 +48,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
   // signatures}
   static std::vector<Screen_Entry> catalogue = {
       {1, "CalcPipeFlow", "mnuP", 2, 1, nullptr, "Pipe Flow...", "Pipe Flow", "clc", Pipe_Flow_Signatures()},
-      {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
+      {2, "CalcBlowDown", "mnuP", 12, 1, nullptr, "Blowdown Time...", "Blowdown Time", "bld",
+       {"KX50_BLD", "KX40_BLD", "KX30_BLOWDOWN"}},
       {3, "SetBaseCond", "", 0, 0, nullptr},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr},
       {5, "CalcPFactor", "mnuM", 2, 6, nullptr, "Fixed Pressure Measurement Factor...",

@@ -6,6 +6,7 @@
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
+#include "pipe/screens/blowdown_screen.h"
 #include "tables/screens/set_component.h"
 
 namespace kx {
@@ -28,6 +29,7 @@ const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
 const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
 const Window_Registration pipe_volume("CalcPipeVolume", &Create_CalcPipeVolume);
 const Window_Registration container_volume("CalcVolume", &Create_CalcVolume);
+const Window_Registration blowdown("CalcBlowDown", &Create_CalcBlowDown);
 const Service_Registration component_pipe_picker(&Install_Component_Pipe_Picker);
 
 }  // namespace
