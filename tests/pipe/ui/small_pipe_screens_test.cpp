@@ -23,6 +23,8 @@
 #include "pipe/screens/component_box.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
+#include "pipe/screens/blowdown_screen.h"
+#include <QCheckBox>
 #include <QListWidget>
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
@@ -401,6 +403,55 @@ TEST_F(Small_Pipe_Screens, ContainerShapesRebuildTheirRows) {
   const std::string own = dir.File("files/box.vol");
   ASSERT_TRUE(s->Save_Calc_File(own));
   EXPECT_TRUE(Is_Container_File(own));
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Small_Pipe_Screens, BlowdownOlderFilesGiveOneSegmentAndOneStack) {
+  auto* s = Open<CalcBlowDown>("mnuP", 12);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.bld")));
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.6 - Full Port Gate Valve");
+  EXPECT_EQ(s->DAT(8)->text(), "21.50");
+  EXPECT_EQ(s->DAT(0)->text(), "150.0");
+  EXPECT_EQ(s->Solve_For_Index, 8);
+  ASSERT_EQ(Component_Box(*s, 0)->count(), 1);
+  EXPECT_EQ(Component_Box(*s, 0)->item(0)->text(), "P: 12 STL STD  L: 52800.000 Feet");
+  EXPECT_EQ(s->DAT(1)->text(), "0.00");
+  EXPECT_EQ(s->UNIT_LST(10)->currentText(), "Fahrenheit");
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx30.bld")));
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.250");
+  EXPECT_EQ(s->DAT_LST(2)->currentText(), "2.067");
+  EXPECT_EQ(s->Solve_For_Index, 0);
+  EXPECT_EQ(Component_Box(*s, 0)->item(0)->text(), "P: 4 STL STD  L: 1000.000 Feet");
+}
+
+TEST_F(Small_Pipe_Screens, BlowdownStacksFollowTheirBoxes) {
+  auto* s = Open<CalcBlowDown>("mnuP", 12);
+  EXPECT_FALSE(s->DAT_LST(4)->isEnabled());
+  EXPECT_FALSE(s->CK(6)->isEnabled());
+  s->CK(4)->setChecked(true);
+  EXPECT_TRUE(s->DAT_LST(4)->isEnabled());
+  EXPECT_TRUE(s->CK(6)->isEnabled());
+  s->CK(6)->setChecked(true);
+  EXPECT_TRUE(s->DAT_LST(7)->isEnabled());
+  // Taking stack 2 out takes stack 3 with it.
+  s->CK(4)->setChecked(false);
+  EXPECT_FALSE(s->CK(6)->isChecked());
+  EXPECT_FALSE(s->DAT_LST(6)->isEnabled());
+  // Solving for the stack diameter locks its picker.
+  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
+  EXPECT_FALSE(s->CMD(114)->isEnabled());
+  QTest::mouseClick(s->CALC(8), Qt::LeftButton);
+  EXPECT_TRUE(s->CMD(114)->isEnabled());
+  // An empty list saves as "-1 " and reads back empty.
+  const std::string path = dir.File("files/empty.bld");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  EXPECT_NE(test::Read_Bytes(path).find("\r\n-1 \r\n"), std::string::npos);
 }
 
 }  // namespace
