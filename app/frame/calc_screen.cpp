@@ -1175,8 +1175,9 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   return true;
 }
 
-void Calc_Screen::Read_Current(Calc_Reader& r) {
-  const Calc_File_Layout layout = File_Layout();
+void Calc_Screen::Read_Current(Calc_Reader& r, const std::vector<File_Line>* lines) {
+  Calc_File_Layout layout = File_Layout();
+  if (lines) layout.lines = *lines;
   Read_Calc_Header(r, layout, Field_Decimals);
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
@@ -1223,7 +1224,9 @@ void Calc_Screen::Read_Current(Calc_Reader& r) {
       case File_Line::Kind::Solve_For:
         break;
       case File_Line::Kind::List_Code:
-        Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
+        // The code written for no selection reads back as none, unless an entry has it.
+        if (auto* combo = qobject_cast<QComboBox*>(w); !Select_By_Item_Data(combo, c.code) && c.code == l.no_code)
+          combo->setCurrentIndex(-1);
         break;
       case File_Line::Kind::Check:
         if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);

@@ -384,6 +384,9 @@ class Calc_Screen : public QWidget {
   virtual bool Own_File(const std::string& /*path*/) const { return true; }
   // Lines of older file versions (signature given); the default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
+  // An older version whose layout differs from the current one only in its input lines:
+  // read as the current one is, with these lines (from Read_Older).
+  void Read_Older_Lines(Calc_Reader& file, const std::vector<File_Line>& lines) { Read_Current(file, &lines); }
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
@@ -422,7 +425,7 @@ class Calc_Screen : public QWidget {
   void Size_Decimals(int result_max);
   Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
-  void Read_Current(Calc_Reader& r);
+  void Read_Current(Calc_Reader& r, const std::vector<File_Line>* lines = nullptr);
   void Form_Unload();
   void Set_File_Caption();
   void Activate();

@@ -7,6 +7,7 @@
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
 #include "pipe/screens/blowdown_screen.h"
+#include "pipe/screens/fill_vent_screens.h"
 #include "tables/screens/set_component.h"
 
 namespace kx {
@@ -30,6 +31,8 @@ const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
 const Window_Registration pipe_volume("CalcPipeVolume", &Create_CalcPipeVolume);
 const Window_Registration container_volume("CalcVolume", &Create_CalcVolume);
 const Window_Registration blowdown("CalcBlowDown", &Create_CalcBlowDown);
+const Window_Registration pipe_fill("CalcPipeFill", &Create_CalcPipeFill);
+const Window_Registration pipe_vent("CalcPipeVent", &Create_CalcPipeVent);
 const Service_Registration component_pipe_picker(&Install_Component_Pipe_Picker);
 
 }  // namespace
