@@ -21,11 +21,11 @@ class Fill_Vent_Screen : public Small_Pipe_Screen {
   virtual std::string History_Path() const = 0;
   // Shows the results plot of the history, replacing an open one; this screen owns it.
   void Plot_Results();
+  void Set_Patm(int code) override;
 
  protected:
   void Controls_Built() override;
   void Results_Cleared() override;
-  void Set_Patm(int code) override;
   void closeEvent(QCloseEvent* event) override;
   // After a calculation: the plot command follows the history of an elapsed-time run.
   void After_Run(bool history);

@@ -24,6 +24,10 @@
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
 #include "pipe/screens/blowdown_screen.h"
+#include "pipe/screens/fill_vent_screens.h"
+#include "pipe/screens/view_profile.h"
+#include <QTabWidget>
+#include <QtCharts/QChartView>
 #include <QCheckBox>
 #include <QListWidget>
 #include "report/ui/report_ui_support.h"
@@ -452,6 +456,94 @@ TEST_F(Small_Pipe_Screens, BlowdownStacksFollowTheirBoxes) {
   const std::string path = dir.File("files/empty.bld");
   ASSERT_TRUE(s->Save_Calc_File(path));
   EXPECT_NE(test::Read_Bytes(path).find("\r\n-1 \r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// A vent of 1000 ft of 2 in through one 10 ft vent of 2 in, 60 psig down to 10 psig.
+CalcPipeVent* Fill_Vent(CalcPipeVent* s, const Gas_Record& gas) {
+  s->Screen_Gas_Record = gas;
+  s->Screen_Gas_Record.Patm_Method = 3;
+  s->Set_Patm(3);
+  Set_Control_Text(Component_Box(*s, 0), "P: 2 STD  L: 1000 Feet");
+  Set_Control_Text(Component_Box(*s, 1), "P: 2 STD  L: 10 Feet");
+  Select_List_Text(s->UNIT_LST(1), "Feet");
+  Select_List_Text(s->UNIT_LST(2), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(4), "Psi");
+  Select_List_Text(s->UNIT_LST(6), "Percent");
+  Select_List_Text(s->UNIT_LST(8), "Seconds");
+  Select_List_Text(s->UNIT_LST(100), "Cf");
+  Select_List_Text(s->DAT_LST(7), "Weymouth");
+  for (auto [dat, text] : {std::pair{0, "1"}, {1, "0"}, {2, "60"}, {3, "0"}, {4, "60"}, {5, "10"}, {6, "100"}})
+    s->DAT(dat)->setText(QString::fromLatin1(text));
+  QTest::mouseClick(s->CALC(8), Qt::LeftButton);
+  return s;
+}
+
+TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
+  auto* s = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
+  EXPECT_FALSE(s->CMD(7)->isEnabled());
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_GT(Text_To_Value(s->DAT(8)->text().toStdString()), 0);
+  ASSERT_TRUE(s->CMD(7)->isEnabled());
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  QApplication::processEvents();
+  ViewProfile* plot = Open_View_Profile();
+  ASSERT_TRUE(plot);
+  EXPECT_EQ(plot->windowTitle(), "Pipe Vent - Calculation Results Plot...");
+  EXPECT_EQ(plot->Tabs()->tabText(4), "Outlet Pressure");
+  EXPECT_FALSE(plot->Tabs()->isTabEnabled(5));
+  EXPECT_EQ(plot->View(0)->chart()->series().size(), 4);
+  EXPECT_EQ(Profile_Source_Form(), 69);
+  // The shown tab on one page under its title.
+  const std::string pdf = dir.File("plot.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  plot->Tabs()->setCurrentIndex(1);
+  plot->Print_Data();
+  EXPECT_NE(test::Pdf_Text(pdf).find("Pipe Vent Time Calculation: Results Plot - Pressure Profile..."),
+            std::string::npos);
+  // An edit takes the plot command away; Close takes the plot window with the screen.
+  s->DAT(4)->setText("61");
+  s->Clear_Form();
+  EXPECT_FALSE(s->CMD(7)->isEnabled());
+  QPointer<ViewProfile> watched(plot);
+  s->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
+  auto* s = Open<CalcPipeFill>("mnuP", 16);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pfl")));
+  EXPECT_EQ(Get_Item_Data_Value(s->DAT_LST(7)), 14);  // "Colebrook"
+  EXPECT_EQ(Component_Box(*s, 1)->count(), 1);
+  EXPECT_EQ(s->Solve_For_Index, 8);
+  EXPECT_EQ(s->Notes.Calc_Title, "Old fill");
+
+  // From 0 psig without an atmosphere there is no gas to start from: the message, and the
+  // report says the calculation was not completed.
+  s->Screen_Gas_Record = Gas();
+  s->Screen_Gas_Record.Patm_Method = 0;
+  s->Set_Patm(0);
+  Set_Control_Text(Component_Box(*s, 0), "P: 2 STD  L: 100 Feet");
+  Set_Control_Text(Component_Box(*s, 1), "P: 2 STD  L: 10 Feet");
+  s->DAT(4)->setText("0");
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text, "Error Calculating Initial Volume Value...");
+  EXPECT_FALSE(s->Results_Shown);
+  messenger.Clear();
+  const std::string pdf = dir.File("fill.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Pipe Fill Calculation"), std::string::npos);
+  EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos) << text;
 }
 
 }  // namespace
