@@ -69,6 +69,9 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
       case File_Line::Kind::Solve_For:
         w.Print_Number(values.solve_for, Num_Kind::Integer);
         break;
+      case File_Line::Kind::ZF_Method:
+        w.Print_Number(values.zf_method, Num_Kind::Integer);
+        break;
       case File_Line::Kind::List_Lines:
         w.Print_Number(static_cast<double>(c.lines.size()) - 1, Num_Kind::Integer);
         for (const std::string& entry : c.lines) w.Print_Text(Trimmed(entry));
@@ -85,13 +88,15 @@ void Write_Calc_Notes(Calc_Writer& w, const Notes_Texts& notes) {
   w.Line(notes.Notes_Text);
 }
 
-void Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
+int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
   std::string line;
   if (layout.revision_line) r.Line(line);  // the writing program's revision
   auto result_max = static_cast<std::int16_t>(layout.result_decimals_max);
   auto input_max = static_cast<std::int16_t>(layout.input_decimals_max);
-  r.Number(result_max);
-  r.Number(input_max);
+  if (layout.decimals_bounds) {
+    r.Number(result_max);
+    r.Number(input_max);
+  }
   // Bounds from a file size nothing before they are checked.
   result_max = static_cast<std::int16_t>(std::clamp<int>(result_max, 99, File_Max_Result_Index));
   input_max = static_cast<std::int16_t>(std::clamp<int>(input_max, -1, File_Max_Input_Index));
@@ -103,6 +108,7 @@ void Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vecto
   };
   for (int i = 0; i <= input_max; ++i) read(i);
   for (int i = 100; i <= result_max; ++i) read(i);
+  return result_max;
 }
 
 void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
@@ -112,10 +118,21 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     if (entry < 0 || entry >= static_cast<int>(decimals.size())) return 3;
     return std::clamp<int>(decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
   };
+  auto today = [](const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; };
   for (const File_Line& l : lines) {
     if (l.kind == File_Line::Kind::Solve_For) {
       std::int32_t v = 0;
-      if (r.Number(v)) read.solve_for = v;
+      if (r.Number(v)) read.solve_for = today(l, v);
+      continue;
+    }
+    if (l.kind == File_Line::Kind::ZF_Method) {
+      std::string item;
+      std::int32_t v = 0;
+      if (l.code_of_name) {
+        if (r.Item(item)) read.zf_method = l.code_of_name(item);
+      } else if (r.Number(v)) {
+        read.zf_method = today(l, v);
+      }
       continue;
     }
     Control_State& c = read.controls[{l.role, l.index}];
@@ -152,6 +169,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           if (ok) c.code = l.code_of_name(name);
         } else {
           ok = r.Number(c.code);
+          if (ok) c.code = today(l, c.code);
         }
         break;
       case File_Line::Kind::Check: {
@@ -165,17 +183,24 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         ok = true;
         break;
       case File_Line::Kind::Solve_For:
+      case File_Line::Kind::ZF_Method:
         break;
     }
     if (!ok) read.controls.erase({l.role, l.index});
   }
 }
 
-void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes) {
+void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only) {
   r.Line(notes.Calc_Title);
-  r.Line(notes.Project_ID);
-  r.Line(notes.Prepared_By);
-  r.Line(notes.Reviewed_By);
+  if (title_only) {
+    notes.Project_ID.clear();
+    notes.Prepared_By.clear();
+    notes.Reviewed_By.clear();
+  } else {
+    r.Line(notes.Project_ID);
+    r.Line(notes.Prepared_By);
+    r.Line(notes.Reviewed_By);
+  }
   notes.Notes_Text = Read_Notes_Text(r);
 }
 

@@ -32,6 +32,8 @@ struct File_Line {
     Whole_Line,    // a text written and read as one whole line (an editable list's equipment code)
     Solve_For,     // the CALC index solved for, padded (the snapshot's solve_for)
     List_Lines,    // a list box's entries: their count less one, padded, then each entry trimmed
+    ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
+                   // number, or as the method's name by code_of_name, into the snapshot's zf_method
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
@@ -41,8 +43,10 @@ struct File_Line {
   bool read_single = false;
   // List_Code: the number written when nothing is selected.
   int no_code = 0;
-  // List_Code: read as the name of the entry, its code given by code_of_name (older layouts).
+  // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts).
   int (*code_of_name)(const std::string& name) = nullptr;
+  // List_Code, Solve_For, ZF_Method: the number an older version wrote becomes today's.
+  int (*number_of)(int number) = nullptr;
   // Check: a number above check_max (or below 0) leaves the box as it is; -1 takes any number.
   int check_max = -1;
   // List_Lines: the entry a stored item becomes ("" drops it); nullptr keeps the item.
@@ -50,9 +54,9 @@ struct File_Line {
   // List_Text: a text no entry has selects the list's first entry (the shared list rule)
   // instead of leaving the selection as it is.
   bool first_when_missing = false;
-  // List_Text: selected only after the gas block's methods have refilled the list (the unit
-  // of the elevation row, whose list an atmospheric-pressure method changes).
-  bool select_late = false;
+  // Applied to the screen after the gas block (and the screen's atmospheric-pressure set-up)
+  // rather than in the file's order: a unit list that a method or the gas record refills.
+  bool late = false;
 };
 
 struct Calc_File_Layout {
@@ -61,6 +65,15 @@ struct Calc_File_Layout {
   int result_decimals_max = 100;
   std::vector<File_Line> lines;
   bool revision_line = true;  // some older layouts have no revision line after the signature
+  // The two upper indices precede the decimals counts; without them the counts are those of
+  // inputs 0..input_decimals_max and results 100..result_decimals_max (none below 100).
+  bool decimals_bounds = true;
+  bool gas_record = false;   // the gas block follows the input lines
+  // The notes are the title line and the notes text only; the other three texts are emptied.
+  bool title_only = false;
+  // What a version sets that its file has no line for, worked out from the screen as its
+  // lines left it (`shown`): the controls set in `fill` are then set on the screen.
+  void (*fill_in)(const Calc_Snapshot& shown, Calc_Snapshot& fill) = nullptr;
 };
 
 // The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
@@ -79,16 +92,18 @@ void Write_Calc_Notes(Calc_Writer& file, const Notes_Texts& notes);
 
 // After the signature: the revision line and the decimals. The table grows (to zeros) when
 // the file's result indices reach beyond it; bounds and counts from a damaged file are held
-// to their ranges, and counts that cannot be read leave their entries as they are.
-void Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals);
+// to their ranges, and counts that cannot be read leave their entries as they are. Returns
+// the upper result index the counts were read to.
+int Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals);
 // The input lines into `read`: only the items that could be read. A value comes back as its
 // text shown with its decimals, a list's code in `code`, a check box in `checked`, a list
 // box's entries in `lines` (always set: a missing count is an empty list), the index solved
 // for in `read.solve_for`.
 void Read_Calc_Lines(Calc_Reader& file, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
                      Calc_Snapshot& read);
-// The four notes lines and the rest of the file as the notes text.
-void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes);
+// The four notes lines (only the title line when title_only, the other three then emptied)
+// and the rest of the file as the notes text. A missing line leaves its text as it was.
+void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes, bool title_only = false);
 // A text line as the writer's Print_Text wrote it: one pair of enclosing quotes removed.
 std::string Unquoted_Line(std::string_view line);
 // The rest of the file as one text, lines joined with CR LF (leading empty lines dropped).

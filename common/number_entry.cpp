@@ -332,4 +332,34 @@ bool Is_Number_Entry_Text(std::string_view text) {
   return true;
 }
 
+std::string General_Number_Text(double value, int digits, General_Form form) {
+  const bool plain = form == General_Form::Plain;
+  if (!std::isfinite(value)) {
+    if (plain) return "0";
+    if (std::isnan(value)) return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+  }
+  digits = std::clamp(digits, 1, 17);
+  // Written without the C library's locale; a Double's plain form can be 309 digits long.
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+  std::string text(buf, res.ptr);
+  if (const size_t e = text.find('e'); e != std::string::npos) {
+    if (plain) {
+      // Whole numbers without their decimals, small values with their zeros.
+      res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::fabs(value) >= 1 ? 0 : digits + 10);
+      text.assign(buf, res.ptr);
+      if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+      }
+    } else {
+      text[e] = 'E';
+    }
+  }
+  if (text == "-0") return "0";
+  if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, Decimal_Symbol());
+  return text;
+}
+
 }  // namespace kx

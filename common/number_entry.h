@@ -91,4 +91,15 @@ std::string Format_Value_Showing_Small(double value, int decimals);
 // zeros after the point.
 std::string Format_Value(double value, std::string_view format_text);
 
+// How the general number format writes a value it would write with an exponent.
+enum class General_Form {
+  Exponent,  // "9.3E-06", "1.5E+07": below 1E-04 and from 1E+<digits> on; "NaN", "Infinity"
+  Plain,     // the plain decimal form throughout ("0.0000093", "15000000"); "0" for no number
+};
+// A value in the general number format: its shortest text of at most `digits` significant
+// digits that reads back as the value, no trailing zeros, the locale's decimal symbol, no
+// grouping; a zero shows no minus sign. Values shown whole (a picked value, a compressibility
+// in a report) take the exponent form, table cells the plain one.
+std::string General_Number_Text(double value, int digits = 7, General_Form form = General_Form::Exponent);
+
 }  // namespace kx

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -104,6 +105,17 @@ void Track_Focus() {
       }
     }
   });
+}
+
+// A list's entries in alphabetical order (case aside), equal texts kept in their order.
+void Sort_Entries(QComboBox* list) {
+  std::vector<std::pair<QString, QVariant>> entries;
+  for (int i = 0; i < list->count(); ++i) entries.emplace_back(list->itemText(i), list->itemData(i));
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+  });
+  list->clear();
+  for (const auto& [text, data] : entries) list->addItem(text, data);
 }
 
 }  // namespace
@@ -332,6 +344,16 @@ void Calc_Screen::Build() {
       connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
+    if (f.text_box) {
+      // Several lines of results: read-only, no decimals, no stale-edit handling.
+      auto* box = new QPlainTextEdit;
+      Tag_Control(box, Role::DAT, f.dat);
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::ClickFocus);
+      box->setLineWrapMode(QPlainTextEdit::NoWrap);
+      grid->addWidget(box, row, 1, 1, 2);
+      continue;
+    }
     QLineEdit* edit = nullptr;
     if (!value) {
       edit = new QLineEdit(QString::fromStdString(f.initial));
@@ -348,6 +370,8 @@ void Calc_Screen::Build() {
         Tag_Control(button, Role::CMD, b.index);
         button->setToolTip(QString::fromStdString(b.tooltip));
         button->setAutoDefault(false);
+        // A one-letter button ("?", "i") stays narrow, so that the value keeps its room.
+        if (b.caption.size() <= 1) button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
         with_buttons->addWidget(button);
       }
       grid->addLayout(with_buttons, row, 1);
@@ -371,6 +395,7 @@ void Calc_Screen::Build() {
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
       grid->addWidget(units, row, 2);
       Fill_Frame_List(units, f.unit_list);
+      if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(-1);
       const int index = f.dat;
       connect(units, &QComboBox::currentIndexChanged, this, [this, index] { Unit_List_Click(index); });
@@ -392,17 +417,24 @@ void Calc_Screen::Build() {
       grid->addWidget(label, row, 0);
     }
     auto* list = new QComboBox;
-    Tag_Control(list, Role::LST, l.index);
+    Tag_Control(list, l.data_list ? Role::DAT_LST : Role::LST, l.index);
     for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
     if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
     if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
     list->setToolTip(QString::fromStdString(l.tooltip));
     grid->addWidget(list, row, 1, 1, 2);
     const int index = l.index;
-    connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-      Show_Variant(index);
-      CK_Calc();
-    });
+    if (l.data_list) {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Code_Picked(index);
+        CK_Calc();
+      });
+    } else {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Show_Variant(index);
+        CK_Calc();
+      });
+    }
     Connect_Input(list);
   }
   for (const auto& c : spec_.checks) {
@@ -430,6 +462,17 @@ void Calc_Screen::Build() {
     ++n;
   }
   layout->addLayout(buttons);
+  if (!spec_.button_row.empty()) {
+    auto* own = new QHBoxLayout;
+    for (const Button_Spec& bs : spec_.button_row) {
+      auto* b = new QPushButton(QString::fromStdString(bs.caption));
+      Tag_Control(b, Role::CMD, bs.index);
+      b->setToolTip(QString::fromStdString(bs.tooltip));
+      b->setAutoDefault(false);
+      own->addWidget(b);
+    }
+    layout->addLayout(own);
+  }
 }
 
 void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }
@@ -443,11 +486,11 @@ void Calc_Screen::Form_Load() {
   if (spec_.base_cond_screen) Base_Cond_Screen_Open() = true;
   Size_Decimals(spec_.result_decimals_max);
   Build();
-  Controls_Built();
   Place_Form(this, spec_.form_number, 0.5f, 0.5f, 1);
   if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
   if (QPushButton* help = Command_Button(Command::Help)) Enable_Help(spec_.window_name, help);
   std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{3});
+  Build_Own();
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   const std::string signature = Find_Last_Inputs(path);
@@ -483,6 +526,15 @@ void Calc_Screen::Run_Command(Command c) {
       if (Open_Calc_File(1)) Set_File_Caption();
       break;
     case Command::Save: {
+      if (spec_.save_asks_to_calculate && !Results_Shown) {
+        const Msg_Answer a =
+            Msg().Yes_No_Cancel("Calculate Results Before Saving...", Title_Message, Msg_Icon::Question);
+        if (a == Msg_Answer::Cancel) break;
+        if (a == Msg_Answer::Yes) {
+          Calculate();
+          QCoreApplication::processEvents();
+        }
+      }
       const std::string previous = Calc_File_Path;
       if (!Open_Calc_File(2)) break;
       if (Save_Calc_File(Calc_File_Path)) {
@@ -547,6 +599,17 @@ void Calc_Screen::Run_Command(Command c) {
   }
 }
 
+bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (...) {
+    Set_Pointer(0);
+    Msg().Error(Calc_Error_Text);
+    return false;
+  }
+}
+
 void Calc_Screen::Calculate() {
   Clear_Form();
   Is_Calculated = true;
@@ -556,8 +619,8 @@ void Calc_Screen::Calculate() {
     Set_Pointer(0);
     // Whatever the calculation wrote before the fault is no result.
     for (const auto& f : spec_.fields)
-      if (f.dat >= 100)
-        if (QLineEdit* e = DAT(f.dat)) e->clear();
+      if (f.dat >= 100 && !Keeps_Result(f.dat))
+        Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
     Msg().Error(Calc_Error_Text);
@@ -726,6 +789,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   Calc_Snapshot snap;
   snap.decimals = Field_Decimals;
   snap.solve_for = Solve_For_Index;
+  snap.zf_method = Screen_Gas_Record.ZF_Method;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Role_Of(w->objectName().toStdString());
@@ -786,8 +850,8 @@ void Calc_Screen::Clear_Form() {
   // The field solved for keeps its value: the next run starts from it, and a value a file
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
-    if (f.dat >= 100)
-      if (QLineEdit* e = DAT(f.dat)) e->clear();
+    if (f.dat >= 100 && !Keeps_Result(f.dat))
+      Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
   for (const auto& [role, index] : spec_.result_notes)
     if (QWidget* w = Find_Control(this, role, index)) w->hide();
   // Colours belong to the results they marked; a calculated field stays yellow.
@@ -803,8 +867,8 @@ void Calc_Screen::Clear_Form() {
       Run_Calculation(false);
     } catch (...) {
       for (const auto& f : spec_.fields)
-        if (f.dat >= 100)
-          if (QLineEdit* e = DAT(f.dat)) e->clear();
+        if (f.dat >= 100 && !Keeps_Result(f.dat))
+          Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
       Results_Shown = false;
     }
     live_running_ = false;
@@ -890,10 +954,16 @@ void Calc_Screen::Clear_All() {
     if (QLineEdit* e = DAT(f.dat)) e->clear();
     if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
   }
-  for (const auto& l : spec_.lists)
-    if (QComboBox* c = LST(l.index); c && l.default_entry < c->count()) c->setCurrentIndex(l.default_entry);
+  for (const auto& l : spec_.lists) {
+    if (l.data_list) {
+      if (auto* c = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, l.index)); c && c->count() > 0)
+        c->setCurrentIndex(std::max(l.default_entry, 0));
+    } else if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count()) {
+      c->setCurrentIndex(l.default_entry);
+    }
+  }
   for (const auto& c : spec_.checks)
-    if (QCheckBox* b = CK(c.index)) b->setChecked(c.default_checked);
+    if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
   for (auto* list : findChildren<QListWidget*>())
     if (list->objectName() == QLatin1String(Role_Name(Role::COMP))) list->clear();
   Notes = Notes_Texts{};
@@ -1107,7 +1177,8 @@ bool Calc_Screen::Open_Calc_File(int action) {
   // (open) or chosen (save).
   std::string path = Calc_File_Path;
   for (;;) {
-    const std::string first = Calc_File_Dialog(action, spec_.extension, path, spec_.title, 1);
+    const std::string first =
+        Calc_File_Dialog(action, spec_.extension, path, spec_.dialog_title.empty() ? spec_.title : spec_.dialog_title, 1);
     const bool known = first == spec_.signature ||
                        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), first) !=
                            spec_.older_signatures.end();
@@ -1132,19 +1203,18 @@ bool Calc_Screen::Open_Calc_File(int action) {
   return true;
 }
 
-bool Calc_Screen::Save_Calc_File(const std::string& path) {
+bool Calc_Screen::Save_Calc_File(const std::string& path) { return Replace_File_Safely(path, File_Bytes()); }
+
+std::string Calc_Screen::File_Bytes() {
   Calc_Writer w;
   Write_File(w);
-  return Replace_File_Safely(path, w.Bytes());
+  return w.Bytes();
 }
 
 Calc_File_Layout Calc_Screen::File_Layout() const {
   Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines,
                           spec_.revision_line};
-  // A value read back is shown with its field's decimals entry.
-  for (File_Line& l : layout.lines)
-    for (const auto& f : spec_.fields)
-      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  layout.gas_record = spec_.gas_record;
   return layout;
 }
 
@@ -1166,8 +1236,12 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   Is_Calculated = false;
   const bool loading = Is_Loading;
   Is_Loading = true;  // list selections made by the reader are no user changes
-  if (signature == spec_.signature)
-    Read_Current(*reader);
+  const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
+                                  [&](const Calc_File_Layout& l) { return l.signature == signature; });
+  if (signature == spec_.signature && !spec_.reads_every_version)
+    Read_Layout(*reader, File_Layout(), true);
+  else if (older != spec_.older_layouts.end())
+    Read_Layout(*reader, *older, false);
   else
     Read_Older(signature, *reader);
   Is_Loading = loading;
@@ -1175,71 +1249,97 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   return true;
 }
 
-void Calc_Screen::Read_Current(Calc_Reader& r, const std::vector<File_Line>* lines) {
-  Calc_File_Layout layout = File_Layout();
-  if (lines) layout.lines = *lines;
+void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
+  QWidget* w = Find_Control(this, l.role, l.index);
+  if (!w) return;
+  switch (l.kind) {
+    case File_Line::Kind::Value_Double:
+    case File_Line::Kind::Value_Single:
+      Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::List_Text:
+    case File_Line::Kind::Text:
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
+        Select_List_Text(combo, c.text);
+      else if (combo)
+        Select_Combo_Text(combo, c.text);
+      else
+        Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::Whole_Line:
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+        combo->setEditText(QString::fromStdString(c.text));
+      else
+        Set_Control_Text(w, c.text);
+      break;
+    case File_Line::Kind::List_Lines:
+      if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->clear();
+        for (const std::string& entry : c.lines) list->addItem(QString::fromStdString(entry));
+      }
+      break;
+    case File_Line::Kind::List_Code:
+      // The code written for no selection reads back as none, unless an entry has it.
+      if (auto* combo = qobject_cast<QComboBox*>(w); !Select_By_Item_Data(combo, c.code) && c.code == l.no_code)
+        combo->setCurrentIndex(-1);
+      break;
+    case File_Line::Kind::Check:
+      if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
+      break;
+    case File_Line::Kind::Solve_For:
+    case File_Line::Kind::ZF_Method:
+      break;
+  }
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current) {
+  // A value read back is shown with its field's decimals entry.
+  for (File_Line& l : layout.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
   Read_Calc_Header(r, layout, Field_Decimals);
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
-  // Into the controls in the file's order, so that a list's pick precedes what depends on it.
-  std::vector<std::pair<QComboBox*, std::string>> late;
-  for (const File_Line& l : layout.lines) {
-    if (l.kind == File_Line::Kind::Solve_For) {
-      if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
-      continue;
+  // Into the controls in the file's order, so that a list's pick precedes what depends on it;
+  // the late lines after the gas block.
+  auto apply = [&](bool late) {
+    for (const File_Line& l : layout.lines) {
+      if (l.late != late) continue;
+      if (l.kind == File_Line::Kind::Solve_For) {
+        if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        continue;
+      }
+      if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
     }
-    const auto it = read.controls.find({l.role, l.index});
-    if (it == read.controls.end()) continue;
-    const Control_State& c = it->second;
-    QWidget* w = Find_Control(this, l.role, l.index);
-    if (!w) continue;
-    switch (l.kind) {
-      case File_Line::Kind::Value_Double:
-      case File_Line::Kind::Value_Single:
-        Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::List_Text:
-      case File_Line::Kind::Text:
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.select_late)
-          late.emplace_back(combo, c.text);
-        else if (combo && l.first_when_missing)
-          Select_List_Text(combo, c.text);
-        else if (combo)
-          Select_Combo_Text(combo, c.text);
-        else
-          Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::Whole_Line:
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-          combo->setEditText(QString::fromStdString(c.text));
-        else
-          Set_Control_Text(w, c.text);
-        break;
-      case File_Line::Kind::List_Lines:
-        if (auto* list = qobject_cast<QListWidget*>(w)) {
-          list->clear();
-          for (const std::string& entry : c.lines) list->addItem(QString::fromStdString(entry));
-        }
-        break;
-      case File_Line::Kind::Solve_For:
-        break;
-      case File_Line::Kind::List_Code:
-        // The code written for no selection reads back as none, unless an entry has it.
-        if (auto* combo = qobject_cast<QComboBox*>(w); !Select_By_Item_Data(combo, c.code) && c.code == l.no_code)
-          combo->setCurrentIndex(-1);
-        break;
-      case File_Line::Kind::Check:
-        if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
-        break;
-    }
-  }
-  Read_Extra(r);
-  if (spec_.gas_record) {
+  };
+  apply(false);
+  if (current) Read_Extra(r);
+  if (layout.gas_record) {
     Read_Gas_Record(r, Screen_Gas_Record);
     Set_Patm(Screen_Gas_Record.Patm_Method);
   }
-  for (const auto& [combo, text] : late) Select_Combo_Text(combo, text);
-  Read_Calc_Notes(r, Notes);
+  if (read.zf_method >= 0) {
+    Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);
+    Set_ZF(read.zf_method);
+  }
+  apply(true);
+  Read_Calc_Notes(r, Notes, layout.title_only);
+  if (layout.fill_in) {
+    Calc_Snapshot fill;
+    layout.fill_in(Snapshot(false), fill);
+    for (const auto& [ref, state] : fill.controls) {
+      QWidget* w = Find_Control(this, ref.role, ref.index);
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+        Select_List_Text(combo, state.text);  // a text no entry has: the first entry
+      else if (qobject_cast<QListWidget*>(w))
+        Apply_Read({File_Line::Kind::List_Lines, ref.role, ref.index}, state);
+      else if (qobject_cast<QCheckBox*>(w))
+        Apply_Read({File_Line::Kind::Check, ref.role, ref.index}, state);
+      else
+        Apply_Read({File_Line::Kind::Whole_Line, ref.role, ref.index}, state);
+    }
+  }
+  File_Read();
 }
 
 }  // namespace kx

@@ -52,6 +52,7 @@ struct Field_Spec {
   int lbl = -1;            // LBL index of the caption
   int calc = -1;           // or: CALC index, the caption is a solve-for label
   std::string unit_list;   // keyword of UNIT_LST(dat) beside the field
+  bool sorted_units = false;  // the unit list in alphabetical order (gauge and absolute units mixed)
   int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   int frame = 0;           // FRM index the row sits in
   int tooltip_kind = 0;    // Tooltip_Kind of the input
@@ -59,6 +60,7 @@ struct Field_Spec {
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
   bool whole_text = false; // a result shown whole (as wide as its text, the text as tooltip)
+  bool text_box = false;   // a result of several lines: a read-only text box beside the caption
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
@@ -84,6 +86,12 @@ struct List_Spec {
   int default_entry = 0;
   int frame = 0;
   std::string tooltip;
+  bool kept_by_clear = false;  // Clear leaves the choice as it is
+  // A drop-down data list among the inputs, DAT_LST(index), in place of an option list LST:
+  // a method list that files and sharing name by its DAT_LST index. A pick (by the user or
+  // from code) reaches the screen's Code_Picked(index) before CK_Calc; Clear selects its
+  // first entry even when it starts with none (default_entry -1).
+  bool data_list = false;
 };
 
 struct Check_Spec {
@@ -92,6 +100,7 @@ struct Check_Spec {
   bool default_checked = false;
   int frame = 0;
   std::string tooltip = "Check To Select This Option";
+  bool kept_by_clear = false;  // Clear leaves the box as it is
 };
 
 struct Frame_Spec {
@@ -223,7 +232,14 @@ struct Screen_Spec {
   std::string title;        // "Average Temperature": file dialog and caption after Open / Save
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
-  std::vector<std::string> older_signatures;  // read too, by Read_Older
+  std::vector<std::string> older_signatures;  // read too: by their layouts, else by Read_Older
+  // The current signature too is read by Read_Older (after the signature line): a screen
+  // whose files an engine reads as well, through one reader of every version.
+  bool reads_every_version = false;
+  std::string dialog_title;  // the file dialog's calculation title, when not `title`
+  // Save without current results first asks "Calculate Results Before Saving..." (Yes
+  // calculates, No saves as it is, Cancel stops).
+  bool save_asks_to_calculate = false;
   int input_decimals_max = 0;
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
@@ -233,7 +249,13 @@ struct Screen_Spec {
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
   std::vector<Command_Spec> commands;
+  // A row of the screen's own buttons under the commands (Swap Pressures, Clear); the screen
+  // connects CMD(index) in its Build_Own or Set_Up.
+  std::vector<Button_Spec> button_row;
   std::vector<File_Line> file_lines;
+  // The layouts of older versions, each keyed by its signature, read only; a signature none
+  // of them has is read by Read_Older.
+  std::vector<Calc_File_Layout> older_layouts;
   bool revision_line = true;      // the revision line follows the signature
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
@@ -318,6 +340,8 @@ class Calc_Screen : public QWidget {
   void Calculate();
   bool Open_Calc_File(int action);
   bool Save_Calc_File(const std::string& path);  // false when the file could not be written
+  // The calculation file of what the screen holds now, as Save_Calc_File writes it.
+  std::string File_Bytes();
   void Clear_Form();
   void Clear_All();
   void CK_Calc();
@@ -329,7 +353,7 @@ class Calc_Screen : public QWidget {
     compressibility = 1;
   }
   Q_INVOKABLE void Solve_For_Click(int index);
-  void Edit_Field_Decimals(int dat);
+  virtual void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
 
   // Data sharing: what the frame does when the screen loses the focus and at first paint.
@@ -366,27 +390,31 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* Body_Layout() const { return body_; }
   // After Clear_Form has emptied the results: screen-specific result indicators.
   virtual void Results_Cleared() {}
-  // A code picked from a code list, before CK_Calc.
+  // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
+  // result, a display-only total of the inputs).
+  virtual bool Keeps_Result(int /*dat*/) const { return false; }
+  // A code picked from a code list, or an entry of a data list selected, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
   // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
   // calculation-error message.
   virtual void Run_Calculation(bool report) = 0;
-  // Controls the declaration cannot say, added right after the frame built the declared
-  // ones and before the last inputs are read (a component list, a second set of units).
-  virtual void Controls_Built() {}
   // Screen-specific set-up at the end of loading (step before first paint).
   virtual void Set_Up() {}
+  // The screen's own controls that no row declares, built once right after the frame's and
+  // before the last inputs are read into them.
+  virtual void Build_Own() {}
+  // After a file of any version was read by its layout (the current one or an older one):
+  // what the screen works out from the values read (labels, sums shown).
+  virtual void File_Read() {}
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
   // Whether a file of a known signature is this screen's kind (two kinds of file can share a
   // signature); Open refuses another as "Incorrect File Type...".
   virtual bool Own_File(const std::string& /*path*/) const { return true; }
-  // Lines of older file versions (signature given); the default reads nothing.
+  // Lines of older file versions that no declared layout has (signature given); the
+  // default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
-  // An older version whose layout differs from the current one only in its input lines:
-  // read as the current one is, with these lines (from Read_Older).
-  void Read_Older_Lines(Calc_Reader& file, const std::vector<File_Line>& lines) { Read_Current(file, &lines); }
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
@@ -411,6 +439,9 @@ class Calc_Screen : public QWidget {
   bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
+  // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
+  // one input): any exception becomes the calculation-error message. False after a fault.
+  bool Run_Guarded(const std::function<void()>& step);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -425,7 +456,8 @@ class Calc_Screen : public QWidget {
   void Size_Decimals(int result_max);
   Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
-  void Read_Current(Calc_Reader& r, const std::vector<File_Line>* lines = nullptr);
+  void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
+  void Apply_Read(const File_Line& line, const Control_State& state);
   void Form_Unload();
   void Set_File_Caption();
   void Activate();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "common/number_entry.h"
@@ -58,6 +59,7 @@ QWidget* Find_Control(const QWidget* window, Role role, int index) {
 
 std::string Control_Text(const QWidget* control) {
   if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text().toStdString();
+  if (auto* t = qobject_cast<const QPlainTextEdit*>(control)) return t->toPlainText().toStdString();
   if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText().toStdString();
   if (auto* l = qobject_cast<const QLabel*>(control)) return l->text().toStdString();
   if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text().toStdString();
@@ -69,6 +71,8 @@ void Set_Control_Text(QWidget* control, const std::string& text) {
   const QString t = QString::fromStdString(text);
   if (auto* e = qobject_cast<QLineEdit*>(control)) {
     e->setText(t);
+  } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+    box->setPlainText(QString(t).replace(QLatin1String("\r\n"), QLatin1String("\n")));
   } else if (auto* c = qobject_cast<QComboBox*>(control)) {
     Select_Combo_Text(c, text);
   } else if (auto* l = qobject_cast<QLabel*>(control)) {

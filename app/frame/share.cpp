@@ -291,7 +291,9 @@ void Take_Links(QWidget* screen, int group, const std::vector<Share_Link>& links
     switch (l.kind) {
       case Share_Link::Kind::Text: {
         if (auto* combo = qobject_cast<QComboBox*>(c); combo && !combo->isEditable()) {
-          if (!value.empty()) Select_Combo_Text(combo, value);
+          // A data list (a method list) takes its first entry for a text it lacks.
+          if (!value.empty() && !Select_Combo_Text(combo, value) && l.role == Role::DAT_LST && combo->count() > 0)
+            combo->setCurrentIndex(0);
         } else if (!Trimmed(value).empty()) {
           Set_Control_Text(c, l.role == Role::DAT_LST ? Trimmed(value) : value);
         }

@@ -1,10 +1,12 @@
 #include "gas/engine/gas_prop_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
 
 #include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "gas/engine/gas_files.h"
@@ -22,6 +24,12 @@ Gas_Composition To_Equation_Order(const Gas_Composition& screen) {
   return eq;
 }
 
+int To_Screen_Order_Index(int equation_index) {
+  for (int i = 0; i < Gas_Components; ++i)
+    if (Screen_To_Equation[static_cast<size_t>(i)] == equation_index) return i;
+  return equation_index;
+}
+
 Gas_Composition To_Screen_Order(const Gas_Composition& equation) {
   Gas_Composition sc{};
   for (int i = 0; i < Gas_Components; ++i) sc[i] = equation[Screen_To_Equation[i]];
@@ -35,109 +43,139 @@ std::string Gas_Prop_Path(const std::string& name) {
 
 namespace {
 
-// A reader that remembers the first failure: every later read fails too, so a short file is
-// told from a complete one.
-class Strict_Reader {
+constexpr int Max_Decimals_Index = 1000;
+
+// Reads item by item and keeps going past a damaged one; `ok` turns false at the first item
+// that could not be read.
+class Item_Reader {
  public:
-  explicit Strict_Reader(std::string_view bytes) : f_(bytes) {}
-  bool ok() const { return ok_; }
-  void Num(float& v) {
-    if (ok_) ok_ = f_.Number(v);
+  explicit Item_Reader(Calc_Reader& f) : f_(f) {}
+  bool ok = true;
+  template <class T>
+  std::optional<T> Num() {
+    T v{};
+    if (f_.Number(v)) return v;
+    ok = false;
+    return std::nullopt;
   }
-  void Int(std::int16_t& v) {
-    if (ok_) ok_ = f_.Number(v);
+  std::optional<std::string> Text() {
+    std::string v;
+    if (f_.Item(v)) return v;
+    ok = false;
+    return std::nullopt;
   }
-  void Text(std::string& v) {
-    if (ok_) ok_ = f_.Item(v);
+  void Line() {
+    std::string v;
+    if (!f_.Line(v)) ok = false;
   }
-  void Whole_Line() {
-    std::string s;
-    if (ok_) ok_ = f_.Line(s);
-  }
-  void Skip_Ints(int n) {
-    std::int16_t x = 0;
-    for (int i = 0; i < n && ok_; ++i) Int(x);
-  }
-  void Skip_Nums(int n) {
-    float x = 0;
-    for (int i = 0; i < n && ok_; ++i) Num(x);
-  }
-  void Skip_Text() {
-    std::string s;
-    Text(s);
-  }
-  void Composition(Gas_Composition& c) {
-    for (auto& x : c) Num(x);
+  // n decimals entries from `first` on.
+  void Decimals(Gas_Prop_Items& out, int first, int n) {
+    for (int i = 0; i < n; ++i)
+      if (auto d = Num<std::int16_t>()) out.Decimals.emplace_back(first + i, *d);
   }
 
  private:
-  Calc_Reader f_;
-  bool ok_ = true;
+  Calc_Reader& f_;
 };
-
-constexpr int Max_Decimals = 1000;
 
 }  // namespace
 
-Gas_Prop_Contents Parse_Gas_Prop(std::string_view bytes) {
-  Gas_Prop_Contents c;
-  Strict_Reader f(bytes);
-  std::string sig;
-  f.Text(sig);
+int Gas_Prop_Version(const std::string& signature) {
   static const std::map<std::string, int> versions{{"KX54_PRP", 54}, {"KX53_PRP", 53}, {"KX52_PRP", 52},
                                                    {"KX51_PRP", 51}, {"KX50_PRP", 50}, {"KX40_PRP", 40}};
-  auto v = versions.find(sig);
-  if (!f.ok() || v == versions.end()) return c;
-  c.Version = v->second;
-  bool equation_order = c.Version <= 50;
+  const auto v = versions.find(signature);
+  return v == versions.end() ? 0 : v->second;
+}
 
-  if (c.Version == 54) {
-    f.Whole_Line();
-    std::int16_t n2 = 0, n1 = 0;
-    f.Int(n2);
-    f.Int(n1);
-    if (n1 < 0 || n1 > Max_Decimals || n2 > Max_Decimals + 100) c.Version = -1;
-    f.Skip_Ints(n1 + 1);
-    if (n2 >= 100) f.Skip_Ints(n2 - 99);
-  } else if (c.Version >= 50) {
-    std::int16_t n = 0;
-    f.Skip_Ints(2);
-    f.Int(n);
-    if (n < 0 || n > Max_Decimals) c.Version = -1;
-    f.Skip_Ints(n + 1);
+Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file) {
+  Gas_Prop_Items out;
+  out.Version = version;
+  if (version == 0) return out;
+  Item_Reader f(file);
+  bool bounds_ok = true;
+  // A bound from a damaged file is held to what a file can hold.
+  auto bound = [&](std::optional<std::int16_t> v, int fallback, int low, int high) {
+    if (!v) return fallback;
+    if (*v < low || *v > high) {
+      bounds_ok = false;
+      return std::clamp<int>(*v, low, high);
+    }
+    return static_cast<int>(*v);
+  };
+  if (version == 54) {
+    f.Line();  // the revision line
+    const int n2 = bound(f.Num<std::int16_t>(), 104, 99, Max_Decimals_Index + 100);
+    const int n1 = bound(f.Num<std::int16_t>(), 1, 0, Max_Decimals_Index);
+    out.Result_Max = n2;
+    f.Decimals(out, 0, n1 + 1);
+    f.Decimals(out, 100, n2 - 99);
+  } else if (version == 53) {
+    // A number nothing uses, the count of result decimals less one, then one decimals count
+    // for every composition field.
+    f.Num<std::int16_t>();
+    const int n = bound(f.Num<std::int16_t>(), 3, 0, Max_Decimals_Index);
+    if (auto d = f.Num<std::int16_t>())
+      for (int i = 0; i < Gas_Components; ++i) out.Decimals.emplace_back(i, *d);
+    out.Result_Max = 100 + n;
+    f.Decimals(out, 100, n + 1);
+  } else if (version >= 50) {
+    // Three numbers, the third the upper index of the decimals that follow.
+    f.Num<std::int16_t>();
+    f.Num<std::int16_t>();
+    const int n = bound(f.Num<std::int16_t>(), 3, 0, Max_Decimals_Index);
+    for (int i = 0; i <= n; ++i) f.Num<std::int16_t>();
   } else {
-    f.Skip_Ints(1);
-    f.Skip_Ints(4);
+    f.Decimals(out, 0, 1);
+    f.Decimals(out, 100, 4);
   }
-  f.Composition(c.Composition);
-  if (c.Version >= 52) {
-    f.Text(c.Heating_Value_Unit);
-    f.Text(c.Viscosity_Unit);
-    f.Skip_Ints(1);
+  // Versions 50 and 40 store the components in the equations' order.
+  const bool equation_order = version <= 50;
+  for (int i = 0; i < Gas_Components; ++i) {
+    const auto v = f.Num<float>();
+    out.Composition[static_cast<size_t>(equation_order ? To_Screen_Order_Index(i) : i)] = v;
+  }
+  if (version >= 52) {
+    out.Heating_Value_Unit = f.Text();
+    out.Viscosity_Unit = f.Text();
+    out.HV_Method = f.Num<std::int16_t>();
   } else {
-    f.Skip_Ints(1);
-    f.Text(c.Heating_Value_Unit);
-    f.Skip_Ints(1);
-    f.Text(c.Viscosity_Unit);
-    f.Skip_Ints(1);
-    f.Skip_Text();
+    out.Heating_Value_Unit_Position = f.Num<std::int16_t>();
+    out.Heating_Value_Unit = f.Text();
+    out.Viscosity_Unit_Position = f.Num<std::int16_t>();
+    out.Viscosity_Unit = f.Text();
+    f.Num<std::int16_t>();
+    out.HV_Method_Name = f.Text();
   }
-  f.Num(c.Heating_Value);
-  f.Num(c.Viscosity);
-  f.Num(c.Specific_Gravity);
-  f.Num(c.Specific_Heat_Ratio);
-  if (c.Version == 54) {
-    f.Skip_Ints(4);
-    f.Int(c.Real_Gas_Flag);
-  } else if (c.Version == 53) {
-    f.Skip_Nums(4);
-    f.Int(c.Real_Gas_Flag);
+  for (auto& p : out.Properties) p = f.Num<float>();
+  if (version == 54 || version == 53) {
+    for (auto& o : out.Overrides) o = f.Num<std::int16_t>();
+    out.Real_Gas_Flag = f.Num<std::int16_t>();
   }
-  if (!f.ok() || c.Version < 0) {
+  out.Complete = f.ok && bounds_ok;
+  return out;
+}
+
+Gas_Prop_Contents Parse_Gas_Prop(std::string_view bytes) {
+  Gas_Prop_Contents c;
+  Calc_Reader r(bytes);
+  std::string sig;
+  if (!r.Item(sig)) return c;
+  const Gas_Prop_Items items = Read_Gas_Prop_Items(Gas_Prop_Version(sig), r);
+  c.Version = items.Version;
+  if (c.Version == 0) return c;
+  if (!items.Complete) {
+    // Half a gas is no gas: a calculation must not run on what a damaged file still holds.
     c.Version = -1;
     return c;
   }
-  if (equation_order) c.Composition = To_Screen_Order(c.Composition);
+  for (int i = 0; i < Gas_Components; ++i) c.Composition[static_cast<size_t>(i)] = *items.Composition[static_cast<size_t>(i)];
+  c.Heating_Value_Unit = *items.Heating_Value_Unit;
+  c.Viscosity_Unit = *items.Viscosity_Unit;
+  c.Heating_Value = *items.Properties[0];
+  c.Viscosity = *items.Properties[1];
+  c.Specific_Gravity = *items.Properties[2];
+  c.Specific_Heat_Ratio = *items.Properties[3];
+  c.Real_Gas_Flag = items.Real_Gas_Flag.value_or(0);
   return c;
 }
 
@@ -231,24 +269,27 @@ std::int16_t Load_Gas_Prop_File(std::int16_t convert, const std::string& name, f
   return 1;
 }
 
-std::string Gas_Prop_Bytes(const Gas_Prop_Contents& c, const Gas_Prop_Header& h) {
-  Calc_Writer w;
-  w.Line("KX54_PRP");
-  w.Line(Title_Revision);
-  w.Line(Gas_Print_Form(103));
-  w.Line(Gas_Print_Form(static_cast<int>(h.Input_Decimals.size()) - 1));
-  for (auto d : h.Input_Decimals) w.Line(Gas_Print_Form(d));
-  for (auto d : h.Result_Decimals) w.Line(Gas_Print_Form(d));
+void Write_Gas_Prop_Items(Calc_Writer& w, const Gas_Prop_Contents& c, std::int16_t hv_method,
+                          const std::array<std::int16_t, 4>& override_flags) {
   for (float x : c.Composition) w.Line(Gas_Bare_Form(x));
   w.Line(c.Heating_Value_Unit);
   w.Line(c.Viscosity_Unit);
-  w.Line(Gas_Print_Form(h.HV_Method));
+  w.Line(Gas_Print_Form(hv_method));
   w.Line(Gas_Bare_Form(c.Heating_Value));
   w.Line(Gas_Bare_Form(c.Viscosity));
   w.Line(Gas_Bare_Form(c.Specific_Gravity));
   w.Line(Gas_Bare_Form(c.Specific_Heat_Ratio));
-  for (auto o : h.Override_Flags) w.Line(Gas_Print_Form(o));
+  for (auto o : override_flags) w.Line(Gas_Print_Form(o));
   w.Line(Gas_Print_Form(c.Real_Gas_Flag));
+}
+
+std::string Gas_Prop_Bytes(const Gas_Prop_Contents& c, const Gas_Prop_Header& h) {
+  Calc_Writer w;
+  std::vector<std::int16_t> decimals(105, 3);
+  for (size_t i = 0; i < h.Input_Decimals.size(); ++i) decimals[i] = h.Input_Decimals[i];
+  for (size_t i = 0; i < h.Result_Decimals.size(); ++i) decimals[100 + i] = h.Result_Decimals[i];
+  Write_Calc_Header(w, "KX54_PRP", 104, 1, decimals);
+  Write_Gas_Prop_Items(w, c, h.HV_Method, h.Override_Flags);
   return w.Bytes();
 }
 

@@ -9,8 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kx {
+
+class Calc_Reader;
+class Calc_Writer;
 
 // Screen order: the order of the physical-properties screen and of the current files.
 enum Screen_Component {
@@ -31,6 +36,8 @@ using Gas_Composition = std::array<float, Gas_Components>;
 extern const std::array<int, Gas_Components> Screen_To_Equation;
 Gas_Composition To_Equation_Order(const Gas_Composition& screen);
 Gas_Composition To_Screen_Order(const Gas_Composition& equation);
+// The screen index of an equation index.
+int To_Screen_Order_Index(int equation_index);
 
 // What the loader takes from a file, in the file's own units, composition in screen order.
 struct Gas_Prop_Contents {
@@ -44,6 +51,32 @@ struct Gas_Prop_Contents {
 // The path a name stands for: a bare name lies in the Files folder, a name with a folder
 // part is taken as it is.
 std::string Gas_Prop_Path(const std::string& name);
+
+// Every item of a gas-property file from after its signature up to its last property item
+// (the real-gas mark where the version has one), as far as each could be read: an item that
+// is missing or damaged stays empty and the reading goes on with the next. The one reader of
+// these files, for the loader of every calculation and for the physical properties screen.
+struct Gas_Prop_Items {
+  int Version = 0;  // 54, 53, 52, 51, 50, 40; 0 for an unknown signature
+  // Decimals entries as the file gives them ((entry, count): composition 0.., results 100..).
+  std::vector<std::pair<int, std::int16_t>> Decimals;
+  int Result_Max = 103;  // the highest result entry the file's header names
+  std::array<std::optional<float>, Gas_Components> Composition;  // mole percent, screen order
+  std::optional<std::string> Heating_Value_Unit, Viscosity_Unit;
+  // Versions 51, 50 and 40 store each unit with its position in its list, and the method by name.
+  std::optional<std::int16_t> Heating_Value_Unit_Position, Viscosity_Unit_Position;
+  std::optional<std::int16_t> HV_Method;      // 54, 53, 52: HV_Method_Code
+  std::optional<std::string> HV_Method_Name;  // 51, 50, 40
+  std::array<std::optional<float>, 4> Properties;  // heating value, viscosity, SG, k
+  std::array<std::optional<std::int16_t>, 4> Overrides;  // 54, 53: each entered by hand (1)
+  std::optional<std::int16_t> Real_Gas_Flag;  // 54, 53
+  // Every item was read and the header's bounds make sense.
+  bool Complete = false;
+};
+int Gas_Prop_Version(const std::string& signature);
+// From a reader standing after the signature line; it then stands after the last item read,
+// where the versions 54 and 53 go on with the gas record and the notes.
+Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file);
 
 // Parses a file's bytes. Version 0 when the signature is unknown; -1 when the signature is
 // known but the file ends (or holds a damaged number) before the last property item.
@@ -76,11 +109,14 @@ std::int16_t Load_Gas_Prop_File(std::int16_t convert, const std::string& name, f
 // The current file layout ("KX54_PRP") up to the real-gas flag, for the writers of
 // gas-property files (they add the gas record block and the notes).
 struct Gas_Prop_Header {
-  std::array<std::int16_t, 6> Input_Decimals{3, 3, 3, 3, 3, 3};
-  std::array<std::int16_t, 4> Result_Decimals{3, 3, 3, 3};
+  std::array<std::int16_t, 2> Input_Decimals{3, 3};        // entries 0 (composition) and 1
+  std::array<std::int16_t, 5> Result_Decimals{3, 3, 3, 3, 3};  // entries 100..104
   std::int16_t HV_Method = 0;
   std::array<std::int16_t, 4> Override_Flags{0, 0, 0, 0};
 };
+// The items after the decimals: composition to the real-gas flag.
+void Write_Gas_Prop_Items(Calc_Writer& file, const Gas_Prop_Contents& contents, std::int16_t hv_method,
+                          const std::array<std::int16_t, 4>& override_flags);
 std::string Gas_Prop_Bytes(const Gas_Prop_Contents& contents, const Gas_Prop_Header& header);
 
 }  // namespace kx

@@ -11,6 +11,7 @@ class QLineEdit;
 
 namespace kx {
 
+// A screen with one condition names no second row (nullptr label2, value2 and units2).
 struct Atm_Rows {
   QLabel* label1;
   QLineEdit* value1;

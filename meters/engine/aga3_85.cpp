@@ -103,7 +103,8 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
     } else {
       d = 0.5f * D;
       const double K = Root(static_cast<double>(Pf1) * in.hw) * Fpb * Fa * Ftb * Ftf * Fgr * Fpv;
-      for (int pass = 0; pass < 30; ++pass) {
+      bool converged = false;
+      for (int pass = 0; pass < 30 && !converged; ++pass) {
         E = static_cast<float>(Calc_E_Factor_85(d, D, tap));
         Fb = Calc_Fb_85(d, D, E, tap);
         const double H = Calc_Reynolds_AGA3(d, mu, Gr, Tb, Pb, Air_Z_Standard);
@@ -111,9 +112,14 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
         beta = static_cast<float>(Divide(d, D));
         Y = Calc_Y_85(beta, k, in.hw, Pf1, tap, x1);
         Q1 = K * Fb * Y * Fr;
-        if (std::fabs(in.Q - Q1) < 0.0001) break;
-        d = static_cast<float>(d * Root(Divide(in.Q, Q1)));
+        converged = std::fabs(in.Q - Q1) < 0.0001;
+        if (!converged) d = static_cast<float>(d * Root(Divide(in.Q, Q1)));
       }
+      // A flow no plate in this tube passes leaves the iteration wandering (the factors'
+      // polynomials turn over beyond the tube): that is no orifice size, and says so as the
+      // calculation error rather than as a result. The solved size's own precision is a Single.
+      if (!(d > 0 && d < D) || std::fabs(in.Q - Q1) > 1e-5 * in.Q)
+        throw Engineering_Fault("no orifice in the tube passes the flow");
     }
     out.d = d;
   } else if (sel == "DP") {

@@ -1,10 +1,8 @@
 #include "pipe/engine/pipe_flow_file.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "common/calc_file_layout.h"
-#include "common/globals.h"
+#include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/pipe_flow.h"
 
@@ -12,88 +10,29 @@ namespace kx {
 
 namespace {
 
-// Reads one file item by item; every accessor answers nullopt for a missing or unreadable
-// item, which has then been consumed.
-struct Items {
-  Calc_Reader& r;
-
-  std::optional<double> Number() {
-    double v = 0;
-    if (r.At_End() || !r.Number(v) || !std::isfinite(v)) return std::nullopt;
-    return v;
-  }
-  std::optional<int> Integer() {
-    auto v = Number();
-    if (!v || std::fabs(*v) > 2147483647.0) return std::nullopt;
-    return static_cast<int>(std::lround(*v));
-  }
-  std::optional<std::string> Item() {
-    std::string s;
-    if (!r.Item(s)) return std::nullopt;
-    return s;
-  }
-  std::optional<std::string> Line() {
-    std::string s;
-    if (!r.Line(s)) return std::nullopt;
-    return s;
-  }
-  // The rest of the file, lines joined with CR LF; empty at the end of the file.
-  std::string Rest() {
-    std::string all, line;
-    bool first = true;
-    while (r.Line(line)) {
-      if (!first) all += "\r\n";
-      all += line;
-      first = false;
-    }
-    return all;
-  }
-};
-
-void Read_Decimals(Items& in, Pipe_Flow_File& f, int first, int last) {
-  for (int i = first; i <= last; ++i) {
-    if (auto v = in.Integer()) f.Decimals[i] = *v;
-  }
+// A DAT field's number, shown with the decimals entry `entry` (-1: its own). Fields hold
+// single-precision values; one beyond their range is an unreadable item.
+File_Line Value(int dat, int entry = -1) {
+  File_Line l{File_Line::Kind::Value_Double, Role::DAT, dat, entry};
+  l.read_single = true;
+  return l;
 }
 
-void Read_Value(Items& in, Pipe_Flow_File& f, int dat, int decimals_entry) {
-  // Fields hold single-precision values; one beyond their range is an unreadable item.
-  if (auto v = in.Number()) {
-    if (const std::optional<float> single = To_Single(*v)) f.Values[dat] = {*single, decimals_entry};
-  }
+// A list's text; one no entry has selects the first entry. `late`: selected after the gas
+// block, once the heat method and the atmospheric-pressure method have refilled the list.
+File_Line Text_Of(Role role, int index, bool late = false) {
+  File_Line l{File_Line::Kind::List_Text, role, index};
+  l.first_when_missing = true;
+  l.late = late;
+  return l;
 }
 
-void Read_Unit(Items& in, Pipe_Flow_File& f, int index) {
-  if (auto v = in.Item()) f.Units[index] = *v;
-}
+File_Line Unit(int index) { return Text_Of(Role::UNIT_LST, index, index == 7 || index == 12 || index == 14); }
 
-void Read_Components(Items& in, Pipe_Flow_File& f, bool fitting_names) {
-  const std::optional<int> n = in.Integer();
-  std::vector<std::string> entries;
-  // A count beyond any list a screen holds comes from a damaged file: read what is there.
-  const int count = n ? std::min(*n, 32766) + 1 : 0;
-  for (int i = 0; i < count && !in.r.At_End(); ++i) {
-    auto item = in.Item();
-    if (!item) continue;
-    std::string entry = fitting_names ? Fitting_Entry_Of(*item) : *item;
-    if (!entry.empty()) entries.push_back(entry);
-  }
-  f.Components = entries;
-}
-
-int Old_Unknown_Index(int index) {
-  if (index == 6) return 5;
-  if (index == 7) return 6;
-  return index;
-}
-
-int Old_ZF_Number(int number) {
-  switch (number) {
-    case 3: return 4;
-    case 4: return 5;
-    case 5: return 8;
-    default: return 0;
-  }
+File_Line Check(int index) {
+  File_Line l{File_Line::Kind::Check, Role::CK, index};
+  l.check_max = 2;
+  return l;
 }
 
 int Eq_Code_Of_Short_Name(const std::string& name) {
@@ -103,112 +42,175 @@ int Eq_Code_Of_Short_Name(const std::string& name) {
   return 0;
 }
 
-void Read_Eq_Name(Items& in, Pipe_Flow_File& f) {
-  if (auto name = in.Item()) f.Eq_Code = Eq_Code_Of_Short_Name(*name);
+// The equation: its code, or (older layouts) its short name.
+File_Line Equation(bool by_name) {
+  File_Line l{File_Line::Kind::List_Code, Role::LST, 0};
+  l.no_code = -1;
+  if (by_name) l.code_of_name = Eq_Code_Of_Short_Name;
+  return l;
 }
 
-void Read_ZF_Name(Items& in, Pipe_Flow_File& f) {
-  if (auto name = in.Item()) f.ZF_Method = Get_ZF_Method_Code(*name);
+File_Line ZF_By_Name() {
+  File_Line l{File_Line::Kind::ZF_Method};
+  l.code_of_name = Get_ZF_Method_Code;
+  return l;
 }
 
-// The inputs of "KX52_CLC", "KX51_CLC" and "KX50_CLC", from DAT(1) to the gas block.
-void Read_Inputs(Items& in, Pipe_Flow_File& f, const Gas_Record& gas) {
-  const std::string& sig = f.Signature;
-  for (int i = 1; i <= 19; ++i) Read_Value(in, f, i, i);
-  if (auto pipe = in.Line()) f.Pipe = *pipe;
-  for (int u : {0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 100}) Read_Unit(in, f, u);
-  if (sig == "KX50_CLC") {
-    Read_Eq_Name(in, f);
-  } else if (auto code = in.Integer()) {
-    f.Eq_Code = *code;
+// The oldest layouts numbered the compressibility methods apart.
+int Old_ZF_Number(int number) {
+  switch (number) {
+    case 3: return 4;
+    case 4: return 5;
+    case 5: return 8;
+    default: return 0;
   }
-  f.Heat_Method = in.Item();
-  f.Sizing_Group = in.Item();
-  const int checks = sig == "KX52_CLC" ? 3 : 2;
-  for (int c = 0; c < checks; ++c) {
-    if (auto v = in.Integer()) f.Checks[c] = *v;
-  }
-  f.Unknown_Index = in.Integer();
-  Read_Components(in, f, false);
-  Gas_Record record = gas;
-  Read_Gas_Record(in.r, record);
-  f.Gas = record;
 }
 
-void Read_Current(Items& in, Pipe_Flow_File& f, const Gas_Record& gas) {
-  in.Line();  // the writing program's revision
-  const std::optional<int> r_max = in.Integer();
-  const std::optional<int> i_max = in.Integer();
-  if (r_max) f.Result_Dec_Max = *r_max;
-  // Bounds from a damaged file are held to the table's reach.
-  Read_Decimals(in, f, 0, std::clamp(i_max.value_or(-1), -1, 99));
-  Read_Decimals(in, f, 100, std::clamp(r_max.value_or(99), 99, 1000));
-  Read_Inputs(in, f, gas);
-  f.Title = in.Line();
-  f.Project_ID = in.Line();
-  f.Prepared_By = in.Line();
-  f.Reviewed_By = in.Line();
-  f.Notes = in.Rest();
+// ... and the unknowns: two were dropped since.
+int Old_Unknown_Index(int index) {
+  if (index == 6) return 5;
+  if (index == 7) return 6;
+  return index;
 }
 
-// "KX41_CLC" and "KX40_CLC".
-void Read_KX4x(Items& in, Pipe_Flow_File& f) {
-  const bool kx41 = f.Signature == "KX41_CLC";
-  Read_Decimals(in, f, 0, kx41 ? 24 : 20);
-  for (int k = 0; k < 10; ++k) Read_Value(in, f, k + 1, k);
-  for (int k = 0; k < 4; ++k) Read_Value(in, f, 14 - k, 10 + k);
-  if (kx41) {
-    for (int k = 0; k < 4; ++k) Read_Value(in, f, 15 + k, 21 + k);
-  }
-  f.Pipe = in.Line();
-  for (int u : {0, 1, 2, 3, 4}) Read_Unit(in, f, u);
-  Read_Eq_Name(in, f);
-  for (int u : {5, 7, 9}) Read_Unit(in, f, u);
-  Read_ZF_Name(in, f);
-  Read_Unit(in, f, 100);
-  f.Sizing_Group = in.Item();
-  f.Heat_Method = in.Item();
-  Read_Unit(in, f, 12);
-  if (auto v = in.Integer()) f.Checks[0] = *v;
-  if (auto v = in.Integer()) f.Unknown_Index = *v;
-  Read_Components(in, f, true);
-  f.Title = in.Line();
-  f.Notes = in.Rest();
+File_Line Components(bool fitting_names) {
+  File_Line l{File_Line::Kind::List_Lines, Role::COMP, 0};
+  if (fitting_names) l.entry_of = Fitting_Entry_Of;
+  return l;
 }
 
-// "KX31_PIPE", "KX30_PIPE" and "KX20_PIPE".
-void Read_KX2x_3x(Items& in, Pipe_Flow_File& f) {
-  const std::string& sig = f.Signature;
-  for (int k = 0; k < 10; ++k) Read_Value(in, f, k + 1, k);
-  f.Pipe = in.Line();
-  for (int u : {0, 1, 2, 3, 4}) Read_Unit(in, f, u);
-  Read_Eq_Name(in, f);
-  for (int u : {5, 7, 9}) Read_Unit(in, f, u);
-  if (sig != "KX20_PIPE") Read_ZF_Name(in, f);
-  if (sig == "KX31_PIPE") Read_Unit(in, f, 100);
-  if (auto v = in.Integer()) f.Unknown_Index = Old_Unknown_Index(*v);
-  if (sig == "KX20_PIPE") {
-    if (auto v = in.Integer()) f.ZF_Method = Old_ZF_Number(*v);
+// The current lines and those of "KX51_CLC" (two check boxes) and "KX50_CLC" (the equation by
+// name).
+std::vector<File_Line> Lines_Of_Version(int version) {
+  std::vector<File_Line> lines;
+  for (int i = 1; i <= 19; ++i) lines.push_back(Value(i));
+  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
+  for (int u : {0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 100}) lines.push_back(Unit(u));
+  lines.push_back(Equation(version == 50));
+  lines.push_back(Text_Of(Role::LST, 2));
+  lines.push_back(Text_Of(Role::LST, 4));
+  for (int c = 0; c < (version == 52 ? 3 : 2); ++c) lines.push_back(Check(c));
+  lines.push_back({File_Line::Kind::Solve_For});
+  lines.push_back(Components(false));
+  return lines;
+}
+
+// Layouts from "KX41_CLC" down had no allowable velocity, no project texts and no
+// "Ignore Components" box: 600 ft/s in the velocity unit shown (so that the calculation
+// reads 600 ft/s back), the box unchecked and an efficiency unit when none is shown.
+void Older_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  const float velocity = shown.Factor("VELUS", 100);
+  fill.Set_Text(Role::DAT, 19, Format_Value(600 / (velocity != 0 ? velocity : 1), shown.Decimals(19)));
+  fill.Set(Role::CK, 1, {});
+  if (shown.Code(Role::UNIT_LST, 2) < 0 && shown.Unit(2).empty()) fill.Set(Role::UNIT_LST, 2, {});
+}
+
+// ... and those before "KX40_CLC" had no component list either.
+void Oldest_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  Older_Fill_In(shown, fill);
+  fill.Set(Role::COMP, 0, {});
+}
+
+// "KX41_CLC" and "KX40_CLC": the decimals of the inputs only, without their bounds; the
+// heat-loss fields stored in reverse, the four after them only from "KX41_CLC".
+Calc_File_Layout KX4x(const std::string& signature, bool kx41) {
+  Calc_File_Layout layout{signature, kx41 ? 24 : 20, 99};
+  layout.revision_line = false;
+  layout.decimals_bounds = false;
+  layout.title_only = true;
+  layout.fill_in = Older_Fill_In;
+  auto& l = layout.lines;
+  for (int k = 0; k < 10; ++k) l.push_back(Value(k + 1, k));
+  for (int k = 0; k < 4; ++k) l.push_back(Value(14 - k, 10 + k));
+  if (kx41)
+    for (int k = 0; k < 4; ++k) l.push_back(Value(15 + k, 21 + k));
+  l.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
+  for (int u : {0, 1, 2, 3, 4}) l.push_back(Unit(u));
+  l.push_back(Equation(true));
+  for (int u : {5, 7, 9}) l.push_back(Unit(u));
+  l.push_back(ZF_By_Name());
+  l.push_back(Unit(100));
+  l.push_back(Text_Of(Role::LST, 4));
+  l.push_back(Text_Of(Role::LST, 2));
+  l.push_back(Unit(12));
+  l.push_back(Check(0));
+  l.push_back({File_Line::Kind::Solve_For});
+  l.push_back(Components(true));
+  return layout;
+}
+
+// "KX31_PIPE", "KX30_PIPE" and "KX20_PIPE": no decimals; the compressibility method by name
+// (by its old number in "KX20_PIPE", after the unknown), the velocity unit only in "KX31_PIPE".
+Calc_File_Layout KX2x_3x(const std::string& signature) {
+  Calc_File_Layout layout{signature, -1, 99};
+  layout.revision_line = false;
+  layout.decimals_bounds = false;
+  layout.title_only = true;
+  layout.fill_in = Oldest_Fill_In;
+  auto& l = layout.lines;
+  for (int k = 0; k < 10; ++k) l.push_back(Value(k + 1, k));
+  l.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
+  for (int u : {0, 1, 2, 3, 4}) l.push_back(Unit(u));
+  l.push_back(Equation(true));
+  for (int u : {5, 7, 9}) l.push_back(Unit(u));
+  if (signature != "KX20_PIPE") l.push_back(ZF_By_Name());
+  if (signature == "KX31_PIPE") l.push_back(Unit(100));
+  File_Line unknown{File_Line::Kind::Solve_For};
+  unknown.number_of = Old_Unknown_Index;
+  l.push_back(unknown);
+  if (signature == "KX20_PIPE") {
+    File_Line zf{File_Line::Kind::ZF_Method};
+    zf.number_of = Old_ZF_Number;
+    l.push_back(zf);
   }
-  f.Title = in.Line();
-  f.Notes = in.Rest();
-  f.Components = std::vector<std::string>{};
+  return layout;
 }
 
 }  // namespace
 
+const std::vector<File_Line>& Pipe_Flow_Lines() {
+  static const std::vector<File_Line> lines = Lines_Of_Version(52);
+  return lines;
+}
+
+const std::vector<Calc_File_Layout>& Pipe_Flow_Older_Layouts() {
+  static const std::vector<Calc_File_Layout> layouts = [] {
+    std::vector<Calc_File_Layout> all;
+    for (auto [signature, version] : {std::pair{"KX51_CLC", 51}, std::pair{"KX50_CLC", 50}}) {
+      Calc_File_Layout l{signature, 20, 106, Lines_Of_Version(version)};
+      l.gas_record = true;
+      all.push_back(l);
+    }
+    all.push_back(KX4x("KX41_CLC", true));
+    all.push_back(KX4x("KX40_CLC", false));
+    for (const char* signature : {"KX31_PIPE", "KX30_PIPE", "KX20_PIPE"}) all.push_back(KX2x_3x(signature));
+    return all;
+  }();
+  return layouts;
+}
+
+const Calc_File_Layout* Pipe_Flow_Layout(const std::string& signature) {
+  static const Calc_File_Layout current = [] {
+    Calc_File_Layout l{Pipe_Flow_Signature, 20, 106, Pipe_Flow_Lines()};
+    l.gas_record = true;
+    return l;
+  }();
+  if (signature == current.signature) return &current;
+  for (const Calc_File_Layout& l : Pipe_Flow_Older_Layouts())
+    if (l.signature == signature) return &l;
+  return nullptr;
+}
+
 const std::vector<std::string>& Pipe_Flow_Signatures() {
-  static const std::vector<std::string> signatures = {"KX52_CLC", "KX51_CLC", "KX50_CLC", "KX41_CLC",
-                                                      "KX40_CLC", "KX31_PIPE", "KX30_PIPE", "KX20_PIPE"};
+  static const std::vector<std::string> signatures = [] {
+    std::vector<std::string> all{Pipe_Flow_Signature};
+    for (const Calc_File_Layout& l : Pipe_Flow_Older_Layouts()) all.push_back(l.signature);
+    return all;
+  }();
   return signatures;
 }
 
-bool Is_Pipe_Flow_Signature(const std::string& text) {
-  for (const std::string& s : Pipe_Flow_Signatures()) {
-    if (s == text) return true;
-  }
-  return false;
-}
+bool Is_Pipe_Flow_Signature(const std::string& text) { return Pipe_Flow_Layout(text) != nullptr; }
 
 std::string Fitting_Entry_Of(std::string name) {
   const size_t nul = name.find('\0');
@@ -218,34 +220,59 @@ std::string Fitting_Entry_Of(std::string name) {
   return "F: " + name + "  Qty: 1";
 }
 
-void Read_Pipe_Flow_Inputs(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& f,
-                           const Gas_Record& gas) {
-  Items in{reader};
-  f.Signature = signature;
-  Read_Inputs(in, f, gas);
-}
-
-void Read_Pipe_Flow_Rest(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& f,
-                         const Gas_Record& gas) {
-  if (!Is_Pipe_Flow_Signature(signature)) return;
-  Items in{reader};
-  f.Signature = signature;
-  if (f.Signature == "KX52_CLC" || f.Signature == "KX51_CLC" || f.Signature == "KX50_CLC") {
-    Read_Current(in, f, gas);
-  } else if (f.Signature == "KX41_CLC" || f.Signature == "KX40_CLC") {
-    f.Older = true;
-    Read_KX4x(in, f);
-  } else {
-    f.Older = true;
-    Read_KX2x_3x(in, f);
-  }
-}
-
 Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas) {
   Pipe_Flow_File f;
-  Calc_Reader reader(bytes);
-  std::string sig;
-  if (reader.Item(sig)) Read_Pipe_Flow_Rest(reader, sig, f, gas);
+  Calc_Reader r(bytes);
+  std::string signature;
+  const Calc_File_Layout* layout = r.Item(signature) ? Pipe_Flow_Layout(signature) : nullptr;
+  if (!layout) return f;
+  f.Signature = signature;
+  f.Older = layout->fill_in != nullptr;
+  // Entries the file leaves out stay below zero; values come back with all their digits.
+  std::vector<std::int16_t> counts(File_Max_Result_Index + 1, -1);
+  const int result_max = Read_Calc_Header(r, *layout, counts);
+  if (layout->decimals_bounds) f.Result_Dec_Max = result_max;
+  for (size_t i = 0; i < counts.size(); ++i)
+    if (counts[i] >= 0) f.Decimals[static_cast<int>(i)] = counts[i];
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, layout->lines, std::vector<std::int16_t>(counts.size(), File_Max_Decimals), read);
+  f.Components = std::vector<std::string>{};
+  for (const File_Line& l : layout->lines) {
+    const auto it = read.controls.find({l.role, l.index});
+    if (it == read.controls.end()) continue;
+    const Control_State& c = it->second;
+    switch (l.role) {
+      case Role::DAT:
+        f.Values[l.index] = {*To_Single(Text_To_Value(c.text)), l.decimals >= 0 ? l.decimals : l.index};
+        break;
+      case Role::DAT_LST: f.Pipe = c.text; break;
+      case Role::UNIT_LST: f.Units[l.index] = c.text; break;
+      case Role::LST:
+        if (l.index == 0) f.Eq_Code = c.code;
+        if (l.index == 2) f.Heat_Method = c.text;
+        if (l.index == 4) f.Sizing_Group = c.text;
+        break;
+      case Role::CK: f.Checks[l.index] = c.checked ? 1 : 0; break;
+      case Role::COMP: f.Components = c.lines; break;
+      default: break;
+    }
+  }
+  if (read.solve_for != -1) f.Unknown_Index = read.solve_for;
+  if (read.zf_method >= 0) f.ZF_Method = read.zf_method;
+  if (layout->gas_record) {
+    Gas_Record record = gas;
+    Read_Gas_Record(r, record);
+    f.Gas = record;
+  }
+  Notes_Texts notes;
+  Read_Calc_Notes(r, notes, layout->title_only);
+  f.Title = notes.Calc_Title;
+  if (!layout->title_only) {
+    f.Project_ID = notes.Project_ID;
+    f.Prepared_By = notes.Prepared_By;
+    f.Reviewed_By = notes.Reviewed_By;
+  }
+  f.Notes = notes.Notes_Text;
   return f;
 }
 
@@ -255,29 +282,19 @@ void Write_Pipe_Flow_File(Calc_Writer& w, const Pipe_Flow_Data& d) {
   for (size_t i = 0; i < decimals.size() && i < d.Decimals.size(); ++i)
     decimals[i] = static_cast<std::int16_t>(d.Decimals[i]);
   Write_Calc_Header(w, Pipe_Flow_Signature, d.Result_Dec_Max, d.Input_Dec_Max, decimals);
-  Write_Pipe_Flow_Inputs(w, d);
-  Write_Calc_Notes(w, {d.Title, d.Project_ID, d.Prepared_By, d.Reviewed_By, d.Notes});
-}
-
-void Write_Pipe_Flow_Inputs(Calc_Writer& w, const Pipe_Flow_Data& d) {
-  for (int i = 1; i <= 19; ++i) w.Value_Number(d.Values[i], Num_Kind::Double);
-  w.Line(d.Pipe);
-  for (int u : {0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 100}) {
-    auto it = d.Units.find(u);
-    w.Print_Text(it == d.Units.end() ? std::string() : it->second);
-  }
-  w.Print_Number(d.Eq_Code, Num_Kind::Integer);
-  w.Print_Text(d.Heat_Method);
-  w.Print_Text(d.Sizing_Group);
-  for (int c : d.Checks) w.Print_Number(c, Num_Kind::Integer);
-  w.Print_Number(d.Unknown_Index, Num_Kind::Integer);
-  w.Print_Number(static_cast<double>(d.Components.size()) - 1, Num_Kind::Integer);
-  for (const std::string& c : d.Components) {
-    const size_t b = c.find_first_not_of(' ');
-    const size_t e = c.find_last_not_of(' ');
-    w.Print_Text(b == std::string::npos ? std::string() : c.substr(b, e - b + 1));
-  }
+  Calc_Snapshot values;
+  for (int i = 1; i <= 19; ++i) values.Set_Text(Role::DAT, i, Format_Number(d.Values[i], Num_Kind::Double));
+  values.Set_Text(Role::DAT_LST, 0, d.Pipe);
+  for (const auto& [u, text] : d.Units) values.Set_Text(Role::UNIT_LST, u, text);
+  values.Set(Role::LST, 0, {.code = d.Eq_Code});
+  values.Set_Text(Role::LST, 2, d.Heat_Method);
+  values.Set_Text(Role::LST, 4, d.Sizing_Group);
+  for (int c = 0; c < 3; ++c) values.Set(Role::CK, c, {.checked = d.Checks[c] != 0});
+  values.solve_for = d.Unknown_Index;
+  values.Set(Role::COMP, 0, {.lines = d.Components});
+  Write_Calc_Lines(w, Pipe_Flow_Lines(), values);
   Write_Gas_Record(w, d.Gas);
+  Write_Calc_Notes(w, {d.Title, d.Project_ID, d.Prepared_By, d.Reviewed_By, d.Notes});
 }
 
 }  // namespace kx

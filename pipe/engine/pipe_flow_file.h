@@ -1,7 +1,8 @@
-// The Pipe Flow calculation file ("clc"): the current layout "KX52_CLC", written and read, and
-// the seven older layouts, read only. The file stores what the screen shows, in the units
-// shown; a reader hands back only the items it could read, and the screen keeps every field
-// the file did not fill.
+// The Pipe Flow calculation file ("clc") as layouts: the current one "KX52_CLC", written and
+// read, and the seven older ones, read only. The file stores what the screen shows, in the
+// units shown; the screen declares these layouts and the frame reads and writes them. The
+// plain records below read a file of any version, and write the current one, without a
+// screen.
 #pragma once
 
 #include <map>
@@ -10,11 +11,19 @@
 #include <vector>
 
 #include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
 #include "gas/engine/gas_record.h"
 
 namespace kx {
 
 inline const std::string Pipe_Flow_Signature = "KX52_CLC";
+
+// The current layout's input lines, from DAT(1) to the component list; the gas block follows.
+const std::vector<File_Line>& Pipe_Flow_Lines();
+// The layouts of the older versions, newest first, each with what its version leaves out.
+const std::vector<Calc_File_Layout>& Pipe_Flow_Older_Layouts();
+// The layout of a signature, the current one included; nullptr for another.
+const Calc_File_Layout* Pipe_Flow_Layout(const std::string& signature);
 
 // The signatures a reader exists for, newest first.
 const std::vector<std::string>& Pipe_Flow_Signatures();
@@ -45,20 +54,13 @@ struct Pipe_Flow_File {
   std::optional<int> ZF_Method;            // only the compressibility method (older layouts)
   std::optional<std::string> Title, Project_ID, Prepared_By, Reviewed_By;
   std::optional<std::string> Notes;
-  // Layouts from "KX41_CLC" down: the reader of the screen also sets the default allowable
-  // velocity, empties the three project texts and unchecks "Ignore Components".
+  // Layouts from "KX41_CLC" down: the screen also sets the default allowable velocity,
+  // empties the three project texts and unchecks "Ignore Components".
   bool Older = false;
 };
 
-// Reads everything after the signature of a file of a known layout (nothing for another).
-void Read_Pipe_Flow_Rest(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& file,
-                         const Gas_Record& gas);
-// Reads the inputs of the current layout (and of "KX51_CLC" and "KX50_CLC"): the lines between
-// the decimals and the four calculation texts, the gas block included.
-void Read_Pipe_Flow_Inputs(Calc_Reader& reader, const std::string& signature, Pipe_Flow_File& file,
-                           const Gas_Record& gas);
-// Reads a file of any known layout from its bytes; `gas` is the screen's record, over which
-// the file's record is read. An unknown signature reads nothing (Signature stays empty).
+// Reads a file of any known layout from its bytes; `gas` is the record over which the file's
+// record is read. An unknown signature reads nothing (Signature stays empty).
 Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas);
 
 // Everything the current layout writes.
@@ -79,8 +81,6 @@ struct Pipe_Flow_Data {
 };
 
 void Write_Pipe_Flow_File(Calc_Writer& file, const Pipe_Flow_Data& data);
-// Only the inputs: the lines between the decimals and the four calculation texts.
-void Write_Pipe_Flow_Inputs(Calc_Writer& file, const Pipe_Flow_Data& data);
 
 // The fitting entry an older file's fitting name becomes ("" for an empty name).
 std::string Fitting_Entry_Of(std::string name);

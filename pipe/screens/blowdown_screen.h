@@ -21,7 +21,7 @@ class CalcBlowDown : public Small_Pipe_Screen {
   std::int16_t Violation_Ignored = 0;
 
  protected:
-  void Controls_Built() override;
+  void Build_Own() override;
   void Set_Up() override;
   void Run_Calculation(bool report) override;
   void Solve_For_Changed(int index) override;

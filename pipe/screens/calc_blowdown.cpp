@@ -67,7 +67,7 @@ Screen_Spec Blowdown_Spec() {
   for (int i : {0, 1, 8, 9, 10}) s.file_lines.push_back({K::Value_Double, Role::DAT, i, -1, true});
   for (int i = 2; i <= 7; ++i) s.file_lines.push_back({K::Text, Role::DAT_LST, i});
   for (int i : {0, 2, 8}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 9, .select_late = true});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 9, .late = true});
   for (int i : {10, 100}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
   s.file_lines.push_back({K::List_Lines, Role::COMP, 0});
   s.file_lines.push_back({K::Check, Role::CK, 4});
@@ -105,7 +105,7 @@ Screen_Spec Blowdown_Spec() {
 
 CalcBlowDown::CalcBlowDown() : Small_Pipe_Screen(Blowdown_Spec()) {}
 
-void CalcBlowDown::Controls_Built() {
+void CalcBlowDown::Build_Own() {
   Build_Component_Box(*this, {.index = 0, .frame = 0, .add = 11, .del = 9, .insert = 8, .clear = 10});
   for (int i : {3, 5, 7}) {
     QComboBox* list = DAT_LST(i);

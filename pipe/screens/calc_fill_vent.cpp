@@ -45,7 +45,7 @@ using K = File_Line::Kind;
 std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int> units, bool code_as_name) {
   std::vector<File_Line> lines;
   for (int i : values) lines.push_back({K::Value_Double, Role::DAT, i});
-  for (int i : units) lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .select_late = i == 1});
+  for (int i : units) lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == 1});
   File_Line eq{.kind = K::List_Code, .role = Role::DAT_LST, .index = 7, .no_code = -1};
   if (code_as_name) eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
   lines.push_back(eq);
@@ -104,6 +104,8 @@ Screen_Spec Fill_Spec() {
   };
   s.checks = {{0, "Equal To Atmospheric Pressure", false, 1}, {1, "Equal To Supply Pressure", false, 1}};
   s.file_lines = Fill_Lines(false);
+  s.older_layouts = {{.signature = "KX50_PFL", .input_decimals_max = 8, .result_decimals_max = 102,
+                      .lines = Fill_Lines(true), .gas_record = true}};
   if (const Share_Map_Entry* map = Share_Map("CalcPipeFill")) s.share = map->links;
   s.sample = {"Filling A Thousand Feet Of 12 Inch",
               {{{Role::COMP, 0}, "P: 12 STL STD  L: 1000 Feet"},
@@ -153,6 +155,8 @@ Screen_Spec Vent_Spec() {
               {1, "Equal To Atmospheric Pressure", false, 1,
                "Check To Set The Final Pressure Equal To The Atmospheric Pressure"}};
   s.file_lines = Vent_Lines(false);
+  s.older_layouts = {{.signature = "KX50_PVENT", .input_decimals_max = 8, .result_decimals_max = 102,
+                      .lines = Vent_Lines(true), .gas_record = true}};
   if (const Share_Map_Entry* map = Share_Map("CalcPipeVent")) s.share = map->links;
   s.sample = {"Venting A Thousand Feet Of 12 Inch",
               {{{Role::COMP, 0}, "P: 12 STL STD  L: 1000 Feet"},
@@ -190,7 +194,7 @@ class Wait_Cursor {
 
 // ---- common to both ----------------------------------------------------------------------
 
-void Fill_Vent_Screen::Controls_Built() {
+void Fill_Vent_Screen::Build_Own() {
   Build_Component_Box(*this, {.index = 0, .frame = 0, .add = 1000, .del = 1001, .insert = 1002, .clear = 1003});
   Build_Component_Box(*this,
                       {.index = 1, .frame = 2, .add = 2000, .del = 2001, .insert = 2002, .clear = 2003, .fittings = 1});
@@ -289,10 +293,6 @@ void CalcPipeFill::Run_Calculation(bool report) {
   After_Run(done && run.History);
 }
 
-void CalcPipeFill::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature == "KX50_PFL") Read_Older_Lines(r, Fill_Lines(true));
-}
-
 // ---- vent ---------------------------------------------------------------------------------
 
 CalcPipeVent::CalcPipeVent() : Fill_Vent_Screen(Vent_Spec()) { pressure_list_ = 4; }
@@ -322,10 +322,6 @@ void CalcPipeVent::Run_Calculation(bool report) {
   Violation_Ignored = run.Violation_Ignored;
   const bool done = Show_Outcome(run, report);
   After_Run(done && run.History);
-}
-
-void CalcPipeVent::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature == "KX50_PVENT") Read_Older_Lines(r, Vent_Lines(true));
 }
 
 QWidget* Create_CalcPipeFill() { return Create_Screen<CalcPipeFill>(); }

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -100,6 +99,11 @@ Screen_Spec Pipe_Flow_Spec() {
   s.commands = {{0, Command::Calculate}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {8, Command::Notes},     {7, Command::Cancel}, {17, Command::Help}};
+  s.file_lines = Pipe_Flow_Lines();
+  s.gas_record = true;
+  s.older_layouts = Pipe_Flow_Older_Layouts();
+  s.button_row = {{1, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions"},
+                  {13, "Clea&r", "Click To Clear Data Values"}};
   s.solve_for = {0, 1, 2, 3, 4, 5, 6};
   s.default_solve_for = 6;
   s.result_notes = {{Role::LBL, 117}};
@@ -200,7 +204,6 @@ std::string CalcPipeFlow::Unit_Text(int unit_list) const {
 // ---- building what the field table cannot say: tabs, the pipe list, components, buttons ----
 
 void CalcPipeFlow::Set_Up() {
-  Build_Own();
   Set_Patm(Screen_Gas_Record.Patm_Method);
   Set_Out_Temp();
   Set_Roughness_Enable();
@@ -209,12 +212,7 @@ void CalcPipeFlow::Set_Up() {
   Select_Tab(0);
 }
 
-// The frame reads the last inputs before the screen's own set-up runs; whatever comes first
-// builds these controls.
 void CalcPipeFlow::Build_Own() {
-  if (built_) return;
-  built_ = true;
-  QVBoxLayout* layout = Body_Layout();
   auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
   auto grid = [&](int i) { return qobject_cast<QGridLayout*>(frame(i)->layout()); };
   auto button = [this](int index, const char* caption, const char* tooltip) {
@@ -334,15 +332,8 @@ void CalcPipeFlow::Build_Own() {
     if (target && target->isEnabled() && target->isVisible()) target->setFocus();
   });
 
-  // The screen's own buttons beside the frame's.
-  auto* own = new QHBoxLayout;
-  QPushButton* swap = button(1, "S&wap Pressures", "Click To Exchange The Inlet & Outlet Conditions");
-  QPushButton* clear = button(13, "Clea&r", "Click To Clear Data Values");
-  own->addWidget(swap);
-  own->addWidget(clear);
-  layout->addLayout(own);
-  connect(swap, &QPushButton::clicked, this, [this] { Swap_Pressures(); });
-  connect(clear, &QPushButton::clicked, this, [this] { Clear_Pipe_Inputs(); });
+  connect(CMD(1), &QPushButton::clicked, this, [this] { Swap_Pressures(); });
+  connect(CMD(13), &QPushButton::clicked, this, [this] { Clear_Pipe_Inputs(); });
   for (int c : {9, 10, 11, 12})
     connect(CMD(c), &QPushButton::clicked, this, [this, c] { Component_Command(c); });
   connect(CMD(14), &QPushButton::clicked, this, [this] { Pick_Pipe(); });
@@ -589,95 +580,7 @@ void CalcPipeFlow::Run_Calculation(bool report) {
 
 // ---- files ----
 
-void CalcPipeFlow::Write_Extra(Calc_Writer& w) {
-  Pipe_Flow_Data d;
-  for (int i = 1; i <= 19; ++i) d.Values[i] = Value_Of(i);
-  d.Pipe = DAT_LST(0)->currentText().toStdString();
-  for (int u : {0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 100}) d.Units[u] = Unit_Text(u);
-  d.Eq_Code = LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(LST(0));
-  d.Heat_Method = LST(2)->currentText().toStdString();
-  d.Sizing_Group = LST(4)->currentText().toStdString();
-  for (int i = 0; i < 3; ++i) d.Checks[i] = CK(i)->isChecked() ? 1 : 0;
-  d.Unknown_Index = Solve_For_Index;
-  d.Components = Component_Lines(COMP(0));
-  d.Gas = Screen_Gas_Record;
-  Write_Pipe_Flow_Inputs(w, d);
-}
-
-void CalcPipeFlow::Read_Extra(Calc_Reader& r) {
-  Build_Own();
-  Pipe_Flow_File f;
-  Read_Pipe_Flow_Inputs(r, Pipe_Flow_Signature, f, Screen_Gas_Record);
-  Apply_File(f);
-}
-
-void CalcPipeFlow::Read_Older(const std::string& signature, Calc_Reader& r) {
-  Build_Own();
-  Pipe_Flow_File f;
-  Read_Pipe_Flow_Rest(r, signature, f, Screen_Gas_Record);
-  if (f.Signature.empty()) return;
-  if (f.Result_Dec_Max && *f.Result_Dec_Max >= static_cast<int>(Field_Decimals.size()))
-    Field_Decimals.assign(static_cast<size_t>(std::min(*f.Result_Dec_Max, 199) + 1), 0);
-  for (const auto& [entry, count] : f.Decimals)
-    if (entry >= 0 && entry < static_cast<int>(Field_Decimals.size()))
-      Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(std::clamp(count, 0, 8));
-  Apply_File(f);
-  if (f.Title) Notes.Calc_Title = *f.Title;
-  if (f.Project_ID) Notes.Project_ID = *f.Project_ID;
-  if (f.Prepared_By) Notes.Prepared_By = *f.Prepared_By;
-  if (f.Reviewed_By) Notes.Reviewed_By = *f.Reviewed_By;
-  Notes.Notes_Text = f.Notes.value_or("");
-  if (f.Older) {
-    // 600 ft/s in the velocity unit shown, so that the calculation reads 600 ft/s back.
-    const float v_factor = Factor("VELUS", 100);
-    DAT(19)->setText(Q(Format_Value(600 / (v_factor != 0 ? v_factor : 1), Decimals_Of(19))));
-    Notes.Project_ID.clear();
-    Notes.Prepared_By.clear();
-    Notes.Reviewed_By.clear();
-    CK(1)->setChecked(false);
-    if (UNIT_LST(2)->currentIndex() < 0 && UNIT_LST(2)->count() > 0) UNIT_LST(2)->setCurrentIndex(0);
-  }
-  Display_Eq_L();
-}
-
-void CalcPipeFlow::Apply_File(const Pipe_Flow_File& f) {
-  Is_Calculated = false;
-  for (const auto& [dat, v] : f.Values) {
-    if (QLineEdit* e = DAT(dat)) {
-      const int entry = v.Decimals_Entry;
-      const int decimals = entry >= 0 && entry < static_cast<int>(Field_Decimals.size())
-                               ? std::clamp<int>(Field_Decimals[static_cast<size_t>(entry)], 0, 8)
-                               : 3;
-      e->setText(Q(Format_Value(v.Value, decimals)));
-    }
-  }
-  if (f.Pipe) DAT_LST(0)->setEditText(Q(*f.Pipe));
-  for (int u : {0, 1, 2, 3, 4, 5, 9, 100})
-    if (auto it = f.Units.find(u); it != f.Units.end()) Select_List_Text(UNIT_LST(u), it->second);
-  if (f.Eq_Code) Select_By_Item_Data(LST(0), *f.Eq_Code);
-  if (f.Heat_Method) Select_List_Text(LST(2), *f.Heat_Method);
-  if (f.Sizing_Group) Select_List_Text(LST(4), *f.Sizing_Group);
-  for (const auto& [i, v] : f.Checks)
-    if (v >= 0 && v <= 2 && CK(i)) CK(i)->setChecked(v != 0);
-  if (f.Unknown_Index) Solve_For_Click(*f.Unknown_Index);
-  if (f.Components) {
-    COMP(0)->clear();
-    for (const std::string& e : *f.Components) COMP(0)->addItem(Q(e));
-  }
-  if (f.Gas) {
-    Screen_Gas_Record = *f.Gas;
-    Set_Patm(Screen_Gas_Record.Patm_Method);
-  }
-  if (f.ZF_Method) Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(*f.ZF_Method);
-  UNITS(6)->setText(UNIT_LST(5)->currentText());
-  UNITS(10)->setText(UNIT_LST(9)->currentText());
-  for (int u : {12, 14, 7})
-    if (auto it = f.Units.find(u); it != f.Units.end()) Select_List_Text(UNIT_LST(u), it->second);
-  UNITS(8)->setText(UNIT_LST(7)->currentText());
-  UNITS(19)->setText(UNIT_LST(100)->currentText());
-  UNITS(100)->setText(UNIT_LST(1)->currentText());
-  Display_Eq_L();
-}
+void CalcPipeFlow::File_Read() { Display_Eq_L(); }
 
 QWidget* Create_CalcPipeFlow() { return Create_Screen<CalcPipeFlow>(); }
 

@@ -52,9 +52,8 @@ class CalcPipeFlow : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Unit_Picked(int index) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void Build_Own() override;
+  void File_Read() override;
   void Solve_For_Changed(int index) override;
   void Code_Picked(int dat) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,15 +61,11 @@ class CalcPipeFlow : public Calc_Screen {
  private:
   float Factor(const char* unit_class, int unit_list) const;
   std::string Unit_Text(int unit_list) const;
-  void Apply_File(const struct Pipe_Flow_File& file);
   void Show_Sizing_Controls(bool shown);
   void Pick_Group();
   void Pick_Pipe();
   void Show_Pipe_Info();
   void Component_Command(int command);
-  void Build_Own();
-
-  bool built_ = false;
 };
 
 QWidget* Create_CalcPipeFlow();

@@ -40,7 +40,7 @@ Screen_Spec Pipe_Volume_Spec() {
                   {K::Value_Double, Role::DAT, 1, -1, true},
                   {K::Value_Double, Role::DAT, 2, -1, true},
                   {K::List_Text, Role::UNIT_LST, 0},
-                  {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 1, .select_late = true},
+                  {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 1, .late = true},
                   {K::List_Text, Role::UNIT_LST, 2},
                   {K::List_Text, Role::UNIT_LST, 100},
                   {K::List_Text, Role::UNIT_LST, 101},
@@ -74,7 +74,7 @@ Screen_Spec Pipe_Volume_Spec() {
 CalcPipeVolume::CalcPipeVolume() : Small_Pipe_Screen(Pipe_Volume_Spec()) {}
 
 // The segment list and, beside the pipe equivalent, its diameter and length units.
-void CalcPipeVolume::Controls_Built() {
+void CalcPipeVolume::Build_Own() {
   Build_Component_Box(*this, {.index = 0, .frame = 0, .add = 7, .del = 9, .insert = 8, .clear = 10});
   auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2));
   auto* grid = qobject_cast<QGridLayout*>(frame->layout());

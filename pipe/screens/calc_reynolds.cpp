@@ -27,7 +27,7 @@ Screen_Spec Reynolds_Spec() {
        .code_list = "PIPE",
        .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
       {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1},
-      {.dat = 2, .caption = "Pressure:", .lbl = 2, .unit_list = "PUS", .frame = 1},
+      {.dat = 2, .caption = "Pressure:", .lbl = 2, .unit_list = "PUS+PUS_ABS", .sorted_units = true, .frame = 1},
       {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1},
       {.dat = 4, .caption = "Flowing Temp:", .lbl = 4, .unit_list = "TUS", .frame = 1},
       {.dat = 5, .caption = "Reynolds Number:", .calc = 5, .frame = 1},
@@ -72,14 +72,7 @@ Screen_Spec Reynolds_Spec() {
 
 CalcReynolds::CalcReynolds() : Small_Pipe_Screen(Reynolds_Spec()) {}
 
-void CalcReynolds::Build_Own() {
-  if (built_) return;
-  built_ = true;
-  Fill_Pressure_Units(UNIT_LST(2));
-}
-
 void CalcReynolds::Set_Up() {
-  Build_Own();
   Connect_Pipe_Buttons();
 }
 
@@ -101,7 +94,6 @@ void CalcReynolds::Write_Extra(Calc_Writer& w) {
 }
 
 void CalcReynolds::Read_Extra(Calc_Reader& r) {
-  Build_Own();
   std::string text;
   for (int i = 0; i <= 4; ++i) {
     if (!Read_Text_Line(r, text)) continue;

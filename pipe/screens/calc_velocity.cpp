@@ -43,7 +43,7 @@ Screen_Spec Velocity_Spec() {
        .code_list = "PIPE",
        .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
       {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1},
-      {.dat = 2, .caption = "Pressure:", .calc = 2, .unit_list = "PUS", .frame = 1},
+      {.dat = 2, .caption = "Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .sorted_units = true, .frame = 1},
       {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1},
       {.dat = 4, .caption = "Flowing Temp:", .lbl = 4, .unit_list = "TUS", .frame = 1},
       {.dat = 5, .caption = "Velocity:", .calc = 5, .unit_list = "VELUS", .frame = 1},
@@ -93,16 +93,12 @@ Screen_Spec Velocity_Spec() {
 CalcVelocity::CalcVelocity() : Small_Pipe_Screen(Velocity_Spec()) {}
 
 void CalcVelocity::Build_Own() {
-  if (built_) return;
-  built_ = true;
-  Fill_Pressure_Units(UNIT_LST(2));
   Set_ZF(0);  // the entered compressibilities show only for their method
   Take_Method_List([this] { Switch_Method(); });
   Apply_Method();
 }
 
 void CalcVelocity::Set_Up() {
-  Build_Own();
   Connect_Pipe_Buttons();
 }
 
@@ -173,7 +169,6 @@ void CalcVelocity::Write_Extra(Calc_Writer& w) {
 }
 
 void CalcVelocity::Read_Extra(Calc_Reader& r) {
-  Build_Own();
   std::string units[6];
   bool read[6] = {};
   for (int i = 0; i <= 5; ++i) read[i] = Read_Text_Line(r, units[i]);
@@ -200,7 +195,6 @@ void CalcVelocity::Read_Extra(Calc_Reader& r) {
 
 void CalcVelocity::Read_Older(const std::string& signature, Calc_Reader& r) {
   if (signature != "KX50_VEL") return;
-  Build_Own();
   // The same layout without the entered compressibilities; the gas block does not change
   // which of those fields show.
   Calc_File_Layout layout{signature, Spec().input_decimals_max, Spec().result_decimals_max, Velocity_Lines(false),

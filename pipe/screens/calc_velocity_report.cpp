@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/shell/literature_refs.h"
+#include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "report/engine/report.h"
@@ -38,8 +39,8 @@ void CalcVelocity::Print_Calc() {
     field("Flowing Temperature", with_unit(4));
     field("Flow Velocity", with_unit(5));
     blank();
-    field("Compressibility Factor (Base)", General_Number(Base_Compressibility));
-    field("Compressibility Factor (Flowing)", General_Number(Flowing_Compressibility));
+    field("Compressibility Factor (Base)", General_Number_Text(Base_Compressibility));
+    field("Compressibility Factor (Flowing)", General_Number_Text(Flowing_Compressibility));
     field("Compressibility Factor Method", Get_ZF_Method_Name(zf));
     blank();
     field("Flow Mode", text(101));

@@ -77,7 +77,7 @@ Screen_Spec Container_Spec() {
   s.file_lines.push_back({K::Text, Role::DAT_LST, 0});
   s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 0});
   s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 1});
-  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 3, .select_late = true});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 3, .late = true});
   s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 4});
   s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 5});
   s.file_lines.push_back({K::List_Text, Role::UNIT_LST, 100});
@@ -122,7 +122,7 @@ bool Is_Container_File(const std::string& path) {
 
 CalcVolume::CalcVolume() : Small_Pipe_Screen(Container_Spec()) {}
 
-void CalcVolume::Controls_Built() {
+void CalcVolume::Build_Own() {
   Take_Method_List([this] { Shape_Changed(); });
   Set_ZF(0);
 }

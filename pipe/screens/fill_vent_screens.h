@@ -24,7 +24,7 @@ class Fill_Vent_Screen : public Small_Pipe_Screen {
   void Set_Patm(int code) override;
 
  protected:
-  void Controls_Built() override;
+  void Build_Own() override;
   void Results_Cleared() override;
   void closeEvent(QCloseEvent* event) override;
   // After a calculation: the plot command follows the history of an elapsed-time run.
@@ -47,7 +47,6 @@ class CalcPipeFill : public Fill_Vent_Screen {
   void Set_Up() override;
   void Run_Calculation(bool report) override;
   void Solve_For_Changed(int index) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
   void Check_Clicked(int ck) override;
 };
 
@@ -62,7 +61,6 @@ class CalcPipeVent : public Fill_Vent_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Solve_For_Changed(int index) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
   void Check_Clicked(int ck) override;
 };
 

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "app/base/combo_lists.h"
@@ -20,22 +19,6 @@
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
-
-// Gauge and absolute pressure units in one list, in alphabetical order.
-void Fill_Pressure_Units(QComboBox* list) {
-  const QSignalBlocker block(list);
-  const QString current = list->currentText();
-  Fill_Unit_List(list, "PUS", true);
-  Fill_Unit_List(list, "PUS_ABS", false);
-  std::vector<std::pair<QString, QVariant>> entries;
-  for (int i = 0; i < list->count(); ++i) entries.emplace_back(list->itemText(i), list->itemData(i));
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-  });
-  list->clear();
-  for (const auto& [text, data] : entries) list->addItem(text, data);
-  list->setCurrentIndex(current.isEmpty() ? -1 : list->findText(current));
-}
 
 QComboBox* Small_Pipe_Screen::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
@@ -116,13 +99,6 @@ void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
   QComboBox* list = LST(0);
   disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
   connect(list, &QComboBox::currentIndexChanged, this, [on_change = std::move(on_change)] { on_change(); });
-}
-
-std::string General_Number(double value) {
-  std::ostringstream s;
-  s.precision(7);
-  s << value;
-  return s.str();
 }
 
 void Report_Lines::Field(const std::string& label, const std::string& value) {

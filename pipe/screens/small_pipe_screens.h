@@ -33,11 +33,6 @@ class Report_Lines {
   Report_Run& run_;
 };
 
-// A compressibility in the general number format (no fixed decimals).
-std::string General_Number(double value);
-
-// Gauge and absolute pressure units in one list, in alphabetical order.
-void Fill_Pressure_Units(QComboBox* list);
 
 // A text line of these files, whole: a text the writer quoted (for a comma or a leading
 // quote) comes back without its enclosing quotes, so that every text reads back as written.
@@ -96,9 +91,8 @@ class CalcVelocity : public Small_Pipe_Screen {
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
-  void Build_Own();
+  void Build_Own() override;
   void Apply_Method();
-  bool built_ = false;
   bool reading_current_ = false;
 };
 
@@ -117,10 +111,6 @@ class CalcReynolds : public Small_Pipe_Screen {
   void Set_Up() override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
-
- private:
-  void Build_Own();
-  bool built_ = false;
 };
 
 class CalcPId : public Small_Pipe_Screen {

@@ -19,7 +19,7 @@ class CalcPipeVolume : public Small_Pipe_Screen {
   std::int16_t Violation_Ignored = 0;
 
  protected:
-  void Controls_Built() override;
+  void Build_Own() override;
   void Run_Calculation(bool report) override;
 };
 
@@ -37,7 +37,7 @@ class CalcVolume : public Small_Pipe_Screen {
   float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
 
  protected:
-  void Controls_Built() override;
+  void Build_Own() override;
   void Set_Up() override;
   void Run_Calculation(bool report) override;
   bool Own_File(const std::string& path) const override;

@@ -102,7 +102,7 @@ void Print_Five_Fields(const std::string (&labels)[5], const std::string (&value
                        std::int16_t& page, const float (&weights)[5]);
 void Print_Six_Fields(const std::string (&labels)[6], const std::string (&values)[6],
                       std::int16_t& page, const float (&weights)[6]);
-// Arrays hold n entries (the Part's elements 1..n); n is at least 2.
+// Arrays hold n entries (elements 1..n, as the callers lay them out); n is at least 2.
 void Print_Field_Row(int n, const std::vector<std::string>& labels,
                      const std::vector<std::string>& values, std::int16_t& page,
                      const std::vector<float>& weights);

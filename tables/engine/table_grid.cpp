@@ -1,7 +1,6 @@
 #include "tables/engine/table_grid.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "common/calc_file_io.h"
@@ -100,33 +99,6 @@ const int Meter_Field_Numbers[35] = {0,  1,  2,  3,  4,  5,  6,  35, 7,  8,  9, 
                                      33, 34, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                      21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
-std::string With_Decimal_Symbol(std::string text) {
-  size_t dot = text.find('.');
-  if (dot != std::string::npos) text.replace(dot, 1, Decimal_Symbol());
-  return text;
-}
-
-std::string Shortest(double value, int digits) {
-  if (!std::isfinite(value)) return "0";
-  char buf[64];
-  for (int p = 1; p <= digits; ++p) {
-    std::snprintf(buf, sizeof buf, "%.*g", p, value);
-    if (std::strtod(buf, nullptr) == value) break;
-  }
-  std::string s = buf;
-  if (s.find('e') != std::string::npos) {
-    // Plain decimal form: whole numbers without exponent, small values with their zeros.
-    std::snprintf(buf, sizeof buf, "%.*f", std::abs(value) >= 1 ? 0 : digits + 10, value);
-    s = buf;
-    if (s.find('.') != std::string::npos) {
-      while (s.back() == '0') s.pop_back();
-      if (s.back() == '.') s.pop_back();
-    }
-  }
-  if (s == "-0") s = "0";
-  return With_Decimal_Symbol(s);
-}
-
 // Cells and fields.
 double Num(const std::string& cell) { return Table_Text_To_Value(cell); }
 // A cell beyond the range of a Single is stored as 0, as one beyond any number is.
@@ -165,7 +137,7 @@ std::string Fitting_Group_Text(std::int16_t v) {
 
 // A Single stored through its general text, as the compressor table keeps it.
 float Via_Text(const std::string& cell) {
-  return To_Single(Num(Shortest(Num(cell), 15))).value_or(0.0f);
+  return To_Single(Num(General_Number_Double(Num(cell)))).value_or(0.0f);
 }
 std::string Compressor_Cell(float v, const char* format) {
   return Format_Value(Num(General_Number(v)), format);
@@ -615,8 +587,8 @@ void Make_Header(Table_Kind kind, Table_Grid& grid) {
   if (kind == Table_Kind::Meter) grid.field_numbers.assign(std::begin(Meter_Field_Numbers), std::end(Meter_Field_Numbers));
 }
 
-std::string General_Number(float value) { return Shortest(value, 7); }
-std::string General_Number_Double(double value) { return Shortest(value, 15); }
+std::string General_Number(float value) { return General_Number_Text(value, 7, General_Form::Plain); }
+std::string General_Number_Double(double value) { return General_Number_Text(value, 15, General_Form::Plain); }
 
 std::int16_t Sizing_Group_Of(const std::string& cell) {
   size_t dash = cell.find('-');

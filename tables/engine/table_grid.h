@@ -54,7 +54,7 @@ struct Table_Tab {
 void Make_Header(Table_Kind kind, Table_Grid& grid);
 
 // Shortest decimal text of a Single (at most 7 significant digits) and of a Double (at most
-// 15), with the locale's decimal symbol.
+// 15), with the locale's decimal symbol, in the plain form (General_Number_Text).
 std::string General_Number(float value);
 std::string General_Number_Double(double value);
 

@@ -174,6 +174,34 @@ TEST(FormatValue, RoundsAndWritesTheLocaleSymbol) {
   EXPECT_DOUBLE_EQ(kx::Text_To_Value(kx::Format_Value(1234.5, 2)), 1234.5);
 }
 
+// The general format of a value shown whole (exponent form) and of a table cell (plain form):
+// the same digits, apart where the exponent form begins.
+TEST(GeneralNumberText, ExponentAndPlainFormsAgreeButForTheExponent) {
+  using kx::General_Form;
+  const struct {
+    double value;
+    int digits;
+    const char* exponent;
+    const char* plain;
+  } cases[] = {
+      {0.95f, 7, "0.95", "0.95"},           {28000, 7, "28000", "28000"},
+      {1.0f / 3, 7, "0.3333333", "0.3333333"}, {-0.0, 7, "0", "0"},
+      {12345678.9, 7, "1.234568E+07", "12345679"}, {0.0000093, 7, "9.3E-06", "0.0000093"},
+      {-1e-30, 7, "-1E-30", "0"},           {0.1, 15, "0.1", "0.1"},
+      {1234567.891, 15, "1234567.891", "1234567.891"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kx::General_Number_Text(c.value, c.digits), c.exponent) << c.value;
+    EXPECT_EQ(kx::General_Number_Text(c.value, c.digits, General_Form::Plain), c.plain) << c.value;
+  }
+  EXPECT_EQ(kx::General_Number_Text(std::nan("")), "NaN");
+  EXPECT_EQ(kx::General_Number_Text(-HUGE_VAL), "-Infinity");
+  EXPECT_EQ(kx::General_Number_Text(HUGE_VAL, 7, General_Form::Plain), "0");
+  Symbols_Scope scope(",", ".");
+  EXPECT_EQ(kx::General_Number_Text(0.5), "0,5");
+  EXPECT_EQ(kx::General_Number_Text(0.0000093, 7, General_Form::Plain), "0,0000093");
+}
+
 // What a number field lets through while it is typed, with the default and a comma locale.
 TEST(NumberEntryText, TakesOnlyWhatTheNumberEntryReads) {
   for (const char* ok : {"", "12", "-1.5", "+3", " 1 000 ", "1,234.5", "1.5E-3", "2e+07", "50%", "50 % ", ".5"})

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
+#include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_prop_file.h"
@@ -36,6 +38,9 @@ std::string Old_File(const std::string& version) {
   std::vector<std::string> l{version};
   if (version == "KX40_PRP") {
     l.insert(l.end(), {" 1 ", " 3 ", " 3 ", " 3 ", " 3 "});
+  } else if (version == "KX53_PRP") {
+    // An unused number, the result decimals' count less one, the composition's decimals.
+    l.insert(l.end(), {" 0 ", " 2 ", " 4 ", " 3 ", " 3 ", " 3 "});
   } else {
     l.insert(l.end(), {" 0 ", " 0 ", " 2 ", " 3 ", " 3 ", " 3 "});
   }
@@ -92,6 +97,84 @@ TEST(GasPropFile, EveryVersionGivesTheSameGas) {
     EXPECT_NEAR(hv, 39 * 26.85, 2) << cs.name;  // MJ/m3 in Btu/cf
     EXPECT_NEAR(visc, 0.012 * 0.000672, 1e-8);
   }
+}
+
+// The items the one reader gives a screen from a file's bytes (after the signature line).
+Gas_Prop_Items Items_Of(const std::string& bytes) {
+  Calc_Reader r(bytes);
+  std::string signature;
+  r.Item(signature);
+  return Read_Gas_Prop_Items(Gas_Prop_Version(signature), r);
+}
+
+TEST(GasPropFile, TheOneReaderFollowsTheHeaderOfEachVersion) {
+  Gas_Prop_Contents c;
+  for (const auto& [i, v] : test::AGA8_Example_Gas(1)) c.Composition[i] = v;
+  c.Heating_Value = 39;
+  c.Heating_Value_Unit = "MJ/m3";
+  c.Viscosity_Unit = "Centipoise";
+  Gas_Prop_Header h;
+  h.HV_Method = 4;
+  h.Override_Flags = {1, 0, 0, 1};
+  const std::string current = Gas_Prop_Bytes(c, h);
+  Gas_Prop_Items items = Items_Of(current);
+  ASSERT_TRUE(items.Complete);
+  EXPECT_EQ(items.Result_Max, 104);
+  EXPECT_EQ(items.Decimals.size(), 7u);  // entries 0, 1 and 100 to 104
+  EXPECT_EQ(items.HV_Method, 4);
+  EXPECT_EQ(items.Overrides[3], 1);
+  EXPECT_FLOAT_EQ(*items.Composition[SC_Methane], 90.6724f);
+
+  // A header of 103 has four result-decimals lines, one of 110 eleven.
+  auto with_bound = [&](const char* bound, int extra_lines) {
+    std::string b = current;
+    b.replace(b.find(" 104 "), 5, bound);
+    const size_t decimals = b.find(" 3 ", b.find(" 1 \r\n") + 3);
+    if (extra_lines < 0) b.erase(decimals, 5);
+    for (int i = 0; i < extra_lines; ++i) b.insert(decimals, " 2 \r\n");
+    return b;
+  };
+  for (const auto& [bound, lines, max] : {std::tuple{" 103 ", -1, 103}, std::tuple{" 110 ", 6, 110}}) {
+    items = Items_Of(with_bound(bound, lines));
+    EXPECT_TRUE(items.Complete) << bound;
+    EXPECT_EQ(items.Result_Max, max);
+    EXPECT_FLOAT_EQ(*items.Composition[SC_Methane], 90.6724f) << bound;
+    EXPECT_EQ(items.HV_Method, 4) << bound;
+  }
+
+  // "KX53_PRP": an unused number, the count of result decimals less one (4: five lines), then
+  // the one count of every composition field (2).
+  std::string old = current;
+  old.replace(0, 8, "KX53_PRP");
+  old.replace(old.find("Mervane"), old.find("\r\n", old.find("Mervane")) - old.find("Mervane"), " 7 ");
+  const std::string header = " 104 \r\n 1 \r\n 3 \r\n 3 \r\n";
+  old.replace(old.find(header), header.size(), " 4 \r\n 2 \r\n");
+  items = Items_Of(old);
+  EXPECT_TRUE(items.Complete);
+  EXPECT_EQ(items.Result_Max, 104);
+  EXPECT_EQ(items.Decimals.front(), (std::pair<int, std::int16_t>{0, 2}));
+  EXPECT_FLOAT_EQ(*items.Composition[SC_Methane], 90.6724f);
+  EXPECT_EQ(items.Overrides[0], 1);
+
+  // A damaged item is skipped: the screen still gets what follows, a calculation gets no gas.
+  std::string damaged = current;
+  damaged.replace(damaged.find("90.6724"), 7, "ninety");
+  items = Items_Of(damaged);
+  EXPECT_FALSE(items.Complete);
+  EXPECT_FALSE(items.Composition[SC_Methane]);
+  EXPECT_FLOAT_EQ(*items.Composition[SC_Nitrogen], 3.1284f);
+  EXPECT_EQ(items.Heating_Value_Unit, "MJ/m3");
+  EXPECT_EQ(Parse_Gas_Prop(damaged).Version, -1);
+}
+
+TEST(GasPropFile, Version40NamesItsUnitsByPositionAndItsMethodByName) {
+  const Gas_Prop_Items items = Items_Of(Old_File("KX40_PRP"));
+  ASSERT_TRUE(items.Complete);
+  EXPECT_EQ(items.Heating_Value_Unit_Position, 0);
+  EXPECT_EQ(items.HV_Method_Name, "skipped");
+  // The twelfth composition line is methane's.
+  EXPECT_FLOAT_EQ(*items.Composition[SC_Methane], 90.6724f);
+  EXPECT_FALSE(items.Real_Gas_Flag);
 }
 
 TEST(GasPropFile, NamesThatLoadNothingAndDamagedFiles) {

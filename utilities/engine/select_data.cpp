@@ -41,19 +41,7 @@ std::int16_t& PE_Adj_Method() {
 
 // ---- numbers
 
-std::string General_Format(float value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  char buf[48];
-  // Seven significant digits, the exponent form below 1E-04 and from 1E+07 on, no trailing
-  // zeros: the C "%G" rule, written without the C library's locale.
-  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::general, 7);
-  std::string text(buf, res.ptr);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
-  if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, Decimal_Symbol());
-  return text == "-0" ? "0" : text;
-}
+std::string General_Format(float value) { return General_Number_Text(value); }
 
 std::string Format_Single(float value, std::string_view format_text) {
   // The shortest decimal text that reads back as the same Single is the value as written.

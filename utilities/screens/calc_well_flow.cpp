@@ -106,8 +106,6 @@ Screen_Spec Well_Spec() {
 CalcWellFlow::CalcWellFlow() : Calc_Screen(Well_Spec()) {}
 
 void CalcWellFlow::Build_Own() {
-  if (built_) return;
-  built_ = true;
   QComboBox* units = UNIT_LST(1);
   const QSignalBlocker quiet(units);
   const int kept = units->currentIndex();
@@ -121,7 +119,6 @@ void CalcWellFlow::Keep_Input_Decimals() {
 }
 
 void CalcWellFlow::Set_Up() {
-  Build_Own();
   Keep_Input_Decimals();
 }
 
@@ -159,7 +156,6 @@ void CalcWellFlow::Write_Extra(Calc_Writer& file) {
 }
 
 void CalcWellFlow::Read_Extra(Calc_Reader& file) {
-  Build_Own();
   Keep_Input_Decimals();
   std::string units[4];
   for (std::string& u : units) file.Line(u);

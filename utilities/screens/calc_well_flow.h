@@ -28,9 +28,8 @@ class CalcWellFlow : public Calc_Screen {
 
  private:
   // The absolute pressure units follow the gauge ones in the pressure list, once.
-  void Build_Own();
+  void Build_Own() override;
   void Keep_Input_Decimals();
-  bool built_ = false;
   std::string held_unit_3_;  // the file's field-3 unit, selected once Set_Patm refilled its list
 };
 

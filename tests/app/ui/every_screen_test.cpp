@@ -138,7 +138,9 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
     if (QComboBox* u = s->UNIT_LST(f.dat); u && u->count() > 0) u->setCurrentIndex(u->count() - 1);
   }
   for (const List_Spec& l : spec.lists)
-    if (QComboBox* c = s->LST(l.index); c && c->count() > 0) c->setCurrentIndex(c->count() - 1);
+    if (auto* c = qobject_cast<QComboBox*>(Find_Control(s, l.data_list ? Role::DAT_LST : Role::LST, l.index));
+        c && c->count() > 0)
+      c->setCurrentIndex(c->count() - 1);
   for (const Check_Spec& c : spec.checks)
     if (QCheckBox* b = s->CK(c.index)) b->setChecked(!c.default_checked);
   s->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
@@ -202,8 +204,11 @@ TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
 TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   // Over the last inputs a new install ships, as the build writes the samples.
   const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+  // A gas-property file among them lies in the Files folder, where a bare name is looked for.
   for (const auto& f : std::filesystem::directory_iterator(shipped))
-    std::filesystem::copy_file(f.path(), Folders().Ini_Dir + f.path().filename().string(),
+    std::filesystem::copy_file(f.path(),
+                               (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
+                                   f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
   // And the property tables it ships, for the samples that name pipe codes.
   std::string error;

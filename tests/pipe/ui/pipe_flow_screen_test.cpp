@@ -407,6 +407,52 @@ TEST_F(Pipe_Flow_Screen, OlderFilesOpenWithTheirDefaults) {
   EXPECT_LT(Value(s, 19), 200);
 }
 
+// A file of every version, opened over the same screen and saved, gives the bytes stored
+// beside the fixtures, where the program's revision line is left out; so does a current file with the
+// conduction method, whose unit lists are refilled by the method before they are selected.
+TEST_F(Pipe_Flow_Screen, EveryVersionSavesTheSameBytes) {
+  const std::string fixtures = std::string(KX_TEST_DATA) + "/fixtures/";
+  auto without_revision = [](std::string bytes) {
+    const size_t a = bytes.find("\r\n"), b = bytes.find("\r\n", a + 2);
+    return a == std::string::npos || b == std::string::npos ? bytes : bytes.erase(a + 2, b - a);
+  };
+  auto check = [&](CalcPipeFlow* s, const std::string& name) {
+    const std::string saved = dir.File("files/" + name);
+    ASSERT_TRUE(s->Save_Calc_File(saved)) << name;
+    const std::string expected = fixtures + "saved/" + name;
+    // After a deliberate change of the layout, KX_WRITE_SAVED=1 stores the new bytes.
+    if (std::getenv("KX_WRITE_SAVED")) test::Write_Bytes(expected, without_revision(test::Read_Bytes(saved)));
+    EXPECT_EQ(without_revision(test::Read_Bytes(saved)), test::Read_Bytes(expected)) << name;
+  };
+  for (const char* file : {"kx51.clc", "kx50.clc", "kx41.clc", "kx40.clc", "kx31.clc", "kx30.clc", "kx20.clc"}) {
+    CalcPipeFlow* s = Weymouth_Screen();
+    ASSERT_TRUE(s->Read_Calc_File(fixtures + file)) << file;
+    check(s, file);
+  }
+  CalcPipeFlow* s = Weymouth_Screen();
+  Select(s->LST(2), 3);
+  Pick(s->UNIT_LST(12), "Feet");
+  Set(s, 11, "40");
+  Set(s, 12, "0.1");
+  Set(s, 13, "3");
+  Set(s, 14, "26");
+  Set(s, 15, "0.02");
+  Set(s, 16, "0.5");
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->Set_Patm(11);
+  Pick(s->UNIT_LST(7), "Psi (Abs)");
+  Set(s, 7, "14.2");
+  Set(s, 8, "14.1");
+  s->COMP(0)->addItem("F: 4 90 ELL  Qty: 2");
+  const std::string first = dir.File("files/first.clc");
+  ASSERT_TRUE(s->Save_Calc_File(first));
+  CalcPipeFlow* t = Open_Screen();
+  ASSERT_TRUE(t->Read_Calc_File(first));
+  EXPECT_EQ(t->UNIT_LST(12)->currentText(), "Feet");
+  EXPECT_EQ(t->UNIT_LST(7)->currentText(), "Psi (Abs)");
+  check(t, "kx52.clc");
+}
+
 TEST_F(Pipe_Flow_Screen, ReportToPdf) {
   const std::string pdf = dir.File("pipe.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "app/base/app_context.h"
@@ -282,6 +284,20 @@ TEST_F(Small_Pipe_Screens, ReynoldsFileOpensAndGivesTheWorkedNumber) {
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_NEAR(Text_To_Value(s->DAT(5)->text().toStdString()), 2353860, 20);
   EXPECT_EQ(s->DAT(101)->text(), "Unable To Calculate");
+}
+
+// Velocity and Reynolds take the pressure in gauge and absolute units from one list in
+// alphabetical order.
+TEST_F(Small_Pipe_Screens, PressureListMixesGaugeAndAbsoluteUnitsInOrder) {
+  for (QComboBox* list : {Open<CalcVelocity>("mnuMisc", 24)->UNIT_LST(2), Open<CalcReynolds>("mnuMisc", 26)->UNIT_LST(2)}) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    EXPECT_TRUE(texts.contains("Psi") && texts.contains("Psi (Abs)")) << texts.join("|").toStdString();
+    QStringList sorted = texts;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(texts, sorted);
+  }
 }
 
 // Each report once to PDF, with its references as written.

@@ -1,0 +1,282 @@
+#include "gas/engine/gas_props_calc.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "gas/engine/message_guards.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/aga10.h"
+#include "gas/engine/calc_zf.h"
+
+namespace kx {
+
+namespace {
+
+const Control_Ref Method_List{Role::DAT_LST, 3};
+const char* const No_Method = "No Calculation Method Selected - Select One From The List...";
+const char* const Unsupported_ZF =
+    "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select Another "
+    "And Retry...";
+
+// A value a Single must hold: anything else is a calculation fault, never a number shown.
+float Finite_Single(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw Calc_Fault{};
+  return static_cast<float>(value);
+}
+
+// The factor of a unit list's unit, a divisor of every result shown in it.
+float Divisor(const Calc_Snapshot& in, const char* unit_class, int list) {
+  const float f = in.Factor(unit_class, list);
+  if (!(f != 0) || !std::isfinite(f)) throw Calc_Fault{};
+  return f;
+}
+
+bool No_Gas_File(const Gas_Record& gas) { return Upper_Case(gas.Gas_Prop_File_Name) == "NONE"; }
+
+// A result shown as its number only: the unit stands in the list beside it.
+void Show_Number(Calc_Outcome& out, int dat, double value, int decimals) {
+  if (!std::isfinite(value)) throw Calc_Fault{};
+  out.Show({Role::DAT, dat}, Format_Value(value, decimals));
+}
+
+// Zf, Zbase and the two densities by a compressibility method, as the compressibility and
+// thermodynamic-properties screens work them out. False when a compressibility failed (the
+// outcome then holds the refusal).
+struct Z_Pair {
+  float Zf = 1, Zb = 1, flowing_density = 0, base_density = 0;
+};
+bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& gas, Calc_Outcome& out, Z_Pair& z) {
+  std::int16_t violation = 0;  // neither screen reports it
+  float sg = gas.Specific_Gravity;
+  z.Zf = Calc_ZF(method, s.Pabs, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, s.T, gas.Gas_Prop_File_Name,
+                 z.flowing_density, violation, 0);
+  if (z.Zf == 0 || std::isnan(z.Zf)) {
+    out.Refuse(Unsupported_ZF);
+    return false;
+  }
+  if (z.Zf < 0) {
+    out.Refuse("An Error Occured Calculating The Compressibility Value - Check The Entered Values...");
+    return false;
+  }
+  sg = gas.Specific_Gravity;
+  z.Zb = Calc_ZF(method, gas.Base_Pressure, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg,
+                 gas.Base_Temperature, gas.Gas_Prop_File_Name, z.base_density, violation, 0);
+  if (z.Zb < 0) {
+    out.Refuse("An Error Occured Calculating The Base Compressibility Value - Check The Entered Values...");
+    return false;
+  }
+  if (std::isnan(z.Zb)) throw Calc_Fault{};
+  if (method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value) z.Zb = 1.0f;
+  const bool density_of_method = method == ZF_AGA8_Detail || method == ZF_AGA8_Gross1 || method == ZF_AGA8_Gross2 ||
+                                 method == ZF_GERG88;
+  if (!density_of_method) {
+    // An empty record (a zero base temperature) divides by zero here: a calculation fault.
+    z.flowing_density = Calc_Gas_Density(s.Pabs, s.Pabs, gas.Specific_Gravity, s.T, z.Zf);
+    z.base_density =
+        Calc_Gas_Density(gas.Base_Pressure, gas.Base_Pressure, gas.Specific_Gravity, gas.Base_Temperature, z.Zb);
+  }
+  return true;
+}
+
+// The record checks of a compressibility method: the heating value only for the gross and
+// NX-19 methods; none for the other codes.
+std::string Record_Fault_For(std::int16_t method, const Gas_Record& gas) {
+  if (method == ZF_AGA8_Detail) return Gas_Record_Fault(gas, false);
+  if (method >= ZF_AGA8_Gross1 && method <= ZF_NX19_Heating_Value) return Gas_Record_Fault(gas, true);
+  return "";
+}
+
+}  // namespace
+
+Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
+  Average_State s;
+  s.P = Finite_Single(static_cast<double>(in.Single_Value(0)) * in.Factor("PUS", 0));
+  const float x = in.Single_Value(2);
+  const float elevation = Finite_Single(static_cast<double>(x) * in.Factor("LUS", 2));
+  if (Is_Abs_Unit(in.Unit(0)))
+    s.Patm = 0;
+  else if (patm_method == 11)
+    s.Patm = Finite_Single(static_cast<double>(x) * in.Factor("PUS", 2));
+  else
+    s.Patm = Calc_Patm(elevation, elevation, patm_method);
+  if (!std::isfinite(s.Patm)) throw Calc_Fault{};  // an elevation beyond the method's atmosphere
+  s.Pabs = Finite_Single(static_cast<double>(s.P) + s.Patm);
+  s.T = Convert_Temp(in.Unit(1), "R", in.Single_Value(1));
+  if (!std::isfinite(s.T)) throw Calc_Fault{};
+  return s;
+}
+
+ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas) {
+  ZFactor_Run out;
+  const Average_State s = Average_State_Of(in, gas.Patm_Method);
+  out.Atm_Pressure = s.Patm;
+  const std::int16_t m = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 3));
+  if (No_Gas_File(gas) && m >= 1 && m <= 7) {
+    out.Refuse("Selected Method Requires Gas Properties...", Method_List);
+    return out;
+  }
+  if (!(s.T > 0)) {
+    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1});
+    return out;
+  }
+  if (!(s.Pabs > 0)) {
+    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0});
+    return out;
+  }
+  if (const std::string fault = Record_Fault_For(m, gas); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (s.Patm < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
+    return out;
+  }
+  Z_Pair z;
+  if (!Z_Pair_Of(m, s, gas, out, z)) return out;
+  out.Flowing_Density = z.flowing_density;
+  const float f = Divisor(in, "DENSITY", 103);
+  Show_Number(out, 101, z.Zf, in.Decimals(101));
+  Show_Number(out, 102, std::sqrt(static_cast<double>(z.Zb) / z.Zf), in.Decimals(102));
+  Show_Number(out, 103, z.base_density / f, in.Decimals(103));
+  Show_Number(out, 104, z.flowing_density / f, in.Decimals(104));
+  Show_Number(out, 100, z.Zb, in.Decimals(100));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Therm_Run out;
+  const Average_State s = Average_State_Of(in, gas.Patm_Method);
+  out.Atm_Pressure = s.Patm;
+  const std::int16_t zf = gas.ZF_Method;
+  if (No_Gas_File(gas) && zf >= 1 && zf <= 7) {
+    out.Refuse("Selected Method Requires Gas Properties...", Method_List);
+    return out;
+  }
+  if (!(s.T > 0)) {
+    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1});
+    return out;
+  }
+  if (!(s.Pabs > 0)) {
+    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0});
+    return out;
+  }
+  if (const std::string fault = Record_Fault_For(zf, gas); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (s.Patm < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
+    return out;
+  }
+  // Without a method there is nothing to calculate: zeros are no properties of the gas.
+  const std::int16_t method = static_cast<std::int16_t>(in.Code(Role::DAT_LST, 3));
+  if (method != 1) {
+    out.Refuse(No_Method, Method_List);
+    return out;
+  }
+  Z_Pair z;
+  if (!Z_Pair_Of(zf, s, gas, out, z)) return out;
+  float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+  std::string text1, text2;
+  float r = 0;
+  bool told = false;
+  {
+    Message_Counter counter;
+    r = Calc_Therm_Props(method, 99, s.Pabs, s.T, z.Zf, z.Zb, z.flowing_density, s.Patm, gas, H, S, Cv, Cp, JT, text1,
+                         text2);
+    told = counter.Said_Why();
+  }
+  // A value outside the routine's limits, a declined question or an unreadable gas-property
+  // file (0 with an entropy of -1) has been said; a property it could not work out (a
+  // negative heat capacity) comes back negative without a word.
+  if (r < 0 || (r == 0 && S < 0)) {
+    if (told)
+      out.Stop();
+    else
+      out.Refuse("Error Calculating The Thermodynamic Properties - Check The Entered Values...");
+    return out;
+  }
+  if (!(Cv > 0) || !(Cp > 0)) {
+    out.Refuse("Error Calculating The Specific Heat Values - Check The Entered Values...");
+    return out;
+  }
+  Show_Number(out, 100, H / Divisor(in, "ENTHALPY", 100), in.Decimals(100));
+  Show_Number(out, 101, S / Divisor(in, "ENTROPY", 101), in.Decimals(101));
+  const float cap = Divisor(in, "ENTROPY", 103);
+  Show_Number(out, 103, static_cast<double>(Cv) * 1000 / cap, in.Decimals(103));
+  Show_Number(out, 104, static_cast<double>(Cp) * 1000 / cap, in.Decimals(104));
+  out.Show({Role::DAT, 102}, text1 + text2);
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Sonic_Run out;
+  const Average_State s = Average_State_Of(in, gas.Patm_Method);
+  out.Atm_Pressure = s.Patm;
+  const int method = in.Code(Role::DAT_LST, 3);
+  if (!(s.T > 0)) {
+    out.Refuse("Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1});
+    return out;
+  }
+  if (s.Pabs < 0) {
+    out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0});
+    return out;
+  }
+  if (method == 0) {
+    if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) {
+      out.Refuse(fault);
+      return out;
+    }
+  } else if (method == 1) {
+    if (No_Gas_File(gas)) {
+      out.Refuse("No Gas Properties File Assigned. The Selected Method Requires Gas Properties...");
+      return out;
+    }
+  } else {
+    // A velocity of 0 would read as a result: say why there is none.
+    out.Refuse(No_Method, Method_List);
+    return out;
+  }
+  if (s.Patm < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
+    return out;
+  }
+  if (method == 1 && gas.ZF_Method != ZF_AGA8_Detail) {
+    const bool go_on = dialogue.Ask({"Unacceptable Compressibility Method. The Selected Method Requires The Use Of "
+                                     "The AGA 8 Detailed Compressibility Method. Ignore And Continue...",
+                                     Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
+    if (!go_on) {
+      out.Stop();
+      return out;
+    }
+    out.Violation_Ignored = 1;
+  }
+  float Z = 1.0f;
+  double c = 0;
+  std::string text;
+  if (method == 0) {
+    c = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, s.T, gas.Specific_Gravity);
+  } else {
+    c = Calc_AGA10(s.Pabs, s.T, Z, s.Patm, gas, text);
+    out.Compressibility = Z;
+    // Negative: refused or failed; 0: the compressibility method gives no value. Either way
+    // the routine has said why, and 0 is no speed of sound.
+    if (!(c > 0)) {
+      out.Stop();
+      return out;
+    }
+  }
+  out.Compressibility = Z;
+  Show_Number(out, 100, c / Divisor(in, "VELUS", 100), in.Decimals(100));
+  out.Show({Role::DAT, 101}, text);
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

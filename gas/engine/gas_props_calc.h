@@ -1,0 +1,49 @@
+// The calculations of the compressibility, thermodynamic-properties and sonic-velocity
+// screens on a snapshot: their checks in order, the atmospheric pressure of the one state and
+// the results as the screens show them. The three share their inputs: DAT 0 the average
+// pressure (UNIT_LST 0, gauge or absolute), DAT 1 the average temperature (UNIT_LST 1), DAT 2
+// the elevation (UNIT_LST 2), or the atmospheric pressure itself with method 11, and the
+// method list DAT_LST 3.
+#pragma once
+
+#include <cstdint>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+// The state the three screens calculate at.
+struct Average_State {
+  float P = 0;     // as entered, psi
+  float Patm = 0;  // psia; 0 for an absolute pressure unit
+  float Pabs = 0;  // psia
+  float T = 0;     // degrees Rankine
+};
+// A value beyond single precision, or an atmospheric pressure no method gives (a negative
+// base under a method's power), is a calculation fault.
+Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method);
+
+struct ZFactor_Run : Calc_Outcome {
+  float Atm_Pressure = 0, Flowing_Density = 0;  // kept for the report
+};
+// Results DAT 100 Zbase, 101 Zf, 102 (Zbase/Zf)^0.5, 103 and 104 the base and flowing
+// densities in the unit of UNIT_LST 103. Calc_ZF asks its own questions.
+ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas);
+
+struct Therm_Run : Calc_Outcome {
+  float Atm_Pressure = 0;
+};
+// Results DAT 100 enthalpy (UNIT_LST 100), 101 entropy (UNIT_LST 101), 103 and 104 Cv and Cp
+// (both in UNIT_LST 103) and 102 the text of further values.
+Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas);
+
+struct Sonic_Run : Calc_Outcome {
+  float Atm_Pressure = 0, Compressibility = 1;
+  std::int16_t Violation_Ignored = 0;
+};
+// Method 1 AGA Report No. 10, 0 the ideal-gas formula. Results DAT 100 the speed of sound in
+// the unit of UNIT_LST 100 and 101 the text of further values.
+Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+}  // namespace kx

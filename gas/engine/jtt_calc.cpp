@@ -1,0 +1,225 @@
+#include "gas/engine/jtt_calc.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/aga10.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/message_guards.h"
+
+namespace kx {
+
+namespace {
+
+// K/MPa to F/psi.
+constexpr double F_Psi_Of_K_MPa = 1.8 * 0.006894757;
+
+double Finite(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw Calc_Fault{};
+  return value;
+}
+
+// The two conditions as the relation reads them.
+struct JT_Conditions {
+  double mu = 0;            // F/psi
+  double P1 = 0, P2 = 0;    // psia
+  double T1 = 0, T2 = 0;    // degrees Fahrenheit
+  float Atm1 = 0, Atm2 = 0; // psia
+};
+
+JT_Conditions Conditions_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
+  JT_Conditions c;
+  auto atm = [&](int pressure_list, int dat) -> float {
+    if (Is_Abs_Unit(in.Unit(pressure_list))) return 0;
+    const double x = in.Single_Value(dat);
+    if (patm_method == 11) return static_cast<float>(Finite(x * in.Factor("PUS", 3)));
+    const float elevation = static_cast<float>(Finite(x * in.Factor("LUS", 3)));
+    const float p = Calc_Patm(elevation, elevation, patm_method);
+    if (!std::isfinite(p)) throw Calc_Fault{};
+    return p;
+  };
+  c.Atm1 = atm(1, 3);
+  c.Atm2 = atm(4, 6);
+  c.mu = in.Single_Value(0);
+  c.P1 = Finite(static_cast<double>(in.Single_Value(1)) * in.Factor("PUS", 1) + c.Atm1);
+  c.P2 = Finite(static_cast<double>(in.Single_Value(4)) * in.Factor("PUS", 4) + c.Atm2);
+  c.T1 = Convert_Temp(in.Unit(2), "F", in.Single_Value(2));
+  c.T2 = Convert_Temp(in.Unit(2), "F", in.Single_Value(5));
+  Finite(c.T1);
+  Finite(c.T2);
+  return c;
+}
+
+constexpr double Rankine_Offset = 459.67;
+
+// The input checks, the unknown's own field excepted; an empty text when all pass.
+bool Check_Conditions(const JT_Conditions& c, int unknown, Calc_Outcome& out) {
+  struct Check {
+    bool bad;
+    const char* message;
+    int dat;
+  };
+  const Check checks[] = {
+      {unknown != 0 && unknown != 1 && unknown != 2 && unknown != 4 && unknown != 5,
+       "No Item Selected For Calculation...", -1},
+      {unknown != 1 && c.P1 < 0, "Unacceptable Pressure 1 Value...", 1},
+      {unknown != 2 && !(c.T1 + Rankine_Offset > 0), "Unacceptable Temperature 1 Value...", 2},
+      {c.Atm1 < 0, "Unacceptable Atmospheric Pressure 1 Value...", 3},
+      {unknown != 4 && c.P2 < 0, "Unacceptable Pressure 2 Value...", 4},
+      {unknown != 5 && !(c.T2 + Rankine_Offset > 0), "Unacceptable Temperature 2 Value...", 5},
+      {c.Atm2 < 0, "Unacceptable Atmospheric Pressure 2 Value...", 6},
+  };
+  for (const Check& k : checks)
+    if (k.bad) {
+      if (k.dat < 0)
+        out.Refuse(k.message);
+      else
+        out.Refuse(k.message, Control_Ref{Role::DAT, k.dat});
+      return false;
+    }
+  return true;
+}
+
+// Solves the unknown of `c` in place by the relation; false (with the refusal) when the
+// other four admit no solution.
+bool Solve(int unknown, JT_Conditions& c, Calc_Outcome& out) {
+  const double dP = c.P1 - c.P2, dT = c.T1 - c.T2;
+  switch (unknown) {
+    case 0:
+      if (dP == 0) {
+        out.Refuse("Unacceptable Pressure Values - The Two Pressures Must Differ...", Control_Ref{Role::DAT, 4});
+        return false;
+      }
+      c.mu = Finite(dT / dP);
+      return true;
+    case 1:
+    case 4:
+      if (c.mu == 0) {
+        out.Refuse("Unacceptable Joule-Thompson Coefficient Value...", Control_Ref{Role::DAT, 0});
+        return false;
+      }
+      if (unknown == 1)
+        c.P1 = Finite(c.P2 + dT / c.mu);
+      else
+        c.P2 = Finite(c.P1 - dT / c.mu);
+      if ((unknown == 1 ? c.P1 : c.P2) < 0) {
+        out.Refuse("No Solution - The Calculated Pressure Is Below Zero Absolute - Check The Entered Values...");
+        return false;
+      }
+      return true;
+    case 2:
+    case 5:
+      if (unknown == 2)
+        c.T1 = Finite(c.T2 + c.mu * dP);
+      else
+        c.T2 = Finite(c.T1 - c.mu * dP);
+      if (!((unknown == 2 ? c.T1 : c.T2) + Rankine_Offset > 0)) {
+        out.Refuse("No Solution - The Calculated Temperature Is Below Absolute Zero - Check The Entered Values...");
+        return false;
+      }
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+JTT_Run Run_JTT(const Calc_Snapshot& in, std::int16_t patm_method) {
+  JTT_Run out;
+  JT_Conditions c = Conditions_Of(in, patm_method);
+  out.Atm_Pressure1 = c.Atm1;
+  out.Atm_Pressure2 = c.Atm2;
+  const int unknown = in.solve_for;
+  if (!Check_Conditions(c, unknown, out) || !Solve(unknown, c, out)) return out;
+  auto pressure = [&](int dat, double psia, float atm) {
+    const float f = in.Factor("PUS", dat);
+    if (!(f != 0)) throw Calc_Fault{};
+    out.Show_Value(dat, (psia - atm) / f, in.Decimals(dat));
+  };
+  switch (unknown) {
+    case 0: out.Show_Value(0, c.mu, in.Decimals(0)); break;
+    case 1: pressure(1, c.P1, c.Atm1); break;
+    case 4: pressure(4, c.P2, c.Atm2); break;
+    case 2: out.Show_Value(2, Convert_Temp("F", in.Unit(2), static_cast<float>(c.T1)), in.Decimals(2)); break;
+    case 5: out.Show_Value(5, Convert_Temp("F", in.Unit(2), static_cast<float>(c.T2)), in.Decimals(5)); break;
+  }
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record& gas) {
+  JT_Coefficient_Run out;
+  JT_Conditions c = Conditions_Of(in, gas.Patm_Method);
+  out.Atm_Pressure1 = c.Atm1;
+  out.Atm_Pressure2 = c.Atm2;
+  if (Upper_Case(gas.Gas_Prop_File_Name) == "NONE" || gas.Gas_Prop_File_Name.empty()) {
+    out.Refuse("No Gas Properties File Assigned. The Selected Method Requires Gas Properties...");
+    return out;
+  }
+  // The coefficient's own field is never needed; the other unknown is worked out on the way.
+  const int unknown = in.solve_for == 0 ? -1 : in.solve_for;
+  JT_Conditions check = c;
+  if (!Check_Conditions(check, unknown < 0 ? 0 : unknown, out)) return out;
+  // A first estimate of an unknown pressure or temperature: that of the other condition.
+  if (unknown == 1) c.P1 = c.P2;
+  if (unknown == 4) c.P2 = c.P1;
+  if (unknown == 2) c.T1 = c.T2;
+  if (unknown == 5) c.T2 = c.T1;
+  const float atm = (c.Atm1 + c.Atm2) / 2;
+  auto evaluate = [&](float P, float T, float& mu) -> bool {
+    float sg = gas.Specific_Gravity, density = 0;
+    std::int16_t violation = 0;
+    const float Z = Calc_ZF(ZF_AGA8_Detail, P, atm, gas.Base_Pressure, gas.Base_Temperature, sg, T,
+                            gas.Gas_Prop_File_Name, density, violation, 0);
+    if (!(Z > 0)) return false;
+    float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
+    std::string text1, text2;
+    const float r =
+        Calc_Therm_Props(1, 99, P, T, Z, 1, density, atm, gas, H, S, Cv, Cp, JT, text1, text2);
+    if (r < 0 || (r == 0 && S < 0) || !(Cp > 0)) return false;
+    mu = static_cast<float>(Finite(JT * F_Psi_Of_K_MPa));
+    return true;
+  };
+  float mu = 0;
+  for (int pass = 0; pass < 30; ++pass) {
+    const float P = static_cast<float>((c.P1 + c.P2) / 2);
+    const float T = static_cast<float>((c.T1 + c.T2) / 2 + Rankine_Offset);
+    if (!(P > 0)) {
+      out.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 1});
+      return out;
+    }
+    float next = 0;
+    if (pass == 0) {
+      Message_Counter counter;
+      if (!evaluate(P, T, next)) {
+        if (counter.Said_Why())
+          out.Stop();
+        else
+          out.Refuse("Error Calculating The Joule-Thompson Coefficient - Check The Entered Values...");
+        return out;
+      }
+    } else {
+      Accepted_Messenger quiet;
+      if (!evaluate(P, T, next) || quiet.errors > 0) break;  // keep the last coefficient
+    }
+    mu = next;
+    out.Mean_Pressure = P;
+    out.Mean_Temperature = T;
+    if (unknown < 0) break;
+    JT_Conditions solved = c;
+    solved.mu = mu;
+    Calc_Outcome ignored;
+    if (!Solve(unknown, solved, ignored)) break;
+    const double moved = std::fabs((solved.T1 + solved.T2) - (c.T1 + c.T2)) + std::fabs((solved.P1 + solved.P2) - (c.P1 + c.P2));
+    c = solved;
+    if (moved < 1e-5) break;
+  }
+  out.Coefficient = mu;
+  out.Show_Value(0, mu, in.Decimals(0));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

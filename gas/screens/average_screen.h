@@ -1,0 +1,47 @@
+// What the compressibility, thermodynamic-properties and sonic-velocity screens share: one
+// gas state given by an average pressure (DAT 0), an average temperature (DAT 1) and an
+// elevation or entered atmospheric pressure (DAT 2), a method list DAT_LST 3, the frame's ten
+// commands, the gas record, share group 9's seven texts, and the opening rows of their
+// reports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class Gas_Report;
+
+// The declaration the three start from: their catalogue row, the conditions rows, the method
+// list (`method_list` filled from a keyword or given its entries), the commands, the gas
+// record and sharing.
+Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list);
+
+class Average_Screen : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  explicit Average_Screen(Screen_Spec spec) : Calc_Screen(std::move(spec)) {}
+
+  // Of the last calculation, for the report.
+  float Atm_Pressure = 0;
+
+ protected:
+  void Set_Patm(int code) override;
+  // The unit lines of the conditions: UNIT_LST 0, 1 and 2, then the lists named.
+  void Write_Units(Calc_Writer& file, const std::vector<int>& more) const;
+  // Reads them back; UNIT_LST 2 is selected only once the file's atmospheric-pressure method
+  // has filled it (Set_Patm after the gas record).
+  void Read_Units(Calc_Reader& file, const std::vector<int>& more);
+  // "Average Pressure" and "Average Temperature", and the third row under its caption without
+  // the colon while it is enabled.
+  void Print_Conditions(Gas_Report& report) const;
+  std::string Text(int dat) const;
+  std::string Unit(int list) const;
+
+  std::string held_unit_;  // a file's third-row unit
+};
+
+}  // namespace kx

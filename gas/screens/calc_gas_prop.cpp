@@ -1,0 +1,336 @@
+#include "gas/screens/calc_gas_prop.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/form_registry.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/gas_files.h"
+#include "gas/engine/gas_prop_calc.h"
+#include "gas/engine/gas_prop_file.h"
+#include "gas/engine/gpa2172.h"
+
+namespace kx {
+
+Report_Spec Gas_Prop_Report();  // calc_gas_prop_report.cpp
+
+namespace {
+
+constexpr int Components = 24;
+constexpr int Total_Field = 104;
+
+Screen_Spec Gas_Prop_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcGasProp");  // 11, "Physical Properties...", "prp", KX54/53/40
+  s.dialog_title = "Pyhsical Properties";  // the dialog's title as users know it
+  s.reads_every_version = true;            // through the one reader the gas engine uses too
+  s.save_asks_to_calculate = true;  // a gas file is read for its properties by other screens
+  s.input_decimals_max = 1;
+  s.result_decimals_max = 104;
+  s.frames = {{0, "Enter Gas Composition (%)..."}, {1, "Property Values..."}};
+  static const char* const captions[Components] = {
+      "Methane (CH4):",      "Ethylene (C2H4):",     "Ethane (C2H6):",        "Propane (C3H8):",
+      "I-Butane (iC4H10):",  "N-Butane (nC4H10):",   "I-Pentane (iC5H12):",   "N-Pentane (nC5H12):",
+      "Hexane (C6H14): ",    "Heptane (C7H16):",     "Octane (C8H18):",       "Nonane (C9H20):",
+      "Decane (C10H22):",    "Air (N2+O2):",         "Water (H2O):",          "Argon (Ar):",
+      "Carbon Monoxide (CO):", "Carbon Dioxide (CO2):", "Hydro Sulfide (H2S):", "Helium (He):",
+      "Hydrogen (H2):",      "Nitrogen (N2):",       "Oxygen (O2):",          "Other:"};
+  // One decimals entry (0) for every component and the total.
+  for (int i = 0; i < Components; ++i)
+    s.fields.push_back({.dat = i, .caption = captions[i], .lbl = i, .frame = 0, .decimals = 0});
+  s.fields.push_back({.dat = Total_Field, .caption = "Total %:", .lbl = 104, .frame = 0, .decimals = 0});
+  s.fields.push_back({.dat = 100, .caption = "Heating:", .lbl = 100, .unit_list = "HVUS", .frame = 1});
+  s.fields.push_back({.dat = 101, .caption = "Viscosity:", .lbl = 101, .unit_list = "VUS", .frame = 1});
+  s.fields.push_back({.dat = 102, .caption = "Specific Gravity:", .lbl = 102, .frame = 1});
+  s.fields.push_back({.dat = 103, .caption = "Specific Heat Ratio:", .lbl = 103, .frame = 1});
+  // No entry is chosen on a first start: the user picks the method.
+  s.lists = {{.index = 0,
+              .caption = "Heating Value Method:",
+              .lbl = 29,
+              .entries = {{"American Gas Association Report No 8 1992", HV_AGA8_1992},
+                          {"Gas Processors Association 2172 1986", HV_GPA2172_86},
+                          {"Gas Processors Association 2172 2009", HV_GPA2172_09},
+                          {"Gas Processors Association 2172 2009 C6+ Method-1", HV_GPA2172_C6_1},
+                          {"Gas Processors Association 2172 2009 C6+ Method-2", HV_GPA2172_C6_2},
+                          {"Gas Processors Suppliers Association 1998", HV_GPSA_1998}},
+              .default_entry = -1,
+              .frame = 0,
+              .tooltip = "Heating Value Calculation Method - Select One From The List",
+              .kept_by_clear = true}};
+  for (int i = 0; i < 4; ++i)
+    s.checks.push_back({.index = i, .caption = "Override", .frame = 1, .tooltip = "Check To Allow Manual Value Entry",
+                        .kept_by_clear = true});
+  s.checks.push_back({.index = 4, .caption = "Real", .frame = 1,
+                      .tooltip = "Check If Specific Gravity Represents The Real Gas Value", .kept_by_clear = true});
+  s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Open},  {3, Command::Close},
+                {4, Command::Clear},     {5, Command::Save},  {6, Command::Print}, {7, Command::Base_Conditions},
+                {9, Command::Cancel},    {10, Command::Help}};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.report = Gas_Prop_Report();
+  s.sample = {"Pipeline Quality Natural Gas",
+              {{{Role::LST, 0}, "Gas Processors Suppliers Association 1998"},
+               {{Role::UNIT_LST, 100}, "Btu/cf"},
+               {{Role::UNIT_LST, 101}, "Micropoise"},
+               {{Role::DAT, 0}, "90.6724"},
+               {{Role::DAT, 2}, "4.5279"},
+               {{Role::DAT, 3}, "0.8280"},
+               {{Role::DAT, 4}, "0.1037"},
+               {{Role::DAT, 5}, "0.1563"},
+               {{Role::DAT, 6}, "0.0321"},
+               {{Role::DAT, 7}, "0.0443"},
+               {{Role::DAT, 8}, "0.0393"},
+               {{Role::DAT, 17}, "0.4676"},
+               {{Role::DAT, 21}, "3.1284"}}};
+  s.help = {"The heating value, absolute viscosity, specific gravity and specific heat ratio of a gas mixture of "
+            "up to 24 components at the base conditions; any of the four can be entered instead, and the specific "
+            "gravity and heating value turned into real-gas values. The file saved is the gas-property file that "
+            "the other screens name for their gas.",
+            {"Heating Value - Gas Processors Suppliers Association, Engineering Data Book, 1998; Gas Processors "
+             "Association, GPA Standard 2172-86 and 2172-09; American Gas Association, Report No.8, 1992 (heats of "
+             "combustion carried to the base temperature).",
+             "Viscosity - American Gas Association, GEOP Series, Book D-1, 1990.",
+             "Specific Gravity - Industrial Press, Gas Engineers Handbook, 1965.",
+             "Specific Heat Ratio - Gas Processors Association, GPA Standard 2145-09, 2009."}};
+  return s;
+}
+
+}  // namespace
+
+CalcGasProp::CalcGasProp() : Calc_Screen(Gas_Prop_Spec()) {}
+
+std::string CalcGasProp::Temp_File_Path() { return Folders().Ini_Dir + "gp_temp.prp"; }
+
+void CalcGasProp::Set_Up() {
+  if (set_up_) return;
+  set_up_ = true;
+  // The override boxes sit beside their values and change the field's style, not the results.
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 1)))
+    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout()))
+      for (int i = 0; i < 4; ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        const int at = grid->indexOf(DAT(100 + i));
+        if (at < 0) continue;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->removeWidget(CK(i));
+        grid->addWidget(CK(i), row, 3);
+        if (i == 2) {
+          grid->removeWidget(CK(4));
+          grid->addWidget(CK(4), row, 4);
+        }
+      }
+  for (int i = 0; i < 4; ++i) {
+    disconnect(CK(i), &QCheckBox::toggled, this, nullptr);
+    connect(CK(i), &QCheckBox::toggled, this, [this, i] { Override_Click(i); });
+  }
+  for (int i = 0; i < Components; ++i) connect(DAT(i), &QLineEdit::textChanged, this, [this] { Update_Total(); });
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 0)))
+    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
+      auto* force = new QPushButton(QStringLiteral("&Force Composition To Total 100%"));
+      Tag_Control(force, Role::CMD, 8);
+      force->setToolTip(QStringLiteral("Click To Automatically Adjust Composition Values To Total 100%"));
+      force->setAutoDefault(false);
+      grid->addWidget(force, grid->rowCount(), 0, 1, 3);
+      connect(force, &QPushButton::clicked, this, [this] { Force_Composition_Total(); });
+    }
+  // The current base conditions replace those of the last inputs. Without a base-conditions
+  // file the record stays as the last inputs left it; the file is asked for where it is used.
+  std::string base_cond_path;
+  if (!gas::Find_Last_Inputs("setbasecond", base_cond_path).empty()) Get_Base_Cond(1, Screen_Gas_Record);
+  Show_Override_Styles();
+  Update_Total();
+  file_values_shown_ = false;  // the last inputs' values go with the first change
+}
+
+bool CalcGasProp::Keeps_Result(int dat) const {
+  if (dat == Total_Field || file_values_shown_) return true;
+  const QCheckBox* box = dat >= 100 && dat <= 103 ? CK(dat - 100) : nullptr;
+  return box && box->isChecked();
+}
+
+void CalcGasProp::Show_Override_Styles() {
+  for (int i = 0; i < 4; ++i) Set_Input_Style(DAT(100 + i), CK(i)->isChecked() ? 0 : 1, 0);
+}
+
+void CalcGasProp::Override_Click(int i) {
+  Inputs_Changed = true;
+  QLineEdit* field = DAT(100 + i);
+  if (CK(i)->isChecked()) {
+    Set_Input_Style(field, 0, 0);
+    if (!Is_Loading) field->setFocus();
+    return;
+  }
+  Set_Input_Style(field, 1, 0);
+  if (Is_Loading) return;
+  if (Is_Calculated)
+    Calculate();
+  else
+    Clear_Form();
+}
+
+void CalcGasProp::Clear_Over() {
+  for (int i = 0; i <= 4; ++i) CK(i)->setChecked(false);
+  Show_Override_Styles();
+}
+
+void CalcGasProp::Update_Total() {
+  float total = 0;
+  for (int i = 0; i < Components; ++i) total += static_cast<float>(Value_Of(i));
+  DAT(Total_Field)->setText(std::isfinite(total) ? QString::fromStdString(Format_Value(total, Decimals_Of(0)))
+                                                 : QString());
+}
+
+void CalcGasProp::Edit_Field_Decimals(int dat) {
+  if (dat >= 100 && dat != Total_Field) {
+    Calc_Screen::Edit_Field_Decimals(dat);
+    return;
+  }
+  // The composition fields and their total share one entry: all are shown again with it.
+  Decimals_To_Edit() = Decimals_Of(0);
+  Dialog_Flag() = -1;
+  if (Show_Decimals_Dialog() != 0) return;
+  Field_Decimals[0] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, File_Max_Decimals));
+  for (int i = 0; i < Components; ++i)
+    if (!DAT(i)->text().trimmed().isEmpty())
+      DAT(i)->setText(QString::fromStdString(Format_Value(Value_Of(i), Decimals_Of(0))));
+  Update_Total();
+}
+
+void CalcGasProp::Force_Composition_Total() {
+  std::array<std::string, Components> texts;
+  for (int i = 0; i < Components; ++i) texts[static_cast<size_t>(i)] = DAT(i)->text().trimmed().toStdString();
+  Messenger_Dialogue dialogue;
+  std::optional<std::array<std::string, Components>> adjusted;
+  try {
+    adjusted = kx::Force_Composition_Total(texts, Decimals_Of(0), dialogue);
+  } catch (...) {
+    Msg().Error("A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+    return;
+  }
+  if (!adjusted) return;
+  for (int i = 0; i < Components; ++i) {
+    const std::string& t = (*adjusted)[static_cast<size_t>(i)];
+    if (t != texts[static_cast<size_t>(i)]) DAT(i)->setText(QString::fromStdString(t));
+  }
+  Clear_Form();
+}
+
+void CalcGasProp::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Gas_Prop_Run run = Run_Gas_Prop(Snapshot(report), Screen_Gas_Record, dialogue, [this] {
+    // The compressibility methods read the composition on the screen from a file; writing it
+    // changes neither the screen's own file nor its changed mark.
+    const std::string path = Temp_File_Path();
+    Write_File_Safely(path, File_Bytes());
+    Gas_Prop_File_Changed(path);
+    return path;
+  });
+  Gas_Z = run.Gas_Z;
+  Air_Z = run.Air_Z;
+  Violation_Ignored = run.Violation_Ignored;
+  Show_Outcome(run, report);
+}
+
+bool CalcGasProp::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in a value entered by hand behaves as in any input.
+  if (event->type() == QEvent::KeyPress) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* k = static_cast<QKeyEvent*>(event);
+    for (int i = 100; i <= 103; ++i)
+      if (field && field == DAT(i) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        if (Is_Calculated)
+          Calculate();
+        else
+          Next_Field(field);
+        return true;
+      }
+  }
+  return Calc_Screen::eventFilter(watched, event);
+}
+
+void CalcGasProp::Write_Extra(Calc_Writer& w) {
+  Gas_Prop_Contents c;
+  for (int i = 0; i < Components; ++i) c.Composition[static_cast<size_t>(i)] = static_cast<float>(Value_Of(i));
+  c.Heating_Value_Unit = UNIT_LST(100)->currentText().toStdString();
+  c.Viscosity_Unit = UNIT_LST(101)->currentText().toStdString();
+  c.Heating_Value = static_cast<float>(Value_Of(100));
+  c.Viscosity = static_cast<float>(Value_Of(101));
+  c.Specific_Gravity = static_cast<float>(Value_Of(102));
+  c.Specific_Heat_Ratio = static_cast<float>(Value_Of(103));
+  c.Real_Gas_Flag = CK(4)->isChecked() ? 1 : 0;
+  std::array<std::int16_t, 4> overrides{};
+  for (int i = 0; i < 4; ++i) overrides[static_cast<size_t>(i)] = CK(i)->isChecked() ? 1 : 0;
+  QComboBox* method = LST(0);
+  const std::int16_t code =
+      static_cast<std::int16_t>(method->currentIndex() < 0 ? -1 : method->currentData().toInt());
+  Write_Gas_Prop_Items(w, c, code, overrides);
+}
+
+void CalcGasProp::Read_Older(const std::string& signature, Calc_Reader& r) {
+  const int version = Gas_Prop_Version(signature);
+  if (version != 54 && version != 53 && version != 40) return;
+  // Last inputs of the version before are not taken up at load.
+  if (version == 53 && !set_up_) return;
+  const Gas_Prop_Items items = Read_Gas_Prop_Items(version, r);
+  // A file with more result decimals than the screen starts the table anew.
+  if (items.Result_Max >= static_cast<int>(Field_Decimals.size()))
+    Field_Decimals.assign(static_cast<size_t>(items.Result_Max) + 1, 0);
+  for (const auto& [entry, count] : items.Decimals)
+    if (entry >= 0 && entry < static_cast<int>(Field_Decimals.size()))
+      Field_Decimals[static_cast<size_t>(entry)] = count;
+  for (int i = 0; i < Components; ++i)
+    if (const std::optional<float>& v = items.Composition[static_cast<size_t>(i)])
+      DAT(i)->setText(*v == 0 ? QString() : QString::fromStdString(Format_Value(*v, Decimals_Of(0))));
+  if (version == 40) {
+    auto pick = [](QComboBox* list, const std::optional<std::int16_t>& position) {
+      if (position && *position >= 0 && *position < list->count()) list->setCurrentIndex(*position);
+    };
+    pick(UNIT_LST(100), items.Heating_Value_Unit_Position);
+    pick(UNIT_LST(101), items.Viscosity_Unit_Position);
+    if (items.HV_Method_Name) {
+      const bool gpa = QString::fromStdString(*items.HV_Method_Name).trimmed().toUpper() == QLatin1String("GPA 2172");
+      Select_By_Item_Data(LST(0), gpa ? HV_GPA2172_86 : HV_GPSA_1998);
+    }
+  } else {
+    // A unit the list lacks selects its first entry; no unit at all (a file saved before one
+    // was chosen) leaves the list as it is.
+    for (const auto& [list, unit] : {std::pair{100, items.Heating_Value_Unit}, std::pair{101, items.Viscosity_Unit}})
+      if (unit && !unit->empty()) Select_List_Text(UNIT_LST(list), *unit);
+    if (items.HV_Method) Select_By_Item_Data(LST(0), *items.HV_Method);
+  }
+  for (int i = 0; i < 4; ++i)
+    if (const std::optional<float>& v = items.Properties[static_cast<size_t>(i)])
+      DAT(100 + i)->setText(QString::fromStdString(Format_Value(*v, Decimals_Of(100 + i))));
+  file_values_shown_ = true;
+  if (version == 40) {
+    Clear_Over();
+    r.Line(Notes.Calc_Title);
+    Notes.Notes_Text = Read_Notes_Text(r);
+    return;
+  }
+  for (int i = 0; i < 4; ++i)
+    if (const auto& mark = items.Overrides[static_cast<size_t>(i)]) CK(i)->setChecked(*mark != 0);
+  if (items.Real_Gas_Flag) CK(4)->setChecked(*items.Real_Gas_Flag != 0);
+  Show_Override_Styles();
+  Read_Gas_Record(r, Screen_Gas_Record);
+  Read_Calc_Notes(r, Notes);
+}
+
+QWidget* Create_CalcGasProp() { return Create_Screen<CalcGasProp>(); }
+
+}  // namespace kx

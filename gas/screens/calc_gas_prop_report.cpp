@@ -1,0 +1,133 @@
+// The Physical Properties report: the composition in two columns, the heating-value method,
+// the four properties with their marks, the compressibilities of a real-gas calculation, the
+// base conditions, comments, references and the user's notes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/shell/literature_refs.h"
+#include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/gpa2172.h"
+#include "gas/screens/calc_gas_prop.h"
+
+namespace kx {
+
+namespace {
+
+const CalcGasProp& Screen(const Calc_Screen& s) { return static_cast<const CalcGasProp&>(s); }
+
+std::string Text_Of(const Calc_Screen& s, int dat) { return s.DAT(dat)->text().toStdString(); }
+std::string Caption_Of(const Calc_Screen& s, int lbl) { return s.LBL(lbl)->text().toStdString(); }
+bool Checked(const Calc_Screen& s, int ck) { return s.CK(ck)->isChecked(); }
+
+Report_Row Composition_Pair(int left, int right) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [left, right](const Calc_Screen& s) {
+    Report_Row pair;
+    pair.kind = Report_Kind::Two;
+    pair.columns = {{Caption_Of(s, left), std::nullopt, std::nullopt, Text_Of(s, left)},
+                    {Caption_Of(s, right), std::nullopt, std::nullopt, Text_Of(s, right)}};
+    return std::vector<Report_Row>{pair};
+  };
+  return row;
+}
+
+// The heating value's citation by the chosen method.
+std::string Heating_Value_Ref(const Calc_Screen& s) {
+  const QComboBox* method = s.LST(0);
+  switch (method->currentIndex() < 0 ? -1 : method->currentData().toInt()) {
+    case HV_GPSA_1998: return "Gas Processors Suppliers Association, Engineering Data Book, 1998.";
+    case HV_GPA2172_86: return "Gas Processors Association, GPA Standard 2172-86.";
+    case HV_GPA2172_C6_1:
+    case HV_GPA2172_C6_2:
+    case HV_GPA2172_09: return "Gas Processors Association, GPA Standard 2172-09.";
+    case HV_AGA8_1992: return ZF_Method_Ref(1);
+    default: return "No Reference Available.";
+  }
+}
+
+}  // namespace
+
+Report_Spec Gas_Prop_Report() {
+  Report_Spec r;
+  r.kind = "Physical Properties Calculation";
+  r.rows = {Report_Text("Gas Composition (mole percent)..."), Report_Blank()};
+  for (int i = 0; i <= 10; ++i) r.rows.push_back(Composition_Pair(i, i + 13));
+  Report_Row nonane;
+  nonane.kind = Report_Kind::Rows;
+  nonane.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{Report_Value(Caption_Of(s, 11), Text_Of(s, 11))};
+  };
+  r.rows.push_back(nonane);
+  r.rows.push_back(Composition_Pair(12, 104));
+  r.rows.push_back(Report_Blank());
+  r.rows.push_back({"Heating Value Calculation Method", {Role::LST, 0}});
+  r.rows.push_back(Report_Blank());
+  Report_Row properties;
+  properties.kind = Report_Kind::Rows;
+  properties.expand = [](const Calc_Screen& s) {
+    const std::string manual = "   * Manually Entered Value", real = "   * Real Gas Value";
+    auto mark = [&](int ck, const std::string& text) { return Checked(s, ck) ? text : std::string(); };
+    auto unit = [&](int list) { return (QStringLiteral(" ") + s.UNIT_LST(list)->currentText()).toStdString(); };
+    return std::vector<Report_Row>{
+        Report_Value("Heating Value", Text_Of(s, 100) + unit(100) + mark(0, manual) + mark(4, real)),
+        Report_Value("Viscosity (Absolute or Dynamic)", Text_Of(s, 101) + unit(101) + mark(1, manual)),
+        Report_Value("Specific Gravity", Text_Of(s, 102) + mark(2, manual) + mark(4, real)),
+        Report_Value("Specific Heat Ratio", Text_Of(s, 103) + mark(3, manual))};
+  };
+  r.rows.push_back(properties);
+  Report_Row compressibility;
+  compressibility.kind = Report_Kind::Rows;
+  compressibility.expand = [](const Calc_Screen& s) {
+    if (Checked(s, 2) || !Checked(s, 4)) return std::vector<Report_Row>{};
+    const std::string method = Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method);
+    return std::vector<Report_Row>{Report_Blank(),
+                                   Report_Value("Compressibility Of Gas At Base Conditions",
+                                                Format_Value(Screen(s).Gas_Z, "0.000000")),
+                                   Report_Value("Base Compressibility Calculation Method", method),
+                                   Report_Blank(),
+                                   Report_Value("Compressibility Of Air At Base Conditions",
+                                                Format_Value(Screen(s).Air_Z, "0.000000")),
+                                   Report_Value("Base Air Compressibility Calculation Method", method)};
+  };
+  r.rows.push_back(compressibility);
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = 1;
+  r.rows.push_back(gas);
+
+  auto violation = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; };
+  Report_Row ignored = Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results);
+  ignored.shown = violation;
+  Report_Row after_ignored = Report_Blank();
+  after_ignored.when = Report_When::Results;
+  after_ignored.shown = violation;
+  auto with_results = [](Report_Row row) {
+    row.when = Report_When::Results;
+    return row;
+  };
+  r.notes = {Report_Status("*** Calculation Not Completed ***"),
+             ignored,
+             after_ignored,
+             with_results(Report_Text("Comments:")),
+             with_results(Report_Text(
+                 "All Properties Except Viscosity Are Calculated At The Specified Base Pressure And Temperature.", 0.1)),
+             with_results(Report_Text("The Viscosity Value Is Calculated At Atmospheric Pressure And 60 F.", 0.1)),
+             with_results(Report_Text(
+                 "The Viscosity Values For Decane, Octane, And Noname Are Not Included In The Calculations.", 0.1))};
+  Report_Row heating_ref;
+  heating_ref.kind = Report_Kind::Rows;
+  heating_ref.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{Report_Text("Heating Value - " + Heating_Value_Ref(s), 0.1)};
+  };
+  r.reference_rows = {heating_ref,
+                      Report_Text("Viscosity - American Gas Association, GEOP Series, Book D-1, 1990.", 0.1),
+                      Report_Text("Specific Gravity - Industrial Press, Gas Engineers Handbook, 1965.", 0.1),
+                      Report_Text("Specific Heat Ratio - Gas Processors Association, GPA Standard 2145-09, 2009.", 0.1)};
+  return r;
+}
+
+}  // namespace kx

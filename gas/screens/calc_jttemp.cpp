@@ -1,0 +1,188 @@
+#include "gas/screens/calc_jttemp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/base/combo_lists.h"
+#include "app/shell/literature_refs.h"
+#include "common/calc_file_io.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/jtt_calc.h"
+#include "gas/screens/atm_rows.h"
+#include "gas/screens/gas_report.h"
+#include "report/qt/qt_surface.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec JTTemp_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcJTTemp");
+  s.input_decimals_max = 7;  // entry 7 is stored but belongs to no field
+  s.result_decimals_max = 100;
+  s.frames = {{1, "Gas Propperties..."}, {2, "First Conditions..."}, {0, "Second Conditions..."}};
+  s.fields = {
+      {.dat = 0, .caption = "Joule-Thompson Coefficient:", .calc = 0, .unit_list = "JTUS", .frame = 1,
+       .tooltip_kind = 4,
+       .buttons = {{9, "Calculate C&oefficient", "Click To Calculate Coefficient Value"},
+                   {104, "?", "Click To Display Selection List"}}},
+      {.dat = 1, .caption = "Pressure 1:", .calc = 1, .unit_list = "PUS+PUS_ABS", .frame = 2},
+      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .frame = 2},
+      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2},
+      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .frame = 0},
+      {.dat = 5, .caption = "Temperature 2:", .calc = 5, .units_of = 2, .frame = 0},
+      {.dat = 6, .caption = "Elevation 2:", .lbl = 6, .units_of = 3, .frame = 0},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear}};
+  s.solve_for = {0, 1, 2, 4, 5};
+  s.default_solve_for = 5;  // the outlet temperature, as Clear leaves it
+  for (int i = 0; i <= 6; ++i)
+    s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.sample = {"Temperature After A Regulator",
+              {{{Role::UNIT_LST, 1}, "Psi"},
+               {{Role::UNIT_LST, 2}, "Fahrenheit"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 0}, "0.07"},
+               {{Role::DAT, 1}, "800"},
+               {{Role::DAT, 2}, "60"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::DAT, 6}, "0"}},
+              5};
+  s.help = {"The temperature change of a gas throttled from a first to a second pressure, T2 = T1 - muJT (P1 - P2) "
+            "with the absolute pressures in psia and the temperatures in degrees Fahrenheit: any one of the "
+            "coefficient, the two pressures and the two temperatures from the other four.",
+            {"Calculate Coefficient: the Joule-Thomson coefficient of the gas of the base conditions' gas-property "
+             "file by the AGA 8 detail equation and the heat capacities of American Gas Association Report No 10, "
+             "2003, at the mean pressure and temperature of the two conditions."}};
+  return s;
+}
+
+}  // namespace
+
+CalcJTTemp::CalcJTTemp() : Calc_Screen(JTTemp_Spec()) {}
+
+void CalcJTTemp::Set_Up() {
+  if (QPushButton* b = CMD(9)) connect(b, &QPushButton::clicked, this, [this] { Calculate_Coefficient(); });
+  // A coefficient typed over a calculated one is the user's own again.
+  if (QLineEdit* e = DAT(0)) connect(e, &QLineEdit::textEdited, this, [this] { Coefficient_Source.clear(); });
+}
+
+void CalcJTTemp::Run_Calculation(bool report) {
+  const JTT_Run run = Run_JTT(Snapshot(report), Screen_Gas_Record.Patm_Method);
+  Atm_Pressure1 = run.Atm_Pressure1;
+  Atm_Pressure2 = run.Atm_Pressure2;
+  if (Show_Outcome(run, report) && Solve_For_Index == 0) Coefficient_Source = "Calculated From The Two Conditions";
+}
+
+void CalcJTTemp::Calculate_Coefficient() {
+  Run_Guarded([this] {
+    const JT_Coefficient_Run run = Run_JT_Coefficient(Snapshot(true), Screen_Gas_Record);
+    if (run.status == Calc_Outcome::Status::Refused) {
+      Msg().Error(run.message);
+      if (run.focus)
+        if (QWidget* w = Find_Control(this, run.focus->role, run.focus->index)) w->setFocus();
+      return;
+    }
+    if (!run.Done()) return;
+    DAT(0)->setText(QString::fromStdString(Format_Value(run.Coefficient, Decimals_Of(0))));
+    const std::string t = Format_Value(Convert_Temp("R", "F", run.Mean_Temperature), 1);
+    Coefficient_Source = "AGA 8 Detail (AGA Report No 10) At " + Format_Value(run.Mean_Pressure, 1) +
+                         " Psi (Abs) And " + t + " Fahrenheit";
+    CK_Calc();
+  });
+}
+
+void CalcJTTemp::Set_Patm(int code) {
+  // An entered atmosphere is an absolute pressure, starting in the absolute form of Pressure 1's unit.
+  Shape_Atm_Rows({LBL(3), DAT(3), UNIT_LST(3), LBL(6), DAT(6), UNITS(6), "Elevation 1:", "Atm Pressure 1:",
+                  "Elevation 2:", "Atm Pressure 2:", "PUS_ABS"},
+                 code, Abs_Unit_Label(UNIT_LST(1)->currentText().toStdString()), held_unit_);
+}
+
+void CalcJTTemp::Write_Extra(Calc_Writer& w) {
+  for (int i = 0; i <= 4; ++i) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
+  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
+}
+
+void CalcJTTemp::Read_Extra(Calc_Reader& r) {
+  for (int i = 0; i <= 4; ++i) {
+    std::string text;
+    if (!r.Item(text)) continue;
+    if (i == 3)
+      held_unit_ = text;
+    else
+      Select_List_Text(UNIT_LST(i), text);
+  }
+  std::int16_t unknown = 0;
+  if (r.Number(unknown)) Solve_For_Click(unknown);
+  Coefficient_Source.clear();
+}
+
+void CalcJTTemp::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  Gas_Report report(run);
+  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
+  auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
+  auto atm = [&](float psia) {
+    const float f = Get_Unit_Factor("PUS", "Psi (Abs)");
+    return Format_Value(f == 0 ? 0.0 : psia / f, 3) + " Psi (Abs)";
+  };
+  if (run.Begin()) {
+    report.Start("Joule-Thompson Temperature Calculation", Notes, Calc_File_Path);
+    report.Condition_Heads();
+    report.Conditions("Pressure:", text(1) + " " + unit(1), text(4) + " " + unit(4));
+    report.Conditions("Temperature:", text(2) + " " + unit(2), text(5) + " " + UNITS(5)->text().toStdString());
+    if (LBL(3)->isEnabled()) {
+      std::string caption = LBL(3)->text().toStdString();  // "Elevation 1:" or "Atm Pressure 1:"
+      caption = caption.substr(0, caption.rfind(' ')) + ":";
+      report.Conditions(caption, text(3) + " " + unit(3), text(6) + " " + UNITS(6)->text().toStdString());
+    }
+    report.Conditions("Atmospheric Pressure:", atm(Atm_Pressure1), atm(Atm_Pressure2));
+    report.Blank();
+    report.Field("Joule-Thompson Coefficient", text(0) + " " + unit(0));
+    report.Field("Coefficient Source", Coefficient_Source.empty() ? "Entered Value" : Coefficient_Source);
+    run.Step([&] {
+      Gas_Print_Flags flags;
+      flags.Base_Pressure = flags.Base_Temperature = flags.Gas_File = flags.Atm_Method = 1;
+      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure1, 1.0f, run.Page());
+    });
+    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
+    if (Results_Shown) {
+      static const char* const sentences[] = {"The Joule-Thompson Coefficient value was calculated.",
+                                              "The First Pressure value was calculated.",
+                                              "The First Temperature value was calculated.",
+                                              "",
+                                              "The Second Pressure value was calculated.",
+                                              "The Second Temperature value was calculated."};
+      done.clear();
+      if (Solve_For_Index >= 0 && Solve_For_Index <= 5 && Solve_For_Index != 3) done.push_back({sentences[Solve_For_Index]});
+      done.insert(done.end(), {{""},
+                               {"Comments:"},
+                               {"The temperature change follows T2 = T1 - Coefficient x (P1 - P2) with absolute "
+                                "pressures; the coefficient is taken as constant between the two conditions.",
+                                0.1}});
+    }
+    report.Finish_Notes(done,
+                        {"Calculation Method - Joule-Thomson expansion at a constant coefficient, T2 = T1 - muJT (P1 - "
+                         "P2).",
+                         "Coefficient Method - American Gas Association, Report No 10, Speed Of Sound, 2003 (AGA 8 "
+                         "detail equation of state).",
+                         "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method)},
+                        Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcJTTemp() { return Create_Screen<CalcJTTemp>(); }
+
+}  // namespace kx

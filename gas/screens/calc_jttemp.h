@@ -1,0 +1,39 @@
+// The Joule-Thomson temperature screen: the temperatures of a gas before and after a pressure
+// drop through the Joule-Thomson coefficient, any one of coefficient, pressures and
+// temperatures solved; the coefficient can be worked out for the screen's gas.
+#pragma once
+
+#include <string>
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcJTTemp : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcJTTemp();
+  void Print_Calc() override;
+  // "Calculate Coefficient": the coefficient of the screen's gas at the mean conditions.
+  void Calculate_Coefficient();
+
+  // Of the last calculation, for the report.
+  float Atm_Pressure1 = 0, Atm_Pressure2 = 0;
+  // How the coefficient shown was obtained; empty while it is the value entered.
+  std::string Coefficient_Source;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Set_Patm(int code) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+
+ private:
+  std::string held_unit_;  // a file's third-row unit
+};
+
+QWidget* Create_CalcJTTemp();
+
+}  // namespace kx

@@ -1,0 +1,36 @@
+// The sonic-velocity screen: the speed of sound of the record's gas at an average pressure and
+// temperature by AGA Report No. 10, or by the ideal-gas formula from the ratio of specific
+// heats, the temperature and the specific gravity.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gas/screens/average_screen.h"
+
+namespace kx {
+
+class CalcSonic : public Average_Screen {
+  Q_OBJECT
+
+ public:
+  CalcSonic();
+  void Print_Calc() override;
+
+  // Of the last calculation, for the report.
+  float Compressibility = 1;
+  std::int16_t Violation_Ignored = 0;
+  std::string Other_Values;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Results_Cleared() override { Other_Values.clear(); }
+  // The ideal-gas formula (code 0) needs neither the pressure nor the atmospheric pressure.
+  void Code_Picked(int index) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+};
+
+QWidget* Create_CalcSonic();
+
+}  // namespace kx

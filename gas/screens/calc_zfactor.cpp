@@ -1,0 +1,132 @@
+#include "gas/screens/calc_zfactor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/shell/literature_refs.h"
+#include "common/calc_file_io.h"
+#include "common/number_entry.h"
+#include "gas/engine/gas_props_calc.h"
+#include "gas/screens/gas_report.h"
+#include "report/qt/qt_surface.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec ZFactor_Spec() {
+  Screen_Spec s = Average_Spec("CalcZFactor", {.keyword = "ZF_LONG"});
+  s.result_decimals_max = 104;
+  s.fields.insert(s.fields.end(),
+                  {
+                      {.dat = 100, .caption = "Compressibility Factor At Base Conditions: ( Zbase )", .lbl = 3},
+                      {.dat = 101, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = 11},
+                      {.dat = 102, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = 4},
+                      {.dat = 103, .caption = "Density At Base Conditions:", .lbl = 103, .unit_list = "DENSITY"},
+                      {.dat = 104, .caption = "Density At Specified Conditions:", .lbl = 104, .units_of = 103},
+                  });
+  s.sample = {"Compressibility Of A Lean Gas At 500 Psi",
+              {{{Role::DAT_LST, 3}, "Gas Processors Suppliers Association"},
+               {{Role::UNIT_LST, 0}, "Psi"},
+               {{Role::UNIT_LST, 1}, "Fahrenheit"},
+               {{Role::UNIT_LST, 103}, "Lbm/cf"},
+               {{Role::DAT, 0}, "500"},
+               {{Role::DAT, 1}, "60"},
+               {{Role::DAT, 2}, "0"}}};
+  s.help = {"The compressibility factor of a gas at an average pressure and temperature and at the base "
+            "conditions, the supercompressibility factor (Zbase/Zf)^0.5 and the gas density at both.",
+            {"American Gas Association Report No 8 1992, detailed and gross characterizations; AGA NX-19; "
+             "Gas Processors Association 2172-09; Gas Processors Suppliers Association Engineering Data Book; "
+             "GERG-88. The methods that need a composition read it from the gas-property file of the base "
+             "conditions."}};
+  return s;
+}
+
+}  // namespace
+
+CalcZFactor::CalcZFactor() : Average_Screen(ZFactor_Spec()) {}
+
+void CalcZFactor::Run_Calculation(bool report) {
+  const ZFactor_Run run = Run_ZFactor(Snapshot(report), Screen_Gas_Record);
+  Atm_Pressure = run.Atm_Pressure;
+  Show_Outcome(run, report);
+}
+
+void CalcZFactor::Write_Extra(Calc_Writer& w) {
+  Write_Units(w, {103});
+  w.Print_Number(Snapshot(false).Code(Role::DAT_LST, 3), Num_Kind::Integer);  // -1: none selected
+}
+
+void CalcZFactor::Read_Extra(Calc_Reader& r) {
+  Read_Units(r, {103});
+  std::int32_t code = -1;
+  if (r.Number(code)) Select_By_Item_Data(qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, 3)), code);
+}
+
+void CalcZFactor::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX40_ZFR" && signature != "KX20_ZFACTOR") return;
+  const bool kx40 = signature == "KX40_ZFR";
+  if (kx40)
+    for (int i = 0; i <= 6; ++i) r.Number(Field_Decimals[static_cast<size_t>(i)]);
+  for (int dat = 0; dat <= 2; ++dat) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
+  }
+  for (int list = 0; list <= 2; ++list) {
+    std::string text;
+    if (r.Item(text)) Select_List_Text(UNIT_LST(list), text);
+  }
+  std::string method;
+  if (r.Item(method)) Select_List_Text(qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, 3)), method);
+  if (kx40) {
+    std::string density;
+    if (r.Item(density)) Select_List_Text(UNIT_LST(103), density);
+    r.Line(Notes.Calc_Title);
+    Notes.Notes_Text = Notes_IO(r);
+  }
+  // These layouts hold no project texts; the gas record and the third row stay as they were.
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+}
+
+void CalcZFactor::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run("Unknown Printer Error...");
+  Gas_Report report(run);
+  if (run.Begin()) {
+    report.Start("Compressibility Calculation", Notes, Calc_File_Path);
+    Print_Conditions(report);
+    report.Blank();
+    const auto* method = qobject_cast<const QComboBox*>(Find_Control(this, Role::DAT_LST, 3));
+    report.Field("Calculation Method", method->currentText().toStdString());
+    report.Blank();
+    report.Field("Compressibility Factor At Base Conditions", Text(100));
+    report.Field("Compressibility Factor At Specified Conditions", Text(101));
+    report.Field("Supercompressibility Factor", Text(102));
+    report.Field("Density At Base Conditions", Text(103) + " " + Unit(103));
+    report.Field("Density At Specified Conditions", Text(104) + " " + UNITS(104)->text().toStdString());
+    run.Step([&] {
+      Gas_Print_Flags flags;
+      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Heating_Value = 1;
+      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
+      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1.0f, run.Page());
+    });
+    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
+    if (Results_Shown)
+      done = {{"Comments:"}, {"These values are only valid within the constraints of the specified calculation method.", 0.1}};
+    const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
+    report.Finish_Notes(done,
+                        {"Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method),
+                         "Compressibility Factor Method - " + ZF_Method_Ref(code)},
+                        Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcZFactor() { return Create_Screen<CalcZFactor>(); }
+
+}  // namespace kx

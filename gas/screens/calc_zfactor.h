@@ -1,0 +1,25 @@
+// The compressibility screen: Zf at an average pressure and temperature, Zbase at the record's
+// base conditions, the supercompressibility factor and both densities, by one of nine methods.
+#pragma once
+
+#include "gas/screens/average_screen.h"
+
+namespace kx {
+
+class CalcZFactor : public Average_Screen {
+  Q_OBJECT
+
+ public:
+  CalcZFactor();
+  void Print_Calc() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+};
+
+QWidget* Create_CalcZFactor();
+
+}  // namespace kx

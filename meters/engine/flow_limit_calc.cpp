@@ -1,0 +1,77 @@
+#include "meters/engine/flow_limit_calc.h"
+
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/flow_limit.h"
+#include "meters/engine/meter_support.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& out) {
+  const int item = in.solve_for;
+  const int device = in.Code(Role::LST, 0);
+  const float fd = in.Factor("DUS", 0);
+  float d = in.Single_Value(0) * fd;
+  double Q = in.Value(1) * in.Factor("QUS", 1);
+  float P = in.Single_Value(2) * in.Factor("PUS", 2);
+  const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  if (Is_Abs_Unit(in.Unit(2)) != 0)
+    out.Atm_Pressure = 0;
+  else if (gas.Patm_Method == 11)
+    out.Atm_Pressure = in.Single_Value(3) * in.Factor("PUS", 3);
+  else
+    out.Atm_Pressure = Calc_Patm(elevation, elevation, gas.Patm_Method);
+  P += out.Atm_Pressure;
+  const float T = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const bool entered_z = gas.ZF_Method == ZF_Entered;
+  if (entered_z) {
+    out.Zf = in.Single_Value(5);
+    out.Zb = in.Single_Value(6);
+    if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(6));
+    if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(5));
+  }
+  // The inputs are checked before any compressibility is worked out from them.
+  if (device < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  if (item != 0 && item != 1) return out.Refuse("No Item Selected For Calculation...");
+  if (!(d > 0) && item != 0) return out.Refuse("Unacceptable Orifice Size Value...", Dat(0));
+  if (!(Q > 0) && item != 1) return out.Refuse("Unacceptable Flow Value...", Dat(1));
+  if (!(T > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+  if (!(P > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(2));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (!entered_z) {
+    float rho_f = 0, rho_b = 0;
+    // A range the user accepted inside the compressibility calls is kept for the report, as on
+    // the other meter screens.
+    std::int16_t violation = 0;
+    const bool supported = Meter_Z_Flowing_Base(gas, P, T, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,
+                                                rho_f, rho_b, violation, out.Zf, out.Zb);
+    out.Violation = violation != 0;
+    if (!supported) return out.Stop();
+  }
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
+  Eq_AGA7_FlowLimit(device, item == 0 ? "ORF" : "Q", d, Q, P, T, pb, tb, gas.Specific_Gravity, out.Zb, out.Zf);
+  const Flow_Limit_Results r = Calc_Flow_Limit_Results(d, Q, P, out.Atm_Pressure, T, pb, tb, out.Zb, out.Zf);
+  out.Show_Value(100, r.Pressure_Drop / in.Factor("PUS", 2), in.Decimals(100));
+  out.Show_Value(101, r.Actual_Flow / in.Factor("QUS", 1), in.Decimals(101));
+  out.Show_Value(102, r.Plate_Thickness / fd, in.Decimals(102));
+  if (item == 0)
+    out.Show_Value(0, d / fd, in.Decimals(0));
+  else
+    out.Show_Value(1, Q / in.Factor("QUS", 1), in.Decimals(1));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+}  // namespace
+
+Flow_Limit_Run Run_Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Flow_Limit_Run out;
+  Flow_Limit(in, gas, out);
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,25 @@
+// The flow-limiting device calculation, free of the screen: a critical orifice or sonic nozzle
+// sized for a flow, or the flow a bore passes, with the actual flow, the pressure drop and the
+// thickest plate a critical orifice may have.
+#pragma once
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+// Controls: LST 0 the device code (1 critical orifice, 0 sonic nozzle); DAT 0 bore (UNIT_LST
+// 0), 1 flow at base conditions, 2 static pressure, 3 elevation or atmospheric pressure, 4
+// flowing temperature, 5 / 6 entered flowing / base compressibility. Results: DAT 100 the
+// pressure drop (in the static pressure's unit), 101 the actual flow (the flow's unit), 102 the
+// plate thickness (the bore's unit). solve_for: 0 the bore, 1 the flow.
+struct Flow_Limit_Run : Calc_Outcome {
+  float Atm_Pressure = 0;  // psia
+  float Zb = 1, Zf = 1;
+  bool Violation = false;  // a compressibility range accepted at its question
+};
+
+// The compressibility messages come from the meter equations' shared calls (the Messenger).
+Flow_Limit_Run Run_Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas);
+
+}  // namespace kx

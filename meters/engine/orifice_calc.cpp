@@ -1,0 +1,147 @@
+#include "meters/engine/orifice_calc.h"
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/meter_ranges.h"
+#include "meters/engine/orifice.h"
+#include "pipe/engine/pipe_flow_calc.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+const char* Selector_Of(int solve_for) {
+  switch (solve_for) {
+    case Orifice_Solve_Size: return "ORF";
+    case Orifice_Solve_Differential: return "DP";
+    default: return "Q";
+  }
+}
+
+// A diameter at the flowing temperature, from its reference temperature and expansion.
+float At_Flowing(float d, float tf, float tr, float alpha) {
+  return static_cast<float>(d * ((tf - tr) * alpha + 1.0f));
+}
+
+}  // namespace
+
+bool Orifice_Uses_Tube_Expansion(int method) { return method == Orifice_AGA3_1992 || method == Orifice_ISO_5167; }
+bool Orifice_Uses_Corner_Taps(int method) { return method == Orifice_ISO_5167; }
+bool Orifice_Uses_Static_Tap(int method) { return method == Orifice_AGA3_1985 || method == Orifice_AGA3_1992; }
+
+namespace {
+
+void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Orifice_Run& out) {
+  const int item = in.solve_for;
+  const int method = in.Code(Role::LST, 0);
+  const bool entered_z = gas.ZF_Method == ZF_Entered;
+
+  Orifice_Inputs e;
+  const float fd = in.Factor("DUS", 0);
+  e.D = static_cast<float>(Pipe_Field_Diameter(in.Text(Role::DAT_LST, 0), fd).value_or(0));
+  e.d = in.Single_Value(1) * fd;
+  e.hw = in.Single_Value(2) * in.Factor("PUS", 2) * Inches_Water_Per_Psi;
+  e.Q = in.Value(3) * in.Factor("QUS", 3);
+  e.P = in.Single_Value(4) * in.Factor("PUS", 4);
+  const float elevation = in.Single_Value(5) * in.Factor("LUS", 5);
+  out.Atm_Pressure = gas.Patm_Method == 11 ? in.Single_Value(5) * in.Factor("PUS", 5)
+                                           : Calc_Patm(elevation, elevation, gas.Patm_Method);
+  if (Is_Abs_Unit(in.Unit(4)) == 0) e.P += out.Atm_Pressure;
+  e.Patm = out.Atm_Pressure;
+  e.Tf = Convert_Temp(in.Unit(6), "R", in.Single_Value(6));
+  e.Tap = in.Code(Role::LST, Orifice_Tap_List);
+  if (e.Tap < 0) e.Tap = 0;
+  e.Static_Tap = in.Code(Role::LST, Orifice_Static_Tap_List) == 4 ? 4 : 3;
+  e.Tr_Orifice = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
+  e.Tr_Tube = Convert_Temp(in.Unit(7), "R", in.Single_Value(8));
+  e.Alpha_Orifice = in.Single_Value(9) * in.Factor("XUS", 9);
+  e.Alpha_Tube = in.Single_Value(10) * in.Factor("XUS", 9);
+  e.Gas = gas;
+  if (entered_z) {
+    e.Zb = in.Single_Value(11);
+    e.Zf = in.Single_Value(12);
+  }
+  e.Solve_For = Selector_Of(item);
+
+  if (entered_z && !(e.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(11));
+  if (entered_z && !(e.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(12));
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  if (item < 1 || item > 3) return out.Refuse("No Item Selected For Calculation...");
+  if (!(e.D > 0)) return out.Refuse("Unacceptable Run Size Value...", Control_Ref{Role::DAT_LST, 0});
+  if (!(e.d > 0) && item != Orifice_Solve_Size) return out.Refuse("Unacceptable Orifice Size Value...", Dat(1));
+  if (!(e.hw > 0) && item != Orifice_Solve_Differential)
+    return out.Refuse("Unacceptable Differential Value...", Dat(2));
+  if (!(e.Q > 0) && item != Orifice_Solve_Flow) return out.Refuse("Unacceptable Flow Value...", Dat(3));
+  if (!(e.Tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(6));
+  if (!(e.P > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(4));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
+  const bool tube = Orifice_Uses_Tube_Expansion(method);
+  if (!(e.Tr_Orifice > 0)) return out.Refuse("Unacceptable Orifice Reference Temperature Value...", Dat(7));
+  if (tube && !(e.Tr_Tube > 0)) return out.Refuse("Unacceptable Tube Reference Temperature Value...", Dat(8));
+  if (tube && !(e.Alpha_Tube > 0)) return out.Refuse("Unacceptable Tube Expansion Factor...", Dat(10));
+  if (!(e.Alpha_Orifice > 0)) return out.Refuse("Unacceptable Orifice Expansion Factor...", Dat(9));
+
+  if (method == Orifice_ISO_5167)
+    if (const std::string refusal = ISO_Compressibility_Refusal(gas.ZF_Method); !refusal.empty())
+      return out.Refuse(refusal, Control_Ref{Role::CMD, 5});
+  for (const std::string& question : Orifice_Range_Questions(method, item, e.D, e.d, e.hw, e.P)) {
+    if (!dialogue.Ask({question, Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1})) {
+      return out.Stop();
+    }
+    out.Violation = true;
+  }
+
+  Orifice_Outcome r;
+  switch (method) {
+    case Orifice_AGA3_1985: r = Eq_AGA3_85(e); break;
+    case Orifice_AGA3_1992: r = Eq_AGA3_92(e); break;
+    default: r = Eq_ISO_5167(e); break;
+  }
+  out.Violation = out.Violation || r.Violation;
+  out.Zb = r.Zb;
+  out.Zf = r.Zf;
+  // An equation that stopped early has shown its message; nothing it left is a result.
+  if (r.Status != Meter_Status::Completed) {
+    return out.Stop();
+  }
+  out.Detail = r.Detail;
+
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
+  out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, e.Tf, gas.Specific_Gravity, 0, 0);
+  const float fv = in.Factor("VELUS", 101);
+  auto velocity = [&](int dat, float diameter, float tr, float alpha) {
+    const float at_tf = At_Flowing(diameter, e.Tf, tr, alpha);
+    const float v = diameter == 0 ? 0.0f : Calc_Gas_Velocity_Limited(r.Q, at_tf, pb, e.P, e.Tf, tb, r.Zf, 1.0f, 0);
+    const bool over = Limit_Color(v, out.Velocity_Limit, 0) == Color_Red;
+    out.Show_Value(dat, v / fv, in.Decimals(dat), "", over ? Result_Color::Red : Result_Color::Normal);
+  };
+  velocity(101, e.D, e.Tr_Tube, e.Alpha_Tube);
+  out.Show({Role::DAT, 102}, r.Detail);
+  velocity(103, r.d, e.Tr_Orifice, e.Alpha_Orifice);
+  switch (item) {
+    case Orifice_Solve_Size: out.Show_Value(1, r.d / fd, in.Decimals(1)); break;
+    case Orifice_Solve_Differential:
+      out.Show_Value(2, r.hw / Inches_Water_Per_Psi / in.Factor("PUS", 2), in.Decimals(2));
+      break;
+    default: out.Show_Value(3, r.Q / in.Factor("QUS", 3), in.Decimals(3)); break;
+  }
+  if (item == Orifice_Solve_Size)
+    if (const std::string warning = Orifice_Size_Warning(method, e.Tap, r.d, e.D); !warning.empty())
+      dialogue.Tell({warning, Title_Error, Msg_Icon::Warning});
+  out.status = Calc_Outcome::Status::Done;
+}
+
+}  // namespace
+
+Orifice_Run Run_Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Orifice_Run out;
+  Orifice(in, gas, dialogue, out);
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,43 @@
+// The orifice meter calculation, free of the screen: reads the meter run from a snapshot of
+// the screen, checks it in order, asks the chosen method's range questions, runs the method's
+// equation and returns the solved quantity, the two velocities and the detail text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+// The controls of the orifice screen the calculation reads.
+// DAT_LST(0) tube size (a pipe code or a diameter in UNIT_LST(0)); DAT 1 orifice, 2
+// differential, 3 flow, 4 static pressure, 5 elevation or atmospheric pressure, 6 flowing
+// temperature, 7 / 8 orifice / tube reference temperatures (UNIT_LST 7), 9 / 10 orifice / tube
+// expansion coefficients (UNIT_LST 9), 11 / 12 entered base / flowing compressibility.
+// LST 0 method code, LST 1 differential tap code (0 flange, 1 pipe, 2 corner), LST 2 static
+// tap code (3 upstream, 4 downstream). Results: DAT 101 tube velocity, 102 the detail text,
+// 103 orifice velocity (UNIT_LST 101).
+inline constexpr int Orifice_Tap_List = 1, Orifice_Static_Tap_List = 2;
+
+// Which inputs a method uses: the tube's reference temperature and expansion (1992 and ISO
+// 5167), the differential tap options beyond flange and pipe (corner: ISO 5167 only) and the
+// static tap location (the AGA 3 methods).
+bool Orifice_Uses_Tube_Expansion(int method);
+bool Orifice_Uses_Corner_Taps(int method);
+bool Orifice_Uses_Static_Tap(int method);
+
+// What a run worked out besides the results: kept by the screen for its report.
+struct Orifice_Run : Calc_Outcome {
+  float Atm_Pressure = 0;    // psia
+  float Zb = 1, Zf = 1;      // as the equation left them
+  float Velocity_Limit = 0;  // ft/s
+  bool Violation = false;    // a range question was answered Yes
+  std::string Detail;        // the equation's detail text, lines ended by CR LF
+};
+
+// solve_for: 1 orifice size, 2 differential, 3 flow rate.
+Orifice_Run Run_Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+}  // namespace kx

@@ -1,0 +1,142 @@
+#include "meters/screens/calc_flow_limit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/flow_limit.h"
+#include "meters/engine/flow_limit_calc.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec Flow_Limit_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcFlowLimit");  // 70, "Flow Limiting Device Values...", "lmt", "KX50_LMT"
+  s.input_decimals_max = 6;
+  s.result_decimals_max = 102;
+  s.frames = {{0, "Device Type..."}, {1, "Device Data && Flow Conditions..."}, {2, "Calculated Values..."}};
+  s.lists = {{.index = 0,
+              .entries = {{"Critical Orifice", Device_Critical_Orifice}, {"Sonic Nozzle", Device_Sonic_Nozzle}},
+              .frame = 0,
+              .tooltip = "Select A Device Type From The List"}};
+  s.fields = {
+      {.dat = 0, .caption = "Orifice Size:", .calc = 0, .unit_list = "DUS", .frame = 1},
+      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1},
+      {.dat = 2, .caption = "Static Pressure:", .lbl = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 4, .caption = "Flowing Temp:", .lbl = 4, .unit_list = "TUS", .frame = 1},
+      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1},
+      {.dat = 6, .caption = "Compressibility Factor (Base):", .lbl = 6, .frame = 1},
+      {.dat = 5, .caption = "Compressibility Factor (Flowing):", .lbl = 5, .frame = 1},
+      {.dat = 101, .caption = "Actual Flow Rate:", .lbl = 0, .units_of = 1, .frame = 2},
+      {.dat = 100, .caption = "Pressure Drop:", .lbl = 21, .units_of = 2, .frame = 2},
+      {.dat = 102, .caption = "Maximum Allowable Orifice Plate Thickness:", .lbl = 102, .units_of = 0, .frame = 2},
+  };
+  // The plate thickness belongs to a critical orifice only.
+  s.variants = {{0, {Device_Critical_Orifice}, {{.dat = 102, .caption = "Maximum Allowable Orifice Plate Thickness:",
+                                                 .units_of = 0}}}};
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {9, Command::Help}};
+  s.solve_for = {0, 1};
+  s.default_solve_for = 1;
+  for (int dat = 0; dat <= 6; ++dat) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, dat});
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcFlowLimit")) s.share = map->links;
+  for (Share_Link& l : s.share)
+    if (l.role == Role::DAT && (l.index == 5 || l.index == 6))
+      l.when = [](const QWidget* w) { return static_cast<const CalcFlowLimit*>(w)->DAT(5)->isVisibleTo(w); };
+  s.sample = {"Critical Orifice Sample",
+              {{{Role::LST, 0}, "Critical Orifice"},
+               {{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::UNIT_LST, 1}, "Cfh"},
+               {{Role::DAT, 1}, "10000"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "60"},
+               {{Role::UNIT_LST, 3}, "Feet"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::UNIT_LST, 4}, "Fahrenheit"},
+               {{Role::DAT, 4}, "60"}},
+              0};
+  s.help = {"Sizes a device that limits the flow of a line at critical (sonic) flow: the bore of a critical "
+            "orifice or sonic nozzle for a flow rate at base conditions, or the flow a bore passes, at the static "
+            "pressure and flowing temperature. A critical orifice's bore is 1.17 times that of the nozzle that "
+            "passes the same flow. The actual flow rate, the pressure drop across the device and, for a critical "
+            "orifice, the thickest plate allowed (one eighth of the bore) follow.",
+            {"American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."}};
+  return s;
+}
+
+}  // namespace
+
+CalcFlowLimit::CalcFlowLimit() : Volume_Screen(Flow_Limit_Spec()) {}
+
+void CalcFlowLimit::Set_Up() {
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+  // Clear makes the bore the quantity solved for; the record stays.
+  QPushButton* clear = Command_Button(Command::Clear);
+  disconnect(clear, &QPushButton::clicked, this, nullptr);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    Clear_All();
+    Solve_For_Click(0);
+  });
+}
+
+void CalcFlowLimit::Set_Patm(int code) {
+  Set_Elevation_Row(code, 3, 3, 2);
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+}
+
+void CalcFlowLimit::Set_ZF(int code) {
+  for (int i : {5, 6}) {
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
+  }
+}
+
+void CalcFlowLimit::Run_Calculation(bool report) {
+  const Flow_Limit_Run run = Run_Flow_Limit(Snapshot(report), Screen_Gas_Record);
+  Atm_Pressure = run.Atm_Pressure;
+  Zb = run.Zb;
+  Zf = run.Zf;
+  Violation_Ignored = run.Violation;
+  Show_Outcome(run, report);
+}
+
+// After the values: the five unit texts, the device code and the quantity solved for.
+void CalcFlowLimit::Write_Extra(Calc_Writer& w) {
+  for (int u = 0; u <= 4; ++u) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
+  w.Print_Number(Get_List_Data(LST(0)), Num_Kind::Integer);
+  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
+}
+
+void CalcFlowLimit::Read_Extra(Calc_Reader& r) {
+  std::string text;
+  for (int u = 0; u <= 4; ++u) {
+    if (!r.Item(text)) return;
+    // The elevation row's unit waits until the record's method has refilled its list.
+    if (u == 3)
+      Held_Row_Unit = text;
+    else if (text.empty())
+      UNIT_LST(u)->setCurrentIndex(-1);
+    else
+      Select_List_Text(UNIT_LST(u), text);
+  }
+  std::int32_t device = 0;
+  if (!r.Number(device)) return;
+  if (!Select_By_Item_Data(LST(0), device)) LST(0)->setCurrentIndex(0);
+  std::int16_t item = 0;
+  if (r.Number(item)) Solve_For_Click(item);
+}
+
+QWidget* Create_CalcFlowLimit() { return Create_Screen<CalcFlowLimit>(); }
+
+}  // namespace kx

@@ -1,0 +1,36 @@
+// The Flow Limiting Device screen: a critical orifice or sonic nozzle that limits a line's
+// flow, its bore for a flow or the flow of a bore, with the actual flow, the pressure drop and
+// the thickest plate a critical orifice may have.
+#pragma once
+
+#include "meters/screens/volume_screens.h"
+
+namespace kx {
+
+class CalcFlowLimit : public Volume_Screen {
+  Q_OBJECT
+
+ public:
+  CalcFlowLimit();
+  void Print_Calc() override;  // calc_flow_limit_report.cpp
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Atm_Pressure;
+    z = Zf;
+  }
+  void Set_Patm(int code) override;
+  void Set_ZF(int code) override;
+
+  // Of the last calculation, for the report.
+  float Atm_Pressure = 0, Zb = 1, Zf = 1;
+  bool Violation_Ignored = false;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& w) override;
+  void Read_Extra(Calc_Reader& r) override;
+};
+
+QWidget* Create_CalcFlowLimit();
+
+}  // namespace kx

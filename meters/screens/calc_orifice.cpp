@@ -1,0 +1,293 @@
+#include "meters/screens/calc_orifice.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/meter_ranges.h"
+#include "meters/engine/orifice_calc.h"
+
+namespace kx {
+
+namespace {
+
+Screen_Spec Orifice_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcOrifice");  // 4, "Orifice Meter Values...", "orf", KX51 / KX40
+  s.input_decimals_max = 12;
+  s.result_decimals_max = 103;
+  s.frames = {{0, "Calculation Method..."}, {1, "Meter Run Data..."}, {2, "Calculated Values..."}};
+  s.lists = {{.index = 0,
+              .entries = {{"American Gas Association Report No 3 1985", Orifice_AGA3_1985},
+                          {"American Gas Association Report No 3 1992", Orifice_AGA3_1992},
+                          {"International Standard Organization 5167", Orifice_ISO_5167}},
+              .frame = 0,
+              .tooltip = "Select A Calculation Method From The List"},
+             {.index = Orifice_Tap_List,
+              .caption = "Differential Tap Location:",
+              .lbl = 2,
+              .entries = {{"Flange", 0}, {"Pipe", 1}, {"Corner", 2}},
+              .frame = 1,
+              .tooltip = "Select The Differential Pressure Tap Location"},
+             {.index = Orifice_Static_Tap_List,
+              .caption = "Location:",
+              .lbl = 3,
+              .entries = {{"Upstream", 3}, {"Downstream", 4}},
+              .frame = 1,
+              .tooltip = "Select The Static Pressure Tap Location"}};
+  s.fields = {
+      {.dat = 0,
+       .caption = "Tube Size:",
+       .lbl = 0,
+       .unit_list = "DUS",
+       .frame = 1,
+       .tooltip_kind = 4,
+       .code_list = "PIPE",
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
+      {.dat = 1, .caption = "Orifice Size:", .calc = 1, .units_of = 0, .frame = 1},
+      {.dat = 3, .caption = "Flow Rate:", .calc = 3, .unit_list = "QUS", .frame = 1},
+      {.dat = 2, .caption = "Differential:", .calc = 2, .unit_list = "PUS", .frame = 1},
+      {.dat = 7, .caption = "Orifice Dimensional Reference Temperature:", .lbl = 7, .unit_list = "TUS", .frame = 1},
+      {.dat = 9,
+       .caption = "Expansion Factor:",
+       .lbl = 9,
+       .unit_list = "XUS",
+       .frame = 1,
+       .buttons = {{109, "?", "Click To Display Thermal Expansion Coefficients"}}},
+      {.dat = 8, .caption = "Tube Dimensional Reference Temperature:", .lbl = 8, .units_of = 7, .frame = 1},
+      {.dat = 10,
+       .caption = "Expansion Factor:",
+       .lbl = 10,
+       .units_of = 9,
+       .frame = 1,
+       .buttons = {{110, "?", "Click To Display Thermal Expansion Coefficients"}}},
+      {.dat = 4, .caption = "Static Pressure:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1},
+      {.dat = 6, .caption = "Flowing Temp:", .lbl = 6, .unit_list = "TUS", .frame = 1},
+      {.dat = 11, .caption = "Compressibility Factor (Base):", .lbl = 11, .frame = 1},
+      {.dat = 12, .caption = "Compressibility Factor (Flowing):", .lbl = 12, .frame = 1},
+      {.dat = 101, .caption = "Meter Tube/Pipe Velocity:", .lbl = 21, .unit_list = "VELUS", .frame = 2},
+      {.dat = 103, .caption = "Orifice Velocity:", .lbl = 1, .units_of = 101, .frame = 2},
+      {.dat = 102, .caption = "Other Values...", .lbl = 13, .frame = 2},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {9, Command::Help}};
+  s.solve_for = {Orifice_Solve_Size, Orifice_Solve_Differential, Orifice_Solve_Flow};
+  s.default_solve_for = Orifice_Solve_Size;
+  for (int dat = 1; dat <= 12; ++dat)
+    s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcOrifice")) s.share = map->links;
+  // The entered compressibilities travel only while they are shown.
+  for (Share_Link& l : s.share)
+    if (l.role == Role::DAT && (l.index == 11 || l.index == 12))
+      l.when = [](const QWidget* w) { return static_cast<const CalcOrifice*>(w)->DAT(11)->isVisibleTo(w); };
+  s.sample = {"Orifice Meter Sample",
+              {{{Role::LST, 0}, "American Gas Association Report No 3 1992"},
+               {{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "4.026"},
+               {{Role::DAT, 1}, "2.000"},
+               {{Role::UNIT_LST, 2}, "Inches H2O"},
+               {{Role::DAT, 2}, "50.000"},
+               {{Role::UNIT_LST, 3}, "Cfh"},
+               {{Role::UNIT_LST, 4}, "Psi (Abs)"},
+               {{Role::DAT, 4}, "300.000"},
+               {{Role::UNIT_LST, 6}, "Fahrenheit"},
+               {{Role::DAT, 6}, "60.000"},
+               {{Role::UNIT_LST, 7}, "Fahrenheit"},
+               {{Role::DAT, 7}, "68.000"},
+               {{Role::DAT, 8}, "68.000"},
+               {{Role::UNIT_LST, 9}, "In/In-F"},
+               {{Role::DAT, 9}, "0.00000925"},
+               {{Role::DAT, 10}, "0.00000620"},
+               {{Role::UNIT_LST, 101}, "Ft/sec"}},
+              Orifice_Solve_Flow};
+  s.help = {"A gas orifice meter run: the orifice size, the differential or the flow rate at base conditions "
+            "solved from the other two for a meter tube and plate, by AGA Report No. 3 (1985 factored form, or "
+            "1992) or ISO 5167. Every solution also gives the gas velocity in the tube and through the orifice "
+            "at the static pressure (red above the velocity limit of the preferences) and the equation's "
+            "intermediate values.",
+            {"American Gas Association, Report No. 3, Second Edition, 1985.",
+             "American Gas Association, Report No 3, Orifice Metering of Natural Gas, 3rd Ed, 1992.",
+             "International Standard Organization, ISO-5167-1, First Edition, 1991-12-15."}};
+  return s;
+}
+
+void Enable(std::initializer_list<QWidget*> controls, bool on) {
+  for (QWidget* w : controls)
+    if (w) w->setEnabled(on);
+}
+
+// A list entry offered or not (a disabled option keeps its selection).
+void Enable_Entry(QComboBox* list, int row, bool on) {
+  if (auto* model = qobject_cast<QStandardItemModel*>(list->model()))
+    if (QStandardItem* item = model->item(row)) item->setEnabled(on);
+}
+
+}  // namespace
+
+CalcOrifice::CalcOrifice()
+    : DP_Meter_Screen(Orifice_Spec(), {.zb = 11,
+                                       .zf = 12,
+                                       .expansion = 9,
+                                       .tube_expansion = 10,
+                                       .unit_lists = {0, 2, 3, 4, 5, 6, 7, 9}}) {}
+
+void CalcOrifice::Build_Own() {
+  if (built_) return;
+  built_ = true;
+  QComboBox* method = LST(0);
+  disconnect(method, &QComboBox::currentIndexChanged, this, nullptr);
+  connect(method, &QComboBox::currentIndexChanged, this, [this] {
+    Apply_Method();
+    Clear_Form();
+  });
+  Set_Up_Meter(2);
+  Apply_Method();
+}
+
+void CalcOrifice::Set_Up() {
+  Build_Own();
+  // Clear leaves the method, the tap choices and the entered compressibilities as they are.
+  QPushButton* clear = Command_Button(Command::Clear);
+  disconnect(clear, &QPushButton::clicked, this, nullptr);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    const int lists[] = {LST(0)->currentIndex(), LST(1)->currentIndex(), LST(2)->currentIndex()};
+    const QString zb = DAT(11)->text(), zf = DAT(12)->text();
+    Clear_All();
+    for (int i = 0; i < 3; ++i) LST(i)->setCurrentIndex(lists[i]);
+    DAT(11)->setText(zb);
+    DAT(12)->setText(zf);
+    Clear_Form();
+  });
+}
+
+void CalcOrifice::Apply_Method() {
+  const int method = Get_List_Data(LST(0));
+  if (method < Orifice_AGA3_1985 || method > Orifice_ISO_5167) return;
+  QComboBox* taps = LST(Orifice_Tap_List);
+  if (method != Orifice_AGA3_1992) Enable({LBL(2), taps}, true);
+  Enable_Entry(taps, 2, Orifice_Uses_Corner_Taps(method));
+  if (method == Orifice_AGA3_1992) {
+    const QSignalBlocker block(taps);
+    taps->setCurrentIndex(0);
+  }
+  Enable({LBL(3), LST(Orifice_Static_Tap_List)}, Orifice_Uses_Static_Tap(method));
+  const bool tube = Orifice_Uses_Tube_Expansion(method);
+  Enable({LBL(8), DAT(8), UNITS(8), LBL(10), DAT(10), UNITS(10), CMD(110)}, tube);
+}
+
+void CalcOrifice::Set_Patm(int code) {
+  Set_Elevation_Row(code, 5, 5, 4);
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+}
+
+void CalcOrifice::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Orifice_Run run = Run_Orifice(Snapshot(report), Screen_Gas_Record, dialogue);
+  Atm_Pressure = run.Atm_Pressure;
+  Zb = run.Zb;
+  Zf = run.Zf;
+  Violation_Ignored = run.Violation;
+  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  Show_Outcome(run, report);
+}
+
+// After the values: the unit texts, the velocity unit, the tube size, the method, the
+// quantity solved for and the two tap choices.
+void CalcOrifice::Write_Extra(Calc_Writer& w) {
+  Write_Meter_Lines(w);
+  w.Print_Number(std::max(0, Get_List_Data(LST(Orifice_Tap_List))), Num_Kind::Integer);
+  w.Print_Number(Get_List_Data(LST(Orifice_Static_Tap_List)) == 4 ? 4 : 3, Num_Kind::Integer);
+}
+
+void CalcOrifice::Read_Extra(Calc_Reader& r) {
+  Build_Own();
+  if (!Read_Meter_Lines(r)) return;
+  std::int16_t code = 0;
+  if (r.Number(code)) Select_By_Item_Data(LST(Orifice_Tap_List), code);
+  if (r.Number(code)) Select_By_Item_Data(LST(Orifice_Static_Tap_List), code);
+}
+
+// The first layout: seven values, no tube temperature or expansion factors, no static tap, no
+// gas block (only the compressibility method) and no project lines.
+void CalcOrifice::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX40_ORF") return;
+  Build_Own();
+  auto decimals_of = [this](int dat) -> std::int16_t& {
+    if (static_cast<int>(Field_Decimals.size()) <= dat) Field_Decimals.resize(dat + 1, 3);
+    return Field_Decimals[dat];
+  };
+  // Reads as far as the file goes; what it lacks keeps its value.
+  const auto read = [&]() -> bool {
+      const int order[] = {1, 2, 3, 4, 5, 6, 7, -1, 103};
+      for (int dat : order) {
+        float n = 0;
+        if (!r.Number(n)) return false;
+        if (dat >= 0) decimals_of(dat) = static_cast<std::int16_t>(std::clamp(std::lround(n), 0L, 8L));
+      }
+      decimals_of(8) = decimals_of(7);
+      for (int dat = 1; dat <= 7; ++dat) {
+        float value = 0;
+        if (!r.Number(value)) return false;
+        DAT(dat)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(dat))));
+        if (dat == 7) DAT(8)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(7))));
+      }
+      std::string text;
+      if (!r.Line(text)) return false;
+      DAT_LST(0)->setEditText(QString::fromStdString(text));
+      if (!r.Item(text)) return false;
+      Select_List_Text(UNIT_LST(0), text);
+      if (!r.Item(text)) return false;
+      Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(Get_ZF_Method_Code(text));
+      for (int u : {2, 3, 4, 5}) {
+        if (!r.Item(text)) return false;
+        Select_List_Text(UNIT_LST(u), text);
+      }
+      if (!r.Item(text)) return false;
+      Select_List_Text(UNIT_LST(6), text);
+      Select_List_Text(UNIT_LST(7), text);
+      if (!r.Item(text)) return false;
+      Select_List_Text(LST(0), text);
+      if (!r.Item(text)) return false;
+      Select_List_Text(UNIT_LST(101), text);
+      std::int16_t code = 0;
+      if (!r.Number(code)) return false;
+      Solve_For_Click(code);
+      if (!r.Number(code)) return false;
+      Select_By_Item_Data(LST(Orifice_Tap_List), code);
+      if (!r.Line(text)) return false;
+      Notes.Calc_Title = text;
+      Notes.Notes_Text = Read_Notes_Text(r);
+      return true;
+  };
+  read();
+  // What the old layout lacks takes the values of a common steel run.
+  Select_By_Item_Data(LST(Orifice_Static_Tap_List), 3);
+  decimals_of(9) = 8;
+  decimals_of(10) = 8;
+  DAT(9)->setText(QString::fromStdString(Format_Value(0.00000925, 8)));
+  DAT(10)->setText(QString::fromStdString(Format_Value(0.0000062, 8)));
+  Select_List_Text(UNIT_LST(9), "In/In-F");
+  UNITS(8)->setText(UNIT_LST(7)->currentText());
+  UNITS(10)->setText(UNIT_LST(9)->currentText());
+  decimals_of(101) = 1;
+  Set_ZF(0);
+}
+
+QWidget* Create_CalcOrifice() { return Create_Screen<CalcOrifice>(); }
+
+}  // namespace kx

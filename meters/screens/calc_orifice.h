@@ -1,0 +1,44 @@
+// The Orifice Meter screen: a gas orifice meter run by AGA Report No. 3 (1985 or 1992) or ISO
+// 5167, solving the orifice size, the differential or the flow; the velocities in the tube
+// and the orifice and the equation's detail text follow every solution.
+#pragma once
+
+#include <string>
+
+#include "meters/screens/dp_meter_screen.h"
+
+namespace kx {
+
+class CalcOrifice : public DP_Meter_Screen {
+  Q_OBJECT
+
+ public:
+  CalcOrifice();
+  void Print_Calc() override;  // calc_orifice_report.cpp
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Atm_Pressure;
+    z = Zf;
+  }
+  // The controls of a method: taps, reference temperatures and expansion factors.
+  void Apply_Method();
+  void Set_Patm(int code) override;
+
+  // Of the last calculation, for the report.
+  float Atm_Pressure = 0, Zb = 1, Zf = 1, Velocity_Limit = 0;
+  bool Violation_Ignored = false;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& w) override;
+  void Read_Extra(Calc_Reader& r) override;
+  void Read_Older(const std::string& signature, Calc_Reader& r) override;
+
+ private:
+  void Build_Own();
+  bool built_ = false;
+};
+
+QWidget* Create_CalcOrifice();
+
+}  // namespace kx

@@ -1,0 +1,110 @@
+#include "meters/screens/dp_meter_screen.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/form_registry.h"
+#include "common/calc_file_io.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/screens/select_pipe.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+namespace {
+constexpr int Thermal_Expansion_Table = 4;
+}
+
+void Select_Read(QComboBox* list, const std::string& text) {
+  if (text.empty())
+    list->setCurrentIndex(-1);
+  else
+    Select_List_Text(list, text);
+}
+
+QComboBox* DP_Meter_Screen::DAT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
+}
+
+void DP_Meter_Screen::Set_ZF(int code) {
+  for (int i : {rows_.zb, rows_.zf}) {
+    LBL(i)->setVisible(code == ZF_Entered);
+    DAT(i)->setVisible(code == ZF_Entered);
+  }
+}
+
+void DP_Meter_Screen::Set_Up_Meter(int result_frame) {
+  // The detail text is many lines: DAT(102) holds it, a read-only box across the frame shows it.
+  QLineEdit* holder = DAT(102);
+  holder->hide();
+  detail_ = new QPlainTextEdit;
+  detail_->setReadOnly(true);
+  detail_->setToolTip(QStringLiteral("Calculation Details"));
+  detail_->setMinimumHeight(120);
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, result_frame)))
+    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) grid->addWidget(detail_, grid->rowCount(), 0, 1, 3);
+  connect(holder, &QLineEdit::textChanged, detail_, [this](const QString& text) { detail_->setPlainText(text); });
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+  connect(CMD(rows_.pipe_pick), &QPushButton::clicked, this, [this] {
+    if (Pick_Pipe_Code(DAT_LST(0))) CK_Calc();
+    Next_Field(CMD(rows_.pipe_pick));
+  });
+  connect(CMD(rows_.pipe_data), &QPushButton::clicked, this, [this] {
+    Show_Pipe_Data(DAT_LST(0));
+    Next_Field(CMD(rows_.pipe_data));
+  });
+  for (int dat : {rows_.expansion, rows_.tube_expansion})
+    connect(CMD(100 + dat), &QPushButton::clicked, this, [this, dat] { Pick_Expansion(dat); });
+}
+
+void DP_Meter_Screen::Pick_Expansion(int dat) {
+  QComboBox* units = UNIT_LST(rows_.expansion);
+  // The tube's coefficient has no unit list of its own: it comes back in the first one's unit.
+  const bool tube = dat == rows_.tube_expansion;
+  if (Pick_Reference_Field(Thermal_Expansion_Table, DAT(dat), Decimals_Of(dat), units->currentText().toStdString(),
+                           tube ? nullptr : units, tube))
+    CK_Calc();
+  Next_Field(CMD(100 + dat));
+}
+
+void DP_Meter_Screen::Results_Cleared() {
+  if (detail_) detail_->clear();
+}
+
+void DP_Meter_Screen::Write_Meter_Lines(Calc_Writer& w) const {
+  for (int u : rows_.unit_lists) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
+  w.Print_Text(UNIT_LST(101)->currentText().toStdString());
+  w.Print_Text(DAT_LST(0)->currentText().toStdString());
+  w.Print_Text(LST(0)->currentText().toStdString());
+  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
+}
+
+bool DP_Meter_Screen::Read_Meter_Lines(Calc_Reader& r) {
+  std::string text;
+  for (int u : rows_.unit_lists) {
+    if (!r.Item(text)) return false;
+    // The elevation row's unit waits until the record's method has refilled its list.
+    if (u == rows_.elevation)
+      Held_Row_Unit = text;
+    else
+      Select_Read(UNIT_LST(u), text);
+  }
+  if (!r.Item(text)) return false;
+  Select_Read(UNIT_LST(101), text);
+  if (!r.Item(text)) return false;
+  Select_List_Text(DAT_LST(0), text);
+  if (!r.Item(text)) return false;
+  Select_List_Text(LST(0), text);
+  std::int16_t code = 0;
+  if (!r.Number(code)) return false;
+  Solve_For_Click(code);
+  return true;
+}
+
+}  // namespace kx

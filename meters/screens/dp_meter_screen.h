@@ -1,0 +1,55 @@
+// What the orifice and cone meter screens share beyond the frame: the tube size with its pipe
+// buttons, the "?" buttons that pick a thermal expansion coefficient, the detail box of the
+// equation's intermediate values, the entered compressibility rows, and the file lines after
+// the values (unit texts, velocity unit, tube size, method and the quantity solved for).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "meters/screens/volume_screens.h"
+
+class QPlainTextEdit;
+
+namespace kx {
+
+class DP_Meter_Screen : public Volume_Screen {
+  Q_OBJECT
+
+ public:
+  using Volume_Screen::Volume_Screen;
+  QComboBox* DAT_LST(int i) const;
+  QPlainTextEdit* Detail_View() const { return detail_; }
+  void Set_ZF(int code) override;
+
+ protected:
+  // The rows of the screen: the entered compressibilities, the expansion coefficients (the
+  // first has the unit list, the second repeats it) and their "?" buttons (CMD 100 + DAT).
+  struct Rows {
+    int zb = 0, zf = 0;
+    int expansion = 0, tube_expansion = 0;
+    int pipe_pick = 14, pipe_data = 15;
+    std::vector<int> unit_lists;  // written after the values, the elevation row's among them
+    int elevation = 5;
+  };
+  explicit DP_Meter_Screen(Screen_Spec spec, Rows rows) : Volume_Screen(std::move(spec)), rows_(std::move(rows)) {}
+
+  // The detail box under DAT(102) in its frame, the pipe and expansion buttons.
+  void Set_Up_Meter(int result_frame);
+  void Results_Cleared() override;
+  // The unit texts, the velocity unit, the tube size, the method and the quantity solved for.
+  void Write_Meter_Lines(Calc_Writer& w) const;
+  // False when the file ended before the quantity solved for.
+  bool Read_Meter_Lines(Calc_Reader& r);
+
+ private:
+  void Pick_Expansion(int dat);
+  Rows rows_;
+  QPlainTextEdit* detail_ = nullptr;
+};
+
+// A unit or entry read from a file; an empty text (saved before any was chosen) leaves the
+// list without a selection.
+void Select_Read(QComboBox* list, const std::string& text);
+
+}  // namespace kx

@@ -1,0 +1,196 @@
+#include "pipe/engine/service_chain.h"
+
+#include <cmath>
+
+#include "common/globals.h"
+#include "pipe/engine/pipe_flow.h"
+
+namespace kx {
+
+namespace {
+
+// Where a piece runs: the tap and the valve at the main, the fittings and the service pipe from
+// the main to the meter set, the riser at the meter set.
+enum class Run { At_Supply, Supply_To_Term, At_Term };
+
+// One piece solved for `unknown` between p_in and p_out at the flow q; the solved pressure, flow,
+// diameter or length is written back. False when the solver fails.
+bool Solve_Piece(const Service_Case& c, Service_Piece& piece, const char* unknown, Run run, double& q, float& p_in,
+                 float& p_out) {
+  Pipe_Flow_Args a;
+  a.Eq_Code = c.Eq_Code;
+  a.Unknown = unknown;
+  a.D = piece.D;
+  a.L = piece.L;
+  a.E = piece.E;
+  a.R = piece.R;
+  a.Q = q;
+  a.P1 = p_in;
+  a.P2 = p_out;
+  const bool in_supply = run != Run::At_Term, out_supply = run == Run::At_Supply;
+  a.Elev_In = in_supply ? c.Supply_Elevation : c.Term_Elevation;
+  a.Patm_In = in_supply ? c.Supply_Patm : c.Term_Patm;
+  a.Elev_Out = out_supply ? c.Supply_Elevation : c.Term_Elevation;
+  a.Patm_Out = out_supply ? c.Supply_Patm : c.Term_Patm;
+  a.Pb = c.Pb;
+  a.Tb = c.Tb;
+  a.T = c.T;
+  a.G = c.G;
+  a.Visc = c.Visc;
+  a.K = c.K;
+  a.Z = c.Z;
+  a.Thermal = 0;
+  a.Velocity = 0;  // no velocity limit on a solved diameter
+  const int rc = Calc_Pipe_Flow(a);
+  const std::string u = unknown;
+  if (u == "P1") p_in = static_cast<float>(a.P1);
+  if (u == "P2") p_out = static_cast<float>(a.P2);
+  if (u == "Q") q = a.Q;
+  if (u == "D") piece.D = static_cast<float>(a.D);
+  if (u == "L") piece.L = static_cast<float>(a.L);
+  return rc == 0;
+}
+
+// The pressures the chain reaches, written to the case however the run ends.
+struct Chain {
+  Service_Case& c;
+  float tap = 0, valve = 0, fittings = 0, pipe = 0;
+  ~Chain() {
+    c.P_After_Tap = tap;
+    c.P_After_Valve = valve;
+    c.P_After_Fittings = fittings;
+    c.P_After_Pipe = pipe;
+  }
+
+  // Downstream through tap, valve and fittings from P1 at q; check_pressure stops at a point
+  // left with no pressure. 0 or the code that ended it.
+  int To_Pipe_Inlet(double q, bool check_pressure) {
+    double flow = q;
+    float p1 = c.P1;
+    tap = p1;
+    if (c.Tap.D != 0 && !Solve_Piece(c, c.Tap, "P2", Run::At_Supply, flow, p1, tap)) return Service_Tap_Failed;
+    if (check_pressure && tap <= 0) return Service_No_Pressure_After_Tap;
+    valve = tap;
+    if (c.Valve.D != 0 && !Solve_Piece(c, c.Valve, "P2", Run::At_Supply, flow, tap, valve)) return Service_Valve_Failed;
+    if (check_pressure && valve <= 0) return Service_No_Pressure_After_Valve;
+    fittings = valve;
+    if (c.Fittings.D != 0 && !Solve_Piece(c, c.Fittings, "P2", Run::Supply_To_Term, flow, valve, fittings))
+      return Service_Fittings_Failed;
+    if (check_pressure && fittings <= 0) return Service_No_Pressure_After_Fittings;
+    return Service_Solved;
+  }
+
+  // The whole chain downstream at q; the end pressure into `end`.
+  int Downstream(double q, bool check_pressure, float& end) {
+    if (const int rc = To_Pipe_Inlet(q, check_pressure); rc != Service_Solved) return rc;
+    double flow = q;
+    if (!Solve_Piece(c, c.Pipe, "P2", Run::Supply_To_Term, flow, fittings, pipe)) return Service_Pipe_Failed;
+    if (check_pressure && pipe <= 0) return Service_No_Pressure_After_Pipe;
+    end = pipe;
+    if (c.Riser.D != 0 && !Solve_Piece(c, c.Riser, "P2", Run::At_Term, flow, pipe, end)) return Service_Riser_Failed;
+    return Service_Solved;
+  }
+
+  // The riser's inlet pressure for the termination pressure P2.
+  bool Riser_Inlet(float& inlet) {
+    double flow = c.Q;
+    float p2 = c.P2;
+    inlet = p2;
+    return c.Riser.D == 0 || Solve_Piece(c, c.Riser, "P1", Run::At_Term, flow, inlet, p2);
+  }
+};
+
+int Solve_Load(Service_Case& c, Chain& chain) {
+  double hi = 0;
+  {
+    float p1 = c.P1, p2 = c.P2;
+    Service_Piece pipe = c.Pipe;
+    if (!Solve_Piece(c, pipe, "Q", Run::Supply_To_Term, hi, p1, p2)) return Service_Load_Bound_Failed;
+  }
+  double lo = 0;
+  for (;;) {
+    const double step = (hi - lo) * 0.1;
+    double q_try = hi;
+    int i = 0;
+    for (; i <= 10; ++i) {
+      q_try = lo + i * step;
+      float end = 0;
+      if (const int rc = chain.Downstream(q_try, false, end); rc != Service_Solved) return rc;
+      if (std::fabs(static_cast<float>(end - c.P2)) <= Tol_Pressure) {
+        c.Q = q_try;
+        return Service_Solved;
+      }
+      if (end < c.P2) break;  // the flow is too high
+    }
+    if (i > 10) q_try = hi;
+    if (static_cast<float>(step) < Tol_Flow) return Service_Load_Not_Found;
+    double new_lo = q_try - step;
+    if (new_lo < 0 || i == 0) new_lo = 0;
+    lo = new_lo;
+    hi = q_try;
+  }
+}
+
+}  // namespace
+
+int Calc_Service(const std::string& unknown, Service_Case& c) {
+  Chain chain{c};
+  if (unknown == "D" || unknown == "L") {
+    if (const int rc = chain.To_Pipe_Inlet(c.Q, true); rc != Service_Solved) return rc;
+    float inlet = 0;
+    if (!chain.Riser_Inlet(inlet)) return Service_Riser_Failed;
+    chain.pipe = inlet;
+    double flow = c.Q;
+    float p_in = chain.fittings;
+    if (!Solve_Piece(c, c.Pipe, unknown.c_str(), Run::Supply_To_Term, flow, p_in, inlet)) return Service_Pipe_Failed;
+    return chain.fittings > inlet ? Service_Solved : Service_Pipe_Not_Falling;
+  }
+  if (unknown == "P1") {
+    double flow = c.Q;
+    float inlet = 0;
+    if (!chain.Riser_Inlet(inlet)) return Service_Riser_Failed;
+    chain.pipe = inlet;
+    if (!Solve_Piece(c, c.Pipe, "P1", Run::Supply_To_Term, flow, chain.fittings, chain.pipe))
+      return Service_Pipe_Failed;
+    chain.valve = chain.fittings;
+    if (c.Fittings.D != 0 && !Solve_Piece(c, c.Fittings, "P1", Run::Supply_To_Term, flow, chain.valve, chain.fittings))
+      return Service_Fittings_Failed;
+    chain.tap = chain.valve;
+    if (c.Valve.D != 0 && !Solve_Piece(c, c.Valve, "P1", Run::At_Supply, flow, chain.tap, chain.valve))
+      return Service_Valve_Failed;
+    float p1 = chain.tap;
+    if (c.Tap.D != 0 && !Solve_Piece(c, c.Tap, "P1", Run::At_Supply, flow, p1, chain.tap)) return Service_Tap_Failed;
+    c.P1 = p1;
+    return Service_Solved;
+  }
+  if (unknown == "P2") {
+    float end = 0;
+    const int rc = chain.Downstream(c.Q, true, end);
+    if (rc == Service_Solved) c.P2 = end;
+    return rc;
+  }
+  if (unknown == "Q") return Solve_Load(c, chain);
+  return Service_Solved;
+}
+
+int Calc_EFV_Max(Service_Case& c) {
+  double flow = c.Q;
+  float p1 = c.P1, tap = c.P1;
+  if (c.Tap.D != 0 && !Solve_Piece(c, c.Tap, "P2", Run::At_Supply, flow, p1, tap)) return Service_Tap_Failed;
+  if (tap <= 0) return Service_No_Pressure_After_Tap;
+  // The valve is always computed: the caller asks only for a valve that has a diameter.
+  float valve = tap;
+  if (!Solve_Piece(c, c.Valve, "P2", Run::At_Supply, flow, tap, valve)) return Service_Valve_Failed;
+  if (valve <= 0) return Service_No_Pressure_After_Valve;
+  float fittings = valve;
+  if (c.Fittings.D != 0 && !Solve_Piece(c, c.Fittings, "P2", Run::Supply_To_Term, flow, valve, fittings))
+    return Service_Fittings_Failed;
+  if (fittings <= 0) return Service_No_Pressure_After_Fittings;
+  float broken = 0;  // a complete break: the far end at 0 gauge
+  Service_Piece pipe = c.Pipe;
+  if (!Solve_Piece(c, pipe, "L", Run::Supply_To_Term, flow, fittings, broken)) return Service_Pipe_Failed;
+  c.Pipe.L = pipe.L;
+  return pipe.L > 0 ? Service_Solved : Service_Tap_Failed;
+}
+
+}  // namespace kx

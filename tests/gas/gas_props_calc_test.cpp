@@ -1,0 +1,221 @@
+// The compressibility, thermodynamic-properties and sonic-velocity calculations on a snapshot
+// of their screens: the checks in their order, the results in their units, and the cases in
+// which no result may be shown (no method, a method without a value, a failed property).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_props_calc.h"
+#include "gas_test_support.h"
+#include "tests/support/scripted_dialogue.h"
+#include "tests/support/scripted_messenger.h"
+
+namespace kx {
+namespace {
+
+class Gas_Props_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gas.Base_Pressure = 14.73f;
+    gas.Base_Temperature = 519.67f;
+    gas.Specific_Gravity = 0.6f;
+    gas.Viscosity = 0.0000069f;
+    gas.Specific_Heat_Ratio = 1.3f;
+    gas.Heating_Value = 1000;
+    gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
+    gas.Patm_Method = 3;
+    gas.ZF_Method = ZF_AGA8_Detail;
+    Set_Inputs("500", "Psi", "60", "Fahrenheit", "0", "Feet");
+  }
+  void Set_Inputs(const char* p, const char* pu, const char* t, const char* tu, const char* x, const char* xu) {
+    in.Set_Text(Role::DAT, 0, p);
+    in.Set_Text(Role::UNIT_LST, 0, pu);
+    in.Set_Text(Role::DAT, 1, t);
+    in.Set_Text(Role::UNIT_LST, 1, tu);
+    in.Set_Text(Role::DAT, 2, x);
+    in.Set_Text(Role::UNIT_LST, 2, xu);
+  }
+  void Method(int code) { in.controls[{Role::DAT_LST, 3}].code = code; }
+  static std::string Shown(const Calc_Outcome& out, int dat) {
+    const Result_Text* r = out.Result(Role::DAT, dat);
+    return r ? r->text : "(none)";
+  }
+  test::Temp_Dir dir;
+  test::Gas_Folders folders{dir};
+  test::Scripted_Messenger messenger;
+  Scripted_Dialogue dialogue;
+  Calc_Snapshot in;
+  Gas_Record gas;
+};
+
+TEST_F(Gas_Props_Calc, CompressibilityChecksInTheirOrder) {
+  struct Case {
+    const char* name;
+    int method;
+    std::function<void(Calc_Snapshot&, Gas_Record&)> change;
+    std::string message;
+    std::optional<Control_Ref> focus;
+  } cases[] = {
+      {"no gas file for NX-19", ZF_NX19_Standard, [](Calc_Snapshot&, Gas_Record& g) { g.Gas_Prop_File_Name = "none"; },
+       "Selected Method Requires Gas Properties...", Control_Ref{Role::DAT_LST, 3}},
+      {"absolute zero", ZF_GPSA, [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "-459.67"); },
+       "Unacceptable Temperature Value...", Control_Ref{Role::DAT, 1}},
+      {"a vacuum", ZF_GPSA,
+       [](Calc_Snapshot& s, Gas_Record&) {
+         s.Set_Text(Role::DAT, 0, "0");
+         s.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+       },
+       "Unacceptable Pressure Value...", Control_Ref{Role::DAT, 0}},
+      {"gross method without a heating value", ZF_AGA8_Gross1,
+       [](Calc_Snapshot&, Gas_Record& g) { g.Heating_Value = 0; }, "", std::nullopt},
+      {"negative entered atmosphere", ZF_GPSA,
+       [](Calc_Snapshot& s, Gas_Record& g) {
+         g.Patm_Method = 11;
+         s.Set_Text(Role::DAT, 2, "-1");
+         s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+       },
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2}},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = in;
+    Gas_Record g = gas;
+    s.controls[{Role::DAT_LST, 3}].code = c.method;
+    c.change(s, g);
+    const ZFactor_Run run = Run_ZFactor(s, g);
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << c.name;
+    if (!c.message.empty()) {
+      EXPECT_EQ(run.message, c.message) << c.name;
+    }
+    EXPECT_EQ(run.focus, c.focus) << c.name;
+  }
+}
+
+TEST_F(Gas_Props_Calc, CompressibilityResultsAndDensities) {
+  Method(ZF_GPSA);
+  in.Set_Text(Role::UNIT_LST, 103, "Lbm/cf");
+  const ZFactor_Run run = Run_ZFactor(in, gas);
+  ASSERT_TRUE(run.Done()) << run.message;
+  const float p = 500 + Calc_Patm(0, 0, 3);
+  const float zf = Calc_Z_GPSA(p, 0.6f, 519.67f);
+  EXPECT_NEAR(std::stod(Shown(run, 101)), zf, 5e-4);
+  EXPECT_EQ(Shown(run, 100), "1.000");  // the GPSA factor is 1 at 100 psia or less
+  EXPECT_NEAR(std::stod(Shown(run, 102)), std::sqrt(1 / zf), 5e-4);
+  // rho = P SG 28.96256 / (10.73164 T Z), the numbers alone: the unit stands beside them.
+  EXPECT_NEAR(std::stod(Shown(run, 104)), p * 0.6 * 28.96256 / (10.73164 * 519.67 * zf), 5e-4);
+  EXPECT_EQ(Shown(run, 103).find(' '), std::string::npos);
+  // No method selected: both factors 1, the ideal-gas densities.
+  Method(-1);
+  const ZFactor_Run none = Run_ZFactor(in, gas);
+  ASSERT_TRUE(none.Done()) << none.message;
+  EXPECT_EQ(Shown(none, 102), "1.000");
+  // The entered-value method gives no factor here.
+  Method(ZF_Entered);
+  EXPECT_EQ(Run_ZFactor(in, gas).message,
+            "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+            "Another And Retry...");
+}
+
+// Any exception out of a calculation becomes the frame's calculation-error message.
+TEST_F(Gas_Props_Calc, PortingHazardsAreCalculationFaults) {
+  // An empty record (base temperature 0) divides zero by zero for the base density.
+  Method(ZF_GPSA);
+  EXPECT_ANY_THROW(Run_ZFactor(in, Gas_Record{}));
+  // An elevation above the NOAA atmosphere puts a negative base under its power.
+  gas.Patm_Method = 5;
+  in.Set_Text(Role::DAT, 2, "200000");
+  EXPECT_ANY_THROW(Run_ZFactor(in, gas));
+  // A value beyond single precision.
+  gas.Patm_Method = 3;
+  in.Set_Text(Role::DAT, 2, "0");
+  in.Set_Text(Role::DAT, 0, "1E+39");
+  EXPECT_ANY_THROW(Run_Sonic(in, gas, dialogue));
+}
+
+TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
+  in.Set_Text(Role::UNIT_LST, 100, "J/kg");
+  in.Set_Text(Role::UNIT_LST, 101, "J/kg-K");
+  in.Set_Text(Role::UNIT_LST, 103, "kJ/kg-K");
+  Method(1);
+  const Therm_Run run = Run_Therm(in, gas);
+  ASSERT_TRUE(run.Done()) << run.message;
+  const double cv = std::stod(Shown(run, 103)), cp = std::stod(Shown(run, 104));
+  EXPECT_GT(cp, cv);
+  EXPECT_GT(cv, 1.5);  // a lean natural gas near 2 kJ/(kg K)
+  EXPECT_NE(Shown(run, 102).find("Joule-Thomson Coefficient = "), std::string::npos);
+  // No method: a refusal, not zeros shown as properties.
+  Method(-1);
+  const Therm_Run none = Run_Therm(in, gas);
+  EXPECT_EQ(none.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(none.focus, (Control_Ref{Role::DAT_LST, 3}));
+  EXPECT_TRUE(none.results.empty());
+  // An unreadable gas-property file with a method that needs none: the routine says so, and
+  // nothing is shown.
+  Method(1);
+  gas.ZF_Method = ZF_GPSA;
+  gas.Gas_Prop_File_Name = dir.File("missing.prp");
+  messenger.Clear();
+  const Therm_Run unreadable = Run_Therm(in, gas);
+  EXPECT_FALSE(unreadable.Done());
+  EXPECT_TRUE(unreadable.results.empty());
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_NE(messenger.Last().text.find("Error Reading Gas Properties File"), std::string::npos);
+  // A temperature outside the method's limits: its message, no results.
+  gas = Gas_Record{gas};
+  gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf2.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
+  in.Set_Text(Role::DAT, 1, "500");
+  messenger.Clear();
+  const Therm_Run hot = Run_Therm(in, gas);
+  EXPECT_FALSE(hot.Done());
+  EXPECT_EQ(messenger.Last().text, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+}
+
+TEST_F(Gas_Props_Calc, SonicVelocityNeverShowsAZeroVelocity) {
+  in.Set_Text(Role::UNIT_LST, 100, "Feet/sec");
+  // The ideal-gas formula: 223 (k T / (28.96256 G))^0.5.
+  Method(0);
+  const Sonic_Run simple = Run_Sonic(in, gas, dialogue);
+  ASSERT_TRUE(simple.Done()) << simple.message;
+  EXPECT_NEAR(std::stod(Shown(simple, 100)), 223 * std::sqrt(1.3 * 519.67 / (28.96256 * 0.6)), 1e-3);
+  EXPECT_EQ(Shown(simple, 101), "");
+  EXPECT_EQ(simple.Compressibility, 1);
+  // No method selected.
+  Method(-1);
+  const Sonic_Run none = Run_Sonic(in, gas, dialogue);
+  EXPECT_EQ(none.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(none.message, "No Calculation Method Selected - Select One From The List...");
+  // AGA Report No. 10 with a record whose method gives no compressibility: the question is
+  // answered Yes, the routine says the method is not supported, and no velocity is shown.
+  Method(1);
+  gas.ZF_Method = ZF_Entered;
+  dialogue.answers = {true};
+  messenger.Clear();
+  const Sonic_Run entered = Run_Sonic(in, gas, dialogue);
+  ASSERT_EQ(dialogue.asked.size(), 1u);
+  EXPECT_EQ(dialogue.asked[0],
+            "Unacceptable Compressibility Method. The Selected Method Requires The Use Of The AGA 8 Detailed "
+            "Compressibility Method. Ignore And Continue...");
+  EXPECT_FALSE(entered.Done());
+  EXPECT_TRUE(entered.results.empty());
+  EXPECT_NE(messenger.Last().text.find("Not Supported By This Calculation Routine"), std::string::npos);
+  // Answered No: nothing more.
+  dialogue.answers = {false};
+  messenger.Clear();
+  EXPECT_EQ(Run_Sonic(in, gas, dialogue).status, Calc_Outcome::Status::Stopped);
+  EXPECT_TRUE(messenger.Shown().empty());
+  // With the detail method the question is not asked; the run keeps the flowing Z.
+  gas.ZF_Method = ZF_AGA8_Detail;
+  dialogue.asked.clear();
+  const Sonic_Run aga10 = Run_Sonic(in, gas, dialogue);
+  ASSERT_TRUE(aga10.Done()) << aga10.message;
+  EXPECT_TRUE(dialogue.asked.empty());
+  EXPECT_LT(aga10.Compressibility, 1);
+  EXPECT_NE(Shown(aga10, 101).find("Isentropic Exponent (k) = "), std::string::npos);
+  // A gauge pressure of exactly a vacuum is accepted; below it is refused.
+  in.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+  in.Set_Text(Role::DAT, 0, "-1");
+  EXPECT_EQ(Run_Sonic(in, gas, dialogue).message, "Unacceptable Pressure Value...");
+}
+
+}  // namespace
+}  // namespace kx

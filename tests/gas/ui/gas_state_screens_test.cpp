@@ -1,0 +1,299 @@
+// The compressibility, thermodynamic-properties, sonic-velocity and Joule-Thomson screens as a
+// user drives them: the example gases of AGA Report No. 8 Part 1 (2017) through the
+// compressibility and sonic-velocity screens, the stored files of every version, the cases in
+// which a screen shows no result, and the reports with results.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+#include "common/globals.h"
+#include "gas/screens/calc_jttemp.h"
+#include "gas/screens/calc_sonic.h"
+#include "gas/screens/calc_therm.h"
+#include "gas/screens/calc_zfactor.h"
+#include "gas_screen_test.h"
+#include "report/ui/report_ui_support.h"
+#include "tests/gas/gas_test_support.h"
+
+namespace kx {
+namespace {
+
+QComboBox* Method_List(Calc_Screen* s) { return qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 3)); }
+
+Gas_Record Base_Record(const std::string& file) {
+  Gas_Record r;
+  r.Base_Pressure = 14.73f;
+  r.Base_Pressure_Unit = "Psi (Abs)";
+  r.Base_Pressure_Factor = 1;
+  r.Base_Temperature = 519.67f;
+  r.Base_Temperature_Unit = "Fahrenheit";
+  r.Viscosity = 0.0000069f;
+  r.Viscosity_Unit = "Lbm/ft-sec";
+  r.Specific_Gravity = 0.6f;
+  r.Specific_Heat_Ratio = 1.3f;
+  r.Heating_Value = 1000;
+  r.Heating_Value_Unit = "Btu/cf";
+  r.Gas_Prop_File_Name = file;
+  r.Patm_Method = 3;
+  r.ZF_Method = 1;
+  return r;
+}
+
+void Set_State(Calc_Screen* s, const char* p, const char* p_unit, const char* t, const char* t_unit) {
+  Select_Combo_Text(s->UNIT_LST(0), p_unit);
+  Select_Combo_Text(s->UNIT_LST(1), t_unit);
+  s->DAT(0)->setText(QString::fromLatin1(p));
+  s->DAT(1)->setText(QString::fromLatin1(t));
+  s->DAT(2)->setText(QStringLiteral("0"));
+}
+
+using ZFactor_Test = test::Gas_Screen_Test<CalcZFactor, 12>;
+
+// AGA Report No. 8 Part 1 (2017), the detail method's compressibility factors of the five
+// example gases, shown with six decimals.
+TEST_F(ZFactor_Test, TheExampleGasesToThePrintedDigits) {
+  CalcZFactor* s = Open_Screen();
+  ASSERT_TRUE(Select_Combo_Text(Method_List(s), "American Gas Association Report No 8 1992 - Detailed"));
+  s->Field_Decimals[101] = 6;
+  struct Row {
+    const char* T;
+    const char* P;
+    const char* Z[5];
+  } rows[] = {
+      {"273.15", "6", {"0.847589", "0.840933", "0.803397", "0.866943", "0.834033"}},
+      {"273.15", "12", {"0.734037", "0.723739", "0.657514", "0.774260", "0.709585"}},
+      {"333.15", "12", {"0.888883", "0.884020", "0.852060", "0.909387", "0.877727"}},
+  };
+  for (int g = 0; g < 5; ++g) {
+    s->Screen_Gas_Record = Base_Record(test::Write_Prp(dir, test::Prp_Name("z", g), test::AGA8_Example_Gas(g)));
+    for (const Row& r : rows) {
+      Set_State(s, r.P, "MPa (Abs)", r.T, "Kelvin");
+      s->Calculate();
+      ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+      EXPECT_EQ(s->DAT(101)->text().toStdString(), r.Z[g]) << "gas " << g << " at " << r.T << " K, " << r.P << " MPa";
+    }
+  }
+  EXPECT_TRUE(messenger.Shown().empty());
+  // The report prints the calculated values and no "not completed" line.
+  const std::string pdf = dir.File("zfactor.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  Select_Combo_Text(s->UNIT_LST(103), "kgm/m3");
+  s->Calculate();
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Compressibility Calculation", "Compressibility Factor At Specified Conditions",
+                           "Supercompressibility Factor", "Density At Specified Conditions", "kgm/m3",
+                           "These values are only valid within the constraints"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_EQ(text.find("Not Completed"), std::string::npos);
+}
+
+TEST_F(ZFactor_Test, OlderFilesKeepTheGasRecord) {
+  CalcZFactor* s = Open_Screen();
+  s->Screen_Gas_Record = Base_Record("None");
+  s->Notes.Project_ID = "P-7";
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.zfr")));
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "250.000");
+  EXPECT_EQ(s->DAT(1)->text().toStdString(), "60.0");
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "1000");
+  EXPECT_EQ(Method_List(s)->currentText(), "American Gas Association NX19 - Standard");
+  EXPECT_EQ(s->UNITS(104)->text(), "Lbm/cf");
+  EXPECT_EQ(s->Notes.Calc_Title, "Storage Field Sample");
+  EXPECT_EQ(s->Notes.Notes_Text, "Taken from the well head gauge.");
+  EXPECT_TRUE(s->Notes.Project_ID.empty());
+  EXPECT_EQ(s->Screen_Gas_Record, Base_Record("None"));
+  // The oldest keeps decimals and title.
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx20.zfr")));
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "300.000");
+  EXPECT_EQ(Method_List(s)->currentText(), "Gas Processors Suppliers Association");
+  EXPECT_EQ(s->Notes.Calc_Title, "Storage Field Sample");
+  s->Calculate();
+  EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+}
+
+using Sonic_Test = test::Gas_Screen_Test<CalcSonic, 14>;
+
+// AGA Report No. 8 Part 1 (2017), the speeds of sound of the five example gases by the detail
+// equation. The report's table rests on other ideal-gas heat capacities than those of AGA
+// Report No. 10 used here; the two agree to 3E-5 of the speed.
+TEST_F(Sonic_Test, TheExampleGasesThroughTheScreen) {
+  CalcSonic* s = Open_Screen();
+  ASSERT_TRUE(Select_Combo_Text(Method_List(s), "American Gas Association Report 10 - 2003"));
+  ASSERT_TRUE(Select_Combo_Text(s->UNIT_LST(100), "Meters/sec"));
+  struct Row {
+    const char* T;
+    const char* P;
+    double W[5];
+  } rows[] = {
+      {"273.15", "5", {399.337, 388.304, 366.146, 384.553, 364.887}},
+      {"333.15", "10", {458.970, 446.925, 423.389, 442.197, 420.294}},
+  };
+  for (int g = 0; g < 5; ++g) {
+    s->Screen_Gas_Record = Base_Record(test::Write_Prp(dir, test::Prp_Name("w", g), test::AGA8_Example_Gas(g)));
+    for (const Row& r : rows) {
+      Set_State(s, r.P, "MPa (Abs)", r.T, "Kelvin");
+      s->Calculate();
+      ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+      EXPECT_NEAR(s->DAT(100)->text().toDouble(), r.W[g], r.W[g] * 3e-5) << "gas " << g << " at " << r.T << " K";
+      EXPECT_NE(s->Other_Values.find("Compressibility Factor = "), std::string::npos);
+    }
+  }
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  const std::string pdf = dir.File("sonic.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Sonic Velocity Calculation", "Sonic Velocity", "Meters/sec", "Isentropic Exponent",
+                           "Report No 10, Speed Of Sound"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST_F(Sonic_Test, NoVelocityWithoutAMethodAndTheOldMethodText) {
+  CalcSonic* s = Open_Screen();
+  s->Screen_Gas_Record = Base_Record("None");
+  Set_State(s, "100", "Psi", "60", "Fahrenheit");
+  EXPECT_EQ(Method_List(s)->currentIndex(), -1);
+  s->Calculate();
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_EQ(messenger.Last().text, "No Calculation Method Selected - Select One From The List...");
+  // The ideal-gas formula needs no pressure: its rows are disabled.
+  ASSERT_TRUE(Select_Combo_Text(Method_List(s), "Gas Processors Suppliers Association"));
+  EXPECT_FALSE(s->DAT(0)->isEnabled());
+  s->Calculate();
+  EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+  // An older file's method text selects AGA Report No. 10 and enables the rows again.
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.sos")));
+  EXPECT_EQ(Method_List(s)->currentText(), "American Gas Association Report 10 - 2003");
+  EXPECT_TRUE(s->DAT(0)->isEnabled());
+  EXPECT_EQ(s->UNIT_LST(100)->currentText(), "Meters/sec");
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "250.000");
+  EXPECT_EQ(s->Notes.Calc_Title, "Compressor Suction");
+}
+
+// Share group 9: the seven texts a compressibility screen publishes are taken by a sonic
+// velocity screen opened while it is open; a method text the list lacks selects its first.
+TEST_F(Sonic_Test, TakesTheGasStateOfAnOpenCompressibilityScreen) {
+  Pref_Options()[2] = 1;
+  const Screen_Entry* e = Find_By_Menu("mnugp", 12);
+  ASSERT_TRUE(e && e->create);
+  auto* z = static_cast<CalcZFactor*>(e->create());
+  Show_Child(z);
+  QApplication::processEvents();
+  ASSERT_TRUE(Select_Combo_Text(Method_List(z), "American Gas Association Report No 8 1992 - Detailed"));
+  Set_State(z, "350", "Psi", "45", "Fahrenheit");
+  z->DAT(2)->setText(QStringLiteral("1200"));
+  z->Form_Deactivate();
+  CalcSonic* s = Open_Screen();
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "350");
+  EXPECT_EQ(s->DAT(1)->text().toStdString(), "45");
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "1200");
+  EXPECT_EQ(Method_List(s)->currentText(), "American Gas Association Report 10 - 2003");
+  z->Cancel_Pressed = true;
+  z->close();
+  QApplication::processEvents();
+  Pref_Options()[2] = 0;
+}
+
+using Therm_Test = test::Gas_Screen_Test<CalcTherm, 4>;
+
+TEST_F(Therm_Test, NoResultsWhenThePropertiesFail) {
+  CalcTherm* s = Open_Screen();
+  Set_State(s, "1000", "Psi", "60", "Fahrenheit");
+  // No method selected: said, not zeros.
+  s->Screen_Gas_Record = Base_Record(test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0)));
+  s->Calculate();
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_EQ(messenger.Last().text, "No Calculation Method Selected - Select One From The List...");
+  ASSERT_TRUE(Select_Combo_Text(Method_List(s), "American Gas Association Report 10 - 2003"));
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_FALSE(s->DAT(104)->text().isEmpty());
+  const std::string pdf = dir.File("therm.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Thermodynamic Properties Calculation", "Real Gas Constant Pressure Specific Heat Capacity",
+                           "Joule-Thomson Coefficient", "Comments:"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  // An unreadable gas-property file with a compressibility method that needs none.
+  s->Screen_Gas_Record.ZF_Method = 8;
+  s->Screen_Gas_Record.Gas_Prop_File_Name = dir.File("gone.prp");
+  messenger.Clear();
+  s->Calculate();
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->Other_Values.empty());
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_NE(messenger.Last().text.find("Error Reading Gas Properties File"), std::string::npos);
+}
+
+using JTT_Test = test::Gas_Screen_Test<CalcJTTemp, 29>;
+
+// Its menu entry is hidden: start-up reopening replays it by the form number.
+TEST_F(JTT_Test, ReopensByItsFormNumber) {
+  std::vector<std::pair<std::string, int>> replayed;
+  Set_Menu_Command_Runner([&](const std::string& a, int i) { replayed.emplace_back(a, i); });
+  Open_Form_By_Number(75);
+  Set_Menu_Command_Runner(nullptr);
+  EXPECT_EQ(replayed, (std::vector<std::pair<std::string, int>>{{"mnugp", 29}}));
+  Open_Screen();
+  EXPECT_TRUE(messenger.Shown().empty());
+}
+// A stored file with entered atmospheric pressures: both third rows become atmospheric
+// pressures in the file's unit, and the first temperature is the quantity solved for.
+TEST_F(JTT_Test, TheStoredFileWithEnteredAtmospheres) {
+  CalcJTTemp* s = Open_Screen();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.jjt")));
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure 1:");
+  EXPECT_EQ(s->LBL(6)->text(), "Atm Pressure 2:");
+  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(s->UNITS(6)->text(), "Psi (Abs)");
+  EXPECT_EQ(s->DAT(0)->text().toStdString(), "0.06500");
+  EXPECT_EQ(s->DAT(5)->text().toStdString(), "0.0");  // an empty field is stored and read as 0
+  EXPECT_EQ(s->Notes.Calc_Title, "Station Heater Sizing");
+  s->DAT(5)->setText(QStringLiteral("40"));
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "88.8");  // 40 + 0.065 x 750, one decimal
+}
+
+TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
+  CalcJTTemp* s = Open_Screen();
+  EXPECT_EQ(s->Solve_For_Index, 5);
+  s->Screen_Gas_Record = Base_Record(test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0)));
+  Select_Combo_Text(s->UNIT_LST(1), "Psi");
+  Select_Combo_Text(s->UNIT_LST(4), "Psi");
+  Select_Combo_Text(s->UNIT_LST(2), "Fahrenheit");
+  const char* texts[] = {"", "800", "60", "0", "60", "", "0"};
+  for (int i = 0; i < 7; ++i) s->DAT(i)->setText(QString::fromLatin1(texts[i]));
+  s->Field_Decimals[0] = 5;
+  s->CMD(9)->click();
+  ASSERT_FALSE(s->DAT(0)->text().isEmpty()) << messenger.Last().text;
+  const double mu = s->DAT(0)->text().toDouble();
+  EXPECT_GT(mu, 0.04);  // a lean natural gas near 0.06 F/psi at these conditions
+  EXPECT_LT(mu, 0.09);
+  EXPECT_EQ(s->Coefficient_Source.rfind("AGA 8 Detail", 0), 0u) << s->Coefficient_Source;
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_NEAR(s->DAT(5)->text().toDouble(), 60 - mu * 740, 0.01);
+  const std::string pdf = dir.File("jtt.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Joule-Thompson Temperature Calculation", "First Conditions...", "Second Conditions...",
+                           "Coefficient Source", "AGA 8 Detail", "The Second Temperature value was calculated."})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  // A coefficient typed over the calculated one is the user's own.
+  QTest::keyClicks(s->DAT(0), "1");
+  EXPECT_TRUE(s->Coefficient_Source.empty());
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,175 @@
+// The cone meter calculation on snapshots of its screen: the units it converts, each method
+// end to end with its inverses, the checks in their order, the size warning, and early ends
+// of the equation that show no results.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/number_entry.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/cone_calc.h"
+#include "meters/engine/cone_meter.h"
+#include "meters/engine/meter_ranges.h"
+#include "meters/meter_fixture.h"
+#include "support/scripted_dialogue.h"
+#include "support/scripted_messenger.h"
+
+namespace kx {
+namespace {
+
+// The 4-inch cone meter of the equation tests as an engineer types it: 3-inch cone, 50 in H2O,
+// 185.3 psig with an entered atmosphere of 14.7 psia, 60 F, entered compressibilities.
+Calc_Snapshot Cone_Case(int method, int solve_for) {
+  Calc_Snapshot s;
+  s.decimals.assign(104, 4);
+  s.solve_for = solve_for;
+  s.Set(Role::LST, 0, {.code = method});
+  s.Set_Text(Role::DAT_LST, 0, "4.026");
+  const std::pair<int, const char*> values[] = {{0, "0.8"},  {1, "3"},  {2, "50"},  {3, "0"},  {4, "185.3"},
+                                                {5, "14.7"}, {6, "60"}, {7, "0.998"}, {8, "0.97"}, {9, "60"},
+                                                {10, "60"},  {11, "0"}, {12, "0"},  {13, "1"}};
+  for (const auto& [dat, text] : values) s.Set_Text(Role::DAT, dat, text);
+  const std::pair<int, const char*> units[] = {{0, "Inches"},     {2, "Inches H2O"}, {3, "Cfh"},
+                                               {4, "Psi"},        {5, "Psi (Abs)"},  {6, "Fahrenheit"},
+                                               {9, "Fahrenheit"}, {11, "In/in-F"},   {101, "Ft/sec"}};
+  for (const auto& [u, text] : units) s.Set_Text(Role::UNIT_LST, u, text);
+  return s;
+}
+
+Gas_Record Gas() {
+  Gas_Record g = test::Natural_Gas(ZF_Entered, 0);
+  g.Patm_Method = 11;
+  return g;
+}
+
+double Result(const Calc_Outcome& out, int dat) {
+  const Result_Text* r = out.Result(Role::DAT, dat);
+  if (!r) {
+    ADD_FAILURE() << "no result in DAT " << dat;
+    return 0;
+  }
+  return Text_To_Value(r->text);
+}
+
+// The equation's inputs for that case, as the screen converts them.
+Cone_Inputs Direct(int method, int solve_for) {
+  Cone_Inputs in;
+  in.Solve_For = solve_for;
+  in.Method = method;
+  in.D = 4.026f;
+  in.d = 3.0f;
+  in.DP = 50 / 27.707f;
+  in.Pf = 200;
+  in.Tf = in.Tr_Cone = in.Tr_Tube = 519.67f;
+  in.Patm = 14.7f;
+  in.Gas = Gas();
+  in.Zb = 0.998f;
+  in.Zf = 0.97f;
+  in.Cd = 0.8f;
+  in.MF = 1.0f;
+  return in;
+}
+
+TEST(ConeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
+  for (int method : {Cone_Adiabatic, Cone_V_Cone, Cone_Wafer_Cone}) {
+    test::Scripted_Messenger msg;
+    Scripted_Dialogue d;
+    const Cone_Run q = Run_Cone(Cone_Case(method, Cone_Solve_Flow), Gas(), d);
+    ASSERT_TRUE(q.Done()) << q.message;
+    const Cone_Outcome direct = Eq_McCrometer(Direct(method, Cone_Solve_Flow));
+    const double flow = Result(q, 3);
+    EXPECT_NEAR(flow, direct.Q, direct.Q * 2e-6) << method;
+    EXPECT_NEAR(Result(q, 101), direct.V_Tube, 1e-3);
+    EXPECT_NEAR(Result(q, 103), direct.V_Throat, 1e-3);
+    ASSERT_TRUE(q.Result(Role::DAT, 102));
+    EXPECT_EQ(q.Result(Role::DAT, 102)->text, direct.Detail);
+
+    Calc_Snapshot back = Cone_Case(method, Cone_Solve_Differential);
+    back.Set_Text(Role::DAT, 3, Format_Value(flow, 4));
+    const Cone_Run dp = Run_Cone(back, Gas(), d);
+    ASSERT_TRUE(dp.Done()) << dp.message;
+    EXPECT_NEAR(Result(dp, 2), 50, 0.01) << method;
+    back.solve_for = Cone_Solve_Diameter;
+    back.Set_Text(Role::DAT, 1, "");
+    const Cone_Run cone = Run_Cone(back, Gas(), d);
+    ASSERT_TRUE(cone.Done()) << cone.message;
+    EXPECT_NEAR(Result(cone, 1), 3, 2e-3) << method;
+    // A 3-inch cone is 75 % of the run: outside the adiabatic method's range only.
+    EXPECT_EQ(d.told.size(), method == Cone_Adiabatic ? 1u : 0u) << method;
+    EXPECT_TRUE(msg.Shown().empty());
+  }
+}
+
+TEST(ConeCalc, ChecksInTheirOrderWithTheirFocus) {
+  struct Row {
+    int solve_for;
+    Role role;
+    int index;
+    const char* text;
+    const char* message;
+    Control_Ref focus;
+  };
+  const Control_Ref none{Role::CMD, -1};
+  const std::vector<Row> rows = {
+      {3, Role::DAT, 7, "0", "Unacceptable Base Compressibility Value...", {Role::DAT, 7}},
+      {3, Role::DAT, 8, "", "Unacceptable Flowing Compressibility Value...", {Role::DAT, 8}},
+      {0, Role::DAT, 1, "3", "No Item Selected For Calculation...", none},
+      {3, Role::DAT_LST, 0, "", "Unacceptable Run Size Value...", {Role::DAT_LST, 0}},
+      {3, Role::DAT, 1, "0", "Unacceptable Cone Diameter Size Value...", {Role::DAT, 1}},
+      {3, Role::DAT, 1, "4.026", "Unacceptable Cone Diameter Size Value...", {Role::DAT, 1}},
+      {3, Role::DAT, 2, "-1", "Unacceptable Differential Value...", {Role::DAT, 2}},
+      {2, Role::DAT, 3, "0", "Unacceptable Flow Value...", {Role::DAT, 3}},
+      {3, Role::DAT, 6, "-460", "Unacceptable Flowing Temperature Value...", {Role::DAT, 6}},
+      {3, Role::DAT, 4, "-14.7", "Unacceptable Static Pressure Value...", {Role::DAT, 4}},
+  };
+  for (const Row& r : rows) {
+    Scripted_Dialogue d;
+    Calc_Snapshot in = Cone_Case(Cone_V_Cone, r.solve_for);
+    in.Set_Text(r.role, r.index, r.text);
+    const Cone_Run out = Run_Cone(in, Gas(), d);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << r.message;
+    EXPECT_EQ(out.message, r.message);
+    EXPECT_EQ(out.focus.value_or(none), r.focus) << r.message;
+  }
+  Scripted_Dialogue d;
+  EXPECT_EQ(Run_Cone(Cone_Case(-1, 3), Gas(), d).message, "No Calculation Method Selected...");
+  // A cone as wide as the tube is no input, but any cone may be solved for.
+  Calc_Snapshot solved = Cone_Case(Cone_V_Cone, Cone_Solve_Diameter);
+  solved.Set_Text(Role::DAT, 1, "4.026");
+  solved.Set_Text(Role::DAT, 3, "100000");
+  test::Scripted_Messenger msg;
+  EXPECT_NE(Run_Cone(solved, Gas(), d).status, Calc_Outcome::Status::Refused);
+  // An absolute static pressure adds no atmosphere.
+  Calc_Snapshot absolute = Cone_Case(Cone_V_Cone, Cone_Solve_Flow);
+  absolute.Set_Text(Role::UNIT_LST, 4, "Psi (Abs)");
+  EXPECT_EQ(Run_Cone(absolute, Gas(), d).Atm_Pressure, 0);
+}
+
+TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
+  Scripted_Dialogue d;
+  // No cone in the tube passes a flow this large: its message, and nothing shown.
+  {
+    test::Scripted_Messenger msg;
+    Calc_Snapshot huge = Cone_Case(Cone_V_Cone, Cone_Solve_Diameter);
+    huge.Set_Text(Role::DAT, 3, "1E+09");
+    const Cone_Run out = Run_Cone(huge, Gas(), d);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
+    EXPECT_TRUE(out.results.empty());
+    ASSERT_EQ(msg.Shown().size(), 1u);
+    EXPECT_NE(msg.Last().text.find("A Cone Size Could Not Be Found"), std::string::npos);
+  }
+  // The real-gas question declined.
+  {
+    test::Scripted_Messenger msg;
+    msg.Answer(Msg_Answer::No);
+    Gas_Record real = Gas();
+    real.Real_Gas_Flag = 1;
+    const Cone_Run out = Run_Cone(Cone_Case(Cone_V_Cone, Cone_Solve_Flow), real, d);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
+    EXPECT_TRUE(out.results.empty());
+  }
+}
+
+}  // namespace
+}  // namespace kx

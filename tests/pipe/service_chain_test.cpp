@@ -1,0 +1,204 @@
+// The service line's pressure-flow chain, the excess-flow valve's curve data and its reset time.
+#include "pipe/engine/service_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/calc_file_io.h"
+#include "common/calc_outcome.h"
+#include "pipe/engine/efv_curve.h"
+#include "pipe/engine/pipe_flow.h"
+
+namespace kx {
+namespace {
+
+// A residential service: a 1/2 in tap and valve, fittings worth 10 ft of 1/2 in pipe, 300 ft of
+// 0.622 in pipe and a 0.622 in riser, fed at 10 psig with 500 scfh.
+Service_Case Residential() {
+  Service_Case c;
+  c.P1 = 10;
+  c.P2 = 0;
+  c.Q = 500;
+  c.T = 519.67f;
+  c.Tap = {0.5f, 2, 0.0018f, 1};
+  c.Valve = {0.5f, 1.5f, 0.0018f, 1};
+  c.Fittings = {0.622f, 10, 0.0018f, 1};
+  c.Pipe = {0.622f, 300, 0.0018f, 1};
+  c.Riser = {0.622f, 5, 0.0018f, 1};
+  c.Supply_Patm = c.Term_Patm = 14.73f;
+  c.Eq_Code = 10;  // AGA fully turbulent
+  return c;
+}
+
+TEST(Service_Chain, SolvedForTheLoadThenEachQuantityBack) {
+  Service_Case down = Residential();
+  ASSERT_EQ(Calc_Service("P2", down), Service_Solved);
+  EXPECT_LT(down.P2, down.P_After_Pipe);
+  EXPECT_LT(down.P_After_Pipe, down.P_After_Fittings);
+  EXPECT_LT(down.P_After_Fittings, down.P_After_Valve);
+  EXPECT_LT(down.P_After_Valve, down.P_After_Tap);
+  EXPECT_LT(down.P_After_Tap, 10);
+
+  Service_Case load = Residential();
+  load.P2 = down.P2;
+  load.Q = 0;
+  ASSERT_EQ(Calc_Service("Q", load), Service_Solved);
+  EXPECT_NEAR(load.Q, 500, 3.0);  // the end pressure is met within 0.01 psi
+
+  Service_Case up = Residential();
+  up.P1 = 0;
+  up.P2 = down.P2;
+  ASSERT_EQ(Calc_Service("P1", up), Service_Solved);
+  EXPECT_NEAR(up.P1, 10, 0.01);
+  EXPECT_NEAR(up.P_After_Tap, down.P_After_Tap, 0.01);
+
+  for (const char* unknown : {"D", "L"}) {
+    Service_Case sized = Residential();
+    sized.P2 = down.P2;
+    (unknown[0] == 'D' ? sized.Pipe.D : sized.Pipe.L) = 0;
+    ASSERT_EQ(Calc_Service(unknown, sized), Service_Solved) << unknown;
+    EXPECT_NEAR(sized.Pipe.D, 0.622, 0.001) << unknown;
+    EXPECT_NEAR(sized.Pipe.L, 300, 0.5) << unknown;
+  }
+}
+
+TEST(Service_Chain, WithEveryOtherPieceAbsentTheServicePipeAloneIsSolved) {
+  Service_Case c = Residential();
+  c.Tap = c.Valve = c.Fittings = c.Riser = Service_Piece{};
+  ASSERT_EQ(Calc_Service("P2", c), Service_Solved);
+  Pipe_Flow_Args a;
+  a.Eq_Code = 10;
+  a.Unknown = "P2";
+  a.D = 0.622;
+  a.L = 300;
+  a.R = 0.0018;
+  a.Q = 500;
+  a.P1 = 10;
+  a.Patm_In = a.Patm_Out = 14.73f;
+  a.Pb = 14.73f;
+  ASSERT_EQ(Calc_Pipe_Flow(a), 0);
+  EXPECT_FLOAT_EQ(c.P2, static_cast<float>(a.P2));
+  EXPECT_FLOAT_EQ(c.P_After_Tap, 10);  // absent pieces pass the pressure through exactly
+  EXPECT_FLOAT_EQ(c.P_After_Fittings, 10);
+
+  // The load search ends at its upper bound, the service pipe alone from P1 to P2.
+  Service_Case load = c;
+  load.Q = 0;
+  ASSERT_EQ(Calc_Service("Q", load), Service_Solved);
+  EXPECT_NEAR(load.Q, 500, 3.0);
+}
+
+TEST(Service_Chain, PressureRunsOutAndFailures) {
+  // A 1 psig supply through a narrow tap: nothing left after it.
+  Service_Case starved = Residential();
+  starved.P1 = 1;
+  starved.Tap = {0.25f, 20, 0.0018f, 1};
+  EXPECT_EQ(Calc_Service("P2", starved), Service_No_Pressure_After_Tap);
+  EXPECT_LE(starved.P_After_Tap, 0);
+  EXPECT_EQ(starved.P_After_Pipe, 0);  // never reached
+  // Sizing stops there too, before the service pipe is solved.
+  Service_Case sizing = starved;
+  sizing.Pipe.D = 0;
+  EXPECT_EQ(Calc_Service("D", sizing), Service_No_Pressure_After_Tap);
+  EXPECT_EQ(sizing.Pipe.D, 0);
+
+  // A termination pressure above the supply's: no load meets it.
+  Service_Case high = Residential();
+  high.P2 = 11;
+  EXPECT_EQ(Calc_Service("Q", high), Service_Load_Not_Found);
+  EXPECT_EQ(high.Q, 500);  // left as it was
+
+  Service_Case bad_equation = Residential();
+  bad_equation.Eq_Code = 99;
+  EXPECT_EQ(Calc_Service("P2", bad_equation), Service_Tap_Failed);
+  bad_equation.Tap = Service_Piece{};
+  EXPECT_EQ(Calc_Service("P2", bad_equation), Service_Valve_Failed);
+
+  Service_Case other = Residential();
+  EXPECT_EQ(Calc_Service("X", other), Service_Solved);
+  EXPECT_EQ(other.P_After_Tap, 0);
+  EXPECT_EQ(other.P2, 0);
+}
+
+TEST(Service_Chain, LongestProtectedServicePipe) {
+  Service_Case c = Residential();
+  c.Q = 800;  // the valve's maximum trip flow
+  c.Pipe.L = -7;
+  ASSERT_EQ(Calc_EFV_Max(c), Service_Solved);
+  EXPECT_GT(c.Pipe.L, 0);
+  // At that length a break at the far end passes just the trip flow.
+  Service_Case check = Residential();
+  check.Riser = Service_Piece{};
+  check.Pipe.L = c.Pipe.L;
+  check.P2 = 0;
+  check.Q = 0;
+  ASSERT_EQ(Calc_Service("Q", check), Service_Solved);
+  EXPECT_NEAR(check.Q, 800, 3);
+
+  Service_Case starved = Residential();
+  starved.P1 = 1;
+  starved.Q = 800;
+  starved.Tap = {0.25f, 20, 0.0018f, 1};
+  starved.Pipe.L = 42;
+  EXPECT_EQ(Calc_EFV_Max(starved), Service_No_Pressure_After_Tap);
+  EXPECT_EQ(starved.Pipe.L, 42);  // left as it was
+}
+
+std::string Write_Curve(const std::string& text) {
+  const std::string path = ::testing::TempDir() + "test_valve.efv";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+  return path;
+}
+
+TEST(EFV_Curve, LookupInterpolatesAndRestatesToTheCalculationsBase) {
+  // Rated at 14.73 psia and 60 F; rows at 10, 20 and 60 psig.
+  const auto curve = Read_EFV_Curve(
+      Write_Curve("Example EFV\r\nexample data, not a maker's\r\nPsi,x,Fahrenheit,x\r\n14.73\r\n60\r\n2\r\n3\r\n"
+                  "10,100,150,5,20\r\n20,200,250,6,30\r\n60,600,650,10,80\r\n"));
+  ASSERT_TRUE(curve.has_value());
+  ASSERT_EQ(curve->Rows.size(), 3u);
+  EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "QMIN", 15, 14.73f, 519.67f), 150);
+  EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "QMAX", 20, 14.73f, 519.67f), 250);  // on a row
+  EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "BYPASS", 5, 14.73f, 519.67f), 5);   // below the first
+  EXPECT_EQ(Get_EFV_Value(*curve, "QMAX", 61, 14.73f, 519.67f), 0);          // above the last
+  EXPECT_FLOAT_EQ(Get_EFV_Value(*curve, "RESET", 40, 14.73f, 519.67f), 27.5f);
+  EXPECT_EQ(Get_EFV_Value(*curve, "qmin", 15, 14.73f, 519.67f), 0);
+  // A flow rated at 14.73 psia stated at a base of 14.65 psia is larger by 14.73 / 14.65;
+  // at a base of 0 C (491.67 R) smaller by 491.67 / 519.67.
+  EXPECT_NEAR(Get_EFV_Value(*curve, "QMIN", 10, 14.65f, 519.67f), 100 * 14.73 / 14.65, 1e-3);
+  EXPECT_NEAR(Get_EFV_Value(*curve, "QMIN", 10, 14.73f, 491.67f), 100 * 491.67 / 519.67, 1e-3);
+
+  EFV_Curve no_divisor = *curve;
+  no_divisor.Reset_Divisor = 0;
+  EXPECT_EQ(Get_EFV_Value(no_divisor, "RESET", 40, 14.73f, 519.67f), 0);
+  EFV_Curve no_rating = *curve;
+  no_rating.Rated_Pressure = 0;
+  EXPECT_THROW(Get_EFV_Value(no_rating, "QMIN", 40, 14.73f, 519.67f), Calc_Fault);
+
+  EXPECT_FALSE(Read_EFV_Curve(Write_Curve("Example\r\ndesc\r\nPsi,x,F,x\r\n14.73\r\n60\r\n1\r\n2\r\n10,1,2\r\n")));
+  EXPECT_FALSE(Read_EFV_Curve(::testing::TempDir() + "no_such_valve.efv"));
+}
+
+TEST(EFV_Curve, ResetTimeOfATrippedValve) {
+  // 2 scfh of by-pass at 60 psig refilling 0.5 cubic feet of service line: about an hour and a
+  // half, the refill settling on the line pressure a rounding short of full.
+  const float slow = Calc_EFV_Check(2, 60, 519.67f, 0.5f, 14.73f, 14.73f, 519.67f, 0.6f, 1.3f);
+  EXPECT_GT(slow, 4000);
+  EXPECT_LT(slow, 7000);
+  EXPECT_EQ(slow, std::floor(slow));  // whole seconds past a minute
+  const float fast = Calc_EFV_Check(200, 60, 519.67f, 0.5f, 14.73f, 14.73f, 519.67f, 0.6f, 1.3f);
+  EXPECT_GT(fast, 0);
+  EXPECT_LT(fast, 60);
+  EXPECT_NEAR(fast * 10, std::round(fast * 10), 1e-3);  // to a tenth of a second
+  EXPECT_EQ(Calc_EFV_Check(0, 60, 519.67f, 0.5f, 14.73f, 14.73f, 519.67f, 0.6f, 1.3f), 0);
+  EXPECT_EQ(Calc_EFV_Check(2, 60, 519.67f, 0, 14.73f, 14.73f, 519.67f, 0.6f, 1.3f), 0);
+  EXPECT_EQ(Calc_EFV_Check(0.001, 60, 519.67f, 5000, 14.73f, 14.73f, 519.67f, 0.6f, 1.3f), 0);  // not by 110000 s
+}
+
+}  // namespace
+}  // namespace kx
