@@ -42,7 +42,8 @@ const std::vector<std::string>& Unknown_Window_Registrations() { return Unknown_
 namespace {
 std::vector<Screen_Entry>& Catalogue_Rows() {
   // One row per form number (two where two windows share a number). The menu command is
-  // the one that reopens the window at start-up; windows that are not reopened have none.
+  // the one that reopens the window at start-up; windows that are not reopened have none, or
+  // are among the few that Open_Form_By_Number keeps closed.
   // {form number, window name, menu array, menu index, share group, factory (registered by
   // the window's screens library)}, and for a calculation screen {caption, title, extension,
   // signatures}
