@@ -248,8 +248,8 @@ void Fill_Vent_Screen::Plot_Results() {
 // Close (not Cancel) takes the plot of this screen's results with it.
 void Fill_Vent_Screen::closeEvent(QCloseEvent* event) {
   Small_Pipe_Screen::closeEvent(event);
-  if (event->isAccepted() && !Cancel_Pressed && Profile_Owner_Window() == this) {
-    Close_View_Profile();
+  if (event->isAccepted() && Profile_Owner_Window() == this) {
+    if (!Cancel_Pressed) Close_View_Profile();  // Cancel leaves the plot open
     Profile_Owner_Window() = nullptr;
   }
 }

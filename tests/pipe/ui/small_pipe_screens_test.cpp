@@ -28,6 +28,7 @@
 #include "pipe/screens/blowdown_screen.h"
 #include "pipe/screens/fill_vent_screens.h"
 #include "pipe/screens/view_profile.h"
+#include <QProcess>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 #include <QCheckBox>
@@ -523,6 +524,24 @@ TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
   plot->Print_Data();
   EXPECT_NE(test::Pdf_Text(pdf).find("Pipe Vent Time Calculation: Results Plot - Pressure Profile..."),
             std::string::npos);
+  // A picture taller than wide is fitted into the page in both dimensions (one-inch margins
+  // on a letter or A4 sheet leave at most 6.5 by 9.7 inches).
+  plot->resize(320, 900);
+  QApplication::processEvents();
+  const std::string tall = dir.File("tall.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(tall));
+  plot->Print_Data();
+  QProcess list;
+  list.start("pdfimages", {"-list", QString::fromStdString(tall)});
+  list.waitForFinished(30000);
+  const QStringList rows = QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(rows.size(), 3);
+  const QStringList image = rows[2].simplified().split(' ');
+  ASSERT_GE(image.size(), 14);
+  const double width = image[3].toDouble() / image[12].toDouble(), height = image[4].toDouble() / image[13].toDouble();
+  EXPECT_GT(height, width);
+  EXPECT_LE(width, 6.5);
+  EXPECT_LE(height, 9.7);
   // An edit takes the plot command away; Close takes the plot window with the screen.
   s->DAT(4)->setText("61");
   s->Clear_Form();
