@@ -43,12 +43,56 @@ std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
 
 }  // namespace
 
+namespace {
+
+// The shortest Double form without its exponent: "6.2E-06" becomes ".0000062".
+std::string Plain_Number(double value) {
+  const std::string shortest = Format_Number(value, Num_Kind::Double);
+  const size_t e = shortest.find('E');
+  if (e == std::string::npos) return shortest;
+  const int exponent = std::stoi(shortest.substr(e + 1));
+  std::string digits;
+  int point = 0;  // digits before the decimal point of the mantissa
+  bool seen_point = false;
+  for (size_t i = 0; i < e; ++i) {
+    const char ch = shortest[i];
+    if (ch == '-') continue;
+    if (ch == '.') {
+      seen_point = true;
+      continue;
+    }
+    digits.push_back(ch);
+    if (!seen_point) ++point;
+  }
+  point += exponent;
+  std::string out;
+  if (value < 0) out.push_back('-');
+  if (point <= 0) {
+    out.push_back('.');
+    out.append(static_cast<size_t>(-point), '0');
+    out.append(digits);
+  } else if (point >= static_cast<int>(digits.size())) {
+    out.append(digits);
+    out.append(static_cast<size_t>(point) - digits.size(), '0');
+  } else {
+    out.append(digits, 0, static_cast<size_t>(point));
+    out.push_back('.');
+    out.append(digits, static_cast<size_t>(point), std::string::npos);
+  }
+  return out;
+}
+
+}  // namespace
+
 void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const Calc_Snapshot& values) {
   for (const File_Line& l : lines) {
     const Control_State& c = values.State(l.role, l.index);
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
-        w.Value_Number(Text_To_Value(c.text), Num_Kind::Double);
+        if (l.plain)
+          w.Line(Plain_Number(Text_To_Value(c.text)));
+        else
+          w.Value_Number(Text_To_Value(c.text), Num_Kind::Double);
         break;
       case File_Line::Kind::Value_Single:
         w.Value_Number(static_cast<float>(Text_To_Value(c.text)), Num_Kind::Single);
@@ -71,6 +115,9 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         break;
       case File_Line::Kind::ZF_Method:
         w.Print_Number(values.zf_method, Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Solve_For_2:
+        w.Print_Number(values.solve_for_2, Num_Kind::Integer);
         break;
       case File_Line::Kind::List_Lines:
         w.Print_Number(static_cast<double>(c.lines.size()) - 1, Num_Kind::Integer);
@@ -120,9 +167,9 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
   };
   auto today = [](const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; };
   for (const File_Line& l : lines) {
-    if (l.kind == File_Line::Kind::Solve_For) {
+    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       std::int32_t v = 0;
-      if (r.Number(v)) read.solve_for = today(l, v);
+      if (r.Number(v)) (l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2) = today(l, v);
       continue;
     }
     if (l.kind == File_Line::Kind::ZF_Method) {
@@ -184,6 +231,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         break;
       case File_Line::Kind::Solve_For:
       case File_Line::Kind::ZF_Method:
+      case File_Line::Kind::Solve_For_2:
         break;
     }
     if (!ok) read.controls.erase({l.role, l.index});

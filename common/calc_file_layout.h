@@ -31,6 +31,7 @@ struct File_Line {
     Text,          // a field's text, bare; read back whole, one pair of enclosing quotes removed
     Whole_Line,    // a text written and read as one whole line (an editable list's equipment code)
     Solve_For,     // the CALC index solved for, padded (the snapshot's solve_for)
+    Solve_For_2,   // the same of the second group of labels (the snapshot's solve_for_2)
     List_Lines,    // a list box's entries: their count less one, padded, then each entry trimmed
     ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
                    // number, or as the method's name by code_of_name, into the snapshot's zf_method
@@ -41,6 +42,8 @@ struct File_Line {
   int decimals = -1;  // the Field_Decimals entry a value read back is shown with; -1 its index
   // Value_Double: the field holds a Single; a number beyond its range is an unreadable item.
   bool read_single = false;
+  // Value_Double: written in plain decimals, never in exponent form (".0000062").
+  bool plain = false;
   // List_Code: the number written when nothing is selected.
   int no_code = 0;
   // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts).

@@ -45,6 +45,7 @@ class Calc_Snapshot {
   std::vector<std::int16_t> decimals;  // Field_Decimals
   int solve_for = -1;                  // the CALC index solved for
   int zf_method = -1;                  // the gas record's compressibility method, when a file line has it
+  int solve_for_2 = -1;                // and in a second group of labels, where a screen has one
   bool report = true;                  // errors and notices are shown (a calculation by command)
 
   // An absent control reads as an empty text, code -1, unchecked, no lines.

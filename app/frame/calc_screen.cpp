@@ -143,6 +143,7 @@ void Fill_Frame_List(QComboBox* list, const std::string& keyword) {
   Fill_Unit_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Option_List(entries, keyword, true);
   if (entries.Count() == 0) Fill_Method_List(keyword, entries, true);
+  if (entries.Count() == 0) Fill_Equip_List(entries, keyword, true);  // "PIPE": codes of a table
   list->clear();
   for (const auto& e : entries.Entries()) list->addItem(QString::fromStdString(e.text), e.code);
 }
@@ -327,21 +328,24 @@ void Calc_Screen::Build() {
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
       auto* codes = new QComboBox;
-      codes->setEditable(true);
+      codes->setEditable(f.code_typed);
       codes->setInsertPolicy(QComboBox::NoInsert);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
+      if (codes->count() == 0) Fill_Method_List(f.code_list, codes, true);  // "EQ": the equations
+      for (int code : f.codes_left_out)
+        if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);
-      codes->setEditText(QString::fromStdString(f.initial));
+      if (f.code_typed) codes->setEditText(QString::fromStdString(f.initial));
       Set_Input_Style(codes, 0, f.tooltip_kind);
       codes->installEventFilter(this);
-      codes->lineEdit()->installEventFilter(this);
+      if (f.code_typed) codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
       connect(codes, &QComboBox::activated, this, [this, dat] {
         Code_Picked(dat);
         CK_Calc();
       });
-      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      if (f.code_typed) connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
     if (f.text_box) {
@@ -501,6 +505,7 @@ void Calc_Screen::Form_Load() {
     Read_Calc_File(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Set_Up();
   std::vector<int> variant_lists;
   for (const Variant_Spec& v : spec_.variants)
@@ -568,10 +573,12 @@ void Calc_Screen::Run_Command(Command c) {
           return;  // closing now would lose the changes
         }
       }
+      Before_Close(c);
       Cancel_Pressed = false;
       Frame_Of(this)->close();
       break;
     case Command::Cancel:
+      Before_Close(c);
       Cancel_Pressed = true;
       Frame_Of(this)->close();
       break;
@@ -790,6 +797,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   snap.decimals = Field_Decimals;
   snap.solve_for = Solve_For_Index;
   snap.zf_method = Screen_Gas_Record.ZF_Method;
+  snap.solve_for_2 = Solve_For_Index_2;
   snap.report = report;
   for (QWidget* w : findChildren<QWidget*>()) {
     const std::optional<Role> role = Role_Of(w->objectName().toStdString());
@@ -969,6 +977,7 @@ void Calc_Screen::Clear_All() {
   Notes = Notes_Texts{};
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
+  if (spec_.default_solve_for_2 >= 0) Solve_For_Click(spec_.default_solve_for_2);
 }
 
 void Calc_Screen::CK_Calc() {
@@ -983,9 +992,12 @@ void Calc_Screen::CK_Calc() {
 }
 
 void Calc_Screen::Solve_For_Click(int index) {
-  if (std::find(spec_.solve_for.begin(), spec_.solve_for.end(), index) != spec_.solve_for.end()) {
+  auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
+  const bool second = in(spec_.solve_for_2, index);
+  if (second || in(spec_.solve_for, index)) {
     for (const auto& f : spec_.fields) {
-      if (f.calc < 0) continue;
+      // Each group keeps its own mark; labels outside the second group belong to the first.
+      if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
       if (QLabel* l = CALC(f.calc)) {
         QFont font = l->font();
         font.setUnderline(f.calc == index);
@@ -994,7 +1006,7 @@ void Calc_Screen::Solve_For_Click(int index) {
       }
       Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
-    Solve_For_Index = index;
+    (second ? Solve_For_Index_2 : Solve_For_Index) = index;
     Solve_For_Changed(index);
   }
   Clear_Form();
@@ -1010,9 +1022,10 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   if (Show_Decimals_Dialog() != 0) return;
   Field_Decimals[static_cast<size_t>(entry)] =
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
+  Decimals_Changed(dat);
   bool solved = false;
   for (const auto& f : spec_.fields)
-    if (f.dat == dat && f.calc >= 0 && f.calc == Solve_For_Index) solved = true;
+    if (f.dat == dat && f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)) solved = true;
   QLineEdit* e = DAT(dat);
   if (!e) return;
   if (dat >= 100 || solved) {
@@ -1131,6 +1144,13 @@ void Calc_Screen::Form_First_Paint() {
   for (int i : spec_.solve_for) {
     QLabel* l = CALC(i);
     if (l && l->font().underline() && i != Solve_For_Index) {
+      Solve_For_Click(i);
+      break;
+    }
+  }
+  for (int i : spec_.solve_for_2) {
+    QLabel* l = CALC(i);
+    if (l && l->font().underline() && i != Solve_For_Index_2) {
       Solve_For_Click(i);
       break;
     }
@@ -1287,8 +1307,30 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
       break;
     case File_Line::Kind::Solve_For:
+    case File_Line::Kind::Solve_For_2:
     case File_Line::Kind::ZF_Method:
       break;
+  }
+}
+
+void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
+  // An older version that differs from the current one only in its lines: the header and the
+  // lines into the controls, nothing after them (the screen reads on itself).
+  Calc_File_Layout own = layout;
+  for (File_Line& l : own.lines) l.late = false;
+  for (File_Line& l : own.lines)
+    for (const auto& f : spec_.fields)
+      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  Read_Calc_Header(r, own, Field_Decimals);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, own.lines, Field_Decimals, read);
+  for (const File_Line& l : own.lines) {
+    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
+      const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
+      if (index >= 0) Solve_For_Click(index);
+      continue;
+    }
+    if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
   }
 }
 
@@ -1307,6 +1349,11 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (l.late != late) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
         if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Solve_For_2) {
+        // A stored value is applied as the label it names, whichever group that is.
+        if (read.solve_for_2 >= 0) Solve_For_Click(read.solve_for_2);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

@@ -64,6 +64,8 @@ struct Field_Spec {
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
+  bool code_typed = true;            // false: the code list is picked from only, never typed
+  std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
   std::vector<Button_Spec> buttons;  // beside the value, in this order
 };
 
@@ -263,6 +265,10 @@ struct Screen_Spec {
   bool live_result = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // A second group of CALC candidates, solved for beside the first (a strength label beside
+  // the dimension labels): one label of each group is underlined.
+  std::vector<int> solve_for_2;
+  int default_solve_for_2 = -1;
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
@@ -371,6 +377,7 @@ class Calc_Screen : public QWidget {
   bool First_Paint_Pending = false;
   bool Cancel_Pressed = false;
   int Solve_For_Index = -1;
+  int Solve_For_Index_2 = -1;  // the label solved for in the second group
   Gas_Record Screen_Gas_Record;
   Notes_Texts Notes;
 
@@ -415,6 +422,10 @@ class Calc_Screen : public QWidget {
   // Lines of older file versions that no declared layout has (signature given); the
   // default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
+  // The layout of the current version (the declared lines), and the reading of a layout's
+  // header and lines into the controls, for older versions that differ from it only in lines.
+  Calc_File_Layout File_Layout() const;
+  void Read_Layout(Calc_Reader& file, const Calc_File_Layout& layout);
   // Extra input lines after the table's file lines, for what a table cannot say.
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
@@ -424,6 +435,12 @@ class Calc_Screen : public QWidget {
   virtual void Set_ZF(int /*code*/) {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
+  // Close (after its save question) and Cancel, before the window closes: a screen opened
+  // for another one hands its value back here.
+  virtual void Before_Close(Command /*command*/) {}
+  // After the decimals of a field were changed in the dialog, before any recalculation: a
+  // value the screen shows itself (one Keeps_Result names) is shown again with them.
+  virtual void Decimals_Changed(int /*dat*/) {}
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);
@@ -454,7 +471,6 @@ class Calc_Screen : public QWidget {
   void Connect_Input(QWidget* control);
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
-  Calc_File_Layout File_Layout() const;
   void Write_File(Calc_Writer& w);
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);

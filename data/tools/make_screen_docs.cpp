@@ -1,6 +1,6 @@
 // Writes, at build time, each calculation screen's sample calculation and help document from
-// its declaration: the screen is built offscreen over the shipped last inputs, its sample set
-// and calculated, then saved with the screen's own file writer and described in a PDF.
+// its declaration: the screen is built offscreen over the shipped last inputs and the default
+// property tables (the valve and fitting samples pick their rows), its sample set and calculated, then saved with the screen's own file writer and described in a PDF.
 //   make_screen_docs <shipped defaults folder> <samples folder> <docs folder>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +14,7 @@
 #include "app/frame/screen_docs.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "tables/engine/prop_tables.h"
 #include "tables/engine/table_csv.h"
 
 namespace {
@@ -53,14 +54,16 @@ int main(int argc, char** argv) {
   QDir().mkpath(QString::fromStdString(docs));
   Build_Messenger messenger;
   kx::Set_Messenger(&messenger);
-  // The property tables a new install ships, for the samples that name pipe codes.
-  QDir(work.path()).mkpath(QStringLiteral("props"));
-  std::string error;
-  if (!kx::Load_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))),
-                                With_Slash(QDir(work.path()).filePath(QStringLiteral("props"))), error)) {
-    std::fprintf(stderr, "make_screen_docs: %s\n", error.c_str());
+  // The default tables beside the shipped defaults (data/tables), written as a new install has them.
+  std::string table_error;
+  kx::Folders().Properties_Dir = With_Slash(work.path());
+  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
+                                 table_error)) {
+    std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
+    kx::Set_Messenger(nullptr);
     return 1;
   }
+  kx::Load_Prop_Tables();
   int faults = 0;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;

@@ -1,6 +1,9 @@
-// What the devices area's screens lend the program: the device and fitting pickers, the device
-// data view of the frame's device command, and the component editor's fitting picker.
+// What the devices area's screens lend the program: the Valve Values and Fitting Values
+// screens, the device and fitting pickers, the device data view of the frame's device command,
+// and the component editor's fitting picker.
 #include "app/catalogue.h"
+#include "devices/screens/calc_fitting.h"
+#include "devices/screens/calc_valve.h"
 #include "devices/screens/select_device.h"
 #include "devices/screens/select_fitting.h"
 #include "devices/screens/show_device.h"
@@ -8,6 +11,8 @@
 namespace kx {
 namespace {
 
+const Window_Registration calc_fitting("CalcFitting", &Create_CalcFitting);
+const Window_Registration calc_valve("CalcValve", &Create_CalcValve);
 const Window_Registration select_device("SelectDevice", &Create_SelectDevice);
 const Window_Registration select_fitting("SelectFitting", &Create_SelectFitting);
 const Window_Registration show_device("ShowDevice_Modal", &Create_ShowDevice_Modal);

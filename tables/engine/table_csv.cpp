@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/calc_file_io.h"
-#include "common/globals.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_files.h"
 
@@ -106,13 +105,6 @@ bool Write_Tables_From_Csv(const std::string& source_dir, const std::string& tar
     }
   }
   return ok;
-}
-
-bool Load_Tables_From_Csv(const std::string& source_dir, const std::string& target_dir, std::string& error) {
-  if (!Write_Tables_From_Csv(source_dir, target_dir, error)) return false;
-  Folders().Properties_Dir = target_dir;
-  Load_Prop_Tables();
-  return true;
 }
 
 }  // namespace kx

@@ -22,8 +22,4 @@ std::string Table_Csv_Name(Table_Kind kind);
 // kind that fails; false with the messages, one a line, in error when any did.
 bool Write_Tables_From_Csv(const std::string& source_dir, const std::string& target_dir, std::string& error);
 
-// Writes the tables from the CSV sources into target_dir, makes it the properties folder and
-// loads them: the tables a new install ships, for the build's samples and their tests.
-bool Load_Tables_From_Csv(const std::string& source_dir, const std::string& target_dir, std::string& error);
-
 }  // namespace kx

@@ -3,8 +3,9 @@
 // and the same bytes, its share links name real controls, its report prints, and each older
 // file version it reads has a fixture that opens. A new screen is tested here by being in the
 // catalogue with a factory; an older version's fixture lies in tests/<area>/fixtures/, named
-// after the version ("KX51_CLC" -> kx51.clc). Its sample solves and its help document,
-// written from the declaration, names what it calculates.
+// after the version ("KX51_CLC" -> kx51.clc). Its sample solves over the shipped last inputs
+// and the default property tables, and its help document, written from the declaration,
+// names what it calculates.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,6 @@ class Every_Screen : public ::testing::TestWithParam<std::string> {
         s->close();
       }
     QApplication::processEvents();
-    Prop_Tables() = Prop_Table_State{};
   }
   Calc_Screen* Open() {
     const Screen_Entry* e = Find_By_Window_Name(GetParam());
@@ -210,10 +210,21 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
                                (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
                                    f.path().filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
-  // And the property tables it ships, for the samples that name pipe codes.
+  // And over the default property tables, whose rows the equipment samples pick.
+  const Prop_Table_State saved_tables = Prop_Tables();
+  const std::string saved_folder = Folders().Properties_Dir;
+  struct Restore {
+    const Prop_Table_State& tables;
+    const std::string& folder;
+    ~Restore() {
+      Prop_Tables() = tables;
+      Folders().Properties_Dir = folder;
+    }
+  } restore{saved_tables, saved_folder};
+  Folders().Properties_Dir = dir.File("app/");
   std::string error;
-  std::filesystem::create_directories(dir.File("props"));
-  ASSERT_TRUE(Load_Tables_From_Csv((shipped / ".." / "tables").string() + "/", dir.File("props/"), error)) << error;
+  ASSERT_TRUE(Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
+  Load_Prop_Tables();
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";

@@ -1,0 +1,326 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_layout.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "design/engine/stress_calc.h"
+#include "design/screens/stress_screens.h"
+#include "pipe/screens/select_pipe.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+
+namespace kx {
+
+namespace {
+
+const std::vector<std::pair<std::string, int>> End_Styles = {{"Fixed - Anchored With No Movement", 0},
+                                                             {"Free - No Restraint", 1},
+                                                             {"Pinned - No Movement With Rotation", 2}};
+
+std::vector<File_Line> Bend_Lines() {
+  std::vector<File_Line> lines;
+  for (int i : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12}) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = 6, .first_when_missing = true});
+  lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = 7, .first_when_missing = true});
+  for (int i : {0, 2, 3, 8, 9, 12, 104}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  lines.push_back({.kind = File_Line::Kind::Solve_For});
+  lines.push_back({.kind = File_Line::Kind::Solve_For_2});
+  return lines;
+}
+
+Screen_Spec Bend_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcBendStress");
+  s.input_decimals_max = 19;
+  s.result_decimals_max = 107;
+  s.revision_line = false;
+  s.frames = {{0, "Pipe Data..."}, {1, "Loads..."}, {2, "Support Style..."}, {3, "Pipe Strength..."},
+              {4, "End Conditions..."}, {5, "Calculated Values..."}};
+  s.lists = {{.index = 6, .caption = "A:", .lbl = 12, .entries = End_Styles, .frame = 2},
+             {.index = 7, .caption = "B:", .lbl = 19, .entries = End_Styles, .frame = 2}};
+  s.fields = {
+      {.dat = 0,
+       .caption = "Outside Diameter:",
+       .lbl = 0,
+       .unit_list = "DUS",
+       .frame = 0,
+       .tooltip_kind = 4,
+       .code_list = "PIPE",
+       .buttons = {{114, "?", "Click To Display Pipe Selection Screen"}, {115, "i", "Click To Display Pipe Data"}}},
+      {.dat = 1, .caption = "Wall Thickness:", .lbl = 1, .units_of = 0, .frame = 0},
+      {.dat = 12,
+       .caption = "Material Density:",
+       .lbl = 2,
+       .unit_list = "DENSITY_WT",
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {{112, "?", "Click To Display A Selection List"}}},
+      {.dat = 2, .caption = "Length:", .calc = 2, .unit_list = "LUS", .frame = 1},
+      {.dat = 3, .caption = "Uniform Load:", .calc = 3, .unit_list = "WT/LUS", .frame = 1},
+      {.dat = 4, .caption = "Point Load:", .calc = 4, .units_of = 3, .frame = 1},
+      {.dat = 5, .caption = "Location:", .lbl = 7, .units_of = 2, .frame = 1},
+      {.dat = 8,
+       .caption = "Modulus Of Elasticity:",
+       .lbl = 13,
+       .unit_list = "PUS",
+       .frame = 3,
+       .tooltip_kind = 3,
+       .buttons = {{108, "?", "Click To Display A Selection List"}}},
+      {.dat = 9,
+       .caption = "Specified Minimum Yield Strength:",
+       .calc = 9,
+       .unit_list = "PUS",
+       .frame = 3,
+       .tooltip_kind = 3,
+       .buttons = {{109, "?", "Click To Display A Selection List"}}},
+      {.dat = 10, .caption = "Bending Stress:", .calc = 10, .units_of = 9, .frame = 3},
+      {.dat = 11, .caption = "Percent SMYS:", .calc = 11, .frame = 3},
+      {.dat = 100, .caption = "End A Reaction:", .lbl = 100, .units_of = 3, .frame = 4},
+      {.dat = 101, .caption = "End A Moment:", .lbl = 101, .units_of = 3, .frame = 4},
+      {.dat = 102, .caption = "End B Reaction:", .lbl = 102, .units_of = 3, .frame = 4},
+      {.dat = 103, .caption = "End B Moment:", .lbl = 103, .units_of = 3, .frame = 4},
+      {.dat = 104, .caption = "Maximum Deflection:", .lbl = 24, .unit_list = "DUS", .frame = 5},
+      {.dat = 105, .caption = "Maximum Moment:", .lbl = 6, .frame = 5, .whole_text = true},
+      {.dat = 106, .caption = "Max Shear Stress:", .lbl = 3, .frame = 5, .whole_text = true},
+      {.dat = 107, .caption = "Pipe Weight:", .lbl = 4, .frame = 5, .whole_text = true},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
+                {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
+  s.solve_for = {2, 3, 4, 10};
+  s.default_solve_for = 10;
+  s.solve_for_2 = {9, 11};
+  s.default_solve_for_2 = 11;
+  s.file_lines = Bend_Lines();
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcBendStress")) s.share = map->links;
+  s.sample = {"Bending Stress Of A 20 Foot Span",
+              {{{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "6.625"},
+               {{Role::DAT, 1}, "0.28"},
+               {{Role::UNIT_LST, 12}, "Lbf/cf"},
+               {{Role::DAT, 12}, "490"},
+               {{Role::UNIT_LST, 2}, "Feet"},
+               {{Role::DAT, 2}, "20"},
+               {{Role::UNIT_LST, 3}, "Lbf/ft"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::DAT, 4}, "0"},
+               {{Role::DAT, 5}, "0"},
+               {{Role::LST, 6}, "Pinned - No Movement With Rotation"},
+               {{Role::LST, 7}, "Pinned - No Movement With Rotation"},
+               {{Role::UNIT_LST, 8}, "Ksi"},
+               {{Role::DAT, 8}, "29000"},
+               {{Role::UNIT_LST, 9}, "Psi"},
+               {{Role::DAT, 9}, "35000"},
+               {{Role::UNIT_LST, 104}, "Inches"}},
+              10};
+  s.help = {"A length of pipe as a beam between two end supports (fixed, free or pinned) carrying its own "
+            "weight, a uniform load and one point load: the span, the uniform load, the point load or the "
+            "bending stress is solved from the others, with the percent of SMYS (or the SMYS for a percent), "
+            "the end reactions and moments, the maximum moment, deflection and shear stress and the pipe "
+            "weight.",
+            {"Calculation Method - Derived From: American Institute of Steel Construction, Manual of Steel "
+             "Construction, 8th Ed, 1981; Blodgett, Design Of Welded Structures, The James F. Lincoln Arc "
+             "Welding Foundation, 1966."}};
+  return s;
+}
+
+const std::string Welded_Structures =
+    "Omer W. Blodgett, Design Of Welded Structures, The James F. Lincoln Arc Welding Foundation, 1966.";
+const std::string Steel_Construction =
+    "American Institute of Steel Construction, Manual of Steel Construction, 8th Ed, 1981.";
+
+}  // namespace
+
+CalcBendStress::CalcBendStress() : Stress_Screen(Bend_Spec()) {}
+
+void CalcBendStress::Set_Up() {
+  if (!set_up_) {
+    set_up_ = true;
+    connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(1), 0, 0); });
+    // A new support style always leaves the results cleared.
+    for (int i : {6, 7})
+      connect(LST(i), &QComboBox::currentIndexChanged, this, [this] {
+        Is_Calculated = false;
+        Clear_Form();
+      });
+    DAT(2)->installEventFilter(this);
+    // This screen's pipe buttons are CMD 114 and 115.
+    connect(CMD(114), &QPushButton::clicked, this, [this] {
+      if (Pick_Pipe_Code(DAT_LST(0))) {
+        Show_Table_Wall();
+        CK_Calc();
+      }
+      Next_Field(CMD(114));
+    });
+    connect(CMD(115), &QPushButton::clicked, this, [this] {
+      Show_Pipe_Data(DAT_LST(0));
+      Next_Field(CMD(115));
+    });
+    Connect_Reference_Picker(108, 8, 3);
+    Connect_Reference_Picker(109, 9, 2);
+    Connect_Reference_Picker(112, 12, 5);
+  }
+  Unit_Picked(3);
+  Show_Table_Wall();
+  CMD(109)->setEnabled(Solve_For_Index_2 != 9);
+}
+
+void CalcBendStress::Code_Picked(int dat) {
+  if (dat == 0) Show_Table_Wall();
+}
+
+void CalcBendStress::Unit_Picked(int index) {
+  if (index == 0) Show_Table_Wall();
+  if (index == 3) {
+    const Load_Units u = Load_Units_Of(UNIT_LST(3)->currentText().toStdString());
+    UNITS(4)->setText(QString::fromStdString(u.point));
+    for (int i : {100, 102}) UNITS(i)->setText(QString::fromStdString(u.reaction));
+    for (int i : {101, 103}) UNITS(i)->setText(QString::fromStdString(u.moment));
+  }
+  if (index == 9 || index == 11) CMD(109)->setEnabled(Solve_For_Index_2 != 9);
+}
+
+bool CalcBendStress::eventFilter(QObject* watched, QEvent* event) {
+  // Shift + press on the length: the pipe's own weight per foot.
+  if (watched == DAT(2) && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier) {
+    Msg_Request box;
+    box.title = "Pipe Weight...";
+    box.text = Format_Value(Pipe_Weight_Per_Foot(Snapshot(false)), Decimals_Of(2)) + " Lb/Ft";
+    Msg().Show(box);
+    return true;
+  }
+  return Stress_Screen::eventFilter(watched, event);
+}
+
+void CalcBendStress::Run_Calculation(bool report) {
+  CMD(109)->setEnabled(Solve_For_Index_2 != 9);
+  const Bending_Run run = Run_Bending(Snapshot(report));
+  if (!Show_Outcome(run, report) || !run.failed) return;
+  // The unknown could not be solved: its field reads "Error" beside the other results, and
+  // the run does not count as calculated.
+  Results_Shown = false;
+  if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QStringLiteral("*** Ca&lculate ***"));
+  if (report) Msg().Error("Error Calculating Underlined Value - Check For Valid Data Values...");
+}
+
+void CalcBendStress::Before_Close(Command command) {
+  if (!In_Apply_Mode()) return;
+  if (command == Command::Close)
+    Applied_Value() = static_cast<float>(Text_To_Value(DAT(10)->text().toStdString()) *
+                                         Get_Unit_Factor("PUS", UNITS(10)->text().toStdString()));
+  Bending_Apply_Flag() = 0;
+}
+
+void CalcBendStress::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX40_BND") return;
+  for (int i = 0; i <= 14; ++i) {
+    double d = 0;
+    if (r.Number(d) && std::isfinite(d))
+      Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
+  }
+  const int fields[] = {1, 2, 3, 4, 5, 11, 10};
+  for (int k = 0; k < 7; ++k) {
+    float v = 0;
+    if (r.Number(v)) DAT(fields[k])->setText(QString::fromStdString(Format_Value(v, Field_Decimals[static_cast<size_t>(k)])));
+  }
+  std::string text;
+  if (Read_Text_Line(r, text) && !Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
+  for (QComboBox* list : {UNIT_LST(0), UNIT_LST(2), UNIT_LST(3), LST(6), LST(7), UNIT_LST(9), UNIT_LST(8)})
+    if (Read_Text_Line(r, text)) Select_Saved(list, text);
+  if (Read_Text_Line(r, text)) DAT(9)->setText(QString::fromStdString(text));
+  if (Read_Text_Line(r, text)) DAT(8)->setText(QString::fromStdString(text));
+  std::int16_t span = 0, strength = 0;
+  if (r.Number(span)) Solve_For_Click(span == 5 ? 10 : span);
+  if (r.Number(strength)) Solve_For_Click(strength == 10 ? 9 : strength);
+  r.Line(Notes.Calc_Title);
+  Notes.Notes_Text = Read_Notes_Text(r);
+  // The older version knew steel only.
+  DAT(12)->setText(QStringLiteral("490"));
+  Select_List_Text(UNIT_LST(12), "LBF/CF");
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+  Show_Table_Wall();
+}
+
+void CalcBendStress::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Unknown_Error);
+  Report_Lines lines(run);
+  std::int16_t& page = run.Page();
+  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
+  auto units = [this](int dat) { return UNITS(dat)->text().toStdString(); };
+  if (run.Begin()) {
+    lines.Head("Bending Stress Calculation", Notes, Calc_File_Path);
+    run.Step([&] {
+      std::string label;
+      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
+                      UNIT_LST(0)->currentText().toStdString(), 0, 0, Trim_Caption(LBL(0)->text().toStdString()), page);
+    });
+    lines.Field("Pipe Wall Thickness", With_Unit(1, 0));
+    lines.Field("Length Between Supports", With_Unit(2, 2));
+    lines.Field("Pipe Material Density", With_Unit(12, 12));
+    lines.Blank();
+    lines.Field("Uniform/Distributed Load", With_Unit(3, 3));
+    lines.Field("Point Load", text(4) + " " + units(4));
+    lines.Field("Point Load Location", text(5) + " " + units(5));
+    lines.Blank();
+    for (int end : {0, 1}) {
+      lines.Wrapped(end == 0 ? "End A..." : "End B...", 0);
+      lines.Field("   Support Style", LST(6 + end)->currentText().toStdString());
+      lines.Field("   Reaction", text(100 + 2 * end) + " " + units(100 + 2 * end));
+      lines.Field("   Moment", text(101 + 2 * end) + " " + units(101 + 2 * end));
+      lines.Blank();
+    }
+    lines.Field("Modulus Of Elasticity", With_Unit(8, 8));
+    lines.Field("Specified Minumum Yield Strength", With_Unit(9, 9));
+    lines.Field("Bending Stress", text(10) + " " + units(10));
+    lines.Field("Percent SMYS", text(11));
+    lines.Blank();
+    lines.Field("Maximum Deflection", With_Unit(104, 104));
+    lines.Field("Maximum Moment", text(105));
+    lines.Field("Maximum Shear Stress", text(106));
+    lines.Field("Pipe Weight (Total - Unit)", text(107));
+    run.Step([&] { Print_Notes_Heading(page); });
+    lines.Blank();
+    if (Results_Shown) {
+      const char* span = Solve_For_Index == 2    ? "The Length between supports was calculated."
+                         : Solve_For_Index == 3  ? "The Uniform Load value was calculated."
+                         : Solve_For_Index == 4  ? "The Point Load value was calculated."
+                         : Solve_For_Index == 10 ? "The Bending Stress value was calculated."
+                                                 : nullptr;
+      if (span) lines.Wrapped(span, 0);
+      if (Solve_For_Index_2 == 9) lines.Wrapped("The Specified Minimum Yield Strength value was calculated.", 0);
+      if (Solve_For_Index_2 == 11) lines.Wrapped("The Percent SMYS value was calculated.", 0);
+      lines.Blank();
+      lines.Wrapped("Comments:", 0);
+      lines.Wrapped("These calculations are only valid for circular pipe.", 0.1);
+    } else {
+      lines.Wrapped("*** Calculation Not Completed ***", 0);
+    }
+    lines.Blank();
+    lines.Wrapped("References:", 0);
+    lines.Wrapped("Pipe Wieght - " + Welded_Structures, 0.1);
+    lines.Wrapped("Material Volume - " + Steel_Construction, 0.1);
+    lines.Wrapped("Calculation Method - Derived From: " + Steel_Construction + "; " + Welded_Structures, 0.1);
+    lines.Notes(Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcBendStress() { return Create_Screen<CalcBendStress>(); }
+
+}  // namespace kx

@@ -1,0 +1,275 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_layout.h"
+#include "common/number_entry.h"
+#include "design/engine/stress_calc.h"
+#include "design/screens/stress_screens.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+namespace {
+
+struct Fluid {
+  double value;
+  const char* name;
+};
+constexpr Fluid Fluids[] = {{1.00, " - Fresh Water"}, {1.03, " - Salt Water"}, {1.25, ""}, {1.50, " - Mud"},
+                            {1.75, ""},               {2.00, " - Wet Sand"},   {2.25, ""}, {2.50, ""}};
+
+Screen_Spec Buoyancy_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcBuoyancy");
+  s.input_decimals_max = 10;
+  s.result_decimals_max = 104;
+  s.frames = {{0, "Pipe Data..."}, {1, "Fluid Data..."}, {2, "Calculated Values..."}};
+  s.headings = {{.lbl = 5, .caption = "Additonal Weight Required To Offset Buoyancy...", .frame = 2, .before = 102}};
+  s.fields = {
+      {.dat = 0,
+       .caption = "Outside Diameter:",
+       .lbl = 0,
+       .unit_list = "DUS",
+       .frame = 0,
+       .tooltip_kind = 4,
+       .code_list = "PIPE",
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
+      {.dat = 1, .caption = "Wall Thickness:", .lbl = 1, .units_of = 0, .frame = 0},
+      {.dat = 2,
+       .caption = "Material Density:",
+       .lbl = 2,
+       .unit_list = "DENSITY_WT",
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {{102, "?", "Click To Display A Selection List"}}},
+      // An editable list of fluids (filled at set-up); a typed specific gravity is taken too.
+      {.dat = 3, .caption = "Specific Gravity Of Fluid Surrounding The Pipe:", .lbl = 3, .frame = 1, .code_list = "FLUID"},
+      {.dat = 100, .caption = "Pipe Weight In Air:", .lbl = 100, .unit_list = "WT/LUS", .frame = 2},
+      {.dat = 101, .caption = "Net Buoyancy:", .lbl = 101, .frame = 2, .whole_text = true},
+      {.dat = 102, .caption = "No Buoyancy:", .lbl = 102, .frame = 2, .whole_text = true},
+      {.dat = 103, .caption = "10% Negative:", .lbl = 103, .frame = 2, .whole_text = true},
+      {.dat = 104, .caption = "20% Negative:", .lbl = 104, .frame = 2, .whole_text = true},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
+                {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
+  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 1},
+                  {File_Line::Kind::Value_Double, Role::DAT, 2},
+                  {File_Line::Kind::Whole_Line, Role::DAT_LST, 0}};
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcBuoyancy")) s.share = map->links;
+  s.sample = {"Buoyancy Of A 12 Inch Line In Fresh Water",
+              {{{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "12.75"},
+               {{Role::DAT, 1}, "0.375"},
+               {{Role::UNIT_LST, 2}, "Lbf/cf"},
+               {{Role::DAT, 2}, "490"},
+               {{Role::DAT_LST, 3}, "1.00 - Fresh Water"},
+               {{Role::UNIT_LST, 100}, "Lbf/ft"}}};
+  s.help = {"The weight in air of one foot of empty pipe, its net buoyancy in a fluid of a given specific "
+            "gravity and the weight to be added so that it does not float, and so that its weight exceeds the "
+            "buoyant force by 10 % and by 20 %.",
+            {"Material Volume - American Institute of Steel Construction, Manual of Steel Construction, 8th Ed, "
+             "1981.",
+             "Bouyancy Calculation - Derived. See Calculation Reference For Documentation."}};
+  return s;
+}
+
+}  // namespace
+
+CalcBuoyancy::CalcBuoyancy() : Stress_Screen(Buoyancy_Spec()) {}
+
+void CalcBuoyancy::Fill_Fluids() {
+  QComboBox* list = DAT_LST(3);
+  if (list->count() > 0) return;
+  const QString text = list->currentText();
+  const QSignalBlocker block(list);
+  for (const Fluid& f : Fluids) list->addItem(QString::fromStdString(Format_Value(f.value, 2) + f.name));
+  list->setCurrentIndex(-1);
+  list->setEditText(text);
+}
+
+void CalcBuoyancy::Set_Up() {
+  Fill_Fluids();
+  if (!set_up_) {
+    set_up_ = true;
+    Connect_Pipe_Buttons();
+    Connect_Reference_Picker(102, 2, 5);
+    connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(1), 0, 0); });
+    DAT(2)->installEventFilter(this);
+  }
+  Show_Table_Wall();
+}
+
+bool CalcBuoyancy::eventFilter(QObject* watched, QEvent* event) {
+  // Shift + press on the density opens its picker, without recalculating.
+  if (watched == DAT(2) && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier) {
+    Pick_Reference_Field(5, DAT(2), Decimals_Of(2), UNIT_LST(2)->currentText().toStdString(), UNIT_LST(2));
+    return true;
+  }
+  return Stress_Screen::eventFilter(watched, event);
+}
+
+void CalcBuoyancy::Code_Picked(int dat) {
+  if (dat == 0) Show_Table_Wall();
+}
+
+void CalcBuoyancy::Unit_Picked(int index) {
+  if (index == 0) Show_Table_Wall();
+}
+
+void CalcBuoyancy::Run_Calculation(bool report) { Show_Outcome(Run_Buoyancy(Snapshot(report)), report); }
+
+// The fluid: a picked entry as minus its index, a typed specific gravity as a number that
+// always carries a decimal point, so that a typed 0 or less never reads back as an entry, and
+// an empty line for none.
+void CalcBuoyancy::Write_Extra(Calc_Writer& w) {
+  QComboBox* fluid = DAT_LST(3);
+  const int index = fluid->currentIndex();
+  if (index >= 0 && fluid->currentText() == fluid->itemText(index)) {
+    w.Print_Number(-index, Num_Kind::Integer);
+  } else if (fluid->currentText().trimmed().isEmpty()) {
+    w.Line("");  // nothing chosen or typed reads back as nothing
+  } else {
+    const double value = Text_To_Value(fluid->currentText().toStdString());
+    const std::string digits = Format_Number(std::fabs(value), Num_Kind::Single);
+    const std::string point = digits.find_first_of(".E") == std::string::npos ? ".0" : "";
+    w.Line((value < 0 ? "-" : " ") + digits + point);
+  }
+  for (int i : {0, 2, 100}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
+}
+
+void CalcBuoyancy::Read_Fluid(float v, bool typed) {
+  QComboBox* fluid = DAT_LST(3);
+  if (typed || v > 0) {
+    fluid->setCurrentIndex(-1);
+    fluid->setEditText(QString::fromStdString(Format_Value(v, 3)));
+    return;
+  }
+  const long index = std::lround(-v);
+  if (index >= 0 && index < fluid->count()) fluid->setCurrentIndex(static_cast<int>(index));
+}
+
+void CalcBuoyancy::Read_Extra(Calc_Reader& r) {
+  Fill_Fluids();
+  std::string line;
+  if (r.Line(line)) {
+    const std::string item = Item_Of(line);
+    if (const std::optional<double> v = Parse_File_Number(item); v && std::isfinite(*v))
+      Read_Fluid(static_cast<float>(*v), item.find_first_of(".eE") != std::string::npos);
+  }
+  std::string text;
+  for (int i : {0, 2, 100})
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
+  Show_Table_Wall();
+}
+
+void CalcBuoyancy::Read_Older(const std::string& signature, Calc_Reader& r) {
+  Fill_Fluids();
+  // The older versions match a stored specific gravity with the list's entries.
+  auto fluid_of = [&](float v) {
+    QComboBox* fluid = DAT_LST(3);
+    for (int i = 0; i < fluid->count(); ++i)
+      if (static_cast<float>(Text_To_Value(fluid->itemText(i).toStdString())) == v) {
+        fluid->setCurrentIndex(i);
+        return;
+      }
+    fluid->setCurrentIndex(-1);
+    fluid->setEditText(QString::fromStdString(Format_Value(v, 3)));
+  };
+  auto pipe_into = [&](const std::string& text) {
+    if (!Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
+  };
+  std::string text;
+  float v = 0;
+  if (signature == "KX40_BOY") {
+    for (int entry : {1, 0, 100, 101, 102, 103, 104}) {
+      double d = 0;
+      if (r.Number(d) && std::isfinite(d))
+        Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
+    }
+    if (r.Number(v)) DAT(1)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[0])));
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(0), text);
+    if (Read_Text_Line(r, text)) pipe_into(text);
+    if (r.Number(v)) fluid_of(v);
+    r.Line(Notes.Calc_Title);
+    Notes.Notes_Text = Read_Notes_Text(r);
+  } else if (signature == "KX30_BUOYANCY") {
+    if (r.Number(v)) DAT_LST(0)->setEditText(QString::fromStdString(Format_Value(v, Field_Decimals[1])));
+    if (r.Number(v)) DAT(1)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[1])));
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(0), text);
+    r.Line(text);
+    if (r.Number(v)) fluid_of(v);
+  } else {
+    return;
+  }
+  // Neither older version stored a density: they were steel.
+  DAT(2)->setText(QStringLiteral("490"));
+  Select_List_Text(UNIT_LST(2), "LBF/CF");
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+  Show_Table_Wall();
+}
+
+void CalcBuoyancy::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Unknown_Error);
+  Report_Lines lines(run);
+  std::int16_t& page = run.Page();
+  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
+  if (run.Begin()) {
+    lines.Head("Bouyancy Calculation", Notes, Calc_File_Path);
+    run.Step([&] {
+      std::string label;
+      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
+                      UNIT_LST(0)->currentText().toStdString(), 0, 0, Trim_Caption(LBL(0)->text().toStdString()), page);
+    });
+    lines.Field("Pipe Wall Thickness", With_Unit(1, 0));
+    lines.Field("Pipe Material Density", With_Unit(2, 2));
+    lines.Blank();
+    lines.Field("Specific Gravity Of Fluid Surrounding The Pipe", DAT_LST(3)->currentText().toStdString());
+    lines.Blank();
+    lines.Field("Pipe Weight In Air", With_Unit(100, 100));
+    lines.Field("Net Buoyancy", text(101));
+    lines.Blank();
+    lines.Wrapped("Additional Weight Requirements...", 0);
+    lines.Wrapped("For No Negative Buoyancy: " + text(102), 0.1);
+    lines.Wrapped("For 10% Negative Buoyancy: " + text(103), 0.1);
+    lines.Wrapped("For 20% Negative Buoyancy: " + text(104), 0.1);
+    run.Step([&] { Print_Notes_Heading(page); });
+    lines.Blank();
+    if (Results_Shown) {
+      lines.Wrapped("Comments:", 0);
+      lines.Wrapped("These calculations are only valid for circular pipe containing natural gas.", 0.1);
+      lines.Wrapped("The reported Additional Weight values represent the weight in the fluid. The air weight "
+                    "equivalent must be determined based on the weighting method to be used.",
+                    0.1);
+    } else {
+      lines.Wrapped("*** Calculation Not Completed ***", 0);
+    }
+    lines.Blank();
+    lines.Wrapped("References:", 0);
+    lines.Wrapped("Material Volume - American Institute of Steel Construction, Manual of Steel Construction, 8th "
+                  "Ed, 1981.",
+                  0.1);
+    lines.Wrapped("Pipe Material Weight - Derived. See Calculation Reference For Documentation.", 0.1);
+    lines.Wrapped("Bouyancy Calculation - Derived. See Calculation Reference For Documentation.", 0.1);
+    lines.Notes(Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcBuoyancy() { return Create_Screen<CalcBuoyancy>(); }
+
+}  // namespace kx

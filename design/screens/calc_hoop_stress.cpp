@@ -1,0 +1,338 @@
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_layout.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "design/engine/stress_calc.h"
+#include "design/screens/stress_screens.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+const char* const Diameter_Captions[] = {"Inside Diameter:", "Outside Diameter:", "Nominal Diameter:",
+                                         "Average Diameter:"};
+
+std::vector<File_Line> Hoop_Lines() {
+  std::vector<File_Line> lines;
+  for (int i = 1; i <= 5; ++i) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
+  for (int i : {0, 2, 3, 4}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  lines.push_back({.kind = File_Line::Kind::Solve_For});
+  lines.push_back({.kind = File_Line::Kind::Solve_For_2});
+  return lines;
+}
+
+Screen_Spec Hoop_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcHoopStress");
+  s.input_decimals_max = 5;
+  s.result_decimals_max = 102;
+  s.frames = {{0, "Calculation Method..."}, {1, "Pipe Data..."}, {2, "Pipe Strength..."}, {3, "Calculated Values..."}};
+  s.lists = {{.index = 0,
+              .entries = {{"Based On Inside Diameter Value (Theoretically Correct)", 0},
+                          {"Based On Outside Diameter Value (Traditional Industry)", 1},
+                          {"Based On Nominal Diameter Value (Occasional Industry)", 2},
+                          {"Based On Average Diameter Value (API 1102)", 3}},
+              .default_entry = 1,
+              .frame = 0,
+              .tooltip = "Calculation Method - Select One From The List"}};
+  s.fields = {
+      {.dat = 0,
+       .caption = "Outside Diameter:",
+       .calc = 0,
+       .unit_list = "DUS",
+       .frame = 1,
+       .tooltip_kind = 4,
+       .code_list = "PIPE",
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
+      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 1},
+      {.dat = 2, .caption = "Pressure:", .calc = 2, .unit_list = "PUS", .frame = 1},
+      {.dat = 3, .caption = "Hoop Stress:", .calc = 3, .unit_list = "PUS", .frame = 1},
+      {.dat = 4,
+       .caption = "Specified Minimum Yield Strength:",
+       .calc = 4,
+       .unit_list = "PUS",
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = {{104, "?", "Click To Display A Selection List"}}},
+      {.dat = 5, .caption = "Percent SMYS:", .calc = 5, .frame = 2},
+      {.dat = 100, .caption = "Longitudinal Pressure Stress - Restrained Pipe:", .lbl = 100, .units_of = 3, .frame = 3},
+      {.dat = 102, .caption = "Longitudinal Pressure Stress - Unrestrained Pipe:", .lbl = 102, .units_of = 3, .frame = 3},
+      {.dat = 101, .caption = "Radial Stress:", .lbl = 101, .units_of = 3, .frame = 3},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
+                {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
+  s.solve_for = {0, 1, 2, 3};
+  s.default_solve_for = 3;
+  s.solve_for_2 = {4, 5};
+  s.default_solve_for_2 = 5;
+  s.file_lines = Hoop_Lines();
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcHoopStress")) s.share = map->links;
+  s.sample = {"Hoop Stress In A 20 Inch Line",
+              {{{Role::LST, 0}, "Based On Outside Diameter Value (Traditional Industry)"},
+               {{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "20"},
+               {{Role::DAT, 1}, "0.25"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "1000"},
+               {{Role::UNIT_LST, 3}, "Psi"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 4}, "52000"}},
+              3};
+  s.help = {"The hoop stress in a pipe wall from the internal pressure by the Barlow relation P = 2 S t / D, "
+            "any one of diameter, wall thickness, pressure and hoop stress solved from the other three on an "
+            "inside, outside, nominal or average diameter, with the percent of SMYS it reaches (or the SMYS a "
+            "percent needs) and the longitudinal pressure stresses of restrained (0.3 S) and unrestrained "
+            "(0.5 S) pipe.",
+            {"Calculation Method - American Petroleum Institute, Steel Pipelines Crossing Railroads and Highways, "
+             "API Recommended Practice 1102, Sixth Ed, 1993."}};
+  return s;
+}
+
+// The Barlow unknowns of the older versions, by the code stored: KX40_HOP and KX20_HOOP.
+constexpr int KX40_Barlow[] = {3, 2, 1, 0};
+constexpr int KX20_Barlow[] = {3, 2, 0, 1};
+
+}  // namespace
+
+CalcHoopStress::CalcHoopStress() : Stress_Screen(Hoop_Spec()) {}
+
+void CalcHoopStress::Build_Own() {
+  if (opt_0_) return;
+  // The two apply options, shown only while the screen works for Total Pipe Stress.
+  auto* row = new QHBoxLayout;
+  opt_0_ = new QRadioButton(QStringLiteral("Apply This Value (Restrained)"));
+  opt_1_ = new QRadioButton(QStringLiteral("Apply This Value (Unrestrained)"));
+  opt_0_->setObjectName(QStringLiteral("OPT_0"));
+  opt_1_->setObjectName(QStringLiteral("OPT_1"));
+  opt_0_->setChecked(true);
+  for (QRadioButton* b : {opt_0_, opt_1_}) {
+    b->hide();
+    row->addWidget(b);
+  }
+  Body_Layout()->insertLayout(Body_Layout()->count() - 1, row);
+  Take_Method_List([this] { Method_Caption(); });
+  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
+  });
+}
+
+void CalcHoopStress::Set_Up() {
+  Build_Own();
+  Connect_Pipe_Buttons();
+  Connect_Reference_Picker(104, 4, 2);
+  Method_Caption();
+  Solve_For_Changed(Solve_For_Index);
+  Solve_For_Changed(Solve_For_Index_2);
+}
+
+void CalcHoopStress::Enter_Apply_Mode() {
+  Build_Own();
+  Stress_Screen::Enter_Apply_Mode();
+  opt_0_->show();
+  opt_1_->show();
+}
+
+// The diameter's caption follows the basis; the results stay.
+void CalcHoopStress::Method_Caption() {
+  const int method = Get_List_Data(LST(0));
+  if (method >= 0 && method <= 3) CALC(0)->setText(QString::fromLatin1(Diameter_Captions[method]));
+}
+
+// A table pipe's wall is the table's whenever the wall is not the unknown.
+void CalcHoopStress::Set_Wall_T() {
+  if (Solve_For_Index == 1) return;
+  if (Solve_For_Index == 0) {
+    Set_Input_Style(DAT(1), 0, 0);
+    return;
+  }
+  Show_Table_Wall();
+}
+
+void CalcHoopStress::Code_Picked(int) { Set_Wall_T(); }
+
+void CalcHoopStress::Unit_Picked(int index) {
+  if (index == 0) Set_Wall_T();
+}
+
+void CalcHoopStress::Solve_For_Changed(int index) {
+  if (!CMD(14)) return;
+  if (index >= 0 && index <= 3) {
+    for (int b : {14, 15, 104}) CMD(b)->setEnabled(index != 0);
+    if (index != 0) CMD(104)->setEnabled(Solve_For_Index_2 != 4);
+    Set_Wall_T();
+  } else if (index == 4 || index == 5) {
+    CMD(104)->setEnabled(index == 5 && Solve_For_Index != 0);
+  }
+}
+
+void CalcHoopStress::Run_Calculation(bool report) { Show_Outcome(Run_Hoop_Stress(Snapshot(report)), report); }
+
+void CalcHoopStress::Before_Close(Command command) {
+  if (!In_Apply_Mode()) return;
+  if (command == Command::Close && Applied_Value() == -1) {
+    const float f = Get_Unit_Factor("PUS", UNIT_LST(3)->currentText().toStdString());
+    Applied_Value() = static_cast<float>(Text_To_Value(DAT(3)->text().toStdString()) * f);
+    const int result = opt_0_->isChecked() ? 100 : 102;
+    Applied_Value_2() = static_cast<float>(Text_To_Value(DAT(result)->text().toStdString()) * f);
+  }
+  Hoop_Apply_Flag() = 0;
+}
+
+void CalcHoopStress::Write_Extra(Calc_Writer& w) {
+  Build_Own();
+  w.Print_Number(opt_0_->isChecked() ? 0 : 1, Num_Kind::Integer);
+}
+
+void CalcHoopStress::Read_Extra(Calc_Reader& r) {
+  Build_Own();
+  std::int16_t option = 0;
+  if (r.Number(option)) (option == 0 ? opt_0_ : opt_1_)->setChecked(true);
+  Method_Caption();
+  Set_Wall_T();
+}
+
+void CalcHoopStress::Read_Older(const std::string& signature, Calc_Reader& r) {
+  Build_Own();
+  auto value_into = [&](int dat, int decimals_entry) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[decimals_entry])));
+  };
+  auto unit_into = [&](QComboBox* list) {
+    std::string text;
+    if (Read_Text_Line(r, text)) Select_Saved(list, text);
+  };
+  auto pipe_into = [&] {
+    std::string text;
+    if (Read_Text_Line(r, text) && !Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
+  };
+  if (signature == "KX50_HOP") {
+    // The current layout without the apply option.
+    Calc_File_Layout layout = File_Layout();
+    layout.signature = signature;
+    Read_Layout(r, layout);
+    Read_Calc_Notes(r, Notes);
+  } else if (signature == "KX40_HOP") {
+    const int to[] = {3, 2, 1, 5};
+    for (int i = 0; i < 5; ++i) {
+      double d = 0;
+      if (r.Number(d) && i < 4 && std::isfinite(d))
+        Field_Decimals[static_cast<size_t>(to[i])] =
+            static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
+    }
+    for (int dat : to) value_into(dat, dat);
+    unit_into(UNIT_LST(3));
+    unit_into(UNIT_LST(2));
+    unit_into(UNIT_LST(0));
+    pipe_into();
+    unit_into(UNIT_LST(4));
+    std::string smys;
+    if (Read_Text_Line(r, smys)) DAT(4)->setText(QString::fromStdString(smys));
+    std::int16_t barlow = 0, strength = 0;
+    if (r.Number(barlow) && barlow >= 0 && barlow <= 3) Solve_For_Click(KX40_Barlow[barlow]);
+    if (r.Number(strength)) Solve_For_Click(strength);
+    r.Line(Notes.Calc_Title);
+    Notes.Notes_Text = Read_Notes_Text(r);
+    Notes.Project_ID.clear();
+    Notes.Prepared_By.clear();
+    Notes.Reviewed_By.clear();
+    Select_By_Item_Data(LST(0), 1);
+  } else if (signature == "KX20_HOOP") {
+    value_into(3, 3);
+    value_into(2, 2);
+    float d = 0;
+    if (r.Number(d)) DAT_LST(0)->setEditText(QString::fromStdString(Format_Value(d, Field_Decimals[0])));
+    value_into(1, 1);
+    unit_into(UNIT_LST(3));
+    unit_into(UNIT_LST(2));
+    unit_into(UNIT_LST(0));
+    std::int16_t barlow = 0;
+    if (r.Number(barlow) && barlow >= 0 && barlow <= 3) Solve_For_Click(KX20_Barlow[barlow]);
+    Notes.Project_ID.clear();
+    Notes.Prepared_By.clear();
+    Notes.Reviewed_By.clear();
+    Solve_For_Click(5);
+    Select_By_Item_Data(LST(0), 1);
+  }
+  Method_Caption();
+  Set_Wall_T();
+}
+
+void CalcHoopStress::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Unknown_Error);
+  Report_Lines lines(run);
+  std::int16_t& page = run.Page();
+  const int method = Get_List_Data(LST(0));
+  if (run.Begin()) {
+    lines.Head("Hoop Stress Calculation", Notes, Calc_File_Path);
+    lines.Field("Calculation Method", LST(0)->currentText().toStdString());
+    lines.Blank();
+    if (method >= 0 && method <= 3) {
+      static const int basis[] = {1, 0, 2, 3};
+      run.Step([&] {
+        std::string label;
+        Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
+                        UNIT_LST(0)->currentText().toStdString(), basis[method], 0,
+                        Trim_Caption(CALC(0)->text().toStdString()), page);
+      });
+    }
+    lines.Field("Pipe Wall Thickness", With_Unit(1, 0));
+    lines.Field("Pressure", With_Unit(2, 2));
+    lines.Field("Hoop Stress", With_Unit(3, 3));
+    lines.Blank();
+    lines.Field("Specified Minimum Yield Strength", With_Unit(4, 4));
+    lines.Field("Percent SMYS", DAT(5)->text().toStdString());
+    lines.Blank();
+    for (int i : {100, 102, 101})
+      lines.Field(Trim_Caption(LBL(i)->text().toStdString()),
+                  DAT(i)->text().toStdString() + " " + UNITS(i)->text().toStdString());
+    run.Step([&] { Print_Notes_Heading(page); });
+    lines.Blank();
+    if (Results_Shown) {
+      static const char* const barlow[] = {"Outside Diameter", "Wall Thickness", "Pressure", "Hoop Stress"};
+      if (Solve_For_Index >= 0 && Solve_For_Index <= 3)
+        lines.Wrapped(std::string("The ") + barlow[Solve_For_Index] + " value was calculated.", 0);
+      if (Solve_For_Index_2 == 4) lines.Wrapped("The Specified Minimum Yeild Strength value was calculated.", 0);
+      if (Solve_For_Index_2 == 5) lines.Wrapped("The Percent SMYS value was calculated.", 0);
+      lines.Blank();
+      lines.Wrapped("Comments:", 0);
+      lines.Wrapped("These calculations are only valid for circular pipe.", 0.1);
+      static const char* const bases[] = {"inside", "outside", "nominal", "average"};
+      if (method >= 0 && method <= 3)
+        lines.Wrapped(std::string("These calculations are based on the ") + bases[method] + " diameter value.", 0.1);
+    } else {
+      lines.Wrapped("*** Calculation Not Completed ***", 0);
+    }
+    lines.Blank();
+    lines.Wrapped("References:", 0);
+    lines.Wrapped(std::string("Calculation Method - ") +
+                      (method == 3 ? "Derived. See Calculation Reference For Documentation."
+                                   : "American Petroleum Institute, Steel Pipelines Crossing Railroads and "
+                                     "Highways, API Recommended Practice 1102, Sixth Ed, 1993."),
+                  0.1);
+    lines.Notes(Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcHoopStress() { return Create_Screen<CalcHoopStress>(); }
+
+}  // namespace kx

@@ -1,0 +1,189 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_layout.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "design/engine/stress_calc.h"
+#include "design/screens/stress_screens.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+
+namespace kx {
+
+namespace {
+
+std::vector<File_Line> Thermal_Lines() {
+  std::vector<File_Line> lines;
+  for (int i = 0; i <= 7; ++i)
+    lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .plain = true});
+  for (int i : {0, 1, 2, 3, 5, 7}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  lines.push_back({.kind = File_Line::Kind::Solve_For});
+  lines.push_back({.kind = File_Line::Kind::Solve_For_2});
+  return lines;
+}
+
+Screen_Spec Thermal_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcThermal");
+  s.input_decimals_max = 7;
+  s.result_decimals_max = 100;
+  s.frames = {{0, "Pipe Data..."}, {1, "Temperature Data..."}, {2, "Pipe Stress..."}};
+  auto picker = [&](int index) { return std::vector<Button_Spec>{{index, "?", "Click To Display A Selection List"}}; };
+  s.fields = {
+      {.dat = 0, .caption = "Original Length:", .calc = 0, .unit_list = "LUS", .frame = 0},
+      {.dat = 1, .caption = "Change In Length:", .calc = 1, .unit_list = "LUS", .frame = 0},
+      {.dat = 2, .caption = "Expansion Coefficient:", .lbl = 4, .unit_list = "XUS", .frame = 0, .tooltip_kind = 3,
+       .buttons = picker(102)},
+      {.dat = 3, .caption = "At Installation:", .calc = 3, .unit_list = "TUS", .frame = 1},
+      {.dat = 4, .caption = "At Check Condition:", .calc = 4, .units_of = 3, .frame = 1},
+      {.dat = 5, .caption = "SMYS:", .calc = 5, .unit_list = "PUS", .frame = 2, .tooltip_kind = 3, .buttons = picker(105)},
+      {.dat = 6, .caption = "Percent SMYS:", .calc = 6, .frame = 2},
+      {.dat = 7, .caption = "Modulus Of Elasticity:", .lbl = 13, .unit_list = "PUS", .frame = 2, .tooltip_kind = 3,
+       .buttons = picker(107)},
+      {.dat = 100, .caption = "Restrained Stress:", .lbl = 14, .frame = 2, .whole_text = true},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
+                {6, Command::Clear},     {7, Command::Cancel}, {9, Command::Help}};
+  s.solve_for = {0, 1, 3, 4};
+  s.default_solve_for = 1;
+  s.solve_for_2 = {5, 6};
+  s.default_solve_for_2 = 6;
+  s.file_lines = Thermal_Lines();
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcThermal")) s.share = map->links;
+  s.sample = {"Thermal Contraction Of A Restrained Line",
+              {{{Role::UNIT_LST, 0}, "Feet"},
+               {{Role::DAT, 0}, "150"},
+               {{Role::UNIT_LST, 1}, "Inches"},
+               {{Role::UNIT_LST, 2}, "In/in-F"},
+               {{Role::DAT, 2}, ".0000062"},
+               {{Role::UNIT_LST, 3}, "Fahrenheit"},
+               {{Role::DAT, 3}, "70"},
+               {{Role::DAT, 4}, "-15"},
+               {{Role::UNIT_LST, 5}, "Psi"},
+               {{Role::DAT, 5}, "35000"},
+               {{Role::UNIT_LST, 7}, "Ksi"},
+               {{Role::DAT, 7}, "30000"}},
+              1};
+  s.help = {"The change in length of a straight pipe between its installation temperature and a check "
+            "condition, XL = L a (T2 - T1), any one of length, change and the two temperatures solved from "
+            "the others, and the stress the change would cause in fully restrained pipe, E a |T2 - T1|, "
+            "against the pipe's SMYS.",
+            {"Thermal Expansion - American Institute of Steel Construction, Manual of Steel Construction, 8th "
+             "Ed, 1981.",
+             "Restrained Stress - Derived. See Calculation Reference For Documentation."}};
+  return s;
+}
+
+}  // namespace
+
+CalcThermal::CalcThermal() : Stress_Screen(Thermal_Spec()) {}
+
+void CalcThermal::Set_Up() {
+  if (set_up_) return;
+  set_up_ = true;
+  Connect_Reference_Picker(102, 2, 4);
+  Connect_Reference_Picker(105, 5, 2);
+  Connect_Reference_Picker(107, 7, 3);
+}
+
+void CalcThermal::Run_Calculation(bool report) {
+  CMD(105)->setEnabled(Solve_For_Index_2 != 5);
+  Show_Outcome(Run_Thermal(Snapshot(report)), report);
+}
+
+void CalcThermal::Before_Close(Command command) {
+  if (!In_Apply_Mode()) return;
+  if (command == Command::Close)
+    Applied_Value() = static_cast<float>(Text_To_Value(DAT(100)->text().toStdString()) *
+                                         Get_Unit_Factor("PUS", UNIT_LST(5)->currentText().toStdString()));
+  Thermal_Apply_Flag() = 0;
+}
+
+void CalcThermal::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX40_EXP") return;
+  auto decimals_into = [&](int entry) {
+    double d = 0;
+    if (r.Number(d) && std::isfinite(d) && entry >= 0)
+      Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
+  };
+  for (int i = 0; i <= 6; ++i) decimals_into(i);
+  decimals_into(100);
+  decimals_into(8);  // a field this screen no longer has
+  for (int dat : {0, 1, 2, 3, 4, 6}) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
+  }
+  std::string text;
+  for (int list : {0, 1, 2, 3, 5, 7})
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(list), text);
+  for (int dat : {5, 7})
+    if (Read_Text_Line(r, text)) DAT(dat)->setText(QString::fromStdString(text));
+  std::int16_t expansion = 0, stress = 0;
+  if (r.Number(expansion)) Solve_For_Click(expansion == 2 ? 3 : expansion == 3 ? 4 : expansion);
+  if (r.Number(stress)) Solve_For_Click(stress);
+  r.Line(Notes.Calc_Title);
+  Notes.Notes_Text = Read_Notes_Text(r);
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+}
+
+void CalcThermal::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Unknown_Error);
+  Report_Lines lines(run);
+  std::int16_t& page = run.Page();
+  if (run.Begin()) {
+    lines.Head("Thermal Expansion Calculation", Notes, Calc_File_Path);
+    lines.Field("Original Length", With_Unit(0, 0));
+    lines.Field("Change In Length", With_Unit(1, 1));
+    lines.Field("Coefficient Of Linear Expansion", With_Unit(2, 2));
+    lines.Blank();
+    lines.Field("Temperature At Installation", With_Unit(3, 3));
+    lines.Field("Temperature At Check Condition", With_Unit(4, 3));
+    lines.Blank();
+    lines.Field("Modulus Of Elasticity", With_Unit(7, 7));
+    lines.Blank();
+    lines.Field("Specified Minimum Yield Strength", With_Unit(5, 5));
+    lines.Field("Specified Minimum Yield Strength Ratio (Percent SMYS)", DAT(6)->text().toStdString() + "%");
+    lines.Blank();
+    lines.Field("Restrained Stress", DAT(100)->text().toStdString());
+    run.Step([&] { Print_Notes_Heading(page); });
+    lines.Blank();
+    if (Results_Shown) {
+      const char* expansion = Solve_For_Index == 0   ? "The Original Length value was calculated."
+                              : Solve_For_Index == 1 ? "The Change In Length value was calculated."
+                              : Solve_For_Index == 3 ? "The Installation Temperature value was calculated."
+                              : Solve_For_Index == 4 ? "The Check Temperature value was calculated."
+                                                     : nullptr;
+      if (expansion) lines.Wrapped(expansion, 0);
+      if (Solve_For_Index_2 == 5) lines.Wrapped("The SMYS value was calculated.", 0);
+      if (Solve_For_Index_2 == 6) lines.Wrapped("The SMYS Ratio (Percent SMYS) value was calculated.", 0);
+    } else {
+      lines.Wrapped("*** Calculation Not Completed ***", 0);
+    }
+    lines.Blank();
+    lines.Wrapped("Assumptions:", 0);
+    lines.Wrapped("The temperatures are assumed to be within the elastic range of the material.", 0.1);
+    lines.Blank();
+    lines.Wrapped("References:", 0);
+    lines.Wrapped("Thermal Expansion - American Institute of Steel Construction, Manual of Steel Construction, 8th "
+                  "Ed, 1981.",
+                  0.1);
+    lines.Wrapped("Restrained Stress - Derived. See Calculation Reference For Documentation.", 0.1);
+    lines.Notes(Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcThermal() { return Create_Screen<CalcThermal>(); }
+
+}  // namespace kx

@@ -1,0 +1,275 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_layout.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "design/engine/stress_calc.h"
+#include "design/screens/stress_screens.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Reserved_Frame = 5;
+
+std::vector<File_Line> Total_Lines() {
+  std::vector<File_Line> lines;
+  for (int i = 0; i <= 11; ++i) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  for (int i : {4, 7, 9, 10})
+    lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 1, .no_code = -1});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  return lines;
+}
+
+Screen_Spec Total_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcTotalStress");
+  s.input_decimals_max = 10;
+  s.result_decimals_max = 103;
+  s.frames = {{1, "Calculation Method..."}, {2, "Stress Values..."}, {4, "Conditions..."},
+              {0, "Pipe Strength..."},      {3, "Calculated Values..."}, {Reserved_Frame, "Moments..."}};
+  s.lists = {{.index = 0,
+              .entries = {{"ASME B31.8.833 - 2007 - Design For Longitudinal Stress, Restrained Pipe", 0},
+                          {"ASME B31.8.833 - 2007 - Design For Longitudinal Stress, Unrestrained Pipe", 1}},
+              .frame = 1,
+              .tooltip = "Calculation Method - Select One From The List"},
+             {.index = 1,
+              .caption = "Load Duration:",
+              .lbl = 110,
+              .entries = {{"Long Duration", 0}, {"Occasional Short Duration", 1}},
+              .frame = 4,
+              .tooltip = "Select An Option From The List"}};
+  auto calc_screen = [](int index) {
+    return std::vector<Button_Spec>{{index, "?", "Click To Display Calculation Screen"}};
+  };
+  s.fields = {
+      {.dat = 9, .caption = "Hoop Stress:", .lbl = 9, .unit_list = "PUS", .frame = 2, .buttons = calc_screen(14)},
+      {.dat = 1, .caption = "Longitudinal Stress Due To Internal Pressure:", .calc = 1, .units_of = 9, .frame = 2},
+      {.dat = 2, .caption = "Longitudinal Stress Due To Bending:", .lbl = 2, .units_of = 9, .frame = 2,
+       .buttons = calc_screen(9)},
+      {.dat = 3, .caption = "Longitudinal Stress Due To Other Axial Loading:", .lbl = 3, .units_of = 9, .frame = 2},
+      {.dat = 0, .caption = "Longitudinal Stress Due To Thermal Change:", .lbl = 0, .units_of = 9, .frame = 2,
+       .buttons = calc_screen(8)},
+      {.dat = 10, .caption = "Operating Temperature:", .lbl = 10, .unit_list = "TUS", .frame = 4},
+      {.dat = 4, .caption = "Specified Minimum Yield Strength:", .lbl = 4, .unit_list = "PUS", .frame = 0,
+       .tooltip_kind = 3, .buttons = {{104, "?", "Click To Display A Selection List"}}},
+      // Inputs of no offered method: kept in the file, never shown.
+      {.dat = 5, .caption = "Intensification Factor:", .lbl = 5, .frame = Reserved_Frame},
+      {.dat = 11, .caption = "Intensification Factor:", .lbl = 11, .frame = Reserved_Frame},
+      {.dat = 7, .caption = "In Plane Bending Moment:", .lbl = 7, .unit_list = "MOMENT", .frame = Reserved_Frame},
+      {.dat = 6, .caption = "Out Of Plane Bending Moment:", .lbl = 6, .units_of = 7, .frame = Reserved_Frame},
+      {.dat = 8, .caption = "Torsional Moment:", .lbl = 8, .units_of = 7, .frame = Reserved_Frame},
+      {.dat = 100, .caption = "Total Longitudinal Stress:", .lbl = 100, .units_of = 9, .frame = 3},
+      {.dat = 102, .caption = "Allowable Stress:", .lbl = 102, .units_of = 9, .frame = 3},
+      {.dat = 101, .caption = "Total Combined Stress:", .lbl = 101, .units_of = 9, .frame = 3},
+      {.dat = 103, .caption = "Allowable Stress:", .lbl = 103, .units_of = 9, .frame = 3},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
+                {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
+  s.solve_for = {1};
+  s.file_lines = Total_Lines();
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcTotalStress")) s.share = map->links;
+  s.sample = {"Longitudinal Stress Of A Restrained Line",
+              {{{Role::LST, 0}, "ASME B31.8.833 - 2007 - Design For Longitudinal Stress, Restrained Pipe"},
+               {{Role::UNIT_LST, 9}, "Psi"},
+               {{Role::DAT, 9}, "2550"},
+               {{Role::DAT, 1}, "765"},
+               {{Role::DAT, 2}, "7230"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::DAT, 0}, "15810"},
+               {{Role::UNIT_LST, 10}, "Fahrenheit"},
+               {{Role::DAT, 10}, "80"},
+               {{Role::LST, 1}, "Long Duration"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 4}, "35000"}}};
+  s.help = {"The longitudinal stress of restrained or unrestrained steel pipe (pressure, bending, other axial "
+            "loads and, restrained, thermal change) and the combined biaxial stress with the hoop stress, each "
+            "against its allowable from the SMYS, the temperature derating factor and the load duration. The "
+            "hoop, bending and thermal stresses can be taken from their own screens.",
+            {"Calculation Method - American Society of Mechanical Engineers, ASME B31.8-2007, section 833."}};
+  return s;
+}
+
+}  // namespace
+
+CalcTotalStress::CalcTotalStress() : Stress_Screen(Total_Spec()) {}
+
+void CalcTotalStress::Set_Up() {
+  if (!set_up_) {
+    set_up_ = true;
+    for (auto* frame : findChildren<QGroupBox*>())
+      if (frame->title() == QLatin1String("Moments...")) frame->hide();
+    // A new method shows its rows and leaves the results cleared.
+    Take_Method_List([this] {
+      Show_Method_Rows();
+      Clear_Form();
+    });
+    CALC(1)->installEventFilter(this);
+    connect(CMD(14), &QPushButton::clicked, this, [this] {
+      Calc_Hoop(-1);
+      Next_Field(CMD(14));
+    });
+    connect(CMD(9), &QPushButton::clicked, this, [this] {
+      Calc_Bending();
+      Next_Field(CMD(9));
+    });
+    connect(CMD(8), &QPushButton::clicked, this, [this] {
+      Calc_Thermal();
+      Next_Field(CMD(8));
+    });
+    Connect_Reference_Picker(104, 4, 2);
+  }
+  Show_Method_Rows();
+}
+
+// The thermal row belongs to restrained pipe only.
+void CalcTotalStress::Show_Method_Rows() {
+  const bool restrained = Get_List_Data(LST(0)) != 1;
+  for (QWidget* w : {static_cast<QWidget*>(LBL(0)), static_cast<QWidget*>(DAT(0)), static_cast<QWidget*>(UNITS(0)),
+                     static_cast<QWidget*>(CMD(8))})
+    if (w) w->setVisible(restrained);
+}
+
+bool CalcTotalStress::eventFilter(QObject* watched, QEvent* event) {
+  // The pressure-stress label toggles its mark.
+  if (watched == CALC(1) && event->type() == QEvent::MouseButtonPress) {
+    Mark_Pressure_Stress(Solve_For_Index == 1 ? -1 : 1);
+    return true;
+  }
+  return Stress_Screen::eventFilter(watched, event);
+}
+
+void CalcTotalStress::Mark_Pressure_Stress(int index) {
+  if (index == 1) {
+    Solve_For_Click(1);
+    return;
+  }
+  QFont font = CALC(1)->font();
+  font.setUnderline(false);
+  CALC(1)->setFont(font);
+  Set_Calc_Tooltip(CALC(1), 0);
+  Set_Input_Style(DAT(1), 0, 0);
+  Solve_For_Index = -1;
+  Clear_Form();
+}
+
+void CalcTotalStress::Run_Calculation(bool report) { Show_Outcome(Run_Total_Stress(Snapshot(report)), report); }
+
+void CalcTotalStress::Write_Extra(Calc_Writer& w) { w.Print_Number(Solve_For_Index, Num_Kind::Integer); }
+
+void CalcTotalStress::Read_Extra(Calc_Reader& r) {
+  std::int16_t mark = -1;
+  r.Number(mark);
+  Mark_Pressure_Stress(mark);
+  Show_Method_Rows();
+}
+
+// A stress handed back (psi) shown in the screen's stress unit; 0 or less is not taken, and
+// taking a value neither recalculates nor clears the results.
+void CalcTotalStress::Take(int dat, float value) {
+  if (!(value > 0)) return;
+  const float f = Get_Unit_Factor("PUS", UNIT_LST(9)->currentText().toStdString());
+  const QSignalBlocker block(DAT(dat));
+  DAT(dat)->setText(QString::fromStdString(Format_Value(value / f, Decimals_Of(dat))));
+}
+
+void CalcTotalStress::Calc_Hoop(float preset) {
+  if (Get_List_Data(LST(0)) < 0 || Apply_Wait_Running()) return;
+  Hoop_Apply_Flag() = 1;
+  Applied_Value_2() = 0;
+  Applied_Value() = preset;
+  CalcHoopStress* hoop = Default_Hoop_Stress();
+  hoop->Enter_Apply_Mode();
+  hoop->Solve_For_Click(3);
+  if (!Wait_For_Apply(hoop, Hoop_Apply_Flag())) return;
+  Take(9, Applied_Value());
+  Take(1, Applied_Value_2());
+}
+
+void CalcTotalStress::Calc_Bending() {
+  if (Get_List_Data(LST(0)) < 0 || Apply_Wait_Running()) return;
+  Applied_Value() = -1;
+  Bending_Apply_Flag() = 1;
+  CalcBendStress* bend = Default_Bend_Stress();
+  bend->Enter_Apply_Mode();
+  bend->Solve_For_Click(10);
+  if (Wait_For_Apply(bend, Bending_Apply_Flag())) Take(2, Applied_Value());
+}
+
+void CalcTotalStress::Calc_Thermal() {
+  if (Get_List_Data(LST(0)) < 0 || Apply_Wait_Running()) return;
+  Applied_Value() = -1;
+  Thermal_Apply_Flag() = 1;
+  CalcThermal* thermal = Default_Thermal();
+  thermal->Enter_Apply_Mode();
+  thermal->Clear_Form();
+  if (Wait_For_Apply(thermal, Thermal_Apply_Flag())) Take(0, Applied_Value());
+}
+
+void CalcTotalStress::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Unknown_Error);
+  Report_Lines lines(run);
+  std::int16_t& page = run.Page();
+  const bool method = Get_List_Data(LST(0)) >= 0;
+  auto row = [&](int dat, QLabel* label, const std::string& unit) {
+    lines.Field(Trim_Caption(label->text().toStdString()), DAT(dat)->text().toStdString() + " " + unit);
+  };
+  auto units = [this](int dat) { return UNITS(dat)->text().toStdString(); };
+  if (run.Begin()) {
+    lines.Head("Total Stress Calculation", Notes, Calc_File_Path);
+    lines.Blank();
+    lines.Field("Calculation Method", LST(0)->currentText().toStdString());
+    lines.Blank();
+    row(9, LBL(9), UNIT_LST(9)->currentText().toStdString());
+    row(1, CALC(1), units(1));
+    row(2, LBL(2), units(2));
+    row(3, LBL(3), units(3));
+    if (Get_List_Data(LST(0)) != 1) row(0, LBL(0), units(0));
+    lines.Blank();
+    row(10, LBL(10), UNIT_LST(10)->currentText().toStdString());
+    lines.Field("Load Duration:", LST(1)->currentText().toStdString());
+    lines.Blank();
+    lines.Field("Specified Minimum Yield Strength", With_Unit(4, 4));
+    lines.Blank();
+    row(100, LBL(100), units(100));
+    row(102, LBL(102), units(102));
+    lines.Blank();
+    row(101, LBL(101), units(101));
+    row(103, LBL(103), units(103));
+    run.Step([&] { Print_Notes_Heading(page); });
+    lines.Blank();
+    if (Results_Shown) {
+      if (Solve_For_Index == 1) lines.Wrapped("The Longitudinal Stress Due To Internal Pressure was calculated.", 0);
+      lines.Blank();
+      lines.Wrapped("Comments:", 0);
+      if (method) lines.Wrapped("These calculations are only valid for circular steel pipe.", 0.1);
+    } else {
+      lines.Wrapped("*** Calculation Not Completed ***", 0);
+    }
+    lines.Blank();
+    lines.Wrapped("References:", 0);
+    lines.Wrapped(std::string("Calculation Method - ") +
+                      (method ? "American Society of Mechanical Engineers, ASME B31.8-2007." : ""),
+                  0.1);
+    lines.Notes(Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcTotalStress() { return Create_Screen<CalcTotalStress>(); }
+
+}  // namespace kx

@@ -1,0 +1,82 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/base/app_context.h"
+#include "app/frame/form_registry.h"
+#include "design/screens/stress_screens.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+float& Applied_Value() {
+  static float v = -1;
+  return v;
+}
+float& Applied_Value_2() {
+  static float v = 0;
+  return v;
+}
+int& Hoop_Apply_Flag() {
+  static int f = 0;
+  return f;
+}
+int& Bending_Apply_Flag() {
+  static int f = 0;
+  return f;
+}
+int& Thermal_Apply_Flag() {
+  static int f = 0;
+  return f;
+}
+
+bool Stress_Screen::In_Apply_Mode() const {
+  const QPushButton* close = Command_Button(Command::Close);
+  return close && close->text() == QLatin1String(Apply_Caption);
+}
+
+void Stress_Screen::Enter_Apply_Mode() {
+  if (QPushButton* close = Command_Button(Command::Close)) close->setText(QString::fromLatin1(Apply_Caption));
+}
+
+void Stress_Screen::Connect_Reference_Picker(int button, int field, int kind, bool recalculate) {
+  connect(CMD(button), &QPushButton::clicked, this, [this, button, field, kind, recalculate] {
+    QComboBox* units = UNIT_LST(field);
+    if (Pick_Reference_Field(kind, DAT(field), Decimals_Of(field), units ? units->currentText().toStdString() : "",
+                             units) &&
+        recalculate)
+      CK_Calc();
+    Next_Field(CMD(button));
+  });
+}
+
+std::string Stress_Screen::With_Unit(int dat, int unit_list) const {
+  return DAT(dat)->text().toStdString() + " " + UNIT_LST(unit_list)->currentText().toStdString();
+}
+
+namespace {
+
+template <class Screen>
+Screen* Default_Instance(QPointer<Screen>& kept) {
+  if (!kept) kept = static_cast<Screen*>(Create_Screen<Screen>());
+  Show_Child(kept);
+  return kept;
+}
+
+}  // namespace
+
+CalcHoopStress* Default_Hoop_Stress() {
+  static QPointer<CalcHoopStress> kept;
+  return Default_Instance(kept);
+}
+CalcBendStress* Default_Bend_Stress() {
+  static QPointer<CalcBendStress> kept;
+  return Default_Instance(kept);
+}
+CalcThermal* Default_Thermal() {
+  static QPointer<CalcThermal> kept;
+  return Default_Instance(kept);
+}
+
+}  // namespace kx

@@ -1,0 +1,169 @@
+// The pipe stress screens of the Pipe menu: Hoop Stress, Bending Stress For Spans, Thermal
+// Expansion, Total Pipe Stress and Buoyancy. Their calculations lie in design/engine; what is
+// here are the hooks no declaration row says (pickers, the second group of unknowns' buttons,
+// the older file versions, the reports) and the apply mode in which Total Pipe Stress takes
+// values back from the other three.
+#pragma once
+
+#include <string>
+
+#include "app/frame/apply_wait.h"
+#include "pipe/screens/small_pipe_screens.h"
+
+class QRadioButton;
+
+namespace kx {
+
+// The hand-over of apply mode: the opened screen's values in psi (-1 or 0 when nothing was
+// handed back) and the flag of each kind of screen, cleared when it is left by Apply or Cancel.
+float& Applied_Value();
+float& Applied_Value_2();
+int& Hoop_Apply_Flag();
+int& Bending_Apply_Flag();
+int& Thermal_Apply_Flag();
+
+// What the stress screens share: apply mode (Close captioned "&Apply...") and the reference
+// picker behind a "?" of a value.
+class Stress_Screen : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  using Small_Pipe_Screen::Small_Pipe_Screen;
+  bool In_Apply_Mode() const;
+  virtual void Enter_Apply_Mode();
+
+ protected:
+  // CMD(button) opens the reference table `kind` for DAT(field) and its unit list; an applied
+  // value recalculates when asked (CK_Calc).
+  void Connect_Reference_Picker(int button, int field, int kind, bool recalculate = true);
+  // The texts of a field and its unit as a report line value.
+  std::string With_Unit(int dat, int unit_list) const;
+};
+
+class CalcHoopStress : public Stress_Screen {
+  Q_OBJECT
+
+ public:
+  CalcHoopStress();
+  void Print_Calc() override;
+  void Enter_Apply_Mode() override;
+  QRadioButton* OPT(int i) const { return i == 0 ? opt_0_ : opt_1_; }
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Unit_Picked(int index) override;
+  void Solve_For_Changed(int index) override;
+  void Before_Close(Command command) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  void Build_Own();
+  void Set_Wall_T();
+  void Method_Caption();
+  QRadioButton* opt_0_ = nullptr;
+  QRadioButton* opt_1_ = nullptr;
+};
+
+class CalcBendStress : public Stress_Screen {
+  Q_OBJECT
+
+ public:
+  CalcBendStress();
+  void Print_Calc() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Unit_Picked(int index) override;
+  void Before_Close(Command command) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool set_up_ = false;
+};
+
+class CalcThermal : public Stress_Screen {
+  Q_OBJECT
+
+ public:
+  CalcThermal();
+  void Print_Calc() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Before_Close(Command command) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  bool set_up_ = false;
+};
+
+class CalcTotalStress : public Stress_Screen {
+  Q_OBJECT
+
+ public:
+  CalcTotalStress();
+  void Print_Calc() override;
+  // The "?" of the hoop, bending and thermal rows: each opens the default instance of its
+  // screen in apply mode and takes the stress it hands back (only values above 0).
+  void Calc_Hoop(float preset);
+  void Calc_Bending();
+  void Calc_Thermal();
+  // The solve-for mark of the pressure stress, set (1) or removed (any other index).
+  void Mark_Pressure_Stress(int index);
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Show_Method_Rows();
+  void Take(int dat, float value);
+  bool set_up_ = false;
+};
+
+class CalcBuoyancy : public Stress_Screen {
+  Q_OBJECT
+
+ public:
+  CalcBuoyancy();
+  void Print_Calc() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Unit_Picked(int index) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Fill_Fluids();
+  void Read_Fluid(float value, bool typed);
+  bool set_up_ = false;
+};
+
+// The default instances that Total Pipe Stress opens (created on first use).
+CalcHoopStress* Default_Hoop_Stress();
+CalcBendStress* Default_Bend_Stress();
+CalcThermal* Default_Thermal();
+
+QWidget* Create_CalcHoopStress();
+QWidget* Create_CalcBendStress();
+QWidget* Create_CalcThermal();
+QWidget* Create_CalcTotalStress();
+QWidget* Create_CalcBuoyancy();
+
+}  // namespace kx

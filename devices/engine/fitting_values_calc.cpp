@@ -1,0 +1,153 @@
+#include "devices/engine/fitting_values_calc.h"
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+const char* Key_Of(int solve_for) {
+  switch (solve_for) {
+    case 1: return "Q";
+    case 2: return "P1";
+    case 3: return "P2";
+    default: return "";
+  }
+}
+
+const Fitting_Record& Fitting_Row(int row) {
+  // Checked first: a missing fitting is a calculation fault, never a read outside the table.
+  if (row < 1 || row >= static_cast<int>(Fitting_Table().size())) throw Calc_Fault{};
+  return Fitting_Table()[static_cast<size_t>(row)];
+}
+
+}  // namespace
+
+float Fitting_Equivalent_Length(int row) {
+  const Fitting_Record& f = Fitting_Row(row);
+  return f.equiv_length * Get_Unit_Factor("LUS", f.l_units.Value());
+}
+
+Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, int fitting_row,
+                               Calc_Dialogue& dialogue) {
+  Fitting_Run out;
+  const Fitting_Record& fitting = Fitting_Row(fitting_row);
+  const float fd = Get_Unit_Factor("DUS", fitting.drs_units.Value());
+  const float deq = fitting.equiv_dia * fd, rough = fitting.roughness * fd;
+  const float leq = Fitting_Equivalent_Length(fitting_row);
+  const float fq = in.Factor("QUS", 1);
+  double q = in.Value(1) * fq;
+  const float fp = in.Factor("PUS", 2);
+  float p1 = in.Single_Value(2) * fp;
+  float p2 = in.Single_Value(3) * fp;
+  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const float x = in.Single_Value(5);
+  const float h = x * in.Factor("LUS", 5);
+  const int equation = in.Code(Role::DAT_LST, 6);
+  float pa = 0;
+  if (Is_Abs_Unit(in.Unit(2)) == 0) pa = gas.Patm_Method == 11 ? x * in.Factor("PUS", 5) : Calc_Patm(h, h, gas.Patm_Method);
+  out.Atm_Pressure = pa;
+
+  const std::string key = Key_Of(in.solve_for);
+  if (key.empty()) {
+    out.Refuse("No Item Selected For Calculation...");
+    return out;
+  }
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (pa < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
+    return out;
+  }
+  if (key != "Q" && q < 0) {
+    out.Refuse("Unacceptable Flow Rate Value...", Dat(1));
+    return out;
+  }
+  if (key != "P1" && p1 < -pa) {
+    out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2));
+    return out;
+  }
+  if (key != "P2" && p2 < -pa) {
+    out.Refuse("Unacceptable Outlet Pressure Value...", Dat(3));
+    return out;
+  }
+  if (!(t > 0)) {
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+    return out;
+  }
+
+  // The fitting as a pipe: no efficiency, compressibility 1.
+  auto pipe = [&](const std::string& unknown, double d, double length, double r) {
+    Pipe_Flow_Args a;
+    a.Eq_Code = equation;
+    a.Unknown = unknown;
+    a.D = d;
+    a.L = length;
+    a.E = 1;
+    a.R = r;
+    a.Q = q;
+    a.P1 = p1;
+    a.P2 = p2;
+    a.Elev_In = a.Elev_Out = h;
+    a.Pb = gas.Base_Pressure;
+    a.Tb = gas.Base_Temperature;
+    a.T = t;
+    a.G = gas.Specific_Gravity;
+    a.Visc = gas.Viscosity;
+    a.K = gas.Specific_Heat_Ratio;
+    a.Patm_In = a.Patm_Out = pa;
+    a.Z = 1;
+    return a;
+  };
+  Pipe_Flow_Args a = pipe(key, deq, leq, rough);
+  if (Calc_Pipe_Flow(a) != 0) {
+    out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::DAT_LST, 6});
+    return out;
+  }
+  if (key == "Q") {
+    q = a.Q;
+    out.Show_Value(1, q / fq, in.Decimals(1));
+  } else if (key == "P1") {
+    p1 = static_cast<float>(a.P1);
+    out.Show_Value(2, p1 / fp, in.Decimals(2));
+  } else {
+    p2 = static_cast<float>(a.P2);
+    out.Show_Value(3, p2 / fp, in.Decimals(3));
+  }
+
+  const float v = deq != 0 ? Calc_Gas_Velocity_Limited(q, deq, gas.Base_Pressure, static_cast<double>(p2) + pa, t,
+                                                       gas.Base_Temperature, 1, 1, 0)
+                           : 0.0f;
+  out.Velocity = v;
+
+  float od = 0, wall = 0, id = 0, pipe_rough = 0, efficiency = 0, smys = 0;
+  bool length_done = false;
+  if (Get_Pipe_Data(in.Text(Role::LST, 2), od, wall, id, pipe_rough, efficiency, smys)) {
+    Pipe_Flow_Args e = pipe("L", id, 0, pipe_rough);
+    if (Calc_Pipe_Flow(e) == 0) {
+      out.Show(Dat(103), Format_Value(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, 103)), in.Decimals(103)));
+      length_done = true;
+    }
+  }
+  if (!length_done) dialogue.Tell({"Error Calculating Equivalent Length", Title_Error, Msg_Icon::Error});
+
+  out.Show(Dat(101), Format_Value((p1 - p2) / fp, in.Decimals(101)) + " " + in.Unit(2));
+  out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
+  out.Show(Dat(102), Format_Value(v / in.Factor("VELUS", 102), in.Decimals(102)),
+           Limit_Color(v, out.Velocity_Limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal);
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,178 @@
+#include "devices/engine/valve_values_calc.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/engineering.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "devices/engine/valve_flow.h"
+#include "gas/engine/calc_zf.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+const char* Key_Of(int solve_for) {
+  switch (solve_for) {
+    case 1: return "CV";
+    case 2: return "Q";
+    case 3: return "P1";
+    case 4: return "P2";
+    default: return "";
+  }
+}
+
+// The atmospheric pressure of field 6: the entered value (method 11) or that of the
+// elevation; method 0 gives 0.
+float Field_Atm_Pressure(const Calc_Snapshot& in, const Gas_Record& gas) {
+  const float h = in.Single_Value(6);
+  if (gas.Patm_Method == 11) return h * in.Factor("PUS", 6);
+  const float elevation = h * in.Factor("LUS", 6);
+  return Calc_Patm(elevation, elevation, gas.Patm_Method);
+}
+
+}  // namespace
+
+Valve_Conditions Get_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Valve_Conditions c;
+  const float fp = in.Factor("PUS", 3);
+  c.P1 = in.Single_Value(3) * fp;
+  c.P2 = in.Single_Value(4) * fp;
+  c.T = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  c.Pa = Field_Atm_Pressure(in, gas);
+  if (Is_Abs_Unit(in.Unit(3)) == 0) {
+    c.P1 += c.Pa;
+    c.P2 += c.Pa;
+  }
+  return c;
+}
+
+Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float lower, float upper) {
+  Valve_Run out;
+  const int row = in.Code(Role::DAT_LST, 0);
+  const float rated = static_cast<float>(Text_To_Value(in.Text(Role::DAT, 100)));
+  float vf = in.Single_Value(1);
+  const float fq = in.Factor("QUS", 2);
+  double q = in.Value(2) * fq;
+  const float fp = in.Factor("PUS", 3);
+  float p1 = in.Single_Value(3) * fp;
+  float p2 = in.Single_Value(4) * fp;
+  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  const float pa = Is_Abs_Unit(in.Unit(3)) != 0 ? 0.0f : Field_Atm_Pressure(in, gas);
+  out.Atm_Pressure = pa;
+  p1 += pa;
+  p2 += pa;
+
+  const std::string key = Key_Of(in.solve_for);
+  if (key.empty()) {
+    out.Refuse("No Item Selected For Calculation...");
+    return out;
+  }
+  if (key != "CV" && !(vf > 0)) {
+    out.Refuse("Unacceptable Valve Factor...", Dat(1));
+    return out;
+  }
+  if (key != "P1" && key != "P2" && !(p1 > p2)) {
+    out.Refuse("Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...", Dat(3));
+    return out;
+  }
+  if (!(t > 0)) {
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
+    return out;
+  }
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (pa < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+    return out;
+  }
+
+  const float sg = gas.Specific_Gravity, k = gas.Specific_Heat_Ratio;
+  if (Calc_Valve_Flow(key, row, vf, q, p1, p2, t, sg, k) != Valve_Flow_Done) {
+    out.Refuse("Error Calculating Valve Values...");
+    return out;
+  }
+  if (key == "CV") {
+    out.Show_Value(1, vf, in.Decimals(1));
+  } else if (key == "Q") {
+    out.Show_Value(2, q / fq, in.Decimals(2));
+  } else if (key == "P1") {
+    if (p1 != 0)
+      out.Show_Value(3, (p1 - pa) / fp, in.Decimals(3));
+    else
+      out.Show(Dat(3), "Error");
+  } else {
+    out.Show_Value(4, (p2 - pa) / fp, in.Decimals(4));
+  }
+
+  const Valve_Record& valve = Valve_Table()[static_cast<size_t>(row)];
+  const float d = Get_Unit_Factor("DUS", valve.d_units.Value()) * valve.equiv_dia;
+  const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, p2, t, gas.Base_Temperature, 1, 1, 0);
+  out.Velocity_Limit = Get_Velocity_Limit(k, t, sg, 0, 0);
+  const auto red_if = [](bool red) { return red ? Result_Color::Red : Result_Color::Normal; };
+  out.Show(Dat(102), Format_Value(v / in.Factor("VELUS", 102), in.Decimals(102)),
+           red_if(Limit_Color(v, out.Velocity_Limit, 0) == Color_Red));
+
+  const float drop = p1 - p2;
+  out.Show(Dat(101), Format_Value(drop / fp, in.Decimals(101)) + " " + in.Unit(3),
+           red_if(Limit_Color(0, drop, 0) == Color_Red));
+
+  if (rated > 0) {
+    const float ratio = vf / rated * 100;
+    out.Ratio = ratio;
+    const bool outside = key == "CV" && (ratio < lower || ratio > upper);
+    out.Show(Dat(103), Format_Value(ratio, in.Decimals(103)) + "%", red_if(outside));
+  } else {
+    out.Show(Dat(103), " N/A");
+  }
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+std::vector<Valve_Match> Match_Valves(double q, const Valve_Conditions& c, float gravity, float k_ratio, float lower,
+                                      float upper) {
+  std::vector<Valve_Match> list;
+  const double q_min = q * 100 / upper, q_max = q * 100 / lower;
+  const float gauge = c.P1 - c.Pa;
+  const auto& table = Valve_Table();
+  for (int row = 1; row < static_cast<int>(table.size()); ++row) {
+    const Valve_Record& valve = table[static_cast<size_t>(row)];
+    if (valve.display == 0) continue;
+    const float factor = Get_Unit_Factor("PUS", valve.p_units.Value());
+    const float rating = factor * valve.pressure_rating;
+    if (rating < gauge) continue;
+    // Each valve's own capacity: a valve without an answer is passed over, never judged by
+    // the capacity of the row before it.
+    double capacity = 0;
+    float vf = valve.valve_factor, p1 = c.P1, p2 = c.P2;
+    try {
+      if (Calc_Valve_Flow("Q", row, vf, capacity, p1, p2, c.T, gravity, k_ratio) != Valve_Flow_Done) continue;
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (!std::isfinite(capacity) || capacity < q_min || capacity > q_max) continue;
+    Valve_Match m;
+    m.row = row;
+    m.code = Trim_Null_Text(valve.code.Value());
+    m.flow_ratio = capacity != 0 && valve.pressure_rating != 0 ? static_cast<float>(q / capacity) : 0.0f;
+    m.pressure_ratio = valve.pressure_rating != 0 ? c.P1 / (rating + c.Pa) : 0.0f;
+    m.total_rating = m.flow_ratio * m.pressure_ratio;
+    list.push_back(m);
+  }
+  // Exchange sort, greatest total rating first; the order of equal totals is the one the
+  // exchanges leave, as the lists engineers have kept show it.
+  for (size_t j = 0; j + 1 < list.size(); ++j)
+    for (size_t h = j + 1; h < list.size(); ++h)
+      if (list[h].total_rating > list[j].total_rating) std::swap(list[h], list[j]);
+  return list;
+}
+
+std::string Ratio_Cell(float ratio) { return Format_Value(ratio * 100, 0) + "%"; }
+
+}  // namespace kx

@@ -1,0 +1,309 @@
+#include "devices/screens/calc_fitting.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "devices/engine/fitting_values_calc.h"
+#include "devices/screens/atm_field.h"
+#include "devices/screens/select_fitting.h"
+#include "pipe/screens/select_pipe.h"
+#include "pipe/screens/small_pipe_screens.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+std::vector<File_Line> Fitting_Values_Lines() {
+  std::vector<File_Line> lines = {{File_Line::Kind::Value_Double, Role::DAT, 1}};
+  for (int i = 2; i <= 5; ++i) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  return lines;
+}
+
+Screen_Spec Fitting_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcFitting");
+  s.input_decimals_max = 7;  // entries 0, 6 and 7 are stored but belong to no field
+  s.result_decimals_max = 103;
+  s.frames = {{0, "Fitting Data..."}, {1, "Operating Data..."}, {2, "Equivalent Pipe..."}, {4, "Calculated Values..."}};
+  s.fields = {
+      {.dat = 0,
+       .caption = "Size/Type:",
+       .lbl = 7,
+       .frame = 0,
+       .code_list = "FITTING",
+       .buttons = {{10, "?", "Click To Display Fitting Selection Screen"}, {11, "i", "Click To Display Fitting Data"}}},
+      {.dat = 100, .caption = "Equivalent Length:", .lbl = 4, .unit_list = "LUS", .frame = 0},
+      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1, .initial = " "},
+      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
+      {.dat = 4, .caption = "Average Temp:", .lbl = 6, .unit_list = "TUS", .frame = 1},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1},
+      // AGA-Full, Colebrook and Darcy-Weisbach need a pipe the fitting is not.
+      {.dat = 6,
+       .caption = "Flow Equation:",
+       .lbl = 3,
+       .frame = 1,
+       .code_list = "EQ",
+       .code_typed = false,
+       .codes_left_out = {10, 14, 34}},
+      {.dat = 103, .caption = "Pipe Length:", .lbl = 1, .units_of = 100, .frame = 2},
+      {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
+      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 21, .unit_list = "VELUS", .frame = 4},
+  };
+  s.lists = {{.index = 2, .caption = "Pipe Size:", .lbl = 2, .keyword = "PIPE", .default_entry = -1, .frame = 2,
+              .tooltip = "Select A Pipe Size/Type From The List"}};
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Clear}, {8, Command::Cancel},
+                {17, Command::Help}};
+  s.solve_for = {1, 2, 3};
+  s.file_lines = Fitting_Values_Lines();
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcFitting")) s.share = map->links;
+  s.sample = {"Flow Through A 2 Inch Elbow",
+              {{{Role::DAT_LST, 0}, "EX 2 ELL 90"},
+               {{Role::UNIT_LST, 100}, "Feet"},
+               {{Role::UNIT_LST, 1}, "Cfh"},
+               {{Role::DAT, 1}, "0"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "10"},
+               {{Role::DAT, 3}, "9.9"},
+               {{Role::UNIT_LST, 4}, "Fahrenheit"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::DAT, 5}, "0"},
+               {{Role::DAT_LST, 6}, "Weymouth"},
+               {{Role::UNIT_LST, 102}, "Feet/sec"},
+               {{Role::LST, 2}, "2 STL SCH40"}},
+              1};
+  s.help = {"The gas flow through one fitting of the fitting table, or the inlet or outlet pressure that goes "
+            "with a flow. The fitting is taken as a straight pipe of its equivalent diameter, equivalent length "
+            "and roughness and solved by the chosen pipe-flow equation; the screen also gives the pressure drop, "
+            "the outlet velocity against the velocity limit of the preferences and the length of a chosen table "
+            "pipe that has the same pressure drop at the same flow.",
+            {"Flow Equation - the chosen pipe-flow equation with an efficiency of 100 % and a compressibility "
+             "of 1.0; see the Pipe Flow screen's references."}};
+  return s;
+}
+
+}  // namespace
+
+CalcFitting::CalcFitting() : Calc_Screen(Fitting_Spec()) {}
+
+QComboBox* CalcFitting::DAT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
+}
+
+int CalcFitting::Fitting_Row() const {
+  const QComboBox* codes = DAT_LST(0);
+  if (!codes) return -1;
+  const QString text = codes->currentText().trimmed();
+  if (codes->currentIndex() >= 0 && codes->itemText(codes->currentIndex()) == text)
+    return codes->currentData().toInt();
+  const int at = codes->findText(text, Qt::MatchFixedString);
+  return at >= 0 ? codes->itemData(at).toInt() : -1;
+}
+
+void CalcFitting::Set_Up() {
+  connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, [this] { Show_Equivalent_Length(); });
+  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] { Show_Equivalent_Length(); });
+  connect(CMD(10), &QPushButton::clicked, this, [this] {
+    Selected_Fitting_Code() = DAT_LST(0)->currentText().toStdString();
+    Show_Select_Fitting();
+    if (Dialog_Flag() == 0) {
+      Select_List_Text(DAT_LST(0), Selected_Fitting_Code());
+      Show_Equivalent_Length();
+      CK_Calc();
+    }
+    Next_Field(CMD(10));
+  });
+  connect(CMD(11), &QPushButton::clicked, this, [this] {
+    const int row = Fitting_Row();
+    if (row < 0)
+      Msg().Warning("No Data Available For This Size/Type Code...");
+    else
+      Show_Device_Dialog(5, 0, row, "", "", "");
+    Next_Field(CMD(11));
+  });
+  // The equivalent pipe's picker and data buttons beside its list.
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2)))
+    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
+      auto* buttons = new QHBoxLayout;
+      for (const auto& [index, caption, tip] :
+           {std::tuple{14, "?", "Click To Display Pipe Selection Screen"}, std::tuple{15, "i", "Click To Display Pipe Data"}}) {
+        auto* b = new QPushButton(QString::fromLatin1(caption));
+        Tag_Control(b, Role::CMD, index);
+        b->setToolTip(QString::fromLatin1(tip));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+      }
+      grid->addLayout(buttons, grid->rowCount(), 1);
+    }
+  connect(CMD(14), &QPushButton::clicked, this, [this] {
+    Pick_Pipe_Code(LST(2));
+    Next_Field(CMD(14));
+  });
+  connect(CMD(15), &QPushButton::clicked, this, [this] {
+    Show_Pipe_Data(LST(2));
+    Next_Field(CMD(15));
+  });
+  if (QPushButton* clear = CMD(7)) {
+    disconnect(clear, &QPushButton::clicked, this, nullptr);
+    connect(clear, &QPushButton::clicked, this, [this] { Clear_All_Fittings(); });
+  }
+  Show_Equivalent_Length();
+}
+
+void CalcFitting::Show_Equivalent_Length() {
+  const int row = Fitting_Row();
+  std::string text = "Not Found";
+  if (row >= 1 && row < static_cast<int>(Fitting_Table().size()))
+    text = Format_Value(Fitting_Equivalent_Length(row) / Get_Unit_Factor("LUS", UNIT_LST(100)->currentText().toStdString()),
+                        Decimals_Of(100));
+  DAT(100)->setText(QString::fromStdString(text));
+}
+
+void CalcFitting::Unit_Picked(int index) {
+  if (index == 100) Show_Equivalent_Length();
+}
+
+void CalcFitting::Decimals_Changed(int dat) {
+  if (dat == 100) Show_Equivalent_Length();
+}
+
+void CalcFitting::Clear_All_Fittings() {
+  Clear_All();
+  for (QComboBox* list : {DAT_LST(0), DAT_LST(6), LST(2)})
+    if (list && list->count() > 0) {
+      const QSignalBlocker block(list);
+      list->setCurrentIndex(0);
+    }
+  Show_Equivalent_Length();
+  Clear_Form();
+}
+
+void CalcFitting::Set_Patm(int code) {
+  Shape_Atm_Field({LBL(5), DAT(5), UNIT_LST(5), UNIT_LST(2)}, code, held_unit_5_);
+}
+
+void CalcFitting::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Fitting_Run run = Run_Fitting_Values(Snapshot(report), Screen_Gas_Record, Fitting_Row(), dialogue);
+  Report_Atm_Pressure = run.Atm_Pressure;
+  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  Show_Outcome(run, report);
+}
+
+// After the five values: the fitting code, the equation code, the flow, pressure,
+// temperature and elevation units, the equivalent length and velocity units, the equivalent
+// pipe and the quantity solved for.
+void CalcFitting::Write_Extra(Calc_Writer& w) {
+  w.Print_Text(DAT_LST(0)->currentText().toStdString());
+  const QComboBox* equation = DAT_LST(6);
+  w.Print_Number(equation->currentIndex() >= 0 ? equation->currentData().toInt() : -1, Num_Kind::Integer);
+  for (int i : {1, 2, 4, 5, 100, 102}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
+  w.Print_Text(LST(2)->currentText().toStdString());
+  w.Print_Number(std::max(Solve_For_Index, 0), Num_Kind::Integer);
+}
+
+void CalcFitting::Read_Codes(Calc_Reader& r, bool equation_by_name) {
+  std::string text;
+  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), text);
+  if (equation_by_name) {
+    if (r.Item(text)) Select_By_Item_Data(DAT_LST(6), Pipe_Eq_Code(text));
+  } else {
+    // -1: no equation was chosen, and none is chosen for it; an unknown code (AGA-Full,
+    // Colebrook, Darcy-Weisbach) takes the first equation.
+    std::int32_t code = 0;
+    if (r.Number(code)) {
+      if (code == -1)
+        DAT_LST(6)->setCurrentIndex(-1);
+      else
+        Select_By_Item_Data(DAT_LST(6), code);
+    }
+  }
+  for (int i : {1, 2, 4})
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
+  // The elevation unit waits for the atmospheric-pressure method to refill its list.
+  if (Read_Text_Line(r, text)) held_unit_5_ = text;
+  for (int i : {100, 102})
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
+  if (Read_Text_Line(r, text)) Select_Saved(LST(2), text);
+  std::int16_t mode = 0;
+  if (r.Number(mode)) {
+    Solve_For_Click(mode);
+    Solve_For_Index = mode;
+  }
+  Show_Equivalent_Length();
+}
+
+void CalcFitting::Read_Extra(Calc_Reader& r) { Read_Codes(r, false); }
+
+void CalcFitting::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature == "KX50_FTG") {
+    // The current layout with the equation as its short name.
+    const Calc_File_Layout layout{signature, Spec().input_decimals_max, Spec().result_decimals_max,
+                                  Fitting_Values_Lines(), true};
+    Read_Calc_Header(r, layout, Field_Decimals);
+    Calc_Snapshot values;
+    Read_Calc_Lines(r, layout.lines, Field_Decimals, values);
+    for (const auto& [ref, state] : values.controls)
+      if (QLineEdit* e = DAT(ref.index)) e->setText(QString::fromStdString(state.text));
+    Read_Codes(r, true);
+    Read_Gas_Record(r, Screen_Gas_Record);
+    Set_Patm(Screen_Gas_Record.Patm_Method);
+    Read_Calc_Notes(r, Notes);
+    return;
+  }
+  if (signature != "KX40_FIT") return;
+  for (int entry = 0; entry <= 7; ++entry) {
+    double d = 0;
+    if (r.Number(d) && std::isfinite(d))
+      Field_Decimals[static_cast<size_t>(entry)] =
+          static_cast<std::int16_t>(std::clamp(std::nearbyint(d), 0.0, double(File_Max_Decimals)));
+  }
+  for (int i = 0; i <= 7; ++i) {
+    float v = 0;
+    if (r.Number(v) && i >= 1 && i <= 5) DAT(i)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(i))));
+  }
+  std::string text;
+  if (r.Item(text)) Select_List_Text(DAT_LST(0), text);
+  for (int i : {100, 1, 2, 4, 5})
+    if (r.Line(text)) Select_Saved(UNIT_LST(i), Cut_Unit_Name(text));
+  if (r.Line(text)) Select_By_Item_Data(DAT_LST(6), Pipe_Eq_Code(Cut_Unit_Name(text)));
+  if (r.Line(text)) Select_Saved(UNIT_LST(102), Cut_Unit_Name(text));
+  std::int16_t mode = 0;
+  if (r.Number(mode)) {
+    if (mode >= 0 && mode <= 2) ++mode;
+    Solve_For_Click(mode);
+    Solve_For_Index = mode;
+  }
+  if (r.Line(text)) Notes.Calc_Title = text;
+  Notes.Notes_Text = Read_Notes_Text(r);
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+  Show_Equivalent_Length();
+}
+
+QWidget* Create_CalcFitting() { return Create_Screen<CalcFitting>(); }
+
+}  // namespace kx

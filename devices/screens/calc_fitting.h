@@ -1,0 +1,52 @@
+// The Fitting Values screen: the flow through one fitting of the fitting table, or the inlet
+// or outlet pressure that goes with a flow, with the length of a table pipe that has the same
+// pressure drop. The calculation lies in devices/engine/fitting_values_calc.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/frame/calc_screen.h"
+
+namespace kx {
+
+class CalcFitting : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcFitting();
+  QComboBox* DAT_LST(int i) const;
+
+  void Print_Calc() override;
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Report_Atm_Pressure;
+    z = 0;
+  }
+  void Set_Patm(int code) override;
+  // The table row of the fitting code shown; -1 for none or a typed code no row has.
+  int Fitting_Row() const;
+
+  float Report_Atm_Pressure = 0;  // psia, of the last calculation
+  float Velocity_Limit = 0;       // ft/s, of the last calculation
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Set_Up() override;
+  void Unit_Picked(int index) override;
+  // DAT 100 shows the chosen fitting's equivalent length: no result.
+  bool Keeps_Result(int dat) const override { return dat == 100; }
+  void Decimals_Changed(int dat) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  void Show_Equivalent_Length();
+  void Read_Codes(Calc_Reader& file, bool equation_by_name);
+  void Clear_All_Fittings();
+  std::optional<std::string> held_unit_5_;
+};
+
+QWidget* Create_CalcFitting();
+
+}  // namespace kx

@@ -1,0 +1,316 @@
+#include "devices/screens/calc_valve.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <cmath>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "devices/screens/atm_field.h"
+#include "pipe/screens/small_pipe_screens.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Grid_Columns = 4;
+
+Screen_Spec Valve_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcValve");
+  s.input_decimals_max = 6;  // entry 0 is stored but belongs to no field
+  s.result_decimals_max = 103;
+  s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {4, "Calculated Values..."}};
+  s.fields = {
+      {.dat = 0,
+       .caption = "Size/Type:",
+       .lbl = 0,
+       .frame = 0,
+       .code_list = "VALVE",
+       .code_typed = false,
+       .buttons = {{11, "i", "Click To Display Valve Data"}}},
+      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .frame = 0},
+      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 1},
+      {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .frame = 1, .initial = " "},
+      {.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 4, .caption = "Outlet Pressure:", .calc = 4, .units_of = 3, .frame = 1},
+      {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+      {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
+      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .frame = 4},
+      {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 8, .frame = 4},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
+                {7, Command::Notes},     {8, Command::Clear},  {9, Command::Cancel},
+                {10, Command::Help}};
+  s.solve_for = {1, 2, 3, 4};
+  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Double, Role::DAT, 2},
+                  {File_Line::Kind::Value_Single, Role::DAT, 3}, {File_Line::Kind::Value_Single, Role::DAT, 4},
+                  {File_Line::Kind::Value_Single, Role::DAT, 5}, {File_Line::Kind::Value_Single, Role::DAT, 6}};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcValve")) s.share = map->links;
+  s.sample = {"Flow Through A 2 Inch Ball Valve",
+              {{{Role::DAT_LST, 0}, "EX CRANE 2"},
+               {{Role::DAT, 1}, "120"},
+               {{Role::UNIT_LST, 2}, "Cfh"},
+               {{Role::DAT, 2}, "0"},
+               {{Role::UNIT_LST, 3}, "Psi"},
+               {{Role::DAT, 3}, "60"},
+               {{Role::DAT, 4}, "50"},
+               {{Role::UNIT_LST, 5}, "Fahrenheit"},
+               {{Role::DAT, 5}, "60"},
+               {{Role::DAT, 6}, "0"},
+               {{Role::UNIT_LST, 102}, "Feet/sec"}},
+              2};
+  s.help = {"The gas flow through one valve of the valve table, or the valve factor, inlet pressure or outlet "
+            "pressure that goes with a flow; with the pressure drop, the outlet velocity against the velocity "
+            "limit of the preferences and the ratio of the required to the rated valve factor. After a "
+            "calculation the valves of the table that carry the same duty within the valve check limits can "
+            "be listed and one of them taken.",
+            {"Crane Equation - Q = 1362 Cv Y sqrt((P1^2 - P1 P2) / (T G)) with the expansion factor Y of the "
+             "chart; Crane Co., Technical Paper No. 410, Flow of Fluids Through Valves, Fittings, and Pipe.",
+             "Rockwell Equation - P1 (P1 - P2) = K C Q^2; Rockwell International, V-117-R3, Flow "
+             "Characteristics of Rockwell Plug Valves."}};
+  return s;
+}
+
+int Selected_Row(const QComboBox* list) {
+  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+}
+
+}  // namespace
+
+CalcValve::CalcValve() : Calc_Screen(Valve_Spec()) {}
+
+QComboBox* CalcValve::DAT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
+}
+
+void CalcValve::Set_Up() {
+  auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 4));
+  auto* layout = frame ? qobject_cast<QGridLayout*>(frame->layout()) : nullptr;
+  if (!layout) return;
+  match_ = new QPushButton(QStringLiteral("List &Matching Valves"));
+  Tag_Control(match_, Role::CMD, 6);
+  match_->setToolTip(QStringLiteral("Click To List Matching Valves"));
+  match_->setAutoDefault(false);
+  const int row = layout->rowCount();
+  layout->addWidget(match_, row, 0, 1, 3);
+  grid_ = new QTableWidget;
+  grid_->setObjectName(QStringLiteral("GRD"));
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->verticalHeader()->hide();
+  grid_->horizontalHeader()->setStretchLastSection(true);
+  grid_->setMinimumHeight(110);
+  layout->addWidget(grid_, row + 1, 0, 1, 3);
+  connect(match_, &QPushButton::clicked, this, [this] { Turn_On_Match(); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
+  connect(CMD(11), &QPushButton::clicked, this, [this] {
+    const int valve = Selected_Row(DAT_LST(0));
+    if (valve < 0)
+      Msg().Warning("No Data Available For This Size/Type Code...");
+    else
+      Show_Device_Dialog(3, 0, valve, "", "", "");
+    Next_Field(CMD(11));
+  });
+  connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, [this] { Valve_Picked(); });
+  if (QPushButton* clear = CMD(8)) {
+    disconnect(clear, &QPushButton::clicked, this, nullptr);
+    connect(clear, &QPushButton::clicked, this, [this] { Clear_All_Valves(); });
+  }
+  // The last inputs chose their valve before this screen's pick was connected: its rated
+  // factor is shown now, and the file's valve factor stays.
+  Valve_Picked(false);
+  Make_Grid();
+}
+
+// The rated factor of the picked valve, also copied as the required factor (take_factor)
+// unless that is solved for. A file's own valve factor is never replaced while the file is read.
+void CalcValve::Valve_Picked(bool take_factor) {
+  const int row = Selected_Row(DAT_LST(0));
+  const auto& table = Valve_Table();
+  const bool known = row >= 1 && row < static_cast<int>(table.size());
+  const std::string rated =
+      known ? Format_Value(table[static_cast<size_t>(row)].valve_factor, Decimals_Of(100)) : "Not Found";
+  DAT(100)->setText(QString::fromStdString(rated));
+  if (take_factor && !Is_Loading && Solve_For_Index != 1) DAT(1)->setText(QString::fromStdString(rated));
+}
+
+void CalcValve::Decimals_Changed(int dat) {
+  if (dat == 100) Valve_Picked(false);
+}
+
+void CalcValve::Clear_All_Valves() {
+  Clear_All();
+  if (QComboBox* valves = DAT_LST(0); valves && valves->count() > 0) {
+    const QSignalBlocker block(valves);
+    valves->setCurrentIndex(0);
+  }
+  Valve_Picked();
+  Clear_Form();
+}
+
+void CalcValve::Set_Patm(int code) {
+  Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(3)}, code, held_unit_6_);
+}
+
+void CalcValve::Run_Calculation(bool report) {
+  const float* limits = Settings().Sizing_Limits[1];
+  const Valve_Run run = Run_Valve_Values(Snapshot(report), Screen_Gas_Record, limits[0], limits[1]);
+  Report_Atm_Pressure = run.Atm_Pressure;
+  if (run.Done()) Velocity_Limit = run.Velocity_Limit;
+  if (!Show_Outcome(run, report)) return;
+  Match_Allowed = true;
+  if (match_) match_->setEnabled(true);
+}
+
+void CalcValve::Results_Cleared() { Turn_Off_Match(); }
+
+void CalcValve::Make_Grid() {
+  if (!grid_) return;
+  grid_->clear();
+  grid_->setColumnCount(Grid_Columns);
+  grid_->setHorizontalHeaderLabels(
+      {QStringLiteral("Size/Type"), QStringLiteral("Total Rating"), QStringLiteral("Flow Ratio"),
+       QStringLiteral("Pressure Ratio")});
+  grid_->setRowCount(3);
+  grid_->setEnabled(false);
+  if (match_) match_->setEnabled(false);
+}
+
+void CalcValve::Turn_Off_Match() {
+  if (Is_Loading) return;
+  Make_Grid();
+  Match_Allowed = false;
+}
+
+void CalcValve::Turn_On_Match() {
+  const float lower = Settings().Sizing_Limits[1][0], upper = Settings().Sizing_Limits[1][1];
+  if (!(upper > 0)) {
+    Msg().Error("Unacceptable Upper Check Limit...");
+    return;
+  }
+  if (!(lower > 0)) {
+    Msg().Error("Unacceptable Lower Check Limit...");
+    return;
+  }
+  const Calc_Snapshot in = Snapshot(true);
+  const double q = in.Value(2) * in.Factor("QUS", 2);
+  Valve_Conditions c;
+  try {
+    c = Get_Calc_Vars(in, Screen_Gas_Record);
+  } catch (...) {
+    // The list goes on with the conditions as far as they could be read.
+  }
+  Report_Atm_Pressure = c.Pa;
+  Set_Pointer(-1);
+  const std::vector<Valve_Match> list =
+      Match_Valves(q, c, Screen_Gas_Record.Specific_Gravity, Screen_Gas_Record.Specific_Heat_Ratio, lower, upper);
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(list.size()));
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    const Valve_Match& m = list[static_cast<size_t>(i)];
+    const std::string cells[Grid_Columns] = {m.code, Ratio_Cell(m.total_rating), Ratio_Cell(m.flow_ratio),
+                                             Ratio_Cell(m.pressure_ratio)};
+    for (int col = 0; col < Grid_Columns; ++col) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(cells[col]));
+      item->setData(Qt::UserRole, m.row);
+      grid_->setItem(i, col, item);
+    }
+  }
+  grid_->setEnabled(true);
+  Set_Pointer(0);
+  if (list.empty()) Msg().Error("No Matches Found...");
+}
+
+void CalcValve::Grid_Row_Clicked(int grid_row) {
+  const QTableWidgetItem* item = grid_ ? grid_->item(grid_row, 0) : nullptr;
+  const int row = item ? item->data(Qt::UserRole).toInt() : -1;
+  if (row < 1) {
+    Msg().Warning("No Data Available For This Size/Type Code...");
+    return;
+  }
+  Show_Device_Dialog(3, 1, row, "", "", "");
+  if (Dialog_Flag() != -1) return;
+  Select_By_Item_Data(DAT_LST(0), row);
+  Is_Calculated = false;
+  Clear_Form();
+}
+
+// After the six values: the valve, the flow, pressure and temperature units, the unit of
+// field 6, the velocity unit and the quantity solved for.
+void CalcValve::Write_Extra(Calc_Writer& w) {
+  w.Print_Text(DAT_LST(0)->currentText().toStdString());
+  for (int i : {2, 3, 5, 6, 102}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
+  w.Print_Number(std::max(Solve_For_Index, 0), Num_Kind::Integer);
+}
+
+void CalcValve::Read_Extra(Calc_Reader& r) {
+  std::string text;
+  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), Trim_Null_Text(text));
+  for (int i : {2, 3, 5})
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
+  // Field 6's unit waits for the atmospheric-pressure method to refill its list.
+  if (Read_Text_Line(r, text)) held_unit_6_ = text;
+  if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(102), text);
+  std::int16_t mode = 0;
+  if (r.Number(mode)) {
+    Solve_For_Click(mode);
+    Solve_For_Index = mode;
+  }
+}
+
+void CalcValve::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX40_VLV") return;
+  for (int entry : {100, 1, 2, 3, 4, 5, 6, 101, 102, 103}) {
+    double d = 0;
+    if (r.Number(d) && std::isfinite(d))
+      Field_Decimals[static_cast<size_t>(entry)] =
+          static_cast<std::int16_t>(std::clamp(std::nearbyint(d), 0.0, double(File_Max_Decimals)));
+  }
+  for (int dat : {100, 1, 2, 3, 4, 5, 6}) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
+  }
+  std::string text;
+  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), Trim_Null_Text(text));
+  for (int i : {2, 3, 102, 5, 6})
+    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), Cut_Unit_Name(text));
+  std::int16_t mode = 0;
+  if (r.Number(mode)) {
+    if (mode >= 0 && mode <= 3) ++mode;
+    Solve_For_Click(mode);
+    Solve_For_Index = mode;
+  }
+  if (r.Line(text)) Notes.Calc_Title = text;
+  Notes.Notes_Text = Read_Notes_Text(r);
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+}
+
+QWidget* Create_CalcValve() { return Create_Screen<CalcValve>(); }
+
+}  // namespace kx

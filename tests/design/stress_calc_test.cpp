@@ -1,0 +1,308 @@
+// The pipe stress calculations on snapshots of their screens: hoop stress, bending stress
+// of a span, thermal expansion, total stress after ASME B31.8 section 833 and buoyancy, with
+// their worked cases, checks in order and colours.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/number_entry.h"
+#include "design/engine/stress_calc.h"
+
+namespace kx {
+namespace {
+
+using Cells = std::vector<std::pair<Control_Ref, std::string>>;
+
+Calc_Snapshot Snap(const Cells& cells, int solve_for, int solve_for_2, std::vector<std::pair<Control_Ref, int>> codes = {}) {
+  Calc_Snapshot s;
+  s.decimals.assign(110, 3);
+  s.solve_for = solve_for;
+  s.solve_for_2 = solve_for_2;
+  for (const auto& [ref, text] : cells) s.Set_Text(ref.role, ref.index, text);
+  for (const auto& [ref, code] : codes) s.controls[ref].code = code;
+  return s;
+}
+
+constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref U(int i) { return {Role::UNIT_LST, i}; }
+
+std::string Text(const Calc_Outcome& out, Control_Ref c) {
+  const Result_Text* r = out.Result(c.role, c.index);
+  return r ? r->text : "<none>";
+}
+Result_Color Color(const Calc_Outcome& out, Control_Ref c) {
+  const Result_Text* r = out.Result(c.role, c.index);
+  return r ? r->color : Result_Color::Normal;
+}
+
+Calc_Snapshot Hoop(int barlow, int strength, const std::string& percent = "") {
+  return Snap({{{Role::DAT_LST, 0}, "20"}, {D(1), "0.25"}, {D(2), "1000"}, {D(3), ""}, {D(4), "52000"},
+               {D(5), percent}, {U(0), "Inches"}, {U(2), "Psi"}, {U(3), "Psi"}, {U(4), "Psi"}},
+              barlow, strength, {{{Role::LST, 0}, 1}});
+}
+
+TEST(Hoop_Stress, WorkedCaseOnTheOutsideDiameter) {
+  const Calc_Outcome out = Run_Hoop_Stress(Hoop(3, 5));
+  ASSERT_TRUE(out.Done());
+  EXPECT_EQ(Text(out, D(3)), "40000.000");
+  EXPECT_EQ(Text(out, D(5)), "76.923");
+  EXPECT_EQ(Color(out, D(5)), Result_Color::Red);
+  EXPECT_EQ(Text(out, D(100)), "12000.000");
+  EXPECT_EQ(Text(out, D(102)), "20000.000");
+  EXPECT_EQ(Text(out, D(101)), "1000.000");
+
+  Calc_Snapshot smys = Hoop(3, 4, "80");
+  const Calc_Outcome s = Run_Hoop_Stress(smys);
+  EXPECT_EQ(Text(s, D(4)), "50000.000");
+}
+
+TEST(Hoop_Stress, PercentLimitIsNotInclusive) {
+  // S = 72 % and 72.001 % of SMYS 50000 psi.
+  for (auto [pressure, red] : {std::pair{"900", false}, std::pair{"900.0125", true}}) {
+    Calc_Snapshot s = Hoop(3, 5);
+    s.Set_Text(Role::DAT, 2, pressure);
+    s.Set_Text(Role::DAT, 4, "50000");
+    const Calc_Outcome out = Run_Hoop_Stress(s);
+    EXPECT_EQ(Color(out, D(5)), red ? Result_Color::Red : Result_Color::Normal) << pressure << " " << Text(out, D(5));
+  }
+}
+
+TEST(Hoop_Stress, ChecksInOrder) {
+  struct Row {
+    Control_Ref field;
+    std::string text;
+    int barlow, strength;
+    std::string message;
+  } rows[] = {
+      {{Role::DAT_LST, 0}, "0", 3, 5, "Unacceptable Outside Diameter Value..."},
+      {D(1), "", 3, 5, "Unacceptable Wall Thickness Value..."},
+      {D(3), "0", 2, 5, "Unacceptable Hoop Stress Value..."},
+      {D(2), "-1", 3, 5, "Unacceptable Gauge Pressure Value..."},
+      {D(4), "", 3, 5, "Unacceptable SMYS Value..."},
+      {D(5), "", 3, 4, "Unacceptable Percent SMYS Value..."},
+  };
+  for (const Row& row : rows) {
+    Calc_Snapshot s = Hoop(row.barlow, row.strength, "50");
+    s.Set_Text(Role::DAT, 3, "30000");
+    s.Set_Text(row.field.role, row.field.index, row.text);
+    const Calc_Outcome out = Run_Hoop_Stress(s);
+    EXPECT_EQ(out.message, row.message);
+    EXPECT_EQ(out.focus, row.field);
+  }
+  Calc_Snapshot none = Hoop(3, 5);
+  none.controls[{Role::LST, 0}].code = -1;
+  EXPECT_EQ(Run_Hoop_Stress(none).message, "No Calculation Method Selected...");
+}
+
+TEST(Hoop_Stress, EachBarlowUnknownRecoversItsInput) {
+  Calc_Snapshot s = Hoop(0, 5);
+  s.Set_Text(Role::DAT, 3, "40000");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), {Role::DAT_LST, 0}), "20.000");
+  s = Hoop(1, 5);
+  s.Set_Text(Role::DAT, 3, "40000");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(1)), "0.250");
+  s = Hoop(2, 5);
+  s.Set_Text(Role::DAT, 3, "40000");
+  EXPECT_EQ(Text(Run_Hoop_Stress(s), D(2)), "1000.000");
+}
+
+Calc_Snapshot Bending(int span, int strength, const std::string& load_unit = "Lbf/ft") {
+  return Snap({{{Role::DAT_LST, 0}, "6.625"}, {D(1), "0.28"}, {D(2), "20"}, {D(3), "0"}, {D(4), "0"},
+               {D(5), "0"}, {D(8), "29000"}, {D(9), "35000"}, {D(10), ""}, {D(11), ""}, {D(12), "490"},
+               {U(0), "Inches"}, {U(2), "Feet"}, {U(3), load_unit}, {U(8), "Ksi"}, {U(9), "Psi"},
+               {U(12), "Lbf/cf"}, {U(104), "Inches"}},
+              span, strength, {{{Role::LST, 6}, 2}, {{Role::LST, 7}, 2}});
+}
+
+TEST(Bending, PipeWeightOfASimpleSpan) {
+  const Bending_Run out = Run_Bending(Bending(10, 11));
+  ASSERT_TRUE(out.Done());
+  EXPECT_FALSE(out.failed);
+  EXPECT_EQ(Text(out, D(107)), "379.842 Lbf - 18.992 Lbf/ft");
+  // Both ends pinned: M = w L^2 / 8 in ft-lbf and the reactions w L / 2.
+  EXPECT_NEAR(Text_To_Value(Text(out, D(105))), 18.992 * 20 * 20 / 8, 0.01);
+  EXPECT_NE(Text(out, D(105)).find(" Ft-Lbf"), std::string::npos);
+  EXPECT_EQ(Text(out, D(100)), "189.921");
+  EXPECT_NEAR(Pipe_Weight_Per_Foot(Bending(10, 11)), 18.992, 0.001);
+}
+
+TEST(Bending, EndPairs) {
+  struct Row {
+    int a, b;
+    bool accepted;
+  } rows[] = {{0, 0, true}, {0, 1, true}, {0, 2, true}, {1, 0, true}, {2, 0, true}, {2, 2, true},
+              {1, 1, false}, {1, 2, false}, {2, 1, false}};
+  for (const Row& row : rows) {
+    Calc_Snapshot s = Bending(10, 11);
+    s.controls[{Role::LST, 6}].code = row.a;
+    s.controls[{Role::LST, 7}].code = row.b;
+    const Bending_Run out = Run_Bending(s);
+    EXPECT_EQ(out.Done(), row.accepted) << row.a << row.b;
+    if (!row.accepted) {
+      EXPECT_EQ(out.message, "Unacceptable End Conditions. One End Must Be Fixed Or Both Ends Must Be Supported...");
+    }
+  }
+}
+
+TEST(Bending, AFailedSolveShowsErrorForEveryUnknown) {
+  // A point load far above the allowable moment: the uniform load cannot be solved.
+  Calc_Snapshot s = Bending(3, 11);
+  s.Set_Text(Role::DAT, 4, "50000");
+  s.Set_Text(Role::DAT, 5, "10");
+  s.Set_Text(Role::DAT, 10, "20000");
+  const Bending_Run w = Run_Bending(s);
+  EXPECT_TRUE(w.failed);
+  EXPECT_EQ(Text(w, D(3)), "Error");
+  Calc_Snapshot p = Bending(4, 11);
+  p.Set_Text(Role::DAT, 3, "100000");
+  p.Set_Text(Role::DAT, 5, "10");
+  p.Set_Text(Role::DAT, 10, "20000");
+  const Bending_Run pl = Run_Bending(p);
+  EXPECT_TRUE(pl.failed);
+  EXPECT_EQ(Text(pl, D(4)), "Error");
+}
+
+TEST(Bending, DeflectionInMilsUsesTheDiameterUnits) {
+  Calc_Snapshot s = Bending(10, 11);
+  const double inches = Text_To_Value(Text(Run_Bending(s), D(104)));
+  s.Set_Text(Role::UNIT_LST, 104, "mil");
+  EXPECT_NEAR(Text_To_Value(Text(Run_Bending(s), D(104))), inches * 1000, 1);
+}
+
+TEST(Bending, AnUnknownLoadUnitIsACalculationFault) {
+  EXPECT_THROW(Run_Bending(Bending(10, 11, "Furlongs")), Calc_Fault);
+}
+
+Calc_Snapshot Thermal(const Cells& cells) {
+  Calc_Snapshot s = Snap(cells, 1, 6);
+  s.decimals[1] = 2;
+  s.decimals[6] = 2;
+  s.decimals[100] = 0;
+  return s;
+}
+
+TEST(Thermal, ShippedSamples) {
+  const Calc_Outcome us = Run_Thermal(Thermal({{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "-15"},
+                                               {D(5), "35000"}, {D(7), "30000"}, {U(0), "Feet"}, {U(1), "Inches"},
+                                               {U(2), "In/in-F"}, {U(3), "Fahrenheit"}, {U(5), "Psi"}, {U(7), "Ksi"}}));
+  ASSERT_TRUE(us.Done());
+  EXPECT_EQ(Text(us, D(1)), "-0.95");
+  EXPECT_EQ(Text(us, D(100)), "15810 Psi");
+  EXPECT_EQ(Text(us, D(6)), "45.17");
+  EXPECT_EQ(Color(us, D(6)), Result_Color::Normal);
+  const Calc_Outcome si = Run_Thermal(Thermal({{D(0), "45"}, {D(2), ".00001116"}, {D(3), "21"}, {D(4), "-26"},
+                                               {D(5), "241"}, {D(7), "206843"}, {U(0), "Metres"}, {U(1), "Centimeter"},
+                                               {U(2), "cm/cm-C"}, {U(3), "Celsius"}, {U(5), "MPa"}, {U(7), "MPa"}}));
+  ASSERT_TRUE(si.Done()) << si.message;
+  EXPECT_EQ(Text(si, D(1)), "-2.36");
+  EXPECT_EQ(Text(si, D(6)), "45.02");
+}
+
+TEST(Thermal, EqualTemperaturesAndNoResults) {
+  Calc_Snapshot s = Thermal({{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "70"}, {D(5), "35000"},
+                             {D(7), "30000"}});
+  const Calc_Outcome out = Run_Thermal(s);
+  EXPECT_EQ(out.message, "Unacceptable Temperature Difference...");
+  EXPECT_EQ(out.focus, D(3));
+  s.solve_for = 4;
+  s.Set_Text(Role::DAT, 1, "1");
+  s.Set_Text(Role::DAT, 5, "0");
+  s.solve_for_2 = 6;
+  EXPECT_EQ(Run_Thermal(s).message, "Unacceptable SMYS Value...");
+}
+
+TEST(Total_Stress, RestrainedCheckOfSection833) {
+  const B318_Result r = Calc_B318(0, 765, 15810, 7230, 0, 2550, 80, 0, 35000);
+  EXPECT_DOUBLE_EQ(r.SL, 23805);
+  EXPECT_NEAR(r.SL_Allowable, 31500, 1e-9);
+  EXPECT_NEAR(r.SC, 22638, 0.5);
+  EXPECT_NEAR(r.SC_Allowable, 31500, 1e-9);
+  EXPECT_DOUBLE_EQ(Calc_B318(0, -1, 0, 0, 0, 2550, 80, 0, 35000).SP, 765);
+  EXPECT_DOUBLE_EQ(Calc_B318(1, -1, 0, 0, 0, 2550, 80, 0, 35000).SP, 1275);
+  // Unrestrained: no thermal stress, 0.75 of SMYS.
+  const B318_Result u = Calc_B318(1, 765, 15810, 7230, 0, 2550, 80, 1, 35000);
+  EXPECT_DOUBLE_EQ(u.SL, 7995);
+  EXPECT_NEAR(u.SL_Allowable, 26250, 1e-9);
+  EXPECT_NEAR(u.SC_Allowable, 35000, 1e-9);
+}
+
+TEST(Total_Stress, TemperatureDeratingOfTable841116A) {
+  EXPECT_FLOAT_EQ(Temperature_Derating(250), 1.000f);
+  EXPECT_FLOAT_EQ(Temperature_Derating(250.01f), 0.967f);
+  EXPECT_FLOAT_EQ(Temperature_Derating(350), 0.933f);
+  EXPECT_FLOAT_EQ(Temperature_Derating(400), 0.900f);
+  EXPECT_FLOAT_EQ(Temperature_Derating(400.01f), 0.867f);
+}
+
+Calc_Snapshot Total(int method) {
+  return Snap({{D(9), "2550"}, {D(1), "765"}, {D(2), "7230"}, {D(3), "0"}, {D(0), "15810"}, {D(10), "80"},
+               {D(4), "35000"}},
+              -1, -1, {{{Role::LST, 0}, method}, {{Role::LST, 1}, 0}});
+}
+
+TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
+  const Calc_Outcome out = Run_Total_Stress(Total(0));
+  ASSERT_TRUE(out.Done());
+  EXPECT_EQ(Text(out, D(100)), "23805.000");
+  EXPECT_EQ(Text(out, D(102)), "31500.000");
+  EXPECT_EQ(Color(out, D(100)), Result_Color::Normal);
+  // SL equal to its allowable is red.
+  Calc_Snapshot at = Total(0);
+  at.Set_Text(Role::DAT, 2, "14925");
+  EXPECT_EQ(Color(Run_Total_Stress(at), D(100)), Result_Color::Red);
+  // A negative value left in the thermal field of unrestrained pipe takes no part.
+  Calc_Snapshot un = Total(1);
+  un.Set_Text(Role::DAT, 0, "-5");
+  EXPECT_TRUE(Run_Total_Stress(un).Done());
+  Calc_Snapshot re = Total(0);
+  re.Set_Text(Role::DAT, 0, "-5");
+  EXPECT_EQ(Run_Total_Stress(re).message, "Unacceptable Stress Value...");
+  Calc_Snapshot solve = Total(0);
+  solve.solve_for = 1;
+  EXPECT_EQ(Text(Run_Total_Stress(solve), D(1)), "765.000");
+  Calc_Snapshot no_duration = Total(0);
+  no_duration.controls[{Role::LST, 1}].code = -1;
+  EXPECT_EQ(Run_Total_Stress(no_duration).message, "Unacceptable Load Duration Option...");
+}
+
+Calc_Snapshot Buoyancy(const std::string& od, const std::string& wall, const std::string& sg) {
+  return Snap({{{Role::DAT_LST, 0}, od}, {D(1), wall}, {D(2), "490"}, {{Role::DAT_LST, 3}, sg},
+               {U(0), "Inches"}, {U(2), "Lbf/cf"}, {U(100), "Lbf/ft"}},
+              -1, -1);
+}
+
+TEST(Buoyancy, WorkedCases) {
+  const Calc_Outcome floats = Run_Buoyancy(Buoyancy("12.75", "0.375", "1.00 - Fresh Water"));
+  ASSERT_TRUE(floats.Done());
+  EXPECT_EQ(Text(floats, D(100)), "49.609");
+  EXPECT_EQ(Text(floats, D(101)), "5.806 Lbf/ft (floats)");
+  EXPECT_EQ(Text(floats, D(102)), "5.806 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, D(103)), "11.348 Lbf/ft (in fluid)");
+  EXPECT_EQ(Text(floats, D(104)), "16.889 Lbf/ft (in fluid)");
+  const Calc_Outcome sinks = Run_Buoyancy(Buoyancy("6.625", "0.280", "1.00"));
+  EXPECT_EQ(Text(sinks, D(100)), "18.992");
+  EXPECT_EQ(Text(sinks, D(101)), "-4.030 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(sinks, D(102)), " N/A - Pipe Naturally Sinks");
+  // A solid bar as heavy as water: the net is exactly 0 and counts as sinking, while 10 % and
+  // 20 % negative buoyancy still need weight.
+  Calc_Snapshot solid = Buoyancy("6", "3", "1");
+  solid.Set_Text(Role::DAT, 2, "62.5");
+  const Calc_Outcome zero = Run_Buoyancy(solid);
+  EXPECT_EQ(Text(zero, D(101)), "0.000 Lbf/ft (sinks)");
+  EXPECT_EQ(Text(zero, D(102)), " N/A - Pipe Naturally Sinks");
+  EXPECT_NE(Text(zero, D(103)).find("(in fluid)"), std::string::npos);
+}
+
+TEST(Buoyancy, ChecksAndOverflow) {
+  EXPECT_EQ(Run_Buoyancy(Buoyancy("0", "0.28", "1")).message, "Unacceptable Outside Diameter Value...");
+  EXPECT_EQ(Run_Buoyancy(Buoyancy("6.625", "", "1")).message, "Unacceptable Wall Thickness Value...");
+  Calc_Snapshot s = Buoyancy("6.625", "0.28", "1");
+  s.Set_Text(Role::DAT, 2, "");
+  EXPECT_EQ(Run_Buoyancy(s).message, "Unacceptable Pipe Material Density Value...");
+  EXPECT_THROW(Run_Buoyancy(Buoyancy("1e30", "1e29", "1")), Calc_Fault);
+}
+
+}  // namespace
+}  // namespace kx

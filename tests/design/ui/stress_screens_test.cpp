@@ -1,0 +1,467 @@
+// The pipe stress screens as an engineer uses them: each opened from its Pipe menu entry,
+// calculated from typed values, saved and reopened in every file version, printed, and Total
+// Pipe Stress taking the hoop, bending and thermal stresses back from their own screens.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "design/screens/stress_screens.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "design" / "fixtures" / name).string();
+}
+
+std::vector<std::string> Lines_Of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::istringstream in(bytes);
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class Stress_Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    Pipe_Record r;
+    r.code.Set_Plain("6 STD");
+    r.material.Set_Plain("Steel");
+    r.nominal_size.Set_Plain("6");
+    r.display = 1;
+    r.od = 6.625f;
+    r.wall = 0.28f;
+    r.id = 6.065f;
+    r.roughness = 0.0018f;
+    r.efficiency = 100;
+    t.pipe.push_back(r);
+    t.pipe_count = 1;
+    t.pipe_loaded = true;
+    Install_Equip_Source();
+    Build_Pipe_Lists();
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
+  }
+
+  template <class Screen>
+  Screen* Open(int index) {
+    const Screen_Entry* e = Find_By_Menu("mnuP", index);
+    EXPECT_TRUE(e && e->create) << index;
+    auto* s = qobject_cast<Screen*>(e->create());
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  void Keep(Calc_Screen* s) { open_.emplace_back(s); }
+  static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
+  static void Pick(QComboBox* list, const char* text) {
+    const int i = list->findText(QString::fromLatin1(text), Qt::MatchFixedString);
+    ASSERT_GE(i, 0) << text;
+    list->setCurrentIndex(i);
+  }
+  static void Type(QLineEdit* field, const char* text) {
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromLatin1(text));
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+CalcHoopStress* Fill_Hoop(CalcHoopStress* s) {
+  s->LST(0)->setCurrentIndex(1);
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  for (int i : {2, 3, 4}) Select_List_Text(s->UNIT_LST(i), "Psi");
+  s->DAT_LST(0)->setEditText("20");
+  s->DAT(1)->setText("0.25");
+  s->DAT(2)->setText("1000");
+  s->DAT(4)->setText("52000");
+  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(5), Qt::LeftButton);
+  return s;
+}
+
+TEST_F(Stress_Screens, HoopStressWorkedCaseFileAndReport) {
+  CalcHoopStress* s = Fill_Hoop(Open<CalcHoopStress>(34));
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(3)->text(), "40000.000");
+  EXPECT_EQ(s->DAT(5)->text(), "76.923");
+  EXPECT_TRUE(s->DAT(5)->styleSheet().contains("red"));
+  EXPECT_EQ(s->DAT(100)->text(), "12000.000");
+  EXPECT_EQ(s->DAT(102)->text(), "20000.000");
+  EXPECT_EQ(s->DAT(101)->text(), "1000.000");
+  EXPECT_EQ(s->UNITS(101)->text(), "Psi");
+
+  const std::string path = dir.File("files/line.hop");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::vector<std::string> lines = Lines_Of(test::Read_Bytes(path));
+  ASSERT_GE(lines.size(), 32u);
+  EXPECT_EQ(lines[0], "KX51_HOP");
+  EXPECT_EQ(lines[2], " 102 ");
+  EXPECT_EQ(lines[3], " 5 ");
+  EXPECT_EQ(lines[13], ".25");
+  EXPECT_EQ(lines[18], "20");
+  EXPECT_EQ(lines[23], " 1 ");  // the method
+  EXPECT_EQ(lines[24], " 3 ");
+  EXPECT_EQ(lines[25], " 5 ");
+  EXPECT_EQ(lines[26], " 0 ");  // the apply option
+
+  CalcHoopStress* t = Open<CalcHoopStress>(34);
+  QTest::mouseClick(t->CALC(0), Qt::LeftButton);
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->Solve_For_Index, 3);
+  EXPECT_EQ(t->Solve_For_Index_2, 5);
+  EXPECT_EQ(t->DAT(3)->text(), "40000.000");
+  EXPECT_EQ(t->DAT(100)->text(), "");
+
+  const std::string pdf = dir.File("hoop.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Hoop Stress Calculation"), std::string::npos);
+  EXPECT_NE(text.find("The Hoop Stress value was calculated."), std::string::npos);
+  EXPECT_NE(text.find("outside diameter value"), std::string::npos);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_F(Stress_Screens, HoopStressOlderVersionsRemapTheirUnknowns) {
+  CalcHoopStress* s = Open<CalcHoopStress>(34);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.hop")));
+  EXPECT_EQ(s->Solve_For_Index, 1) << "code 2 of KX40_HOP is the wall";
+  EXPECT_EQ(s->Solve_For_Index_2, 5);
+  EXPECT_EQ(s->DAT(4)->text(), "35000") << "the SMYS as stored";
+  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Based On Outside Diameter Value (Traditional Industry)");
+  EXPECT_EQ(s->DAT(3)->text(), "0.0");
+  EXPECT_EQ(s->DAT(2)->text(), "720");
+  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "Psi");
+  EXPECT_EQ(s->Notes.Calc_Title, "Older hoop");
+  EXPECT_TRUE(s->Notes.Project_ID.empty());
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx20.hop")));
+  EXPECT_EQ(s->Solve_For_Index, 3);
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "12.750");
+  EXPECT_EQ(s->Notes.Calc_Title, "Older hoop") << "a KX20_HOOP file keeps the title";
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.hop")));
+  EXPECT_EQ(s->DAT(1)->text(), "0.280");
+  EXPECT_EQ(s->DAT(2)->text(), "720.00");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "6.625");
+  EXPECT_EQ(s->Solve_For_Index, 3);
+  EXPECT_EQ(s->Notes.Reviewed_By, "You");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+}
+
+TEST_F(Stress_Screens, HoopStressTableWallLocksAndTheDiameterUnknownDisablesPickers) {
+  CalcHoopStress* s = Open<CalcHoopStress>(34);
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  ASSERT_TRUE(Select_List_Text(s->DAT_LST(0), "6 STD"));
+  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
+  EXPECT_EQ(s->DAT(1)->text(), "0.280");
+  EXPECT_TRUE(s->DAT(1)->isReadOnly());
+  QTest::mouseClick(s->CALC(0), Qt::LeftButton);
+  EXPECT_FALSE(s->CMD(14)->isEnabled());
+  EXPECT_FALSE(s->CMD(104)->isEnabled());
+  EXPECT_FALSE(s->DAT(1)->isReadOnly());
+}
+
+TEST_F(Stress_Screens, BendingStressFileBeginsWithoutRevisionAndOlderFileIsSteel) {
+  CalcBendStress* s = Open<CalcBendStress>(32);
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  s->DAT_LST(0)->setEditText("6.625");
+  s->DAT(1)->setText("0.28");
+  s->DAT(12)->setText("490");
+  Select_List_Text(s->UNIT_LST(12), "Lbf/cf");
+  s->DAT(2)->setText("20");
+  Select_List_Text(s->UNIT_LST(2), "Feet");
+  Select_List_Text(s->UNIT_LST(3), "Lbf/ft");
+  Pick(s->LST(6), "Pinned - No Movement With Rotation");
+  Pick(s->LST(7), "Pinned - No Movement With Rotation");
+  s->DAT(8)->setText("29000");
+  Select_List_Text(s->UNIT_LST(8), "Ksi");
+  s->DAT(9)->setText("35000");
+  Select_List_Text(s->UNIT_LST(9), "Psi");
+  Select_List_Text(s->UNIT_LST(104), "Inches");
+  QTest::mouseClick(s->CALC(10), Qt::LeftButton);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
+  EXPECT_EQ(s->UNITS(4)->text(), "Lbf");
+  EXPECT_EQ(s->UNITS(101)->text(), "Ft-Lbf");
+
+  const std::string path = dir.File("files/span.bnd");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::vector<std::string> lines = Lines_Of(test::Read_Bytes(path));
+  EXPECT_EQ(lines[0], "KX50_BND");
+  EXPECT_EQ(lines[1], " 107 ");
+  EXPECT_EQ(lines[2], " 19 ");
+  EXPECT_EQ(lines.size(), 58u);
+  EXPECT_EQ(lines[41], "6.625");
+  EXPECT_EQ(lines[42], "Pinned - No Movement With Rotation");
+
+  CalcBendStress* t = Open<CalcBendStress>(32);
+  ASSERT_TRUE(t->Read_Calc_File(Fixture("kx40.bnd")));
+  EXPECT_EQ(t->DAT(12)->text(), "490");
+  EXPECT_EQ(t->UNIT_LST(12)->currentText(), "Lbf/cf");
+  EXPECT_EQ(t->Solve_For_Index, 10) << "5 of KX40_BND is the bending stress";
+  EXPECT_EQ(t->Solve_For_Index_2, 11);
+  EXPECT_EQ(t->DAT(8)->text(), "29000");
+  Calculate(t);
+  ASSERT_TRUE(t->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(t->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
+  // A pipe of the table brings its wall, locked, and recalculates the current results.
+  t->DAT(1)->setText("0.5");
+  ASSERT_TRUE(Select_List_Text(t->DAT_LST(0), "6 STD"));
+  emit t->DAT_LST(0)->activated(t->DAT_LST(0)->currentIndex());
+  EXPECT_EQ(t->DAT(1)->text(), "0.280");
+  EXPECT_TRUE(t->DAT(1)->isReadOnly());
+  EXPECT_EQ(t->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
+  EXPECT_TRUE(t->CMD(114)->isEnabled());
+}
+
+TEST_F(Stress_Screens, BendingFailedSolveShowsErrorAndDoesNotCountAsCalculated) {
+  CalcBendStress* s = Open<CalcBendStress>(32);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.bnd")));
+  QTest::mouseClick(s->CALC(3), Qt::LeftButton);  // the uniform load
+  s->DAT(4)->setText("50000");
+  s->DAT(5)->setText("10");
+  s->DAT(10)->setText("20000");
+  Calculate(s);
+  EXPECT_EQ(s->DAT(3)->text(), "Error");
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_EQ(messenger.Last().text, "Error Calculating Underlined Value - Check For Valid Data Values...");
+  EXPECT_FALSE(s->DAT(105)->text().isEmpty()) << "the other results still show";
+}
+
+CalcThermal* Fill_Thermal(CalcThermal* s) {
+  Select_List_Text(s->UNIT_LST(0), "Feet");
+  Select_List_Text(s->UNIT_LST(1), "Inches");
+  Select_List_Text(s->UNIT_LST(2), "In/in-F");
+  Select_List_Text(s->UNIT_LST(3), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(5), "Psi");
+  Select_List_Text(s->UNIT_LST(7), "Ksi");
+  const int decimals[] = {0, 2, 8, 1, 1, 0, 2, 0};
+  for (int i = 0; i <= 7; ++i) s->Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(decimals[i]);
+  s->Field_Decimals[100] = 0;
+  s->DAT(0)->setText("150");
+  s->DAT(2)->setText(".0000062");
+  s->DAT(3)->setText("70");
+  s->DAT(4)->setText("-15");
+  s->DAT(5)->setText("35000");
+  s->DAT(7)->setText("30000");
+  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  QTest::mouseClick(s->CALC(6), Qt::LeftButton);
+  return s;
+}
+
+TEST_F(Stress_Screens, ThermalSampleFileByteForByte) {
+  CalcThermal* s = Fill_Thermal(Open<CalcThermal>(38));
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(1)->text(), "-0.95");
+  EXPECT_EQ(s->DAT(100)->text(), "15810 Psi");
+  EXPECT_EQ(s->DAT(6)->text(), "45.17");
+  const std::string path = dir.File("files/sample.exp");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  std::string expected;
+  for (const char* line : {"KX50_EXP", Title_Revision.c_str(), " 100 ", " 7 ", " 0 ", " 2 ", " 8 ", " 1 ", " 1 ",
+                           " 0 ", " 2 ", " 0 ", " 0 ", "150", "-.95", ".0000062", "70", "-15", "35000", "45.17",
+                           "30000", "Feet", "Inches", "In/in-F", "Fahrenheit", "Psi", "Ksi", " 1 ", " 6 ", "", "", "",
+                           "", ""})
+    expected += std::string(line) + "\r\n";
+  EXPECT_EQ(test::Read_Bytes(path), expected);
+
+  CalcThermal* t = Open<CalcThermal>(38);
+  ASSERT_TRUE(t->Read_Calc_File(Fixture("kx40.exp")));
+  EXPECT_EQ(t->Solve_For_Index, 1);
+  EXPECT_EQ(t->DAT(5)->text(), "35000");
+  EXPECT_EQ(t->DAT(1)->text(), "-0.95");
+  Calculate(t);
+  ASSERT_TRUE(t->Results_Shown) << messenger.Last().text;
+}
+
+TEST_F(Stress_Screens, TotalStressTypingClearsAndOlderCodesReadAsRestrained) {
+  CalcTotalStress* s = Open<CalcTotalStress>(39);
+  s->LST(0)->setCurrentIndex(0);
+  s->LST(1)->setCurrentIndex(0);
+  for (int i : {4, 9}) Select_List_Text(s->UNIT_LST(i), "Psi");
+  Select_List_Text(s->UNIT_LST(10), "Fahrenheit");
+  const char* values[][2] = {{"9", "2550"}, {"1", "765"}, {"2", "7230"}, {"3", "0"}, {"0", "15810"}, {"10", "80"}, {"4", "35000"}};
+  for (auto& v : values) s->DAT(std::atoi(v[0]))->setText(v[1]);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(100)->text(), "23805.000");
+  EXPECT_EQ(s->DAT(103)->text(), "31500.000");
+  s->Inputs_Changed = false;
+  Type(s->DAT(2), "7000");
+  EXPECT_FALSE(s->Results_Shown) << "typing makes the results stale";
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->Inputs_Changed);
+
+  // The pressure stress label toggles; a file saved without method or duration (-1) opens
+  // with the restrained method and Long Duration.
+  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  EXPECT_EQ(s->Solve_For_Index, 1);
+  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  EXPECT_EQ(s->Solve_For_Index, -1);
+  s->LST(0)->setCurrentIndex(-1);
+  s->LST(1)->setCurrentIndex(-1);
+  const std::string path = dir.File("files/none.tls");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::vector<std::string> lines = Lines_Of(test::Read_Bytes(path));
+  EXPECT_EQ(lines[35], "-1 ");
+  EXPECT_EQ(lines[36], "-1 ");
+  CalcTotalStress* t = Open<CalcTotalStress>(39);
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(Get_List_Data(t->LST(0)), 0);
+  EXPECT_EQ(t->LST(1)->currentText(), "Long Duration");
+  // Unrestrained: the thermal row is hidden and a value left in it takes no part.
+  Calculate(t);
+  ASSERT_TRUE(t->Results_Shown) << messenger.Last().text;
+  t->LST(0)->setCurrentIndex(1);
+  EXPECT_FALSE(t->Results_Shown) << "a new method clears the results";
+  EXPECT_FALSE(t->DAT(0)->isVisible());
+  t->DAT(0)->setText("-5");
+  Calculate(t);
+  EXPECT_TRUE(t->Results_Shown) << messenger.Last().text;
+}
+
+TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
+  CalcTotalStress* s = Open<CalcTotalStress>(39);
+  s->LST(0)->setCurrentIndex(0);
+  Select_List_Text(s->UNIT_LST(9), "Psi");
+  // Bending: "15" in Ksi comes back as 15000 psi.
+  QTimer::singleShot(50, [this] {
+    CalcBendStress* b = Default_Bend_Stress();
+    Keep(b);
+    EXPECT_EQ(b->Command_Button(Command::Close)->text(), "&Apply...");
+    EXPECT_EQ(b->Solve_For_Index, 10);
+    Select_List_Text(b->UNIT_LST(9), "Ksi");
+    b->DAT(10)->setText("15");
+    QTest::mouseClick(b->Command_Button(Command::Close), Qt::LeftButton);
+  });
+  QTest::mouseClick(s->CMD(9), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(2)->text(), "15000.000");
+  EXPECT_EQ(Bending_Apply_Flag(), 0);
+
+  // Hoop: its hoop stress and the restrained longitudinal stress; a second "?" during the
+  // wait is refused rather than nested.
+  QTimer::singleShot(50, [this, s] {
+    CalcHoopStress* h = Default_Hoop_Stress();
+    Keep(h);
+    EXPECT_TRUE(h->OPT(0)->isVisible());
+    Fill_Hoop(h);
+    QTest::mouseClick(h->CALC(3), Qt::LeftButton);
+    Calculate(h);
+    s->Calc_Bending();
+    EXPECT_EQ(Bending_Apply_Flag(), 0) << "no second wait";
+    QTest::mouseClick(h->Command_Button(Command::Close), Qt::LeftButton);
+  });
+  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(9)->text(), "40000.000");
+  EXPECT_EQ(s->DAT(1)->text(), "12000.000");
+
+  // Thermal closed by its close box: the wait ends and nothing is taken.
+  s->DAT(0)->setText("123");
+  QTimer::singleShot(50, [this] {
+    CalcThermal* t = Default_Thermal();
+    Keep(t);
+    Fill_Thermal(t);
+    Calculate(t);
+    Frame_Of(t)->close();
+  });
+  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(0)->text(), "123");
+  EXPECT_EQ(Thermal_Apply_Flag(), 0);
+  EXPECT_FALSE(Apply_Wait_Running());
+}
+
+TEST_F(Stress_Screens, BuoyancyFluidLineKeepsEntriesAndTypedValuesApart) {
+  CalcBuoyancy* s = Open<CalcBuoyancy>(42);
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  Select_List_Text(s->UNIT_LST(2), "Lbf/cf");
+  Select_List_Text(s->UNIT_LST(100), "Lbf/ft");
+  s->DAT_LST(0)->setEditText("12.75");
+  s->DAT(1)->setText("0.375");
+  s->DAT(2)->setText("490");
+  s->DAT_LST(3)->setCurrentIndex(0);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(101)->text(), "5.806 Lbf/ft (floats)");
+  const std::string path = dir.File("files/fluid.boy");
+  struct Row {
+    int index;
+    const char* typed;
+    const char* line;
+    const char* back;
+  } rows[] = {{0, "", " 0 ", "1.00 - Fresh Water"}, {-1, "1.1", " 1.1", "1.100"}, {-1, "0", " 0.0", "0.000"}};
+  for (const Row& row : rows) {
+    if (row.index >= 0) {
+      s->DAT_LST(3)->setCurrentIndex(row.index);
+    } else {
+      s->DAT_LST(3)->setCurrentIndex(-1);
+      s->DAT_LST(3)->setEditText(row.typed);
+    }
+    ASSERT_TRUE(s->Save_Calc_File(path));
+    EXPECT_EQ(Lines_Of(test::Read_Bytes(path))[23], row.line);
+    CalcBuoyancy* t = Open<CalcBuoyancy>(42);
+    ASSERT_TRUE(t->Read_Calc_File(path));
+    EXPECT_EQ(t->DAT_LST(3)->currentText().toStdString(), row.back);
+  }
+
+  CalcBuoyancy* old4 = Open<CalcBuoyancy>(42);
+  ASSERT_TRUE(old4->Read_Calc_File(Fixture("kx40.boy")));
+  EXPECT_EQ(old4->DAT_LST(3)->currentText().toStdString(), "1.50 - Mud");
+  EXPECT_EQ(old4->DAT(2)->text(), "490");
+  ASSERT_TRUE(old4->Read_Calc_File(Fixture("kx30.boy")));
+  EXPECT_EQ(old4->DAT_LST(3)->currentText().toStdString(), "1.200");
+  EXPECT_EQ(old4->Notes.Calc_Title, "Older buoyancy") << "a version-3 file has no title of its own";
+  Calculate(old4);
+  ASSERT_TRUE(old4->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(old4->DAT(100)->text(), "18.992");
+}
+
+}  // namespace
+}  // namespace kx
