@@ -1299,9 +1299,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       }
       break;
     case File_Line::Kind::List_Code:
-      // The code written for no selection reads back as none, unless an entry has it.
-      if (auto* combo = qobject_cast<QComboBox*>(w); !Select_By_Item_Data(combo, c.code) && c.code == l.no_code)
-        combo->setCurrentIndex(-1);
+      Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
       break;
     case File_Line::Kind::Check:
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);

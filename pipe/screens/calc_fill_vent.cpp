@@ -202,7 +202,9 @@ void Fill_Vent_Screen::Build_Own() {
   eq->clear();
   eq->setEditable(false);
   Fill_Method_List("EQ", eq, true);
-  eq->setCurrentIndex(-1);
+  // A file of no equation reads back as the first (the frame's rule for a code no entry
+  // has), so a new screen starts there too.
+  eq->setCurrentIndex(0);
   auto* plot = new QPushButton(QStringLiteral("Plot Res&ults"));
   Tag_Control(plot, Role::CMD, 7);
   plot->setToolTip(QStringLiteral("Click To View A Plot Of The Results"));
