@@ -79,7 +79,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
        {"KX50_BND", "KX40_BND"}},
       {20, "CalcPeTAdj", "", 0, 0, nullptr},
       {21, "SelectData", "", 0, 0, nullptr},
-      {22, "CalcRegulator", "mnuV", 2, 2, nullptr},
+      {22, "CalcRegulator", "mnuV", 2, 2, nullptr, "Regulator Values...", "Regulator Values", "reg",
+       {"KX51_REG", "KX50_REG", "KX40_REG"}},
       {23, "CalcCone", "mnuM", 17, 5, nullptr, "Cone Meter Values...", "Cone Meter Values", "vcm", {"KX51_VCONE"}},
       {24, "CalcFitting", "mnuV", 12, 1, nullptr, "Fitting Values...", "Fitting Values", "fit",
        {"KX51_FTG", "KX50_FTG", "KX40_FIT"}},
@@ -175,7 +176,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {103, "MatchMeter", "mnuM", 19, 5, nullptr},
       {104, "CalcUltraSonic", "mnuM", 15, 5, nullptr},
       {105, "CalcHeater", "mnuMisc", 16, 0, nullptr, "Line Heater Values...", "Line Heater", "htr", {"KX50_LH"}},
-      {106, "CalcRegCap", "", 0, 2, nullptr},
+      {106, "CalcRegCap", "mnuV", 3, 2, nullptr, "Regulator Values...", "Regulator Values", "rct", {"KX50_REG_CAP"}},
       {107, "CalcPurgeTest", "", 0, 1, nullptr},
   };
   return catalogue;

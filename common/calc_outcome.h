@@ -19,7 +19,7 @@ namespace kx {
 
 // The roles of a screen's controls; files, sharing and reports refer to controls by role and
 // index (DAT 5, UNIT_LST 2, CALC 1 ...).
-enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM };
+enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM, OPT };
 
 struct Control_Ref {
   Role role = Role::DAT;
@@ -31,7 +31,7 @@ struct Control_Ref {
 struct Control_State {
   std::string text;                // a field's or list's text, a label's caption
   std::int32_t code = -1;          // a list's selected code; -1 when nothing is selected
-  bool checked = false;            // a check box
+  bool checked = false;            // a check box or option button
   std::vector<std::string> lines;  // the entries of a list box (component list)
 };
 

@@ -1,6 +1,8 @@
 #include "app/frame/calc_screen.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -209,6 +211,9 @@ QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Cont
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
 QPushButton* Calc_Screen::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
 QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_Control(this, Role::CK, i)); }
+QRadioButton* Calc_Screen::OPT(int i) const {
+  return qobject_cast<QRadioButton*>(Find_Control(this, Role::OPT, i));
+}
 
 QPushButton* Calc_Screen::Command_Button(Command c) const {
   for (const auto& cs : spec_.commands)
@@ -303,7 +308,14 @@ void Calc_Screen::Build() {
   auto heading = [&](const Heading_Spec& h) {
     QGridLayout* grid = grid_of(h.frame);
     auto* label = new QLabel(QString::fromStdString(h.caption));
-    Tag_Control(label, Role::LBL, h.lbl);
+    if (h.calc >= 0) {
+      Tag_Control(label, Role::CALC, h.calc);
+      label->setCursor(Qt::PointingHandCursor);
+      label->installEventFilter(this);
+      Set_Calc_Tooltip(label, 0);
+    } else {
+      Tag_Control(label, Role::LBL, h.lbl);
+    }
     grid->addWidget(label, grid->rowCount(), 0, 1, 3);
   };
   auto has_row = [&](int dat) {
@@ -341,9 +353,10 @@ void Calc_Screen::Build() {
       codes->installEventFilter(this);
       if (f.code_typed) codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
-      connect(codes, &QComboBox::activated, this, [this, dat] {
+      const bool clears = f.pick_clears;
+      connect(codes, &QComboBox::activated, this, [this, dat, clears] {
         Code_Picked(dat);
-        CK_Calc();
+        if (clears) CK_Calc();
       });
       if (f.code_typed) connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
@@ -450,6 +463,27 @@ void Calc_Screen::Build() {
     grid->addWidget(box, grid->rowCount(), 0, 1, 3);
     connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
     Connect_Input(box);
+  }
+  // One row of exclusive option buttons per frame.
+  std::map<int, std::pair<QHBoxLayout*, QButtonGroup*>> option_rows;
+  for (const auto& o : spec_.options) {
+    auto& [row, group] = option_rows[o.frame];
+    if (!row) {
+      QGridLayout* grid = grid_of(o.frame);
+      row = new QHBoxLayout;
+      const int at = grid->rowCount();
+      if (!spec_.options_caption.empty()) grid->addWidget(new QLabel(QString::fromStdString(spec_.options_caption)), at, 0);
+      grid->addLayout(row, at, 1, 1, 2);
+      group = new QButtonGroup(this);
+    }
+    auto* button = new QRadioButton(QString::fromStdString(o.caption));
+    Tag_Control(button, Role::OPT, o.index);
+    button->setToolTip(QString::fromStdString(o.tooltip));
+    group->addButton(button);
+    row->addWidget(button);
+    const int index = o.index;
+    connect(button, &QRadioButton::clicked, this, [this, index] { Option_Clicked(index); });
+    Connect_Input(button);
   }
   auto* buttons = new QGridLayout;
   int n = 0;
@@ -807,7 +841,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
     state.text = Control_Text(w);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
-    } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
       state.checked = box->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
@@ -958,9 +992,11 @@ QWidget* Calc_Screen::Value_Control(const Field_Spec& f) const {
 void Calc_Screen::Clear_All() {
   Is_Calculated = false;
   for (const auto& f : spec_.fields) {
-    if (f.dat >= 100) continue;
-    if (QLineEdit* e = DAT(f.dat)) e->clear();
-    if (auto* codes = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat))) codes->setEditText(QString());
+    if (f.dat >= 100 || f.kept_by_clear) continue;
+    // A row is its text box or its code list, never both (two rows may share an index).
+    if (QLineEdit* e = f.code_list.empty() ? DAT(f.dat) : nullptr) e->clear();
+    if (auto* codes = f.code_list.empty() ? nullptr : qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, f.dat)))
+      codes->setEditText(QString());
   }
   for (const auto& l : spec_.lists) {
     if (l.data_list) {
@@ -975,6 +1011,7 @@ void Calc_Screen::Clear_All() {
   for (auto* list : findChildren<QListWidget*>())
     if (list->objectName() == QLatin1String(Role_Name(Role::COMP))) list->clear();
   Notes = Notes_Texts{};
+  Inputs_Cleared();
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0) Solve_For_Click(spec_.default_solve_for_2);
@@ -1006,6 +1043,13 @@ void Calc_Screen::Solve_For_Click(int index) {
       }
       Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
     }
+    for (const auto& h : spec_.headings)
+      if (QLabel* l = h.calc >= 0 ? CALC(h.calc) : nullptr) {
+        QFont font = l->font();
+        font.setUnderline(h.calc == index);
+        l->setFont(font);
+        Set_Calc_Tooltip(l, h.calc == index ? 1 : 0);
+      }
     (second ? Solve_For_Index_2 : Solve_For_Index) = index;
     Solve_For_Changed(index);
   }
@@ -1052,7 +1096,7 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(event);
-      if (role == QLatin1String("CK")) {
+      if (role == QLatin1String("CK") || role == QLatin1String("OPT")) {
         if (Is_Enter(k)) {
           Next_Field(w);
           return true;

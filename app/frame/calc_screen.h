@@ -22,6 +22,7 @@
 #include "report/engine/report.h"
 
 class QCheckBox;
+class QRadioButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -67,6 +68,8 @@ struct Field_Spec {
   bool code_typed = true;            // false: the code list is picked from only, never typed
   std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
   std::vector<Button_Spec> buttons;  // beside the value, in this order
+  bool kept_by_clear = false;  // Clear leaves its text (a droop, a method's own value)
+  bool pick_clears = true;     // false: picking an entry of the code list leaves the results
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -76,6 +79,16 @@ struct Heading_Spec {
   std::string caption;
   int frame = 0;
   int before = -1;
+  int calc = -1;  // or: the heading is the solve-for label CALC(calc) of a quantity without a field
+};
+
+// Option buttons OPT(index) of one frame, in a row after a caption; exactly one is set (none
+// until a click, a file or the screen sets one).
+struct Option_Spec {
+  int index = 0;
+  std::string caption;
+  int frame = 0;
+  std::string tooltip = "Click To Select This Option";
 };
 
 // An option list LST(index) with its entries (text, code) and default entry.
@@ -219,6 +232,8 @@ struct Sample_Spec {
   std::string title;  // the sample's calculation title and file name
   std::vector<std::pair<Control_Ref, std::string>> values;  // list and unit texts, field texts, "1"/"0" checks
   int solve_for = -1;
+  // The questions its calculation asks on the way (answered No when the samples are written).
+  std::vector<std::string> questions;
 };
 
 // What the screen's help document says besides what its rows say.
@@ -250,6 +265,8 @@ struct Screen_Spec {
   std::vector<Field_Spec> fields;
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
+  std::vector<Option_Spec> options;
+  std::string options_caption;  // the label before the option buttons
   std::vector<Command_Spec> commands;
   // A row of the screen's own buttons under the commands (Swap Pressures, Clear); the screen
   // connects CMD(index) in its Build_Own or Set_Up.
@@ -340,6 +357,7 @@ class Calc_Screen : public QWidget {
   QPushButton* CMD(int i) const;
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
+  QRadioButton* OPT(int i) const;
 
   // Commands and procedures every screen has.
   void Run_Command(Command c);
@@ -433,6 +451,8 @@ class Calc_Screen : public QWidget {
   virtual void Set_Patm(int /*code*/) {}
   virtual int ZF_Method() const { return Screen_Gas_Record.ZF_Method; }
   virtual void Set_ZF(int /*code*/) {}
+  // After Clear has emptied the inputs, before the results are cleared.
+  virtual void Inputs_Cleared() {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
   // Close (after its save question) and Cancel, before the window closes: a screen opened
@@ -441,6 +461,8 @@ class Calc_Screen : public QWidget {
   // After the decimals of a field were changed in the dialog, before any recalculation: a
   // value the screen shows itself (one Keeps_Result names) is shown again with them.
   virtual void Decimals_Changed(int /*dat*/) {}
+  // An option button clicked by the user (it is already set); by default the results follow.
+  virtual void Option_Clicked(int /*index*/) { CK_Calc(); }
 
   // Shows an input error (report on), puts the focus on the field; returns false.
   bool Input_Error(int dat, const std::string& message, bool report);

@@ -28,13 +28,14 @@ const char* Role_Name(Role role) {
     case Role::COMP: return "COMP";
     case Role::LBL: return "LBL";
     case Role::FRM: return "FRM";
+    case Role::OPT: return "OPT";
   }
   return "";
 }
 
 std::optional<Role> Role_Of(std::string_view name) {
   for (Role r : {Role::DAT, Role::UNITS, Role::UNIT_LST, Role::LST, Role::DAT_LST, Role::CALC, Role::CMD, Role::CK,
-                 Role::TB, Role::COMP, Role::LBL, Role::FRM})
+                 Role::TB, Role::COMP, Role::LBL, Role::FRM, Role::OPT})
     if (name == Role_Name(r)) return r;
   return std::nullopt;
 }

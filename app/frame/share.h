@@ -73,6 +73,8 @@ struct Share_Link {
   bool take = true;          // taken back at first paint
   std::string fallback;      // taken from this field when `field` is empty (outlet <- inlet)
   std::function<bool(const QWidget*)> when;  // written only while this holds
+  // Taken only while this holds of the block (values only some publishers have).
+  std::function<bool(const Shared_Block&)> take_when;
 };
 
 // The screen's side of sharing: the method codes and what to do after a unit list is set.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -22,7 +23,9 @@ namespace {
 // Every box a sample raises is a fault of its declaration: it is printed and fails the build.
 struct Build_Messenger : kx::Messenger {
   int shown = 0;
+  std::vector<std::string> expected;  // the questions the current sample declares
   kx::Msg_Answer Show(const kx::Msg_Request& r) override {
+    if (std::find(expected.begin(), expected.end(), r.text) != expected.end()) return kx::Msg_Answer::No;
     ++shown;
     std::fprintf(stderr, "make_screen_docs: %s\n", r.text.c_str());
     return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
     auto* s = qobject_cast<kx::Calc_Screen*>(e.create());
     if (!s) continue;
     const int before = messenger.shown;
+    messenger.expected = s->Spec().sample.questions;
     if (!s->Fill_Sample()) {
       std::fprintf(stderr, "make_screen_docs: %s declares no sample\n", e.window_name.c_str());
       ++faults;

@@ -4,15 +4,20 @@
 #include "app/catalogue.h"
 #include "devices/screens/calc_fitting.h"
 #include "devices/screens/calc_valve.h"
+#include "devices/screens/calc_regulator.h"
 #include "devices/screens/select_device.h"
 #include "devices/screens/select_fitting.h"
 #include "devices/screens/show_device.h"
+#include "devices/screens/table_reg.h"
 
 namespace kx {
 namespace {
 
 const Window_Registration calc_fitting("CalcFitting", &Create_CalcFitting);
 const Window_Registration calc_valve("CalcValve", &Create_CalcValve);
+const Window_Registration regulator("CalcRegulator", &Create_CalcRegulator);
+const Window_Registration regulator_capacity("CalcRegCap", &Create_CalcRegCap);
+const Window_Registration sizing_table_editor("Table_Reg", &Create_Table_Reg);
 const Window_Registration select_device("SelectDevice", &Create_SelectDevice);
 const Window_Registration select_fitting("SelectFitting", &Create_SelectFitting);
 const Window_Registration show_device("ShowDevice_Modal", &Create_ShowDevice_Modal);

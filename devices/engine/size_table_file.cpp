@@ -1,0 +1,146 @@
+#include "devices/engine/size_table_file.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/number_entry.h"
+
+namespace kx {
+
+namespace {
+
+// A number in the general format: the shortest text that reads back as the same Double,
+// at most 15 significant digits, "." as the decimal point.
+std::string General_Double(double value) {
+  if (!std::isfinite(value)) value = 0;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string s(buf, r.ptr);
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::vector<std::string> Lines_Of(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string line(bytes.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::array<std::string, 3> Get_Val(std::string_view line) {
+  std::array<std::string, 3> parts;
+  const size_t first = line.find('\t');
+  if (first == std::string_view::npos) {
+    parts[0] = std::string(line);
+    return parts;
+  }
+  parts[0] = std::string(line.substr(0, first));
+  const size_t second = line.find('\t', first + 1);
+  if (second == std::string_view::npos) {
+    parts[1] = std::string(line.substr(first + 1));
+    return parts;
+  }
+  parts[1] = std::string(line.substr(first + 1, second - first - 1));
+  parts[2] = std::string(line.substr(second + 1));
+  return parts;
+}
+
+int Size_Table_Version(std::string_view first_line) {
+  if (first_line == "VER\tKX.5.0") return 50;
+  if (first_line == "VER\tKX.5.1") return 51;
+  if (first_line == "VER\tKX.5.2") return 52;
+  return 0;
+}
+
+std::string Save_Data_Tbl(const Size_Table_Doc& d) {
+  std::string out;
+  auto line = [&out](std::string_view key, std::string_view value) {
+    out += key;
+    out += '\t';
+    out += value;
+    out += "\r\n";
+  };
+  line("VER", "KX.5.2");
+  line("DESC", d.description);
+  line("REF", d.reference);
+  line("SG", d.gravity);
+  line("PB", General_Double(Text_To_Value(d.base_pressure)));
+  line("PBUS", d.base_pressure_unit);
+  line("TB", General_Double(Text_To_Value(d.base_temperature)));
+  line("TBUS", d.base_temperature_unit);
+  line("P1_MIN", d.p1_min);
+  line("P1_MAX", d.p1_max);
+  line("P2_MIN", d.p2_min);
+  line("P2_MAX", d.p2_max);
+  line("PUS", d.pressure_unit);
+  line("QUS", d.flow_unit);
+  line("DROOP", d.droop);
+  line("DRPUS", d.droop_unit);
+  out += "P1\tP2\tQ\r\n";
+  for (const auto& row : d.rows) {
+    out.append(row[0]).append(1, '\t').append(row[1]).append(1, '\t').append(row[2]).append("\r\n");
+  }
+  return out;
+}
+
+std::optional<Size_Table_Doc> Read_Size_Table_Bytes(std::string_view bytes) {
+  const std::vector<std::string> lines = Lines_Of(bytes);
+  if (lines.empty()) return std::nullopt;
+  const int version = Size_Table_Version(lines[0]);
+  if (version == 0) return std::nullopt;
+  Size_Table_Doc d;
+  size_t at = 1;
+  // A truncated file leaves the rest as it is: every later item is empty.
+  auto next = [&]() -> std::string { return at < lines.size() ? Get_Val(lines[at++])[1] : (++at, std::string()); };
+  d.description = next();
+  d.reference = next();
+  d.gravity = next();
+  if (version == 52) {
+    d.base_pressure = next();
+    d.base_pressure_unit = next();
+    d.base_temperature = next();
+    d.base_temperature_unit = next();
+  } else {
+    d.base_pressure = General_Double(Text_To_Value(next()));
+    d.base_pressure_unit = "Psi (Abs)";
+    d.base_temperature = General_Double(Text_To_Value(next()));
+    d.base_temperature_unit = "Rankine";
+  }
+  d.p1_min = next();
+  d.p1_max = next();
+  d.p2_min = next();
+  d.p2_max = next();
+  d.pressure_unit = next();
+  d.flow_unit = next();
+  if (version == 50) {
+    d.droop.assign(1, '0');
+    d.droop_unit = d.pressure_unit;
+    d.droop_unit_from_pressure_unit = true;
+  } else {
+    d.droop = next();
+    d.droop_unit = next();
+  }
+  ++at;  // the heading "P1" TAB "P2" TAB "Q"
+  for (; at < lines.size(); ++at) {
+    if (lines[at].find_first_not_of(" \t") == std::string::npos) continue;
+    d.rows.push_back(Get_Val(lines[at]));
+  }
+  return d;
+}
+
+std::string Size_Table_Cell_Fault(std::string_view text) {
+  if (text.find(',') != std::string_view::npos || text.find('"') != std::string_view::npos)
+    return "Unacceptable Table Value - A Value May Hold Neither A Comma Nor A Quote...";
+  return {};
+}
+
+}  // namespace kx

@@ -1,0 +1,807 @@
+#include "devices/screens/calc_regulator.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <charconv>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "app/shell/desktop.h"
+#include "app/shell/literature_refs.h"
+#include "common/calc_file_layout.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "devices/screens/select_device.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Table_Code = 9;  // a regulator sized by its sizing table
+const QColor Choice_Red(255, 0, 0), Choice_Blue(0, 0, 255);
+
+// The fields both regulator screens share; the capacity table screen gives the inlet and
+// outlet pressures as ranges.
+Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
+  Screen_Spec s = Catalogue_Spec(window_name);
+  s.dialog_title = "Regulator";  // the caption after Open or Save says "Regulator Values"
+  s.input_decimals_max = 8;
+  s.result_decimals_max = 106;
+  s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
+  s.options = {{0, "Normal Controlling", 0}, {1, "Failed Wide-Open", 0}};
+  s.options_caption = "Valve Factor Type:";
+  s.fields = {
+      {.dat = 0, .caption = "Size/Type:", .lbl = 0, .frame = 0, .tooltip_kind = 4, .number = false,
+       .code_list = "REG_W_TABLES",
+       .buttons = {{10, "?", "Click To Display Regulator Selection Screen"},
+                   {11, "i", "Click To Display Regulator Data"}}},
+      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 100, .frame = 0},
+      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0},
+      {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .frame = 1},
+      {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+  };
+  if (sweep) {
+    s.fields.push_back({.dat = 3, .caption = "Min Inlet Pressure:", .calc = 3, .unit_list = "PUS", .frame = 1});
+    s.fields.push_back({.dat = 0, .caption = "Max Inlet Pressure:", .calc = 4, .units_of = 3, .frame = 1});
+    s.fields.push_back({.dat = 8, .caption = "Inc Inlet Pressure:", .calc = 5, .units_of = 3, .frame = 1});
+  } else {
+    s.fields.push_back({.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS", .frame = 1});
+  }
+  s.headings = {{.lbl = 50, .caption = "Outlet Pressure...", .frame = 1, .before = 7, .calc = 0}};
+  s.fields.push_back({.dat = 7, .caption = "Set Pressure:", .lbl = 7, .units_of = 4, .frame = 1});
+  if (sweep) {
+    s.fields.push_back({.dat = 4, .caption = "Min Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1});
+    s.fields.push_back({.dat = 9, .caption = "Max Outlet Pressure:", .calc = 6, .units_of = 4, .frame = 1});
+    s.fields.push_back({.dat = 10, .caption = "Inc Outlet Pressure:", .calc = 7, .units_of = 4, .frame = 1});
+  } else {
+    s.fields.push_back({.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1});
+  }
+  // DAT_LST(8) with UNIT_LST(8); on the sweep screen DAT(8) is the inlet pressure increment.
+  s.fields.push_back({.dat = 8, .caption = "Set Point Droop:", .lbl = 8, .unit_list = "PUS", .frame = 1,
+                      .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false});
+  for (Field_Spec f : std::initializer_list<Field_Spec>{
+           {.dat = 102, .caption = "Differential Pressure:", .lbl = 102, .frame = 2},
+           {.dat = 101, .caption = "Outlet Temperature:", .lbl = 101, .frame = 2},
+           {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 103, .frame = 2},
+           {.dat = 105, .caption = "Outlet Velocity:", .lbl = 105, .unit_list = "VELUS", .frame = 2},
+           {.dat = 104, .caption = "Flow Mode:", .lbl = 104, .frame = 2, .whole_text = true}})
+    s.fields.push_back(f);
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},   {3, Command::Print},
+                {4, Command::Close},     {5, Command::Base_Conditions}, {7, Command::Notes},
+                {8, Command::Clear},     {9, Command::Cancel}, {17, Command::Help}};
+  if (!sweep) s.solve_for = {0, 1, 2, 3};
+  const int last = sweep ? 10 : 7;
+  for (int i = sweep ? 0 : 1; i <= last; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map(window_name)) s.share = map->links;
+  // The regulator itself, its flow and set pressure come only from a regulator station or a
+  // regulator screen; a relief-valve screen lends pressure, temperature and elevation alone.
+  for (Share_Link& l : s.share)
+    if (l.field == "Flow_Rate" || l.field == "Flow_Rate_Units" || l.field == "Regulator_Code" ||
+        l.field == "Regulator_Set_Pressure" || l.field == "Set_Pressure_Units")
+      l.take_when = [](const Shared_Block& b) {
+        const auto it = b.find("Source_Kind");
+        const std::string kind = it == b.end() ? "" : it->second;
+        return kind == "1" || kind == "2" || kind == "4";
+      };
+  s.sample = {sweep ? "Capacity Table Of A One Inch Service Regulator" : "One Inch Service Regulator At 60 Psig",
+              {{{Role::DAT_LST, 0}, "EXAMPLE REG 1IN"},
+               {{Role::UNIT_LST, 2}, "Cfh"},
+               {{Role::DAT, 2}, "1000"},
+               {{Role::UNIT_LST, 3}, "Psi"},
+               {{Role::DAT, 3}, sweep ? "20" : "60"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 7}, "0.5"},
+               {{Role::DAT, 4}, sweep ? "0.25" : "0.5"},
+               {{Role::UNIT_LST, 5}, "Fahrenheit"},
+               {{Role::DAT, 5}, "60"},
+               {{Role::DAT, 6}, "0"},
+               {{Role::UNIT_LST, 105}, "Ft/sec"}},
+              sweep ? -1 : 2};
+  if (sweep) {
+    s.sample.values.push_back({{Role::DAT, 0}, "60"});
+    s.sample.values.push_back({{Role::DAT, 8}, "20"});
+    s.sample.values.push_back({{Role::DAT, 9}, "0.5"});
+    s.sample.values.push_back({{Role::DAT, 10}, "0.25"});
+    s.sample.questions = {"Table Creation Complete - Open The Table Now..."};
+  }
+  s.help = {sweep ? "The capacity of one gas pressure regulator over ranges of inlet and outlet pressure, written as "
+                    "a comma-separated table (calc_reg_cap.csv in the Ini folder) that opens in the program the "
+                    "desktop gives such files."
+                  : "One quantity of a gas pressure regulator controlling normally or failed wide open: its outlet "
+                    "pressure (with the set pressure and the set point droop), the valve factor it needs, the flow "
+                    "it passes or the inlet pressure it needs; with the flow mode, outlet temperature and velocity "
+                    "and the regulators of the regulator table that suit the duty.",
+            {"Flow Equation - the regulator's own capacity equation or sizing table, as its regulator table row "
+             "names it."}};
+  return s;
+}
+
+std::string General_Text(float value) {
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+  return std::string(buf, r.ptr);
+}
+
+bool Read_Whole_Line(Calc_Reader& r, std::string& text) {
+  if (!r.Line(text)) return false;
+  text = Unquoted_Line(text);
+  return true;
+}
+
+void Select_Read_Unit(QComboBox* list, const std::string& text) {
+  if (!list) return;
+  std::string t = text;
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  if (t.empty())
+    list->setCurrentIndex(-1);
+  else
+    Select_List_Text(list, t);
+}
+
+// A choice label: choosable in its colour, or in the button-text colour, where clicks do nothing.
+void Set_Choosable(QLabel* label, bool choosable, const QColor& colour) {
+  if (!label) return;
+  label->setProperty("kxChoosable", choosable);
+  label->setStyleSheet(choosable ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+  label->setCursor(choosable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Set_Underline(QLabel* label, bool on) {
+  if (!label) return;
+  QFont f = label->font();
+  f.setUnderline(on);
+  label->setFont(f);
+}
+
+const Reg_Record* Reg_Record_At(int row) {
+  const auto& t = Regulator_Table();
+  return row >= 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
+}
+
+}  // namespace
+
+Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Calc_Screen(std::move(spec)), sweep_(sweep) {}
+
+QComboBox* Reg_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
+
+int Reg_Screen::Reg_Row() const {
+  const QComboBox* list = DAT_LST(0);
+  if (!list) return -1;
+  const QString text = list->currentText().trimmed();
+  if (text.isEmpty()) return -1;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i).trimmed().compare(text, Qt::CaseInsensitive) == 0) return list->itemData(i).toInt();
+  return -1;
+}
+
+void Reg_Screen::Set_Up() {
+  // The droop list and its units: percentages first, then the pressure units.
+  if (QComboBox* droop = DAT_LST(8)) {
+    const QSignalBlocker block(droop);
+    droop->clear();
+    for (const char* d : {"0", "1", "2", "3", "4", "5", "10", "15", "20", "25", "30"}) droop->addItem(d);
+    if (droop->lineEdit()) droop->lineEdit()->setValidator(new Number_Validator(droop));
+  }
+  if (QComboBox* units = UNIT_LST(8)) {
+    const QSignalBlocker block(units);
+    const QString keep = units->currentText();
+    units->insertItem(0, QStringLiteral("Percent (Abs)"));
+    units->insertItem(0, QStringLiteral("Percent"));
+    Select_Read_Unit(units, keep.toStdString());
+  }
+  Set_Input_Style(DAT(100), 1, 0);
+  // The matching regulators: the button and the grid below the results.
+  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2))) {
+    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+    auto* list = new QPushButton(QStringLiteral("List &Matching Regulators"));
+    Tag_Control(list, Role::CMD, 6);
+    list->setAutoDefault(false);
+    list->setToolTip(QStringLiteral("Click To List The Regulators That Match The Calculated Values"));
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName(QStringLiteral("GRD"));
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setMinimumHeight(120);
+    grid_->installEventFilter(this);
+    const int row = grid->rowCount();
+    grid->addWidget(list, row, 0, 1, 3);
+    grid->addWidget(grid_, row + 1, 0, 1, 3);
+    connect(list, &QPushButton::clicked, this, [this] {
+      Turn_On_Match();
+      Next_Field(CMD(6));
+    });
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
+  }
+  connect(CMD(10), &QPushButton::clicked, this, [this] {
+    Select_Device_Kind() = 2;
+    Selected_Device_Code() = DAT_LST(0)->currentText().toStdString();
+    Show_Select_Device();
+    if (Dialog_Flag() == 0) {
+      Select_List_Text(DAT_LST(0), Selected_Device_Code());
+      Size_Type_Picked();
+      CK_Calc();
+    }
+    Next_Field(CMD(10));
+  });
+  connect(CMD(11), &QPushButton::clicked, this, [this] {
+    const int row = Reg_Row();
+    if (row < 0)
+      Msg().Warning("No Data Available For This Size/Type Code...");
+    else
+      Show_Device_Dialog(0, 0, row, "", "", "");
+    Next_Field(CMD(11));
+  });
+  for (int i : {4, 7})
+    if (QLabel* l = LBL(i)) l->installEventFilter(this);
+  // A new screen (no last inputs) starts as an engineer would: normal control with the outlet
+  // pressure derived from the set pressure, no droop.
+  if (!OPT(0)->isChecked() && !OPT(1)->isChecked()) OPT(0)->setChecked(true);
+  if (DAT_LST(8)->currentText().isEmpty()) DAT_LST(8)->setEditText(QStringLiteral("0"));
+  if (UNIT_LST(8)->currentIndex() < 0) UNIT_LST(8)->setCurrentIndex(0);
+  for (int i = 0; i <= 3; ++i) Set_Choosable(CALC(i), true, Choice_Red);
+  Set_Choosable(LBL(4), true, Choice_Blue);
+  Set_Choosable(LBL(7), true, Choice_Blue);
+  if (!sweep_) {
+    if (Solve_For_Index < 0) Solve_For_Click(0);
+    Show_Option_State(OPT(1)->isChecked() ? 1 : 0);
+    if (Solve_For_Index >= 0 && OPT(0)->isChecked()) Solve_For_Click(Solve_For_Index);
+  }
+  Apply_Held_Code();
+  Make_Grid();
+  Factor_From_Code = true;
+}
+
+void Reg_Screen::showEvent(QShowEvent* event) {
+  const bool first = First_Paint_Pending;
+  const QString code = DAT_LST(0)->currentText();
+  Calc_Screen::showEvent(event);
+  // A code taken from another screen at first paint brings its rated factor along; queued
+  // after the frame's first-paint work.
+  if (first)
+    QTimer::singleShot(0, this, [this, code] {
+      if (DAT_LST(0)->currentText() != code) Size_Type_Picked();
+    });
+}
+
+// A cleared screen shows the first regulator of the list with its rated factor.
+void Reg_Screen::Inputs_Cleared() {
+  if (QComboBox* codes = DAT_LST(0); codes && codes->count() > 0) {
+    codes->setCurrentIndex(0);
+    Size_Type_Picked();
+  }
+}
+
+void Reg_Screen::Code_Picked(int dat) {
+  if (dat == 0) Size_Type_Picked();
+}
+
+void Reg_Screen::Size_Type_Picked() {
+  const int row = Reg_Row();
+  const Reg_Record* r = Reg_Record_At(row);
+  if (row < 0 || !r) return;
+  const bool normal = OPT(0)->isChecked();
+  const int equation = normal ? r->control_eq : r->failed_eq;
+  CALC(1)->setEnabled(true);
+  DAT(1)->setEnabled(true);
+  Set_Choosable(CALC(3), true, Choice_Red);
+  Set_Choosable(CALC(0), true, Choice_Red);
+  Set_Choosable(CALC(1), true, Choice_Red);
+  if (equation == Table_Code) {
+    DAT(100)->setText(QStringLiteral("N/A"));
+    Set_Choosable(CALC(1), false, Choice_Red);
+    CALC(1)->setEnabled(false);
+    DAT(1)->setEnabled(false);
+    DAT(1)->setText(QStringLiteral("N/A"));
+    Set_Choosable(CALC(3), false, Choice_Red);
+  } else {
+    const float factor = normal ? r->valve_factor : r->wide_open_factor;
+    DAT(100)->setText(QString::fromStdString(Format_Value(factor, Decimals_Of(100))));
+    if (Factor_From_Code) DAT(1)->setText(QString::fromStdString(Format_Value(factor, Decimals_Of(1))));
+  }
+  rated_text_ = DAT(100)->text();
+}
+
+void Reg_Screen::Results_Cleared() {
+  // The rated factor belongs to the code, not to the results.
+  if (QLineEdit* rated = DAT(100)) rated->setText(rated_text_);
+  Turn_Off_Match();
+}
+
+void Reg_Screen::Set_Patm(int code) {
+  QLabel* label = LBL(6);
+  QLineEdit* field = DAT(6);
+  QComboBox* units = UNIT_LST(6);
+  if (!label || !field || !units) return;
+  const std::string remembered = units->currentText().toStdString();
+  const bool was_atm = label->text().startsWith(QLatin1Char('A'));
+  const bool enabled = code != 0;
+  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
+    w->setEnabled(enabled);
+  if (enabled) {
+    const QSignalBlocker block(units);
+    if (code == 11) {
+      label->setText(QStringLiteral("Atm Pressure:"));
+      Fill_Unit_List(units, "PUS_ABS", true);
+      Select_Read_Unit(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(3)->currentText().toStdString()));
+    } else {
+      label->setText(QStringLiteral("Elevation:"));
+      Fill_Unit_List(units, "ZUS", true);
+      Select_Read_Unit(units, remembered);
+    }
+  }
+  // A file's elevation unit waits until the list holds the kind of units it names.
+  if (held_elevation_unit_) {
+    Select_Read_Unit(units, *held_elevation_unit_);
+    held_elevation_unit_.reset();
+  }
+}
+
+Reg_Choices Reg_Screen::Choices() const {
+  Reg_Choices c;
+  c.normal = OPT(0)->isChecked();
+  c.pressure_calc_index = Pressure_Calc_Index;
+  c.valve_factor_enabled = DAT(1)->isEnabled();
+  c.row = Reg_Row();
+  return c;
+}
+
+Reg_Conditions Reg_Screen::Get_Calc_Vars() const {
+  try {
+    return Reg_Calc_Vars(Snapshot(false), Screen_Gas_Record);
+  } catch (...) {
+    return {};
+  }
+}
+
+void Reg_Screen::Finish_Run(const Calc_Outcome& outcome, bool report, float atm_pressure) {
+  Atm_Pressure = atm_pressure;
+  Calc_OK = Show_Outcome(outcome, report);
+  if (Calc_OK && DAT(1)->isEnabled()) CMD(6)->setEnabled(true);
+}
+
+void Reg_Screen::Derived_Pressure_Click(int index) {
+  QLabel* label = LBL(index);
+  if (!label || !label->property("kxChoosable").toBool()) return;
+  for (int i : {4, 7}) {
+    Set_Underline(LBL(i), false);
+    Set_Calc_Tooltip(LBL(i), 0);
+    Set_Input_Style(DAT(i), 0, 0);
+  }
+  Pressure_Calc_Index = index;
+  Set_Underline(label, true);
+  Set_Calc_Tooltip(label, 1);
+  Set_Input_Style(DAT(index), 1, 0);
+  Clear_Form();
+}
+
+// The controls that follow normal or failed operation.
+void Reg_Screen::Show_Option_State(int index) {
+  const bool failed = index == 1;
+  for (QWidget* w : {static_cast<QWidget*>(LBL(8)), static_cast<QWidget*>(DAT_LST(8)),
+                     static_cast<QWidget*>(UNIT_LST(8)), static_cast<QWidget*>(LBL(7)),
+                     static_cast<QWidget*>(DAT(7)), static_cast<QWidget*>(UNITS(7))})
+    if (w) w->setEnabled(!failed);
+  if (failed) {
+    Set_Input_Style(DAT(4), 0, 0);
+    Set_Input_Style(DAT(7), 1, 0);
+    Set_Choosable(LBL(4), false, Choice_Blue);
+    Set_Choosable(LBL(7), false, Choice_Blue);
+    Set_Underline(LBL(Pressure_Calc_Index), false);
+  } else {
+    Set_Choosable(LBL(4), true, Choice_Blue);
+  }
+}
+
+bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (w && event->type() == QEvent::MouseButtonPress) {
+    if (w == LBL(4) || w == LBL(7)) {
+      if (!sweep_) Derived_Pressure_Click(w == LBL(4) ? 4 : 7);
+      return true;
+    }
+    if (w->objectName() == QLatin1String("CALC") && !w->property("kxChoosable").toBool()) return true;
+  }
+  if (w == grid_ && event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      Next_Field(grid_);
+      return true;
+    }
+  }
+  return Calc_Screen::eventFilter(watched, event);
+}
+
+// ---- the matching regulators list ----------------------------------------------------
+
+void Reg_Screen::Make_Grid() {
+  if (!grid_) return;
+  grid_->clear();
+  grid_->setColumnCount(4);
+  grid_->setRowCount(4);
+  const char* headings[] = {"Size/Type", "Total Rating", "Flow Ratio", "Pressure Ratio"};
+  for (int c = 0; c < 4; ++c) {
+    grid_->setItem(0, c, new QTableWidgetItem(QString::fromLatin1(headings[c])));
+    for (int r = 1; r < 4; ++r) {
+      auto* item = new QTableWidgetItem(QString());
+      item->setData(Qt::UserRole, 0);
+      grid_->setItem(r, c, item);
+    }
+  }
+  grid_->setColumnWidth(0, std::max(60, DAT_LST(0)->width() - 20));
+  grid_->setEnabled(false);
+  if (QPushButton* b = CMD(6)) b->setEnabled(false);
+}
+
+void Reg_Screen::Turn_Off_Match() {
+  if (Is_Loading) return;
+  Make_Grid();
+  Calc_OK = false;
+}
+
+void Reg_Screen::Turn_On_Match() {
+  const double q = Text_To_Value(DAT(2)->text().toStdString()) *
+                   Get_Unit_Factor("QUS", UNIT_LST(2)->currentText().toStdString());
+  const Reg_Conditions c = Get_Calc_Vars();
+  Atm_Pressure = c.patm;
+  const Match_Result m = Match_Regulators(q, c, Screen_Gas_Record);
+  if (!m.refusal.empty()) {
+    Msg().Error(m.refusal);
+    return;
+  }
+  grid_->setRowCount(static_cast<int>(m.matches.size()) + 1);
+  const auto& table = Regulator_Table();
+  auto percent = [](float v) { return QString::fromStdString(Format_Value(double(v) * 100, 0) + "%"); };
+  for (size_t i = 0; i < m.matches.size(); ++i) {
+    const Reg_Match& match = m.matches[i];
+    const int r = static_cast<int>(i) + 1;
+    const QString cells[] = {QString::fromStdString(table[static_cast<size_t>(match.row)].code.Value()),
+                             percent(match.rating), percent(match.flow_ratio), percent(match.pressure_ratio)};
+    for (int col = 0; col < 4; ++col) {
+      auto* item = new QTableWidgetItem(cells[col]);
+      item->setData(Qt::UserRole, match.row);
+      grid_->setItem(r, col, item);
+    }
+  }
+  grid_->setEnabled(true);
+  if (m.matches.empty()) Msg().Error("No Matches Found...");
+}
+
+void Reg_Screen::Grid_Row_Clicked(int grid_row) {
+  if (grid_row < 1 || !grid_->isEnabled()) return;
+  const QTableWidgetItem* item = grid_->item(grid_row, 0);
+  const int row = item ? item->data(Qt::UserRole).toInt() : -1;
+  if (row < 0) {
+    Msg().Warning("No Data Available For This Size/Type Code...");
+    return;
+  }
+  if (row == 0) return;  // an empty row of the empty list
+  const double capacity = Reg_Row_Capacity(row, Get_Calc_Vars(), Screen_Gas_Record);
+  const std::string unit = UNIT_LST(2)->currentText().toStdString();
+  const std::string text =
+      Format_Value(capacity / Get_Unit_Factor("QUS", unit), Decimals_Of(2)) + " " + unit;
+  Show_Device_Dialog(0, 1, row, "", "", text);
+  if (Dialog_Flag() != -1) return;
+  Select_By_Item_Data(DAT_LST(0), row);
+  Size_Type_Picked();
+  Is_Calculated = false;
+  Clear_Form();
+}
+
+// ---- files ----------------------------------------------------------------------------
+
+// After the values: the droop, the unit texts, the code, the quantity solved for, the derived
+// pressure and the operating state.
+void Reg_Screen::Write_Extra(Calc_Writer& w) {
+  w.Value_Number(static_cast<float>(Text_To_Value(DAT_LST(8)->currentText().toStdString())), Num_Kind::Single);
+  for (int i : {2, 3, 4, 5, 6, 8, 105}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
+  w.Line(DAT_LST(0)->currentText().toStdString());
+  w.Print_Number(Solve_For_Index < 0 ? 0 : Solve_For_Index, Num_Kind::Integer);
+  w.Print_Number(Pressure_Calc_Index, Num_Kind::Integer);
+  w.Print_Number(OPT(0)->isChecked() ? 0 : 1, Num_Kind::Integer);
+}
+
+void Reg_Screen::Read_Units_And_Code(Calc_Reader& r, bool droop_unit) {
+  std::string text;
+  for (int i : {2, 3, 4, 5}) {
+    if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(i), text);
+  }
+  if (Read_Whole_Line(r, text)) held_elevation_unit_ = text;
+  if (droop_unit && Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(8), text);
+  if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(105), text);
+  if (Read_Whole_Line(r, text)) held_code_ = text;
+}
+
+void Reg_Screen::Apply_Held_Code() {
+  if (!held_code_) return;
+  std::string code = *held_code_;
+  held_code_.reset();
+  while (!code.empty() && code.back() == ' ') code.pop_back();
+  Select_List_Text(DAT_LST(0), code);
+  if (DAT_LST(0)->currentText().toStdString() != code) DAT_LST(0)->setEditText(QString::fromStdString(code));
+  Size_Type_Picked();
+}
+
+void Reg_Screen::Read_Extra(Calc_Reader& r) {
+  float droop = 0;
+  if (r.Number(droop)) DAT_LST(8)->setEditText(QString::fromStdString(General_Text(droop)));
+  Read_Units_And_Code(r, true);
+  std::int16_t calc = 0, pressure = 0, type = 0;
+  const bool have_calc = r.Number(calc);
+  if (r.Number(pressure)) {
+    if (sweep_)
+      Pressure_Calc_Index = pressure;
+    else if (pressure == 4 || pressure == 7)
+      Derived_Pressure_Click(pressure);
+  }
+  if (r.Number(type) && (type == 0 || type == 1)) {
+    OPT(type)->setChecked(true);
+    if (!sweep_) Show_Option_State(type);
+  }
+  Apply_Held_Code();
+  if (have_calc) {
+    if (sweep_)
+      Solve_For_Index = calc;
+    else
+      Solve_For_Click(calc);
+  }
+}
+
+void Reg_Screen::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (sweep_) return;
+  auto show = [this](int dat, float v) {
+    if (QLineEdit* e = DAT(dat)) e->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
+  };
+  if (signature == "KX50_REG") {
+    Calc_File_Layout layout{signature, 8, 106, {}, true};
+    Read_Calc_Header(r, layout, Field_Decimals);
+    for (int i = 1; i <= 6; ++i) {
+      float v = 0;
+      if (r.Number(v)) show(i, v);
+    }
+    Read_Units_And_Code(r, false);
+    std::int16_t calc = 0, type = 0;
+    if (r.Number(calc)) Solve_For_Click(calc);
+    if (r.Number(type) && (type == 0 || type == 1)) {
+      OPT(type)->setChecked(true);
+      Show_Option_State(type);
+    }
+    Read_Gas_Record(r, Screen_Gas_Record);
+    Set_Patm(Screen_Gas_Record.Patm_Method);
+    Read_Calc_Notes(r, Notes);
+    Apply_Held_Code();
+  } else if (signature == "KX40_REG") {
+    const int entries[] = {100, 1, 2, 3, 4, 5, 6, 101, 102, 103};
+    for (int e : entries) {
+      std::int16_t d = 0;
+      if (r.Number(d) && e < static_cast<int>(Field_Decimals.size()))
+        Field_Decimals[static_cast<size_t>(e)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
+    }
+    for (int dat : {100, 1, 2, 3, 4, 5, 6}) {
+      float v = 0;
+      if (r.Number(v)) show(dat, v);
+    }
+    rated_text_ = DAT(100)->text();
+    std::string text;
+    if (Read_Whole_Line(r, text)) {
+      held_code_ = text;
+      Apply_Held_Code();
+    }
+    for (int i : {2, 3, 4, 5, 6})
+      if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(i), text);
+    std::int16_t calc = 0;
+    if (r.Number(calc)) Solve_For_Click(calc + 1);  // that version had no outlet-pressure choice
+    Notes = Notes_Texts{};
+    if (r.Line(text)) Notes.Calc_Title = Unquoted_Line(text);
+    Notes.Notes_Text = Read_Notes_Text(r);
+    OPT(0)->setChecked(true);
+    Show_Option_State(0);
+  } else {
+    return;
+  }
+  // Neither older version had a set pressure or a droop: the outlet pressure stands as set.
+  DAT(7)->setText(DAT(4)->text());
+  DAT_LST(8)->setEditText(QStringLiteral("0"));
+  Select_List_Text(UNIT_LST(8), "Percent");
+  Derived_Pressure_Click(7);
+}
+
+// ---- the report -----------------------------------------------------------------------
+
+void Reg_Screen::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  std::int16_t& page = run.Page();
+  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
+  auto with_unit = [&](int dat) { return text(dat) + " " + UNIT_LST(dat)->currentText().toStdString(); };
+  auto field = [&](const std::string& label, const std::string& value) {
+    run.Step([&] { Print_Field(label, value, page); });
+  };
+  auto line = [&](const std::string& s, double indent) { run.Step([&] { Print_Wrapped(s, indent, page); }); };
+  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
+  const bool listed = grid_ && grid_->isEnabled();
+  if (run.Begin()) {
+    run.Step([&] { Print_Title("Regulator Values Calculation", Notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Section(0, page); });
+    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    blank();
+    field("Regulator Size/Type", DAT_LST(0)->currentText().toStdString());
+    blank();
+    field("Valve Factor Type", OPT(0)->isChecked() ? "Normal Controlling" : "Failed Wide-Open");
+    blank();
+    field("Rated Valve Factor", text(100));
+    field("Required Valve Factor", text(1));
+    field("Ratio Of Required To Rated Valve Factors", text(103));
+    blank();
+    field("Flow Rate", with_unit(2));
+    blank();
+    field("Inlet Pressure", with_unit(3));
+    field("Outlet Pressure", with_unit(4));
+    field("Differential Pressure (Pressure Drop)", text(102));
+    blank();
+    field("Inlet Temperature", with_unit(5));
+    field("Outlet Temperature", text(101));
+    blank();
+    run.Step([&] {
+      Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(6)->text().toStdString(), text(6),
+                           UNIT_LST(6)->currentText().toStdString(), page);
+    });
+    blank();
+    field("Outlet Velocity", with_unit(105));
+    field("Flow Mode", text(104));
+    if (listed) {
+      blank();
+      line("Matching Valves...", 0);
+      for (int r = 0; r < grid_->rowCount(); ++r) {
+        auto cell = [&](int c) {
+          const QTableWidgetItem* item = grid_->item(r, c);
+          return item ? item->text().toStdString() : std::string();
+        };
+        run.Step([&] {
+          Print_Four_Fields_Weighted("", "   " + cell(0), "", cell(1), "", cell(2), "", cell(3), page, 30, 20, 20, 20);
+        });
+      }
+    }
+    run.Step([&] {
+      Gas_Print_Flags flags;
+      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
+      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
+      flags.Viscosity = flags.Heating_Value = 0;
+      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1, page);
+    });
+    run.Step([&] { Print_Notes_Heading(page); });
+    blank();
+    if (Results_Shown) {
+      const int solved = sweep_ ? 2 : Solve_For_Index;
+      line(solved == 1   ? "The Required Valve Factor was calculated."
+           : solved == 2 ? "The Flow Rate value was calculated."
+           : solved == 3 ? "The Inlet Pressure value was calculated."
+                         : "The Outlet Pressure value was calculated.",
+           0);
+      if (listed) {
+        blank();
+        line("Comments:", 0);
+        line("Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values.",
+             0);
+      }
+    } else {
+      line("*** Calculation Not Completed ***", 0);
+    }
+    const int row = Reg_Row();
+    const Reg_Record* rec = Reg_Record_At(row);
+    blank();
+    line("References:", 0);
+    // A typed code that names no regulator has no equation to cite.
+    if (rec) {
+      line("Flow Equation - " + Reg_Eq_Ref(rec->control_eq), 0.1);
+      line("Regulator Data - " + rec->reference.Value(), 0.1);
+    }
+    blank();
+    line("Notes:", 0);
+    if (rec && row != 0 && !rec->description.Value().empty())
+      line("Regulator Description - " + rec->description.Value(), 0.1);
+    line(Notes.Notes_Text, 0.1);
+  }
+  run.Finish();
+}
+
+// ---- the regulator values screen -------------------------------------------------------
+
+CalcRegulator::CalcRegulator() : Reg_Screen(Reg_Spec("CalcRegulator", false), false) {}
+
+void CalcRegulator::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  Calc_Snapshot in = Snapshot(report);
+  const Reg_Run run = Run_Regulator(in, Choices(), Screen_Gas_Record, dialogue);
+  Finish_Run(run, report, run.Atm_Pressure);
+}
+
+void CalcRegulator::Solve_For_Changed(int index) {
+  const int previous = previous_solve_for_;
+  previous_solve_for_ = index;
+  const bool normal = OPT(0)->isChecked();
+  if (normal && index != 0) {
+    Set_Choosable(LBL(4), true, Choice_Blue);
+    Set_Choosable(LBL(7), true, Choice_Blue);
+    Derived_Pressure_Click(Pressure_Calc_Index == 7 ? 7 : 4);
+  } else if (normal) {
+    Set_Input_Style(DAT(4), 1, 0);
+    Set_Input_Style(DAT(7), 1, 0);
+    Set_Choosable(LBL(4), false, Choice_Blue);
+    Set_Choosable(LBL(7), false, Choice_Blue);
+    Set_Underline(LBL(Pressure_Calc_Index), false);
+  } else {
+    Set_Input_Style(DAT(4), index == 0 ? 1 : 0, 0);
+  }
+  if (!Is_Loading && DAT(1)->isEnabled() && previous == 1 &&
+      Msg().Yes_No("Reset Required Valve Factor To Rated Value...", Title_Message, Msg_Icon::Question) ==
+          Msg_Answer::Yes)
+    Size_Type_Picked();
+}
+
+void CalcRegulator::Option_Clicked(int index) {
+  Size_Type_Picked();
+  Show_Option_State(index);
+  if (index == 0 && Solve_For_Index >= 0) {
+    previous_solve_for_ = -1;  // re-applying the choice asks no reset question
+    Solve_For_Click(Solve_For_Index);
+  }
+  CK_Calc();
+}
+
+QWidget* Create_CalcRegulator() { return Create_Screen<CalcRegulator>(); }
+
+// ---- the regulator capacity table screen -------------------------------------------------
+
+CalcRegCap::CalcRegCap() : Reg_Screen(Reg_Spec("CalcRegCap", true), true) {}
+
+std::string CalcRegCap::Table_Path() { return Folders().Ini_Dir + "calc_reg_cap.csv"; }
+
+void CalcRegCap::Run_Calculation(bool report) {
+  Solve_For_Index = 2;
+  Messenger_Dialogue dialogue;
+  const Sweep_Run run = Run_Reg_Sweep(Snapshot(report), Choices(), Screen_Gas_Record, dialogue, Table_Path());
+  Finish_Run(run, report, run.Atm_Pressure);
+  // A sweep is started by Calculate alone: no later change runs it again.
+  Is_Calculated = false;
+  if (!run.Done() || !report) return;
+  if (Msg().Yes_No("Table Creation Complete - Open The Table Now...", Title_Message, Msg_Icon::Question) ==
+      Msg_Answer::Yes)
+    Desktop().Open_Location(QString::fromStdString(Table_Path()));  // a failure is not reported
+}
+
+bool CalcRegCap::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (w && w->objectName() == QLatin1String("CALC") && event->type() == QEvent::MouseButtonPress) return true;
+  return Reg_Screen::eventFilter(watched, event);
+}
+
+QWidget* Create_CalcRegCap() { return Create_Screen<CalcRegCap>(); }
+
+}  // namespace kx

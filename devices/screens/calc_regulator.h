@@ -1,0 +1,113 @@
+// The regulator values screen and the regulator capacity table screen: one declaration of
+// their shared fields, one class for what they share (the size/type code and its rated
+// factor, normal or failed operation, the set point droop row, the elevation row, the
+// matching regulators list, the report and the files' common part), and each screen's own
+// calculation: one regulator at one set of conditions, or the capacity table sweep.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/frame/calc_screen.h"
+#include "devices/engine/regulator_calc.h"
+
+class QComboBox;
+class QTableWidget;
+
+namespace kx {
+
+class Reg_Screen : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  Reg_Screen(Screen_Spec spec, bool sweep);
+  QComboBox* DAT_LST(int i) const;
+  QTableWidget* GRD() const { return grid_; }
+
+  // The screen's state besides its controls.
+  int Pressure_Calc_Index = 4;  // 4: outlet pressure derived from the set pressure; 7: the reverse
+  bool Factor_From_Code = false;
+  bool Calc_OK = false;
+  float Atm_Pressure = 0;
+
+  // The regulator's row in the regulator table for the code shown; -1 for none.
+  int Reg_Row() const;
+  // A size/type code chosen: the rated factor, and which quantities the regulator allows.
+  void Size_Type_Picked();
+  // The matching regulators list.
+  void Make_Grid();
+  void Turn_Off_Match();
+  void Turn_On_Match();
+  void Grid_Row_Clicked(int row);
+  Reg_Conditions Get_Calc_Vars() const;
+
+  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Atm_Pressure;
+    compressibility = 1;
+  }
+  void Set_Patm(int code) override;
+
+ protected:
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Inputs_Cleared() override;
+  void Results_Cleared() override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+  // The snapshot of a calculation and the choices beside it.
+  Reg_Choices Choices() const;
+  // Marks the set or outlet pressure as the one derived through the droop.
+  void Derived_Pressure_Click(int index);
+  void Show_Option_State(int index);
+  // The calculation's end on both screens: "List Matching Regulators" follows a success.
+  void Finish_Run(const Calc_Outcome& outcome, bool report, float atm_pressure);
+
+  const bool sweep_;
+  int previous_solve_for_ = -1;
+
+ private:
+  void Read_Units_And_Code(Calc_Reader& r, bool droop_unit);
+  void Apply_Held_Code();
+
+  QTableWidget* grid_ = nullptr;
+  QString rated_text_;
+  std::optional<std::string> held_elevation_unit_, held_code_;
+};
+
+class CalcRegulator : public Reg_Screen {
+  Q_OBJECT
+
+ public:
+  CalcRegulator();
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Solve_For_Changed(int index) override;
+  void Option_Clicked(int index) override;
+};
+
+class CalcRegCap : public Reg_Screen {
+  Q_OBJECT
+
+ public:
+  CalcRegCap();
+  // Where the sweep writes its table: the Ini folder's "calc_reg_cap.csv".
+  static std::string Table_Path();
+
+ protected:
+  void Run_Calculation(bool report) override;
+  // Nothing is chosen on this screen: the flow is always solved, the options wait for the
+  // next Calculate.
+  void Option_Clicked(int) override {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+QWidget* Create_CalcRegulator();
+QWidget* Create_CalcRegCap();
+
+}  // namespace kx

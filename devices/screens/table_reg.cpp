@@ -1,0 +1,706 @@
+#include "devices/screens/table_reg.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
+#include "app/frame/dialogs.h"
+#include "app/frame/form_registry.h"
+#include "app/shell/help_docs.h"
+#include "common/calc_file_io.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "devices/screens/show_device.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "report/qt/set_print.h"
+
+namespace kx {
+
+namespace {
+
+const QColor Hilit_Colour(223, 223, 255);
+const char* const Window_Name = "Table_Reg";
+const char* const State_Signature = "KX50_TRG";
+
+std::string Text_Of(const QComboBox* list) { return list ? list->currentText().toStdString() : std::string(); }
+
+void Select_Unit(QComboBox* list, const std::string& text) {
+  if (!list) return;
+  const QSignalBlocker block(list);
+  Select_List_Text(list, text);
+}
+
+std::string Cell(const QTableWidget* grid, int row, int col) {
+  const QTableWidgetItem* item = grid->item(row, col);
+  return item ? item->text().toStdString() : std::string();
+}
+
+// The in-cell editor: Enter stores the edit and, in the last cell of the last row, appends a
+// row; Ctrl+= appends one too.
+class Cell_Editor_Delegate : public QStyledItemDelegate {
+ public:
+  Cell_Editor_Delegate(Table_Reg* editor, QTableWidget* grid) : QStyledItemDelegate(grid), editor_(editor), grid_(grid) {}
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+      const bool append = k->key() == Qt::Key_Equal && (k->modifiers() & Qt::ControlModifier);
+      if (enter || append) {
+        auto* w = qobject_cast<QWidget*>(object);
+        const bool last = grid_->currentRow() == grid_->rowCount() - 1 && grid_->currentColumn() == 2;
+        emit commitData(w);
+        emit closeEditor(w, QAbstractItemDelegate::NoHint);
+        QPointer<Table_Reg> editor = editor_;
+        if (append || last)
+          QTimer::singleShot(0, editor, [editor] {
+            if (editor) editor->Add_Record(0);
+          });
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  Table_Reg* editor_;
+  QTableWidget* grid_;
+};
+
+}  // namespace
+
+Table_Reg::Table_Reg(QWidget* parent) : QWidget(parent) {
+  setObjectName(QString::fromLatin1(Window_Name));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Regulator Table Values..."));
+}
+
+Table_Reg::~Table_Reg() {
+  if (!unloaded_) Base_Cond_Screen_Open() = false;
+}
+
+QComboBox* Table_Reg::UNIT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::UNIT_LST, i)); }
+QLabel* Table_Reg::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::UNITS, i)); }
+QPushButton* Table_Reg::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
+QPushButton* Table_Reg::IMG(int i) const {
+  for (QPushButton* b : findChildren<QPushButton*>(QStringLiteral("IMG")))
+    if (Control_Index(b) == i) return b;
+  return nullptr;
+}
+
+void Table_Reg::Build() {
+  auto* outer = new QVBoxLayout(this);
+  auto* frame = new QGroupBox;
+  Tag_Control(frame, Role::FRM, 5);
+  outer->addWidget(frame);
+  auto* g = new QGridLayout(frame);
+  auto label = [&](int lbl, const char* caption, int row, int col) {
+    auto* l = new QLabel(QString::fromLatin1(caption));
+    Tag_Control(l, Role::LBL, lbl);
+    g->addWidget(l, row, col);
+  };
+  auto field = [&](int dat, int row, int col, int span = 1) {
+    auto* e = new QLineEdit;
+    Tag_Control(e, Role::DAT, dat);
+    e->setToolTip(QStringLiteral("Enter A Value"));
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+    g->addWidget(e, row, col, 1, span);
+    dat_[static_cast<size_t>(dat)] = e;
+  };
+  auto units = [&](int index, int row, int col) {
+    auto* u = new QComboBox;
+    Tag_Control(u, Role::UNIT_LST, index);
+    u->setToolTip(QStringLiteral("Dimensional Units - Select One From The List"));
+    g->addWidget(u, row, col);
+    return u;
+  };
+  auto units_label = [&](int index, int row, int col) {
+    auto* u = new QLabel(QStringLiteral("UNITS"));
+    Tag_Control(u, Role::UNITS, index);
+    g->addWidget(u, row, col);
+  };
+  label(0, "Description:", 0, 0);
+  field(0, 0, 1, 5);
+  label(1, "Reference:", 1, 0);
+  field(1, 1, 1, 5);
+  label(2, "Base Pressure:", 2, 0);
+  field(2, 2, 1);
+  Fill_Unit_List(units(2, 2, 2), "PUS_ABS", true);
+  label(4, "Specific Gravity:", 2, 3);
+  field(4, 2, 4);
+  label(3, "Base Temperature:", 3, 0);
+  field(3, 3, 1);
+  Fill_Unit_List(units(3, 3, 2), "TUS", true);
+  label(6, "Inlet Pressure - Minimum:", 4, 0);
+  field(5, 4, 1);
+  QComboBox* pressure = units(5, 4, 2);
+  Fill_Unit_List(pressure, "PUS", true);
+  Fill_Unit_List(pressure, "PUS_ABS", false);
+  label(5, "Inlet Pressure - Maximum:", 4, 3);
+  field(6, 4, 4);
+  units_label(6, 4, 5);
+  label(8, "Outlet Pressure - Minimum:", 5, 0);
+  field(7, 5, 1);
+  units_label(7, 5, 2);
+  label(7, "Outlet Pressure - Maximum:", 5, 3);
+  field(8, 5, 4);
+  units_label(8, 5, 5);
+  label(10, "Droop:", 6, 0);
+  field(9, 6, 1);
+  QComboBox* droop = units(9, 6, 2);
+  for (const char* d : {"Decimal", "%", "Percent", "Percent (Abs)"}) droop->addItem(QString::fromLatin1(d));
+  Fill_Unit_List(droop, "PUS", false);
+  label(9, "Flow Units:", 6, 3);
+  QComboBox* flow = units(10, 6, 4);
+  Fill_Unit_List(flow, "QUS", true);
+  for (int i : {2, 3, 5, 9, 10}) UNIT_LST(i)->setCurrentIndex(-1);
+  connect(pressure, &QComboBox::currentIndexChanged, this, [this] { Pressure_Unit_Picked(); });
+  connect(flow, &QComboBox::currentIndexChanged, this, [this] { Flow_Unit_Picked(); });
+
+  label(11, "Capacity Values...", 7, 0);
+  auto* ops = new QHBoxLayout;
+  const std::pair<int, const char*> images[] = {
+      {8, "Click To Add A New Record To The End Of The Table"},
+      {9, "Click To Insert A Record Before The Current Row"},
+      {10, "Click To Delete The Current Row"},
+      {13, "Click To Move A Record To A New Location"}};
+  const char* captions[] = {"Add", "Insert", "Delete", "Move"};
+  int n = 0;
+  for (const auto& [index, tip] : images) {
+    auto* b = new QPushButton(QString::fromLatin1(captions[n++]));
+    b->setObjectName(QStringLiteral("IMG"));
+    b->setProperty("kxIndex", index);
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setAutoDefault(false);
+    ops->addWidget(b);
+    const int i = index;
+    connect(b, &QPushButton::clicked, this, [this, i] {
+      // An open cell edit was committed when the button took the focus.
+      if (i == 8) Add_Record(0);
+      if (i == 9) Add_Record(1);
+      if (i == 10) Del_Record();
+      if (i == 13) Move_Record();
+    });
+  }
+  ops->addStretch(1);
+  g->addLayout(ops, 7, 1, 1, 5);
+  grid_ = new QTableWidget(this);
+  grid_->setObjectName(QStringLiteral("GRD"));
+  grid_->setToolTip(QStringLiteral("Click A Cell To Edit A Data Value - Use Scroll Bar To Browse"));
+  grid_->setColumnCount(3);
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+  grid_->installEventFilter(this);
+  grid_->setItemDelegate(new Cell_Editor_Delegate(this, grid_));
+  g->addWidget(grid_, 8, 0, 1, 6);
+  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    // The capacity procedure reads a row as one comma-delimited item: a comma or a quote
+    // would cut it there.
+    const std::string fault = Size_Table_Cell_Fault(item->text().toStdString());
+    if (!fault.empty()) {
+      const QString before = item->data(Qt::UserRole).toString();
+      {
+        const QSignalBlocker block(grid_);
+        item->setText(before);
+      }
+      Msg().Error(fault);
+      return;
+    }
+    {
+      const QSignalBlocker block(grid_);
+      item->setData(Qt::UserRole, item->text());
+    }
+    Table_Changed = true;
+  });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { Cell_Clicked(row); });
+  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { Hilit_Row(false); });
+
+  auto* commands = new QHBoxLayout;
+  const std::tuple<int, const char*, const char*> buttons[] = {
+      {0, "&Help", "Click To View Information For This Calculation"},
+      {1, "&Open", "Click To Open A Saved File"},
+      {2, "&Save", "Click To Save Current Data"},
+      {3, "&Print", "Click To Print Current Data & Results"},
+      {4, "&Close", "Click To Exit & Save Changes"},
+      {8, "Clea&r", "Click To Clear Data Values"},
+      {9, "Ca&ncel", "Click To Exit Without Saving Changes"}};
+  for (const auto& [index, caption, tip] : buttons) {
+    auto* b = new QPushButton(QString::fromLatin1(caption));
+    Tag_Control(b, Role::CMD, index);
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setAutoDefault(false);
+    commands->addWidget(b);
+  }
+  outer->addLayout(commands);
+  connect(CMD(0), &QPushButton::clicked, this, [] { Show_Help(Window_Name); });
+  connect(CMD(1), &QPushButton::clicked, this, [this] { Open_Command(); });
+  connect(CMD(2), &QPushButton::clicked, this, [this] { Save_Command(); });
+  connect(CMD(3), &QPushButton::clicked, this, [this] {
+    Dialog_Flag() = 0;
+    Print_Window_Name() = Window_Name;
+    if (!Show_Print_Settings(this)) Dialog_Flag() = -1;
+    if (Dialog_Flag() == 0) Print_Calc();
+  });
+  connect(CMD(4), &QPushButton::clicked, this, [this] { Close_Command(); });
+  connect(CMD(8), &QPushButton::clicked, this, [this] { Clear_All(); });
+  connect(CMD(9), &QPushButton::clicked, this, [this] { Cancel_Command(); });
+}
+
+void Table_Reg::Form_Load() {
+  Base_Cond_Screen_Open() = true;  // the base conditions stay put while a table is edited
+  Build();
+  Place_Form(this, Table_Reg_Form, 0.5f, 0.5f, 1);
+  Enable_Help(Window_Name, CMD(0));
+  Slot_Of(Table_Reg_Form).Share_Group = 2;
+  Field_Decimals.fill(3);
+  State_Folder = Folders().Ini_Dir;
+  std::string path = Window_Name;
+  if (Find_Last_Inputs(path) == State_Signature) Get_KX50_Ini(path);
+  State_Folder = With_Separator(Folder_Of(path));
+  Make_Grid();
+  if (!Size_Table_To_Open().empty()) Get_Table(Size_Table_To_Open());
+  Table_Changed = false;
+}
+
+void Table_Reg::Set_Caption(const std::string& path) {
+  QString lower = QString::fromStdString(path).toLower();
+  setWindowTitle(QStringLiteral("Regulator Sizing Table Values - ") + lower + QStringLiteral("..."));
+}
+
+void Table_Reg::Pressure_Unit_Picked() {
+  const QString unit = UNIT_LST(5)->currentText();
+  for (int i : {6, 7, 8}) UNITS(i)->setText(unit);
+  grid_->setHorizontalHeaderLabels({QStringLiteral("Inlet Pressure, ") + unit, QStringLiteral("Outlet Pressure, ") + unit,
+                                    QStringLiteral("Flow Rate, ") + UNIT_LST(10)->currentText()});
+}
+
+void Table_Reg::Flow_Unit_Picked() { Pressure_Unit_Picked(); }
+
+void Table_Reg::Make_Grid() {
+  const QSignalBlocker block(grid_);
+  grid_->clearContents();
+  grid_->setRowCount(0);
+  grid_->setColumnCount(3);
+  Pressure_Unit_Picked();
+  grid_->setEnabled(false);
+  Last_Hilit_Row = -1;
+  Move_Pending_Row = 0;
+}
+
+void Table_Reg::Clear_All() {
+  for (int i = 0; i <= 8; ++i) DAT(i)->clear();
+  Make_Grid();
+  Clear_Form();
+}
+
+void Table_Reg::Hilit_Row(bool clear_only) {
+  const int current = grid_->currentRow();
+  if (!clear_only && current == Last_Hilit_Row) return;
+  const QSignalBlocker block(grid_);
+  if (Last_Hilit_Row >= 0 && Last_Hilit_Row < grid_->rowCount())
+    for (int c = 0; c < 3; ++c)
+      if (QTableWidgetItem* item = grid_->item(Last_Hilit_Row, c)) item->setBackground(QBrush());
+  Last_Hilit_Row = -1;
+  if (clear_only || current < 0) return;
+  Last_Hilit_Row = current;
+  for (int c = 0; c < 3; ++c)
+    if (QTableWidgetItem* item = grid_->item(current, c)) item->setBackground(Hilit_Colour);
+}
+
+namespace {
+void Put_Row(QTableWidget* grid, int row, const std::array<std::string, 3>& cells) {
+  for (int c = 0; c < 3; ++c) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(cells[static_cast<size_t>(c)]));
+    item->setData(Qt::UserRole, item->text());
+    grid->setItem(row, c, item);
+  }
+}
+}  // namespace
+
+void Table_Reg::Add_Record(int mode) {
+  Hilit_Row(true);
+  grid_->setEnabled(true);
+  const int rows = grid_->rowCount();
+  const int current = std::max(grid_->currentRow(), 0);
+  const int reference = mode == 0 ? rows - 1 : std::max(current - 1, 0);
+  std::array<std::string, 3> cells{};
+  if (rows > 0 && reference >= 0) cells[1] = Cell(grid_, reference, 1);  // the outlet pressure repeats
+  const int at = mode == 0 ? rows : std::min(current, rows);
+  {
+    const QSignalBlocker block(grid_);
+    grid_->insertRow(at);
+    Put_Row(grid_, at, cells);
+  }
+  grid_->setCurrentCell(at, 0);
+  if (mode == 0) grid_->scrollToItem(grid_->item(at, 0));
+  Hilit_Row(false);
+  grid_->editItem(grid_->item(at, 0));
+  Table_Changed = true;
+}
+
+void Table_Reg::Del_Record() {
+  if (!grid_->isEnabled() || grid_->rowCount() == 0) return;
+  const int row = std::max(grid_->currentRow(), 0);
+  Hilit_Row(true);
+  {
+    const QSignalBlocker block(grid_);
+    grid_->removeRow(row);
+  }
+  if (row < grid_->rowCount()) {
+    grid_->setCurrentCell(row, 0);
+    Hilit_Row(false);
+  }
+  Table_Changed = true;
+}
+
+void Table_Reg::Move_Record() {
+  if (!grid_->isEnabled()) return;
+  const int row = grid_->currentRow();
+  if (row < 1) return;  // the first row cannot be picked up
+  // No nested wait: the move completes on the next click on a row (Cell_Clicked).
+  Move_Pending_Row = row + 1;
+  Msg().Show({"Select The New Row Location...", Title_Message, Msg_Icon::None, Msg_Buttons::Ok});
+}
+
+void Table_Reg::Cell_Clicked(int row) {
+  if (Move_Pending_Row > 0) {
+    const int from = Move_Pending_Row - 1;
+    Move_Pending_Row = 0;
+    if (row < 0 || row >= grid_->rowCount() || from >= grid_->rowCount()) return;
+    grid_->closePersistentEditor(grid_->currentItem());
+    const std::array<std::string, 3> cells{Cell(grid_, from, 0), Cell(grid_, from, 1), Cell(grid_, from, 2)};
+    Hilit_Row(true);
+    {
+      const QSignalBlocker block(grid_);
+      grid_->removeRow(from);
+      grid_->insertRow(row);
+      Put_Row(grid_, row, cells);
+    }
+    grid_->setCurrentCell(row, 0);
+    Hilit_Row(false);
+    Table_Changed = true;
+    return;
+  }
+  Hilit_Row(false);
+}
+
+bool Table_Reg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool ctrl = k->modifiers() & Qt::ControlModifier;
+    if (watched == grid_) {
+      if (ctrl && (enter || k->key() == Qt::Key_A || k->key() == Qt::Key_Equal)) {
+        Add_Record(0);
+        return true;
+      }
+      if (ctrl && (k->key() == Qt::Key_Insert || k->key() == Qt::Key_I)) {
+        Add_Record(1);
+        return true;
+      }
+      if (ctrl && (k->key() == Qt::Key_Delete || k->key() == Qt::Key_D)) {
+        Del_Record();
+        return true;
+      }
+      if (k->key() == Qt::Key_Escape) Move_Pending_Row = 0;
+      if (enter && grid_->currentItem()) {
+        grid_->editItem(grid_->currentItem());
+        return true;
+      }
+      return false;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+      if (enter) {
+        Next_Field(e);
+        return true;
+      }
+      if (k->key() == Qt::Key_Delete) Clear_Form();
+    }
+  } else if (event->type() == QEvent::MouseButtonDblClick) {
+    if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+      const int dat = Control_Index(e);
+      if (dat >= 2 && dat <= 9) {
+        Edit_Decimals(dat);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Table_Reg::Edit_Decimals(int dat) {
+  Decimals_To_Edit() = Field_Decimals[static_cast<size_t>(dat)];
+  Dialog_Flag() = -1;
+  if (Show_Decimals_Dialog() != 0) return;
+  Field_Decimals[static_cast<size_t>(dat)] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, 8));
+  DAT(dat)->setText(QString::fromStdString(
+      Format_Value(Text_To_Value(DAT(dat)->text().toStdString()), Field_Decimals[static_cast<size_t>(dat)])));
+}
+
+// ---- the file -------------------------------------------------------------------------
+
+Size_Table_Doc Table_Reg::Document() const {
+  Size_Table_Doc d;
+  auto t = [this](int i) { return DAT(i)->text().toStdString(); };
+  d.description = t(0);
+  d.reference = t(1);
+  d.gravity = t(4);
+  d.base_pressure = t(2);
+  d.base_pressure_unit = Text_Of(UNIT_LST(2));
+  d.base_temperature = t(3);
+  d.base_temperature_unit = Text_Of(UNIT_LST(3));
+  d.p1_min = t(5);
+  d.p1_max = t(6);
+  d.p2_min = t(7);
+  d.p2_max = t(8);
+  d.pressure_unit = Text_Of(UNIT_LST(5));
+  d.flow_unit = Text_Of(UNIT_LST(10));
+  d.droop = t(9);
+  d.droop_unit = Text_Of(UNIT_LST(9));
+  for (int r = 0; r < grid_->rowCount(); ++r) d.rows.push_back({Cell(grid_, r, 0), Cell(grid_, r, 1), Cell(grid_, r, 2)});
+  return d;
+}
+
+void Table_Reg::Show_Document(const Size_Table_Doc& d) {
+  auto set = [this](int i, const std::string& s) { DAT(i)->setText(QString::fromStdString(s)); };
+  set(0, d.description);
+  set(1, d.reference);
+  set(4, d.gravity);
+  set(2, d.base_pressure);
+  Select_Unit(UNIT_LST(2), d.base_pressure_unit);
+  set(3, d.base_temperature);
+  Select_Unit(UNIT_LST(3), d.base_temperature_unit);
+  set(5, d.p1_min);
+  set(6, d.p1_max);
+  set(7, d.p2_min);
+  set(8, d.p2_max);
+  Select_Unit(UNIT_LST(5), d.pressure_unit);
+  Select_Unit(UNIT_LST(10), d.flow_unit);
+  set(9, d.droop);
+  Select_Unit(UNIT_LST(9), d.droop_unit);
+  Make_Grid();
+  {
+    const QSignalBlocker block(grid_);
+    grid_->setRowCount(static_cast<int>(d.rows.size()));
+    for (size_t r = 0; r < d.rows.size(); ++r) Put_Row(grid_, static_cast<int>(r), d.rows[r]);
+  }
+  grid_->setEnabled(true);
+}
+
+bool Table_Reg::Save_Data_Tbl(const std::string& path) {
+  if (!Replace_Keeping_Old(path, kx::Save_Data_Tbl(Document()))) {
+    // The old table stays as it was, and so do the edits.
+    Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
+    return false;
+  }
+  Table_Changed = false;
+  return true;
+}
+
+bool Table_Reg::Get_Table_File(const std::string& path) {
+  const auto bytes = Read_File(path);
+  if (!bytes) return false;
+  const auto doc = Read_Size_Table_Bytes(*bytes);
+  if (!doc) return false;
+  Show_Document(*doc);
+  return true;
+}
+
+void Table_Reg::Get_Table(const std::string& name) {
+  const std::string path = Folders().Properties_Dir + name + ".rtb";
+  if (File_Exists(path, 0) == 0) return;
+  Get_Table_File(path);
+  Set_Caption(path);
+}
+
+bool Table_Reg::Open_Table_File(int action) {
+  for (;;) {
+    if (Table_File_Path.empty()) Table_File_Path = Folders().Properties_Dir + "*.rtb";
+    std::string path = Table_File_Path;
+    const std::string first = Calc_File_Dialog(action, "rtb", path, "Regulator Sizing Table", 1);
+    if (first == "CANCEL" || Dialog_Flag() == -1) {
+      Table_File_Path.clear();
+      return false;
+    }
+    Table_File_Path = path;
+    if (action == 2) return true;
+    if (Get_Table_File(path)) return true;
+    Msg().Error("Incorrect File Type...");
+  }
+}
+
+// The save question of Open and Close. Yes counts the table unchanged only once it is saved.
+bool Table_Reg::Settle_Changes() {
+  if (!Table_Changed) return true;
+  const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To The Table Values...", Title_Message, Msg_Icon::Question);
+  if (a == Msg_Answer::Cancel) return false;
+  if (a == Msg_Answer::No) return true;
+  const std::string current = Table_File_Path;
+  const bool saved = !current.empty() && current.find('*') == std::string::npos ? Save_Data_Tbl(current) : Save_Command();
+  return saved;
+}
+
+void Table_Reg::Open_Command() {
+  if (!Settle_Changes()) return;
+  if (Open_Table_File(1)) {
+    Table_Changed = false;
+    Set_Caption(Table_File_Path);
+  }
+}
+
+bool Table_Reg::Save_Command() {
+  if (!Open_Table_File(2)) return false;
+  if (!Save_Data_Tbl(Table_File_Path)) return false;
+  Set_Caption(Table_File_Path);
+  return true;
+}
+
+void Table_Reg::Close_Command() {
+  if (!Settle_Changes()) return;
+  closing_ = true;
+  Frame_Of(this)->close();
+}
+
+void Table_Reg::Cancel_Command() {
+  Editor_Cancelled = true;
+  closing_ = true;
+  Frame_Of(this)->close();
+}
+
+void Table_Reg::closeEvent(QCloseEvent* event) {
+  // Closing with the main window (or the title bar) asks too, so that no edit is lost.
+  if (!closing_ && !Settle_Changes()) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  Move_Pending_Row = 0;
+  if (!unloaded_) {
+    unloaded_ = true;
+    if (!Editor_Cancelled) Save_Editor_State(State_Folder + Window_Name + ".ini");
+    Close_Form(this, Table_Reg_Form, 0, 1);
+    Base_Cond_Screen_Open() = false;
+  }
+  QWidget::closeEvent(event);
+}
+
+// ---- the state file -------------------------------------------------------------------
+
+void Table_Reg::Save_Editor_State(const std::string& path) const {
+  Calc_Writer w;
+  w.Line(State_Signature);
+  w.Line(Title_Revision);
+  w.Print_Number(9, Num_Kind::Integer);
+  for (std::int16_t d : Field_Decimals) w.Print_Number(d, Num_Kind::Integer);
+  for (int i : {2, 3, 4}) w.Value_Number(static_cast<float>(Text_To_Value(DAT(i)->text().toStdString())));
+  for (int i : {2, 3, 5, 9, 10}) w.Line(Text_Of(UNIT_LST(i)));
+  Write_File_Safely(path, w.Bytes());
+}
+
+void Table_Reg::Get_KX50_Ini(const std::string& path) {
+  auto r = Calc_Reader::Open(path);
+  if (!r) return;
+  std::string skip;
+  r->Item(skip);
+  r->Line(skip);
+  std::int16_t n = 0;
+  if (!r->Number(n)) return;
+  for (int i = 0; i <= std::clamp<int>(n, 0, 99); ++i) {
+    std::int16_t d = 0;
+    if (r->Number(d) && i <= 9) Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
+  }
+  for (int i : {2, 3, 4}) {
+    float v = 0;
+    if (r->Number(v))
+      DAT(i)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[static_cast<size_t>(i)])));
+  }
+  for (int i : {2, 3, 5, 9, 10}) {
+    std::string text;
+    if (!r->Line(text)) break;
+    QComboBox* list = UNIT_LST(i);
+    Select_List_Text(list, QString::fromStdString(text).trimmed().toStdString());
+  }
+  Table_Changed = false;
+}
+
+// ---- the report -----------------------------------------------------------------------
+
+void Table_Reg::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  std::int16_t& page = run.Page();
+  auto text = [this](int i) { return DAT(i)->text().toStdString(); };
+  auto field = [&](const std::string& label, const std::string& value) {
+    run.Step([&] { Print_Field(label, value, page); });
+  };
+  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
+  if (run.Begin()) {
+    run.Step([&] {
+      Print_Title("Regulator Sizing Table", "", page);
+      Set_Print_Top();
+      Print_Empty_Line();
+    });
+    const std::string file = Table_File_Path.find('*') == std::string::npos ? Table_File_Path : std::string();
+    run.Step([&] { Print_Filename(file, page); });
+    blank();
+    field("Table Description", text(0));
+    field("Data Reference", text(1));
+    blank();
+    field("Base Pressure", text(2) + " " + Text_Of(UNIT_LST(2)));
+    field("Base Temperature", text(3) + " " + Text_Of(UNIT_LST(3)));
+    field("Specific Gravity", text(4));
+    blank();
+    const std::string unit = Text_Of(UNIT_LST(5));
+    field("Inlet Pressure - Minimum", text(5) + " " + unit);
+    field("Inlet Pressure - Maximum", text(6) + " " + unit);
+    field("Outlet Pressure - Minimum", text(7) + " " + unit);
+    field("Outlet Pressure - Maximum", text(8) + " " + unit);
+    blank();
+    field("Droop", text(9) + " " + Text_Of(UNIT_LST(9)) +
+                       "     The Outlet Pressure Value Will Be Adjusted By The Droop Value During Sizing Calculations");
+    run.Step([&] { Print_Heading("Table Values...", page, 1); });
+    blank();
+    auto heading = [this](int c) {
+      const QTableWidgetItem* h = grid_->horizontalHeaderItem(c);
+      return h ? h->text().toStdString() : std::string();
+    };
+    run.Step([&] { Print_Three_Fields("   " + heading(0), "", heading(1), "", heading(2), "", page); });
+    for (int r = 0; r < grid_->rowCount(); ++r)
+      run.Step([&] {
+        Print_Three_Fields("", "   " + Cell(grid_, r, 0), "", Cell(grid_, r, 1), "", Cell(grid_, r, 2), page);
+      });
+  }
+  run.Finish();
+}
+
+QWidget* Create_Table_Reg() {
+  auto* editor = new Table_Reg;
+  editor->Form_Load();
+  return editor;
+}
+
+}  // namespace kx

@@ -1,0 +1,519 @@
+// The regulator values and capacity table screens and the sizing-table editor as an engineer
+// uses them: first-run choices, a table-sized code, the matching list into the data view,
+// the older files, the sweep's table and file lines, and the editor's rows, files and state.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share.h"
+#include "app/shell/desktop.h"
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "devices/screens/calc_regulator.h"
+#include "devices/screens/show_device.h"
+#include "devices/screens/table_reg.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "devices" / "fixtures" / name).string();
+}
+
+struct Fake_Desktop : Desktop_Services {
+  std::vector<std::string> opened;
+  bool Open_Location(const QString& location) override {
+    opened.push_back(location.toStdString());
+    return true;
+  }
+};
+
+Reg_Record American(const std::string& code, float cg, int eq = 4) {
+  Reg_Record r;
+  r.code.Set_Plain(code);
+  r.control_eq = r.failed_eq = static_cast<std::int16_t>(eq);
+  r.valve_factor = cg;
+  r.wide_open_factor = cg * 2;
+  r.max_inlet = 1000;
+  r.max_control = 1000;
+  r.outlet_dia = 2;
+  r.ds_units.Set_Plain("Inches");
+  r.p_units.Set_Plain("Psi");
+  r.display = 1;
+  r.description.Set_Plain("A test regulator");
+  return r;
+}
+
+class Regulator_Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Folders().Properties_Dir = dir.File("app/");
+    Reset_Form_Registry();
+    Set_Desktop(&desktop);
+    Pref_Options()[2] = 0;
+    Pref_Options()[11] = 0;
+    Pref_Options()[13] = 1;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.regulator = {Reg_Record{}, American("AMERICAN 1", 100), American("TABLE 1", 100, 9), American("AMERICAN 2", 90),
+                   Reg_Record{}};
+    t.reg_count = 4;
+    t.reg_loaded = true;
+    Install_Equip_Source();
+    Build_Device_Lists(0);
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        if (auto* c = qobject_cast<Calc_Screen*>(s.data())) c->Cancel_Pressed = true;
+        if (auto* e = qobject_cast<Table_Reg*>(s.data())) {
+          e->Table_Changed = false;
+          e->Editor_Cancelled = true;
+        }
+        s->close();
+      }
+    QApplication::processEvents();
+    Set_Desktop(nullptr);
+    Prop_Tables() = Prop_Table_State{};
+    Size_Table_To_Open().clear();
+  }
+  template <class W>
+  W* Open(const char* menu, int index) {
+    const Screen_Entry* e = Find_By_Menu(menu, index);
+    EXPECT_TRUE(e && e->create);
+    auto* w = qobject_cast<W*>(e->create());
+    EXPECT_TRUE(w);
+    Show_Child(w);
+    QApplication::processEvents();
+    open_.emplace_back(w);
+    return w;
+  }
+  void Fill(Reg_Screen* s) {
+    s->Screen_Gas_Record.Base_Pressure = 14.7f;
+    s->Screen_Gas_Record.Base_Temperature = 520;
+    s->Screen_Gas_Record.Specific_Gravity = 1;
+    s->Screen_Gas_Record.Specific_Heat_Ratio = 1.3f;
+    s->Screen_Gas_Record.Viscosity = 0.0000069f;
+    s->Screen_Gas_Record.Patm_Method = 11;
+    s->Set_Patm(11);
+    const std::pair<QComboBox*, const char*> units[] = {{s->UNIT_LST(2), "Cfh"}, {s->UNIT_LST(3), "Psi"},
+                                                        {s->UNIT_LST(4), "Psi"}, {s->UNIT_LST(5), "Rankine"},
+                                                        {s->UNIT_LST(6), "Psi (Abs)"}};
+    for (auto [list, text] : units) list->setCurrentIndex(list->findText(text));
+    const std::pair<int, const char*> values[] = {{2, "1000"}, {3, "85.3"}, {7, "35.3"}, {5, "520"}, {6, "14.7"}};
+    for (auto [dat, text] : values) s->DAT(dat)->setText(text);
+  }
+  void Pick(Reg_Screen* s, const char* code) {
+    const int i = s->DAT_LST(0)->findText(code);
+    ASSERT_GE(i, 0) << code;
+    s->DAT_LST(0)->setCurrentIndex(i);
+    emit s->DAT_LST(0)->activated(i);
+  }
+  void Choose_File(const std::string& path) {
+    dialogs.Answer([path](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+      return int(QDialog::Accepted);
+    });
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  Fake_Desktop desktop;
+  std::vector<QPointer<QWidget>> open_;
+};
+
+TEST_F(Regulator_Screens, NewScreenCalculatesNormalControlAndListsMatches) {
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  // First use: normal control, the outlet pressure solved from the set pressure.
+  EXPECT_TRUE(s->OPT(0)->isChecked());
+  EXPECT_EQ(s->Solve_For_Index, 0);
+  EXPECT_TRUE(s->CALC(0)->font().underline());
+  EXPECT_EQ(s->Pressure_Calc_Index, 4);
+  Fill(s);
+  Pick(s, "AMERICAN 1");
+  EXPECT_EQ(s->DAT(100)->text(), "100.000");
+  EXPECT_EQ(s->DAT(1)->text(), "100.000");
+  QTest::mouseClick(s->CALC(2), Qt::LeftButton);  // solve for the flow
+  ASSERT_EQ(s->Solve_For_Index, 2);
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(4)->text(), "35.300");
+  EXPECT_EQ(s->DAT(104)->text(), "Sonic - Critical Flow");  // 100 / 50 psia
+  EXPECT_EQ(s->DAT(2)->text(), "5000.000");
+  ASSERT_TRUE(s->CMD(6)->isEnabled());
+  // The list at 4000 Cfh: AMERICAN 1 passes 100 x 100 / 2 = 5000, the window's lower end
+  // (4000 x 100 / 80); AMERICAN 2 passes 4500, below it.
+  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  s->DAT(2)->selectAll();
+  QTest::keyClicks(s->DAT(2), "4000");
+  EXPECT_FALSE(s->CMD(6)->isEnabled()) << "an edit empties the list";
+  s->CMD(0)->click();
+  EXPECT_EQ(s->DAT(1)->text(), "80.000");
+  s->CMD(6)->click();
+  ASSERT_TRUE(s->GRD()->isEnabled());
+  ASSERT_EQ(s->GRD()->rowCount(), 2);
+  EXPECT_EQ(s->GRD()->item(1, 0)->text(), "AMERICAN 1");
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  // A click shows the data view with the capacity; Select/Apply takes the regulator.
+  dialogs.Answer([](QDialog& d) {
+    EXPECT_EQ(Show_Device_Globals().capacity, "5000.000 Cfh");
+    EXPECT_EQ(Show_Device_Globals().row, 1);
+    Dialog_Flag() = -1;
+    (void)d;
+    return int(QDialog::Accepted);
+  });
+  s->Grid_Row_Clicked(1);
+  EXPECT_FALSE(s->Results_Shown);
+  const std::string pdf = dir.File("reg.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+TEST_F(Regulator_Screens, TableSizedCodeAndFailedOperation) {
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  Fill(s);
+  Pick(s, "TABLE 1");
+  EXPECT_EQ(s->DAT(100)->text(), "N/A");
+  EXPECT_FALSE(s->DAT(1)->isEnabled());
+  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
+  EXPECT_EQ(s->Solve_For_Index, 0) << "the inlet pressure cannot be chosen for a table-sized regulator";
+  Pick(s, "AMERICAN 2");
+  EXPECT_TRUE(s->DAT(1)->isEnabled());
+  QTest::mouseClick(s->OPT(1), Qt::LeftButton);
+  EXPECT_EQ(s->DAT(100)->text(), "180.000") << "the wide-open factor";
+  EXPECT_FALSE(s->DAT(7)->isEnabled());
+  EXPECT_FALSE(s->DAT_LST(8)->isEnabled());
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(7)->text(), "N/C");
+}
+
+TEST_F(Regulator_Screens, OlderFilesOpen) {
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  s->Screen_Gas_Record.Base_Pressure = 15.025f;
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.reg")));
+  EXPECT_EQ(s->DAT(7)->text(), s->DAT(4)->text());
+  EXPECT_EQ(s->DAT_LST(8)->currentText(), "0");
+  EXPECT_EQ(s->UNIT_LST(8)->currentText(), "Percent");
+  EXPECT_EQ(s->Pressure_Calc_Index, 7);
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  EXPECT_EQ(s->Notes.Project_ID, "P-50");
+  Choose_File(Fixture("kx50.reg"));
+  s->Run_Command(Command::Open);
+  EXPECT_TRUE(s->windowTitle().startsWith("Regulator Values - ")) << s->windowTitle().toStdString();
+  auto* t = Open<CalcRegulator>("mnuV", 2);
+  t->Screen_Gas_Record.Base_Pressure = 15.025f;
+  ASSERT_TRUE(t->Read_Calc_File(Fixture("kx40.reg")));
+  EXPECT_FLOAT_EQ(t->Screen_Gas_Record.Base_Pressure, 15.025f) << "the oldest files hold no gas block";
+  EXPECT_TRUE(t->OPT(0)->isChecked());
+  EXPECT_EQ(t->Solve_For_Index, 2);
+  EXPECT_EQ(t->DAT(2)->text(), "1000.00");
+  EXPECT_EQ(t->Notes.Calc_Title, "Oldest regulator file");
+  EXPECT_EQ(t->Notes.Prepared_By, "");
+  EXPECT_EQ(t->DAT_LST(8)->currentText(), "0");
+}
+
+TEST_F(Regulator_Screens, CapacityTableScreen) {
+  auto* s = Open<CalcRegCap>("mnuV", 3);
+  Fill(s);
+  Pick(s, "AMERICAN 1");
+  const std::pair<int, const char*> ranges[] = {{3, "10"}, {0, "30"}, {8, "10"}, {4, "0"}, {9, "20"}, {10, "10"}};
+  for (auto [dat, text] : ranges) s->DAT(dat)->setText(text);
+  // A refused increment: no table, the old one kept.
+  s->DAT(10)->setText("0");
+  s->CMD(0)->click();
+  EXPECT_EQ(messenger.Last().text, Sweep_Too_Many_Points);
+  EXPECT_FALSE(std::filesystem::exists(CalcRegCap::Table_Path()));
+  s->DAT(10)->setText("10");
+  messenger.Answer(Msg_Answer::Yes);
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(messenger.Last().text, "Table Creation Complete - Open The Table Now...");
+  EXPECT_EQ(desktop.opened, std::vector<std::string>{CalcRegCap::Table_Path()});
+  EXPECT_TRUE(std::filesystem::exists(CalcRegCap::Table_Path()));
+  // Line 41 holds the flow as the quantity solved; DAT 9's decimals are not stored.
+  const std::string file = dir.File("files/table.rct");
+  ASSERT_TRUE(s->Save_Calc_File(file));
+  std::vector<std::string> lines;
+  {
+    auto r = Calc_Reader::Open(file);
+    std::string line;
+    while (r->Line(line)) lines.push_back(line);
+  }
+  ASSERT_GT(lines.size(), 41u);
+  EXPECT_EQ(lines[40], " 2 ");
+  EXPECT_EQ(lines[0], "KX50_REG_CAP");
+  s->Field_Decimals[9] = 1;
+  ASSERT_TRUE(s->Save_Calc_File(file));
+  auto* t = Open<CalcRegCap>("mnuV", 3);
+  ASSERT_TRUE(t->Read_Calc_File(file));
+  EXPECT_EQ(t->Field_Decimals[9], 3);
+  // A regulator values file is no capacity table file.
+  messenger.Clear();
+  Choose_File(Fixture("kx50.reg"));
+  dialogs.Reject();
+  EXPECT_FALSE(t->Open_Calc_File(1));
+  EXPECT_EQ(messenger.Last().text, "Incorrect File Type...");
+}
+
+// ---- the sizing-table editor -------------------------------------------------------------
+
+class Sizing_Editor : public Regulator_Screens {
+ protected:
+  Table_Reg* Editor() {
+    const Screen_Entry* e = Find_By_Window_Name("Table_Reg");
+    EXPECT_TRUE(e && e->create);
+    auto* w = qobject_cast<Table_Reg*>(e->create());
+    Show_Child(w);
+    QApplication::processEvents();
+    open_.emplace_back(w);
+    return w;
+  }
+  static std::string Cell(Table_Reg* e, int r, int c) { return e->GRD()->item(r, c)->text().toStdString(); }
+};
+
+TEST_F(Sizing_Editor, RowsMoveInsertAndRefuseCommas) {
+  Table_Reg* e = Editor();
+  EXPECT_EQ(e->windowTitle(), "Regulator Table Values...");
+  for (int i = 0; i < 5; ++i) {
+    e->IMG(8)->click();
+    e->GRD()->item(i, 0)->setText(QString::number(10 * (i + 1)));
+    e->GRD()->item(i, 1)->setText(QString::number(i + 1));
+  }
+  ASSERT_EQ(e->GRD()->rowCount(), 5);
+  EXPECT_EQ(Cell(e, 4, 1), "5");
+  // Move the second row to the fifth: rows three to five move up one.
+  e->GRD()->setCurrentCell(1, 0);
+  e->IMG(13)->click();
+  EXPECT_EQ(messenger.Last().text, "Select The New Row Location...");
+  emit e->GRD()->cellClicked(4, 0);
+  EXPECT_EQ(Cell(e, 1, 0), "30");
+  EXPECT_EQ(Cell(e, 3, 0), "50");
+  EXPECT_EQ(Cell(e, 4, 0), "20");
+  // Insert above the fourth row copies the third row's outlet pressure.
+  e->GRD()->setCurrentCell(3, 0);
+  e->IMG(9)->click();
+  EXPECT_EQ(e->GRD()->rowCount(), 6);
+  EXPECT_EQ(Cell(e, 3, 0), "");
+  EXPECT_EQ(Cell(e, 3, 1), Cell(e, 2, 1));
+  // A comma would split the row for the capacity procedure.
+  e->GRD()->item(0, 2)->setText("1,400");
+  EXPECT_EQ(Cell(e, 0, 2), "");
+  EXPECT_NE(messenger.Last().text.find("Comma"), std::string::npos);
+}
+
+TEST_F(Sizing_Editor, FilesAndTheSaveQuestion) {
+  Table_Reg* e = Editor();
+  Choose_File(Fixture("old_kx51.rtb"));
+  e->CMD(1)->click();
+  EXPECT_EQ(e->UNIT_LST(2)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(e->UNIT_LST(3)->currentText(), "Rankine");
+  EXPECT_EQ(e->GRD()->rowCount(), 4);
+  EXPECT_FALSE(e->Table_Changed);
+  // Save into the Properties folder; a write that fails keeps the edits.
+  const std::string path = dir.File("app/edited.rtb");
+  e->DAT(0)->setText("Edited");
+  e->Clear_Form();
+  const std::string locked = dir.File("app/locked.rtb");
+  test::Write_Bytes(locked, "VER\tKX.5.2\r\n");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  Choose_File(locked);  // a read-only table is not replaced
+  EXPECT_FALSE(e->Save_Command());
+  EXPECT_EQ(Read_File(locked).value_or(""), "VER\tKX.5.2\r\n");
+  EXPECT_TRUE(e->Table_Changed);
+  Choose_File(path);
+  ASSERT_TRUE(e->Save_Command());
+  EXPECT_FALSE(e->Table_Changed);
+  const std::string caption = "Regulator Sizing Table Values - " + QString::fromStdString(path).toLower().toStdString() + "...";
+  EXPECT_EQ(e->windowTitle().toStdString(), caption);
+  EXPECT_NE(Read_File(path).value_or("").find("VER\tKX.5.2\r\nDESC\tEdited\r\n"), std::string::npos);
+  // Yes to the question, then a cancelled save dialog: the window stays with its edits.
+  e->Table_File_Path.clear();
+  e->Clear_Form();
+  messenger.Answer(Msg_Answer::Yes);
+  dialogs.Reject();
+  e->CMD(4)->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(e->isVisible());
+  EXPECT_TRUE(e->Table_Changed);
+  // Opened by name from a regulator's data view.
+  Size_Table_To_Open() = "edited";
+  e->Table_Changed = false;
+  e->CMD(9)->click();
+  QApplication::processEvents();
+  Table_Reg* f = Editor();
+  EXPECT_EQ(f->DAT(0)->text(), "Edited");
+  EXPECT_EQ(f->windowTitle().toStdString(), caption);
+}
+
+TEST_F(Sizing_Editor, StateFileKeepsBasesAndDecimalsButNotAfterCancel) {
+  Table_Reg* e = Editor();
+  e->DAT(2)->setText("14.73");
+  e->Field_Decimals[2] = 1;
+  e->Table_Changed = false;
+  e->CMD(4)->click();
+  QApplication::processEvents();
+  Table_Reg* f = Editor();
+  EXPECT_EQ(f->DAT(2)->text(), "14.7");
+  EXPECT_EQ(f->DAT(3)->text(), "0.000") << "an empty base comes back as a number";
+  f->DAT(2)->setText("99");
+  f->CMD(9)->click();  // Cancel: the state file stays as the last Close wrote it
+  QApplication::processEvents();
+  Table_Reg* g = Editor();
+  EXPECT_EQ(g->DAT(2)->text(), "14.7");
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Regulator_Screens, ReportsAsTheScreenStands) {
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  Fill(s);
+  Pick(s, "AMERICAN 1");
+  s->Screen_Gas_Record.Patm_Method = 0;  // no elevation line
+  const std::string pdf = dir.File("reg.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Regulator Values Calculation"), std::string::npos);
+  EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos);
+  EXPECT_EQ(text.find("Elevation"), std::string::npos);
+  EXPECT_EQ(text.find("Matching Valves..."), std::string::npos);
+  EXPECT_NE(text.find("Regulator Description - A test regulator"), std::string::npos);
+  // A list without a match prints its heading line alone.
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->DAT(2)->setText("1");
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  s->CMD(6)->click();
+  EXPECT_EQ(messenger.Last().text, "No Matches Found...");
+  ASSERT_TRUE(s->GRD()->isEnabled());
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Matching Valves..."), std::string::npos);
+  EXPECT_NE(text.find("Pressure Ratio"), std::string::npos);
+  EXPECT_NE(text.find("The Outlet Pressure value was calculated."), std::string::npos);
+  EXPECT_NE(text.find("Comments:"), std::string::npos);
+  EXPECT_NE(text.find("Atmospheric Pressure"), std::string::npos);
+}
+
+TEST_F(Regulator_Screens, SharedValuesByPublisherKind) {
+  Pref_Options()[2] = 1;
+  auto* other = Open<CalcRegCap>("mnuV", 3);  // a screen of the group is open
+  other->Cancel_Pressed = true;                // and publishes nothing of its own
+  auto publish = [](const char* kind) {
+    Clear_Shared(2);
+    Shared_Block& b = Shared_Values(2);
+    b["Source_Kind"] = kind;
+    b["Inlet_Pressure"] = "55";
+    b["Pressure_Units"] = "Psi";
+    b["Flow_Rate"] = "777";
+    b["Flow_Rate_Units"] = "Cfh";
+    b["Regulator_Code"] = "AMERICAN 2";
+  };
+  publish("3");  // a relief-valve screen
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  QApplication::processEvents();
+  EXPECT_EQ(s->DAT(3)->text(), "55");
+  EXPECT_NE(s->DAT(2)->text(), "777");
+  EXPECT_NE(s->DAT_LST(0)->currentText(), "AMERICAN 2");
+  s->Cancel_Pressed = true;
+  publish("4");  // a regulator screen
+  auto* t = Open<CalcRegulator>("mnuV", 2);
+  QApplication::processEvents();
+  EXPECT_EQ(t->DAT(2)->text(), "777");
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), "AMERICAN 2");
+  EXPECT_EQ(t->DAT(100)->text(), "90.000") << "the code's rated factor comes with it";
+  Pref_Options()[2] = 0;
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Regulator_Screens, DroopPickKeepsResultsAndClearKeepsTheDroop) {
+  auto* s = Open<CalcRegCap>("mnuV", 3);
+  Fill(s);
+  Pick(s, "AMERICAN 2");
+  s->DAT_LST(8)->setEditText("10");
+  s->Clear_All();
+  EXPECT_EQ(s->DAT_LST(8)->currentText(), "10");
+  EXPECT_EQ(s->DAT(3)->text(), "");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "AMERICAN 1") << "the first regulator, with its factor";
+  EXPECT_EQ(s->DAT(100)->text(), "100.000");
+
+  auto* r = Open<CalcRegulator>("mnuV", 2);
+  Fill(r);
+  Pick(r, "AMERICAN 1");
+  r->CMD(0)->click();
+  ASSERT_TRUE(r->Results_Shown) << messenger.Last().text;
+  const int i = r->DAT_LST(8)->findText("5");
+  r->DAT_LST(8)->setCurrentIndex(i);
+  emit r->DAT_LST(8)->activated(i);
+  EXPECT_TRUE(r->Results_Shown);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Sizing_Editor, EnterInTheLastFlowCellAppendsARowAndAnEmptyTablePrints) {
+  Table_Reg* e = Editor();
+  e->IMG(8)->click();
+  e->GRD()->item(0, 1)->setText("10");
+  e->GRD()->setCurrentCell(0, 2);
+  e->GRD()->editItem(e->GRD()->item(0, 2));
+  QApplication::processEvents();
+  auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(cell);
+  QTest::keyClicks(cell, "1000");
+  QTest::keyClick(cell, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(e, 0, 2), "1000");
+  ASSERT_EQ(e->GRD()->rowCount(), 2);
+  EXPECT_EQ(Cell(e, 1, 1), "10") << "the new row repeats the outlet pressure";
+
+  Table_Reg* empty = e;
+  empty->Clear_All();
+  const std::string pdf = dir.File("table.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  empty->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Regulator Sizing Table"), std::string::npos);
+  EXPECT_NE(text.find("Table Values..."), std::string::npos);
+  EXPECT_NE(text.find("Inlet Pressure,"), std::string::npos);
+  EXPECT_NE(text.find("The Outlet Pressure Value Will Be Adjusted"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kx
