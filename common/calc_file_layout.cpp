@@ -18,6 +18,15 @@ void Write_Calc_Header(Calc_Writer& w, const std::string& signature, int result_
   for (int i = 100; i <= result_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
 }
 
+void Write_Calc_Header_One_Bound(Calc_Writer& w, const std::string& signature, int max,
+                                 const std::vector<std::int16_t>& decimals, bool revision_line) {
+  w.Line(signature);
+  if (revision_line) w.Line(Title_Revision);
+  w.Print_Number(max, Num_Kind::Integer);
+  for (int i = 0; i <= max; ++i)
+    w.Print_Number(i < static_cast<int>(decimals.size()) ? decimals[static_cast<size_t>(i)] : 3, Num_Kind::Integer);
+}
+
 namespace {
 
 std::string Trimmed(const std::string& text) {
@@ -140,7 +149,10 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
   if (layout.revision_line) r.Line(line);  // the writing program's revision
   auto result_max = static_cast<std::int16_t>(layout.result_decimals_max);
   auto input_max = static_cast<std::int16_t>(layout.input_decimals_max);
-  if (layout.decimals_bounds) {
+  if (layout.one_bound) {
+    if (layout.decimals_bounds) r.Number(input_max);
+    result_max = 99;  // the counts are those of entries 0 to the one bound
+  } else if (layout.decimals_bounds) {
     r.Number(result_max);
     r.Number(input_max);
   }

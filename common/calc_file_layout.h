@@ -71,6 +71,9 @@ struct Calc_File_Layout {
   // The two upper indices precede the decimals counts; without them the counts are those of
   // inputs 0..input_decimals_max and results 100..result_decimals_max (none below 100).
   bool decimals_bounds = true;
+  // One upper index precedes the counts, of entries 0 to it (a layout whose results lie among
+  // its inputs).
+  bool one_bound = false;
   bool gas_record = false;   // the gas block follows the input lines
   // The notes are the title line and the notes text only; the other three texts are emptied.
   bool title_only = false;
@@ -88,6 +91,9 @@ inline constexpr int File_Max_Result_Index = 199;
 // results 100..result_max (3 for an entry the table lacks).
 void Write_Calc_Header(Calc_Writer& file, const std::string& signature, int result_max, int input_max,
                        const std::vector<std::int16_t>& decimals, bool revision_line = true);
+// The same with one upper index and the counts of entries 0 to it.
+void Write_Calc_Header_One_Bound(Calc_Writer& file, const std::string& signature, int max,
+                                 const std::vector<std::int16_t>& decimals, bool revision_line = true);
 // The input lines, from the snapshot's controls.
 void Write_Calc_Lines(Calc_Writer& file, const std::vector<File_Line>& lines, const Calc_Snapshot& values);
 // The four notes lines and the notes text.

@@ -1279,12 +1279,16 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
   Calc_File_Layout layout{spec_.signature, spec_.input_decimals_max, spec_.result_decimals_max, spec_.file_lines,
                           spec_.revision_line};
   layout.gas_record = spec_.gas_record;
+  layout.one_bound = spec_.one_decimals_bound;
   return layout;
 }
 
 void Calc_Screen::Write_File(Calc_Writer& w) {
   const int result_max = std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
-  Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
+  if (spec_.one_decimals_bound)
+    Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
+  else
+    Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   Write_Calc_Lines(w, spec_.file_lines, Snapshot(false));
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);

@@ -70,6 +70,8 @@ struct Field_Spec {
   std::vector<Button_Spec> buttons;  // beside the value, in this order
   bool kept_by_clear = false;  // Clear leaves its text (a droop, a method's own value)
   bool pick_clears = true;     // false: picking an entry of the code list leaves the results
+  // An input the calculation file does not keep (typed again after a file is read).
+  bool in_file = true;
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -276,6 +278,9 @@ struct Screen_Spec {
   // of them has is read by Read_Older.
   std::vector<Calc_File_Layout> older_layouts;
   bool revision_line = true;      // the revision line follows the signature
+  // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
+  // results lie among its inputs.
+  bool one_decimals_bound = false;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   // A screen without Calculate: its result follows every edit, quietly (no messages).

@@ -144,27 +144,7 @@ void CalcFitting::Set_Up() {
     Next_Field(CMD(11));
   });
   // The equivalent pipe's picker and data buttons beside its list.
-  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2)))
-    if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
-      auto* buttons = new QHBoxLayout;
-      for (const auto& [index, caption, tip] :
-           {std::tuple{14, "?", "Click To Display Pipe Selection Screen"}, std::tuple{15, "i", "Click To Display Pipe Data"}}) {
-        auto* b = new QPushButton(QString::fromLatin1(caption));
-        Tag_Control(b, Role::CMD, index);
-        b->setToolTip(QString::fromLatin1(tip));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-      }
-      grid->addLayout(buttons, grid->rowCount(), 1);
-    }
-  connect(CMD(14), &QPushButton::clicked, this, [this] {
-    Pick_Pipe_Code(LST(2));
-    Next_Field(CMD(14));
-  });
-  connect(CMD(15), &QPushButton::clicked, this, [this] {
-    Show_Pipe_Data(LST(2));
-    Next_Field(CMD(15));
-  });
+  Add_Pipe_List_Buttons(this, 2, LST(2));
   if (QPushButton* clear = CMD(7)) {
     disconnect(clear, &QPushButton::clicked, this, nullptr);
     connect(clear, &QPushButton::clicked, this, [this] { Clear_All_Fittings(); });

@@ -93,7 +93,9 @@ QComboBox* Device_Code_Picker::Add_List(int index, const char* label, const char
   list->setMinimumContentsLength(20);
   Enter_Moves_Focus(list);
   const int row = list_grid_->rowCount();
-  list_grid_->addWidget(new QLabel(QString::fromLatin1(label)), row, 0);
+  auto* caption = new QLabel(QString::fromLatin1(label));
+  Tag_Control(caption, Role::LBL, index);  // a picker may hide a row, or caption it anew
+  list_grid_->addWidget(caption, row, 0);
   list_grid_->addWidget(list, row, 1);
   lists_[index] = list;
   // Only a user's pick arrives here; the picker's own selections call the rule themselves.
@@ -167,7 +169,7 @@ void Device_Code_Picker::Apply() {
   }
   // Whichever tab was used, the first tab's choices are remembered.
   Calc_Writer w;
-  for (int index : remembered_lists_) w.Line(Text_Of(index));
+  for (int index : remembered_lists_) w.Line(Remembered_Text(index));
   Write_File_Safely(remembered_path_, w.Bytes());  // a choice that cannot be remembered is no error
   Take_Code(code);
   accept();

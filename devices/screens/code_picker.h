@@ -60,6 +60,9 @@ class Device_Code_Picker : public QDialog {
   // Takes the applied code into the caller's global.
   virtual void Take_Code(const std::string& code) = 0;
 
+  // The line a list's choice is remembered by: its text unless the picker says otherwise.
+  virtual std::string Remembered_Text(int index) const { return Text_Of(index); }
+
   // The remembered choices: the lines of the file, and the texts of these lists written.
   std::vector<std::string> Read_Remembered() const;
   void Set_Remembered(std::string path, std::vector<int> lists);

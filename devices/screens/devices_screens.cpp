@@ -1,11 +1,12 @@
 // What the devices area's screens lend the program: the Valve Values and Fitting Values
-// screens, the device and fitting pickers, the device data view of the frame's device command,
+// screens, the device, fitting and excess-flow-valve pickers, the device data view of the frame's device command,
 // and the component editor's fitting picker.
 #include "app/catalogue.h"
 #include "devices/screens/calc_fitting.h"
 #include "devices/screens/calc_valve.h"
 #include "devices/screens/calc_regulator.h"
 #include "devices/screens/select_device.h"
+#include "devices/screens/select_efv.h"
 #include "devices/screens/select_fitting.h"
 #include "devices/screens/show_device.h"
 #include "devices/screens/table_reg.h"
@@ -20,6 +21,7 @@ const Window_Registration regulator_capacity("CalcRegCap", &Create_CalcRegCap);
 const Window_Registration sizing_table_editor("Table_Reg", &Create_Table_Reg);
 const Window_Registration select_device("SelectDevice", &Create_SelectDevice);
 const Window_Registration select_fitting("SelectFitting", &Create_SelectFitting);
+const Window_Registration select_efv("SelectEFV", &Create_SelectEFV);
 const Window_Registration show_device("ShowDevice_Modal", &Create_ShowDevice_Modal);
 const Service_Registration device_dialogs(&Install_Device_Dialogs);
 

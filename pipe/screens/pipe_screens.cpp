@@ -3,6 +3,7 @@
 #include "app/catalogue.h"
 #include "app/base/app_context.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/calc_tap.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
@@ -28,6 +29,7 @@ const Window_Registration velocity("CalcVelocity", &Create_CalcVelocity);
 const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
 const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
 const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
+const Window_Registration pipe_tap("CalcTap", &Create_CalcTap);
 const Window_Registration pipe_volume("CalcPipeVolume", &Create_CalcPipeVolume);
 const Window_Registration container_volume("CalcVolume", &Create_CalcVolume);
 const Window_Registration blowdown("CalcBlowDown", &Create_CalcBlowDown);

@@ -1,6 +1,7 @@
 #include "pipe/screens/select_pipe.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -316,6 +317,30 @@ void Show_Pipe_Data(QComboBox* codes) {
     Msg().Warning("No Data Available For This Size/Type Code...");
   else
     Show_Device_Dialog(2, 0, row, "", "", "");
+}
+
+void Add_Pipe_List_Buttons(QWidget* screen, int frame, QComboBox* codes) {
+  auto* box = qobject_cast<QGroupBox*>(Find_Control(screen, Role::FRM, frame));
+  auto* grid = box ? qobject_cast<QGridLayout*>(box->layout()) : nullptr;
+  if (!grid || !codes) return;
+  auto* buttons = new QHBoxLayout;
+  const std::pair<const char*, const char*> specs[] = {{"?", "Click To Display Pipe Selection Screen"},
+                                                       {"i", "Click To Display Pipe Data"}};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QPushButton(QString::fromLatin1(specs[i].first));
+    Tag_Control(b, Role::CMD, 14 + i);
+    b->setToolTip(QString::fromLatin1(specs[i].second));
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, screen, [b, codes, i] {
+      if (i == 0)
+        Pick_Pipe_Code(codes);
+      else
+        Show_Pipe_Data(codes);
+      Next_Field(b);
+    });
+  }
+  grid->addLayout(buttons, grid->rowCount(), 1);
 }
 
 }  // namespace kx

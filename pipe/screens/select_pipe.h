@@ -62,5 +62,9 @@ bool Pick_Pipe_Code(QComboBox* codes);
 // Its "i": the loaded pipe table's row of the list's code in the data view, or a warning when
 // the table has no such row.
 void Show_Pipe_Data(QComboBox* codes);
+// The "?" (CMD 14) and "i" (CMD 15) of a pipe-code list that is no field of its own (an
+// equivalent pipe's size list), in a row at the foot of the screen's frame FRM(frame), each
+// moving the focus on afterwards.
+void Add_Pipe_List_Buttons(QWidget* screen, int frame, QComboBox* codes);
 
 }  // namespace kx

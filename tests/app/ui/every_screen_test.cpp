@@ -132,7 +132,7 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
   // Every declared input gets a value of its own, every list and unit list its last entry,
   // every check box the state it does not start with.
   for (const Field_Spec& f : spec.fields) {
-    if (f.dat >= 100) continue;
+    if (f.dat >= 100 || !f.in_file) continue;
     if (QLineEdit* e = s->DAT(f.dat))
       e->setText(QString::fromStdString(Format_Value(1.5 + 0.25 * f.dat, s->Decimals_Of(f.dat))));
     if (QComboBox* u = s->UNIT_LST(f.dat); u && u->count() > 0) u->setCurrentIndex(u->count() - 1);

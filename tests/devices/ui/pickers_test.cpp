@@ -15,6 +15,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "devices/screens/select_device.h"
+#include "devices/screens/select_efv.h"
 #include "devices/screens/select_fitting.h"
 #include "devices/screens/show_device.h"
 #include "tables/screens/set_component.h"
@@ -150,6 +151,33 @@ struct Pickers : ::testing::Test {
     Show_Select_Fitting();
   }
   std::string Ini(const char* name) { return test::Read_Bytes(Folders().Ini_Dir + name); }
+  // The EFV table of the picker tests: two makers, one with two ratings, a hidden row and a
+  // code that two rows share.
+  void Load_EFVs() {
+    auto efv = [](const char* code, const char* maker, const char* model, int display = 1) {
+      EFV_Record r;
+      r.code.Set_Padded(code);
+      r.manufacturer.Set_Padded(maker);
+      r.model.Set_Padded(model);
+      r.display = static_cast<std::int16_t>(display);
+      return r;
+    };
+    auto& t = Prop_Tables();
+    t.efv = {EFV_Record{},          efv("UM-B", "Umac", "Low"),        efv("UM-A", "Umac", "Low"),
+             efv("UM-H", "Umac", "High"), efv("GAS-1", "Gasbreaker", "Std"), efv("UM-X", "Umac", "High", 0),
+             efv("UM-B", "Gasbreaker", "Std")};
+    t.efv_count = 6;
+    t.efv_loaded = true;
+    Build_EFV_Lists();
+  }
+  void EFV_Picker(const std::string& code, std::function<void(SelectEFV&)> act) {
+    Selected_EFV_Code() = code;
+    dialogs.Answer([act](QDialog& d) {
+      act(static_cast<SelectEFV&>(d));
+      return d.result();
+    });
+    Show_Select_EFV();
+  }
 };
 
 TEST_F(Pickers, RegulatorFullListLeavesOutTableRegulatorsThatTheFirstTabReaches) {
@@ -269,6 +297,51 @@ TEST_F(Pickers, ReliefSearchFindsHiddenRowsWhileTheListsShowDisplayedOnes) {
   EXPECT_EQ(Selected_Device_Code(), "G1-A");
   EXPECT_EQ(Ini("SelectDevice_rlf.ini"), "Gamma\r\nG1\r\n\r\n\r\n");
   EXPECT_FALSE(std::filesystem::exists(Folders().Ini_Dir + "SelectDevice_reg.ini"));
+}
+
+TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
+  Load_EFVs();
+  EFV_Picker("UM-B", [](SelectEFV& d) {
+    EXPECT_EQ(d.windowTitle().toStdString(), "EFV Selection...");
+    EXPECT_EQ(d.TB()->tabText(0).toStdString(), "Type/Size");
+    EXPECT_EQ(d.TB()->tabText(1).toStdString(), "Full List");
+    // The first row of the code gives the preselection.
+    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Umac", "Low", "UM-B"}));
+    EXPECT_EQ(Entries(d.LST(0)), (Texts{"Gasbreaker", "Umac"}));
+    EXPECT_EQ(Entries(d.LST(1)), (Texts{"Low", "High"}));  // order of first appearance
+    EXPECT_EQ(Entries(d.LST(2)), (Texts{"UM-A", "UM-B"}));  // sorted
+    EXPECT_EQ(Selected(d.FULL_LIST()), "UM-B");
+    Pick(d.LST(0), "Gasbreaker");
+    EXPECT_EQ(Text(d.LST(1)), "Std");
+    EXPECT_EQ(Entries(d.LST(2)), (Texts{"GAS-1", "UM-B"}));
+    Pick(d.LST(0), "Umac");
+    Pick(d.LST(1), "High");
+    EXPECT_EQ(Entries(d.LST(2)), Texts{"UM-H"}) << "a hidden row is never offered";
+    d.CMD(0)->click();
+  });
+  EXPECT_EQ(Dialog_Flag(), 0);
+  EXPECT_EQ(Selected_EFV_Code(), "UM-H");
+  EXPECT_EQ(Ini("SelectEFV.ini"), "Umac\r\nHigh\r\n");
+
+  // A hidden row's code is not found: the remembered manufacturer and rating come back, and
+  // Cancel keeps the caller's code.
+  EFV_Picker("UM-X", [](SelectEFV& d) {
+    EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Umac", "High", "UM-H"}));
+    d.CMD(1)->click();
+  });
+  EXPECT_EQ(Dialog_Flag(), -1);
+  EXPECT_EQ(Selected_EFV_Code(), "UM-X");
+}
+
+TEST_F(Pickers, EmptyEFVTableRefusesApply) {
+  EFV_Picker("", [this](SelectEFV& d) {
+    EXPECT_EQ(d.LST(2)->count(), 0);
+    EXPECT_EQ(d.FULL_LIST()->count(), 0);
+    d.CMD(0)->click();
+    EXPECT_EQ(msg.Last().text, "No Device Size/Type Code Selected...");
+    d.CMD(1)->click();
+  });
+  EXPECT_EQ(Dialog_Flag(), -1);
 }
 
 TEST_F(Pickers, FittingCodeIsFoundTrimmedAndHiddenRowsAreNeverOffered) {

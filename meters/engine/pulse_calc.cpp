@@ -1,0 +1,108 @@
+#include "meters/engine/pulse_calc.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/globals.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/rated_meters.h"
+#include "meters/engine/volume_calc.h"
+
+namespace kx {
+
+namespace {
+
+Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+// A count as typed, to the nearest whole number with halves to even; beyond a Long a fault.
+long Whole_Count(double value) {
+  const double n = std::nearbyint(value);
+  if (!std::isfinite(n) || n > std::numeric_limits<std::int32_t>::max() || n < std::numeric_limits<std::int32_t>::min())
+    throw Calc_Fault{};
+  return static_cast<long>(n);
+}
+
+void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  if (Meter_Row_Of(in.Text(Role::DAT_LST, 0), in.Code(Role::DAT_LST, 0), Meter_Pulse) <= 0)
+    return out.Refuse("Unacceptable Meter Size/Type...");
+  const float p = in.Single_Value(1) * in.Factor("PUS", 1);
+  const float volume_factor = in.Factor("VOLUS", 0);
+  if (volume_factor == 0) throw Calc_Fault{};
+  const float rk = 1.0f / volume_factor;
+  float k = in.Single_Value(0) * rk;
+  long n = Whole_Count(in.Value(2));
+  const double fv = in.Factor("VOLUS", 3);
+  double v = in.Value(3) * fv;
+  const float value = in.Single_Value(4);
+  out.Atm_Pressure = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(1)) != 0, gas.Patm_Method, value * in.Factor("PUS", 4),
+                                       value * in.Factor("LUS", 4));
+  const float pa = out.Atm_Pressure;
+  const float tf = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  if (gas.ZF_Method == ZF_Entered) {
+    out.Zf = in.Single_Value(6);
+    out.Zb = in.Single_Value(7);
+  } else {
+    float density = 0, gravity = gas.Specific_Gravity;
+    std::int16_t& violation = out.Violation_Ignored;
+    out.Zf = Calc_ZF(gas.ZF_Method, p + pa, pa, gas.Base_Pressure, gas.Base_Temperature, gravity, tf,
+                     gas.Gas_Prop_File_Name, density, violation, 0);
+    if (out.Zf == 0)
+      return out.Refuse(
+          "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+          "Another And Retry...");
+    if (out.Zf < 0) {
+      dialogue.Tell({"An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To "
+                     "Unity (1.0)...",
+                     Title_Error, Msg_Icon::Error});
+      out.Zf = 1;
+    }
+    gravity = gas.Specific_Gravity;
+    out.Zb = Calc_ZF(gas.ZF_Method, gas.Base_Pressure, pa, gas.Base_Pressure, gas.Base_Temperature, gravity,
+                     gas.Base_Temperature, gas.Gas_Prop_File_Name, density, violation, 0);
+    if (out.Zb < 0) {
+      dialogue.Tell({"An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity "
+                     "(1.0)...",
+                     Title_Error, Msg_Icon::Error});
+      out.Zb = 1;
+    }
+  }
+  const int method = in.Code(Role::LST, 0);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const int item = in.solve_for;
+  if (item < 0 || item > 3) return out.Refuse("No Item Selected For Calculation...");
+  if (!(k > 0) && item != 0) return out.Refuse("Unacceptable Meter Factor Value...", Dat(0));
+  if (n < 1 && item != 2) return out.Refuse("Unacceptable Pulse Count Value...", Dat(2));
+  if (!(v > 0) && item != 3) return out.Refuse("Unacceptable Volume Value...", Dat(3));
+  if (!(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
+  if (p < -pa) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
+  if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Factor...", Dat(6));
+  if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Factor...", Dat(7));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (pa < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
+  if (method != 0) return out.Refuse("No Calculation Method Selected...");
+  float pf = p + pa;
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
+  if (Eq_AGA7_Pulse(item, k, n, v, pf, tf, pb, tb, out.Zb, out.Zf) != 0) return out.Refuse("Calculation Error...");
+  switch (item) {
+    case 0: out.Show_Value(0, k / rk, in.Decimals(0)); break;
+    case 2: out.Show_Value(2, static_cast<double>(n), in.Decimals(2)); break;
+    case 3: out.Show_Value(3, v / fv, in.Decimals(3)); break;
+    default: break;
+  }
+  const float pressure_factor = pf / pb;
+  const float total = pf / pb * tb / tf * out.Zb / out.Zf;
+  out.Show_Value(100, pressure_factor, in.Decimals(100));
+  out.Show_Value(101, total, in.Decimals(101));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+}  // namespace
+
+Rated_Meter_Run Run_Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rated_Meter_Run out;
+  Pulse(in, gas, dialogue, out);
+  return out;
+}
+
+}  // namespace kx

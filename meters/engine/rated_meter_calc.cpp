@@ -1,0 +1,264 @@
+#include "meters/engine/rated_meter_calc.h"
+
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/rated_meters.h"
+#include "meters/engine/volume_calc.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+const char* const Not_Supported =
+    "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
+    "Select Another And Retry...";
+const char* const Base_Unity =
+    "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...";
+const char* const Flowing_Unity =
+    "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To Unity (1.0)...";
+constexpr float Tol_Pressure = 0.01f;  // psi: the inlet pressure has settled
+constexpr int Max_Passes = 10;         // passes after the first
+
+Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+// The inputs both meters read, converted to psi, cfh, ft and Rankine.
+struct Meter_Inputs {
+  int row = -1;
+  float p1 = 0, dp = 0;
+  double q = 0;
+  float elevation = 0, patm = 0, t = 0;
+};
+
+Meter_Inputs Read_Inputs(const Calc_Snapshot& in, const Gas_Record& gas, int meter_type, bool differential) {
+  Meter_Inputs m;
+  m.row = Meter_Row_Of(in.Text(Role::DAT_LST, 0), in.Code(Role::DAT_LST, 0), meter_type);
+  m.p1 = in.Single_Value(1) * in.Factor("PUS", 1);
+  if (differential) m.dp = in.Single_Value(2) * in.Factor("PUS", 2);
+  m.q = in.Value(3) * in.Factor("QUS", 3);
+  const float value = in.Single_Value(6);
+  m.elevation = value * in.Factor("LUS", 6);
+  m.patm = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(1)) != 0, gas.Patm_Method, value * in.Factor("PUS", 6), m.elevation);
+  m.t = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
+  return m;
+}
+
+const char* Key_Of(int solve_for) {
+  switch (solve_for) {
+    case 1: return "P";
+    case 2: return "DP";
+    case 3: return "Q";
+    default: return nullptr;
+  }
+}
+
+// One pass's compressibilities: entered for method 11, else by the record's method at base
+// conditions and at the absolute inlet pressure (flowing taken as 1 when `unity_flowing`).
+// False after a refusal.
+bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_abs, float t, bool unity_flowing,
+                       Rated_Meter_Run& out, Calc_Dialogue& dialogue) {
+  if (gas.ZF_Method == ZF_Entered) {
+    out.Zb = in.Single_Value(8);
+    out.Zf = in.Single_Value(9);
+    if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(8)), false;
+    if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(9)), false;
+    return true;
+  }
+  float density = 0, gravity = gas.Specific_Gravity;
+  out.Zb = Calc_ZF(gas.ZF_Method, gas.Base_Pressure, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,
+                   gravity, gas.Base_Temperature, gas.Gas_Prop_File_Name, density, out.Violation_Ignored, 0);
+  if (out.Zb == 0) return out.Refuse(Not_Supported), false;
+  if (out.Zb < 0) {
+    dialogue.Tell({Base_Unity, Title_Error, Msg_Icon::Error});
+    out.Zb = 1;
+  }
+  if (unity_flowing) {
+    out.Zf = 1;
+    return true;
+  }
+  gravity = gas.Specific_Gravity;
+  // The compressibility methods take an absolute pressure: the gauge inlet pressure plus the
+  // site's atmospheric pressure (which is 0 for a pressure entered in absolute units).
+  out.Zf = Calc_ZF(gas.ZF_Method, p1_abs, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature, gravity, t,
+                   gas.Gas_Prop_File_Name, density, out.Violation_Ignored, 0);
+  if (out.Zf < 0) {
+    dialogue.Tell({Flowing_Unity, Title_Error, Msg_Icon::Error});
+    out.Zf = 1;
+  }
+  return true;
+}
+
+// The passes of both screens: the equation, and for the inlet pressure the repetition until
+// it settles. `solve` returns the equation's code; `failure` gives the message of a code.
+template <class Solve, class Failure>
+void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, bool first_flowing_unity, Solve solve,
+            Failure failure, Rated_Meter_Run& out, Calc_Dialogue& dialogue) {
+  const int item = in.solve_for;
+  float previous = m.p1;
+  Meter_Case c;
+  for (int pass = 0;; ++pass) {
+    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, first_flowing_unity && item == 1 && pass == 0, out,
+                           dialogue))
+      return;
+    c.P1 = m.p1;
+    c.DP = m.dp;
+    c.Q = m.q;
+    c.Elevation = m.elevation;
+    c.Patm = out.Atm_Pressure;
+    c.T = m.t;
+    c.G = gas.Specific_Gravity;
+    c.Pb = gas.Base_Pressure;
+    c.Tb = gas.Base_Temperature;
+    c.Zb = out.Zb;
+    c.Z = out.Zf;
+    if (const int code = solve(Key_Of(item), m.row, c); code != Meter_Done) return out.Refuse(failure(code));
+    m.p1 = c.P1;
+    m.dp = c.DP;
+    m.q = c.Q;
+    if (item != 1) break;
+    if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
+      out.Show_Value(1, m.p1 / in.Factor("PUS", 1), in.Decimals(1));
+      break;
+    }
+    if (pass >= Max_Passes) break;  // not settled: the field keeps what it showed
+    previous = m.p1;
+  }
+  if (item == 2) out.Show_Value(2, m.dp / in.Factor("PUS", 2), in.Decimals(2));
+  if (item == 3) out.Show_Value(3, m.q / in.Factor("QUS", 3), in.Decimals(3));
+  out.Show_Value(100, c.Fraction, in.Decimals(100));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  Meter_Inputs m = Read_Inputs(in, gas, Meter_Diaphragm, true);
+  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...");
+  out.Atm_Pressure = m.patm;
+  const int method = in.Code(Role::LST, 0);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const int item = in.solve_for;
+  if (!Key_Of(item)) return out.Refuse("No Item Selected For Calculation...");
+  if (!(m.dp > 0) && item != 2) return out.Refuse("Unacceptable Differential Value...", Dat(2));
+  if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
+  if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
+  if (m.p1 < 0 && item != 1) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+  auto solve = [method](const char* key, int row, Meter_Case& c) {
+    return method == 1 ? Calc_Meter_Sprague(key, row, c) : Calc_Meter_Diaphragm(key, row, c);
+  };
+  auto failure = [](int code) -> std::string {
+    if (code == Meter_Negative_Inlet)
+      return "Calculation Error - Negative Inlet Pressure Calculated. Invalid Differential Pressure Or Flow Rate "
+             "Value...";
+    return "Calculation Error - The Frictional Pressure Loss Exceeds The Specified Differential Pressure...";
+  };
+  Passes(in, gas, m, true, solve, failure, out, dialogue);
+}
+
+void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  Meter_Inputs m = Read_Inputs(in, gas, Meter_Rotary, false);
+  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...");
+  out.Atm_Pressure = m.patm;
+  const int method = in.Code(Role::LST, 0);
+  if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const int item = in.solve_for;
+  if (!Key_Of(item)) return out.Refuse("No Item Selected For Calculation...");
+  if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
+  if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
+  if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+  if (method != 0) return out.Refuse("No Calculation Method Selected...");
+  auto solve = [](const char* key, int row, Meter_Case& c) { return Calc_Meter_Rotary(key, row, c); };
+  auto failure = [](int) -> std::string { return "Calculation Error..."; };
+  Passes(in, gas, m, false, solve, failure, out, dialogue);
+}
+
+void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  Meter_Inputs m = Read_Inputs(in, gas, Meter_Turbine, false);
+  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...");
+  out.Atm_Pressure = m.patm;
+  const int item = in.solve_for;
+  Meter_Case c;
+  for (int pass = 0;; ++pass) {
+    const float previous = m.p1;
+    if (!Compressibilities(in, gas, m.p1 + out.Atm_Pressure, m.t, item == 1 && pass == 0, out, dialogue)) return;
+    const int method = in.Code(Role::LST, 0);
+    if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+    if (item != 1 && item != 3) return out.Refuse("No Item Selected For Calculation...");
+    if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
+    if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
+    if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+    if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+    if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+    if (method != 0) return out.Refuse("No Calculation Method Selected...");
+    c.P1 = m.p1;
+    c.Q = m.q;
+    c.Elevation = m.elevation;
+    c.Patm = out.Atm_Pressure;
+    c.T = m.t;
+    c.G = gas.Specific_Gravity;
+    c.Pb = gas.Base_Pressure;
+    c.Tb = gas.Base_Temperature;
+    c.Zb = out.Zb;
+    c.Z = out.Zf;
+    if (Calc_Meter_Turbine(Key_Of(item), m.row, c) != Meter_Done) return out.Refuse("Calculation Error...");
+    m.p1 = c.P1;
+    m.q = c.Q;
+    if (item == 3) {
+      out.Show_Value(3, m.q / in.Factor("QUS", 3), in.Decimals(3));
+      break;
+    }
+    if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
+      out.Show_Value(1, m.p1 / in.Factor("PUS", 1), in.Decimals(1));
+      break;
+    }
+    if (pass >= Max_Passes) break;  // not settled: the field keeps what it showed
+  }
+  out.Show_Value(100, c.Fraction, in.Decimals(100));
+  out.Show_Value(102, c.Min_Capacity / in.Factor("QUS", 3), in.Decimals(102), in.Unit(3));
+  out.Show({Role::DAT, 103}, Format_Value(c.Over_Minimum, in.Decimals(103)) + " : 1");
+  out.Show_Value(104, c.DP / in.Factor("PUS", 104), in.Decimals(104));
+  out.status = Calc_Outcome::Status::Done;
+}
+
+}  // namespace
+
+int Meter_Row_Of(const std::string& code, int picked_row, int meter_type) {
+  const auto& table = Meter_Table();
+  const std::string wanted = Cut_Unit_Name(code);
+  if (wanted.empty()) return -1;
+  auto fits = [&](int row) {
+    if (row < 1 || row >= static_cast<int>(table.size())) return false;
+    const Meter_Record& m = table[static_cast<std::size_t>(row)];
+    return m.display != 0 && m.type == meter_type && Cut_Unit_Name(m.code.Value()) == wanted;
+  };
+  if (fits(picked_row)) return picked_row;
+  for (int row = 1; row < static_cast<int>(table.size()); ++row)
+    if (fits(row)) return row;
+  return -1;
+}
+
+Rated_Meter_Run Run_Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rated_Meter_Run out;
+  Diaphragm(in, gas, dialogue, out);
+  return out;
+}
+
+Rated_Meter_Run Run_Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rated_Meter_Run out;
+  Rotary(in, gas, dialogue, out);
+  return out;
+}
+
+Rated_Meter_Run Run_Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rated_Meter_Run out;
+  Turbine(in, gas, dialogue, out);
+  return out;
+}
+
+}  // namespace kx

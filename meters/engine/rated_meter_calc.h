@@ -1,0 +1,42 @@
+// The diaphragm and rotary meter calculations, free of the screens: a meter picked by its
+// size/type code from the meter table, the line's pressure, flow, temperature and gas, the
+// compressibilities by the record's method, and the meter's rating restated to the line
+// (rated_meters.h) solved for the inlet pressure, the differential or the flow. Solving for
+// the inlet pressure repeats with the flowing compressibility at the new pressure until the
+// pressure settles within 0.01 psi (at most 11 passes).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+// What a run worked out besides the results shown, for the report: the atmospheric pressure
+// (psia), the compressibilities of the last pass and whether an out-of-range state was
+// accepted.
+struct Rated_Meter_Run : Calc_Outcome {
+  float Atm_Pressure = 0;
+  float Zb = 0, Zf = 1;
+  std::int16_t Violation_Ignored = 0;
+};
+
+// The meter table row of the code a size/type list shows, for a meter of the type: -1 when
+// the text names no displayed row of that type (a code typed that the list does not hold).
+int Meter_Row_Of(const std::string& code, int picked_row, int meter_type);
+
+// Diaphragm meter: DAT_LST 0 the size/type code, LST 0 the method (2 Rockwell, 1 Sprague,
+// 3 GRI/SWRI), DAT 1 inlet pressure, 2 differential, 3 flow, 6 elevation (or atmospheric
+// pressure), 7 flowing temperature, 8 and 9 entered compressibilities; solve_for 1, 2 or 3.
+Rated_Meter_Run Run_Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+// Rotary meter: as the diaphragm meter without the differential; LST 0 holds code 0.
+Rated_Meter_Run Run_Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+// Turbine meter: as the rotary meter, its inputs checked at every pass (a solved inlet
+// pressure below 0 psig stops the next), and the results DAT 102 the minimum flow at line
+// conditions (with the flow unit), 103 the rangeability (" : 1"), 104 the estimated
+// differential in the unit of UNIT_LST 104.
+Rated_Meter_Run Run_Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+}  // namespace kx

@@ -1,0 +1,126 @@
+#include "meters/engine/ultrasonic_calc.h"
+
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "meters/engine/rated_meters.h"
+#include "meters/engine/volume_calc.h"
+#include "pipe/engine/pipe_flow_calc.h"
+
+namespace kx {
+
+namespace {
+
+using namespace usm;
+
+Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+const char* Key_Of(int solve_for) {
+  switch (solve_for) {
+    case Pressure: return "P";
+    case Flow: return "Q";
+    case Velocity: return "VEL";
+    case Diameter: return "D";
+    default: return nullptr;
+  }
+}
+
+void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
+  const int item = in.solve_for;
+  const double fd = in.Factor("DUS", Diameter);
+  float d = static_cast<float>(Pipe_Field_Diameter(in.Text(Role::DAT_LST, Diameter), fd).value_or(0));
+  float p = in.Single_Value(Pressure) * in.Factor("PUS", Pressure);
+  double q = in.Value(Flow) * in.Factor("QUS", Flow);
+  float v = in.Single_Value(Velocity) * in.Factor("VELUS", Velocity);
+  const float value = in.Single_Value(Elevation);
+  const float elevation = value * in.Factor("LUS", Elevation);
+  out.Atm_Pressure = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(Pressure)) != 0, gas.Patm_Method,
+                                       value * in.Factor("PUS", Elevation), elevation);
+  const float patm = out.Atm_Pressure;
+  p += patm;
+  float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
+  if (in.Code(Role::LST, 0) < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
+  const char* key = Key_Of(item);
+  if (!key) return out.Refuse("No Item Selected For Calculation...");
+  const bool actual = in.Checked(0);
+  // An actual flow is taken at base conditions every pass, so a pressure solved for would be
+  // reset to the base pressure each time and mean nothing.
+  if (actual && item == Pressure)
+    return out.Refuse("The Pressure Cannot Be Calculated For An Actual Flow Rate - Clear The Actual Check Box Or "
+                      "Select Another Item For Calculation...",
+                      Control_Ref{Role::CK, 0});
+  if (!(d > 0) && item != Diameter) return out.Refuse("Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT_LST, Diameter});
+  if (!(q > 0) && item != Flow) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
+  if (!(t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
+  if (p < 0) return out.Refuse("Unacceptable Pressure Value...", Dat(Pressure));
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
+  if (patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
+  bool settled = item != Pressure;
+  for (int pass = 0;; ++pass) {
+    const float previous = p;
+    if (gas.ZF_Method == ZF_Entered) {
+      out.Zb = in.Single_Value(Z_Base);
+      out.Zf = in.Single_Value(Z_Flowing);
+      if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(Z_Base));
+      if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(Z_Flowing));
+    } else {
+      float density = 0, gravity = gas.Specific_Gravity;
+      out.Zb = Calc_ZF(gas.ZF_Method, pb, patm, pb, tb, gravity, tb, gas.Gas_Prop_File_Name, density,
+                       out.Violation_Ignored, 0);
+      if (out.Zb == 0)
+        return out.Refuse(
+            "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+            "Another And Retry...");
+      if (out.Zb < 0) {
+        dialogue.Tell({"An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity "
+                       "(1.0)...",
+                       Title_Error, Msg_Icon::Error});
+        out.Zb = 1;
+      }
+      gravity = gas.Specific_Gravity;
+      out.Zf = Calc_ZF(gas.ZF_Method, p, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density,
+                       out.Violation_Ignored, 0);
+      if (out.Zf < 0) {
+        dialogue.Tell({"An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To "
+                       "Unity (1.0)...",
+                       Title_Error, Msg_Icon::Error});
+        out.Zf = 1;
+      }
+    }
+    if (actual) {
+      p = pb;
+      t = tb;
+      out.Zf = out.Zb;
+    }
+    Calc_Meter_UltraSonic(key, d, p, q, v, t, pb, tb, out.Zb, out.Zf);
+    if (item != Pressure) break;
+    if (static_cast<float>(std::fabs(p - previous)) < 0.01f) {
+      settled = true;
+      break;
+    }
+    if (pass >= 10) break;  // not settled: the field keeps what it showed
+  }
+  switch (item) {
+    case Pressure:
+      if (settled) out.Show_Value(Pressure, (p - patm) / in.Factor("PUS", Pressure), in.Decimals(Pressure));
+      break;
+    case Flow: out.Show_Value(Flow, q / in.Factor("QUS", Flow), in.Decimals(Flow)); break;
+    case Velocity: out.Show_Value(Velocity, v / in.Factor("VELUS", Velocity), in.Decimals(Velocity)); break;
+    default: out.Show({Role::DAT_LST, Diameter}, Format_Value(d / fd, in.Decimals(Diameter))); break;
+  }
+  out.status = Calc_Outcome::Status::Done;
+}
+
+}  // namespace
+
+Rated_Meter_Run Run_UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rated_Meter_Run out;
+  UltraSonic(in, gas, dialogue, out);
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,286 @@
+// The ultrasonic meter screen: the meter bore, the line pressure, the flow and the gas velocity
+// in the meter, one solved from the other three; a meter picked from the table offers its bore
+// and its maximum rated velocity.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "app/shell/literature_refs.h"
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "meters/engine/rated_meters.h"
+#include "meters/engine/ultrasonic_calc.h"
+#include "meters/screens/rated_meter_screens.h"
+#include "meters/screens/select_meter.h"
+#include "pipe/screens/select_pipe.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+using namespace usm;
+
+namespace {
+
+// The solve-for codes of the file and the fields they name.
+constexpr int Field_Of_Code[] = {Pressure, Flow, Velocity, Diameter};
+
+int Code_Of_Field(int dat) {
+  for (int code = 0; code < 4; ++code)
+    if (Field_Of_Code[code] == dat) return code;
+  return -1;
+}
+
+Screen_Spec UltraSonic_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcUltraSonic");  // 104, "usm", "KX51_ULTRA", "KX50_ULTRA"
+  s.input_decimals_max = 30;
+  s.result_decimals_max = 100;
+  s.one_decimals_bound = true;
+  s.frames = {{0, "Meter Data..."}, {1, "Calculation Method..."}};
+  s.fields = {
+      {.dat = Meter,
+       .caption = "Meter Size/Type:",
+       .lbl = 0,
+       .frame = 0,
+       .number = false,
+       .code_list = "METER_U",
+       .buttons = {{13, "?", "Click To Display Meter Selection Screen"}, {12, "i", "Click To Display Meter Data"}}},
+      {.dat = Diameter,
+       .caption = "Inside Diameter:",
+       .calc = Diameter,
+       .unit_list = "DUS",
+       .frame = 0,
+       .tooltip_kind = 4,
+       .code_list = "PIPE",
+       .buttons = {{10, "?", "Click To Display Pipe Selection Screen"}, {11, "i", "Click To Display Pipe Data"}}},
+      {.dat = Pressure, .caption = "Pressure:", .calc = Pressure, .unit_list = "PUS+PUS_ABS", .frame = 0},
+      {.dat = Flow, .caption = "Flow Rate:", .calc = Flow, .unit_list = "QUS", .frame = 0},
+      {.dat = Velocity, .caption = "Velocity:", .calc = Velocity, .unit_list = "VELUS", .frame = 0},
+      {.dat = Elevation, .caption = "Elevation:", .lbl = Elevation, .unit_list = "ZUS", .frame = 0},
+      {.dat = Temperature, .caption = "Flowing Temp:", .lbl = 7, .unit_list = "TUS", .frame = 0},
+      {.dat = Z_Base, .caption = "Compressibility Factor (Base):", .lbl = Z_Base, .frame = 0},
+      {.dat = Z_Flowing, .caption = "Compressibility Factor (Flowing):", .lbl = Z_Flowing, .frame = 0},
+  };
+  s.checks = {{.index = 0, .caption = "Actual", .frame = 0, .kept_by_clear = true}};
+  s.lists = {{.index = 0,
+              .entries = {{"Generic Ultrasonic Meter Flow", 0}},
+              .frame = 1,
+              .tooltip = "Select A Calculation Method From The List"}};
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
+                {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
+                {9, Command::Help}};
+  s.solve_for = {Pressure, Flow, Velocity, Diameter};
+  s.default_solve_for = Flow;
+  for (int dat : {Pressure, Flow, Velocity, Elevation, Temperature, Z_Base, Z_Flowing})
+    s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcUltraSonic")) s.share = map->links;
+  s.report = UltraSonic_Report();
+  s.sample = {"Ultrasonic Meter Capacity",
+              {{{Role::LST, 0}, "Generic Ultrasonic Meter Flow"},
+               {{Role::DAT_LST, Meter}, "EXAMPLE USM 8"},
+               {{Role::UNIT_LST, Diameter}, "Inches"},
+               {{Role::DAT_LST, Diameter}, "7.981"},
+               {{Role::UNIT_LST, Pressure}, "Psi"},
+               {{Role::DAT, Pressure}, "500.000"},
+               {{Role::UNIT_LST, Flow}, "Cfh"},
+               {{Role::UNIT_LST, Velocity}, "Ft/sec"},
+               {{Role::DAT, Velocity}, "100.000"},
+               {{Role::UNIT_LST, Elevation}, "Feet"},
+               {{Role::DAT, Elevation}, "0.000"},
+               {{Role::UNIT_LST, Temperature}, "Fahrenheit"},
+               {{Role::DAT, Temperature}, "60.000"}},
+              Flow};
+  s.help = {"The inside diameter of an ultrasonic meter, the line pressure, the flow rate and the gas velocity in "
+            "the meter, one solved from the other three at the flowing temperature and compressibility: "
+            "V = 0.05092958 Q Pb T Zf / (P D^2 Tb Zb). The flow a meter passes at its maximum rated velocity is "
+            "its capacity. With Actual ticked the flow rate is taken at flowing conditions.",
+            {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993."}};
+  return s;
+}
+
+}  // namespace
+
+CalcUltraSonic::CalcUltraSonic() : Volume_Screen(UltraSonic_Spec()) {}
+
+QComboBox* CalcUltraSonic::DAT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
+}
+
+void CalcUltraSonic::Set_Up() {
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+  connect(CMD(10), &QPushButton::clicked, this, [this] {
+    if (Pick_Pipe_Code(DAT_LST(Diameter))) CK_Calc();
+    Next_Field(CMD(10));
+  });
+  connect(CMD(11), &QPushButton::clicked, this, [this] {
+    Show_Pipe_Data(DAT_LST(Diameter));
+    Next_Field(CMD(11));
+  });
+  connect(CMD(13), &QPushButton::clicked, this, [this] {
+    std::string code = DAT_LST(Meter)->currentText().toStdString();
+    if (Pick_Meter(Meter_UltraSonic, code)) {
+      Select_List_Text(DAT_LST(Meter), code);
+      Code_Picked(Meter);  // a pick of the list: the meter's values are offered
+      CK_Calc();
+    }
+    Next_Field(CMD(13));
+  });
+  connect(CMD(12), &QPushButton::clicked, this, [this] {
+    const int row = Meter_Row();
+    if (row < 0)
+      Msg().Show({"No Data Available For This Size/Type Code...", Title_Warning, Msg_Icon::Warning});
+    else
+      Show_Device_Dialog(7, 0, row, "", "", "");
+    Next_Field(CMD(12));
+  });
+}
+
+int CalcUltraSonic::Meter_Row() const {
+  return Meter_Row_Of(DAT_LST(Meter)->currentText().toStdString(), Get_List_Data(DAT_LST(Meter)), Meter_UltraSonic);
+}
+
+// A meter offers its listed bore and its maximum rated velocity for the quantities not solved
+// for, each in the unit its list shows.
+void CalcUltraSonic::Offer_Diameter() {
+  const int row = Meter_Row();
+  if (row <= 0 || Solve_For_Index == Diameter) return;
+  if (Msg().Yes_No("Reset Inside Diameter To Listed Value...", Title_Message, Msg_Icon::Question) != Msg_Answer::Yes)
+    return;
+  const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
+  const double d = static_cast<double>(m.inside_dia) * Get_Unit_Factor("DUS", m.ds_units.Value()) /
+                   Get_Unit_Factor("DUS", UNIT_LST(Diameter)->currentText().toStdString());
+  DAT_LST(Diameter)->setEditText(QString::number(d, 'g', 7));
+}
+
+void CalcUltraSonic::Offer_Velocity() {
+  const int row = Meter_Row();
+  if (row <= 0 || Solve_For_Index == Velocity) return;
+  if (Msg().Yes_No("Reset Velocity To Rated Value...", Title_Message, Msg_Icon::Question) != Msg_Answer::Yes) return;
+  const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
+  const double v = static_cast<double>(m.max_velocity) * Get_Unit_Factor("VELUS", m.v_units.Value()) /
+                   Get_Unit_Factor("VELUS", UNIT_LST(Velocity)->currentText().toStdString());
+  DAT(Velocity)->setText(QString::number(v, 'g', 7));
+}
+
+void CalcUltraSonic::Code_Picked(int dat) {
+  if (dat != Meter || Is_Loading) return;
+  Offer_Diameter();
+  Offer_Velocity();
+}
+
+void CalcUltraSonic::Unit_Picked(int index) {
+  if (Is_Loading) return;
+  if (index == Diameter) Offer_Diameter();
+  if (index == Velocity) Offer_Velocity();
+}
+
+void CalcUltraSonic::Set_Patm(int code) {
+  Set_Elevation_Row(code, Elevation, Elevation, Pressure);
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+}
+
+void CalcUltraSonic::Set_ZF(int code) {
+  for (int i : {Z_Base, Z_Flowing}) {
+    LBL(i)->setVisible(code == 11);
+    DAT(i)->setVisible(code == 11);
+  }
+}
+
+// After the values: the six units (the elevation row's held for its method's list), the meter,
+// the inside diameter, the method's code, the "Actual" box and the solve-for code.
+void CalcUltraSonic::Write_Extra(Calc_Writer& w) {
+  for (int u : {Diameter, Pressure, Flow, Velocity, Elevation, Temperature})
+    w.Print_Text(UNIT_LST(u)->currentText().toStdString());
+  w.Print_Text(DAT_LST(Meter)->currentText().toStdString());
+  w.Print_Text(DAT_LST(Diameter)->currentText().toStdString());
+  w.Print_Number(LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(LST(0)), Num_Kind::Integer);
+  w.Print_Number(CK(0)->isChecked() ? 1 : 0, Num_Kind::Integer);
+  w.Print_Number(Code_Of_Field(Solve_For_Index), Num_Kind::Integer);
+}
+
+void CalcUltraSonic::Read_Units(Calc_Reader& r) {
+  for (int u : {Diameter, Pressure, Flow, Velocity, Elevation, Temperature}) {
+    std::string text;
+    if (!r.Item(text)) continue;
+    if (u == Elevation)
+      Held_Row_Unit = text;
+    else
+      Select_List_Text(UNIT_LST(u), text);
+  }
+}
+
+void CalcUltraSonic::Read_Solve_For(Calc_Reader& r, int codes) {
+  std::int16_t code = -1;
+  if (!r.Number(code)) return;
+  if (code >= 0 && code < codes)
+    Solve_For_Click(Field_Of_Code[code]);
+  else
+    Solve_For_Index = -1;  // kept without a label: Calculate asks for an item
+}
+
+void CalcUltraSonic::Read_Extra(Calc_Reader& r) {
+  Read_Units(r);
+  std::string text;
+  if (r.Item(text)) Select_List_Text(DAT_LST(Meter), text);
+  if (r.Item(text)) Select_List_Text(DAT_LST(Diameter), text);
+  std::int16_t number = 0;
+  if (r.Number(number) && !Select_By_Item_Data(LST(0), number) && LST(0)->count() > 0) LST(0)->setCurrentIndex(0);
+  if (r.Number(number)) CK(0)->setChecked(number != 0);
+  Read_Solve_For(r, 4);
+  // The bore's decimals are its own, whatever the file holds.
+  if (Field_Decimals.size() > 0) Field_Decimals[0] = 3;
+}
+
+// The older file: two decimals bounds, no meter and no "Actual" line, solve-for codes 0 to 2.
+void CalcUltraSonic::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX50_ULTRA") return;
+  Calc_File_Layout layout;
+  layout.signature = signature;
+  layout.input_decimals_max = 30;
+  layout.result_decimals_max = 100;
+  layout.lines = Spec().file_lines;
+  Read_Calc_Header(r, layout, Field_Decimals);
+  // This version's own decimals for the bore, the pressure, the flow and the velocity.
+  for (auto [entry, count] : {std::pair{Diameter, 3}, std::pair{Pressure, 2}, std::pair{Flow, 3}, std::pair{Velocity, 2}})
+    if (entry < static_cast<int>(Field_Decimals.size()))
+      Field_Decimals[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(count);
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
+  for (const auto& [ref, state] : read.controls)
+    if (QLineEdit* e = DAT(ref.index)) e->setText(QString::fromStdString(state.text));
+  Read_Units(r);
+  std::string text;
+  if (r.Item(text)) DAT_LST(Diameter)->setEditText(QString::fromStdString(text));
+  std::int16_t number = 0;
+  if (r.Number(number) && !Select_By_Item_Data(LST(0), number) && LST(0)->count() > 0) LST(0)->setCurrentIndex(0);
+  Read_Solve_For(r, 3);
+  Read_Gas_Record(r, Screen_Gas_Record);
+  Set_Patm(Screen_Gas_Record.Patm_Method);
+  Read_Calc_Notes(r, Notes);
+  CK(0)->setChecked(false);
+}
+
+void CalcUltraSonic::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Rated_Meter_Run run = Run_UltraSonic(Snapshot(report), Screen_Gas_Record, dialogue);
+  Atm_Pressure = run.Atm_Pressure;
+  Zf = run.Zf;
+  Violation_Ignored = run.Violation_Ignored;
+  Show_Outcome(run, report);
+}
+
+QWidget* Create_CalcUltraSonic() { return Create_Screen<CalcUltraSonic>(); }
+
+}  // namespace kx

@@ -1,0 +1,497 @@
+#include "meters/screens/rated_meter_screens.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/shell/literature_refs.h"
+#include "common/calc_file_io.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
+#include "meters/engine/pulse_calc.h"
+#include "meters/engine/rated_meter_calc.h"
+#include "meters/engine/rated_meters.h"
+#include "meters/screens/select_meter.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+Screen_Spec Pulse_Spec();  // rated_meter_specs.cpp
+
+Rated_Meter_Screen::Rated_Meter_Screen(Screen_Spec spec, int meter_type, std::vector<int> unit_lists)
+    : Volume_Screen(std::move(spec)), meter_type_(meter_type), unit_lists_(std::move(unit_lists)) {}
+
+QComboBox* Rated_Meter_Screen::DAT_LST(int i) const {
+  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
+}
+
+void Rated_Meter_Screen::Set_Up() {
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+  // The turbine's estimated differential shows in a unit from the start, meter differentials
+  // being read in inches of water.
+  if (QComboBox* differential = UNIT_LST(104); differential && differential->currentIndex() < 0)
+    Select_List_Text(differential, "Inches H2O");
+  connect(CMD(10), &QPushButton::clicked, this, [this] {
+    Pick_Meter_Code();
+    Next_Field(CMD(10));
+  });
+  connect(CMD(11), &QPushButton::clicked, this, [this] {
+    Show_Meter_Data();
+    Next_Field(CMD(11));
+  });
+  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
+  QPushButton* clear = Command_Button(Command::Clear);
+  disconnect(clear, &QPushButton::clicked, this, nullptr);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    const QString zb = DAT(8)->text(), zf = DAT(9)->text();
+    Clear_All();
+    DAT(8)->setText(zb);
+    DAT(9)->setText(zf);
+  });
+}
+
+void Rated_Meter_Screen::Pick_Meter_Code() {
+  std::string code = DAT_LST(0)->currentText().toStdString();
+  if (!Pick_Meter(meter_type_, code)) return;
+  // The pick counts as one in the list: a recalculation once Calculate has been pressed.
+  Select_List_Text(DAT_LST(0), code);
+  CK_Calc();
+}
+
+void Rated_Meter_Screen::Show_Meter_Data() {
+  const int row = Meter_Row_Of(DAT_LST(0)->currentText().toStdString(), Get_List_Data(DAT_LST(0)), meter_type_);
+  if (row < 0) {
+    Msg().Show({"No Data Available For This Size/Type Code...", Title_Warning, Msg_Icon::Warning});
+    return;
+  }
+  Show_Device_Dialog(7, 0, row, "", "", "");
+}
+
+void Rated_Meter_Screen::Set_Patm(int code) {
+  Set_Elevation_Row(code, 6, 6, 1);
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+}
+
+void Rated_Meter_Screen::Set_ZF(int code) {
+  for (int i : {8, 9}) {
+    LBL(i)->setVisible(code == 11);
+    DAT(i)->setVisible(code == 11);
+  }
+}
+
+// After the values: the units (the elevation row's held until the record's method has
+// refilled its list), the size/type code, the method and the quantity solved for.
+void Rated_Meter_Screen::Write_Extra(Calc_Writer& w) {
+  for (int u : unit_lists_) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
+  w.Print_Text(DAT_LST(0)->currentText().toStdString());
+  w.Print_Text(LST(0)->currentText().toStdString());
+  Write_Calc_Item(w);
+}
+
+void Rated_Meter_Screen::Read_Extra(Calc_Reader& r) {
+  for (int u : unit_lists_) {
+    std::string text;
+    if (!r.Item(text)) continue;
+    if (u == 6)
+      Held_Row_Unit = text;
+    else
+      Select_List_Text(UNIT_LST(u), text);
+  }
+  std::string text;
+  if (r.Item(text)) Select_List_Text(DAT_LST(0), text);
+  if (r.Item(text)) Select_List_Text(LST(0), text);
+  std::int16_t item = 0;
+  if (r.Number(item) && item >= 1 && item <= 3 && CALC(item)) Solve_For_Click(item);
+}
+
+void Rated_Meter_Screen::Keep_Run(const Rated_Meter_Run& run) {
+  Atm_Pressure = run.Atm_Pressure;
+  Zb = run.Zb;
+  Zf = run.Zf;
+  Violation_Ignored = run.Violation_Ignored;
+}
+
+void CalcMeter::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Rated_Meter_Run run = Run_Diaphragm(Snapshot(report), Screen_Gas_Record, dialogue);
+  Keep_Run(run);
+  Show_Outcome(run, report);
+}
+
+void CalcTurbine::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Rated_Meter_Run run = Run_Turbine(Snapshot(report), Screen_Gas_Record, dialogue);
+  Keep_Run(run);
+  Show_Outcome(run, report);
+}
+
+void CalcRotary::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Rated_Meter_Run run = Run_Rotary(Snapshot(report), Screen_Gas_Record, dialogue);
+  Keep_Run(run);
+  Show_Outcome(run, report);
+}
+
+// ---- the pulse output meter ----
+
+CalcPulse::CalcPulse() : Volume_Screen(Pulse_Spec()) {}
+
+QComboBox* CalcPulse::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
+
+void CalcPulse::Set_Up() {
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+  // Clear leaves the entered compressibilities as they are: they belong to the record's method.
+  QPushButton* clear = Command_Button(Command::Clear);
+  disconnect(clear, &QPushButton::clicked, this, nullptr);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    const QString zf = DAT(6)->text(), zb = DAT(7)->text();
+    Clear_All();
+    DAT(6)->setText(zf);
+    DAT(7)->setText(zb);
+  });
+}
+
+// A meter picked by the user brings the meter factor of its table row, when it has one. A
+// file read selects its meter without this, so that the factor saved with it stands.
+void CalcPulse::Code_Picked(int dat) {
+  if (dat != 0 || Is_Loading) return;
+  const int row = Meter_Row_Of(DAT_LST(0)->currentText().toStdString(), Get_List_Data(DAT_LST(0)), Meter_Pulse);
+  if (row <= 0) return;
+  const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
+  if (m.meter_factor == 0) return;
+  DAT(0)->setText(QString::number(static_cast<double>(m.meter_factor), 'g', 7));  // as a plain number
+  std::string unit = m.f_units.Value();
+  Trim_Null(unit);
+  Select_List_Text(UNIT_LST(0), unit);
+}
+
+void CalcPulse::Set_Patm(int code) {
+  Set_Elevation_Row(code, 4, 4, 1);
+  Set_ZF(Screen_Gas_Record.ZF_Method);
+}
+
+void CalcPulse::Set_ZF(int code) {
+  for (int i : {6, 7}) {
+    LBL(i)->setVisible(code == 11);
+    DAT(i)->setVisible(code == 11);
+  }
+}
+
+void CalcPulse::Write_Extra(Calc_Writer& w) {
+  for (int u : {0, 1, 3, 4, 5}) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
+  w.Print_Text(DAT_LST(0)->currentText().toStdString());
+  w.Print_Text(LST(0)->currentText().toStdString());
+  Write_Calc_Item(w);
+}
+
+void CalcPulse::Read_Extra(Calc_Reader& r) {
+  for (int u : {0, 1, 3, 4, 5}) {
+    std::string text;
+    if (!r.Item(text)) continue;
+    if (u == 4)
+      Held_Row_Unit = text;
+    else
+      Select_List_Text(UNIT_LST(u), text);
+  }
+  std::string text;
+  if (r.Item(text)) Select_List_Text(DAT_LST(0), text);
+  if (r.Item(text)) Select_List_Text(LST(0), text);
+  std::int16_t item = 0;
+  if (r.Number(item) && (item == 0 || item == 2 || item == 3)) Solve_For_Click(item);
+}
+
+void CalcPulse::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Rated_Meter_Run run = Run_Pulse(Snapshot(report), Screen_Gas_Record, dialogue);
+  Atm_Pressure = run.Atm_Pressure;
+  Zb = run.Zb;
+  Zf = run.Zf;
+  Violation_Ignored = run.Violation_Ignored;
+  Show_Outcome(run, report);
+}
+
+QWidget* Create_CalcPulse() { return Create_Screen<CalcPulse>(); }
+
+// ---- the report ----------------------------------------------------------------------------
+
+namespace {
+
+const Rated_Meter_Screen& Meter_Screen(const Calc_Screen& s) { return static_cast<const Rated_Meter_Screen&>(s); }
+
+Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
+                    Report_When when = Report_When::Always) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = std::move(expand);
+  row.when = when;
+  return row;
+}
+
+Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_Screen&)> shown = nullptr) {
+  row.when = when;
+  row.shown = std::move(shown);
+  return row;
+}
+
+const char* const Book_M1 = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
+
+std::string Method_Reference(int meter_type, int method) {
+  const std::string m1 = std::string(Book_M1) + "; ";
+  if (meter_type == Meter_Turbine)
+    return method == 0 ? m1 + "American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."
+                       : std::string("No Reference Available.");
+  if (meter_type != Meter_Diaphragm)
+    return method == 0 ? m1 + "Dresser Roots Meters & Instruments, The Application of Temperature and/or Pressure "
+                              "Correction Factors in Gas Measurement, RM 135, 1999."
+                       : std::string();
+  switch (method) {
+    case 1:
+      return m1 + "Diaphragm Meter Capacity Ratings At Elevated Pressure, The 55th International School Of "
+                  "Hydrocarbons, Sprague Meter Division of Textron, 1980";
+    case 2:
+      return m1 + "Effect Of High Differential On Diaphragm Meter Accuracy, 29th Annual Gas Measurement Short "
+                  "Course, Rockwell Manufacturing Company";
+    case 3: return m1 + "Gas Research Institute, Elevated Pressure Effects On Diaphragm Meters, GRI-94/0466, 1994";
+    default: return "No Reference Available.";
+  }
+}
+
+}  // namespace
+
+Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* comment) {
+  const bool diaphragm = meter_type == Meter_Diaphragm;
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Spec r;
+  r.kind = kind;
+  r.rows = {Report_Blank(),
+            {"Meter Calculation Method", {Role::LST, 0}},
+            Report_Blank(),
+            {"Meter Size/Type", {Role::DAT_LST, 0}},
+            {"Inlet Pressure", dat(1), unit(1)}};
+  if (diaphragm) r.rows.push_back({"Differential Pressure", dat(2), unit(2)});
+  r.rows.push_back({"Volumetric Flow Rate", dat(3), unit(3)});
+  // The elevation, or the atmospheric pressure entered in its place, while the row is in use.
+  r.rows.push_back(Expanded([](const Calc_Screen& s) {
+    if (!s.LBL(6)->isEnabled()) return std::vector<Report_Row>{};
+    std::string label = s.LBL(6)->text().toStdString();
+    if (!label.empty()) label.pop_back();
+    return std::vector<Report_Row>{Report_Row{label, {Role::DAT, 6}, Control_Ref{Role::UNIT_LST, 6}}};
+  }));
+  r.rows.push_back({"Gas Flowing Temperature", dat(7), unit(7)});
+  r.rows.push_back(Report_Blank());
+  if (diaphragm) {
+    r.rows.push_back(Expanded([](const Calc_Screen& s) {
+      const Rated_Meter_Screen& m = Meter_Screen(s);
+      return std::vector<Report_Row>{
+          Report_Value("Compressibility Factor (Base)", Format_Value(m.Zb, 6)),
+          Report_Value("Compressibility Factor (Flowing)", Format_Value(m.Zf, 6)),
+          Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(m.Screen_Gas_Record.ZF_Method))};
+    }));
+    r.rows.push_back(Report_Blank());
+  } else {
+    auto entered = [](const Calc_Screen& s) { return !s.LBL(8)->isHidden(); };
+    r.rows.push_back(When({"Compressibility Factor (Base)", dat(8)}, Report_When::Always, entered));
+    r.rows.push_back(When({"Compressibility Factor (Factor)", dat(9)}, Report_When::Always, entered));
+    if (meter_type == Meter_Turbine) {
+      r.rows.push_back(Expanded([](const Calc_Screen& s) {
+        const Rated_Meter_Screen& m = Meter_Screen(s);
+        std::vector<Report_Row> rows;
+        if (s.LBL(8)->isHidden()) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
+        rows.push_back(
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(m.Screen_Gas_Record.ZF_Method)));
+        return rows;
+      }));
+    }
+    r.rows.push_back(Report_Blank());
+  }
+  if (meter_type == Meter_Turbine) {
+    r.rows.push_back({"Adjusted Minimum Flow Rate", dat(102)});
+    r.rows.push_back({"Rangeability", dat(103)});
+    r.rows.push_back({"Estimated Differential", dat(104), unit(104)});
+  }
+  r.rows.push_back({"Rated Capacity Adjustment Factor", dat(100)});
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
+      gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
+  r.rows.push_back(gas);
+
+  auto violation = [](const Calc_Screen& s) { return Meter_Screen(s).Violation_Ignored != 0; };
+  r.notes = {
+      Report_Status("*** Calculation Not Completed ***"),
+      Expanded(
+          [](const Calc_Screen& s) {
+            static const char* const calculated[] = {"The Inlet Pressure was calculated.",
+                                                     "The Differential Pressure was calculated.",
+                                                     "The Flow Rate value was calculated."};
+            const int item = s.Solve_For_Index;
+            if (item < 1 || item > 3) return std::vector<Report_Row>{};
+            return std::vector<Report_Row>{Report_Text(calculated[item - 1])};
+          },
+          Report_When::Results),
+      When(Report_Blank(), Report_When::Results, violation),
+      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
+           Report_When::Results, violation),
+      When(Report_Blank(), Report_When::Results),
+      When(Report_Text("Comments:"), Report_When::Results),
+      When(Report_Text(comment, 0.1), Report_When::Results),
+  };
+  r.reference_rows = {Expanded([meter_type](const Calc_Screen& s) {
+    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    return std::vector<Report_Row>{
+        Report_Text("Calculation Method - " + Method_Reference(meter_type, method), 0.1),
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+  })};
+  return r;
+}
+
+Report_Spec Pulse_Report() {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Spec r;
+  r.kind = "Pulse Meter Calculation";
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
+      gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
+  r.rows = {Report_Blank(),
+            {"Calculation Method", {Role::LST, 0}},
+            Report_Blank(),
+            {"Meter Size/Type", {Role::DAT_LST, 0}},
+            Expanded([](const Calc_Screen& s) {
+              return std::vector<Report_Row>{Report_Value(
+                  "Meter Factor", s.DAT(0)->text().toStdString() + " Pulses / " + s.UNIT_LST(0)->currentText().toStdString())};
+            }),
+            {"Static Pressure", dat(1), unit(1)},
+            {"Pulse Count", dat(2)},
+            {"Volume", dat(3), unit(3)},
+            Expanded([](const Calc_Screen& s) {
+              if (!s.LBL(4)->isEnabled()) return std::vector<Report_Row>{};
+              std::string label = s.LBL(4)->text().toStdString();
+              if (!label.empty()) label.pop_back();
+              return std::vector<Report_Row>{Report_Row{label, {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}}};
+            }),
+            {"Gas Flowing Temperature", dat(5), unit(5)},
+            Report_Blank(),
+            Expanded([](const Calc_Screen& s) {
+              const CalcPulse& p = static_cast<const CalcPulse&>(s);
+              return std::vector<Report_Row>{
+                  Report_Value("Compressibility Factor (Base)", Format_Value(p.Zb, 6)),
+                  Report_Value("Compressibility Factor (Flowing)", Format_Value(p.Zf, 6)),
+                  Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(p.Screen_Gas_Record.ZF_Method))};
+            }),
+            Report_Blank(),
+            {"Pressure Adjustment Factor", dat(100)},
+            {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(101)},
+            gas};
+  auto violation = [](const Calc_Screen& s) { return static_cast<const CalcPulse&>(s).Violation_Ignored != 0; };
+  r.notes = {
+      Report_Status("*** Calculation Not Completed ***"),
+      Expanded(
+          [](const Calc_Screen& s) {
+            const int item = s.Solve_For_Index;
+            const char* text = item == 0   ? "The Meter Factor value was calculated."
+                               : item == 2 ? "The Pulse Count value was calculated."
+                               : item == 3 ? "The Volume value was calculated."
+                                           : nullptr;
+            if (!text) return std::vector<Report_Row>{};
+            return std::vector<Report_Row>{Report_Text(text)};
+          },
+          Report_When::Results),
+      When(Report_Blank(), Report_When::Results, violation),
+      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
+           Report_When::Results, violation),
+  };
+  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    return std::vector<Report_Row>{
+        Report_Text("Calculation Method - " +
+                        std::string(method == 0 ? "American Gas Association, Report No 7, Measurement of Natural Gas "
+                                                  "by Turbine Meters, 2006."
+                                                : "No Reference Available."),
+                    0.1),
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+  })};
+  return r;
+}
+
+Report_Spec UltraSonic_Report() {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  constexpr int elevation = 12;
+  Report_Spec r;
+  r.kind = "Ultrasonic Meter Calculation";
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
+      gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
+  auto entered = [](const Calc_Screen& s) { return !s.LBL(14)->isHidden(); };
+  r.rows = {Report_Blank(),
+            {"Meter Calculation Method", {Role::LST, 0}},
+            Report_Blank(),
+            {"Meter Inside Diameter", {Role::DAT_LST, 0}, unit(0)},
+            {"Meter Pressure", dat(7), unit(7)},
+            {"Volumetric Flow Rate", dat(4), unit(4)},
+            {"Velocity", dat(11), unit(11)},
+            Expanded([](const Calc_Screen& s) {
+              if (!s.LBL(elevation)->isEnabled()) return std::vector<Report_Row>{};
+              std::string label = s.LBL(elevation)->text().toStdString();
+              if (!label.empty()) label.pop_back();
+              return std::vector<Report_Row>{
+                  Report_Row{label, {Role::DAT, elevation}, Control_Ref{Role::UNIT_LST, elevation}}};
+            }),
+            {"Gas Flowing Temperature", dat(13), unit(13)},
+            Report_Blank(),
+            When({"Compressibility Factor (Base)", dat(14)}, Report_When::Always, entered),
+            When({"Compressibility Factor (Factor)", dat(15)}, Report_When::Always, entered),
+            gas};
+  auto violation = [](const Calc_Screen& s) { return static_cast<const CalcUltraSonic&>(s).Violation_Ignored != 0; };
+  r.notes = {
+      Report_Status("*** Calculation Not Completed ***"),
+      Expanded(
+          [](const Calc_Screen& s) {
+            const int item = s.Solve_For_Index;
+            const char* text = item == 7    ? "The Meter Pressure value was calculated."
+                               : item == 4  ? "The Volumetric Flow Rate value was calculated."
+                               : item == 11 ? "The Velocity value was calculated."
+                               : item == 0  ? "The Meter Inside Diameter value was calculated."
+                                            : nullptr;
+            if (!text) return std::vector<Report_Row>{};
+            return std::vector<Report_Row>{Report_Text(text)};
+          },
+          Report_When::Results),
+      When(Report_Blank(), Report_When::Results, violation),
+      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
+           Report_When::Results, violation),
+      When(Report_Blank(), Report_When::Results),
+      When(Report_Text("Comments:"), Report_When::Results),
+      When(Report_Text("These calculations are only valid for establishing the capacity of ultrasonic type velocity "
+                       "meters.",
+                       0.1),
+           Report_When::Results),
+  };
+  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+    const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
+    return std::vector<Report_Row>{
+        Report_Text("Calculation Method - " + Method_Reference(Meter_Rotary, method), 0.1),
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+  })};
+  return r;
+}
+
+QWidget* Create_CalcMeter() { return Create_Screen<CalcMeter>(); }
+QWidget* Create_CalcRotary() { return Create_Screen<CalcRotary>(); }
+QWidget* Create_CalcTurbine() { return Create_Screen<CalcTurbine>(); }
+
+}  // namespace kx

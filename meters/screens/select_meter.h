@@ -1,0 +1,36 @@
+// The meter picker "Meter Selection...": a meter size/type code of the meter table, narrowed
+// by manufacturer, model, style (the meter type) and, for ultrasonic meters, body size, or
+// picked from the full list of every displayed meter. Protocol: set Select_Meter_Type to the
+// caller's meter type and put its current code into Selected_Meter_Code, show the picker, and
+// take the code back only when Dialog_Flag is 0 (-1: cancelled).
+#pragma once
+
+#include <string>
+
+#include "devices/screens/code_picker.h"
+
+namespace kx {
+
+int& Select_Meter_Type();
+std::string& Selected_Meter_Code();
+
+class SelectMeter : public Device_Code_Picker {
+  Q_OBJECT
+
+ public:
+  explicit SelectMeter(QWidget* parent = nullptr);
+
+ protected:
+  void List_Clicked(int index) override;
+  void Take_Code(const std::string& code) override;
+  // The style is remembered by its meter type code.
+  std::string Remembered_Text(int index) const override;
+};
+
+// Shows the picker modally for a meter type over a current code; the picked code, or nothing
+// when the picker was cancelled (or closed without a pick).
+bool Pick_Meter(int meter_type, std::string& code);
+
+QWidget* Create_SelectMeter();
+
+}  // namespace kx

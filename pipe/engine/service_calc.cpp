@@ -1,0 +1,420 @@
+#include "pipe/engine/service_calc.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/engineering.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/efv_curve.h"
+#include "pipe/engine/pipe_sizing.h"
+#include "pipe/engine/service_chain.h"
+#include "tables/engine/component_list.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Code_Field(int i) { return {Role::DAT_LST, i}; }
+constexpr Control_Ref Components{Role::COMP, 0};
+constexpr float No_Limit = 9999999.0f;
+const std::string Not_Calculated = "*Not Calculated*";
+const std::string Crlf = "\r\n";
+
+std::string Key_Of_Mode(int mode) {
+  switch (mode) {
+    case 1: return "P1";
+    case 7: return "D";
+    case 8: return "L";
+    case 11: return "Q";
+    case 12: return "P2";
+    default: return "";
+  }
+}
+
+std::string Chain_Message(int result) {
+  switch (result) {
+    case Service_Tap_Failed: return "Error Calculating Tap Pressure/Flow Values...";
+    case Service_Valve_Failed: return "Error Calculating EFV Pressure/Flow Values...";
+    case Service_Pipe_Failed: return "Error Calculating Service Pipe Pressure/Flow Values...";
+    case Service_Fittings_Failed: return "Error Calculating Component Pressure/Flow Values...";
+    case Service_Riser_Failed: return "Error Calculating Riser/Termination Pressure/Flow Values...";
+    case Service_No_Pressure_After_Tap: return "Insufficient Pressure Downstream Of The Tap...";
+    case Service_No_Pressure_After_Valve: return "Insufficient Pressure Downstream Of The EFV...";
+    case Service_No_Pressure_After_Pipe: return "Insufficient Pressure Downstream Of The Service Line...";
+    case Service_No_Pressure_After_Fittings: return "Insufficient Pressure Downstream Of The Components...";
+    case Service_Load_Bound_Failed: return "Unable To Initialize Load Calculation...";
+    case Service_Load_Not_Found: return "Error Calculating Load Value...";
+    case Service_Pipe_Not_Falling:
+      return "Error Calculating Service Line Value - Excessive Load Compared To Capacity...";
+    default: return "Unknown Calculation Error...";
+  }
+}
+
+Service_Piece Fitting_Piece(const std::string& code) {
+  Service_Piece p{0, 0, 0, 1};
+  Get_Fitting_Data(code, p.D, p.L, p.R, p.E);
+  return p;
+}
+
+const std::string Severed_Remedies = "   - Select A Smaller Capacity EFV" + Crlf + "   - Select A Larger Diameter Pipe Size" +
+                                     Crlf + "   - Cause The Total Equivalent Service Line Length To Be Shorter" + Crlf;
+
+}  // namespace
+
+Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const std::string& curve_folder,
+                        Calc_Dialogue& dialogue) {
+  Service_Run out;
+  const int mode = in.solve_for;
+  const bool velocity_mode = in.solve_for_2 == 9;
+  const int method = gas.Patm_Method;
+
+  // 1. The inputs in base units.
+  Service_Case c;
+  c.Tap = Fitting_Piece(in.Text(Role::DAT_LST, 0));
+  const float fp = in.Factor("PUS", 1);
+  c.P1 = in.Single_Value(1) * fp;
+  const bool absolute = Is_Abs_Unit(in.Unit(1)) != 0;
+  // With an entered atmospheric pressure the two fields hold pressures, not elevations: the
+  // chain then runs level.
+  const bool entered_atm = method == 11;
+  const float z1_field = in.Single_Value(2), z2_field = in.Single_Value(13);
+  const float fz = in.Factor("LUS", 2);
+  c.Supply_Elevation = entered_atm ? 0 : z1_field * fz;
+  c.Term_Elevation = entered_atm ? 0 : z2_field * fz;
+  // The atmosphere at each end: entered, or from the elevation by the method.
+  auto atmosphere = [&](float field, float elevation) {
+    if (entered_atm) return field * in.Factor("PUS", 2);
+    return Calc_Patm(elevation, elevation, static_cast<std::int16_t>(method));
+  };
+  const float atm1 = atmosphere(z1_field, c.Supply_Elevation), atm2 = atmosphere(z2_field, c.Term_Elevation);
+  // Absolute pressures need no atmosphere beside them in the chain.
+  c.Supply_Patm = absolute ? 0 : atm1;
+  c.Term_Patm = absolute ? 0 : atm2;
+  out.Supply_Patm = atm1;
+  out.Term_Patm = atm2;
+  c.T = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
+
+  std::string curve_name;
+  c.Valve = {0, 0, 0, 1};
+  Get_EFV_Data(in.Text(Role::DAT_LST, 4), c.Valve.D, c.Valve.L, c.Valve.R, c.Valve.E, curve_name);
+
+  const std::string& pipe_text = in.Text(Role::DAT_LST, 7);
+  const float fd = in.Factor("DUS", 7);
+  {
+    float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+    if (Get_Pipe_Data(pipe_text, od, wall, id, roughness, efficiency, smys)) {
+      c.Pipe.D = id;
+      c.Pipe.R = roughness;
+    } else {
+      c.Pipe.D = static_cast<float>(Text_To_Value(pipe_text)) * fd;
+      c.Pipe.R = 0;
+    }
+  }
+  const float fl = in.Factor("LUS", 8);
+  c.Pipe.L = in.Single_Value(8) * fl;
+  const float fv = in.Factor("VELUS", 9);
+  const float v_max = velocity_mode ? No_Limit : in.Single_Value(9) * fv;
+  const float e = in.Single_Value(5) * in.Factor("EUS", 5);
+  c.Pipe.E = e;
+  c.Eq_Code = in.Code(Role::DAT_LST, 6);
+  const bool composite = in.Checked(0);
+  const int group = in.Code(Role::DAT_LST, 10);
+  const std::vector<std::string>& lines = in.State(Role::COMP, 0).lines;
+  const Component_Sums sums = Sum_Component_List(lines, c.Eq_Code);
+  c.Fittings = {sums.diameter == 999999.0f ? 0.0f : sums.diameter, sums.main_length, sums.roughness, e};
+  const float fq = in.Factor("QUS", 11);
+  c.Q = in.Value(11) * fq;
+  c.P2 = in.Single_Value(12) * fp;
+  c.Riser = Fitting_Piece(in.Text(Role::DAT_LST, 14));
+  c.Tap.E = c.Valve.E = c.Fittings.E = c.Riser.E = e;
+
+  // 2. The quantity solved for.
+  const std::string key = Key_Of_Mode(mode);
+  if (key.empty()) {
+    out.Refuse("No Parameter Selected For Calculation...");
+    return out;
+  }
+
+  // 3. The checks, in order.
+  struct Check {
+    bool ok;
+    const char* message;
+    std::optional<Control_Ref> focus;
+  };
+  const float abs1 = c.P1 + c.Supply_Patm, abs2 = c.P2 + c.Term_Patm;
+  const bool pressure_solved = mode == 1 || mode == 12;
+  const Check checks[] = {
+      {c.Pipe.D > 0 || mode == 7, "Unacceptable Diameter Value...", Code_Field(7)},
+      {c.Fittings.D >= 0, "Unacceptable Fitting/Component Diameter Value...", Components},
+      {c.Fittings.L >= 0, "Unacceptable Fitting/Component Length Value...", Components},
+      {c.Tap.D == 0 || c.Tap.L > 0, "Unacceptable Tap Value...", Code_Field(0)},
+      {c.Valve.D == 0 || c.Valve.L > 0, "Unacceptable EFV Value...", Code_Field(4)},
+      {c.Pipe.L > 0 || mode == 8, "Unacceptable Length Value...", Dat(8)},
+      {c.Riser.D == 0 || c.Riser.L >= 0, "Unacceptable Termination Length Value...", Code_Field(14)},
+      {e > 0, "Unacceptable Efficiency Value...", Dat(5)},
+      {c.Q > 0 || mode == 11, "Unacceptable Flow Value...", Dat(11)},
+      {c.T > 0, "Unacceptable Flowing Temperature Value...", Dat(3)},
+  };
+  for (const Check& k : checks)
+    if (!k.ok) {
+      out.Refuse(k.message, k.focus);
+      return out;
+    }
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  const Check later[] = {
+      {c.P1 > 0 || mode == 1, "Unacceptable Supply Pressure Value...", Dat(1)},
+      {c.P2 > 0 || mode == 12, "Unacceptable Termination Pressure Value...", Dat(12)},
+      {c.Supply_Patm >= 0 && atm1 >= 0, "Unacceptable Supply Atmospheric Pressure Value...", Dat(2)},
+      {c.Term_Patm >= 0 && atm2 >= 0, "Unacceptable Termination Atmospheric Pressure Value...", Dat(13)},
+      {pressure_solved || !(abs2 > abs1), "The Inlet Pressure Must Be Greater Than The Outlet Pressure...", Dat(1)},
+      {pressure_solved || abs2 != abs1, "The Inlet And Outlet Pressures Cannot Be Equal...", Dat(1)},
+      {v_max > 0 || velocity_mode, "Unacceptable Velocity Value...", Dat(9)},
+  };
+  for (const Check& k : later)
+    if (!k.ok) {
+      out.Refuse(k.message, k.focus);
+      return out;
+    }
+  for (const std::string& line : lines)
+    if (Get_Component_Dia(line) == 0) {
+      out.Refuse("Unacceptable Pipe Component...", Components);
+      return out;
+    }
+
+  // 4. A service line is taken at a compressibility of 1.
+  c.Pb = gas.Base_Pressure;
+  c.Tb = gas.Base_Temperature;
+  c.G = gas.Specific_Gravity;
+  c.Visc = gas.Viscosity;
+  c.K = gas.Specific_Heat_Ratio;
+  c.Z = 1;
+  const float z = 1, zb = 1;
+  const float pb = c.Pb, tb = c.Tb, t = c.T;
+
+  // 5. The chain.
+  if (const int r = Calc_Service(key, c); r != Service_Solved) {
+    out.Refuse(Chain_Message(r));
+    return out;
+  }
+  const float pt = c.P_After_Tap, pc = c.P_After_Fittings, ps = c.P_After_Pipe;
+  const float tp2 = c.Term_Patm, tp1 = c.Supply_Patm;
+
+  // 6. The service pipe's sections and, solving the diameter, its size.
+  float d3 = c.Pipe.D;
+  double d1s = d3, d2s = d3, l1s = c.Pipe.L, l2s = 0;
+  std::string sizing_text;
+  if (key == "D") {
+    std::string note = "(Sized By Pressure Drop)";
+    if (!(ps + tp2 > 0)) {
+      out.Refuse("Unable To Calculate Velocity Value - Cannot Calculate Pipe Size...");
+      return out;
+    }
+    if (Calc_Gas_Velocity_Limited(c.Q, d3, pb, ps + tp2, t, tb, z, zb, 0) > v_max) {
+      float v = v_max;
+      d3 = Calc_Diameter_For_Velocity(c.Q, v, pb, ps + tp2, t, tb, z, zb);
+      note = "(Sized By Velocity)";
+    }
+    Pipe_Size_Request r;
+    r.Eq_Code = c.Eq_Code;
+    r.Diameter = d3;
+    r.Length = c.Pipe.L;
+    r.E = c.Pipe.E;
+    r.R = c.Pipe.R;
+    r.Q = c.Q;
+    r.P1 = pc;
+    r.P2 = ps;
+    r.Elev_In = c.Supply_Elevation;
+    r.Elev_Out = c.Term_Elevation;
+    r.Pb = pb;
+    r.Tb = tb;
+    r.T = r.T_In = r.T_Out = t;
+    r.G = c.G;
+    r.Visc = c.Visc;
+    r.Patm_In = tp1;
+    r.Patm_Out = tp2;
+    r.Z = z;
+    r.K = c.K;
+    r.Length_Factor = fl;
+    r.Length_Unit = in.Unit(8);
+    r.Velocity_Limit = v_max;
+    r.Velocity_Unit = in.Unit(9);
+    r.Length_Format = Decimal_Format(in.Decimals(8) + 2);
+    r.Patm_Method = method;
+    r.Sizing_Group = group;
+    r.Two_Sizes = composite ? 1 : 0;
+    r.D1 = d1s;
+    r.D2 = d2s;
+    r.L1 = l1s;
+    r.L2 = l2s;
+    const std::string selection = Pick_Pipe_Size(r);
+    d1s = r.D1;
+    d2s = r.D2;
+    l1s = r.L1;
+    l2s = r.L2;
+    sizing_text = composite ? selection : selection + " " + note;
+  }
+  // Velocities at the meter end are those of the pipe this run sized or read.
+  const float ds = static_cast<float>(d2s);
+
+  // 7. The normal velocity limit.
+  out.Velocity_Limit = Get_Velocity_Limit(c.K, t, c.G, 0, 0);
+  out.Compressibility = z;
+
+  // 8. The flow of a complete break at the meter end. The break discharges to the atmosphere
+  // there, also when the pressures were entered as absolute ones: the break cases run in gauge
+  // pressures beside the real atmospheres.
+  const float p1_gauge = absolute ? c.P1 - atm1 : c.P1;
+  auto break_case = [&](double diameter) {
+    Service_Case b = c;
+    b.P1 = p1_gauge;
+    b.P2 = 0;
+    b.Supply_Patm = atm1;
+    b.Term_Patm = atm2;
+    b.Pipe.D = static_cast<float>(diameter);
+    return b;
+  };
+  double qs = -1;
+  {
+    Service_Case b = break_case(ds);
+    if (Calc_Service("Q", b) == Service_Solved) {
+      qs = b.Q;
+      const float vs = Calc_Gas_Velocity_Limited(qs, ds, pb, atm2, t, tb, z, zb, 0);
+      const float sonic = Calc_Sonic_Velocity(c.K, t, c.G);
+      if (vs > sonic) qs = Calc_Flow_For_Velocity(sonic, ds, pb, atm2, t, tb, z, zb);
+    }
+  }
+
+  // 9. The equivalent length of the pieces besides the service pipe, in it.
+  float leq = 0;
+  for (const Service_Piece* p : {&c.Tap, &c.Valve, &c.Fittings, &c.Riser})
+    if (p->D != 0) leq += Scale_Equiv_Length(static_cast<float>(d1s), p->D, p->L, c.Eq_Code);
+
+  // 10. The maximum velocity in the service pipe.
+  float v = 0;
+  if (velocity_mode && c.P2 + tp2 > 0) v = Calc_Gas_Velocity_Limited(c.Q, ds, pb, ps + tp2, t, tb, z, zb, 0);
+
+  // 11. The valve's values from its curve at the valve inlet, whose rows are gauge pressures.
+  const float pt_gauge = absolute ? pt - atm1 : pt;
+  double q_min = -1, q_max = -1, bypass = -1;
+  float tr = -1, l_max = -1;
+  bool above_curve = false;
+  const std::string curve_path = curve_folder + curve_name + ".efv";
+  if (!curve_name.empty() && File_Exists(curve_path, 0) != 0) {
+    const std::optional<EFV_Curve> curve = Read_EFV_Curve(curve_path);
+    if (!curve) throw Calc_Fault{};  // a curve file that is there but cannot be read
+    above_curve = !curve->Rows.empty() && pt_gauge > curve->Rows.back().Pressure;
+    q_min = Get_EFV_Value(*curve, "QMIN", pt_gauge, pb, tb);
+    q_max = Get_EFV_Value(*curve, "QMAX", pt_gauge, pb, tb);
+    bypass = Get_EFV_Value(*curve, "BYPASS", pt_gauge, pb, tb);
+    const Component_Sums volume = Sum_Component_List(lines, 97);
+    const float dcv = volume.diameter == 999999.0f ? 0.0f : volume.diameter;
+    const double vol = Calc_Pipe_Gas_Content(static_cast<float>(d2s), static_cast<float>(l2s), pb, tb, 1, pb, tb, zb) +
+                       Calc_Pipe_Gas_Content(dcv, volume.main_length, pb, tb, 1, pb, tb, zb) +
+                       Calc_Pipe_Gas_Content(static_cast<float>(d1s), static_cast<float>(l1s), pb, tb, 1, pb, tb, zb);
+    const float reset = Get_EFV_Value(*curve, "RESET", pt_gauge, pb, tb);
+    if (reset != 0)
+      tr = static_cast<float>(reset * Calc_Std_Flow(static_cast<float>(vol), p1_gauge + atm1, t, z, pb, tb));
+    else if (bypass != 0)
+      tr = Calc_EFV_Check(bypass, p1_gauge, t, static_cast<float>(vol), atm1, pb, tb, c.G, c.K);
+    else
+      tr = -2;
+    l_max = 0;
+    if (c.Valve.D != 0) {
+      Service_Case m = break_case(d2s);
+      m.Q = q_max;
+      if (Calc_EFV_Max(m) == Service_Tap_Failed) {
+        out.Refuse("Error Calculating Maximum Protected Length...");
+        return out;
+      }
+      l_max = m.Pipe.L;
+    }
+  }
+
+  // 12. The quantity solved for, in its own control.
+  switch (mode) {
+    case 7:
+      out.Show(Code_Field(7), Format_Value(d3 / fd, in.Decimals(7)));
+      out.Show(Dat(104), sizing_text);
+      break;
+    case 8: out.Show_Value(8, c.Pipe.L / fl, in.Decimals(8)); break;
+    case 11: out.Show_Value(11, c.Q / fq, in.Decimals(11)); break;
+    case 1: out.Show_Value(1, c.P1 / fp, in.Decimals(1)); break;
+    case 12:
+      out.Show_Value(12, c.P2 / fp, in.Decimals(12), "", c.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
+      break;
+  }
+  // 13. The maximum velocity against the normal limit.
+  if (velocity_mode)
+    out.Show_Value(9, v / fv, in.Decimals(9), "", v >= out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);
+
+  // 14. The results.
+  const std::string& q_unit = in.Unit(11);
+  const std::string& l_unit = in.Unit(8);
+  out.Show_Value(100, (c.P1 - c.P2) / fp, in.Decimals(100), in.Unit(1));
+  out.Show_Value(101, leq / fl, in.Decimals(101), l_unit);
+  if (tr >= 0) {
+    out.Show_Value(102, bypass / fq, in.Decimals(102), q_unit);
+    out.Show(Dat(103), Format_Value(tr, in.Decimals(103)) + " Seconds");
+  } else {
+    out.Show(Dat(102), Not_Calculated);
+    out.Show(Dat(103), Not_Calculated);
+  }
+  bool min_red = false;
+  if (q_min > 0) {
+    const float qs1 = static_cast<float>(qs), q1 = static_cast<float>(c.Q);
+    if (qs1 < q_min) {
+      min_red = true;
+      dialogue.Tell({"Warning - The Minimum Severed Flow Value Is Less Than The Minimum Trip Point For The Selected "
+                     "EFV. To Correct:" + Crlf + Crlf + Severed_Remedies,
+                     Title_Error, Msg_Icon::Error});
+    }
+    if (q1 > q_min) {
+      min_red = true;
+      dialogue.Tell({"Warning - The Load Value Is Greater Than The Minimum Trip Point For The Selected EFV. To "
+                     "Correct:" + Crlf + Crlf + "   - Select A Larger Capacity EFV" + Crlf +
+                         "   - Decrease The Load Value" + Crlf,
+                     Title_Error, Msg_Icon::Error});
+    }
+    if (q_max > 0 && qs1 > q_min && qs1 < q_max)
+      dialogue.Tell({"Warning - The Minimum Severed Flow Value Is Less Than The Maximum Trip Point For The Selected "
+                     "EFV. To Correct:" + Crlf + Crlf + Severed_Remedies,
+                     Title_Error, Msg_Icon::Error});
+    out.Show_Value(105, q_min / fq, in.Decimals(105), q_unit, min_red ? Result_Color::Red : Result_Color::Normal);
+  } else {
+    out.Show(Dat(105), Not_Calculated);
+  }
+  if (q_min > 0 && q_max > 0)
+    out.Show_Value(106, q_max / fq, in.Decimals(106), q_unit, q_max > qs ? Result_Color::Red : Result_Color::Normal);
+  else
+    out.Show(Dat(106), Not_Calculated);
+  // A valve used above the highest pressure of its curve has no values there: say so rather
+  // than leave its results silently uncalculated.
+  if (above_curve)
+    dialogue.Tell({"Warning - The Pressure At The EFV Inlet Is Above The Highest Pressure Of The Selected EFV's "
+                   "Curve Data - The EFV Values Could Not Be Calculated...",
+                   Title_Error, Msg_Icon::Error});
+  if (l_max > 0)
+    out.Show_Value(107, l_max / fl, in.Decimals(107), l_unit, c.Pipe.L > l_max ? Result_Color::Red : Result_Color::Normal);
+  else
+    out.Show(Dat(107), Not_Calculated);
+  if (qs >= 0)
+    out.Show_Value(108, qs / fq, in.Decimals(108), q_unit);
+  else
+    out.Show(Dat(108), Not_Calculated);
+
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

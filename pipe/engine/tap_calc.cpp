@@ -1,0 +1,175 @@
+#include "pipe/engine/tap_calc.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+const std::string Length_Key = "L";
+
+const char* Key_Of_Mode(int mode) {
+  switch (mode) {
+    case 0: return "D";
+    case 1: return "Q";
+    case 3: return "P2";
+    case 6: return "E";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Tap_Run out;
+  const int mode = in.solve_for;
+  const float fd = in.Factor("DUS", 0);
+  float d = in.Single_Value(0) * fd;
+  const float fq = in.Factor("QUS", 1);
+  double q = in.Value(1) * fq;
+  const float fp = in.Factor("PUS", 2);
+  const float p = in.Single_Value(2) * fp;
+  const float dp = in.Single_Value(3) * fp;
+  const float e = in.Single_Value(4);
+  const float e_ft = e * in.Factor("LUS", 4);
+  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  const float fs = in.Factor("EUS", 6);
+  float s = in.Single_Value(6) * fs;
+
+  // An absolute line pressure needs no atmosphere; an entered one is a pressure in the
+  // field's absolute unit, any other method works it out from the elevation.
+  float pa = 0;
+  if (Is_Abs_Unit(in.Unit(2)) == 0)
+    pa = gas.Patm_Method == 11 ? e * in.Factor("PUS", 4) : Calc_Patm(e_ft, e_ft, gas.Patm_Method);
+  out.Atm_Pressure = pa;
+  const float p1 = p + pa;
+  float p2 = p1 - dp;
+
+  if (mode != 0 && !(d > 0)) {
+    out.Refuse("Unacceptable Tap Diameter Value...", Dat(0));
+    return out;
+  }
+  if (mode != 1 && !(q > 0)) {
+    out.Refuse("Unacceptable Flow Value...", Dat(1));
+    return out;
+  }
+  if (!(p > 0)) {
+    out.Refuse("Unacceptable Line Pressure Value...", Dat(2));
+    return out;
+  }
+  if (mode != 3 && !(dp > 0)) {
+    out.Refuse("Unacceptable Pressure Drop Value...", Dat(3));
+    return out;
+  }
+  if (!(t > 0)) {
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
+    return out;
+  }
+  if (mode != 6 && !(s > 0)) {
+    out.Refuse("Unacceptable Shape Factor Value...", Dat(6));
+    return out;
+  }
+  if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (!(pa >= 0)) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
+    return out;
+  }
+
+  float sg = gas.Specific_Gravity, density = 0;
+  std::int16_t violation = 0;
+  float z = Calc_ZF(gas.ZF_Method, p1, pa, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
+                    density, violation, 0);
+  if (z == 0) {
+    out.Refuse(
+        "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+        "Another And Retry...");
+    return out;
+  }
+  if (z < 0) {
+    dialogue.Tell({"An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To Unity "
+                   "(1.0)...",
+                   Title_Error, Msg_Icon::Error});
+    z = 1.0f;
+  }
+  out.Compressibility = z;
+  out.Violation_Ignored = violation;
+
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature, k = gas.Specific_Heat_Ratio;
+  double dd = d, pp2 = p2, ss = s;
+  const int r = Calc_Puncture_Flow(Key_Of_Mode(mode), q, dd, p1, pp2, tb, pb, t, sg, k, ss);
+  if (r == -1) {
+    out.Refuse("Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...", Dat(1));
+    return out;
+  }
+  d = static_cast<float>(dd);
+  p2 = static_cast<float>(pp2);
+  s = static_cast<float>(ss);
+  const bool choked = r == 1;
+
+  const float v = d == 0 ? 0.0f
+                         : Calc_Gas_Velocity_Limited(q, d, pb, p2, t, tb, z, 1.0f, Calc_Sonic_Velocity(k, t, sg));
+
+  // The equivalent pipe: the length of the chosen pipe that, with the tap's shape factor as
+  // its efficiency, passes the same flow between the same pressures. Its failure is told but
+  // keeps the tap's results.
+  float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  bool length_done = false;
+  if (Get_Pipe_Data(in.Text(Role::LST, 2), od, wall, id, roughness, efficiency, smys)) {
+    Pipe_Flow_Args a;
+    a.Eq_Code = in.Code(Role::LST, 1);
+    a.Unknown = Length_Key;
+    a.D = id;
+    a.L = 0;
+    a.E = s;
+    a.R = roughness;
+    a.Q = q;
+    a.P1 = p1 - pa;
+    a.P2 = p2 - pa;
+    a.Elev_In = a.Elev_Out = e_ft;
+    a.Pb = pb;
+    a.Tb = tb;
+    a.T = t;
+    a.G = sg;
+    a.Visc = gas.Viscosity;
+    a.K = k;
+    a.Patm_In = a.Patm_Out = pa;
+    a.Z = z;
+    if (Calc_Pipe_Flow(a) == 0 && std::isfinite(a.L) && a.L != No_Solution) {
+      out.Show(Dat(102), Format_Value(a.L / Get_Unit_Factor("LUS", in.Unit(102)), in.Decimals(102)));
+      length_done = true;
+    }
+  }
+  if (!length_done) dialogue.Tell({"Error Calculating Equivalent Length", Title_Error, Msg_Icon::Error});
+
+  out.Show(Dat(100), choked ? "Critical / Choked" : "Sub-Critical / Non-Choked");
+  const float limit = Get_Velocity_Limit(k, t, sg, 0, 0);
+  out.Show(Dat(101), Format_Value(static_cast<float>(v / Get_Unit_Factor("VELUS", in.Unit(101))), in.Decimals(101)),
+           v > limit ? Result_Color::Red : Result_Color::Normal);
+
+  if (mode == 0) {
+    out.Show_Value(0, static_cast<float>(d / fd), in.Decimals(0));
+  } else if (mode == 1) {
+    out.Show_Value(1, q / fq, in.Decimals(1));
+  } else if (mode == 3) {
+    out.Show_Value(3, (p1 - p2) / fp, in.Decimals(3), "", p2 < 0 ? Result_Color::Red : Result_Color::Normal);
+  } else if (mode == 6) {
+    out.Show_Value(6, s / fs, in.Decimals(6));
+  }
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,363 @@
+// The diaphragm and rotary meter calculations as their screens run them: the checks in their
+// order with the control each focuses, the solved inlet pressure that settles over passes,
+// the flowing compressibility at the absolute inlet pressure, and the methods that part with
+// pressure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "common/number_entry.h"
+#include "gas/engine/calc_zf.h"
+#include "meter_fixture.h"
+#include "meters/engine/pulse_calc.h"
+#include "meters/engine/rated_meter_calc.h"
+#include "meters/engine/rated_meters.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+struct Quiet_Dialogue : Calc_Dialogue {
+  bool Ask(const Msg_Request&) override { return true; }
+  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
+  std::vector<std::string> told;
+};
+
+Meter_Record Meter(const char* code, int type, float capacity) {
+  Meter_Record m;
+  m.code.Set_Plain(code);
+  m.manufacturer.Set_Plain("Acme");
+  m.model.Set_Plain(code);
+  m.type = static_cast<std::int16_t>(type);
+  m.max_capacity = capacity;
+  m.c_units.Set_Plain("Cfh");
+  m.rated_differential = 2.0f;
+  m.frictional_loss = 0.5f;
+  m.dl_units.Set_Plain("Inches H2O");
+  m.rated_pressure = 0.25f;
+  m.max_pressure = 175;
+  m.p_units.Set_Plain("Psi");
+  m.rated_temperature = 60;
+  m.t_units.Set_Plain("Fahrenheit");
+  m.rated_z = 1;
+  m.rated_sg = 0.6f;
+  m.rated_patm = 14.48f;
+  m.rated_pb = 14.73f;
+  m.patm_pb_units.Set_Plain("Psi");
+  m.rated_tb = 60;
+  m.tb_units.Set_Plain("Fahrenheit");
+  m.display = 1;
+  return m;
+}
+
+class Rated_Meter_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Meter_Record turbine = Meter("TRB-4", Meter_Turbine, 18000);
+    turbine.min_capacity = 900;
+    Meter_Record pulse = Meter("PLS-10", Meter_Pulse, 0);
+    pulse.meter_factor = 10;
+    pulse.f_units.Set_Plain("Mcf");
+    Prop_Tables().meter = {Meter_Record{}, Meter("DIA-425", Meter_Diaphragm, 425), Meter("ROT-3M", Meter_Rotary, 3000),
+                           turbine, pulse};
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  // The rating's own line: 0.25 psig (over an entered atmospheric pressure of 14.48 psia),
+  // 60 F, the flow at its maximum capacity, the entered compressibilities 1.
+  static Calc_Snapshot Line(bool diaphragm, int solve_for) {
+    Calc_Snapshot in;
+    in.solve_for = solve_for;
+    in.Set(Role::DAT_LST, 0, {.text = diaphragm ? "DIA-425" : "ROT-3M", .code = diaphragm ? 1 : 2});
+    in.Set(Role::LST, 0, {.text = "", .code = diaphragm ? 2 : 0});
+    auto value = [&](int dat, const char* text, const char* unit) {
+      in.Set_Text(Role::DAT, dat, text);
+      if (unit) in.Set_Text(Role::UNIT_LST, dat, unit);
+    };
+    value(1, "0.25", "Psi");
+    value(2, "2", "Inches H2O");
+    value(3, diaphragm ? "425" : "3000", "Cfh");
+    value(6, "14.48", "Psi (Abs)");
+    value(7, "60", "Fahrenheit");
+    value(8, "1", nullptr);
+    value(9, "1", nullptr);
+    return in;
+  }
+  Rated_Meter_Run Run(bool diaphragm, const Calc_Snapshot& in) {
+    return diaphragm ? Run_Diaphragm(in, gas, dialogue) : Run_Rotary(in, gas, dialogue);
+  }
+  static double Number(const Rated_Meter_Run& r, int dat) {
+    const Result_Text* t = r.Result(Role::DAT, dat);
+    return t ? Text_To_Value(t->text) : std::nan("");
+  }
+
+  Gas_Record gas = [] {
+    Gas_Record g = test::Natural_Gas(ZF_Entered);
+    g.Patm_Method = 11;
+    return g;
+  }();
+  Quiet_Dialogue dialogue;
+};
+
+TEST_F(Rated_Meter_Calc, ChecksComeInTheirOrderWithTheFieldToFocus) {
+  struct Case {
+    bool diaphragm;
+    int solve_for;
+    Role role;
+    int index;
+    const char* text;
+    const char* message;
+    int focus;  // DAT index; -1 none, -2 the method list
+  };
+  const Case cases[] = {
+      {true, 3, Role::DAT_LST, 0, "NO-SUCH", "Unacceptable Meter Size/Type...", -1},
+      {true, 3, Role::DAT_LST, 0, "ROT-3M", "Unacceptable Meter Size/Type...", -1},  // not a diaphragm meter
+      {false, 3, Role::DAT_LST, 0, "DIA-425", "Unacceptable Meter Size/Type...", -1},
+      {true, 7, Role::DAT, 1, "0.25", "No Item Selected For Calculation...", -1},
+      {true, 3, Role::DAT, 2, "0", "Unacceptable Differential Value...", 2},
+      {true, 1, Role::DAT, 3, "0", "Unacceptable Flow Value...", 3},
+      {false, 1, Role::DAT, 3, "", "Unacceptable Flow Value...", 3},
+      {true, 3, Role::DAT, 7, "-460", "Unacceptable Flowing Temperature Value...", 7},
+      {true, 3, Role::DAT, 1, "-1", "Unacceptable Inlet Pressure Value...", 1},
+      // The rotary screen checks the starting value even when it solves for the pressure.
+      {false, 1, Role::DAT, 1, "-1", "Unacceptable Inlet Pressure Value...", 1},
+      {true, 3, Role::DAT, 6, "-1", "Unacceptable Atmospheric Pressure Value...", 6},
+      {true, 3, Role::DAT, 8, "0", "Unacceptable Base Compressibility Value...", 8},
+      {false, 3, Role::DAT, 9, "0", "Unacceptable Flowing Compressibility Value...", 9},
+      {true, 3, Role::DAT, 2, "0.5",
+       "Calculation Error - The Frictional Pressure Loss Exceeds The Specified Differential Pressure...", -1},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot in = Line(c.diaphragm, c.solve_for);
+    Control_State& state = in.controls[{c.role, c.index}];
+    state.text = c.text;
+    if (c.role == Role::DAT_LST) state.code = -1;
+    const Rated_Meter_Run r = Run(c.diaphragm, in);
+    EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << c.message;
+    EXPECT_EQ(r.message, c.message) << c.text;
+    if (c.focus >= 0)
+      EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.focus})) << c.message;
+    else
+      EXPECT_FALSE(r.focus) << c.message;
+  }
+  // No method chosen; a record without base conditions.
+  Calc_Snapshot in = Line(true, 3);
+  in.controls[{Role::LST, 0}].code = -1;
+  EXPECT_EQ(Run(true, in).message, "No Calculation Method Selected...");
+  EXPECT_EQ(Run(true, in).focus, (Control_Ref{Role::LST, 0}));
+  gas.Base_Temperature = 0;
+  EXPECT_EQ(Run(false, Line(false, 3)).message, "Unacceptable Base Temperature Value...");
+}
+
+TEST_F(Rated_Meter_Calc, AtItsRatingAMeterPassesItsCapacityAndEachUnknownSolvesBack) {
+  for (bool diaphragm : {true, false}) {
+    const double capacity = diaphragm ? 425 : 3000;
+    const Rated_Meter_Run q = Run(diaphragm, Line(diaphragm, 3));
+    ASSERT_TRUE(q.Done()) << q.message;
+    EXPECT_NEAR(Number(q, 3), capacity, 0.01);
+    EXPECT_NEAR(Number(q, 100), 1, 0.001);
+    // The inlet pressure from the capacity, starting from an empty field.
+    Calc_Snapshot p = Line(diaphragm, 1);
+    p.Set_Text(Role::DAT, 1, "");
+    const Rated_Meter_Run rp = Run(diaphragm, p);
+    ASSERT_TRUE(rp.Done()) << rp.message;
+    EXPECT_NEAR(Number(rp, 1), 0.25, 0.002);
+  }
+  const Rated_Meter_Run dp = Run(true, Line(true, 2));
+  ASSERT_TRUE(dp.Done());
+  EXPECT_NEAR(Number(dp, 2), 2, 0.002);  // in of water, as its unit list shows
+}
+
+TEST_F(Rated_Meter_Calc, SpragueAndRockwellPartWithPressureAndGriSwriEqualsRockwell) {
+  auto flow = [&](int method, const char* psig) {
+    Calc_Snapshot in = Line(true, 3);
+    in.controls[{Role::LST, 0}].code = method;
+    in.Set_Text(Role::DAT, 1, psig);
+    return Number(Run(true, in), 3);
+  };
+  EXPECT_NEAR(flow(1, "0.25"), flow(2, "0.25"), 0.01);  // at the rated pressure
+  EXPECT_GT(flow(1, "5"), flow(2, "5") * 1.02);
+  EXPECT_DOUBLE_EQ(flow(3, "5"), flow(2, "5"));
+}
+
+// The compressibility methods take an absolute pressure: the flowing factor is worked out at
+// the gauge inlet pressure plus the site's atmospheric pressure.
+TEST_F(Rated_Meter_Calc, FlowingCompressibilityIsAtTheAbsoluteInletPressure) {
+  gas.ZF_Method = ZF_GPSA;
+  for (bool diaphragm : {true, false}) {
+    Calc_Snapshot in = Line(diaphragm, 3);
+    in.Set_Text(Role::DAT, 1, "300");
+    const Rated_Meter_Run r = Run(diaphragm, in);
+    ASSERT_TRUE(r.Done()) << r.message;
+    float density = 0, sg = gas.Specific_Gravity;
+    std::int16_t violation = 0;
+    const float at_absolute = Calc_ZF(gas.ZF_Method, 314.48f, 14.48f, gas.Base_Pressure, gas.Base_Temperature, sg,
+                                      519.67f, gas.Gas_Prop_File_Name, density, violation, 0);
+    sg = gas.Specific_Gravity;
+    const float at_gauge = Calc_ZF(gas.ZF_Method, 300, 14.48f, gas.Base_Pressure, gas.Base_Temperature, sg, 519.67f,
+                                   gas.Gas_Prop_File_Name, density, violation, 0);
+    ASSERT_NE(at_absolute, at_gauge);
+    EXPECT_FLOAT_EQ(r.Zf, at_absolute);
+    EXPECT_FLOAT_EQ(r.Atm_Pressure, 14.48f);
+  }
+}
+
+TEST_F(Rated_Meter_Calc, AnAbsolutePressureUnitTakesNoAtmosphericPressure) {
+  Calc_Snapshot in = Line(false, 3);
+  in.Set_Text(Role::DAT, 1, "14.73");
+  in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+  const Rated_Meter_Run r = Run(false, in);
+  ASSERT_TRUE(r.Done());
+  EXPECT_EQ(r.Atm_Pressure, 0);
+  EXPECT_NEAR(Number(r, 3), 3000 * 14.73 / 14.73, 0.5);  // rated at 14.73 psia
+}
+
+TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEachPass) {
+  gas.ZF_Method = ZF_GPSA;
+  Calc_Snapshot in = Line(false, 1);
+  in.Set_Text(Role::DAT, 3, "150000");
+  const Rated_Meter_Run r = Run(false, in);
+  ASSERT_TRUE(r.Done()) << r.message;
+  const double p = Number(r, 1);
+  // The pressure found passes the flow back within the tolerance.
+  Calc_Snapshot back = Line(false, 3);
+  back.Set_Text(Role::DAT, 1, r.Result(Role::DAT, 1)->text);
+  const Rated_Meter_Run q = Run(false, back);
+  ASSERT_TRUE(q.Done());
+  EXPECT_NEAR(Number(q, 3), 150000, 150000 * 0.0005) << p;
+  EXPECT_LT(r.Zf, 1);
+}
+
+// A turbine meter restated by the AGA Report No. 7 volume correction Vb = Vf (Pf / Pb)(Tb / Tf)
+// (Zb / Zf), worked by hand: rated 18,000 cfh at 14.73 psia and 60 F is 18,000 actual cfh;
+// at 100 psig over 14.48 psia, 60 F, Z = 1 and a base of 14.65 psia, Vb = 18,000 x 114.48 /
+// 14.65 = 140,658 cfh. The minimum capacity goes with the square root of the pressure ratio.
+TEST_F(Rated_Meter_Calc, TurbineCapacityFollowsTheAga7VolumeCorrection) {
+  gas.Base_Pressure = 14.65f;
+  Calc_Snapshot in = Line(false, 3);
+  in.Set(Role::DAT_LST, 0, {.text = "TRB-4", .code = 3});
+  in.Set_Text(Role::DAT, 1, "100");
+  in.Set_Text(Role::DAT, 3, "");
+  in.Set_Text(Role::UNIT_LST, 104, "Inches H2O");
+  const Rated_Meter_Run r = Run_Turbine(in, gas, dialogue);
+  ASSERT_TRUE(r.Done()) << r.message;
+  const double vb = 18000.0 * 114.48 / 14.65;
+  EXPECT_NEAR(Number(r, 3), vb, 0.5);
+  EXPECT_NEAR(Number(r, 100), vb / 18000, 0.001);
+  const double minimum = 900.0 * 14.73 / 14.65 * std::sqrt(114.48 / 14.73);
+  EXPECT_NEAR(Number(r, 102), minimum, 0.5);
+  EXPECT_EQ(r.Result(Role::DAT, 102)->text.substr(r.Result(Role::DAT, 102)->text.size() - 4), " Cfh");
+  const std::string& range = r.Result(Role::DAT, 103)->text;
+  EXPECT_NEAR(Text_To_Value(range.substr(0, range.find(' '))), vb / minimum, 0.01);
+  EXPECT_EQ(range.substr(range.size() - 4), " : 1");
+  EXPECT_GT(Number(r, 104), 0.5);  // the frictional loss and more, in of water
+
+  // Solved for the inlet pressure, the capacity comes back to 100 psig.
+  Calc_Snapshot p = in;
+  p.solve_for = 1;
+  p.Set_Text(Role::DAT, 3, r.Result(Role::DAT, 3)->text);
+  p.Set_Text(Role::DAT, 1, "");
+  const Rated_Meter_Run rp = Run_Turbine(p, gas, dialogue);
+  ASSERT_TRUE(rp.Done()) << rp.message;
+  EXPECT_NEAR(Number(rp, 1), 100, 0.01);
+  // The turbine checks its inputs only after the compressibility, and the method first.
+  p.controls[{Role::LST, 0}].code = -1;
+  p.Set_Text(Role::DAT, 8, "0");
+  EXPECT_EQ(Run_Turbine(p, gas, dialogue).message, "Unacceptable Base Compressibility Value...");
+  p.Set_Text(Role::DAT, 8, "1");
+  EXPECT_EQ(Run_Turbine(p, gas, dialogue).focus, (Control_Ref{Role::LST, 0}));
+}
+
+class Pulse_Calc : public Rated_Meter_Calc {
+ protected:
+  // 10 pulses per Mcf, 250 pulses at 114.73 psia, 60 F, base 14.73 psia and 519.67 R.
+  static Calc_Snapshot Pulses(int solve_for) {
+    Calc_Snapshot in;
+    in.solve_for = solve_for;
+    in.Set(Role::DAT_LST, 0, {.text = "PLS-10", .code = 4});
+    in.Set(Role::LST, 0, {.text = "", .code = 0});
+    auto value = [&](int dat, const char* text, const char* unit) {
+      in.Set_Text(Role::DAT, dat, text);
+      if (unit) in.Set_Text(Role::UNIT_LST, dat, unit);
+    };
+    value(0, "10", "Mcf");
+    value(1, "114.73", "Psi (Abs)");
+    value(2, "250", nullptr);
+    value(3, "", "Mcf");
+    value(4, "0", "Feet");
+    value(5, "60", "Fahrenheit");
+    value(6, "1", nullptr);
+    value(7, "1", nullptr);
+    return in;
+  }
+  Rated_Meter_Run Pulse(const Calc_Snapshot& in) { return Run_Pulse(in, gas, dialogue); }
+  static std::string Text(const Rated_Meter_Run& r, int dat) {
+    const Result_Text* t = r.Result(Role::DAT, dat);
+    return t ? t->text : "(none)";
+  }
+};
+
+TEST_F(Pulse_Calc, TheWorkedExamplesGiveTheirVolumesAndFactors) {
+  gas.Patm_Method = 3;
+  const Rated_Meter_Run first = Pulse(Pulses(3));
+  ASSERT_TRUE(first.Done()) << first.message;
+  EXPECT_EQ(Text(first, 3), "194.722");
+  EXPECT_EQ(Text(first, 100), "7.789 ");
+  EXPECT_EQ(Text(first, 101), "7.789 ");
+  // 100 psig at an elevation of 0 ft (14.7318 psia), 52 F, compressibility 1 by method 0.
+  gas.ZF_Method = ZF_None;
+  Calc_Snapshot second = Pulses(3);
+  second.Set_Text(Role::DAT, 1, "100");
+  second.Set_Text(Role::UNIT_LST, 1, "Psi");
+  second.Set_Text(Role::DAT, 5, "52");
+  const Rated_Meter_Run r = Pulse(second);
+  ASSERT_TRUE(r.Done()) << r.message;
+  EXPECT_EQ(Text(r, 3), "197.769");
+  EXPECT_EQ(Text(r, 100), "7.789 ");
+  EXPECT_EQ(Text(r, 101), "7.911 ");
+  // The meter factor back from the volume.
+  Calc_Snapshot k = second;
+  k.solve_for = 0;
+  k.Set_Text(Role::DAT, 3, "197.769");
+  EXPECT_EQ(Text(Pulse(k), 0), "10.000");
+}
+
+TEST_F(Pulse_Calc, PulseCountsRoundHalvesToEvenAndAreChecked) {
+  Calc_Snapshot in = Pulses(2);
+  in.Set_Text(Role::DAT, 1, "14.73");
+  in.Set_Text(Role::DAT, 0, "1");
+  in.Set_Text(Role::UNIT_LST, 0, "Cf");
+  in.Set_Text(Role::UNIT_LST, 3, "Cf");
+  for (auto [volume, pulses] : {std::pair{"2.5", "2.000"}, std::pair{"3.5", "4.000"}}) {
+    in.Set_Text(Role::DAT, 3, volume);
+    EXPECT_EQ(Text(Pulse(in), 2), pulses) << volume;
+  }
+  struct Case {
+    int dat;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {{2, "0.4", "Unacceptable Pulse Count Value..."},
+                        {0, "0", "Unacceptable Meter Factor Value..."},
+                        {5, "-460", "Unacceptable Flowing Temperature Value..."},
+                        {1, "-0.1", "Unacceptable Static Pressure Value..."},
+                        {6, "", "Unacceptable Flowing Compressibility Factor..."},
+                        {7, "", "Unacceptable Base Compressibility Factor..."}};
+  for (const Case& c : cases) {
+    Calc_Snapshot v = Pulses(3);
+    v.Set_Text(Role::DAT, c.dat, c.text);
+    const Rated_Meter_Run r = Pulse(v);
+    EXPECT_EQ(r.message, c.message) << c.text;
+    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.dat})) << c.message;
+  }
+  // An absolute static pressure of exactly 0 passes the check; the count then has no value.
+  Calc_Snapshot zero = Pulses(2);
+  zero.Set_Text(Role::DAT, 1, "0");
+  zero.Set_Text(Role::DAT, 3, "194.722");
+  EXPECT_THROW(Pulse(zero), Calc_Fault);
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,141 @@
+// The ultrasonic meter calculation: the velocity relation V = 0.05092958 Q Pb T Zf /
+// (P D^2 Tb Zb) solved for each of its four quantities, an actual flow, and the checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "common/number_entry.h"
+#include "gas/engine/calc_zf.h"
+#include "meter_fixture.h"
+#include "meters/engine/ultrasonic_calc.h"
+
+namespace kx {
+namespace {
+
+using namespace usm;
+
+struct Quiet : Calc_Dialogue {
+  bool Ask(const Msg_Request&) override { return true; }
+  void Tell(const Msg_Request&) override {}
+};
+
+class UltraSonic_Calc : public ::testing::Test {
+ protected:
+  // An 8-inch meter (7.981 in bore) at 500 psig over an entered 14.48 psia, 60 F, 100 ft/s.
+  static Calc_Snapshot Line(int solve_for) {
+    Calc_Snapshot in;
+    in.solve_for = solve_for;
+    in.Set(Role::LST, 0, {.text = "", .code = 0});
+    in.Set_Text(Role::DAT_LST, Diameter, "7.981");
+    in.Set_Text(Role::UNIT_LST, Diameter, "Inches");
+    auto value = [&](int dat, const char* text, const char* unit) {
+      in.Set_Text(Role::DAT, dat, text);
+      if (unit) in.Set_Text(Role::UNIT_LST, dat, unit);
+    };
+    value(Pressure, "500", "Psi");
+    value(Flow, "", "Cfh");
+    value(Velocity, "100", "Ft/sec");
+    value(Elevation, "14.48", "Psi (Abs)");
+    value(Temperature, "60", "Fahrenheit");
+    value(Z_Base, "1", nullptr);
+    value(Z_Flowing, "1", nullptr);
+    return in;
+  }
+  Rated_Meter_Run Run(const Calc_Snapshot& in) { return Run_UltraSonic(in, gas, dialogue); }
+  static double Number(const Rated_Meter_Run& r, Role role, int index) {
+    const Result_Text* t = r.Result(role, index);
+    return t ? Text_To_Value(t->text) : std::nan("");
+  }
+  // Q = V P D^2 Tb Zb / (0.05092958 Pb T Zf), scfh.
+  static double Flow_Of(double v, double p_abs, double d, double z = 1) {
+    return v * p_abs * d * d * 519.67 / (0.05092958 * 14.73 * 519.67 * z);
+  }
+
+  Gas_Record gas = [] {
+    Gas_Record g = test::Natural_Gas(ZF_Entered);
+    g.Patm_Method = 11;
+    return g;
+  }();
+  Quiet dialogue;
+};
+
+TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
+  const double q = Flow_Of(100, 514.48, 7.981);
+  const Rated_Meter_Run flow = Run(Line(Flow));
+  ASSERT_TRUE(flow.Done()) << flow.message;
+  EXPECT_NEAR(Number(flow, Role::DAT, Flow), q, q * 1e-5);
+  struct Case {
+    int solved;
+    Role role;
+    double expected;
+  };
+  for (const Case& c : {Case{Velocity, Role::DAT, 100}, Case{Diameter, Role::DAT_LST, 7.981}, Case{Pressure, Role::DAT, 500}}) {
+    Calc_Snapshot in = Line(c.solved);
+    in.Set_Text(Role::DAT, Flow, flow.Result(Role::DAT, Flow)->text);
+    if (c.solved == Diameter) in.Set_Text(Role::DAT_LST, Diameter, "");
+    if (c.solved == Pressure) in.Set_Text(Role::DAT, Pressure, "");
+    const Rated_Meter_Run r = Run(in);
+    ASSERT_TRUE(r.Done()) << r.message;
+    EXPECT_NEAR(Number(r, c.role, c.solved), c.expected, c.expected * 1e-4) << c.solved;
+  }
+  // A pressure solved with the compressibility of its own pressure settles over passes.
+  gas.ZF_Method = ZF_GPSA;
+  Calc_Snapshot p = Line(Pressure);
+  p.Set_Text(Role::DAT, Flow, flow.Result(Role::DAT, Flow)->text);
+  const Rated_Meter_Run settled = Run(p);
+  ASSERT_TRUE(settled.Done());
+  const double psig = Number(settled, Role::DAT, Pressure);
+  EXPECT_LT(psig, 500);  // a real gas packs more into the bore
+  EXPECT_NEAR(Flow_Of(100, psig + 14.48, 7.981, settled.Zf) / settled.Zb, q, q * 0.001);
+}
+
+// An actual flow is the bore's volume rate itself: Q = V D^2 / 0.05092958.
+TEST_F(UltraSonic_Calc, AnActualFlowIsTakenAtBaseConditions) {
+  Calc_Snapshot in = Line(Flow);
+  in.Set(Role::CK, 0, {.checked = true});
+  const Rated_Meter_Run r = Run(in);
+  ASSERT_TRUE(r.Done());
+  EXPECT_NEAR(Number(r, Role::DAT, Flow), 100 * 7.981 * 7.981 / 0.05092958, 1);
+  // With the pressure as the unknown it would be reset to the base every pass: refused.
+  in.solve_for = Pressure;
+  in.Set_Text(Role::DAT, Flow, "1000000");
+  const Rated_Meter_Run p = Run(in);
+  EXPECT_EQ(p.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(p.focus, (Control_Ref{Role::CK, 0}));
+  EXPECT_FALSE(p.Result(Role::DAT, Pressure));
+}
+
+TEST_F(UltraSonic_Calc, ChecksComeInTheirOrder) {
+  struct Case {
+    Role role;
+    int index;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Role::DAT_LST, Diameter, "", "Unacceptable Inside Diameter Value..."},
+      {Role::DAT, Temperature, "-460", "Unacceptable Flowing Temperature Value..."},
+      {Role::DAT, Pressure, "-15", "Unacceptable Pressure Value..."},
+      {Role::DAT, Elevation, "-1", "Unacceptable Pressure Value..."},  // the pressure over it goes below 0 first
+      {Role::DAT, Z_Base, "0", "Unacceptable Base Compressibility Value..."},
+      {Role::DAT, Z_Flowing, "", "Unacceptable Flowing Compressibility Value..."},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot in = Line(Flow);
+    in.controls[{c.role, c.index}].text = c.text;
+    if (c.index == Elevation) in.Set_Text(Role::DAT, Pressure, "0");
+    const Rated_Meter_Run r = Run(in);
+    EXPECT_EQ(r.message, c.message) << c.text;
+  }
+  Calc_Snapshot q = Line(Velocity);
+  EXPECT_EQ(Run(q).message, "Unacceptable Flow Value...");
+  q.solve_for = 5;
+  EXPECT_EQ(Run(q).message, "No Item Selected For Calculation...");
+  q.controls[{Role::LST, 0}].code = -1;
+  EXPECT_EQ(Run(q).message, "No Calculation Method Selected...");
+}
+
+}  // namespace
+}  // namespace kx

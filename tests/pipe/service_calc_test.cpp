@@ -1,0 +1,216 @@
+// The Service Line Sizing calculation on snapshots of its screen: the checks in order, the
+// chain solved and solved back, the break at the meter end against the real atmosphere, and
+// the excess-flow valve's values and warnings from its curve.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/engine/service_calc.h"
+#include "tables/engine/prop_tables.h"
+#include "pipe/snapshot_test_support.h"
+
+namespace kx {
+namespace {
+
+using test::Number_Of;
+using test::Quiet_Dialogue;
+using test::Text_Of;
+Gas_Record Gas(int patm_method = 1) { return test::Example_Gas(patm_method); }
+
+class Service_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    Pipe_Record pipe;
+    pipe.code.Set_Plain("1 PE");
+    pipe.id = 1.049f;
+    pipe.roughness = 0.00006f;
+    pipe.efficiency = 100;
+    t.pipe = {Pipe_Record{}, pipe};
+    t.pipe_count = 1;
+    t.pipe_loaded = true;
+    auto fitting = [](const char* code, float d, float l) {
+      Fitting_Record f;
+      f.code.Set_Plain(code);
+      f.equiv_dia = d;
+      f.drs_units.Set_Plain("Inches");
+      f.equiv_length = l;
+      f.l_units.Set_Plain("Feet");
+      f.roughness = 0.0018f;
+      f.efficiency = 100;
+      return f;
+    };
+    t.fitting = {Fitting_Record{}, fitting("TAP 1", 0.8f, 5), fitting("RISER 1", 0.8f, 3), fitting("BAD TAP", 0.8f, 0)};
+    t.fitting_count = 3;
+    t.fitting_loaded = true;
+    EFV_Record efv;
+    efv.code.Set_Plain("EFV 1");
+    efv.equiv_dia = 0.923f;
+    efv.d_units.Set_Plain("Inches");
+    efv.equiv_length = 30;
+    efv.l_units.Set_Plain("Feet");
+    efv.data_table.Set_Plain("test_efv");
+    efv.display = 1;
+    t.efv = {EFV_Record{}, efv};
+    t.efv_count = 1;
+    t.efv_loaded = true;
+    Settings().Normal_Velocity_Limit = 200;
+    Settings().Velocity_Limit_Units = "Feet/sec";
+    folder = ::testing::TempDir();
+    Write_Curve("10,300,430,5,0\r\n20,400,560,6,0\r\n40,550,750,8,0\r\n60,680,910,9.5,0\r\n", 4);
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  void Write_Curve(const std::string& rows, int count) {
+    const std::string text = "\"Test valve\"\r\nnot a maker's data\r\nPsi (Abs),x,Fahrenheit,x\r\n14.73\r\n60\r\n1\r\n" +
+                             std::to_string(count) + "\r\n" + rows;
+    std::FILE* f = std::fopen((folder + "test_efv.efv").c_str(), "wb");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+
+  // A 1 in PE service of 100 ft from a 60 psig main at sea level to a meter set at 55 psig,
+  // with a tap, the valve, a riser and one pipe segment among the components; solving the load.
+  static Calc_Snapshot Case(int solve_for = 11) {
+    Calc_Snapshot s;
+    s.decimals.assign(109, 3);
+    s.solve_for = solve_for;
+    const std::pair<int, const char*> units[] = {{1, "Psi"},  {2, "Feet"},  {3, "Fahrenheit"}, {5, "Decimal"},
+                                                 {7, "Inches"}, {8, "Feet"}, {9, "Feet/sec"}, {11, "Cfh"}};
+    for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
+    const std::pair<int, const char*> values[] = {{1, "60"}, {2, "0"}, {3, "60"}, {5, "1"}, {8, "100"},
+                                                  {9, "200"}, {11, ""}, {12, "55"}, {13, "0"}};
+    for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
+    s.Set_Text(Role::DAT_LST, 0, "TAP 1");
+    s.Set_Text(Role::DAT_LST, 4, "EFV 1");
+    s.Set(Role::DAT_LST, 6, {.text = "AGA-Full", .code = 10});
+    s.Set_Text(Role::DAT_LST, 7, "1 PE");
+    s.Set_Text(Role::DAT_LST, 14, "RISER 1");
+    s.Set(Role::COMP, 0, {.lines = {"P: 1 PE  L: 10 Feet"}});
+    return s;
+  }
+  Service_Run Run(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Service(s, g, folder, dialogue); }
+
+  std::string folder;
+  Quiet_Dialogue dialogue;
+};
+
+TEST_F(Service_Calc, ChecksInOrderWithTheirFields) {
+  EXPECT_EQ(Run(Case(0)).message, "No Parameter Selected For Calculation...");
+  struct Row {
+    Role role;
+    int index;
+    const char* text;
+    const char* message;
+    Control_Ref focus;
+  };
+  const Row rows[] = {
+      {Role::DAT_LST, 7, "0", "Unacceptable Diameter Value...", {Role::DAT_LST, 7}},
+      {Role::DAT_LST, 0, "BAD TAP", "Unacceptable Tap Value...", {Role::DAT_LST, 0}},
+      {Role::DAT, 8, "0", "Unacceptable Length Value...", {Role::DAT, 8}},
+      {Role::DAT, 5, "0", "Unacceptable Efficiency Value...", {Role::DAT, 5}},
+      {Role::DAT, 3, "-600", "Unacceptable Flowing Temperature Value...", {Role::DAT, 3}},
+      {Role::DAT, 1, "0", "Unacceptable Supply Pressure Value...", {Role::DAT, 1}},
+      {Role::DAT, 12, "0", "Unacceptable Termination Pressure Value...", {Role::DAT, 12}},
+      {Role::DAT, 12, "65", "The Inlet Pressure Must Be Greater Than The Outlet Pressure...", {Role::DAT, 1}},
+      {Role::DAT, 12, "60", "The Inlet And Outlet Pressures Cannot Be Equal...", {Role::DAT, 1}},
+      {Role::DAT, 9, "0", "Unacceptable Velocity Value...", {Role::DAT, 9}},
+  };
+  for (const Row& r : rows) {
+    Calc_Snapshot s = Case();
+    s.Set_Text(r.role, r.index, r.text);
+    const Service_Run out = Run(s);
+    EXPECT_EQ(out.message, r.message) << r.text;
+    ASSERT_TRUE(out.focus) << r.message;
+    EXPECT_EQ(*out.focus, r.focus) << r.message;
+  }
+  // A component that is in neither table is refused after every other check.
+  Calc_Snapshot unknown = Case();
+  unknown.Set(Role::COMP, 0, {.lines = {"F: NO SUCH FITTING  Qty: 1"}});
+  EXPECT_EQ(Run(unknown).message, "Unacceptable Pipe Component...");
+  // The load solved for needs no load; a termination pressure solved for may be empty.
+  Calc_Snapshot down = Case(12);
+  down.Set_Text(Role::DAT, 11, "500");
+  down.Set_Text(Role::DAT, 12, "");
+  EXPECT_EQ(Run(down).status, Calc_Outcome::Status::Done) << Run(down).message;
+}
+
+TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
+  const Service_Run load = Run(Case(11));
+  ASSERT_EQ(load.status, Calc_Outcome::Status::Done) << load.message;
+  const double q = Number_Of(load, Role::DAT, 11);
+  EXPECT_GT(q, 500);
+  EXPECT_NEAR(Number_Of(load, Role::DAT, 100), 5, 1e-3);  // the pressure drop
+
+  Calc_Snapshot p2 = Case(12);
+  p2.Set_Text(Role::DAT, 11, Format_Value(q, 3));
+  p2.Set_Text(Role::DAT, 12, "");
+  EXPECT_NEAR(Number_Of(Run(p2), Role::DAT, 12), 55, 0.01);
+
+  Calc_Snapshot l = Case(8);
+  l.Set_Text(Role::DAT, 11, Format_Value(q, 3));
+  l.Set_Text(Role::DAT, 8, "");
+  EXPECT_NEAR(Number_Of(Run(l), Role::DAT, 8), 100, 0.5);
+}
+
+TEST_F(Service_Calc, AbsolutePressuresBreakToTheRealAtmosphere) {
+  const Service_Run gauge = Run(Case(11));
+  ASSERT_EQ(gauge.status, Calc_Outcome::Status::Done) << gauge.message;
+  const double severed = Number_Of(gauge, Role::DAT, 108);
+  ASSERT_GT(severed, 0);
+  EXPECT_GT(gauge.Supply_Patm, 14);
+
+  // The same line with its pressures stated absolute: the same load, the same severed flow
+  // and the same valve values, and the report's atmosphere is the real one.
+  Calc_Snapshot s = Case(11);
+  s.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+  s.Set_Text(Role::DAT, 1, Format_Value(60 + gauge.Supply_Patm, 4));
+  s.Set_Text(Role::DAT, 12, Format_Value(55 + gauge.Term_Patm, 4));
+  dialogue.told.clear();
+  const Service_Run abs = Run(s);
+  ASSERT_EQ(abs.status, Calc_Outcome::Status::Done) << abs.message;
+  EXPECT_NEAR(Number_Of(abs, Role::DAT, 108), severed, severed * 1e-3);
+  EXPECT_NEAR(Number_Of(abs, Role::DAT, 11), Number_Of(gauge, Role::DAT, 11), 1);
+  EXPECT_EQ(Text_Of(abs, 105), Text_Of(gauge, 105));
+  EXPECT_FLOAT_EQ(abs.Supply_Patm, gauge.Supply_Patm);
+}
+
+TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {
+  // The load passes the valve's minimum trip point: warning 2 and a red minimum.
+  const Service_Run out = Run(Case(11));
+  ASSERT_EQ(out.status, Calc_Outcome::Status::Done) << out.message;
+  const Result_Text* q_min = out.Result(Role::DAT, 105);
+  ASSERT_TRUE(q_min);
+  EXPECT_GT(Text_To_Value(q_min->text), 300);
+  EXPECT_EQ(q_min->color, Result_Color::Red);
+  ASSERT_FALSE(dialogue.told.empty());
+  EXPECT_EQ(dialogue.told[0].rfind("Warning - The Load Value Is Greater Than The Minimum Trip Point", 0), 0u)
+      << dialogue.told[0];
+  EXPECT_NE(Text_Of(out, 103).find(" Seconds"), std::string::npos);
+  EXPECT_NE(Text_Of(out, 102), "*Not Calculated*");
+
+  // A valve used above its curve's last row warns instead of going silently uncalculated.
+  Write_Curve("10,300,430,5,0\r\n20,400,560,6,0\r\n", 2);
+  dialogue.told.clear();
+  const Service_Run above = Run(Case(11));
+  ASSERT_EQ(above.status, Calc_Outcome::Status::Done) << above.message;
+  EXPECT_EQ(Text_Of(above, 105), "*Not Calculated*");
+  ASSERT_EQ(dialogue.told.size(), 1u);
+  EXPECT_NE(dialogue.told[0].find("Above The Highest Pressure"), std::string::npos);
+
+  // No curve file: every valve result is not calculated, and nothing is said.
+  std::remove((folder + "test_efv.efv").c_str());
+  dialogue.told.clear();
+  const Service_Run none = Run(Case(11));
+  for (int dat : {102, 103, 105, 106, 107}) EXPECT_EQ(Text_Of(none, dat), "*Not Calculated*") << dat;
+  EXPECT_TRUE(dialogue.told.empty());
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,203 @@
+// The Pipe Tap calculation on snapshots of its screen: the checks in order, the choked limit,
+// each quantity solved for recovering the inputs that gave it, and the equivalent pipe.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/tap_calc.h"
+#include "tables/engine/prop_tables.h"
+#include "pipe/snapshot_test_support.h"
+
+namespace kx {
+namespace {
+
+using test::Quiet_Dialogue;
+using test::Text_Of;
+Gas_Record Gas() { return test::Example_Gas(); }
+double Number_Of(const Calc_Outcome& out, int dat) { return test::Number_Of(out, Role::DAT, dat); }
+
+class Tap_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    Pipe_Record r;
+    r.code.Set_Plain("2 STD");
+    r.od = 2.375f;
+    r.wall = 0.154f;
+    r.id = 2.067f;
+    r.roughness = 0.0018f;
+    r.efficiency = 100;
+    t.pipe.push_back(r);
+    t.pipe_count = 1;
+    t.pipe_loaded = true;
+    Settings().Normal_Velocity_Limit = 200;
+    Settings().Velocity_Limit_Units = "Feet/sec";
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  // A half-inch tap on a 60 psia main, 10 psi drop, 60 F, shape factor 0.9, solving the flow;
+  // the equivalent pipe is 2 in Weymouth.
+  static Calc_Snapshot Case(int solve_for = 1) {
+    Calc_Snapshot s;
+    s.decimals.assign(103, 6);
+    s.solve_for = solve_for;
+    const std::pair<int, const char*> units[] = {{0, "Inches"},     {1, "Cfh"},     {2, "Psi (Abs)"},
+                                                 {4, "Feet"},       {5, "Fahrenheit"}, {6, "Decimal"},
+                                                 {101, "Ft/sec"},   {102, "Feet"}};
+    for (auto [i, u] : units) s.Set_Text(Role::UNIT_LST, i, u);
+    const std::pair<int, const char*> values[] = {{0, "0.5"}, {1, "0"},  {2, "60"}, {3, "10"},
+                                                  {4, "0"},   {5, "60"}, {6, "0.9"}};
+    for (auto [i, v] : values) s.Set_Text(Role::DAT, i, v);
+    s.Set(Role::LST, 1, {.text = "Weymouth", .code = 4});
+    s.Set_Text(Role::LST, 2, "2 STD");
+    return s;
+  }
+  Tap_Run Run(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Tap(s, g, dialogue); }
+
+  Quiet_Dialogue dialogue;
+};
+
+TEST_F(Tap_Calc, ChecksInOrderWithTheirFields) {
+  struct Row {
+    int dat;
+    const char* text;
+    int solve_for;
+    const char* message;
+    int focus;
+  };
+  const Row rows[] = {
+      {0, "0", 1, "Unacceptable Tap Diameter Value...", 0},
+      {1, "0", 0, "Unacceptable Flow Value...", 1},
+      {2, "0", 1, "Unacceptable Line Pressure Value...", 2},
+      {2, "-5", 3, "Unacceptable Line Pressure Value...", 2},  // in every mode
+      {3, "0", 1, "Unacceptable Pressure Drop Value...", 3},
+      {5, "-500", 1, "Unacceptable Flowing Temperature Value...", 5},
+      {6, "0", 1, "Unacceptable Shape Factor Value...", 6},
+  };
+  for (const Row& r : rows) {
+    Calc_Snapshot s = Case(r.solve_for);
+    s.Set_Text(Role::DAT, 1, "1000");
+    s.Set_Text(Role::DAT, r.dat, r.text);
+    const Tap_Run out = Run(s);
+    EXPECT_EQ(out.message, r.message) << r.dat << " " << r.text;
+    ASSERT_TRUE(out.focus) << r.message;
+    EXPECT_EQ(*out.focus, (Control_Ref{Role::DAT, r.focus})) << r.message;
+  }
+  // The field solved for needs no value.
+  Calc_Snapshot s = Case(1);
+  s.Set_Text(Role::DAT, 1, "");
+  EXPECT_EQ(Run(s).status, Calc_Outcome::Status::Done);
+
+  Gas_Record no_base = Gas();
+  no_base.Base_Temperature = 0;
+  EXPECT_EQ(Run(Case(), no_base).message, "Unacceptable Base Temperature Value...");
+  Gas_Record entered_z = Gas();
+  entered_z.ZF_Method = 11;
+  EXPECT_NE(Run(Case(), entered_z).message.find("Not Supported By This Calculation Routine"), std::string::npos);
+}
+
+TEST_F(Tap_Calc, EachQuantitySolvedRecoversItsInput) {
+  const Tap_Run flow = Run(Case(1));
+  ASSERT_EQ(flow.status, Calc_Outcome::Status::Done) << flow.message;
+  const double q = Number_Of(flow, 1);
+  EXPECT_GT(q, 1000);
+  EXPECT_EQ(Text_Of(flow, 100), "Sub-Critical / Non-Choked");
+  const std::string q_text = Format_Value(q, 6);
+
+  Calc_Snapshot d = Case(0);
+  d.Set_Text(Role::DAT, 1, q_text);
+  d.Set_Text(Role::DAT, 0, "");
+  EXPECT_NEAR(Number_Of(Run(d), 0), 0.5, 1e-4);
+
+  Calc_Snapshot dp = Case(3);
+  dp.Set_Text(Role::DAT, 1, q_text);
+  dp.Set_Text(Role::DAT, 3, "");
+  EXPECT_NEAR(Number_Of(Run(dp), 3), 10, 1e-2);
+
+  Calc_Snapshot e = Case(6);
+  e.Set_Text(Role::DAT, 1, q_text);
+  e.Set_Text(Role::DAT, 6, "");
+  EXPECT_NEAR(Number_Of(Run(e), 6), 0.9, 1e-4);
+
+  // The equivalent 2 in pipe passes the same flow with the same drop: a positive length, and
+  // the message only when the pipe is unknown.
+  EXPECT_GT(Number_Of(flow, 102), 0);
+  EXPECT_TRUE(dialogue.told.empty());
+}
+
+TEST_F(Tap_Calc, ChokedLimitOfTheTap) {
+  // rc = (2/(k+1))^(k/(k-1)) = 0.5457 at k = 1.3.
+  const double rc = std::pow(2 / 2.3, 1.3 / 0.3);
+  EXPECT_NEAR(rc, 0.5457, 5e-5);
+  // At the choked maximum the downstream pressure is rc P1, and the flow is choked.
+  double q = 0, d = 0.5, p2 = rc * 60, e = 0.9;
+  ASSERT_EQ(Calc_Puncture_Flow("Q", q, d, 60, p2, 519.67, 14.73, 519.67, 0.6, 1.3, e), 1);
+  double solved = 0;
+  EXPECT_EQ(Calc_Puncture_Flow("P2", q, d, 60, solved, 519.67, 14.73, 519.67, 0.6, 1.3, e), 1);
+  EXPECT_DOUBLE_EQ(solved, rc * 60);
+
+  // A drop beyond the critical one: the flow is the choked one, whatever the drop.
+  Calc_Snapshot s = Case(1);
+  s.Set_Text(Role::DAT, 3, "40");
+  const Tap_Run choked = Run(s);
+  EXPECT_EQ(Text_Of(choked, 100), "Critical / Choked");
+  EXPECT_NEAR(Number_Of(choked, 1), q, q * 1e-5);
+
+  // Solving the drop for more than the tap can pass is refused at the flow; just below it,
+  // the drop comes out sub-critical at almost the critical drop.
+  Calc_Snapshot over = Case(3);
+  over.Set_Text(Role::DAT, 1, Format_Value(q * 1.01, 3));
+  const Tap_Run refused = Run(over);
+  EXPECT_EQ(refused.message, "Error Calculating Pressure Drop - Flow Rate Exceeds Critical Flow Value...");
+  EXPECT_EQ(*refused.focus, (Control_Ref{Role::DAT, 1}));
+  Calc_Snapshot under = Case(3);
+  under.Set_Text(Role::DAT, 1, Format_Value(q * 0.999, 3));
+  const Tap_Run below = Run(under);
+  EXPECT_EQ(Text_Of(below, 100), "Sub-Critical / Non-Choked");
+  EXPECT_NEAR(Number_Of(below, 3), 60 * (1 - rc), 1.5);
+}
+
+TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
+  // A gauge line pressure adds the atmosphere of the elevation; an absolute one ignores it.
+  Gas_Record g = Gas();
+  g.Patm_Method = 1;
+  Calc_Snapshot gauge = Case(1);
+  gauge.Set_Text(Role::UNIT_LST, 2, "Psi");
+  const Tap_Run with_atm = Run(gauge, g);
+  EXPECT_GT(with_atm.Atm_Pressure, 14);
+  EXPECT_GT(Number_Of(with_atm, 1), Number_Of(Run(Case(1), g), 1));
+  EXPECT_EQ(Run(Case(1), g).Atm_Pressure, 0);
+  // An entered atmospheric pressure is a pressure in the field's unit.
+  g.Patm_Method = 11;
+  gauge.Set_Text(Role::UNIT_LST, 4, "Psi (Abs)");
+  gauge.Set_Text(Role::DAT, 4, "14.2");
+  EXPECT_FLOAT_EQ(Run(gauge, g).Atm_Pressure, 14.2f);
+  gauge.Set_Text(Role::DAT, 4, "-1");
+  EXPECT_EQ(Run(gauge, g).message, "Unacceptable Atmospheric Pressure Value...");
+
+  // An unknown pipe, or no equation: told once, and the tap's results still shown.
+  for (bool no_pipe : {true, false}) {
+    dialogue.told.clear();
+    Calc_Snapshot s = Case(1);
+    if (no_pipe)
+      s.Set_Text(Role::LST, 2, "NO SUCH PIPE");
+    else
+      s.Set(Role::LST, 1, {.text = "", .code = -1});
+    const Tap_Run out = Run(s);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Done);
+    EXPECT_EQ(dialogue.told, std::vector<std::string>{"Error Calculating Equivalent Length"});
+    EXPECT_EQ(out.Result(Role::DAT, 102), nullptr);
+    EXPECT_GT(Number_Of(out, 1), 0);
+    EXPECT_FALSE(Text_Of(out, 100).empty());
+  }
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,160 @@
+// The Pipe Tap screen as an engineer uses it: opened from its menu entry, files of both
+// versions, the pressure drop's unit following the line pressure's, the equivalent pipe's
+// message beside the tap's results, and the report.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/screens/calc_tap.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
+}
+
+class Tap_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    Pref_Options()[7] = 0;
+    Pref_Options()[9] = 0;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    Pipe_Record r;
+    r.code.Set_Plain("2 STL SCH40");
+    r.material.Set_Plain("Steel");
+    r.nominal_size.Set_Plain("2");
+    r.display = 1;
+    r.od = 2.375f;
+    r.wall = 0.154f;
+    r.id = 2.067f;
+    r.roughness = 0.0018f;
+    r.efficiency = 100;
+    t.pipe.push_back(r);
+    t.pipe_count = 1;
+    t.pipe_loaded = true;
+    Install_Equip_Source();
+    Build_Pipe_Lists();
+    Settings().Normal_Velocity_Limit = 200;
+    Settings().Velocity_Limit_Units = "Feet/sec";
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
+  }
+  CalcTap* Open() {
+    const Screen_Entry* e = Find_By_Menu("mnuMisc", 22);
+    EXPECT_TRUE(e && e->create) << "Miscellaneous > Pipe Tap is live";
+    auto* s = qobject_cast<CalcTap*>(e->create());
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Tap_Screen, FilesOfBothVersionsOpenAndSaveAsTheCurrentOne) {
+  CalcTap* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.tap")));
+  EXPECT_EQ(s->DAT(0)->text(), "0.500");
+  EXPECT_EQ(s->DAT(6)->text(), "0.900");
+  EXPECT_EQ(s->LST(1)->currentText(), "Weymouth");
+  EXPECT_EQ(s->LST(2)->currentText(), "2 STL SCH40");
+  EXPECT_EQ(s->Solve_For_Index, 1);
+  EXPECT_EQ(s->UNITS(3)->text(), "Psi") << "the drop is in the line pressure's unit";
+  EXPECT_EQ(s->Notes.Calc_Title, "Service tap");
+  const std::string again = dir.File("files/again.tap");
+  ASSERT_TRUE(s->Save_Calc_File(again));
+  EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(Fixture("kx51.tap")));
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_GT(Text_To_Value(s->DAT(1)->text().toStdString()), 0);
+  EXPECT_FALSE(s->DAT(102)->text().isEmpty());
+
+  // The older version names the equation by its short name and has no revision line.
+  CalcTap* old = Open();
+  ASSERT_TRUE(old->Read_Calc_File(Fixture("kx50.tap")));
+  EXPECT_EQ(old->LST(1)->currentText(), "Weymouth");
+  EXPECT_EQ(old->DAT(0)->text(), "0.750");
+  EXPECT_EQ(old->UNIT_LST(1)->currentText(), "Mcfh");
+  EXPECT_EQ(old->Notes.Calc_Title, "Old tap");
+  const std::string saved = dir.File("files/old.tap");
+  ASSERT_TRUE(old->Save_Calc_File(saved));
+  EXPECT_EQ(test::Read_Bytes(saved).rfind("KX51_TAP", 0), 0u);
+  CalcTap* back = Open();
+  ASSERT_TRUE(back->Read_Calc_File(saved));
+  EXPECT_EQ(back->LST(1)->currentText(), "Weymouth");
+  EXPECT_EQ(back->DAT(2)->text(), "45.000");
+}
+
+TEST_F(Tap_Screen, UnknownPipeKeepsTheTapResultsAndTheReportSaysWhatWasSolved) {
+  CalcTap* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.tap")));
+  s->LST(2)->setCurrentIndex(-1);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(messenger.Last().text, "Error Calculating Equivalent Length");
+  EXPECT_TRUE(s->DAT(102)->text().isEmpty());
+  EXPECT_FALSE(s->DAT(100)->text().isEmpty());
+
+  const std::string pdf = dir.File("tap.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Pipe Tap Calculation", "Shape Factor / Flow Efficiency", "Equivalent Pipe Length",
+                           "The Flow Rate value was calculated.", "Derived From American Gas Association"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_NE(text.find("Natrual"), std::string::npos) << "the reference as it has always been printed";
+
+  // Clear empties the inputs and starts both equivalent-pipe lists at their first entries.
+  QTest::mouseClick(s->CMD(8), Qt::LeftButton);
+  EXPECT_TRUE(s->DAT(0)->text().isEmpty());
+  EXPECT_EQ(s->LST(1)->currentIndex(), 0);
+  EXPECT_EQ(s->LST(2)->currentIndex(), 0);
+}
+
+TEST_F(Tap_Screen, ShippedLastInputsCarryBaseConditions) {
+  CalcTap* s = Open();
+  const std::string shipped =
+      (std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults" / "CalcTap.ini").string();
+  ASSERT_TRUE(s->Read_Calc_File(shipped));
+  EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Temperature, 519.67f);
+  EXPECT_EQ(s->UNIT_LST(2)->currentText(), "Psi");
+}
+
+}  // namespace
+}  // namespace kx
