@@ -74,7 +74,7 @@ const Result_Text* Calc_Outcome::Result(Role role, int index) const {
 
 bool Messenger_Dialogue::Ask(const Msg_Request& question) {
   const Msg_Answer a = Msg().Show(question);
-  return a == Msg_Answer::Yes;
+  return a == Msg_Answer::Yes || a == Msg_Answer::Ok;
 }
 
 void Messenger_Dialogue::Tell(const Msg_Request& notice) { Msg().Show(notice); }

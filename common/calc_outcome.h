@@ -57,6 +57,7 @@ class Calc_Snapshot {
   float Single_Value(int dat) const;
   std::int32_t Code(Role role, int index) const { return State(role, index).code; }
   bool Checked(int ck) const { return State(Role::CK, ck).checked; }
+  bool Opt(int opt) const { return State(Role::OPT, opt).checked; }
   // The decimals count of a Field_Decimals entry (0 to 8; 3 for an entry the screen lacks).
   int Decimals(int entry) const;
   // The unit factor of a unit class for the unit shown in UNIT_LST(unit_list).
@@ -104,7 +105,7 @@ struct Calc_Outcome {
 class Calc_Dialogue {
  public:
   virtual ~Calc_Dialogue() = default;
-  // A question; true when the user answered Yes.
+  // A question; true when the user answered Yes (or OK to a warning with OK and Cancel).
   virtual bool Ask(const Msg_Request& question) = 0;
   // A notice; the run goes on.
   virtual void Tell(const Msg_Request& notice) = 0;

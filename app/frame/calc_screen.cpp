@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QRadioButton>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -535,7 +535,8 @@ void Calc_Screen::Form_Load() {
   if (!signature.empty() &&
       (signature == spec_.signature ||
        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), signature) !=
-           spec_.older_signatures.end()))
+           spec_.older_signatures.end()) &&
+      Is_Own_File(path, signature))
     Read_Calc_File(path);
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
@@ -977,6 +978,12 @@ bool Calc_Screen::Fill_Sample() {
       combo->setEditText(QString::fromStdString(text));
     else if (auto* box = qobject_cast<QCheckBox*>(w))
       box->setChecked(text == "1");
+    else if (auto* option = qobject_cast<QRadioButton*>(w))
+      option->setChecked(text == "1");
+    else if (auto* list = qobject_cast<QListWidget*>(w)) {
+      list->clear();
+      if (!text.empty()) list->addItems(QString::fromStdString(text).split(QLatin1Char('\n')));
+    }
     else if (w)
       Set_Control_Text(w, text);
   }
@@ -1247,11 +1254,15 @@ bool Calc_Screen::Open_Calc_File(int action) {
                        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), first) !=
                            spec_.older_signatures.end();
     if (first == "CANCEL") return false;
+    if (known && action != 2 && !Is_Own_File(path, first)) {
+      Msg().Error("Incorrect File Type...");
+      continue;
+    }
     if (action == 2) {
       Calc_File_Path = path;
       return true;
     }
-    if (known && Own_File(path)) {
+    if (known) {
       if (!Read_Calc_File(path)) {
         Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
         return false;
@@ -1284,7 +1295,10 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
 }
 
 void Calc_Screen::Write_File(Calc_Writer& w) {
-  const int result_max = std::max<int>(spec_.result_decimals_max, static_cast<int>(Field_Decimals.size()) - 1);
+  // The screen's own result bound, or a larger one a file brought; the decimals array always
+  // reaches entry 100, which a screen without result fields (bound below 100) does not write.
+  const int held = static_cast<int>(Field_Decimals.size()) - 1;
+  const int result_max = held > std::max(spec_.result_decimals_max, 100) ? held : spec_.result_decimals_max;
   if (spec_.one_decimals_bound)
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else
@@ -1351,6 +1365,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       break;
     case File_Line::Kind::Check:
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
+      else if (auto* o = qobject_cast<QRadioButton*>(w); o && c.checked) o->setChecked(true);
       break;
     case File_Line::Kind::Solve_For:
     case File_Line::Kind::Solve_For_2:

@@ -372,7 +372,7 @@ class Calc_Screen : public QWidget {
   // The calculation file of what the screen holds now, as Save_Calc_File writes it.
   std::string File_Bytes();
   void Clear_Form();
-  void Clear_All();
+  virtual void Clear_All();
   void CK_Calc();
   virtual void Print_Calc();
   // The atmospheric pressure (psia) and compressibility the report's gas block prints with a
@@ -437,11 +437,12 @@ class Calc_Screen : public QWidget {
   // After a file of any version was read by its layout (the current one or an older one):
   // what the screen works out from the values read (labels, sums shown).
   virtual void File_Read() {}
+  // A file that carries one of the screen's signatures but is of another screen's kind (a
+  // signature two screens share): Open refuses it as "Incorrect File Type...", and neither
+  // Open nor the last inputs read it.
+  virtual bool Is_Own_File(const std::string& /*path*/, const std::string& /*signature*/) const { return true; }
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
-  // Whether a file of a known signature is this screen's kind (two kinds of file can share a
-  // signature); Open refuses another as "Incorrect File Type...".
-  virtual bool Own_File(const std::string& /*path*/) const { return true; }
   // Lines of older file versions that no declared layout has (signature given); the
   // default reads nothing.
   virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}

@@ -1,5 +1,8 @@
 // What the design area's screens lend the program: their windows.
 #include "app/catalogue.h"
+#include "design/screens/calc_petadj.h"
+#include "design/screens/pipe_design_screens.h"
+#include "utilities/screens/select_data.h"
 #include "design/screens/stress_screens.h"
 
 namespace kx {
@@ -10,6 +13,10 @@ const Window_Registration bend_stress("CalcBendStress", &Create_CalcBendStress);
 const Window_Registration thermal("CalcThermal", &Create_CalcThermal);
 const Window_Registration total_stress("CalcTotalStress", &Create_CalcTotalStress);
 const Window_Registration buoyancy("CalcBuoyancy", &Create_CalcBuoyancy);
+const Window_Registration steel_design("CalcSDesign", &Create_CalcSDesign);
+const Window_Registration plastic_design("CalcPDesign", &Create_CalcPDesign);
+// The reference picker's "Adjust For &Temperature" shows the polyethylene adjustment.
+const Service_Registration pe_adjust([] { Set_PE_Adjust_Window(&Show_PE_Temp_Adjust); });
 
 }  // namespace
 }  // namespace kx

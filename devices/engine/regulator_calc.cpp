@@ -35,11 +35,7 @@ std::string Plain(const auto& fixed) { return fixed.Value(); }
 
 float Record_Pressure_Factor(const Reg_Record& r) { return Get_Unit_Factor("PUS", Plain(r.p_units)); }
 
-float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) {
-  if (gas.Patm_Method == 11) return in.Single_Value(6) * in.Factor("PUS", 6);
-  const float e = in.Single_Value(6) * in.Factor("LUS", 6);
-  return Calc_Patm(e, e, gas.Patm_Method);
-}
+float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) { return Field_Atmosphere(in, gas, 6); }
 
 // The minimum differential the colouring and the sweep use: none while the preference to
 // ignore it is on.
@@ -52,10 +48,8 @@ const char* Flow_Mode_Text(int mode) {
   switch (mode) {
     case -1: return "*Not Calculated*";
     case 0: return "N/A";
-    case 1: return "Sub-Sonic - Normal Flow";
-    case 2: return "Sonic - Critical Flow";
-    case 3: return "Over Capacity!!!";
-    default: return nullptr;
+    case 4: return nullptr;  // no regulator equation sets it
+    default: return Device_Flow_Mode_Text(mode);
   }
 }
 
@@ -387,8 +381,7 @@ double Reg_Row_Capacity(int row, const Reg_Conditions& c, const Gas_Record& gas)
 Match_Result Match_Regulators(double q, const Reg_Conditions& c, const Gas_Record& gas) {
   Match_Result out;
   const float upper = Settings().Sizing_Limits[0][1], lower = Settings().Sizing_Limits[0][0];
-  if (!(upper > 0)) return {"Unacceptable Upper Check Limit...", {}};
-  if (!(lower > 0)) return {"Unacceptable Lower Check Limit...", {}};
+  if (std::string refusal = Sizing_Limit_Refusal(lower, upper); !refusal.empty()) return {refusal, {}};
   const double cap_min = q * 100 / upper, cap_max = q * 100 / lower;
   const float p1g = c.p1 - c.patm, p2g = c.p2 - c.patm, dp = p1g - p2g;
   const bool check_diff = Pref_Option(11) == 0;
@@ -422,11 +415,7 @@ Match_Result Match_Regulators(double q, const Reg_Conditions& c, const Gas_Recor
     m.rating = cap::Sgl(double(m.pressure_ratio) * m.flow_ratio);
     out.matches.push_back(m);
   }
-  // Largest rating first; equal ratings keep the order this exchange gives them.
-  auto& m = out.matches;
-  for (size_t j = 0; j + 1 < m.size(); ++j)
-    for (size_t h = j + 1; h < m.size(); ++h)
-      if (m[h].rating > m[j].rating) std::swap(m[h], m[j]);
+  Order_By_Rating(out.matches);
   return out;
 }
 

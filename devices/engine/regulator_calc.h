@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/calc_outcome.h"
+#include "devices/engine/device_match.h"
 
 namespace kx {
 
@@ -64,14 +65,7 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& choices, con
                         Calc_Dialogue& dialogue, const std::string& csv_path);
 
 // The matching regulators, best first.
-struct Reg_Match {
-  int row = 0;
-  float rating = 0, flow_ratio = 0, pressure_ratio = 0;
-};
-struct Match_Result {
-  std::string refusal;  // a sizing limit that is not positive
-  std::vector<Reg_Match> matches;
-};
+using Reg_Match = Device_Match;
 Match_Result Match_Regulators(double q, const Reg_Conditions& c, const Gas_Record& gas);
 // The capacity of row at the conditions, normal control with its rated factor (0 on a failure).
 double Reg_Row_Capacity(int row, const Reg_Conditions& c, const Gas_Record& gas);

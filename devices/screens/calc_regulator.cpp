@@ -214,29 +214,15 @@ void Reg_Screen::Set_Up() {
   }
   Set_Input_Style(DAT(100), 1, 0);
   // The matching regulators: the button and the grid below the results.
-  if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2))) {
-    auto* grid = qobject_cast<QGridLayout*>(frame->layout());
-    auto* list = new QPushButton(QStringLiteral("List &Matching Regulators"));
-    Tag_Control(list, Role::CMD, 6);
-    list->setAutoDefault(false);
-    list->setToolTip(QStringLiteral("Click To List The Regulators That Match The Calculated Values"));
-    grid_ = new QTableWidget(this);
-    grid_->setObjectName(QStringLiteral("GRD"));
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->hide();
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setMinimumHeight(120);
-    grid_->installEventFilter(this);
-    const int row = grid->rowCount();
-    grid->addWidget(list, row, 0, 1, 3);
-    grid->addWidget(grid_, row + 1, 0, 1, 3);
-    connect(list, &QPushButton::clicked, this, [this] {
+  match_ = Add_Match_Grid(qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2)),
+                          QStringLiteral("List &Matching Regulators"),
+                          QStringLiteral("Click To List The Regulators That Match The Calculated Values"));
+  if (match_.grid) {
+    connect(match_.button, &QPushButton::clicked, this, [this] {
       Turn_On_Match();
       Next_Field(CMD(6));
     });
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
+    connect(match_.grid, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
   }
   connect(CMD(10), &QPushButton::clicked, this, [this] {
     Select_Device_Kind() = 2;
@@ -427,36 +413,12 @@ bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
     }
     if (w->objectName() == QLatin1String("CALC") && !w->property("kxChoosable").toBool()) return true;
   }
-  if (w == grid_ && event->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      Next_Field(grid_);
-      return true;
-    }
-  }
   return Calc_Screen::eventFilter(watched, event);
 }
 
 // ---- the matching regulators list ----------------------------------------------------
 
-void Reg_Screen::Make_Grid() {
-  if (!grid_) return;
-  grid_->clear();
-  grid_->setColumnCount(4);
-  grid_->setRowCount(4);
-  const char* headings[] = {"Size/Type", "Total Rating", "Flow Ratio", "Pressure Ratio"};
-  for (int c = 0; c < 4; ++c) {
-    grid_->setItem(0, c, new QTableWidgetItem(QString::fromLatin1(headings[c])));
-    for (int r = 1; r < 4; ++r) {
-      auto* item = new QTableWidgetItem(QString());
-      item->setData(Qt::UserRole, 0);
-      grid_->setItem(r, c, item);
-    }
-  }
-  grid_->setColumnWidth(0, std::max(60, DAT_LST(0)->width() - 20));
-  grid_->setEnabled(false);
-  if (QPushButton* b = CMD(6)) b->setEnabled(false);
-}
+void Reg_Screen::Make_Grid() { Make_Match_Grid(match_, DAT_LST(0)->width() - 20); }
 
 void Reg_Screen::Turn_Off_Match() {
   if (Is_Loading) return;
@@ -474,28 +436,14 @@ void Reg_Screen::Turn_On_Match() {
     Msg().Error(m.refusal);
     return;
   }
-  grid_->setRowCount(static_cast<int>(m.matches.size()) + 1);
   const auto& table = Regulator_Table();
-  auto percent = [](float v) { return QString::fromStdString(Format_Value(double(v) * 100, 0) + "%"); };
-  for (size_t i = 0; i < m.matches.size(); ++i) {
-    const Reg_Match& match = m.matches[i];
-    const int r = static_cast<int>(i) + 1;
-    const QString cells[] = {QString::fromStdString(table[static_cast<size_t>(match.row)].code.Value()),
-                             percent(match.rating), percent(match.flow_ratio), percent(match.pressure_ratio)};
-    for (int col = 0; col < 4; ++col) {
-      auto* item = new QTableWidgetItem(cells[col]);
-      item->setData(Qt::UserRole, match.row);
-      grid_->setItem(r, col, item);
-    }
-  }
-  grid_->setEnabled(true);
+  Fill_Match_Grid(match_, m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); });
   if (m.matches.empty()) Msg().Error("No Matches Found...");
 }
 
 void Reg_Screen::Grid_Row_Clicked(int grid_row) {
-  if (grid_row < 1 || !grid_->isEnabled()) return;
-  const QTableWidgetItem* item = grid_->item(grid_row, 0);
-  const int row = item ? item->data(Qt::UserRole).toInt() : -1;
+  if (grid_row < 1 || !match_.grid->isEnabled()) return;
+  const int row = Match_Grid_Row(match_, grid_row);
   if (row < 0) {
     Msg().Warning("No Data Available For This Size/Type Code...");
     return;
@@ -644,7 +592,7 @@ void Reg_Screen::Print_Calc() {
   };
   auto line = [&](const std::string& s, double indent) { run.Step([&] { Print_Wrapped(s, indent, page); }); };
   auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  const bool listed = grid_ && grid_->isEnabled();
+  const bool listed = match_.grid && match_.grid->isEnabled();
   if (run.Begin()) {
     run.Step([&] { Print_Title("Regulator Values Calculation", Notes.Calc_Title, page); });
     run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
@@ -675,19 +623,7 @@ void Reg_Screen::Print_Calc() {
     blank();
     field("Outlet Velocity", with_unit(105));
     field("Flow Mode", text(104));
-    if (listed) {
-      blank();
-      line("Matching Valves...", 0);
-      for (int r = 0; r < grid_->rowCount(); ++r) {
-        auto cell = [&](int c) {
-          const QTableWidgetItem* item = grid_->item(r, c);
-          return item ? item->text().toStdString() : std::string();
-        };
-        run.Step([&] {
-          Print_Four_Fields_Weighted("", "   " + cell(0), "", cell(1), "", cell(2), "", cell(3), page, 30, 20, 20, 20);
-        });
-      }
-    }
+    Print_Match_Grid(run, match_);
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;

@@ -156,7 +156,7 @@ void CalcVolume::Set_ZF(int code) {
   }
 }
 
-bool CalcVolume::Own_File(const std::string& path) const { return Is_Container_File(path); }
+bool CalcVolume::Is_Own_File(const std::string& path, const std::string&) const { return Is_Container_File(path); }
 
 void CalcVolume::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;

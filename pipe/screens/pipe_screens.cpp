@@ -2,6 +2,7 @@
 // component editor.
 #include "app/catalogue.h"
 #include "app/base/app_context.h"
+#include "pipe/screens/calc_loss.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/calc_tap.h"
 #include "pipe/screens/select_pipe.h"
@@ -25,6 +26,7 @@ void Install_Component_Pipe_Picker() {
 }
 
 const Window_Registration pipe_flow("CalcPipeFlow", &Create_CalcPipeFlow);
+const Window_Registration gas_loss("CalcLoss", &Create_CalcLoss);
 const Window_Registration velocity("CalcVelocity", &Create_CalcVelocity);
 const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
 const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);

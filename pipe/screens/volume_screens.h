@@ -40,7 +40,7 @@ class CalcVolume : public Small_Pipe_Screen {
   void Build_Own() override;
   void Set_Up() override;
   void Run_Calculation(bool report) override;
-  bool Own_File(const std::string& path) const override;
+  bool Is_Own_File(const std::string& path, const std::string& signature) const override;
 };
 
 QWidget* Create_CalcPipeVolume();

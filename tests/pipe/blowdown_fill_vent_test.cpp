@@ -11,6 +11,7 @@
 #include "pipe/engine/blowdown.h"
 #include "pipe/engine/fill_vent.h"
 #include "tests/support/scripted_dialogue.h"
+#include "tests/support/test_paths.h"
 
 namespace kx {
 namespace {
@@ -407,8 +408,8 @@ TEST(Vent, UnsupportedCompressibilityAndFailures) {
 }
 
 TEST(FillVent, HistoryFileIsWrittenWholeAtTheEnd) {
-  const std::string path = ::testing::TempDir() + "calcpipevent.log";
-  std::remove(path.c_str());
+  test::Temp_Dir dir;
+  const std::string path = dir.File("calcpipevent.log");
   {
     Vent_Args a = Vent_Case("ET", 190.5);
     Constant_Flow flow;

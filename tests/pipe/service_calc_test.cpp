@@ -13,6 +13,7 @@
 #include "pipe/engine/service_calc.h"
 #include "tables/engine/prop_tables.h"
 #include "pipe/snapshot_test_support.h"
+#include "tests/support/test_paths.h"
 
 namespace kx {
 namespace {
@@ -62,7 +63,7 @@ class Service_Calc : public ::testing::Test {
     t.efv_loaded = true;
     Settings().Normal_Velocity_Limit = 200;
     Settings().Velocity_Limit_Units = "Feet/sec";
-    folder = ::testing::TempDir();
+    folder = scratch.Path();  // a folder of its own: tests run in parallel
     Write_Curve("10,300,430,5,0\r\n20,400,560,6,0\r\n40,550,750,8,0\r\n60,680,910,9.5,0\r\n", 4);
   }
   void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
@@ -97,6 +98,7 @@ class Service_Calc : public ::testing::Test {
   }
   Service_Run Run(const Calc_Snapshot& s, const Gas_Record& g = Gas()) { return Run_Service(s, g, folder, dialogue); }
 
+  test::Temp_Dir scratch;
   std::string folder;
   Quiet_Dialogue dialogue;
 };

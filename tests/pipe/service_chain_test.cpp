@@ -1,5 +1,6 @@
 // The service line's pressure-flow chain, the excess-flow valve's curve data and its reset time.
 #include "pipe/engine/service_chain.h"
+#include "tests/support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +148,8 @@ TEST(Service_Chain, LongestProtectedServicePipe) {
   EXPECT_EQ(starved.Pipe.L, 42);  // left as it was
 }
 
-std::string Write_Curve(const std::string& text) {
-  const std::string path = ::testing::TempDir() + "test_valve.efv";
+std::string Write_Curve(const test::Temp_Dir& dir, const std::string& text) {
+  const std::string path = dir.File("test_valve.efv");
   std::FILE* f = std::fopen(path.c_str(), "wb");
   std::fputs(text.c_str(), f);
   std::fclose(f);
@@ -157,8 +158,9 @@ std::string Write_Curve(const std::string& text) {
 
 TEST(EFV_Curve, LookupInterpolatesAndRestatesToTheCalculationsBase) {
   // Rated at 14.73 psia and 60 F; rows at 10, 20 and 60 psig.
+  test::Temp_Dir dir;
   const auto curve = Read_EFV_Curve(
-      Write_Curve("Example EFV\r\nexample data, not a maker's\r\nPsi,x,Fahrenheit,x\r\n14.73\r\n60\r\n2\r\n3\r\n"
+      Write_Curve(dir, "Example EFV\r\nexample data, not a maker's\r\nPsi,x,Fahrenheit,x\r\n14.73\r\n60\r\n2\r\n3\r\n"
                   "10,100,150,5,20\r\n20,200,250,6,30\r\n60,600,650,10,80\r\n"));
   ASSERT_TRUE(curve.has_value());
   ASSERT_EQ(curve->Rows.size(), 3u);
@@ -180,8 +182,8 @@ TEST(EFV_Curve, LookupInterpolatesAndRestatesToTheCalculationsBase) {
   no_rating.Rated_Pressure = 0;
   EXPECT_THROW(Get_EFV_Value(no_rating, "QMIN", 40, 14.73f, 519.67f), Calc_Fault);
 
-  EXPECT_FALSE(Read_EFV_Curve(Write_Curve("Example\r\ndesc\r\nPsi,x,F,x\r\n14.73\r\n60\r\n1\r\n2\r\n10,1,2\r\n")));
-  EXPECT_FALSE(Read_EFV_Curve(::testing::TempDir() + "no_such_valve.efv"));
+  EXPECT_FALSE(Read_EFV_Curve(Write_Curve(dir, "Example\r\ndesc\r\nPsi,x,F,x\r\n14.73\r\n60\r\n1\r\n2\r\n10,1,2\r\n")));
+  EXPECT_FALSE(Read_EFV_Curve(dir.File("no_such_valve.efv")));
 }
 
 TEST(EFV_Curve, ResetTimeOfATrippedValve) {

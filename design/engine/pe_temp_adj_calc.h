@@ -1,0 +1,19 @@
+// The polyethylene temperature adjustment window's calculation: a property value given at its
+// rating temperature restated for an operating temperature, by the temperature factor (rated
+// at 73 F) or by interpolation between the values at two temperatures.
+#pragma once
+
+#include <string>
+
+#include "common/calc_outcome.h"
+
+namespace kx {
+
+// DAT 0 the rated value in the unit of UNIT_LST 0 ("PUS"), DAT 1 the rating temperature read
+// as degrees Fahrenheit, DAT 2 the operating temperature in the unit of UNIT_LST 2 ("TUS").
+// Method 0 the temperature factor; 1 interpolation with the row's second value (psi) at the
+// second temperature (F). The adjusted value goes into DAT 100, in the rated value's unit.
+Calc_Outcome Run_PE_Temp_Adjust(const Calc_Snapshot& in, int method, const std::string& value_2,
+                                const std::string& temp_2);
+
+}  // namespace kx

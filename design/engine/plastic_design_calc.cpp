@@ -1,0 +1,202 @@
+#include "design/engine/plastic_design_calc.h"
+
+#include <cmath>
+
+#include "common/number_entry.h"
+#include "design/engine/pipe_design.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+constexpr Control_Ref Factor_2{Role::DAT_LST, 2};
+constexpr Control_Ref Factor_3{Role::DAT_LST, 3};
+
+std::string Number(double value, int decimals) {
+  if (!std::isfinite(value)) throw Calc_Fault{};
+  return Format_Value(value, decimals);
+}
+
+// A solved value that is no finite number is the calculation error: nothing is shown.
+float Finite(float v) {
+  if (!std::isfinite(v)) throw Calc_Fault{};
+  return v;
+}
+
+// The API factor entries carry their number in their first word ("0.90 81 <= 90F / 32C").
+float First_Word(const std::string& text) {
+  const size_t blank = text.find(' ');
+  return static_cast<float>(Text_To_Value(blank == std::string::npos ? text : text.substr(0, blank)));
+}
+
+void Warn(Calc_Dialogue& dialogue, const std::string& text) {
+  Msg_Request box;
+  box.text = text;
+  box.title = "Mervane Warning...";
+  box.icon = Msg_Icon::Warning;
+  dialogue.Tell(box);
+}
+
+const char* const Pressure_Over_Limit =
+    "The calculated Design Pressure is greater than the Code allowed maximum. The maximum value has been "
+    "used. Depending on size, material and temperature, additional requirements and considerations may "
+    "apply - refer to the Code.";
+const char* const Polyamide_Over_Limit =
+    "The calculated Design Pressure is greater than the Code allowed minimum. The maximum value has been "
+    "used. Depending on size and temperature, additional requirements and considerations may apply - refer "
+    "to the Code.";
+const char* const B318_Pressure_Over_Limit =
+    "The calculated Design Pressure is greater than the allowed maximum. The maximum value has been used. "
+    "Depending on size, material and temperature, additional requirements and considerations may apply - "
+    "refer to the Code.";
+
+}  // namespace
+
+bool Plastic_Wall_Method(int method) { return method == PD_DOT_Wall || method == PD_API_Wall || method == PD_B318; }
+
+Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_Dialogue& dialogue) {
+  Calc_Outcome out;
+  const int method = in.Code(Role::LST, 0);
+  if (method < 0)
+    return out.Refuse("Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, 0}), out;
+  if (method > 5) return out.Stop(), out;
+  const int unknown = in.solve_for;
+  const bool wall = Plastic_Wall_Method(method);
+  const bool dot = method == PD_DOT_Wall || method == PD_DOT_DR;
+  const bool api = method == PD_API_Wall || method == PD_API_DR;
+
+  const float fd = in.Factor("DUS", 0), fs = in.Factor("PUS", 4), fp = in.Factor("PUS", 5);
+  float D = 0, t = 0, DR = 0;
+  if (wall) {
+    float id = 0, roughness = 0, efficiency = 0, smys = 0;
+    if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), D, t, id, roughness, efficiency, smys)) {
+      D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0))) * fd;
+      t = in.Single_Value(1) * fd;
+    }
+  } else {
+    DR = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0)));
+  }
+  float S = in.Single_Value(4) * fs;
+  float P = in.Single_Value(5) * fp;
+  const std::string& text_3 = in.Text(Role::DAT_LST, 3);
+  float F = 0, FT = 0, FF = 0;
+  if (dot) F = static_cast<float>(Text_To_Value(text_3));
+  if (method == PD_PPI) {
+    FT = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 2)));
+    FF = static_cast<float>(Text_To_Value(text_3));
+  }
+  if (api) {
+    FT = First_Word(in.Text(Role::DAT_LST, 2));
+    FF = First_Word(text_3);
+  }
+  const int material = in.Code(Role::DAT_LST, 3);
+
+  // The checks, in each method's order; a check of the unknown's own quantity is skipped.
+  if (wall) {
+    const char* const strength =
+        method == PD_DOT_Wall ? "Unacceptable Hydrostatic Design Basis Value..." : "Unacceptable Hydrostatic Strength Value...";
+    if (unknown != 0 && (method == PD_DOT_Wall ? D < 0 : !(D > 0)))
+      return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
+    if (unknown != 5 && (method == PD_DOT_Wall ? !(P > 0) : P == 0))
+      return out.Refuse("Unacceptable Design Pressure Value...", Dat(5)), out;
+    if (unknown != 4 && !(S > 0)) return out.Refuse(strength, Dat(4)), out;
+    if (unknown != 1 && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+    // With the diameter unknown, the diameter the field holds as it stands (0 when empty).
+    if (unknown != 1 && static_cast<float>(2 * t) >= D)
+      return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+    if (method == PD_DOT_Wall && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
+    if (method == PD_API_Wall) {
+      if (!(FF > 0)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
+      if (!(FT > 0)) return out.Refuse("Unacceptable Temperature Service Factor Value...", Factor_2), out;
+    }
+    if (method == PD_B318 && material < 0) return out.Refuse("Unacceptable Material Type...", Factor_3), out;
+  } else {
+    if (unknown != 0) {
+      if (method == PD_PPI ? !(DR > 1) : !(DR > 0))
+        return out.Refuse(method == PD_API_DR ? "Unacceptable Dimension Ratio Value..."
+                                              : "Unacceptable Dimensional Ratio Value...",
+                          Pipe_Field),
+               out;
+    }
+    if (unknown != 5 && (method == PD_API_DR ? P == 0 : !(P > 0)))
+      return out.Refuse(method == PD_PPI ? "Unacceptable Pressure Value..." : "Unacceptable Design Pressure Value...",
+                        Dat(5)),
+             out;
+    if (unknown != 4 && !(S > 0))
+      return out.Refuse(method == PD_DOT_DR ? "Unacceptable Hydrostatic Design Basis Value..."
+                        : method == PD_PPI  ? "Unacceptable Yeild Strength Value..."
+                                            : "Unacceptable Hydrostatic Strength Value...",
+                        Dat(4)),
+             out;
+    if (method == PD_DOT_DR && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
+    if (method == PD_API_DR) {
+      if (!(FF > 0)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
+      if (!(FT > 0)) return out.Refuse("Unacceptable Temperature Service Factor Value...", Factor_2), out;
+    }
+  }
+
+  // The solver key of the unknown. The wall is no unknown of a ratio method: the API ratio
+  // method too answers "No Item Selected" rather than solving nothing and calling it done.
+  const char* key_text = nullptr;
+  if (unknown == 0) key_text = wall || method == PD_API_DR ? "D" : "DR";
+  if (unknown == 1 && wall) key_text = "T";
+  if (unknown == 4) key_text = "S";
+  if (unknown == 5) key_text = "P";
+  if (!key_text) return out.Refuse("No Item Selected For Calculation..."), out;
+  const std::string key(key_text);
+
+  switch (method) {
+    case PD_DOT_Wall: Solve_Wall_Ratio_Eq(key, D, t, S, P, F); break;
+    case PD_API_Wall: Solve_Wall_Ratio_Eq(key, D, t, S, P, FT * FF); break;
+    case PD_B318: Solve_Wall_Eq(key, D, t, S, P, B318_Plastic_Factor); break;
+    case PD_DOT_DR: Solve_DR_Eq(key, DR, S, P, F); break;
+    case PD_PPI: Solve_PPI_DR_Eq(key, DR, S, P, FT, FF); break;
+    default: Solve_API_DR_Eq(key, DR, S, P, FT * FF); break;
+  }
+
+  // The code limits; a limit is a warning, never a failure.
+  std::string warning;
+  if ((method == PD_DOT_Wall || method == PD_DOT_DR) && dot_limits) {
+    if (key == "T" && Finite(t) < DOT_Min_Wall) {
+      warning = "The calculated Wall Thickness is less than the Code allowed minimum. The minimum value has been used.";
+      t = DOT_Min_Wall;
+    }
+    if (key == "P") {
+      const bool polyamide = text_3.find("Polyamide") != std::string::npos;
+      const float limit = polyamide ? DOT_Max_Pressure_Polyamide : DOT_Max_Pressure_Other;
+      if (Finite(P) > limit) {
+        warning = polyamide ? Polyamide_Over_Limit : Pressure_Over_Limit;
+        P = limit;
+      }
+    }
+  }
+  if (method == PD_B318) {
+    if (key == "T") {
+      const float m = B318_Min_Wall(material, D);
+      if (Finite(t) < m) {
+        t = m;
+        warning = "The calculated Wall Thickness is less than the allowed minimum. The minimum value has been used. "
+                  "Check the selected Code/Method for additional requirements.";
+      }
+    }
+    if (key == "P" && Finite(P) > B318_Max_Pressure) {
+      warning = B318_Pressure_Over_Limit;
+      P = B318_Max_Pressure;
+    }
+  }
+
+  if (unknown == 0 && wall) out.Show(Pipe_Field, Number(Finite(D) / fd, in.Decimals(1)));
+  if (unknown == 0 && !wall)
+    out.Show(Pipe_Field, Number(Finite(DR), method == PD_API_DR ? in.Decimals(1) : 3));
+  if (unknown == 1) out.Show(Dat(1), Number(Finite(t) / fd, in.Decimals(1)));
+  if (unknown == 4) out.Show(Dat(4), Number(Finite(S) / fs, in.Decimals(5)));
+  if (unknown == 5) out.Show(Dat(5), Number(Finite(P) / fp, in.Decimals(5)));
+  if (!warning.empty()) Warn(dialogue, warning);
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

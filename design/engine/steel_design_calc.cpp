@@ -1,0 +1,74 @@
+#include "design/engine/steel_design_calc.h"
+
+#include <cmath>
+
+#include "common/number_entry.h"
+#include "design/engine/barlow.h"
+#include "design/engine/pipe_design.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
+
+std::string Number(double value, int decimals) {
+  if (!std::isfinite(value)) throw Calc_Fault{};
+  return Format_Value(value, decimals);
+}
+
+}  // namespace
+
+Steel_Factors Steel_Factors_Of(const Calc_Snapshot& in) {
+  Steel_Factors f;
+  const int code = in.Code(Role::LST, 4);
+  if (code == Steel_Code_DOT || code == Steel_Code_B318) {
+    int exception = in.Code(Role::LST, 1);
+    if (exception < 0) exception = code == Steel_Code_DOT ? 0 : 1;
+    f.F = Steel_Design_Factor(code, in.Code(Role::LST, 0), exception);
+  }
+  const int joint = in.Code(Role::LST, 2), temperature = in.Code(Role::LST, 3);
+  f.E = joint < 0 ? 0 : static_cast<float>(joint) / 100;
+  f.T = temperature < 0 ? 0 : static_cast<float>(temperature) / 1000;
+  return f;
+}
+
+Calc_Outcome Run_Steel_Design(const Calc_Snapshot& in) {
+  Calc_Outcome out;
+  const float a = in.Factor("DUS", 0), fs = in.Factor("PUS", 2), fp = in.Factor("PUS", 3);
+  float D = 0, t = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), D, t, id, roughness, efficiency, smys)) {
+    D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0))) * a;
+    t = in.Single_Value(1) * a;
+  }
+  float S = in.Single_Value(2) * fs;
+  float P = in.Single_Value(3) * fp;
+  const int unknown = in.solve_for;
+  if (unknown != 0 && !(D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
+  if (unknown != 3 && !(P > 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(3)), out;
+  if (unknown != 2 && !(S > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(2)), out;
+  if (unknown != 1 && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+  static const char* const keys[] = {"D", "T", "S", "P"};
+  if (unknown < 0 || unknown > 3) return out.Refuse("No Item Selected For Calculation..."), out;
+
+  // The factors of the selected entries, never the fields' rounded texts: a factor field
+  // shown with fewer decimals must not change the design.
+  float overall = Steel_Factors_Of(in).Overall();
+  // Without a design code or with a list left empty there is no design: the calculation
+  // error, rather than a design pressure of 0 or a division by zero.
+  if (!(overall > 0)) throw Calc_Fault{};
+  Solve_Barlow(keys[unknown], D, t, S, P, overall);
+  switch (unknown) {
+    case 0: out.Show(Pipe_Field, Number(D / a, in.Decimals(1))); break;
+    case 1: out.Show(Dat(1), Number(t / a, in.Decimals(1))); break;
+    case 2: out.Show(Dat(2), Number(S / fs, in.Decimals(2))); break;
+    default: out.Show(Dat(3), Number(P / fp, in.Decimals(3))); break;
+  }
+  out.Show(Dat(104), Number(overall, in.Decimals(104)));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

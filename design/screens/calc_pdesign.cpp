@@ -1,0 +1,429 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "design/engine/plastic_design_calc.h"
+#include "design/screens/pipe_design_screens.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "tables/engine/prop_tables.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+namespace {
+
+// What each method shows, by method code.
+struct Method_Look {
+  const char* entry;
+  const char* diameter;   // CALC(0)
+  const char* list_0;     // DAT_LST(0)'s list
+  const char* list_2;     // DAT_LST(2)'s list, nullptr: hidden
+  const char* caption_3;  // LBL(3)
+  const char* list_3;
+  bool text_default_3;    // DAT_LST(3) starts with "1.0" (else the entry of code 0)
+  const char* strength;   // CALC(4)
+  int select_kind;        // the reference table of the strength's "?"
+};
+const Method_Look Looks[6] = {
+    {"US DOT 192.121 - 2011 - Wall Thickness Method", "Outside Diameter:", "PIPE", nullptr, "Design Factor:", "P_DF",
+     false, "Hydrostatic Design Basis:", 11},
+    {"US DOT 192.121 - 2011 - Dimension Ratio Method", "Dimension Ratio:", "DR", nullptr, "Design Factor:", "P_DF",
+     false, "Hydrostatic Design Basis:", 11},
+    {"Plastic Pipe Institute", "Dimension Ratio:", "DR", "PPI_FT", "Environmental Factor:", "PPI_AF", true,
+     "Hydrostatic Design Stress:", 8},
+    {"API 15LE - Wall Thickness Method", "Outside Diameter:", "PIPE", "API_TSF", "Service Factor:", "API_FSF", true,
+     "Hydrostatic Design Stress:", 8},
+    {"API 15LE - Dimension Ratio Method", "Dimension Ratio:", "DR", "API_TSF", "Service Factor:", "API_FSF", true,
+     "Hydrostatic Design Stress:", 8},
+    {"ANSI/ASME B31.8 - 2007", "Outside Diameter:", "PIPE", nullptr, "Material Type:", "B318_PTYPE", false,
+     "LT Hydrostatic Strength:", 12},
+};
+
+std::string Trimmed(const QComboBox* list) {
+  std::string text = list->currentText().toStdString();
+  if (const size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// Selects the entry of a text, or types the text into the editable list.
+void Set_List_Text(QComboBox* list, const std::string& text) {
+  if (!Select_List_Text(list, text)) list->setEditText(QString::fromStdString(text));
+}
+
+Screen_Spec PDesign_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcPDesign");
+  s.input_decimals_max = 5;
+  s.result_decimals_max = 5;
+  s.frames = {{0, "Calculation Method..."}, {1, "Pipe Data..."}};
+  std::vector<std::pair<std::string, int>> methods;
+  for (int code = 5; code >= 0; --code) methods.emplace_back(Looks[code].entry, code);
+  s.lists = {{.index = 0, .entries = methods, .default_entry = -1, .frame = 0,
+              .tooltip = "Calculation Method - Select One From The List"}};
+  s.fields = {
+      {.dat = 0,
+       .caption = "Outside Diameter:",
+       .calc = 0,
+       .unit_list = "DUS",
+       .frame = 1,
+       .tooltip_kind = 4,
+       .decimals = 1,
+       .code_list = "PIPE",
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Device Data"}}},
+      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 1},
+      {.dat = 4,
+       .caption = "Hydrostatic Strength:",
+       .calc = 4,
+       .unit_list = "PUS",
+       .frame = 1,
+       .tooltip_kind = 3,
+       .buttons = {{104, "?", "Click To Display A Selection List"}}},
+      {.dat = 5, .caption = "Design Pressure:", .calc = 5, .unit_list = "PUS", .frame = 1},
+      {.dat = 2, .caption = "Temperature Factor:", .lbl = 2, .frame = 1, .code_list = "API_TSF"},
+      {.dat = 3, .caption = "Design Factor:", .lbl = 3, .frame = 1, .code_list = "P_DF"},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},   {3, Command::Print},
+                {4, Command::Close},     {5, Command::Notes},  {6, Command::Cancel}, {7, Command::Clear},
+                {17, Command::Help}};
+  s.solve_for = {0, 1, 4, 5};
+  s.default_solve_for = 5;
+  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 1},
+                  {File_Line::Kind::Value_Double, Role::DAT, 4},
+                  {File_Line::Kind::Value_Double, Role::DAT, 5}};
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcPDesign")) s.share = map->links;
+  // A dimension ratio is no pipe: the ratio methods publish no pipe code, wall or diameter unit.
+  for (Share_Link& l : s.share)
+    if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
+      l.when = [](const QWidget* screen) {
+        const QLabel* diameter = qobject_cast<const QLabel*>(Find_Control(screen, Role::CALC, 0));
+        return !diameter || !diameter->text().contains(QLatin1String("Ratio"));
+      };
+  s.sample = {"Polyethylene Dimension Ratio 11",
+              {{{Role::LST, 0}, "Plastic Pipe Institute"},
+               {{Role::DAT_LST, 0}, "11"},
+               {{Role::DAT_LST, 2}, "1.0"},
+               {{Role::DAT_LST, 3}, "1.0"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 4}, "800"},
+               {{Role::UNIT_LST, 5}, "Psi"}},
+              5};
+  s.help = {"The design relation of plastic gas pipe, P = 2 S t F / (D - t) or P = 2 S F / (DR - 1): any one "
+            "of outside diameter or dimension ratio, wall thickness, strength and design pressure solved by the "
+            "US DOT 192.121 wall thickness or dimension ratio method, the Plastic Pipe Institute method, the API "
+            "15LE wall thickness or dimension ratio method or ASME B31.8, with the codes' wall and pressure limits.",
+            {"Calculated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+             "Calculated Values - Plastic Pipe Institute, Handbook Of Polyethylene Pipe.",
+             "Calculated Values - American Petroleum Institute, API Specification 15LE.",
+             "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
+  return s;
+}
+
+}  // namespace
+
+CalcPDesign::CalcPDesign() : Design_Screen(PDesign_Spec(), 5) {}
+
+void CalcPDesign::Build_Own() {
+  if (built_) return;
+  built_ = true;
+  QComboBox* methods = LST(0);
+  disconnect(methods, &QComboBox::currentIndexChanged, this, nullptr);
+  connect(methods, &QComboBox::currentIndexChanged, this, [this] { Method_Changed(); });
+  // A typed outside diameter is no table pipe: the wall is the user's again.
+  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
+  });
+  Method_Changed();
+}
+
+void CalcPDesign::Set_Up() {
+  Build_Own();
+  Connect_Pipe_Buttons();
+  connect(CMD(104), &QPushButton::clicked, this, [this] {
+    if (Pick_Reference_Field(select_kind_, DAT(4), Decimals_Of(4), UNIT_LST(4)->currentText().toStdString(),
+                             UNIT_LST(4)))
+      CK_Calc();
+    Next_Field(CMD(104));
+  });
+  Solve_For_Changed(Solve_For_Index);
+}
+
+void CalcPDesign::Method_Changed() {
+  const std::string previous = Trimmed(DAT_LST(0));
+  const bool previous_od = CALC(0)->text().startsWith(QLatin1Char('O'), Qt::CaseInsensitive);
+  Is_Calculated = false;
+  const int code = Get_List_Data(LST(0));
+  if (code < 0 || code > 5) {
+    Clear_Form();
+    return;
+  }
+  const Method_Look& look = Looks[code];
+  const bool wall = Plastic_Wall_Method(code);
+  CALC(0)->setText(QString::fromLatin1(look.diameter));
+  QComboBox* field = DAT_LST(0);
+  {
+    const QSignalBlocker block(field);
+    if (wall)
+      Fill_Equip_List(field, "PIPE", true);
+    else
+      Fill_Option_List(field, "DR", true);
+    field->setCurrentIndex(-1);
+    field->setEditText(QString());
+  }
+  if (wall && code != PD_B318 && previous_od && !previous.empty()) Set_List_Text(field, previous);
+  if (!wall) Set_List_Text(field, !previous_od && !previous.empty() ? previous : "11");
+  for (QWidget* w : std::initializer_list<QWidget*>{UNIT_LST(0), CALC(1), DAT(1), UNITS(1)})
+    if (w) w->setVisible(wall);
+  const bool factor_2 = look.list_2 != nullptr;
+  LBL(2)->setVisible(factor_2);
+  DAT_LST(2)->setVisible(factor_2);
+  if (factor_2) {
+    {
+      const QSignalBlocker block(DAT_LST(2));
+      Fill_Option_List(DAT_LST(2), look.list_2, true);
+    }
+    Set_List_Text(DAT_LST(2), "1.0");
+  }
+  LBL(3)->setText(QString::fromLatin1(look.caption_3));
+  {
+    const QSignalBlocker block(DAT_LST(3));
+    Fill_Option_List(DAT_LST(3), look.list_3, true);
+    DAT_LST(3)->setCurrentIndex(-1);
+  }
+  if (look.text_default_3)
+    Set_List_Text(DAT_LST(3), "1.0");
+  else if (!Select_By_Item_Data(DAT_LST(3), 0) && DAT_LST(3)->count() > 0)
+    DAT_LST(3)->setCurrentIndex(0);
+  CALC(4)->setText(QString::fromLatin1(look.strength));
+  select_kind_ = look.select_kind;
+  CMD(14)->setVisible(wall);
+  CMD(15)->setVisible(wall);
+  Set_Wall_T();
+  Clear_Form();
+}
+
+void CalcPDesign::Select_Method_Text(const std::string& text) {
+  if (!Select_List_Text(LST(0), text)) Method_Changed();
+}
+
+// A table pipe's wall (and a strength it carries) is the table's whenever the wall is not the
+// unknown.
+void CalcPDesign::Set_Wall_T() {
+  if (Solve_For_Index == 1 || !Plastic_Wall_Method(Get_List_Data(LST(0)))) return;
+  if (Solve_For_Index == 0) {
+    Set_Input_Style(DAT(1), 0, 0);
+    return;
+  }
+  Show_Table_Wall();
+}
+
+void CalcPDesign::Pipe_Strength() {
+  if (!Plastic_Wall_Method(Get_List_Data(LST(0))) || Solve_For_Index == 4) return;
+  float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  if (Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys) && smys != 0) {
+    const float f = Get_Unit_Factor("PUS", UNIT_LST(4)->currentText().toStdString());
+    DAT(4)->setText(QString::fromStdString(Format_Value(smys / f, Decimals_Of(5))));
+  }
+}
+
+void CalcPDesign::Code_Picked(int dat) {
+  if (dat != 0) return;
+  Set_Wall_T();
+  Pipe_Strength();
+}
+
+void CalcPDesign::Unit_Picked(int index) {
+  if (index == 0) Set_Wall_T();
+}
+
+void CalcPDesign::Solve_For_Changed(int index) {
+  if (!CMD(14)) return;
+  for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
+  CMD(104)->setEnabled(index != 4);
+  Set_Wall_T();
+}
+
+// Clear: the first method (ASME B31.8), set up afresh with its lists' defaults.
+void CalcPDesign::Inputs_Cleared() {
+  if (LST(0)->currentIndex() == 0)
+    Method_Changed();
+  else
+    LST(0)->setCurrentIndex(0);
+}
+
+void CalcPDesign::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const bool dot_limits = Settings().Regulatory_Code == 1 && Startup_Done() != 0;
+  Show_Outcome(Run_Plastic_Design(Snapshot(report), dot_limits, dialogue), report);
+}
+
+bool CalcPDesign::Is_Own_File(const std::string& path, const std::string& signature) const {
+  if (signature != "KX50_PPD") return true;
+  // The container volume file starts alike; its result bound (line 3) is 100 or more, ours 5.
+  auto r = Calc_Reader::Open(path);
+  if (!r) return true;
+  std::string line;
+  std::int16_t bound = 0;
+  if (!r->Line(line) || !r->Line(line) || !r->Number(bound)) return true;
+  return bound < 100;
+}
+
+void CalcPDesign::Write_Extra(Calc_Writer& w) {
+  auto quoted = [&](const std::string& text) { w.Line("\"" + text + "\""); };
+  quoted(LST(0)->currentText().toStdString());
+  quoted(Trimmed(DAT_LST(0)));
+  quoted(Trimmed(DAT_LST(2)));
+  quoted(Trimmed(DAT_LST(3)));
+  for (int i : {0, 4, 5}) quoted(UNIT_LST(i)->currentText().toStdString());
+  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
+}
+
+void CalcPDesign::Read_Extra(Calc_Reader& r) {
+  Build_Own();
+  std::string texts[7];
+  bool read[7] = {};
+  for (int i = 0; i < 7; ++i) read[i] = Read_Text_Line(r, texts[i]);
+  // The method first: choosing it refills the lists the other lines name.
+  if (read[0]) Select_Method_Text(texts[0]);
+  if (read[1]) Set_List_Text(DAT_LST(0), texts[1]);
+  if (read[2]) Set_List_Text(DAT_LST(2), texts[2]);
+  if (read[3]) Set_List_Text(DAT_LST(3), texts[3]);
+  if (read[4]) Select_Saved(UNIT_LST(0), texts[4]);
+  if (read[5]) Select_Saved(UNIT_LST(4), texts[5]);
+  if (read[6]) Select_Saved(UNIT_LST(5), texts[6]);
+  std::int16_t unknown = 0;
+  if (r.Number(unknown) && (unknown == 0 || unknown == 1 || unknown == 4 || unknown == 5)) Solve_For_Click(unknown);
+  Set_Wall_T();
+}
+
+void CalcPDesign::Read_Older(const std::string& signature, Calc_Reader& r) {
+  Build_Own();
+  auto number = [&](int dat, int decimals) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, decimals)));
+  };
+  auto text = [&](std::string& t) { return Read_Text_Line(r, t); };
+  // Neither version knew a method: both are of the US DOT wall method, chosen first so that
+  // the diameter read next is not lost to a method change.
+  Select_Method_Text(Looks[PD_DOT_Wall].entry);
+  auto unknown_of = [&] {
+    std::int16_t unknown = 0;
+    if (r.Number(unknown) && unknown >= 0 && unknown <= 3) Solve_For_Click(unknown < 2 ? unknown : unknown + 2);
+  };
+  std::string t;
+  if (signature == "KX40_PPD") {
+    for (int slot : {0, 1, 4, 5}) {
+      double d = 0;
+      if (r.Number(d) && std::isfinite(d))
+        Field_Decimals[static_cast<size_t>(slot)] =
+            static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
+    }
+    number(1, Decimals_Of(1));
+    number(4, Decimals_Of(4));
+    number(5, Decimals_Of(5));
+    if (text(t)) Select_Saved(UNIT_LST(0), t);
+    if (text(t)) Set_List_Text(DAT_LST(0), t);
+    if (text(t)) Select_Saved(UNIT_LST(4), t);
+    if (text(t)) Select_Saved(UNIT_LST(5), t);
+    unknown_of();
+    r.Line(Notes.Calc_Title);
+    Notes.Notes_Text = Read_Notes_Text(r);
+    Set_List_Text(DAT_LST(3), ".32 - Polyethylene");
+  } else if (signature == "KX30_PDESIGN") {
+    float d = 0;
+    if (r.Number(d)) Set_List_Text(DAT_LST(0), Format_Value(d, Decimals_Of(1)));
+    number(1, Decimals_Of(1));
+    number(4, Decimals_Of(5));
+    number(5, Decimals_Of(5));
+    if (text(t)) Select_Saved(UNIT_LST(0), t);
+    text(t);  // the wall's unit: the diameter's
+    if (text(t)) Select_Saved(UNIT_LST(4), t);
+    if (text(t)) Select_Saved(UNIT_LST(5), t);
+    unknown_of();
+  }
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+  Set_Wall_T();
+}
+
+void CalcPDesign::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Unknown_Error);
+  Report_Lines lines(run);
+  std::int16_t& page = run.Page();
+  const int method = Get_List_Data(LST(0));
+  const bool wall = Plastic_Wall_Method(method);
+  if (run.Begin()) {
+    lines.Head("Plastic Pipe Design Formula Calculation", Notes, Calc_File_Path);
+    lines.Field("Calculation Method", LST(0)->currentText().toStdString());
+    lines.Blank();
+    if (wall) {
+      run.Step([&] {
+        std::string label;
+        Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
+                        UNIT_LST(0)->currentText().toStdString(), 0, 0, Trim_Caption(CALC(0)->text().toStdString()),
+                        page);
+      });
+      lines.Field("Wall Thickness", With_Unit(1, 0));
+    } else {
+      lines.Field("Dimension Ratio", Trimmed(DAT_LST(0)));
+    }
+    lines.Field(Trim_Caption(CALC(4)->text().toStdString()), With_Unit(4, 4));
+    lines.Field("Design Pressure", With_Unit(5, 5));
+    if (DAT_LST(2)->isVisibleTo(this)) lines.Field("Temperature Factor", Trimmed(DAT_LST(2)));
+    lines.Field(Trim_Caption(LBL(3)->text().toStdString()), Trimmed(DAT_LST(3)));
+    if (method == PD_B318) lines.Field("Design Factor", "0.32");
+    run.Step([&] { Print_Notes_Heading(page); });
+    lines.Blank();
+    if (Results_Shown) {
+      static const std::pair<int, const char*> solved[] = {
+          {1, "Wall Thickness"}, {4, "Strength"}, {5, "Design Pressure"}};
+      if (Solve_For_Index == 0)
+        lines.Wrapped(std::string("The ") + (wall ? "Outside Diameter" : "Dimension Ratio") + " value was calculated.",
+                      0);
+      for (const auto& [index, name] : solved)
+        if (Solve_For_Index == index) lines.Wrapped(std::string("The ") + name + " value was calculated.", 0);
+    } else {
+      lines.Wrapped("*** Calculation Not Completed ***", 0);
+    }
+    lines.Blank();
+    lines.Wrapped("References:", 0);
+    if (method >= 0 && method <= 5) {
+      static const char* const references[] = {
+          "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+          "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+          "Plastic Pipe Institute, Handbook Of Polyethylene Pipe.",
+          "American Petroleum Institute, API Specification 15LE.",
+          "American Petroleum Institute, API Specification 15LE.",
+          "American Society of Mechanical Engineers, ASME B31.8-2007."};
+      lines.Wrapped(std::string("Calulated Values - ") + references[method], 0.1);
+    }
+    lines.Notes(Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+CalcPDesign* Default_PDesign() {
+  static QPointer<CalcPDesign> kept;
+  if (!kept) kept = static_cast<CalcPDesign*>(Create_Screen<CalcPDesign>());
+  Show_Child(kept);
+  return kept;
+}
+
+QWidget* Create_CalcPDesign() { return Create_Screen<CalcPDesign>(); }
+
+}  // namespace kx

@@ -1,0 +1,404 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "design/engine/pipe_design.h"
+#include "design/engine/steel_design_calc.h"
+#include "design/screens/pipe_design_screens.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+namespace {
+
+std::vector<File_Line> SDesign_Lines() {
+  std::vector<File_Line> lines;
+  for (int i = 1; i <= 3; ++i) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
+  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
+  for (int i : {0, 2, 3}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 4, .no_code = -1});
+  for (int i = 0; i <= 3; ++i) lines.push_back({File_Line::Kind::List_Text, Role::LST, i});
+  lines.push_back({.kind = File_Line::Kind::Solve_For});
+  return lines;
+}
+
+Screen_Spec SDesign_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcSDesign");
+  s.input_decimals_max = 3;
+  s.result_decimals_max = 104;
+  s.frames = {{0, "Calculation Method..."}, {1, "Design Factors..."}, {2, "Pipe Data..."}};
+  std::vector<std::pair<std::string, int>> codes;
+  for (const auto& [text, code] : Steel_Design_Codes()) codes.emplace_back(text, code);
+  const std::string pick = "Select An Option From The List";
+  s.lists = {{.index = 4, .entries = codes, .default_entry = -1, .frame = 0,
+              .tooltip = "Calculation Method - Select One From The List"},
+             {.index = 0, .caption = "Class Location:", .lbl = 6, .default_entry = -1, .frame = 1, .tooltip = pick},
+             {.index = 1, .caption = "Location Exceptions:", .lbl = 4, .default_entry = -1, .frame = 1, .tooltip = pick},
+             {.index = 2, .caption = "Longitudinal Joint:", .lbl = 8, .default_entry = -1, .frame = 1, .tooltip = pick},
+             {.index = 3, .caption = "Operating Temperature:", .lbl = 9, .default_entry = -1, .frame = 1,
+              .tooltip = pick}};
+  s.headings = {{5, "Value...", 1, 101}};
+  s.fields = {
+      {.dat = 101, .caption = "Design Factor:", .lbl = 101, .frame = 1},
+      {.dat = 102, .caption = "Longitudinal Joint Factor:", .lbl = 102, .frame = 1},
+      {.dat = 103, .caption = "Temperature Derating Factor:", .lbl = 103, .frame = 1},
+      {.dat = 104, .caption = "Overall Design Factor:", .lbl = 1, .frame = 1},
+      {.dat = 0,
+       .caption = "Outside Diameter:",
+       .calc = 0,
+       .unit_list = "DUS",
+       .frame = 2,
+       .tooltip_kind = 4,
+       .decimals = 1,
+       .code_list = "PIPE",
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
+      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 2},
+      {.dat = 2,
+       .caption = "SMYS:",
+       .calc = 2,
+       .unit_list = "PUS",
+       .frame = 2,
+       .tooltip_kind = 3,
+       .buttons = {{102, "?", "Click To Display A Selection List"}}},
+      {.dat = 3, .caption = "Pressure:", .calc = 3, .unit_list = "PUS", .frame = 2},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
+                {4, Command::Close},     {5, Command::Notes},  {6, Command::Cancel}, {7, Command::Clear},
+                {9, Command::Help}};
+  s.solve_for = {0, 1, 2, 3};
+  s.default_solve_for = 3;
+  s.file_lines = SDesign_Lines();
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcSDesign")) s.share = map->links;
+  s.sample = {"Class 3 Steel Main",
+              {{{Role::LST, 4}, "US DOT 192.105 - 2011"},
+               {{Role::LST, 0}, "Class 3"},
+               {{Role::LST, 1}, "None"},
+               {{Role::LST, 2}, "API 5L - Seamless"},
+               {{Role::LST, 3}, "250 F (121 C) or less"},
+               {{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "12.75"},
+               {{Role::DAT, 1}, "0.25"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "35000"},
+               {{Role::UNIT_LST, 3}, "Psi"}},
+              3};
+  s.help = {"The steel pipe design formula P = 2 S t / D x F x E x T: any one of outside diameter, wall "
+            "thickness, SMYS and design pressure solved from the other three, with the design factor F of "
+            "the class location and its exception or facility, the longitudinal joint factor E of the pipe "
+            "specification and the temperature derating factor T of US DOT Part 192 or ASME B31.8.",
+            {"Calculated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+             "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
+  return s;
+}
+
+void Fill_Coded(QComboBox* list, const std::vector<Coded_Entry>& entries, int pick) {
+  {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const auto& [text, code] : entries) list->addItem(QString::fromLatin1(text), code);
+    list->setCurrentIndex(-1);
+  }
+  Select_By_Item_Data(list, pick);
+}
+
+}  // namespace
+
+// ---- apply mode, shared with the plastic screen ---------------------------------------------
+
+float& Apply_Value() {
+  static float v = 0;
+  return v;
+}
+std::string& Apply_Unit() {
+  static std::string u;
+  return u;
+}
+int& Apply_Wait() {
+  static int w = 0;
+  return w;
+}
+
+Design_Screen::~Design_Screen() {
+  // However the window ends, a caller still waiting stops waiting with nothing handed back.
+  if (In_Apply_Mode()) Apply_Wait() = 0;
+}
+
+void Design_Screen::Enter_Apply_Mode() {
+  Stress_Screen::Enter_Apply_Mode();
+  Solve_For_Click(pressure_);
+}
+
+void Design_Screen::Before_Close(Command command) {
+  if (!In_Apply_Mode()) return;
+  if (command == Command::Close) {
+    // The pressure as shown, in its own unit: the caller converts it.
+    Apply_Value() = static_cast<float>(Text_To_Value(DAT(pressure_)->text().toStdString()));
+    Apply_Unit() = UNIT_LST(pressure_)->currentText().toStdString();
+  }
+  Apply_Wait() = 0;
+}
+
+// ---- the steel screen --------------------------------------------------------------------
+
+CalcSDesign::CalcSDesign() : Design_Screen(SDesign_Spec(), 3) {}
+
+void CalcSDesign::Build_Own() {
+  if (built_) return;
+  built_ = true;
+  for (int i = 0; i <= 4; ++i) {
+    QComboBox* list = LST(i);
+    disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
+    if (i == 4) {
+      connect(list, &QComboBox::currentIndexChanged, this, [this] {
+        Make_Lists();
+        Is_Calculated = false;
+        Clear_Form();
+      });
+    } else {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, i] {
+        Show_Factor(i);
+        CK_Calc();
+      });
+    }
+  }
+  // A typed outside diameter is no table pipe: the wall is the user's again.
+  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
+  });
+}
+
+void CalcSDesign::Set_Up() {
+  Build_Own();
+  Connect_Pipe_Buttons();
+  Connect_Reference_Picker(102, 2, 2);
+  DAT(2)->installEventFilter(this);
+  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+  Solve_For_Changed(Solve_For_Index);
+}
+
+void CalcSDesign::Make_Lists() {
+  const int code = Get_List_Data(LST(4));
+  if (code != Steel_Code_DOT && code != Steel_Code_B318) return;
+  const Steel_Lists& lists = code == Steel_Code_DOT ? DOT_Steel_Lists() : B318_Steel_Lists();
+  Fill_Coded(LST(0), lists.classes, lists.default_class);
+  Fill_Coded(LST(1), lists.exceptions, lists.default_exception);
+  {
+    const QSignalBlocker block(LST(2));
+    Fill_Option_List(LST(2), code == Steel_Code_DOT ? "PIPE SPEC DOT" : "PIPE SPEC B318", true);
+    LST(2)->setCurrentIndex(-1);
+  }
+  Select_By_Item_Data(LST(2), 1);
+  Fill_Coded(LST(3), lists.temperatures, lists.default_temperature);
+  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+}
+
+void CalcSDesign::Show_Factor(int list) {
+  const Steel_Factors f = Steel_Factors_Of(Snapshot(false));
+  if (list <= 1) {
+    const int code = Get_List_Data(LST(4));
+    if (code != Steel_Code_DOT && code != Steel_Code_B318) return;
+    DAT(101)->setText(QString::fromStdString(Format_Value(f.F, Decimals_Of(101))));
+  } else if (list == 2) {
+    DAT(102)->setText(QString::fromStdString(Format_Value(f.E, Decimals_Of(102))));
+  } else if (list == 3) {
+    DAT(103)->setText(QString::fromStdString(Format_Value(f.T, Decimals_Of(103))));
+  }
+}
+
+void CalcSDesign::Results_Cleared() {
+  // Clear empties every result; the factors still belong to the lists' choices.
+  if (!built_) return;
+  for (int list : {0, 2, 3})
+    if (DAT(list == 0 ? 101 : 100 + list)->text().isEmpty()) Show_Factor(list);
+}
+
+bool CalcSDesign::eventFilter(QObject* watched, QEvent* event) {
+  // Shift + press on the SMYS: the reference picker, as its "?" but without recalculating.
+  if (built_ && watched == DAT(2) && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier) {
+    Pick_Reference_Field(2, DAT(2), Decimals_Of(2), UNIT_LST(2)->currentText().toStdString(), UNIT_LST(2));
+    return true;
+  }
+  return Design_Screen::eventFilter(watched, event);
+}
+
+// Clear: the first entry of each factor list, then the first design code (ASME B31.8), which
+// rebuilds the lists with their defaults when the code changes.
+void CalcSDesign::Inputs_Cleared() {
+  for (int i = 0; i <= 3; ++i)
+    if (LST(i)->count() > 0) LST(i)->setCurrentIndex(0);
+  LST(4)->setCurrentIndex(0);
+  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+}
+
+void CalcSDesign::Decimals_Changed(int dat) {
+  if (dat >= 101 && dat <= 103) Show_Factor(dat == 101 ? 0 : dat - 100);
+}
+
+// A table pipe's wall is the table's whenever the wall is not the unknown.
+void CalcSDesign::Set_Wall_T() {
+  if (Solve_For_Index == 1) return;
+  if (Solve_For_Index == 0) {
+    Set_Input_Style(DAT(1), 0, 0);
+    return;
+  }
+  Show_Table_Wall();
+}
+
+void CalcSDesign::Code_Picked(int) { Set_Wall_T(); }
+
+void CalcSDesign::Unit_Picked(int index) {
+  if (index == 0) Set_Wall_T();
+}
+
+void CalcSDesign::Solve_For_Changed(int index) {
+  if (!CMD(14)) return;
+  for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
+  CMD(102)->setEnabled(index != 2);
+  Set_Wall_T();
+}
+
+void CalcSDesign::Run_Calculation(bool report) { Show_Outcome(Run_Steel_Design(Snapshot(report)), report); }
+
+void CalcSDesign::File_Read() {
+  // No design code stored (-1), or one no entry has: the first entry, ASME B31.8.
+  if (Get_List_Data(LST(4)) < 0) LST(4)->setCurrentIndex(0);
+  for (int i = 0; i <= 3; ++i) Show_Factor(i);
+  Set_Wall_T();
+}
+
+void CalcSDesign::Read_Older(const std::string& signature, Calc_Reader& r) {
+  Build_Own();
+  auto text_line = [&](std::string& text) { return Read_Text_Line(r, text); };
+  auto select = [&](QComboBox* list) {
+    std::string text;
+    if (text_line(text)) Select_List_Text(list, text);
+  };
+  auto pipe_text = [&](const std::string& text) {
+    if (!Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
+  };
+  Select_By_Item_Data(LST(4), Steel_Code_B318);
+  if (signature == "KX40_SPD") {
+    std::int16_t decimals[4] = {3, 3, 3, 3};
+    for (auto& d : decimals) {
+      double v = 0;
+      if (r.Number(v) && std::isfinite(v))
+        d = static_cast<std::int16_t>(std::clamp<double>(std::round(v), 0, File_Max_Decimals));
+    }
+    Field_Decimals[0] = Field_Decimals[1] = decimals[0];
+    Field_Decimals[2] = Field_Decimals[3] = decimals[1];
+    for (int i = 101; i <= 103; ++i) Field_Decimals[static_cast<size_t>(i)] = 2;
+    for (int dat : {1, 3}) {
+      float v = 0;
+      if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[dat])));
+    }
+    select(UNIT_LST(0));
+    std::string pipe;
+    if (text_line(pipe)) pipe_text(pipe);
+    select(UNIT_LST(2));
+    select(UNIT_LST(3));
+    for (int i = 0; i <= 3; ++i) select(LST(i));
+    // The SMYS was stored as its text: kept as written.
+    std::string smys;
+    if (text_line(smys)) DAT(2)->setText(QString::fromStdString(smys));
+    std::int16_t unknown = 0;
+    if (r.Number(unknown) && unknown >= 0 && unknown <= 3) Solve_For_Click(unknown);
+    r.Line(Notes.Calc_Title);
+    Notes.Notes_Text = Read_Notes_Text(r);
+    Notes.Project_ID.clear();
+    Notes.Prepared_By.clear();
+    Notes.Reviewed_By.clear();
+  } else if (signature == "KX30_SDESIGN") {
+    float v = 0;
+    if (r.Number(v)) pipe_text(Format_Value(v, Field_Decimals[0]));
+    if (r.Number(v)) DAT(1)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[0])));
+    for (int dat : {2, 3})
+      if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[1])));
+    std::string texts[8];
+    bool read[8] = {};
+    for (int i = 0; i < 8; ++i) read[i] = text_line(texts[i]);
+    // The design code first: choosing it rebuilds the factor lists, which would lose the
+    // class, joint and temperature chosen before it.
+    if (read[4]) Select_List_Text(LST(4), texts[4]);
+    if (read[0]) Select_List_Text(LST(0), texts[0]);
+    if (read[2]) Select_List_Text(LST(2), texts[2]);
+    if (read[3]) Select_List_Text(LST(3), texts[3]);
+    std::int16_t unknown = 0;
+    if (r.Number(unknown) && unknown >= 0 && unknown <= 3) Solve_For_Click(unknown);
+  }
+  File_Read();
+}
+
+void CalcSDesign::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  Report_Lines lines(run);
+  std::int16_t& page = run.Page();
+  auto text = [](const QComboBox* list) { return list->currentText().toStdString(); };
+  if (run.Begin()) {
+    lines.Head("Steel Pipe Design Formula Calculation", Notes, Calc_File_Path);
+    lines.Field("Calculation Method", text(LST(4)));
+    lines.Blank();
+    run.Step([&] {
+      std::string label;
+      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label, text(UNIT_LST(0)), 0, 0,
+                      Trim_Caption(CALC(0)->text().toStdString()), page);
+    });
+    lines.Field("Wall Thickness", With_Unit(1, 0));
+    lines.Field("Specified Minimum Yield Strength", With_Unit(2, 2));
+    lines.Field("Design Pressure", With_Unit(3, 3));
+    lines.Blank();
+    lines.Wrapped("Design Factors For " + text(LST(0)) + " Locations...", 0);
+    lines.Field("  Location Exceptions", text(LST(1)) + " = " + DAT(101)->text().toStdString());
+    lines.Field("  Longitudinal Joint", text(LST(2)) + " = " + DAT(102)->text().toStdString());
+    lines.Field("  Operating Temperature", text(LST(3)) + " = " + DAT(103)->text().toStdString());
+    lines.Field("  Overall Design Factor", DAT(104)->text().toStdString());
+    run.Step([&] { Print_Notes_Heading(page); });
+    lines.Blank();
+    if (Results_Shown) {
+      static const char* const solved[] = {"Outside Diameter", "Wall Thickness", "Specified Minimum Yield Strength",
+                                           "Design Pressure"};
+      if (Solve_For_Index >= 0 && Solve_For_Index <= 3)
+        lines.Wrapped(std::string("The ") + solved[Solve_For_Index] + " value was calculated.", 0);
+    } else {
+      lines.Wrapped("*** Calculation Not Completed ***", 0);
+    }
+    lines.Blank();
+    lines.Wrapped("References:", 0);
+    const int code = Get_List_Data(LST(4));
+    if (code == Steel_Code_DOT)
+      lines.Wrapped("Calulated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, "
+                    "June 2011.",
+                    0.1);
+    if (code == Steel_Code_B318)
+      lines.Wrapped("Calulated Values - American Society of Mechanical Engineers, ASME B31.8-2007.", 0.1);
+    lines.Notes(Notes.Notes_Text);
+  }
+  run.Finish();
+}
+
+CalcSDesign* Default_SDesign() {
+  static QPointer<CalcSDesign> kept;
+  if (!kept) kept = static_cast<CalcSDesign*>(Create_Screen<CalcSDesign>());
+  Show_Child(kept);
+  return kept;
+}
+
+QWidget* Create_CalcSDesign() { return Create_Screen<CalcSDesign>(); }
+
+}  // namespace kx

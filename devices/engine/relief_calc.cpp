@@ -1,0 +1,224 @@
+#include "devices/engine/relief_calc.h"
+
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/temp_change.h"
+#include "common/units.h"
+#include "devices/engine/capacity_search.h"
+#include "devices/engine/relief_capacity.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_record.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Code_List{Role::DAT_LST, 0};
+
+const Relief_Record* Row_Of(int row) {
+  const auto& t = Prop_Tables().relief;
+  return row >= 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
+}
+
+std::string Unit_Text(const Relief_Record& r) { return r.ads_units.Value(); }
+
+Result_Color Color_Of(Color_Value c) { return c == Color_Red ? Result_Color::Red : Result_Color::Normal; }
+
+const char* const Solve_Texts[] = {"CG", "Q", "P1", "P2"};
+
+}  // namespace
+
+bool Relief_Area_Equation(int code) { return code >= 12 && code <= 14; }
+
+float Relief_Row_Factor(int row) {
+  const Relief_Record* r = Row_Of(row);
+  if (!r) return 0;
+  if (Relief_Area_Equation(r->equation)) return cap::Sgl(double(Get_Unit_Factor("AUS", Unit_Text(*r))) * r->orifice_area);
+  return r->valve_factor;
+}
+
+Relief_Conditions Relief_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Relief_Conditions c;
+  const float fp = in.Factor("PUS", 2);
+  c.p1 = in.Single_Value(2) * fp;
+  c.p2 = in.Single_Value(3) * fp;
+  c.t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  c.patm = Field_Atmosphere(in, gas, 5);
+  if (!Is_Abs_Unit(in.Unit(2))) {
+    c.p1 += c.patm;
+    c.p2 += c.patm;
+  }
+  return c;
+}
+
+Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const Gas_Record& gas) {
+  Relief_Run out;
+  const int row = ch.row;
+  const float fa = ch.area_shown ? in.Factor("AUS", 100) : 1.0f;
+  const float rated = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 100)) * fa);
+  float required = in.Single_Value(0) * fa;
+  const double fq = in.Factor("QUS", 1);
+  double q = in.Value(1) * fq;
+  const float fp = in.Factor("PUS", 2);
+  float p1 = in.Single_Value(2) * fp, p2 = in.Single_Value(3) * fp;
+  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const float pa = Field_Atmosphere(in, gas, 5);
+  const float atm = Is_Abs_Unit(in.Unit(2)) ? 0.0f : pa;
+  out.Atm_Pressure = atm;
+  p1 += atm;
+  p2 += atm;
+  const int solve = in.solve_for;
+  if (solve < 0 || solve > 3) {
+    out.Refuse("No Item Selected For Calculation...");
+    return out;
+  }
+  if (!(required > 0) && solve != 0) {
+    out.Refuse("Unacceptable Valve Factor...", Dat(0));
+    return out;
+  }
+  if (!(p1 > 0) && solve != 2) {
+    out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2));
+    return out;
+  }
+  if (!(p2 > 0) && solve != 3) {
+    out.Refuse("Unacceptable Outlet Pressure Value...", Dat(3));
+    return out;
+  }
+  if (!(p1 > p2) && (solve == 0 || solve == 1)) {
+    out.Refuse("Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...", Dat(2));
+    return out;
+  }
+  if (!(q > 0) && solve != 1) {
+    out.Refuse("Unacceptable Flow Value...", Dat(1));
+    return out;
+  }
+  if (!(t > 0)) {
+    out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
+    return out;
+  }
+  if (const std::string fault = Gas_Record_Fault(gas, false); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (atm < 0) {
+    out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
+    return out;
+  }
+  float z = 1;
+  int mode = 0;
+  const int rc = Calc_RV_Capacity(Solve_Texts[solve], row, required, q, p1, p2, t, gas.Base_Pressure,
+                                  gas.Base_Temperature, atm, gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+  if (rc == -2) {
+    out.Refuse("Unacceptable Valve Equation...", Code_List);
+    return out;
+  }
+  if (rc == -1) {
+    out.Refuse("Unacceptable Valve Size/Type Value...", Code_List);
+    return out;
+  }
+  const Relief_Record& rec = *Row_Of(row);
+  const float k = gas.Specific_Heat_Ratio, sg = gas.Specific_Gravity;
+  const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  switch (solve) {
+    case 0: out.Show_Value(0, cap::Div(required, fa), in.Decimals(0)); break;
+    case 1: out.Show_Value(1, cap::Div(q, fq), in.Decimals(1)); break;
+    case 2:
+      if (p1 > 0)
+        out.Show_Value(2, cap::Div(p1 - atm, fp), in.Decimals(2));
+      else
+        out.Show(Dat(2), "Error");
+      break;
+    case 3:
+      if (p2 > 0)
+        out.Show_Value(3, cap::Div(p2 - atm, fp), in.Decimals(3));
+      else
+        out.Show(Dat(3), "Error");
+      break;
+  }
+  const float limit = Get_Velocity_Limit(k, t2, sg, 1, 0);
+  const float sonic = Calc_Sonic_Velocity(k, t2, sg);
+  // The outlet diameter is a length in the row's unit, whatever the row's areas are in.
+  const float d = cap::Sgl(double(rec.outlet_dia) * Get_Unit_Factor("DUS", Unit_Text(rec)));
+  const float v = d != 0 ? Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, p2, t2, gas.Base_Temperature, 1.0f,
+                                                     1.0f, sonic)
+                         : -1.0f;
+  if (v < 0)
+    out.Show(Dat(102), "*Not Calculated*");
+  else
+    out.Show_Value(102, cap::Div(v, in.Factor("VELUS", 102)), in.Decimals(102), "",
+                   Color_Of(Limit_Color(v, limit, 0)));
+  const float dp = p1 - p2;
+  out.Show(Dat(101), Format_Value(cap::Div(dp, fp), in.Decimals(101)) + " " + in.Unit(2),
+           Color_Of(Limit_Color(0, dp, 0)));
+  out.Show(Dat(105), Format_Value(Convert_Temp("R", in.Unit(4), t2), in.Decimals(105)) + " " + in.Unit(4));
+  out.Show(Dat(103), rated > 0 ? Format_Value(double(required) / rated * 100, in.Decimals(103)) + "%" : " N/A");
+  if (mode == 0)
+    out.Show(Dat(104), " N/A");
+  else if (const char* text = Device_Flow_Mode_Text(mode))
+    out.Show(Dat(104), text);
+  else
+    out.Show(Dat(104), "");
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+double Relief_Row_Capacity(int row, const Relief_Conditions& c, float patm, const Gas_Record& gas) {
+  if (!Row_Of(row)) return 0;
+  float vf = Relief_Row_Factor(row), p1 = c.p1, p2 = c.p2, z = 1;
+  double q = 0;
+  int mode = 0;
+  int rc = 0;
+  try {
+    rc = Calc_RV_Capacity("Q", row, vf, q, p1, p2, c.t, gas.Base_Pressure, gas.Base_Temperature, patm,
+                          gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+  } catch (...) {
+    return 0;
+  }
+  return rc >= 1 && std::isfinite(q) ? q : 0;
+}
+
+Match_Result Match_Relief_Valves(double q, const Relief_Conditions& c, const Gas_Record& gas) {
+  Match_Result out;
+  const float lower = Settings().Sizing_Limits[2][0], upper = Settings().Sizing_Limits[2][1];
+  if (std::string refusal = Sizing_Limit_Refusal(lower, upper); !refusal.empty()) return {refusal, {}};
+  const double cap_min = 100 * q / upper, cap_max = 100 * q / lower;
+  // The table's ratings are gauge pressures.
+  const float p1g = c.p1 - c.patm;
+  const auto& table = Prop_Tables().relief;
+  Busy_Guard busy;
+  for (int r = 1; r < static_cast<int>(table.size()); ++r) {
+    const Relief_Record& rec = table[static_cast<size_t>(r)];
+    if (rec.display == 0) continue;
+    const float f = Get_Unit_Factor("PUS", rec.p_units.Value());
+    if (!(cap::Sgl(double(rec.max_inlet) * f) >= p1g)) continue;
+    if (!(cap::Sgl(double(rec.max_set) * f) >= p1g)) continue;
+    if (!(cap::Sgl(double(rec.min_set) * f) <= p1g)) continue;
+    float vf = Relief_Row_Factor(r), p1 = c.p1, p2 = c.p2, z = 1;
+    double cap_q = 0;
+    int mode = 0, rc = 0;
+    try {
+      rc = Calc_RV_Capacity("Q", r, vf, cap_q, p1, p2, c.t, gas.Base_Pressure, gas.Base_Temperature, c.patm,
+                            gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+    } catch (...) {
+      continue;  // a valve that cannot be calculated is left out
+    }
+    if (rc < 1 || !std::isfinite(cap_q)) continue;
+    if (!(cap_min <= cap_q && cap_q <= cap_max)) continue;
+    Device_Match m;
+    m.row = r;
+    m.flow_ratio = cap_q == 0 ? 0.0f : cap::Sgl(q / cap_q);
+    m.pressure_ratio =
+        rec.max_inlet == 0 ? 0.0f : cap::Sgl(double(c.p1) / (double(cap::Sgl(double(rec.max_inlet) * f)) + c.patm));
+    m.rating = cap::Sgl(double(m.flow_ratio) * m.pressure_ratio);
+    out.matches.push_back(m);
+  }
+  Order_By_Rating(out.matches);
+  return out;
+}
+
+}  // namespace kx

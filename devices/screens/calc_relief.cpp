@@ -1,0 +1,451 @@
+#include "devices/screens/calc_relief.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "app/shell/literature_refs.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "devices/screens/atm_field.h"
+#include "devices/screens/select_device.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+const Relief_Record* Relief_At(int row) {
+  const auto& t = Prop_Tables().relief;
+  return row >= 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
+}
+
+bool Relief_Publisher(const Shared_Block& b) {
+  const auto it = b.find("Source_Kind");
+  const std::string kind = it == b.end() ? "" : it->second;
+  return kind == "2" || kind == "3" || kind == "5";
+}
+
+Screen_Spec Relief_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcRelief");  // 37, "Relief Valve Values...", "rlf", KX50/KX40
+  s.input_decimals_max = 6;  // entry 6 is stored but belongs to no field
+  s.result_decimals_max = 105;
+  s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
+  s.fields = {
+      {.dat = 0, .caption = "Size/Type:", .lbl = 0, .frame = 0, .tooltip_kind = 4, .number = false,
+       .code_list = "RLF",
+       .buttons = {{10, "?", "Click To Display Relief Valve Selection Screen"},
+                   {11, "i", "Click To Display Relief Valve Data"}}},
+      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .unit_list = "AUS", .frame = 0},
+      {.dat = 0, .caption = "Required Valve Factor:", .calc = 0, .frame = 0},
+      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1},
+      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
+      {.dat = 4, .caption = "Inlet Temperature:", .lbl = 6, .unit_list = "TUS", .frame = 1},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1},
+      {.dat = 101, .caption = "Differential Pressure:", .lbl = 20, .frame = 2},
+      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .frame = 2},
+      {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 103, .frame = 2},
+      {.dat = 104, .caption = "Flow Mode:", .lbl = 11, .frame = 2, .whole_text = true},
+      {.dat = 105, .caption = "Outlet Temperature:", .lbl = 1, .frame = 2},
+  };
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},   {3, Command::Print},
+                {4, Command::Close},     {5, Command::Base_Conditions}, {7, Command::Notes},
+                {8, Command::Clear},     {9, Command::Cancel}, {17, Command::Help}};
+  s.solve_for = {0, 1, 2, 3};
+  s.default_solve_for = 1;
+  using K = File_Line::Kind;
+  for (int i = 0; i <= 5; ++i) s.file_lines.push_back({K::Value_Single, Role::DAT, i});
+  s.file_lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
+  for (int i : {1, 2, 4}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 5, .late = true});
+  for (int i : {100, 102}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  s.file_lines.push_back({K::Solve_For, Role::CALC, 0});
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcRelief")) s.share = map->links;
+  // The valve, its area unit and the outlet pressure come only from a relief-valve station,
+  // the relief valve and piping system or another of these screens.
+  for (Share_Link& l : s.share)
+    if (l.field == "Relief_Code" || l.field == "Sizing_Factor_Units" || l.field == "Relief_Set_Pressure" ||
+        l.field == "Relief_Pressure_Units")
+      l.take_when = Relief_Publisher;
+  s.sample = {"Relief Capacity Of A 1 x 2 Inch API 520 Valve",
+              {{{Role::DAT_LST, 0}, "EXAMPLE RV 1X2 D"},
+               {{Role::UNIT_LST, 100}, "Inches sq"},
+               {{Role::UNIT_LST, 1}, "Cfh"},
+               {{Role::DAT, 1}, "0"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "110"},
+               {{Role::DAT, 3}, "5"},
+               {{Role::UNIT_LST, 4}, "Fahrenheit"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::DAT, 5}, "0"},
+               {{Role::UNIT_LST, 102}, "Ft/sec"}},
+              1};
+  s.help = {"One quantity of a gas relief valve: the valve factor (or orifice area) it needs, the flow it "
+            "relieves, or the inlet or outlet pressure at a flow; with the differential pressure, the outlet "
+            "velocity against the failed-device limit, the flow mode, the outlet temperature and the relief "
+            "valves of the relief-valve table that suit the duty.",
+            {"Flow Equation - the valve's own capacity equation (ASME Boiler and Pressure Vessel Code, API 520, "
+             "Anderson Greenwood 90 or a regulator-style equation), as its relief-valve table row names it."}};
+  return s;
+}
+
+std::string Trimmed(const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); }
+
+void Select_Read_Unit(QComboBox* list, const std::string& text) {
+  if (!list) return;
+  const std::string t = Trimmed(text);
+  if (t.empty())
+    list->setCurrentIndex(-1);
+  else
+    Select_List_Text(list, t);
+}
+
+}  // namespace
+
+CalcRelief::CalcRelief() : Calc_Screen(Relief_Spec()) {}
+
+QComboBox* CalcRelief::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
+
+int CalcRelief::Relief_Row() const {
+  const QComboBox* list = DAT_LST(0);
+  if (!list) return -1;
+  const QString text = list->currentText().trimmed();
+  if (text.isEmpty()) return -1;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i).trimmed().compare(text, Qt::CaseInsensitive) == 0) return list->itemData(i).toInt();
+  return -1;
+}
+
+bool CalcRelief::Area_Shown() const { return UNIT_LST(100) && !UNIT_LST(100)->isHidden(); }
+
+void CalcRelief::Set_Up() {
+  Set_Input_Style(DAT(100), 1, 0);
+  match_ = Add_Match_Grid(qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2)),
+                          QStringLiteral("List &Matching Relief Valves"),
+                          QStringLiteral("Click To List The Relief Valves That Match The Calculated Values"));
+  if (match_.grid) {
+    connect(match_.button, &QPushButton::clicked, this, [this] {
+      Turn_On_Match();
+      Next_Field(CMD(6));
+    });
+    connect(match_.grid, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
+    connect(match_.grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
+  }
+  connect(CMD(10), &QPushButton::clicked, this, [this] {
+    Select_Device_Kind() = 1;
+    Selected_Device_Code() = DAT_LST(0)->currentText().toStdString();
+    Show_Select_Device();
+    if (Dialog_Flag() == 0) {
+      const QString before = DAT_LST(0)->currentText();
+      Select_List_Text(DAT_LST(0), Selected_Device_Code());
+      if (DAT_LST(0)->currentText() != before) {
+        Valve_Picked();
+        CK_Calc();
+      }
+    }
+    Next_Field(CMD(10));
+  });
+  connect(CMD(11), &QPushButton::clicked, this, [this] {
+    const int row = Relief_Row();
+    if (row < 0)
+      Msg().Warning("No Data Available For This Size/Type Code...");
+    else
+      Show_Device_Dialog(1, 0, row, "", "", "");
+    Next_Field(CMD(11));
+  });
+  if (Solve_For_Index < 0) Solve_For_Click(1);
+  Show_Valve_Data(Relief_Row());
+  Make_Grid();
+}
+
+void CalcRelief::showEvent(QShowEvent* event) {
+  const bool first = First_Paint_Pending;
+  const QString code = DAT_LST(0)->currentText();
+  Calc_Screen::showEvent(event);
+  // A valve taken from another screen at first paint brings its data along; queued after the
+  // frame's first-paint work.
+  if (first)
+    QTimer::singleShot(0, this, [this, code] {
+      if (DAT_LST(0)->currentText() != code) Valve_Picked();
+    });
+}
+
+void CalcRelief::Show_Valve_Data(int row) {
+  const Relief_Record* r = row >= 0 ? Relief_At(row) : nullptr;
+  QComboBox* area = UNIT_LST(100);
+  if (!r) {
+    DAT(100)->setText(QStringLiteral("Not Found"));
+    return;
+  }
+  const bool by_area = Relief_Area_Equation(r->equation);
+  LBL(4)->setText(by_area ? QStringLiteral("Rated Area:") : QStringLiteral("Rated Valve Factor:"));
+  CALC(0)->setText(by_area ? QStringLiteral("Required Area:") : QStringLiteral("Required Valve Factor:"));
+  LBL(103)->setText(by_area ? QStringLiteral("Area Ratio:") : QStringLiteral("Valve Factor Ratio:"));
+  area->setHidden(!by_area);
+  double value = r->valve_factor;
+  if (by_area) {
+    if (area->currentIndex() < 0) {
+      const QSignalBlocker block(area);
+      Select_List_Text(area, r->ads_units.Value());
+    }
+    value = double(r->orifice_area) * Get_Unit_Factor("AUS", r->ads_units.Value()) /
+            Get_Unit_Factor("AUS", area->currentText().toStdString());
+  }
+  DAT(100)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(0))));
+}
+
+void CalcRelief::Valve_Picked() {
+  Show_Valve_Data(Relief_Row());
+  if (Is_Loading) return;
+  if (Solve_For_Index != 0 && Relief_Row() >= 0) DAT(0)->setText(DAT(100)->text());
+}
+
+void CalcRelief::Code_Picked(int dat) {
+  if (dat == 0) Valve_Picked();
+}
+
+void CalcRelief::Unit_Picked(int index) {
+  if (index != 100 || !Area_Shown()) return;
+  const Relief_Record* r = Relief_At(Relief_Row());
+  if (!r) return;
+  const float old = static_cast<float>(Text_To_Value(DAT(100)->text().toStdString()));
+  const double value = double(r->orifice_area) * Get_Unit_Factor("AUS", r->ads_units.Value()) /
+                       Get_Unit_Factor("AUS", UNIT_LST(100)->currentText().toStdString());
+  DAT(100)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(100))));
+  // A required area equal to the rated one follows the unit; any other keeps its number.
+  if (static_cast<float>(Text_To_Value(DAT(0)->text().toStdString())) == old) DAT(0)->setText(DAT(100)->text());
+}
+
+void CalcRelief::Inputs_Cleared() {
+  if (QComboBox* codes = DAT_LST(0); codes && codes->count() > 0) {
+    codes->setCurrentIndex(0);
+    Valve_Picked();
+  }
+}
+
+void CalcRelief::Results_Cleared() { Turn_Off_Match(); }
+
+void CalcRelief::Solve_For_Changed(int index) {
+  const int previous = previous_solve_for_;
+  previous_solve_for_ = index;
+  if (!Is_Loading && previous == 0 &&
+      Msg().Yes_No("Reset Required Valve Factor To Rated Value...", Title_Message, Msg_Icon::Question) ==
+          Msg_Answer::Yes)
+    Valve_Picked();
+}
+
+void CalcRelief::Decimals_Changed(int dat) {
+  // The required and rated values share one count.
+  if (dat != 0 && dat != 100) return;
+  const std::int16_t d = Field_Decimals[static_cast<size_t>(dat)];
+  Field_Decimals[0] = Field_Decimals[100] = d;
+  Valve_Picked();
+}
+
+void CalcRelief::Set_Patm(int code) {
+  Shape_Atm_Field({LBL(5), DAT(5), UNIT_LST(5), UNIT_LST(2)}, code, held_elevation_unit_);
+}
+
+void CalcRelief::File_Read() { Show_Valve_Data(Relief_Row()); }
+
+// The older version: decimals and values in their own order, no gas block, the title and notes.
+void CalcRelief::Read_Older(const std::string& signature, Calc_Reader& r) {
+  if (signature != "KX40_RLF") return;
+  for (int e : {100, 0, 1, 2, 3, 4, 5, 101, 102, 103}) {
+    std::int16_t d = 0;
+    if (r.Number(d) && e < static_cast<int>(Field_Decimals.size()))
+      Field_Decimals[static_cast<size_t>(e)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
+  }
+  for (int dat : {100, 0, 1, 2, 3, 4, 5}) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
+  }
+  std::string text;
+  if (r.Line(text)) {
+    const std::string code = Trimmed(Unquoted_Line(text));
+    Select_List_Text(DAT_LST(0), code);
+    if (DAT_LST(0)->currentText().toStdString() != code) DAT_LST(0)->setEditText(QString::fromStdString(code));
+  }
+  for (int i : {1, 2, 102, 4, 5, 100})
+    if (r.Line(text)) {
+      if (i == 5)
+        held_elevation_unit_ = Trimmed(Unquoted_Line(text));
+      else
+        Select_Read_Unit(UNIT_LST(i), Unquoted_Line(text));
+    }
+  Set_Patm(Screen_Gas_Record.Patm_Method);
+  std::int16_t calc = 0;
+  if (r.Number(calc)) Solve_For_Click(calc);
+  Notes = Notes_Texts{};
+  if (r.Line(text)) Notes.Calc_Title = Unquoted_Line(text);
+  Notes.Notes_Text = Read_Notes_Text(r);
+  Show_Valve_Data(Relief_Row());
+}
+
+void CalcRelief::Run_Calculation(bool report) {
+  Relief_Choices choices;
+  choices.row = Relief_Row();
+  choices.area_shown = Area_Shown();
+  const Relief_Run run = Run_Relief(Snapshot(report), choices, Screen_Gas_Record);
+  Atm_Pressure = run.Atm_Pressure;
+  if (Show_Outcome(run, report)) CMD(6)->setEnabled(true);
+}
+
+// ---- the matching relief valves list ------------------------------------------------------
+
+void CalcRelief::Make_Grid() { Make_Match_Grid(match_, DAT_LST(0)->width() - 20); }
+
+void CalcRelief::Turn_Off_Match() {
+  if (Is_Loading) return;
+  Make_Grid();
+}
+
+void CalcRelief::Turn_On_Match() {
+  const Calc_Snapshot in = Snapshot(false);
+  const double q = in.Value(1) * in.Factor("QUS", 1);
+  Relief_Conditions c;
+  try {
+    c = Relief_Calc_Vars(in, Screen_Gas_Record);
+  } catch (...) {
+  }
+  Atm_Pressure = c.patm;
+  const Match_Result m = Match_Relief_Valves(q, c, Screen_Gas_Record);
+  if (!m.refusal.empty()) {
+    Msg().Error(m.refusal);
+    return;
+  }
+  const auto& table = Prop_Tables().relief;
+  Fill_Match_Grid(match_, m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); });
+  if (m.matches.empty()) Msg().Error("No Matches Found...");
+}
+
+void CalcRelief::Grid_Row_Clicked(int grid_row) {
+  const int row = Match_Grid_Row(match_, grid_row);
+  if (row <= 0) return;  // the heading, or a list without valves
+  const Calc_Snapshot in = Snapshot(false);
+  Relief_Conditions c;
+  try {
+    c = Relief_Calc_Vars(in, Screen_Gas_Record);
+  } catch (...) {
+  }
+  Atm_Pressure = Is_Abs_Unit(in.Unit(2)) ? 0.0f : c.patm;
+  const double capacity = Relief_Row_Capacity(row, c, Atm_Pressure, Screen_Gas_Record);
+  const std::string unit = UNIT_LST(1)->currentText().toStdString();
+  const std::string text = Format_Value(capacity / Get_Unit_Factor("QUS", unit), Decimals_Of(1)) + " " + unit;
+  Show_Device_Dialog(1, 1, row, "", "", text);
+  if (Dialog_Flag() == 0) return;
+  Select_By_Item_Data(DAT_LST(0), row);
+  Valve_Picked();
+  Is_Calculated = false;
+  Clear_Form();
+}
+
+// ---- the report ----------------------------------------------------------------------------
+
+void CalcRelief::Print_Calc() {
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  std::int16_t& page = run.Page();
+  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
+  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
+  auto field = [&](const std::string& label, const std::string& value) {
+    run.Step([&] { Print_Field(label, value, page); });
+  };
+  auto line = [&](const std::string& s, double indent) { run.Step([&] { Print_Wrapped(s, indent, page); }); };
+  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
+  auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
+  const bool listed = match_.grid && match_.grid->isEnabled();
+  const std::string area = Area_Shown() ? QStringLiteral(" %1").arg(UNIT_LST(100)->currentText()).toStdString() : "";
+  if (run.Begin()) {
+    run.Step([&] { Print_Title("Relief Valve Values Calculation", Notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Section(0, page); });
+    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    blank();
+    field("Relief Valve Size/Type", DAT_LST(0)->currentText().toStdString());
+    blank();
+    field(caption(LBL(4)), text(100) + area);
+    field(caption(CALC(0)), text(0) + area);
+    field(LBL(103)->text().contains(QLatin1String("Valve")) ? "Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)"
+                                                             : "Ratio Of Required Area Values (Area Ratio)",
+          text(103));
+    blank();
+    field("Flow Rate", text(1) + " " + unit(1));
+    blank();
+    field("Inlet Pressure", text(2) + " " + unit(2));
+    field("Outlet Pressure", text(3) + " " + unit(2));
+    field("Differential Pressure (Pressure Drop)", text(101));
+    blank();
+    field("Inlet Temperature", text(4) + " " + unit(4));
+    field("Outlet Temperature", text(105));
+    blank();
+    run.Step([&] {
+      Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(5)->text().toStdString(), text(5), unit(5), page);
+    });
+    blank();
+    field("(Maximum) Outlet Velocity", text(102) + " " + unit(102));
+    field("Flow Mode", text(104));
+    Print_Match_Grid(run, match_);
+    run.Step([&] {
+      Gas_Print_Flags flags;
+      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
+      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
+      flags.Viscosity = flags.Heating_Value = 0;
+      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1, page);
+    });
+    run.Step([&] { Print_Notes_Heading(page); });
+    blank();
+    if (Results_Shown) {
+      const char* solved[] = {"The Required Valve Factor was calculated.", "The Flow Rate value was calculated.",
+                              "The Inlet Pressure value was calculated.", "The Outlet Pressure value was calculated."};
+      if (Solve_For_Index >= 0 && Solve_For_Index <= 3) line(solved[Solve_For_Index], 0);
+      if (listed) {
+        blank();
+        line("Comments:", 0);
+        line("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the specified "
+             "values.",
+             0.1);
+      }
+    } else {
+      line("*** Calculation Not Completed ***", 0);
+    }
+    const int row = Relief_Row();
+    const Relief_Record* rec = row >= 0 ? Relief_At(row) : nullptr;
+    blank();
+    line("References:", 0);
+    // With no valve chosen there is no equation to cite.
+    if (rec) {
+      line("Flow Equation - " + Relief_Eq_Ref(row), 0.1);
+      line("Relief Valve Data - " + rec->reference.Value(), 0.1);
+    }
+    blank();
+    line("Notes:", 0);
+    if (rec && !rec->description.Value().empty()) line("Relief Valve Description - " + rec->description.Value(), 0.1);
+    line(Notes.Notes_Text, 0.1);
+  }
+  run.Finish();
+}
+
+QWidget* Create_CalcRelief() { return Create_Screen<CalcRelief>(); }
+
+}  // namespace kx

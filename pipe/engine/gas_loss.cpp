@@ -1,0 +1,298 @@
+#include "pipe/engine/gas_loss.h"
+
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/scan_search.h"
+#include "tables/engine/component_list.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr double Pi_As_Written = 3.141592654;
+constexpr int Tab_Break = 0, Tab_Supply1 = 1, Tab_Supply2 = 2;
+
+const std::string Bad_Equation = "Unacceptable Pipe Flow Equation...";
+
+float Sgl(double x) { return static_cast<float>(x); }
+
+void Cap(double& q, double q_max) {
+  if (q_max != 0 && q > q_max) q = q_max;
+}
+
+// Flow of one supply at the break pressure; false when its flow equation gave no solution.
+bool Supply_Flow(const Gas_Loss_Case& c, const Loss_Flows& flows, int supply, float p_break, double& q, double& out_p) {
+  const Loss_Supply& s = supply == 1 ? c.s1 : c.s2;
+  q = 0;
+  if (flows.pipe(c, supply, p_break, q, out_p) != 0) return false;
+  Cap(q, s.q_max);
+  return true;
+}
+
+}  // namespace
+
+Loss_Flows Real_Loss_Flows() {
+  Loss_Flows f;
+  f.pipe = [](const Gas_Loss_Case& c, int supply, float p_break, double& q, double& out_p) {
+    const Loss_Supply& s = supply == 1 ? c.s1 : c.s2;
+    Pipe_Flow_Args a;
+    a.Eq_Code = c.eq;
+    a.Unknown = "Q";
+    a.D = s.d;
+    a.L = s.l;
+    a.E = c.e;
+    a.R = s.r;
+    a.P1 = s.p;
+    a.P2 = p_break;
+    a.Elev_In = s.z;
+    a.Elev_Out = c.z_break;
+    a.Pb = c.pb;
+    a.Tb = c.tb;
+    a.T = s.t;
+    a.G = c.g;
+    a.Visc = c.visc;
+    a.K = c.kratio;
+    a.Patm_In = s.patm;
+    a.Patm_Out = c.pa_break;
+    a.Z = 1;
+    a.Thermal = 0;
+    const int r = Calc_Pipe_Flow(a);
+    q = a.Q;
+    out_p = a.Choke;
+    return r;
+  };
+  f.puncture = [](const Gas_Loss_Case& c, float p_break) {
+    double q = 0, d = c.dh, p2 = c.pa_break, e = c.k;
+    const float t_avg = Sgl((double(c.s1.t) + c.s2.t) * 0.5);
+    Calc_Puncture_Flow("Q", q, d, Sgl(double(p_break) + c.pa_break), p2, c.tb, c.pb, t_avg, c.g, c.kratio, e);
+    return q;
+  };
+  return f;
+}
+
+Gas_Loss_Solution Solve_Gas_Loss(const Gas_Loss_Case& c, const Loss_Flows& flows) {
+  Gas_Loss_Solution out;
+  using End = Gas_Loss_Solution::End;
+  if (!c.puncture) {
+    // Each supply discharges at atmospheric pressure at the break.
+    if (!Supply_Flow(c, flows, 1, 0, out.q1, out.o1)) {
+      out.end = End::Supply_Failed;
+      return out;
+    }
+    if (c.two_way && !Supply_Flow(c, flows, 2, 0, out.q2, out.o2)) {
+      out.end = End::Supply_Failed;
+      return out;
+    }
+    out.end = End::Converged;
+    return out;
+  }
+  Scan_Policy policy;
+  policy.lo = 0;
+  policy.hi = c.two_way && c.s2.p > c.s1.p ? c.s2.p : c.s1.p;
+  policy.pass_limit = 100;
+  policy.single = true;
+  policy.sample_through_last_pass = true;
+  bool failed = false;
+  const Scan_Result r = Scan_Search(policy, [&](double x, double step) {
+    const float pb = Sgl(x);
+    out.p_break = pb;
+    const double qh = flows.puncture(c, pb);
+    out.q1 = out.q2 = 0;
+    if (c.s1.p > pb && !Supply_Flow(c, flows, 1, pb, out.q1, out.o1)) {
+      failed = true;
+      return Scan_Trial::Abort;
+    }
+    // A supply 2 flow without a solution ends the run as supply 1's does: its flow would be
+    // whatever the solver left behind.
+    if (c.two_way && c.s2.p > pb && !Supply_Flow(c, flows, 2, pb, out.q2, out.o2)) {
+      failed = true;
+      return Scan_Trial::Abort;
+    }
+    const float sum = Sgl(out.q1 + out.q2);
+    const float d = Sgl(std::fabs(double(sum) - qh));
+    if (d < Tol_Flow) return Scan_Trial::Converged;
+    if (qh > 0 && d / qh <= 0.01 && 0.01 * Tol_Pressure > Sgl(step)) return Scan_Trial::Converged;
+    if (out.q1 + out.q2 >= qh) return Scan_Trial::Next;
+    return Scan_Trial::Over;
+  });
+  out.passes = r.passes;
+  out.end = failed ? End::Supply_Failed : r.end == Scan_End::Converged ? End::Converged : End::Not_Converged;
+  return out;
+}
+
+Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
+                          const Loss_Flows& flows) {
+  Gas_Loss_Run out;
+  auto refuse = [&](const std::string& text, Control_Ref focus, int tab) {
+    out.Refuse(text, focus);
+    out.Tab = tab;
+    return out;
+  };
+  const float h = in.Single_Value(6);
+  const float m = Sgl(in.Value(7) / 60);
+  const float t = h + m;
+  const float fp = in.Factor("PUS", 10);
+  const float fl = in.Factor("LUS", 5);
+  const int patm_method = gas.Patm_Method;
+  const float pa_factor = in.Factor("PUS", 5);
+
+  Gas_Loss_Case c;
+  c.z_break = in.Single_Value(5) * fl;
+  c.pa_break = patm_method == 11 ? in.Single_Value(5) * pa_factor : Calc_Patm(c.z_break, c.z_break, patm_method);
+  out.Pa_Break = c.pa_break;
+
+  c.puncture = in.Opt(Loss_Opt_Puncture);
+  int shape = 0;
+  if (c.puncture) {
+    if (in.Opt(Loss_Opt_Circular)) shape = 1;
+    else if (in.Opt(Loss_Opt_Rectangular)) shape = 2;
+    else if (in.Opt(Loss_Opt_Irregular)) shape = 3;
+  }
+  float display_factor = 1;
+  std::string display_unit;
+  if (shape == 1) {
+    display_factor = in.Factor("DUS", 0);
+    display_unit = in.Unit(0);
+    c.dh = in.Single_Value(0) * display_factor;
+  } else if (shape == 2) {
+    display_factor = in.Factor("DUS", 1);
+    display_unit = in.Unit(1);
+    const float a = in.Single_Value(1) * in.Single_Value(2) * display_factor * display_factor;
+    c.dh = Sgl(std::sqrt(4 * double(a) / Pi_As_Written));
+  } else if (shape == 3) {
+    const float fa = in.Factor("AUS", 3);
+    display_factor = Sgl(std::sqrt(double(fa)));
+    display_unit = Area_To_Length_Unit(in.Unit(3));
+    const float a = in.Single_Value(3) * fa;
+    c.dh = Sgl(std::sqrt(4 * double(a) / Pi_As_Written));
+  }
+  c.k = c.puncture ? in.Single_Value(4) : 0;
+  const float cost = Sgl(in.Value(18) / Get_Unit_Factor("VOLUS", in.Unit(4), gas.Heating_Value));
+  c.e = in.Single_Value(8) * in.Factor("EUS", 8);
+  c.eq = in.Code(Role::DAT_LST, 9);
+  const Component_Sums sum1 = Sum_Component_List(in.State(Role::COMP, 0).lines, c.eq);
+  c.s1.d = sum1.diameter;
+  c.s1.l = sum1.main_length;
+  c.s1.r = sum1.roughness;
+  const float fq = in.Factor("QUS", 102);
+  c.s1.p = in.Single_Value(10) * fp;
+  c.s1.t = Convert_Temp(in.Unit(12), "R", in.Single_Value(12));
+  c.s2.t = c.s1.t;
+  c.s1.z = in.Single_Value(11) * fl;
+  const float fq_limit = in.Factor("QUS", 13);
+  c.s1.q_max = in.Checked(13) ? in.Value(13) * fq_limit : 0;
+  c.two_way = in.Checked(0);
+  if (c.two_way) {
+    const Component_Sums sum2 = Sum_Component_List(in.State(Role::COMP, 1).lines, c.eq);
+    c.s2.d = sum2.diameter;
+    c.s2.l = sum2.main_length;
+    c.s2.r = sum2.roughness;
+    c.s2.p = in.Single_Value(14) * fp;
+    c.s2.t = Convert_Temp(in.Unit(12), "R", in.Single_Value(16));
+    c.s2.z = in.Single_Value(15) * fl;
+    c.s2.q_max = in.Checked(17) ? in.Value(17) * fq_limit : 0;
+  }
+  c.s1.patm = patm_method == 11 ? in.Single_Value(11) * pa_factor : Calc_Patm(c.s1.z, c.s1.z, patm_method);
+  c.s2.patm = patm_method == 11 ? in.Single_Value(15) * pa_factor : Calc_Patm(c.s2.z, c.s2.z, patm_method);
+  out.Pa_Supply1 = c.s1.patm;
+  out.Pa_Supply2 = c.s2.patm;
+  c.pb = gas.Base_Pressure;
+  c.tb = gas.Base_Temperature;
+  c.g = gas.Specific_Gravity;
+  c.visc = gas.Viscosity;
+  c.kratio = gas.Specific_Heat_Ratio;
+
+  const Control_Ref size_field = shape == 2 ? Dat(1) : shape == 3 ? Dat(3) : Dat(0);
+  const Control_Ref supply1_list{Role::COMP, 0}, supply2_list{Role::COMP, 1};
+  auto ratio_ok = [&](float d, const char* supply) {
+    if (!c.puncture || !(Sgl(double(c.dh) / d) > 0.75f)) return true;
+    const std::string text = std::string("The Puncture Diameter Compared To The Equivalent ") + supply +
+                             " Pipe Diameter Is Large (Ratio Greater Than .75) - Consider Using The Completely "
+                             "Severed Calculation Method...";
+    return dialogue.Ask({text, "Mervane Warning...", Msg_Icon::Warning, Msg_Buttons::OkCancel});
+  };
+  auto shape_check = [&]() { return c.puncture && c.k <= 0; };
+
+  if (c.puncture && c.dh <= 0) return refuse("Unacceptable Puncture Size...", size_field, Tab_Break);
+  if (c.e <= 0) return refuse("Unacceptable Efficiency Value...", Dat(8), Tab_Supply1);
+  if (c.s1.d <= 0) return refuse("Unacceptable Supply 1 Diameter Value...", supply1_list, Tab_Supply1);
+  if (c.s1.l <= 0) return refuse("Unacceptable Supply 1 Length Value...", supply1_list, Tab_Supply1);
+  if (c.s1.p < -c.s1.patm) return refuse("Unacceptable Supply 1 Inlet Pressure...", Dat(10), Tab_Supply1);
+  if (c.s1.t <= 0) return refuse("Unacceptable Supply 1 Inlet Temperature...", Dat(12), Tab_Supply1);
+  if (c.s1.q_max < 0) return refuse("Unacceptable Maximum Flow Rate For Supply 1...", Dat(13), Tab_Supply1);
+  if (!ratio_ok(c.s1.d, "Supply 1")) {
+    out.Stop(Control_Ref{Role::OPT, Loss_Opt_Puncture});
+    out.Tab = Tab_Break;
+    return out;
+  }
+  if (!c.two_way && shape_check()) return refuse("Unacceptable Shape Factor...", Dat(4), Tab_Break);
+  if (c.two_way) {
+    if (c.s2.d <= 0) return refuse("Unacceptable Supply 2 Diameter Value...", supply2_list, Tab_Supply2);
+    if (c.s2.l <= 0) return refuse("Unacceptable Supply 2 Length Value...", supply2_list, Tab_Supply2);
+    if (c.s2.p < -c.s2.patm) return refuse("Unacceptable Supply 2 Inlet Pressure...", Dat(14), Tab_Supply2);
+    if (c.s2.t <= 0) return refuse("Unacceptable Supply 2 Temperature...", Dat(16), Tab_Supply2);
+    if (c.s2.q_max < 0) return refuse("Unacceptable Maximum Flow Rate For Supply 2...", Dat(17), Tab_Supply2);
+    if (shape_check()) return refuse("Unacceptable Shape Factor...", Dat(4), Tab_Break);
+    if (!ratio_ok(c.s2.d, "Supply 2")) {
+      out.Stop(Control_Ref{Role::OPT, Loss_Opt_Puncture});
+      out.Tab = Tab_Break;
+      return out;
+    }
+  }
+  if (h < 0) return refuse("Unacceptable Duration Value...", Dat(6), Tab_Break);
+  if (m < 0) return refuse("Unacceptable Duration Value...", Dat(7), Tab_Break);
+  if (t <= 0) return refuse("Unacceptable Duration Value...", Dat(6), Tab_Break);
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
+    out.Refuse(fault);
+    return out;
+  }
+  if (c.s1.patm < 0) return refuse("Unacceptable Supply 1 Atmospheric Pressure Value...", Dat(11), Tab_Supply1);
+  if (c.s2.patm < 0) return refuse("Unacceptable Supply 2 Atmospheric Pressure Value...", Dat(15), Tab_Supply2);
+  if (c.pa_break < 0) return refuse("Unacceptable Break Atmospheric Pressure Value...", Dat(5), Tab_Break);
+  if (cost < 0) return refuse("Invalid Unit Cost Value...", Dat(18), Tab_Break);
+  const double d1 = c.s1.d, d2 = c.two_way ? c.s2.d : 0;
+  if (c.puncture && double(c.dh) * c.dh > d1 * d1 + d2 * d2) {
+    const std::string text =
+        "Unacceptable Puncture Size. The Area Of The Puncture Must Be Less Than The Combined Area Of The Supply "
+        "Piping. Automatically Reduce And Continue...";
+    if (!dialogue.Ask({text, "Mervane Warning...", Msg_Icon::Question, Msg_Buttons::YesNo})) {
+      out.Stop(size_field);
+      out.Tab = Tab_Break;
+      return out;
+    }
+    c.dh = Sgl(std::sqrt(d1 * d1 + d2 * d2));
+  }
+
+  const Gas_Loss_Solution s = Solve_Gas_Loss(c, flows);
+  if (s.end == Gas_Loss_Solution::End::Supply_Failed)
+    return refuse(Bad_Equation, Control_Ref{Role::DAT_LST, 9}, Tab_Supply1);
+  if (s.end == Gas_Loss_Solution::End::Not_Converged) {
+    // A search that did not settle has no results to show or print.
+    out.Refuse("Error Calculating Gas Loss...");
+    return out;
+  }
+  float p_break = s.p_break;
+  if (!c.puncture && (s.o1 != 0 || s.o2 != 0))
+    p_break = c.two_way ? Calc_Avg_Pressure(Sgl(s.o1 + c.pa_break), Sgl(s.o2 + c.pa_break)) - c.pa_break : Sgl(s.o1);
+  const double volume = t * (s.q1 + s.q2);
+  out.Show(Dat(102), Format_Value(s.q1 / fq, in.Decimals(102)));
+  if (c.two_way) out.Show_Value(103, s.q2 / fq, in.Decimals(103), in.Unit(102));
+  else out.Show(Dat(103), "");
+  out.Show_Value(100, p_break / fp, in.Decimals(100), in.Unit(10));
+  out.Show(Dat(101), Format_Value(volume / Get_Unit_Factor("VOLUS", in.Unit(101)), in.Decimals(101)));
+  out.Show_Value(105, s.o1 / fp, in.Decimals(105), in.Unit(10));
+  out.Show_Value(106, s.o2 / fp, in.Decimals(106), in.Unit(10));
+  if (c.puncture) out.Show_Value(104, c.dh / display_factor, in.Decimals(104), display_unit);
+  out.Show_Value(107, cost * volume, in.Decimals(107), in.Unit(2));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

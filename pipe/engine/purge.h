@@ -1,0 +1,118 @@
+// Pipe purging and clearing: the flow that purges a pipeline through its vent stack, at a
+// velocity the purge must reach or from a supply pressure that is given, and what follows
+// from it (velocities, Reynolds numbers, purge time, volumes, choke and velocity flags), with
+// the flame speed of the pipeline gas and the stratification velocity of two gases.
+//
+// Base units: pressures in psi (gauge unless named absolute), lengths and elevations in feet,
+// diameters and roughness in inches, temperatures in Rankine, viscosity in lbm/ft-s, flows in
+// standard cubic feet per hour, velocities in ft/s, times in seconds.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+#include "pipe/engine/pipe_flow.h"
+
+namespace kx {
+
+// Purge_Method_Code, the item data of the method list, in the order the list shows them.
+inline constexpr int Purge_Strat_Velocity = 0, Purge_Fixed_44 = 2, Purge_Set_Pressure = 3,
+                     Purge_Entered_Velocity = 4, Purge_Fixed_333 = 5;
+inline constexpr int Purge_Method_Order[5] = {0, 5, 2, 4, 3};
+const char* Purge_Method_Text(int code);
+
+// The flame speed (ft/s) of the gas of a gas-property file: the largest table value among the
+// components present, methane's when none of the listed ones is present or nothing could be
+// read.
+float Calc_Flame_Speed(const std::string& gas_prop_file);
+
+// Stratification velocity (ft/s) of a purge medium (sg1, visc1) against the pipe's initial
+// contents (sg2, visc2) in a pipe of D inches; method 2 (the only one used). A zero divisor is
+// a calculation fault.
+float Calc_Strat_Vel(int method, float d, float sg1, float visc1, float sg2, float visc2, float pb, float tb);
+
+// The media of the purge screen.
+struct Purge_Medium {
+  float sg = 0, visc = 0, k = 0;
+};
+Purge_Medium Purge_Air();
+Purge_Medium Purge_Nitrogen();
+
+// The arguments of a purge model, in the order the models take them.
+struct Purge_Args {
+  int method = 0;
+  int eq = 0;
+  float pipe_d = 0, pipe_l = 0, pipe_e = 1, pipe_r = 0;
+  float t = 0;          // flowing temperature
+  float elevation = 0;  // both ends of pipe and vent
+  float vent_d = 0, vent_l = 0, vent_e = 1, vent_r = 0;
+  float pb = 14.73f, tb = 519.67f;
+  Purge_Medium purge, initial;
+  float patm = 0;
+  int zf_method = 0;
+  std::string gas_prop_file;
+  float p_out = 0;                 // vent outlet pressure, psig
+  float unused1 = 0, unused2 = 0;  // kept for the order; not read
+  float purge_time = 0;            // out, seconds
+  int unused_flag = 0;
+  int vents = 1;
+  float displacement_eff = 1;
+  float exchange = 0;  // number of volume exchanges, or the extended-time fraction
+  float slug_length = 0;
+  float safety_factor = 0;  // not read
+  float last = 0;           // the entered minimum velocity (set velocity) or supply pressure (set pressure)
+
+  // The two piping lists (component entries) and the result unit texts: volume, flow,
+  // velocity, time and the outlet-pressure unit.
+  std::vector<std::string> pipe_list, vent_list;
+  std::string volume_unit = "CF", flow_unit = "CFH", velocity_unit = "Feet/sec",
+              time_unit = "Seconds", pressure_unit = "Psi";
+  // The pipe-flow solver; tests give a simple relation.
+  std::function<int(Pipe_Flow_Args&)> flow = Calc_Pipe_Flow;
+
+  // Out: the results text (written when the search reached a solution) and the compressibility
+  // the report shows.
+  std::string detail;
+  float z_report = 0;
+};
+
+// Purge_Result_Code: 0 solved, 2 solved when the flow step fell below Tol_Flow, -1 pipeline
+// flow and -2 vent flow without solution, -3 desired minimum velocity not met, -4 pipe flow
+// choked, -5 stack flow choked, -10 no solution (no results for -1, -2 and -10).
+int Calc_Purge_Vorn_Set_Velocity(Purge_Args& a);
+int Calc_Purge_Vorn_Set_Pressure(Purge_Args& a);
+
+// The values of the results text.
+struct Purge_Detail {
+  bool set_pressure = false;  // no desired velocity, velocity marker or supply pressure line
+  double initial_volume = 0, purge_volume = 0, q = 0;
+  float strat = 0, a_pipe = 0, a_stack = 0, desired = 0, v_pipe_min = 0, v_pipe_max = 0;
+  bool not_met = false, pipe_choked = false, stack_choked = false;
+  double re_min = 0, re_max = 0;
+  float flame = 0, v_stack_min = 0, v_stack_max = 0, p_out = 0, p_supply = 0, time = 0;
+  float slug_length = 0;
+  double slug_volume = 0;
+};
+std::string Purge_Detail_Text(const Purge_Detail& d, const Purge_Args& units);
+
+// The purging screen's calculation on a snapshot. LST 0 the method, DAT_LST 7 the equation,
+// COMP 0 / COMP 1 segments and vents, DAT 0-12 the inputs, OPT 0-2 initial contents and OPT
+// 3-5 purge medium (air, gas, nitrogen), OPT 7 / OPT 8 the volume margin, DAT 100 the results
+// text; UNIT_LST 101-104 the result units.
+struct Purge_Run : Calc_Outcome {
+  float Atm_Pressure = 0;  // psia, for the report
+  float Compressibility = 0;
+  int Code = 0;            // the model's result
+  int Vents = 0;           // the whole number of vents read
+  std::string Notice;      // the message shown after the results text
+};
+Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
+                         const std::function<int(Pipe_Flow_Args&)>& flow = Calc_Pipe_Flow);
+
+// The message of a model's result code; empty for codes without one.
+std::string Purge_Code_Message(int code);
+
+}  // namespace kx

@@ -1,0 +1,543 @@
+#include "pipe/screens/calc_loss.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/controls.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/gas_record.h"
+#include "pipe/engine/gas_loss.h"
+#include "tables/screens/set_component.h"
+
+namespace kx {
+
+Screen_Spec Loss_Report(Screen_Spec s);  // calc_loss_report.cpp
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::vector<File_Line> Loss_Lines(bool kx51) {
+  using K = File_Line::Kind;
+  std::vector<File_Line> lines;
+  for (int i = 0; i <= 18; ++i)
+    if (i != 9) lines.push_back({K::Value_Single, Role::DAT, i});
+  for (int i : {0, 1, 2, 3, 4, 5, 8, 10, 12, 13, 101, 102}) lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  File_Line eq{K::List_Code, Role::DAT_LST, 9};
+  eq.no_code = -1;
+  if (kx51) eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
+  lines.push_back(eq);
+  for (int i : {0, 13, 17}) lines.push_back({K::Check, Role::CK, i});
+  return lines;
+}
+
+Screen_Spec Loss_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcLoss");
+  s.input_decimals_max = 18;
+  s.result_decimals_max = 107;
+  s.tabs = {"&Break Data", "Supply &1 Data", "Supply &2 Data"};
+  s.frames = {{0, "", 0}, {11, "Puncture Size...", 0}, {3, "Puncture Size...", 0},
+              {1, "", 1}, {2, "", 2}};
+  s.headings = {{19,
+                 "The Puncture Data Is Not Used When The Completely Severed Option Is Selected. Enter The "
+                 "Appropriate Pipe Data On The Supply 1 And Supply 2 Data Tabs...",
+                 3},
+                {201, "Supply End Conditions...", 1, 10}, {202, "Calculated Values...", 1, 102},
+                {203, "Supply End Conditions...", 2, 14}, {204, "Calculated Values...", 2, 103}};
+  s.fields = {
+      {.dat = 0, .caption = "Diameter:", .lbl = 0, .unit_list = "DUS", .frame = 11},
+      {.dat = 1, .caption = "Dimensions:", .lbl = 1, .unit_list = "DUS", .frame = 11},
+      {.dat = 2, .caption = "X", .lbl = 2, .units_of = 1, .frame = 11},
+      {.dat = 3, .caption = "Total:", .lbl = 3, .unit_list = "AUS", .frame = 11},
+      {.dat = 4, .caption = "Shape Factor:", .lbl = 4, .frame = 11, .initial = "1.000"},
+      {.dat = 104, .caption = "Equivalent Puncture Diameter:", .lbl = 104, .frame = 11},
+      {.dat = 100, .caption = "Pressure:", .lbl = 100, .frame = 0},
+      // Elevation units, or absolute pressures for an entered atmospheric pressure.
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS+PUS_ABS", .frame = 0},
+      {.dat = 6, .caption = "Duration - Hours:", .lbl = 6, .frame = 0},
+      {.dat = 7, .caption = "Minutes:", .lbl = 7, .frame = 0},
+      {.dat = 101, .caption = "Lost Volume:", .lbl = 101, .unit_list = "VOLUS", .frame = 0},
+      {.dat = 18, .caption = "Unit Value:", .lbl = 18, .frame = 0},
+      {.dat = 107, .caption = "Total Value:", .lbl = 107, .frame = 0},
+      {.dat = 10, .caption = "Pressure:", .lbl = 10, .unit_list = "PUS", .frame = 1},
+      {.dat = 11, .caption = "Elevation:", .lbl = 11, .units_of = 5, .frame = 1},
+      {.dat = 12, .caption = "Temperature:", .lbl = 12, .unit_list = "TUS", .frame = 1},
+      {.dat = 8, .caption = "Efficiency:", .lbl = 8, .unit_list = "EUS", .frame = 1},
+      {.dat = 13, .caption = "Flow Limit:", .lbl = 13, .unit_list = "QUS", .frame = 1},
+      {.dat = 102, .caption = "Pipe Flow:", .lbl = 102, .unit_list = "QUS", .frame = 1},
+      {.dat = 105, .caption = "Out Pressure:", .lbl = 105, .frame = 1},
+      {.dat = 14, .caption = "Pressure:", .lbl = 14, .units_of = 10, .frame = 2},
+      {.dat = 15, .caption = "Elevation:", .lbl = 15, .units_of = 5, .frame = 2},
+      {.dat = 16, .caption = "Temperature:", .lbl = 16, .units_of = 12, .frame = 2},
+      {.dat = 17, .caption = "Flow Limit:", .lbl = 17, .units_of = 13, .frame = 2},
+      {.dat = 103, .caption = "Pipe Flow:", .lbl = 103, .frame = 2},
+      {.dat = 106, .caption = "Out Pressure:", .lbl = 106, .frame = 2},
+  };
+  s.checks = {{0, "Two-Way Supply", false, 0, "Check If There Were Two Feeds Towards The Break"},
+              {13, "Limit Supply 1 Flow", false, 1, "Check To Enter A Limiting Flow Value"},
+              {17, "Limit Supply 2 Flow", false, 2, "Check To Enter A Limiting Flow Value"}};
+  s.options = {{0, "Puncture", 0},
+               {1, "Completely Severed", 0},
+               {2, "Circular Hole", 11, "Select If Puncture Was A Circular Hole"},
+               {3, "Rectangular Hole", 11, "Select If Puncture Was Rectangular Hole"},
+               {4, "Irregular Area", 11, "Select If Puncture Was Irregular Area"}};
+  s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
+                {6, Command::Open},      {15, Command::Clear}, {16, Command::Cancel},
+                {17, Command::Help}};
+  s.file_lines = Loss_Lines(false);
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcLoss")) s.share = map->links;
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  s.sample = {"Half Inch Puncture In A Service Line",
+              {{unit(0), "Inches"},
+               {dat(0), ".5"},
+               {dat(4), "1"},
+               {dat(6), "1"},
+               {dat(7), "20"},
+               {unit(8), "Decimal"},
+               {dat(8), ".95"},
+               {unit(10), "Psi"},
+               {dat(10), "20"},
+               {unit(12), "Fahrenheit"},
+               {dat(12), "60"},
+               {dat(18), "3"},
+               {Control_Ref{Role::COMP, 0}, "P: 1 STL STD  L: 100 Feet"}}};
+  s.help = {"The gas lost through a puncture or a completely severed pipe fed by one or two supply routes over "
+            "a duration, and its value.",
+            {"Pipe Flow Equation - the chosen equation for each supply route.",
+             "Flow Through The Puncture - Derived From American Gas Association, Report No 3, Orifice Metering of "
+             "Natrual Gas, 3rd Ed, 1992."}};
+  return Loss_Report(std::move(s));
+}
+
+}  // namespace
+
+CalcLoss::CalcLoss() : Calc_Screen(Loss_Spec()) {}
+
+QComboBox* CalcLoss::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
+QListWidget* CalcLoss::COMP(int i) const { return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i)); }
+QTabWidget* CalcLoss::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
+
+void CalcLoss::Build_Own() {
+  auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
+  auto grid = [&](int i) { return qobject_cast<QGridLayout*>(frame(i)->layout()); };
+  auto row_of = [&](int f, QWidget* w) {
+    int r = 0, c = 0, a = 0, b = 0;
+    grid(f)->getItemPosition(grid(f)->indexOf(w), &r, &c, &a, &b);
+    return r;
+  };
+  auto button = [this](int index, const char* caption, const char* tooltip) {
+    auto* b = new QPushButton(QString::fromLatin1(caption));
+    Tag_Control(b, Role::CMD, index);
+    b->setToolTip(QString::fromLatin1(tooltip));
+    b->setAutoDefault(false);
+    return b;
+  };
+
+  // The unit value: currency, amount, "per" and a volume or energy unit.
+  auto* currency = new QComboBox;
+  Tag_Control(currency, Role::UNIT_LST, 2);
+  Fill_Unit_List(currency, "$US", true);
+  currency->setCurrentIndex(0);
+  auto* per = new QComboBox;
+  Tag_Control(per, Role::UNIT_LST, 4);
+  Fill_Unit_List(per, "VOLUS", true);
+  Fill_Unit_List(per, "ENERGY_VOL", false);
+  per->setCurrentIndex(0);
+  {
+    auto* row = new QHBoxLayout;
+    row->addWidget(currency);
+    row->addWidget(new QLabel(QStringLiteral("per")));
+    row->addWidget(per);
+    grid(0)->addLayout(row, row_of(0, DAT(18)), 2);
+  }
+  for (QComboBox* c : {currency, per}) connect(c, &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
+
+  // The equation of both supplies.
+  auto* eq_label = new QLabel(QStringLiteral("Equation:"));
+  Tag_Control(eq_label, Role::LBL, 9);
+  auto* eq = new QComboBox;
+  Tag_Control(eq, Role::DAT_LST, 9);
+  Fill_Frame_List(eq, "EQ");
+  eq->setCurrentIndex(0);
+  eq->setToolTip(QStringLiteral("Select An Equation From The List"));
+  const int eq_row = grid(1)->rowCount();
+  grid(1)->addWidget(eq_label, eq_row, 0);
+  grid(1)->addWidget(eq, eq_row, 1, 1, 2);
+  connect(eq, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
+
+  // The piping of each supply route and its editing buttons.
+  const int commands[2][4] = {{7, 9, 8, 10}, {14, 12, 13, 11}};
+  for (int list = 0; list < 2; ++list) {
+    auto* heading = new QLabel(QStringLiteral("Components..."));
+    auto* comp = new QListWidget;
+    Tag_Control(comp, Role::COMP, list);
+    comp->setToolTip(QStringLiteral("Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"));
+    connect(comp, &QListWidget::itemDoubleClicked, this, [this, list] {
+      if (Edit_Component(COMP(list), 1, 1) == 0) Clear_Form();
+    });
+    auto* buttons = new QHBoxLayout;
+    const int* c = commands[list];
+    buttons->addWidget(button(c[0], "Add", "Click To Add A Component To The List"));
+    buttons->addWidget(button(c[1], "Insert", "Click To Insert A Component In The List"));
+    buttons->addWidget(button(c[2], "Delete", "Click To Delete A Component From The List"));
+    buttons->addWidget(button(c[3], "Clear", "Click To Clear All Components From The List"));
+    QGridLayout* g = grid(1 + list);
+    g->addWidget(heading, g->rowCount(), 0, 1, 3);
+    g->addWidget(comp, g->rowCount(), 0, 1, 3);
+    g->addLayout(buttons, g->rowCount(), 0, 1, 3);
+    for (int k = 0; k < 4; ++k) connect(CMD(c[k]), &QPushButton::clicked, this, [this, k, c] { Component_Command(c[k]); });
+  }
+
+  // Tab navigation.
+  const int nav[3][2] = {{999, 1000}, {1001, 1002}, {1003, 1004}};
+  for (int tab = 0; tab < 3; ++tab) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(button(nav[tab][0], "<Back", "Click To Display The Previous Tab"));
+    row->addWidget(button(nav[tab][1], "Next>", "Click To Display The Next Tab"));
+    grid(tab)->addLayout(row, grid(tab)->rowCount(), 0, 1, 3);
+  }
+  connect(CMD(999), &QPushButton::clicked, this, [this] { Select_Tab(TB()->count() - 1); });
+  connect(CMD(1000), &QPushButton::clicked, this, [this] { Select_Tab(1); });
+  connect(CMD(1001), &QPushButton::clicked, this, [this] { Select_Tab(0); });
+  connect(CMD(1002), &QPushButton::clicked, this, [this] { Select_Tab(TB()->isTabEnabled(2) ? 2 : 0); });
+  connect(CMD(1003), &QPushButton::clicked, this, [this] { Select_Tab(1); });
+  connect(CMD(1004), &QPushButton::clicked, this, [this] { Select_Tab(0); });
+
+  // The schematic: break and supplies; a click shows the tab of its part.
+  auto* schematic = new QGroupBox(QStringLiteral("Schematic..."));
+  Tag_Control(schematic, Role::FRM, 10);
+  auto* sl = new QHBoxLayout(schematic);
+  const std::pair<int, const char*> parts[] = {{38, "Supply 1 >>>"}, {40, "...Break..."}, {39, "<<< Supply 2"}};
+  for (auto [index, caption] : parts) {
+    auto* l = new QLabel(QString::fromLatin1(caption));
+    Tag_Control(l, Role::LBL, index);
+    l->setToolTip(QStringLiteral("Click To Display Associated Data Tab"));
+    l->installEventFilter(this);
+    sl->addWidget(l);
+  }
+  Body_Layout()->insertWidget(1, schematic);
+  flash_ = new QTimer(this);
+  flash_->setInterval(400);
+  connect(flash_, &QTimer::timeout, this, [this] {
+    if (!flashed_) return;
+    flashed_->setVisible(flash_flag_);
+    flash_flag_ = !flash_flag_;
+  });
+
+  connect(TB(), &QTabWidget::currentChanged, this, [this](int tab) {
+    for (int i = 0; i < 3; ++i)
+      if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
+    Tab_Able();
+    Flash_Tab(tab);
+  });
+  connect(CK(0), &QCheckBox::toggled, this, [this] { Tab_Able(); });
+  connect(CK(13), &QCheckBox::toggled, this, [this](bool on) {
+    DAT(13)->setEnabled(on);
+    UNIT_LST(13)->setEnabled(on);
+  });
+  connect(CK(17), &QCheckBox::toggled, this, [this](bool on) {
+    DAT(17)->setEnabled(on);
+    UNITS(17)->setEnabled(on);
+  });
+  // A puncture of a circular hole until a file or the user says otherwise.
+  OPT(0)->setChecked(true);
+  OPT(2)->setChecked(true);
+  connect(OPT(0), &QRadioButton::toggled, this, [this] { Damage_Changed(); });
+  for (int i = 2; i <= 4; ++i) connect(OPT(i), &QRadioButton::toggled, this, [this] { Opt_Able(); });
+}
+
+bool Loss_Label_Click(CalcLoss& s, QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  const std::pair<int, int> tabs[] = {{40, 0}, {38, 1}, {39, 2}};
+  for (auto [lbl, tab] : tabs)
+    if (watched == s.LBL(lbl)) {
+      s.Select_Tab(tab);
+      return true;
+    }
+  return false;
+}
+
+void CalcLoss::Set_Up() {
+  DAT(13)->setEnabled(CK(13)->isChecked());
+  UNIT_LST(13)->setEnabled(CK(13)->isChecked());
+  DAT(17)->setEnabled(CK(17)->isChecked());
+  UNITS(17)->setEnabled(CK(17)->isChecked());
+  Set_Patm(Screen_Gas_Record.Patm_Method);
+  Damage_Changed();
+  Opt_Able();
+  Tab_Able();
+  Select_Tab(0);
+}
+
+void CalcLoss::Select_Tab(int tab) {
+  QTabWidget* tabs = TB();
+  if (!tabs) return;
+  if (tabs->currentIndex() == tab)
+    emit tabs->currentChanged(tab);
+  else
+    tabs->setCurrentIndex(tab);
+  tabs->setFocus();
+}
+
+void CalcLoss::Tab_Able() {
+  const bool two = CK(0)->isChecked();
+  if (QTabWidget* tabs = TB()) tabs->setTabEnabled(2, two);
+  if (QWidget* f = Find_Control(this, Role::FRM, 2)) f->setVisible(two);
+  if (QLabel* l = LBL(39)) l->setVisible(two);
+}
+
+void CalcLoss::Opt_Able() {
+  for (int i = 0; i <= 3; ++i) DAT(i)->setEnabled(false);
+  for (int i : {0, 1, 3}) UNIT_LST(i)->setEnabled(false);
+  if (OPT(2)->isChecked()) {
+    DAT(0)->setEnabled(true);
+    UNIT_LST(0)->setEnabled(true);
+  } else if (OPT(3)->isChecked()) {
+    DAT(1)->setEnabled(true);
+    DAT(2)->setEnabled(true);
+    UNIT_LST(1)->setEnabled(true);
+  } else if (OPT(4)->isChecked()) {
+    DAT(3)->setEnabled(true);
+    UNIT_LST(3)->setEnabled(true);
+  }
+}
+
+void CalcLoss::Damage_Changed() {
+  const bool puncture = OPT(0)->isChecked();
+  if (QWidget* f = Find_Control(this, Role::FRM, 11)) f->setVisible(puncture);
+  if (QWidget* f = Find_Control(this, Role::FRM, 3)) f->setVisible(!puncture);
+  for (int i : {105, 106}) {
+    LBL(i)->setVisible(!puncture);
+    DAT(i)->setVisible(!puncture);
+  }
+}
+
+void CalcLoss::Flash_Tab(int tab) {
+  Reset_Tmr(0);
+  if (Pref_Option(4) == 0) return;
+  flashed_ = LBL(tab == 0 ? 40 : tab == 1 ? 38 : 39);
+  flash_->start();
+}
+
+void CalcLoss::Reset_Tmr(int index) {
+  if (index != 0 || !flash_) return;
+  flash_->stop();
+  flash_flag_ = false;
+  if (flashed_) flashed_->setVisible(flashed_ != LBL(39) || CK(0)->isChecked());
+}
+
+void CalcLoss::Component_Command(int command) {
+  QListWidget* list = COMP(command == 7 || command == 9 || command == 8 || command == 10 ? 0 : 1);
+  int changed = -1;
+  switch (command) {
+    case 7: case 14: changed = Add_Component(list, 1, 1); break;
+    case 9: case 12: changed = Insert_Component(list, 1, 1); break;
+    case 8: case 13: changed = Delete_Component(list); break;
+    default: list->clear(); changed = 0; break;
+  }
+  if (changed == 0) Clear_Form();
+}
+
+void CalcLoss::Clear_All() {
+  Calc_Screen::Clear_All();
+  OPT(0)->setChecked(true);
+  OPT(2)->setChecked(true);
+  DAT(4)->setText(QStringLiteral("1.000"));
+  COMP(0)->clear();
+  COMP(1)->clear();
+  DAT_LST(9)->setCurrentIndex(0);
+  Clear_Form();
+}
+
+void CalcLoss::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  const Gas_Loss_Run run = Run_Gas_Loss(Snapshot(report), Screen_Gas_Record, dialogue);
+  Pa_Break = run.Pa_Break;
+  Pa_Supply1 = run.Pa_Supply1;
+  Pa_Supply2 = run.Pa_Supply2;
+  if (!run.Done() && run.Tab >= 0 && (report || run.status == Calc_Outcome::Status::Stopped)) Select_Tab(run.Tab);
+  Show_Outcome(run, report);
+}
+
+void CalcLoss::Set_Patm(int code) {
+  QLabel* label = LBL(5);
+  QComboBox* units = UNIT_LST(5);
+  if (!label || !units) return;
+  const std::string remembered = held_unit_5_.value_or(units->currentText().toStdString());
+  const bool was_atm = label->text().startsWith(QLatin1Char('A'));
+  const bool on = code != 0;
+  for (int i : {5, 11, 15}) {
+    LBL(i)->setEnabled(on);
+    DAT(i)->setEnabled(on);
+  }
+  units->setEnabled(on);
+  UNITS(11)->setEnabled(on);
+  UNITS(15)->setEnabled(on);
+  if (on) {
+    const QSignalBlocker block(units);
+    const QString caption = code == 11 ? QStringLiteral("Atm Pressure:") : QStringLiteral("Elevation:");
+    for (int i : {5, 11, 15}) LBL(i)->setText(caption);
+    if (code == 11) {
+      Fill_Unit_List(units, "PUS_ABS", true);
+      Select_List_Text(units, held_unit_5_ || was_atm ? remembered
+                                                     : Abs_Unit_Label(UNIT_LST(10)->currentText().toStdString()));
+    } else {
+      Fill_Unit_List(units, "ZUS", true);
+      Select_List_Text(units, remembered);
+    }
+  }
+  held_unit_5_.reset();
+  UNITS(11)->setText(units->currentText());
+  UNITS(15)->setText(units->currentText());
+}
+
+void CalcLoss::Unit_Picked(int) {}
+
+// After the table's lines: the chosen options, then both component lists.
+void CalcLoss::Write_Extra(Calc_Writer& w) {
+  for (int i = 0; i <= 4; ++i)
+    if (OPT(i)->isChecked()) w.Print_Number(i, Num_Kind::Integer);
+  for (int list = 0; list < 2; ++list) {
+    const std::vector<std::string> lines = Component_Lines(COMP(list));
+    w.Print_Number(static_cast<double>(lines.size()) - 1, Num_Kind::Integer);
+    for (const std::string& l : lines) w.Line(l);
+  }
+}
+
+void CalcLoss::Read_Options_And_Lists(Calc_Reader& r, bool add_qty) {
+  for (int k = 0; k < 2; ++k) {
+    std::int32_t index = -1;
+    // An option the screen does not have is skipped.
+    if (r.Number(index) && index >= 0 && index <= 4) OPT(index)->setChecked(true);
+  }
+  for (int list = 0; list < 2; ++list) {
+    std::int32_t count = -1;
+    // A count that cannot be read reads no entries: the list stays empty.
+    const bool counted = r.Number(count);
+    COMP(list)->clear();
+    if (!counted) continue;
+    for (int i = 0; i <= count; ++i) {
+      std::string line;
+      if (!r.Line(line)) break;
+      if (add_qty) Add_Qty_Suffix(line);
+      if (!line.empty()) COMP(list)->addItem(Q(line));
+    }
+  }
+}
+
+void CalcLoss::Read_Extra(Calc_Reader& r) {
+  // The elevation unit is selected once the file's atmospheric-pressure method has set its list.
+  held_unit_5_ = UNIT_LST(5)->currentText().toStdString();
+  Read_Options_And_Lists(r, false);
+}
+
+void CalcLoss::Read_Older(const std::string& signature, Calc_Reader& r) {
+  auto apply = [this](const Calc_Snapshot& read) {
+    for (const auto& [ref, c] : read.controls) {
+      QWidget* w = Find_Control(this, ref.role, ref.index);
+      if (!w) continue;
+      if (ref.role == Role::DAT) {
+        DAT(ref.index)->setText(Q(c.text));
+      } else if (ref.role == Role::DAT_LST) {
+        Select_By_Item_Data(DAT_LST(ref.index), c.code);
+      } else if (ref.role == Role::UNIT_LST) {
+        Select_List_Text(UNIT_LST(ref.index), c.text);
+      } else if (ref.role == Role::CK) {
+        CK(ref.index)->setChecked(c.checked);
+      }
+    }
+  };
+  if (signature == "KX51_LOS" || signature == "KX50_LOS") {
+    std::vector<File_Line> lines = Loss_Lines(true);
+    if (signature == "KX50_LOS") {
+      std::erase_if(lines, [](const File_Line& l) {
+        return (l.role == Role::DAT && l.index == 18) || (l.role == Role::UNIT_LST && (l.index == 2 || l.index == 4));
+      });
+    }
+    Calc_File_Layout layout;
+    layout.signature = signature;
+    layout.input_decimals_max = 18;
+    layout.result_decimals_max = 107;
+    layout.lines = lines;
+    Read_Calc_Header(r, layout, Field_Decimals);
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, lines, Field_Decimals, read);
+    apply(read);
+    Read_Extra(r);
+    Read_Gas_Record(r, Screen_Gas_Record);
+    Set_Patm(Screen_Gas_Record.Patm_Method);
+    Read_Calc_Notes(r, Notes);
+    return;
+  }
+  if (signature != "KX41_LOS" && signature != "KX40_LOS") return;
+  const bool kx41 = signature == "KX41_LOS";
+  const int fields[] = {8, 5, 6, 10, 11, 12, 7, 14, 0, 1, 2, 3, 15, 16, 100, 102, 101, 103, 4};
+  for (int i = 0; i < 25; ++i) {
+    std::int16_t n = 0;
+    if (r.Number(n) && i < 19 && n >= 0 && n <= File_Max_Decimals) Field_Decimals[static_cast<size_t>(fields[i])] = n;
+  }
+  auto value = [&](int dat) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(Q(Format_Value(v, Decimals_Of(dat))));
+  };
+  for (int i = 0; i < 14; ++i) value(fields[i]);
+  if (kx41) value(4);
+  const int texts[] = {8, 10, 5, 1, 3, -1, 101, 0, 12, 102};
+  for (int t : texts) {
+    std::string text;
+    if (!r.Item(text)) continue;
+    if (t < 0)
+      Select_By_Item_Data(DAT_LST(9), Pipe_Eq_Code(text));
+    else
+      Select_List_Text(UNIT_LST(t), text);
+  }
+  std::int32_t two_way = 0;
+  if (r.Number(two_way)) CK(0)->setChecked(two_way != 0);
+  Read_Options_And_Lists(r, true);
+  std::string title;
+  if (r.Line(title)) Notes.Calc_Title = title;
+  Notes.Notes_Text = Notes_IO(r);
+  Notes.Project_ID.clear();
+  Notes.Prepared_By.clear();
+  Notes.Reviewed_By.clear();
+  for (int i : {13, 17}) DAT(i)->setText(Q(Format_Value(0, Decimals_Of(i))));
+  Select_List_Text(UNIT_LST(13), UNIT_LST(102)->currentText().toStdString());
+  UNITS(17)->setText(UNIT_LST(13)->currentText());
+  if (!kx41) DAT(4)->setText(QStringLiteral("1.00"));
+  CK(13)->setChecked(false);
+  CK(17)->setChecked(false);
+}
+
+bool CalcLoss::eventFilter(QObject* watched, QEvent* event) {
+  if (Loss_Label_Click(*this, watched, event)) return true;
+  return Calc_Screen::eventFilter(watched, event);
+}
+
+QWidget* Create_CalcLoss() { return Create_Screen<CalcLoss>(); }
+
+}  // namespace kx

@@ -1,0 +1,62 @@
+// The Gas Loss Due To Damage screen: a punctured or severed pipe fed by one or two supplies,
+// on three tabs (break, supply 1, supply 2), with its files of every version and its report.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/frame/calc_screen.h"
+
+class QListWidget;
+class QTabWidget;
+class QTimer;
+
+namespace kx {
+
+class CalcLoss : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcLoss();
+
+  QComboBox* DAT_LST(int i) const;
+  QListWidget* COMP(int i) const;
+  QTabWidget* TB() const;
+
+  // Kept by the last run for the report (psia): at the break, supply 1 and supply 2.
+  float Pa_Break = 0, Pa_Supply1 = 0, Pa_Supply2 = 0;
+
+  void Clear_All() override;
+  void Select_Tab(int tab);
+  // The supply 2 tab and schematic follow Two-Way Supply; the sizes follow the options.
+  void Tab_Able();
+  void Opt_Able();
+  // Stops the schematic's flashing and shows the item again.
+  void Reset_Tmr(int index);
+
+ protected:
+  void Build_Own() override;
+  void Set_Up() override;
+  void Run_Calculation(bool report) override;
+  void Set_Patm(int code) override;
+  void Unit_Picked(int index) override;
+  void Write_Extra(Calc_Writer& file) override;
+  void Read_Extra(Calc_Reader& file) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Component_Command(int command);
+  void Damage_Changed();
+  void Read_Options_And_Lists(Calc_Reader& r, bool add_qty);
+  void Flash_Tab(int tab);
+
+  std::optional<std::string> held_unit_5_;
+  QTimer* flash_ = nullptr;
+  QWidget* flashed_ = nullptr;
+  bool flash_flag_ = false;
+};
+
+QWidget* Create_CalcLoss();
+
+}  // namespace kx

@@ -1,0 +1,221 @@
+// The gas loss report: the damage and break conditions, each supply route with its piping,
+// the gas properties, the comments on what the calculation assumes and its references.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "app/base/combo_lists.h"
+#include "app/shell/literature_refs.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "pipe/screens/calc_loss.h"
+#include "report/engine/report.h"
+#include "tables/screens/set_component.h"
+
+namespace kx {
+
+namespace {
+
+const CalcLoss& Screen(const Calc_Screen& s) { return static_cast<const CalcLoss&>(s); }
+std::string Text(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+  return "";
+}
+std::string Dat(const Calc_Screen& s, int i) { return Text(s.DAT(i)); }
+std::string Unit(const Calc_Screen& s, int i) { return Text(s.UNIT_LST(i)); }
+bool Puncture(const Calc_Screen& s) { return s.OPT(0)->isChecked(); }
+bool Two_Way(const Calc_Screen& s) { return s.CK(0)->isChecked(); }
+int Method(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method; }
+
+Report_Row Custom(std::function<void(const Calc_Screen&, std::int16_t&)> print) {
+  Report_Row r;
+  r.kind = Report_Kind::Custom;
+  r.print = std::move(print);
+  return r;
+}
+Report_Row Heading(std::string text) {
+  Report_Row r;
+  r.label = std::move(text);
+  r.kind = Report_Kind::Heading;
+  r.blank_lines = 1;
+  return r;
+}
+Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
+  Report_Row r;
+  r.kind = Report_Kind::Rows;
+  r.expand = std::move(expand);
+  return r;
+}
+Report_Row Only(Report_Row r, std::function<bool(const Calc_Screen&)> shown) {
+  r.shown = std::move(shown);
+  return r;
+}
+
+// The computed atmospheric pressure of a place, in the supply pressure unit.
+Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
+  return Expanded([=](const Calc_Screen& s) {
+    std::vector<Report_Row> rows;
+    if (Method(s) == 11) return rows;
+    const float f = Get_Unit_Factor("PUS", Unit(s, 10));
+    rows.push_back(Report_Value("Atmospheric Pressure",
+                                Format_Value(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, 10)));
+    return rows;
+  });
+}
+
+Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
+  return Custom([=](const Calc_Screen& s, std::int16_t& page) {
+    Print_Elevation_Line(Method(s), Text(s.LBL(lbl)), Dat(s, dat), own_units ? Unit(s, 5) : Text(s.UNITS(dat)), page);
+  });
+}
+
+// The puncture size's decimals and unit for the pipe entries; none for a severed pipe.
+Report_Row Components(int list, std::string heading, std::string empty) {
+  return Custom([=](const Calc_Screen& s, std::int16_t& page) {
+    int decimals = 0;
+    std::string unit;
+    if (Puncture(s)) {
+      const bool rectangular = s.OPT(3)->isChecked();
+      decimals = s.Decimals_Of(rectangular ? 1 : 0);
+      unit = Unit(s, rectangular ? 1 : 0);
+    }
+    Print_Component_List(Component_Lines(Screen(s).COMP(list)), heading, empty, decimals, unit, 1, page);
+  });
+}
+
+Report_Row Flow_Limit(int dat) {
+  return Expanded([=](const Calc_Screen& s) {
+    std::vector<Report_Row> rows;
+    if (Text_To_Value(Dat(s, dat)) != 0)
+      rows.push_back(Report_Value("Volumetric Flow From This Supply Is Limited To", Dat(s, dat) + " " + Unit(s, 13)));
+    else
+      rows.push_back(Report_Text("Volumetric Flow From This Supply Is Unlimited", 0));
+    return rows;
+  });
+}
+
+}  // namespace
+
+Screen_Spec Loss_Report(Screen_Spec s) {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
+  gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  Report_Row supply2_flow{"Volumetric Flow Along This Supply Route", dat(103)};
+  s.report.kind = "Gas Loss Calculation";
+  s.report.rows = {
+      Heading("Damage/Break Data..."),
+      Report_Blank(),
+      Expanded([](const Calc_Screen& c) {
+        return std::vector<Report_Row>{Report_Text(Two_Way(c) ? "The Damage/Break Was Supplied From Two Directions"
+                                                              : "The Damage/Break Was Supplied One Direction",
+                                                   0),
+                                       Report_Blank()};
+      }),
+      Expanded([](const Calc_Screen& c) {
+        std::vector<Report_Row> rows;
+        if (!Puncture(c)) {
+          rows.push_back(Report_Value("Damage Type", "Completely Severed"));
+        } else {
+          rows.push_back(Report_Value("Damage Type", "Puncture"));
+          if (c.OPT(2)->isChecked())
+            rows.push_back(Report_Value("Circular Hole", Dat(c, 0) + " " + Unit(c, 0) + " in diameter"));
+          else if (c.OPT(3)->isChecked())
+            rows.push_back(Report_Value("Rectangular Hole", Dat(c, 1) + " X " + Dat(c, 2) + " " + Unit(c, 1)));
+          else if (c.OPT(4)->isChecked())
+            rows.push_back(Report_Value("Irregular Area", Dat(c, 3) + " " + Unit(c, 3)));
+          rows.push_back(Report_Blank());
+          rows.push_back(Report_Value("Shape Factor", Dat(c, 4)));
+          rows.push_back(Report_Blank());
+          rows.push_back(Report_Value("Equivalent Puncture Diameter", Dat(c, 104)));
+        }
+        rows.push_back(Report_Blank());
+        return rows;
+      }),
+      Elevation_Line(5, 5, true),
+      Atm_Line([](const CalcLoss& c) { return c.Pa_Break; }, 10),
+      Report_Blank(),
+      {"Pressure", dat(100)},
+      Report_Blank(),
+      Expanded([](const Calc_Screen& c) {
+        return std::vector<Report_Row>{
+            Report_Value("Duration Of Gas Escape", Dat(c, 6) + " hours " + Dat(c, 7) + " minutes"),
+            Report_Value("Volume Of Lost Gas", Dat(c, 101) + " " + Unit(c, 101)), Report_Blank(),
+            Report_Value("Unit Value Of Lost Gas", Dat(c, 18) + " " + Unit(c, 2) + " per " + Unit(c, 4))};
+      }),
+      {"Total Value Of Lost Gas", dat(107)},
+      Heading("Supply 1 Data..."),
+      Report_Blank(),
+      Components(0, "Piping Components Along This Supply Route Are...",
+                 "  No Components Are Defined Along This Supply Route"),
+      Report_Blank(),
+      {"Pipe Efficiency", dat(8), unit(8)},
+      {"Flow Equation", Control_Ref{Role::DAT_LST, 9}},
+      Report_Blank(),
+      {"Supply Pressure", dat(10), unit(10)},
+      {"Gas Flowing Temperature", dat(12), unit(12)},
+      Elevation_Line(11, 11, false),
+      Atm_Line([](const CalcLoss& c) { return c.Pa_Supply1; }, 10),
+      Report_Blank(),
+      Flow_Limit(13),
+      Report_Blank(),
+      {"Volumetric Flow Along This Supply Route", dat(102), unit(102)},
+      Only(Heading("Supply 2 Data..."), Two_Way),
+      Only(Report_Blank(), Two_Way),
+      Only(Components(1, "The Piping Components Along This Supply Route Are...",
+                      "No Components Are Defined Along This Supply Route"),
+           Two_Way),
+      Only(Report_Blank(), Two_Way),
+      Only({"Supply Pressure", dat(14), unit(10)}, Two_Way),
+      Only({"Gas Flowing Temperature", dat(16), unit(12)}, Two_Way),
+      Only(Elevation_Line(15, 15, false), Two_Way),
+      Only(Atm_Line([](const CalcLoss& c) { return c.Pa_Supply2; }, 14), Two_Way),
+      Only(Report_Blank(), Two_Way),
+      Only(Flow_Limit(17), Two_Way),
+      Only(Report_Blank(), Two_Way),
+      Only(supply2_flow, Two_Way),
+      gas,
+  };
+  Report_Row comments = Expanded([](const Calc_Screen& c) {
+    std::vector<Report_Row> rows = {
+        Report_Blank(), Report_Text("Comments:", 0),
+        Report_Text("These calculations are only valid when the break is unobstructed and allowed to vent directly "
+                    "to the atmosphere.",
+                    0.1),
+        Report_Blank()};
+    if (Two_Way(c)) {
+      rows.push_back(
+          Report_Text("The Supply 1 Flow Equation and Pipe Efficiency value are used for both supply routes.", 0.1));
+      rows.push_back(Report_Text("The average of the Supply 1 & 2 Flowing Temperature is used for the Flowing "
+                                 "Temperature at the break location.",
+                                 0.1));
+    } else {
+      rows.push_back(
+          Report_Text("The Supply 1 Flowing Temperature is used for the Flowing Temperature at the break location.", 0.1));
+    }
+    return rows;
+  });
+  comments.when = Report_When::Results;
+  s.report.notes = {Only(Report_Blank(), [](const Calc_Screen& c) { return !c.Results_Shown; }),
+                    Report_Status("*** Calculation Not Completed ***"), comments};
+  s.report.reference_rows = {Expanded([](const Calc_Screen& c) {
+    std::vector<Report_Row> rows = {
+        Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(Screen(c).DAT_LST(9))), 0.1)};
+    if (Puncture(c))
+      rows.push_back(Report_Text("Flow Through The Puncture - Derived From American Gas Association, Report No 3, "
+                                 "Orifice Metering of Natrual Gas, 3rd Ed, 1992.",
+                                 0.1));
+    rows.push_back(Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(Method(c)), 0.1));
+    return rows;
+  })};
+  return s;
+}
+
+}  // namespace kx

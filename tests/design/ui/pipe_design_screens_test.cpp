@@ -1,0 +1,464 @@
+// The steel and plastic pipe design screens as an engineer uses them: opened from the Pipe
+// menu, designed by each code, saved and reopened in every file version, printed, borrowed in
+// apply mode for a design pressure; and the polyethylene temperature adjustment window.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "design/screens/calc_petadj.h"
+#include "design/screens/pipe_design_screens.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+#include "utilities/engine/select_data.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "design" / "fixtures" / name).string();
+}
+
+std::vector<std::string> Lines_Of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::istringstream in(bytes);
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class Pipe_Design_Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    Settings().Regulatory_Code = 1;
+    Startup_Done() = 1;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    auto add = [&](const char* code, const char* material, float od, float wall) {
+      Pipe_Record r;
+      r.code.Set_Plain(code);
+      r.material.Set_Plain(material);
+      r.nominal_size.Set_Plain("2");
+      r.display = 1;
+      r.od = od;
+      r.wall = wall;
+      r.id = od - 2 * wall;
+      r.roughness = 0.0018f;
+      r.efficiency = 100;
+      t.pipe.push_back(r);
+    };
+    add("12 STD", "Steel", 12.75f, 0.25f);
+    add("2 PE SDR11", "Polyethylene", 2.375f, 0.216f);
+    t.pipe_count = 2;
+    t.pipe_loaded = true;
+    Install_Equip_Source();
+    Build_Pipe_Lists();
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
+    Settings().Regulatory_Code = 1;
+  }
+
+  template <class Screen>
+  Screen* Open(int index) {
+    const Screen_Entry* e = Find_By_Menu("mnuP", index);
+    EXPECT_TRUE(e && e->create) << index;
+    auto* s = qobject_cast<Screen*>(e->create());
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  void Keep(Calc_Screen* s) { open_.emplace_back(s); }
+  static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
+  static void Pick(QComboBox* list, const char* text) {
+    const int i = list->findText(QString::fromLatin1(text), Qt::MatchFixedString);
+    ASSERT_GE(i, 0) << text;
+    list->setCurrentIndex(i);
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+CalcSDesign* Fill_Steel(CalcSDesign* s) {
+  Select_List_Text(s->LST(4), "US DOT 192.105 - 2011");
+  Select_List_Text(s->LST(0), "Class 3");
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  for (int i : {2, 3}) Select_List_Text(s->UNIT_LST(i), "Psi");
+  s->DAT_LST(0)->setEditText("12.75");
+  s->DAT(1)->setText("0.25");
+  s->DAT(2)->setText("35000");
+  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
+  return s;
+}
+
+TEST_F(Pipe_Design_Screens, SteelDesignWorkedCaseFactorsFileAndReport) {
+  CalcSDesign* s = Open<CalcSDesign>(22);
+  EXPECT_EQ(s->LST(4)->currentIndex(), -1) << "no design code until one is chosen";
+  Fill_Steel(s);
+  EXPECT_EQ(s->DAT(101)->text(), "0.500");
+  EXPECT_EQ(s->DAT(102)->text(), "1.000");
+  EXPECT_EQ(s->DAT(103)->text(), "1.000");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(3)->text(), "686.275");
+  EXPECT_EQ(s->DAT(104)->text(), "0.500");
+
+  // Class 2 with an uncased railroad crossing: 0.50; B31.8 Class 1 Division 1 with a cased
+  // crossing of an unimproved public road: 0.72.
+  Select_List_Text(s->LST(0), "Class 2");
+  Select_List_Text(s->LST(1), "Uncased Crossing - Railroad");
+  EXPECT_EQ(s->DAT(101)->text(), "0.500");
+  Select_List_Text(s->LST(4), "ANSI/ASME B31.8.841.11 - 2007");
+  EXPECT_EQ(s->LST(0)->currentText(), "Class 4") << "the code's default class";
+  Select_List_Text(s->LST(0), "Class 1, Division 1");
+  Select_List_Text(s->LST(1), "Cased crossing - Unimproved public road");
+  EXPECT_EQ(s->DAT(101)->text(), "0.720");
+
+  // Factor fields shown without decimals do not change the design.
+  s->Field_Decimals[101] = 0;
+  s->Show_Factor(0);
+  EXPECT_EQ(s->DAT(101)->text(), "1");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(3)->text(), "988.235");  // 2 x 35000 x 0.25 / 12.75 x 0.72
+
+  // A blank wall is written as 0.
+  s->DAT(1)->clear();
+  const std::string path = dir.File("files/main.spd");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::vector<std::string> lines = Lines_Of(test::Read_Bytes(path));
+  ASSERT_GE(lines.size(), 30u);
+  EXPECT_EQ(lines[0], "KX50_SPD");
+  EXPECT_EQ(lines[2], " 104 ");
+  EXPECT_EQ(lines[3], " 3 ");
+  EXPECT_EQ(lines[13], "0");
+  EXPECT_EQ(lines[16], "12.75");
+  EXPECT_EQ(lines[20], " 1 ");
+  EXPECT_EQ(lines[21], "\"Class 1, Division 1\"") << "quoted for its comma";
+  EXPECT_EQ(lines[22], "Cased crossing - Unimproved public road");
+  EXPECT_EQ(lines[25], " 3 ");
+
+  CalcSDesign* t = Open<CalcSDesign>(22);
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->DAT(1)->text(), "0.000");
+  EXPECT_EQ(t->LST(1)->currentText(), "Cased crossing - Unimproved public road");
+  EXPECT_EQ(t->DAT(101)->text(), "1") << "the factor field's decimals come back too";
+
+  // Without a design code (-1) the file reads back with ASME B31.8.
+  std::vector<std::string> none = lines;
+  none[20] = "-1 ";
+  for (int i = 21; i <= 24; ++i) none[static_cast<size_t>(i)] = "";
+  std::ofstream(dir.File("files/none.spd"), std::ios::binary) << [&] {
+    std::string b;
+    for (const auto& l : none) b += l + "\r\n";
+    return b;
+  }();
+  CalcSDesign* fresh = Open<CalcSDesign>(22);
+  ASSERT_TRUE(fresh->Read_Calc_File(dir.File("files/none.spd")));
+  EXPECT_EQ(Get_List_Data(fresh->LST(4)), 1);
+  EXPECT_EQ(fresh->LST(0)->currentText(), "Class 4");
+
+  s->Clear_Form();  // an input changed since the calculation
+  const std::string pdf = dir.File("steel.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Steel Pipe Design Formula Calculation"), std::string::npos);
+  EXPECT_NE(text.find("Design Factors For Class 1, Division 1 Locations..."), std::string::npos);
+  EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos) << "the wall was changed";
+  EXPECT_NE(text.find("ASME B31.8-2007"), std::string::npos);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+TEST_F(Pipe_Design_Screens, SteelOlderVersionsAndTableWall) {
+  CalcSDesign* s = Open<CalcSDesign>(22);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.spd")));
+  EXPECT_EQ(s->DAT(2)->text(), "35000.0") << "the SMYS text as stored";
+  EXPECT_EQ(s->DAT(1)->text(), "0.25") << "with the version's decimals";
+  EXPECT_EQ(s->LST(0)->currentText(), "Class 3");
+  EXPECT_EQ(s->DAT(101)->text(), "0.50");
+  EXPECT_EQ(s->Solve_For_Index, 1);
+  EXPECT_EQ(s->Notes.Calc_Title, "Older steel design");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx30.spd")));
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "12.75");
+  EXPECT_EQ(s->Solve_For_Index, 3);
+  EXPECT_EQ(s->LST(2)->currentText(), "API 5L - Seamless");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+
+  // A table pipe's wall, locked, follows a change of the diameter unit.
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  ASSERT_TRUE(Select_List_Text(s->DAT_LST(0), "12 STD"));
+  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
+  EXPECT_EQ(s->DAT(1)->text(), "0.25");
+  EXPECT_TRUE(s->DAT(1)->isReadOnly());
+  Select_List_Text(s->UNIT_LST(0), "mm");
+  EXPECT_EQ(s->DAT(1)->text(), "6.35");
+  QTest::mouseClick(s->CALC(0), Qt::LeftButton);
+  EXPECT_FALSE(s->CMD(14)->isEnabled());
+  EXPECT_FALSE(s->CMD(15)->isEnabled());
+  EXPECT_FALSE(s->DAT(1)->isReadOnly());
+
+  // Clear: ASME B31.8 with its lists, their factors shown, the pressure the unknown.
+  Select_List_Text(s->LST(4), "US DOT 192.105 - 2011");
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  EXPECT_EQ(Get_List_Data(s->LST(4)), 1);
+  EXPECT_GE(s->LST(0)->currentIndex(), 0);
+  EXPECT_GE(s->LST(3)->currentIndex(), 0);
+  EXPECT_FALSE(s->DAT(101)->text().isEmpty());
+  EXPECT_FALSE(s->DAT(103)->text().isEmpty());
+  EXPECT_EQ(s->Solve_For_Index, 3);
+}
+
+// Apply mode: the designated instance hands its pressure back as shown, unconverted; an empty
+// pressure hands back 0; a window closed without Apply ends the wait with nothing.
+TEST_F(Pipe_Design_Screens, ApplyModeHandsTheDesignPressureBack) {
+  auto borrow = [&](Design_Screen* screen, std::function<void(Design_Screen*)> work) {
+    Apply_Value() = 0;
+    Apply_Wait() = 1;
+    screen->Enter_Apply_Mode();
+    QTimer::singleShot(30, [screen, work] { work(screen); });
+    return Wait_For_Apply(screen, Apply_Wait());
+  };
+  CalcSDesign* steel = Default_SDesign();
+  Keep(steel);
+  EXPECT_TRUE(borrow(steel, [](Design_Screen* s) {
+    EXPECT_EQ(s->Command_Button(Command::Close)->text(), "&Apply...");
+    EXPECT_EQ(s->Solve_For_Index, 3);
+    Select_List_Text(s->UNIT_LST(3), "Kpa");
+    s->DAT(3)->setText("75");
+    QTest::mouseClick(s->Command_Button(Command::Close), Qt::LeftButton);
+  }));
+  EXPECT_FLOAT_EQ(Apply_Value(), 75);
+  EXPECT_EQ(Apply_Unit(), "kPa");
+
+  CalcPDesign* plastic = Default_PDesign();
+  Keep(plastic);
+  EXPECT_TRUE(borrow(plastic, [](Design_Screen* s) {
+    EXPECT_EQ(s->Solve_For_Index, 5);
+    s->DAT(5)->clear();
+    QTest::mouseClick(s->Command_Button(Command::Close), Qt::LeftButton);
+  }));
+  EXPECT_EQ(Apply_Value(), 0);
+
+  CalcPDesign* again = Default_PDesign();
+  Keep(again);
+  borrow(again, [](Design_Screen* s) {
+    s->DAT(5)->setText("60");
+    Frame_Of(s)->close();
+  });
+  EXPECT_EQ(Apply_Value(), 0);
+  EXPECT_EQ(Apply_Wait(), 0);
+  EXPECT_FALSE(Apply_Wait_Running());
+}
+
+TEST_F(Pipe_Design_Screens, PlasticMethodSwitchesAndDefaults) {
+  CalcPDesign* s = Open<CalcPDesign>(24);
+  Select_List_Text(s->LST(0), "US DOT 192.121 - 2011 - Wall Thickness Method");
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), ".32 - Polyethylene");
+  EXPECT_EQ(s->Select_Data_Kind(), 11);
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  ASSERT_TRUE(Select_List_Text(s->DAT_LST(0), "2 PE SDR11"));
+  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
+  EXPECT_EQ(s->DAT(1)->text(), "0.216");
+  // The API wall method keeps the pipe; the ratio methods start at 11 and keep a typed ratio.
+  Select_List_Text(s->LST(0), "API 15LE - Wall Thickness Method");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 PE SDR11");
+  EXPECT_EQ(s->DAT_LST(2)->currentText(), "1.0");
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.0");
+  Select_List_Text(s->LST(0), "Plastic Pipe Institute");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "11");
+  EXPECT_EQ(s->CALC(0)->text(), "Dimension Ratio:");
+  EXPECT_FALSE(s->DAT(1)->isVisibleTo(s));
+  EXPECT_FALSE(s->CMD(14)->isVisibleTo(s));
+  s->DAT_LST(0)->setEditText("13.7");
+  Select_List_Text(s->LST(0), "API 15LE - Dimension Ratio Method");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "13.7");
+  Select_List_Text(s->LST(0), "ANSI/ASME B31.8 - 2007");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "");
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "Thermoplastic");
+  EXPECT_EQ(s->Select_Data_Kind(), 12);
+  // The design-factor list follows the regulatory code.
+  Settings().Regulatory_Code = 3;
+  Select_List_Text(s->LST(0), "US DOT 192.121 - 2011 - Dimension Ratio Method");
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), ".25 - PE, Wet Natural Gas");
+  Settings().Regulatory_Code = 2;
+  Select_List_Text(s->LST(0), "US DOT 192.121 - 2011 - Wall Thickness Method");
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), ".32");
+  // The diameter unknown disables the pipe buttons; the strength unknown its picker.
+  QTest::mouseClick(s->CALC(0), Qt::LeftButton);
+  EXPECT_FALSE(s->CMD(14)->isEnabled());
+  EXPECT_FALSE(s->CMD(15)->isEnabled());
+  QTest::mouseClick(s->CALC(4), Qt::LeftButton);
+  EXPECT_FALSE(s->CMD(104)->isEnabled());
+  EXPECT_TRUE(s->CMD(14)->isEnabled());
+  // Clear: ASME B31.8 with its material type, the design pressure the unknown.
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  EXPECT_EQ(s->LST(0)->currentText(), "ANSI/ASME B31.8 - 2007");
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "Thermoplastic");
+  EXPECT_EQ(s->Solve_For_Index, 5);
+}
+
+TEST_F(Pipe_Design_Screens, PlasticDesignFilesLimitsAndReports) {
+  CalcPDesign* s = Open<CalcPDesign>(24);
+  Select_List_Text(s->LST(0), "US DOT 192.121 - 2011 - Dimension Ratio Method");
+  s->DAT_LST(0)->setEditText("5");
+  for (int i : {4, 5}) Select_List_Text(s->UNIT_LST(i), "Psi");
+  s->DAT(4)->setText("937.5");
+  QTest::mouseClick(s->CALC(5), Qt::LeftButton);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(s->DAT(5)->text(), "100.000") << "150 psi held to the US DOT maximum";
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().title, "Mervane Warning...");
+  messenger.Clear();
+
+  const std::string path = dir.File("files/service.ppd");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::vector<std::string> lines = Lines_Of(test::Read_Bytes(path));
+  ASSERT_GE(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "KX50_PPD");
+  EXPECT_EQ(lines[2], " 5 ");
+  EXPECT_EQ(lines[10], "0") << "the hidden wall, empty";
+  EXPECT_EQ(lines[13], "\"US DOT 192.121 - 2011 - Dimension Ratio Method\"");
+  EXPECT_EQ(lines[14], "\"5\"");
+  EXPECT_EQ(lines[16], "\".32 - Polyethylene\"");
+  EXPECT_EQ(lines[20], " 5 ");
+
+  CalcPDesign* t = Open<CalcPDesign>(24);
+  Select_List_Text(t->LST(0), "Plastic Pipe Institute");
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->LST(0)->currentText(), "US DOT 192.121 - 2011 - Dimension Ratio Method");
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), "5");
+  EXPECT_EQ(t->DAT(5)->text(), "100.000");
+  EXPECT_EQ(t->Solve_For_Index, 5);
+
+  // Older versions over a ratio method keep their diameter: the method is chosen first.
+  ASSERT_TRUE(t->Read_Calc_File(Fixture("kx40.ppd")));
+  EXPECT_EQ(t->LST(0)->currentText(), "US DOT 192.121 - 2011 - Wall Thickness Method");
+  EXPECT_EQ(t->DAT_LST(3)->currentText(), ".32 - Polyethylene");
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), "2.375");
+  EXPECT_EQ(t->Solve_For_Index, 5);
+  EXPECT_EQ(t->Notes.Calc_Title, "Older plastic design");
+  Select_List_Text(t->LST(0), "Plastic Pipe Institute");
+  ASSERT_TRUE(t->Read_Calc_File(Fixture("kx30.ppd")));
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), "2.375");
+  EXPECT_EQ(t->DAT(4)->text(), "1600.00") << "with slot 5, as the older file left it";
+  Calculate(t);
+  ASSERT_TRUE(t->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(t->DAT(5)->text(), "100.00");
+  messenger.Clear();
+
+  // A container-volume file heads itself alike: refused by its result bound.
+  std::ofstream(dir.File("files/tank.vol"), std::ios::binary) << "KX50_PPD\r\n\r\n 104 \r\n 5 \r\n";
+  EXPECT_FALSE(t->Is_Own_File(dir.File("files/tank.vol"), "KX50_PPD"));
+  EXPECT_TRUE(t->Is_Own_File(path, "KX50_PPD"));
+
+  // One report per method family.
+  for (const char* method : {"US DOT 192.121 - 2011 - Dimension Ratio Method", "ANSI/ASME B31.8 - 2007"}) {
+    Select_List_Text(s->LST(0), method);
+    const std::string pdf = dir.File(std::string("plastic") + method[0] + ".pdf");
+    ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    s->Print_Calc();
+    const std::string text = test::Pdf_Text(pdf);
+    EXPECT_NE(text.find("Plastic Pipe Design Formula Calculation"), std::string::npos);
+    EXPECT_NE(text.find(method[0] == 'U' ? "Dimension Ratio" : "Material Type"), std::string::npos);
+  }
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// A dimension ratio is no pipe: a ratio method shares its pressure but no pipe code.
+TEST_F(Pipe_Design_Screens, RatioMethodsShareNoPipe) {
+  Pref_Options()[2] = 1;
+  CalcPDesign* from = Open<CalcPDesign>(24);
+  Select_List_Text(from->LST(0), "US DOT 192.121 - 2011 - Wall Thickness Method");
+  from->DAT_LST(0)->setEditText("2 PE SDR11");
+  from->DAT(5)->setText("60");
+  from->Form_Deactivate();
+  CalcSDesign* steel = Open<CalcSDesign>(22);
+  steel->Form_First_Paint();
+  EXPECT_EQ(steel->DAT_LST(0)->currentText(), "2 PE SDR11");
+  EXPECT_EQ(steel->DAT(3)->text(), "60");
+  steel->Cancel_Pressed = true;  // leaves without publishing
+  Frame_Of(steel)->close();
+  QApplication::processEvents();
+
+  Select_List_Text(from->LST(0), "Plastic Pipe Institute");
+  from->DAT(5)->setText("45");
+  from->Form_Deactivate();
+  CalcSDesign* next = Open<CalcSDesign>(22);
+  next->Form_First_Paint();
+  EXPECT_EQ(next->DAT_LST(0)->currentText(), "") << "the ratio 11 is no pipe code";
+  EXPECT_EQ(next->DAT(3)->text(), "45");
+  Pref_Options()[2] = 0;
+}
+
+TEST_F(Pipe_Design_Screens, TemperatureAdjustmentHandsBackOnlyACalculatedValue) {
+  PE_Adj_Value() = "800";
+  PE_Adj_Unit() = "Psi";
+  PE_Adj_Temp() = "73";
+  PE_Adj_Temp_Unit() = "Fahrenheit";
+  PE_Adj_Value2() = "500";
+  PE_Adj_Temp2() = "140";
+  PE_Adj_Method() = 1;
+  {
+    CalcPeTAdj w;
+    EXPECT_EQ(w.DAT(2)->text(), "73");
+    EXPECT_FALSE(w.UNIT_LST(0)->isEnabled());
+    w.DAT(2)->setText("100");
+    QTest::mouseClick(w.CMD(0), Qt::LeftButton);
+    ASSERT_TRUE(w.Calculated()) << messenger.Last().text;
+    EXPECT_NEAR(w.DAT(100)->text().toDouble(), 670.47, 0.01);
+    QTest::mouseClick(w.CMD(2), Qt::LeftButton);
+    EXPECT_EQ(Dialog_Flag(), 0);
+    EXPECT_NEAR(std::stod(PE_Adj_Value()), 670.47, 0.01);
+  }
+  PE_Adj_Value() = "800";
+  PE_Adj_Method() = 0;
+  {
+    CalcPeTAdj w;
+    w.DAT(1)->setText("70");
+    QTest::mouseClick(w.CMD(0), Qt::LeftButton);
+    EXPECT_FALSE(w.Calculated());
+    EXPECT_EQ(messenger.Last().text, "Unacceptable Rating Temperature - Unable To Calculated Adjusted Value...");
+    QTest::mouseClick(w.CMD(2), Qt::LeftButton);
+    EXPECT_EQ(Dialog_Flag(), -1) << "nothing calculated, nothing handed back";
+  }
+}
+
+}  // namespace
+}  // namespace kx

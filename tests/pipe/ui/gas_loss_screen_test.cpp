@@ -1,0 +1,235 @@
+// The gas loss screen as an engineer uses it: the damage options and the supply 2 tab, a
+// refused input on its own tab, a calculation that shows the results, older files that open
+// with their fill-ins, and the report of a severed pipe and of a two-way puncture.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/screens/calc_loss.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
+}
+
+class Gas_Loss_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    Pref_Options()[4] = 0;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    for (auto [code, id] : {std::pair{"1 STL STD", 1.049f}, std::pair{"2 STL STD", 2.067f}}) {
+      Pipe_Record r;
+      r.code.Set_Plain(code);
+      r.id = id;
+      r.od = id + 0.3f;
+      r.roughness = 0.0018f;
+      r.efficiency = 100;
+      t.pipe.push_back(r);
+    }
+    t.pipe_count = 2;
+    t.pipe_loaded = true;
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
+  }
+  CalcLoss* Open() {
+    const Screen_Entry* e = Find_By_Menu("mnuMisc", 2);
+    EXPECT_TRUE(e && e->create);
+    auto* s = qobject_cast<CalcLoss*>(e->create());
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static Gas_Record Gas() {
+    Gas_Record g;
+    g.Base_Pressure = 14.73f;
+    g.Base_Pressure_Unit = "Psi (Abs)";
+    g.Base_Pressure_Factor = 1;
+    g.Base_Temperature = 519.67f;
+    g.Base_Temperature_Unit = "Fahrenheit";
+    g.Viscosity = 0.0000069f;
+    g.Viscosity_Unit = "Lb/Ft-Sec";
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Heating_Value = 1000;
+    g.Heating_Value_Unit = "Btu/Cf";
+    g.Gas_Prop_File_Name = "None";
+    g.Patm_Method = 3;
+    return g;
+  }
+  // A half-inch hole in 100 ft of 1 in pipe at 20 psig, one hour twenty.
+  CalcLoss* Filled() {
+    CalcLoss* s = Open();
+    s->Screen_Gas_Record = Gas();
+    s->OPT(0)->setChecked(true);
+    s->OPT(2)->setChecked(true);
+    Select_List_Text(s->UNIT_LST(0), "Inches");
+    s->DAT(0)->setText(".5");
+    s->DAT(4)->setText("1");
+    s->DAT(5)->setText("0");
+    s->DAT(6)->setText("1");
+    s->DAT(7)->setText("20");
+    Select_List_Text(s->UNIT_LST(8), "Decimal");
+    s->DAT(8)->setText(".95");
+    Select_List_Text(s->UNIT_LST(10), "Psi");
+    s->DAT(10)->setText("20");
+    s->DAT(11)->setText("0");
+    Select_List_Text(s->UNIT_LST(12), "Fahrenheit");
+    s->DAT(12)->setText("60");
+    s->DAT(18)->setText("3");
+    s->COMP(0)->clear();
+    s->COMP(0)->addItem("P: 1 STL STD  L: 100 Feet");
+    return s;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<CalcLoss>> open_;
+};
+
+TEST_F(Gas_Loss_Screen, OptionsAndTwoWaySupplyEnableTheirControls) {
+  CalcLoss* s = Open();
+  s->OPT(0)->setChecked(true);
+  EXPECT_TRUE(s->DAT(105)->isHidden());
+  s->OPT(1)->setChecked(true);  // severed: the out pressures show, the hole sizes go
+  EXPECT_FALSE(s->DAT(105)->isHidden());
+  EXPECT_FALSE(s->DAT(106)->isHidden());
+  EXPECT_TRUE(Find_Control(s, Role::FRM, 11)->isHidden());
+  s->OPT(0)->setChecked(true);
+  s->OPT(3)->setChecked(true);
+  EXPECT_FALSE(s->DAT(0)->isEnabled());
+  EXPECT_TRUE(s->DAT(1)->isEnabled());
+  EXPECT_TRUE(s->DAT(2)->isEnabled());
+
+  s->CK(0)->setChecked(false);
+  EXPECT_FALSE(s->TB()->isTabEnabled(2));
+  s->Select_Tab(1);
+  QTest::mouseClick(s->CMD(1002), Qt::LeftButton);  // Next> goes back to the break tab
+  EXPECT_EQ(s->TB()->currentIndex(), 0);
+  s->CK(0)->setChecked(true);
+  EXPECT_TRUE(s->TB()->isTabEnabled(2));
+  s->Select_Tab(1);
+  QTest::mouseClick(s->CMD(1002), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), 2);
+}
+
+TEST_F(Gas_Loss_Screen, CalculatesAndRefusesOnTheRightTab) {
+  CalcLoss* s = Filled();
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_GT(Text_To_Value(s->DAT(102)->text().toStdString()), 0);
+  EXPECT_GT(Text_To_Value(s->DAT(100)->text().toStdString()), 0);
+  EXPECT_TRUE(s->DAT(103)->text().isEmpty());
+
+  s->DAT(8)->setText("0");
+  s->Select_Tab(0);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Efficiency Value...");
+  EXPECT_EQ(s->TB()->currentIndex(), 1);
+  EXPECT_FALSE(s->Results_Shown);
+}
+
+TEST_F(Gas_Loss_Screen, OlderFilesOpenWithTheirFillIns) {
+  CalcLoss* s = Open();
+  s->Screen_Gas_Record = Gas();
+  s->DAT(18)->setText("7");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.los")));
+  EXPECT_EQ(Get_List_Data(s->DAT_LST(9)), 1);  // "IGT-Improved"
+  EXPECT_TRUE(s->CK(0)->isChecked());
+  EXPECT_EQ(s->COMP(1)->count(), 1);
+  EXPECT_EQ(s->DAT(18)->text(), "7");  // the unit value keeps its own
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx41.los")));
+  EXPECT_EQ(Text_To_Value(s->DAT(13)->text().toStdString()), 0);
+  EXPECT_FALSE(s->CK(13)->isChecked());
+  EXPECT_FALSE(s->CK(17)->isChecked());
+  EXPECT_EQ(s->UNIT_LST(13)->currentText(), s->UNIT_LST(102)->currentText());
+  EXPECT_TRUE(s->Notes.Project_ID.empty());
+  EXPECT_EQ(s->Notes.Calc_Title, "Old Service Damage");
+  ASSERT_EQ(s->COMP(0)->count(), 2);
+  EXPECT_EQ(s->COMP(0)->item(1)->text(), "F: 2 STL 90 ELL  Qty: 1");
+  EXPECT_EQ(s->Screen_Gas_Record.Base_Temperature, Gas().Base_Temperature);  // no gas block in the file
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.los")));
+  EXPECT_EQ(s->DAT(4)->text(), "1.00");
+}
+
+TEST_F(Gas_Loss_Screen, SavedFileKeepsEveryInputAndEmptyListsAsMinusOne) {
+  CalcLoss* s = Filled();
+  const std::string path = dir.File("files/case.los");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  const std::string bytes = test::Read_Bytes(path);
+  EXPECT_EQ(bytes.rfind("KX52_LOS\r\n", 0), 0u);
+  EXPECT_NE(bytes.find("\r\nP: 1 STL STD  L: 100 Feet\r\n-1 \r\n"), std::string::npos);
+  CalcLoss* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->COMP(0)->count(), 1);
+  EXPECT_EQ(t->COMP(1)->count(), 0);
+  EXPECT_TRUE(t->OPT(2)->isChecked());
+  EXPECT_EQ(Text_To_Value(t->DAT(7)->text().toStdString()), 20);
+}
+
+TEST_F(Gas_Loss_Screen, ReportsOfASeveredPipeAndATwoWayPuncture) {
+  for (bool severed : {true, false}) {
+    CalcLoss* s = Filled();
+    if (severed) {
+      s->OPT(1)->setChecked(true);
+    } else {
+      s->CK(0)->setChecked(true);
+      s->DAT(14)->setText("15");
+      s->DAT(16)->setText("60");
+      s->COMP(1)->addItem("P: 2 STL STD  L: 300 Feet");
+    }
+    QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+    ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    const std::string pdf = dir.File(severed ? "severed.pdf" : "puncture.pdf");
+    ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    s->Print_Calc();
+    const std::string text = test::Pdf_Text(pdf);
+    EXPECT_NE(text.find("Gas Loss Calculation"), std::string::npos);
+    EXPECT_EQ(text.find("Supply 2 Data") == std::string::npos, severed) << text;
+    EXPECT_EQ(text.find("Completely Severed") == std::string::npos, !severed);
+    EXPECT_EQ(text.find("Orifice Metering") == std::string::npos, severed);
+  }
+}
+
+}  // namespace
+}  // namespace kx
