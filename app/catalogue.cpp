@@ -42,13 +42,15 @@ const std::vector<std::string>& Unknown_Window_Registrations() { return Unknown_
 namespace {
 std::vector<Screen_Entry>& Catalogue_Rows() {
   // One row per form number (two where two windows share a number). The menu command is
-  // the one that reopens the window at start-up; windows that are not reopened have none.
+  // the one that reopens the window at start-up; windows that are not reopened have none, or
+  // are among the few that Open_Form_By_Number keeps closed.
   // {form number, window name, menu array, menu index, share group, factory (registered by
   // the window's screens library)}, and for a calculation screen {caption, title, extension,
   // signatures}
   static std::vector<Screen_Entry> catalogue = {
       {1, "CalcPipeFlow", "mnuP", 2, 1, nullptr, "Pipe Flow...", "Pipe Flow", "clc", Pipe_Flow_Signatures()},
-      {2, "CalcBlowDown", "mnuP", 12, 1, nullptr},
+      {2, "CalcBlowDown", "mnuP", 12, 1, nullptr, "Blowdown Time...", "Blowdown Time", "bld",
+       {"KX50_BLD", "KX40_BLD", "KX30_BLOWDOWN"}},
       {3, "SetBaseCond", "", 0, 0, nullptr},
       {4, "CalcOrifice", "mnuM", 11, 5, nullptr, "Orifice Meter Values...", "Orifice Meter Values", "orf",
        {"KX51_ORF", "KX40_ORF"}},
@@ -61,7 +63,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
        {"KX50_PVT", "KX40_PVT", "KX20_PVT"}},
       {9, "CalcZFactor", "mnugp", 12, 9, nullptr, "Compressibility Factor...", "Compressibility Factor", "zfr",
        {"KX50_ZFR", "KX40_ZFR", "KX20_ZFACTOR"}},
-      {10, "CalcPipeVolume", "mnuP", 14, 1, nullptr},
+      {10, "CalcPipeVolume", "mnuP", 14, 1, nullptr, "Pipe Volume...", "Pipe Volume", "pvl", {"KX50_PVL"}},
       {11, "CalcGasProp", "mnugp", 2, 0, nullptr, "Physical Properties...", "Physical Properties", "prp",
        {"KX54_PRP", "KX53_PRP", "KX40_PRP"}},
       {12, "SetPrint", "", 0, 0, nullptr},
@@ -118,7 +120,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {57, "SelectBackfillModulus", "", 0, 0, nullptr},
       {58, "SelectNativeModulus", "", 0, 0, nullptr},
       {59, "CalcService", "mnuP", 6, 1, nullptr},
-      {60, "CalcPipeFill", "mnuP", 16, 1, nullptr},
+      {60, "CalcPipeFill", "mnuP", 16, 1, nullptr, "Pipe Fill Time...", "Pipe Fill Time", "pfl",
+       {"KX51_PFL", "KX50_PFL"}},
       {61, "SelectDevice", "", 0, 0, nullptr},
       {61, "SelectMeter", "", 0, 0, nullptr},
       {62, "CalcPAve", "mnugp", 26, 0, nullptr, "Average Pressure...", "Average Pressure", "pav", {"KX50_PAVE"}},
@@ -133,7 +136,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {67, "CalcPipePerm", "mnuP", 52, 1, nullptr},
       {68, "CalcUnits", "mnuU", 2, 0, nullptr, "Unit Conversions...", "Unit Conversions", "unt",
        {"KX50_UNT", "KX40_UNT", "KX20_UNITS"}},
-      {69, "CalcPipeVent", "mnuP", 18, 1, nullptr},
+      {69, "CalcPipeVent", "mnuP", 18, 1, nullptr, "Pipe Vent Time...", "Pipe Vent Time", "vnt",
+       {"KX51_PVENT", "KX50_PVENT"}},
       {70, "CalcFlowLimit", "mnuM", 22, 5, nullptr, "Flow Limiting Device Values...", "Flow Limiting Device Values",
        "lmt", {"KX50_LMT"}},
       {71, "CalcMeterCal", "mnuM", 32, 0, nullptr, "Meter Calibration Values...", "Meter Calibration", "cal",
@@ -156,7 +160,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {81, "App_Del", "", 0, 0, nullptr},
       {82, "ShowDevice", "", 0, 0, nullptr},
       {82, "ShowDevice_Modal", "", 0, 0, nullptr},
-      {83, "CalcVolume", "", 0, 1, nullptr},
+      {83, "CalcVolume", "mnuMisc", 32, 1, nullptr, "Container Volume Calculation...", "Container Volume", "vol",
+       {"KX50_PPD"}},
       {84, "SelectPipe", "", 0, 0, nullptr},
       {87, "CalcPArea", "mnuP", 64, 1, nullptr, "Pipe Flow Area...", "Pipe Flow Area", "pfa", {"KX50_PAREA"}},
       {88, "SetColumns", "", 0, 0, nullptr},

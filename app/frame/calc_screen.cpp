@@ -1144,6 +1144,14 @@ void Calc_Screen::Clear_All() {
       list->clear();
       Components_Changed(c.index, true);
     }
+  // Component lists a screen builds itself, not declared, are emptied as well.
+  for (auto* list : findChildren<QListWidget*>()) {
+    if (list->objectName() != QLatin1String(Role_Name(Role::COMP))) continue;
+    const int index = Control_Index(list);
+    bool declared = false;
+    for (const auto& c : spec_.component_lists) declared = declared || c.index == index;
+    if (!declared) list->clear();
+  }
   Notes = Notes_Texts{};
   Inputs_Cleared();
   Clear_Form();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -80,6 +81,10 @@ void Set_Control_Text(QWidget* control, const std::string& text) {
     l->setText(t);
   } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
     b->setText(t);
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    // A list box takes one entry a line.
+    list->clear();
+    if (!t.isEmpty()) list->addItems(t.split(QLatin1Char('\n')));
   }
 }
 

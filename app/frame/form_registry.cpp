@@ -291,6 +291,9 @@ void Center_Form(QWidget* window, int form_number, float x_fraction, float y_fra
 
 void Open_Form_By_Number(int form_number) {
   if (form_number <= 0 || form_number > 104) return;
+  // Screens with a menu entry that a start-up never reopens.
+  for (int kept_closed : {83, 87, 96, 105, 106, 107})
+    if (form_number == kept_closed) return;
   const Screen_Entry* e = Find_By_Form_Number(form_number);
   if (!e || e->menu_array.empty()) return;
   Run_Menu_Command(e->menu_array, e->menu_index);

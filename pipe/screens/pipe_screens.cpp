@@ -8,6 +8,9 @@
 #include "pipe/screens/calc_tap.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/volume_screens.h"
+#include "pipe/screens/blowdown_screen.h"
+#include "pipe/screens/fill_vent_screens.h"
 #include "tables/screens/set_component.h"
 
 namespace kx {
@@ -31,6 +34,11 @@ const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
 const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
 const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
 const Window_Registration pipe_tap("CalcTap", &Create_CalcTap);
+const Window_Registration pipe_volume("CalcPipeVolume", &Create_CalcPipeVolume);
+const Window_Registration container_volume("CalcVolume", &Create_CalcVolume);
+const Window_Registration blowdown("CalcBlowDown", &Create_CalcBlowDown);
+const Window_Registration pipe_fill("CalcPipeFill", &Create_CalcPipeFill);
+const Window_Registration pipe_vent("CalcPipeVent", &Create_CalcPipeVent);
 const Service_Registration component_pipe_picker(&Install_Component_Pipe_Picker);
 
 }  // namespace

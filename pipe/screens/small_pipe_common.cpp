@@ -54,10 +54,10 @@ void Small_Pipe_Screen::Select_Held(QComboBox* list, std::optional<std::string>&
   held.reset();
 }
 
-void Small_Pipe_Screen::Adapt_Elevation(int code, int dat) {
-  QLabel* label = LBL(dat);
-  QLineEdit* field = DAT(dat);
-  QComboBox* units = UNIT_LST(dat);
+void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
+  QLabel* label = LBL(row);
+  QLineEdit* field = DAT(row);
+  QComboBox* units = UNIT_LST(row);
   if (!label || !field || !units) return;
   const std::string remembered = units->currentText().toStdString();
   const bool was_atm = label->text().startsWith(QLatin1Char('A'));
@@ -73,7 +73,7 @@ void Small_Pipe_Screen::Adapt_Elevation(int code, int dat) {
   if (code == 11) {
     label->setText(QStringLiteral("Atm Pressure:"));
     Fill_Unit_List(units, "PUS_ABS", true);
-    Select_Saved(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(2)->currentText().toStdString()));
+    Select_Saved(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(pressure_list)->currentText().toStdString()));
   } else {
     label->setText(QStringLiteral("Elevation:"));
     Fill_Unit_List(units, "ZUS", true);

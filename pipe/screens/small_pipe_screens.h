@@ -54,10 +54,11 @@ class Small_Pipe_Screen : public Calc_Screen {
   // Connects "?" and "i"; Pipe_Picked runs after a code was applied from the picker.
   void Connect_Pipe_Buttons();
   virtual void Pipe_Picked() {}
-  // Adapts DAT(dat), LBL(dat) and UNIT_LST(dat) to an atmospheric-pressure method: disabled
-  // for 0, the atmospheric pressure itself for 11, else the elevation. A unit held back in
-  // Held_Unit_3 (the elevation unit a file named) is then selected.
-  void Adapt_Elevation(int code, int dat = 3);
+  // Adapts DAT(row), LBL(row) and UNIT_LST(row) to an atmospheric-pressure method: disabled
+  // for 0, the atmospheric pressure itself for 11 (first in the absolute form of the unit of
+  // UNIT_LST(pressure_list)), else the elevation. A unit held back in Held_Unit_3
+  // (the elevation unit a file named) is then selected.
+  void Adapt_Elevation(int code, int row = 3, int pressure_list = 2);
   // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
   // value; a text that is no code unlocks the field. False for no code.
   bool Show_Table_Wall();

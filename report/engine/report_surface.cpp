@@ -78,6 +78,13 @@ void Report_Surface::Draw_Rect(double x, double y, double w, double h, int width
   Y = y + h;
 }
 
+void Report_Surface::Draw_Image(double x, double y, double w, double h, std::string png) {
+  Draw_Op op = Styled(Draw_Op::Kind::Image);
+  op.x = x, op.y = y, op.x2 = x + w, op.y2 = y + h;
+  op.text = std::move(png);
+  pages_.back().ops.push_back(std::move(op));
+}
+
 void Report_Surface::Set_Transparent() {
   transparent_ = true;
   pages_.back().ops.push_back(Styled(Draw_Op::Kind::Transparent));

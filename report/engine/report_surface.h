@@ -25,12 +25,12 @@ class Print_Fault : public std::runtime_error {
 };
 
 struct Draw_Op {
-  enum class Kind { Text, Line, Rect, Transparent };
+  enum class Kind { Text, Line, Rect, Transparent, Image };
   Kind kind = Kind::Text;
   double x = 0, y = 0;    // text: left and top of the line; line/rect: first corner
   double x2 = 0, y2 = 0;  // line: end point; rect: opposite corner
   int line_width = 1;
-  std::string text;
+  std::string text;  // an image: its PNG bytes
   std::string font_name;
   double font_size = 0;
   bool bold = false;
@@ -80,6 +80,8 @@ class Report_Surface {
   // A line or a rectangle outline; the print position moves to the end point.
   void Draw_Line(double x1, double y1, double x2, double y2, int width = 1);
   void Draw_Rect(double x, double y, double w, double h, int width = 1);
+  // A picture (PNG bytes) stretched over the rectangle.
+  void Draw_Image(double x, double y, double w, double h, std::string png);
   // Text drawn from here on leaves the background as it is.
   void Set_Transparent();
   void New_Page();

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QImage>
 #include <QPainter>
 #include <cstdio>
 
@@ -99,6 +100,11 @@ void Qt_Printer_Surface::Paint_Page(QPainter& painter, const Recorded_Page& page
         break;
       case Draw_Op::Kind::Rect:
         painter.drawRect(QRectF(QPointF(px(op.x), py(op.y)), QPointF(px(op.x2), py(op.y2))));
+        break;
+      case Draw_Op::Kind::Image:
+        painter.drawImage(QRectF(QPointF(px(op.x), py(op.y)), QPointF(px(op.x2), py(op.y2))),
+                          QImage::fromData(reinterpret_cast<const uchar*>(op.text.data()),
+                                           static_cast<int>(op.text.size()), "PNG"));
         break;
     }
   }

@@ -22,7 +22,17 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/velocity_calc.h"
+#include "pipe/screens/component_box.h"
 #include "pipe/screens/small_pipe_screens.h"
+#include "pipe/screens/volume_screens.h"
+#include "pipe/screens/blowdown_screen.h"
+#include "pipe/screens/fill_vent_screens.h"
+#include "pipe/screens/view_profile.h"
+#include <QProcess>
+#include <QTabWidget>
+#include <QtCharts/QChartView>
+#include <QCheckBox>
+#include <QListWidget>
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -340,6 +350,235 @@ TEST_F(Small_Pipe_Screens, ReportsPrintWithTheirReferences) {
     const std::string text = test::Pdf_Text(pdf);
     for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Small_Pipe_Screens, PipeVolumeOfASegmentList) {
+  auto* s = Open<CalcPipeVolume>("mnuP", 14);
+  s->Screen_Gas_Record = Gas();
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->Set_Patm(11);
+  EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
+  QListWidget* segments = Component_Box(*s, 0);
+  Set_Control_Text(segments, "P: 2 STD  L: 100 Feet\nP: 2 STD  L: 50 Feet");
+  Select_List_Text(s->UNIT_LST(0), "Psi");
+  Select_List_Text(s->UNIT_LST(1), "Psi (Abs)");
+  Select_List_Text(s->UNIT_LST(2), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(100), "Cf");
+  EXPECT_EQ(s->UNITS(103)->text(), "Cf");
+  Select_List_Text(s->UNIT_LST(101), "Inches");
+  Select_List_Text(s->UNIT_LST(102), "Feet");
+  s->DAT(0)->setText("0");
+  s->DAT(1)->setText("14.73");
+  s->DAT(2)->setText("60");
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(101)->text(), "150.000 Feet of 2.067 Inches Diameter Pipe");
+  // pi / 4 (2.067 / 12)^2 150 ft
+  EXPECT_NEAR(Text_To_Value(s->DAT(103)->text().toStdString()), 3.4954, 0.001);
+  // Clear empties the list with the fields; a calculation then stops at the empty list.
+  QTest::mouseClick(s->CMD(12), Qt::LeftButton);
+  EXPECT_EQ(segments->count(), 0);
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Diameter Value...");
+  EXPECT_EQ(QApplication::focusWidget(), segments);
+}
+
+TEST_F(Small_Pipe_Screens, PipeVolumeFileOfThreeResultDecimals) {
+  auto* s = Open<CalcPipeVolume>("mnuP", 14);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pvl")));
+  EXPECT_EQ(Component_Box(*s, 0)->count(), 2);
+  EXPECT_EQ(s->Decimals_Of(102), 5);
+  EXPECT_EQ(s->Decimals_Of(103), 3);  // not in the file: kept
+  EXPECT_EQ(s->DAT(0)->text(), "100.0");
+  // The entered atmospheric pressure keeps its unit after the method refilled the list.
+  EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(1)->currentText(), "Psi (Abs)");
+  EXPECT_EQ(s->Notes.Calc_Title, "Old line");
+}
+
+TEST_F(Small_Pipe_Screens, ContainerShapesRebuildTheirRows) {
+  auto* s = Open<CalcVolume>("mnuMisc", 32);
+  s->Screen_Gas_Record = Gas();
+  Pick(s->LST(0), "Cubic Or Rectangular Box Shaped Container");
+  EXPECT_EQ(s->LBL(0)->text(), "Width:");
+  EXPECT_EQ(s->LBL(1)->text(), "Height:");
+  EXPECT_FALSE(s->DAT(2)->isHidden());
+  EXPECT_TRUE(s->CMD(14)->isHidden());
+  EXPECT_GE(s->UNIT_LST(0)->findText("Miles"), 0);  // a width takes length units
+  Select_List_Text(s->UNIT_LST(1), "Feet");
+  EXPECT_EQ(s->UNITS(2)->text(), "Feet");
+  Pick(s->LST(0), "Spherical Tank");
+  EXPECT_TRUE(s->DAT(1)->isHidden());
+  EXPECT_TRUE(s->DAT(2)->isHidden());
+  Pick(s->LST(0), "Circular Pipe/Tube/Duct");
+  EXPECT_FALSE(s->CMD(14)->isHidden());
+  EXPECT_GE(s->DAT_LST(0)->findText("2 STD"), 0);
+  // A plastic-design file shares the signature but is no container.
+  EXPECT_FALSE(Is_Container_File(Fixture("plastic_design.ppd")));
+  const std::string own = dir.File("files/box.vol");
+  ASSERT_TRUE(s->Save_Calc_File(own));
+  EXPECT_TRUE(Is_Container_File(own));
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Small_Pipe_Screens, BlowdownOlderFilesGiveOneSegmentAndOneStack) {
+  auto* s = Open<CalcBlowDown>("mnuP", 12);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.bld")));
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.6 - Full Port Gate Valve");
+  EXPECT_EQ(s->DAT(8)->text(), "21.50");
+  EXPECT_EQ(s->DAT(0)->text(), "150.0");
+  EXPECT_EQ(s->Solve_For_Index, 8);
+  ASSERT_EQ(Component_Box(*s, 0)->count(), 1);
+  EXPECT_EQ(Component_Box(*s, 0)->item(0)->text(), "P: 12 STL STD  L: 52800.000 Feet");
+  EXPECT_EQ(s->DAT(1)->text(), "0.00");
+  EXPECT_EQ(s->UNIT_LST(10)->currentText(), "Fahrenheit");
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx30.bld")));
+  EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.250");
+  EXPECT_EQ(s->DAT_LST(2)->currentText(), "2.067");
+  EXPECT_EQ(s->Solve_For_Index, 0);
+  EXPECT_EQ(Component_Box(*s, 0)->item(0)->text(), "P: 4 STL STD  L: 1000.000 Feet");
+}
+
+TEST_F(Small_Pipe_Screens, BlowdownStacksFollowTheirBoxes) {
+  auto* s = Open<CalcBlowDown>("mnuP", 12);
+  EXPECT_FALSE(s->DAT_LST(4)->isEnabled());
+  EXPECT_FALSE(s->CK(6)->isEnabled());
+  s->CK(4)->setChecked(true);
+  EXPECT_TRUE(s->DAT_LST(4)->isEnabled());
+  EXPECT_TRUE(s->CK(6)->isEnabled());
+  s->CK(6)->setChecked(true);
+  EXPECT_TRUE(s->DAT_LST(7)->isEnabled());
+  // Taking stack 2 out takes stack 3 with it.
+  s->CK(4)->setChecked(false);
+  EXPECT_FALSE(s->CK(6)->isChecked());
+  EXPECT_FALSE(s->DAT_LST(6)->isEnabled());
+  // Solving for the stack diameter locks its picker.
+  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
+  EXPECT_FALSE(s->CMD(114)->isEnabled());
+  QTest::mouseClick(s->CALC(8), Qt::LeftButton);
+  EXPECT_TRUE(s->CMD(114)->isEnabled());
+  // An empty list saves as "-1 " and reads back empty.
+  const std::string path = dir.File("files/empty.bld");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  EXPECT_NE(test::Read_Bytes(path).find("\r\n-1 \r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// A vent of 1000 ft of 2 in through one 10 ft vent of 2 in, 60 psig down to 10 psig.
+CalcPipeVent* Fill_Vent(CalcPipeVent* s, const Gas_Record& gas) {
+  s->Screen_Gas_Record = gas;
+  s->Screen_Gas_Record.Patm_Method = 3;
+  s->Set_Patm(3);
+  Set_Control_Text(Component_Box(*s, 0), "P: 2 STD  L: 1000 Feet");
+  Set_Control_Text(Component_Box(*s, 1), "P: 2 STD  L: 10 Feet");
+  Select_List_Text(s->UNIT_LST(1), "Feet");
+  Select_List_Text(s->UNIT_LST(2), "Fahrenheit");
+  Select_List_Text(s->UNIT_LST(4), "Psi");
+  Select_List_Text(s->UNIT_LST(6), "Percent");
+  Select_List_Text(s->UNIT_LST(8), "Seconds");
+  Select_List_Text(s->UNIT_LST(100), "Cf");
+  Select_List_Text(s->DAT_LST(7), "Weymouth");
+  for (auto [dat, text] : {std::pair{0, "1"}, {1, "0"}, {2, "60"}, {3, "0"}, {4, "60"}, {5, "10"}, {6, "100"}})
+    s->DAT(dat)->setText(QString::fromLatin1(text));
+  QTest::mouseClick(s->CALC(8), Qt::LeftButton);
+  return s;
+}
+
+TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
+  auto* s = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
+  EXPECT_FALSE(s->CMD(7)->isEnabled());
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_GT(Text_To_Value(s->DAT(8)->text().toStdString()), 0);
+  ASSERT_TRUE(s->CMD(7)->isEnabled());
+  QTest::mouseClick(s->CMD(7), Qt::LeftButton);
+  QApplication::processEvents();
+  ViewProfile* plot = Open_View_Profile();
+  ASSERT_TRUE(plot);
+  EXPECT_EQ(plot->windowTitle(), "Pipe Vent - Calculation Results Plot...");
+  EXPECT_EQ(plot->Tabs()->tabText(4), "Outlet Pressure");
+  EXPECT_FALSE(plot->Tabs()->isTabEnabled(5));
+  EXPECT_EQ(plot->View(0)->chart()->series().size(), 4);
+  EXPECT_EQ(Profile_Source_Form(), 69);
+  // The shown tab on one page under its title.
+  const std::string pdf = dir.File("plot.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  plot->Tabs()->setCurrentIndex(1);
+  plot->Print_Data();
+  EXPECT_NE(test::Pdf_Text(pdf).find("Pipe Vent Time Calculation: Results Plot - Pressure Profile..."),
+            std::string::npos);
+  // A picture taller than wide is fitted into the page in both dimensions (one-inch margins
+  // on a letter or A4 sheet leave at most 6.5 by 9.7 inches).
+  plot->resize(320, 900);
+  QApplication::processEvents();
+  const std::string tall = dir.File("tall.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(tall));
+  plot->Print_Data();
+  QProcess list;
+  list.start("pdfimages", {"-list", QString::fromStdString(tall)});
+  list.waitForFinished(30000);
+  const QStringList rows = QString::fromLocal8Bit(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(rows.size(), 3);
+  const QStringList image = rows[2].simplified().split(' ');
+  ASSERT_GE(image.size(), 14);
+  const double width = image[3].toDouble() / image[12].toDouble(), height = image[4].toDouble() / image[13].toDouble();
+  EXPECT_GT(height, width);
+  EXPECT_LE(width, 6.5);
+  EXPECT_LE(height, 9.7);
+  // An edit takes the plot command away; Close takes the plot window with the screen.
+  s->DAT(4)->setText("61");
+  s->Clear_Form();
+  EXPECT_FALSE(s->CMD(7)->isEnabled());
+  QPointer<ViewProfile> watched(plot);
+  s->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
+  auto* s = Open<CalcPipeFill>("mnuP", 16);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pfl")));
+  EXPECT_EQ(Get_Item_Data_Value(s->DAT_LST(7)), 14);  // "Colebrook"
+  EXPECT_EQ(Component_Box(*s, 1)->count(), 1);
+  EXPECT_EQ(s->Solve_For_Index, 8);
+  EXPECT_EQ(s->Notes.Calc_Title, "Old fill");
+
+  // From 0 psig without an atmosphere there is no gas to start from: the message, and the
+  // report says the calculation was not completed.
+  s->Screen_Gas_Record = Gas();
+  s->Screen_Gas_Record.Patm_Method = 0;
+  s->Set_Patm(0);
+  Set_Control_Text(Component_Box(*s, 0), "P: 2 STD  L: 100 Feet");
+  Set_Control_Text(Component_Box(*s, 1), "P: 2 STD  L: 10 Feet");
+  s->DAT(4)->setText("0");
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text, "Error Calculating Initial Volume Value...");
+  EXPECT_FALSE(s->Results_Shown);
+  messenger.Clear();
+  const std::string pdf = dir.File("fill.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Pipe Fill Calculation"), std::string::npos);
+  EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "pipe/engine/blowdown_calc.h"
+
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/blowdown.h"
+#include "pipe/engine/pipe_flow_calc.h"
+#include "tables/engine/component_list.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Lst(int i) { return {Role::DAT_LST, i}; }
+constexpr Control_Ref Segments{Role::COMP, 0};
+
+float Stack_Diameter(const Calc_Snapshot& in, int list, float factor) {
+  const std::string& text = in.Text(Role::DAT_LST, list);
+  return static_cast<float>(Pipe_Field_Diameter(text, factor).value_or(Text_To_Value(text) * factor));
+}
+
+}  // namespace
+
+const std::vector<std::string>& Choke_Entries() {
+  static const std::vector<std::string> entries = {
+      "1.0 - Full Port Ball Valve",    "1.6 - Full Port Gate Valve",    "1.8 - Regular Gate Valve",
+      "2.0 - Lubricated Plug Valve",   "2.3 - Venturi Port Ball Valve", "3.2 - Venturi Plug Valve"};
+  return entries;
+}
+
+Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool stack3_enabled,
+                          Calc_Dialogue& dialogue) {
+  Blowdown_Run out;
+  std::int16_t violation = 0;
+  const int quantity = in.solve_for;
+  const bool stack2 = in.Checked(4), stack3 = in.Checked(6);
+  const std::vector<std::string>& lines = in.State(Role::COMP, 0).lines;
+  const Component_Sums sums = Sum_Component_List(lines, 97);
+
+  Blowdown_Args a;
+  a.D = sums.diameter;
+  a.L = sums.main_length;
+  const float fd = in.Factor("DUS", 2);
+  a.d1 = Stack_Diameter(in, 2, fd);
+  a.d2 = stack2 ? Stack_Diameter(in, 4, fd) : 0;
+  a.d3 = stack3 && stack3_enabled ? Stack_Diameter(in, 6, fd) : 0;
+  const float fp = in.Factor("PUS", 0);
+  a.P1 = in.Single_Value(0) * fp;
+  a.P2 = in.Single_Value(1) * fp;
+  a.F1 = Choke_Factor_Of(in.Text(Role::DAT_LST, 3));
+  a.F2 = stack2 ? Choke_Factor_Of(in.Text(Role::DAT_LST, 5)) : 1.0f;
+  a.F3 = stack3 ? Choke_Factor_Of(in.Text(Role::DAT_LST, 7)) : 1.0f;
+  const float ft = in.Factor("TIMESUS", 8) / 60;
+  a.t = in.Single_Value(8) * ft;
+  const float e = in.Single_Value(9) * in.Factor("LUS", 9);
+  float pa = 0;
+  if (Is_Abs_Unit(in.Unit(0)) == 0)
+    pa = gas.Patm_Method == 11 ? in.Single_Value(9) * in.Factor("PUS", 9) : Calc_Patm(e, e, gas.Patm_Method);
+  out.Atm_Pressure = pa;
+  const float t = Convert_Temp(in.Unit(10), "R", in.Single_Value(10));
+
+  auto refuse = [&](const char* message, std::optional<Control_Ref> focus) {
+    out.Refuse(message, focus);
+    return out;
+  };
+  if (quantity != 2 && !(a.d1 > 0)) return refuse("Unacceptable Stack Diameter Value...", Lst(2));
+  if (stack2 && !(a.d2 > 0)) return refuse("Unacceptable Stack 2 Diameter Value...", Lst(4));
+  if (stack3 && stack3_enabled && !(a.d3 > 0)) return refuse("Unacceptable Stack 3 Diameter Value...", Lst(6));
+  if (quantity != 0 && !(a.P1 >= -pa)) return refuse("Unacceptable Initial Pressure Value...", Dat(0));
+  if (quantity != 1 && !(a.P2 >= -pa)) return refuse("Unacceptable Finial Pressure Value...", Dat(1));
+  if (quantity != 0 && quantity != 1 && !(static_cast<float>(a.P1 + pa) >= static_cast<float>(a.P2 + pa)))
+    return refuse("Final Pressure Must Be Less Than Initial Pressure...", Dat(1));
+  if (!(t >= 0)) return refuse("Unacceptable Temperature Value...", Dat(10));
+  if (quantity != 3 && !(a.F1 > 0)) return refuse("Unacceptable Choke Factor Value...", Lst(3));
+  if (!(a.F2 > 0)) return refuse("Unacceptable Choke Factor 2 Value...", Lst(5));
+  if (!(a.F3 > 0)) return refuse("Unacceptable Choke Factor 3 Value...", Lst(7));
+  if (quantity != 8 && !(a.t > 0)) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
+  if (!(a.D > 0)) return refuse("Unacceptable Segment Diameter Value...", Segments);
+  if (!(a.L > 0)) return refuse("Unacceptable Segment Length Value...", Segments);
+  for (const std::string& line : lines)
+    if (Get_Component_Dia(line) == 0) return refuse("Unacceptable Pipe Component...", Segments);
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return refuse(fault.c_str(), {});
+  if (!(pa >= 0)) return refuse("Unacceptable Atmospheric Pressure Value...", Dat(9));
+  const char* key = quantity == 0   ? "P1"
+                    : quantity == 1 ? "P2"
+                    : quantity == 2 ? "D"
+                    : quantity == 3 ? "F"
+                    : quantity == 8 ? "TM"
+                                    : nullptr;
+  if (!key) return refuse("No Item Selected For Calculation...", {});
+  a.G = gas.Specific_Gravity;
+  Solve_Blowdown(key, a);
+  // A vacuum gauge pressure under a cube root, or a zero divisor solving a stack, gives no
+  // number: the calculation-error message, never a result.
+  for (float v : {a.P1, a.P2, a.d1, a.F1, a.t})
+    if (!std::isfinite(v)) throw Calc_Fault{};
+
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
+  float sg = gas.Specific_Gravity, density = 0;
+  float z1 = Calc_ZF(gas.ZF_Method, a.P1 + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+  if (z1 == 0)
+    return refuse(
+        "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+        "Another And Retry...",
+        {});
+  const Msg_Request unity{"An Error Occured Calculating The Compressibility Value - The Value Will Be Set To Unity (1.0)...",
+                          Title_Error, Msg_Icon::Error};
+  if (z1 < 0) {
+    dialogue.Tell(unity);
+    z1 = 1.0f;
+  }
+  float z2 = Calc_ZF(gas.ZF_Method, a.P2 + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+  if (z2 < 0) {
+    dialogue.Tell(unity);
+    z2 = 1.0f;
+  }
+  // A zero factor at the final pressure leaves the remaining gas undefined.
+  if (z2 == 0) throw Calc_Fault{};
+  out.Z1 = z1;
+  out.Z2 = z2;
+  out.Violation_Ignored = violation;
+  const double v1 = Calc_Pipe_Gas_Content(a.D, a.L, a.P1 + pa, t, z1, pb, tb, 1.0f);
+  const double v2 = Calc_Pipe_Gas_Content(a.D, a.L, a.P2 + pa, t, z2, pb, tb, 1.0f);
+  const float fv = in.Factor("VOLUS", 100);
+  out.Show_Value(100, (v1 - v2) / fv, in.Decimals(100));
+  out.Show_Value(101, v2 / fv, in.Decimals(101), in.Unit(100));
+  switch (quantity) {
+    case 0: out.Show_Value(0, a.P1 / fp, in.Decimals(0)); break;
+    case 1: out.Show_Value(1, a.P2 / fp, in.Decimals(1)); break;
+    case 2: out.Show(Lst(2), Format_Value(a.d1 / fd, 3)); break;
+    case 3: out.Show(Lst(3), Format_Value(a.F1, 2)); break;
+    case 8: out.Show_Value(8, a.t / ft, in.Decimals(8)); break;
+    default: break;
+  }
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

@@ -1,0 +1,36 @@
+// The Pipe Fill Time and Pipe Vent Time calculations on snapshots of their screens: the
+// inputs read and checked in order, one Calc_Fill or Calc_Vent run, and its results. A run
+// that ends in a failure (-1, -2, -3) shows its message and no results, so the screen stays
+// not completed and its report says so.
+#pragma once
+
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+#include "pipe/engine/fill_vent.h"
+
+namespace kx {
+
+inline const std::string Fill_History_Name = "calcpipefill.log";
+inline const std::string Vent_History_Name = "calcpipevent.log";
+
+struct Fill_Vent_Run : Calc_Outcome {
+  float Atm_Pressure = 0;  // psia
+  std::int16_t Violation_Ignored = 0;
+  bool History = false;  // an elapsed-time run wrote its history
+};
+
+// Fill: COMP 0 the segments, COMP 1 the fill connection, DAT 0 supply pressure (UNIT_LST 0,
+// the unit of all three pressures), DAT 1 elevation or atmospheric pressure, DAT 2
+// temperature, DAT 4 initial and DAT 5 final pressure, DAT 6 efficiency, DAT_LST 7 the
+// equation (its code), DAT 8 elapsed time; solve_for 5 (final pressure) or 8 (time).
+Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log);
+
+// Vent: COMP 0 the segments, COMP 1 one vent connection, DAT 0 the number of vents, DAT 1
+// elevation or atmospheric pressure, DAT 2 temperature, DAT 3 outlet, DAT 4 initial and DAT 5
+// final pressure (UNIT_LST 4), DAT 6 efficiency, DAT_LST 7 the equation, DAT 8 elapsed time.
+Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log,
+                       Calc_Dialogue& dialogue);
+
+}  // namespace kx

@@ -1,0 +1,164 @@
+#include "pipe/engine/volume_calc.h"
+
+#include <string>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "pipe/engine/pipe_flow_calc.h"
+#include "tables/engine/component_list.h"
+
+namespace kx {
+
+namespace {
+
+constexpr double Pi_As_Written = 3.141592654;
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Segments{Role::COMP, 0};
+constexpr Control_Ref Size_Field{Role::DAT_LST, 0};
+
+const char* const Unity_Message =
+    "An Error Occured Calculating The Compressibility Value - The Value Will Be Set To Unity (1.0)...";
+
+// The atmospheric pressure of a gauge pressure unit: none for an absolute unit, the entered
+// value for method 11, else the standard atmosphere at the elevation.
+float Atm_Pressure_Of(const Calc_Snapshot& in, int pressure_list, int elevation, const Gas_Record& gas) {
+  if (Is_Abs_Unit(in.Unit(pressure_list)) != 0) return 0;
+  if (gas.Patm_Method == 11) return in.Single_Value(elevation) * in.Factor("PUS", elevation);
+  const float e = in.Single_Value(elevation) * in.Factor("LUS", elevation);
+  return Calc_Patm(e, e, gas.Patm_Method);
+}
+
+}  // namespace
+
+Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Volume_Run out;
+  std::int16_t violation = 0;
+  const std::vector<std::string>& lines = in.State(Role::COMP, 0).lines;
+  const Component_Sums sums = Sum_Component_List(lines, 97);
+  const float d = sums.diameter, l = sums.main_length;
+  const float fv = in.Factor("VOLUS", 100);
+  const float p = in.Single_Value(0) * in.Factor("PUS", 0);
+  const float t = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
+  const float pa = Atm_Pressure_Of(in, 0, 1, gas);
+  out.Atm_Pressure = pa;
+  if (!(d > 0)) return out.Refuse("Unacceptable Diameter Value...", Segments), out;
+  if (!(l > 0)) return out.Refuse("Unacceptable Length Value...", Segments), out;
+  if (!(p >= 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(0)), out;
+  if (!(t > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(2)), out;
+  if (!(pa >= 0)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(1)), out;
+  for (const std::string& line : lines)
+    if (Get_Component_Dia(line) == 0) return out.Refuse("Unacceptable Pipe Component...", Segments), out;
+
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
+  float sg = gas.Specific_Gravity, density = 0;
+  float zf = Calc_ZF(gas.ZF_Method, p + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+  if (zf < 0) {
+    dialogue.Tell({Unity_Message, Title_Error, Msg_Icon::Error});
+    zf = 1.0f;
+  }
+  float zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, density, violation, 0);
+  if (zb < 0) {
+    dialogue.Tell({Unity_Message, Title_Error, Msg_Icon::Error});
+    zb = 1.0f;
+  }
+  // A method without a value here (an entered compressibility) leaves the content undefined.
+  if (zf == 0 || zb == 0) throw Calc_Fault{};
+  out.Base_Compressibility = zb;
+  out.Flowing_Compressibility = zf;
+  out.Violation_Ignored = violation;
+
+  const double empty = Calc_Pipe_Gas_Content(d, l, pa, t, zb, pb, tb, zb);
+  const double filled = Calc_Pipe_Gas_Content(d, l, p + pa, t, zf, pb, tb, zb);
+  const double physical = double(d) * d * Pi_As_Written / 576 * l;
+  out.Show_Value(100, empty / fv, in.Decimals(100));
+  out.Show_Value(102, filled / fv, in.Decimals(102));
+  out.Show_Value(103, physical / fv, in.Decimals(103));
+  const std::string& length_unit = in.Unit(102);
+  const std::string& diameter_unit = in.Unit(101);
+  out.Show(Dat(101), Format_Value(l / in.Factor("LUS", 102), in.Decimals(101)) + " " + length_unit + " of " +
+                         Format_Value(d / in.Factor("DUS", 101), 3) + " " + diameter_unit + " Diameter Pipe");
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+bool Shape_Has_Length(int shape) { return shape != Shape_Sphere; }
+bool Shape_Has_Depth(int shape) { return shape == Shape_Box; }
+
+Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Volume_Run out;
+  std::int16_t violation = 0;
+  const int shape = in.Code(Role::LST, 0);
+  if (shape < 0) return out.Refuse("Unacceptable Calculation Method - Select A Method...", {{Role::LST, 0}}), out;
+  // A box's width is a length and its list holds length units: it takes the factor of that
+  // class (the diameter factor would count Miles as inches).
+  const std::string& size = in.Text(Role::DAT_LST, 0);
+  const float d = shape == Shape_Box
+                      ? static_cast<float>(Text_To_Value(size) * in.Factor("LUS", 0))
+                      : static_cast<float>(
+                            Pipe_Field_Diameter(size, in.Factor("DUS", 0)).value_or(Text_To_Value(size) * in.Factor("DUS", 0)) /
+                            12);  // feet
+  const float fl = in.Factor("LUS", 1);
+  const float l = in.Single_Value(1) * fl, h = in.Single_Value(2) * fl;
+  const float p = in.Single_Value(4) * in.Factor("PUS", 4);
+  const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
+  const float pa = Atm_Pressure_Of(in, 4, 3, gas);
+  out.Atm_Pressure = pa;
+  const float pf = p + pa;
+  if (!(d > 0)) return out.Refuse("Unacceptable Diameter/Width Value...", Size_Field), out;
+  if (Shape_Has_Length(shape) && !(l > 0)) return out.Refuse("Unacceptable Length/Height Value...", Dat(1)), out;
+  if (Shape_Has_Depth(shape) && !(h > 0)) return out.Refuse("Unacceptable Depth Value...", Dat(2)), out;
+  if (!(pf >= pa)) return out.Refuse("Unacceptable Filled Pressure Value...", Dat(4)), out;
+  if (!(t > 0)) return out.Refuse("Unacceptable Filled Temperature Value...", Dat(5)), out;
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
+  if (!(pa >= 0)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), out;
+
+  const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
+  float zb = 1, zf = 1;
+  if (gas.ZF_Method == 11) {
+    zf = in.Single_Value(7);
+    zb = in.Single_Value(6);
+    if (!(zb > 0)) return out.Refuse("Unacceptable Base Compressibility Value...", Dat(6)), out;
+    if (!(zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(7)), out;
+  } else {
+    float sg = gas.Specific_Gravity, density = 0;
+    zf = Calc_ZF(gas.ZF_Method, pf, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+    if (zf == 0)
+      return out.Refuse(
+                 "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
+                 "Select Another And Retry..."),
+             out;
+    if (zf < 0) {
+      dialogue.Tell({Unity_Message, Title_Error, Msg_Icon::Error});
+      zf = 1.0f;
+    }
+    zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, density, violation, 0);
+    if (zb < 0) zb = 1.0f;
+    if (zb == 0) throw Calc_Fault{};
+  }
+  out.Base_Compressibility = zb;
+  out.Flowing_Compressibility = zf;
+  out.Violation_Ignored = violation;
+
+  const double dd = d;
+  double v = 0;
+  switch (shape) {
+    case Shape_Pipe:
+    case Shape_Flat_Ends: v = Pi_As_Written * dd * dd / 4 * l; break;
+    case Shape_Spherical_Ends: v = Pi_As_Written * dd * dd / 4 * l + Pi_As_Written * dd * dd * dd / 6; break;
+    case Shape_Sphere: v = Pi_As_Written * dd * dd * dd / 6; break;
+    case Shape_Box: v = dd * l * h; break;
+    default: return out.Refuse("Unacceptable Calculation Method - Select A Method...", {{Role::LST, 0}}), out;
+  }
+  // Left to right; a zero base pressure gives no finite content and so the calculation-error message.
+  const double content = double(pf) * v / pb * tb / t * zb / zf;
+  const float fv = in.Factor("VOLUS", 100);
+  out.Show_Value(100, v / fv, in.Decimals(100));
+  out.Show_Value(101, content / fv, in.Decimals(101), in.Unit(100));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

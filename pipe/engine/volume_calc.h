@@ -1,0 +1,38 @@
+// Gas content of pipe segments and of containers: the physical volume, and the standard
+// volume of gas the pipe or container holds at a pressure and temperature (base conditions of
+// the screen's gas-property record).
+#pragma once
+
+#include <cstdint>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+// What the reports print besides the shown results.
+struct Volume_Run : Calc_Outcome {
+  float Atm_Pressure = 0;  // psia
+  float Base_Compressibility = 1, Flowing_Compressibility = 1;
+  std::int16_t Violation_Ignored = 0;
+};
+
+// Pipe Volume: COMP 0 the segments, DAT 0 pressure, DAT 1 elevation (or the atmospheric
+// pressure for method 11), DAT 2 temperature; UNIT_LST 100 the volume unit, 101 and 102 the
+// diameter and length units of the pipe equivalent. Results DAT 100 empty, 101 the pipe
+// equivalent, 102 filled, 103 physical volume.
+Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+// The container shapes, the codes of the shape list.
+enum Container_Shape { Shape_Pipe = 0, Shape_Spherical_Ends = 1, Shape_Flat_Ends = 2, Shape_Sphere = 3, Shape_Box = 4 };
+// Whether a shape has a length (height) and a depth.
+bool Shape_Has_Length(int shape);
+bool Shape_Has_Depth(int shape);
+
+// Container Volume: LST 0 the shape, DAT_LST 0 diameter or width (a pipe code of the table
+// gives its inside diameter), DAT 1 length or height, DAT 2 depth, DAT 3 elevation or
+// atmospheric pressure, DAT 4 filled pressure, DAT 5 temperature, DAT 6 and 7 entered
+// compressibilities. Results DAT 100 physical volume, DAT 101 content with its unit.
+Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+}  // namespace kx

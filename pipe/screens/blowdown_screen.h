@@ -1,0 +1,37 @@
+// Blowdown Time: how long a pipe section takes to vent from one pressure to another through
+// one to three stacks, with the gas vented and left. The calculation is pipe/engine/blowdown_calc.
+#pragma once
+
+#include "pipe/screens/small_pipe_screens.h"
+
+namespace kx {
+
+class CalcBlowDown : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  CalcBlowDown();
+  void Print_Calc() override;
+  void Set_Patm(int code) override;
+  // Stacks 2 and 3: their rows follow their check boxes; a stack taken out of a calculated
+  // screen recalculates at once.
+  void Stack_Clicked();
+
+  float Atm_Pressure = 0, Z1 = 1, Z2 = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Build_Own() override;
+  void Set_Up() override;
+  void Run_Calculation(bool report) override;
+  void Solve_For_Changed(int index) override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+
+ private:
+  void Apply_Stacks();
+  int Stacks_In_Use() const;
+};
+
+QWidget* Create_CalcBlowDown();
+
+}  // namespace kx

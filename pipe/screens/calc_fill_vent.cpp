@@ -1,0 +1,332 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/engine/fill_vent_calc.h"
+#include "pipe/screens/component_box.h"
+#include "pipe/screens/fill_vent_screens.h"
+#include "pipe/screens/view_profile.h"
+
+namespace kx {
+
+int& Profile_Source_Form() {
+  static int form = 0;
+  return form;
+}
+
+QWidget*& Profile_Owner_Window() {
+  static QWidget* owner = nullptr;
+  return owner;
+}
+
+namespace {
+
+using K = File_Line::Kind;
+
+// The input lines of both screens' files: values, units (the elevation's after the gas
+// block), the equation (as its code, or in older files its short name), the two boxes, both
+// component lists and the quantity solved for.
+std::vector<File_Line> Fill_Vent_Lines(std::vector<int> values, std::vector<int> units, bool code_as_name) {
+  std::vector<File_Line> lines;
+  for (int i : values) lines.push_back({K::Value_Double, Role::DAT, i});
+  for (int i : units) lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == 1});
+  File_Line eq{.kind = K::List_Code, .role = Role::DAT_LST, .index = 7, .no_code = -1};
+  if (code_as_name) eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
+  lines.push_back(eq);
+  lines.push_back({K::Check, Role::CK, 0});
+  lines.push_back({K::Check, Role::CK, 1});
+  lines.push_back({K::List_Lines, Role::COMP, 0});
+  lines.push_back({K::List_Lines, Role::COMP, 1});
+  lines.push_back({K::Solve_For});
+  return lines;
+}
+
+std::vector<File_Line> Fill_Lines(bool code_as_name) {
+  return Fill_Vent_Lines({0, 1, 2, 4, 5, 6, 8}, {0, 1, 2, 6, 8, 100}, code_as_name);
+}
+std::vector<File_Line> Vent_Lines(bool code_as_name) {
+  return Fill_Vent_Lines({0, 1, 2, 3, 4, 5, 6, 8}, {1, 2, 4, 6, 8, 100}, code_as_name);
+}
+
+void Common_Rows(Screen_Spec& s) {
+  s.input_decimals_max = 8;
+  s.result_decimals_max = 102;
+  s.commands = {{0, Command::Calculate}, {1, Command::Notes},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},   {5, Command::Base_Conditions},
+                {6, Command::Open},      {11, Command::Cancel}, {12, Command::Clear},
+                {17, Command::Help}};
+  s.solve_for = {5, 8};
+  s.default_solve_for = 8;
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+}
+
+Field_Spec Equation_Row(const char* caption) {
+  return {.dat = 7, .caption = caption, .lbl = 7, .frame = 2, .code_list = "PIPE"};
+}
+
+Screen_Spec Fill_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcPipeFill");
+  Common_Rows(s);
+  s.frames = {{0, "Segments To Be Filled..."}, {1, "Pipe Data..."}, {2, "Fill Connection..."},
+              {3, "Calculated Values..."}};
+  s.headings = {{201, "Supply Conditions...", 1, 0}, {202, "Initial Conditions...", 1, 4},
+                {203, "Final Conditions...", 1, 5}};
+  s.fields = {
+      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS", .frame = 1},
+      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .frame = 1},
+      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .frame = 1},
+      {.dat = 4, .caption = "Pressure:", .lbl = 4, .units_of = 0, .frame = 1},
+      {.dat = 5, .caption = "Pressure:", .calc = 5, .units_of = 0, .frame = 1},
+      {.dat = 8, .caption = "Elapsed Time To Fill To Final Pressure:", .calc = 8, .unit_list = "TIMESUS", .frame = 1},
+      {.dat = 6, .caption = "Efficiency:", .lbl = 6, .unit_list = "EUS", .frame = 2},
+      Equation_Row("Equation:"),
+      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .frame = 3},
+      {.dat = 101, .caption = "Final Volume:", .lbl = 12, .units_of = 100, .frame = 3},
+      {.dat = 102, .caption = "Change In Volume:", .lbl = 102, .units_of = 100, .frame = 3},
+  };
+  s.checks = {{0, "Equal To Atmospheric Pressure", false, 1}, {1, "Equal To Supply Pressure", false, 1}};
+  s.file_lines = Fill_Lines(false);
+  s.older_layouts = {{.signature = "KX50_PFL", .input_decimals_max = 8, .result_decimals_max = 102,
+                      .lines = Fill_Lines(true), .gas_record = true}};
+  if (const Share_Map_Entry* map = Share_Map("CalcPipeFill")) s.share = map->links;
+  s.sample = {"Filling A Thousand Feet Of 12 Inch",
+              {{{Role::COMP, 0}, "P: 12 STL STD  L: 1000 Feet"},
+               {{Role::COMP, 1}, "P: 2 STL STD  L: 10 Feet"},
+               {{Role::UNIT_LST, 0}, "Psi"},
+               {{Role::DAT, 0}, "60"},
+               {{Role::UNIT_LST, 1}, "Feet"},
+               {{Role::DAT, 1}, "0"},
+               {{Role::UNIT_LST, 2}, "Fahrenheit"},
+               {{Role::DAT, 2}, "60"},
+               {{Role::DAT, 4}, "0"},
+               {{Role::DAT, 5}, "50"},
+               {{Role::UNIT_LST, 6}, "Percent"},
+               {{Role::DAT, 6}, "100"},
+               {{Role::DAT_LST, 7}, "Weymouth"},
+               {{Role::UNIT_LST, 8}, "Seconds"},
+               {{Role::UNIT_LST, 100}, "Cf"}},
+              8};
+  s.help = {"The time a pipe section takes to fill from an initial to a final pressure through a fill "
+            "connection from a supply held at a fixed pressure, or the pressure it reaches after a time, with "
+            "the gas it holds before and after; an elapsed-time run keeps its history for the results plot.",
+            {"Calculation Method - Derived: the steady flow of the fill connection for the pressures of each "
+             "one-second step adds to the section's gas content, and the pressure follows the content."}};
+  return s;
+}
+
+Screen_Spec Vent_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcPipeVent");
+  Common_Rows(s);
+  s.frames = {{0, "Segments To Be Vented..."}, {1, "Pipe Data..."}, {2, "Vent Connection..."},
+              {3, "Calculated Values..."}};
+  s.fields = {
+      {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 2},
+      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .frame = 1},
+      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .frame = 1},
+      {.dat = 4, .caption = "Initial Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1},
+      {.dat = 3, .caption = "Outlet Pressure:", .lbl = 3, .units_of = 4, .frame = 1},
+      {.dat = 5, .caption = "Final Pressure:", .calc = 5, .units_of = 4, .frame = 1},
+      {.dat = 8, .caption = "Elapsed Time To Vent To Final Pressure:", .calc = 8, .unit_list = "TIMESUS", .frame = 1},
+      {.dat = 6, .caption = "Vent Efficiency:", .lbl = 6, .unit_list = "EUS", .frame = 2},
+      Equation_Row("Vent Equation:"),
+      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .frame = 3},
+      {.dat = 101, .caption = "Final Volume:", .lbl = 12, .units_of = 100, .frame = 3},
+      {.dat = 102, .caption = "Change In Volume:", .lbl = 102, .units_of = 100, .frame = 3},
+  };
+  s.checks = {{0, "Atmospheric Pressure", false, 1, "Check To Set The Outlet Pressure Equal To The Atmospheric Pressure"},
+              {1, "Equal To Atmospheric Pressure", false, 1,
+               "Check To Set The Final Pressure Equal To The Atmospheric Pressure"}};
+  s.file_lines = Vent_Lines(false);
+  s.older_layouts = {{.signature = "KX50_PVENT", .input_decimals_max = 8, .result_decimals_max = 102,
+                      .lines = Vent_Lines(true), .gas_record = true}};
+  if (const Share_Map_Entry* map = Share_Map("CalcPipeVent")) s.share = map->links;
+  s.sample = {"Venting A Thousand Feet Of 12 Inch",
+              {{{Role::COMP, 0}, "P: 12 STL STD  L: 1000 Feet"},
+               {{Role::COMP, 1}, "P: 2 STL STD  L: 10 Feet"},
+               {{Role::DAT, 0}, "1"},
+               {{Role::UNIT_LST, 1}, "Feet"},
+               {{Role::DAT, 1}, "0"},
+               {{Role::UNIT_LST, 2}, "Fahrenheit"},
+               {{Role::DAT, 2}, "60"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::DAT, 5}, "1"},
+               {{Role::UNIT_LST, 6}, "Percent"},
+               {{Role::DAT, 6}, "100"},
+               {{Role::DAT_LST, 7}, "Weymouth"},
+               {{Role::UNIT_LST, 8}, "Seconds"},
+               {{Role::UNIT_LST, 100}, "Cf"}},
+              8};
+  s.help = {"The time a pipe section takes to vent from an initial to a final pressure through one or more "
+            "identical vent connections into an outlet pressure, or the pressure it reaches after a time, with "
+            "the gas vented; an elapsed-time run keeps its history for the results plot.",
+            {"Calculation Method - Derived: the steady flow of each vent connection for the pressures of each "
+             "one-second step takes from the section's gas content, and the pressure follows the content."}};
+  return s;
+}
+
+class Wait_Cursor {
+ public:
+  Wait_Cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Wait_Cursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+// ---- common to both ----------------------------------------------------------------------
+
+void Fill_Vent_Screen::Build_Own() {
+  Build_Component_Box(*this, {.index = 0, .frame = 0, .add = 1000, .del = 1001, .insert = 1002, .clear = 1003});
+  Build_Component_Box(*this,
+                      {.index = 1, .frame = 2, .add = 2000, .del = 2001, .insert = 2002, .clear = 2003, .fittings = 1});
+  QComboBox* eq = DAT_LST(7);
+  eq->clear();
+  eq->setEditable(false);
+  Fill_Method_List("EQ", eq, true);
+  // A file of no equation reads back as the first (the frame's rule for a code no entry
+  // has), so a new screen starts there too.
+  eq->setCurrentIndex(0);
+  auto* plot = new QPushButton(QStringLiteral("Plot Res&ults"));
+  Tag_Control(plot, Role::CMD, 7);
+  plot->setToolTip(QStringLiteral("Click To View A Plot Of The Results"));
+  plot->setAutoDefault(false);
+  plot->setEnabled(false);
+  connect(plot, &QPushButton::clicked, this, [this] { Plot_Results(); });
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(plot);
+  Body_Layout()->addLayout(row);
+  for (int ck : {0, 1}) {
+    disconnect(CK(ck), &QCheckBox::toggled, this, nullptr);
+    connect(CK(ck), &QCheckBox::toggled, this, [this, ck] {
+      Check_Clicked(ck);
+      CK_Calc();
+    });
+  }
+}
+
+void Fill_Vent_Screen::Results_Cleared() {
+  if (QPushButton* plot = CMD(7)) plot->setEnabled(false);
+}
+
+void Fill_Vent_Screen::Set_Patm(int code) { Adapt_Elevation(code, 1, pressure_list_); }
+
+void Fill_Vent_Screen::Fix_Field(int dat, bool fixed, const std::string& value) {
+  QLineEdit* field = DAT(dat);
+  if (fixed) field->setText(QString::fromStdString(value));
+  field->setReadOnly(fixed);
+  Set_Input_Style(field, fixed ? 1 : 0, 0);
+}
+
+void Fill_Vent_Screen::After_Run(bool history) {
+  CMD(7)->setEnabled(history && std::filesystem::exists(History_Path()));
+}
+
+void Fill_Vent_Screen::Plot_Results() {
+  Profile_Source_Form() = Spec().form_number;
+  Profile_Owner_Window() = this;
+  Show_View_Profile(History_Path(), Spec().form_number == 60 ? Profile_Kind::Fill : Profile_Kind::Vent);
+}
+
+// Close (not Cancel) takes the plot of this screen's results with it.
+void Fill_Vent_Screen::closeEvent(QCloseEvent* event) {
+  Small_Pipe_Screen::closeEvent(event);
+  if (event->isAccepted() && Profile_Owner_Window() == this) {
+    if (!Cancel_Pressed) Close_View_Profile();  // Cancel leaves the plot open
+    Profile_Owner_Window() = nullptr;
+  }
+}
+
+// ---- fill ---------------------------------------------------------------------------------
+
+CalcPipeFill::CalcPipeFill() : Fill_Vent_Screen(Fill_Spec()) { pressure_list_ = 0; }
+
+std::string CalcPipeFill::History_Path() const { return Folders().Ini_Dir + Fill_History_Name; }
+
+void CalcPipeFill::Set_Up() {
+  // The final pressure equal to the supply pressure follows every change of it.
+  connect(DAT(0), &QLineEdit::textChanged, this, [this] {
+    if (CK(1)->isChecked()) Fix_Field(5, true, Format_Value(Value_Of(0), Decimals_Of(5)));
+  });
+}
+
+void CalcPipeFill::Check_Clicked(int ck) {
+  if (ck == 0)
+    Fix_Field(4, CK(0)->isChecked(), Format_Value(0, Decimals_Of(4)));
+  else
+    Fix_Field(5, CK(1)->isChecked(), Format_Value(Value_Of(0), Decimals_Of(5)));
+}
+
+void CalcPipeFill::Solve_For_Changed(int index) {
+  CK(1)->setEnabled(index != 5);
+  if (index != 5 && CK(1)->isChecked()) Fix_Field(5, true, DAT(5)->text().toStdString());
+}
+
+void CalcPipeFill::Run_Calculation(bool report) {
+  File_History_Log log(History_Path());
+  Step_Flow flow;
+  Fill_Vent_Run run;
+  {
+    Wait_Cursor wait;
+    run = Run_Fill(Snapshot(report), Screen_Gas_Record, flow, log);
+  }
+  Atm_Pressure = run.Atm_Pressure;
+  Violation_Ignored = 0;
+  const bool done = Show_Outcome(run, report);
+  After_Run(done && run.History);
+}
+
+// ---- vent ---------------------------------------------------------------------------------
+
+CalcPipeVent::CalcPipeVent() : Fill_Vent_Screen(Vent_Spec()) { pressure_list_ = 4; }
+
+std::string CalcPipeVent::History_Path() const { return Folders().Ini_Dir + Vent_History_Name; }
+
+void CalcPipeVent::Check_Clicked(int ck) {
+  const int dat = ck == 0 ? 3 : 5;
+  Fix_Field(dat, CK(ck)->isChecked(), Format_Value(0, Decimals_Of(dat)));
+}
+
+void CalcPipeVent::Solve_For_Changed(int index) {
+  CK(1)->setEnabled(index != 5);
+  if (index != 5 && CK(1)->isChecked()) Fix_Field(5, true, DAT(5)->text().toStdString());
+}
+
+void CalcPipeVent::Run_Calculation(bool report) {
+  File_History_Log log(History_Path());
+  Step_Flow flow;
+  Messenger_Dialogue dialogue;
+  Fill_Vent_Run run;
+  {
+    Wait_Cursor wait;
+    run = Run_Vent(Snapshot(report), Screen_Gas_Record, flow, log, dialogue);
+  }
+  Atm_Pressure = run.Atm_Pressure;
+  Violation_Ignored = run.Violation_Ignored;
+  const bool done = Show_Outcome(run, report);
+  After_Run(done && run.History);
+}
+
+QWidget* Create_CalcPipeFill() { return Create_Screen<CalcPipeFill>(); }
+QWidget* Create_CalcPipeVent() { return Create_Screen<CalcPipeVent>(); }
+
+}  // namespace kx

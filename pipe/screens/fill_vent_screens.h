@@ -1,0 +1,75 @@
+// Pipe Fill Time and Pipe Vent Time: filling a pipe section from a supply, or venting it
+// through identical vent connections, stepped in time by pipe/engine/fill_vent. Both have the
+// segments and the connection as component lists, an equation list, two check boxes that fix
+// a pressure, and "Plot Res&ults" for the history of an elapsed-time run.
+#pragma once
+
+#include "pipe/screens/small_pipe_screens.h"
+
+class QListWidget;
+
+namespace kx {
+
+class Fill_Vent_Screen : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  using Small_Pipe_Screen::Small_Pipe_Screen;
+  float Atm_Pressure = 0;
+  std::int16_t Violation_Ignored = 0;
+  // The history an elapsed-time run of this kind writes, in the Ini folder.
+  virtual std::string History_Path() const = 0;
+  // Shows the results plot of the history, replacing an open one; this screen owns it.
+  void Plot_Results();
+  void Set_Patm(int code) override;
+
+ protected:
+  void Build_Own() override;
+  void Results_Cleared() override;
+  void closeEvent(QCloseEvent* event) override;
+  // After a calculation: the plot command follows the history of an elapsed-time run.
+  void After_Run(bool history);
+  // A check box that fixes a pressure field at a value: locked and filled, or free again.
+  void Fix_Field(int dat, bool fixed, const std::string& value);
+  virtual void Check_Clicked(int ck) = 0;
+  int pressure_list_ = 0;  // the unit list of the pressures
+};
+
+class CalcPipeFill : public Fill_Vent_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPipeFill();
+  void Print_Calc() override;
+  std::string History_Path() const override;
+
+ protected:
+  void Set_Up() override;
+  void Run_Calculation(bool report) override;
+  void Solve_For_Changed(int index) override;
+  void Check_Clicked(int ck) override;
+};
+
+class CalcPipeVent : public Fill_Vent_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPipeVent();
+  void Print_Calc() override;
+  std::string History_Path() const override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Solve_For_Changed(int index) override;
+  void Check_Clicked(int ck) override;
+};
+
+QWidget* Create_CalcPipeFill();
+QWidget* Create_CalcPipeVent();
+
+// The window a results plot was opened from and its form number (60 fill, 69 vent): the
+// plot reads that kind's history, and that screen's Close closes it.
+int& Profile_Source_Form();
+QWidget*& Profile_Owner_Window();
+
+}  // namespace kx

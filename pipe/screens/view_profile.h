@@ -1,0 +1,55 @@
+// The results plot window of the fill and vent screens ("Calculation Results...", form 95,
+// one modeless instance): the history of the last elapsed-time run drawn on six tabs with Qt
+// Charts, a "Combination" of every curve with one value axis each, and the shown tab printed
+// on one page or copied to the clipboard.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "pipe/engine/profile_plot.h"
+
+class QChartView;
+class QTabWidget;
+
+namespace kx {
+
+class ViewProfile : public QWidget {
+  Q_OBJECT
+
+ public:
+  ViewProfile(std::string history_path, Profile_Kind kind);
+  // Reads the history on disk and draws every tab.
+  void Draw_Profile();
+  // The shown tab on one page under its title line.
+  void Print_Data();
+  // The shown tab's picture on the clipboard.
+  void Copy_Profile();
+  QTabWidget* Tabs() const { return tabs_; }
+  QChartView* View(int tab) const { return views_[static_cast<size_t>(tab)]; }
+  const Profile_Plot& Plot() const { return plot_; }
+  // The read-out of a point of a tab's picture: time and value, as the message shows them.
+  std::string Read_Out(int tab, QPointF position) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::string path_;
+  Profile_Kind kind_;
+  Profile_Plot plot_;
+  QTabWidget* tabs_ = nullptr;
+  std::array<QChartView*, 6> views_{};
+};
+
+// Shows the plot of a history, replacing an open plot window.
+ViewProfile* Show_View_Profile(const std::string& history_path, Profile_Kind kind);
+// The open plot window, nullptr when there is none.
+ViewProfile* Open_View_Profile();
+void Close_View_Profile();
+
+}  // namespace kx

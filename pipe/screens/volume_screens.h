@@ -1,0 +1,53 @@
+// The gas-content screens: Pipe Volume (the segments of a line and the gas they hold) and
+// Container Volume (five container shapes). Their calculations are pipe/engine/volume_calc.
+#pragma once
+
+#include "pipe/screens/small_pipe_screens.h"
+
+namespace kx {
+
+class CalcPipeVolume : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  CalcPipeVolume();
+  void Print_Calc() override;
+  void Set_Patm(int code) override;
+
+  // Of the last calculation, for the report.
+  float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
+  std::int16_t Violation_Ignored = 0;
+
+ protected:
+  void Build_Own() override;
+  void Run_Calculation(bool report) override;
+};
+
+class CalcVolume : public Small_Pipe_Screen {
+  Q_OBJECT
+
+ public:
+  CalcVolume();
+  void Print_Calc() override;
+  void Set_Patm(int code) override;
+  void Set_ZF(int code) override;
+  // A new shape: its captions, units and size list; the calculated flag goes off.
+  void Shape_Changed();
+
+  float Atm_Pressure = 0, Base_Compressibility = 1, Flowing_Compressibility = 1;
+
+ protected:
+  void Build_Own() override;
+  void Set_Up() override;
+  void Run_Calculation(bool report) override;
+  bool Is_Own_File(const std::string& path, const std::string& signature) const override;
+};
+
+QWidget* Create_CalcPipeVolume();
+QWidget* Create_CalcVolume();
+
+// A "KX50_PPD" file holds a container when its result bound (line 3) is 100 or more; the
+// plastic-design files of the same signature carry 5 there.
+bool Is_Container_File(const std::string& path);
+
+}  // namespace kx

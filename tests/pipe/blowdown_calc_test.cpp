@@ -1,0 +1,174 @@
+// The Blowdown Time calculation on snapshots of its screen: the worked example of a 10-mile,
+// 12 in line through one 4.026 in stack with its volumes, in gauge and absolute units, the
+// pressures solved back, and the checks in their order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/number_entry.h"
+#include "pipe/engine/blowdown_calc.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+struct Quiet_Dialogue : Calc_Dialogue {
+  bool Ask(const Msg_Request&) override { return false; }
+  void Tell(const Msg_Request&) override {}
+};
+
+class Blowdown_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    Pipe_Record r;
+    r.code.Set_Plain("12 STD");
+    r.od = 12.75f;
+    r.wall = 0.375f;
+    r.id = 12.0f;
+    r.roughness = 0.0018f;
+    r.efficiency = 100;
+    t.pipe.push_back(r);
+    t.pipe_count = 1;
+    t.pipe_loaded = true;
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  static Gas_Record Gas() {
+    Gas_Record g;
+    g.Base_Pressure = 14.73f;
+    g.Base_Temperature = 519.67f;
+    g.Viscosity = 0.0000069f;
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Heating_Value = 1000;
+    g.Gas_Prop_File_Name = "None";
+    g.Patm_Method = 3;
+    g.ZF_Method = 0;
+    return g;
+  }
+  // P1 150 psig to 0 psig through one 4.026 in stack with a full port ball valve, solving the time.
+  static Calc_Snapshot Example() {
+    Calc_Snapshot s;
+    s.decimals.assign(102, 3);
+    s.decimals[8] = 2;
+    s.solve_for = 8;
+    s.Set(Role::COMP, 0, {.lines = {"P: 12 STD  L: 10 Miles"}});
+    s.Set_Text(Role::DAT, 0, "150");
+    s.Set_Text(Role::DAT, 1, "0");
+    s.Set_Text(Role::UNIT_LST, 0, "Psi");
+    s.Set_Text(Role::DAT, 9, "0");
+    s.Set_Text(Role::UNIT_LST, 9, "Feet");
+    s.Set_Text(Role::DAT, 10, "60");
+    s.Set_Text(Role::UNIT_LST, 10, "Fahrenheit");
+    s.Set_Text(Role::DAT_LST, 2, "4.026");
+    s.Set_Text(Role::UNIT_LST, 2, "Inches");
+    s.Set_Text(Role::DAT_LST, 3, Choke_Entries()[0]);
+    s.Set_Text(Role::UNIT_LST, 8, "Minutes");
+    s.Set_Text(Role::UNIT_LST, 100, "Mcf");
+    return s;
+  }
+  static std::string Text_Of(const Calc_Outcome& out, Role role, int index) {
+    const Result_Text* r = out.Result(role, index);
+    if (!r) return "(none)";
+    std::string t = r->text;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+  }
+  Quiet_Dialogue dialogue;
+};
+
+TEST_F(Blowdown_Calc, WorkedExampleWithItsVolumes) {
+  Blowdown_Run out = Run_Blowdown(Example(), Gas(), true, dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, Role::DAT, 8), "21.50");
+  EXPECT_EQ(Text_Of(out, Role::DAT, 100), "422.291");
+  EXPECT_EQ(Text_Of(out, Role::DAT, 101), "41.474 Mcf");
+  EXPECT_NEAR(out.Atm_Pressure, 14.7318f, 1e-4);
+
+  // In absolute units the relation takes the absolute pressures and the volumes stay.
+  Calc_Snapshot abs = Example();
+  abs.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+  abs.Set_Text(Role::DAT, 0, "164.7318");
+  abs.Set_Text(Role::DAT, 1, "14.7318");
+  out = Run_Blowdown(abs, Gas(), true, dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, Role::DAT, 8), "12.26");
+  EXPECT_EQ(Text_Of(out, Role::DAT, 100), "422.291");
+  EXPECT_EQ(Text_Of(out, Role::DAT, 101), "41.474 Mcf");
+}
+
+TEST_F(Blowdown_Calc, PressuresSolvedFromTheTime) {
+  Calc_Snapshot p1 = Example();
+  p1.solve_for = 0;
+  p1.Set_Text(Role::DAT, 0, "0");  // the field solved for may hold anything
+  p1.Set_Text(Role::DAT, 8, "21.50");
+  Blowdown_Run out = Run_Blowdown(p1, Gas(), true, dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, Role::DAT, 0), "150.007");
+
+  Calc_Snapshot p2 = Example();
+  p2.solve_for = 1;
+  p2.Set_Text(Role::DAT, 8, "30");
+  out = Run_Blowdown(p2, Gas(), true, dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, Role::DAT, 1), "-9.271");  // the cube of a negative base
+
+  // A vacuum gauge pressure has no real cube root: the calculation-error message, no number.
+  Calc_Snapshot vacuum = Example();
+  vacuum.Set_Text(Role::DAT, 1, "-5");
+  EXPECT_THROW(Run_Blowdown(vacuum, Gas(), true, dialogue), Calc_Fault);
+}
+
+TEST_F(Blowdown_Calc, ChecksInOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(Calc_Snapshot&, Gas_Record&)> change;
+    const char* message;
+    std::optional<Control_Ref> focus;
+  };
+  const Case cases[] = {
+      {"no stack", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 2, ""); },
+       "Unacceptable Stack Diameter Value...", Control_Ref{Role::DAT_LST, 2}},
+      {"stack 2 empty", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::CK, 4, {.checked = true}); },
+       "Unacceptable Stack 2 Diameter Value...", Control_Ref{Role::DAT_LST, 4}},
+      {"below vacuum", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 0, "-20"); },
+       "Unacceptable Initial Pressure Value...", Control_Ref{Role::DAT, 0}},
+      {"final above initial", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "200"); },
+       "Final Pressure Must Be Less Than Initial Pressure...", Control_Ref{Role::DAT, 1}},
+      {"choke 0", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 3, "0"); },
+       "Unacceptable Choke Factor Value...", Control_Ref{Role::DAT_LST, 3}},
+      {"no time", [](Calc_Snapshot& s, Gas_Record&) { s.solve_for = 0; },
+       "Unacceptable Elapsed Time Value...", Control_Ref{Role::DAT, 8}},
+      {"no segments", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, 0, {}); },
+       "Unacceptable Segment Diameter Value...", Control_Ref{Role::COMP, 0}},
+      {"negative atmosphere",
+       [](Calc_Snapshot& s, Gas_Record& g) {
+         g.Patm_Method = 11;
+         s.Set_Text(Role::DAT, 9, "-1");
+         s.Set_Text(Role::UNIT_LST, 9, "Psi (Abs)");
+         s.Set_Text(Role::DAT, 1, "5");  // above -Patm, so that the pressure checks pass
+       },
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 9}},
+      {"entered compressibility", [](Calc_Snapshot&, Gas_Record& g) { g.ZF_Method = 11; },
+       "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+       "Another And Retry...",
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Example();
+    Gas_Record g = Gas();
+    c.change(s, g);
+    const Blowdown_Run out = Run_Blowdown(s, g, true, dialogue);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.what;
+    EXPECT_EQ(out.message, c.message) << c.what;
+    EXPECT_EQ(out.focus, c.focus) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,235 @@
+// The fill and vent screens' calculations on snapshots, with a connection of constant flow:
+// the vent count as a whole number, a failed run that shows its message and no results, and
+// the results plot model read from a history without a display.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/number_entry.h"
+#include "pipe/engine/fill_vent_calc.h"
+#include "pipe/engine/profile_plot.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+struct Fixed_Flow : Step_Flow {
+  double q = 36000;  // ten standard cubic feet a second
+  int Solve(Pipe_Flow_Args& f) override {
+    f.Q = q;
+    f.Velocity = 20;
+    return 0;
+  }
+};
+
+struct Kept_Log : History_Log {
+  std::vector<std::string> lines;
+  int opened = 0;
+  void Open() override {
+    lines.clear();
+    ++opened;
+  }
+  void Line(const std::string& text) override { lines.push_back(text); }
+  void Close() override {}
+};
+
+struct Quiet_Dialogue : Calc_Dialogue {
+  bool Ask(const Msg_Request&) override { return false; }
+  void Tell(const Msg_Request&) override {}
+};
+
+class Fill_Vent_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    for (auto [code, id] : {std::pair{"12 STD", 12.0f}, {"2 STD", 2.067f}}) {
+      Pipe_Record r;
+      r.code.Set_Plain(code);
+      r.od = id + 0.5f;
+      r.wall = 0.25f;
+      r.id = id;
+      r.roughness = 0.0018f;
+      r.efficiency = 100;
+      t.pipe.push_back(r);
+    }
+    t.pipe_count = 2;
+    t.pipe_loaded = true;
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  static Gas_Record Gas(int patm_method) {
+    Gas_Record g;
+    g.Base_Pressure = 14.73f;
+    g.Base_Temperature = 519.67f;
+    g.Viscosity = 0.0000069f;
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Heating_Value = 1000;
+    g.Gas_Prop_File_Name = "None";
+    g.Patm_Method = patm_method;
+    return g;
+  }
+  static Calc_Snapshot Common(int pressure_list) {
+    Calc_Snapshot s;
+    s.decimals.assign(103, 3);
+    s.solve_for = 8;
+    s.Set(Role::COMP, 0, {.lines = {"P: 12 STD  L: 1000 Feet"}});
+    s.Set(Role::COMP, 1, {.lines = {"P: 2 STD  L: 10 Feet"}});
+    s.Set_Text(Role::UNIT_LST, pressure_list, "Psi");
+    s.Set_Text(Role::DAT, 1, "0");
+    s.Set_Text(Role::UNIT_LST, 1, "Feet");
+    s.Set_Text(Role::DAT, 2, "60");
+    s.Set_Text(Role::UNIT_LST, 2, "Fahrenheit");
+    s.Set_Text(Role::DAT, 6, "100");
+    s.Set_Text(Role::UNIT_LST, 6, "Percent");
+    s.Set(Role::DAT_LST, 7, {.text = "Weymouth", .code = 4});
+    s.Set_Text(Role::UNIT_LST, 8, "Seconds");
+    s.Set_Text(Role::UNIT_LST, 100, "Cf");
+    return s;
+  }
+  static Calc_Snapshot Vent(const std::string& count) {
+    Calc_Snapshot s = Common(4);
+    s.Set_Text(Role::DAT, 0, count);
+    s.Set_Text(Role::DAT, 3, "0");
+    s.Set_Text(Role::DAT, 4, "60");
+    s.Set_Text(Role::DAT, 5, "10");
+    return s;
+  }
+  static Calc_Snapshot Fill() {
+    Calc_Snapshot s = Common(0);
+    s.Set_Text(Role::DAT, 0, "60");
+    s.Set_Text(Role::DAT, 4, "0");
+    s.Set_Text(Role::DAT, 5, "50");
+    return s;
+  }
+  double Vent_Time(const std::string& count) {
+    Kept_Log log;
+    const Fill_Vent_Run out = Run_Vent(Vent(count), Gas(3), flow, log, dialogue);
+    EXPECT_TRUE(out.Done()) << count << ": " << out.message;
+    const Result_Text* t = out.Result(Role::DAT, 8);
+    return t ? Text_To_Value(t->text) : -1;
+  }
+  Fixed_Flow flow;
+  Quiet_Dialogue dialogue;
+};
+
+TEST_F(Fill_Vent_Calc, VentCountIsAWholeNumberHalvesToEven) {
+  EXPECT_EQ(Vent_Time("2.5"), Vent_Time("2"));
+  EXPECT_EQ(Vent_Time("3.5"), Vent_Time("4"));
+  EXPECT_LT(Vent_Time("4"), Vent_Time("2"));
+  Kept_Log log;
+  const Fill_Vent_Run out = Run_Vent(Vent("0.4"), Gas(3), flow, log, dialogue);
+  EXPECT_EQ(out.message, "Unacceptable Vent Count Value...");
+  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 0}));
+  EXPECT_EQ(log.opened, 0);
+}
+
+TEST_F(Fill_Vent_Calc, FillRunsAndAFailedFillShowsNoResults) {
+  Kept_Log log;
+  Fill_Vent_Run out = Run_Fill(Fill(), Gas(3), flow, log);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_TRUE(out.History);
+  EXPECT_GT(Text_To_Value(out.Result(Role::DAT, 8)->text), 0);
+  EXPECT_EQ(log.lines.back(), "Fps");
+
+  // No atmosphere and 0 psig: nothing to fill from. The message, no results, no history, so
+  // the screen stays "not completed".
+  Kept_Log none;
+  out = Run_Fill(Fill(), Gas(0), flow, none);
+  EXPECT_EQ(out.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(out.message, "Error Calculating Initial Volume Value...");
+  EXPECT_TRUE(out.results.empty());
+  EXPECT_EQ(none.opened, 0);
+
+  Calc_Snapshot unmarked = Fill();
+  unmarked.solve_for = -1;
+  EXPECT_EQ(Run_Fill(unmarked, Gas(3), flow, none).message, "No Parameter Selected For Calculation...");
+}
+
+// ---- the results plot model --------------------------------------------------------------
+
+class Profile_Model : public ::testing::Test {
+ protected:
+  std::string Write(const std::vector<std::string>& lines) {
+    const std::string path = dir.File("history.log");
+    std::ofstream f(path, std::ios::binary);
+    for (const auto& l : lines) f << l << "\r\n";
+    return path;
+  }
+  // A step line: time, pressure, a flow of 3600 scfh, a content of 50 scf, the velocity.
+  static std::string Row(int t, int p, int w) {
+    std::ostringstream line;
+    line << ' ' << t << "  " << p << "  3600  50  " << w << ' ';
+    return line.str();
+  }
+  static std::vector<std::string> Trailer(const char* time_unit) {
+    return {"-99 ", " 1 ", time_unit, "Psi", "Mcfh", "Mcf", "Fps"};
+  }
+  test::Temp_Dir dir;
+};
+
+TEST_F(Profile_Model, TimeAxisInTheHistorysUnitAndRangesOfConstantQuantities) {
+  std::vector<std::string> lines;
+  for (int t = 0; t <= 600; t += 100) lines.push_back(Row(t, 100 - t / 10, 0));
+  for (const auto& l : Trailer("Minutes")) lines.push_back(l);
+  const Profile_Plot plot = Build_Profile(Read_Profile_Log(Write(lines), Profile_Kind::Fill), Profile_Kind::Fill);
+  ASSERT_FALSE(plot.Empty());
+  EXPECT_EQ(plot.time_labels, (std::array<std::string, 5>{"0.0", "2.5", "5.0", "7.5", "10.0"}));
+  ASSERT_EQ(plot.curves.size(), 3u);
+  // A constant flow ranges from 0 to itself; a velocity of 0 throughout from 0 to 100.
+  EXPECT_EQ(plot.curves[1].bottom, 0);
+  EXPECT_EQ(plot.curves[1].top, 3600);
+  EXPECT_EQ(plot.curves[2].bottom, 0);
+  EXPECT_EQ(plot.curves[2].top, 100);
+  EXPECT_EQ(plot.curves[2].labels[1], "50 Fps");
+}
+
+TEST_F(Profile_Model, AFillHistoryOfMoreThanTenThousandRowsReadsToItsMarker) {
+  std::vector<std::string> lines;
+  for (int t = 0; t <= 10000; ++t) lines.push_back(Row(t, 5, 12));
+  for (const auto& l : Trailer("Seconds")) lines.push_back(l);
+  const Profile_Log log = Read_Profile_Log(Write(lines), Profile_Kind::Fill);
+  EXPECT_EQ(log.rows.size(), 10001u);
+  EXPECT_TRUE(log.complete);
+  EXPECT_EQ(log.pressure_unit, "Psi");
+  EXPECT_FALSE(Build_Profile(log, Profile_Kind::Fill).Empty());
+}
+
+TEST_F(Profile_Model, DamagedHistoriesGiveEmptyPictures) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},                                                      // empty
+      {" 0  5  3600  50  12 ", " 10  5  3600  50  12 "},      // no trailer
+      {" 0  5  3600  50  12 ", "-99 ", " 1 ", "Seconds"},     // short trailer
+      {" 0  5  3600  50  12 ", "-99 ", " 1 ", "Seconds", "Psi", "Mcfh", "Mcf", "Fps"},  // no time past 0
+      {" 0  5  x  50  12 ", "-99 ", " 1 ", "Seconds", "Psi", "Mcfh", "Mcf", "Fps"},     // not a row
+  };
+  for (size_t i = 0; i < cases.size(); ++i)
+    EXPECT_TRUE(Build_Profile(Read_Profile_Log(Write(cases[i]), Profile_Kind::Fill), Profile_Kind::Fill).Empty()) << i;
+  EXPECT_TRUE(Build_Profile(Read_Profile_Log(dir.File("missing.log"), Profile_Kind::Vent), Profile_Kind::Vent).Empty());
+}
+
+TEST(Profile_Hold, SmallChangesDrawFlatAndAZeroEndsTheLine) {
+  auto rows = [](std::vector<float> w) {
+    std::vector<Profile_Row> r;
+    for (size_t k = 0; k < w.size(); ++k) r.push_back({.t = double(k), .w = w[k]});
+    return r;
+  };
+  auto ys = [](const std::vector<std::pair<double, double>>& p) {
+    std::vector<double> y;
+    for (const auto& [t, v] : p) y.push_back(v);
+    return y;
+  };
+  EXPECT_EQ(ys(Hold_Filtered(rows({100, 100, 100.05f, 100.2f}))), (std::vector<double>{100, 100, 100, 100.2f}));
+  EXPECT_TRUE(ys(Hold_Filtered(rows({50, 0, 40}))).size() == 1);  // a second row of 0: no line beyond the start
+  EXPECT_EQ(ys(Hold_Filtered(rows({50, 40, 0, 30}))), (std::vector<double>{50, 40, 0}));
+}
+
+}  // namespace
+}  // namespace kx

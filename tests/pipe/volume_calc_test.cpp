@@ -1,0 +1,241 @@
+// Pipe Volume and Container Volume on snapshots of their screens: the two-segment line worked
+// by hand, the container shapes, and the checks in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/number_entry.h"
+#include "pipe/engine/volume_calc.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+struct Quiet_Dialogue : Calc_Dialogue {
+  std::vector<std::string> told;
+  bool Ask(const Msg_Request&) override { return false; }
+  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
+};
+
+Gas_Record Gas() {
+  Gas_Record g;
+  g.Base_Pressure = 14.73f;
+  g.Base_Temperature = 519.67f;
+  g.Viscosity = 0.0000069f;
+  g.Specific_Gravity = 0.6f;
+  g.Specific_Heat_Ratio = 1.3f;
+  g.Heating_Value = 1000;
+  g.Gas_Prop_File_Name = "None";
+  g.Patm_Method = 11;
+  g.ZF_Method = 0;
+  return g;
+}
+
+class Volume_Calc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.pipe.resize(1);
+    for (auto [code, od, wall, id] : {std::tuple{"6 STD", 6.625f, 0.28f, 6.065f}, {"4 STD", 4.5f, 0.237f, 4.026f}}) {
+      Pipe_Record r;
+      r.code.Set_Plain(code);
+      r.od = od;
+      r.wall = wall;
+      r.id = id;
+      r.roughness = 0.0018f;
+      r.efficiency = 100;
+      t.pipe.push_back(r);
+    }
+    t.pipe_count = 2;
+    t.pipe_loaded = true;
+  }
+  void TearDown() override { Prop_Tables() = Prop_Table_State{}; }
+
+  // 100 ft of 6.065 in and 100 ft of 4.026 in at 100 psig, 60 F, with an entered atmospheric
+  // pressure equal to the base pressure.
+  static Calc_Snapshot Line() {
+    Calc_Snapshot s;
+    s.decimals.assign(104, 3);
+    s.Set(Role::COMP, 0, {.lines = {"P: 6 STD  L: 100 Feet", "P: 4 STD  L: 100 Feet"}});
+    s.Set_Text(Role::DAT, 0, "100");
+    s.Set_Text(Role::UNIT_LST, 0, "Psi");
+    s.Set_Text(Role::DAT, 1, "14.73");
+    s.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+    s.Set_Text(Role::DAT, 2, "60");
+    s.Set_Text(Role::UNIT_LST, 2, "Fahrenheit");
+    s.Set_Text(Role::UNIT_LST, 100, "Cf");
+    s.Set_Text(Role::UNIT_LST, 101, "Inches");
+    s.Set_Text(Role::UNIT_LST, 102, "Feet");
+    return s;
+  }
+
+  static Calc_Snapshot Container(int shape, const std::string& size, const std::string& size_unit) {
+    Calc_Snapshot s;
+    s.decimals.assign(102, 3);
+    s.Set(Role::LST, 0, {.text = "shape", .code = shape});
+    s.Set_Text(Role::DAT_LST, 0, size);
+    s.Set_Text(Role::UNIT_LST, 0, size_unit);
+    s.Set_Text(Role::UNIT_LST, 1, "Feet");
+    s.Set_Text(Role::DAT, 3, "14.73");
+    s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
+    s.Set_Text(Role::DAT, 4, "0");
+    s.Set_Text(Role::UNIT_LST, 4, "Psi");
+    s.Set_Text(Role::DAT, 5, "60");
+    s.Set_Text(Role::UNIT_LST, 5, "Fahrenheit");
+    s.Set_Text(Role::UNIT_LST, 100, "Cf");
+    return s;
+  }
+  Quiet_Dialogue dialogue;
+};
+
+std::string Text_Of(const Calc_Outcome& out, int dat) {
+  const Result_Text* r = out.Result(Role::DAT, dat);
+  if (!r) return "(none)";
+  std::string t = r->text;
+  while (!t.empty() && t.back() == ' ') t.pop_back();  // a result's blank before its (absent) unit
+  return t;
+}
+
+TEST_F(Volume_Calc, TwoSegmentsGiveTheirPipeEquivalentAndTheGasTheyHold) {
+  const Volume_Run out = Run_Pipe_Volume(Line(), Gas(), dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, 101), "326.942 Feet of 4.026 Inches Diameter Pipe");
+  EXPECT_EQ(Text_Of(out, 103), "28.903");
+  EXPECT_EQ(Text_Of(out, 102), "225.123");
+  EXPECT_EQ(Text_Of(out, 100), "28.903");  // at Pa = Pb and T = Tb the empty line holds its own volume
+  EXPECT_FLOAT_EQ(out.Atm_Pressure, 14.73f);
+
+  // An absolute pressure unit means no atmosphere: nothing stays once vented.
+  Calc_Snapshot abs = Line();
+  abs.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+  const Volume_Run a = Run_Pipe_Volume(abs, Gas(), dialogue);
+  ASSERT_TRUE(a.Done());
+  EXPECT_EQ(Text_Of(a, 100), "0.000");
+  EXPECT_EQ(Text_Of(a, 103), "28.903");
+}
+
+TEST_F(Volume_Calc, PipeVolumeChecksInOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(Calc_Snapshot&, Gas_Record&)> change;
+    const char* message;
+    Control_Ref focus;
+  };
+  const Case cases[] = {
+      {"empty list", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, 0, {}); }, "Unacceptable Diameter Value...",
+       {Role::COMP, 0}},
+      {"no entry found", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::COMP, 0, {.lines = {"P: 9 XX  L: 5 Feet"}}); },
+       "Unacceptable Length Value...", {Role::COMP, 0}},
+      {"negative pressure", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 0, "-1"); },
+       "Unacceptable Pressure Value...", {Role::DAT, 0}},
+      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 2, "-459.67"); },
+       "Unacceptable Temperature Value...", {Role::DAT, 2}},
+      {"negative atmosphere", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "-2"); },
+       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 1}},
+      {"one code unknown",
+       [](Calc_Snapshot& s, Gas_Record&) {
+         s.Set(Role::COMP, 0, {.lines = {"P: 6 STD  L: 100 Feet", "P: 9 XX  L: 5 Feet"}});
+       },
+       "Unacceptable Pipe Component...", {Role::COMP, 0}},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Line();
+    Gas_Record g = Gas();
+    c.change(s, g);
+    const Volume_Run out = Run_Pipe_Volume(s, g, dialogue);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.what;
+    EXPECT_EQ(out.message, c.message) << c.what;
+    EXPECT_EQ(out.focus, c.focus) << c.what;
+  }
+  // An entered compressibility has no field here: the content is undefined, never a number.
+  Gas_Record entered = Gas();
+  entered.ZF_Method = 11;
+  EXPECT_ANY_THROW(Run_Pipe_Volume(Line(), entered, dialogue));
+}
+
+TEST_F(Volume_Calc, ContainerShapes) {
+  Calc_Snapshot box = Container(Shape_Box, "2", "Feet");
+  box.Set_Text(Role::DAT, 1, "3");
+  box.Set_Text(Role::DAT, 2, "4");
+  Volume_Run out = Run_Container_Volume(box, Gas(), dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, 100), "24.000");
+  EXPECT_EQ(Text_Of(out, 101), "24.000 Cf");  // at Pf = Pb and T = Tb the content is the volume
+
+  // A box's width in a length unit counts as that length: 0.001 Miles is 5.28 ft.
+  box.Set_Text(Role::DAT_LST, 0, "0.001");
+  box.Set_Text(Role::UNIT_LST, 0, "Miles");
+  box.Set_Text(Role::DAT, 1, "1");
+  box.Set_Text(Role::DAT, 2, "1");
+  out = Run_Container_Volume(box, Gas(), dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, 100), "5.280");
+
+  Calc_Snapshot sphere = Container(Shape_Sphere, "12", "Inches");
+  sphere.decimals[100] = 8;
+  sphere.Set_Text(Role::DAT, 1, "-5");  // no length for a sphere: never checked
+  out = Run_Container_Volume(sphere, Gas(), dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_NEAR(Text_To_Value(Text_Of(out, 100)), 0.5235987757, 1e-8);
+
+  // A pipe code of the table gives its inside diameter whatever the unit shows.
+  Calc_Snapshot pipe = Container(Shape_Pipe, "4 STD", "Feet");
+  pipe.Set_Text(Role::DAT, 1, "100");
+  out = Run_Container_Volume(pipe, Gas(), dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, 100), "8.840");
+
+  Calc_Snapshot ends = Container(Shape_Spherical_Ends, "1", "Feet");
+  ends.Set_Text(Role::DAT, 1, "2");
+  out = Run_Container_Volume(ends, Gas(), dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_NEAR(Text_To_Value(Text_Of(out, 100)), 3.141592654 / 4 * 2 + 3.141592654 / 6, 1e-3);
+}
+
+TEST_F(Volume_Calc, ContainerChecksInOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(Calc_Snapshot&, Gas_Record&)> change;
+    const char* message;
+    std::optional<Control_Ref> focus;
+  };
+  const Case cases[] = {
+      {"no shape", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::LST, 0, {}); },
+       "Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, 0}},
+      {"no diameter", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, ""); },
+       "Unacceptable Diameter/Width Value...", Control_Ref{Role::DAT_LST, 0}},
+      {"no cylinder length", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "0"); },
+       "Unacceptable Length/Height Value...", Control_Ref{Role::DAT, 1}},
+      {"negative gauge pressure", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-1"); },
+       "Unacceptable Filled Pressure Value...", Control_Ref{Role::DAT, 4}},
+      {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 5, "-460"); },
+       "Unacceptable Filled Temperature Value...", Control_Ref{Role::DAT, 5}},
+      {"negative atmosphere", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "-1"); },
+       "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 3}},
+      {"entered Zb missing", [](Calc_Snapshot&, Gas_Record& g) { g.ZF_Method = 11; },
+       "Unacceptable Base Compressibility Value...", Control_Ref{Role::DAT, 6}},
+      {"entered Zf missing",
+       [](Calc_Snapshot& s, Gas_Record& g) {
+         g.ZF_Method = 11;
+         s.Set_Text(Role::DAT, 6, "1");
+       },
+       "Unacceptable Flowing Compressibility Value...", Control_Ref{Role::DAT, 7}},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Container(Shape_Spherical_Ends, "1", "Feet");
+    s.Set_Text(Role::DAT, 1, "2");
+    Gas_Record g = Gas();
+    c.change(s, g);
+    const Volume_Run out = Run_Container_Volume(s, g, dialogue);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.what;
+    EXPECT_EQ(out.message, c.message) << c.what;
+    EXPECT_EQ(out.focus, c.focus) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kx
