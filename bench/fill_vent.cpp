@@ -1,11 +1,11 @@
 // A long vent and a long fill, each solving the connection's steady flow at every second: a mile
 // of 12 in pipe vented from 100 psig through a 2 in connection, and the same pipe filled from a
 // 100 psig supply. The history goes to a log that keeps nothing.
+#include "pipe/engine/fill_vent.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
-
-#include "pipe/engine/fill_vent.h"
 
 namespace {
 
@@ -69,5 +69,47 @@ void BM_Calc_Fill(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Calc_Fill)->Unit(benchmark::kMillisecond);
+
+// The longest runs the steppers make: a vent and a fill that never reach their targets step
+// through ten extensions, 110,001 steps, once with a stub flow and once with a real equation.
+struct No_Flow : kx::Step_Flow {
+  int Solve(kx::Pipe_Flow_Args& f) override {
+    f.Q = 0;
+    return 0;
+  }
+};
+
+void BM_Full_Run(benchmark::State& state) {
+  const bool vent = state.range(0) == 0, stub = state.range(1) == 0;
+  for (auto _ : state) {
+    No_Flow none;
+    kx::Step_Flow real;
+    kx::Step_Flow& flow = stub ? static_cast<kx::Step_Flow&>(none) : real;
+    Discard_Log log;
+    if (vent) {
+      kx::Vent_Args a;
+      Common(a);
+      a.Ds = 48;
+      a.Ls = 528000;  // 100 miles of 48 in pipe through a 0.5 in connection
+      a.Dv = 0.5f;
+      a.Lv = 10;
+      a.Pi = 1000;
+      a.Pf = 1;
+      Quiet quiet;
+      benchmark::DoNotOptimize(kx::Calc_Vent(a, flow, log, quiet));
+    } else {
+      kx::Fill_Args a;
+      Common(a);
+      a.D1 = 48;
+      a.L1 = 528000;
+      a.D2 = 0.5f;
+      a.L2 = 10;
+      a.Ps = 1000;
+      a.Pf = 999;
+      benchmark::DoNotOptimize(kx::Calc_Fill(a, flow, log));
+    }
+  }
+}
+BENCHMARK(BM_Full_Run)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
