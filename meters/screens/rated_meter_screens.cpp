@@ -240,26 +240,49 @@ Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_
   return row;
 }
 
+// The notes every meter report opens with: the status of a run not completed, the sentence that
+// names the quantity solved (by the solve-for label underlined) and, after a blank, the line of an
+// accepted range violation.
+std::vector<Report_Row> Opening_Notes(std::vector<std::pair<int, const char*>> solved,
+                                      const std::function<bool(const Calc_Screen&)>& ignored) {
+  return {Report_Status("*** Calculation Not Completed ***"),
+          Expanded(
+              [solved = std::move(solved)](const Calc_Screen& s) {
+                for (const auto& [item, text] : solved)
+                  if (item == s.Solve_For_Index) return std::vector<Report_Row>{Report_Text(text)};
+                return std::vector<Report_Row>{};
+              },
+              Report_When::Results),
+          When(Report_Blank(), Report_When::Results, ignored),
+          When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
+               Report_When::Results, ignored)};
+}
+
 const char* const Book_M1 = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
 
 std::string Method_Reference(int meter_type, int method) {
   const std::string m1 = std::string(Book_M1) + "; ";
   if (meter_type == Meter_Turbine)
-    return method == 0 ? m1 + "American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."
-                       : std::string("No Reference Available.");
+    return method == 0
+               ? m1 + "American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."
+               : std::string("No Reference Available.");
   if (meter_type != Meter_Diaphragm)
     return method == 0 ? m1 + "Dresser Roots Meters & Instruments, The Application of Temperature and/or Pressure "
                               "Correction Factors in Gas Measurement, RM 135, 1999."
                        : std::string();
   switch (method) {
     case 1:
-      return m1 + "Diaphragm Meter Capacity Ratings At Elevated Pressure, The 55th International School Of "
-                  "Hydrocarbons, Sprague Meter Division of Textron, 1980";
+      return m1 +
+             "Diaphragm Meter Capacity Ratings At Elevated Pressure, The 55th International School Of "
+             "Hydrocarbons, Sprague Meter Division of Textron, 1980";
     case 2:
-      return m1 + "Effect Of High Differential On Diaphragm Meter Accuracy, 29th Annual Gas Measurement Short "
-                  "Course, Rockwell Manufacturing Company";
-    case 3: return m1 + "Gas Research Institute, Elevated Pressure Effects On Diaphragm Meters, GRI-94/0466, 1994";
-    default: return "No Reference Available.";
+      return m1 +
+             "Effect Of High Differential On Diaphragm Meter Accuracy, 29th Annual Gas Measurement Short "
+             "Course, Rockwell Manufacturing Company";
+    case 3:
+      return m1 + "Gas Research Institute, Elevated Pressure Effects On Diaphragm Meters, GRI-94/0466, 1994";
+    default:
+      return "No Reference Available.";
   }
 }
 
@@ -325,25 +348,15 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   r.rows.push_back(gas);
 
   auto violation = [](const Calc_Screen& s) { return Meter_Screen(s).Violation_Ignored != 0; };
-  r.notes = {
-      Report_Status("*** Calculation Not Completed ***"),
-      Expanded(
-          [](const Calc_Screen& s) {
-            static const char* const calculated[] = {"The Inlet Pressure was calculated.",
-                                                     "The Differential Pressure was calculated.",
-                                                     "The Flow Rate value was calculated."};
-            const int item = s.Solve_For_Index;
-            if (item < 1 || item > 3) return std::vector<Report_Row>{};
-            return std::vector<Report_Row>{Report_Text(calculated[item - 1])};
-          },
-          Report_When::Results),
-      When(Report_Blank(), Report_When::Results, violation),
-      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
-           Report_When::Results, violation),
-      When(Report_Blank(), Report_When::Results),
-      When(Report_Text("Comments:"), Report_When::Results),
-      When(Report_Text(comment, 0.1), Report_When::Results),
-  };
+  r.notes = Opening_Notes({{1, "The Inlet Pressure was calculated."},
+                           {2, "The Differential Pressure was calculated."},
+                           {3, "The Flow Rate value was calculated."}},
+                          violation);
+  r.notes.insert(r.notes.end(), {
+                                    When(Report_Blank(), Report_When::Results),
+                                    When(Report_Text("Comments:"), Report_When::Results),
+                                    When(Report_Text(comment, 0.1), Report_When::Results),
+                                });
   r.reference_rows = {Expanded([meter_type](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
@@ -363,54 +376,42 @@ Report_Spec Pulse_Report() {
   gas.kind = Report_Kind::Gas_Block;
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
       gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
-  r.rows = {Report_Blank(),
-            {"Calculation Method", {Role::LST, 0}},
-            Report_Blank(),
-            {"Meter Size/Type", {Role::DAT_LST, 0}},
-            Expanded([](const Calc_Screen& s) {
-              return std::vector<Report_Row>{Report_Value(
-                  "Meter Factor", s.DAT(0)->text().toStdString() + " Pulses / " + s.UNIT_LST(0)->currentText().toStdString())};
-            }),
-            {"Static Pressure", dat(1), unit(1)},
-            {"Pulse Count", dat(2)},
-            {"Volume", dat(3), unit(3)},
-            Expanded([](const Calc_Screen& s) {
-              if (!s.LBL(4)->isEnabled()) return std::vector<Report_Row>{};
-              std::string label = s.LBL(4)->text().toStdString();
-              if (!label.empty()) label.pop_back();
-              return std::vector<Report_Row>{Report_Row{label, {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}}};
-            }),
-            {"Gas Flowing Temperature", dat(5), unit(5)},
-            Report_Blank(),
-            Expanded([](const Calc_Screen& s) {
-              const CalcPulse& p = static_cast<const CalcPulse&>(s);
-              return std::vector<Report_Row>{
-                  Report_Value("Compressibility Factor (Base)", Format_Value(p.Zb, 6)),
-                  Report_Value("Compressibility Factor (Flowing)", Format_Value(p.Zf, 6)),
-                  Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(p.Screen_Gas_Record.ZF_Method))};
-            }),
-            Report_Blank(),
-            {"Pressure Adjustment Factor", dat(100)},
-            {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(101)},
-            gas};
+  r.rows = {
+      Report_Blank(),
+      {"Calculation Method", {Role::LST, 0}},
+      Report_Blank(),
+      {"Meter Size/Type", {Role::DAT_LST, 0}},
+      Expanded([](const Calc_Screen& s) {
+        return std::vector<Report_Row>{Report_Value("Meter Factor", s.DAT(0)->text().toStdString() + " Pulses / " +
+                                                                        s.UNIT_LST(0)->currentText().toStdString())};
+      }),
+      {"Static Pressure", dat(1), unit(1)},
+      {"Pulse Count", dat(2)},
+      {"Volume", dat(3), unit(3)},
+      Expanded([](const Calc_Screen& s) {
+        if (!s.LBL(4)->isEnabled()) return std::vector<Report_Row>{};
+        std::string label = s.LBL(4)->text().toStdString();
+        if (!label.empty()) label.pop_back();
+        return std::vector<Report_Row>{Report_Row{label, {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}}};
+      }),
+      {"Gas Flowing Temperature", dat(5), unit(5)},
+      Report_Blank(),
+      Expanded([](const Calc_Screen& s) {
+        const CalcPulse& p = static_cast<const CalcPulse&>(s);
+        return std::vector<Report_Row>{
+            Report_Value("Compressibility Factor (Base)", Format_Value(p.Zb, 6)),
+            Report_Value("Compressibility Factor (Flowing)", Format_Value(p.Zf, 6)),
+            Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(p.Screen_Gas_Record.ZF_Method))};
+      }),
+      Report_Blank(),
+      {"Pressure Adjustment Factor", dat(100)},
+      {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(101)},
+      gas};
   auto violation = [](const Calc_Screen& s) { return static_cast<const CalcPulse&>(s).Violation_Ignored != 0; };
-  r.notes = {
-      Report_Status("*** Calculation Not Completed ***"),
-      Expanded(
-          [](const Calc_Screen& s) {
-            const int item = s.Solve_For_Index;
-            const char* text = item == 0   ? "The Meter Factor value was calculated."
-                               : item == 2 ? "The Pulse Count value was calculated."
-                               : item == 3 ? "The Volume value was calculated."
-                                           : nullptr;
-            if (!text) return std::vector<Report_Row>{};
-            return std::vector<Report_Row>{Report_Text(text)};
-          },
-          Report_When::Results),
-      When(Report_Blank(), Report_When::Results, violation),
-      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
-           Report_When::Results, violation),
-  };
+  r.notes = Opening_Notes({{0, "The Meter Factor value was calculated."},
+                           {2, "The Pulse Count value was calculated."},
+                           {3, "The Volume value was calculated."}},
+                          violation);
   r.reference_rows = {Expanded([](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
@@ -456,30 +457,22 @@ Report_Spec UltraSonic_Report() {
             When({"Compressibility Factor (Factor)", dat(15)}, Report_When::Always, entered),
             gas};
   auto violation = [](const Calc_Screen& s) { return static_cast<const CalcUltraSonic&>(s).Violation_Ignored != 0; };
-  r.notes = {
-      Report_Status("*** Calculation Not Completed ***"),
-      Expanded(
-          [](const Calc_Screen& s) {
-            const int item = s.Solve_For_Index;
-            const char* text = item == 7    ? "The Meter Pressure value was calculated."
-                               : item == 4  ? "The Volumetric Flow Rate value was calculated."
-                               : item == 11 ? "The Velocity value was calculated."
-                               : item == 0  ? "The Meter Inside Diameter value was calculated."
-                                            : nullptr;
-            if (!text) return std::vector<Report_Row>{};
-            return std::vector<Report_Row>{Report_Text(text)};
-          },
-          Report_When::Results),
-      When(Report_Blank(), Report_When::Results, violation),
-      When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
-           Report_When::Results, violation),
-      When(Report_Blank(), Report_When::Results),
-      When(Report_Text("Comments:"), Report_When::Results),
-      When(Report_Text("These calculations are only valid for establishing the capacity of ultrasonic type velocity "
-                       "meters.",
-                       0.1),
-           Report_When::Results),
-  };
+  r.notes = Opening_Notes({{7, "The Meter Pressure value was calculated."},
+                           {4, "The Volumetric Flow Rate value was calculated."},
+                           {11, "The Velocity value was calculated."},
+                           {0, "The Meter Inside Diameter value was calculated."}},
+                          violation);
+  r.notes.insert(
+      r.notes.end(),
+      {
+          When(Report_Blank(), Report_When::Results),
+          When(Report_Text("Comments:"), Report_When::Results),
+          When(
+              Report_Text("These calculations are only valid for establishing the capacity of ultrasonic type velocity "
+                          "meters.",
+                          0.1),
+              Report_When::Results),
+      });
   r.reference_rows = {Expanded([](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
