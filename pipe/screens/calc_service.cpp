@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +218,12 @@ void CalcService::Set_Up() {
 }
 
 void CalcService::Solve_For_Changed(int /*index*/) { Show_Sizing_Controls(Solve_For_Index == 7); }
+
+bool CalcService::eventFilter(QObject* watched, QEvent* event) {
+  // The selected sizes are a text: they have no decimals to set.
+  if (event->type() == QEvent::MouseButtonDblClick && watched == DAT(104)) return true;
+  return Calc_Screen::eventFilter(watched, event);
+}
 
 void CalcService::Show_Sizing_Controls(bool shown) {
   for (QWidget* w : std::initializer_list<QWidget*>{CK(0), LBL(10), DAT_LST(10), CMD(20), DAT(104), LBL(104)})

@@ -29,6 +29,7 @@ class CalcService : public Calc_Screen {
   void Build_Own() override;
   void Set_Up() override;
   void Solve_For_Changed(int index) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show_Sizing_Controls(bool shown);

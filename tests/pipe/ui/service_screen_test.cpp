@@ -275,6 +275,28 @@ TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
   EXPECT_NE(test::Pdf_Text(pdf).find("*** Calculation Not Completed ***"), std::string::npos);
 }
 
+// Absolute pressures: the break at the meter end still discharges to the atmosphere there,
+// and the report prints the atmospheres the calculation used.
+TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
+  s->UNIT_LST(1)->setCurrentIndex(s->UNIT_LST(1)->findText("Psi (Abs)"));
+  s->DAT(1)->setText("74.73");
+  s->DAT(12)->setText("69.73");
+  s->DAT(11)->clear();
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_GT(Number(s->DAT(108)), Number(s->DAT(11))) << s->DAT(108)->text().toStdString();
+
+  const std::string pdf = dir.File("absolute.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Atmospheric Pressure At Supply Location: 14.732 Psi (Abs)",
+                           "Atmospheric Pressure At Termination Location: 14.732 Psi (Abs)"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
 TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
   CalcService* s = Open();
   s->Set_Patm(11);
