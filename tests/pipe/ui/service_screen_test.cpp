@@ -47,18 +47,33 @@ class Service_Screen : public ::testing::Test {
     Pref_Options()[9] = 0;
     auto& t = Prop_Tables();
     t = Prop_Table_State{};
-    Pipe_Record pipe;
-    pipe.code.Set_Plain("1 PE");
-    pipe.material.Set_Plain("Polyethylene");
-    pipe.nominal_size.Set_Plain("1");
-    pipe.display = 1;
-    pipe.od = 1.315f;
-    pipe.wall = 0.133f;
-    pipe.id = 1.049f;
-    pipe.roughness = 0.00006f;
-    pipe.efficiency = 100;
-    t.pipe = {Pipe_Record{}, pipe};
-    t.pipe_count = 1;
+    // Three polyethylene sizes of one sizing group.
+    t.pipe = {Pipe_Record{}};
+    for (auto [code, id] : {std::pair{"3/4 PE", 0.824f}, {"1 PE", 1.049f}, {"1-1/4 PE", 1.380f}}) {
+      Pipe_Record pipe;
+      pipe.code.Set_Plain(code);
+      pipe.material.Set_Plain("Polyethylene");
+      pipe.nominal_size.Set_Plain(code);
+      pipe.display = 1;
+      pipe.id = id;
+      pipe.wall = 0.133f;
+      pipe.od = id + 0.266f;
+      pipe.roughness = 0.00006f;
+      pipe.efficiency = 100;
+      pipe.dia_factor = 1;
+      pipe.use_sizing = 1;
+      pipe.sizing_group = 4;
+      t.pipe.push_back(pipe);
+      t.pipe_count = static_cast<int>(t.pipe.size()) - 1;
+      Pipe_Size_Entry e;
+      e.use_sizing = 1;
+      e.sizing_group = 4;
+      e.id_inches = id;
+      e.roughness_inches = pipe.roughness;
+      e.efficiency = 1;
+      e.row = static_cast<std::int16_t>(t.pipe_count);
+      t.pipe_size_index.push_back(e);
+    }
     t.pipe_loaded = true;
     auto fitting = [](const char* code, float d, float l) {
       Fitting_Record f;
@@ -273,6 +288,37 @@ TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
   EXPECT_FALSE(s->Results_Shown);
   s->Print_Calc();
   EXPECT_NE(test::Pdf_Text(pdf).find("*** Calculation Not Completed ***"), std::string::npos);
+}
+
+TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
+  s->DAT(11)->setText("600");
+  Click(s->CALC(7));
+  ASSERT_GT(s->DAT_LST(10)->count(), 0);
+  s->DAT_LST(10)->setCurrentIndex(0);
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const double d = Text_To_Value(s->DAT_LST(7)->currentText().toStdString());
+  EXPECT_GT(d, 0.3) << "the calculated inside diameter, in inches";
+  EXPECT_LT(d, 1.380);
+  const std::string sizes = s->DAT(104)->text().toStdString();
+  EXPECT_NE(sizes.find("PE"), std::string::npos) << sizes;
+  EXPECT_TRUE(s->DAT(104)->text().endsWith("(Sized By Pressure Drop)") || s->DAT(104)->text().endsWith("(Sized By Velocity)"))
+      << sizes;
+
+  const std::string pdf = dir.File("sized.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Composite/Multiple Pipe Sizes Were Not Allowed During Calculation", "Sizing Group:",
+                           "Selected Pipe Size:", "The Service Line Inside Diameter value was calculated."})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+  // Another quantity solved for: the sizing rows go, the calculated diameter stays as an input.
+  Click(s->CALC(12));
+  EXPECT_TRUE(s->DAT(104)->isHidden());
+  EXPECT_EQ(Text_To_Value(s->DAT_LST(7)->currentText().toStdString()), d);
 }
 
 // Absolute pressures: the break at the meter end still discharges to the atmosphere there,
