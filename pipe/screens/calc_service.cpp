@@ -156,7 +156,7 @@ Screen_Spec Service_Spec() {
         return c && !c->isHidden();
       };
   }
-  s.sample = {"One Inch Service With An Excess Flow Valve - Load",
+  s.sample = {"One Inch Service With An Excess Flow Valve - Termination Pressure",
               {{{Role::DAT_LST, 0}, "EX 2 TEE BRANCH"},
                {{Role::UNIT_LST, 1}, "Psi"},
                {{Role::DAT, 1}, "60"},
@@ -175,11 +175,11 @@ Screen_Spec Service_Spec() {
                {{Role::DAT, 5}, "1"},
                {{Role::DAT_LST, 6}, "IGT-Improved"},
                {{Role::UNIT_LST, 11}, "Cfh"},
-               {{Role::DAT, 11}, ""},
-               {{Role::DAT, 12}, "55"},
+               {{Role::DAT, 11}, "500"},
+               {{Role::DAT, 12}, ""},
                {{Role::DAT, 13}, "0"},
                {{Role::DAT_LST, 14}, "EX 1 METER SET"}},
-              11};
+              12};
   s.help = {"Sizes or checks a gas service line from the main to the meter set: the tap on the main, the excess "
             "flow valve, further fittings and pipe segments, the service pipe and the riser, solved for the "
             "supply pressure, the service pipe's size or length, the load or the termination pressure, with the "

@@ -27,6 +27,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
@@ -341,6 +342,25 @@ TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
   for (const char* line : {"Atmospheric Pressure At Supply Location: 14.732 Psi (Abs)",
                            "Atmospheric Pressure At Termination Location: 14.732 Psi (Abs)"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A new install: the default tables with the example valve's curve beside them. Its sample
+// service solves with every valve value and no warning.
+TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
+  const std::filesystem::path data = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data";
+  std::string error;
+  ASSERT_TRUE(Write_Tables_From_Csv((data / "tables").string() + "/", Folders().Properties_Dir, error)) << error;
+  std::filesystem::copy_file(data / "tables" / "example_efv_one.efv", Folders().Properties_Dir + "example_efv_one.efv");
+  test::Write_Bytes(Folders().Ini_Dir + "CalcService.ini", test::Read_Bytes((data / "defaults" / "CalcService.ini").string()));
+  Load_Prop_Tables();
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Fill_Sample());
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  for (int dat : {102, 103, 105, 106, 107, 108}) EXPECT_NE(s->DAT(dat)->text(), "*Not Calculated*") << dat;
+  EXPECT_GT(Number(s->DAT(12)), 0);
+  EXPECT_LT(Number(s->DAT(12)), 60);
 }
 
 TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
