@@ -283,6 +283,20 @@ TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
                            "Flow Equation - "})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
+  // A service longer than the valve protects: the length turns red, the report says so, and
+  // a break there draws less than the valve's maximum trip point, which turns red as well.
+  const double protected_length = Number(s->DAT(107));
+  s->DAT(8)->setText(QString::number(protected_length * 1.5, 'f', 0));
+  s->DAT(11)->clear();
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(s->DAT(107)->styleSheet().contains("red")) << s->DAT(107)->text().toStdString();
+  EXPECT_EQ(messenger.Shown().back().text.rfind("Warning - The Minimum Severed Flow Value Is Less Than The Maximum", 0),
+            0u);
+  EXPECT_TRUE(s->DAT(106)->styleSheet().contains("red"));
+  s->Print_Calc();
+  EXPECT_NE(test::Pdf_Text(pdf).find("*** Less Than Service Length ***"), std::string::npos);
+
   // An input change leaves the report saying the calculation is not complete.
   s->DAT(12)->setText("50");
   QTest::keyClick(s->DAT(12), Qt::Key_0);
