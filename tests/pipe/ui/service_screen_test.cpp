@@ -239,6 +239,11 @@ TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
   const std::string again = dir.File("files/again.srv");
   ASSERT_TRUE(current->Save_Calc_File(again));
   EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(Fixture("kx51.srv")));
+  // An empty component list is the count -1 and no entry lines.
+  Click(current->CMD(10));
+  EXPECT_EQ(current->COMP(0)->count(), 0);
+  ASSERT_TRUE(current->Save_Calc_File(again));
+  EXPECT_NE(test::Read_Bytes(again).find("RISER 1\r\n 0 \r\n-1 \r\n 11 \r\n 9 \r\n 14.73 "), std::string::npos);
   CalcService* back = Open();
   Click(back->CALC(9));
   ASSERT_TRUE(back->Read_Calc_File(saved));
