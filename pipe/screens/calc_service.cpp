@@ -156,7 +156,7 @@ Screen_Spec Service_Spec() {
         return c && !c->isHidden();
       };
   }
-  s.sample = {"One Inch Service With An Excess Flow Valve - Termination Pressure",
+  s.sample = {"One Inch Service With An EFV",
               {{{Role::DAT_LST, 0}, "EX 2 TEE BRANCH"},
                {{Role::UNIT_LST, 1}, "Psi"},
                {{Role::DAT, 1}, "60"},
