@@ -220,8 +220,18 @@ void CalcService::Set_Up() {
 void CalcService::Solve_For_Changed(int /*index*/) { Show_Sizing_Controls(Solve_For_Index == 7); }
 
 bool CalcService::eventFilter(QObject* watched, QEvent* event) {
-  // The selected sizes are a text: they have no decimals to set.
-  if (event->type() == QEvent::MouseButtonDblClick && watched == DAT(104)) return true;
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    // The selected sizes are a text: they have no decimals to set.
+    if (watched == DAT(104)) return true;
+    // The calculated inside diameter, shown in the pipe list, has decimals of its own.
+    QComboBox* pipe = DAT_LST(7);
+    if (Solve_For_Index == 7 && pipe && (watched == pipe || watched == pipe->lineEdit())) {
+      const int before = Decimals_Of(7);
+      Edit_Field_Decimals(7);
+      if (Decimals_Of(7) != before && Is_Calculated && !pipe->currentText().trimmed().isEmpty()) Calculate();
+      return true;
+    }
+  }
   return Calc_Screen::eventFilter(watched, event);
 }
 

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -335,10 +337,23 @@ TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
                            "Selected Pipe Size:", "The Service Line Inside Diameter value was calculated."})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 
+  // The calculated diameter's decimals are set by a double-click on it, and it is shown again.
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    auto* list = d->findChild<QComboBox*>("LST");
+    list->setEditText("5");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  QTest::mouseDClick(s->DAT_LST(7)->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(s->Decimals_Of(7), 5);
+  EXPECT_EQ(s->DAT_LST(7)->currentText().section('.', 1).size(), 5) << s->DAT_LST(7)->currentText().toStdString();
+
   // Another quantity solved for: the sizing rows go, the calculated diameter stays as an input.
   Click(s->CALC(12));
   EXPECT_TRUE(s->DAT(104)->isHidden());
-  EXPECT_EQ(Text_To_Value(s->DAT_LST(7)->currentText().toStdString()), d);
+  EXPECT_NEAR(Text_To_Value(s->DAT_LST(7)->currentText().toStdString()), d, 0.001);
 }
 
 // Absolute pressures: the break at the meter end still discharges to the atmosphere there,
