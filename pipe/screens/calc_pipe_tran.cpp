@@ -180,8 +180,10 @@ Report_Spec Pipe_Tran_Report() {
 
 }  // namespace
 
-Screen_Spec Pipe_Tran_Spec() {
-  Screen_Spec s = Catalogue_Spec("CalcPipeTran");  // 55, "Pipe Transient Flow...", "ptr", KX51/KX50
+Screen_Spec Pipe_Tran_Spec(bool purge) {
+  // 55 or 107, both "Pipe Transient Flow...", "ptr", KX51/KX50: a file opens on either screen.
+  const char* const name = purge ? "CalcPurgeTest" : "CalcPipeTran";
+  Screen_Spec s = Catalogue_Spec(name);
   s.input_decimals_max = 3;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 100;
   s.tabs = {"&Data Values", "&Calculated Values", "&Plotted Results"};
@@ -207,7 +209,7 @@ Screen_Spec Pipe_Tran_Spec() {
                .tooltip = "Check To End The Solution Calculation When Steady State Conditions Have Been Reached",
                .kept_by_clear = true}};
   std::vector<std::pair<std::string, int>> styles;
-  for (const Node_List_Entry& e : Plot_Style_List(false)) styles.emplace_back(e.Text, e.Data);
+  for (const Node_List_Entry& e : Plot_Style_List(purge)) styles.emplace_back(e.Text, e.Data);
   s.lists = {{.index = 0, .caption = "Plot Style:", .lbl = 13, .entries = styles, .frame = 3,
               .tooltip = "Select An Option From The List", .kept_by_clear = true},
              {.index = 1, .caption = "Pipe/Node:", .lbl = 14, .frame = 3, .tooltip = "Select An Option From The List",
@@ -243,7 +245,7 @@ Screen_Spec Pipe_Tran_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.close_box_asks = true;
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeTran")) {
+  if (const Share_Map_Entry* map = Share_Map(name)) {
     s.share_part = map->part;
     s.share = map->links;
   }
@@ -266,10 +268,31 @@ Screen_Spec Pipe_Tran_Spec() {
             "solved for its steady state at the first demand and then stepped through time, node by node.",
             {"Calculation Method - Derived: the method of characteristics in squared pressures on a fixed grid "
              "of nodes, with the wave speed of an isothermal gas and the general flow equation's friction."}};
+  if (purge) {
+    s.sample.title = "Purge Of A Mile Of 12 Inch Line";
+    s.sample.values = {{{Role::UNIT_LST, 0}, "Psi"},   {{Role::DAT, 0}, "10"},     {{Role::UNIT_LST, 1}, "Fahrenheit"},
+                       {{Role::DAT, 1}, "60"},         {{Role::DAT, 3}, "3600"},   {{Role::DAT_LST, 4}, "10"},
+                       {{Role::DAT_LST, 0}, "1"}};
+    s.sample.grid_rows = {{Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Profile_Grid, {{"0", "10"}}}};
+    s.sample.grid_units = {{Segment_Grid, {"Miles", "Feet"}}, {Profile_Grid, {"Seconds", "Mcfh"}}};
+    s.help = {"The purge of a line of pipe segments in series: gas is admitted at the inlet from a supply whose "
+              "pressure follows the profile table (its second column read as psig), the line's former content "
+              "leaves through a vent pipe of 7.981 in by 60 ft at the far end, and the front between the two gases "
+              "is followed until it reaches the end of the line.",
+              {"Calculation Method - Derived: the method of characteristics in squared pressures on a fixed grid "
+               "of nodes with the Colebrook friction factor, the vent solved by the general flow equation and "
+               "capped at the wave speed."}};
+  }
   return s;
 }
 
-CalcPipeTran::CalcPipeTran() : Calc_Screen(Pipe_Tran_Spec()) {}
+CalcPipeTran::CalcPipeTran() : CalcPipeTran(false) {}
+
+CalcPipeTran::CalcPipeTran(bool purge) : Calc_Screen(Pipe_Tran_Spec(purge)), purge_(purge) {}
+
+int CalcPipeTran::Run_Engine(Tran_Args& args) { return Calc_Transient(args); }
+
+std::string CalcPipeTran::Code_Message(int code) const { return Tran_Code_Message(code); }
 
 void CalcPipeTran::Set_Up() {
   // The run takes the current base conditions, whatever record the last inputs held; without
@@ -283,10 +306,7 @@ void CalcPipeTran::Set_Up() {
     rtxt_->setLineWrapMode(QTextEdit::NoWrap);
     rtxt_->setFont(QFont(QStringLiteral("Monospace")));
     if (auto* page = tb->widget(1); page && page->layout()) page->layout()->addWidget(rtxt_);
-    plot_ = new QChartView;
-    plot_->setObjectName(QStringLiteral("PICT"));
-    plot_->setMinimumSize(480, 300);
-    if (auto* page = tb->widget(2); page && page->layout()) page->layout()->addWidget(plot_);
+    if (auto* page = tb->widget(2); page && page->layout()) Set_Up_Plot(page);
     connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
   }
   if (QPushButton* cancel = CMD(9)) {
@@ -304,76 +324,9 @@ void CalcPipeTran::Set_Up() {
   for (int i : {0, 1})
     if (QComboBox* list = LST(i)) {
       disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
-      connect(list, &QComboBox::currentIndexChanged, this, [this] { Draw_Plot(); });
+      connect(list, &QComboBox::currentIndexChanged, this, [this] { Draw_Plot(0); });
     }
-}
-
-void CalcPipeTran::Draw_Plot() {
-  if (!plot_) return;
-  auto* chart = new QChart;
-  chart->legend()->setVisible(true);
-  plot_->setChart(chart);  // the view owns it and drops the last one
-  if (!Results_Shown || !Has_Plot_Data(Tran_Results)) return;
-  const Calc_Grid* segments = GRD(Segment_Grid);
-  const Calc_Grid* profile = GRD(Profile_Grid);
-  const std::string time_unit = profile ? profile->Unit(0) : "Seconds";
-  const std::string length_unit = segments ? segments->Unit(0) : "Feet";
-  const int style = LST(0) && LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : 1;
-  const int choice = LST(1) && LST(1)->currentIndex() >= 0 ? LST(1)->currentData().toInt() : Node_Inlet;
-  const Plot_Header head = Read_Plot_Header(Tran_Results);
-  const int node = Plot_Node(choice, style, Seg_Pieces, head.N, false);
-  const Plot_Switches sw = Plot_Switches_For(style, choice, false);
-  struct Curve {
-    bool shown;
-    Plot_Field field;
-    const char* name;
-    std::string unit;
-  };
-  const Curve curves[] = {{sw.Show_Pressure, Plot_Field::Pressure, "Pressure", Control_Text(UNIT_LST(0))},
-                          {sw.Show_Flow, Plot_Field::Flow, "Flow Rate", profile ? profile->Unit(1) : ""},
-                          {sw.Show_Velocity, Plot_Field::Velocity, "Velocity", "Ft/Sec"}};
-  const bool along_line = node < 0;  // the profile along the line at the last stored time
-  const std::vector<double> positions = along_line ? Node_Positions(Tran_Results, length_unit) : std::vector<double>{};
-  std::vector<int> nodes = {node};
-  if (choice == Node_Combined) nodes = {0, head.N - 1};
-  auto* x_axis = new QValueAxis;
-  x_axis->setTitleText(QString::fromStdString(along_line ? "Distance, " + length_unit : "Time, " + time_unit));
-  chart->addAxis(x_axis, Qt::AlignBottom);
-  bool left = true;
-  for (const Curve& c : curves) {
-    if (!c.shown) continue;
-    auto* y_axis = new QValueAxis;
-    y_axis->setTitleText(QString::fromStdString(std::string(c.name) + ", " + c.unit));
-    chart->addAxis(y_axis, left ? Qt::AlignLeft : Qt::AlignRight);
-    left = !left;
-    for (int n : nodes) {
-      const std::vector<Plot_Point> points = along_line
-                                                 ? Frame_Series(Tran_Results, head.Levels, c.field, positions)
-                                                 : Node_Series(Tran_Results, n, c.field, time_unit);
-      auto* series = new QLineSeries;
-      std::string name = c.name;
-      if (!along_line) name += " - Node " + std::to_string(n + 1);
-      series->setName(QString::fromStdString(name));
-      for (const Plot_Point& p : points) series->append(p.X, p.Y);
-      chart->addSeries(series);
-      series->attachAxis(x_axis);
-      series->attachAxis(y_axis);
-      if (along_line) break;
-    }
-  }
-  for (QAbstractAxis* axis : chart->axes()) {
-    auto* v = qobject_cast<QValueAxis*>(axis);
-    if (!v) continue;
-    double lo = 1e300, hi = -1e300;
-    for (QAbstractSeries* a : chart->series())
-      if (a->attachedAxes().contains(axis))
-        for (const QPointF& p : static_cast<QLineSeries*>(a)->points()) {
-          const double value = axis->alignment() == Qt::AlignBottom ? p.x() : p.y();
-          lo = std::min(lo, value);
-          hi = std::max(hi, value);
-        }
-    if (lo <= hi) v->setRange(lo, hi > lo ? hi : lo + 1);
-  }
+  Set_Play_Cmd(-1);
 }
 
 void CalcPipeTran::Make_Node_List() {
@@ -391,8 +344,8 @@ void CalcPipeTran::Make_Node_List() {
 void CalcPipeTran::Tab_Changed(int tab) {
   for (int f : {0, 1, 2})
     if (QWidget* frame = Find_Control(this, Role::FRM, f)) frame->setEnabled(tab == 0);
+  // The plot was drawn (or its play buttons prepared) when the run ended.
   if (tab == 2 && !Results_Shown) Make_Node_List();
-  if (tab == 2) Draw_Plot();
 }
 
 void CalcPipeTran::Set_Form(int style) {
@@ -412,11 +365,17 @@ void CalcPipeTran::Set_Form(int style) {
 
 void CalcPipeTran::Results_Cleared() {
   if (rtxt_) rtxt_->clear();
+  if (playback_ && playback_->Running()) Stop_Playback();
   if (plot_ && plot_->chart() && !plot_->chart()->series().isEmpty()) plot_->setChart(new QChart);
+  frame_ = Frame_Curves{};
+  readout_series_ = nullptr;
+  if (readout_) readout_->clear();
+  Set_Play_Cmd(-1);
 }
 
 void CalcPipeTran::File_Read() {
   if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
+  Set_Play_Cmd(-1);
 }
 
 void CalcPipeTran::closeEvent(QCloseEvent* event) {
@@ -427,6 +386,8 @@ void CalcPipeTran::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // A playback waits on a timer of this window: it ends before the window can go.
+  if (playback_ && playback_->Running()) Stop_Playback();
   Calc_Screen::closeEvent(event);
 }
 
@@ -453,6 +414,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
   in.increment = Control_Text(DAT_LST(4));
   in.max_time_step = Control_Text(DAT_LST(0));
   in.end_at_steady = CK(0) && CK(0)->isChecked();
+  in.supply_psig = purge_;
   in.gas = Screen_Gas_Record;
   // A record without base conditions (no base-conditions file) would divide by zero.
   if (const std::string fault = Gas_Record_Fault(Screen_Gas_Record, false); !fault.empty()) {
@@ -515,22 +477,30 @@ void CalcPipeTran::Run_Calculation(bool report) {
   args.Status_Box = &hook;
   Tran_Results.clear();
   Seg_Pieces = args.Seg_Pieces;
-  const int code = Calc_Transient(args);
+  int code = Tran_Ok;
+  try {
+    code = Run_Engine(args);
+  } catch (...) {
+    // What the engine wrote before the fault stays readable under the fault's message.
+    Last_Code = Tran_Node_Failed;
+    if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
+    throw;
+  }
   Last_Code = code;
   Tran_Results = std::move(args.Tran_Results);
   Violation_Ignored = args.Violation_Ignored;
-  if (rtxt_) rtxt_->setPlainText(QString::fromStdString(args.Tran_Summary));
-  if (code != Tran_Ok) {
-    if (report) Msg().Error(Tran_Code_Message(code));
-    return;  // a failed or cancelled run is no result: the report says it was not completed
-  }
+  if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
+  if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
+  if (code != Tran_Ok) return;  // a failed or cancelled run is no result: the report says it was not completed
   Results_Done();
-  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
-    if (tb->currentIndex() == 0)
-      tb->setCurrentIndex(1);
-    else if (tb->currentIndex() == 2)
-      Draw_Plot();
-  }
+  auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
+  if (tb && tb->currentIndex() == 0) tb->setCurrentIndex(1);
+  // On the plot tab the plot is drawn at once; elsewhere a time plot is drawn for when the
+  // tab is turned to and a profile plot waits for ">" or ">>".
+  if (tb && tb->currentIndex() == 2)
+    Draw_Plot(0);
+  else
+    Set_Play_Cmd(0);
 }
 
 QWidget* Create_CalcPipeTran() { return Create_Screen<CalcPipeTran>(); }
