@@ -273,7 +273,7 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
     s.sample.values = {{{Role::UNIT_LST, 0}, "Psi"},   {{Role::DAT, 0}, "10"},     {{Role::UNIT_LST, 1}, "Fahrenheit"},
                        {{Role::DAT, 1}, "60"},         {{Role::DAT, 3}, "3600"},   {{Role::DAT_LST, 4}, "10"},
                        {{Role::DAT_LST, 0}, "1"}};
-    s.sample.grid_rows = {{Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Profile_Grid, {{"0", "10"}}}};
+    s.sample.grid_rows = {{Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Profile_Grid, {{"0", "10"}, {"60", "10"}}}};
     s.sample.grid_units = {{Segment_Grid, {"Miles", "Feet"}}, {Profile_Grid, {"Seconds", "Mcfh"}}};
     s.help = {"The purge of a line of pipe segments in series: gas is admitted at the inlet from a supply whose "
               "pressure follows the profile table (its second column read as psig), the line's former content "
@@ -441,56 +441,59 @@ void CalcPipeTran::Run_Calculation(bool report) {
   }
   Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
 
-  // While the engine runs only Cancel Calculation is live: the commands, grids and inputs
-  // would change the arrays it works on.
-  std::vector<QPointer<QWidget>> disabled;
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
-    const bool row_button = qobject_cast<QToolButton*>(w) != nullptr;
-    const bool control = role && (*role == Role::DAT || *role == Role::DAT_LST || *role == Role::UNIT_LST ||
-                                  *role == Role::LST || *role == Role::CK || *role == Role::CMD || *role == Role::GRD);
-    if ((control || row_button) && w != CMD(9) && w != DAT(100) && !w->testAttribute(Qt::WA_ForceDisabled)) {
-      w->setEnabled(false);
-      disabled.emplace_back(w);
-    }
-  }
-  struct Run_Scope {
-    CalcPipeTran& s;
-    std::vector<QPointer<QWidget>>& off;
-    ~Run_Scope() {
-      s.running_ = false;
-      if (QPushButton* cancel = s.CMD(9)) cancel->setEnabled(false);
-      for (const QPointer<QWidget>& w : off)
-        if (w) w->setEnabled(true);
-      if (s.close_after_run_) {
-        s.close_after_run_ = false;
-        QTimer::singleShot(0, &s, [p = QPointer<CalcPipeTran>(&s)] {
-          if (p) Frame_Of(p)->close();
-        });
+  int code = Tran_Ok;
+  {
+    // While the engine runs only Cancel Calculation is live: the commands, grids and inputs
+    // would change the arrays it works on.
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* w : findChildren<QWidget*>()) {
+      const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+      const bool row_button = qobject_cast<QToolButton*>(w) != nullptr;
+      const bool control = role && (*role == Role::DAT || *role == Role::DAT_LST || *role == Role::UNIT_LST ||
+                                    *role == Role::LST || *role == Role::CK || *role == Role::CMD || *role == Role::GRD);
+      if ((control || row_button) && w != CMD(9) && w != DAT(100) && !w->testAttribute(Qt::WA_ForceDisabled)) {
+        w->setEnabled(false);
+        disabled.emplace_back(w);
       }
     }
-  } scope{*this, disabled};
-  running_ = true;
-  if (QPushButton* cancel = CMD(9)) cancel->setEnabled(true);
-  Tran_Cancel() = 0;
-  Screen_Hook hook(DAT(100));
-  args.Status_Box = &hook;
-  Tran_Results.clear();
-  Seg_Pieces = args.Seg_Pieces;
-  int code = Tran_Ok;
-  try {
-    code = Run_Engine(args);
-  } catch (...) {
-    // What the engine wrote before the fault stays readable under the fault's message.
-    Last_Code = Tran_Node_Failed;
+    struct Run_Scope {
+      CalcPipeTran& s;
+      std::vector<QPointer<QWidget>>& off;
+      ~Run_Scope() {
+        s.running_ = false;
+        if (QPushButton* cancel = s.CMD(9)) cancel->setEnabled(false);
+        for (const QPointer<QWidget>& w : off)
+          if (w) w->setEnabled(true);
+        if (s.close_after_run_) {
+          s.close_after_run_ = false;
+          QTimer::singleShot(0, &s, [p = QPointer<CalcPipeTran>(&s)] {
+            if (p) Frame_Of(p)->close();
+          });
+        }
+      }
+    } scope{*this, disabled};
+    running_ = true;
+    if (QPushButton* cancel = CMD(9)) cancel->setEnabled(true);
+    Tran_Cancel() = 0;
+    Screen_Hook hook(DAT(100));
+    args.Status_Box = &hook;
+    Tran_Results.clear();
+    Seg_Pieces = args.Seg_Pieces;
+    try {
+      code = Run_Engine(args);
+    } catch (...) {
+      // What the engine wrote before the fault stays readable under the fault's message.
+      Last_Code = Tran_Node_Failed;
+      if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
+      throw;
+    }
+    Last_Code = code;
+    Tran_Results = std::move(args.Tran_Results);
+    Violation_Ignored = args.Violation_Ignored;
+    if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
     if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
-    throw;
   }
-  Last_Code = code;
-  Tran_Results = std::move(args.Tran_Results);
-  Violation_Ignored = args.Violation_Ignored;
-  if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
-  if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
+  // The controls are live again before the plot takes the ones a playback leaves on.
   if (code != Tran_Ok) return;  // a failed or cancelled run is no result: the report says it was not completed
   Results_Done();
   auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
