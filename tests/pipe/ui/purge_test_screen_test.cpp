@@ -69,10 +69,11 @@ TEST_F(Purge_Test_Screen, PipeMenuShowsOneWindowNotReopenedAtStartUp) {
   w.Run_Command("mnuP", 4);
   w.Run_Command("mnuP", 4);
   EXPECT_EQ(w.Mdi()->subWindowList().size(), 3);  // Pipe Transient Flow opens a new one each time
-  const Screen_Entry* e = Find_By_Window_Name("CalcPurgeTest");
-  ASSERT_TRUE(e);
-  EXPECT_EQ(e->form_number, 107);
-  EXPECT_TRUE(e->menu_array.empty());  // no menu command reopens it
+  // Open at shut-down, it does not come back at the next start-up.
+  Open_Form_By_Number(107);
+  EXPECT_EQ(w.Mdi()->subWindowList().size(), 3);
+  Open_Form_By_Number(55);
+  EXPECT_EQ(w.Mdi()->subWindowList().size(), 4);
   for (QMdiSubWindow* sub : w.Mdi()->subWindowList())
     for (auto* s : sub->findChildren<Calc_Screen*>()) s->Cancel_Pressed = true;
   w.Mdi()->closeAllSubWindows();
