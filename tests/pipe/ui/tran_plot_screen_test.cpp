@@ -234,6 +234,34 @@ TEST_F(Tran_Plot_Screen, ProfilePlaybackFollowsThePlayButtons) {
   QTest::qWait(150);
 }
 
+TEST_F(Tran_Plot_Screen, ARunOnAnotherTabDrawsATimePlotAndPreparesAProfilePlot) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  s->Set_Play_Clock([this] { return now; });
+  Select_Combo_Text(s->LST(0), "Pressure vs Time");
+  Select_Combo_Text(s->LST(1), "Node 1 - Inlet");
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_TRUE(Series(s, "Pressure - Node 1"));  // ready when the plot tab is turned to
+  EXPECT_FALSE(s->Plot_Busy());
+
+  Select_Combo_Text(s->LST(1), "Pipe Segments");  // a choice on the plot tab starts the playback
+  EXPECT_TRUE(s->Plot_Busy());
+  Wait(s, 0.5);
+  s->CMD(103)->click();
+  EXPECT_FALSE(s->Plot_Busy());
+  qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(1);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);  // from the summary tab
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_FALSE(s->Plot_Busy());
+  EXPECT_EQ(Buttons(s), (std::vector<bool>{false, false, false, false, true, true, false, false, false}));
+  s->CMD(104)->click();  // ">" draws level 1 and plays on
+  EXPECT_TRUE(s->Plot_Busy());
+  EXPECT_EQ(s->Playback().Play_Step(), 1);
+  Wait(s, 0.5);
+  EXPECT_EQ(s->Playback().Play_Step(), 2);
+}
+
 TEST_F(Tran_Plot_Screen, AnEditEndsThePlaybackAndAStoredSteadyStateHasNothingToPlot) {
   CalcPipeTran* s = Run_On_Plot_Tab("Flow Rate vs Time", "Pipe Segments");
   ASSERT_TRUE(s->Plot_Busy());
