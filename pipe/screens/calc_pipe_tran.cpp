@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +18,6 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
-#include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -30,17 +26,14 @@
 #include "gas/engine/gas_files.h"
 #include "pipe/engine/pipe_tran_calc.h"
 #include "pipe/engine/transient_plot.h"
-#include "report/engine/report.h"
 
 namespace kx {
 
 namespace {
 
-constexpr int Segment_Grid = 0, Profile_Grid = 1;
-
-Input_Grid_Spec Segment_Grid_Spec() {
+Input_Grid_Spec Tran_Segment_Grid_Spec() {
   Input_Grid_Spec g;
-  g.index = Segment_Grid;
+  g.index = Tran_Segment_Grid;
   g.frame = 2;
   g.number_caption = "Segment";
   g.columns = {{.caption = "Size/Type", .editor = Grid_Editor::Code_List, .code_list = "PIPE", .new_text = "Select Size..."},
@@ -55,9 +48,9 @@ Input_Grid_Spec Segment_Grid_Spec() {
   return g;
 }
 
-Input_Grid_Spec Profile_Grid_Spec() {
+Input_Grid_Spec Tran_Profile_Grid_Spec() {
   Input_Grid_Spec g;
-  g.index = Profile_Grid;
+  g.index = Tran_Profile_Grid;
   g.frame = 1;
   g.number_caption = "Event";
   g.columns = {{.caption = "Time, ", .unit = 0, .new_text = "0", .extrapolated = true},
@@ -90,92 +83,6 @@ std::vector<std::vector<std::string>> Rows_Of(const Calc_Grid* grid) {
     rows.push_back(std::move(row));
   }
   return rows;
-}
-
-// A grid as a block of columns: its captions, then its rows.
-Report_Row Grid_Block(int index) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
-    const Calc_Grid* grid = s.GRD(index);
-    if (!grid) return;
-    const int n = grid->columnCount();
-    // A caption over two lines: the quantity, then its unit.
-    std::vector<std::string> captions, units, blanks(static_cast<size_t>(n));
-    for (int c = 0; c < n; ++c) {
-      const std::string caption =
-          grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text().toStdString() : "";
-      const size_t comma = caption.find(", ");
-      captions.push_back(caption.substr(0, comma));
-      units.push_back(comma == std::string::npos ? "" : caption.substr(comma + 2));
-    }
-    std::vector<float> weights(static_cast<size_t>(n), 1.0f);
-    if (index == Segment_Grid) weights = {0.8f, 1.2f, 1.0f, 1.2f, 1.2f, 1.0f, 0.9f};
-    Print_Field_Row(n, captions, blanks, page, weights);
-    Print_Field_Row(n, units, blanks, page, weights);
-    for (int r = 1; r <= grid->Data_Rows(); ++r) {
-      std::vector<std::string> cells;
-      for (int c = 0; c < n; ++c) cells.push_back(grid->Cell(r, c));
-      Print_Field_Row(n, blanks, cells, page, weights);
-    }
-  };
-  return row;
-}
-
-Report_Spec Pipe_Tran_Report() {
-  Report_Spec r;
-  r.kind = "Pipe Transient Flow";
-  const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
-  Report_Row settings;
-  settings.kind = Report_Kind::Rows;
-  settings.expand = [](const Calc_Screen& s) {
-    const auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
-    return std::vector<Report_Row>{
-        Report_Value("Time Step Display Increment", text(Role::DAT_LST, 4)),
-        Report_Value("Maximum Time Step", text(Role::DAT_LST, 0) + " Seconds"),
-        Report_Value("End Calculation When Steady State", s.CK(0) && s.CK(0)->isChecked() ? "Yes" : "No")};
-  };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
-  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row status;
-  status.kind = Report_Kind::Rows;
-  status.when = Report_When::Results;
-  status.expand = [](const Calc_Screen& s) {
-    return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(100)))};
-  };
-  r.rows = {Report_Blank(),
-            {"Inlet Pressure", dat(0), Control_Ref{Role::UNIT_LST, 0}},
-            {"Temperature", dat(1), Control_Ref{Role::UNIT_LST, 1}},
-            {"Time Duration", dat(3), Control_Ref{Role::UNITS, 3}},
-            settings,
-            Report_Blank(),
-            Report_Text("Segment Data..."),
-            Grid_Block(Segment_Grid),
-            Report_Blank(),
-            Report_Text("Outlet Flow Profile..."),
-            Grid_Block(Profile_Grid),
-            Report_Blank(),
-            status,
-            gas};
-  Report_Row violation = Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results);
-  violation.shown = [](const Calc_Screen& s) {
-    const auto* t = qobject_cast<const CalcPipeTran*>(&s);
-    return t && t->Violation_Ignored != 0;
-  };
-  r.notes = {Report_Status("*** Calculation Not Completed ***"), violation};
-  r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
-  Report_Row methods;
-  methods.kind = Report_Kind::Rows;
-  methods.expand = [](const Calc_Screen& s) {
-    return std::vector<Report_Row>{
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0),
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0)};
-  };
-  r.reference_rows = {methods};
-  r.prompt = Prompt_Unknown_Error;
-  return r;
 }
 
 }  // namespace
@@ -214,7 +121,7 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
               .tooltip = "Select An Option From The List", .kept_by_clear = true},
              {.index = 1, .caption = "Pipe/Node:", .lbl = 14, .frame = 3, .tooltip = "Select An Option From The List",
               .kept_by_clear = true}};
-  s.grids = {Segment_Grid_Spec(), Profile_Grid_Spec()};
+  s.grids = {Tran_Segment_Grid_Spec(), Tran_Profile_Grid_Spec()};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},           {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},           {5, Command::Base_Conditions},
                 {6, Command::Open},      {7, Command::Cancel},          {8, Command::Clear},
@@ -225,16 +132,16 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
                   {K::Value_Double, Role::DAT, 3, -1, true},
                   {K::Text, Role::UNIT_LST, 0},
                   {K::Text, Role::UNIT_LST, 1},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Segment_Grid, .slot = 0},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Segment_Grid, .slot = 1},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Profile_Grid, .slot = 0},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Profile_Grid, .slot = 1},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 0},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 1},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 0},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 1},
                   {K::Whole_Line, Role::DAT_LST, 0},
                   {K::Whole_Line, Role::DAT_LST, 4},
                   {.kind = K::List_Text, .role = Role::LST, .index = 0, .first_when_missing = true},
                   {.kind = K::List_Text, .role = Role::LST, .index = 1, .first_when_missing = true},
-                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Segment_Grid},
-                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Profile_Grid},
+                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Tran_Segment_Grid},
+                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Tran_Profile_Grid},
                   {K::Check, Role::CK, 0}};
   // The older version has no maximum time step: one second.
   Calc_File_Layout kx50{"KX50_PTR", s.input_decimals_max, s.result_decimals_max, s.file_lines};
@@ -259,10 +166,10 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
                {{Role::DAT_LST, 4}, "10"},
                {{Role::DAT_LST, 0}, "10"}},
               -1,
-              {{Segment_Grid,
+              {{Tran_Segment_Grid,
                 {{"12", "5", "0", "0", "100", "5"}, {"12", "5", "0", "0", "100", "5"}}},
-               {Profile_Grid, {{"0", "10"}, {"60", "20"}}}},
-              {{Segment_Grid, {"Miles", "Feet"}}, {Profile_Grid, {"Seconds", "MMcfd"}}}};
+               {Tran_Profile_Grid, {{"0", "10"}, {"60", "20"}}}},
+              {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "MMcfd"}}}};
   s.help = {"Unsteady isothermal flow in a line of pipe segments in series: the inlet is held at the supply "
             "pressure while the outlet draws a demand that follows a table of times and flows. The line is "
             "solved for its steady state at the first demand and then stepped through time, node by node.",
@@ -273,8 +180,8 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
     s.sample.values = {{{Role::UNIT_LST, 0}, "Psi"},   {{Role::DAT, 0}, "10"},     {{Role::UNIT_LST, 1}, "Fahrenheit"},
                        {{Role::DAT, 1}, "60"},         {{Role::DAT, 3}, "3600"},   {{Role::DAT_LST, 4}, "10"},
                        {{Role::DAT_LST, 0}, "1"}};
-    s.sample.grid_rows = {{Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Profile_Grid, {{"0", "10"}, {"60", "10"}}}};
-    s.sample.grid_units = {{Segment_Grid, {"Miles", "Feet"}}, {Profile_Grid, {"Seconds", "Mcfh"}}};
+    s.sample.grid_rows = {{Tran_Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Tran_Profile_Grid, {{"0", "10"}, {"60", "10"}}}};
+    s.sample.grid_units = {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "Mcfh"}}};
     s.help = {"The purge of a line of pipe segments in series: gas is admitted at the inlet from a supply whose "
               "pressure follows the profile table (its second column read as psig), the line's former content "
               "leaves through a vent pipe of 7.981 in by 60 ft at the far end, and the front between the two gases "
@@ -314,7 +221,7 @@ void CalcPipeTran::Set_Up() {
     connect(cancel, &QPushButton::clicked, this, [] { Tran_Cancel() = 1; });
   }
   if (QLineEdit* status = DAT(100)) status->setToolTip(QStringLiteral("Calculation Status"));
-  for (int g : {Segment_Grid, Profile_Grid})
+  for (int g : {Tran_Segment_Grid, Tran_Profile_Grid})
     if (Calc_Grid* grid = GRD(g)) {
       grid->Make_Header(false);  // the unit beside Time Duration
       connect(grid, &Calc_Grid::Rows_Changed, this, [this] { Make_Node_List(); });
@@ -335,7 +242,7 @@ void CalcPipeTran::Make_Node_List() {
   const QString shown = nodes->currentText();
   const QSignalBlocker quiet(nodes);
   nodes->clear();
-  const Calc_Grid* segments = GRD(Segment_Grid);
+  const Calc_Grid* segments = GRD(Tran_Segment_Grid);
   for (const Node_List_Entry& e : kx::Make_Node_List(segments ? segments->Data_Rows() : 0))
     nodes->addItem(QString::fromStdString(e.Text), e.Data);
   Select_List_Text(nodes, shown.toStdString());
@@ -394,8 +301,8 @@ void CalcPipeTran::closeEvent(QCloseEvent* event) {
 void CalcPipeTran::Run_Calculation(bool report) {
   Violation_Ignored = 0;
   Tran_Screen_Input in;
-  const Calc_Grid* segments = GRD(Segment_Grid);
-  const Calc_Grid* profile = GRD(Profile_Grid);
+  const Calc_Grid* segments = GRD(Tran_Segment_Grid);
+  const Calc_Grid* profile = GRD(Tran_Profile_Grid);
   in.segments = Rows_Of(segments);
   in.profile = Rows_Of(profile);
   if (segments) {

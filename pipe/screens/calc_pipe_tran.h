@@ -26,6 +26,9 @@ class QToolButton;
 
 namespace kx {
 
+// The two grids: the line's segments and the outlet flow (or supply) profile.
+inline constexpr int Tran_Segment_Grid = 0, Tran_Profile_Grid = 1;
+
 class CalcPipeTran : public Calc_Screen, public Play_Surface {
   Q_OBJECT
 
@@ -122,6 +125,7 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
 };
 
 Screen_Spec Pipe_Tran_Spec(bool purge = false);
+Report_Spec Pipe_Tran_Report();  // calc_pipe_tran_report.cpp
 QWidget* Create_CalcPipeTran();
 
 }  // namespace kx
