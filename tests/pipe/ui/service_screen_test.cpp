@@ -241,6 +241,17 @@ TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
   const std::string again = dir.File("files/again.srv");
   ASSERT_TRUE(current->Save_Calc_File(again));
   EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(Fixture("kx51.srv")));
+  // A file cut short opens as far as it goes: what it holds is read, the rest stays.
+  const std::string whole = test::Read_Bytes(Fixture("kx51.srv"));
+  const std::string cut = dir.File("files/cut.srv");
+  test::Write_Bytes(cut, whole.substr(0, whole.find("TAP 1")));
+  CalcService* partial = Open();
+  partial->DAT_LST(0)->setEditText("KEPT");
+  EXPECT_NO_FATAL_FAILURE(partial->Read_Calc_File(cut));
+  EXPECT_EQ(partial->DAT(12)->text(), "55.000");
+  EXPECT_EQ(partial->DAT_LST(0)->currentText(), "KEPT");
+  EXPECT_EQ(test::Read_Bytes(cut).size(), whole.find("TAP 1")) << "reading never writes the file";
+
   // An empty component list is the count -1 and no entry lines.
   Click(current->CMD(10));
   EXPECT_EQ(current->COMP(0)->count(), 0);
