@@ -284,7 +284,7 @@ void Publish_Links(const QWidget* screen, int group, const std::vector<Share_Lin
 void Take_Links(QWidget* screen, int group, const std::vector<Share_Link>& links, const Share_Hooks& hooks) {
   Shared_Block& b = Shared_Values(group);
   for (const Share_Link& l : links) {
-    if (!l.take || (l.take_when && !l.take_when(b))) continue;
+    if (!l.take || (l.take_when && !l.take_when(b)) || (l.take_if && !l.take_if(screen))) continue;
     QWidget* c = Find_Control(screen, l.role, l.index);
     std::string value = b.count(l.field) ? b[l.field] : "";
     if (value.empty() && !l.fallback.empty() && b.count(l.fallback)) value = b[l.fallback];
