@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
@@ -188,6 +189,17 @@ void Copy_Form_Controls(QWidget* target) {
       auto* a = qobject_cast<QCheckBox*>(from);
       auto* b = qobject_cast<QCheckBox*>(to);
       if (a && b) b->setChecked(a->isChecked());
+    } else if (name == "OPT") {
+      auto* a = qobject_cast<QRadioButton*>(from);
+      auto* b = qobject_cast<QRadioButton*>(to);
+      if (a && b && a->isChecked()) b->setChecked(true);
+    } else if (name == "COMP") {
+      auto* a = qobject_cast<QListWidget*>(from);
+      auto* b = qobject_cast<QListWidget*>(to);
+      if (a && b) {
+        b->clear();
+        for (int j = 0; j < a->count(); ++j) b->addItem(a->item(j)->text());
+      }
     } else if (name == "CALC") {
       auto* a = qobject_cast<QLabel*>(from);
       auto* b = qobject_cast<QLabel*>(to);

@@ -218,8 +218,19 @@ TEST_F(Pipe_Purge_Screen, SharingPublishesWithoutClearingTheChangedMarkAndTakesB
   EXPECT_EQ(b["Vent_Count"], "1");
   EXPECT_EQ(b["Component_List(1)"], "1");
   Pick(s->LST(0), Purge_Set_Pressure);
+  s->OPT(3)->setChecked(true);
   s->Form_Deactivate();
   EXPECT_EQ(b["Inlet_Pressure"], "10");
+  // A second instance copies every control of the first, its options and lists too.
+  CalcPipePurge* copy = Open();
+  QApplication::processEvents();
+  EXPECT_TRUE(copy->OPT(3)->isChecked());
+  EXPECT_EQ(copy->COMP(1)->count(), 1);
+  EXPECT_TRUE(copy->DAT(4)->isEnabled());
+  EXPECT_EQ(copy->DAT(4)->text(), "10");
+  copy->Cancel_Pressed = true;
+  copy->close();
+  QApplication::processEvents();
 
   // A purge screen opened after another pipe screen takes the outlet pressure only while its
   // "Atmospheric Pressure" box is clear.
