@@ -23,6 +23,7 @@
 #include "app/frame/share.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "pipe/engine/purge.h"
 #include "pipe/screens/calc_pipe_purge.h"
 #include "report/ui/report_ui_support.h"
@@ -383,7 +384,39 @@ TEST_F(Pipe_Purge_Screen, ReportOfEachMethodFamily) {
     }
     EXPECT_EQ(text.find("Extended Time Duration") != std::string::npos, c.method == Purge_Fixed_333);
     EXPECT_EQ(text.find("*** Calculation Not Completed ***"), std::string::npos);
+    if (c.method != Purge_Fixed_333) continue;
+    // After an input change the report has no results and says so.
+    s->DAT(2)->setText("50");
+    QTest::keyClick(s->DAT(2), Qt::Key_0);
+    ASSERT_FALSE(s->Results_Shown);
+    s->Print_Calc();
+    const std::string stale = test::Pdf_Text(pdf);
+    EXPECT_NE(stale.find("*** Calculation Not Completed ***"), std::string::npos);
+    EXPECT_EQ(stale.find("Minimum Purge Time = "), std::string::npos);
   }
+}
+
+TEST_F(Pipe_Purge_Screen, ElevationRowFollowsTheAtmosphericPressureMethod) {
+  CalcPipePurge* s = Filled();
+  Select_List_Text(s->UNIT_LST(3), "Psi");
+  s->Set_Patm(11);
+  EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(1)->currentText().toStdString(), Abs_Unit_Label("Psi"));
+  s->Set_Patm(0);
+  EXPECT_FALSE(s->DAT(1)->isEnabled());
+  s->Set_Patm(3);
+  EXPECT_TRUE(s->DAT(1)->isEnabled());
+  EXPECT_EQ(s->LBL(1)->text(), "Elevation:");
+  // A file of an entered atmospheric pressure reopens with its absolute unit.
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->Set_Patm(11);
+  s->DAT(1)->setText("13.9");
+  const std::string path = dir.File("files/atm.prg");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  CalcPipePurge* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->LBL(1)->text(), "Atm Pressure:");
+  EXPECT_EQ(t->UNIT_LST(1)->currentText().toStdString(), Abs_Unit_Label("Psi"));
 }
 
 }  // namespace
