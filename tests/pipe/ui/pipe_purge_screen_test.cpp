@@ -196,6 +196,16 @@ TEST_F(Pipe_Purge_Screen, CalculatesAndRefusesWhatCannotBePurged) {
   EXPECT_EQ(messenger.Last().text, "Unacceptable Vent Count Value...");
   EXPECT_EQ(QApplication::focusWidget(), s->DAT(0));
   EXPECT_FALSE(s->Results_Shown);
+  // 44 ft/s cannot be pushed through the 2 inch vent: no solution, and nothing is shown as one.
+  s->DAT(0)->setText("1");
+  messenger.Clear();
+  Pick(s->LST(0), Purge_Fixed_44);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Unable To Calculate Solution...");
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(Results(s).empty());
+  EXPECT_EQ(s->CMD(0)->text(), "*** Ca&lculate ***");
   // No method chosen: nothing runs and nothing is marked calculated.
   s->DAT(0)->setText("1");
   messenger.Clear();
