@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -242,6 +243,23 @@ void CalcPipePurge::Run_Calculation(bool report) {
   Atm_Pressure = run.Atm_Pressure;
   // The results text first, then what the model says of it (a choke, a velocity not met).
   if (Show_Outcome(run, report) && report && !run.Notice.empty()) Msg().Error(run.Notice);
+}
+
+bool CalcPipePurge::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (w && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const QString role = w->objectName();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (role == QLatin1String("OPT") || role == QLatin1String("CK") || role == QLatin1String("COMP"))) {
+      if (Is_Calculated)
+        Calculate();
+      else
+        Next_Field(w);
+      return true;
+    }
+  }
+  return Small_Pipe_Screen::eventFilter(watched, event);
 }
 
 QWidget* Create_CalcPipePurge() { return Create_Screen<CalcPipePurge>(); }

@@ -35,6 +35,9 @@ class CalcPipePurge : public Small_Pipe_Screen {
   void Run_Calculation(bool report) override;
   void Inputs_Cleared() override;
   void Option_Clicked(int index) override;
+  // Enter on an option, the box or a component list recalculates once the screen has been
+  // calculated, as it does in a field.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 QWidget* Create_CalcPipePurge();

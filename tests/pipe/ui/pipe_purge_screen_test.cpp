@@ -183,6 +183,13 @@ TEST_F(Pipe_Purge_Screen, CalculatesAndRefusesWhatCannotBePurged) {
   EXPECT_TRUE(Results(s).empty());
   s->OPT(3)->click();
   EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  // Enter on an option or a component list recalculates too, once calculated.
+  for (QWidget* w : {static_cast<QWidget*>(s->OPT(3)), static_cast<QWidget*>(s->COMP(0))}) {
+    QTest::keyClick(s->DAT(2), Qt::Key_Delete);
+    ASSERT_FALSE(s->Results_Shown);
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_TRUE(s->Results_Shown) << w->objectName().toStdString();
+  }
 
   for (const char* vents : {"2.5", "3.5"}) {
     s->DAT(0)->setText(QString::fromLatin1(vents));
