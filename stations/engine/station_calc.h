@@ -55,4 +55,14 @@ struct Station_Run : Calc_Outcome {
 
 Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
+struct Station_Vars;
+class Station_Solvers;
+// The same with other solvers in place of the real ones (tests).
+Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
+                        Station_Solvers& solvers);
+// The results of a successful case as the screen shows them: every field with its unit,
+// decimals and colour, the upper design grid, the design requirements and the error tabs.
+void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Station_Vars& v,
+                          Station_Run& out);
+
 }  // namespace kx
