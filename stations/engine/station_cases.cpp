@@ -344,6 +344,9 @@ class Max_Case : Station_Case {
     v_.P_Supply_Out = v_.P_Supply_In;
     if (in_.supply.Run()) {
       if (Run_Pipe("P2", in_.supply, q, v_.P_Supply_In, v_.P_Supply_Out, v_.T_Supply) != 0) throw Case_End{-5};
+      // A flow the supply piping cannot pass leaves 0 absolute behind it: too much flow, not a
+      // pressure to hand the regulator.
+      if (No_Pressure(v_.P_Supply_Out)) return false;
       if (Too_Fast(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply)) return false;
     }
     if (Reg_P2(in_.reg_rated_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode) < 1) throw Case_End{-4};
@@ -358,7 +361,7 @@ class Max_Case : Station_Case {
       if (Too_Fast(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out)) return false;
     }
     v_.P_Outlet_Out = v_.P_Inter_Out;
-    return !(v_.P_Outlet_Out < -patm_);
+    return !No_Pressure(v_.P_Outlet_Out);
   }
   // The station passing no flow: the supply at its inlet pressure, the regulator's outlet at
   // most its set pressure and at least its differential below its inlet.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/number_entry.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
 #include "support/scripted_dialogue.h"
@@ -410,6 +411,37 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   const Station_Run refused = Run_Station(s, test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(refused.message, "Unacceptable Intermediate Efficiency Value...");
   EXPECT_EQ(refused.focus_tab, 3);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(Run_Station, EveryStyleWithTheRealSolvers) {
+  // The fixture station through the real pipe-flow, regulator and relief-valve solvers.
+  test::Station_Tables tables;
+  test::Scripted_Messenger msg;
+  Scripted_Dialogue dialogue;
+  Station_Run runs[4];
+  for (int style : {0, 1, 2, 3}) {
+    runs[style] = Run_Station(Station_Snapshot(style), test::Station_Gas(), dialogue);
+    ASSERT_TRUE(runs[style].Done()) << style << " " << runs[style].message;
+  }
+  auto value = [&](int style, int dat) { return Text_To_Value(runs[style].Result(Role::DAT, dat)->text); };
+  // Normal operation: the regulator holds 40 psig; the station's capacity is that of the
+  // regulator fed through its supply piping, which the capacity styles find too.
+  EXPECT_EQ(runs[0].Result(Role::DAT, 104)->text, "40.000 Psi");
+  EXPECT_NEAR(value(2, 117), value(0, 117), 1.5);
+  EXPECT_NEAR(value(3, 117), value(2, 117), 1.5);  // 2 inch pipe at 6000 Cfh is far below 200 ft/s
+  // The failed regulator: the station runs between the minimum downstream flow and the failed
+  // regulator's capacity, the relief valves taking the rest.
+  const double q = value(1, 101), q_relief = value(1, 112);
+  EXPECT_GE(q, 1000);
+  EXPECT_LE(q, value(1, 117) + 0.5);
+  EXPECT_NEAR(q_relief, q - 1000, 0.01);
+  EXPECT_EQ(runs[1].Result(Role::LBL, 118)->text, "Relief Valve:");
 }
 
 }  // namespace
