@@ -129,15 +129,14 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   // The capacities of the compliance tab.
   const std::string& max_flow = in.Text(Role::DAT, 24);
   if (calc_style != 1) {
+    // The station's capacity against the flow it carries; a capacity that could not be
+    // worked out shows red beside any flow.
     const Result_Color c = Color_Of(Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(v.Q_Max_Station), 0));
-    Result_Color shown = Result_Color::Normal;  // "*Not Calculated*" keeps the colour it had
-    if (v.Q_Max_Station > 0) {
-      shown = c;
+    if (v.Q_Max_Station > 0)
       d.Value(117, v.Q_Max_Station, "QUS", 7, c);
-    } else {
-      d.Text(117, Not_Calculated);
-    }
-    d.Text(118, Format_Value(Text_To_Value(max_flow), in.Decimals(101)) + " " + in.Unit(7), shown);
+    else
+      d.Text(117, Not_Calculated, c);
+    d.Text(118, Format_Value(Text_To_Value(max_flow), in.Decimals(101)) + " " + in.Unit(7), c);
   } else {
     d.Value(117, v.Q_Failed_Reg, "QUS", 7);
     const Result_Color c =

@@ -372,22 +372,40 @@ TEST(Calc_Fail, RefusedSolvesEndTheCase) {
 TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
+  // One station fault per code and style, through the driver: the case's code and its message.
   struct Row {
     int style;
-    int pipe_result;
+    int code;
+    void (*fault)(Stub_Solvers&, Calc_Snapshot&);
     const char* message;
   } rows[] = {
-      {0, -1, "Error Calculating Pipe Flow Values..."},
-      {2, -1, "Error Calculating Pipe Flow Values..."},
-      {1, -1, "Error Calculating Supply Piping Values..."},
+      {0, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_k = 1; }, "Insufficent Supply Piping Capacity..."},
+      {0, -2, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_capacity = 100; }, "Insufficent Regulator Capacity..."},
+      {0, -3, [](Stub_Solvers& f, Calc_Snapshot& s) { f.pipe_k = 0.03; s.controls[{Role::COMP, 0}].lines.clear(); },
+       "Insufficent Intermediate Piping Capacity..."},
+      {0, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values..."},
+      {0, -6, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values..."},
+      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Unknown Calculation Error..."},
+      {3, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values..."},
+      {1, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.rv_result = -2; }, "Error Calculating Relief Valve Values..."},
+      {1, -3, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values..."},
+      {1, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Supply Piping Values..."},
+      {1, -60, [](Stub_Solvers&, Calc_Snapshot& s) { s.Set_Text(Role::DAT_LST, 5, "REG TABLE"); },
+       "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
+       "Completed..."},
   };
   for (const Row& row : rows) {
     Stub_Solvers stubs;
-    stubs.pipe_result = row.pipe_result;
-    const Station_Run run = Run_Station(Station_Snapshot(row.style), test::Station_Gas(), dialogue, stubs);
+    Calc_Snapshot s = Station_Snapshot(row.style);
+    Pref_Options()[12] = 1;
+    row.fault(stubs, s);
+    const Station_Run run = Run_Station(s, test::Station_Gas(), dialogue, stubs);
+    EXPECT_EQ(run.result, row.code) << row.style << " " << row.message;
     EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
     EXPECT_EQ(run.message, row.message);
     EXPECT_FALSE(run.focus.has_value());
+    EXPECT_TRUE(run.results.empty());
+    EXPECT_TRUE(run.grid_cells.empty());
   }
   // A style outside 0 to 3 runs no case.
   Stub_Solvers stubs;

@@ -173,7 +173,8 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   Station_Run r0;
   Show_Station_Results(test::Station_Snapshot(0), test::Station_Gas(), 0, none, r0);
   EXPECT_EQ(Text(r0, 117), "*Not Calculated*");
-  EXPECT_FALSE(Red(r0, 117));
+  EXPECT_TRUE(Red(r0, 117));  // no capacity against a flow of 2000
+  EXPECT_TRUE(Red(r0, 118));
   EXPECT_EQ(Cell(r0, 0, 1, 3), "2000");
   // A capacity above the maximum flow: its first word.
   none.Q_Max_Station = 5000;
