@@ -193,7 +193,9 @@ TEST(Calc_Max, CapacityOfTheChain) {
     const Case_Run r = Run_Case(Station_Snapshot(style), stubs, dialogue);
     ASSERT_EQ(r.result, 1) << style;
     EXPECT_LE(r.v.Q_Max_Station, 30000);
-    if (style == 2) EXPECT_GT(r.v.Q_Max_Station, 30000 - 1.5);
+    if (style == 2) {
+      EXPECT_GT(r.v.Q_Max_Station, 30000 - 1.5);
+    }
     EXPECT_EQ(r.v.Q_Supply, r.v.Q_Max_Station);
     EXPECT_EQ(r.v.Q_Outlet, r.v.Q_Max_Station);
     EXPECT_FLOAT_EQ(r.v.P_Reg_Out, 40);
