@@ -462,6 +462,15 @@ TEST(Run_Station, EveryStyleWithTheRealSolvers) {
   EXPECT_LE(q, value(1, 117) + 0.5);
   EXPECT_NEAR(q_relief, q - 1000, 0.01);
   EXPECT_EQ(runs[1].Result(Role::LBL, 118)->text, "Relief Valve:");
+
+  // A supply pipe that cannot pass the flow at any outlet pressure reports the supply piping's
+  // capacity, not a station at 0 psia.
+  Calc_Snapshot long_pipe = Station_Snapshot(0);
+  long_pipe.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("2 STD", 50000)};
+  long_pipe.Set_Text(Role::DAT, 24, "200000");
+  const Station_Run impassable = Run_Station(long_pipe, test::Station_Gas(), dialogue);
+  EXPECT_EQ(impassable.result, -1);
+  EXPECT_EQ(impassable.message, "Insufficent Supply Piping Capacity...");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a filled station screen as a snapshot, and solvers with fixed pressure drops.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
