@@ -39,6 +39,10 @@ struct File_Line {
                    // back into `lines` with the column count in `code`, `checked` once read
     ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
                    // number, or as the method's name by code_of_name, into the snapshot's zf_method
+    Day_Number,    // a date field's day number (the control's `code`; no date 0), padded; read
+                   // back as a number rounded to a whole day
+    Check_Codes,   // a check list (CK_LST): its entry count, then per entry its code when checked,
+                   // else 0, each padded; read back as the codes stored (`codes`)
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
