@@ -298,13 +298,14 @@ TEST_F(MAOP_Perm_Screens, SteelPipelineIsRedAboveTheIntendedPressureAndTheUnknow
             "Calculation Not Performed - Pipe Size Requires A Valid Design Pressure Or Yield Test Pressure Value...");
   EXPECT_FALSE(s->Results_Shown);
 
+  // Shift and a press on the test date, a field without units, opens no picker.
+  QTest::mouseClick(s->DAT(2), Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(dialogs.Shown().empty());
   // The test date unknown: its field disabled, the test pressure read as the highest pressure.
   s->CK(2)->setChecked(true);
   EXPECT_EQ(Text(s->LBL(4)), "Highest Actual Operating Pressure:");
   EXPECT_FALSE(s->DAT(2)->isEnabled());
-  // Shift and a press on the test date opens nothing.
-  QTest::mouseClick(s->DAT(2), Qt::LeftButton, Qt::ShiftModifier);
-  EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // The design pressure from either design screen: taken from Apply in its own unit, nothing from
