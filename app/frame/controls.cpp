@@ -179,6 +179,7 @@ std::int32_t Day_Number_Of_Text(const std::string& text) {
   if (t.isEmpty()) return 0;
   QDate date = QLocale().toDate(t, Date_Format());
   if (!date.isValid()) date = QLocale().toDate(t, QLocale::ShortFormat);
+  if (!date.isValid()) date = QDate::fromString(t, Qt::ISODate);  // 1970-07-01 reads under any setting
   if (!date.isValid()) return 0;
   return static_cast<std::int32_t>(Day_Zero.daysTo(date));
 }

@@ -55,8 +55,8 @@ void Set_Entry_Checked(QListWidget* list, int row, bool checked);
 // The entries in order: a checked entry's code, 0 for an unchecked one.
 std::vector<std::int32_t> Check_List_Codes(const QListWidget* list);
 
-// Dates typed in the system's short date format (with the year in four digits), as whole day
-// numbers from 30 December 1899. A text that is no date gives 0; a day number of 0 or less
+// Dates typed in the system's short date format (with the year in four digits; an ISO date
+// such as 1970-07-01 is read too), as whole day numbers from 30 December 1899. A text that is no date gives 0; a day number of 0 or less
 // gives an empty text.
 std::int32_t Day_Number_Of_Text(const std::string& text);
 std::string Date_Text_Of_Day(std::int32_t day);

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -302,7 +303,7 @@ void CalcMAOP::Build_Own() {
   }
   connect(CMD(105), &QPushButton::clicked, this, [this] {
     Calc_Design_P();
-    if (!closing_) Next_Field(CMD(105));
+    Next_Field(CMD(105));
   });
   connect(CMD(106), &QPushButton::clicked, this, [this] {
     QComboBox* units = UNIT_LST(6);
@@ -575,27 +576,34 @@ void CalcMAOP::Calc_Design_P() {
   Apply_Value() = 0;
   Apply_Wait() = 1;
   design->Enter_Apply_Mode();
-  QPointer<CalcMAOP> self(this);
   waiting_ = true;
   Wait_For_Apply(design, Apply_Wait());
-  if (!self) return;  // this screen was closed while it waited
   waiting_ = false;
   Apply_Wait() = 0;
-  if (closing_ || Apply_Value() == 0) return;
+  if (closing_) {
+    closing_ = false;
+    QTimer::singleShot(0, Frame_Of(this), [window = QPointer<QWidget>(Frame_Of(this))] {
+      if (window) window->close();
+    });
+    return;
+  }
+  if (Apply_Value() == 0) return;
   DAT(5)->setText(QString::number(static_cast<double>(Apply_Value()), 'g', 7));
   Select_List_Text(UNIT_LST(5), Apply_Unit());
   Clear_Form();
 }
 
 void CalcMAOP::closeEvent(QCloseEvent* event) {
-  Calc_Screen::closeEvent(event);
-  if (!event->isAccepted()) return;
-  closing_ = true;
-  // Closing this screen while it waits for a design pressure ends the wait: nothing is taken.
   if (waiting_) {
+    // Closed while it waits for a design pressure: the wait ends with nothing taken, and the
+    // window closes once the wait has returned, never under its own running command.
+    closing_ = true;
     Apply_Value() = 0;
     Apply_Wait() = 0;
+    event->ignore();
+    return;
   }
+  Calc_Screen::closeEvent(event);
 }
 
 void CalcMAOP::Run_Calculation(bool report) {

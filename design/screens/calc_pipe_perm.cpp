@@ -72,6 +72,10 @@ Screen_Spec Perm_Spec() {
   s.file_lines.push_back({File_Line::Kind::List_Lines, Role::COMP, 0});
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPipePerm")) s.share = map->links;
+  // The area ratio's thickness unit follows the group's diameter unit; this screen has none of
+  // its own to publish.
+  s.share.push_back({.field = "Diameter_Units", .role = Role::UNIT_LST, .index = 103,
+                     .when = [](const QWidget*) { return false; }});
   Report_Row segments;
   segments.kind = Report_Kind::Custom;
   segments.print = [](const Calc_Screen& screen, std::int16_t& page) {

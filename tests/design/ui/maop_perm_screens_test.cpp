@@ -357,9 +357,11 @@ TEST_F(MAOP_Perm_Screens, DesignPressureFromEachDesignScreen) {
     Frame_Of(s)->close();
   });
   s->Calc_Design_P();
-  QApplication::processEvents();
   EXPECT_FALSE(Apply_Wait_Running());
   EXPECT_EQ(Apply_Wait(), 0);
+  EXPECT_EQ(Text(kept->DAT(5)), "6895");
+  QApplication::processEvents();  // and then it closes
+  EXPECT_TRUE(!kept || !kept->isVisible());
 }
 
 TEST_F(MAOP_Perm_Screens, MAOPFileLinesDatesAndReopening) {
@@ -414,6 +416,8 @@ TEST_F(MAOP_Perm_Screens, MAOPFileLinesDatesAndReopening) {
   CalcMAOP* u = MAOP();
   ASSERT_TRUE(u->Read_Calc_File(dir.File("files/wide.mop")));
   EXPECT_EQ(Text(u->DAT(1)), "1/1/2015");
+  EXPECT_EQ(Day_Number_Of_Text("1970-07-01"), 25750);
+  EXPECT_EQ(Day_Number_Of_Text("13/45/1970"), 0);
   ASSERT_EQ(u->Field_Decimals.size(), 106u);
   EXPECT_EQ(u->Field_Decimals[105], 5);
   std::string short_file;
