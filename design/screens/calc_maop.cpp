@@ -239,6 +239,13 @@ Screen_Spec MAOP_Spec() {
   s.file_lines = MAOP_Lines();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcMAOP")) s.share = map->links;
+  // The pipe is published only while its row is shown (B31.8 and a known yield hide it).
+  for (Share_Link& l : s.share)
+    if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
+      l.when = [](const QWidget* screen) {
+        const QWidget* diameter = Find_Control(screen, Role::DAT_LST, 0);
+        return diameter && !diameter->isHidden();
+      };
   s.report = MAOP_Report();
   s.sample = {"Class 3 Steel Pipeline",
               {{{Role::LST, 0}, "US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines"},
@@ -569,14 +576,14 @@ void CalcMAOP::Clear_All() {
 void CalcMAOP::Calc_Design_P() {
   if (Apply_Wait_Running()) return;  // one borrowed screen at a time
   const int material = Get_List_Data(LST(2));
-  Design_Screen* design = nullptr;
-  if (material == Material_Plastic) design = Default_PDesign();
-  if (material == Material_Steel) design = Default_SDesign();
-  if (!design) return;
+  if (material != Material_Plastic && material != Material_Steel) return;
+  // Waiting from here: opening the design screen already lets window events run.
   Apply_Value() = 0;
   Apply_Wait() = 1;
-  design->Enter_Apply_Mode();
   waiting_ = true;
+  Design_Screen* design = material == Material_Plastic ? static_cast<Design_Screen*>(Default_PDesign())
+                                                       : static_cast<Design_Screen*>(Default_SDesign());
+  if (Apply_Wait() != 0) design->Enter_Apply_Mode();
   Wait_For_Apply(design, Apply_Wait());
   waiting_ = false;
   Apply_Wait() = 0;

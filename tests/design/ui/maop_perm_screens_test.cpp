@@ -479,6 +479,32 @@ TEST_F(MAOP_Perm_Screens, MAOPReportUnderEachMethod) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// The MAOP screen shares its design pressure always and its pipe only while the pipe row is
+// shown; Pipe Permeation takes the pressure and the diameter unit for its area ratio.
+TEST_F(MAOP_Perm_Screens, SharedPipeData) {
+  Pref_Options()[2] = 1;
+  CalcMAOP* s = MAOP();
+  Fill_Steel(s);
+  Select_List_Text(s->UNIT_LST(0), "Feet");
+  s->DAT_LST(0)->setEditText("12 STD");
+  s->Form_Deactivate();
+  Calc_Screen* perm = Perm();
+  perm->Form_First_Paint();
+  EXPECT_EQ(Text(perm->DAT(0)), "1440");
+  EXPECT_EQ(Text(perm->UNIT_LST(103)), "Feet");
+  perm->Cancel_Pressed = true;
+  Frame_Of(perm)->close();
+  QApplication::processEvents();
+
+  Pick(s->LST(0), "ASME B31.8.845 - 2007 - Control And Limiting Of Gas Pressure");  // hides the pipe
+  s->Form_Deactivate();
+  auto* steel = Open<CalcSDesign>(22);
+  steel->Form_First_Paint();
+  EXPECT_EQ(steel->DAT_LST(0)->currentText(), "");
+  EXPECT_EQ(Text(steel->DAT(3)), "1440");
+  Pref_Options()[2] = 0;
+}
+
 // ---- Pipe Permeation -------------------------------------------------------------------------
 
 TEST_F(MAOP_Perm_Screens, PermeationWorkedCasePerHourAndItsChecks) {
