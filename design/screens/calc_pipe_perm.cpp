@@ -70,6 +70,7 @@ Screen_Spec Perm_Spec() {
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
   for (int unit : {0, 1, 100, 101, 102, 103}) s.file_lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, unit});
   s.file_lines.push_back({File_Line::Kind::List_Lines, Role::COMP, 0});
+  s.base_cond_screen = true;  // "Set Base Conditions" stays disabled while it is open
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPipePerm")) s.share = map->links;
   // The area ratio's thickness unit follows the group's diameter unit; this screen has none of

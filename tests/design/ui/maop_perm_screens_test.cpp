@@ -193,6 +193,20 @@ TEST_F(MAOP_Perm_Screens, NoMethodGivesTheFieldsOwnValueAndTheChecksComeInOrder)
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Test Pressure Value...");
   EXPECT_EQ(QApplication::focusWidget(), s->DAT(4));
+
+  // Clear picks the first entry of each list in turn; the yield and appliance pressures, the
+  // Unknown boxes and the MAOP stay.
+  s->DAT(1)->setText("6/1/1965");
+  QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
+  EXPECT_EQ(s->LST(0)->currentIndex(), 0);
+  EXPECT_EQ(Text(s->LST(1)), "Distribution System - High Pressure");
+  EXPECT_EQ(Text(s->LST(2)), "Plastic");
+  EXPECT_EQ(Text(s->LST(3)), "Class 1");
+  EXPECT_EQ(Codes_Of(s->CK_LST(0)), (std::vector<int>{301, 303, 101, 102}));
+  EXPECT_EQ(Text(s->DAT(1)), "");
+  EXPECT_EQ(Text(s->DAT(5)), "");
+  EXPECT_EQ(Text(s->DAT(6)), "35000");
+  EXPECT_TRUE(s->CK(2)->isChecked());
 }
 
 TEST_F(MAOP_Perm_Screens, ConditionListsExclusionsAndTheEnteredMAOP) {
@@ -510,6 +524,7 @@ TEST_F(MAOP_Perm_Screens, SharedPipeData) {
 TEST_F(MAOP_Perm_Screens, PermeationWorkedCasePerHourAndItsChecks) {
   Calc_Screen* s = Perm();
   EXPECT_EQ(s->windowTitle().toStdString().rfind("Pipe Permeation...", 0), 0u);
+  EXPECT_TRUE(Base_Cond_Screen_Open());
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Segment Area Value...");
   EXPECT_EQ(QApplication::focusWidget(), s->COMP(0));
