@@ -183,6 +183,31 @@ TEST_F(Service_Calc, AbsolutePressuresBreakToTheRealAtmosphere) {
   EXPECT_FLOAT_EQ(abs.Supply_Patm, gauge.Supply_Patm);
 }
 
+// With an entered atmospheric pressure the two fields are the atmospheres themselves, never
+// elevations: the line then runs level between them.
+TEST_F(Service_Calc, EnteredAtmospheresAreUsedAsPressures) {
+  const Service_Run by_elevation = Run(Case(11));
+  ASSERT_EQ(by_elevation.status, Calc_Outcome::Status::Done) << by_elevation.message;
+  Calc_Snapshot s = Case(11);
+  s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+  s.Set_Text(Role::DAT, 2, Format_Value(by_elevation.Supply_Patm, 4));
+  s.Set_Text(Role::DAT, 13, Format_Value(by_elevation.Term_Patm, 4));
+  const Service_Run entered = Run(s, Gas(11));
+  ASSERT_EQ(entered.status, Calc_Outcome::Status::Done) << entered.message;
+  EXPECT_NEAR(entered.Supply_Patm, by_elevation.Supply_Patm, 1e-4);
+  EXPECT_NEAR(entered.Term_Patm, by_elevation.Term_Patm, 1e-4);
+  EXPECT_NEAR(Number_Of(entered, Role::DAT, 11), Number_Of(by_elevation, Role::DAT, 11), 1);
+  EXPECT_NEAR(Number_Of(entered, Role::DAT, 108), Number_Of(by_elevation, Role::DAT, 108), 1);
+
+  // Different atmospheres at the two ends change the absolute pressures, not the level.
+  s.Set_Text(Role::DAT, 2, "14.5");
+  s.Set_Text(Role::DAT, 13, "13.9");
+  const Service_Run apart = Run(s, Gas(11));
+  ASSERT_EQ(apart.status, Calc_Outcome::Status::Done) << apart.message;
+  EXPECT_FLOAT_EQ(apart.Supply_Patm, 14.5f);
+  EXPECT_FLOAT_EQ(apart.Term_Patm, 13.9f);
+}
+
 TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {
   // The load passes the valve's minimum trip point: warning 2 and a red minimum.
   const Service_Run out = Run(Case(11));
