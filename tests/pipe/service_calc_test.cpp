@@ -143,6 +143,35 @@ TEST_F(Service_Calc, ChecksInOrderWithTheirFields) {
   EXPECT_EQ(Run(down).status, Calc_Outcome::Status::Done) << Run(down).message;
 }
 
+// A chain that cannot be solved ends the calculation with the message of the piece that failed.
+TEST_F(Service_Calc, ChainFailuresNameThePiece) {
+  struct Row {
+    const char* what;
+    int solve_for;
+    std::vector<std::pair<int, const char*>> dat;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"a load the tap cannot pass", 12, {{1, "1"}, {11, "50000"}, {12, ""}}, "Insufficient Pressure Downstream Of The Tap..."},
+      {"a load no diameter carries past the components", 7, {{12, "59.99"}, {11, "5000"}},
+       "Error Calculating Service Line Value - Excessive Load Compared To Capacity..."},
+  };
+  for (const Row& r : rows) {
+    Calc_Snapshot s = Case(r.solve_for);
+    for (auto [i, v] : r.dat) s.Set_Text(Role::DAT, i, v);
+    if (r.solve_for == 7) s.Set_Text(Role::DAT_LST, 7, "");
+    const Service_Run out = Run(s);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << r.what;
+    EXPECT_EQ(out.message, r.message) << r.what;
+  }
+  // An equation the solver does not know fails at the first piece, the tap.
+  Calc_Snapshot s = Case(12);
+  s.Set_Text(Role::DAT, 11, "500");
+  s.Set_Text(Role::DAT, 12, "");
+  s.Set(Role::DAT_LST, 6, {.text = "Unknown", .code = 99});
+  EXPECT_EQ(Run(s).message, "Error Calculating Tap Pressure/Flow Values...");
+}
+
 TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
   const Service_Run load = Run(Case(11));
   ASSERT_EQ(load.status, Calc_Outcome::Status::Done) << load.message;
