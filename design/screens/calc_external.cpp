@@ -136,7 +136,7 @@ Screen_Spec External_Spec() {
        .data_list = true},
   };
   s.fields = {
-      {.dat = 0, .caption = "Outside Diameter:", .calc = 0, .unit_list = "DUS", .frame = 0, .tooltip_kind = 4,
+      {.dat = 0, .caption = "Outside Diameter:", .calc = 0, .unit_list = "DUS", .unit_entry = 5, .frame = 0, .tooltip_kind = 4,
        .code_list = "PIPE",
        .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
       {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 0},
@@ -144,21 +144,21 @@ Screen_Spec External_Spec() {
        .buttons = {picker(102)}},
       {.dat = 3, .caption = "Apparent Modulus:", .lbl = 3, .units_of = 5, .frame = 0, .tooltip_kind = 3,
        .buttons = {picker(103)}},
-      {.dat = 4, .caption = "Maximum Pressure:", .calc = 4, .unit_list = "PUS", .frame = 0},
-      {.dat = 5, .caption = "SMYS:", .lbl = 5, .unit_list = "PUS", .frame = 0, .tooltip_kind = 3,
+      {.dat = 4, .caption = "Maximum Pressure:", .calc = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
+      {.dat = 5, .caption = "SMYS:", .lbl = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 0, .tooltip_kind = 3,
        .buttons = {picker(105)}},
-      {.dat = 6, .caption = "Trench/Bore Width:", .calc = 6, .unit_list = "DUS", .frame = 1},
-      {.dat = 9, .caption = "Backfill Density:", .lbl = 9, .unit_list = "DENSITY_WT", .frame = 1, .tooltip_kind = 3,
+      {.dat = 6, .caption = "Trench/Bore Width:", .calc = 6, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
+      {.dat = 9, .caption = "Backfill Density:", .lbl = 9, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
        .buttons = {picker(109)}},
-      {.dat = 7, .caption = "Depth Below Grade:", .calc = 7, .unit_list = "DUS", .frame = 1},
-      {.dat = 16, .caption = "Backfill Density:", .lbl = 16, .unit_list = "DENSITY_WT", .frame = 1, .tooltip_kind = 3,
+      {.dat = 7, .caption = "Depth Below Grade:", .calc = 7, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
+      {.dat = 16, .caption = "Backfill Density:", .lbl = 16, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
        .buttons = {picker(116)}},
-      {.dat = 14, .caption = "Water Table Depth:", .lbl = 14, .unit_list = "LUS", .frame = 1},
+      {.dat = 14, .caption = "Water Table Depth:", .lbl = 14, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
       {.dat = 15, .caption = "Native Soil Modulus:", .lbl = 15, .units_of = 16, .frame = 1, .tooltip_kind = 3,
        .buttons = {picker(115)}},
       {.dat = 11, .caption = "Distance To Nearest Girth Weld:", .lbl = 11, .units_of = 7, .frame = 2},
       {.dat = 17, .caption = "Contact Area:", .lbl = 17, .unit_list = "AUS", .frame = 2},
-      {.dat = 13, .caption = "Maximum Load Per Wheel Set:", .calc = 13, .unit_list = "WTUS", .frame = 2,
+      {.dat = 13, .caption = "Maximum Load Per Wheel Set:", .calc = 13, .unit_list = "WTUS", .unit_entry = 3, .frame = 2,
        .tooltip_kind = 3, .buttons = {picker(113)}},
       {.dat = 100, .caption = "Combined Stress:", .calc = 100, .units_of = 4, .frame = 103},
       {.dat = 101, .caption = "Percent SMYS:", .lbl = 101, .frame = 103},
@@ -249,6 +249,11 @@ void CalcExternal::Build_Own() {
     QWidget* f = Find_Control(this, Role::FRM, i);
     return f ? qobject_cast<QGridLayout*>(f->layout()) : nullptr;
   };
+  // The method above the tabs it sets up.
+  if (QWidget* method = Find_Control(this, Role::FRM, 5); method && Body_Layout()->indexOf(method) > 0) {
+    Body_Layout()->removeWidget(method);
+    Body_Layout()->insertWidget(0, method);
+  }
   // Back and Next on each tab, wrapping around.
   const int nav[3][2] = {{999, 1000}, {1001, 1002}, {1003, 1004}};
   for (int tab = 0; tab < 3; ++tab) {
@@ -312,6 +317,9 @@ void CalcExternal::Set_Up() {
     }
     Next_Field(CMD(116));
   });
+  for (const auto& f : Spec().fields)
+    if (f.units_of >= 0)
+      if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());
   if (!OPT(0)->isChecked() && !OPT(1)->isChecked()) OPT(1)->setChecked(true);
   if (!OPT(2)->isChecked() && !OPT(3)->isChecked()) OPT(2)->setChecked(true);
   Method_Changed();
@@ -585,7 +593,9 @@ void CalcExternal::Read_Extra(Calc_Reader& r) {
 
 void CalcExternal::Apply_Held(const std::string& list_8, const std::string& list_9, const std::string& list_10,
                               bool exact_10) {
-  UNITS(100)->setText(UNIT_LST(4)->currentText());
+  for (const auto& f : Spec().fields)
+    if (f.units_of >= 0)
+      if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());
   Select_Combo_Text(DAT_LST(8), list_8);
   Select_Combo_Text(DAT_LST(9), list_9);
   if (exact_10) {
@@ -650,7 +660,6 @@ void CalcExternal::Read_Older(const std::string& signature, Calc_Reader& r) {
     Select_By_Item_Data(LST(0), Gptc_Method);
     std::string code;
     if (r.Item(code) && !Select_List_Text(DAT_LST(0), code)) DAT_LST(0)->setEditText(Q(code));
-    r.Line(skipped);  // the rest of the code's line
     for (int dat : {1, 4, 6, 7, 13, 100}) value_into(dat);
     select(UNIT_LST(0));
     pipe();
