@@ -109,6 +109,7 @@ Screen_Spec External_Spec() {
   s.input_decimals_max = 17;
   s.result_decimals_max = 101;
   s.tabs = {"P&ipe Data", "&Trench/Bore Data", "C&rossing Data"};
+  s.tab_navigation.first_command = 999;  // CMD 999 to 1004
   s.frames = {{5, "Calculation Method..."}, {0, "", 0}, {1, "", 1}, {2, "", 2}, {103, "Calculated Values..."}};
   Entries methods = {{"American Gas Association GPTC Appendix G-192-15", Gptc_Method},
                      {"American Petroleum Institute Recommended Practice 1102", Api_Method},
@@ -226,25 +227,9 @@ CalcExternal::CalcExternal() : Small_Pipe_Screen(External_Spec()) {}
 
 int CalcExternal::Method() const { return LST(0) ? Get_List_Data(LST(0)) : -1; }
 
-QTabWidget* CalcExternal::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
-
-void CalcExternal::Select_Tab(int tab) {
-  if (QTabWidget* tabs = TB()) {
-    tabs->setCurrentIndex(tab);
-    tabs->setFocus();
-  }
-}
-
 void CalcExternal::Build_Own() {
   if (built_) return;
   built_ = true;
-  auto button = [this](int index, const char* caption, const char* tooltip) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    Tag_Control(b, Role::CMD, index);
-    b->setToolTip(QString::fromLatin1(tooltip));
-    b->setAutoDefault(false);
-    return b;
-  };
   auto frame_layout = [this](int i) -> QGridLayout* {
     QWidget* f = Find_Control(this, Role::FRM, i);
     return f ? qobject_cast<QGridLayout*>(f->layout()) : nullptr;
@@ -253,19 +238,6 @@ void CalcExternal::Build_Own() {
   if (QWidget* method = Find_Control(this, Role::FRM, 5); method && Body_Layout()->indexOf(method) > 0) {
     Body_Layout()->removeWidget(method);
     Body_Layout()->insertWidget(0, method);
-  }
-  // Back and Next on each tab, wrapping around.
-  const int nav[3][2] = {{999, 1000}, {1001, 1002}, {1003, 1004}};
-  for (int tab = 0; tab < 3; ++tab) {
-    QGridLayout* g = frame_layout(tab);
-    if (!g) continue;
-    auto* row = new QHBoxLayout;
-    row->addWidget(button(nav[tab][0], "<Back", "Click To Display Previous Tab"));
-    row->addStretch();
-    row->addWidget(button(nav[tab][1], "Next>", "Click To Display Next Tab"));
-    g->addLayout(row, g->rowCount(), 0, 1, g->columnCount());
-    connect(CMD(nav[tab][0]), &QPushButton::clicked, this, [this, tab] { Select_Tab((tab + 2) % 3); });
-    connect(CMD(nav[tab][1]), &QPushButton::clicked, this, [this, tab] { Select_Tab((tab + 1) % 3); });
   }
   // The results grid under the two calculated values.
   grid_ = new QTableWidget(5, 3);
@@ -545,17 +517,8 @@ void CalcExternal::Unit_Picked(int index) {
   }
 }
 
-void CalcExternal::Show_Refused_Tab(const Control_Ref& focus) {
-  for (int tab = 0; tab < 3; ++tab) {
-    QWidget* page = Find_Control(this, Role::FRM, tab);
-    QWidget* w = Find_Control(this, focus.role, focus.index);
-    if (page && w && page->isAncestorOf(w)) Select_Tab(tab);
-  }
-}
-
 void CalcExternal::Run_Calculation(bool report) {
   const External_Run run = Run_External(Snapshot(report));
-  if (run.status == Calc_Outcome::Status::Refused && run.focus) Show_Refused_Tab(*run.focus);
   if (run.unsolved)
     if (QWidget* w = Find_Control(this, run.unsolved->role, run.unsolved->index)) Set_Control_Text(w, "");
   if (!Show_Outcome(run, report)) return;

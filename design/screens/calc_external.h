@@ -10,7 +10,6 @@
 #include "pipe/screens/small_pipe_screens.h"
 
 class QTableWidget;
-class QTabWidget;
 
 namespace kx {
 
@@ -22,8 +21,6 @@ class CalcExternal : public Small_Pipe_Screen {
   // The method code of LST(0) (0 GPTC, 1 API RP 1102, 2 to 4 the PPI methods), -1 for none.
   int Method() const;
   QTableWidget* Results_Grid() const { return grid_; }
-  QTabWidget* TB() const;
-  void Select_Tab(int tab);
   int Wheel_Load_Kind() const { return wheel_load_kind_; }
 
  protected:
@@ -48,7 +45,6 @@ class CalcExternal : public Small_Pipe_Screen {
   void Refill(int list, const std::vector<std::pair<std::string, int>>& entries, int select, bool keep_text);
   void Refill_Units(int index, const char* keyword, const char* pick);
   void Show_Selection(int index);
-  void Show_Refused_Tab(const Control_Ref& focus);
   void Apply_Held(const std::string& list_8, const std::string& list_9, const std::string& list_10, bool exact_10);
   QTableWidget* grid_ = nullptr;
   int wheel_load_kind_ = 0;
