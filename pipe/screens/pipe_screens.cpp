@@ -5,6 +5,7 @@
 #include "pipe/screens/calc_loss.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/calc_pipe_tran.h"
+#include "pipe/screens/calc_purge_test.h"
 #include "pipe/screens/calc_tap.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -29,6 +30,7 @@ void Install_Component_Pipe_Picker() {
 const Window_Registration pipe_flow("CalcPipeFlow", &Create_CalcPipeFlow);
 const Window_Registration gas_loss("CalcLoss", &Create_CalcLoss);
 const Window_Registration pipe_transient("CalcPipeTran", &Create_CalcPipeTran);
+const Window_Registration purge_test("CalcPurgeTest", &Create_CalcPurgeTest);
 const Window_Registration velocity("CalcVelocity", &Create_CalcVelocity);
 const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
 const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
