@@ -19,6 +19,7 @@
 #include "app/base/combo_lists.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
 #include "design/engine/external_calc.h"
 #include "design/screens/calc_external.h"
 #include "design/screens/select_modulus.h"
@@ -265,6 +266,21 @@ TEST_F(External_Screen, RailwayTieLengthSurvivesTheFile) {
   ASSERT_TRUE(t->Read_Calc_File(path));
   EXPECT_EQ(t->Method(), PE_Railway);
   EXPECT_EQ(t->DAT(17)->text().toStdString(), "9.500");
+}
+
+// Only a steel method's maximum pressure is the group's inlet pressure; a polyethylene method's
+// minimum pressure stays its own.
+TEST_F(External_Screen, OnlyAMaximumPressureIsShared) {
+  Pref_Options()[2] = 1;
+  CalcExternal* s = Open();
+  Method(s, PE_Method_B);
+  s->DAT(4)->setText("5");
+  s->Form_Deactivate();
+  EXPECT_EQ(Shared_Values(1)["Inlet_Pressure"], "");
+  Method(s, Api_Method);
+  s->Form_Deactivate();
+  EXPECT_EQ(Shared_Values(1)["Inlet_Pressure"], "5");
+  Pref_Options()[2] = 0;
 }
 
 TEST_F(External_Screen, EachMethodsReportPrints) {
