@@ -172,7 +172,7 @@ Screen_Spec External_Spec() {
                 {7, Command::Cancel},    {6, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close}};
   s.solve_for = {0, 1, 4, 6, 7, 13, 100};
-  s.default_solve_for = 100;
+  s.default_solve_for = 6;  // also what Clear returns to
   s.file_lines = External_Lines();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcExternal")) s.share = map->links;
@@ -477,6 +477,11 @@ void CalcExternal::Option_Clicked(int index) {
 
 void CalcExternal::Solve_For_Changed(int index) {
   if (!CMD(14)) return;
+  // The polyethylene methods solve for the combined pressure only.
+  if (built_ && index != 100 && Method() >= PE_Method_B) {
+    Solve_For_Click(100);
+    return;
+  }
   for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
   CMD(113)->setEnabled(index != 13);
   Show_Table_Wall();
@@ -498,10 +503,12 @@ void CalcExternal::Results_Cleared() {
 }
 
 void CalcExternal::Inputs_Cleared() {
+  // The allowed combined stress is an input of the steel methods; the safety factor of the
+  // polyethylene methods stays.
+  if (Is_Steel_Method(Method())) DAT(100)->clear();
   OPT(1)->setChecked(true);
   OPT(2)->setChecked(true);
   Crossing_Changed(2);
-  if (Is_Steel_Method(Method())) Solve_For_Click(6);
 }
 
 void CalcExternal::Code_Picked(int dat) {

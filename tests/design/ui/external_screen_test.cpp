@@ -135,6 +135,27 @@ TEST_F(External_Screen, EachMethodShowsItsRowsAndCaptions) {
   EXPECT_EQ(s->CALC(13)->text().toStdString(), "Maximum Vehicle Weight:");
 }
 
+TEST_F(External_Screen, ClearEmptiesTheInputsAndSolvesForTheWidth) {
+  CalcExternal* s = Open();
+  Method(s, Api_Method);
+  Fill_Steel(s);
+  s->DAT(100)->setText("30000");
+  s->OPT(0)->click();
+  s->OPT(3)->click();
+  s->Run_Command(Command::Clear);
+  EXPECT_TRUE(s->DAT(4)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->OPT(1)->isChecked());
+  EXPECT_TRUE(s->OPT(2)->isChecked());
+  EXPECT_EQ(s->Solve_For_Index, 6);
+  EXPECT_EQ(s->Method(), Api_Method);
+
+  Method(s, PE_Method_B);
+  s->DAT(101)->setText("2");
+  s->Run_Command(Command::Clear);
+  EXPECT_EQ(s->DAT(101)->text().toStdString(), "2") << "the safety factor stays";
+}
+
 TEST_F(External_Screen, BackAndNextWrapAroundTheTabs) {
   CalcExternal* s = Open();
   s->Select_Tab(0);
