@@ -6,6 +6,7 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/calc_pipe_tran.h"
 #include "pipe/screens/calc_purge_test.h"
+#include "pipe/screens/calc_service.h"
 #include "pipe/screens/calc_tap.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -36,6 +37,7 @@ const Window_Registration reynolds("CalcReynolds", &Create_CalcReynolds);
 const Window_Registration hydraulic_diameter("CalcPId", &Create_CalcPId);
 const Window_Registration flow_area("CalcPArea", &Create_CalcPArea);
 const Window_Registration pipe_tap("CalcTap", &Create_CalcTap);
+const Window_Registration service_line("CalcService", &Create_CalcService);
 const Window_Registration pipe_volume("CalcPipeVolume", &Create_CalcPipeVolume);
 const Window_Registration container_volume("CalcVolume", &Create_CalcVolume);
 const Window_Registration blowdown("CalcBlowDown", &Create_CalcBlowDown);
