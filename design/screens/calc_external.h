@@ -1,7 +1,7 @@
 // The External Loading screen: a buried steel or polyethylene pipe where it crosses a road or a
 // railroad, by the GPTC guide, API RP 1102 or one of three Plastic Pipe Institute methods
 // (design/engine/external_calc.h). What is here: each method's set-up of rows, captions and
-// lists, the crossing options, the results grid, the tab buttons, the pickers, the older file
+// lists, the crossing options, the results grid, the pickers, the older file
 // versions and the report.
 #pragma once
 
