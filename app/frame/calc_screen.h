@@ -92,6 +92,9 @@ struct Field_Spec {
   bool pick_clears = true;     // false: picking an entry of the code list leaves the results
   // An input the calculation file does not keep (typed again after a file is read).
   bool in_file = true;
+  // The caption and the unit list only, no value: a unit the results are shown in (a results
+  // text's volume or time unit); with a result index its unit list is that index's.
+  bool units_only = false;
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -152,6 +155,7 @@ struct Component_List_Spec {
   int add = 9, remove = 10, insert = 11, clear = 12;
   int segments = 1;  // the dialog's segment tab: 1 offered
   int fittings = 1;  // 0 no fittings, 1 fittings, 2 fittings and the relief-branch markers
+  int insert_fittings = -1;  // what Insert offers of them; -1 as `fittings`
   std::string tooltip = "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List";
   bool kept_by_clear = false;  // Clear leaves the list as it is
 };
@@ -347,6 +351,9 @@ struct Screen_Spec {
   // the dimension labels): one label of each group is underlined.
   std::vector<int> solve_for_2;
   int default_solve_for_2 = -1;
+  // The second group's label is turned on and off by clicks on it (a quantity calculated
+  // besides the first, or entered as a limit); off, Solve_For_Index_2 is 0, as files store it.
+  bool solve_for_2_toggles = false;
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
@@ -402,6 +409,14 @@ void Set_Device_View(std::function<void(const Show_Device_Request&)> show);
 // Dialog_Flag afterwards: -1 when the user chose "Select/&Apply", 0 otherwise.
 void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string& pressure_unit,
                         const std::string& diameter_unit, const std::string& capacity);
+
+// The equipment-code pickers that live in other areas (the fitting and excess-flow-valve
+// pickers), by the device kind of Show_Device_Request (5 fitting, 8 EFV), installed once by
+// their area. A picker opens on `code` and, when applied, leaves the picked code in it.
+using Code_Picker = std::function<bool(std::string& code)>;
+void Set_Code_Picker(int kind, Code_Picker pick);
+// True with the picked code in `code`; false when cancelled or no picker of the kind is installed.
+bool Pick_Equipment_Code(int kind, std::string& code);
 
 class Calc_Screen : public QWidget {
   Q_OBJECT
@@ -590,9 +605,15 @@ class Calc_Screen : public QWidget {
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);
+  void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
   void Step_Tab(int from, int step);
   void Set_File_Caption();
+  // Underlines `index` in its group (-1: none of the second group) without clearing.
+  void Mark_Solve_For(int index, bool second);
+  bool Toggles_Off(int index) const;
+  void Solve_For_Off();
+  void Apply_Solve_For_2(int stored);
   void Activate();
 
   Screen_Spec spec_;
