@@ -1,124 +1,70 @@
 #include "pipe/engine/stepped_search.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/globals.h"
+#include "pipe/engine/scan_search.h"
 
 namespace kx {
 
-namespace {
-
-// The searches of the failed-regulator case: a pass that holds throughout ends the search.
-Search_Outcome Station_Search(const Search_Policy& p, const std::function<Sample(double)>& sample) {
-  double lo = p.low, hi = p.high;
-  bool converged = false;
-  Search_Outcome out;
-  for (;;) {
-    if (p.max_passes > 0 && out.passes >= p.max_passes) {
-      out.end = Search_Outcome::End::Pass_Limit;
-      return out;
-    }
-    ++out.passes;
-    const double step = (hi - lo) * 0.1;
-    bool failed = false;
-    double q = lo;
-    int n = 0;
-    for (int i = 0; i <= 10; ++i) {
-      const double flow = i * step + lo;
-      out.flow = flow;
-      if (flow <= 0) continue;
-      const Sample s = sample(flow);
-      if (s == Sample::Skipped) continue;
-      if (s == Sample::Fails) {
-        failed = true;
-        q = flow;
-        n = i;
-        break;
-      }
-      if (converged) {
-        out.end = Search_Outcome::End::Converged;
-        return out;
-      }
-    }
-    if (!failed) {
-      out.end = converged ? Search_Outcome::End::Converged : Search_Outcome::End::Open;
-      return out;
-    }
-    lo = q - step;
-    if (p.rule == Narrow_Rule::A) {
-      if (lo < 0) {
-        lo = 0;
-      } else if (n == 0) {
-        lo = std::max(lo - step, 0.0);
-        q += step;
-      }
-    } else if (lo < 0 || n == 0) {
-      lo = 0;
-    }
-    converged = static_cast<float>(step) < Tol_Flow;
-    hi = converged ? q - step : q;
+// The station searches are the bracket search under their own policy: flows of 0 or less
+// untried, the step as (hi - lo) * 0.1 or / 10 as each search has always had it, a settled
+// search ending at its first flow that holds.
+Scan_Policy Stepped_Scan_Policy(const Search_Policy& p) {
+  Scan_Policy s;
+  s.lo = p.low;
+  s.hi = p.high;
+  s.pass_limit = p.max_passes > 0 ? p.max_passes : std::numeric_limits<int>::max();
+  s.skip_zero = true;
+  s.last_pass_ends_at_limit = false;
+  s.settle_step = Tol_Flow;
+  if (p.final_pass) {
+    // Narrows after every pass, at its failing sample or its last one, then one final pass.
+    s.narrow = Scan_Narrow::To_Step;
+    s.floor_at_zero = true;
+    s.narrow_when_open = true;
+    s.settle = Scan_Settle::Final_Pass;
+  } else {
+    // A pass that holds throughout ends the search.
+    s.narrow = p.rule == Narrow_Rule::A ? Scan_Narrow::Rule_A : Scan_Narrow::Rule_B;
+    s.step_times_tenth = true;
+    s.settle = Scan_Settle::Narrowed;
   }
+  return s;
 }
-
-// The maximum-capacity search: narrows after every pass, then one final pass.
-Search_Outcome Capacity_Search(const Search_Policy& p, const std::function<Sample(double)>& sample) {
-  double lo = p.low, hi = p.high;
-  bool final_pass = false;
-  double best = 0, last_evaluated = -1;
-  Search_Outcome out;
-  for (;;) {
-    if (p.max_passes > 0 && out.passes >= p.max_passes) {
-      out.end = Search_Outcome::End::Pass_Limit;
-      return out;
-    }
-    ++out.passes;
-    const double step = (hi - lo) / 10;
-    double q = lo;
-    int ended_at = 10;
-    bool found = false;
-    for (int i = 0; i <= 10; ++i) {
-      q = lo + i * step;
-      if (q <= 0) continue;  // not evaluated; it counts as holding
-      const Sample s = sample(q);
-      if (s == Sample::Skipped) continue;
-      last_evaluated = q;
-      if (s == Sample::Fails) {
-        ended_at = i;
-        break;
-      }
-      best = std::max(best, q);
-      if (final_pass) {
-        found = true;
-        break;
-      }
-    }
-    if (final_pass) {
-      // A final pass that ends on a failing sample (or holds nowhere) stands on the last flow
-      // that held, evaluated again so that the chain's values belong to it.
-      if (!found && best > 0 && ended_at <= 10 && last_evaluated != best) sample(best);
-      out.flow = found ? q : best;
-      out.end = out.flow > 0 ? Search_Outcome::End::Converged : Search_Outcome::End::None_Passed;
-      return out;
-    }
-    if (static_cast<float>(step) < Tol_Flow) {
-      final_pass = true;
-      hi = q - step;
-      continue;
-    }
-    if (q - step < 0) {
-      lo = 0;
-      hi = step;
-    } else {
-      lo = ended_at == 0 ? 0 : q - step;
-      hi = q;
-    }
-  }
-}
-
-}  // namespace
 
 Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<Sample(double)>& sample) {
-  return policy.final_pass ? Capacity_Search(policy, sample) : Station_Search(policy, sample);
+  double best = 0, last_evaluated = -1;
+  const Scan_Result r = Scan_Search(Stepped_Scan_Policy(policy), [&](double q, double) {
+    const Sample s = sample(q);
+    if (s == Sample::Skipped) return Scan_Trial::Skip;
+    last_evaluated = q;
+    if (s == Sample::Fails) return Scan_Trial::Over;
+    best = std::max(best, q);
+    return Scan_Trial::Next;
+  });
+  Search_Outcome out;
+  out.passes = r.passes;
+  out.flow = r.x;
+  using End = Search_Outcome::End;
+  if (!policy.final_pass) {
+    out.end = r.end == Scan_End::Converged ? End::Converged : r.end == Scan_End::Pass_Limit ? End::Pass_Limit : End::Open;
+    return out;
+  }
+  if (r.end == Scan_End::Pass_Limit) {
+    out.flow = 0;
+    out.end = End::Pass_Limit;
+    return out;
+  }
+  if (r.end != Scan_End::Converged) {
+    // A final pass that ends on a failing sample (or holds nowhere) stands on the last flow
+    // that held, evaluated again so that the chain's values belong to it.
+    if (best > 0 && last_evaluated != best) sample(best);
+    out.flow = best;
+  }
+  out.end = out.flow > 0 ? End::Converged : End::None_Passed;
+  return out;
 }
 
 Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<bool(double)>& holds) {

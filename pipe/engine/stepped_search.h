@@ -2,10 +2,13 @@
 // sampled at eleven evenly spaced points a pass; the first sample that breaks a condition
 // narrows the bracket to [previous sample, failing sample], and the search settles once the
 // step is below Tol_Flow.
-// The result is the largest flow, to within Tol_Flow, at which the condition holds.
+// The result is the largest flow, to within Tol_Flow, at which the condition holds. It is the
+// bracket search of scan_search.h under the stations' policy.
 #pragma once
 
 #include <functional>
+
+#include "pipe/engine/scan_search.h"
 
 namespace kx {
 
@@ -35,6 +38,10 @@ struct Search_Outcome {
   double flow = 0;
   int passes = 0;
 };
+
+// The bracket search's policy for a station search (the trials: a holding flow is Next, a
+// failing one Over, a skipped one Skip).
+Scan_Policy Stepped_Scan_Policy(const Search_Policy& policy);
 
 // `holds` evaluates the chain at a flow above 0 and answers whether it stands; flows of 0 or
 // less are never evaluated. When the search ends on a flow other than the last one evaluated,
