@@ -9,14 +9,16 @@
 namespace kx {
 
 void Write_Calc_Header(Calc_Writer& w, const std::string& signature, int result_max, int input_max,
-                       const std::vector<std::int16_t>& decimals, bool revision_line) {
+                       const std::vector<std::int16_t>& decimals, bool revision_line,
+                       const std::vector<int>& left_out) {
   auto count = [&](int i) { return i < static_cast<int>(decimals.size()) ? decimals[static_cast<size_t>(i)] : 3; };
   w.Line(signature);
   if (revision_line) w.Line(Title_Revision);
   w.Print_Number(result_max, Num_Kind::Integer);
   w.Print_Number(input_max, Num_Kind::Integer);
   for (int i = 0; i <= input_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
-  for (int i = 100; i <= result_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
+  for (int i = 100; i <= result_max; ++i)
+    if (std::find(left_out.begin(), left_out.end(), i) == left_out.end()) w.Print_Number(count(i), Num_Kind::Integer);
 }
 
 void Write_Calc_Header_One_Bound(Calc_Writer& w, const std::string& signature, int max,
@@ -127,7 +129,7 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Line(c.text);
         break;
       case File_Line::Kind::Solve_For:
-        number(values.solve_for);
+        number(values.solve_for < 0 && l.solve_for_none_is_no_code ? l.no_code : values.solve_for);
         break;
       case File_Line::Kind::ZF_Method:
         w.Print_Number(values.zf_method, Num_Kind::Integer);
@@ -198,7 +200,9 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
       decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, File_Max_Decimals));
   };
   for (int i = 0; i <= input_max; ++i) read(i);
-  for (int i = 100; i <= result_max; ++i) read(i);
+  for (int i = 100; i <= result_max; ++i)
+    if (std::find(layout.decimals_left_out.begin(), layout.decimals_left_out.end(), i) == layout.decimals_left_out.end())
+      read(i);
   return result_max;
 }
 

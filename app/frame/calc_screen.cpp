@@ -1637,6 +1637,7 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
                           spec_.revision_line};
   layout.gas_record = spec_.gas_record;
   layout.one_bound = spec_.one_decimals_bound;
+  layout.decimals_left_out = spec_.decimals_left_out;
   return layout;
 }
 
@@ -1648,7 +1649,8 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   if (spec_.one_decimals_bound)
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else
-    Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
+    Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line,
+                      spec_.decimals_left_out);
   Write_Calc_Lines(w, spec_.file_lines, Snapshot(false));
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);

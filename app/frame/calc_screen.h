@@ -358,6 +358,8 @@ struct Screen_Spec {
   // The window's close box asks the Close command's save question.
   bool close_box_asks = false;
   bool revision_line = true;      // the revision line follows the signature
+  // Result decimals entries the file does not hold (a text result without decimals of its own).
+  std::vector<int> decimals_left_out;
   // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
   // results lie among its inputs.
   bool one_decimals_bound = false;

@@ -1,5 +1,7 @@
 #include "pipe/engine/scan_search.h"
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -12,6 +14,7 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
   Scan_Result result;
   double lo = Round(policy, policy.lo);
   double hi = Round(policy, policy.hi);
+  bool settling = false;
   for (int pass = 1;; ++pass) {
     if (pass > policy.pass_limit) {
       result.end = Scan_End::Pass_Limit;
@@ -19,22 +22,24 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
     }
     result.passes = pass;
     const bool last_pass = pass == policy.pass_limit;
-    const double step = Round(policy, (hi - lo) / 10);
+    const double span = hi - lo;
+    const double step = Round(policy, policy.step_times_tenth ? span * 0.1 : span / 10);
     bool over = false, failed = false;
-    int over_at = 0;
+    int over_at = 10;
     for (int j = 0; j <= 10; ++j) {
       const double x = Round(policy, lo + j * step);
-      if (policy.skip_zero && x == 0) continue;
       result.x = x;
+      if (policy.skip_zero && x <= 0) continue;
       const Scan_Trial t = trial(x, step);
       if (t == Scan_Trial::Abort) {
         result.end = Scan_End::Aborted;
         return result;
       }
-      if (t == Scan_Trial::Converged) {
+      if (t == Scan_Trial::Converged || (t == Scan_Trial::Next && settling)) {
         result.end = Scan_End::Converged;
         return result;
       }
+      if (t == Scan_Trial::Skip) continue;
       if (t == Scan_Trial::Failed) {
         failed = true;
         continue;
@@ -50,19 +55,50 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
         break;
       }
     }
-    if (!over) {
-      result.end = failed ? Scan_End::Failed : (last_pass ? Scan_End::Pass_Limit : Scan_End::No_Crossing);
+    if (settling && (!over || policy.settle == Scan_Settle::Final_Pass)) {
+      result.end = policy.settle == Scan_Settle::Narrowed ? Scan_End::Converged : Scan_End::No_Crossing;
       return result;
     }
-    hi = result.x;
-    lo = Round(policy, result.x - step);
-    if (policy.floor_at_zero) {
-      if (lo < 0) {
-        lo = 0;
-        hi = step;
-      } else if (over_at == 0) {
-        lo = 0;
-      }
+    if (!over && !policy.narrow_when_open) {
+      result.end = failed ? Scan_End::Failed
+                          : (last_pass && policy.last_pass_ends_at_limit ? Scan_End::Pass_Limit : Scan_End::No_Crossing);
+      return result;
+    }
+    const double x = result.x;
+    const bool below_settle = static_cast<float>(step) < policy.settle_step;
+    if (policy.settle == Scan_Settle::Final_Pass && below_settle) {
+      settling = true;
+      hi = Round(policy, x - step);
+      continue;
+    }
+    hi = x;
+    lo = Round(policy, x - step);
+    switch (policy.narrow) {
+      case Scan_Narrow::To_Step:
+        if (policy.floor_at_zero) {
+          if (lo < 0) {
+            lo = 0;
+            hi = step;
+          } else if (over_at == 0) {
+            lo = 0;
+          }
+        }
+        break;
+      case Scan_Narrow::Rule_A:
+        if (lo < 0) {
+          lo = 0;
+        } else if (over_at == 0) {
+          lo = std::max(lo - step, 0.0);
+          hi = x + step;
+        }
+        break;
+      case Scan_Narrow::Rule_B:
+        if (lo < 0 || over_at == 0) lo = 0;
+        break;
+    }
+    if (policy.settle == Scan_Settle::Narrowed) {
+      settling = below_settle;
+      if (settling) hi = hi - step;
     }
   }
 }

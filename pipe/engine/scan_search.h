@@ -1,8 +1,9 @@
-// The eleven-sample scan of the gas-loss and purge searches: each pass tries eleven equally
-// spaced values from the low end of the interval; the first trial that overshoots narrows the
-// interval to the step that ends at it, and the next pass scans that step a tenth as finely.
-// What differs between the searches (precision, the low end, the last pass, a zero trial)
-// is the policy.
+// The eleven-sample bracket search of the gas-loss, purge, station and relief-system
+// calculations: each pass tries eleven equally spaced values from the low end of the interval;
+// the first trial that overshoots narrows the interval to the step that ends at it, and the next
+// pass scans that step a tenth as finely. What differs between the searches (precision, the low
+// end, the last pass, a zero trial, how a station bracket narrows, how a search settles) is the
+// policy.
 #pragma once
 
 #include <functional>
@@ -11,11 +12,30 @@ namespace kx {
 
 // What one trial gives.
 enum class Scan_Trial {
-  Next,       // neither settled nor overshot: the next sample
+  Next,       // neither settled nor overshot: the next sample (while settling, the answer)
   Converged,  // this value is the answer
   Over,       // overshot: the answer lies in the step below it
   Failed,     // the trial could not be evaluated; the pass goes on and fails when nothing ends it
   Abort,      // the search ends at once
+  Skip,       // the trial declined the value unjudged; the pass goes on as over a value of 0
+};
+
+// How the interval narrows at an overshoot at x, sample j of the pass.
+enum class Scan_Narrow {
+  To_Step,  // to [x - step, x] (with floor_at_zero below)
+  Rule_A,   // to [x - step, x], the low end not below 0; at j = 0 to [x - 2 step, x + step]
+  Rule_B,   // to [x - step, x]; below 0 or at j = 0 the low end is 0
+};
+
+// How the search ends once the step falls below settle_step.
+enum class Scan_Settle {
+  None,
+  // After the narrowing of that pass the high end drops one step; the next pass ends at its
+  // first sample that does not overshoot, or at its end (the failed-regulator station searches).
+  Narrowed,
+  // One final pass from the same low end to one step below the pass's end sample; it ends at
+  // its first sample that does not overshoot, or without one (the capacity searches).
+  Final_Pass,
 };
 
 struct Scan_Policy {
@@ -26,7 +46,7 @@ struct Scan_Policy {
   bool single = false;
   // The last permitted pass is sampled to its end: an overshoot there does not narrow.
   bool sample_through_last_pass = false;
-  // A trial value of exactly 0 is skipped (a flow search: no flow is no trial).
+  // A trial value of 0 or below is skipped (a flow search: no flow is no trial).
   bool skip_zero = false;
   // The interval never reaches below 0: a narrowed low end below 0 becomes 0 with the high end
   // one step, and an overshoot at the first sample re-opens the interval down to 0.
@@ -34,12 +54,24 @@ struct Scan_Policy {
   // An overshoot in a pass whose step (in single precision) is below this ends the search at
   // that trial (0: never).
   float end_step = 0;
+  Scan_Narrow narrow = Scan_Narrow::To_Step;
+  // The step is (hi - lo) * 0.1 rather than (hi - lo) / 10: the station searches have always
+  // computed it so, and their stored results depend on the last bit.
+  bool step_times_tenth = false;
+  // A pass without an overshoot narrows as well, at its last sample.
+  bool narrow_when_open = false;
+  // A last permitted pass that neither settles nor overshoots ends at the pass limit rather than
+  // with no crossing.
+  bool last_pass_ends_at_limit = true;
+  Scan_Settle settle = Scan_Settle::None;
+  float settle_step = 0;  // single precision, as end_step
 };
 
 enum class Scan_End {
   Converged,    // x is the answer
   Step_End,     // the step fell below end_step at an overshoot; x is that trial
-  No_Crossing,  // a whole pass neither settled nor overshot; x is its last trial
+  No_Crossing,  // a whole pass neither settled nor overshot (or a final pass found nothing); x is
+                // its last sample
   Failed,       // a whole pass of trials that could not be evaluated or did not end it
   Pass_Limit,   // the pass limit was reached
   Aborted,      // a trial asked to stop

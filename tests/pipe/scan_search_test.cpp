@@ -1,0 +1,150 @@
+// The one bracket search under each of its policies: the gas-loss pressure search, the purge
+// flow search, the station rules A and B, the capacity final pass and a skipped trial.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "pipe/engine/scan_search.h"
+#include "pipe/engine/stepped_search.h"
+
+namespace kx {
+namespace {
+
+using Samples = std::vector<std::pair<double, double>>;  // (x, step) of every trial
+
+// A chain that holds up to `limit` and fails above it.
+Scan_Result Scan_Up_To(const Scan_Policy& p, double limit, Samples& seen) {
+  return Scan_Search(p, [&](double x, double step) {
+    seen.emplace_back(x, step);
+    return x <= limit ? Scan_Trial::Next : Scan_Trial::Over;
+  });
+}
+
+Scan_Policy Station(Narrow_Rule rule, double low, double high, bool capacity = false) {
+  Search_Policy s;
+  s.rule = rule;
+  s.low = low;
+  s.high = high;
+  s.final_pass = capacity;
+  s.max_passes = 0;
+  return Stepped_Scan_Policy(s);
+}
+
+TEST(Bracket_Search, GasLossPressureSearchTriesSinglePrecisionValues) {
+  Scan_Policy p;
+  p.hi = 0.1;  // not a single-precision value
+  p.single = true;
+  p.sample_through_last_pass = true;
+  p.pass_limit = 4;
+  Samples seen;
+  const Scan_Result r = Scan_Up_To(p, 0.0123, seen);
+  EXPECT_EQ(r.end, Scan_End::Pass_Limit);
+  for (const auto& [x, step] : seen) {
+    EXPECT_EQ(x, double(float(x)));
+    EXPECT_EQ(step, double(float(step)));
+  }
+  EXPECT_EQ(seen.back().first, float(seen[seen.size() - 11].first + 10 * seen.back().second));
+}
+
+TEST(Bracket_Search, PurgeFlowSearchReopensDownToZero) {
+  // An overshoot at the first sample of a low end below one step re-opens the interval to
+  // [0, step]; the next pass scans that step from 0, leaving 0 itself untried.
+  Scan_Policy p;
+  p.lo = 5;
+  p.hi = 105;
+  p.skip_zero = true;
+  p.floor_at_zero = true;
+  p.end_step = 0.5f;
+  Samples seen;
+  const Scan_Result r = Scan_Up_To(p, 2, seen);
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_EQ(seen[0], std::make_pair(5.0, 10.0));
+  EXPECT_EQ(seen[1], std::make_pair(1.0, 1.0));  // pass 2 over [0, 10]
+  EXPECT_EQ(seen[3], std::make_pair(3.0, 1.0));  // overshoots: [2, 3] next
+  EXPECT_EQ(r.end, Scan_End::Step_End);          // a step of 0.1 overshooting just above 2
+  EXPECT_GT(r.x, 2);
+  EXPECT_LT(r.x, 2.2);
+}
+
+TEST(Bracket_Search, StationRulesAtAFailureOnTheFirstSample) {
+  // [100, 200] where only flows up to 85 hold: the first sample fails.
+  Samples a, b;
+  Scan_Up_To(Station(Narrow_Rule::A, 100, 200), 85, a);
+  Scan_Up_To(Station(Narrow_Rule::B, 100, 200), 85, b);
+  ASSERT_GE(a.size(), 4u);
+  ASSERT_GE(b.size(), 10u);
+  // Rule A widens about the failing sample to [80, 110] and finds the crossing near it.
+  EXPECT_NEAR(a[1].first, 80, 1e-9);
+  EXPECT_NEAR(a[1].second, 3, 1e-9);
+  EXPECT_NEAR(a[3].first, 86, 1e-9);
+  // Rule B starts again from 0: [0, 100], 0 untried.
+  EXPECT_NEAR(b[1].first, 10, 1e-9);
+  EXPECT_NEAR(b[1].second, 10, 1e-9);
+  EXPECT_NEAR(b[9].first, 90, 1e-9);
+  EXPECT_EQ(b[10].first, b[9].first - b[9].second);  // [80, 90] next
+}
+
+TEST(Bracket_Search, StationSearchSettlesOnItsFirstHoldingFlow) {
+  // [0, 4] steps 0.4 (below the flow tolerance): 1.6 fails, and the settling pass tries 1.2 alone.
+  for (Narrow_Rule rule : {Narrow_Rule::A, Narrow_Rule::B}) {
+    Samples seen;
+    const Scan_Result r = Scan_Up_To(Station(rule, 0, 4), 1.23, seen);
+    EXPECT_EQ(r.end, Scan_End::Converged);
+    EXPECT_NEAR(r.x, 1.2, 1e-9);
+    EXPECT_EQ(r.passes, 2);
+    EXPECT_EQ(seen.size(), 5u);  // 0.4 to 1.6, then 1.2
+  }
+  // A pass that holds throughout ends open on its last sample.
+  Samples seen;
+  const Scan_Result open = Scan_Up_To(Station(Narrow_Rule::B, 0, 4), 10, seen);
+  EXPECT_EQ(open.end, Scan_End::No_Crossing);
+  EXPECT_NEAR(open.x, 4, 1e-9);
+}
+
+TEST(Bracket_Search, CapacityFinalPass) {
+  // A pass that holds throughout narrows to its last step: [0, 100] holding everywhere scans
+  // [90, 100], then [99, 100]; the final pass from that low end ends on its first sample.
+  Samples seen;
+  const Scan_Result r = Scan_Up_To(Station(Narrow_Rule::B, 0, 100, true), 1000, seen);
+  EXPECT_EQ(r.end, Scan_End::Converged);
+  EXPECT_EQ(seen[10], std::make_pair(90.0, 1.0));
+  EXPECT_EQ(r.x, seen.back().first);
+  EXPECT_NEAR(r.x, 99, 1e-9);
+  EXPECT_NEAR(seen.back().second, 0.09, 1e-9);  // [99, 99.9]: one step below the last sample
+  EXPECT_EQ(r.passes, 4);
+  // A final pass holding nowhere ends without a crossing.
+  const Scan_Result failing = Scan_Search(Station(Narrow_Rule::B, 0, 4, true), [&](double x, double step) {
+    return step > 0.3 && x <= 1.23 ? Scan_Trial::Next : Scan_Trial::Over;  // the final pass holds nowhere
+  });
+  EXPECT_EQ(failing.end, Scan_End::No_Crossing);
+  EXPECT_EQ(failing.passes, 2);
+}
+
+TEST(Bracket_Search, SkippedTrials) {
+  // A trial of 0 is never made under skip_zero; a skipped verdict is passed over and a pass of
+  // them ends with no crossing on the pass's last sample.
+  Scan_Policy p = Station(Narrow_Rule::B, 0, 1000);
+  std::vector<double> tried;
+  const Scan_Result r = Scan_Search(p, [&](double x, double) {
+    tried.push_back(x);
+    return Scan_Trial::Skip;
+  });
+  EXPECT_EQ(r.end, Scan_End::No_Crossing);
+  EXPECT_EQ(r.x, 1000);
+  ASSERT_EQ(tried.size(), 10u);
+  EXPECT_EQ(tried.front(), 100);
+  // In the settling pass a skip does not end the search: it settles on the pass's end sample.
+  int calls = 0;
+  const Scan_Result settled = Scan_Search(Station(Narrow_Rule::B, 0, 4), [&](double x, double step) {
+    ++calls;
+    if (step < 0.1) return Scan_Trial::Skip;
+    return x <= 1.23 ? Scan_Trial::Next : Scan_Trial::Over;
+  });
+  EXPECT_EQ(settled.end, Scan_End::Converged);
+  EXPECT_NEAR(settled.x, 1.2, 1e-9);
+  EXPECT_EQ(calls, 4 + 11);
+}
+
+}  // namespace
+}  // namespace kx
