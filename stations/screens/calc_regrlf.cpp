@@ -6,10 +6,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "app/catalogue.h"
 #include "app/frame/share_map.h"
+#include "report/qt/set_output.h"
+#include "stations/screens/station_files.h"
+#include "stations/screens/station_reports.h"
 
 namespace kx {
 
@@ -93,10 +97,6 @@ std::vector<Share_Link> Station_Share_Links(const std::string& window_name, cons
 
 Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
   Screen_Spec s = Catalogue_Spec("CalcRegRlf");  // 26, "Regulator & Relief Valve System...", "rrs"
-  if (s.signature.empty()) s.signature = "KX54_RRS";
-  s.input_decimals_max = 24;
-  // DAT(146) and DAT(147) are results too: every result has its count (the file keeps 145).
-  s.result_decimals_max = 147;
   s.tabs = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f", "S&tack", "Ou&tlet", "Co&mpliance",
             "&Design"};
   s.tab_navigation.first_command = 999;
@@ -118,7 +118,8 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
       {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1},
       {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .frame = 1},
       Result(115, "Inlet Pressure:", 1), Result(100, "Outlet Pressure:", 1), Result(101, "Flow Rate:", 1),
-      {.dat = 131, .caption = "Maximum Velocity:", .unit_list = "VELUS", .frame = 1},
+      // The result units start at an entry: a file keeps them, and reads an empty one as its first.
+      {.dat = 131, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
       // Regulator.
       {.dat = 102, .caption = "Rated Valve Factor:", .frame = 20},
       Result(144, "Required Valve Factor:", 2), Result(145, "Factor Ratio:", 2),
@@ -131,7 +132,7 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
       Result(106, "Inlet Pressure:", 3), Result(107, "Outlet Pressure:", 3), Result(139, "Flowing Temperature:", 3),
       Result(108, "Flow Rate:", 3), Result(134, "Maximum Velocity:", 3),
       // Relief.
-      {.dat = 109, .caption = "Sizing Factor:", .unit_list = "AUS", .frame = 40},
+      {.dat = 109, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
       {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 4},
       {.dat = 10, .caption = "Minimum Build-Up:", .units_of = 9, .frame = 4},
       Result(110, "In (Build-Up) Pressure:", 4), Result(111, "Out (Back) Pressure:", 4),
@@ -206,11 +207,30 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
   s.commands = {{0, Command::Calculate}, {5, Command::Base_Conditions}, {19, Command::Clear}, {30, Command::Help},
                 {18, Command::Notes},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}};
-  s.gas_record = true;
+  Declare_Station_Files(s);
   s.base_cond_screen = true;
   s.close_box_asks = false;
   s.share_part = Share_Part::Full;
   s.share = Station_Share_Links("CalcRegRlf", screen);
+  const std::string pipe = "P: 2 STL STD  L: 50 Feet";
+  s.sample = {"A District Regulator Station At 40 Psig",
+              {{{Role::LST, 0}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
+               {{Role::UNIT_LST, 0}, "Decimal"},    {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::UNIT_LST, 3}, "Feet"},       {{Role::UNIT_LST, 4}, "Fahrenheit"},
+               {{Role::UNIT_LST, 6}, "Psi"},        {{Role::UNIT_LST, 7}, "Cfh"},
+               {{Role::UNIT_LST, 9}, "Psi"},        {{Role::UNIT_LST, 109}, "Inches sq"},
+               {{Role::UNIT_LST, 131}, "Feet/sec"},
+               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT, 102}, "1100.000"},
+               {{Role::DAT_LST, 8}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, 109}, "0.110"},
+               {{Role::DAT_LST, 11}, "1"},
+               {{Role::DAT_LST, 1}, "IGT-Improved"}, {{Role::DAT_LST, 25}, "IGT-Improved"},
+               {{Role::DAT_LST, 26}, "IGT-Improved"},
+               {{Role::DAT, 0}, "1"},   {{Role::DAT, 1}, "100"}, {{Role::DAT, 2}, "120"}, {{Role::DAT, 3}, "0"},
+               {{Role::DAT, 4}, "60"},  {{Role::DAT, 5}, "1"},   {{Role::DAT, 6}, "40"},  {{Role::DAT, 7}, "1000"},
+               {{Role::DAT, 8}, "1"},   {{Role::DAT, 9}, "60"},  {{Role::DAT, 10}, "5"},  {{Role::DAT, 12}, "150"},
+               {{Role::DAT, 13}, "60"}, {{Role::DAT, 14}, "60"}, {{Role::CK, 1}, "1"},    {{Role::DAT, 22}, "0"},
+               {{Role::DAT, 24}, "2000"},
+               {{Role::COMP, 0}, pipe}, {{Role::COMP, 1}, pipe}, {{Role::COMP, 2}, pipe}, {{Role::COMP, 3}, pipe}}};
   s.help = {"One pressure-regulating station as the gas passes it: supply piping, regulator, intermediate piping, "
             "relief valve with its stack and outlet piping, with the station's capacity and pressures compared "
             "with its MAOPs and its design limits.",
@@ -231,6 +251,30 @@ Station_Parts RegRlf_Parts() {
 }
 
 CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(&self_), RegRlf_Parts()) { self_ = this; }
+
+void CalcRegRlf::Set_Up() {
+  Station_Screen::Set_Up();
+  // Print asks the print settings and then the report style, both again until a style is chosen.
+  if (QPushButton* print = Command_Button(Command::Print)) {
+    disconnect(print, &QPushButton::clicked, this, nullptr);
+    connect(print, &QPushButton::clicked, this, [this] {
+      const int style = Choose_Report_Style(this);
+      if (style >= 0) Print_Station(style);
+    });
+  }
+}
+
+void CalcRegRlf::Print_Calc() { Print_Station(Report_Style()); }
+
+void CalcRegRlf::Print_Station(int report_style) {
+  Station_Print_Data data = Print_Data_Of(*this);
+  // The drawing prints with its blinking item shown; the blink starts again afterwards.
+  data.pause_flashing = [this] { Reset_Tmr(0); };
+  data.resume_flashing = [this] {
+    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
+  };
+  Print_Station_Report(data, report_style);
+}
 
 QWidget* Create_CalcRegRlf() { return Create_Screen<CalcRegRlf>(); }
 

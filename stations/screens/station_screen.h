@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/frame/calc_screen.h"
+#include "stations/engine/station_calc.h"
 
 namespace kx {
 
@@ -54,6 +55,10 @@ class Station_Screen : public Calc_Screen {
   // maximum capacity without and with the velocity limit; -1 none chosen.
   int Calc_Style() const;
   void Clear_All() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Patm;
+    compressibility = Z;
+  }
   // A double-click on a field: decimals, or what the field does instead (dates, the drawing).
   void Edit_Field_Decimals(int dat) override;
   // The third supply input as the station elevation or an entered atmospheric pressure.
@@ -91,8 +96,9 @@ class Station_Screen : public Calc_Screen {
   void Unit_Picked(int index) override;
   void Decimals_Changed(int dat) override;
   void File_Read() override;
-  // The calculation of the station; by default none (the results stay empty).
-  virtual Calc_Outcome Calculate_Station(const Calc_Snapshot& in);
+  // The station's calculation (the case of the style); its design grids are handed over as
+  // their data rows and columns.
+  virtual Station_Run Calculate_Station(const Calc_Snapshot& in);
   void Run_Calculation(bool report) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -60,8 +60,8 @@ Reg_Record Regulator(const std::string& code, int control_eq, float factor, int 
 // The station with a calculation that shows the supply's maximum velocity over its limit.
 class Red_Station : public CalcRegRlf {
  protected:
-  Calc_Outcome Calculate_Station(const Calc_Snapshot&) override {
-    Calc_Outcome out;
+  Station_Run Calculate_Station(const Calc_Snapshot&) override {
+    Station_Run out;
     out.Show_Value(131, 120, 3, "", Result_Color::Red);
     out.Show_Value(136, 20, 3, "Ft/sec");
     out.status = Calc_Outcome::Status::Done;
