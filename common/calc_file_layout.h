@@ -50,6 +50,9 @@ struct File_Line {
     Decimals_Count,// a decimals count of an older layout's item: read as a Single rounded to
                    // the nearest whole number, into the Field_Decimals entry `decimals` (-1: dropped)
     Skip,          // an older layout's item that no control takes: read and dropped
+    Option_Index,  // which of the option buttons OPT(index) .. OPT(index + option_count - 1) is
+                   // set: its index, padded (the first of the group when none is); read back, an
+                   // index outside the group sets nothing
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
@@ -92,6 +95,8 @@ struct File_Line {
   std::string text;
   // false: written, but read and passed over (a text repeated for other readers of the file).
   bool read_back = true;
+  // Option_Index: the number of option buttons in the group.
+  int option_count = 0;
 };
 
 struct Calc_File_Layout {

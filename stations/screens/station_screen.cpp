@@ -70,22 +70,6 @@ bool Is_Drawing_Name(const std::string& name) {
   return ext == ".pdf" || ext == ".dwg" || ext == ".dxf" || ext == ".dgn";
 }
 
-// The design grids as the calculation reads them: the data rows and columns, without the
-// heading row and the item column(s).
-void Grids_As_Data(Calc_Snapshot& in) {
-  for (int g : {0, 1}) {
-    const auto it = in.controls.find({Role::GRD, g});
-    if (it == in.controls.end() || it->second.code <= 1) continue;
-    Control_State& state = it->second;
-    const size_t cols = static_cast<size_t>(state.code);
-    std::vector<std::string> data;
-    for (size_t r = 1; r * cols < state.lines.size(); ++r)
-      for (size_t c = 1; c < cols; ++c) data.push_back(state.lines[r * cols + c]);
-    state.lines = std::move(data);
-    state.code = static_cast<std::int32_t>(cols - 1);
-  }
-}
-
 }  // namespace
 
 void Station_Screen::Set_Drawing_Opener(std::function<bool(const std::string&)> open) {
@@ -433,9 +417,7 @@ Station_Run Station_Screen::Calculate_Station(const Calc_Snapshot& in) {
 }
 
 void Station_Screen::Run_Calculation(bool report) {
-  Calc_Snapshot in = Snapshot(report);
-  Grids_As_Data(in);
-  const Station_Run run = Calculate_Station(in);
+  const Station_Run run = Calculate_Station(Snapshot(report));
   Patm = run.Screen_Patm;
   Z = run.Screen_Z;
   if (!Show_Outcome(run, report)) {

@@ -96,8 +96,7 @@ class Station_Screen : public Calc_Screen {
   void Unit_Picked(int index) override;
   void Decimals_Changed(int dat) override;
   void File_Read() override;
-  // The station's calculation (the case of the style); its design grids are handed over as
-  // their data rows and columns.
+  // The station's calculation: the case of the style over what the screen shows.
   virtual Station_Run Calculate_Station(const Calc_Snapshot& in);
   void Run_Calculation(bool report) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
