@@ -27,6 +27,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/atm_field.h"
+#include "devices/screens/device_row.h"
 #include "devices/screens/select_device.h"
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_schematic.h"
@@ -46,17 +47,6 @@ std::function<bool(const std::string&)>& Drawing_Opener() {
 template <class Record>
 const Record* Row_Of(const std::vector<Record>& table, int row) {
   return row >= 1 && row < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row)] : nullptr;
-}
-
-// The table row of a device list: the entry whose text is the list's text (a code typed that
-// is no entry has none).
-int Device_Row(const QComboBox* list) {
-  if (!list) return -1;
-  const QString text = list->currentText().trimmed();
-  if (text.isEmpty()) return -1;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->itemText(i).trimmed().compare(text, Qt::CaseInsensitive) == 0) return list->itemData(i).toInt();
-  return -1;
 }
 
 // A drawing named in the field, a station file included: only a file of the Files folder, by
