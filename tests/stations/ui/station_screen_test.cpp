@@ -301,6 +301,15 @@ TEST_F(Station_Screen_Test, DesignGridEditorsTakeTrimmedTextsAndSpecifications) 
   text->setText("9");
   QTest::keyClick(text, Qt::Key_Escape);
   EXPECT_EQ(g->Cell(1, 2), "0.72");
+  // Clearing the results leaves no calculated cell, the ratio included.
+  g->Set_Cell(1, 4, "500");
+  g->Set_Cell(1, 6, "55.0 %");
+  s->Design(0)->Set_Cell(1, 3, "1200");
+  s->Clear_Form();
+  EXPECT_EQ(g->Cell(1, 4), "");
+  EXPECT_EQ(g->Cell(1, 6), "");
+  EXPECT_EQ(s->Design(0)->Cell(1, 3), "");
+  EXPECT_EQ(g->Cell(1, 2), "0.72") << "the entered cells stay";
   // Yellow and heading cells open no editor.
   g->Click_Cell(1, 5);
   EXPECT_FALSE(g->Open_Editor());
@@ -427,6 +436,24 @@ TEST_F(Station_Screen_Test, OnlyADrawingOfTheFilesFolderIsOpened) {
   s->DAT(800)->setText("");
   s->Open_Drawing();
   EXPECT_EQ(opened.size(), 2u);
+}
+
+// The save question follows the edits since the last Open or Save, not the last paint.
+TEST_F(Station_Screen_Test, CloseAsksAfterAnEditOfASavedStation) {
+  CalcRegRlf* s = Open();
+  const std::string file = dir.File("files/station.rrs");
+  s->Calc_File_Path = file;
+  ASSERT_TRUE(s->Save_Calc_File(file));
+  s->Inputs_Changed = false;
+  s->Select_Tab(1);  // only the page shown takes input
+  QTest::keyClicks(s->DAT(1), "80");
+  s->repaint();
+  QApplication::processEvents();
+  messenger.Answer(Msg_Answer::Cancel);
+  s->Run_Command(Command::Close);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Save Changes To Calculation File Before Closing...");
+  EXPECT_TRUE(s->isVisible()) << "Cancel keeps the station open";
 }
 
 }  // namespace
