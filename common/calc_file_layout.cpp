@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 
@@ -46,7 +47,7 @@ std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
   std::vector<std::string> entries;
   for (int i = 0; i < count && !r.At_End(); ++i) {
     std::string item;
-    if (!r.Item(item)) continue;
+    if (!(l.whole ? r.Line(item) : r.Item(item))) continue;
     std::string entry = l.entry_of ? l.entry_of(item) : item;
     if (!entry.empty()) entries.push_back(std::move(entry));
   }
@@ -117,7 +118,12 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         break;
       case File_Line::Kind::List_Text:
       case File_Line::Kind::Text:
-        w.Print_Text(c.text);
+        if (l.quoted) {
+          std::string text = c.text;
+          w.Value_Text(Trim_Null(text));
+        } else {
+          w.Print_Text(c.text);
+        }
         break;
       case File_Line::Kind::List_Code:
         number(c.code < 0 ? l.no_code : c.code);
@@ -139,7 +145,12 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         break;
       case File_Line::Kind::List_Lines:
         w.Print_Number(static_cast<double>(c.lines.size()) - 1, Num_Kind::Integer);
-        for (const std::string& entry : c.lines) w.Print_Text(Trimmed(entry));
+        for (const std::string& entry : c.lines) {
+          if (l.whole)
+            w.Line(entry);
+          else
+            w.Print_Text(Trimmed(entry));
+        }
         break;
       case File_Line::Kind::Grid_Unit:
         w.Line(l.slot >= 0 && l.slot < static_cast<int>(c.units.size()) ? c.units[static_cast<size_t>(l.slot)] : "");
@@ -166,6 +177,32 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         for (size_t i = 0; i < rows * static_cast<size_t>(columns); ++i) w.Line(c.lines[i]);
         break;
       }
+      case File_Line::Kind::Fixed_Text:
+        w.Line(l.text);
+        break;
+      case File_Line::Kind::Gas_Line:
+        w.Line(l.index >= 1 && l.index <= static_cast<int>(values.gas_lines.size())
+                   ? values.gas_lines[static_cast<size_t>(l.index - 1)]
+                   : "");
+        break;
+      case File_Line::Kind::Grid_Cell: {
+        const size_t at = static_cast<size_t>(l.row) * static_cast<size_t>(std::max(c.code, 0)) + static_cast<size_t>(l.column);
+        w.Line(l.row >= 0 && l.column >= 0 && l.column < c.code && at < c.lines.size() ? c.lines[at] : "");
+        break;
+      }
+      case File_Line::Kind::Grid_Row_Data:
+        w.Print_Number(l.row >= 0 && l.row < static_cast<int>(c.row_data.size()) ? c.row_data[static_cast<size_t>(l.row)] : -1,
+                       Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Decimals_Count:
+        w.Print_Number(l.decimals >= 0 && l.decimals < static_cast<int>(values.decimals.size())
+                           ? values.decimals[static_cast<size_t>(l.decimals)]
+                           : 3,
+                       Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Skip:
+        w.Value_Number(0);
+        break;
     }
   }
 }
@@ -208,10 +245,11 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
 
 void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
                      Calc_Snapshot& read) {
+  if (read.decimals.empty()) read.decimals = decimals;
   auto shown = [&](const File_Line& l) {
     const int entry = l.decimals >= 0 ? l.decimals : l.index;
-    if (entry < 0 || entry >= static_cast<int>(decimals.size())) return 3;
-    return std::clamp<int>(decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
+    if (entry < 0 || entry >= static_cast<int>(read.decimals.size())) return 3;
+    return std::clamp<int>(read.decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
   };
   auto today = [](const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; };
   for (const File_Line& l : lines) {
@@ -228,6 +266,42 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       } else if (r.Number(v)) {
         read.zf_method = today(l, v);
       }
+      continue;
+    }
+    if (!l.read_back || l.kind == File_Line::Kind::Fixed_Text || l.kind == File_Line::Kind::Gas_Line) {
+      std::string passed;
+      r.Line(passed);
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Skip) {
+      std::string passed;
+      r.Item(passed);
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Decimals_Count) {
+      float count = 0;
+      if (r.Number(count) && l.decimals >= 0 && l.decimals < static_cast<int>(read.decimals.size()))
+        read.decimals[static_cast<size_t>(l.decimals)] =
+            static_cast<std::int16_t>(std::clamp<double>(std::nearbyint(count), 0, File_Max_Decimals));
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Grid_Cell) {
+      std::string line;
+      if (!r.Line(line)) continue;
+      if (!l.read_single) {
+        read.cells[{l.index, l.row, l.column}] = line;
+        continue;
+      }
+      const std::string item = Item_Of(line);
+      const std::optional<double> v = item.empty() ? std::optional<double>(0) : Parse_File_Number(item);
+      const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
+      if (f) read.cells[{l.index, l.row, l.column}] = *f == 0 ? std::string() : Format_Value(*f, shown(l));
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Grid_Row_Data) {
+      float v = 0;
+      if (r.Number(v) && std::fabs(v) < 2.1e9f)
+        read.cells[{l.index, l.row, -1}] = std::to_string(static_cast<long>(std::nearbyint(v)));
       continue;
     }
     if (l.kind == File_Line::Kind::Option_Index) {
@@ -325,6 +399,12 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       case File_Line::Kind::Solve_For:
       case File_Line::Kind::ZF_Method:
       case File_Line::Kind::Solve_For_2:
+      case File_Line::Kind::Fixed_Text:
+      case File_Line::Kind::Gas_Line:
+      case File_Line::Kind::Grid_Cell:
+      case File_Line::Kind::Grid_Row_Data:
+      case File_Line::Kind::Decimals_Count:
+      case File_Line::Kind::Skip:
       case File_Line::Kind::Option_Index:
         break;
     }

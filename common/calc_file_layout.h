@@ -39,6 +39,17 @@ struct File_Line {
                    // back into `lines` with the column count in `code`, `checked` once read
     ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
                    // number, or as the method's name by code_of_name, into the snapshot's zf_method
+    Fixed_Text,    // a constant line (a block's marker), `text`; read and passed over
+    Gas_Line,      // line `index` (from 1) of the gas block repeated, from the snapshot's
+                   // gas_lines; read and passed over
+    Grid_Cell,     // the text of cell (`row`, `column`) of a plain table GRD(index), counted as
+                   // the whole table (row 0 and column 0 its headings), one whole line; with
+                   // read_single it is read back as a number shown with its decimals entry, 0 as
+                   // an empty cell
+    Grid_Row_Data, // the data of a plain table's `row`, padded; read as a Single made whole
+    Decimals_Count,// a decimals count of an older layout's item: read as a Single rounded to
+                   // the nearest whole number, into the Field_Decimals entry `decimals` (-1: dropped)
+    Skip,          // an older layout's item that no control takes: read and dropped
     Option_Index,  // which of the option buttons OPT(index) .. OPT(index + option_count - 1) is
                    // set: its index, padded (the first of the group when none is); read back, an
                    // index outside the group sets nothing
@@ -82,6 +93,17 @@ struct File_Line {
   bool late = false;
   // Grid_Unit: the grid's unit slot.
   int slot = 0;
+  // Text: written in double quotes whatever it holds (cut at a NUL, trailing blanks removed).
+  bool quoted = false;
+  // List_Lines: the entries are written as they are and read as whole lines, so that an entry
+  // with a comma or a quote comes back whole.
+  bool whole = false;
+  // Grid_Cell, Grid_Row_Data: the cell.
+  int row = 0, column = 0;
+  // Fixed_Text: the line.
+  std::string text;
+  // false: written, but read and passed over (a text repeated for other readers of the file).
+  bool read_back = true;
   // Option_Index: the number of option buttons in the group.
   int option_count = 0;
 };
@@ -106,6 +128,12 @@ struct Calc_File_Layout {
   // What a version sets that its file has no line for, worked out from the screen as its
   // lines left it (`shown`): the controls set in `fill` are then set on the screen.
   void (*fill_in)(const Calc_Snapshot& shown, Calc_Snapshot& fill) = nullptr;
+  // Lines after the gas block, before the notes (read after the gas block and Set_Patm).
+  std::vector<File_Line> after_gas;
+  // The screen is emptied (its Clear_All) before the version is read, and then given `preset`
+  // (set as fill_in's controls are): a version whose file holds less than the screen shows.
+  bool clears_first = false;
+  void (*preset)(Calc_Snapshot& set) = nullptr;
 };
 
 // The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
@@ -132,7 +160,8 @@ void Write_Calc_Notes(Calc_Writer& file, const Notes_Texts& notes);
 // to their ranges, and counts that cannot be read leave their entries as they are. Returns
 // the upper result index the counts were read to.
 int Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals);
-// The input lines into `read`: only the items that could be read. A value comes back as its
+// The input lines into `read`: only the items that could be read. Decimals_Count lines set
+// read.decimals (a copy of `decimals` when empty), which the values after them are shown with. A value comes back as its
 // text shown with its decimals, a list's code in `code`, a check box in `checked`, a list
 // box's entries in `lines` (always set: a missing count is an empty list), the index solved
 // for in `read.solve_for`.

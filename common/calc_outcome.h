@@ -35,6 +35,7 @@ struct Control_State {
   bool checked = false;            // a check box or option button
   std::vector<std::string> lines;  // the entries of a list box (component list); a grid's cells, row by row
   std::vector<std::string> units;  // a grid's unit texts (its header unit lists), by unit slot
+  std::vector<std::int32_t> row_data;  // a plain table's data by row (-1 none), row 0 included
   // A check list's entries in order: the code of a checked entry, 0 for an unchecked one.
   std::vector<std::int32_t> codes;
 };
@@ -42,6 +43,13 @@ struct Control_State {
 // The fault raised for a result that is not a finite number; the frame shows the
 // calculation-error message for it, as for any exception.
 struct Calc_Fault {};
+
+// A cell of a plain table (GRD index, row, column counted over the whole table); column -1 is
+// the row's data.
+struct Cell_Ref {
+  int grid = 0, row = 0, column = 0;
+  auto operator<=>(const Cell_Ref&) const = default;
+};
 
 class Calc_Snapshot {
  public:
@@ -51,6 +59,10 @@ class Calc_Snapshot {
   int zf_method = -1;                  // the gas record's compressibility method, when a file line has it
   int solve_for_2 = -1;                // and in a second group of labels, where a screen has one
   bool report = true;                  // errors and notices are shown (a calculation by command)
+  // The gas block's lines as the file writes them, for a file line that repeats one of them.
+  std::vector<std::string> gas_lines;
+  // Cells of plain tables read from a file (Grid_Cell, Grid_Row_Data lines).
+  std::map<Cell_Ref, std::string> cells;
 
   // An absent control reads as an empty text, code -1, unchecked, no lines.
   const Control_State& State(Role role, int index) const;

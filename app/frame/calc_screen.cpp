@@ -18,8 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,6 +42,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
@@ -1106,19 +1107,30 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
       state.code = grid->Data_Columns();
       for (size_t slot = 0; slot < grid->Spec().units.size(); ++slot) state.units.push_back(grid->Unit(static_cast<int>(slot)));
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
-      // A table of fixed rows and columns (headings in row 0 and column 0): every cell of it,
-      // and each row's row data (the whole number a row carries beside its texts).
+      // A plain table: every cell, row 0 and column 0 included, and each row's data (the
+      // Qt::UserRole of its first cell).
+      state.code = table->columnCount();
       for (int r = 0; r < table->rowCount(); ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
-          const QTableWidgetItem* item = table->item(r, c);
-          state.lines.push_back(item ? item->text().toStdString() : std::string());
+          const QTableWidgetItem* it = table->item(r, c);
+          state.lines.push_back(it ? it->text().toStdString() : std::string());
         }
         const QTableWidgetItem* first = table->item(r, 0);
-        state.units.push_back(first ? std::to_string(first->data(Qt::UserRole).toInt()) : "0");
+        const QVariant data = first ? first->data(Qt::UserRole) : QVariant();
+        state.row_data.push_back(data.isValid() ? data.toInt() : -1);
       }
-      state.code = table->columnCount();
     }
     snap.Set(*role, index, std::move(state));
+  }
+  if (spec_.gas_record) {
+    Calc_Writer gas;
+    Write_Gas_Record(gas, Screen_Gas_Record);
+    const std::string& bytes = gas.Bytes();
+    for (size_t at = 0; at < bytes.size();) {
+      const size_t end = bytes.find("\r\n", at);
+      snap.gas_lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      at = end == std::string::npos ? bytes.size() : end + 2;
+    }
   }
   return snap;
 }
@@ -1638,6 +1650,7 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
   layout.gas_record = spec_.gas_record;
   layout.one_bound = spec_.one_decimals_bound;
   layout.decimals_left_out = spec_.decimals_left_out;
+  layout.after_gas = spec_.file_lines_after_gas;
   return layout;
 }
 
@@ -1645,15 +1658,19 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   // The screen's own result bound, or a larger one a file brought; the decimals array always
   // reaches entry 100, which a screen without result fields (bound below 100) does not write.
   const int held = static_cast<int>(Field_Decimals.size()) - 1;
-  const int result_max = held > std::max(spec_.result_decimals_max, 100) ? held : spec_.result_decimals_max;
+  const int result_max = spec_.written_result_decimals_max >= 0 ? spec_.written_result_decimals_max
+                         : held > std::max(spec_.result_decimals_max, 100) ? held
+                                                                           : spec_.result_decimals_max;
+  const Calc_Snapshot shown = Snapshot(false);
   if (spec_.one_decimals_bound)
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else
     Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line,
                       spec_.decimals_left_out);
-  Write_Calc_Lines(w, spec_.file_lines, Snapshot(false));
+  Write_Calc_Lines(w, spec_.file_lines, shown);
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);
+  Write_Calc_Lines(w, spec_.file_lines_after_gas, shown);
   Write_Calc_Notes(w, Notes);
 }
 
@@ -1698,7 +1715,9 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         Set_Control_Text(w, c.text);
       break;
     case File_Line::Kind::Whole_Line:
-      if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
+        Select_List_Text(combo, QString::fromStdString(c.text).trimmed().toStdString());
+      else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
         combo->setEditText(QString::fromStdString(c.text));
       else
         Set_Control_Text(w, c.text);
@@ -1734,8 +1753,46 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::ZF_Method:
     case File_Line::Kind::Grid_Unit:
     case File_Line::Kind::Grid_Rows:
+    case File_Line::Kind::Fixed_Text:
+    case File_Line::Kind::Gas_Line:
+    case File_Line::Kind::Grid_Cell:
+    case File_Line::Kind::Grid_Row_Data:
+    case File_Line::Kind::Decimals_Count:
+    case File_Line::Kind::Skip:
     case File_Line::Kind::Option_Index:
       break;
+  }
+}
+
+void Calc_Screen::Apply_Cells(const Calc_Snapshot& read) {
+  for (const auto& [cell, text] : read.cells) {
+    auto* table = qobject_cast<QTableWidget*>(Find_Control(this, Role::GRD, cell.grid));
+    if (!table || qobject_cast<Calc_Grid*>(table) || cell.row < 0 || cell.row >= table->rowCount()) continue;
+    const int col = cell.column < 0 ? 0 : cell.column;
+    if (col >= table->columnCount()) continue;
+    QTableWidgetItem* it = table->item(cell.row, col);
+    if (!it) {
+      it = new QTableWidgetItem;
+      table->setItem(cell.row, col, it);
+    }
+    if (cell.column < 0)
+      it->setData(Qt::UserRole, std::stoi(text));
+    else
+      it->setText(QString::fromStdString(text));
+  }
+}
+
+void Calc_Screen::Set_Controls(const Calc_Snapshot& set) {
+  for (const auto& [ref, state] : set.controls) {
+    QWidget* w = Find_Control(this, ref.role, ref.index);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+      Select_List_Text(combo, state.text);  // a text no entry has: the first entry
+    else if (qobject_cast<QListWidget*>(w))
+      Apply_Read({File_Line::Kind::List_Lines, ref.role, ref.index}, state);
+    else if (qobject_cast<QCheckBox*>(w))
+      Apply_Read({File_Line::Kind::Check, ref.role, ref.index}, state);
+    else
+      Apply_Read({File_Line::Kind::Whole_Line, ref.role, ref.index}, state);
   }
 }
 
@@ -1789,13 +1846,23 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
 
 void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current) {
   // A value read back is shown with its field's decimals entry.
-  for (File_Line& l : layout.lines)
-    for (const auto& f : spec_.fields)
-      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  for (std::vector<File_Line>* lines : {&layout.lines, &layout.after_gas})
+    for (File_Line& l : *lines)
+      for (const auto& f : spec_.fields)
+        if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
+  if (layout.clears_first) Clear_All();
+  if (layout.preset) {
+    Calc_Snapshot set;
+    layout.preset(set);
+    Set_Controls(set);
+  }
   Read_Calc_Header(r, layout, Field_Decimals);
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
+  // Counts an older layout gives item by item.
+  if (read.decimals.size() == Field_Decimals.size()) Field_Decimals = read.decimals;
   Apply_Grids(read);
+  Apply_Cells(read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it;
   // the late lines after the gas block.
   auto apply = [&](bool late) {
@@ -1827,22 +1894,19 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
     Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);
     Set_ZF(read.zf_method);
   }
+  if (!layout.after_gas.empty()) {
+    Calc_Snapshot after;
+    Read_Calc_Lines(r, layout.after_gas, Field_Decimals, after);
+    Apply_Cells(after);
+    for (const File_Line& l : layout.after_gas)
+      if (const auto it = after.controls.find({l.role, l.index}); it != after.controls.end()) Apply_Read(l, it->second);
+  }
   apply(true);
   Read_Calc_Notes(r, Notes, layout.title_only);
   if (layout.fill_in) {
     Calc_Snapshot fill;
     layout.fill_in(Snapshot(false), fill);
-    for (const auto& [ref, state] : fill.controls) {
-      QWidget* w = Find_Control(this, ref.role, ref.index);
-      if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
-        Select_List_Text(combo, state.text);  // a text no entry has: the first entry
-      else if (qobject_cast<QListWidget*>(w))
-        Apply_Read({File_Line::Kind::List_Lines, ref.role, ref.index}, state);
-      else if (qobject_cast<QCheckBox*>(w))
-        Apply_Read({File_Line::Kind::Check, ref.role, ref.index}, state);
-      else
-        Apply_Read({File_Line::Kind::Whole_Line, ref.role, ref.index}, state);
-    }
+    Set_Controls(fill);
   }
   File_Read();
 }

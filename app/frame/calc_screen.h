@@ -350,6 +350,12 @@ struct Screen_Spec {
   // connects CMD(index) in its Build_Own or Set_Up.
   std::vector<Button_Spec> button_row;
   std::vector<File_Line> file_lines;
+  // Lines after the gas block, before the notes (a design table, a block other programs read).
+  std::vector<File_Line> file_lines_after_gas;
+  // The upper result index the file writes when it is not result_decimals_max (fields that
+  // reach beyond what the layout has always stored); -1: result_decimals_max, or the larger
+  // table a file brought.
+  int written_result_decimals_max = -1;
   // The layouts of older versions, each keyed by its signature, read only; a signature none
   // of them has is read by Read_Older.
   std::vector<Calc_File_Layout> older_layouts;
@@ -631,6 +637,8 @@ class Calc_Screen : public QWidget {
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);
+  void Apply_Cells(const Calc_Snapshot& read);
+  void Set_Controls(const Calc_Snapshot& set);
   void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
   void Step_Tab(int from, int step);

@@ -57,6 +57,7 @@ class Flasher : public QObject {
   int Phase() const { return phase_; }
   int Interval() const { return interval_; }
   void Set_Clock(std::unique_ptr<Flash_Clock> clock);
+  Flash_Clock* Clock() const { return clock_.get(); }
 
  private:
   std::unique_ptr<Flash_Clock> clock_;

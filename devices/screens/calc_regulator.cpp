@@ -1,4 +1,5 @@
 #include "devices/screens/calc_regulator.h"
+#include "devices/screens/device_row.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -187,15 +188,7 @@ Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Calc_Screen(std::move(spe
 
 QComboBox* Reg_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
-int Reg_Screen::Reg_Row() const {
-  const QComboBox* list = DAT_LST(0);
-  if (!list) return -1;
-  const QString text = list->currentText().trimmed();
-  if (text.isEmpty()) return -1;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->itemText(i).trimmed().compare(text, Qt::CaseInsensitive) == 0) return list->itemData(i).toInt();
-  return -1;
-}
+int Reg_Screen::Reg_Row() const { return Device_Row(DAT_LST(0)); }
 
 void Reg_Screen::Set_Up() {
   // The droop list and its units: percentages first, then the pressure units.

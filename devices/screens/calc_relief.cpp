@@ -1,4 +1,5 @@
 #include "devices/screens/calc_relief.h"
+#include "devices/screens/device_row.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -126,15 +127,7 @@ CalcRelief::CalcRelief() : Calc_Screen(Relief_Spec()) {}
 
 QComboBox* CalcRelief::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
-int CalcRelief::Relief_Row() const {
-  const QComboBox* list = DAT_LST(0);
-  if (!list) return -1;
-  const QString text = list->currentText().trimmed();
-  if (text.isEmpty()) return -1;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->itemText(i).trimmed().compare(text, Qt::CaseInsensitive) == 0) return list->itemData(i).toInt();
-  return -1;
-}
+int CalcRelief::Relief_Row() const { return Device_Row(DAT_LST(0)); }
 
 bool CalcRelief::Area_Shown() const { return UNIT_LST(100) && !UNIT_LST(100)->isHidden(); }
 

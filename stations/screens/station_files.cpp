@@ -1,0 +1,25 @@
+#include "stations/screens/station_files.h"
+
+#include "app/frame/calc_files.h"
+#include "app/frame/calc_screen.h"
+#include "stations/engine/station_file.h"
+
+namespace kx {
+
+void Declare_Station_Files(Screen_Spec& s) {
+  s.input_decimals_max = Station_Input_Decimals_Max;
+  s.result_decimals_max = Station_Result_Decimals_Max;
+  s.written_result_decimals_max = Station_File_Result_Decimals_Max;
+  s.file_lines = Station_Lines();
+  s.gas_record = true;
+  s.file_lines_after_gas = Station_After_Gas_Lines();
+  s.older_layouts = Station_Older_Layouts(Pipe_Eq_Code);
+}
+
+// Each reads the file by its own signature's layout, so a file handed to the wrong reader is
+// still read as what it is; Read_Calc_File leaves the path and the caption to Open.
+bool Get_KX54(Calc_Screen& screen, const std::string& path) { return screen.Read_Calc_File(path); }
+bool Get_KX53(Calc_Screen& screen, const std::string& path) { return screen.Read_Calc_File(path); }
+bool Get_KX52(Calc_Screen& screen, const std::string& path) { return screen.Read_Calc_File(path); }
+
+}  // namespace kx

@@ -1,0 +1,78 @@
+// The station screen's reports on the report engine: the standard report, the short report
+// and the inspection form, and the schematic drawn into the first two. Each prints what the
+// screen shows, from a Station_Print_Data the screen fills (Print_Data_Of gives the frame's
+// part of it), and returns its Report_Status after Print_Error has shown its message.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "common/calc_file_layout.h"
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+
+namespace kx {
+
+class Calc_Screen;
+
+// The schematic frame as the screen shows it: positions in twips from the frame's top-left
+// corner, colours as window colour values 0x00BBGGRR.
+struct Station_Schematic_State {
+  double width = 11325, height = 2115;
+  struct Label {
+    double left = 0, top = 0;
+    std::string caption;
+  };
+  struct Line {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint32_t color = 0;
+    bool visible = true;
+  };
+  struct Picture {
+    double left = 0, top = 0;
+    std::string png;  // the picture, at its own size (32 by 32 pixels at 96 per inch)
+    bool visible = false;
+  };
+  std::array<Label, 6> labels;     // LBL 1000 to 1005
+  std::array<Line, 4> thin;        // ln 100 to 103, the connections
+  std::array<Line, 4> thick;       // ln 200 to 203: supply, intermediate, outlet, stack
+  std::array<Picture, 4> pictures; // img 100, 101 (regulator), 200, 201 (relief valve)
+};
+
+// The design drawing, with the pipe colours and pictures of a calculation style (1 failed
+// regulator: red, red, yellow, red and the failed and open pictures; any other: red, blue,
+// blue, green and the normal and closed ones).
+Station_Schematic_State Design_Schematic(int calc_style);
+
+struct Station_Print_Data {
+  Calc_Snapshot shown;  // every control: texts, list codes, checks, component lists, grids
+  Notes_Texts notes;
+  std::string calc_path;
+  Gas_Record gas;
+  float patm = 0, z = 1;       // the last calculation's
+  bool results_valid = false;  // a completed calculation is shown
+  bool area_unit_shown = true; // UNIT_LST(109) is visible (an area-sized relief valve)
+  Station_Schematic_State schematic = Design_Schematic(0);
+  // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
+  std::function<void()> pause_flashing, resume_flashing;
+};
+
+// What the frame knows of a station screen: its controls, notes, file, gas record, the
+// gas block's values, whether results are shown and the area unit's visibility; the drawing
+// is the design one for the style shown.
+Station_Print_Data Print_Data_Of(const Calc_Screen& screen);
+
+int Print_Calc(const Station_Print_Data& data);             // standard report (Report_Style 0)
+int Print_Calc_Short(const Station_Print_Data& data);       // short report (2)
+int Print_Calc_Inspection(const Station_Print_Data& data);  // inspection form (1)
+// The report of a Report_Style on the current printer: 1 the inspection form, 2 the short
+// report, any other the standard report (the Print command, after its two dialogs).
+int Print_Station_Report(const Station_Print_Data& data, int report_style);
+// The schematic as a section of the report being printed; data_flag 0 prints the part
+// captions, any other value the station's data. False after a fault ("Error Printing
+// Schematic..." shown, the drawing ended where it stopped).
+bool Print_Schematic(const Station_Print_Data& data, int data_flag, std::int16_t& page);
+
+}  // namespace kx

@@ -1,0 +1,61 @@
+// The three station reports of a filled station screen printed to PDF by report style.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "app/base/app_context.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "report/ui/report_ui_support.h"
+#include "stations/screens/station_reports.h"
+#include "stations/ui/station_stand_in.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+TEST(Station_Pdf, EveryStyleOfAFilledScreen) {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Use_Screen_Folders(dir);
+  Reset_Form_Registry();
+  QPointer<test::Station_Stand_In> s = new test::Station_Stand_In;
+  s->Form_Load();
+  Show_Child(s);
+  QApplication::processEvents();
+  s->DAT(15)->setText("STA-9");
+  s->DAT(2)->setText("125");
+  s->UNIT_LST(2)->setCurrentIndex(s->UNIT_LST(2)->findText("Psi"));
+  s->DAT_LST(11)->setCurrentIndex(s->DAT_LST(11)->findText("2"));
+  s->LST(0)->setCurrentIndex(0);
+  s->COMP(0)->addItem("P: supply pipe");
+  s->Grid(0)->item(1, 0)->setText("Maximum Station Capacity:");
+  s->Grid(0)->item(1, 1)->setText("1000");
+  s->Notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "Checked on site."};
+  const Station_Print_Data data = Print_Data_Of(*s);
+  struct Case {
+    int style;
+    std::vector<const char*> parts;
+  };
+  for (const Case& c : {Case{0, {"Standard Report: Station 9", "Station Identification: STA-9", "Schematic...",
+                                 "Supply Piping...", "Maximum Inlet Pressure: 125 Psi", "1000/",
+                                 "Checked on site."}},
+                        Case{2, {"Short Report: Station 9", "P: supply pipe", "Pressure Comparision..."}},
+                        Case{1, {"Inspection: Station 9", "(2) Valves", "Field Inspection..."}}}) {
+    const std::string pdf = dir.File("style" + std::to_string(c.style) + ".pdf");
+    ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    EXPECT_EQ(Print_Station_Report(data, c.style), 0);
+    const std::string text = test::Pdf_Text(pdf);
+    for (const char* part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << c.style << ": " << part;
+  }
+  s->Cancel_Pressed = true;
+  s->close();
+  QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace kx
