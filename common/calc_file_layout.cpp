@@ -170,12 +170,13 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
                    : "");
         break;
       case File_Line::Kind::Grid_Cell: {
-        const size_t at = static_cast<size_t>(l.row) * static_cast<size_t>(std::max(c.code, 0)) + static_cast<size_t>(l.column);
-        w.Line(l.row >= 0 && l.column >= 0 && l.column < c.code && at < c.lines.size() ? c.lines[at] : "");
+        const bool inside = l.row >= 1 && l.column >= 1 && l.column <= c.code;
+        const size_t at = inside ? static_cast<size_t>(l.row - 1) * static_cast<size_t>(c.code) + static_cast<size_t>(l.column - 1) : 0;
+        w.Line(inside && at < c.lines.size() ? c.lines[at] : "");
         break;
       }
       case File_Line::Kind::Grid_Row_Data:
-        w.Print_Number(l.row >= 0 && l.row < static_cast<int>(c.row_data.size()) ? c.row_data[static_cast<size_t>(l.row)] : -1,
+        w.Print_Number(l.row >= 1 && l.row <= static_cast<int>(c.row_data.size()) ? c.row_data[static_cast<size_t>(l.row - 1)] : -1,
                        Num_Kind::Integer);
         break;
       case File_Line::Kind::Decimals_Count:

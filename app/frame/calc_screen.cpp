@@ -954,21 +954,26 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
       state.checked = box->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
-    } else if (auto* grid = qobject_cast<Calc_Grid*>(w)) {
-      state.lines = grid->Cells();
-      state.code = grid->Data_Columns();
-      for (size_t slot = 0; slot < grid->Spec().units.size(); ++slot) state.units.push_back(grid->Unit(static_cast<int>(slot)));
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
-      // A plain table: every cell, row 0 and column 0 included, and each row's data (the
-      // Qt::UserRole of its first cell).
-      state.code = table->columnCount();
+      // A declared grid or a plain table alike: data rows from 1 (the table's rows), data
+      // columns from 1 (column 0 the row captions), and each row's data, the Qt::UserRole of
+      // its caption cell (-1 none).
+      if (auto* grid = qobject_cast<Calc_Grid*>(w)) {
+        state.lines = grid->Cells();
+        state.code = grid->Data_Columns();
+        for (size_t slot = 0; slot < grid->Spec().units.size(); ++slot)
+          state.units.push_back(grid->Unit(static_cast<int>(slot)));
+      } else {
+        state.code = std::max(table->columnCount() - 1, 0);
+        for (int r = 0; r < table->rowCount(); ++r)
+          for (int c = 1; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* it = table->item(r, c);
+            state.lines.push_back(it ? it->text().toStdString() : std::string());
+          }
+      }
       for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
-          const QTableWidgetItem* it = table->item(r, c);
-          state.lines.push_back(it ? it->text().toStdString() : std::string());
-        }
-        const QTableWidgetItem* first = table->item(r, 0);
-        const QVariant data = first ? first->data(Qt::UserRole) : QVariant();
+        const QTableWidgetItem* caption = table->item(r, 0);
+        const QVariant data = caption ? caption->data(Qt::UserRole) : QVariant();
         state.row_data.push_back(data.isValid() ? data.toInt() : -1);
       }
     }
@@ -1564,13 +1569,17 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
 void Calc_Screen::Apply_Cells(const Calc_Snapshot& read) {
   for (const auto& [cell, text] : read.cells) {
     auto* table = qobject_cast<QTableWidget*>(Find_Control(this, Role::GRD, cell.grid));
-    if (!table || qobject_cast<Calc_Grid*>(table) || cell.row < 0 || cell.row >= table->rowCount()) continue;
+    // Data row r is the table's row r - 1; column -1 is the row's data on its caption cell.
     const int col = cell.column < 0 ? 0 : cell.column;
-    if (col >= table->columnCount()) continue;
-    QTableWidgetItem* it = table->item(cell.row, col);
+    if (!table || cell.row < 1 || cell.row > table->rowCount() || col >= table->columnCount()) continue;
+    if (auto* grid = qobject_cast<Calc_Grid*>(table); grid && cell.column >= 1) {
+      grid->Set_Cell(cell.row, cell.column, text);
+      continue;
+    }
+    QTableWidgetItem* it = table->item(cell.row - 1, col);
     if (!it) {
       it = new QTableWidgetItem;
-      table->setItem(cell.row, col, it);
+      table->setItem(cell.row - 1, col, it);
     }
     if (cell.column < 0)
       it->setData(Qt::UserRole, std::stoi(text));

@@ -10,6 +10,7 @@
 #include "common/number_entry.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
+#include "stations/engine/station_file.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -42,11 +43,15 @@ class Shown {
   }
   int Style() const { return d_.shown.Code(Role::LST, 0); }
   const std::vector<std::string>& Components(int c) const { return d_.shown.State(Role::COMP, c).lines; }
-  // A grid cell counted over the whole table; empty outside it.
+  // A grid cell, data rows and columns from 1; column 0 the row's caption.
   std::string Cell(int grid, int row, int col) const {
+    if (col == 0) {
+      if (grid == 0) return row >= 1 && row <= 3 ? Limits_Row_Captions()[static_cast<size_t>(row - 1)] : "";
+      return row >= 1 && row <= Station_Design_Rows ? Design_Rows()[static_cast<size_t>(row - 1)].first : "";
+    }
     const Control_State& g = d_.shown.State(Role::GRD, grid);
-    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(std::max(g.code, 0)) + static_cast<size_t>(col);
-    return g.code > col && at < g.lines.size() ? g.lines[at] : "";
+    const size_t at = static_cast<size_t>(row - 1) * static_cast<size_t>(std::max(g.code, 0)) + static_cast<size_t>(col - 1);
+    return row >= 1 && col <= g.code && at < g.lines.size() ? g.lines[at] : "";
   }
   int Grid_Rows(int grid) const {
     const Control_State& g = d_.shown.State(Role::GRD, grid);
@@ -354,7 +359,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Wrapped("Intended Operational Limits...");
     const std::vector<float> limits_weights = {20, 15, 10, 10, 10};
     p.Row({"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}, limits_weights);
-    for (int r = 1; r < v.Grid_Rows(0); ++r)
+    for (int r = 1; r <= v.Grid_Rows(0); ++r)
       p.Row({"   " + v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
              v.Cell(0, r, 5)},
             limits_weights);
@@ -366,7 +371,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Row({"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating", "Strengh-Pressure Rating",
            "Required/Strengh Ratio"},
           design_weights);
-    for (int r = 1; r < v.Grid_Rows(1); ++r) {
+    for (int r = 1; r <= v.Grid_Rows(1); ++r) {
       std::vector<std::string> cells = {"   " + v.Cell(1, r, 0)};
       for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(1, r, c));
       p.Row(cells, design_weights);
