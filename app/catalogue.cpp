@@ -119,7 +119,8 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
        {"KX50_MTR"}},
       {57, "SelectBackfillModulus", "", 0, 0, nullptr},
       {58, "SelectNativeModulus", "", 0, 0, nullptr},
-      {59, "CalcService", "mnuP", 6, 1, nullptr},
+      {59, "CalcService", "mnuP", 6, 1, nullptr, "Service Line Sizing...", "Service Line Sizing", "srv",
+       {"KX51_SERV", "KX50_SERV"}},
       {60, "CalcPipeFill", "mnuP", 16, 1, nullptr, "Pipe Fill Time...", "Pipe Fill Time", "pfl",
        {"KX51_PFL", "KX50_PFL"}},
       {61, "SelectDevice", "", 0, 0, nullptr},
@@ -189,7 +190,9 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
        "usm", {"KX51_ULTRA", "KX50_ULTRA"}},
       {105, "CalcHeater", "mnuMisc", 16, 0, nullptr, "Line Heater Values...", "Line Heater", "htr", {"KX50_LH"}},
       {106, "CalcRegCap", "mnuV", 3, 2, nullptr, "Regulator Values...", "Regulator Values", "rct", {"KX50_REG_CAP"}},
-      {107, "CalcPurgeTest", "", 0, 1, nullptr},
+      // Kept closed at start-up (Open_Form_By_Number); its files are those of Pipe Transient Flow.
+      {107, "CalcPurgeTest", "mnuP", 3, 1, nullptr, "Pipe Transient Flow...", "Pipe Transient Flow", "ptr",
+       {"KX51_PTR", "KX50_PTR"}},
   };
   return catalogue;
 }

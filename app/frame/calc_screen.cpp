@@ -161,6 +161,20 @@ bool& Base_Cond_Screen_Open() {
   return open;
 }
 
+namespace {
+std::map<int, Code_Picker>& Code_Pickers() {
+  static std::map<int, Code_Picker> pickers;
+  return pickers;
+}
+}  // namespace
+
+void Set_Code_Picker(int kind, Code_Picker pick) { Code_Pickers()[kind] = std::move(pick); }
+
+bool Pick_Equipment_Code(int kind, std::string& code) {
+  const auto it = Code_Pickers().find(kind);
+  return it != Code_Pickers().end() && it->second && it->second(code);
+}
+
 Show_Device_Request& Show_Device_Globals() {
   static Show_Device_Request r;
   return r;
@@ -629,6 +643,7 @@ void Calc_Screen::Form_Load() {
   Is_Loading = true;
   if (spec_.base_cond_screen) Base_Cond_Screen_Open() = true;
   Size_Decimals(spec_.result_decimals_max);
+  if (spec_.solve_for_2_toggles) Solve_For_Index_2 = 0;
   Build();
   Place_Form(this, spec_.form_number, 0.5f, 0.5f, 1);
   if (spec_.share_group != 0) Slot_Of(spec_.form_number).Share_Group = spec_.share_group;
@@ -1200,32 +1215,56 @@ void Calc_Screen::CK_Calc() {
     Clear_Form();
 }
 
+bool Calc_Screen::Toggles_Off(int index) const {
+  return spec_.solve_for_2_toggles && index == Solve_For_Index_2 &&
+         std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), index) != spec_.solve_for_2.end();
+}
+
+void Calc_Screen::Solve_For_Off() {
+  Mark_Solve_For(-1, true);
+  Clear_Form();
+}
+
+void Calc_Screen::Apply_Solve_For_2(int stored) {
+  // A toggled group takes exactly what the file says: its label, or none.
+  if (spec_.solve_for_2_toggles &&
+      std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) == spec_.solve_for_2.end())
+    Solve_For_Off();
+  else if (stored >= 0)
+    Solve_For_Click(stored);
+}
+
 void Calc_Screen::Solve_For_Click(int index) {
   auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
   const bool second = in(spec_.solve_for_2, index);
-  if (second || in(spec_.solve_for, index)) {
-    for (const auto& f : spec_.fields) {
-      // Each group keeps its own mark; labels outside the second group belong to the first.
-      if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
-      if (QLabel* l = CALC(f.calc)) {
-        QFont font = l->font();
-        font.setUnderline(f.calc == index);
-        l->setFont(font);
-        Set_Calc_Tooltip(l, f.calc == index ? 1 : 0);
-      }
-      Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
-    }
-    for (const auto& h : spec_.headings)
-      if (QLabel* l = h.calc >= 0 ? CALC(h.calc) : nullptr) {
-        QFont font = l->font();
-        font.setUnderline(h.calc == index);
-        l->setFont(font);
-        Set_Calc_Tooltip(l, h.calc == index ? 1 : 0);
-      }
-    (second ? Solve_For_Index_2 : Solve_For_Index) = index;
-    Solve_For_Changed(index);
-  }
+  if (second || in(spec_.solve_for, index)) Mark_Solve_For(index, second);
   Clear_Form();
+}
+
+void Calc_Screen::Mark_Solve_For(int index, bool second) {
+  auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
+  for (const auto& f : spec_.fields) {
+    // Each group keeps its own mark; labels outside the second group belong to the first.
+    if (f.calc < 0 || in(spec_.solve_for_2, f.calc) != second) continue;
+    if (QLabel* l = CALC(f.calc)) {
+      QFont font = l->font();
+      font.setUnderline(f.calc == index);
+      l->setFont(font);
+      Set_Calc_Tooltip(l, f.calc == index ? 1 : 0);
+    }
+    Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
+  }
+  for (const auto& h : spec_.headings)
+    if (QLabel* l = h.calc >= 0 ? CALC(h.calc) : nullptr) {
+      QFont font = l->font();
+      font.setUnderline(h.calc == index);
+      l->setFont(font);
+      Set_Calc_Tooltip(l, h.calc == index ? 1 : 0);
+    }
+  // A toggled group with no label marked holds 0, as its files store it.
+  int& marked = second ? Solve_For_Index_2 : Solve_For_Index;
+  marked = index < 0 && second && spec_.solve_for_2_toggles ? 0 : index;
+  Solve_For_Changed(marked);
 }
 
 void Calc_Screen::Edit_Field_Decimals(int dat) {
@@ -1298,7 +1337,10 @@ bool Calc_Screen::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::MouseButtonPress:
       if (role == QLatin1String("CALC")) {
-        Solve_For_Click(index);
+        if (Toggles_Off(index))
+          Solve_For_Off();
+        else
+          Solve_For_Click(index);
         return true;
       }
       return false;
@@ -1630,7 +1672,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   for (const File_Line& l : own.lines) {
     if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
-      if (index >= 0) Solve_For_Click(index);
+      if (l.kind == File_Line::Kind::Solve_For_2)
+        Apply_Solve_For_2(index);
+      else if (index >= 0)
+        Solve_For_Click(index);
       continue;
     }
     if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
@@ -1667,7 +1712,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       }
       if (l.kind == File_Line::Kind::Solve_For_2) {
         // A stored value is applied as the label it names, whichever group that is.
-        if (read.solve_for_2 >= 0) Solve_For_Click(read.solve_for_2);
+        Apply_Solve_For_2(read.solve_for_2);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

@@ -339,6 +339,9 @@ struct Screen_Spec {
   // the dimension labels): one label of each group is underlined.
   std::vector<int> solve_for_2;
   int default_solve_for_2 = -1;
+  // The second group's label is turned on and off by clicks on it (a quantity calculated
+  // besides the first, or entered as a limit); off, Solve_For_Index_2 is 0, as files store it.
+  bool solve_for_2_toggles = false;
   // Indicators that belong to the results (notes, warnings): hidden whenever results are
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
@@ -394,6 +397,14 @@ void Set_Device_View(std::function<void(const Show_Device_Request&)> show);
 // Dialog_Flag afterwards: -1 when the user chose "Select/&Apply", 0 otherwise.
 void Show_Device_Dialog(int kind, int select_enabled, int row, const std::string& pressure_unit,
                         const std::string& diameter_unit, const std::string& capacity);
+
+// The equipment-code pickers that live in other areas (the fitting and excess-flow-valve
+// pickers), by the device kind of Show_Device_Request (5 fitting, 8 EFV), installed once by
+// their area. A picker opens on `code` and, when applied, leaves the picked code in it.
+using Code_Picker = std::function<bool(std::string& code)>;
+void Set_Code_Picker(int kind, Code_Picker pick);
+// True with the picked code in `code`; false when cancelled or no picker of the kind is installed.
+bool Pick_Equipment_Code(int kind, std::string& code);
 
 class Calc_Screen : public QWidget {
   Q_OBJECT
@@ -571,6 +582,11 @@ class Calc_Screen : public QWidget {
   void Set_Controls(const Calc_Snapshot& set);
   void Form_Unload();
   void Set_File_Caption();
+  // Underlines `index` in its group (-1: none of the second group) without clearing.
+  void Mark_Solve_For(int index, bool second);
+  bool Toggles_Off(int index) const;
+  void Solve_For_Off();
+  void Apply_Solve_For_2(int stored);
   void Activate();
 
   Screen_Spec spec_;

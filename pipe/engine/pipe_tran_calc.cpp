@@ -78,7 +78,7 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
   for (int j = 1; j <= pc; ++j) {
     const auto& row = in.profile[static_cast<size_t>(j - 1)];
     a.Profile_Times[static_cast<size_t>(j)] = static_cast<float>(Value_Of(row, 0) * time_factor);
-    a.Profile_Flows[static_cast<size_t>(j)] = Value_Of(row, 1) * a.Flow_Unit_Factor;
+    a.Profile_Flows[static_cast<size_t>(j)] = Value_Of(row, 1) * (in.supply_psig ? 1000.0 : a.Flow_Unit_Factor);
   }
   a.Length_Unit = in.length_unit;
   a.Length_Unit_Factor = length_factor;
@@ -110,6 +110,11 @@ std::string Tran_Code_Message(int code) {
     case Tran_Cancelled: return "Calculation Canceled By User...";
     default: return "Unknown Calculation Error...";
   }
+}
+
+std::string Purge_Test_Code_Message(int code) {
+  if (code == Tran_Inlet_Failed || code == Tran_Cancelled) return Tran_Code_Message(code);
+  return "Unknown Calculation Error..." + std::to_string(code);
 }
 
 }  // namespace kx

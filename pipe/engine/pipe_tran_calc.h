@@ -24,6 +24,9 @@ struct Tran_Screen_Input {
   std::string increment;      // DAT_LST 4
   std::string max_time_step;  // DAT_LST 0, seconds
   bool end_at_steady = false;
+  // The Purge Test reads the profile's second column as the supply pressure in psig whatever
+  // unit its caption names; the purge engine takes it as thousandths of a psi.
+  bool supply_psig = false;
   Gas_Record gas;
 };
 
@@ -39,6 +42,8 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in);
 
 // The message of a result code other than 0.
 std::string Tran_Code_Message(int code);
+// The Purge Test's: a code without a message of its own is named by its number.
+std::string Purge_Test_Code_Message(int code);
 
 // A cell's count rounded half to even; `low` when it is not above 0, `high` above that.
 int Tran_Round_Count(double value, int low, int high);

@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +18,6 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
-#include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -30,17 +26,14 @@
 #include "gas/engine/gas_files.h"
 #include "pipe/engine/pipe_tran_calc.h"
 #include "pipe/engine/transient_plot.h"
-#include "report/engine/report.h"
 
 namespace kx {
 
 namespace {
 
-constexpr int Segment_Grid = 0, Profile_Grid = 1;
-
-Input_Grid_Spec Segment_Grid_Spec() {
+Input_Grid_Spec Tran_Segment_Grid_Spec() {
   Input_Grid_Spec g;
-  g.index = Segment_Grid;
+  g.index = Tran_Segment_Grid;
   g.frame = 2;
   g.number_caption = "Segment";
   g.columns = {{.caption = "Size/Type", .editor = Grid_Editor::Code_List, .code_list = "PIPE", .new_text = "Select Size..."},
@@ -55,9 +48,9 @@ Input_Grid_Spec Segment_Grid_Spec() {
   return g;
 }
 
-Input_Grid_Spec Profile_Grid_Spec() {
+Input_Grid_Spec Tran_Profile_Grid_Spec() {
   Input_Grid_Spec g;
-  g.index = Profile_Grid;
+  g.index = Tran_Profile_Grid;
   g.frame = 1;
   g.number_caption = "Event";
   g.columns = {{.caption = "Time, ", .unit = 0, .new_text = "0", .extrapolated = true},
@@ -92,96 +85,12 @@ std::vector<std::vector<std::string>> Rows_Of(const Calc_Grid* grid) {
   return rows;
 }
 
-// A grid as a block of columns: its captions, then its rows.
-Report_Row Grid_Block(int index) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
-    const Calc_Grid* grid = s.GRD(index);
-    if (!grid) return;
-    const int n = grid->columnCount();
-    // A caption over two lines: the quantity, then its unit.
-    std::vector<std::string> captions, units, blanks(static_cast<size_t>(n));
-    for (int c = 0; c < n; ++c) {
-      const std::string caption =
-          grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text().toStdString() : "";
-      const size_t comma = caption.find(", ");
-      captions.push_back(caption.substr(0, comma));
-      units.push_back(comma == std::string::npos ? "" : caption.substr(comma + 2));
-    }
-    std::vector<float> weights(static_cast<size_t>(n), 1.0f);
-    if (index == Segment_Grid) weights = {0.8f, 1.2f, 1.0f, 1.2f, 1.2f, 1.0f, 0.9f};
-    Print_Field_Row(n, captions, blanks, page, weights);
-    Print_Field_Row(n, units, blanks, page, weights);
-    for (int r = 1; r <= grid->Data_Rows(); ++r) {
-      std::vector<std::string> cells;
-      for (int c = 0; c < n; ++c) cells.push_back(grid->Cell(r, c));
-      Print_Field_Row(n, blanks, cells, page, weights);
-    }
-  };
-  return row;
-}
-
-Report_Spec Pipe_Tran_Report() {
-  Report_Spec r;
-  r.kind = "Pipe Transient Flow";
-  const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
-  Report_Row settings;
-  settings.kind = Report_Kind::Rows;
-  settings.expand = [](const Calc_Screen& s) {
-    const auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
-    return std::vector<Report_Row>{
-        Report_Value("Time Step Display Increment", text(Role::DAT_LST, 4)),
-        Report_Value("Maximum Time Step", text(Role::DAT_LST, 0) + " Seconds"),
-        Report_Value("End Calculation When Steady State", s.CK(0) && s.CK(0)->isChecked() ? "Yes" : "No")};
-  };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
-  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row status;
-  status.kind = Report_Kind::Rows;
-  status.when = Report_When::Results;
-  status.expand = [](const Calc_Screen& s) {
-    return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(100)))};
-  };
-  r.rows = {Report_Blank(),
-            {"Inlet Pressure", dat(0), Control_Ref{Role::UNIT_LST, 0}},
-            {"Temperature", dat(1), Control_Ref{Role::UNIT_LST, 1}},
-            {"Time Duration", dat(3), Control_Ref{Role::UNITS, 3}},
-            settings,
-            Report_Blank(),
-            Report_Text("Segment Data..."),
-            Grid_Block(Segment_Grid),
-            Report_Blank(),
-            Report_Text("Outlet Flow Profile..."),
-            Grid_Block(Profile_Grid),
-            Report_Blank(),
-            status,
-            gas};
-  Report_Row violation = Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results);
-  violation.shown = [](const Calc_Screen& s) {
-    const auto* t = qobject_cast<const CalcPipeTran*>(&s);
-    return t && t->Violation_Ignored != 0;
-  };
-  r.notes = {Report_Status("*** Calculation Not Completed ***"), violation};
-  r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
-  Report_Row methods;
-  methods.kind = Report_Kind::Rows;
-  methods.expand = [](const Calc_Screen& s) {
-    return std::vector<Report_Row>{
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0),
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0)};
-  };
-  r.reference_rows = {methods};
-  r.prompt = Prompt_Unknown_Error;
-  return r;
-}
-
 }  // namespace
 
-Screen_Spec Pipe_Tran_Spec() {
-  Screen_Spec s = Catalogue_Spec("CalcPipeTran");  // 55, "Pipe Transient Flow...", "ptr", KX51/KX50
+Screen_Spec Pipe_Tran_Spec(bool purge) {
+  // 55 or 107, both "Pipe Transient Flow...", "ptr", KX51/KX50: a file opens on either screen.
+  const char* const name = purge ? "CalcPurgeTest" : "CalcPipeTran";
+  Screen_Spec s = Catalogue_Spec(name);
   s.input_decimals_max = 3;  // entry 2 is stored but belongs to no field
   s.result_decimals_max = 100;
   s.tabs = {"&Data Values", "&Calculated Values", "&Plotted Results"};
@@ -207,12 +116,12 @@ Screen_Spec Pipe_Tran_Spec() {
                .tooltip = "Check To End The Solution Calculation When Steady State Conditions Have Been Reached",
                .kept_by_clear = true}};
   std::vector<std::pair<std::string, int>> styles;
-  for (const Node_List_Entry& e : Plot_Style_List(false)) styles.emplace_back(e.Text, e.Data);
+  for (const Node_List_Entry& e : Plot_Style_List(purge)) styles.emplace_back(e.Text, e.Data);
   s.lists = {{.index = 0, .caption = "Plot Style:", .lbl = 13, .entries = styles, .frame = 3,
               .tooltip = "Select An Option From The List", .kept_by_clear = true},
              {.index = 1, .caption = "Pipe/Node:", .lbl = 14, .frame = 3, .tooltip = "Select An Option From The List",
               .kept_by_clear = true}};
-  s.grids = {Segment_Grid_Spec(), Profile_Grid_Spec()};
+  s.grids = {Tran_Segment_Grid_Spec(), Tran_Profile_Grid_Spec()};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},           {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},           {5, Command::Base_Conditions},
                 {6, Command::Open},      {7, Command::Cancel},          {8, Command::Clear},
@@ -223,16 +132,16 @@ Screen_Spec Pipe_Tran_Spec() {
                   {K::Value_Double, Role::DAT, 3, -1, true},
                   {K::Text, Role::UNIT_LST, 0},
                   {K::Text, Role::UNIT_LST, 1},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Segment_Grid, .slot = 0},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Segment_Grid, .slot = 1},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Profile_Grid, .slot = 0},
-                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Profile_Grid, .slot = 1},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 0},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Segment_Grid, .slot = 1},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 0},
+                  {.kind = K::Grid_Unit, .role = Role::GRD, .index = Tran_Profile_Grid, .slot = 1},
                   {K::Whole_Line, Role::DAT_LST, 0},
                   {K::Whole_Line, Role::DAT_LST, 4},
                   {.kind = K::List_Text, .role = Role::LST, .index = 0, .first_when_missing = true},
                   {.kind = K::List_Text, .role = Role::LST, .index = 1, .first_when_missing = true},
-                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Segment_Grid},
-                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Profile_Grid},
+                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Tran_Segment_Grid},
+                  {.kind = K::Grid_Rows, .role = Role::GRD, .index = Tran_Profile_Grid},
                   {K::Check, Role::CK, 0}};
   // The older version has no maximum time step: one second.
   Calc_File_Layout kx50{"KX50_PTR", s.input_decimals_max, s.result_decimals_max, s.file_lines};
@@ -243,7 +152,7 @@ Screen_Spec Pipe_Tran_Spec() {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.close_box_asks = true;
-  if (const Share_Map_Entry* map = Share_Map("CalcPipeTran")) {
+  if (const Share_Map_Entry* map = Share_Map(name)) {
     s.share_part = map->part;
     s.share = map->links;
   }
@@ -257,19 +166,40 @@ Screen_Spec Pipe_Tran_Spec() {
                {{Role::DAT_LST, 4}, "10"},
                {{Role::DAT_LST, 0}, "10"}},
               -1,
-              {{Segment_Grid,
+              {{Tran_Segment_Grid,
                 {{"12", "5", "0", "0", "100", "5"}, {"12", "5", "0", "0", "100", "5"}}},
-               {Profile_Grid, {{"0", "10"}, {"60", "20"}}}},
-              {{Segment_Grid, {"Miles", "Feet"}}, {Profile_Grid, {"Seconds", "MMcfd"}}}};
+               {Tran_Profile_Grid, {{"0", "10"}, {"60", "20"}}}},
+              {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "MMcfd"}}}};
   s.help = {"Unsteady isothermal flow in a line of pipe segments in series: the inlet is held at the supply "
             "pressure while the outlet draws a demand that follows a table of times and flows. The line is "
             "solved for its steady state at the first demand and then stepped through time, node by node.",
             {"Calculation Method - Derived: the method of characteristics in squared pressures on a fixed grid "
              "of nodes, with the wave speed of an isothermal gas and the general flow equation's friction."}};
+  if (purge) {
+    s.sample.title = "Purge Of A Mile Of 12 Inch Line";
+    s.sample.values = {{{Role::UNIT_LST, 0}, "Psi"},   {{Role::DAT, 0}, "10"},     {{Role::UNIT_LST, 1}, "Fahrenheit"},
+                       {{Role::DAT, 1}, "60"},         {{Role::DAT, 3}, "3600"},   {{Role::DAT_LST, 4}, "10"},
+                       {{Role::DAT_LST, 0}, "1"}};
+    s.sample.grid_rows = {{Tran_Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Tran_Profile_Grid, {{"0", "10"}, {"60", "10"}}}};
+    s.sample.grid_units = {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "Mcfh"}}};
+    s.help = {"The purge of a line of pipe segments in series: gas is admitted at the inlet from a supply whose "
+              "pressure follows the profile table (its second column read as psig), the line's former content "
+              "leaves through a vent pipe of 7.981 in by 60 ft at the far end, and the front between the two gases "
+              "is followed until it reaches the end of the line.",
+              {"Calculation Method - Derived: the method of characteristics in squared pressures on a fixed grid "
+               "of nodes with the Colebrook friction factor, the vent solved by the general flow equation and "
+               "capped at the wave speed."}};
+  }
   return s;
 }
 
-CalcPipeTran::CalcPipeTran() : Calc_Screen(Pipe_Tran_Spec()) {}
+CalcPipeTran::CalcPipeTran() : CalcPipeTran(false) {}
+
+CalcPipeTran::CalcPipeTran(bool purge) : Calc_Screen(Pipe_Tran_Spec(purge)), purge_(purge) {}
+
+int CalcPipeTran::Run_Engine(Tran_Args& args) { return Calc_Transient(args); }
+
+std::string CalcPipeTran::Code_Message(int code) const { return Tran_Code_Message(code); }
 
 void CalcPipeTran::Set_Up() {
   // The run takes the current base conditions, whatever record the last inputs held; without
@@ -283,10 +213,7 @@ void CalcPipeTran::Set_Up() {
     rtxt_->setLineWrapMode(QTextEdit::NoWrap);
     rtxt_->setFont(QFont(QStringLiteral("Monospace")));
     if (auto* page = tb->widget(1); page && page->layout()) page->layout()->addWidget(rtxt_);
-    plot_ = new QChartView;
-    plot_->setObjectName(QStringLiteral("PICT"));
-    plot_->setMinimumSize(480, 300);
-    if (auto* page = tb->widget(2); page && page->layout()) page->layout()->addWidget(plot_);
+    if (auto* page = tb->widget(2); page && page->layout()) Set_Up_Plot(page);
     connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
   }
   if (QPushButton* cancel = CMD(9)) {
@@ -294,7 +221,7 @@ void CalcPipeTran::Set_Up() {
     connect(cancel, &QPushButton::clicked, this, [] { Tran_Cancel() = 1; });
   }
   if (QLineEdit* status = DAT(100)) status->setToolTip(QStringLiteral("Calculation Status"));
-  for (int g : {Segment_Grid, Profile_Grid})
+  for (int g : {Tran_Segment_Grid, Tran_Profile_Grid})
     if (Calc_Grid* grid = GRD(g)) {
       grid->Make_Header(false);  // the unit beside Time Duration
       connect(grid, &Calc_Grid::Rows_Changed, this, [this] { Make_Node_List(); });
@@ -304,76 +231,9 @@ void CalcPipeTran::Set_Up() {
   for (int i : {0, 1})
     if (QComboBox* list = LST(i)) {
       disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
-      connect(list, &QComboBox::currentIndexChanged, this, [this] { Draw_Plot(); });
+      connect(list, &QComboBox::currentIndexChanged, this, [this] { Draw_Plot(0); });
     }
-}
-
-void CalcPipeTran::Draw_Plot() {
-  if (!plot_) return;
-  auto* chart = new QChart;
-  chart->legend()->setVisible(true);
-  plot_->setChart(chart);  // the view owns it and drops the last one
-  if (!Results_Shown || !Has_Plot_Data(Tran_Results)) return;
-  const Calc_Grid* segments = GRD(Segment_Grid);
-  const Calc_Grid* profile = GRD(Profile_Grid);
-  const std::string time_unit = profile ? profile->Unit(0) : "Seconds";
-  const std::string length_unit = segments ? segments->Unit(0) : "Feet";
-  const int style = LST(0) && LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : 1;
-  const int choice = LST(1) && LST(1)->currentIndex() >= 0 ? LST(1)->currentData().toInt() : Node_Inlet;
-  const Plot_Header head = Read_Plot_Header(Tran_Results);
-  const int node = Plot_Node(choice, style, Seg_Pieces, head.N, false);
-  const Plot_Switches sw = Plot_Switches_For(style, choice, false);
-  struct Curve {
-    bool shown;
-    Plot_Field field;
-    const char* name;
-    std::string unit;
-  };
-  const Curve curves[] = {{sw.Show_Pressure, Plot_Field::Pressure, "Pressure", Control_Text(UNIT_LST(0))},
-                          {sw.Show_Flow, Plot_Field::Flow, "Flow Rate", profile ? profile->Unit(1) : ""},
-                          {sw.Show_Velocity, Plot_Field::Velocity, "Velocity", "Ft/Sec"}};
-  const bool along_line = node < 0;  // the profile along the line at the last stored time
-  const std::vector<double> positions = along_line ? Node_Positions(Tran_Results, length_unit) : std::vector<double>{};
-  std::vector<int> nodes = {node};
-  if (choice == Node_Combined) nodes = {0, head.N - 1};
-  auto* x_axis = new QValueAxis;
-  x_axis->setTitleText(QString::fromStdString(along_line ? "Distance, " + length_unit : "Time, " + time_unit));
-  chart->addAxis(x_axis, Qt::AlignBottom);
-  bool left = true;
-  for (const Curve& c : curves) {
-    if (!c.shown) continue;
-    auto* y_axis = new QValueAxis;
-    y_axis->setTitleText(QString::fromStdString(std::string(c.name) + ", " + c.unit));
-    chart->addAxis(y_axis, left ? Qt::AlignLeft : Qt::AlignRight);
-    left = !left;
-    for (int n : nodes) {
-      const std::vector<Plot_Point> points = along_line
-                                                 ? Frame_Series(Tran_Results, head.Levels, c.field, positions)
-                                                 : Node_Series(Tran_Results, n, c.field, time_unit);
-      auto* series = new QLineSeries;
-      std::string name = c.name;
-      if (!along_line) name += " - Node " + std::to_string(n + 1);
-      series->setName(QString::fromStdString(name));
-      for (const Plot_Point& p : points) series->append(p.X, p.Y);
-      chart->addSeries(series);
-      series->attachAxis(x_axis);
-      series->attachAxis(y_axis);
-      if (along_line) break;
-    }
-  }
-  for (QAbstractAxis* axis : chart->axes()) {
-    auto* v = qobject_cast<QValueAxis*>(axis);
-    if (!v) continue;
-    double lo = 1e300, hi = -1e300;
-    for (QAbstractSeries* a : chart->series())
-      if (a->attachedAxes().contains(axis))
-        for (const QPointF& p : static_cast<QLineSeries*>(a)->points()) {
-          const double value = axis->alignment() == Qt::AlignBottom ? p.x() : p.y();
-          lo = std::min(lo, value);
-          hi = std::max(hi, value);
-        }
-    if (lo <= hi) v->setRange(lo, hi > lo ? hi : lo + 1);
-  }
+  Set_Play_Cmd(-1);
 }
 
 void CalcPipeTran::Make_Node_List() {
@@ -382,7 +242,7 @@ void CalcPipeTran::Make_Node_List() {
   const QString shown = nodes->currentText();
   const QSignalBlocker quiet(nodes);
   nodes->clear();
-  const Calc_Grid* segments = GRD(Segment_Grid);
+  const Calc_Grid* segments = GRD(Tran_Segment_Grid);
   for (const Node_List_Entry& e : kx::Make_Node_List(segments ? segments->Data_Rows() : 0))
     nodes->addItem(QString::fromStdString(e.Text), e.Data);
   Select_List_Text(nodes, shown.toStdString());
@@ -391,8 +251,8 @@ void CalcPipeTran::Make_Node_List() {
 void CalcPipeTran::Tab_Changed(int tab) {
   for (int f : {0, 1, 2})
     if (QWidget* frame = Find_Control(this, Role::FRM, f)) frame->setEnabled(tab == 0);
+  // The plot was drawn (or its play buttons prepared) when the run ended.
   if (tab == 2 && !Results_Shown) Make_Node_List();
-  if (tab == 2) Draw_Plot();
 }
 
 void CalcPipeTran::Set_Form(int style) {
@@ -412,11 +272,17 @@ void CalcPipeTran::Set_Form(int style) {
 
 void CalcPipeTran::Results_Cleared() {
   if (rtxt_) rtxt_->clear();
+  if (playback_ && playback_->Running()) Stop_Playback();
   if (plot_ && plot_->chart() && !plot_->chart()->series().isEmpty()) plot_->setChart(new QChart);
+  frame_ = Frame_Curves{};
+  readout_series_ = nullptr;
+  if (readout_) readout_->clear();
+  Set_Play_Cmd(-1);
 }
 
 void CalcPipeTran::File_Read() {
   if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
+  Set_Play_Cmd(-1);
 }
 
 void CalcPipeTran::closeEvent(QCloseEvent* event) {
@@ -427,14 +293,16 @@ void CalcPipeTran::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // A playback waits on a timer of this window: it ends before the window can go.
+  if (playback_ && playback_->Running()) Stop_Playback();
   Calc_Screen::closeEvent(event);
 }
 
 void CalcPipeTran::Run_Calculation(bool report) {
   Violation_Ignored = 0;
   Tran_Screen_Input in;
-  const Calc_Grid* segments = GRD(Segment_Grid);
-  const Calc_Grid* profile = GRD(Profile_Grid);
+  const Calc_Grid* segments = GRD(Tran_Segment_Grid);
+  const Calc_Grid* profile = GRD(Tran_Profile_Grid);
   in.segments = Rows_Of(segments);
   in.profile = Rows_Of(profile);
   if (segments) {
@@ -453,6 +321,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
   in.increment = Control_Text(DAT_LST(4));
   in.max_time_step = Control_Text(DAT_LST(0));
   in.end_at_steady = CK(0) && CK(0)->isChecked();
+  in.supply_psig = purge_;
   in.gas = Screen_Gas_Record;
   // A record without base conditions (no base-conditions file) would divide by zero.
   if (const std::string fault = Gas_Record_Fault(Screen_Gas_Record, false); !fault.empty()) {
@@ -479,58 +348,69 @@ void CalcPipeTran::Run_Calculation(bool report) {
   }
   Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
 
-  // While the engine runs only Cancel Calculation is live: the commands, grids and inputs
-  // would change the arrays it works on.
-  std::vector<QPointer<QWidget>> disabled;
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const std::optional<Role> role = Role_Of(w->objectName().toStdString());
-    const bool row_button = qobject_cast<QToolButton*>(w) != nullptr;
-    const bool control = role && (*role == Role::DAT || *role == Role::DAT_LST || *role == Role::UNIT_LST ||
-                                  *role == Role::LST || *role == Role::CK || *role == Role::CMD || *role == Role::GRD);
-    if ((control || row_button) && w != CMD(9) && w != DAT(100) && !w->testAttribute(Qt::WA_ForceDisabled)) {
-      w->setEnabled(false);
-      disabled.emplace_back(w);
-    }
-  }
-  struct Run_Scope {
-    CalcPipeTran& s;
-    std::vector<QPointer<QWidget>>& off;
-    ~Run_Scope() {
-      s.running_ = false;
-      if (QPushButton* cancel = s.CMD(9)) cancel->setEnabled(false);
-      for (const QPointer<QWidget>& w : off)
-        if (w) w->setEnabled(true);
-      if (s.close_after_run_) {
-        s.close_after_run_ = false;
-        QTimer::singleShot(0, &s, [p = QPointer<CalcPipeTran>(&s)] {
-          if (p) Frame_Of(p)->close();
-        });
+  int code = Tran_Ok;
+  {
+    // While the engine runs only Cancel Calculation is live: the commands, grids and inputs
+    // would change the arrays it works on.
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* w : findChildren<QWidget*>()) {
+      const std::optional<Role> role = Role_Of(w->objectName().toStdString());
+      const bool row_button = qobject_cast<QToolButton*>(w) != nullptr;
+      const bool control = role && (*role == Role::DAT || *role == Role::DAT_LST || *role == Role::UNIT_LST ||
+                                    *role == Role::LST || *role == Role::CK || *role == Role::CMD || *role == Role::GRD);
+      if ((control || row_button) && w != CMD(9) && w != DAT(100) && !w->testAttribute(Qt::WA_ForceDisabled)) {
+        w->setEnabled(false);
+        disabled.emplace_back(w);
       }
     }
-  } scope{*this, disabled};
-  running_ = true;
-  if (QPushButton* cancel = CMD(9)) cancel->setEnabled(true);
-  Tran_Cancel() = 0;
-  Screen_Hook hook(DAT(100));
-  args.Status_Box = &hook;
-  Tran_Results.clear();
-  Seg_Pieces = args.Seg_Pieces;
-  const int code = Calc_Transient(args);
-  Last_Code = code;
-  Tran_Results = std::move(args.Tran_Results);
-  Violation_Ignored = args.Violation_Ignored;
-  if (rtxt_) rtxt_->setPlainText(QString::fromStdString(args.Tran_Summary));
-  if (code != Tran_Ok) {
-    if (report) Msg().Error(Tran_Code_Message(code));
-    return;  // a failed or cancelled run is no result: the report says it was not completed
+    struct Run_Scope {
+      CalcPipeTran& s;
+      std::vector<QPointer<QWidget>>& off;
+      ~Run_Scope() {
+        s.running_ = false;
+        if (QPushButton* cancel = s.CMD(9)) cancel->setEnabled(false);
+        for (const QPointer<QWidget>& w : off)
+          if (w) w->setEnabled(true);
+        if (s.close_after_run_) {
+          s.close_after_run_ = false;
+          QTimer::singleShot(0, &s, [p = QPointer<CalcPipeTran>(&s)] {
+            if (p) Frame_Of(p)->close();
+          });
+        }
+      }
+    } scope{*this, disabled};
+    running_ = true;
+    if (QPushButton* cancel = CMD(9)) cancel->setEnabled(true);
+    Tran_Cancel() = 0;
+    Screen_Hook hook(DAT(100));
+    args.Status_Box = &hook;
+    Tran_Results.clear();
+    Seg_Pieces = args.Seg_Pieces;
+    try {
+      code = Run_Engine(args);
+    } catch (...) {
+      // What the engine wrote before the fault stays readable under the fault's message.
+      Last_Code = Tran_Node_Failed;
+      if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
+      throw;
+    }
+    Last_Code = code;
+    Tran_Results = std::move(args.Tran_Results);
+    Violation_Ignored = args.Violation_Ignored;
+    if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
+    if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
   }
+  // The controls are live again before the plot takes the ones a playback leaves on.
+  if (code != Tran_Ok) return;  // a failed or cancelled run is no result: the report says it was not completed
   Results_Done();
-  if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
-    if (tb->currentIndex() == 0)
-      tb->setCurrentIndex(1);
-    else if (tb->currentIndex() == 2)
-      Draw_Plot();
-  }
+  auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
+  if (tb && tb->currentIndex() == 0) tb->setCurrentIndex(1);
+  // On the plot tab the plot is drawn at once; elsewhere a time plot is drawn for when the
+  // tab is turned to and a profile plot waits for ">" or ">>".
+  if (tb && tb->currentIndex() == 2)
+    Draw_Plot(0);
+  else
+    Set_Play_Cmd(0);
 }
 
 QWidget* Create_CalcPipeTran() { return Create_Screen<CalcPipeTran>(); }

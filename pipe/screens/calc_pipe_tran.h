@@ -2,20 +2,34 @@
 // drawing a demand that follows a table of times and flows. The screen holds the line and the
 // demand in two grids, runs the transient engine with a Cancel Calculation button live (and
 // nothing else), shows the engine's summary, and keeps the run's results for the plot.
+//
+// The Purge Test (calc_purge_test.h) is this screen with the purge engine behind it: the same
+// declaration, files and plot, with a fifth plot style that follows the gas front.
 #pragma once
 
 #include <QPointer>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/frame/calc_screen.h"
 #include "pipe/engine/transient.h"
+#include "pipe/engine/transient_playback.h"
+#include "pipe/engine/transient_plot.h"
 
-class QTextEdit;
 class QChartView;
+class QLabel;
+class QLineSeries;
+class QTextEdit;
+class QTimer;
+class QToolButton;
 
 namespace kx {
 
-class CalcPipeTran : public Calc_Screen {
+// The two grids: the line's segments and the outlet flow (or supply) profile.
+inline constexpr int Tran_Segment_Grid = 0, Tran_Profile_Grid = 1;
+
+class CalcPipeTran : public Calc_Screen, public Play_Surface {
   Q_OBJECT
 
  public:
@@ -26,9 +40,28 @@ class CalcPipeTran : public Calc_Screen {
   void Set_Form(int style);
   bool Running() const { return running_; }
   QTextEdit* Summary_Box() const { return rtxt_; }
-  // The plot of the last run for the chosen style and node (nothing without results).
-  void Draw_Plot();
+  // The plot of the last run for the chosen style and node (nothing without results). A
+  // profile plot starts its playback: play_start 0 waits at the first level for a command,
+  // any other value plays forward at once.
+  void Draw_Plot(int play_start = 0);
   QChartView* Plot_View() const { return plot_; }
+  // The value under the last click on the plot area, empty until a click inside it.
+  QLabel* Plot_Readout() const { return readout_; }
+  // IMG(4): the chart as shown, onto the clipboard.
+  void Copy_Plot();
+
+  // Playback: the play buttons CMD(100) to CMD(108) reach it through Play_Pressed; a timer
+  // ends its waits. Tests hand it a clock of their own and tick it.
+  void Play_Pressed(int button);
+  void Play_Tick();
+  void Set_Play_Clock(std::function<double()> clock) { clock_ = std::move(clock); }
+  const Tran_Playback& Playback() const { return *playback_; }
+  bool Plot_Busy() const { return plot_busy_; }
+  // Which play buttons are live: 0 the start of a profile plot (">" and ">>"; a time plot
+  // is drawn instead), 1 and 2 the end stops, 99 playing, any other none.
+  void Set_Play_Cmd(int play_state) override;
+  void Draw_Frame(int play_step) override;
+  void Playback_Ended() override;
 
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Atm_Pressure;
@@ -45,23 +78,54 @@ class CalcPipeTran : public Calc_Screen {
   float Atm_Pressure = 0;  // psia at the inlet node, for the report's gas block
 
  protected:
+  explicit CalcPipeTran(bool purge);
+  // The engine of the screen, its messages and the text the summary box shows after a run
+  // (also after a fault, before the fault's message).
+  virtual int Run_Engine(Tran_Args& args);
+  virtual std::string Code_Message(int code) const;
+  virtual std::string Run_Text(const Tran_Args& args) const { return args.Tran_Summary; }
+
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Results_Cleared() override;
   void File_Read() override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Make_Node_List();
   void Tab_Changed(int tab);
+  void Set_Up_Plot(QWidget* page);
+  void Arm_Play_Timer();
+  void Stop_Playback();
+  void Show_Readout(const QPointF& at);
 
+  const bool purge_;
   QTextEdit* rtxt_ = nullptr;
   QChartView* plot_ = nullptr;
+  QLabel* readout_ = nullptr;
+  QTimer* play_timer_ = nullptr;
+  std::function<double()> clock_;
+  std::unique_ptr<Tran_Playback> playback_;
+  bool plot_busy_ = false;
   bool running_ = false;
   bool close_after_run_ = false;
+  // What a profile frame redraws: its curves, the node positions and the switches.
+  struct Frame_Curves {
+    QLineSeries* pressure = nullptr;
+    QLineSeries* flow = nullptr;
+    QLineSeries* velocity = nullptr;
+    QLineSeries* arrived = nullptr;
+    std::vector<double> positions;
+    std::string time_unit;
+  } frame_;
+  // The read-out's scale: the horizontal axis title and the curve drawn last.
+  QLineSeries* readout_series_ = nullptr;
+  std::string readout_x_, readout_y_;
 };
 
-Screen_Spec Pipe_Tran_Spec();
+Screen_Spec Pipe_Tran_Spec(bool purge = false);
+Report_Spec Pipe_Tran_Report();  // calc_pipe_tran_report.cpp
 QWidget* Create_CalcPipeTran();
 
 }  // namespace kx

@@ -83,6 +83,17 @@ TEST(PipeTranCalc, UnitsConvertTimesLengthsFlowsAndPressure) {
   EXPECT_FLOAT_EQ(p.args.Inlet_Pressure, 500);
   EXPECT_NEAR(p.args.Gas_Temp, 519.67, 0.01);
   EXPECT_FLOAT_EQ(p.args.Seg_Inside_Dia[1], 12);
+
+  // The Purge Test's supply column is psig whatever its caption's unit: 10 psig reaches the
+  // purge engine as 10 000 thousandths in "MMcfd" as in "Mcfh".
+  in.supply_psig = true;
+  for (const char* unit : {"MMcfd", "Mcfh", "Cfh"}) {
+    in.flow_unit = unit;
+    const Tran_Prepared purge = Prepare_Transient(in);
+    ASSERT_FALSE(purge.refusal) << purge.refusal->Message;
+    EXPECT_DOUBLE_EQ(purge.args.Profile_Flows[1], 10000) << unit;
+    EXPECT_DOUBLE_EQ(purge.args.Profile_Flows[2], 20000) << unit;
+  }
 }
 
 TEST(PipeTranCalc, RefusalsNameTheFirstBadCell) {
@@ -133,6 +144,10 @@ TEST(PipeTranCalc, CodeMessages) {
   EXPECT_EQ(Tran_Code_Message(-3), "Unknown Calculation Error...");
   EXPECT_EQ(Tran_Code_Message(-4), "Error Calculating Steady State Pressure Values...");
   EXPECT_EQ(Tran_Code_Message(-7), "Calculation Canceled By User...");
+  // The Purge Test names a code without a message of its own by its number.
+  EXPECT_EQ(Purge_Test_Code_Message(-1), "Error Calculating Inlet Flow Rate...");
+  EXPECT_EQ(Purge_Test_Code_Message(-3), "Unknown Calculation Error...-3");
+  EXPECT_EQ(Purge_Test_Code_Message(-7), "Calculation Canceled By User...");
 }
 
 }  // namespace

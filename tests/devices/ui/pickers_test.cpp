@@ -10,6 +10,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/shell/desktop.h"
 #include "app/frame/form_registry.h"
@@ -331,6 +332,28 @@ TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
   });
   EXPECT_EQ(Dialog_Flag(), -1);
   EXPECT_EQ(Selected_EFV_Code(), "UM-X");
+}
+
+// A screen of another area opens the valve picker through the frame: the applied code comes
+// back, a cancelled pick leaves the caller's.
+TEST_F(Pickers, EFVPickerServesOtherAreasThroughTheFrame) {
+  Load_EFVs();
+  dialogs.Answer([](QDialog& d) {
+    auto& picker = static_cast<SelectEFV&>(d);
+    EXPECT_EQ(Text(picker.LST(2)), "UM-B") << "opened on the caller's code";
+    Pick(picker.LST(1), "High");
+    picker.CMD(0)->click();
+    return d.result();
+  });
+  std::string code = "UM-B";
+  EXPECT_TRUE(Pick_Equipment_Code(8, code));
+  EXPECT_EQ(code, "UM-H");
+  dialogs.Answer([](QDialog& d) {
+    static_cast<SelectEFV&>(d).CMD(1)->click();
+    return d.result();
+  });
+  EXPECT_FALSE(Pick_Equipment_Code(8, code));
+  EXPECT_EQ(code, "UM-H");
 }
 
 TEST_F(Pickers, EmptyEFVTableRefusesApply) {

@@ -28,72 +28,12 @@
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tran_screen_fixture.h"
 
 namespace kx {
 namespace {
 
-std::string Fixture(const char* name) {
-  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
-}
-
-class Pipe_Tran_Screen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    Pref_Options()[2] = 0;
-  }
-  void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
-  }
-  CalcPipeTran* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuP", 4);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<CalcPipeTran*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
-  }
-  static std::vector<std::string> Column(const Calc_Grid* g, int col) {
-    std::vector<std::string> v;
-    for (int r = 1; r <= g->Data_Rows(); ++r) v.push_back(g->Cell(r, col));
-    return v;
-  }
-  // Ten miles of 12 in line at 500 psig, demand 10 then 20 MMcfd from 60 s.
-  static void Fill(CalcPipeTran* s, const char* duration = "600") {
-    s->Screen_Gas_Record.Base_Pressure = 14.73f;
-    s->Screen_Gas_Record.Base_Temperature = 519.67f;
-    s->Screen_Gas_Record.Specific_Gravity = 0.6f;
-    s->Screen_Gas_Record.Viscosity = 0.0000069f;
-    s->Screen_Gas_Record.Specific_Heat_Ratio = 1.3f;
-    s->Screen_Gas_Record.Gas_Prop_File_Name = "None";
-    s->Screen_Gas_Record.Patm_Method = 0;
-    Select_Combo_Text(s->UNIT_LST(0), "Psi");
-    Select_Combo_Text(s->UNIT_LST(1), "Fahrenheit");
-    s->DAT(0)->setText("500");
-    s->DAT(1)->setText("60");
-    s->DAT(3)->setText(duration);
-    s->DAT_LST(0)->setEditText("1");
-    s->DAT_LST(4)->setEditText("10");
-    Calc_Grid* seg = s->GRD(0);
-    seg->Set_Unit(0, "Miles");
-    seg->Set_Rows({"12", "5", "0", "0", "100", "5", "12", "5", "0", "0", "100", "5"}, 6);
-    Calc_Grid* pro = s->GRD(1);
-    pro->Set_Unit(1, "MMcfd");
-    pro->Set_Rows({"0", "10", "60", "20"}, 2);
-  }
-
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
-  std::vector<QPointer<Calc_Screen>> open_;
-};
+using Pipe_Tran_Screen = Tran_Screen_Test;
 
 TEST_F(Pipe_Tran_Screen, AddedRowsCopyTheRowAboveAndExtendTheTimes) {
   CalcPipeTran* s = Open();

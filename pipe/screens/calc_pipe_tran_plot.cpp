@@ -1,0 +1,369 @@
+// The plot tab of the two transient screens: the chart of the last run for the chosen style
+// and node, the click read-out, the copy to the clipboard and the playback of the profile
+// plots. What is drawn comes from pipe/engine/transient_plot.h; the playback's course from
+// pipe/engine/transient_playback.h, whose waits end on a timer of this window.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QValueAxis>
+#include <cmath>
+#include <memory>
+
+#include "app/frame/controls.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "pipe/screens/calc_pipe_tran.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int First_Play_Button = 100;
+const QColor Pressure_Colour(255, 0, 0), Flow_Colour(0, 0, 255), Velocity_Colour(0, 255, 0),
+    Elevation_Colour(128, 128, 128), Marker_Colour(255, 0, 255);
+
+bool Profile_Choice(int node_choice) { return node_choice == Node_Profile || node_choice == Node_Profile_Elevation; }
+
+int List_Data(const QComboBox* list) {
+  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+}
+
+QLineSeries* Curve(QChart* chart, const QColor& colour, const std::string& name, const std::vector<Plot_Point>& points,
+                   QAbstractAxis* x, QAbstractAxis* y) {
+  auto* series = new QLineSeries;
+  series->setName(QString::fromStdString(name));
+  series->setPen(QPen(colour, 2));
+  for (const Plot_Point& p : points) series->append(p.X, p.Y);
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  return series;
+}
+
+void Hide_From_Legend(QChart* chart, QAbstractSeries* series) {
+  for (QLegendMarker* m : chart->legend()->markers(series)) m->setVisible(false);
+}
+
+// A curve's vertical axis as the scale says: its lower and upper values on the edges of the
+// plot area and three labels, lower, middle and upper, in "0.00" with the unit.
+QValueAxis* Scale_Axis(QChart* chart, const Profile_Scale& scale, const QColor& colour, const std::string& title,
+                       Qt::Alignment side) {
+  auto* axis = new QValueAxis;
+  axis->setRange(scale.Lo, scale.Hi);
+  axis->setTickCount(3);
+  QString unit = QString::fromStdString(scale.Labels[0].substr(scale.Labels[0].find(' ') + 1));
+  unit.replace(QLatin1Char('%'), QLatin1String("%%"));
+  axis->setLabelFormat(unit.isEmpty() ? QStringLiteral("%.2f") : QStringLiteral("%.2f ") + unit);
+  axis->setLabelsColor(colour);
+  axis->setTitleText(QString::fromStdString(title));
+  axis->setTitleBrush(colour);
+  axis->setLinePenColor(colour);
+  axis->setGridLineVisible(false);
+  chart->addAxis(axis, side);
+  return axis;
+}
+
+}  // namespace
+
+void CalcPipeTran::Set_Up_Plot(QWidget* page) {
+  plot_ = new QChartView;
+  plot_->setObjectName(QStringLiteral("PICT"));
+  plot_->setMinimumSize(480, 300);
+  plot_->setRenderHint(QPainter::Antialiasing);
+  plot_->viewport()->installEventFilter(this);
+  page->layout()->addWidget(plot_);
+  auto* row = new QHBoxLayout;
+  auto* copy = new QToolButton;
+  copy->setObjectName(QStringLiteral("IMG"));
+  copy->setProperty("kxIndex", 4);
+  copy->setText(QStringLiteral("Copy"));
+  copy->setToolTip(QStringLiteral("Click To Copy Displayed Profile To Clipboard"));
+  connect(copy, &QToolButton::clicked, this, [this] {
+    if (Calc_Grid* grid = GRD(0)) grid->Hide_Edit(false);
+    Copy_Plot();
+  });
+  row->addWidget(copy);
+  for (const Play_Button& b : Play_Buttons()) {
+    auto* button = new QPushButton(QString::fromLatin1(b.Caption));
+    Tag_Control(button, Role::CMD, b.Index);
+    button->setMaximumWidth(40);
+    const int index = b.Index;
+    connect(button, &QPushButton::clicked, this, [this, index] { Play_Pressed(index); });
+    row->addWidget(button);
+  }
+  readout_ = new QLabel;
+  readout_->setObjectName(QStringLiteral("Plot_Readout"));
+  row->addWidget(readout_, 1);
+  if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
+    box->addLayout(row);
+  play_timer_ = new QTimer(this);
+  play_timer_->setSingleShot(true);
+  connect(play_timer_, &QTimer::timeout, this, [this] { Play_Tick(); });
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  clock_ = [started] { return static_cast<double>(started->nsecsElapsed()) / 1e9; };
+  playback_ = std::make_unique<Tran_Playback>(*this, [this] { return clock_(); });
+}
+
+void CalcPipeTran::Draw_Plot(int play_start) {
+  if (!plot_ || !playback_) return;
+  if (playback_->Running()) Stop_Playback();
+  if (!Results_Shown) return;
+  plot_busy_ = true;
+  playback_->Prepare(play_start);
+  if (!Has_Plot_Data(Tran_Results)) {
+    Msg().Error("No Data To Plot...");  // the picture keeps what it showed
+    plot_busy_ = false;
+    return;
+  }
+  const int style = List_Data(LST(0));
+  const int choice = List_Data(LST(1));
+  if (style == -1 || choice == -1) {
+    plot_busy_ = false;
+    return;
+  }
+  const Calc_Grid* segments = GRD(0);
+  const Calc_Grid* profile = GRD(1);
+  const std::string time_unit = profile ? profile->Unit(0) : "Seconds";
+  const std::string flow_unit = profile ? profile->Unit(1) : "Mcfh";
+  const std::string length_unit = segments ? segments->Unit(0) : "Feet";
+  const std::string pressure_unit = Control_Text(UNIT_LST(0));
+  const Plot_Header head = Read_Plot_Header(Tran_Results);
+  const int node = Plot_Node(choice, style, Seg_Pieces, head.N, purge_);
+  const Plot_Switches sw = Plot_Switches_For(style, choice, purge_);
+  const bool time_plot = node >= 0;
+  if (time_plot) Set_Play_Cmd(-1);
+  const Plot_Extremes ext = Find_Extremes(Tran_Results, node, sw, length_unit);
+  const Plot_Axis axis = Make_Plot_Axis(Tran_Results, time_plot, time_unit, length_unit);
+
+  auto* chart = new QChart;
+  chart->legend()->setVisible(true);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  plot_->setChart(chart);  // the view owns it and drops the last one
+  frame_ = Frame_Curves{};
+  readout_series_ = nullptr;
+  readout_->clear();
+  auto* x_axis = new QValueAxis;
+  x_axis->setRange(0, axis.Span > 0 ? axis.Span : 1);
+  x_axis->setTickCount(11);
+  x_axis->setMinorTickCount(4);  // fifty divisions
+  x_axis->setLabelFormat(QStringLiteral("%.2f"));
+  x_axis->setTitleText(QString::fromStdString(axis.Line1[2]));
+  chart->addAxis(x_axis, Qt::AlignBottom);
+  readout_x_ = axis.Line1[2];
+  if (time_plot && head.Levels > 0) {
+    auto* steps = new QValueAxis;  // the stored levels under the times
+    steps->setRange(0, head.Levels);
+    steps->setTickCount(2);
+    steps->setLabelFormat(QStringLiteral("%d"));
+    steps->setTitleText(QString::fromStdString(axis.Line2[2]));
+    steps->setGridLineVisible(false);
+    chart->addAxis(steps, Qt::AlignBottom);
+  }
+  // Magenta markers over the full height: the moments the profile changes, or the piece
+  // boundaries along the line.
+  auto* marker_axis = new QValueAxis;
+  marker_axis->setRange(0, 1);
+  marker_axis->setVisible(false);
+  chart->addAxis(marker_axis, Qt::AlignRight);
+  const std::vector<double> positions = Node_Positions(Tran_Results, length_unit);
+  std::vector<double> marks = time_plot ? Profile_Markers(Profile_Times, Profile_Count, time_unit)
+                                        : std::vector<double>(positions.begin() + std::min<size_t>(2, positions.size()),
+                                                              positions.end());
+  for (double m : marks) {
+    QLineSeries* line = Curve(chart, Marker_Colour, "", {{m, 0}, {m, 1}}, x_axis, marker_axis);
+    Hide_From_Legend(chart, line);
+  }
+
+  bool left = true;
+  auto scaled = [&](const Profile_Scale& scale, const QColor& colour, const std::string& title) {
+    QValueAxis* y = Scale_Axis(chart, scale, colour, title, left ? Qt::AlignLeft : Qt::AlignRight);
+    left = !left;
+    return y;
+  };
+  auto remember = [&](QLineSeries* series, const std::string& name) {
+    readout_series_ = series;
+    readout_y_ = name;
+  };
+  struct Field_Curve {
+    bool shown;
+    Plot_Field field;
+    const char* name;
+    QColor colour;
+    Plot_Range range;
+    std::string unit;
+    QLineSeries** frame;
+  };
+  const Field_Curve fields[] = {
+      {sw.Show_Pressure, Plot_Field::Pressure, "Pressure", Pressure_Colour, ext.Pressure, pressure_unit, &frame_.pressure},
+      {sw.Show_Flow, Plot_Field::Flow, "Flow Rate", Flow_Colour, ext.Flow, flow_unit, &frame_.flow},
+      {sw.Show_Velocity, Plot_Field::Velocity, "Velocity", Velocity_Colour, ext.Velocity, "Fps", &frame_.velocity}};
+
+  if (node == Node_Front) {
+    const Profile_Scale scale = Scale_Profile(ext.Location_Max, 0, length_unit, 0);
+    QValueAxis* y = scaled(scale, Pressure_Colour, "Gas Front Location");
+    remember(Curve(chart, Pressure_Colour, "Gas Front Location", Front_Series(Tran_Results, time_unit, length_unit),
+                   x_axis, y),
+             "Gas Front Location, " + length_unit);
+  } else if (time_plot) {
+    const bool combined = node == Node_Combined;
+    if (combined) chart->setTitle(QStringLiteral("I = Inlet Node          O = Outlet Node"));
+    for (const Field_Curve& f : fields) {
+      if (!f.shown) continue;
+      QValueAxis* y = scaled(Scale_Profile(f.range.Max, f.range.Min, f.unit, 0), f.colour, f.name);
+      const std::vector<int> nodes = combined ? std::vector<int>{0, head.N - 1} : std::vector<int>{node};
+      for (size_t k = 0; k < nodes.size(); ++k) {
+        const std::vector<Plot_Point> points = Node_Series(Tran_Results, nodes[k], f.field, time_unit);
+        const std::string name = std::string(f.name) + " - Node " + std::to_string(nodes[k] + 1);
+        remember(Curve(chart, f.colour, name, points, x_axis, y), std::string(f.name) + ", " + f.unit);
+        if (!combined) continue;
+        // "I" along the inlet line, "O" along the outlet line, every 2/50 of the span.
+        auto* letters = new QScatterSeries;
+        letters->setMarkerSize(1);
+        letters->setColor(f.colour);
+        letters->setBorderColor(Qt::transparent);
+        letters->setPointLabelsFormat(k == 0 ? QStringLiteral("I") : QStringLiteral("O"));
+        letters->setPointLabelsColor(f.colour);
+        letters->setPointLabelsVisible(true);
+        letters->setPointLabelsClipping(false);
+        letters->setName(QString::fromLatin1(k == 0 ? "I" : "O"));
+        for (const Plot_Point& p : Letter_Points(points, axis.Span)) letters->append(p.X, p.Y);
+        chart->addSeries(letters);
+        letters->attachAxis(x_axis);
+        letters->attachAxis(y);
+        Hide_From_Legend(chart, letters);
+      }
+    }
+  } else {
+    // A profile plot: the frame is drawn once, each playback frame only moves its curves.
+    frame_.positions = positions;
+    frame_.time_unit = time_unit;
+    if (sw.Show_Elevation) {
+      QValueAxis* y = scaled(Scale_Profile(ext.Elevation.Max, ext.Elevation.Min, "Ft", 0), Elevation_Colour, "Elevation");
+      std::vector<Plot_Point> ground;
+      for (int i = 1; i <= head.N && i < static_cast<int>(Tran_Results.size()); ++i)
+        ground.push_back({positions[static_cast<size_t>(i)], Tran_Results[static_cast<size_t>(i)].Res_Node_Elevation});
+      Curve(chart, Elevation_Colour, "Elevation", ground, x_axis, y);
+    }
+    for (const Field_Curve& f : fields) {
+      if (!f.shown) continue;
+      QValueAxis* y = scaled(Scale_Profile(f.range.Max, f.range.Min, f.unit, 0), f.colour, f.name);
+      *f.frame = Curve(chart, f.colour, f.name, {}, x_axis, y);
+      remember(*f.frame, std::string(f.name) + ", " + f.unit);
+    }
+    if (sw.Show_Location) {
+      QValueAxis* y = scaled(Scale_Profile(ext.Location_Max, 0, "", 0), Pressure_Colour, "Gas Front Passed");
+      frame_.arrived = Curve(chart, Pressure_Colour, "Gas Front Passed", {}, x_axis, y);
+      remember(frame_.arrived, "Gas Front Passed");
+    }
+    Set_Form(0);
+    playback_->Start(head.Levels, play_start);  // draws level 1, then waits
+    Arm_Play_Timer();
+    return;  // busy until the playback ends
+  }
+  plot_busy_ = false;
+}
+
+void CalcPipeTran::Draw_Frame(int play_step) {
+  if (!plot_ || !plot_->chart()) return;
+  plot_->chart()->setTitle(QString::fromStdString(Frame_Caption(Tran_Results, play_step, frame_.time_unit)));
+  auto replace = [](QLineSeries* series, const std::vector<Plot_Point>& points) {
+    if (!series) return;
+    QList<QPointF> list;
+    for (const Plot_Point& p : points) list.append(QPointF(p.X, p.Y));
+    series->replace(list);
+  };
+  replace(frame_.pressure, Frame_Series(Tran_Results, play_step, Plot_Field::Pressure, frame_.positions));
+  replace(frame_.flow, Frame_Series(Tran_Results, play_step, Plot_Field::Flow, frame_.positions));
+  replace(frame_.velocity, Frame_Series(Tran_Results, play_step, Plot_Field::Velocity, frame_.positions));
+  replace(frame_.arrived, Frame_Arrived(Tran_Results, play_step, frame_.positions));
+}
+
+void CalcPipeTran::Set_Play_Cmd(int play_state) {
+  const bool profile = Profile_Choice(List_Data(LST(1)));
+  const std::array<bool, 9> on = Play_Buttons_Enabled(play_state, profile);
+  for (size_t i = 0; i < on.size(); ++i)
+    if (QPushButton* b = CMD(First_Play_Button + static_cast<int>(i))) b->setEnabled(on[i]);
+  if (play_state == 0 && !profile) Draw_Plot(0);
+}
+
+void CalcPipeTran::Playback_Ended() {
+  if (play_timer_) play_timer_->stop();
+  plot_busy_ = false;
+  Set_Form(1);
+}
+
+void CalcPipeTran::Play_Pressed(int button) {
+  if (!playback_) return;
+  if (playback_->Press(button) && Results_Shown && !plot_busy_) Draw_Plot(1);
+  Arm_Play_Timer();
+}
+
+void CalcPipeTran::Play_Tick() {
+  if (!playback_) return;
+  playback_->Tick();
+  Arm_Play_Timer();
+}
+
+void CalcPipeTran::Arm_Play_Timer() {
+  if (!play_timer_) return;
+  const double left = playback_->Wait_Left();
+  if (!playback_->Running() || left < 0) {
+    play_timer_->stop();
+    return;
+  }
+  play_timer_->start(static_cast<int>(std::ceil(left * 1000)));
+}
+
+void CalcPipeTran::Stop_Playback() {
+  playback_->Stop();
+  Playback_Ended();
+  Set_Play_Cmd(0);
+}
+
+void CalcPipeTran::Copy_Plot() {
+  if (!plot_) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    clipboard->clear();
+    clipboard->setPixmap(plot_->grab());
+  }
+  QApplication::restoreOverrideCursor();
+  Msg().Message("Displayed Profile Saved To Clipboard...");
+}
+
+bool CalcPipeTran::eventFilter(QObject* watched, QEvent* event) {
+  if (plot_ && watched == plot_->viewport() && event->type() == QEvent::MouseButtonPress)
+    Show_Readout(plot_->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint()));
+  return Calc_Screen::eventFilter(watched, event);
+}
+
+// The click position on the horizontal axis and in the scale of the curve drawn last; a click
+// outside the plot area shows nothing.
+void CalcPipeTran::Show_Readout(const QPointF& scene_pos) {
+  QChart* chart = plot_ ? plot_->chart() : nullptr;
+  if (!chart || !readout_ || !readout_series_) return;
+  const QPointF at = chart->mapFromScene(scene_pos);
+  if (!chart->plotArea().contains(at)) {
+    readout_->clear();
+    return;
+  }
+  const QPointF value = chart->mapToValue(at, readout_series_);
+  readout_->setText(QString::fromStdString(readout_x_ + ": " + Format_Value(value.x(), 2) + "   " + readout_y_ + ": " +
+                                           Format_Value(value.y(), 2)));
+}
+
+}  // namespace kx

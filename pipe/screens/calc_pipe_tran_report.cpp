@@ -1,0 +1,105 @@
+// The report of the two transient screens: the operating conditions and settings, both grids
+// as blocks of columns, the run's status and the gas block.
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidgetItem>
+
+#include "app/shell/literature_refs.h"
+#include "pipe/screens/calc_pipe_tran.h"
+#include "report/engine/report.h"
+
+namespace kx {
+
+namespace {
+
+// A grid as a block of columns: its captions, then its rows.
+Report_Row Grid_Block(int index) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
+    const Calc_Grid* grid = s.GRD(index);
+    if (!grid) return;
+    const int n = grid->columnCount();
+    // A caption over two lines: the quantity, then its unit.
+    std::vector<std::string> captions, units, blanks(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) {
+      const std::string caption =
+          grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text().toStdString() : "";
+      const size_t comma = caption.find(", ");
+      captions.push_back(caption.substr(0, comma));
+      units.push_back(comma == std::string::npos ? "" : caption.substr(comma + 2));
+    }
+    std::vector<float> weights(static_cast<size_t>(n), 1.0f);
+    if (index == Tran_Segment_Grid) weights = {0.8f, 1.2f, 1.0f, 1.2f, 1.2f, 1.0f, 0.9f};
+    Print_Field_Row(n, captions, blanks, page, weights);
+    Print_Field_Row(n, units, blanks, page, weights);
+    for (int r = 1; r <= grid->Data_Rows(); ++r) {
+      std::vector<std::string> cells;
+      for (int c = 0; c < n; ++c) cells.push_back(grid->Cell(r, c));
+      Print_Field_Row(n, blanks, cells, page, weights);
+    }
+  };
+  return row;
+}
+
+}  // namespace
+
+Report_Spec Pipe_Tran_Report() {
+  Report_Spec r;
+  r.kind = "Pipe Transient Flow";
+  const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  Report_Row settings;
+  settings.kind = Report_Kind::Rows;
+  settings.expand = [](const Calc_Screen& s) {
+    const auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
+    return std::vector<Report_Row>{
+        Report_Value("Time Step Display Increment", text(Role::DAT_LST, 4)),
+        Report_Value("Maximum Time Step", text(Role::DAT_LST, 0) + " Seconds"),
+        Report_Value("End Calculation When Steady State", s.CK(0) && s.CK(0)->isChecked() ? "Yes" : "No")};
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
+  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  Report_Row status;
+  status.kind = Report_Kind::Rows;
+  status.when = Report_When::Results;
+  status.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(100)))};
+  };
+  r.rows = {Report_Blank(),
+            {"Inlet Pressure", dat(0), Control_Ref{Role::UNIT_LST, 0}},
+            {"Temperature", dat(1), Control_Ref{Role::UNIT_LST, 1}},
+            {"Time Duration", dat(3), Control_Ref{Role::UNITS, 3}},
+            settings,
+            Report_Blank(),
+            Report_Text("Segment Data..."),
+            Grid_Block(Tran_Segment_Grid),
+            Report_Blank(),
+            Report_Text("Outlet Flow Profile..."),
+            Grid_Block(Tran_Profile_Grid),
+            Report_Blank(),
+            status,
+            gas};
+  Report_Row violation = Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results);
+  violation.shown = [](const Calc_Screen& s) {
+    const auto* t = qobject_cast<const CalcPipeTran*>(&s);
+    return t && t->Violation_Ignored != 0;
+  };
+  r.notes = {Report_Status("*** Calculation Not Completed ***"), violation};
+  r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
+  Report_Row methods;
+  methods.kind = Report_Kind::Rows;
+  methods.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0)};
+  };
+  r.reference_rows = {methods};
+  r.prompt = Prompt_Unknown_Error;
+  return r;
+}
+
+
+}  // namespace kx

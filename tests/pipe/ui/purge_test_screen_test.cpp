@@ -1,0 +1,220 @@
+// The Purge Test as an engineer uses it: one window from the Pipe menu, a run on the purge
+// engine with the supply column read as psig, the summary from the result file, the front
+// plot and the arrived flags of "Location vs Time", files shared with Pipe Transient Flow,
+// the code messages, and a window that starts afresh after each closing.
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QValueAxis>
+
+#include <fstream>
+
+#include "app/shell/main_window.h"
+#include "pipe/engine/purge_transient.h"
+#include "pipe/screens/calc_purge_test.h"
+#include "tran_screen_fixture.h"
+
+namespace kx {
+namespace {
+
+class Purge_Test_Screen : public Tran_Screen_Test {
+ protected:
+  CalcPipeTran* Open_Purge() { return Open("CalcPurgeTest"); }
+  // A mile of 12 in line in ten pieces purged from a 10 psig supply; the supply column's
+  // caption names a flow unit, which the purge does not read.
+  static void Fill_Purge(CalcPipeTran* s, const char* flow_unit = "MMcfd") {
+    Gas(s);
+    s->Screen_Gas_Record.Patm_Method = 1;  // the atmosphere by elevation: the vent has somewhere to go
+    Select_Combo_Text(s->UNIT_LST(0), "Psi");
+    Select_Combo_Text(s->UNIT_LST(1), "Fahrenheit");
+    s->DAT(0)->setText("10");
+    s->DAT(1)->setText("60");
+    s->DAT(3)->setText("3600");
+    s->DAT_LST(4)->setEditText("10");
+    s->GRD(0)->Set_Unit(0, "Miles");
+    s->GRD(0)->Set_Rows({"12", "1", "0", "0", "100", "10"}, 6);
+    s->GRD(1)->Set_Unit(1, flow_unit);
+    s->GRD(1)->Set_Rows({"0", "10", "60", "10"}, 2);
+  }
+  static QLineSeries* Series(CalcPipeTran* s, const QString& name) {
+    for (QAbstractSeries* a : s->Plot_View()->chart()->series())
+      if (a->name() == name) return qobject_cast<QLineSeries*>(a);
+    return nullptr;
+  }
+};
+
+// A purge whose engine ends with an interior node that did not converge.
+class Failing_Purge : public CalcPurgeTest {
+ protected:
+  int Run_Engine(Tran_Args& args) override {
+    std::ofstream(Purge_Result_Path(), std::ios::binary) << "Node 4 Did Not Converge\n\r\n";
+    args.Tran_Summary = "working text";
+    return Tran_Node_Failed;
+  }
+};
+
+TEST_F(Purge_Test_Screen, PipeMenuShowsOneWindowNotReopenedAtStartUp) {
+  Main_Window w;
+  w.show();
+  w.Run_Command("mnuP", 3);
+  w.Run_Command("mnuP", 3);
+  ASSERT_EQ(w.Mdi()->subWindowList().size(), 1);
+  w.Run_Command("mnuP", 4);
+  w.Run_Command("mnuP", 4);
+  EXPECT_EQ(w.Mdi()->subWindowList().size(), 3);  // Pipe Transient Flow opens a new one each time
+  // Open at shut-down, it does not come back at the next start-up.
+  Open_Form_By_Number(107);
+  EXPECT_EQ(w.Mdi()->subWindowList().size(), 3);
+  Open_Form_By_Number(55);
+  EXPECT_EQ(w.Mdi()->subWindowList().size(), 4);
+  for (QMdiSubWindow* sub : w.Mdi()->subWindowList())
+    for (auto* s : sub->findChildren<Calc_Screen*>()) s->Cancel_Pressed = true;
+  w.Mdi()->closeAllSubWindows();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Purge_Test_Screen, RunReadsTheSupplyAsPsigAndShowsTheResultFile) {
+  CalcPipeTran* s = Open_Purge();
+  std::vector<std::string> styles;
+  for (int i = 0; i < s->LST(0)->count(); ++i) styles.push_back(s->LST(0)->itemText(i).toStdString());
+  EXPECT_EQ(styles, (std::vector<std::string>{"Flow Rate vs Time", "Location vs Time", "Pressure vs Time",
+                                              "Velocity vs Time", "Pressure & Flow Rate vs Time"}));
+  Fill_Purge(s);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_TRUE(messenger.Shown().empty());  // no result-file path box
+  // The supply of 10 psig at node 1 of the first block, whatever the column's unit.
+  ASSERT_GT(s->Tran_Results.size(), 11u);
+  EXPECT_NEAR(s->Tran_Results[1].Res_Pressure, 10, 1e-3);
+  // The summary box holds the result file's first line: the whole text.
+  std::ifstream file(Purge_Result_Path(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+  EXPECT_EQ(s->Summary_Box()->toPlainText().toStdString(), bytes.substr(0, bytes.size() - 2));
+
+  // The summary box shows what the engine left when the file cannot be read.
+  std::filesystem::remove(Purge_Result_Path());
+  std::filesystem::create_directory(Purge_Result_Path());  // in the file's place
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_FALSE(s->Summary_Box()->toPlainText().isEmpty());
+  EXPECT_TRUE(s->Results_Shown);
+  std::filesystem::remove(Purge_Result_Path());
+}
+
+TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
+  CalcPipeTran* s = Open_Purge();
+  Fill_Purge(s, "Mcfh");
+  qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(2);
+  Select_Combo_Text(s->LST(0), "Location vs Time");
+  Select_Combo_Text(s->LST(1), "Combined In/Out Nodes");
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  // Every node entry draws the one front plot, in the length unit, with no letters.
+  for (const char* node : {"Combined In/Out Nodes", "Node 1 - Inlet", "Node 2 - Outlet"}) {
+    ASSERT_TRUE(Select_Combo_Text(s->LST(1), node));
+    QChart* chart = s->Plot_View()->chart();
+    EXPECT_TRUE(chart->title().isEmpty()) << node;
+    QLineSeries* front = Series(s, "Gas Front Location");
+    ASSERT_TRUE(front) << node;
+    EXPECT_EQ(front->points().front().y(), 0);
+    double top = 0;
+    for (const QPointF& p : front->points()) top = std::max(top, p.y());
+    EXPECT_GT(top, 0.5) << node;  // miles
+    EXPECT_LT(top, 1) << node;    // never beyond the last node but one
+    QValueAxis* y = nullptr;
+    for (QAbstractAxis* a : front->attachedAxes())
+      if (a->orientation() == Qt::Vertical) y = qobject_cast<QValueAxis*>(a);
+    ASSERT_TRUE(y);
+    EXPECT_FLOAT_EQ(static_cast<float>(y->max()), 1);
+    EXPECT_EQ(y->labelFormat(), "%.2f Miles");
+    for (int i = 100; i <= 108; ++i) EXPECT_FALSE(s->CMD(i)->isEnabled());
+  }
+  // Along the line each frame shows which nodes the front has passed, 0 to 1 unit-free.
+  Select_Combo_Text(s->LST(1), "Pipe Segments With Elevation");
+  QLineSeries* passed = Series(s, "Gas Front Passed");
+  ASSERT_TRUE(passed);
+  ASSERT_TRUE(Series(s, "Elevation"));
+  s->CMD(106)->click();  // ">|": the last stored level
+  s->Play_Tick();
+  QTest::qWait(600);
+  ASSERT_EQ(passed->count(), 11);
+  EXPECT_EQ(passed->points().front().y(), 1);
+  EXPECT_EQ(passed->points().back().y(), 0);  // the last node never arrives
+  s->CMD(103)->click();
+  QTest::qWait(600);
+  EXPECT_FALSE(s->Plot_Busy());
+}
+
+TEST_F(Purge_Test_Screen, FilesOpenOnEitherScreen) {
+  CalcPipeTran* purge = Open_Purge();
+  Fill_Purge(purge);
+  Select_Combo_Text(purge->LST(0), "Location vs Time");
+  const std::string path = dir.File("files/purge.ptr");
+  ASSERT_TRUE(purge->Save_Calc_File(path));
+  EXPECT_EQ(test::Read_Bytes(path).substr(0, 10), "KX51_PTR\r\n");
+  CalcPipeTran* tran = Open();
+  ASSERT_TRUE(tran->Read_Calc_File(path));
+  EXPECT_EQ(tran->GRD(0)->Cells(), purge->GRD(0)->Cells());
+  EXPECT_EQ(tran->LST(0)->currentText(), "Flow Rate vs Time");  // its list has no "Location vs Time"
+  CalcPipeTran* again = Open_Purge();
+  ASSERT_TRUE(again->Read_Calc_File(Fixture("kx50.ptr")));
+  EXPECT_EQ(again->GRD(0)->Data_Rows(), 2);
+  EXPECT_TRUE(messenger.Shown().empty());
+}
+
+TEST_F(Purge_Test_Screen, ACodeWithoutAMessageIsNamedAndTheResultFileStillShows) {
+  auto* s = Keep(qobject_cast<CalcPipeTran*>(Create_Screen<Failing_Purge>()));
+  Fill_Purge(s);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Unknown Calculation Error...-3");
+  EXPECT_EQ(s->Summary_Box()->toPlainText(), "Node 4 Did Not Converge\n");
+  EXPECT_FALSE(s->Results_Shown);
+}
+
+TEST_F(Purge_Test_Screen, EachOpeningStartsAfresh) {
+  // Left with Cancel: nothing is kept; the next opening's close box keeps its inputs.
+  CalcPipeTran* s = Open_Purge();
+  const std::string last_inputs = s->Work_Folder + "CalcPurgeTest.ini";
+  s->DAT(0)->setText("77");
+  s->CMD(7)->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(std::filesystem::exists(last_inputs));
+  s = Open_Purge();
+  s->DAT(0)->setText("88");
+  Frame_Of(s)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(std::filesystem::exists(last_inputs));
+  EXPECT_NE(test::Read_Bytes(last_inputs).find("\r\n88\r\n"), std::string::npos);
+
+  // A file opened before closing is not the reopened window's: Close asks nothing.
+  s = Open_Purge();
+  const std::string path = dir.File("files/old.ptr");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  ASSERT_TRUE(s->Read_Calc_File(path));
+  s->Calc_File_Path = path;
+  s->Cancel_Pressed = false;
+  Frame_Of(s)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  s = Open_Purge();
+  EXPECT_TRUE(s->Calc_File_Path.empty());
+  s->DAT(0)->setText("99");
+  s->Clear_Form();
+  const size_t shown = messenger.Shown().size();
+  QPointer<CalcPipeTran> p = s;
+  Frame_Of(s)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(p);
+  EXPECT_EQ(messenger.Shown().size(), shown);
+}
+
+}  // namespace
+}  // namespace kx

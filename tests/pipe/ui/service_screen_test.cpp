@@ -1,0 +1,427 @@
+// The Service Line Sizing screen as an engineer uses it: opened from its menu entry, the
+// quantity solved for and the calculated maximum velocity chosen by their labels, the tap,
+// valve and riser pickers, files of both versions, a service sized end to end against its
+// excess-flow valve's curve, and the report.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "pipe/screens/calc_service.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+#include "tables/engine/table_csv.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "pipe" / "fixtures" / name).string();
+}
+
+class Service_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    saved_properties = Folders().Properties_Dir;
+    Folders().Properties_Dir = dir.File("app/");
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    Pref_Options()[7] = 0;
+    Pref_Options()[9] = 0;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    // Three polyethylene sizes of one sizing group.
+    t.pipe = {Pipe_Record{}};
+    for (auto [code, id] : {std::pair{"3/4 PE", 0.824f}, {"1 PE", 1.049f}, {"1-1/4 PE", 1.380f}}) {
+      Pipe_Record pipe;
+      pipe.code.Set_Plain(code);
+      pipe.material.Set_Plain("Polyethylene");
+      pipe.nominal_size.Set_Plain(code);
+      pipe.display = 1;
+      pipe.id = id;
+      pipe.wall = 0.133f;
+      pipe.od = id + 0.266f;
+      pipe.roughness = 0.00006f;
+      pipe.efficiency = 100;
+      pipe.dia_factor = 1;
+      pipe.use_sizing = 1;
+      pipe.sizing_group = 4;
+      t.pipe.push_back(pipe);
+      t.pipe_count = static_cast<int>(t.pipe.size()) - 1;
+      Pipe_Size_Entry e;
+      e.use_sizing = 1;
+      e.sizing_group = 4;
+      e.id_inches = id;
+      e.roughness_inches = pipe.roughness;
+      e.efficiency = 1;
+      e.row = static_cast<std::int16_t>(t.pipe_count);
+      t.pipe_size_index.push_back(e);
+    }
+    t.pipe_loaded = true;
+    auto fitting = [](const char* code, float d, float l) {
+      Fitting_Record f;
+      f.code.Set_Plain(code);
+      f.display = 1;
+      f.equiv_dia = d;
+      f.drs_units.Set_Plain("Inches");
+      f.equiv_length = l;
+      f.l_units.Set_Plain("Feet");
+      f.roughness = 0.0018f;
+      f.efficiency = 100;
+      return f;
+    };
+    t.fitting = {Fitting_Record{}, fitting("TAP 1", 0.8f, 5), fitting("RISER 1", 0.8f, 3)};
+    t.fitting_count = 2;
+    t.fitting_loaded = true;
+    EFV_Record efv;
+    efv.code.Set_Plain("EFV 1");
+    efv.manufacturer.Set_Plain("Maker");
+    efv.model.Set_Plain("One");
+    efv.equiv_dia = 0.923f;
+    efv.d_units.Set_Plain("Inches");
+    efv.equiv_length = 30;
+    efv.l_units.Set_Plain("Feet");
+    efv.data_table.Set_Plain("test_efv");
+    efv.display = 1;
+    t.efv = {EFV_Record{}, efv};
+    t.efv_count = 1;
+    t.efv_loaded = true;
+    Install_Equip_Source();
+    Build_Pipe_Lists();
+    Build_Fitting_Lists();
+    Build_EFV_Lists();
+    Settings().Normal_Velocity_Limit = 200;
+    Settings().Velocity_Limit_Units = "Feet/sec";
+    // The valve's curve, rated at 14.73 psia and 60 F, with its rows in gauge pressures.
+    std::FILE* f = std::fopen((Folders().Properties_Dir + "test_efv.efv").c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("\"Test valve\"\r\nnot a maker's data\r\nPsi (Abs),x,Fahrenheit,x\r\n14.73\r\n60\r\n1\r\n4\r\n"
+               "10,300,430,5,0\r\n20,400,560,6,0\r\n40,550,750,8,0\r\n60,680,910,9.5,0\r\n",
+               f);
+    std::fclose(f);
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Set_Code_Picker(8, nullptr);
+    Prop_Tables() = Prop_Table_State{};
+    Folders().Properties_Dir = saved_properties;
+  }
+  CalcService* Open() {
+    const Screen_Entry* e = Find_By_Menu("mnuP", 6);
+    EXPECT_TRUE(e && e->create) << "Pipe > Service Line Sizing is live";
+    auto* s = qobject_cast<CalcService*>(e->create());
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  static double Number(QLineEdit* e) { return Text_To_Value(e->text().toStdString()); }
+
+  test::Temp_Dir dir;
+  std::string saved_properties;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Service_Screen, LabelsChooseWhatIsSolvedAndTheVelocityLabelToggles) {
+  CalcService* s = Open();
+  EXPECT_EQ(s->windowTitle(), "Service Line Sizing...");
+  EXPECT_EQ(s->Solve_For_Index, 0) << "a new screen has no quantity chosen";
+  Click(s->CMD(0));
+  EXPECT_EQ(messenger.Last().text, "No Parameter Selected For Calculation...");
+  // The tap, valve and riser lists offer "none" first.
+  for (int dat : {0, 4, 14}) EXPECT_EQ(s->DAT_LST(dat)->itemText(0), "") << dat;
+
+  Click(s->CALC(7));
+  EXPECT_EQ(s->Solve_For_Index, 7);
+  for (QWidget* w : std::initializer_list<QWidget*>{s->CK(0), s->DAT_LST(10), s->CMD(20), s->DAT(104)})
+    EXPECT_FALSE(w->isHidden());
+  EXPECT_FALSE(s->CMD(114)->isEnabled()) << "the pipe is the result";
+  Click(s->CALC(11));
+  EXPECT_TRUE(s->DAT_LST(10)->isHidden());
+  EXPECT_TRUE(s->CMD(114)->isEnabled());
+
+  Click(s->CALC(9));
+  EXPECT_EQ(s->Solve_For_Index_2, 9);
+  EXPECT_TRUE(s->CALC(9)->font().underline());
+  Click(s->CALC(9));
+  EXPECT_EQ(s->Solve_For_Index_2, 0) << "a second click makes it an entered limit again";
+  EXPECT_FALSE(s->CALC(9)->font().underline());
+  EXPECT_EQ(s->Solve_For_Index, 11) << "the quantity solved for is not affected";
+
+  // The termination pressure is in the supply pressure's unit.
+  s->UNIT_LST(1)->setCurrentIndex(s->UNIT_LST(1)->findText("Psi (Abs)"));
+  EXPECT_EQ(s->UNITS(12)->text(), "Psi (Abs)");
+}
+
+TEST_F(Service_Screen, PickersAndDataButtonsOfTheTapValveAndRiser) {
+  CalcService* s = Open();
+  std::string offered;
+  Set_Code_Picker(8, [&](std::string& code) {
+    offered = code;
+    code = "EFV 1";
+    return true;
+  });
+  Click(s->CMD(18));
+  EXPECT_EQ(offered, "");
+  EXPECT_EQ(s->DAT_LST(4)->currentText(), "EFV 1");
+  // A cancelled picker changes nothing.
+  Set_Code_Picker(8, [](std::string&) { return false; });
+  Click(s->CMD(18));
+  EXPECT_EQ(s->DAT_LST(4)->currentText(), "EFV 1");
+
+  std::vector<Show_Device_Request> shown;
+  Set_Device_View([&](const Show_Device_Request& r) { shown.push_back(r); });
+  Click(s->CMD(17));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind, 8);
+  EXPECT_EQ(shown[0].row, 1);
+  // No tap chosen: nothing to show.
+  Click(s->CMD(12));
+  EXPECT_EQ(messenger.Last().text, "No Data Available For This Size/Type Code...");
+  EXPECT_EQ(shown.size(), 1u);
+  s->DAT_LST(14)->setEditText("RISER 1");
+  Click(s->CMD(14));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].kind, 5);
+  EXPECT_EQ(shown[1].row, 2);
+  Set_Device_View(nullptr);
+}
+
+TEST_F(Service_Screen, OlderFileOpensAndSavesAsTheCurrentVersion) {
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.srv")));
+  EXPECT_EQ(s->DAT_LST(6)->currentText(), "Weymouth") << "the equation by its short name";
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "TAP 1");
+  EXPECT_EQ(s->DAT_LST(4)->currentText(), "EFV 1");
+  EXPECT_EQ(s->DAT_LST(7)->currentText(), "1 PE");
+  EXPECT_EQ(s->DAT_LST(14)->currentText(), "RISER 1");
+  ASSERT_EQ(s->COMP(0)->count(), 1) << "the blank entry is skipped";
+  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P: 1 PE  L: 10 Feet");
+  EXPECT_EQ(s->Solve_For_Index, 11);
+  EXPECT_EQ(s->Solve_For_Index_2, 9);
+  EXPECT_EQ(s->DAT(12)->text(), "55.000");
+  EXPECT_EQ(s->Decimals_Of(100), 2);
+  EXPECT_EQ(s->Notes.Calc_Title, "Old service");
+
+  const std::string saved = dir.File("files/old.srv");
+  ASSERT_TRUE(s->Save_Calc_File(saved));
+  EXPECT_EQ(test::Read_Bytes(saved).rfind("KX51_SERV", 0), 0u);
+  // The current version: the equation by its code, and the file written back byte for byte.
+  CalcService* current = Open();
+  ASSERT_TRUE(current->Read_Calc_File(Fixture("kx51.srv")));
+  EXPECT_EQ(current->DAT_LST(6)->currentText(), "Weymouth");
+  const std::string again = dir.File("files/again.srv");
+  ASSERT_TRUE(current->Save_Calc_File(again));
+  EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(Fixture("kx51.srv")));
+  // A file cut short opens as far as it goes: what it holds is read, the rest stays.
+  const std::string whole = test::Read_Bytes(Fixture("kx51.srv"));
+  const std::string cut = dir.File("files/cut.srv");
+  test::Write_Bytes(cut, whole.substr(0, whole.find("TAP 1")));
+  CalcService* partial = Open();
+  partial->DAT_LST(0)->setEditText("KEPT");
+  EXPECT_NO_FATAL_FAILURE(partial->Read_Calc_File(cut));
+  EXPECT_EQ(partial->DAT(12)->text(), "55.000");
+  EXPECT_EQ(partial->DAT_LST(0)->currentText(), "KEPT");
+  EXPECT_EQ(test::Read_Bytes(cut).size(), whole.find("TAP 1")) << "reading never writes the file";
+
+  // An empty component list is the count -1 and no entry lines.
+  Click(current->CMD(10));
+  EXPECT_EQ(current->COMP(0)->count(), 0);
+  ASSERT_TRUE(current->Save_Calc_File(again));
+  EXPECT_NE(test::Read_Bytes(again).find("RISER 1\r\n 0 \r\n-1 \r\n 11 \r\n 9 \r\n 14.73 "), std::string::npos);
+  CalcService* back = Open();
+  Click(back->CALC(9));
+  ASSERT_TRUE(back->Read_Calc_File(saved));
+  EXPECT_EQ(back->Solve_For_Index_2, 9) << "a stored 9 keeps the velocity calculated";
+  EXPECT_EQ(back->DAT_LST(6)->currentText(), "Weymouth");
+  // A stored 0 makes it an entered limit, whatever the screen had.
+  Click(s->CALC(9));
+  EXPECT_EQ(s->Solve_For_Index_2, 0);
+  ASSERT_TRUE(s->Save_Calc_File(dir.File("files/limit.srv")));
+  ASSERT_TRUE(back->Read_Calc_File(dir.File("files/limit.srv")));
+  EXPECT_EQ(back->Solve_For_Index_2, 0);
+  EXPECT_FALSE(back->CALC(9)->font().underline());
+}
+
+TEST_F(Service_Screen, ServiceSolvedAgainstItsValveAndReported) {
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
+  s->DAT(11)->clear();
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const double load = Number(s->DAT(11));
+  EXPECT_GT(load, 0);
+  EXPECT_GT(Number(s->DAT(9)), 0) << "the maximum velocity calculated";
+  EXPECT_GT(Number(s->DAT(108)), load) << "a break draws more than the load";
+  for (int dat : {105, 106, 102, 103}) EXPECT_NE(s->DAT(dat)->text(), "*Not Calculated*") << dat;
+  EXPECT_TRUE(s->DAT(103)->text().endsWith(" Seconds"));
+  // The load is far above the valve's minimum trip point: the warning says so and the trip
+  // point turns red.
+  bool warned = false;
+  for (const Msg_Request& m : messenger.Shown())
+    warned = warned || m.text.rfind("Warning - The Load Value Is Greater Than The Minimum Trip Point", 0) == 0;
+  EXPECT_TRUE(warned);
+  EXPECT_TRUE(s->DAT(105)->styleSheet().contains("red"));
+
+  const std::string pdf = dir.File("service.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Service Line Calculation", "Atmospheric Pressure At Supply Location: 14.7",
+                           "Maximum Velocity", "(Calculated)", "Additional Fittings & Components...",
+                           "1) P: 1 PE", "The Load value was calculated.", "The Maximum Velocity value was calculated.",
+                           "Flow Equation - "})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+  // A service longer than the valve protects: the length turns red, the report says so, and
+  // a break there draws less than the valve's maximum trip point, which turns red as well.
+  const double protected_length = Number(s->DAT(107));
+  s->DAT(8)->setText(QString::number(protected_length * 1.5, 'f', 0));
+  s->DAT(11)->clear();
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(s->DAT(107)->styleSheet().contains("red")) << s->DAT(107)->text().toStdString();
+  EXPECT_EQ(messenger.Shown().back().text.rfind("Warning - The Minimum Severed Flow Value Is Less Than The Maximum", 0),
+            0u);
+  EXPECT_TRUE(s->DAT(106)->styleSheet().contains("red"));
+  s->Print_Calc();
+  EXPECT_NE(test::Pdf_Text(pdf).find("*** Less Than Service Length ***"), std::string::npos);
+
+  // An input change leaves the report saying the calculation is not complete.
+  s->DAT(12)->setText("50");
+  QTest::keyClick(s->DAT(12), Qt::Key_0);
+  EXPECT_FALSE(s->Results_Shown);
+  s->Print_Calc();
+  EXPECT_NE(test::Pdf_Text(pdf).find("*** Calculation Not Completed ***"), std::string::npos);
+}
+
+TEST_F(Service_Screen, DiameterSizedFromItsGroupAndReported) {
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
+  s->DAT(11)->setText("600");
+  Click(s->CALC(7));
+  ASSERT_GT(s->DAT_LST(10)->count(), 0);
+  s->DAT_LST(10)->setCurrentIndex(0);
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const double d = Text_To_Value(s->DAT_LST(7)->currentText().toStdString());
+  EXPECT_GT(d, 0.3) << "the calculated inside diameter, in inches";
+  EXPECT_LT(d, 1.380);
+  const std::string sizes = s->DAT(104)->text().toStdString();
+  EXPECT_NE(sizes.find("PE"), std::string::npos) << sizes;
+  EXPECT_TRUE(s->DAT(104)->text().endsWith("(Sized By Pressure Drop)") || s->DAT(104)->text().endsWith("(Sized By Velocity)"))
+      << sizes;
+
+  const std::string pdf = dir.File("sized.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Composite/Multiple Pipe Sizes Were Not Allowed During Calculation", "Sizing Group:",
+                           "Selected Pipe Size:", "The Service Line Inside Diameter value was calculated."})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+  // The calculated diameter's decimals are set by a double-click on it, and it is shown again.
+  QTimer::singleShot(0, [] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    auto* list = d->findChild<QComboBox*>("LST");
+    list->setEditText("5");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+  });
+  QTest::mouseDClick(s->DAT_LST(7)->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(s->Decimals_Of(7), 5);
+  EXPECT_EQ(s->DAT_LST(7)->currentText().section('.', 1).size(), 5) << s->DAT_LST(7)->currentText().toStdString();
+
+  // Another quantity solved for: the sizing rows go, the calculated diameter stays as an input.
+  Click(s->CALC(12));
+  EXPECT_TRUE(s->DAT(104)->isHidden());
+  EXPECT_NEAR(Text_To_Value(s->DAT_LST(7)->currentText().toStdString()), d, 0.001);
+}
+
+// Absolute pressures: the break at the meter end still discharges to the atmosphere there,
+// and the report prints the atmospheres the calculation used.
+TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.srv")));
+  s->UNIT_LST(1)->setCurrentIndex(s->UNIT_LST(1)->findText("Psi (Abs)"));
+  s->DAT(1)->setText("74.73");
+  s->DAT(12)->setText("69.73");
+  s->DAT(11)->clear();
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_GT(Number(s->DAT(108)), Number(s->DAT(11))) << s->DAT(108)->text().toStdString();
+
+  const std::string pdf = dir.File("absolute.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  for (const char* line : {"Atmospheric Pressure At Supply Location: 14.732 Psi (Abs)",
+                           "Atmospheric Pressure At Termination Location: 14.732 Psi (Abs)"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A new install: the default tables with the example valve's curve beside them. Its sample
+// service solves with every valve value and no warning.
+TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
+  const std::filesystem::path data = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data";
+  std::string error;
+  ASSERT_TRUE(Write_Tables_From_Csv((data / "tables").string() + "/", Folders().Properties_Dir, error)) << error;
+  std::filesystem::copy_file(data / "tables" / "example_efv_one.efv", Folders().Properties_Dir + "example_efv_one.efv");
+  test::Write_Bytes(Folders().Ini_Dir + "CalcService.ini", test::Read_Bytes((data / "defaults" / "CalcService.ini").string()));
+  Load_Prop_Tables();
+  CalcService* s = Open();
+  ASSERT_TRUE(s->Fill_Sample());
+  Click(s->CMD(0));
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  for (int dat : {102, 103, 105, 106, 107, 108}) EXPECT_NE(s->DAT(dat)->text(), "*Not Calculated*") << dat;
+  EXPECT_GT(Number(s->DAT(12)), 0);
+  EXPECT_LT(Number(s->DAT(12)), 60);
+}
+
+TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
+  CalcService* s = Open();
+  s->Set_Patm(11);
+  EXPECT_EQ(s->LBL(2)->text(), "Atmospheric Pressure:");
+  EXPECT_EQ(s->LBL(13)->text(), "Atmospheric Pressure:");
+  EXPECT_EQ(s->UNIT_LST(2)->findText("Feet"), -1) << "pressure units in place of lengths";
+  EXPECT_EQ(s->UNITS(13)->text(), s->UNIT_LST(2)->currentText());
+  s->Set_Patm(0);
+  EXPECT_FALSE(s->DAT(2)->isEnabled());
+  EXPECT_FALSE(s->DAT(13)->isEnabled());
+  s->Set_Patm(1);
+  EXPECT_EQ(s->LBL(2)->text(), "Elevation:");
+  EXPECT_TRUE(s->DAT(13)->isEnabled());
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,284 @@
+// The plot tab of Pipe Transient Flow: the scales and markers of the chart, the node an entry
+// plots, the "I" and "O" letters, the click read-out, the copy to the clipboard and the
+// playback on its clock, closed in the middle included.
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QValueAxis>
+
+#include "tran_screen_fixture.h"
+
+namespace kx {
+namespace {
+
+class Tran_Plot_Screen : public Tran_Screen_Test {
+ protected:
+  // A run on the plot tab with the style and node chosen first, on a clock the test moves.
+  CalcPipeTran* Run_On_Plot_Tab(const char* style, const char* node, const char* time_unit = "Seconds") {
+    CalcPipeTran* s = Open();
+    const bool minutes = std::string(time_unit) == "Minutes";
+    Fill(s, minutes ? "10" : "600");
+    s->GRD(1)->Set_Unit(0, time_unit);
+    if (minutes) s->GRD(1)->Set_Rows({"0", "10", "1", "20"}, 2);
+    s->Set_Play_Clock([this] { return now; });
+    qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(2);
+    EXPECT_TRUE(Select_Combo_Text(s->LST(0), style));
+    EXPECT_TRUE(Select_Combo_Text(s->LST(1), node));
+    QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+    EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    return s;
+  }
+  static std::vector<bool> Buttons(CalcPipeTran* s) {
+    std::vector<bool> on;
+    for (int i = 100; i <= 108; ++i) on.push_back(s->CMD(i)->isEnabled());
+    return on;
+  }
+  static QLineSeries* Series(CalcPipeTran* s, const QString& name) {
+    for (QAbstractSeries* a : s->Plot_View()->chart()->series())
+      if (a->name() == name) return qobject_cast<QLineSeries*>(a);
+    return nullptr;
+  }
+  static QValueAxis* Axis_Of(QAbstractSeries* series, Qt::Orientation o) {
+    for (QAbstractAxis* a : series->attachedAxes())
+      if (a->orientation() == o) return qobject_cast<QValueAxis*>(a);
+    return nullptr;
+  }
+  void Wait(CalcPipeTran* s, double seconds) {
+    now += seconds;
+    s->Play_Tick();
+  }
+  double now = 0;
+};
+
+TEST_F(Tran_Plot_Screen, TimePlotsScaleEachCurveAndConvertTheTimes) {
+  // Velocity is never written by the pipe engine: its axis falls back to 0 to 100 "Fps".
+  CalcPipeTran* s = Run_On_Plot_Tab("Velocity vs Time", "Node 1 - Inlet", "Minutes");
+  QLineSeries* v = Series(s, "Velocity - Node 1");
+  ASSERT_TRUE(v);
+  QValueAxis* y = Axis_Of(v, Qt::Vertical);
+  EXPECT_EQ(y->min(), 0);
+  EXPECT_EQ(y->max(), 100);
+  EXPECT_EQ(y->tickCount(), 3);  // 0.00, 50.00 and 100.00
+  EXPECT_EQ(y->labelFormat(), "%.2f Fps");
+  // Times in the time unit: the last stored time ends the axis, the demand step at 1 minute
+  // is marked.
+  QValueAxis* x = Axis_Of(v, Qt::Horizontal);
+  EXPECT_EQ(x->titleText(), "Time, Minutes");
+  const Tran_Result_Record& last = s->Tran_Results[static_cast<size_t>(s->Tran_Results[0].Res_Pressure)];
+  EXPECT_GT(last.Res_Time, 60);
+  EXPECT_NEAR(x->max(), last.Res_Time / 60, 1e-4);
+  EXPECT_NEAR(v->points().back().x(), last.Res_Time / 60, 1e-4);
+  int markers = 0;
+  for (QAbstractSeries* a : s->Plot_View()->chart()->series())
+    if (auto* line = qobject_cast<QLineSeries*>(a); line && line->name().isEmpty()) {
+      ++markers;
+      EXPECT_NEAR(line->points()[0].x(), 1, 1e-6);
+      EXPECT_EQ(line->pen().color(), QColor(255, 0, 255));
+    }
+  EXPECT_EQ(markers, 1);
+  for (bool on : Buttons(s)) EXPECT_FALSE(on);  // a time plot plays nothing
+
+  // "Node 2" is the end of segment 1, here node 6 of five pieces a segment; the pressure axis
+  // spans the curve's own extremes with the pressure unit.
+  Select_Combo_Text(s->LST(0), "Pressure vs Time");
+  Select_Combo_Text(s->LST(1), "Node 2");
+  QLineSeries* p = Series(s, "Pressure - Node 6");
+  ASSERT_TRUE(p);
+  double lo = 1e9, hi = -1e9;
+  for (const QPointF& pt : p->points()) lo = std::min(lo, pt.y()), hi = std::max(hi, pt.y());
+  EXPECT_LT(lo, hi);
+  EXPECT_FLOAT_EQ(Axis_Of(p, Qt::Vertical)->min(), static_cast<float>(lo));
+  EXPECT_FLOAT_EQ(Axis_Of(p, Qt::Vertical)->max(), static_cast<float>(hi));
+  EXPECT_EQ(Axis_Of(p, Qt::Vertical)->labelFormat(), "%.2f Psi");
+  EXPECT_EQ(Axis_Of(p, Qt::Vertical)->labelsColor(), QColor(255, 0, 0));
+}
+
+TEST_F(Tran_Plot_Screen, CombinedPlotLettersEachLineEveryTwoFiftiethsOfTheSpan) {
+  CalcPipeTran* s = Run_On_Plot_Tab("Pressure & Flow Rate vs Time", "Combined In/Out Nodes");
+  QChart* chart = s->Plot_View()->chart();
+  EXPECT_EQ(chart->title(), "I = Inlet Node          O = Outlet Node");
+  ASSERT_TRUE(Series(s, "Pressure - Node 1"));
+  ASSERT_TRUE(Series(s, "Flow Rate - Node 11"));
+  const double span = Series(s, "Pressure - Node 1")->points().back().x();
+  std::vector<std::string> letters;
+  for (QAbstractSeries* a : chart->series())
+    if (auto* l = qobject_cast<QScatterSeries*>(a)) {
+      letters.push_back(l->pointLabelsFormat().toStdString());
+      // The first letter at the first point at or beyond 2/50 of the span, then one each time
+      // the line passes a further 2/50.
+      ASSERT_GT(l->count(), 5);
+      EXPECT_LE(l->count(), 25);
+      EXPECT_GE(l->at(0).x(), span * 2 / 50);
+      EXPECT_LT(l->at(0).x(), span * 4 / 50);
+      for (int i = 1; i < l->count(); ++i) EXPECT_GE(l->at(i).x(), span * 2 * (i + 1) / 50 - 1e-9);
+      EXPECT_TRUE(l->pointLabelsVisible());
+    }
+  EXPECT_EQ(letters, (std::vector<std::string>{"I", "O", "I", "O"}));
+  // The flow axis carries the grid's flow unit in blue.
+  EXPECT_EQ(Axis_Of(Series(s, "Flow Rate - Node 11"), Qt::Vertical)->labelFormat(), "%.2f MMcfd");
+  EXPECT_EQ(Axis_Of(Series(s, "Flow Rate - Node 11"), Qt::Vertical)->labelsColor(), QColor(0, 0, 255));
+}
+
+TEST_F(Tran_Plot_Screen, ClickReadsTheValueUnderThePointerAndCopyTakesTheChart) {
+  CalcPipeTran* s = Run_On_Plot_Tab("Pressure vs Time", "Node 1 - Inlet");
+  s->resize(900, 700);
+  QApplication::processEvents();
+  QChart* chart = s->Plot_View()->chart();
+  const QPointF centre = chart->plotArea().center();
+  const QPoint at = s->Plot_View()->mapFromScene(chart->mapToScene(centre));
+  QTest::mouseClick(s->Plot_View()->viewport(), Qt::LeftButton, {}, at);
+  const QPointF value = chart->mapToValue(centre, Series(s, "Pressure - Node 1"));
+  const std::string text = s->Plot_Readout()->text().toStdString();
+  EXPECT_EQ(text.rfind("Time, Seconds: ", 0), 0u) << text;
+  EXPECT_NE(text.find("Pressure, Psi: "), std::string::npos) << text;
+  EXPECT_NEAR(std::stod(text.substr(15)), value.x(), 3) << text;
+  // Outside the plot area nothing is read.
+  QTest::mouseClick(s->Plot_View()->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_TRUE(s->Plot_Readout()->text().isEmpty());
+  EXPECT_TRUE(messenger.Shown().empty());  // no diagnostic boxes
+
+  QToolButton* copy = nullptr;
+  for (auto* b : s->findChildren<QToolButton*>("IMG"))
+    if (Control_Index(b) == 4) copy = b;
+  ASSERT_TRUE(copy);
+  QGuiApplication::clipboard()->clear();
+  copy->click();
+  EXPECT_FALSE(QGuiApplication::clipboard()->pixmap().isNull());
+  EXPECT_EQ(messenger.Last().text, "Displayed Profile Saved To Clipboard...");
+}
+
+TEST_F(Tran_Plot_Screen, ProfilePlaybackFollowsThePlayButtons) {
+  using V = std::vector<bool>;
+  const V all(9, true), start = {false, false, false, false, true, true, false, false, false},
+                        first = {false, false, false, true, true, true, true, false, true},
+                        last = {true, true, true, true, false, false, false, true, false};
+  // A run on the plot tab shows level 1 and waits for a command with every button live; one
+  // "| |" then ends it.
+  CalcPipeTran* s = Run_On_Plot_Tab("Pressure vs Time", "Pipe Segments");
+  QChart* chart = s->Plot_View()->chart();
+  EXPECT_EQ(chart->title().toStdString().rfind("Time Step 0, 0.00 Seconds", 0), 0u) << chart->title().toStdString();
+  EXPECT_EQ(Buttons(s), all);
+  EXPECT_TRUE(s->Plot_Busy());
+  EXPECT_FALSE(s->LST(0)->isEnabled());
+  EXPECT_FALSE(s->CMD(0)->isEnabled());
+  QLineSeries* p = Series(s, "Pressure");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->count(), 11);  // every node along the line
+  EXPECT_NEAR(p->points().back().x(), 10, 1e-4);  // miles
+  Wait(s, 0.5);
+  EXPECT_TRUE(s->Plot_Busy());
+  s->CMD(103)->click();
+  EXPECT_FALSE(s->Plot_Busy());
+  EXPECT_EQ(Buttons(s), start);
+  EXPECT_TRUE(s->LST(0)->isEnabled());
+  EXPECT_TRUE(s->CMD(0)->isEnabled());
+
+  // ">" plays a level every half second; "| |" pauses, a second "| |" ends.
+  s->CMD(104)->click();
+  EXPECT_EQ(s->Playback().Play_Step(), 1);
+  Wait(s, 0.4);
+  EXPECT_EQ(s->Playback().Play_Step(), 1);
+  Wait(s, 0.1);
+  EXPECT_EQ(s->Playback().Play_Step(), 2);
+  const std::string title = s->Plot_View()->chart()->title().toStdString();  // drawn afresh by ">"
+  EXPECT_EQ(title.rfind("Time Step 1, ", 0), 0u) << title;
+  s->CMD(105)->click();  // ">>": a tenth of a second
+  Wait(s, 0.5);
+  Wait(s, 0.1);
+  EXPECT_EQ(s->Playback().Play_Step(), 4);
+  s->CMD(103)->click();
+  Wait(s, 0.1);
+  Wait(s, 0.1);
+  EXPECT_EQ(s->Playback().Play_Step(), 4);
+  EXPECT_TRUE(s->Plot_Busy());
+  // "1>" twice within one wait moves two; "<1" one back.
+  s->CMD(108)->click();
+  s->CMD(108)->click();
+  Wait(s, 0.5);
+  EXPECT_EQ(s->Playback().Play_Step(), 6);
+  s->CMD(107)->click();
+  Wait(s, 0.5);
+  EXPECT_EQ(s->Playback().Play_Step(), 5);
+  // ">|" jumps to the last level and stops there with the buttons that lead back.
+  s->CMD(106)->click();
+  Wait(s, 0.5);
+  const int levels = static_cast<int>(s->Tran_Results[0].Res_Flow);
+  EXPECT_EQ(s->Playback().Play_Step(), levels);
+  EXPECT_EQ(Buttons(s), last);
+  s->CMD(100)->click();  // "|<"
+  Wait(s, 0.5);
+  EXPECT_EQ(s->Playback().Play_Step(), 1);
+  EXPECT_EQ(Buttons(s), first);
+  // At an end stop with a command still set, "| |" ends the playback after the wait.
+  s->CMD(103)->click();
+  EXPECT_TRUE(s->Plot_Busy());
+  Wait(s, 0.5);
+  EXPECT_FALSE(s->Plot_Busy());
+  EXPECT_EQ(Buttons(s), start);
+
+  // Closed while it plays: the playback ends with the window, nothing waits on it.
+  s->CMD(105)->click();
+  ASSERT_TRUE(s->Plot_Busy());
+  QPointer<CalcPipeTran> alive = s;
+  Frame_Of(s)->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(alive);
+  QTest::qWait(150);
+}
+
+TEST_F(Tran_Plot_Screen, ARunOnAnotherTabDrawsATimePlotAndPreparesAProfilePlot) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  s->Set_Play_Clock([this] { return now; });
+  Select_Combo_Text(s->LST(0), "Pressure vs Time");
+  Select_Combo_Text(s->LST(1), "Node 1 - Inlet");
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_TRUE(Series(s, "Pressure - Node 1"));  // ready when the plot tab is turned to
+  EXPECT_FALSE(s->Plot_Busy());
+
+  Select_Combo_Text(s->LST(1), "Pipe Segments");  // a choice on the plot tab starts the playback
+  EXPECT_TRUE(s->Plot_Busy());
+  Wait(s, 0.5);
+  s->CMD(103)->click();
+  EXPECT_FALSE(s->Plot_Busy());
+  qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->setCurrentIndex(1);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);  // from the summary tab
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_FALSE(s->Plot_Busy());
+  EXPECT_EQ(Buttons(s), (std::vector<bool>{false, false, false, false, true, true, false, false, false}));
+  s->CMD(104)->click();  // ">" draws level 1 and plays on
+  EXPECT_TRUE(s->Plot_Busy());
+  EXPECT_EQ(s->Playback().Play_Step(), 1);
+  Wait(s, 0.5);
+  EXPECT_EQ(s->Playback().Play_Step(), 2);
+}
+
+TEST_F(Tran_Plot_Screen, AnEditEndsThePlaybackAndAStoredSteadyStateHasNothingToPlot) {
+  CalcPipeTran* s = Run_On_Plot_Tab("Flow Rate vs Time", "Pipe Segments");
+  ASSERT_TRUE(s->Plot_Busy());
+  s->Clear_Form();
+  EXPECT_FALSE(s->Plot_Busy());
+  for (bool on : Buttons(s)) EXPECT_FALSE(on);
+  EXPECT_TRUE(s->LST(1)->isEnabled());
+
+  // Only the steady state stored: the last stored time is 0.
+  s->Results_Shown = true;
+  s->Tran_Results.assign(3, Tran_Result_Record{});
+  s->Tran_Results[0].Res_Time = 2;
+  s->Tran_Results[0].Res_Pressure = 2;
+  s->Tran_Results[0].Res_Flow = 1;
+  Select_Combo_Text(s->LST(1), "Node 1 - Inlet");
+  EXPECT_EQ(messenger.Last().text, "No Data To Plot...");
+}
+
+}  // namespace
+}  // namespace kx
