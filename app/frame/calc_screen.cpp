@@ -1593,17 +1593,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
       else if (auto* o = qobject_cast<QRadioButton*>(w); o && c.checked) o->setChecked(true);
       break;
-    case File_Line::Kind::Solve_For:
-    case File_Line::Kind::Solve_For_2:
-    case File_Line::Kind::ZF_Method:
-    case File_Line::Kind::Grid_Unit:
-    case File_Line::Kind::Grid_Rows:
-    case File_Line::Kind::Fixed_Text:
-    case File_Line::Kind::Gas_Line:
-    case File_Line::Kind::Grid_Cell:
-    case File_Line::Kind::Grid_Row_Data:
-    case File_Line::Kind::Decimals_Count:
-    case File_Line::Kind::Skip:
+    default:  // the kinds that name no control of their own, or are applied elsewhere
       break;
   }
 }

@@ -110,6 +110,53 @@ std::string First_Component(const std::vector<std::string>& list, const std::str
   return list.size() == 1 ? list[0] : list[0] + "...";
 }
 
+// One report run: the engine's run with the footer's date or without, the body's guarded
+// steps, the closing steps; its Report_Status.
+int Run_Report(const Station_Print_Data& d, int footer_no_date,
+               const std::function<void(Steps&, const Shown&, int style)>& body) {
+  const Shown shown(d);
+  Report_Run run(Prompt_Check_Printer, footer_no_date);
+  if (run.Begin()) {
+    Steps p(run);
+    body(p, shown, shown.Style());
+  }
+  return run.Finish();
+}
+
+// The title line, the project block and the station's names.
+void Opening(Steps& p, const Station_Print_Data& d, const Shown& v, const std::string& kind) {
+  p.Do([&] { Print_Title(kind, d.notes.Calc_Title, p.Page()); });
+  p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), 0); });
+  p.Heading("General Data...");
+  p.Blank();
+  p.Field("Station Identification", v.Dat(15));
+  p.Field("Station Description", v.Dat(16));
+  p.Field("District Identification", v.Dat(17));
+  p.Field("Legal Description", v.Dat(18));
+  p.Field("Location", v.Dat(19));
+}
+
+// The sizing factor with its area unit while the screen shows one.
+std::string Sizing_Factor(const Station_Print_Data& d, const Shown& v) {
+  return d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109);
+}
+
+// The regulator's values of the short report and the inspection form.
+void Regulator_Values(Steps& p, const Shown& v) {
+  p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
+  p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
+  p.Field("Flow Rate", v.Dat(105));
+}
+
+// The capacity comparison of the short report and the inspection form: none for the
+// maximum-capacity styles.
+void Capacity_Line(Steps& p, const Shown& v, int style) {
+  p.Wrapped("Capacity Comparision...");
+  if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
+  if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
+  p.Blank();
+}
+
 }  // namespace
 
 Station_Schematic_State Design_Schematic(int calc_style) {
@@ -199,20 +246,8 @@ bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& p
 }
 
 int Print_Calc(const Station_Print_Data& d) {
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 0);
-  if (run.Begin()) {
-    Steps p(run);
-    const int style = v.Style();
-    p.Do([&] { Print_Title("Regulator & Relief Valve System Calculation - Standard Report", d.notes.Calc_Title, p.Page()); });
-    p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), 0); });
-    p.Heading("General Data...");
-    p.Blank();
-    p.Field("Station Identification", v.Dat(15));
-    p.Field("Station Description", v.Dat(16));
-    p.Field("District Identification", v.Dat(17));
-    p.Field("Legal Description", v.Dat(18));
-    p.Field("Location", v.Dat(19));
+  return Run_Report(d, 0, [&](Steps& p, const Shown& v, int style) {
+    Opening(p, d, v, "Regulator & Relief Valve System Calculation - Standard Report");
     p.Blank();
     p.Field("Review Date", v.Dat(20));
     p.Field("Reviewed By", v.Dat(23));
@@ -288,7 +323,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Heading("Relief Valve Data...");
     p.Blank();
     p.Field("Relief Valve Size/Type", v.List(8));
-    p.Field("Sizing Factor", d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109));
+    p.Field("Sizing Factor", Sizing_Factor(d, v));
     p.Blank();
     p.Field("Set Pressure", With(v.Dat(9), v.Unit(9)));
     p.Field("Minimum Build-up Pressure", With(v.Dat(10), v.Units(10)));
@@ -417,25 +452,12 @@ int Print_Calc(const Station_Print_Data& d) {
     if (rlf && !rlf->description.Value().empty())
       p.Wrapped("Relief Valve Description - " + rlf->description.Value(), 0.1);
     p.Wrapped(d.notes.Notes_Text, 0.1);
-  }
-  return run.Finish();
+  });
 }
 
 int Print_Calc_Short(const Station_Print_Data& d) {
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 0);
-  if (run.Begin()) {
-    Steps p(run);
-    const int style = v.Style();
-    p.Do([&] { Print_Title("Regulator & Relief Valve System Calculation - Short Report", d.notes.Calc_Title, p.Page()); });
-    p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), 0); });
-    p.Heading("General Data...");
-    p.Blank();
-    p.Field("Station Identification", v.Dat(15));
-    p.Field("Station Description", v.Dat(16));
-    p.Field("District Identification", v.Dat(17));
-    p.Field("Legal Description", v.Dat(18));
-    p.Field("Location", v.Dat(19));
+  return Run_Report(d, 0, [&](Steps& p, const Shown& v, int style) {
+    Opening(p, d, v, "Regulator & Relief Valve System Calculation - Short Report");
     p.Two("Review Date", v.Dat(20), "Reviewed By", v.Dat(23));
     p.Two("Previous Review Date", v.Dat(11), "Next Review Date", v.Dat(21));
     p.Blank();
@@ -444,22 +466,17 @@ int Print_Calc_Short(const Station_Print_Data& d) {
     p.Schematic(d, 1);
     p.Heading("Regulator Data/Results...");
     p.Blank();
-    p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
-    p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
-    p.Field("Flow Rate", v.Dat(105));
+    Regulator_Values(p, v);
     p.Heading("Relief Valve Data/Results...");
     p.Blank();
-    p.Field("Sizing Factor", d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109));
+    p.Field("Sizing Factor", Sizing_Factor(d, v));
     p.Field("Set Pressure", With(v.Dat(9), v.Unit(9)));
     p.Field("Min Build-up Pressure", With(v.Dat(10), v.Units(10)));
     p.Two("Inlet (Build-up) Pressure", v.Dat(110), "Outlet (Back) Pressure", v.Dat(111));
     p.Field("Flow Rate", v.Dat(112));
     p.Heading("Compliance Data...", 1);
     p.Blank();
-    p.Wrapped("Capacity Comparision...");
-    if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
-    if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
-    p.Blank();
+    Capacity_Line(p, v, style);
     p.Wrapped("Pressure Comparision...");
     auto four = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& e) {
       p.Do([&] { Print_Four_Fields(a, "", b, "", c, "", e, "", p.Page()); });
@@ -471,16 +488,11 @@ int Print_Calc_Short(const Station_Print_Data& d) {
     p.Do([&] { Print_Notes_Heading(p.Page()); });
     p.Blank();
     p.Wrapped(d.notes.Notes_Text, 0.1);
-  }
-  return run.Finish();
+  });
 }
 
 int Print_Calc_Inspection(const Station_Print_Data& d) {
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 1);
-  if (run.Begin()) {
-    Steps p(run);
-    const int style = v.Style();
+  return Run_Report(d, 1, [&](Steps& p, const Shown& v, int style) {
     auto wide = [&](const std::string& l1, const std::string& v1, const std::string& l2, const std::string& v2) {
       p.Do([&] { Print_Two_Fields_Wide(l1, v1, l2, v2, p.Page()); });
     };
@@ -498,23 +510,17 @@ int Print_Calc_Inspection(const Station_Print_Data& d) {
     p.Heading("Regulator Data...", 1);
     p.Blank();
     p.Field("Regulator Size/Type", v.List(5));
-    p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
-    p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
-    p.Field("Flow Rate", v.Dat(105));
+    Regulator_Values(p, v);
     p.Heading("Relief Valve Data...", 1);
     p.Blank();
     const std::string plural = Text_To_Value(v.List(11)) > 1 ? "s" : "";
     p.Two("Relief Valve Size/Type", v.List(8), "(" + v.List(11) + ") Valve" + plural, "");
-    p.Two("Sizing Factor", d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109), "Set Pressure",
-          With(v.Dat(9), v.Unit(9)));
+    p.Two("Sizing Factor", Sizing_Factor(d, v), "Set Pressure", With(v.Dat(9), v.Unit(9)));
     p.Two("In (Build-up) Pressure", v.Dat(110), "Out (Back) Pressure", v.Dat(111));
     p.Field("Flow Rate", v.Dat(112));
     p.Heading("Compliance Data...", 1);
     p.Blank();
-    p.Wrapped("Capacity Comparision...");
-    if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
-    if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
-    p.Blank();
+    Capacity_Line(p, v, style);
     p.Wrapped("Pressure Comparison...");
     auto three = [&](const std::string& title, int maop, int max_value) {
       const std::string unit = v.Units(maop);
@@ -555,8 +561,7 @@ int Print_Calc_Inspection(const Station_Print_Data& d) {
     p.Field("Comments", "", 1);
     p.Blank();
     p.Two("Inspected By:______________________________", "", "Date:_______________", "");
-  }
-  return run.Finish();
+  });
 }
 
 int Print_Station_Report(const Station_Print_Data& data, int report_style) {
