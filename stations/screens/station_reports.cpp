@@ -10,14 +10,13 @@
 #include "common/number_entry.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
+#include "stations/engine/schematic_geometry.h"
 #include "stations/engine/station_file.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
 
 namespace {
-
-constexpr std::uint32_t Red = 0x000000FF, Green = 0x0000FF00, Blue = 0x00FF0000, Yellow = 0x0000FFFF;
 
 class Shown {
  public:
@@ -161,20 +160,25 @@ void Capacity_Line(Steps& p, const Shown& v, int style) {
 
 Station_Schematic_State Design_Schematic(int calc_style) {
   Station_Schematic_State s;
-  s.labels = {{{720, 1200, "Supply Piping..."},
-               {3600, 1740, "Regulator..."},
-               {4920, 1620, "Intermediate Piping..."},
-               {8340, 1620, "Outlet Piping..."},
-               {7140, 1080, "Relief Valve..."},
-               {7140, 360, "Stack..."}}};
-  s.thin = {{{4200, 1200, 4740, 1200}, {4740, 1200, 4740, 1440}, {6060, 1200, 6060, 1440}, {6060, 1200, 6600, 1200}}};
+  s.width = Schematic_Width;
+  s.height = Schematic_Height;
+  for (const Schematic_Label& l : Schematic_Labels())
+    if (l.index >= 1000 && l.index <= 1005) s.labels[static_cast<size_t>(l.index - 1000)] = {double(l.left), double(l.top), l.caption};
+  const Schematic_Colours c = Colours_Of_Style(calc_style);
+  const std::uint32_t pipes[4] = {c.supply, c.intermediate, c.outlet, c.stack};
+  for (const Schematic_Line& l : Schematic_Lines()) {
+    const Station_Schematic_State::Line line{double(l.x1), double(l.y1), double(l.x2), double(l.y2), l.colour};
+    if (l.index >= 100 && l.index <= 103) s.thin[static_cast<size_t>(l.index - 100)] = line;
+    if (l.index >= 200 && l.index <= 203) {
+      s.thick[static_cast<size_t>(l.index - 200)] = line;
+      s.thick[static_cast<size_t>(l.index - 200)].color = pipes[l.index - 200];
+    }
+  }
   const bool failed = calc_style == 1;
-  const std::uint32_t colors[4] = {Red, failed ? Red : Blue, failed ? Yellow : Blue, failed ? Red : Green};
-  s.thick = {{{1320, 1500, 3660, 1500, colors[0]},
-              {4320, 1500, 6660, 1500, colors[1]},
-              {6780, 1500, 9120, 1500, colors[2]},
-              {6960, 900, 6960, 420, colors[3]}}};
-  s.pictures = {{{3780, 1200, "", !failed}, {3780, 1200, "", failed}, {6540, 960, "", !failed}, {6540, 960, "", failed}}};
+  for (const Schematic_Picture& p : Schematic_Pictures()) {
+    const int at = p.index == 100 ? 0 : p.index == 101 ? 1 : p.index == 200 ? 2 : p.index == 201 ? 3 : -1;
+    if (at >= 0) s.pictures[static_cast<size_t>(at)] = {double(p.left), double(p.top), "", (at % 2 == 1) == failed};
+  }
   return s;
 }
 

@@ -1,0 +1,237 @@
+// The Regulator & Relief Valve System screen: one station of supply piping, regulator,
+// intermediate piping, relief valve with its stack and outlet piping, on the station frame.
+#include "stations/screens/calc_regrlf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/catalogue.h"
+#include "app/frame/share_map.h"
+#include "stations/screens/station_files.h"
+
+namespace kx {
+
+namespace {
+
+// The publisher kinds (Source_Kind) of the group's block: 1 regulator and monitor station,
+// 2 relief-valve stations, 3 relief valve and piping system, 4 regulator screens, 5 relief
+// valve values.
+std::function<bool(const Shared_Block&)> From_Kinds(std::vector<std::string> kinds) {
+  return [kinds](const Shared_Block& b) {
+    const auto it = b.find("Source_Kind");
+    const std::string kind = it == b.end() ? "" : it->second;
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+  };
+}
+
+bool Has(const Shared_Block& b, const char* field) {
+  const auto it = b.find(field);
+  return it != b.end() && !it->second.empty();
+}
+
+Field_Spec Text(int dat, const char* caption, int frame) {
+  return {.dat = dat, .caption = caption, .frame = frame, .number = false};
+}
+
+Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
+
+Button_Spec Device_Picker(int index, int kind, int list) {
+  return {index, "?", "Click To Display Device Selection Screen", [kind, list](Calc_Screen& s) {
+            auto& station = static_cast<Station_Screen&>(s);
+            station.Pick_Device(kind, list);
+          }};
+}
+
+Button_Spec Device_Data(int index, int kind, int list, const char* tooltip) {
+  return {index, "i", tooltip, [kind, list](Calc_Screen& s) { static_cast<Station_Screen&>(s).Show_Device(kind, list); }};
+}
+
+}  // namespace
+
+std::vector<Share_Link> Station_Share_Links(const std::string& window_name, const Station_Screen* const* screen) {
+  std::vector<Share_Link> links;
+  if (const Share_Map_Entry* map = Share_Map(window_name)) links = map->links;
+  for (Share_Link& l : links) {
+    const std::string& f = l.field;
+    if (f == "Supply_Components" || f == "Supply_Efficiency" || f == "Efficiency_Units" || f == "Supply_Flow_Equation")
+      l.take_when = From_Kinds({"1", "2", "3"});
+    else if (f == "Regulator_Code" || f == "Regulator_Set_Pressure" || f == "Set_Pressure_Units")
+      l.take_when = From_Kinds({"1", "2", "4"});
+    else if (f == "Intermediate_Components" || f == "Intermediate_Efficiency" || f == "Intermediate_Flow_Equation" ||
+             f == "Outlet_Components" || f == "Supply_MAOP" || f == "Intermediate_MAOP" || f == "Outlet_MAOP")
+      l.take_when = From_Kinds({"1", "2"});
+    else if (f == "Relief_Code" || f == "Sizing_Factor_Units" || f == "Relief_Set_Pressure" ||
+             f == "Relief_Pressure_Units" || f == "Min_Buildup_Pressure" || f == "Relief_Valve_Count")
+      l.take_when = From_Kinds({"2", "3", "5"});
+    else if (f == "Stack_Components" || f == "Stack_Efficiency" || f == "Stack_Flow_Equation")
+      l.take_when = From_Kinds({"2", "3"});
+    // A unit travels only with the value that names it.
+    else if (f == "Pressure_Units")
+      l.take_when = [](const Shared_Block& b) { return Has(b, "Max_Inlet_Pressure"); };
+    else if (f == "Flow_Rate_Units")
+      l.take_when = [](const Shared_Block& b) { return Has(b, "Min_Downstream_Flow"); };
+    else if (f == "Elevation_Units" || f == "Patm_Method")
+      l.take_when = [](const Shared_Block& b) { return Has(b, "Elevation"); };
+    else if (f == "Outlet_Set_Pressure") {
+      // The stack's own outlet pressure, while it does not discharge to the atmosphere.
+      const int check = 1;
+      l.when = [check](const QWidget* w) {
+        const auto* stack = qobject_cast<const QCheckBox*>(Find_Control(w, Role::CK, check));
+        return !stack || !stack->isChecked();
+      };
+      const auto kinds = From_Kinds({"2", "3"});
+      l.take_when = [kinds, screen, check](const Shared_Block& b) {
+        const QCheckBox* stack = screen && *screen ? (*screen)->CK(check) : nullptr;
+        return kinds(b) && (!stack || !stack->isChecked());
+      };
+    }
+  }
+  return links;
+}
+
+Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
+  Screen_Spec s = Catalogue_Spec("CalcRegRlf");  // 26, "Regulator & Relief Valve System...", "rrs"
+  s.input_decimals_max = 24;
+  // DAT(146) and DAT(147) are results too: every result has its count (the file keeps 145).
+  s.result_decimals_max = 147;
+  s.tabs = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f", "S&tack", "Ou&tlet", "Co&mpliance",
+            "&Design"};
+  s.tab_navigation.first_command = 999;
+  s.frames = {{0, "", 0},  {1, "", 1},  {20, "", 2}, {2, "", 2}, {3, "", 3}, {40, "", 4},
+              {4, "", 4},  {5, "", 5},  {6, "", 6},  {7, "", 7}, {8, "", 8}};
+  s.fields = {
+      Text(15, "Station Identification:", 0), Text(16, "Station Description:", 0),
+      Text(17, "District Identification:", 0), Text(18, "Legal Description:", 0), Text(19, "Location:", 0),
+      {.dat = 20, .caption = "Review Date:", .frame = 0, .number = false},
+      Text(23, "Reviewed By:", 0),
+      {.dat = 11, .caption = "Previous Review:", .frame = 0, .number = false},
+      {.dat = 21, .caption = "Next Review:", .frame = 0, .number = false,
+       .buttons = {{21, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
+                    [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
+      // Supply.
+      {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1},
+      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .frame = 1},
+      {.dat = 3, .caption = "Elevation:", .unit_list = "LUS", .frame = 1},
+      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1},
+      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .frame = 1},
+      Result(115, "Inlet Pressure:", 1), Result(100, "Outlet Pressure:", 1), Result(101, "Flow Rate:", 1),
+      {.dat = 131, .caption = "Maximum Velocity:", .unit_list = "VELUS", .frame = 1},
+      // Regulator.
+      {.dat = 102, .caption = "Rated Valve Factor:", .frame = 20},
+      Result(144, "Required Valve Factor:", 2), Result(145, "Factor Ratio:", 2),
+      {.dat = 6, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 2},
+      Result(103, "Inlet Pressure:", 2), Result(104, "Outlet Pressure:", 2), Result(137, "Outlet Temperature:", 2),
+      Result(105, "Flow Rate:", 2), {.dat = 147, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
+      Result(136, "Outlet Velocity:", 2), Result(138, "Sound Level:", 2),
+      // Intermediate.
+      {.dat = 8, .caption = "Efficiency:", .units_of = 0, .frame = 3},
+      Result(106, "Inlet Pressure:", 3), Result(107, "Outlet Pressure:", 3), Result(139, "Flowing Temperature:", 3),
+      Result(108, "Flow Rate:", 3), Result(134, "Maximum Velocity:", 3),
+      // Relief.
+      {.dat = 109, .caption = "Sizing Factor:", .unit_list = "AUS", .frame = 40},
+      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 4},
+      {.dat = 10, .caption = "Minimum Build-Up:", .units_of = 9, .frame = 4},
+      Result(110, "In (Build-Up) Pressure:", 4), Result(111, "Out (Back) Pressure:", 4),
+      Result(141, "Outlet Temperature:", 4), Result(112, "Flow Rate:", 4), Result(140, "Outlet Velocity:", 4),
+      Result(146, "Sound Level:", 4),
+      {.dat = 113, .caption = "Operating Status...", .frame = 4, .text_box = true},
+      // Stack.
+      {.dat = 5, .caption = "Efficiency:", .units_of = 0, .frame = 5},
+      {.dat = 22, .caption = "Outlet Pressure:", .units_of = 9, .frame = 5, .after_options = true},
+      Result(114, "Inlet Pressure:", 5), Result(135, "Outlet Pressure:", 5), Result(142, "Flowing Temperature:", 5),
+      Result(116, "Flow Rate:", 5), Result(132, "Maximum Velocity:", 5),
+      // Outlet.
+      {.dat = 7, .caption = "Flow (Minimum):", .unit_list = "QUS", .frame = 6},
+      {.dat = 24, .caption = "Flow (Maximum):", .units_of = 7, .frame = 6},
+      Result(128, "Inlet Pressure:", 6), Result(129, "Outlet Pressure:", 6), Result(143, "Flowing Temperature:", 6),
+      Result(130, "Flow Rate:", 6), Result(133, "Maximum Velocity:", 6),
+      // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section.
+      {.dat = 117, .caption = "Maximum Station:", .frame = 7, .whole_text = true},
+      {.dat = 118, .caption = "Required:", .frame = 7, .whole_text = true},
+      {.dat = 12, .caption = "Upstream (Supply) MAOP:", .units_of = 2, .frame = 7},
+      Result(119, "Upstream Maximum Allowable:", 7), Result(120, "Upstream Maximum Calculated:", 7),
+      Result(121, "Upstream % MAOP:", 7),
+      {.dat = 13, .caption = "Intermediate MAOP:", .units_of = 2, .frame = 7},
+      Result(122, "Intermediate Maximum Allowable:", 7), Result(123, "Intermediate Maximum Calculated:", 7),
+      Result(124, "Intermediate % MAOP:", 7),
+      {.dat = 14, .caption = "Outlet MAOP:", .units_of = 2, .frame = 7},
+      Result(125, "Outlet Maximum Allowable:", 7), Result(126, "Outlet Maximum Calculated:", 7),
+      Result(127, "Outlet % MAOP:", 7),
+  };
+  for (Field_Spec& f : s.fields) {
+    if ((f.dat >= 15 && f.dat <= 19) || f.dat == 23) f.tooltip_kind = 0;
+    if (f.dat == 113) f.number = false;
+  }
+  s.lists = {
+      {.index = 0,
+       .caption = "Calculation Style:",
+       .entries = {{"Normal - Regulator Controlling Normally, Relief Valve Closed", 0},
+                   {"Failed - Regulator Failed Wide Open, Relief Valve Open", 1},
+                   {"Maximum Station Capacity - No Velocity Limit", 2},
+                   {"Maximum Station Capacity - Velocity Limited", 3}},
+       .default_entry = -1,
+       .frame = 0,
+       .tooltip = "Select A Mode From The List",
+       .kept_by_clear = true},
+      {.index = 1, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 1,
+       .kept_by_clear = true, .data_list = true},
+      {.index = 5, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
+       .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
+       .data_list = true,
+       .buttons = {Device_Picker(26, 2, 5), Device_Data(28, 0, 5, "Click To Display Regulator Data")}},
+      {.index = 25, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 3,
+       .kept_by_clear = true, .data_list = true},
+      {.index = 8, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1, .frame = 40,
+       .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
+       .data_list = true,
+       .buttons = {Device_Picker(27, 1, 8), Device_Data(29, 1, 8, "Click To Display Relief Valve Data")}},
+      {.index = 11, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1, .frame = 4,
+       .tooltip = "Select A Number From The List", .data_list = true},
+      {.index = 26, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 5,
+       .kept_by_clear = true, .data_list = true},
+  };
+  s.checks = {{0, "Include When Performing Station Matching", false, 0,
+               "Check To Include This Station In The Station MatchMaker Routine", true},
+              {1, "Set To Atmospheric Pressure", false, 5, "Check To Select This Option", true}};
+  s.component_lists = {{.index = 0, .frame = 1, .add = 1, .remove = 7, .insert = 8, .clear = 9},
+                       {.index = 1, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13, .fittings = 2},
+                       {.index = 2, .frame = 5, .add = 14, .remove = 15, .insert = 16, .clear = 17},
+                       {.index = 3, .frame = 6, .add = 22, .remove = 23, .insert = 24, .clear = 25}};
+  for (Component_List_Spec& c : s.component_lists)
+    c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
+  // Two rows of five under the pages.
+  s.commands = {{0, Command::Calculate}, {5, Command::Base_Conditions}, {19, Command::Clear}, {30, Command::Help},
+                {18, Command::Notes},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close}};
+  Declare_Station_Files(s);  // the station file of every version, and its last inputs
+  s.base_cond_screen = true;
+  s.close_box_asks = false;
+  s.share_part = Share_Part::Full;
+  s.share = Station_Share_Links("CalcRegRlf", screen);
+  s.help = {"One pressure-regulating station as the gas passes it: supply piping, regulator, intermediate piping, "
+            "relief valve with its stack and outlet piping, with the station's capacity and pressures compared "
+            "with its MAOPs and its design limits.",
+            {"Flow Equations - the pipe-flow equation chosen for each section; the regulator's and relief valve's "
+             "own capacity equations as their table rows name them."}};
+  return s;
+}
+
+Station_Parts RegRlf_Parts() {
+  Station_Parts p;
+  p.decimals_groups = {{100, 103}, {101, 105, 108}, {104, 106}, {107, 110, 128}, {111, 114}, {112, 116},
+                       {131, 132, 133, 134}};
+  p.no_decimals = {15, 16, 17, 18, 19, 20, 21, 23, 113};
+  p.deciding_results = {{1, {131}}, {2, {136}}, {3, {134}}, {4, {140}}, {5, {132}}, {6, {133}},
+                        {7, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127}}};
+  p.limit_rows = {{7, 1}, {2, 2}, {6, 3}};
+  return p;
+}
+
+CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(&self_), RegRlf_Parts()) { self_ = this; }
+
+QWidget* Create_CalcRegRlf() { return Create_Screen<CalcRegRlf>(); }
+
+}  // namespace kx

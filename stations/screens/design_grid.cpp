@@ -1,0 +1,263 @@
+#include "stations/screens/design_grid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+
+namespace kx {
+
+namespace {
+
+const QColor Yellow_Back(255, 255, 0);
+
+const char* const Limit_Items[] = {"Maximum Station Capacity:", "Inlet Pressure:", "Outlet Pressure:"};
+
+struct Requirement_Row {
+  const char* segment;
+  const char* item;
+};
+const Requirement_Row Requirement_Rows[] = {
+    {"Supply-Inlet:", "Pipe, Steel"},       {"Supply-Inlet:", "Pipe, Plastic"},
+    {"Supply-Inlet:", "Flange-Body, Steel"}, {"Supply-Inlet:", "Flange-Body, Iron"},
+    {"Intermediate:", "Pipe, Steel"},       {"Intermediate:", "Flange-Body, Steel"},
+    {"Intermediate:", "Flange-Body, Iron"},  {"Outlet:", "Pipe, Steel"},
+    {"Outlet:", "Pipe, Plastic"},           {"Outlet:", "Flange-Body, Steel"},
+    {"Outlet:", "Flange-Body, Iron"},        {"Stack:", "Pipe, Steel"},
+    {"Stack:", "Flange-Body, Steel"},        {"Stack:", "Flange-Body, Iron"},
+    {"Instrument Piping:", ""},
+};
+
+// A cell keeps what was typed up to a NUL, or else without its trailing blanks.
+QString Trim_Null(QString text) {
+  const int nul = text.indexOf(QChar(0));
+  if (nul >= 0) return text.left(nul);
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return text;
+}
+
+// The specifications offered for an item, "N/A" first.
+void Fill_Specifications(QComboBox* list, const QString& item) {
+  list->clear();
+  const QString key = item.toUpper();
+  std::vector<const char*> keywords;
+  if (key == QLatin1String("PIPE, STEEL")) keywords = {"PIPE_GRADE_API", "PIPE_GRADE_ASTM"};
+  else if (key == QLatin1String("PIPE, PLASTIC")) keywords = {"PIPE_GRADE_PLASTIC"};
+  else if (key == QLatin1String("FLANGE-BODY, STEEL")) keywords = {"FITTING_RATING_ANSI"};
+  else if (key == QLatin1String("FLANGE-BODY, IRON")) keywords = {"FITTING_RATING_CLASS"};
+  else return;
+  list->addItem(QStringLiteral("N/A"), -1);
+  for (const char* k : keywords) Fill_Option_List(list, k, false);
+}
+
+}  // namespace
+
+Design_Delegate::Design_Delegate(Design_Table* table) : QStyledItemDelegate(table), table_(table) {}
+
+QWidget* Design_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  QWidget* editor = nullptr;
+  if (table_->Index() == 1 && index.column() == 3) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("EDIT_LST"));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    Fill_Specifications(list, QString::fromStdString(table_->Cell(index.row(), 1)));
+    auto* self = const_cast<Design_Delegate*>(this);
+    connect(list, &QComboBox::activated, self, [self, list] {
+      if (self->open_ != list) return;
+      emit self->commitData(list);
+      emit self->closeEditor(list);
+    });
+    editor = list;
+  } else {
+    auto* text = new QLineEdit(parent);
+    text->setObjectName(QStringLiteral("EDIT_DAT"));
+    editor = text;
+  }
+  open_ = editor;
+  return editor;
+}
+
+void Design_Delegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const QString text = index.data().toString();
+  if (auto* list = qobject_cast<QComboBox*>(editor)) {
+    const QSignalBlocker quiet(list);  // the selection made here takes nothing into the grid
+    const int at = list->findText(text.trimmed(), Qt::MatchFixedString);
+    if (at >= 0)
+      list->setCurrentIndex(at);
+    else
+      list->setEditText(text);
+  } else if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+    box->setText(text);
+    box->selectAll();
+  }
+}
+
+void Design_Delegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  if (auto* list = qobject_cast<QComboBox*>(editor)) {
+    const QString text = Trim_Null(list->currentText());
+    table_->Set_Cell(index.row(), index.column(), text.toStdString());
+    if (index.column() == 3) {
+      const int at = list->findText(text, Qt::MatchFixedString);
+      table_->Set_Row_Data(index.row(), at >= 0 ? list->itemData(at).toInt() : -1);
+    }
+  } else if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+    table_->Set_Cell(index.row(), index.column(), Trim_Null(box->text()).toStdString());
+  }
+  table_->taken_ = true;
+}
+
+Design_Table::Design_Table(int index, const std::string& pressure_unit, QWidget* parent)
+    : QTableWidget(parent), index_(index), delegate_(new Design_Delegate(this)) {
+  Tag_Control(this, Role::GRD, index);
+  // Row 0 holds the headings: files and the calculation count the rows after it from 1.
+  setProperty("kxHeadingRows", 1);
+  setItemDelegate(delegate_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  const QFontMetrics fm(font());
+  auto width_of = [&fm](const QString& text) { return fm.horizontalAdvance(text + QStringLiteral("   ")); };
+  if (index == 0) {
+    setRowCount(4);
+    setColumnCount(6);
+    setToolTip(QStringLiteral("Enter Data In The White Colored Data Cells"));
+    const char* const headings[] = {"Item", "Minimum", "Maximum", "Calculated", "Units", "% of Maximum"};
+    for (int c = 0; c < 6; ++c) Set_Cell(0, c, headings[c]);
+    for (int r = 1; r <= 3; ++r) Set_Cell(r, 0, Limit_Items[r - 1]);
+    setColumnWidth(0, width_of(QString::fromLatin1(Limit_Items[0])));
+    for (int c = 1; c < 6; ++c) setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("% of Maximum   ")));
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 3; c <= 5; ++c) Item(r, c)->setBackground(Yellow_Back);
+  } else {
+    setRowCount(16);
+    setColumnCount(7);
+    setToolTip(QStringLiteral("Enter Data In The White Colored Data Cells - Use The Scroll Bars To Browse The Table"));
+    const std::string rating = "Min Required Rating " + pressure_unit;
+    const char* const headings[] = {"Segment", "Item", "Design Factor", rating.c_str(), "Strength-Pressure Rating",
+                                    "Required/Rated Ratio"};
+    Set_Cell(0, 0, headings[0]);
+    Set_Cell(0, 1, headings[1]);
+    Set_Cell(0, 2, headings[2]);
+    Set_Cell(0, 3, "Specification");
+    Set_Cell(0, 4, rating);
+    Set_Cell(0, 5, headings[4]);
+    Set_Cell(0, 6, headings[5]);
+    for (int r = 1; r <= 15; ++r) {
+      Set_Cell(r, 0, Requirement_Rows[r - 1].segment);
+      Set_Cell(r, 1, Requirement_Rows[r - 1].item);
+      Set_Row_Data(r, -1);
+      for (int c = 4; c <= 6; ++c) Item(r, c)->setBackground(Yellow_Back);
+    }
+    // Each segment's name once, over its rows.
+    for (int r = 1; r <= 15;) {
+      int end = r;
+      while (end + 1 <= 15 && Cell(end + 1, 0) == Cell(r, 0)) ++end;
+      if (end > r) setSpan(r, 0, end - r + 1, 1);
+      r = end + 1;
+    }
+    setColumnWidth(0, width_of(QStringLiteral("Downstream/Outlet:")));
+    setColumnWidth(1, width_of(QStringLiteral("Flange-Body, Steel")));
+    setColumnWidth(2, width_of(QStringLiteral("Design Factor")));
+    setColumnWidth(4, width_of(QString::fromStdString(rating)));
+    setColumnWidth(5, width_of(QStringLiteral("Strength-Pressure Rating")));
+    setColumnWidth(3, columnWidth(5));
+    setColumnWidth(6, width_of(QStringLiteral("Required/Rated Ratio")));
+  }
+  const QColor grey = palette().color(QPalette::Button);
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c)
+      if (Fixed(r, c)) Item(r, c)->setBackground(grey);
+  connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { Click_Cell(row, col); });
+}
+
+QTableWidgetItem* Design_Table::Item(int row, int col) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    it = new QTableWidgetItem;
+    setItem(row, col, it);
+  }
+  return it;
+}
+
+std::string Design_Table::Cell(int row, int col) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it ? it->text().toStdString() : std::string();
+}
+
+void Design_Table::Set_Cell(int row, int col, const std::string& text) {
+  if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount()) return;
+  Item(row, col)->setText(QString::fromStdString(text));
+}
+
+int Design_Table::Row_Data(int row) const {
+  const QTableWidgetItem* it = item(row, 0);
+  return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+void Design_Table::Set_Row_Data(int row, int value) {
+  if (row >= 0 && row < rowCount()) Item(row, 0)->setData(Qt::UserRole, value);
+}
+
+bool Design_Table::Fixed(int row, int col) const { return row == 0 || col == 0 || (index_ == 1 && col == 1); }
+
+bool Design_Table::Yellow(int row, int col) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it && it->background().color() == Yellow_Back && it->background().style() != Qt::NoBrush;
+}
+
+void Design_Table::Click_Cell(int row, int col) {
+  if (row == 0) return;  // a heading: an open edit stays as it is
+  Hide_Edit(true);
+  setCurrentCell(row, col);
+  if (Fixed(row, col) || Yellow(row, col)) return;
+  edit(model()->index(row, col));
+  if (QWidget* e = Open_Editor()) e->setFocus();
+}
+
+void Design_Table::Hide_Edit(bool keep) {
+  QWidget* editor = Open_Editor();
+  if (!editor) return;
+  if (keep) commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Design_Table::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (!editor || editor != Open_Editor()) return;  // closed already
+  delegate_->Forget();
+  // No move to a next cell: an editor opens only on a click or Enter.
+  QTableWidget::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? hint : QAbstractItemDelegate::NoHint);
+  if (taken_) {
+    taken_ = false;
+    emit Taken();
+  }
+}
+
+void Design_Table::Clear_Calculated() {
+  const std::vector<int> cols = index_ == 0 ? std::vector<int>{3, 5} : std::vector<int>{4, 5, 6};
+  for (int r = 1; r < rowCount(); ++r)
+    for (int c : cols) Set_Cell(r, c, "");
+}
+
+void Design_Table::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Click_Cell(currentRow(), currentColumn());
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    Hide_Edit(false);
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void Design_Table::scrollContentsBy(int dx, int dy) {
+  Hide_Edit(true);
+  QTableWidget::scrollContentsBy(dx, dy);
+}
+
+}  // namespace kx

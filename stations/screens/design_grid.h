@@ -1,0 +1,75 @@
+// The station's design grids on its Design page: GRD(0) "Intended Operational Limits..." (4 x 6)
+// and GRD(1) "Minimum Pipe Strength && Flange-Body Rating Requirements..." (16 x 7). Row 0 and
+// the first column(s) are headings; yellow cells are the calculation's and take no edit. A
+// white cell opens its editor on a click or Enter: a text box, or for a specification a list
+// of the pipe grades or fitting ratings of the row's item, in which a text may be typed too.
+// Enter, a choice in the list, a click elsewhere and Hide_Edit(true) take the edit (its text
+// without trailing blanks, and a specification's strength or rating as the row's data);
+// Escape and Hide_Edit(false) drop it.
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <string>
+
+namespace kx {
+
+class Design_Table;
+
+class Design_Delegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  explicit Design_Delegate(Design_Table* table);
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  QWidget* Open_Editor() const { return open_; }
+  void Forget() const { open_ = nullptr; }
+
+ private:
+  Design_Table* table_;
+  mutable QPointer<QWidget> open_;
+};
+
+class Design_Table : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  // index 0 the operational limits, 1 the strength and rating requirements.
+  Design_Table(int index, const std::string& pressure_unit, QWidget* parent = nullptr);
+
+  int Index() const { return index_; }
+  std::string Cell(int row, int col) const;
+  void Set_Cell(int row, int col, const std::string& text);
+  // The row data of GRD(1): a specification's strength or rating in psi, -1 for none.
+  int Row_Data(int row) const;
+  void Set_Row_Data(int row, int value);
+  bool Yellow(int row, int col) const;
+  bool Fixed(int row, int col) const;
+  // Opens the editor of a cell (a click on it); a heading or yellow cell opens none.
+  void Click_Cell(int row, int col);
+  // Takes (keep) or drops an open edit; nothing when none is open.
+  void Hide_Edit(bool keep);
+  QWidget* Open_Editor() const { return delegate_->Open_Editor(); }
+  // Blanks the calculated columns (GRD(0) 3 and 5; GRD(1) 4 to 6).
+  void Clear_Calculated();
+
+ signals:
+  // An edit was taken into a cell: the results follow (recalculated or cleared).
+  void Taken();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  friend class Design_Delegate;
+  QTableWidgetItem* Item(int row, int col);
+  int index_;
+  Design_Delegate* delegate_;
+  bool taken_ = false;
+};
+
+}  // namespace kx

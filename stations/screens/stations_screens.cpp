@@ -1,0 +1,11 @@
+// What the stations area's screens lend the program: the regulator and relief-valve station.
+#include "app/catalogue.h"
+#include "stations/screens/calc_regrlf.h"
+
+namespace kx {
+namespace {
+
+const Window_Registration regulator_relief_station("CalcRegRlf", &Create_CalcRegRlf);
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,433 @@
+// The regulator and relief-valve station screen as an engineer uses it: its pages and their
+// Back/Next, the decimals that travel together, Clear, the device boxes and the area unit,
+// the atmospheric-pressure row, the design grids' editors, the schematic's blink and the
+// error captions, the share roles by publisher kind and the station drawing.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/dialogs.h"
+#include "common/number_entry.h"
+#include "app/frame/flasher.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "stations/screens/calc_regrlf.h"
+#include "stations/screens/design_grid.h"
+#include "stations/screens/station_schematic.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+namespace {
+
+Relief_Record Valve(const std::string& code, int eq, float area, float factor) {
+  Relief_Record r;
+  r.code.Set_Plain(code);
+  r.equation = static_cast<std::int16_t>(eq);
+  r.orifice_area = area;
+  r.valve_factor = factor;
+  r.ads_units.Set_Plain("Inches sq");
+  r.display = 1;
+  return r;
+}
+
+Reg_Record Regulator(const std::string& code, int control_eq, float factor, int failed_eq, float wide_open) {
+  Reg_Record r;
+  r.code.Set_Plain(code);
+  r.control_eq = static_cast<std::int16_t>(control_eq);
+  r.valve_factor = factor;
+  r.failed_eq = static_cast<std::int16_t>(failed_eq);
+  r.wide_open_factor = wide_open;
+  r.display = 1;
+  return r;
+}
+
+// The station with a calculation that shows the supply's maximum velocity over its limit.
+class Red_Station : public CalcRegRlf {
+ protected:
+  Calc_Outcome Calculate_Station(const Calc_Snapshot&) override {
+    Calc_Outcome out;
+    out.Show_Value(131, 120, 3, "", Result_Color::Red);
+    out.Show_Value(136, 20, 3, "Ft/sec");
+    out.status = Calc_Outcome::Status::Done;
+    return out;
+  }
+};
+
+class Station_Screen_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    t.relief = {Relief_Record{}, Valve("API 520 D", 13, 0.785f, 0.975f), Valve("FISHER 1", 4, 0, 88.5f)};
+    t.relief_count = 3;
+    t.relief_loaded = true;
+    t.regulator = {Reg_Record{}, Regulator("REG A", 1, 123.4f, 2, 456.7f), Regulator("REG TABLE", 9, 0, 1, 300)};
+    t.reg_count = 3;  // the regulator count includes the unused row 0
+    t.reg_loaded = true;
+    Install_Equip_Source();
+    Build_Device_Lists(0);
+    Set_Flash_Clock_Maker([] { return std::make_unique<Manual_Flash_Clock>(); });
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Prop_Tables() = Prop_Table_State{};
+    Set_Flash_Clock_Maker({});
+    Station_Screen::Set_Drawing_Opener({});
+    Pref_Options()[4] = Pref_Options()[5] = 0;
+  }
+  CalcRegRlf* Open() {
+    const Screen_Entry* e = Find_By_Menu("mnuV", 6);
+    EXPECT_TRUE(e && e->create);
+    auto* s = qobject_cast<CalcRegRlf*>(e->create());
+    return Keep(s);
+  }
+  template <class S>
+  S* Keep(S* s) {
+    EXPECT_TRUE(s);
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    return s;
+  }
+  void Pick(QComboBox* list, const char* text) {
+    const int i = list->findText(text);
+    ASSERT_GE(i, 0) << text;
+    list->setCurrentIndex(i);
+  }
+  // The decimals dialog answered with a count.
+  void Decimals(Station_Screen* s, int dat, int count) {
+    dialogs.Answer([count](QDialog&) {
+      Decimals_To_Edit() = count;
+      Dialog_Flag() = 0;
+      return int(QDialog::Accepted);
+    });
+    s->Edit_Field_Decimals(dat);
+  }
+  static Manual_Flash_Clock* Clock_Of(const Flasher* f) {
+    return f ? dynamic_cast<Manual_Flash_Clock*>(f->Clock()) : nullptr;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Station_Screen_Test, NinePagesUnderTheSchematicWithBackAndNext) {
+  CalcRegRlf* s = Open();
+  ASSERT_TRUE(s->TB());
+  EXPECT_EQ(s->windowTitle().toStdString().substr(0, 33), "Regulator & Relief Valve System..");
+  const char* const captions[] = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f",
+                                  "S&tack",   "Ou&tlet", "Co&mpliance", "&Design"};
+  ASSERT_EQ(s->TB()->count(), 9);
+  for (int t = 0; t < 9; ++t) EXPECT_EQ(s->TB()->tabText(t), captions[t]);
+  EXPECT_EQ(s->Command_Button(Command::Calculate)->text(), "*** Ca&lculate ***");
+  ASSERT_TRUE(s->Schematic());
+  EXPECT_EQ(s->Schematic()->width(), 11325 / 15);
+  s->TB()->setCurrentIndex(0);
+  QTest::mouseClick(s->CMD(999), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), 8);
+  QTest::mouseClick(s->CMD(1016), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), 0);
+  QTest::mouseClick(s->CMD(1000), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), 1);
+  // A part of the schematic shows its page.
+  QTest::mouseClick(s->LBL(1004), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), 4);
+  QTest::mouseClick(s->LBL(1003), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), 6);
+  // Every result has its decimals, the last two included.
+  EXPECT_GE(s->Field_Decimals.size(), 148u);
+  Decimals(s, 147, 1);
+  EXPECT_EQ(s->Field_Decimals[147], 1);
+}
+
+TEST_F(Station_Screen_Test, DecimalsTravelWithTheirGroup) {
+  CalcRegRlf* s = Open();
+  Decimals(s, 110, 1);
+  EXPECT_EQ(s->Field_Decimals[107], 1);
+  EXPECT_EQ(s->Field_Decimals[128], 1);
+  Decimals(s, 132, 2);
+  for (int dat : {131, 132, 133, 134}) EXPECT_EQ(s->Field_Decimals[static_cast<size_t>(dat)], 2) << dat;
+  Decimals(s, 102, 5);
+  EXPECT_EQ(s->Field_Decimals[102], 5);
+  EXPECT_EQ(s->Field_Decimals[109], 3);
+  // Texts and dates have no decimals; the previous review takes the review date.
+  s->DAT(20)->setText("03/04/2025");
+  s->Edit_Field_Decimals(11);
+  EXPECT_EQ(s->DAT(11)->text(), "03/04/2025");
+  s->Edit_Field_Decimals(16);
+  EXPECT_TRUE(dialogs.Shown().size() == 3u);
+}
+
+TEST_F(Station_Screen_Test, ClearKeepsAStackAlreadyAtTheAtmosphereEmpty) {
+  CalcRegRlf* s = Open();
+  s->CK(1)->setChecked(true);
+  EXPECT_EQ(s->DAT(22)->text(), "0.000");
+  EXPECT_TRUE(s->DAT(22)->isReadOnly());
+  s->DAT(22)->setText("");
+  s->Run_Command(Command::Clear);
+  EXPECT_TRUE(s->CK(1)->isChecked());
+  EXPECT_EQ(s->DAT(22)->text(), "") << "no change of the check, so no zero";
+  EXPECT_TRUE(s->DAT(22)->isReadOnly());
+  EXPECT_EQ(s->LST(0)->currentData().toInt(), 0);
+  // Cleared beforehand, the check shows the zero again.
+  s->CK(1)->setChecked(false);
+  EXPECT_FALSE(s->DAT(22)->isReadOnly());
+  s->Run_Command(Command::Clear);
+  EXPECT_EQ(s->DAT(22)->text(), "0.000");
+}
+
+TEST_F(Station_Screen_Test, DeviceBoxesFollowTheChoiceTheStyleAndTheAreaUnit) {
+  CalcRegRlf* s = Open();
+  Pick(s->LST(0), "Normal - Regulator Controlling Normally, Relief Valve Closed");
+  Pick(s->DAT_LST(5), "REG TABLE");
+  EXPECT_EQ(s->DAT(102)->text(), "N/A");
+  EXPECT_EQ(s->LBL(102)->text(), "Controlling Valve Factor:");
+  Pick(s->LST(0), "Failed - Regulator Failed Wide Open, Relief Valve Open");
+  EXPECT_EQ(s->DAT(102)->text(), "300.000");
+  EXPECT_EQ(s->LBL(102)->text(), "Wide-Open Valve Factor:");
+  EXPECT_EQ(s->LBL(117)->text(), "Failed Regulator:");
+  EXPECT_TRUE(s->Schematic()->Picture_Shown(101));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(100));
+  EXPECT_EQ(s->Schematic()->Line_Colour(202), 0x0000FFFFu);
+
+  Pick(s->DAT_LST(8), "API 520 D");
+  EXPECT_FALSE(s->UNIT_LST(109)->isHidden());
+  Pick(s->UNIT_LST(109), "cm sq");
+  EXPECT_EQ(s->DAT(109)->text(), "5.065");
+  Pick(s->UNIT_LST(109), "Inches sq");
+  EXPECT_EQ(s->DAT(109)->text(), "0.785");
+  Pick(s->DAT_LST(8), "FISHER 1");
+  EXPECT_TRUE(s->UNIT_LST(109)->isHidden());
+  EXPECT_EQ(s->DAT(109)->text(), "88.500");
+  // Clear keeps the device boxes as the first devices show them.
+  s->Run_Command(Command::Clear);
+  EXPECT_EQ(s->DAT_LST(5)->currentIndex(), 0);
+  EXPECT_EQ(s->DAT(102)->text(), "123.400");
+}
+
+TEST_F(Station_Screen_Test, UnitsRepeatInCaptionsAndTheLimitsGrid) {
+  CalcRegRlf* s = Open();
+  Pick(s->UNIT_LST(2), "kPa");
+  for (int units : {1, 12, 13, 14}) EXPECT_EQ(s->UNITS(units)->text(), "kPa") << units;
+  EXPECT_EQ(s->Design(0)->Cell(2, 4), "kPa");
+  Pick(s->UNIT_LST(7), "Cfh");
+  EXPECT_EQ(s->UNITS(24)->text(), "Cfh");
+  EXPECT_EQ(s->Design(0)->Cell(1, 4), "Cfh");
+}
+
+TEST_F(Station_Screen_Test, AtmosphericPressureRowFollowsTheMethod) {
+  CalcRegRlf* s = Open();
+  Pick(s->UNIT_LST(2), "Psi");
+  s->Screen_Gas_Record.Patm_Method = 11;
+  s->Set_Patm(11);
+  EXPECT_EQ(s->LBL(3)->text(), "Atm Pressure:");
+  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "Psi (Abs)");
+  Pick(s->UNIT_LST(3), "kPa (Abs)");
+  s->Set_Patm(11);
+  EXPECT_EQ(s->UNIT_LST(3)->currentText(), "kPa (Abs)");
+  s->Set_Patm(3);
+  EXPECT_EQ(s->LBL(3)->text(), "Elevation:");
+  EXPECT_EQ(s->UNIT_LST(3)->currentIndex(), 0);
+  s->Set_Patm(0);
+  EXPECT_FALSE(s->DAT(3)->isEnabled());
+  EXPECT_EQ(s->LBL(3)->text(), "Elevation:");
+}
+
+TEST_F(Station_Screen_Test, DesignGridEditorsTakeTrimmedTextsAndSpecifications) {
+  CalcRegRlf* s = Open();
+  s->TB()->setCurrentIndex(8);
+  Design_Table* g = s->Design(1);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->Cell(1, 0), "Supply-Inlet:");
+  EXPECT_EQ(g->rowSpan(1, 0), 4);
+  EXPECT_TRUE(g->Yellow(1, 4));
+  // A specification picked from the list of a steel pipe row.
+  g->Click_Cell(1, 3);
+  auto* list = qobject_cast<QComboBox*>(g->Open_Editor());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->itemText(0), "N/A");
+  EXPECT_TRUE(list->itemText(1).startsWith("API 5L"));
+  const int x52 = list->findText("API 5L - Grade X52");
+  ASSERT_GE(x52, 0);
+  list->setCurrentIndex(x52);
+  emit list->activated(x52);
+  EXPECT_EQ(g->Cell(1, 3), "API 5L - Grade X52");
+  EXPECT_EQ(g->Row_Data(1), 52000);
+  EXPECT_FALSE(g->Open_Editor());
+  // A text typed that is no entry: kept, with no strength.
+  g->Click_Cell(3, 3);
+  list = qobject_cast<QComboBox*>(g->Open_Editor());
+  ASSERT_TRUE(list);
+  list->setEditText("Special");
+  g->Hide_Edit(true);
+  EXPECT_EQ(g->Cell(3, 3), "Special");
+  EXPECT_EQ(g->Row_Data(3), -1);
+  // A design factor without its trailing blanks; Escape drops an edit.
+  g->Click_Cell(1, 2);
+  auto* text = qobject_cast<QLineEdit*>(g->Open_Editor());
+  ASSERT_TRUE(text);
+  text->setText("0.72   ");
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(g->Cell(1, 2), "0.72");
+  g->Click_Cell(1, 2);
+  text = qobject_cast<QLineEdit*>(g->Open_Editor());
+  ASSERT_TRUE(text);
+  text->setText("9");
+  QTest::keyClick(text, Qt::Key_Escape);
+  EXPECT_EQ(g->Cell(1, 2), "0.72");
+  // Yellow and heading cells open no editor.
+  g->Click_Cell(1, 5);
+  EXPECT_FALSE(g->Open_Editor());
+  g->Click_Cell(2, 1);
+  EXPECT_FALSE(g->Open_Editor());
+  // A command takes an open edit first.
+  Design_Table* limits = s->Design(0);
+  limits->Click_Cell(2, 2);
+  text = qobject_cast<QLineEdit*>(limits->Open_Editor());
+  ASSERT_TRUE(text);
+  text->setText("150");
+  QTest::mouseClick(s->Command_Button(Command::Calculate), Qt::LeftButton);
+  EXPECT_EQ(limits->Cell(2, 2), "150");
+  EXPECT_FALSE(limits->Open_Editor());
+}
+
+TEST_F(Station_Screen_Test, TheShownPagesPartBlinks) {
+  Pref_Options()[4] = 1;
+  CalcRegRlf* s = Open();
+  Manual_Flash_Clock* clock = Clock_Of(s->Blink());
+  ASSERT_TRUE(clock);
+  s->Select_Tab(1);
+  clock->Advance();
+  EXPECT_FALSE(s->Schematic()->Line_Shown(200)) << "hidden after one tick";
+  clock->Advance();
+  EXPECT_TRUE(s->Schematic()->Line_Shown(200)) << "shown after two";
+  clock->Advance();
+  s->Select_Tab(0);
+  EXPECT_TRUE(s->Schematic()->Line_Shown(200));
+  EXPECT_FALSE(clock->Running());
+  // The regulator page blinks the picture of the style.
+  Pick(s->LST(0), "Failed - Regulator Failed Wide Open, Relief Valve Open");
+  s->Select_Tab(2);
+  clock->Advance();
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(101));
+  EXPECT_FALSE(s->Schematic()->Picture_Shown(100));
+  s->Select_Tab(0);
+  EXPECT_TRUE(s->Schematic()->Picture_Shown(101));
+}
+
+TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
+  Pref_Options()[5] = 1;
+  auto* s = Keep(static_cast<Red_Station*>(Create_Screen<Red_Station>()));
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(s->Tab_Error_Flags[1], 1);
+  EXPECT_EQ(s->Tab_Error_Flags[2], 0) << "a value within its limit marks nothing";
+  Manual_Flash_Clock* clock = Clock_Of(s->Error_Flash());
+  ASSERT_TRUE(clock && clock->Running());
+  clock->Advance();
+  EXPECT_EQ(s->TB()->tabText(1), "***Error***");
+  EXPECT_EQ(s->TB()->tabText(2), "Re&gulator");
+  clock->Advance();
+  EXPECT_EQ(s->TB()->tabText(1), "S&upply");
+  clock->Advance();
+  s->DAT(1)->setText("5");
+  emit s->DAT(1)->textEdited("5");
+  EXPECT_EQ(s->TB()->tabText(1), "S&upply");
+  EXPECT_EQ(s->Tab_Error_Flags[1], 0);
+  EXPECT_FALSE(clock->Running());
+  // With the preference off nothing is marked.
+  Pref_Options()[5] = 0;
+  s->Calculate();
+  EXPECT_EQ(s->Tab_Error_Flags[1], 0);
+}
+
+TEST_F(Station_Screen_Test, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {
+  const std::vector<Share_Link> links = Station_Share_Links("CalcRegRlf", nullptr);
+  auto taken = [&links](const std::string& field, const std::string& kind) {
+    Shared_Block b{{"Source_Kind", kind}, {"Max_Inlet_Pressure", "100"}, {"Min_Downstream_Flow", "5"},
+                   {"Elevation", "0"}};
+    for (const Share_Link& l : links)
+      if (l.field == field) return l.take && (!l.take_when || l.take_when(b));
+    ADD_FAILURE() << "no link " << field;
+    return false;
+  };
+  // Publisher kinds 1 to 5 for each role.
+  const std::pair<const char*, const char*> table[] = {
+      {"Inlet_Pressure", "11111"},         {"Pressure_Units", "11111"},       {"Temperature", "11111"},
+      {"Velocity_Units", "11111"},         {"Supply_Components", "11100"},    {"Supply_Flow_Equation", "11100"},
+      {"Regulator_Code", "11010"},         {"Set_Pressure_Units", "11010"},   {"Intermediate_Efficiency", "11000"},
+      {"Outlet_Components", "11000"},      {"Outlet_MAOP", "11000"},          {"Relief_Code", "01101"},
+      {"Relief_Valve_Count", "01101"},     {"Stack_Components", "01100"},     {"Outlet_Set_Pressure", "01100"},
+      {"Min_Downstream_Flow", "11111"},    {"Flow_Rate_Units", "11111"},
+  };
+  for (auto [field, kinds] : table)
+    for (int k = 1; k <= 5; ++k)
+      EXPECT_EQ(taken(field, std::to_string(k)), kinds[k - 1] == '1') << field << " from kind " << k;
+  // A unit travels only with its value.
+  for (const Share_Link& l : links) {
+    if (l.field != "Pressure_Units") continue;
+    EXPECT_FALSE(l.take_when(Shared_Block{{"Source_Kind", "2"}}));
+  }
+}
+
+TEST_F(Station_Screen_Test, OnlyADrawingOfTheFilesFolderIsOpened) {
+  CalcRegRlf* s = Open();
+  std::vector<std::string> opened;
+  bool answer = true;
+  Station_Screen::Set_Drawing_Opener([&](const std::string& path) {
+    opened.push_back(path);
+    return answer;
+  });
+  const std::string files = Folders().Files_Dir;
+  std::ofstream(files + "station.pdf") << "%PDF";
+  std::ofstream(files + "tool.sh") << "echo";
+  s->DAT(800)->setText("station.pdf");
+  s->Open_Drawing();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], files + "station.pdf");
+  EXPECT_TRUE(messenger.Shown().empty());
+  for (const char* bad : {"tool.sh", "../station.pdf", "/tmp/station.pdf", "missing.dwg"}) {
+    s->DAT(800)->setText(bad);
+    s->Open_Drawing();
+    ASSERT_FALSE(messenger.Shown().empty()) << bad;
+    EXPECT_EQ(messenger.Last().text, "The Selected Drawing File (" + files + bad + ") Could Not Be Found...");
+  }
+  EXPECT_EQ(opened.size(), 1u) << "nothing else reaches the desktop";
+  answer = false;
+  s->DAT(800)->setText("station.pdf");
+  s->Open_Drawing();
+  EXPECT_EQ(messenger.Last().text, "An Error Occurred While Trying To Display The Selected Drawing File...");
+  // Typing the drawing's name leaves the results as they are.
+  s->DAT(800)->setText("");
+  s->Open_Drawing();
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kx
