@@ -153,6 +153,13 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
       case File_Line::Kind::Grid_Unit:
         w.Line(l.slot >= 0 && l.slot < static_cast<int>(c.units.size()) ? c.units[static_cast<size_t>(l.slot)] : "");
         break;
+      case File_Line::Kind::Option_Index: {
+        int chosen = l.index;
+        for (int i = l.index + l.option_count - 1; i >= l.index; --i)
+          if (values.State(l.role, i).checked) chosen = i;
+        w.Print_Number(chosen, Num_Kind::Integer);
+        break;
+      }
       case File_Line::Kind::Grid_Rows: {
         const int columns = std::max(c.code, 0);
         const size_t rows = columns == 0 ? 0 : c.lines.size() / static_cast<size_t>(columns);
@@ -170,13 +177,13 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
                    : "");
         break;
       case File_Line::Kind::Grid_Cell: {
-        const bool inside = l.row >= 1 && l.column >= 1 && l.column <= c.code;
-        const size_t at = inside ? static_cast<size_t>(l.row - 1) * static_cast<size_t>(c.code) + static_cast<size_t>(l.column - 1) : 0;
+        const bool inside = l.row >= 0 && l.column >= 0 && l.column < c.code;
+        const size_t at = inside ? static_cast<size_t>(l.row) * static_cast<size_t>(c.code) + static_cast<size_t>(l.column) : 0;
         w.Line(inside && at < c.lines.size() ? c.lines[at] : "");
         break;
       }
       case File_Line::Kind::Grid_Row_Data:
-        w.Print_Number(l.row >= 1 && l.row <= static_cast<int>(c.row_data.size()) ? c.row_data[static_cast<size_t>(l.row - 1)] : -1,
+        w.Print_Number(l.row >= 0 && l.row < static_cast<int>(c.row_data.size()) ? c.row_data[static_cast<size_t>(l.row)] : -1,
                        Num_Kind::Integer);
         break;
       case File_Line::Kind::Decimals_Count:
@@ -287,6 +294,12 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         read.cells[{l.index, l.row, -1}] = std::to_string(static_cast<long>(std::nearbyint(v)));
       continue;
     }
+    if (l.kind == File_Line::Kind::Option_Index) {
+      // The chosen button is read as set; a number that names none of the group sets nothing.
+      std::int32_t v = 0;
+      if (r.Number(v) && v >= l.index && v < l.index + l.option_count) read.controls[{l.role, v}].checked = true;
+      continue;
+    }
     Control_State& c = read.controls[{l.role, l.index}];
     bool ok = false;
     switch (l.kind) {
@@ -367,6 +380,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       case File_Line::Kind::Grid_Row_Data:
       case File_Line::Kind::Decimals_Count:
       case File_Line::Kind::Skip:
+      case File_Line::Kind::Option_Index:
         break;
     }
     if (!ok) read.controls.erase({l.role, l.index});

@@ -42,14 +42,18 @@ struct File_Line {
     Fixed_Text,    // a constant line (a block's marker), `text`; read and passed over
     Gas_Line,      // line `index` (from 1) of the gas block repeated, from the snapshot's
                    // gas_lines; read and passed over
-    Grid_Cell,     // the text of cell (`row`, `column`) of a table GRD(index), counted from 1 as
-                   // the snapshot holds a grid, one whole line; with read_single it is read back
-                   // as a number shown with its decimals entry, 0 as an empty cell
-    Grid_Row_Data, // the data of a table's `row` (the snapshot's row_data), padded; read as a
-                   // Single made whole
+    Grid_Cell,     // the text of cell (`row`, `column`) of a plain table GRD(index), counted as
+                   // the table counts them (row 0 and column 0 its headings), one whole line;
+                   // with read_single it is read back as a number shown with its decimals entry,
+                   // 0 as an empty cell
+    Grid_Row_Data, // the data of a plain table's `row` (the snapshot's row_data), padded; read as
+                   // a Single made whole
     Decimals_Count,// a decimals count of an older layout's item: read as a Single rounded to
                    // the nearest whole number, into the Field_Decimals entry `decimals` (-1: dropped)
     Skip,          // an older layout's item that no control takes: read and dropped
+    Option_Index,  // which of the option buttons OPT(index) .. OPT(index + option_count - 1) is
+                   // set: its index, padded (the first of the group when none is); read back, an
+                   // index outside the group sets nothing
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
@@ -92,6 +96,8 @@ struct File_Line {
   std::string text;
   // false: written, but read and passed over (a text repeated for other readers of the file).
   bool read_back = true;
+  // Option_Index: the number of option buttons in the group.
+  int option_count = 0;
 };
 
 struct Calc_File_Layout {

@@ -34,14 +34,15 @@ struct Control_State {
   bool checked = false;            // a check box or option button
   std::vector<std::string> lines;  // the entries of a list box (component list); a grid's cells, row by row
   std::vector<std::string> units;  // a grid's unit texts (its header unit lists), by unit slot
-  std::vector<std::int32_t> row_data;  // a grid's data by row, from row 1 (-1 none)
+  std::vector<std::int32_t> row_data;  // a plain table's data by row, row 0 included (-1 none)
 };
 
 // The fault raised for a result that is not a finite number; the frame shows the
 // calculation-error message for it, as for any exception.
 struct Calc_Fault {};
 
-// A cell of a grid (GRD index, data row and column from 1); column -1 is the row's data.
+// A cell of a table (GRD index, row and column as a plain table counts them, a declared grid's
+// data row and column from 1); column -1 is the row's data.
 struct Cell_Ref {
   int grid = 0, row = 0, column = 0;
   auto operator<=>(const Cell_Ref&) const = default;

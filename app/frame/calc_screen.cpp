@@ -513,12 +513,14 @@ void Calc_Screen::Build() {
       value = choices;
     }
     QLineEdit* edit = nullptr;
-    if (!value) {
+    if (!value && !f.units_only) {
       edit = new QLineEdit(QString::fromStdString(f.initial));
       Tag_Control(edit, Role::DAT, f.dat);
       value = edit;
     }
-    if (f.buttons.empty())
+    if (f.units_only) {
+      // No value: the unit list takes the value's cell and its own.
+    } else if (f.buttons.empty())
       grid->addWidget(value, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
     else
       grid->addLayout(with_buttons(value, f.buttons), row, 1);
@@ -540,7 +542,7 @@ void Calc_Screen::Build() {
       const int index = f.unit_index >= 0 ? f.unit_index : f.dat;
       Tag_Control(units, Role::UNIT_LST, index);
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
-      grid->addWidget(units, row, 2);
+      grid->addWidget(units, row, f.units_only ? 1 : 2, 1, f.units_only ? 2 : 1);
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
@@ -706,7 +708,10 @@ void Calc_Screen::Component_Command(int index, int command) {
   switch (command) {
     case 0: changed = e.add ? e.add(list, spec->segments, spec->fittings) : -1; break;
     case 1: changed = e.remove ? e.remove(list) : -1; break;
-    case 2: changed = e.insert ? e.insert(list, spec->segments, spec->fittings) : -1; break;
+    case 2:
+      changed = e.insert ? e.insert(list, spec->segments, spec->insert_fittings < 0 ? spec->fittings : spec->insert_fittings)
+                         : -1;
+      break;
     case 4: changed = e.edit ? e.edit(list, spec->segments, spec->fittings) : -1; break;
     default: break;
   }
@@ -1049,29 +1054,23 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
       state.checked = box->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
+    } else if (auto* grid = qobject_cast<Calc_Grid*>(w)) {
+      state.lines = grid->Cells();
+      state.code = grid->Data_Columns();
+      for (size_t slot = 0; slot < grid->Spec().units.size(); ++slot) state.units.push_back(grid->Unit(static_cast<int>(slot)));
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
-      // A declared grid or a plain table alike: data rows from 1 (the table's rows after the
-      // heading rows its property "kxHeadingRows" counts), data columns from 1 (column 0 the
-      // row captions), and each row's data, the Qt::UserRole of its caption cell (-1 none).
-      const int headings = std::max(table->property("kxHeadingRows").toInt(), 0);
-      if (auto* grid = qobject_cast<Calc_Grid*>(w)) {
-        state.lines = grid->Cells();
-        state.code = grid->Data_Columns();
-        for (size_t slot = 0; slot < grid->Spec().units.size(); ++slot)
-          state.units.push_back(grid->Unit(static_cast<int>(slot)));
-      } else {
-        state.code = std::max(table->columnCount() - 1, 0);
-        for (int r = headings; r < table->rowCount(); ++r)
-          for (int c = 1; c < table->columnCount(); ++c) {
-            const QTableWidgetItem* it = table->item(r, c);
-            state.lines.push_back(it ? it->text().toStdString() : std::string());
-          }
-      }
-      for (int r = headings; r < table->rowCount(); ++r) {
-        const QTableWidgetItem* caption = table->item(r, 0);
-        const QVariant data = caption ? caption->data(Qt::UserRole) : QVariant();
+      // A table of fixed rows and columns (headings in row 0 and column 0): every cell of it,
+      // and each row's data (the Qt::UserRole of its first cell, -1 none).
+      for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+          const QTableWidgetItem* item = table->item(r, c);
+          state.lines.push_back(item ? item->text().toStdString() : std::string());
+        }
+        const QTableWidgetItem* first = table->item(r, 0);
+        const QVariant data = first ? first->data(Qt::UserRole) : QVariant();
         state.row_data.push_back(data.isValid() ? data.toInt() : -1);
       }
+      state.code = table->columnCount();
     }
     snap.Set(*role, index, std::move(state));
   }
@@ -1686,20 +1685,19 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
 void Calc_Screen::Apply_Cells(const Calc_Snapshot& read) {
   for (const auto& [cell, text] : read.cells) {
     auto* table = qobject_cast<QTableWidget*>(Find_Control(this, Role::GRD, cell.grid));
-    // Data row r is the table's row r - 1 after its heading rows; column -1 is the row's data
-    // on its caption cell.
+    // A plain table's row and column as the table counts them (headings included); column -1
+    // is the row's data, on its first cell. A declared grid's cell by its data row and column.
     if (!table) continue;
-    const int col = cell.column < 0 ? 0 : cell.column;
-    const int row = cell.row - 1 + std::max(table->property("kxHeadingRows").toInt(), 0);
-    if (cell.row < 1 || row >= table->rowCount() || col >= table->columnCount()) continue;
-    if (auto* grid = qobject_cast<Calc_Grid*>(table); grid && cell.column >= 1) {
-      grid->Set_Cell(cell.row, cell.column, text);
+    if (auto* grid = qobject_cast<Calc_Grid*>(table)) {
+      if (cell.column >= 1) grid->Set_Cell(cell.row, cell.column, text);
       continue;
     }
-    QTableWidgetItem* it = table->item(row, col);
+    const int col = cell.column < 0 ? 0 : cell.column;
+    if (cell.row < 0 || cell.row >= table->rowCount() || col >= table->columnCount()) continue;
+    QTableWidgetItem* it = table->item(cell.row, col);
     if (!it) {
       it = new QTableWidgetItem;
-      table->setItem(row, col, it);
+      table->setItem(cell.row, col, it);
     }
     if (cell.column < 0)
       it->setData(Qt::UserRole, std::stoi(text));
@@ -1720,6 +1718,12 @@ void Calc_Screen::Set_Controls(const Calc_Snapshot& set) {
     else
       Apply_Read({File_Line::Kind::Whole_Line, ref.role, ref.index}, state);
   }
+}
+
+void Calc_Screen::Apply_Option(const File_Line& l, const Calc_Snapshot& read) {
+  for (int i = l.index; i < l.index + l.option_count; ++i)
+    if (const auto it = read.controls.find({l.role, i}); it != read.controls.end())
+      Apply_Read({File_Line::Kind::Check, l.role, i}, it->second);
 }
 
 void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
@@ -1754,6 +1758,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
         Apply_Solve_For_2(index);
       else if (index >= 0)
         Solve_For_Click(index);
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Option_Index) {
+      Apply_Option(l, read);
       continue;
     }
     if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
@@ -1791,6 +1799,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (l.kind == File_Line::Kind::Solve_For_2) {
         // A stored value is applied as the label it names, whichever group that is.
         Apply_Solve_For_2(read.solve_for_2);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Option_Index) {
+        Apply_Option(l, read);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

@@ -165,11 +165,7 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
 
   // The upper design grid: the calculated column, the units and the share of the maximum.
   const Control_State& grid = in.State(Role::GRD, 0);
-  const int columns = grid.code > 0 ? grid.code : 5;
-  auto cell = [&](int row, int col) -> std::string {
-    const size_t i = static_cast<size_t>((row - 1) * columns + (col - 1));
-    return i < grid.lines.size() ? grid.lines[i] : std::string();
-  };
+  auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   std::string calculated[4];
   calculated[1] = max_flow;
   if (calc_style == 0) {

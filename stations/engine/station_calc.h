@@ -10,10 +10,10 @@
 //   valve size/type codes (texts); DAT_LST(11) the number of valves (text "1" or "2");
 //   UNIT_LST(0), (2), (3), (4), (6), (7), (9), (109), (131) the unit lists; CK(1) "Set To
 //   Atmospheric Pressure"; COMP(0) to COMP(3) the component lists (lines);
-//   GRD(0) and GRD(1) the design grids, as Calc_Grid::Cells() gives them: `lines` the cells of
-//   data rows 1 to n row by row, `code` cells a row, cell (row r, column c) at
-//   lines[(r - 1) * code + (c - 1)] (column 0, the item captions, is not in the snapshot).
-//   GRD(1)'s rated value of a row is that of its specification text in the row's option list.
+//   GRD(0) (4 x 6) and GRD(1) (16 x 7) the design grids as plain tables: `lines` every cell
+//   row by row, row 0 (the headings) and column 0 included, `code` the column count, so cell
+//   (row r, column c) is lines[r * code + c]; GRD(1)'s `row_data` (where the snapshot has it)
+//   the rated value of each row, else the value of the row's specification text is taken.
 //   The decimals are the screen's Field_Decimals.
 #pragma once
 
@@ -25,8 +25,9 @@
 
 namespace kx {
 
-// A design-grid cell the run fills: GRD(0) columns 3 and 5 of rows 1 to 3, GRD(1) columns 4 to
-// 6 of rows 1 to 15. The screen's Clear_Form empties the same cells before every run.
+// A design-grid cell the run fills, by row and column of the whole table: GRD(0) columns 3
+// and 5 of rows 1 to 3 (and the units, column 4, of rows 2 and 3), GRD(1) columns 4 to 6 of
+// rows 1 to 15. The screen's Clear_Form empties the same cells before every run.
 struct Station_Grid_Cell {
   int grid = 0;
   int row = 0, col = 0;

@@ -574,6 +574,85 @@ class Fail_Case : Station_Case {
     return Station(overwhelmed);
   }
 
+  // One sample of the station searches at the station flow q.
+  Sample Station_Sample(double q, bool overwhelmed, float& branch) {
+    const bool coping = !overwhelmed;
+    const Component_Sums& c = in_.inter.sums;
+    v_.Q_Supply = q;
+    if (coping) {
+      sonic_reg_ = Sonic(v_.T_Reg_Out);
+      sonic_relief_ = Sonic(v_.T_Relief_Out);
+    }
+    double relief = q - v_.Q_Outlet;
+    if (overwhelmed) {
+      if (relief < 0) return Sample::Skipped;
+      v_.Q_Relief = relief / v_.Relief_Count;
+    }
+    if (!Supply(q, v_.P_Supply_Out) || v_.P_Supply_Out < in_.stack_out) return Sample::Fails;
+    const float delivered = Failed_Reg_Out(q, v_.P_Supply_Out);
+    if (delivered < (overwhelmed ? in_.stack_out : v_.P_Failed_Max)) return Sample::Fails;
+    if (in_.reg_outlet_dia != 0 && Too_Fast(q, in_.reg_outlet_dia, delivered, v_.T_Reg_Out, sonic_reg_))
+      return Sample::Fails;
+    if (coping) {
+      if (relief < 0) return Sample::Skipped;
+      v_.Q_Relief = relief / v_.Relief_Count;
+    }
+    v_.P_Relief_Out = Stack_Inlet(-7, v_.Q_Relief, v_.P_Stack_Out, sonic_relief_);
+    if (v_.P_Relief_Out > delivered) return Sample::Fails;
+    if (coping && in_.relief_outlet_dia != 0 &&
+        Too_Fast(v_.Q_Relief, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Relief_Out, sonic_relief_))
+      return Sample::Fails;
+    float p_in_abs = 0, p_out_abs = v_.P_Relief_Out + patm_;
+    Relief("P1", v_.Q_Relief, p_in_abs, p_out_abs, v_.T_Reg_Out);
+    if (overwhelmed && v_.Relief_Status == 4) return Sample::Fails;
+    v_.P_Relief_In = p_in_abs - patm_;
+    if (v_.P_Relief_In - v_.P_Relief_Out < v_.DP_Relief_Min) v_.P_Relief_In = v_.P_Relief_Out + v_.DP_Relief_Min;
+    if (v_.P_Relief_In > delivered) return Sample::Fails;
+    v_.T_Relief_Out = v_.T_Reg_Out + Temp_Change(v_.P_Relief_In, v_.P_Relief_Out);
+    if (overwhelmed) {
+      sonic_relief_ = Sonic(v_.T_Relief_Out);
+      if (in_.relief_outlet_dia != 0 &&
+          Too_Fast(v_.Q_Relief, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Relief_Out, sonic_relief_))
+        return Sample::Fails;
+    }
+    // Upstream through the relief branch and the intermediate main run. The coping search
+    // tests each piece's velocity before calculating it, the other after; both at the same
+    // pressures.
+    if (!in_.inter.Empty()) {
+      branch = v_.P_Relief_In;
+      if (c.branch2_dia != 0 && c.branch2_length != 0) {
+        if (coping && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+        Pipe_Or_End(-7, "P1", in_.inter, c.branch2_dia, c.branch2_length, v_.Q_Relief, branch, v_.P_Relief_In,
+                    v_.T_Reg_Out);
+        if (overwhelmed && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_))
+          return Sample::Fails;
+      }
+      v_.P_Inter_Out = branch;
+      if (!(c.branch1_dia == 0 && c.branch1_length == 0)) {
+        if (coping && Too_Fast(relief, c.branch1_dia, branch, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+        Pipe_Or_End(-7, "P1", in_.inter, c.branch1_dia, c.branch1_length, relief, v_.P_Inter_Out, branch,
+                    v_.T_Reg_Out);
+        if (overwhelmed && Too_Fast(relief, c.branch1_dia, branch, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+      }
+      v_.P_Reg_Out = v_.P_Inter_Out;
+      if (c.diameter != 0 && c.main_length != 0) {
+        if (coping && Too_Fast(q, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+        Run_Or_End(-7, "P1", in_.inter, q, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out);
+        if (overwhelmed && Too_Fast(q, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+      }
+    } else {
+      v_.P_Inter_Out = branch = v_.P_Reg_Out = v_.P_Relief_In;
+    }
+    if (coping) {
+      if (v_.P_Reg_Out > delivered) return Sample::Fails;
+      v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+      return Sample::Holds;
+    }
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+    sonic_reg_ = Sonic(v_.T_Reg_Out);
+    return v_.P_Reg_Out > delivered ? Sample::Fails : Sample::Holds;
+  }
+
   // Searches 3 (the relief valves overwhelmed) and 4 (coping): the flow at which the failed
   // station runs, marching down from the inlet to the pressure the regulator delivers and up
   // from the stack exit to the pressure its outlet would need.
@@ -581,85 +660,11 @@ class Fail_Case : Station_Case {
     v_.T_Reg_Out = v_.T_Relief_Out = v_.T_Supply;
     v_.P_Stack_Out = in_.stack_out;
     if (overwhelmed) sonic_supply_ = Sonic(v_.T_Supply);
-    const bool coping = !overwhelmed;
     const Component_Sums& c = in_.inter.sums;
     float branch = 0;
     Search_Policy policy;
-    const Search_Outcome found = Stepped_Search(policy, [&](double q) {
-      v_.Q_Supply = q;
-      if (coping) {
-        sonic_reg_ = Sonic(v_.T_Reg_Out);
-        sonic_relief_ = Sonic(v_.T_Relief_Out);
-      }
-      double relief = q - v_.Q_Outlet;
-      if (overwhelmed) {
-        if (relief < 0) return true;  // not evaluated
-        v_.Q_Relief = relief / v_.Relief_Count;
-      }
-      if (!Supply(q, v_.P_Supply_Out) || v_.P_Supply_Out < in_.stack_out) return false;
-      const float delivered = Failed_Reg_Out(q, v_.P_Supply_Out);
-      if (delivered < (overwhelmed ? in_.stack_out : v_.P_Failed_Max)) return false;
-      if (in_.reg_outlet_dia != 0 && Too_Fast(q, in_.reg_outlet_dia, delivered, v_.T_Reg_Out, sonic_reg_))
-        return false;
-      if (coping) {
-        if (relief < 0) return true;
-        v_.Q_Relief = relief / v_.Relief_Count;
-      }
-      v_.P_Relief_Out = Stack_Inlet(-7, v_.Q_Relief, v_.P_Stack_Out, sonic_relief_);
-      if (v_.P_Relief_Out > delivered) return false;
-      if (coping && in_.relief_outlet_dia != 0 &&
-          Too_Fast(v_.Q_Relief, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Relief_Out, sonic_relief_))
-        return false;
-      float p_in_abs = 0, p_out_abs = v_.P_Relief_Out + patm_;
-      Relief("P1", v_.Q_Relief, p_in_abs, p_out_abs, v_.T_Reg_Out);
-      if (overwhelmed && v_.Relief_Status == 4) return false;
-      v_.P_Relief_In = p_in_abs - patm_;
-      if (v_.P_Relief_In - v_.P_Relief_Out < v_.DP_Relief_Min) v_.P_Relief_In = v_.P_Relief_Out + v_.DP_Relief_Min;
-      if (v_.P_Relief_In > delivered) return false;
-      v_.T_Relief_Out = v_.T_Reg_Out + Temp_Change(v_.P_Relief_In, v_.P_Relief_Out);
-      if (overwhelmed) {
-        sonic_relief_ = Sonic(v_.T_Relief_Out);
-        if (in_.relief_outlet_dia != 0 &&
-            Too_Fast(v_.Q_Relief, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Relief_Out, sonic_relief_))
-          return false;
-      }
-      // Upstream through the relief branch and the intermediate main run. The coping search
-      // tests each piece's velocity before calculating it, the other after; both at the same
-      // pressures.
-      if (!in_.inter.Empty()) {
-        branch = v_.P_Relief_In;
-        if (c.branch2_dia != 0 && c.branch2_length != 0) {
-          if (coping && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_)) return false;
-          Pipe_Or_End(-7, "P1", in_.inter, c.branch2_dia, c.branch2_length, v_.Q_Relief, branch, v_.P_Relief_In,
-                      v_.T_Reg_Out);
-          if (overwhelmed && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_))
-            return false;
-        }
-        v_.P_Inter_Out = branch;
-        if (!(c.branch1_dia == 0 && c.branch1_length == 0)) {
-          if (coping && Too_Fast(relief, c.branch1_dia, branch, v_.T_Reg_Out, sonic_reg_)) return false;
-          Pipe_Or_End(-7, "P1", in_.inter, c.branch1_dia, c.branch1_length, relief, v_.P_Inter_Out, branch,
-                      v_.T_Reg_Out);
-          if (overwhelmed && Too_Fast(relief, c.branch1_dia, branch, v_.T_Reg_Out, sonic_reg_)) return false;
-        }
-        v_.P_Reg_Out = v_.P_Inter_Out;
-        if (c.diameter != 0 && c.main_length != 0) {
-          if (coping && Too_Fast(q, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic_reg_)) return false;
-          Run_Or_End(-7, "P1", in_.inter, q, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out);
-          if (overwhelmed && Too_Fast(q, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic_reg_)) return false;
-        }
-      } else {
-        v_.P_Inter_Out = branch = v_.P_Reg_Out = v_.P_Relief_In;
-      }
-      if (coping) {
-        if (v_.P_Reg_Out > delivered) return false;
-        v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
-        return true;
-      }
-      v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
-      sonic_reg_ = Sonic(v_.T_Reg_Out);
-      return !(v_.P_Reg_Out > delivered);
-    });
+    const Search_Outcome found =
+        Stepped_Search(policy, [&](double q) { return Station_Sample(q, overwhelmed, branch); });
     if (found.end == Search_Outcome::End::Pass_Limit) return -7;
     if (found.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Supply) {
       env_.refusal = {"The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution "

@@ -1,5 +1,7 @@
 #include "stations/engine/station_design.h"
 
+#include <optional>
+
 #include "common/lists.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -60,7 +62,22 @@ const char* Option_List_Of(Item item, bool astm) {
   }
 }
 
+// The rated value a row carries in the table, when the snapshot holds row data.
+template <class State>
+std::optional<int> Row_Data(const State& table, int row) {
+  if constexpr (requires { table.row_data; }) {
+    if (row >= 0 && static_cast<size_t>(row) < table.row_data.size()) return table.row_data[static_cast<size_t>(row)];
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string Table_Cell(const Control_State& table, int row, int col) {
+  if (table.code <= 0 || row < 0 || col < 0 || col >= table.code) return {};
+  const size_t i = static_cast<size_t>(row) * static_cast<size_t>(table.code) + static_cast<size_t>(col);
+  return i < table.lines.size() ? table.lines[i] : std::string();
+}
 
 int Design_Rated_Value(int row, const std::string& specification) {
   if (specification == "N/A") return -1;
@@ -80,11 +97,7 @@ std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design
   const float factor = in.Factor("PUS", 2);
   const int decimals = in.Decimals(2);
   const Control_State& grid = in.State(Role::GRD, 1);
-  const int columns = grid.code > 0 ? grid.code : 6;
-  auto cell = [&](int row, int col) -> std::string {
-    const size_t i = static_cast<size_t>((row - 1) * columns + (col - 1));
-    return i < grid.lines.size() ? grid.lines[i] : std::string();
-  };
+  auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   auto put = [&](int row, int col, std::string text) { cells.push_back({1, row, col, std::move(text)}); };
   auto pressure_text = [&](float psi) { return Format_Value(psi / factor, decimals) + " " + unit; };
 
@@ -116,7 +129,7 @@ std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design
     }
     const bool blank_zero = row == 1 || row == 2 || row == 8 || row == 9;
     put(row, 4, blank_zero && S == 0 ? std::string() : pressure_text(S));
-    const float rated = static_cast<float>(Design_Rated_Value(row, spec));
+    const float rated = static_cast<float>(Row_Data(grid, row).value_or(Design_Rated_Value(row, spec)));
     if (rated > 0) {
       put(row, 5, pressure_text(rated));
       put(row, 6, Format_Value(double(S) / rated * 100, "0.00") + " %");

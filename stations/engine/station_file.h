@@ -6,11 +6,11 @@
 // 109, 131, DAT_LST 1, 25, 26 (pipe-flow equations, by code), DAT_LST 5, 8, 11 (regulator,
 // relief valve, number of valves, by text), COMP 0..3 (supply, intermediate, stack, outlet
 // piping), CK 1 (stack to the atmosphere), LST 0 (calculation style), CK 0 (include in the
-// station MatchMaker) and the two design grids as the snapshot holds a grid (data rows and
-// columns from 1, column 0 the row captions): GRD 0, rows 1 to 3, whose minimum and maximum
-// cells (columns 1 and 2) are the match values, and GRD 1, rows 1 to 15, whose design factor
-// and specification cells (columns 2 and 3) and row data (the specification's strength or
-// rating, psi) are stored.
+// station MatchMaker) and the two design grids as plain tables counted whole (row 0 and
+// column 0 their headings): GRD 0, 4 x 6, whose minimum and maximum cells (columns 1 and 2 of
+// rows 1 to 3) are the match values, and GRD 1, 16 x 7, whose design factor and
+// specification cells (columns 2 and 3) and row data (the specification's strength or rating,
+// psi) are stored for rows 1 to 15.
 #pragma once
 
 #include <string>

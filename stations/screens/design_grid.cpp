@@ -113,8 +113,6 @@ void Design_Delegate::setModelData(QWidget* editor, QAbstractItemModel*, const Q
 Design_Table::Design_Table(int index, const std::string& pressure_unit, QWidget* parent)
     : QTableWidget(parent), index_(index), delegate_(new Design_Delegate(this)) {
   Tag_Control(this, Role::GRD, index);
-  // Row 0 holds the headings: files and the calculation count the rows after it from 1.
-  setProperty("kxHeadingRows", 1);
   setItemDelegate(delegate_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -42,16 +42,19 @@ class Shown {
   }
   int Style() const { return d_.shown.Code(Role::LST, 0); }
   const std::vector<std::string>& Components(int c) const { return d_.shown.State(Role::COMP, c).lines; }
-  // A grid cell, data rows and columns from 1; column 0 the row's caption.
+  // A design-grid cell as the table counts it (row 0 and column 0 its headings); a row
+  // caption the snapshot lacks is the grid's own.
   std::string Cell(int grid, int row, int col) const {
-    if (col == 0) {
-      if (grid == 0) return row >= 1 && row <= 3 ? Limits_Row_Captions()[static_cast<size_t>(row - 1)] : "";
-      return row >= 1 && row <= Station_Design_Rows ? Design_Rows()[static_cast<size_t>(row - 1)].first : "";
-    }
     const Control_State& g = d_.shown.State(Role::GRD, grid);
-    const size_t at = static_cast<size_t>(row - 1) * static_cast<size_t>(std::max(g.code, 0)) + static_cast<size_t>(col - 1);
-    return row >= 1 && col <= g.code && at < g.lines.size() ? g.lines[at] : "";
+    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(std::max(g.code, 0)) + static_cast<size_t>(col);
+    std::string text = row >= 0 && col < g.code && at < g.lines.size() ? g.lines[at] : "";
+    if (text.empty() && col == 0 && row >= 1) {
+      if (grid == 0 && row <= 3) return Limits_Row_Captions()[static_cast<size_t>(row - 1)];
+      if (grid == 1 && row <= Station_Design_Rows) return Design_Rows()[static_cast<size_t>(row - 1)].first;
+    }
+    return text;
   }
+  // Rows of a grid, its heading row included.
   int Grid_Rows(int grid) const {
     const Control_State& g = d_.shown.State(Role::GRD, grid);
     return g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
@@ -398,7 +401,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Wrapped("Intended Operational Limits...");
     const std::vector<float> limits_weights = {20, 15, 10, 10, 10};
     p.Row({"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}, limits_weights);
-    for (int r = 1; r <= v.Grid_Rows(0); ++r)
+    for (int r = 1; r < v.Grid_Rows(0); ++r)
       p.Row({"   " + v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
              v.Cell(0, r, 5)},
             limits_weights);
@@ -410,7 +413,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Row({"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating", "Strengh-Pressure Rating",
            "Required/Strengh Ratio"},
           design_weights);
-    for (int r = 1; r <= v.Grid_Rows(1); ++r) {
+    for (int r = 1; r < v.Grid_Rows(1); ++r) {
       std::vector<std::string> cells = {"   " + v.Cell(1, r, 0)};
       for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(1, r, c));
       p.Row(cells, design_weights);

@@ -131,9 +131,12 @@ TEST(Station_Display, EveryFieldOfANormalCase) {
 TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   test::Station_Tables tables;
   Calc_Snapshot s = test::Station_Snapshot(1);
-  Control_State grid;
-  grid.code = 5;
-  grid.lines = {"", "2500", "", "", "", "", "100", "", "", "", "", "80", "", "", ""};
+  Control_State grid;  // 4 x 6, headings included: the maximum in column 2
+  grid.code = 6;
+  grid.lines.assign(24, "");
+  grid.lines[1 * 6 + 2] = "2500";
+  grid.lines[2 * 6 + 2] = "100";
+  grid.lines[3 * 6 + 2] = "80";
   s.Set(Role::GRD, 0, grid);
   Station_Vars v = Hand_Set();
   v.CG_Required = -1;
@@ -183,14 +186,14 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   EXPECT_EQ(Cell(r1, 0, 1, 3), "5000.000");
 }
 
-// GRD(1) cells, 6 a row (columns 1 to 6), rows 1 to 15.
+// GRD(1), 16 x 7 with its headings: the design factor in column 2, the specification in 3.
 Control_State Design_Grid(std::vector<std::tuple<int, std::string, std::string>> rows) {
   Control_State g;
-  g.code = 6;
-  g.lines.assign(15 * 6, "");
+  g.code = 7;
+  g.lines.assign(16 * 7, "");
   for (const auto& [row, factor, spec] : rows) {
-    g.lines[static_cast<size_t>((row - 1) * 6 + 1)] = factor;
-    g.lines[static_cast<size_t>((row - 1) * 6 + 2)] = spec;
+    g.lines[static_cast<size_t>(row * 7 + 2)] = factor;
+    g.lines[static_cast<size_t>(row * 7 + 3)] = spec;
   }
   return g;
 }

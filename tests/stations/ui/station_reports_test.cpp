@@ -40,12 +40,15 @@ Station_Print_Data Station(int style) {
   s.Set(Role::DAT_LST, 11, {.text = "2", .code = 2});
   s.Set(Role::COMP, 0, {.lines = {"P: supply one", "P: supply two"}});
   s.Set(Role::COMP, 3, {.lines = {"P: outlet"}});
-  // The grids as the snapshot holds them: data rows and columns from 1.
-  Control_State limits{.code = 5};
-  limits.lines = {"1000", "5000", "4200", "Cfh", "84.00", "100", "125", "", "Psi", ""};
+  // The grids as the snapshot holds a plain table: every cell, headings included.
+  Control_State limits{.code = 6};
+  limits.lines = {"Item", "Minimum", "Maximum", "Calculated", "Units", "% of Maximum",
+                  "Maximum Station Capacity:", "1000", "5000", "4200", "Cfh", "84.00",
+                  "Inlet Pressure:", "100", "125", "", "Psi", ""};
   s.Set(Role::GRD, 0, limits);
-  Control_State design{.code = 6};
-  design.lines = {"Pipe, Steel", "0.720", "API 5L - Grade X52", "1000", "52000", "1.92 %"};
+  Control_State design{.code = 7};
+  design.lines = {"Segment", "Item", "Design Factor", "Specification", "Min", "Rating", "Ratio",
+                  "Supply-Inlet:", "Pipe, Steel", "0.720", "API 5L - Grade X52", "1000", "52000", "1.92 %"};
   s.Set(Role::GRD, 1, design);
   d.notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "A note."};
   d.schematic = Design_Schematic(style);
