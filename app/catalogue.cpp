@@ -89,7 +89,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {25, "CalcLoss", "mnuMisc", 2, 1, nullptr, "Gas Loss Due To Damage...", "Gas Loss Due To Damage", "los",
        {"KX52_LOS", "KX51_LOS", "KX50_LOS", "KX41_LOS", "KX40_LOS"}},
       {26, "CalcRegRlf", "mnuV", 6, 2, nullptr, "Regulator & Relief Valve System...", "Regulator & Relief Valve System",
-       "rrs", {"KX54_RRS", "KX53_RRS", "KX52_RRS", "KX50_RRS", "KX43_RRS", "KX42_RRS", "KX41_RRS", "KX40_RRS"}},
+       "rrs"},
       {27, "SetComponent", "", 0, 0, nullptr},
       {29, "CalcNotes", "", 0, 0, nullptr},
       {30, "CalcMonitor", "mnuV", 4, 2, nullptr},

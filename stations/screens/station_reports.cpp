@@ -143,6 +143,17 @@ std::string Sizing_Factor(const Station_Print_Data& d, const Shown& v) {
   return d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109);
 }
 
+// The results of the intermediate or outlet piping: pressures and temperature, flow and velocity.
+void Piping_Results(Steps& p, const Shown& v, int in, int out, const std::string& temperature_label, int temperature,
+                    int flow, int velocity) {
+  p.Field("Inlet Pressure", v.Dat(in));
+  p.Field("Outlet Pressure", v.Dat(out));
+  p.Field(temperature_label, v.Dat(temperature));
+  p.Blank();
+  p.Field("Flow Rate", v.Dat(flow));
+  p.Field("Maximum Velocity", v.Dat(velocity));
+}
+
 // The regulator's values of the short report and the inspection form.
 void Regulator_Values(Steps& p, const Shown& v) {
   p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
@@ -320,12 +331,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Field("Intermediate Pipe Efficiency", With(v.Dat(8), v.Units(8)));
     p.Field("Intermediate Pipe Flow Equation", v.List(25));
     p.Blank();
-    p.Field("Inlet Pressure", v.Dat(106));
-    p.Field("Outlet Pressure", v.Dat(107));
-    p.Field("Flowing Temperature", v.Dat(139));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(108));
-    p.Field("Maximum Velocity", v.Dat(134));
+    Piping_Results(p, v, 106, 107, "Flowing Temperature", 139, 108, 134);
 
     p.Heading("Relief Valve Data...");
     p.Blank();
@@ -371,12 +377,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Field("Minimum Downstream Flow Rate", With(v.Dat(7), v.Unit(7)));
     p.Field("Maximum Downstream Flow Rate", With(v.Dat(24), v.Units(24)));
     p.Blank();
-    p.Field("Inlet Pressure", v.Dat(128));
-    p.Field("Outlet Pressure", v.Dat(129));
-    p.Field("Average Flowing Temperature", v.Dat(143));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(130));
-    p.Field("Maximum Velocity", v.Dat(133));
+    Piping_Results(p, v, 128, 129, "Average Flowing Temperature", 143, 130, 133);
 
     p.Heading("Compliance Data...");
     p.Blank();
