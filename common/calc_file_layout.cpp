@@ -186,8 +186,9 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
                    : "");
         break;
       case File_Line::Kind::Grid_Cell: {
-        const size_t at = static_cast<size_t>(l.row) * static_cast<size_t>(std::max(c.code, 0)) + static_cast<size_t>(l.column);
-        w.Line(l.row >= 0 && l.column >= 0 && l.column < c.code && at < c.lines.size() ? c.lines[at] : "");
+        const bool inside = l.row >= 0 && l.column >= 0 && l.column < c.code;
+        const size_t at = inside ? static_cast<size_t>(l.row) * static_cast<size_t>(c.code) + static_cast<size_t>(l.column) : 0;
+        w.Line(inside && at < c.lines.size() ? c.lines[at] : "");
         break;
       }
       case File_Line::Kind::Grid_Row_Data:

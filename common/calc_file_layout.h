@@ -43,10 +43,11 @@ struct File_Line {
     Gas_Line,      // line `index` (from 1) of the gas block repeated, from the snapshot's
                    // gas_lines; read and passed over
     Grid_Cell,     // the text of cell (`row`, `column`) of a plain table GRD(index), counted as
-                   // the whole table (row 0 and column 0 its headings), one whole line; with
-                   // read_single it is read back as a number shown with its decimals entry, 0 as
-                   // an empty cell
-    Grid_Row_Data, // the data of a plain table's `row`, padded; read as a Single made whole
+                   // the table counts them (row 0 and column 0 its headings), one whole line;
+                   // with read_single it is read back as a number shown with its decimals entry,
+                   // 0 as an empty cell
+    Grid_Row_Data, // the data of a plain table's `row` (the snapshot's row_data), padded; read as
+                   // a Single made whole
     Decimals_Count,// a decimals count of an older layout's item: read as a Single rounded to
                    // the nearest whole number, into the Field_Decimals entry `decimals` (-1: dropped)
     Skip,          // an older layout's item that no control takes: read and dropped

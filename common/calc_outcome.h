@@ -44,8 +44,8 @@ struct Control_State {
 // calculation-error message for it, as for any exception.
 struct Calc_Fault {};
 
-// A cell of a plain table (GRD index, row, column counted over the whole table); column -1 is
-// the row's data.
+// A cell of a table (GRD index, row and column as a plain table counts them, a declared grid's
+// data row and column from 1); column -1 is the row's data.
 struct Cell_Ref {
   int grid = 0, row = 0, column = 0;
   auto operator<=>(const Cell_Ref&) const = default;

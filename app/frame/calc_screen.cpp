@@ -1748,18 +1748,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
             Set_Entry_Checked(list, i, true);
         }
       break;
-    case File_Line::Kind::Solve_For:
-    case File_Line::Kind::Solve_For_2:
-    case File_Line::Kind::ZF_Method:
-    case File_Line::Kind::Grid_Unit:
-    case File_Line::Kind::Grid_Rows:
-    case File_Line::Kind::Fixed_Text:
-    case File_Line::Kind::Gas_Line:
-    case File_Line::Kind::Grid_Cell:
-    case File_Line::Kind::Grid_Row_Data:
-    case File_Line::Kind::Decimals_Count:
-    case File_Line::Kind::Skip:
-    case File_Line::Kind::Option_Index:
+    default:  // the kinds that name no control of their own, or are applied elsewhere
       break;
   }
 }
@@ -1767,9 +1756,15 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
 void Calc_Screen::Apply_Cells(const Calc_Snapshot& read) {
   for (const auto& [cell, text] : read.cells) {
     auto* table = qobject_cast<QTableWidget*>(Find_Control(this, Role::GRD, cell.grid));
-    if (!table || qobject_cast<Calc_Grid*>(table) || cell.row < 0 || cell.row >= table->rowCount()) continue;
+    // A plain table's row and column as the table counts them (headings included); column -1
+    // is the row's data, on its first cell. A declared grid's cell by its data row and column.
+    if (!table) continue;
+    if (auto* grid = qobject_cast<Calc_Grid*>(table)) {
+      if (cell.column >= 1) grid->Set_Cell(cell.row, cell.column, text);
+      continue;
+    }
     const int col = cell.column < 0 ? 0 : cell.column;
-    if (col >= table->columnCount()) continue;
+    if (cell.row < 0 || cell.row >= table->rowCount() || col >= table->columnCount()) continue;
     QTableWidgetItem* it = table->item(cell.row, col);
     if (!it) {
       it = new QTableWidgetItem;

@@ -212,6 +212,21 @@ std::string Version_4_Component(std::string line) {
   return "";
 }
 
+const std::vector<std::string>& Limits_Row_Captions() {
+  static const std::vector<std::string> rows = {"Maximum Station Capacity:", "Inlet Pressure:", "Outlet Pressure:"};
+  return rows;
+}
+
+const std::vector<std::pair<std::string, std::string>>& Design_Rows() {
+  static const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Supply-Inlet:", "Pipe, Steel"},  {"Supply-Inlet:", "Pipe, Plastic"},  {"Supply-Inlet:", "Flange-Body, Steel"},
+      {"Supply-Inlet:", "Flange-Body, Iron"}, {"Intermediate:", "Pipe, Steel"}, {"Intermediate:", "Flange-Body, Steel"},
+      {"Intermediate:", "Flange-Body, Iron"}, {"Outlet:", "Pipe, Steel"},     {"Outlet:", "Pipe, Plastic"},
+      {"Outlet:", "Flange-Body, Steel"},  {"Outlet:", "Flange-Body, Iron"},   {"Stack:", "Pipe, Steel"},
+      {"Stack:", "Flange-Body, Steel"},   {"Stack:", "Flange-Body, Iron"},    {"Instrument Piping:", ""}};
+  return rows;
+}
+
 const std::vector<File_Line>& Station_Lines() {
   static const std::vector<File_Line> lines = Lines_Of(54, nullptr);
   return lines;

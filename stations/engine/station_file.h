@@ -7,12 +7,14 @@
 // relief valve, number of valves, by text), COMP 0..3 (supply, intermediate, stack, outlet
 // piping), CK 1 (stack to the atmosphere), LST 0 (calculation style), CK 0 (include in the
 // station MatchMaker) and the two design grids as plain tables counted whole (row 0 and
-// column 0 their headings): GRD 0, 4 x 6, whose minimum and maximum cells are the match
-// values, and GRD 1, 16 x 7, whose design factor and specification cells and row data (the
-// specification's strength or rating, psi) are stored for rows 1 to 15.
+// column 0 their headings): GRD 0, 4 x 6, whose minimum and maximum cells (columns 1 and 2 of
+// rows 1 to 3) are the match values, and GRD 1, 16 x 7, whose design factor and
+// specification cells (columns 2 and 3) and row data (the specification's strength or rating,
+// psi) are stored for rows 1 to 15.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/calc_file_layout.h"
@@ -25,6 +27,11 @@ inline constexpr int Station_Input_Decimals_Max = 24;
 inline constexpr int Station_Result_Decimals_Max = 147;
 inline constexpr int Station_File_Result_Decimals_Max = 145;
 inline constexpr int Station_Design_Rows = 15;  // data rows of GRD 1
+
+// The row captions (column 0) of the design grids: GRD 0 rows 1 to 3, and the segment and
+// item (columns 0 and 1) of GRD 1 rows 1 to 15.
+const std::vector<std::string>& Limits_Row_Captions();
+const std::vector<std::pair<std::string, std::string>>& Design_Rows();
 
 // The lines from the first input to the calculation style; the gas block follows.
 const std::vector<File_Line>& Station_Lines();

@@ -10,13 +10,13 @@
 #include "common/number_entry.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
+#include "stations/engine/schematic_geometry.h"
+#include "stations/engine/station_file.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
 
 namespace {
-
-constexpr std::uint32_t Red = 0x000000FF, Green = 0x0000FF00, Blue = 0x00FF0000, Yellow = 0x0000FFFF;
 
 class Shown {
  public:
@@ -42,12 +42,19 @@ class Shown {
   }
   int Style() const { return d_.shown.Code(Role::LST, 0); }
   const std::vector<std::string>& Components(int c) const { return d_.shown.State(Role::COMP, c).lines; }
-  // A grid cell counted over the whole table; empty outside it.
+  // A design-grid cell as the table counts it (row 0 and column 0 its headings); a row
+  // caption the snapshot lacks is the grid's own.
   std::string Cell(int grid, int row, int col) const {
     const Control_State& g = d_.shown.State(Role::GRD, grid);
     const size_t at = static_cast<size_t>(row) * static_cast<size_t>(std::max(g.code, 0)) + static_cast<size_t>(col);
-    return g.code > col && at < g.lines.size() ? g.lines[at] : "";
+    std::string text = row >= 0 && col < g.code && at < g.lines.size() ? g.lines[at] : "";
+    if (text.empty() && col == 0 && row >= 1) {
+      if (grid == 0 && row <= 3) return Limits_Row_Captions()[static_cast<size_t>(row - 1)];
+      if (grid == 1 && row <= Station_Design_Rows) return Design_Rows()[static_cast<size_t>(row - 1)].first;
+    }
+    return text;
   }
+  // Rows of a grid, its heading row included.
   int Grid_Rows(int grid) const {
     const Control_State& g = d_.shown.State(Role::GRD, grid);
     return g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
@@ -105,24 +112,87 @@ std::string First_Component(const std::vector<std::string>& list, const std::str
   return list.size() == 1 ? list[0] : list[0] + "...";
 }
 
+// One report run: the engine's run with the footer's date or without, the body's guarded
+// steps, the closing steps; its Report_Status.
+int Run_Report(const Station_Print_Data& d, int footer_no_date,
+               const std::function<void(Steps&, const Shown&, int style)>& body) {
+  const Shown shown(d);
+  Report_Run run(Prompt_Check_Printer, footer_no_date);
+  if (run.Begin()) {
+    Steps p(run);
+    body(p, shown, shown.Style());
+  }
+  return run.Finish();
+}
+
+// The title line, the project block and the station's names.
+void Opening(Steps& p, const Station_Print_Data& d, const Shown& v, const std::string& kind) {
+  p.Do([&] { Print_Title(kind, d.notes.Calc_Title, p.Page()); });
+  p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), 0); });
+  p.Heading("General Data...");
+  p.Blank();
+  p.Field("Station Identification", v.Dat(15));
+  p.Field("Station Description", v.Dat(16));
+  p.Field("District Identification", v.Dat(17));
+  p.Field("Legal Description", v.Dat(18));
+  p.Field("Location", v.Dat(19));
+}
+
+// The sizing factor with its area unit while the screen shows one.
+std::string Sizing_Factor(const Station_Print_Data& d, const Shown& v) {
+  return d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109);
+}
+
+// The results of the intermediate or outlet piping: pressures and temperature, flow and velocity.
+void Piping_Results(Steps& p, const Shown& v, int in, int out, const std::string& temperature_label, int temperature,
+                    int flow, int velocity) {
+  p.Field("Inlet Pressure", v.Dat(in));
+  p.Field("Outlet Pressure", v.Dat(out));
+  p.Field(temperature_label, v.Dat(temperature));
+  p.Blank();
+  p.Field("Flow Rate", v.Dat(flow));
+  p.Field("Maximum Velocity", v.Dat(velocity));
+}
+
+// The regulator's values of the short report and the inspection form.
+void Regulator_Values(Steps& p, const Shown& v) {
+  p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
+  p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
+  p.Field("Flow Rate", v.Dat(105));
+}
+
+// The capacity comparison of the short report and the inspection form: none for the
+// maximum-capacity styles.
+void Capacity_Line(Steps& p, const Shown& v, int style) {
+  p.Wrapped("Capacity Comparision...");
+  if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
+  if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
+  p.Blank();
+}
+
 }  // namespace
 
 Station_Schematic_State Design_Schematic(int calc_style) {
   Station_Schematic_State s;
-  s.labels = {{{720, 1200, "Supply Piping..."},
-               {3600, 1740, "Regulator..."},
-               {4920, 1620, "Intermediate Piping..."},
-               {8340, 1620, "Outlet Piping..."},
-               {7140, 1080, "Relief Valve..."},
-               {7140, 360, "Stack..."}}};
-  s.thin = {{{4200, 1200, 4740, 1200}, {4740, 1200, 4740, 1440}, {6060, 1200, 6060, 1440}, {6060, 1200, 6600, 1200}}};
+  s.width = Schematic_Width;
+  s.height = Schematic_Height;
+  for (const Schematic_Label& l : Schematic_Labels())
+    if (l.index >= 1000 && l.index <= 1005) s.labels[static_cast<size_t>(l.index - 1000)] = {double(l.left), double(l.top), l.caption};
+  const Schematic_Colours c = Colours_Of_Style(calc_style);
+  const std::uint32_t pipes[4] = {c.supply, c.intermediate, c.outlet, c.stack};
+  for (const Schematic_Line& l : Schematic_Lines()) {
+    const Station_Schematic_State::Line line{double(l.x1), double(l.y1), double(l.x2), double(l.y2), l.colour};
+    if (l.index >= 100 && l.index <= 103) s.thin[static_cast<size_t>(l.index - 100)] = line;
+    if (l.index >= 200 && l.index <= 203) {
+      s.thick[static_cast<size_t>(l.index - 200)] = line;
+      s.thick[static_cast<size_t>(l.index - 200)].color = pipes[l.index - 200];
+    }
+  }
   const bool failed = calc_style == 1;
-  const std::uint32_t colors[4] = {Red, failed ? Red : Blue, failed ? Yellow : Blue, failed ? Red : Green};
-  s.thick = {{{1320, 1500, 3660, 1500, colors[0]},
-              {4320, 1500, 6660, 1500, colors[1]},
-              {6780, 1500, 9120, 1500, colors[2]},
-              {6960, 900, 6960, 420, colors[3]}}};
-  s.pictures = {{{3780, 1200, "", !failed}, {3780, 1200, "", failed}, {6540, 960, "", !failed}, {6540, 960, "", failed}}};
+  for (const Schematic_Picture& p : Schematic_Pictures()) {
+    const int at = p.index == 100 ? 0 : p.index == 101 ? 1 : p.index == 200 ? 2 : p.index == 201 ? 3 : -1;
+    if (at >= 0) s.pictures[static_cast<size_t>(at)] = {double(p.left), double(p.top), "", (at % 2 == 1) == failed};
+  }
   return s;
 }
 
@@ -194,20 +264,8 @@ bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& p
 }
 
 int Print_Calc(const Station_Print_Data& d) {
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 0);
-  if (run.Begin()) {
-    Steps p(run);
-    const int style = v.Style();
-    p.Do([&] { Print_Title("Regulator & Relief Valve System Calculation - Standard Report", d.notes.Calc_Title, p.Page()); });
-    p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), 0); });
-    p.Heading("General Data...");
-    p.Blank();
-    p.Field("Station Identification", v.Dat(15));
-    p.Field("Station Description", v.Dat(16));
-    p.Field("District Identification", v.Dat(17));
-    p.Field("Legal Description", v.Dat(18));
-    p.Field("Location", v.Dat(19));
+  return Run_Report(d, 0, [&](Steps& p, const Shown& v, int style) {
+    Opening(p, d, v, "Regulator & Relief Valve System Calculation - Standard Report");
     p.Blank();
     p.Field("Review Date", v.Dat(20));
     p.Field("Reviewed By", v.Dat(23));
@@ -273,17 +331,12 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Field("Intermediate Pipe Efficiency", With(v.Dat(8), v.Units(8)));
     p.Field("Intermediate Pipe Flow Equation", v.List(25));
     p.Blank();
-    p.Field("Inlet Pressure", v.Dat(106));
-    p.Field("Outlet Pressure", v.Dat(107));
-    p.Field("Flowing Temperature", v.Dat(139));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(108));
-    p.Field("Maximum Velocity", v.Dat(134));
+    Piping_Results(p, v, 106, 107, "Flowing Temperature", 139, 108, 134);
 
     p.Heading("Relief Valve Data...");
     p.Blank();
     p.Field("Relief Valve Size/Type", v.List(8));
-    p.Field("Sizing Factor", d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109));
+    p.Field("Sizing Factor", Sizing_Factor(d, v));
     p.Blank();
     p.Field("Set Pressure", With(v.Dat(9), v.Unit(9)));
     p.Field("Minimum Build-up Pressure", With(v.Dat(10), v.Units(10)));
@@ -324,12 +377,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Field("Minimum Downstream Flow Rate", With(v.Dat(7), v.Unit(7)));
     p.Field("Maximum Downstream Flow Rate", With(v.Dat(24), v.Units(24)));
     p.Blank();
-    p.Field("Inlet Pressure", v.Dat(128));
-    p.Field("Outlet Pressure", v.Dat(129));
-    p.Field("Average Flowing Temperature", v.Dat(143));
-    p.Blank();
-    p.Field("Flow Rate", v.Dat(130));
-    p.Field("Maximum Velocity", v.Dat(133));
+    Piping_Results(p, v, 128, 129, "Average Flowing Temperature", 143, 130, 133);
 
     p.Heading("Compliance Data...");
     p.Blank();
@@ -412,25 +460,12 @@ int Print_Calc(const Station_Print_Data& d) {
     if (rlf && !rlf->description.Value().empty())
       p.Wrapped("Relief Valve Description - " + rlf->description.Value(), 0.1);
     p.Wrapped(d.notes.Notes_Text, 0.1);
-  }
-  return run.Finish();
+  });
 }
 
 int Print_Calc_Short(const Station_Print_Data& d) {
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 0);
-  if (run.Begin()) {
-    Steps p(run);
-    const int style = v.Style();
-    p.Do([&] { Print_Title("Regulator & Relief Valve System Calculation - Short Report", d.notes.Calc_Title, p.Page()); });
-    p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), 0); });
-    p.Heading("General Data...");
-    p.Blank();
-    p.Field("Station Identification", v.Dat(15));
-    p.Field("Station Description", v.Dat(16));
-    p.Field("District Identification", v.Dat(17));
-    p.Field("Legal Description", v.Dat(18));
-    p.Field("Location", v.Dat(19));
+  return Run_Report(d, 0, [&](Steps& p, const Shown& v, int style) {
+    Opening(p, d, v, "Regulator & Relief Valve System Calculation - Short Report");
     p.Two("Review Date", v.Dat(20), "Reviewed By", v.Dat(23));
     p.Two("Previous Review Date", v.Dat(11), "Next Review Date", v.Dat(21));
     p.Blank();
@@ -439,22 +474,17 @@ int Print_Calc_Short(const Station_Print_Data& d) {
     p.Schematic(d, 1);
     p.Heading("Regulator Data/Results...");
     p.Blank();
-    p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
-    p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
-    p.Field("Flow Rate", v.Dat(105));
+    Regulator_Values(p, v);
     p.Heading("Relief Valve Data/Results...");
     p.Blank();
-    p.Field("Sizing Factor", d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109));
+    p.Field("Sizing Factor", Sizing_Factor(d, v));
     p.Field("Set Pressure", With(v.Dat(9), v.Unit(9)));
     p.Field("Min Build-up Pressure", With(v.Dat(10), v.Units(10)));
     p.Two("Inlet (Build-up) Pressure", v.Dat(110), "Outlet (Back) Pressure", v.Dat(111));
     p.Field("Flow Rate", v.Dat(112));
     p.Heading("Compliance Data...", 1);
     p.Blank();
-    p.Wrapped("Capacity Comparision...");
-    if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
-    if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
-    p.Blank();
+    Capacity_Line(p, v, style);
     p.Wrapped("Pressure Comparision...");
     auto four = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& e) {
       p.Do([&] { Print_Four_Fields(a, "", b, "", c, "", e, "", p.Page()); });
@@ -466,16 +496,11 @@ int Print_Calc_Short(const Station_Print_Data& d) {
     p.Do([&] { Print_Notes_Heading(p.Page()); });
     p.Blank();
     p.Wrapped(d.notes.Notes_Text, 0.1);
-  }
-  return run.Finish();
+  });
 }
 
 int Print_Calc_Inspection(const Station_Print_Data& d) {
-  const Shown v(d);
-  Report_Run run(Prompt_Check_Printer, 1);
-  if (run.Begin()) {
-    Steps p(run);
-    const int style = v.Style();
+  return Run_Report(d, 1, [&](Steps& p, const Shown& v, int style) {
     auto wide = [&](const std::string& l1, const std::string& v1, const std::string& l2, const std::string& v2) {
       p.Do([&] { Print_Two_Fields_Wide(l1, v1, l2, v2, p.Page()); });
     };
@@ -493,23 +518,17 @@ int Print_Calc_Inspection(const Station_Print_Data& d) {
     p.Heading("Regulator Data...", 1);
     p.Blank();
     p.Field("Regulator Size/Type", v.List(5));
-    p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
-    p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
-    p.Field("Flow Rate", v.Dat(105));
+    Regulator_Values(p, v);
     p.Heading("Relief Valve Data...", 1);
     p.Blank();
     const std::string plural = Text_To_Value(v.List(11)) > 1 ? "s" : "";
     p.Two("Relief Valve Size/Type", v.List(8), "(" + v.List(11) + ") Valve" + plural, "");
-    p.Two("Sizing Factor", d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109), "Set Pressure",
-          With(v.Dat(9), v.Unit(9)));
+    p.Two("Sizing Factor", Sizing_Factor(d, v), "Set Pressure", With(v.Dat(9), v.Unit(9)));
     p.Two("In (Build-up) Pressure", v.Dat(110), "Out (Back) Pressure", v.Dat(111));
     p.Field("Flow Rate", v.Dat(112));
     p.Heading("Compliance Data...", 1);
     p.Blank();
-    p.Wrapped("Capacity Comparision...");
-    if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
-    if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
-    p.Blank();
+    Capacity_Line(p, v, style);
     p.Wrapped("Pressure Comparison...");
     auto three = [&](const std::string& title, int maop, int max_value) {
       const std::string unit = v.Units(maop);
@@ -550,8 +569,7 @@ int Print_Calc_Inspection(const Station_Print_Data& d) {
     p.Field("Comments", "", 1);
     p.Blank();
     p.Two("Inspected By:______________________________", "", "Date:_______________", "");
-  }
-  return run.Finish();
+  });
 }
 
 int Print_Station_Report(const Station_Print_Data& data, int report_style) {

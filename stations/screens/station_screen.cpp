@@ -17,6 +17,7 @@
 #include <cctype>
 
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_runner.h"
 #include "app/frame/calc_files.h"
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
@@ -29,7 +30,10 @@
 #include "devices/screens/atm_field.h"
 #include "devices/screens/device_row.h"
 #include "devices/screens/select_device.h"
+#include "report/qt/set_output.h"
+#include "report/qt/set_print.h"
 #include "stations/screens/design_grid.h"
+#include "stations/screens/station_reports.h"
 #include "stations/screens/station_schematic.h"
 #include "tables/engine/prop_tables.h"
 
@@ -426,6 +430,29 @@ bool Station_Screen::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return Calc_Screen::eventFilter(watched, event);
+}
+
+Station_Print_Data Station_Screen::Print_Data() const {
+  Station_Print_Data d = Print_Data_Of(*this);
+  d.patm = Patm;
+  d.z = Z;
+  return d;
+}
+
+void Station_Screen::Print_Calc() {
+  for (;;) {
+    Report_Style() = 0;
+    SetOutput dialog(this);
+    if (Run_Modal(dialog) == QDialog::Accepted && Dialog_Flag() == 0) break;
+    if (!Show_Print_Settings(this)) return;
+  }
+  Station_Print_Data d = Print_Data();
+  // The schematic prints with its blinking item shown; the blinking goes on afterwards.
+  d.pause_flashing = [this] { Reset_Tmr(0); };
+  d.resume_flashing = [this] {
+    if (QTabWidget* tb = TB()) Tab_Changed(tb->currentIndex());
+  };
+  Print_Station_Report(d, Report_Style());
 }
 
 }  // namespace kx

@@ -18,6 +18,7 @@ namespace kx {
 
 class Design_Table;
 class Station_Schematic;
+struct Station_Print_Data;
 
 // The indices of one station kind.
 struct Station_Parts {
@@ -63,6 +64,12 @@ class Station_Screen : public Calc_Screen {
   void Edit_Field_Decimals(int dat) override;
   // The third supply input as the station elevation or an entered atmospheric pressure.
   void Set_Patm(int code) override;
+  // Print: after the print settings, the report-style dialog (a cancel goes back to the print
+  // settings), then the report of the style chosen.
+  void Print_Calc() override;
+  // What the reports print of this screen: its controls, notes, file, gas record and the
+  // last calculation's atmospheric pressure and compressibility.
+  Station_Print_Data Print_Data() const;
   // 0 stops the schematic blink; 1 restores every page caption and unmarks every page.
   void Reset_Tmr(int which);
   // After a successful calculation: marks the pages whose deciding result is red and

@@ -71,10 +71,10 @@ class Station_Files : public ::testing::Test {
   }
   static void Pick(QComboBox* c, const char* text) { c->setCurrentIndex(c->findText(text)); }
   static void Cell(test::Station_Stand_In* s, int grid, int row, int col, const std::string& text) {
-    s->Grid(grid)->item(row, col)->setText(QString::fromStdString(text));
+    s->Item(grid, row, col)->setText(QString::fromStdString(text));
   }
   static std::string Cell(test::Station_Stand_In* s, int grid, int row, int col) {
-    return s->Grid(grid)->item(row, col)->text().toStdString();
+    return s->Item(grid, row, col)->text().toStdString();
   }
 
   // A station with one entry in each component list.
@@ -118,9 +118,9 @@ class Station_Files : public ::testing::Test {
     Cell(s, 0, 3, 2, "30");
     Cell(s, 1, 1, 2, "0.72");
     Cell(s, 1, 1, 3, "API 5L - Grade X52");
-    s->Grid(1)->item(1, 0)->setData(Qt::UserRole, 52000);
+    s->Item(1, 1, 0)->setData(Qt::UserRole, 52000);
     Cell(s, 1, 5, 3, "Special, see notes");
-    s->Grid(1)->item(5, 0)->setData(Qt::UserRole, -1);
+    s->Item(1, 5, 0)->setData(Qt::UserRole, -1);
     Gas_Record& g = s->Screen_Gas_Record;
     g.Base_Pressure = 14.73f;
     g.Base_Pressure_Unit = "Psi (Abs)";
@@ -181,10 +181,10 @@ TEST_F(Station_Files, RoundTripKeepsEveryTextWhole) {
   EXPECT_EQ(Cell(b, 0, 3, 1), "\"25\"");
   EXPECT_EQ(Cell(b, 1, 1, 2), "0.720");
   EXPECT_EQ(Cell(b, 1, 1, 3), "API 5L - Grade X52");
-  EXPECT_EQ(b->Grid(1)->item(1, 0)->data(Qt::UserRole).toInt(), 52000);
+  EXPECT_EQ(b->Item(1, 1, 0)->data(Qt::UserRole).toInt(), 52000);
   EXPECT_EQ(Cell(b, 1, 2, 2), "");  // no design factor stays empty
   EXPECT_EQ(Cell(b, 1, 5, 3), "Special, see notes");
-  EXPECT_EQ(b->Grid(1)->item(5, 0)->data(Qt::UserRole).toInt(), -1);
+  EXPECT_EQ(b->Item(1, 5, 0)->data(Qt::UserRole).toInt(), -1);
   EXPECT_EQ(List(b->DAT_LST(5)), "REG-B");
   EXPECT_EQ(b->DAT_LST(25)->currentData().toInt(), 6);
   EXPECT_EQ(Entries(b->COMP(0)), std::vector<std::string>{"P: pipe 0, sch 40"});

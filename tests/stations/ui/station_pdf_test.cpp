@@ -33,8 +33,7 @@ TEST(Station_Pdf, EveryStyleOfAFilledScreen) {
   s->DAT_LST(11)->setCurrentIndex(s->DAT_LST(11)->findText("2"));
   s->LST(0)->setCurrentIndex(0);
   s->COMP(0)->addItem("P: supply pipe");
-  s->Grid(0)->item(1, 0)->setText("Maximum Station Capacity:");
-  s->Grid(0)->item(1, 1)->setText("1000");
+  s->Item(0, 1, 1)->setText("1000");
   s->Notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "Checked on site."};
   const Station_Print_Data data = Print_Data_Of(*s);
   struct Case {

@@ -40,13 +40,15 @@ Station_Print_Data Station(int style) {
   s.Set(Role::DAT_LST, 11, {.text = "2", .code = 2});
   s.Set(Role::COMP, 0, {.lines = {"P: supply one", "P: supply two"}});
   s.Set(Role::COMP, 3, {.lines = {"P: outlet"}});
+  // The grids as the snapshot holds a plain table: every cell, headings included.
   Control_State limits{.code = 6};
   limits.lines = {"Item", "Minimum", "Maximum", "Calculated", "Units", "% of Maximum",
-                  "Maximum Station Capacity:", "1000", "5000", "4200", "Cfh", "84.00"};
+                  "Maximum Station Capacity:", "1000", "5000", "4200", "Cfh", "84.00",
+                  "Inlet Pressure:", "100", "125", "", "Psi", ""};
   s.Set(Role::GRD, 0, limits);
   Control_State design{.code = 7};
   design.lines = {"Segment", "Item", "Design Factor", "Specification", "Min", "Rating", "Ratio",
-                  "Supply-Inlet:", "Pipe, Steel", "0.720", "API 5L - Grade X52", "", "", ""};
+                  "Supply-Inlet:", "Pipe, Steel", "0.720", "API 5L - Grade X52", "1000", "52000", "1.92 %"};
   s.Set(Role::GRD, 1, design);
   d.notes = {"Station 9", "P-9", "A. Engineer", "B. Reviewer", "A note."};
   d.schematic = Design_Schematic(style);
@@ -143,9 +145,10 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
                         "Maximum Downstream Flow Rate: 24.000 Cfh", "Compliance Data...", "Capacity Comparision...",
                         "  Maximum Station: r117", "  Required: r118", "Pressure Comparison...",
                         "    MAOP: 12.000 Psi", "    Maximum Allowable Value: r119 Psi", "    Percent(%) of MAOP: r121",
-                        "Design Data...", "Intended Operational Limits...", "   Item", "1000/5000", "4200", "84.00",
+                        "Design Data...", "Intended Operational Limits...", "   Item", "   Maximum Statio", "1000/5000",
+                        "4200", "84.00", "100/125",
                         "Station Drawing File: sta-9.pdf",
-                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "0.720", "Gas Properties...",
+                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "   Suppl", "0.720", "Gas Properties...",
                         "Calculation Notes...", "Comments:", "References:",
                         "Relief Valve Flow - American Petroleum Institute, API-520.",
                         "Regulator Data - Maker's data sheet", "Notes:", "Regulator Description - A test regulator",

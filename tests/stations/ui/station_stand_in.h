@@ -72,15 +72,20 @@ class Station_Stand_In : public Calc_Screen {
  public:
   Station_Stand_In() : Calc_Screen(Station_Stand_In_Spec()) {}
   QTableWidget* Grid(int i) const { return qobject_cast<QTableWidget*>(Find_Control(this, Role::GRD, i)); }
+  QTableWidgetItem* Item(int grid, int row, int col) const { return Grid(grid)->item(row, col); }
 
  protected:
   void Run_Calculation(bool) override { Results_Done(); }
   void Build_Own() override {
     for (int g = 0; g <= 1; ++g) {
-      auto* t = g == 0 ? new QTableWidget(4, 6) : new QTableWidget(16, 7);
+      // Row 0 and column 0 are the headings, as on the station screen.
+      auto* t = g == 0 ? new QTableWidget(4, 6) : new QTableWidget(Station_Design_Rows + 1, 7);
       Tag_Control(t, Role::GRD, g);
       for (int r = 0; r < t->rowCount(); ++r)
         for (int c = 0; c < t->columnCount(); ++c) t->setItem(r, c, new QTableWidgetItem);
+      for (int r = 1; r < t->rowCount(); ++r)
+        t->item(r, 0)->setText(QString::fromStdString(
+            g == 0 ? Limits_Row_Captions()[static_cast<size_t>(r - 1)] : Design_Rows()[static_cast<size_t>(r - 1)].first));
       Body_Layout()->addWidget(t);
     }
   }
