@@ -1,43 +1,5 @@
-// The stepped flow search of the station calculations: a bracket on the flow sampled at eleven
-// evenly spaced points a pass; the first sample that breaks a condition narrows the bracket to
-// [previous sample, failing sample], and the search settles once the step is below Tol_Flow.
-// The result is the largest flow, to within Tol_Flow, at which the condition holds.
+// The stepped flow search lies with the pipe-flow engines, where the relief-system calculation
+// reaches it too.
 #pragma once
 
-#include <functional>
-
-namespace kx {
-
-// How a bracket narrows after a pass that ended at a failing sample Q at index N.
-enum class Narrow_Rule {
-  A,  // from Q - step; a failure at the first sample also moves Q up by one step
-  B,  // from Q - step; a failure at the first sample starts again from 0
-};
-
-struct Search_Policy {
-  double low = 0, high = 9999999999.0;
-  Narrow_Rule rule = Narrow_Rule::B;
-  int max_passes = 100;  // 0: no limit
-  // The capacity search: a pass whose samples all hold narrows as well, and once the step is below
-  // Tol_Flow one final pass from the lower bound ends at its first holding sample.
-  bool final_pass = false;
-};
-
-struct Search_Outcome {
-  enum class End {
-    Converged,    // the flow is the largest that holds
-    Open,         // a pass held throughout before the search settled (the flow is its last sample)
-    Pass_Limit,   // more passes than the policy allows
-    None_Passed,  // capacity search: no flow above 0 held (flow 0)
-  };
-  End end = End::Open;
-  double flow = 0;
-  int passes = 0;
-};
-
-// `holds` evaluates the chain at a flow above 0 and answers whether it stands; flows of 0 or
-// less are never evaluated. When the search ends on a flow other than the last one evaluated,
-// that flow is evaluated once more, so that whatever `holds` leaves behind belongs to it.
-Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<bool(double flow)>& holds);
-
-}  // namespace kx
+#include "pipe/engine/stepped_search.h"

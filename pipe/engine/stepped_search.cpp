@@ -1,4 +1,4 @@
-#include "stations/engine/stepped_search.h"
+#include "pipe/engine/stepped_search.h"
 
 #include <algorithm>
 

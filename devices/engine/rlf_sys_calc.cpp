@@ -1,0 +1,393 @@
+#include "devices/engine/rlf_sys_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/temp_change.h"
+#include "common/units.h"
+#include "devices/engine/capacity_search.h"
+#include "devices/engine/device_kinds.h"
+#include "devices/engine/device_match.h"
+#include "devices/engine/relief_calc.h"
+#include "devices/engine/relief_capacity.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_record.h"
+#include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/stepped_search.h"
+#include "tables/engine/component_list.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Upstream_List{Role::COMP, 0};
+constexpr Control_Ref Stack_List{Role::COMP, 1};
+
+Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
+
+// One pipe piece of the path; absent when it has no length or no diameter.
+struct Piece {
+  int code = 0;
+  double d = 0, l = 0, e = 1, r = 0;
+  bool Present() const { return l != 0 && d != 0; }
+};
+
+// What every pipe solve and velocity of one run shares.
+struct Path {
+  const Gas_Record& gas;
+  float patm = 0;
+  float elevation = 0;
+
+  // Solves a piece for "P1" (inlet from outlet) or "P2" (outlet from inlet) at flow q and
+  // temperature t; false when the solver refused or found no answer, which leaves p1 and p2.
+  bool Solve(const Piece& piece, const char* unknown, double q, float t, float& p1, float& p2) const {
+    if (!piece.Present()) {
+      if (unknown[1] == '1')
+        p1 = p2;
+      else
+        p2 = p1;
+      return true;
+    }
+    Pipe_Flow_Args a;
+    a.Eq_Code = piece.code;
+    a.Unknown = unknown;
+    a.D = piece.d;
+    a.L = piece.l;
+    a.E = piece.e;
+    a.R = piece.r;
+    a.Q = q;
+    a.P1 = p1;
+    a.P2 = p2;
+    a.Elev_In = a.Elev_Out = elevation;
+    a.Pb = gas.Base_Pressure;
+    a.Tb = gas.Base_Temperature;
+    a.G = gas.Specific_Gravity;
+    a.Visc = gas.Viscosity;
+    a.K = gas.Specific_Heat_Ratio;
+    a.T = t;
+    a.Patm_In = a.Patm_Out = patm;
+    a.Z = 1;
+    a.Thermal = 0;
+    if (Calc_Pipe_Flow(a) != 0) return false;
+    const double solved = unknown[1] == '1' ? a.P1 : a.P2;
+    if (!std::isfinite(solved) || solved == No_Solution) return false;
+    (unknown[1] == '1' ? p1 : p2) = static_cast<float>(solved);
+    return true;
+  }
+  // The velocity of flow q in diameter d at gauge pressure p and temperature t.
+  float Velocity(double q, double d, float p, float t) const {
+    return Calc_Gas_Velocity_Limited(q, static_cast<float>(d), gas.Base_Pressure, double(p) + patm, t,
+                                     gas.Base_Temperature, 1.0f, 1.0f, 0.0f);
+  }
+  // The absolute pressure at which flow q moves at the sonic velocity vs in diameter d.
+  float Choke_Pressure(double q, double d, float vs, float t) const {
+    return Calc_Gas_Velocity(q, static_cast<float>(d), gas.Base_Pressure, vs, t, gas.Base_Temperature, 1.0f, 1.0f);
+  }
+  float Sonic(float t) const { return Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity); }
+};
+
+// The valve solved for "P1" or "P2"; false when the equation refused the row or the flow is
+// more than the valve passes.
+bool Solve_Valve(const char* unknown, int row, float factor, double q, float& p1, float& p2, float t,
+                 const Gas_Record& gas, float patm) {
+  float z = 1;
+  int mode = 0;
+  const int rc = Calc_RV_Capacity(unknown, row, factor, q, p1, p2, t, gas.Base_Pressure, gas.Base_Temperature,
+                                  patm, gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+  if (rc < 1 || mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max) return false;
+  return std::isfinite(p1) && std::isfinite(p2);
+}
+
+// The values of the path of one run (inlet-pressure mode) or of the last sample evaluated.
+struct State {
+  double Q = 0, Q_r = 0, q = 0;
+  float P_in = 0, P_u = 0, P_br = 0, P_v = 0, P_o = 0, P_s = 0, T_v = 0;
+};
+
+}  // namespace
+
+std::string Rlf_Sys_Status(float p_set, float dp_reset, float p_v) {
+  if (p_set - dp_reset > p_v)
+    return "Popping - The Build-Up Pressure To The Relief Valve Is Less Than The Set Pressure."
+           "The Valve Will Cycle Open And Closed.";
+  return "Continuously Open - The Build-Up Pressure To The Relief Valve Is Greater Than The Set Pressure."
+         "The Valve Will Remain Open.";
+}
+
+Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rlf_Sys_Run out;
+  // Stage 1: the inputs as typed, in internal units.
+  const int up_code = in.Code(Role::DAT_LST, 1);
+  const double n_value = std::nearbyint(Text_To_Value(in.Text(Role::DAT_LST, 0)));
+  if (!(std::fabs(n_value) <= 32767)) throw Calc_Fault{};  // a count beyond the Integer range
+  const int n = static_cast<int>(n_value);
+  const std::vector<std::string>& up_lines = in.State(Role::COMP, 0).lines;
+  const Component_Sums up = Sum_Component_List(up_lines, up_code);
+  const float up_eff = in.Single_Value(0) * in.Factor("EUS", 0);
+  const float fq = in.Factor("QUS", 5), fp = in.Factor("PUS", 2), fv = in.Factor("VELUS", 101);
+  double q_total = in.Value(5) * fq;
+  float p_in = in.Single_Value(2) * fp;
+  const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const int row = in.Code(Role::DAT_LST, 6);
+  if (row < 0) {
+    out.Refuse("Unacceptable Relief Size/Type Value...", Control_Ref{Role::DAT_LST, 6});
+    return out;
+  }
+  const auto& table = Prop_Tables().relief;
+  const Relief_Record* rec = row < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row)] : nullptr;
+  const bool area_shown = rec && row > 0 && Relief_Area_Equation(rec->equation);
+  const float factor = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 102)) * (area_shown ? in.Factor("AUS", 102) : 1.0f));
+  const float p_set = in.Single_Value(7) * fp, p_bu = in.Single_Value(8) * fp;
+  const double q_down = in.Value(10) * fq;
+  float dp_min = 0, dp_reset = 0;
+  if (rec) {
+    const float f_rec = Get_Unit_Factor("PUS", rec->p_units.Value());
+    dp_min = Pref_Option(11) ? 0.0f : f_rec * rec->min_differential;
+    dp_reset = f_rec * rec->reset_differential;
+  }
+  const int stack_code = in.Code(Role::DAT_LST, 21);
+  const std::vector<std::string>& stack_lines = in.State(Role::COMP, 1).lines;
+  const Component_Sums st = Sum_Component_List(stack_lines, stack_code);
+  const float stack_eff = in.Single_Value(1) * in.Factor("EUS", 0);
+  const float p_s0 = in.Checked(0) ? 0.0f : in.Single_Value(9) * fp;
+
+  // Stage 2: the atmosphere.
+  const float patm = Is_Abs_Unit(in.Unit(2)) ? 0.0f : Field_Atmosphere(in, gas, 3);
+  out.Atm_Pressure = patm;
+  out.Compressibility = 1;
+  const bool sonic_limit = Pref_Option(1) != 0, empty_allowed = Pref_Option(12) != 0;
+
+  // Stage 3: the checks.
+  const auto ask = [&](const char* text) {
+    return dialogue.Ask({text, Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
+  };
+  if (!empty_allowed && up_lines.empty() &&
+      !ask("No Components Are Assigned To The Supply Piping - Ignore And Continue...")) {
+    out.Stop(Upstream_List);
+    return out;
+  }
+  if (!up_lines.empty() && (!(up.diameter > 0) || !(up.main_length > 0) || up.roughness < 0)) {
+    out.Refuse("Unacceptable Supply Component Values...", Upstream_List);
+    return out;
+  }
+  if (!(up_eff > 0)) return out.Refuse("Unacceptable Supply Efficiency Value...", Dat(0)), out;
+  const bool flow_mode = in.solve_for == 5;
+  if (flow_mode && p_in < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2)), out;
+  if (flow_mode && p_in < p_set + p_bu)
+    return out.Refuse("Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", Dat(2)), out;
+  if (t < 0) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4)), out;
+  if (p_set < 0) return out.Refuse("Unacceptable Set Pressure Value...", Dat(7)), out;
+  if (!empty_allowed && stack_lines.empty() &&
+      !ask("No Components Are Assigned To The Stack Piping - Ignore And Continue...")) {
+    out.Stop(Stack_List);
+    return out;
+  }
+  if (!stack_lines.empty() && (!(st.diameter > 0) || !(st.main_length > 0) || st.roughness < 0)) {
+    out.Refuse("Unacceptable Stack Component Values...", Stack_List);
+    return out;
+  }
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
+  if (patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), out;
+  if (n < 0) return out.Refuse("Unacceptable Relief Valve Count Value...", Control_Ref{Role::DAT_LST, 0}), out;
+  if (q_down < 0) return out.Refuse("Unacceptable Downstream Flow Value...", Dat(10)), out;
+  if (!(stack_eff > 0)) return out.Refuse("Unacceptable Stack Efficiency Value...", Dat(1)), out;
+  if (p_s0 < 0) return out.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(9)), out;
+  if (p_bu < 0) return out.Refuse("Unacceptable Minimum Build-Up Pressure Value...", Dat(8)), out;
+  // No valve count is no relief path: the per-valve flow divides by it.
+  if (n == 0) throw Calc_Fault{};
+
+  const Path path{gas, patm, elevation};
+  const Piece main_run{up_code, up.diameter, up.main_length, up_eff, up.roughness};
+  const Piece branch1{up_code, up.branch1_dia, up.branch1_length, up_eff, up.roughness};
+  const Piece branch2{up_code, up.branch2_dia, up.branch2_length, up_eff, up.roughness};
+  const Piece stack =
+      stack_lines.empty() ? Piece{} : Piece{stack_code, st.diameter, st.main_length, stack_eff, st.roughness};
+  const bool has_upstream = !up_lines.empty();
+
+  State s;
+  s.T_v = t;
+  float vs = path.Sonic(t);
+  bool solved = false;
+
+  if (in.solve_for == 2) {
+    // Stage 4: from the stack outlet back to the inlet.
+    s.Q = q_total;
+    s.Q_r = q_total - q_down;
+    s.q = s.Q_r / n;
+    if (s.q < 0) {
+      out.Refuse("Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", Dat(10));
+      return out;
+    }
+    solved = [&] {
+      s.P_s = p_s0;
+      if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, p_s0, s.T_v) > vs)
+        s.P_s = path.Choke_Pressure(s.q, stack.d, vs, s.T_v) - patm;
+      if (!path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s)) return false;
+      float p1 = 0, p2 = s.P_o + patm;
+      if (!Solve_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+      s.P_v = std::max(p1 - patm, p_set + p_bu);
+      if (s.P_v - s.P_o < dp_min) s.P_v = s.P_o + dp_min;
+      s.P_br = s.P_u = s.P_in = s.P_v;
+      if (!has_upstream) return true;
+      // The three upstream velocity tests stand whatever the sonic-limit preference says.
+      const auto choked = [&](const Piece& p, double flow, float at) {
+        if (p.Present() && path.Velocity(flow, p.d, at, t) > vs) {
+          out.Refuse("The Required Capacity Exceeds The Unchoked Capacity Of The Upstream Piping, The Solution "
+                     "Could Not Be Completed...");
+          return true;
+        }
+        return false;
+      };
+      if (choked(branch2, s.q, s.P_v)) return false;
+      if (!path.Solve(branch2, "P1", s.q, t, s.P_br, s.P_v)) return false;
+      if (choked(branch1, n * s.q, s.P_br)) return false;
+      if (!path.Solve(branch1, "P1", n * s.q, t, s.P_u, s.P_br)) return false;
+      if (choked(main_run, s.Q, s.P_u)) return false;
+      return path.Solve(main_run, "P1", s.Q, t, s.P_in, s.P_u);
+    }();
+    if (out.status == Calc_Outcome::Status::Refused) return out;  // the upstream piping is choked
+  } else if (flow_mode) {
+    // Stage 5: the largest flow the inlet pressure passes.
+    const auto holds = [&](double flow) {
+      s = State{};
+      s.Q = flow;
+      s.P_in = p_in;
+      s.T_v = t;
+      if (has_upstream) {
+        s.P_u = p_in;
+        if (!path.Solve(main_run, "P2", flow, t, s.P_in, s.P_u)) return false;
+        if (main_run.Present() && sonic_limit && path.Velocity(flow, main_run.d, s.P_u, t) > vs) return false;
+        s.Q_r = std::max(flow - q_down, 0.0);
+        if (!path.Solve(branch1, "P2", s.Q_r, t, s.P_u, s.P_br)) return false;
+        if (branch1.Present() && sonic_limit && path.Velocity(s.Q_r, branch1.d, s.P_br, t) > vs) return false;
+        s.q = s.Q_r / n;
+        if (!path.Solve(branch2, "P2", s.q, t, s.P_br, s.P_v)) return false;
+        if (branch2.Present() && sonic_limit && path.Velocity(s.q, branch2.d, s.P_v, t) > vs) return false;
+      } else {
+        s.P_u = s.P_br = s.P_v = p_in;
+        s.Q_r = std::max(flow - q_down, 0.0);
+        s.q = s.Q_r / n;
+      }
+      if (s.P_v < p_s0) return false;
+      float p1 = s.P_v + patm, p2 = 0;
+      if (!Solve_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+      s.P_o = p2 - patm;
+      if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
+      if (s.P_o < p_s0) return false;
+      s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm);
+      if (!path.Solve(stack, "P2", s.q, s.T_v, s.P_o, s.P_s)) return false;
+      if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, s.P_s, s.T_v) > path.Sonic(s.T_v))
+        return false;
+      return s.P_s >= p_s0;
+    };
+    Search_Policy policy;
+    policy.rule = Narrow_Rule::B;
+    policy.max_passes = 0;
+    const Search_Outcome found = Stepped_Search(policy, holds);
+    // A search left open (nothing limited the flow) or one that no positive flow passed has no
+    // answer to show.
+    solved = found.end == Search_Outcome::End::Converged && found.flow > 0;
+    if (solved && q_down > s.Q) {
+      out.Refuse("The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be "
+                 "Completed...",
+                 Dat(10));
+      return out;
+    }
+  }
+
+  // Stage 6: the final stack pass sets the exit conditions.
+  float v_k = 0;
+  if (solved && stack.Present()) {
+    const auto back = [&] { return path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s); };
+    if (sonic_limit) {
+      vs = path.Sonic(s.T_v);
+      if (path.Velocity(s.q, stack.d, p_s0, s.T_v) > vs) {
+        const float choke = path.Choke_Pressure(s.q, stack.d, vs, s.T_v);
+        if (s.P_s + patm > choke) {
+          s.P_s = choke - patm;
+          solved = back();
+        }
+      } else {
+        s.P_s = p_s0;
+        solved = back();
+      }
+    } else {
+      s.P_s = p_s0;
+      solved = back();
+    }
+    v_k = path.Velocity(s.q, stack.d, s.P_s, s.T_v);
+  }
+  if (!solved) {
+    out.Refuse(Rlf_Sys_No_Solution);
+    out.no_solution = true;
+    return out;
+  }
+
+  // Stage 7: the results.
+  const auto dec = [&](int dat) { return in.Decimals(dat); };
+  if (in.solve_for == 2)
+    out.Show_Value(2, s.P_in / fp, dec(2));
+  else
+    out.Show_Value(5, s.Q / fq, dec(5));
+  out.Show_Value(100, s.P_u / fp, dec(100), in.Unit(2));
+  out.Show_Value(103, s.P_v / fp, dec(103), in.Unit(2));
+  out.Show_Value(104, s.P_o / fp, dec(104), in.Unit(2));
+  out.Show_Value(105, s.q / fq, dec(105), in.Unit(5));
+  out.Show(Dat(106), Rlf_Sys_Status(p_set, dp_reset, s.P_v));
+  out.Show(Dat(107), out.Result(Role::DAT, 104)->text);
+  out.Show_Value(117, s.P_s / fp, dec(117), in.Unit(2));
+  out.Show_Value(109, s.q / fq, dec(109), in.Unit(5));
+  std::string allowed = in.Text(Role::DAT, 22);
+  if (in.Checked(1) || in.Checked(2)) {
+    const float limit = in.Checked(2) ? Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0)
+                                      : path.Sonic(t);
+    allowed = Format_Value(limit / fv, dec(22));
+    out.Show(Dat(22), allowed);
+  }
+  out.V_Allow = cap::Sgl(Text_To_Value(allowed) * fv);
+  const float v_allow = out.V_Allow;
+
+  float v_u = 0;
+  if (main_run.d != 0 && has_upstream) v_u = std::max(v_u, path.Velocity(s.Q, main_run.d, s.P_u, t));
+  if (branch1.d != 0) v_u = std::max(v_u, path.Velocity(n * s.q, branch1.d, s.P_br, t));
+  if (branch2.d != 0) v_u = std::max(v_u, path.Velocity(s.q, branch2.d, s.P_v, t));
+  out.Show_Value(101, v_u / fv, dec(101), "", Red_When(v_u > v_allow));
+
+  float v_rv = -1;
+  if (rec) {
+    const float d_out = cap::Sgl(double(rec->outlet_dia) * Get_Unit_Factor("DUS", rec->ads_units.Value()));
+    if (d_out != 0)
+      v_rv = std::min(Calc_Gas_Velocity_Limited(s.q, d_out, gas.Base_Pressure, double(s.P_o) + patm, s.T_v,
+                                                gas.Base_Temperature, 1.0f, 1.0f, vs),
+                      vs);
+  }
+  if (v_rv == -1)
+    out.Show(Dat(116), "*Not Calculated*");
+  else
+    out.Show_Value(116, v_rv / fv, dec(116), in.Unit(101), Red_When(v_rv > v_allow));
+  out.Show_Value(118, Convert_Temp("R", in.Unit(4), s.T_v), dec(118), in.Unit(4));
+  out.Show_Value(110, v_k / fv, dec(110), in.Unit(101), Red_When(v_k > v_allow));
+  // The required capacity is compared as calculated, not as rounded for its field.
+  double required = Text_To_Value(in.Text(Role::DAT, 11)) * fq;
+  if (in.solve_for == 2) {
+    out.Show_Value(11, s.Q_r / fq, dec(11));
+    required = s.Q_r;
+  }
+  const double relieved = n * s.q;
+  out.Show_Value(114, relieved / fq, dec(114), in.Unit(5), Red_When(required > relieved));
+  const float build_up = (in.solve_for == 2 ? s.P_in : s.P_v) / fp;
+  out.Show_Value(115, build_up, dec(115), in.Unit(2), Red_When(build_up > Text_To_Value(in.Text(Role::DAT, 12))));
+  const float v_max = std::max(v_k, v_u);
+  out.Show_Value(113, v_max / fv, dec(113), in.Unit(101), Red_When(v_max > v_allow));
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

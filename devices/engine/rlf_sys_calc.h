@@ -1,0 +1,40 @@
+// The relief valve and piping system calculation: upstream piping (a main run and up to two
+// relief-branch pieces in one component list), N identical relief valves of the relief-valve
+// table and one stack per valve, solved for the inlet pressure that relieves a given flow
+// (working from the stack outlet back) or for the largest flow an inlet pressure passes (a
+// stepped search, each sample worked from the inlet forward); then the compliance of capacity,
+// build-up pressure and velocities.
+//
+// Snapshot: DAT 0 upstream and 1 stack efficiency (UNIT_LST 0), 2 inlet pressure (UNIT_LST 2,
+// the unit of every pressure input), 3 elevation or atmospheric pressure (UNIT_LST 3),
+// 4 temperature (UNIT_LST 4), 5 flow (UNIT_LST 5, the unit of every flow input), 7 set pressure,
+// 8 minimum build-up, 9 stack outlet pressure (CK 0: atmospheric), 10 downstream flow,
+// 11 required capacity, 12 allowable build-up, 22 allowable velocity (UNIT_LST 101; CK 1 the
+// sonic velocity, CK 2 the preference limit), 102 the sizing factor (UNIT_LST 102 for an
+// area equation); DAT_LST 0 the valve count, 1 and 21 the flow equations, 6 the valve's row;
+// COMP 0 upstream and COMP 1 stack components. solve_for 2 inlet pressure, 5 flow.
+// Inside: psi (gauge, or absolute for an absolute unit), ft3/h, inches, feet, degrees Rankine, ft/s.
+#pragma once
+
+#include "common/calc_outcome.h"
+
+namespace kx {
+
+struct Gas_Record;
+
+struct Rlf_Sys_Run : Calc_Outcome {
+  float Atm_Pressure = 0;     // psia added to gauge pressures (0 for an absolute unit), for the report
+  float Compressibility = 1;  // the run works with Z = 1 throughout
+  float V_Allow = 0;          // the allowable velocity, ft/s
+  // The run found no solution: the screen clears its results after the message.
+  bool no_solution = false;
+};
+
+inline constexpr const char* Rlf_Sys_No_Solution = "Error Calculating Relief Valve Values...";
+
+Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+// The operating status of a valve whose build-up pressure at the valve is p_v.
+std::string Rlf_Sys_Status(float p_set, float dp_reset, float p_v);
+
+}  // namespace kx

@@ -1,0 +1,336 @@
+// The relief valve and piping system calculation on snapshots: 100 ft of 4 in supply (Weymouth),
+// one API 520 relief valve of 0.503 in2 (an "F" orifice, K = 0.975) and 10 ft of 2 in stack, at
+// 60 F and 14.7 psia of atmosphere.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "device_fixture.h"
+#include "devices/engine/rlf_sys_calc.h"
+#include "gas/engine/gas_record.h"
+#include "tables/engine/component_list.h"
+
+namespace kx {
+namespace {
+
+using test::Device_Tables;
+using test::Relief_Row;
+
+struct Answering : Calc_Dialogue {
+  bool yes = false;
+  std::vector<std::string> asked;
+  bool Ask(const Msg_Request& q) override {
+    asked.push_back(q.text);
+    return yes;
+  }
+  void Tell(const Msg_Request&) override {}
+};
+
+class Rlf_Sys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Relief_Record r = Relief_Row("API F", 13, 0.975f);
+    r.orifice_area = 0.503f;
+    r.ads_units.Set_Plain("Inches");
+    r.outlet_dia = 2;
+    r.max_inlet = r.max_set = 300;
+    row = tables.Add(r);
+    auto& t = Prop_Tables();
+    t.pipe.resize(1);
+    for (auto [code, id] : {std::pair{"4 STD", 4.026f}, {"2 STD", 2.067f}, {"1 STD", 1.049f}}) {
+      Pipe_Record p;
+      p.code.Set_Plain(code);
+      p.id = id;
+      p.od = id + 0.5f;
+      p.wall = 0.25f;
+      p.roughness = 0.0018f;
+      p.efficiency = 100;
+      t.pipe.push_back(p);
+    }
+    t.pipe_count = 3;
+    t.pipe_loaded = true;
+    Pref_Options()[1] = 0;
+    Pref_Options()[11] = 0;
+    Pref_Options()[12] = 0;
+    Pref_Options()[13] = 1;  // no temperature change across the valve
+    gas.Base_Pressure = 14.73f;
+    gas.Base_Temperature = 519.67f;
+    gas.Specific_Gravity = 0.6f;
+    gas.Specific_Heat_Ratio = 1.3f;
+    gas.Viscosity = 0.0000069f;
+    gas.Heating_Value = 1000;
+    gas.Gas_Prop_File_Name = "None";
+    gas.Patm_Method = 11;  // DAT 3 holds the atmosphere
+  }
+
+  // Inlet-pressure mode for 100,000 ft3/h relieved at a 100 psig set pressure.
+  Calc_Snapshot Values(int solve_for = 2) {
+    Calc_Snapshot s;
+    s.decimals.assign(119, 3);
+    s.solve_for = solve_for;
+    auto text = [&](Role role, int i, const char* t) { s.Set_Text(role, i, t); };
+    s.Set(Role::DAT_LST, 1, {.text = "Weymouth", .code = 4});
+    s.Set(Role::DAT_LST, 21, {.text = "Weymouth", .code = 4});
+    s.Set(Role::DAT_LST, 0, {.text = "1", .code = 1});
+    s.Set(Role::DAT_LST, 6, {.text = "API F", .code = row});
+    s.Set(Role::COMP, 0, {.lines = {"P: 4 STD  L: 100 Feet"}});
+    s.Set(Role::COMP, 1, {.lines = {"P: 2 STD  L: 10 Feet"}});
+    text(Role::DAT, 0, "100");
+    text(Role::UNIT_LST, 0, "Percent");
+    text(Role::DAT, 1, "100");
+    text(Role::DAT, 2, "150");
+    text(Role::UNIT_LST, 2, "Psi");
+    text(Role::DAT, 3, "14.7");
+    text(Role::UNIT_LST, 3, "Psi (Abs)");
+    text(Role::DAT, 4, "60");
+    text(Role::UNIT_LST, 4, "Fahrenheit");
+    text(Role::DAT, 5, "100000");
+    text(Role::UNIT_LST, 5, "Cfh");
+    text(Role::DAT, 7, "100");
+    text(Role::DAT, 8, "0");
+    text(Role::DAT, 9, "0");
+    text(Role::DAT, 10, "0");
+    text(Role::DAT, 11, "100000");
+    text(Role::DAT, 12, "150");
+    text(Role::DAT, 22, "500");
+    text(Role::UNIT_LST, 101, "Ft/sec");
+    text(Role::DAT, 102, "0.503");
+    text(Role::UNIT_LST, 102, "Inches sq");
+    return s;
+  }
+  Rlf_Sys_Run Run(const Calc_Snapshot& s) { return Run_Rlf_Sys(s, gas, dialogue); }
+  static std::string Text(const Calc_Outcome& o, int dat) {
+    const Result_Text* r = o.Result(Role::DAT, dat);
+    return r ? r->text : "(none)";
+  }
+  static double Number(const Calc_Outcome& o, int dat) { return Text_To_Value(Text(o, dat)); }
+  static bool Red(const Calc_Outcome& o, int dat) {
+    const Result_Text* r = o.Result(Role::DAT, dat);
+    return r && r->color == Result_Color::Red;
+  }
+
+  Device_Tables tables;
+  Gas_Record gas;
+  Answering dialogue;
+  int row = 0;
+};
+
+TEST_F(Rlf_Sys, ChecksInTheirOrderWithTheirFocus) {
+  struct Case {
+    const char* name;
+    std::function<void(Calc_Snapshot&)> change;
+    const char* message;
+    Control_Ref focus;
+  };
+  const Control_Ref none{Role::TB, 0};
+  const std::vector<Case> cases = {
+      {"no valve", [](Calc_Snapshot& s) { s.Set(Role::DAT_LST, 6, {.code = -1}); },
+       "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, 6}},
+      {"supply length", [](Calc_Snapshot& s) { s.Set(Role::COMP, 0, {.lines = {Make_Marker_Entry(Relief_Branch_First)}}); },
+       "Unacceptable Supply Component Values...", {Role::COMP, 0}},
+      {"supply efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 0, "0"); },
+       "Unacceptable Supply Efficiency Value...", {Role::DAT, 0}},
+      {"inlet below set", [](Calc_Snapshot& s) { s.solve_for = 5; s.Set_Text(Role::DAT, 2, "99"); },
+       "Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", {Role::DAT, 2}},
+      {"negative inlet", [](Calc_Snapshot& s) { s.solve_for = 5; s.Set_Text(Role::DAT, 2, "-1"); },
+       "Unacceptable Inlet Pressure Value...", {Role::DAT, 2}},
+      {"temperature", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 4, "-500"); },
+       "Unacceptable Flowing Temperature Value...", {Role::DAT, 4}},
+      {"set pressure", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 7, "-1"); },
+       "Unacceptable Set Pressure Value...", {Role::DAT, 7}},
+      {"atmosphere", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 3, "-1"); },
+       "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}},
+      {"valve count", [](Calc_Snapshot& s) { s.Set(Role::DAT_LST, 0, {.text = "-1"}); },
+       "Unacceptable Relief Valve Count Value...", {Role::DAT_LST, 0}},
+      {"downstream flow", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 10, "-1"); },
+       "Unacceptable Downstream Flow Value...", {Role::DAT, 10}},
+      {"stack efficiency", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 1, ""); },
+       "Unacceptable Stack Efficiency Value...", {Role::DAT, 1}},
+      {"stack outlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 9, "-1"); },
+       "Unacceptable Stack Outlet Pressure Value...", {Role::DAT, 9}},
+      {"build-up", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 8, "-1"); },
+       "Unacceptable Minimum Build-Up Pressure Value...", {Role::DAT, 8}},
+      {"more downstream than upstream", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 10, "100001"); },
+       "Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", {Role::DAT, 10}},
+      {"choked branch", [](Calc_Snapshot& s) {
+         s.Set(Role::COMP, 0, {.lines = {"P: 4 STD  L: 100 Feet", Make_Marker_Entry(Relief_Branch_Second),
+                                         "P: 1 STD  L: 5 Feet"}});
+         s.Set_Text(Role::DAT, 5, "2000000");
+         s.Set_Text(Role::DAT, 102, "5");  // a large orifice: a low build-up, a fast branch
+       },
+       "The Required Capacity Exceeds The Unchoked Capacity Of The Upstream Piping, The Solution Could Not Be "
+       "Completed...", none},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Values();
+    c.change(s);
+    const Rlf_Sys_Run out = Run(s);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.name;
+    EXPECT_EQ(out.message, c.message) << c.name;
+    EXPECT_EQ(out.focus.value_or(none), c.focus) << c.name;
+    EXPECT_TRUE(out.results.empty()) << c.name;
+  }
+}
+
+TEST_F(Rlf_Sys, EmptyListsAskUnlessThePreferenceAllowsThem) {
+  Calc_Snapshot s = Values();
+  s.Set(Role::COMP, 0, {});
+  Rlf_Sys_Run out = Run(s);
+  EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
+  EXPECT_EQ(out.focus, (Control_Ref{Role::COMP, 0}));
+  ASSERT_EQ(dialogue.asked.size(), 1u);
+  EXPECT_EQ(dialogue.asked[0], "No Components Are Assigned To The Supply Piping - Ignore And Continue...");
+
+  // Allowed: the inlet pressure is the valve's, and an empty stack leaves the back pressure at
+  // the stack outlet's.
+  Pref_Options()[12] = 1;
+  s.Set(Role::COMP, 1, {});
+  s.Set_Text(Role::DAT, 9, "2");
+  out = Run(s);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(dialogue.asked.size(), 1u);
+  EXPECT_EQ(Number(out, 2), Number(out, 103));
+  EXPECT_EQ(Text(out, 104), "2.000 Psi");
+  EXPECT_EQ(Text(out, 117), "2.000 Psi");
+  EXPECT_EQ(Text(out, 110), "0.000 Ft/sec");
+}
+
+TEST_F(Rlf_Sys, NoValvesIsACalculationFault) {
+  for (int mode : {2, 5}) {
+    Calc_Snapshot s = Values(mode);
+    s.Set(Role::DAT_LST, 0, {.text = "0"});
+    EXPECT_THROW(Run(s), Calc_Fault) << mode;
+  }
+}
+
+TEST_F(Rlf_Sys, TheFlowFoundForAnInletPressureRelievesAtThatPressure) {
+  const Rlf_Sys_Run back = Run(Values(2));
+  ASSERT_TRUE(back.Done()) << back.message;
+  const double p_in = Number(back, 2);
+  EXPECT_GT(p_in, 100);
+  EXPECT_GT(p_in, Number(back, 103));  // the supply loses pressure
+  EXPECT_GT(Number(back, 104), 0);     // the stack builds up a back pressure
+  EXPECT_EQ(Text(back, 107), Text(back, 104));
+  EXPECT_EQ(Text(back, 11), "100000.000");
+  EXPECT_EQ(Text(back, 114), "100000.000 Cfh");
+  EXPECT_FALSE(Red(back, 114));
+
+  Calc_Snapshot s = Values(5);
+  s.Set_Text(Role::DAT, 2, Format_Value(p_in, 3));
+  const Rlf_Sys_Run forward = Run(s);
+  ASSERT_TRUE(forward.Done()) << forward.message;
+  EXPECT_NEAR(Number(forward, 5), 100000, 200);
+  EXPECT_NEAR(Number(forward, 103), Number(back, 103), 0.1);
+  EXPECT_EQ(forward.Result(Role::DAT, 11), nullptr);  // the required capacity is typed in this mode
+}
+
+TEST_F(Rlf_Sys, FlowModeWithoutAPassingFlowHasNoSolution) {
+  struct Case {
+    const char* name;
+    std::function<void(Calc_Snapshot&)> change;
+  };
+  const std::vector<Case> cases = {
+      // The stack outlet lies above the inlet: no flow passes.
+      {"outlet above inlet", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 9, "200"); }},
+      // The valve equation calculates nothing: every sample fails rather than passing untouched values.
+      {"unhandled equation", [this](Calc_Snapshot&) { tables.Relief(row).equation = 99; }},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Values(5);
+    c.change(s);
+    const Rlf_Sys_Run out = Run(s);
+    EXPECT_EQ(out.message, Rlf_Sys_No_Solution) << c.name;
+    EXPECT_TRUE(out.no_solution) << c.name;
+    EXPECT_TRUE(out.results.empty()) << c.name;
+    tables.Relief(row).equation = 13;
+  }
+  tables.Relief(row).equation = 99;
+  const Rlf_Sys_Run back = Run(Values(2));
+  EXPECT_EQ(back.message, Rlf_Sys_No_Solution);
+  EXPECT_TRUE(back.results.empty());
+}
+
+TEST_F(Rlf_Sys, DownstreamFlowAboveTheCapacityFound) {
+  Calc_Snapshot s = Values(5);
+  s.Set_Text(Role::DAT, 10, "90000000");
+  const Rlf_Sys_Run out = Run(s);
+  EXPECT_EQ(out.message,
+            "The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be Completed...");
+  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 10}));
+}
+
+TEST_F(Rlf_Sys, AChokedStackRaisesItsOutletToTheChokePressure) {
+  Pref_Options()[1] = 1;
+  Calc_Snapshot s = Values(2);
+  s.Set(Role::COMP, 1, {.lines = {"P: 1 STD  L: 10 Feet"}});
+  s.Set_Text(Role::DAT, 5, "200000");
+  const Rlf_Sys_Run out = Run(s);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_GT(Number(out, 117), 0);
+  // The exit moves at the sonic velocity, about 1,390 ft/s for this gas at 60 F (k 1.3, gravity 0.6).
+  EXPECT_NEAR(Number(out, 110), 1390.4, 1);
+}
+
+TEST_F(Rlf_Sys, OperatingStatus) {
+  EXPECT_EQ(Rlf_Sys_Status(100, 5, 95),
+            "Continuously Open - The Build-Up Pressure To The Relief Valve Is Greater Than The Set Pressure."
+            "The Valve Will Remain Open.");
+  EXPECT_EQ(Rlf_Sys_Status(100, 5, 94.9f).substr(0, 10), "Popping - ");
+  const Rlf_Sys_Run out = Run(Values(2));
+  EXPECT_EQ(Text(out, 106).substr(0, 19), "Continuously Open -");
+}
+
+TEST_F(Rlf_Sys, VelocitiesAgainstTheAllowable) {
+  Calc_Snapshot s = Values(2);
+  s.Set_Text(Role::DAT, 22, "");  // no allowable: every velocity above 0 is red
+  Rlf_Sys_Run out = Run(s);
+  ASSERT_TRUE(out.Done()) << out.message;
+  for (int dat : {101, 110, 113, 116}) EXPECT_TRUE(Red(out, dat)) << dat;
+  EXPECT_EQ(out.V_Allow, 0);
+
+  s.Set(Role::CK, 1, {.checked = true});  // the sonic velocity is the allowable
+  out = Run(s);
+  EXPECT_NEAR(Number(out, 22), 1390.4, 1);
+  EXPECT_FALSE(Red(out, 101));
+
+  tables.Relief(row).outlet_dia = 0;
+  out = Run(Values(2));
+  EXPECT_EQ(Text(out, 116), "*Not Calculated*");
+  EXPECT_FALSE(Red(out, 116));
+}
+
+TEST_F(Rlf_Sys, TheRequiredCapacityIsComparedUnrounded) {
+  Calc_Snapshot s = Values(2);
+  s.Set_Text(Role::DAT, 5, "100000.4");
+  s.decimals[11] = 0;  // shown as 100000, the relieved flow's 100000.4 is not short of it
+  s.decimals[114] = 0;
+  const Rlf_Sys_Run out = Run(s);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text(out, 11), "100000");
+  EXPECT_FALSE(Red(out, 114));
+
+  // In the flow mode the typed requirement is compared.
+  Calc_Snapshot f = Values(5);
+  f.Set_Text(Role::DAT, 11, "900000000");
+  EXPECT_TRUE(Red(Run(f), 114));
+}
+
+TEST_F(Rlf_Sys, AnAbsolutePressureUnitWorksWithoutAnAtmosphere) {
+  Calc_Snapshot s = Values(2);
+  s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+  s.Set_Text(Role::DAT, 7, "114.7");
+  s.Set_Text(Role::DAT, 9, "14.7");
+  s.Set_Text(Role::DAT, 3, "-5");  // not read: no atmosphere is added
+  const Rlf_Sys_Run out = Run(s);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(out.Atm_Pressure, 0);
+  const Rlf_Sys_Run gauge = Run(Values(2));
+  EXPECT_NEAR(Number(out, 2) - 14.7, Number(gauge, 2), 0.05);
+}
+
+}  // namespace
+}  // namespace kx
