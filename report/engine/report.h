@@ -176,6 +176,9 @@ class Report_Run {
   bool Running() const { return running_; }
   std::int16_t& Page() { return page_; }
   int Status() const { return status_; }
+  // A part that reported its own fault (a drawing that could not be made): the rest prints,
+  // and the run ends as a printing error (-1, "Error Printing...") rather than as cancelled.
+  void Part_Failed() { part_failed_ = true; }
   // The final footer, the cancel check and the closing steps; returns the status.
   int Finish();
 
@@ -186,6 +189,7 @@ class Report_Run {
   std::int16_t page_ = 1;
   bool running_ = false;
   bool begun_ = false;
+  bool part_failed_ = false;
 };
 
 }  // namespace kx

@@ -203,14 +203,16 @@ int Report_Run::Finish() {
     Step([this] { Print_Footer(static_cast<std::int16_t>(-page_)); });
     if (running_) {
       if (Hooks().process_events) Hooks().process_events();
-      if (Report_Dialog_Flag() == -1) status_ = Status_Canceled;
+      if (Report_Dialog_Flag() == -1) status_ = part_failed_ ? Status_Not_Set_Up : Status_Canceled;
     }
   }
+  // A run whose failed part said so itself keeps what it printed.
+  const bool printed = status_ == Status_Printed || (part_failed_ && status_ == Status_Not_Set_Up);
   // Closing steps. A document is handed to the printer only when it was printed whole; a
   // run that failed or was cancelled throws its pages away, so nothing half-made is left
   // behind as if printed.
   if (Report_Surface* surface = Current_Surface(); surface && begun_) {
-    bool keep = status_ == Status_Printed;
+    bool keep = printed;
     bool closing = true;
     while (closing) {
       try {

@@ -69,6 +69,17 @@ void Report_Surface::Draw_Line(double x1, double y1, double x2, double y2, int w
   Y = y2;
 }
 
+void Report_Surface::Draw_Pen_Line(double x1, double y1, double x2, double y2, int pixels, std::uint32_t color) {
+  Check("line");
+  Draw_Op op = Styled(Draw_Op::Kind::Line);
+  op.x = x1, op.y = y1, op.x2 = x2, op.y2 = y2, op.line_width = pixels;
+  op.color = color;
+  op.device_width = true;
+  pages_.back().ops.push_back(std::move(op));
+  X = x2;
+  Y = y2;
+}
+
 void Report_Surface::Draw_Rect(double x, double y, double w, double h, int width) {
   Check("rectangle");
   Draw_Op op = Styled(Draw_Op::Kind::Rect);

@@ -30,6 +30,10 @@ struct Draw_Op {
   double x = 0, y = 0;    // text: left and top of the line; line/rect: first corner
   double x2 = 0, y2 = 0;  // line: end point; rect: opposite corner
   int line_width = 1;
+  // A line's colour as a window colour value 0x00BBGGRR (0 black), and whether its width is
+  // in the printer's own pixels (a drawing sized by the printer's resolution).
+  std::uint32_t color = 0;
+  bool device_width = false;
   std::string text;  // an image: its PNG bytes
   std::string font_name;
   double font_size = 0;
@@ -79,6 +83,8 @@ class Report_Surface {
   void Empty_Line() { Print("", false); }
   // A line or a rectangle outline; the print position moves to the end point.
   void Draw_Line(double x1, double y1, double x2, double y2, int width = 1);
+  // A line in a colour (0x00BBGGRR), its width in the printer's pixels.
+  void Draw_Pen_Line(double x1, double y1, double x2, double y2, int pixels, std::uint32_t color);
   void Draw_Rect(double x, double y, double w, double h, int width = 1);
   // A picture (PNG bytes) stretched over the rectangle.
   void Draw_Image(double x, double y, double w, double h, std::string png);

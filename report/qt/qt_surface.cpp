@@ -77,8 +77,9 @@ void Qt_Printer_Surface::Paint_Page(QPainter& painter, const Recorded_Page& page
   auto py = [&](double y) { return (y - Scale_Top()) * dpi_y; };
   painter.setBackgroundMode(Qt::OpaqueMode);
   for (const Draw_Op& op : page.ops) {
-    QPen pen(Qt::black);
-    pen.setWidthF(std::max(1, op.line_width) * dpi_x / 200.0);
+    QPen pen(QColor(static_cast<int>(op.color & 0xFF), static_cast<int>((op.color >> 8) & 0xFF),
+                    static_cast<int>((op.color >> 16) & 0xFF)));
+    pen.setWidthF(op.device_width ? std::max(1, op.line_width) : std::max(1, op.line_width) * dpi_x / 200.0);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (op.kind) {
