@@ -8,14 +8,16 @@
 namespace kx {
 
 void Write_Calc_Header(Calc_Writer& w, const std::string& signature, int result_max, int input_max,
-                       const std::vector<std::int16_t>& decimals, bool revision_line) {
+                       const std::vector<std::int16_t>& decimals, bool revision_line,
+                       const std::vector<int>& left_out) {
   auto count = [&](int i) { return i < static_cast<int>(decimals.size()) ? decimals[static_cast<size_t>(i)] : 3; };
   w.Line(signature);
   if (revision_line) w.Line(Title_Revision);
   w.Print_Number(result_max, Num_Kind::Integer);
   w.Print_Number(input_max, Num_Kind::Integer);
   for (int i = 0; i <= input_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
-  for (int i = 100; i <= result_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
+  for (int i = 100; i <= result_max; ++i)
+    if (std::find(left_out.begin(), left_out.end(), i) == left_out.end()) w.Print_Number(count(i), Num_Kind::Integer);
 }
 
 void Write_Calc_Header_One_Bound(Calc_Writer& w, const std::string& signature, int max,
@@ -126,7 +128,7 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Line(c.text);
         break;
       case File_Line::Kind::Solve_For:
-        number(values.solve_for);
+        number(values.solve_for < 0 && l.solve_for_none_is_no_code ? l.no_code : values.solve_for);
         break;
       case File_Line::Kind::ZF_Method:
         w.Print_Number(values.zf_method, Num_Kind::Integer);
@@ -141,6 +143,13 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
       case File_Line::Kind::Grid_Unit:
         w.Line(l.slot >= 0 && l.slot < static_cast<int>(c.units.size()) ? c.units[static_cast<size_t>(l.slot)] : "");
         break;
+      case File_Line::Kind::Option_Index: {
+        int chosen = l.index;
+        for (int i = l.index + l.option_count - 1; i >= l.index; --i)
+          if (values.State(l.role, i).checked) chosen = i;
+        w.Print_Number(chosen, Num_Kind::Integer);
+        break;
+      }
       case File_Line::Kind::Grid_Rows: {
         const int columns = std::max(c.code, 0);
         const size_t rows = columns == 0 ? 0 : c.lines.size() / static_cast<size_t>(columns);
@@ -183,7 +192,9 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
       decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, File_Max_Decimals));
   };
   for (int i = 0; i <= input_max; ++i) read(i);
-  for (int i = 100; i <= result_max; ++i) read(i);
+  for (int i = 100; i <= result_max; ++i)
+    if (std::find(layout.decimals_left_out.begin(), layout.decimals_left_out.end(), i) == layout.decimals_left_out.end())
+      read(i);
   return result_max;
 }
 
@@ -209,6 +220,12 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       } else if (r.Number(v)) {
         read.zf_method = today(l, v);
       }
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Option_Index) {
+      // The chosen button is read as set; a number that names none of the group sets nothing.
+      std::int32_t v = 0;
+      if (r.Number(v) && v >= l.index && v < l.index + l.option_count) read.controls[{l.role, v}].checked = true;
       continue;
     }
     Control_State& c = read.controls[{l.role, l.index}];
@@ -285,6 +302,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       case File_Line::Kind::Solve_For:
       case File_Line::Kind::ZF_Method:
       case File_Line::Kind::Solve_For_2:
+      case File_Line::Kind::Option_Index:
         break;
     }
     if (!ok) read.controls.erase({l.role, l.index});

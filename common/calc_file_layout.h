@@ -39,6 +39,9 @@ struct File_Line {
                    // back into `lines` with the column count in `code`, `checked` once read
     ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
                    // number, or as the method's name by code_of_name, into the snapshot's zf_method
+    Option_Index,  // which of the option buttons OPT(index) .. OPT(index + option_count - 1) is
+                   // set: its index, padded (the first of the group when none is); read back, an
+                   // index outside the group sets nothing
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
@@ -52,6 +55,8 @@ struct File_Line {
   bool bare = false;
   // List_Code: the number written when nothing is selected.
   int no_code = 0;
+  // Solve_For: no_code is written while no label is chosen (otherwise -1).
+  bool solve_for_none_is_no_code = false;
   // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts).
   int (*code_of_name)(const std::string& name) = nullptr;
   // List_Code, Solve_For, ZF_Method: the number an older version wrote becomes today's.
@@ -70,6 +75,8 @@ struct File_Line {
   bool late = false;
   // Grid_Unit: the grid's unit slot.
   int slot = 0;
+  // Option_Index: the number of option buttons in the group.
+  int option_count = 0;
 };
 
 struct Calc_File_Layout {
@@ -87,6 +94,8 @@ struct Calc_File_Layout {
   bool gas_record = false;   // the gas block follows the input lines
   // The notes are the title line and the notes text only; the other three texts are emptied.
   bool title_only = false;
+  // Result decimals entries the header leaves out (a text result without decimals of its own).
+  std::vector<int> decimals_left_out;
   // What a version sets that its file has no line for, worked out from the screen as its
   // lines left it (`shown`): the controls set in `fill` are then set on the screen.
   void (*fill_in)(const Calc_Snapshot& shown, Calc_Snapshot& fill) = nullptr;
@@ -99,8 +108,10 @@ inline constexpr int File_Max_Result_Index = 199;
 
 // Signature, revision line, the two upper indices and the counts of inputs 0..input_max and
 // results 100..result_max (3 for an entry the table lacks).
+// Result entries in left_out are not written.
 void Write_Calc_Header(Calc_Writer& file, const std::string& signature, int result_max, int input_max,
-                       const std::vector<std::int16_t>& decimals, bool revision_line = true);
+                       const std::vector<std::int16_t>& decimals, bool revision_line = true,
+                       const std::vector<int>& left_out = {});
 // The same with one upper index and the counts of entries 0 to it.
 void Write_Calc_Header_One_Bound(Calc_Writer& file, const std::string& signature, int max,
                                  const std::vector<std::int16_t>& decimals, bool revision_line = true);

@@ -511,12 +511,14 @@ void Calc_Screen::Build() {
       value = choices;
     }
     QLineEdit* edit = nullptr;
-    if (!value) {
+    if (!value && !f.units_only) {
       edit = new QLineEdit(QString::fromStdString(f.initial));
       Tag_Control(edit, Role::DAT, f.dat);
       value = edit;
     }
-    if (f.buttons.empty())
+    if (f.units_only) {
+      // No value: the unit list takes the value's cell and its own.
+    } else if (f.buttons.empty())
       grid->addWidget(value, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
     else
       grid->addLayout(with_buttons(value, f.buttons), row, 1);
@@ -538,7 +540,7 @@ void Calc_Screen::Build() {
       const int index = f.unit_index >= 0 ? f.unit_index : f.dat;
       Tag_Control(units, Role::UNIT_LST, index);
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
-      grid->addWidget(units, row, 2);
+      grid->addWidget(units, row, f.units_only ? 1 : 2, 1, f.units_only ? 2 : 1);
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
@@ -704,7 +706,10 @@ void Calc_Screen::Component_Command(int index, int command) {
   switch (command) {
     case 0: changed = e.add ? e.add(list, spec->segments, spec->fittings) : -1; break;
     case 1: changed = e.remove ? e.remove(list) : -1; break;
-    case 2: changed = e.insert ? e.insert(list, spec->segments, spec->fittings) : -1; break;
+    case 2:
+      changed = e.insert ? e.insert(list, spec->segments, spec->insert_fittings < 0 ? spec->fittings : spec->insert_fittings)
+                         : -1;
+      break;
     case 4: changed = e.edit ? e.edit(list, spec->segments, spec->fittings) : -1; break;
     default: break;
   }
@@ -1575,6 +1580,7 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
                           spec_.revision_line};
   layout.gas_record = spec_.gas_record;
   layout.one_bound = spec_.one_decimals_bound;
+  layout.decimals_left_out = spec_.decimals_left_out;
   return layout;
 }
 
@@ -1586,7 +1592,8 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   if (spec_.one_decimals_bound)
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else
-    Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
+    Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line,
+                      spec_.decimals_left_out);
   Write_Calc_Lines(w, spec_.file_lines, Snapshot(false));
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);
@@ -1657,8 +1664,15 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::ZF_Method:
     case File_Line::Kind::Grid_Unit:
     case File_Line::Kind::Grid_Rows:
+    case File_Line::Kind::Option_Index:
       break;
   }
+}
+
+void Calc_Screen::Apply_Option(const File_Line& l, const Calc_Snapshot& read) {
+  for (int i = l.index; i < l.index + l.option_count; ++i)
+    if (const auto it = read.controls.find({l.role, i}); it != read.controls.end())
+      Apply_Read({File_Line::Kind::Check, l.role, i}, it->second);
 }
 
 void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
@@ -1695,6 +1709,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
         Solve_For_Click(index);
       continue;
     }
+    if (l.kind == File_Line::Kind::Option_Index) {
+      Apply_Option(l, read);
+      continue;
+    }
     if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
   }
 }
@@ -1720,6 +1738,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (l.kind == File_Line::Kind::Solve_For_2) {
         // A stored value is applied as the label it names, whichever group that is.
         Apply_Solve_For_2(read.solve_for_2);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Option_Index) {
+        Apply_Option(l, read);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

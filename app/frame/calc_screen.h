@@ -92,6 +92,9 @@ struct Field_Spec {
   bool pick_clears = true;     // false: picking an entry of the code list leaves the results
   // An input the calculation file does not keep (typed again after a file is read).
   bool in_file = true;
+  // The caption and the unit list only, no value: a unit the results are shown in (a results
+  // text's volume or time unit); with a result index its unit list is that index's.
+  bool units_only = false;
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -152,6 +155,7 @@ struct Component_List_Spec {
   int add = 9, remove = 10, insert = 11, clear = 12;
   int segments = 1;  // the dialog's segment tab: 1 offered
   int fittings = 1;  // 0 no fittings, 1 fittings, 2 fittings and the relief-branch markers
+  int insert_fittings = -1;  // what Insert offers of them; -1 as `fittings`
   std::string tooltip = "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List";
   bool kept_by_clear = false;  // Clear leaves the list as it is
 };
@@ -332,6 +336,8 @@ struct Screen_Spec {
   // The window's close box asks the Close command's save question.
   bool close_box_asks = false;
   bool revision_line = true;      // the revision line follows the signature
+  // Result decimals entries the file does not hold (a text result without decimals of its own).
+  std::vector<int> decimals_left_out;
   // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
   // results lie among its inputs.
   bool one_decimals_bound = false;
@@ -599,6 +605,7 @@ class Calc_Screen : public QWidget {
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);
+  void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
   void Step_Tab(int from, int step);
   void Set_File_Caption();

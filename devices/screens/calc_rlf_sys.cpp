@@ -1,0 +1,576 @@
+#include "devices/screens/calc_rlf_sys.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/controls.h"
+#include "app/frame/flasher.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "devices/engine/relief_calc.h"
+#include "devices/engine/rlf_sys_calc.h"
+#include "devices/screens/atm_field.h"
+#include "devices/screens/select_device.h"
+#include "report/qt/set_output.h"
+#include "report/qt/set_print.h"
+#include "common/file_utils.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+const char* const Rlf_Sys_Tabs[5] = {"&General", "&Upstream Piping", "Relie&f Valve", "S&tack Piping",
+                                     "Co&mpliance"};
+
+namespace {
+
+const Relief_Record* Relief_At(int row) {
+  const auto& t = Prop_Tables().relief;
+  return row >= 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
+}
+
+bool Kind_Is(const Shared_Block& b, std::initializer_list<const char*> kinds) {
+  const auto it = b.find("Source_Kind");
+  const std::string kind = it == b.end() ? "" : it->second;
+  for (const char* k : kinds)
+    if (kind == k) return true;
+  return false;
+}
+
+// The texts of the pages' general data: read and written whole, so that a comma survives.
+bool Is_Text_Field(int dat) { return dat == 6 || (dat >= 13 && dat <= 20); }
+
+int Solve_For_Of(int number) { return number == 2 || number == 5 ? number : -1; }
+
+// Older files wrote the flow equations by short name.
+int Eq_Code_Of_Name(const std::string& name) { return Pipe_Eq_Code(name); }
+
+using K = File_Line::Kind;
+
+// The lines of the 5.x versions: every one has the fields (KX51 and older without DAT 6), the
+// check boxes (KX53: all three; older: CK 1 and CK 2), the lists, the units, the solve-for
+// choice and the two component lists.
+std::vector<File_Line> Rlf_Sys_Lines(bool previous_review, bool atm_check, bool eq_by_name) {
+  std::vector<File_Line> lines;
+  for (int dat = 0; dat <= 22; ++dat) {
+    if (dat == 21 || (dat == 6 && !previous_review)) continue;
+    if (Is_Text_Field(dat)) {
+      lines.push_back({K::Whole_Line, Role::DAT, dat});
+    } else {
+      File_Line l{K::Value_Single, Role::DAT, dat};
+      l.read_single = true;
+      lines.push_back(l);
+    }
+  }
+  for (int ck = atm_check ? 0 : 1; ck <= 2; ++ck) lines.push_back({.kind = K::Check, .role = Role::CK, .index = ck, .check_max = 1});
+  auto equation = [&](int index) {
+    File_Line l{K::List_Code, Role::DAT_LST, index};
+    l.no_code = -1;
+    if (eq_by_name) l.code_of_name = Eq_Code_Of_Name;
+    return l;
+  };
+  lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
+  lines.push_back(equation(1));
+  lines.push_back({K::Whole_Line, Role::DAT_LST, 6});
+  lines.push_back(equation(21));
+  for (int u : {0, 2, 3, 4, 5, 101, 102})
+    lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true, .keep_when_empty = true, .late = u == 3});
+  File_Line solve{K::Solve_For, Role::CALC, 0};
+  solve.no_code = 0;
+  solve.solve_for_none_is_no_code = true;
+  solve.number_of = Solve_For_Of;
+  lines.push_back(solve);
+  lines.push_back({K::List_Lines, Role::COMP, 0});
+  lines.push_back({K::List_Lines, Role::COMP, 1});
+  return lines;
+}
+
+// The versions without the atmospheric check box: a stack outlet of 0 or less is atmospheric.
+void Atm_Check_From_Outlet(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  fill.Set(Role::CK, 0, {.checked = !(Text_To_Value(shown.Text(Role::DAT, 9)) > 0)});
+}
+
+Calc_File_Layout Older_5x(const std::string& signature, bool previous_review, bool eq_by_name) {
+  Calc_File_Layout l{signature, 22, 118, Rlf_Sys_Lines(previous_review, false, eq_by_name)};
+  l.gas_record = true;
+  l.decimals_left_out = {106};
+  l.fill_in = Atm_Check_From_Outlet;
+  return l;
+}
+
+Screen_Spec Rlf_Sys_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcRlfSys");  // 38, "Relief Valve & Piping System", "rss", KX53 .. KX40
+  s.input_decimals_max = 22;
+  s.result_decimals_max = 118;
+  s.decimals_left_out = {106};  // the operating status is a text
+  s.tabs.assign(std::begin(Rlf_Sys_Tabs), std::end(Rlf_Sys_Tabs));
+  s.tab_navigation.first_command = 999;
+  s.frames = {{0, "Station Data...", 0},
+              {1, "Conditions...", 1},          {5, "Components...", 1},     {6, "Calculated Values...", 1},
+              {2, "Valve Data...", 2},          {7, "Calculated Values...", 2}, {8, "Operating Status...", 2},
+              {3, "Components...", 3},          {9, "Conditions...", 3},     {10, "Calculated Values...", 3},
+              {4, "Relief Valve && Stack Capacity...", 4}, {11, "Build-Up Pressure...", 4},
+              {12, "Maximum Velocity...", 4}};
+  auto text = [](int dat, const char* caption, int lbl, const char* tip = "Enter Information") {
+    Field_Spec f{.dat = dat, .caption = caption, .lbl = lbl, .frame = 0, .number = false};
+    (void)tip;
+    return f;
+  };
+  s.fields = {
+      text(13, "Station Identification:", 13),
+      text(14, "Station Description:", 14),
+      text(15, "District Identification:", 15),
+      text(16, "Legal Description:", 16),
+      text(17, "Location:", 17),
+      text(18, "Review Date:", 18),
+      text(20, "Reviewed By:", 20),
+      text(6, "Previous Review:", 35),
+      {.dat = 19, .caption = "Next Review:", .lbl = 19, .frame = 0, .number = false,
+       .buttons = {{18, "Next Review Date", "Click To Calcuate The Next Code Required Check Date"}}},
+      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS", .frame = 1},
+      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1},
+      {.dat = 4, .caption = "Temperature:", .lbl = 4, .unit_list = "TUS", .frame = 1},
+      {.dat = 5, .caption = "Flow Rate:", .calc = 5, .unit_list = "QUS", .frame = 1},
+      {.dat = 0, .caption = "Efficiency:", .lbl = 0, .unit_list = "EUS", .frame = 5},
+      {.dat = 100, .caption = "Outlet Pressure:", .lbl = 100, .frame = 6},
+      {.dat = 101, .caption = "Maximum Velocity:", .lbl = 101, .unit_list = "VELUS", .frame = 6},
+      {.dat = 102, .caption = "Sizing Factor:", .lbl = 102, .unit_list = "AUS", .frame = 2, .input_only = true,
+       .after_options = true},
+      {.dat = 7, .caption = "Set Pressure:", .lbl = 7, .units_of = 2, .frame = 2, .after_options = true},
+      {.dat = 8, .caption = "Minimum Build-Up:", .lbl = 8, .units_of = 2, .frame = 2, .after_options = true},
+      {.dat = 10, .caption = "Downstream Flow:", .lbl = 10, .units_of = 5, .frame = 2, .after_options = true},
+      {.dat = 103, .caption = "Inlet (Build-Up) Pressure:", .lbl = 103, .frame = 7},
+      {.dat = 104, .caption = "Outlet (Back) Pressure:", .lbl = 104, .frame = 7},
+      {.dat = 105, .caption = "Flow Rate:", .lbl = 105, .frame = 7},
+      {.dat = 116, .caption = "Outlet Velocity:", .lbl = 116, .frame = 7},
+      {.dat = 118, .caption = "Outlet Temperature:", .lbl = 118, .frame = 7},
+      {.dat = 106, .caption = "Status:", .lbl = 106, .frame = 8, .text_box = true},
+      {.dat = 1, .caption = "Efficiency:", .lbl = 1, .units_of = 0, .frame = 3},
+      {.dat = 9, .caption = "Outlet Pressure:", .lbl = 9, .units_of = 2, .frame = 9},
+      {.dat = 107, .caption = "Inlet Pressure:", .lbl = 107, .frame = 10},
+      {.dat = 109, .caption = "Flow Rate:", .lbl = 109, .frame = 10},
+      {.dat = 110, .caption = "Maximum Velocity:", .lbl = 110, .frame = 10},
+      {.dat = 117, .caption = "Outlet Pressure:", .lbl = 117, .frame = 10},
+      {.dat = 11, .caption = "Required:", .lbl = 11, .units_of = 5, .frame = 4},
+      {.dat = 114, .caption = "Calculated:", .lbl = 114, .frame = 4},
+      {.dat = 12, .caption = "Allowable:", .lbl = 12, .units_of = 2, .frame = 11},
+      {.dat = 115, .caption = "Calculated:", .lbl = 115, .frame = 11},
+      {.dat = 22, .caption = "Allowable:", .lbl = 22, .units_of = 101, .frame = 12},
+      {.dat = 113, .caption = "Calculated:", .lbl = 113, .frame = 12},
+  };
+  s.lists = {
+      {.index = 1, .caption = "Flow Equation:", .lbl = 41, .keyword = "EQ", .default_entry = -1, .frame = 5,
+       .tooltip = "Select An Equation From The List", .kept_by_clear = true, .data_list = true},
+      {.index = 6, .caption = "Size/Type:", .lbl = 46, .keyword = "RLF", .default_entry = -1, .frame = 2,
+       .tooltip = "Select A Device Code From The List Or Click ? To Display Selection Screen", .data_list = true,
+       .buttons = {{17, "?", "Click To Display Device Selection Screen"},
+                   {19, "i", "Click To Display Relief Valve Data"}}},
+      {.index = 0, .caption = "Number Of Valves:", .lbl = 40, .keyword = "1TO2", .default_entry = -1, .frame = 2,
+       .tooltip = "Select A Number From The List", .kept_by_clear = true, .data_list = true},
+      {.index = 21, .caption = "Flow Equation:", .lbl = 42, .keyword = "EQ", .default_entry = -1, .frame = 3,
+       .tooltip = "Select An Equation From The List", .kept_by_clear = true, .data_list = true},
+  };
+  s.checks = {{0, "Set To Atmospheric Pressure", true, 9, "Check To Set The Outlet Pressure To The Atmospheric Pressure"},
+              {1, "Limit To Sonic Velocity", false, 12, "Check To Limit The Stack Velocity", true},
+              {2, "Use Velocity Limit Set In Preferences", false, 12, "Check To Limit The Stack Velocity", true}};
+  s.component_lists = {{.index = 0, .frame = 5, .add = 1, .remove = 7, .insert = 8, .clear = 9, .fittings = 2},
+                       {.index = 1, .frame = 3, .add = 10, .remove = 11, .insert = 12, .clear = 13}};
+  s.commands = {{0, Command::Calculate}, {6, Command::Open},   {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
+                {14, Command::Notes},    {15, Command::Clear}, {16, Command::Cancel},
+                {20, Command::Help}};
+  s.solve_for = {2, 5};
+  s.default_solve_for = -1;
+  s.file_lines = Rlf_Sys_Lines(true, true, false);
+  s.older_layouts = {Older_5x("KX52_RSS", true, false), Older_5x("KX51_RSS", false, false),
+                     Older_5x("KX50_RSS", false, true)};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcRlfSys")) s.share = map->links;
+  for (Share_Link& l : s.share) {
+    const std::string& f = l.field;
+    if (f == "Supply_Components" || f == "Supply_Efficiency" || f == "Efficiency_Units" || f == "Supply_Flow_Equation")
+      l.take_when = [](const Shared_Block& b) { return Kind_Is(b, {"1", "2", "3"}); };
+    else if (f == "Relief_Code" || f == "Sizing_Factor_Units" || f == "Relief_Set_Pressure" ||
+             f == "Min_Buildup_Pressure" || f == "Relief_Valve_Count" || f == "Min_Downstream_Flow")
+      l.take_when = [](const Shared_Block& b) { return Kind_Is(b, {"2", "3", "5"}); };
+    else if (f == "Stack_Components" || f == "Stack_Efficiency" || f == "Stack_Flow_Equation")
+      l.take_when = [](const Shared_Block& b) { return Kind_Is(b, {"2", "3"}); };
+    if (f == "Outlet_Set_Pressure") {
+      l.take_when = [](const Shared_Block& b) { return Kind_Is(b, {"2", "3"}); };
+      // Neither written nor taken while the outlet is atmospheric.
+      l.when = [](const QWidget* screen) {
+        const auto* s = static_cast<const Calc_Screen*>(screen);
+        return !(s->CK(0) && s->CK(0)->isChecked());
+      };
+    }
+  }
+  s.sample = {"Inlet Pressure Of A 2 x 3 Inch Relief Valve",
+              {{{Role::DAT_LST, 6}, "EXAMPLE RV 2X3 G"},
+               {{Role::DAT_LST, 0}, "1"},
+               {{Role::DAT_LST, 1}, "Weymouth"},
+               {{Role::DAT_LST, 21}, "Weymouth"},
+               {{Role::COMP, 0}, "P: 4 STL STD  L: 100 Feet"},
+               {{Role::COMP, 1}, "P: 2 STL STD  L: 10 Feet"},
+               {{Role::UNIT_LST, 0}, "Percent"},
+               {{Role::DAT, 0}, "100"},
+               {{Role::DAT, 1}, "100"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 3}, "0"},
+               {{Role::UNIT_LST, 4}, "Fahrenheit"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::UNIT_LST, 5}, "Cfh"},
+               {{Role::DAT, 5}, "100000"},
+               {{Role::DAT, 7}, "100"},
+               {{Role::DAT, 8}, "10"},
+               {{Role::DAT, 10}, "0"},
+               {{Role::DAT, 11}, "100000"},
+               {{Role::DAT, 12}, "150"},
+               {{Role::DAT, 22}, "500"},
+               {{Role::UNIT_LST, 101}, "Ft/sec"},
+               {{Role::UNIT_LST, 102}, "Inches sq"}},
+              2};
+  s.help = {"A gas relief installation checked as a whole: the supply piping with its relief branches, one or two "
+            "relief valves of one size and the vent stack behind each, solved for the inlet pressure that relieves "
+            "a flow or for the largest flow an inlet pressure passes, with the build-up and back pressures, the "
+            "operating status, the velocities and the compliance of capacity, build-up pressure and velocity.",
+            {"Pipe Flow - the selected flow equation for the supply and the stack piping.",
+             "Relief Valve Flow - the valve's own capacity equation, as its relief-valve table row names it."}};
+  return s;
+}
+
+std::string Trimmed(const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); }
+
+}  // namespace
+
+CalcRlfSys::CalcRlfSys() : Calc_Screen(Rlf_Sys_Spec()) {}
+
+int CalcRlfSys::Relief_Row() const {
+  const QComboBox* list = DAT_LST(6);
+  if (!list || list->currentIndex() < 0) return -1;
+  return list->currentData().toInt();
+}
+
+void CalcRlfSys::Build_Own() {
+  // The relief valves of the table, each with its row.
+  {
+    const QSignalBlocker block(DAT_LST(6));
+    Fill_Equip_List(DAT_LST(6), "RLF", true);
+    DAT_LST(6)->setCurrentIndex(-1);
+  }
+  auto* frame = new QGroupBox(QStringLiteral("Schematic..."), this);
+  Tag_Control(frame, Role::FRM, 100);
+  auto* layout = new QVBoxLayout(frame);
+  schematic_ = new Rlf_Schematic(frame);
+  schematic_->clicked = [this](int tab) { Select_Tab(tab); };
+  layout->addWidget(schematic_);
+  Body_Layout()->insertWidget(0, frame);
+  blink_ = Add_Flasher(400, false);
+  error_flash_ = Add_Flasher(800, true);
+}
+
+void CalcRlfSys::Set_Up() {
+  // The check boxes apply their rules before the frame recalculates.
+  for (int i = 0; i <= 2; ++i) {
+    disconnect(CK(i), &QCheckBox::toggled, this, nullptr);
+    connect(CK(i), &QCheckBox::toggled, this, [this, i] {
+      Check_Clicked(i);
+      CK_Calc();
+    });
+  }
+  connect(CMD(17), &QPushButton::clicked, this, [this] {
+    Select_Device_Kind() = 1;
+    Selected_Device_Code() = DAT_LST(6)->currentText().toStdString();
+    Show_Select_Device();
+    if (Dialog_Flag() == 0) Select_List_Text(DAT_LST(6), Selected_Device_Code());
+    Next_Field(CMD(17));
+  });
+  connect(CMD(19), &QPushButton::clicked, this, [this] {
+    const int row = Relief_Row();
+    if (row < 0)
+      Msg().Warning("No Data Available For This Size/Type Code...");
+    else
+      Show_Device_Dialog(1, 0, row, "", "", "");
+    Next_Field(CMD(19));
+  });
+  connect(CMD(18), &QPushButton::clicked, this, [this] { Next_Review(); });
+  // Print asks which of the three reports after the print settings.
+  disconnect(CMD(3), &QPushButton::clicked, this, nullptr);
+  connect(CMD(3), &QPushButton::clicked, this, [this] {
+    Print_Window_Name() = Spec().window_name;
+    const int style = Choose_Report_Style(this);
+    if (style < 0) return;
+    Report_Style() = static_cast<std::int16_t>(style);
+    Print_Calc();
+  });
+  CMD(18)->setEnabled(Settings().Regulatory_Code == 1 || Settings().Regulatory_Code == 3);
+  for (int dat : {6, 18, 19}) DAT(dat)->setToolTip(QStringLiteral("Enter A Date - MM/DD/YYYY"));
+  DAT(8)->setToolTip(QStringLiteral("Enter A Value Above The Set Pressure"));
+  TB()->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
+  connect(TB(), &QTabWidget::currentChanged, this, [this] { Tab_Shown(); });
+  for (int i = 0; i <= 2; ++i) Check_Clicked(i);
+  Solve_For_Changed(Solve_For_Index);
+  Show_Sizing_Factor();
+  Tab_Shown();
+}
+
+void CalcRlfSys::Check_Clicked(int index) {
+  if (index == 0) {
+    if (CK(0)->isChecked()) {
+      Set_Input_Style(DAT(9), 1, 0);
+      DAT(9)->setText(QString::fromStdString(Format_Value(0, Decimals_Of(9))));
+    } else {
+      Set_Input_Style(DAT(9), 0, 0);
+    }
+    return;
+  }
+  // Sonic velocity and the preference limit exclude each other.
+  QCheckBox* other = CK(index == 1 ? 2 : 1);
+  if (CK(index)->isChecked() && other->isChecked()) {
+    const QSignalBlocker block(other);
+    other->setChecked(false);
+  }
+  Set_Input_Style(DAT(22), CK(1)->isChecked() || CK(2)->isChecked() ? 1 : 0, 0);
+}
+
+void CalcRlfSys::Next_Review() {
+  std::string date = DAT(18)->text().toStdString();
+  DAT(19)->setText(QString::fromStdString(Next_Review_Date(Trim_Null(date))));
+}
+
+void CalcRlfSys::Show_Sizing_Factor() {
+  const int row = Relief_Row();
+  const Relief_Record* r = Relief_At(row);
+  QComboBox* area = UNIT_LST(102);
+  const bool by_area = r && row > 0 && Relief_Area_Equation(r->equation);
+  area->setHidden(!by_area);
+  if (!r) {
+    DAT(102)->clear();
+    return;
+  }
+  double value = r->valve_factor;
+  if (by_area) {
+    if (area->currentIndex() < 0) {
+      const QSignalBlocker block(area);
+      Select_List_Text(area, r->ads_units.Value() + " sq");
+    }
+    value = double(r->orifice_area) * Get_Unit_Factor("AUS", r->ads_units.Value()) /
+            Get_Unit_Factor("AUS", area->currentText().toStdString());
+  }
+  DAT(102)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(102))));
+}
+
+void CalcRlfSys::Code_Picked(int dat) {
+  if (dat == 6) Show_Sizing_Factor();
+}
+
+void CalcRlfSys::Unit_Picked(int index) {
+  if (index == 102) Show_Sizing_Factor();
+}
+
+void CalcRlfSys::Solve_For_Changed(int index) {
+  Set_Input_Style(DAT(11), index == 2 ? 1 : 0, 0);
+}
+
+void CalcRlfSys::Results_Cleared() {
+  if (CK(1) && (CK(1)->isChecked() || CK(2)->isChecked())) DAT(22)->clear();
+  Reset_Tmr(1);
+}
+
+void CalcRlfSys::Clear_All() {
+  Calc_Screen::Clear_All();
+  Show_Sizing_Factor();
+  Check_Clicked(0);
+}
+
+void CalcRlfSys::Decimals_Changed(int dat) {
+  // Fields that show one quantity share one count.
+  static const std::vector<std::vector<int>> groups = {{100, 103}, {101, 110, 113}, {104, 107, 114}};
+  const std::int16_t d = Field_Decimals[static_cast<size_t>(dat)];
+  for (const auto& g : groups)
+    if (std::find(g.begin(), g.end(), dat) != g.end())
+      for (int other : g) Field_Decimals[static_cast<size_t>(other)] = d;
+  if (dat == 105) Field_Decimals[109] = d;
+  if (dat == 102) Show_Sizing_Factor();
+}
+
+void CalcRlfSys::Set_Patm(int code) {
+  Shape_Atm_Field({LBL(3), DAT(3), UNIT_LST(3), UNIT_LST(2)}, code, held_elevation_unit_);
+}
+
+void CalcRlfSys::File_Read() {
+  // A stack outlet pressure is a pressure above the outlet's, whatever sign a file gave it.
+  const std::string outlet = DAT(9)->text().toStdString();
+  if (!outlet.empty() && Text_To_Value(outlet) < 0)
+    DAT(9)->setText(QString::fromStdString(Format_Value(std::fabs(Text_To_Value(outlet)), Decimals_Of(9))));
+  Check_Clicked(0);
+  Show_Sizing_Factor();
+}
+
+// Version 4: decimals and values in their own order, the equation by name, no gas block, the
+// title and notes; what it lacks comes from its own values.
+void CalcRlfSys::Read_Older(const std::string& signature, Calc_Reader& r) {
+  const bool v41 = signature == "KX41_RSS";
+  if (!v41 && signature != "KX40_RSS") return;
+  Clear_All();
+  std::vector<int> counts = {0, 2, 3, 4, 7, 5, 102, 100, 106, 103, 104, 105, 107, 108, 109};
+  if (v41) counts.push_back(8);
+  for (int e : counts) {
+    std::int16_t d = 0;
+    if (r.Number(d) && e < static_cast<int>(Field_Decimals.size()))
+      Field_Decimals[static_cast<size_t>(e)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
+  }
+  std::vector<int> values = {0, 2, 3, 4, 7, 5};
+  if (v41) values.push_back(8);
+  for (int dat : values) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
+  }
+  std::string line;
+  auto unit = [&](int i) {
+    if (r.Line(line)) Select_List_Text(UNIT_LST(i), Trimmed(Unquoted_Line(line)));
+  };
+  unit(0);
+  if (r.Line(line)) Select_By_Item_Data(DAT_LST(1), Pipe_Eq_Code(Trimmed(Unquoted_Line(line))));
+  unit(2);
+  unit(3);
+  unit(4);
+  if (r.Line(line)) Select_List_Text(DAT_LST(6), Trimmed(Unquoted_Line(line)));
+  unit(102);
+  unit(5);
+  std::int16_t calc = 0;
+  if (r.Number(calc)) Solve_For_Click(calc == 0 ? 2 : (v41 || calc == 1) ? 5 : calc);
+  for (int list : {0, 1}) {
+    COMP(list)->clear();
+    std::int32_t n = -1;
+    if (!r.Number(n)) continue;
+    for (int i = 0; i <= std::min(n, 32766); ++i) {
+      if (!r.Line(line)) break;
+      std::string entry = Trimmed(Unquoted_Line(line));
+      if (entry.empty()) continue;
+      if (entry.find("Qty:") == std::string::npos) Add_Qty_Suffix(entry);
+      COMP(list)->addItem(QString::fromStdString(entry));
+    }
+  }
+  Notes = Notes_Texts{};
+  if (r.Line(line)) Notes.Calc_Title = Unquoted_Line(line);
+  Notes.Notes_Text = Read_Notes_Text(r);
+  DAT(9)->setText(QStringLiteral("0.00"));
+  DAT(10)->setText(QStringLiteral("0.00"));
+  DAT(11)->setText(QStringLiteral("0.000"));
+  DAT(12)->setText(QStringLiteral("0.000"));
+  if (v41) {
+    CK(0)->setChecked(true);
+    CK(1)->setChecked(true);
+    DAT(1)->setText(DAT(0)->text());
+    Select_List_Text(DAT_LST(21), DAT_LST(1)->currentText().toStdString());
+    DAT(11)->setText(DAT(5)->text());
+    DAT(12)->setText(DAT(7)->text());
+  } else {
+    if (DAT_LST(0)->count() > 0) DAT_LST(0)->setCurrentIndex(0);
+    DAT(8)->setText(QStringLiteral("0.00"));
+    CK(0)->setChecked(true);
+    CK(2)->setChecked(true);
+  }
+  for (int i = 0; i <= 2; ++i) Check_Clicked(i);
+  Show_Sizing_Factor();
+}
+
+void CalcRlfSys::Run_Calculation(bool report) {
+  Calc_Snapshot in = Snapshot(report);
+  in.controls[{Role::DAT_LST, 6}].code = Relief_Row();
+  Messenger_Dialogue dialogue;
+  const Rlf_Sys_Run run = Run_Rlf_Sys(in, Screen_Gas_Record, dialogue);
+  Atm_Pressure = run.Atm_Pressure;
+  Compressibility = run.Compressibility;
+  V_Allow = run.V_Allow;
+  if (Show_Outcome(run, report))
+    Ck_Error();
+  else if (run.no_solution)
+    Clear_Form();
+}
+
+// ---- flashing -----------------------------------------------------------------------------
+
+void CalcRlfSys::Ck_Error() {
+  if (!Pref_Option(5)) return;
+  static const std::vector<int> red_of[5] = {{}, {100, 101}, {103, 104, 105}, {107, 109, 110}, {114, 115, 113}};
+  bool any = false;
+  for (int tab = 1; tab <= 4; ++tab) {
+    marks_[tab] = false;
+    for (int dat : red_of[tab]) marks_[tab] = marks_[tab] || Shown_Red(DAT(dat));
+    any = any || marks_[tab];
+  }
+  if (!any || error_flash_->Running()) return;
+  error_flash_->Start([this](bool shown) {
+    for (int tab = 0; tab < 5; ++tab)
+      if (marks_[tab])
+        TB()->setTabText(tab, shown ? QString::fromLatin1(Rlf_Sys_Tabs[tab]) : QStringLiteral("***Error***"));
+  });
+}
+
+void CalcRlfSys::Reset_Tmr(int index) {
+  if (index == 0) {
+    if (blink_) blink_->Stop();
+    if (schematic_) schematic_->state = {.upstream = true, .valve = true, .valve_yellow = schematic_->state.valve_yellow, .stack = true};
+    if (schematic_) schematic_->update();
+  } else if (index == 1) {
+    for (int tab = 0; tab < 5; ++tab) {
+      marks_[tab] = false;
+      if (TB()) TB()->setTabText(tab, QString::fromLatin1(Rlf_Sys_Tabs[tab]));
+    }
+  }
+}
+
+void CalcRlfSys::Tab_Shown() {
+  Reset_Tmr(0);
+  if (!Pref_Option(4) || !schematic_ || !TB()) return;
+  auto blink = [this](Schematic_Item item) {
+    blink_->Start([this, item](bool shown) { schematic_->Show_Item(item, shown); });
+  };
+  switch (TB()->currentIndex()) {
+    case 1: blink(Schematic_Item::Upstream); break;
+    case 2:
+      if (schematic_->state.valve) blink(Schematic_Item::Valve);
+      if (schematic_->state.valve_yellow) blink(Schematic_Item::Valve_Yellow);
+      break;
+    case 3: blink(Schematic_Item::Stack); break;
+    default: break;
+  }
+}
+
+Rlf_Schematic_Texts CalcRlfSys::Schematic_Texts(int flag) const {
+  Rlf_Schematic_Texts t;
+  if (flag == 0) return t;
+  auto first = [](const QListWidget* list, const char* none) {
+    if (!list || list->count() == 0) return std::string(none);
+    std::string s = list->item(0)->text().toStdString();
+    return list->count() > 1 ? s + "..." : s;
+  };
+  t.upstream = first(COMP(0), "No Upstream Piping");
+  t.valve = "(" + DAT_LST(0)->currentText().toStdString() + ") " + DAT_LST(6)->currentText().toStdString();
+  t.stack = first(COMP(1), "No Stack Piping");
+  return t;
+}
+
+QWidget* Create_CalcRlfSys() { return Create_Screen<CalcRlfSys>(); }
+
+}  // namespace kx

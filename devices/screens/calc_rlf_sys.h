@@ -1,0 +1,88 @@
+// The relief valve and piping system screen: a five-page wizard (general data, upstream piping,
+// relief valve, stack piping, compliance) over the relief-system calculation, with a schematic
+// of the installation that leads to its pages and blinks the item of the page shown, and the
+// data tabs that flash "***Error***" while they hold a result over its limit.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/frame/calc_screen.h"
+#include "devices/screens/rlf_schematic.h"
+
+namespace kx {
+
+class Flasher;
+
+class CalcRlfSys : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcRlfSys();
+
+  float Atm_Pressure = 0;
+  float Compressibility = 1;
+  float V_Allow = 0;
+
+  Rlf_Schematic* Schematic() const { return schematic_; }
+  Flasher* Error_Flasher() const { return error_flash_; }
+  Flasher* Schematic_Flasher() const { return blink_; }
+  // The valve's row in the relief-valve table for the code shown; -1 for none.
+  int Relief_Row() const;
+  // The sizing factor of the chosen valve: its orifice area in the area unit for the area
+  // equations (the area unit shown), else its valve factor.
+  void Show_Sizing_Factor();
+  // Marks the data tabs holding a result over its limit and starts their flashing.
+  void Ck_Error();
+  // 0: stops the schematic blink and shows its item; 1: the tab captions back, marks cleared.
+  void Reset_Tmr(int index);
+  // The schematic item of the page shown starts to blink (with its preference on).
+  void Tab_Shown();
+  // The texts of the schematic's three labels for a report: captions (flag 0) or contents.
+  Rlf_Schematic_Texts Schematic_Texts(int flag) const;
+
+  // The report of the chosen style (Report_Style): 0 standard, 1 inspection form, 2 short.
+  void Print_Calc() override;
+  void Print_Standard();
+  void Print_Calc_Inspection();
+  void Print_Calc_Short();
+  // The schematic into the report being printed, as wide as the printable width; flag 0 labels
+  // its items with their captions, any other value with what the system holds.
+  void Print_Schematic(int flag, std::int16_t& page);
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Atm_Pressure;
+    compressibility = Compressibility;
+  }
+  void Set_Patm(int code) override;
+  void Clear_All() override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Build_Own() override;
+  void Set_Up() override;
+  void Code_Picked(int dat) override;
+  void Unit_Picked(int index) override;
+  void Results_Cleared() override;
+  bool Keeps_Result(int dat) const override { return dat == 102; }
+  void Solve_For_Changed(int index) override;
+  void File_Read() override;
+  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  void Decimals_Changed(int dat) override;
+
+ private:
+  void Check_Clicked(int index);
+  void Next_Review();
+
+  Rlf_Schematic* schematic_ = nullptr;
+  Flasher* blink_ = nullptr;
+  Flasher* error_flash_ = nullptr;
+  bool marks_[5] = {};
+  std::optional<std::string> held_elevation_unit_;
+};
+
+QWidget* Create_CalcRlfSys();
+
+// The tab captions of the five pages.
+extern const char* const Rlf_Sys_Tabs[5];
+
+}  // namespace kx

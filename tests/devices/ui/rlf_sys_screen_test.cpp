@@ -1,0 +1,308 @@
+// The relief valve and piping system screen as an engineer uses it: the wizard's pages, the
+// files of every version, a calculation with its flashing data tabs and schematic blink, the
+// three reports and the printed schematic, and what it takes from other screens.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/controls.h"
+#include "app/frame/flasher.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share.h"
+#include "common/globals.h"
+#include "devices/screens/calc_rlf_sys.h"
+#include "report/engine/report.h"
+#include "report/engine/report_surface.h"
+#include "report/qt/qt_surface.h"
+#include "report/qt/set_output.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+namespace {
+
+std::string Fixture(const char* name) {
+  return (std::filesystem::path(KX_TEST_DATA).parent_path() / "devices" / "fixtures" / name).string();
+}
+
+class Rlf_Sys_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Folders().Properties_Dir = dir.File("app/");
+    Reset_Form_Registry();
+    saved_pref = Pref_Options();
+    Pref_Options()[1] = Pref_Options()[2] = Pref_Options()[4] = Pref_Options()[5] = 0;
+    Pref_Options()[11] = Pref_Options()[12] = 0;
+    Pref_Options()[13] = 1;
+    auto& t = Prop_Tables();
+    t = Prop_Table_State{};
+    Relief_Record r;
+    r.code.Set_Plain("EXAMPLE RV 2X3 G");
+    r.equation = 13;
+    r.valve_factor = 0.975f;
+    r.orifice_area = 0.503f;
+    r.ads_units.Set_Plain("Inches");
+    r.outlet_dia = 3;
+    r.max_inlet = r.max_set = 300;
+    r.p_units.Set_Plain("Psi");
+    r.display = 1;
+    t.relief = {Relief_Record{}, r};
+    t.relief_count = static_cast<int>(t.relief.size());  // the table's count includes the empty row 0
+    t.relief_loaded = true;
+    t.pipe.resize(1);
+    for (auto [code, id] : {std::pair{"4 STL STD", 4.026f}, {"2 STL STD", 2.067f}}) {
+      Pipe_Record p;
+      p.code.Set_Plain(code);
+      p.id = id;
+      p.od = id + 0.5f;
+      p.wall = 0.25f;
+      p.roughness = 0.0018f;
+      p.display = 1;
+      t.pipe.push_back(p);
+    }
+    t.pipe_count = 2;
+    t.pipe_loaded = true;
+    Install_Equip_Source();
+    Build_Device_Lists(0);
+    Set_Flash_Clock_Maker([this] {
+      auto clock = std::make_unique<Manual_Flash_Clock>();
+      clocks.push_back(clock.get());
+      return clock;
+    });
+  }
+  void TearDown() override {
+    for (auto& s : open_)
+      if (s) {
+        if (auto* c = qobject_cast<Calc_Screen*>(s.data())) c->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+    Set_Flash_Clock_Maker({});
+    Prop_Tables() = Prop_Table_State{};
+    Pref_Options() = saved_pref;
+    Report_Style() = 0;
+  }
+  CalcRlfSys* Open() {
+    const Screen_Entry* e = Find_By_Menu("mnuV", 26);
+    EXPECT_TRUE(e && e->create);
+    auto* w = qobject_cast<CalcRlfSys*>(e->create());
+    EXPECT_TRUE(w);
+    Show_Child(w);
+    QApplication::processEvents();
+    open_.emplace_back(w);
+    return w;
+  }
+  // The saved case: 100 ft of 4 in supply with a relief-branch marker, one 2 x 3 valve set at
+  // 100 psig, 10 ft of 2 in stack, 100,000 ft3/h at 60 F; inlet pressure solved for.
+  CalcRlfSys* Open_Saved() {
+    CalcRlfSys* s = Open();
+    EXPECT_TRUE(s->Read_Calc_File(Fixture("saved_kx53.rss")));
+    return s;
+  }
+  Manual_Flash_Clock* Clock_Of(Flasher* f) {
+    for (Manual_Flash_Clock* c : clocks)
+      if (c->Interval() == f->Interval() && c->Running()) return c;
+    return nullptr;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<QPointer<QWidget>> open_;
+  std::vector<Manual_Flash_Clock*> clocks;
+  std::vector<int> saved_pref;
+};
+
+TEST_F(Rlf_Sys_Screen, BackAndNextWrapAroundThePages) {
+  CalcRlfSys* s = Open();
+  QTabWidget* tb = s->TB();
+  ASSERT_TRUE(tb);
+  ASSERT_EQ(tb->count(), 5);
+  EXPECT_EQ(tb->tabText(4), "Co&mpliance");
+  s->Select_Tab(0);
+  s->CMD(999)->click();
+  EXPECT_EQ(tb->currentIndex(), 4);
+  s->CMD(1008)->click();
+  EXPECT_EQ(tb->currentIndex(), 0);
+  s->CMD(1000)->click();
+  EXPECT_EQ(tb->currentIndex(), 1);
+  s->CMD(1003)->click();  // "<Back" of page 2 is not on page 1: the shown page's buttons step
+  s->Select_Tab(2);
+  s->CMD(1003)->click();
+  EXPECT_EQ(tb->currentIndex(), 1);
+}
+
+TEST_F(Rlf_Sys_Screen, TheCurrentFileReadsWholeTextsAndWritesTheSameBytes) {
+  CalcRlfSys* s = Open_Saved();
+  ASSERT_EQ(s->DAT_LST(6)->count(), 1);
+  EXPECT_EQ(s->DAT(14)->text(), "Relief at the gate, north side");  // a comma inside a text
+  EXPECT_EQ(s->DAT(6)->text(), "01/15/2020");
+  EXPECT_EQ(s->DAT_LST(6)->currentText(), "EXAMPLE RV 2X3 G");
+  EXPECT_EQ(s->DAT_LST(1)->currentData().toInt(), 4);
+  EXPECT_EQ(s->COMP(0)->count(), 2);
+  EXPECT_EQ(s->COMP(1)->count(), 1);
+  EXPECT_TRUE(s->CK(0)->isChecked());
+  EXPECT_EQ(s->DAT(9)->text(), "0.000");
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  EXPECT_EQ(s->DAT(102)->text(), "0.503");
+  EXPECT_FALSE(s->UNIT_LST(102)->isHidden());
+  const std::string saved = dir.File("again.rss");
+  ASSERT_TRUE(s->Save_Calc_File(saved));
+  const std::string bytes = test::Read_Bytes(saved);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 107);
+  EXPECT_EQ(bytes, test::Read_Bytes(Fixture("saved_kx53.rss")));
+
+  // Empty lists write "-1 ".
+  s->COMP(0)->clear();
+  s->COMP(1)->clear();
+  ASSERT_TRUE(s->Save_Calc_File(saved));
+  EXPECT_NE(test::Read_Bytes(saved).find("\r\n-1 \r\n-1 \r\n"), std::string::npos);
+}
+
+TEST_F(Rlf_Sys_Screen, OlderVersionsOpenWithWhatTheyLack) {
+  CalcRlfSys* s = Open();
+  s->DAT(6)->setText("05/05/2005");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.rss")));
+  EXPECT_EQ(s->DAT(6)->text(), "05/05/2005");  // no previous review in this version
+  EXPECT_TRUE(s->CK(0)->isChecked());          // a stack outlet of 0 is atmospheric
+  EXPECT_EQ(s->DAT(14)->text(), "Relief at the gate, north side");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.rss")));
+  EXPECT_EQ(s->DAT_LST(21)->currentData().toInt(), 4);  // the equation by its short name
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.rss")));
+  EXPECT_EQ(s->Solve_For_Index, 2);
+  EXPECT_EQ(s->DAT_LST(0)->currentIndex(), 0);
+  EXPECT_TRUE(s->CK(2)->isChecked());
+  EXPECT_TRUE(s->DAT(1)->text().isEmpty());
+  EXPECT_EQ(s->COMP(1)->item(0)->text(), "F: 2 STL 90 ELL  Qty: 1");
+  EXPECT_EQ(s->Notes.Calc_Title, "Old Relief Check");
+
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx41.rss")));
+  EXPECT_EQ(s->DAT(1)->text(), s->DAT(0)->text());
+  EXPECT_EQ(s->DAT(11)->text(), s->DAT(5)->text());
+  EXPECT_EQ(s->DAT(12)->text(), s->DAT(7)->text());
+  EXPECT_EQ(s->DAT_LST(21)->currentText(), s->DAT_LST(1)->currentText());
+  EXPECT_TRUE(s->CK(1)->isChecked());
+}
+
+TEST_F(Rlf_Sys_Screen, CalculatesAndFlashesTheTabsOfRedResults) {
+  Pref_Options()[5] = 1;
+  CalcRlfSys* s = Open_Saved();
+  s->DAT(22)->setText("1");  // every velocity is over this allowable
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_FALSE(s->DAT(2)->text().isEmpty());
+  EXPECT_EQ(Control_Text(Find_Control(s, Role::DAT, 106)).rfind("Continuously Open - ", 0), 0u);
+  Manual_Flash_Clock* clock = Clock_Of(s->Error_Flasher());
+  ASSERT_TRUE(clock);
+  EXPECT_EQ(clock->Interval(), 800);
+  QTabWidget* tb = s->TB();
+  clock->Advance();
+  EXPECT_EQ(tb->tabText(1), "***Error***");
+  EXPECT_EQ(tb->tabText(0), "&General");
+  clock->Advance();
+  EXPECT_EQ(tb->tabText(1), "&Upstream Piping");
+  clock->Advance();
+  EXPECT_EQ(tb->tabText(1), "***Error***");
+  // Typing restores every caption at once.
+  QTest::keyClick(s->DAT(4), Qt::Key_1);
+  EXPECT_EQ(tb->tabText(1), "&Upstream Piping");
+  EXPECT_FALSE(s->Results_Shown);
+}
+
+TEST_F(Rlf_Sys_Screen, TheSchematicItemOfThePageShownBlinks) {
+  Pref_Options()[4] = 1;
+  CalcRlfSys* s = Open();
+  s->Select_Tab(2);
+  Manual_Flash_Clock* clock = Clock_Of(s->Schematic_Flasher());
+  ASSERT_TRUE(clock);
+  EXPECT_EQ(clock->Interval(), 400);
+  clock->Advance();
+  EXPECT_FALSE(s->Schematic()->state.valve);
+  s->Select_Tab(0);  // leaving shows the item again; the General page blinks nothing
+  EXPECT_TRUE(s->Schematic()->state.valve);
+  EXPECT_FALSE(s->Schematic_Flasher()->Running());
+  // A click on the stack's label shows its page.
+  QTest::mouseClick(s->Schematic(), Qt::LeftButton, {}, QPoint(6800 / 15, 350 / 15));
+  EXPECT_EQ(s->TB()->currentIndex(), 3);
+}
+
+TEST_F(Rlf_Sys_Screen, TheThreeReportsAndThePrintedSchematic) {
+  CalcRlfSys* s = Open_Saved();
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const std::string pdf = dir.File("rss.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  struct Case {
+    int style;
+    std::vector<const char*> parts;
+  };
+  const std::vector<Case> cases = {
+      {0, {"Relief Valve & Piping System Calculation - Standard Report", "Schematic...", "Upstream Piping...",
+           "Upstream Data/Results...", "The Inlet Pressure value was calculated.", "Operating Status...",
+           "Compliance Data/Results..."}},
+      {1, {"Relief Valve & Piping System - Inspection", "Station No", "(1) Valve", "17. Other (see below)",
+           "Capacity Comparision..."}},
+      {2, {"Relief Valve & Piping System Calculation - Short Report", "100 Feet...",
+           "(1) EXAMPLE RV 2X3 G", "10 Feet", "Minimum Downstream Flow Rate"}},
+  };
+  for (const Case& c : cases) {
+    Report_Style() = static_cast<std::int16_t>(c.style);
+    s->Print_Calc();
+    const std::string text = test::Pdf_Text(pdf);
+    for (const char* part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << c.style << ": " << part;
+    EXPECT_EQ(text.find("Printing Canceled"), std::string::npos);
+  }
+}
+
+TEST_F(Rlf_Sys_Screen, TheSchematicFillsThePrintableWidth) {
+  CalcRlfSys* s = Open();
+  ASSERT_TRUE(test::Print_To_Pdf(dir.File("schematic.pdf")));
+  Print_Settings()[4] = Print_Settings()[5] = 0.75;
+  Apply_Print_Settings();
+  Printer_Surface_Scope printer;
+  Report_Run run(Prompt_Check_Printer);
+  ASSERT_TRUE(run.Begin());
+  float left = 0, right = 0, top = 0, bottom = 0, width = 0, height = 0;
+  Get_Page_Layout(left, right, top, bottom, width, height);
+  ASSERT_GT(width, 6);
+  const double before = Surface().Y;
+  const double line = Surface().Line_Height();
+  s->Print_Schematic(1, run.Page());
+  // Below the drawing: as high as its width x 1815 / 10275 (1.24 in on 7 in) and two empty lines.
+  EXPECT_NEAR(Surface().Y - before, width * 1815 / 10275 + 2 * line, 0.02);
+  bool upstream = false;
+  std::vector<std::string> texts;
+  for (const Draw_Op& op : Surface().Pages().back().ops) {
+    if (op.kind == Draw_Op::Kind::Line && op.line_width > 1 && std::abs(op.y - op.y2) < 1e-9 && op.x2 - op.x > 1.5) {
+      upstream = true;
+      EXPECT_NEAR(op.x, left + 3960 * width / 10275, 0.01);
+      EXPECT_NEAR(op.x2, left + 6300 * width / 10275, 0.01);
+    }
+    if (op.kind == Draw_Op::Kind::Text) texts.push_back(op.text);
+  }
+  EXPECT_TRUE(upstream);
+  for (const char* t : {"No Upstream Piping", "No Stack Piping", "() "})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+  run.Finish();
+}
+
+}  // namespace
+}  // namespace kx
