@@ -1,16 +1,13 @@
 #include "devices/screens/rlf_sys_reports.h"
 
-#include <QBuffer>
 #include <QComboBox>
-#include <QImage>
-#include <QPainter>
-#include <QPolygonF>
 #include <cctype>
 #include <cstdlib>
 
 #include "app/frame/calc_screen.h"
 #include "app/shell/literature_refs.h"
 #include "common/messenger.h"
+#include "devices/screens/rlf_schematic.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
 #include "report/qt/qt_surface.h"
@@ -20,7 +17,7 @@ namespace kx {
 
 namespace {
 
-constexpr std::uint32_t Red = 0x000000FF, Green = 0x0000FF00, Blue = 0x00FF0000, Yellow = 0x0000FFFF;
+constexpr std::uint32_t Red = 0x000000FF, Green = 0x0000FF00;
 
 class Shown {
  public:
@@ -70,28 +67,6 @@ std::string First_Component(const std::vector<std::string>& list, const std::str
   return list.size() == 1 ? list[0] : list[0] + "...";
 }
 
-// The valve symbol, 32 by 32 pixels: a triangle pointing up at the lower left and one
-// pointing left at the upper right, meeting at the centre.
-std::string Valve_Png(std::uint32_t lower, std::uint32_t upper) {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    auto colour = [](std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); };
-    p.setPen(Qt::black);
-    p.setBrush(colour(lower));
-    p.drawPolygon(QPolygonF({QPointF(4, 31), QPointF(28, 31), QPointF(16, 16)}));
-    p.setBrush(colour(upper));
-    p.drawPolygon(QPolygonF({QPointF(16, 16), QPointF(31, 4), QPointF(31, 28)}));
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
 // The leading whole number of a text; 0 when it does not begin with one.
 long Leading_Number(const std::string& text) {
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '+' || text[0] == '-')) return 0;
@@ -138,19 +113,23 @@ Rlf_Sys_Print_Data Rlf_Sys_Print_Data_Of(const Calc_Screen& screen) {
 Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
   const Shown v(d);
   Report_Drawing s;
-  s.width_twips = 10275;
-  s.height_twips = 1815;
+  s.width_twips = Schematic_Width_Twips;
+  s.height_twips = Schematic_Height_Twips;
   const bool captions = flag == 0;
-  s.texts = {{2700, 1200, captions ? "Upstream Piping..." : First_Component(v.Components(0), "No Upstream Piping")},
-             {6780, 1080, captions ? "Relief Valve..." : "(" + v.List(0) + ") " + v.List(6)},
-             {6780, 300, captions ? "Stack..." : First_Component(v.Components(1), "No Stack Piping")}};
+  auto text = [&](int lbl, std::string what) {
+    return Report_Drawing::Text{Schematic_Place(lbl).left(), Schematic_Place(lbl).top(), std::move(what)};
+  };
+  s.texts = {text(1000, captions ? "Upstream Piping..." : First_Component(v.Components(0), "No Upstream Piping")),
+             text(1001, captions ? "Relief Valve..." : "(" + v.List(0) + ") " + v.List(6)),
+             text(1002, captions ? "Stack..." : First_Component(v.Components(1), "No Stack Piping"))};
   s.lines = {{5700, 1200, 5700, 1440, 0, false, d.branch_shown},  // ln 102, then 103: pipe to valve
              {5700, 1200, 6240, 1200, 0, false, d.branch_shown},
              {3960, 1500, 6300, 1500, Red, true},   // the upstream pipe
              {6600, 900, 6600, 420, Green, true}};  // the stack
   // The coloured valve always (the blink is stopped for the print), the yellow one over it.
-  s.pictures = {{6180, 960, 480, 480, Valve_Png(Blue, Green), true},
-                {6180, 960, 480, 480, Valve_Png(Yellow, Yellow), d.yellow_valve_shown}};
+  const QRectF valve = Schematic_Place(100);
+  s.pictures = {{valve.left(), valve.top(), valve.width(), valve.height(), d.valve_png, true},
+                {valve.left(), valve.top(), valve.width(), valve.height(), d.yellow_valve_png, d.yellow_valve_shown}};
   return s;
 }
 

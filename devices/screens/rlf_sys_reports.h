@@ -33,8 +33,9 @@ struct Rlf_Sys_Print_Data {
   bool results_shown = false;      // a completed calculation is shown
   bool sizing_unit_shown = false;  // UNIT_LST(102) is visible (an area-sized relief valve)
   // The schematic's items the screen may hide: the thin branch lines to the valve and the
-  // yellow valve picture drawn over the coloured one.
+  // yellow valve picture drawn over the coloured one; the valve pictures (PNG bytes).
   bool branch_shown = true, yellow_valve_shown = false;
+  std::string valve_png, yellow_valve_png;
   // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
   std::function<void()> pause_flashing, resume_flashing;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/dll_print.h"
+#include "devices/screens/rlf_schematic.h"
 #include "devices/screens/rlf_sys_reports.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report.h"
@@ -322,6 +323,7 @@ TEST(Rlf_Sys_Pdf, EveryReportStyle) {
   Rlf_Sys_Print_Data d = System();
   d.results_shown = true;
   d.shown.solve_for = 5;
+  d.valve_png = Rlf_Valve_Png(false);
   struct Case {
     int style;
     std::vector<const char*> parts;
