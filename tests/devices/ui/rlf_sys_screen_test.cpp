@@ -21,6 +21,7 @@
 #include "app/frame/flasher.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
+#include "common/dll_print.h"
 #include "common/globals.h"
 #include "devices/screens/calc_rlf_sys.h"
 #include "report/engine/report.h"
@@ -314,6 +315,7 @@ TEST_F(Rlf_Sys_Screen, ThePrintedSchematicShowsTheBlinkingItemAndTheBlinkGoesOn)
   clock->Advance();
   ASSERT_FALSE(s->Schematic()->state.upstream);  // the red pipe is blinked off
   test::Default_Print_Settings();
+  DLL_PRINT::Set_Library_Dir(test::Program_Dir());
   test::Fake_Surface surface;
   std::int16_t page = 1;
   ASSERT_EQ(Begin_Print(), -1);
