@@ -401,6 +401,15 @@ void CalcRlfSys::Clear_All() {
   Check_Clicked(0);
 }
 
+void CalcRlfSys::Edit_Field_Decimals(int dat) {
+  if (dat == 6) {
+    DAT(6)->setText(DAT(18)->text());
+    return;
+  }
+  if (Is_Text_Field(dat)) return;
+  Calc_Screen::Edit_Field_Decimals(dat);
+}
+
 void CalcRlfSys::Decimals_Changed(int dat) {
   // Fields that show one quantity share one count.
   static const std::vector<std::vector<int>> groups = {{100, 103}, {101, 110, 113}, {104, 107, 114}};

@@ -53,6 +53,9 @@ class CalcRlfSys : public Calc_Screen {
   }
   void Set_Patm(int code) override;
   void Clear_All() override;
+  // A double-click on the previous review takes the review date; the other texts of the
+  // General page have no decimals.
+  void Edit_Field_Decimals(int dat) override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -171,6 +171,9 @@ TEST_F(Rlf_Sys_Screen, TheCurrentFileReadsWholeTextsAndWritesTheSameBytes) {
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 107);
   EXPECT_EQ(bytes, test::Read_Bytes(Fixture("saved_kx53.rss")));
 
+  // A double-click on the previous review takes the review date.
+  s->Edit_Field_Decimals(6);
+  EXPECT_EQ(s->DAT(6)->text(), "03/01/2021");
   // Empty lists write "-1 ".
   s->COMP(0)->clear();
   s->COMP(1)->clear();
@@ -339,6 +342,63 @@ TEST_F(Rlf_Sys_Screen, ThePrintedSchematicShowsTheBlinkingItemAndTheBlinkGoesOn)
   Clock_Of(s->Schematic_Flasher())->Advance();
   EXPECT_FALSE(s->Schematic()->state.upstream);
   surface.End_Doc(false);
+}
+
+TEST_F(Rlf_Sys_Screen, NoValvesAndTooMuchDownstreamFlowAreRefused) {
+  CalcRlfSys* s = Open_Saved();
+  s->DAT(10)->setText("200000");
+  s->CMD(0)->click();
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...");
+  EXPECT_EQ(s->TB()->currentIndex(), 2);  // the page of the downstream flow
+  s->DAT(10)->setText("0");
+  s->DAT_LST(0)->addItem("0");
+  s->DAT_LST(0)->setCurrentIndex(s->DAT_LST(0)->count() - 1);
+  s->CMD(0)->click();
+  EXPECT_EQ(messenger.Last().text,
+            "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  EXPECT_FALSE(s->Results_Shown);
+}
+
+TEST_F(Rlf_Sys_Screen, SharedValuesByTheKindOfPublisher) {
+  Pref_Options()[2] = 1;
+  // A relief valve values screen of the group is open and publishes nothing of its own.
+  const Screen_Entry* member = Find_By_Menu("mnuV", 24);
+  ASSERT_TRUE(member && member->create);
+  QWidget* quiet = member->create();
+  qobject_cast<Calc_Screen*>(quiet)->Cancel_Pressed = true;
+  Show_Child(quiet);
+  open_.emplace_back(quiet);
+  QApplication::processEvents();
+  auto publish = [](const char* kind) {
+    Clear_Shared(2);
+    const std::pair<const char*, const char*> values[] = {
+        {"Source_Kind", kind},       {"Inlet_Pressure", "55"},
+        {"Pressure_Units", "Psi"},   {"Temperature", "70"},
+        {"Relief_Set_Pressure", "7"}, {"Supply_Components", "1"},
+        {"Supply_Components#1", "P: 4 STL STD  L: 5 Feet"}, {"Stack_Components", "1"},
+        {"Stack_Components#1", "P: 2 STL STD  L: 5 Feet"}};
+    for (auto [field, value] : values) Shared_Values(2)[field] = value;
+  };
+  publish("5");  // relief valve values: the common conditions and the valve, no piping
+  CalcRlfSys* s = Open();
+  QApplication::processEvents();
+  EXPECT_EQ(s->DAT(2)->text(), "55");
+  EXPECT_EQ(s->DAT(7)->text(), "7");
+  EXPECT_NE(s->COMP(0)->count(), 1);
+  EXPECT_NE(s->COMP(1)->count(), 1);
+  s->Cancel_Pressed = true;
+  publish("4");  // a regulator screen: pressure, elevation, temperature, flow and velocity unit only
+  CalcRlfSys* t = Open();
+  QApplication::processEvents();
+  EXPECT_EQ(t->DAT(4)->text(), "70");
+  EXPECT_NE(t->DAT(7)->text(), "7");
+  t->Cancel_Pressed = true;
+  publish("3");  // another of these screens: everything
+  CalcRlfSys* u = Open();
+  QApplication::processEvents();
+  ASSERT_EQ(u->COMP(0)->count(), 1);
+  EXPECT_EQ(u->COMP(1)->item(0)->text(), "P: 2 STL STD  L: 5 Feet");
+  Pref_Options()[2] = 0;
 }
 
 }  // namespace
