@@ -1692,9 +1692,9 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       if (l.keep_when_empty && c.text.empty()) break;
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
-      else if (combo)
-        Select_Combo_Text(combo, c.text);
-      else
+      else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number)
+        Select_Leading_Number(combo, c.text);
+      else if (!combo)
         Set_Control_Text(w, c.text);
       break;
     case File_Line::Kind::Whole_Line:
