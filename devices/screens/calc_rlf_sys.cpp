@@ -566,20 +566,6 @@ void CalcRlfSys::Tab_Shown() {
   }
 }
 
-Rlf_Schematic_Texts CalcRlfSys::Schematic_Texts(int flag) const {
-  Rlf_Schematic_Texts t;
-  if (flag == 0) return t;
-  auto first = [](const QListWidget* list, const char* none) {
-    if (!list || list->count() == 0) return std::string(none);
-    std::string s = list->item(0)->text().toStdString();
-    return list->count() > 1 ? s + "..." : s;
-  };
-  t.upstream = first(COMP(0), "No Upstream Piping");
-  t.valve = "(" + DAT_LST(0)->currentText().toStdString() + ") " + DAT_LST(6)->currentText().toStdString();
-  t.stack = first(COMP(1), "No Stack Piping");
-  return t;
-}
-
 QWidget* Create_CalcRlfSys() { return Create_Screen<CalcRlfSys>(); }
 
 }  // namespace kx

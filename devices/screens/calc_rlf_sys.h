@@ -9,6 +9,7 @@
 
 #include "app/frame/calc_screen.h"
 #include "devices/screens/rlf_schematic.h"
+#include "devices/screens/rlf_sys_reports.h"
 
 namespace kx {
 
@@ -38,14 +39,11 @@ class CalcRlfSys : public Calc_Screen {
   void Reset_Tmr(int index);
   // The schematic item of the page shown starts to blink (with its preference on).
   void Tab_Shown();
-  // The texts of the schematic's three labels for a report: captions (flag 0) or contents.
-  Rlf_Schematic_Texts Schematic_Texts(int flag) const;
-
+  // What the reports print: the screen's controls, notes, file and gas record, the area unit's
+  // visibility, the schematic's yellow valve, and the blinking paused around the drawing.
+  Rlf_Sys_Print_Data Print_Data();
   // The report of the chosen style (Report_Style): 0 standard, 1 inspection form, 2 short.
   void Print_Calc() override;
-  void Print_Standard();
-  void Print_Calc_Inspection();
-  void Print_Calc_Short();
   // The schematic into the report being printed, as wide as the printable width; flag 0 labels
   // its items with their captions, any other value with what the system holds.
   void Print_Schematic(int flag, std::int16_t& page);

@@ -1,5 +1,7 @@
 #include "devices/screens/rlf_schematic.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,6 +54,21 @@ QRectF Schematic_Place(int item) {
     case 1002: return {6780, 300, 690, 195};
     default: return {6180, 960, 480, 480};  // the valve pictures
   }
+}
+
+std::string Rlf_Valve_Png(bool yellow) {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Draw_Valve(p, QRectF(0, 0, 32, 32), yellow ? Qt::yellow : Qt::blue, yellow ? Qt::yellow : Qt::green);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
 }
 
 void Draw_Rlf_Schematic(QPainter& p, QPointF o, double scale, const Rlf_Schematic_State& s,

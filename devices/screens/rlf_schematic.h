@@ -37,6 +37,10 @@ void Draw_Rlf_Schematic(QPainter& painter, QPointF origin, double scale, const R
 // The labels' and pictures' places in twips.
 QRectF Schematic_Place(int lbl_or_img);
 
+// The valve picture as the printer gets it, PNG bytes 32 by 32 pixels: in its colours, or the
+// yellow one.
+std::string Rlf_Valve_Png(bool yellow);
+
 class Rlf_Schematic : public QWidget {
  public:
   explicit Rlf_Schematic(QWidget* parent = nullptr);

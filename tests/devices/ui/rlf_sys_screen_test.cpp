@@ -21,10 +21,12 @@
 #include "app/frame/flasher.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
+#include "common/dll_print.h"
 #include "common/globals.h"
 #include "devices/screens/calc_rlf_sys.h"
 #include "report/engine/report.h"
 #include "report/engine/report_surface.h"
+#include "report/fake_surface.h"
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_output.h"
 #include "report/ui/report_ui_support.h"
@@ -305,6 +307,41 @@ TEST_F(Rlf_Sys_Screen, TheSchematicFillsThePrintableWidth) {
   for (const char* t : {"No Upstream Piping", "No Stack Piping", "() "})
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
   run.Finish();
+}
+
+TEST_F(Rlf_Sys_Screen, ThePrintedSchematicShowsTheBlinkingItemAndTheBlinkGoesOn) {
+  Pref_Options()[4] = 1;
+  CalcRlfSys* s = Open();
+  s->Select_Tab(1);
+  Manual_Flash_Clock* clock = Clock_Of(s->Schematic_Flasher());
+  ASSERT_TRUE(clock);
+  clock->Advance();
+  ASSERT_FALSE(s->Schematic()->state.upstream);  // the red pipe is blinked off
+  test::Default_Print_Settings();
+  DLL_PRINT::Set_Library_Dir(test::Program_Dir());
+  test::Fake_Surface surface;
+  std::int16_t page = 1;
+  ASSERT_EQ(Begin_Print(), -1);
+  s->Print_Schematic(0, page);
+  bool red = false;
+  int images = 0;
+  for (const Draw_Op& op : surface.Pages().back().ops) {
+    red = red || (op.kind == Draw_Op::Kind::Line && op.device_width && op.color == 0x000000FFu);
+    if (op.kind == Draw_Op::Kind::Image) {
+      ++images;
+      EXPECT_FALSE(op.text.empty());  // the screen's valve picture
+    }
+  }
+  EXPECT_TRUE(red);
+  EXPECT_EQ(images, 1);
+  EXPECT_TRUE(messenger.Texts().empty());
+  // The preference is given back and the pipe blinks again.
+  EXPECT_EQ(Pref_Options()[4], 1);
+  EXPECT_TRUE(s->Schematic_Flasher()->Running());
+  EXPECT_TRUE(s->Schematic()->state.upstream);
+  Clock_Of(s->Schematic_Flasher())->Advance();
+  EXPECT_FALSE(s->Schematic()->state.upstream);
+  surface.End_Doc(false);
 }
 
 TEST_F(Rlf_Sys_Screen, NoValvesAndTooMuchDownstreamFlowAreRefused) {

@@ -1,0 +1,41 @@
+// A small drawing of a screen (a schematic frame) printed as a section of a report: texts,
+// lines and pictures placed in twips inside the frame, scaled so that the frame's width fills
+// the printable width, the same scale down the page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+struct Report_Drawing {
+  double width_twips = 0, height_twips = 0;  // the frame
+  struct Text {
+    double left = 0, top = 0;  // the label's top-left corner
+    std::string text;          // printed whole on one line, in the report's font
+  };
+  struct Line {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint32_t color = 0;  // window colour value 0x00BBGGRR
+    bool thick = false;       // 0.02 inch, else 0.01 inch
+    bool visible = true;
+  };
+  struct Picture {
+    double left = 0, top = 0;
+    double width_twips = 480, height_twips = 480;  // its own size, not scaled with the frame
+    std::string png;
+    bool visible = true;
+  };
+  std::vector<Text> texts;
+  std::vector<Line> lines;  // drawn in this order, the later over the earlier
+  std::vector<Picture> pictures;
+};
+
+// Prints `heading` and the drawing below it from the current print position; the pens are
+// 0.01 and 0.02 inch in whole printer pixels. Leaves the print position two empty lines below
+// the frame's bottom edge, as measured before the heading (the two lines make up for the
+// heading's). A printer fault is raised to the caller; a drawing without a width raises too.
+void Print_Drawing(const Report_Drawing& drawing, const std::string& heading, std::int16_t& page);
+
+}  // namespace kx
