@@ -28,6 +28,7 @@
 #include "design/screens/pipe_design_screens.h"
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_dialogs.h"
+#include "support/apply_wait_test.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -329,7 +330,7 @@ TEST_F(MAOP_Perm_Screens, DesignPressureFromEachDesignScreen) {
   CalcMAOP* s = MAOP();
   Fill_Steel(s);
   s->DAT(5)->setText("1");
-  QTimer::singleShot(50, [this, s] {
+  test::When_Apply_Waits([this, s] {
     CalcSDesign* steel = Default_SDesign();
     Keep(steel);
     EXPECT_EQ(steel->Command_Button(Command::Close)->text(), "&Apply...");
@@ -345,7 +346,7 @@ TEST_F(MAOP_Perm_Screens, DesignPressureFromEachDesignScreen) {
   EXPECT_FALSE(Apply_Wait_Running());
 
   Pick(s->LST(2), "Plastic");
-  QTimer::singleShot(50, [this] {
+  test::When_Apply_Waits([this] {
     CalcPDesign* plastic = Default_PDesign();
     Keep(plastic);
     EXPECT_EQ(plastic->Solve_For_Index, 5);
@@ -365,7 +366,7 @@ TEST_F(MAOP_Perm_Screens, DesignPressureFromEachDesignScreen) {
   // The MAOP screen closed while it waits: the wait ends and nothing is touched.
   Pick(s->LST(2), "Steel");
   QPointer<CalcMAOP> kept(s);
-  QTimer::singleShot(50, [this, s] {
+  test::When_Apply_Waits([this, s] {
     Keep(Default_SDesign());
     s->Cancel_Pressed = true;
     Frame_Of(s)->close();

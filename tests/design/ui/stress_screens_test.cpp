@@ -23,6 +23,7 @@
 #include "common/number_entry.h"
 #include "design/screens/stress_screens.h"
 #include "report/ui/report_ui_support.h"
+#include "support/apply_wait_test.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -373,7 +374,7 @@ TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
   s->LST(0)->setCurrentIndex(0);
   Select_List_Text(s->UNIT_LST(9), "Psi");
   // Bending: "15" in Ksi comes back as 15000 psi.
-  QTimer::singleShot(50, [this] {
+  test::When_Apply_Waits([this] {
     CalcBendStress* b = Default_Bend_Stress();
     Keep(b);
     EXPECT_EQ(b->Command_Button(Command::Close)->text(), "&Apply...");
@@ -388,7 +389,7 @@ TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
 
   // Hoop: its hoop stress and the restrained longitudinal stress; a second "?" during the
   // wait is refused rather than nested.
-  QTimer::singleShot(50, [this, s] {
+  test::When_Apply_Waits([this, s] {
     CalcHoopStress* h = Default_Hoop_Stress();
     Keep(h);
     EXPECT_TRUE(h->OPT(0)->isVisible());
@@ -405,7 +406,7 @@ TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
 
   // Thermal closed by its close box: the wait ends and nothing is taken.
   s->DAT(0)->setText("123");
-  QTimer::singleShot(50, [this] {
+  test::When_Apply_Waits([this] {
     CalcThermal* t = Default_Thermal();
     Keep(t);
     Fill_Thermal(t);
