@@ -120,7 +120,8 @@ TEST(DeviceMatchmaker, RegulatorBoundsAreInclusive) {
   Device_Duty every = Reg_Duty(0);
   every.Style = 1;
   std::vector<Device_Listed> all = Match_Reg(every);
-  EXPECT_EQ(Codes(all), (std::vector<std::string>{"REG-A", "REG-B", "REG-C", "REG-D"}));
+  // REG-D's capacity cannot be worked out with too small a differential: it is not listed.
+  EXPECT_EQ(Codes(all), (std::vector<std::string>{"REG-A", "REG-B", "REG-C"}));
   all.clear();
   struct Case {
     double q;
