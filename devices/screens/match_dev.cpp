@@ -124,7 +124,11 @@ Screen_Spec MatchDev_Spec() {
 
 }  // namespace
 
-MatchDev::MatchDev() : Calc_Screen(MatchDev_Spec()) {}
+MatchDev::MatchDev()
+    : Match_Screen(MatchDev_Spec(),
+                   {Headings, {0, 7}, 2,
+                    "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information"},
+                   0) {}
 
 int MatchDev::Device_Kind() const {
   const QComboBox* list = LST(0);
@@ -132,16 +136,7 @@ int MatchDev::Device_Kind() const {
 }
 
 void MatchDev::Set_Up() {
-  grid.Build(this, Body_Layout(),
-             QStringLiteral("Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device "
-                            "Information"));
-  QTableWidget* g = grid.grid();
-  connect(static_cast<QPushButton*>(grid.Sort_Button(0)), &QPushButton::clicked, this, [this] { Sort_Rows(0); });
-  connect(static_cast<QPushButton*>(grid.Sort_Button(1)), &QPushButton::clicked, this, [this] { Sort_Rows(1); });
-  connect(g, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Clicked(r, c); });
-  connect(g, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { Show_Row_Device(r); });
-  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, [this] { List_Devices(1); });
-  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, [this] { List_Devices(0); });
+  Set_Up_Grid();
   connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Type_Picked(); });
   connect(LST(1), &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
   Type_Picked();
@@ -184,53 +179,9 @@ void MatchDev::Set_Patm(int code) {
   Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(4)}, code, held_unit_6_);
 }
 
-void MatchDev::Results_Cleared() {
-  Match_Style = -1;
-  if (!Is_Loading) Turn_Off_Match();
-}
-
-void MatchDev::File_Read() { Clear_Form(); }
-
-// The notes stay through Clear, as the device type, the manufacturer and the units do.
-void MatchDev::Clear_All() {
-  const Notes_Texts notes = Notes;
-  Calc_Screen::Clear_All();
-  Notes = notes;
-}
-
-// The flow field stands for the quantity solved: a new decimals count keeps its text and,
-// once a list command ran, lists the matching devices again with the new count.
-void MatchDev::Edit_Field_Decimals(int dat) {
-  if (dat != 0) {
-    Calc_Screen::Edit_Field_Decimals(dat);
-    return;
-  }
-  Decimals_To_Edit() = Decimals_Of(0);
-  Dialog_Flag() = -1;
-  if (Show_Decimals_Dialog() != 0) return;
-  Field_Decimals[0] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, File_Max_Decimals));
-  if (!DAT(0)->text().trimmed().isEmpty() && Is_Calculated) List_Devices(0);
-}
-
-void MatchDev::List_Devices(int style) {
-  next_style_ = style;
-  tell_count_ = true;
-  Calculate();  // a fault inside the capacity procedures: the calculation-error message
-  next_style_ = 1;
-  tell_count_ = false;
-  if (grid.grid()->isEnabled()) grid.grid()->setFocus();
-}
-
-// The frame's recalculation (Enter once a list command ran, a sample from code) lists all
-// devices, without the count box.
-void MatchDev::Run_Calculation(bool) { Turn_On_Match(next_style_); }
-
-void MatchDev::Turn_Off_Match() { Make_Grid(); }
-
-void MatchDev::Make_Grid() {
+bool MatchDev::Grid_Ready() const {
   const int kind = Device_Kind();
-  if (!grid.grid() || (kind != 0 && kind != 1)) return;
-  grid.Make(Headings, {0, 7}, 2);
+  return kind == 0 || kind == 1;
 }
 
 void MatchDev::Turn_On_Match(int style) {
@@ -274,22 +225,10 @@ void MatchDev::Turn_On_Match(int style) {
     grid.Set_Row(static_cast<int>(i) + 1, Device_Grid_Cells(list[i], units, decimals), list[i].Index);
     grid.Widen(7, list[i].Description + "     ");
   }
-  if (!list.empty()) grid.Set_Rows(static_cast<int>(list.size()));
-  QTableWidget* g = grid.grid();
-  g->setEnabled(true);
-  g->setCurrentCell(0, 0);
-  grid.Hilited_Col = -1;
-  Set_Pointer(0);
-  Results_Done();  // a listing stands until the next change
-  if (list.empty())
-    Msg().Error("No Matches Found...");
-  else if (tell_count_)
-    Msg().Show({std::to_string(list.size()) + " Matches Found...", Title_Message, Msg_Icon::None, Msg_Buttons::Ok});
+  Listing_Done(static_cast<int>(list.size()));
 }
 
 void MatchDev::Grid_Clicked(int row, int col) {
-  QTableWidget* g = grid.grid();
-  if (!g->isEnabled()) return;
   if (row == 0) {
     grid.Hilit_Row(0, true);
     grid.Hilit_Col(col, false);
@@ -303,21 +242,13 @@ void MatchDev::Grid_Clicked(int row, int col) {
 
 void MatchDev::Show_Row_Device(int row) {
   const int kind = Device_Kind();
-  if (row < 1 || (kind != 0 && kind != 1) || !grid.grid()->isEnabled()) return;
+  if (row < 1 || (kind != 0 && kind != 1)) return;
   const int index = grid.Row_Index(row);
   if (index <= 0) {
     Msg().Warning("No Data Available For The Selected Device...");
     return;
   }
   Show_Device_Dialog(kind, 0, index, "", "", "");
-}
-
-void MatchDev::Sort_Rows(int order) {
-  if (!grid.Sort_Rows(grid.grid()->currentColumn(), order)) {
-    Msg().Error("Click On A Column Heading. Then Select The Desired Sort Icon...");
-    return;
-  }
-  grid.grid()->setCurrentCell(1, std::max(0, grid.grid()->currentColumn()));
 }
 
 namespace {
