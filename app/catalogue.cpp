@@ -177,7 +177,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {95, "ViewProfile", "", 0, 0, nullptr},
       {96, "CalcTotalStress", "mnuP", 39, 1, nullptr, "Total Pipe Stress...", "Total Pipe Stress", "tls",
        {"KX50_LON"}},
-      {97, "CalcStation", "mnuV", 32, 2, nullptr},
+      {97, "CalcStation", "mnuV", 32, 2, nullptr, "Station Calculator...", "Station Calculator", "", {"KX50_STA"}},
       {98, "SetOutput", "", 0, 0, nullptr},
       {99, "MatchSta", "mnuV", 34, 2, nullptr, "Station MatchMaker Specifications...", "Station MatchMaker Specification",
        "mms", {"KX50_MSTA"}},
