@@ -141,6 +141,13 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
       case File_Line::Kind::Grid_Unit:
         w.Line(l.slot >= 0 && l.slot < static_cast<int>(c.units.size()) ? c.units[static_cast<size_t>(l.slot)] : "");
         break;
+      case File_Line::Kind::Option_Index: {
+        int chosen = l.index;
+        for (int i = l.index + l.option_count - 1; i >= l.index; --i)
+          if (values.State(l.role, i).checked) chosen = i;
+        w.Print_Number(chosen, Num_Kind::Integer);
+        break;
+      }
       case File_Line::Kind::Grid_Rows: {
         const int columns = std::max(c.code, 0);
         const size_t rows = columns == 0 ? 0 : c.lines.size() / static_cast<size_t>(columns);
@@ -209,6 +216,12 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       } else if (r.Number(v)) {
         read.zf_method = today(l, v);
       }
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Option_Index) {
+      // The chosen button is read as set; a number that names none of the group sets nothing.
+      std::int32_t v = 0;
+      if (r.Number(v) && v >= l.index && v < l.index + l.option_count) read.controls[{l.role, v}].checked = true;
       continue;
     }
     Control_State& c = read.controls[{l.role, l.index}];
@@ -285,6 +298,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       case File_Line::Kind::Solve_For:
       case File_Line::Kind::ZF_Method:
       case File_Line::Kind::Solve_For_2:
+      case File_Line::Kind::Option_Index:
         break;
     }
     if (!ok) read.controls.erase({l.role, l.index});

@@ -39,6 +39,9 @@ struct File_Line {
                    // back into `lines` with the column count in `code`, `checked` once read
     ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
                    // number, or as the method's name by code_of_name, into the snapshot's zf_method
+    Option_Index,  // which of the option buttons OPT(index) .. OPT(index + option_count - 1) is
+                   // set: its index, padded (the first of the group when none is); read back, an
+                   // index outside the group sets nothing
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
@@ -70,6 +73,8 @@ struct File_Line {
   bool late = false;
   // Grid_Unit: the grid's unit slot.
   int slot = 0;
+  // Option_Index: the number of option buttons in the group.
+  int option_count = 0;
 };
 
 struct Calc_File_Layout {

@@ -431,12 +431,14 @@ void Calc_Screen::Build() {
       value = choices;
     }
     QLineEdit* edit = nullptr;
-    if (!value) {
+    if (!value && !f.units_only) {
       edit = new QLineEdit(QString::fromStdString(f.initial));
       Tag_Control(edit, Role::DAT, f.dat);
       value = edit;
     }
-    if (f.buttons.empty())
+    if (f.units_only) {
+      // No value: the unit list takes the value's cell and its own.
+    } else if (f.buttons.empty())
       grid->addWidget(value, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
     else
       grid->addLayout(with_buttons(value, f.buttons), row, 1);
@@ -458,7 +460,7 @@ void Calc_Screen::Build() {
       const int index = f.unit_index >= 0 ? f.unit_index : f.dat;
       Tag_Control(units, Role::UNIT_LST, index);
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
-      grid->addWidget(units, row, 2);
+      grid->addWidget(units, row, f.units_only ? 1 : 2, 1, f.units_only ? 2 : 1);
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
@@ -624,7 +626,10 @@ void Calc_Screen::Component_Command(int index, int command) {
   switch (command) {
     case 0: changed = e.add ? e.add(list, spec->segments, spec->fittings) : -1; break;
     case 1: changed = e.remove ? e.remove(list) : -1; break;
-    case 2: changed = e.insert ? e.insert(list, spec->segments, spec->fittings) : -1; break;
+    case 2:
+      changed = e.insert ? e.insert(list, spec->segments, spec->insert_fittings < 0 ? spec->fittings : spec->insert_fittings)
+                         : -1;
+      break;
     case 4: changed = e.edit ? e.edit(list, spec->segments, spec->fittings) : -1; break;
     default: break;
   }
@@ -1146,6 +1151,7 @@ void Calc_Screen::Clear_All() {
   }
   for (const auto& l : spec_.lists) {
     if (l.data_list) {
+      if (l.kept_by_clear) continue;
       if (auto* c = qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, l.index)); c && c->count() > 0)
         c->setCurrentIndex(std::max(l.default_entry, 0));
     } else if (QComboBox* c = LST(l.index); c && !l.kept_by_clear && l.default_entry < c->count()) {
@@ -1561,8 +1567,15 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::ZF_Method:
     case File_Line::Kind::Grid_Unit:
     case File_Line::Kind::Grid_Rows:
+    case File_Line::Kind::Option_Index:
       break;
   }
+}
+
+void Calc_Screen::Apply_Option(const File_Line& l, const Calc_Snapshot& read) {
+  for (int i = l.index; i < l.index + l.option_count; ++i)
+    if (const auto it = read.controls.find({l.role, i}); it != read.controls.end())
+      Apply_Read({File_Line::Kind::Check, l.role, i}, it->second);
 }
 
 void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
@@ -1599,6 +1612,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
         Solve_For_Click(index);
       continue;
     }
+    if (l.kind == File_Line::Kind::Option_Index) {
+      Apply_Option(l, read);
+      continue;
+    }
     if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
   }
 }
@@ -1624,6 +1641,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (l.kind == File_Line::Kind::Solve_For_2) {
         // A stored value is applied as the label it names, whichever group that is.
         Apply_Solve_For_2(read.solve_for_2);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Option_Index) {
+        Apply_Option(l, read);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

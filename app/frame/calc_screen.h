@@ -90,6 +90,9 @@ struct Field_Spec {
   bool pick_clears = true;     // false: picking an entry of the code list leaves the results
   // An input the calculation file does not keep (typed again after a file is read).
   bool in_file = true;
+  // The caption and the unit list only, no value: a unit the results are shown in (a results
+  // text's volume or time unit); with a result index its unit list is that index's.
+  bool units_only = false;
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -150,6 +153,7 @@ struct Component_List_Spec {
   int add = 9, remove = 10, insert = 11, clear = 12;
   int segments = 1;  // the dialog's segment tab: 1 offered
   int fittings = 1;  // 0 no fittings, 1 fittings, 2 fittings and the relief-branch markers
+  int insert_fittings = -1;  // what Insert offers of them; -1 as `fittings`
   std::string tooltip = "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List";
   bool kept_by_clear = false;  // Clear leaves the list as it is
 };
@@ -572,6 +576,7 @@ class Calc_Screen : public QWidget {
   void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);
+  void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
   void Set_File_Caption();
   // Underlines `index` in its group (-1: none of the second group) without clearing.

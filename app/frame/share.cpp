@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
@@ -188,6 +189,17 @@ void Copy_Form_Controls(QWidget* target) {
       auto* a = qobject_cast<QCheckBox*>(from);
       auto* b = qobject_cast<QCheckBox*>(to);
       if (a && b) b->setChecked(a->isChecked());
+    } else if (name == "OPT") {
+      auto* a = qobject_cast<QRadioButton*>(from);
+      auto* b = qobject_cast<QRadioButton*>(to);
+      if (a && b && a->isChecked()) b->setChecked(true);
+    } else if (name == "COMP") {
+      auto* a = qobject_cast<QListWidget*>(from);
+      auto* b = qobject_cast<QListWidget*>(to);
+      if (a && b) {
+        b->clear();
+        for (int j = 0; j < a->count(); ++j) b->addItem(a->item(j)->text());
+      }
     } else if (name == "CALC") {
       auto* a = qobject_cast<QLabel*>(from);
       auto* b = qobject_cast<QLabel*>(to);
@@ -284,7 +296,7 @@ void Publish_Links(const QWidget* screen, int group, const std::vector<Share_Lin
 void Take_Links(QWidget* screen, int group, const std::vector<Share_Link>& links, const Share_Hooks& hooks) {
   Shared_Block& b = Shared_Values(group);
   for (const Share_Link& l : links) {
-    if (!l.take || (l.take_when && !l.take_when(b))) continue;
+    if (!l.take || (l.take_when && !l.take_when(b)) || (l.take_if && !l.take_if(screen))) continue;
     QWidget* c = Find_Control(screen, l.role, l.index);
     std::string value = b.count(l.field) ? b[l.field] : "";
     if (value.empty() && !l.fallback.empty() && b.count(l.fallback)) value = b[l.fallback];

@@ -76,6 +76,8 @@ struct Share_Link {
   std::function<bool(const QWidget*)> when;  // written only while this holds
   // Taken only while this holds of the block (values only some publishers have).
   std::function<bool(const Shared_Block&)> take_when;
+  // Taken only while this holds of the taking screen (fields a check box has made its own).
+  std::function<bool(const QWidget*)> take_if;
 };
 
 // The screen's side of sharing: the method codes and what to do after a unit list is set.

@@ -109,6 +109,14 @@ Screen_Spec Loss_Spec() {
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcLoss")) s.share = map->links;
+  // The supply 2 fields are the user's own while Two-Way Supply is checked: shared values
+  // never overwrite them. The supply elevations take the break's elevation.
+  auto one_way = [](const QWidget* w) { return !static_cast<const CalcLoss*>(w)->CK(0)->isChecked(); };
+  for (Share_Link& l : s.share)
+    if (l.role == Role::DAT && (l.index == 14 || l.index == 16)) l.take_if = one_way;
+  auto never = [](const QWidget*) { return false; };
+  s.share.push_back({.field = "Inlet_Elevation", .index = 11, .when = never});
+  s.share.push_back({.field = "Inlet_Elevation", .index = 15, .when = never, .take_if = one_way});
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   s.sample = {"Half Inch Puncture In A Service Line",

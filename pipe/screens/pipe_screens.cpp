@@ -4,6 +4,7 @@
 #include "app/base/app_context.h"
 #include "pipe/screens/calc_loss.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "pipe/screens/calc_pipe_purge.h"
 #include "pipe/screens/calc_pipe_tran.h"
 #include "pipe/screens/calc_purge_test.h"
 #include "pipe/screens/calc_service.h"
@@ -30,6 +31,7 @@ void Install_Component_Pipe_Picker() {
 
 const Window_Registration pipe_flow("CalcPipeFlow", &Create_CalcPipeFlow);
 const Window_Registration gas_loss("CalcLoss", &Create_CalcLoss);
+const Window_Registration pipe_purge("CalcPipePurge", &Create_CalcPipePurge);
 const Window_Registration pipe_transient("CalcPipeTran", &Create_CalcPipeTran);
 const Window_Registration purge_test("CalcPurgeTest", &Create_CalcPurgeTest);
 const Window_Registration velocity("CalcVelocity", &Create_CalcVelocity);

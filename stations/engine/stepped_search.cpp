@@ -9,7 +9,7 @@ namespace kx {
 namespace {
 
 // The searches of the failed-regulator case: a pass that holds throughout ends the search.
-Search_Outcome Station_Search(const Search_Policy& p, const std::function<bool(double)>& holds) {
+Search_Outcome Station_Search(const Search_Policy& p, const std::function<Sample(double)>& sample) {
   double lo = p.low, hi = p.high;
   bool converged = false;
   Search_Outcome out;
@@ -27,7 +27,9 @@ Search_Outcome Station_Search(const Search_Policy& p, const std::function<bool(d
       const double flow = i * step + lo;
       out.flow = flow;
       if (flow <= 0) continue;
-      if (!holds(flow)) {
+      const Sample s = sample(flow);
+      if (s == Sample::Skipped) continue;
+      if (s == Sample::Fails) {
         failed = true;
         q = flow;
         n = i;
@@ -59,7 +61,7 @@ Search_Outcome Station_Search(const Search_Policy& p, const std::function<bool(d
 }
 
 // The maximum-capacity search: narrows after every pass, then one final pass.
-Search_Outcome Capacity_Search(const Search_Policy& p, const std::function<bool(double)>& holds) {
+Search_Outcome Capacity_Search(const Search_Policy& p, const std::function<Sample(double)>& sample) {
   double lo = p.low, hi = p.high;
   bool final_pass = false;
   double best = 0, last_evaluated = -1;
@@ -77,8 +79,10 @@ Search_Outcome Capacity_Search(const Search_Policy& p, const std::function<bool(
     for (int i = 0; i <= 10; ++i) {
       q = lo + i * step;
       if (q <= 0) continue;  // not evaluated; it counts as holding
+      const Sample s = sample(q);
+      if (s == Sample::Skipped) continue;
       last_evaluated = q;
-      if (!holds(q)) {
+      if (s == Sample::Fails) {
         ended_at = i;
         break;
       }
@@ -91,7 +95,7 @@ Search_Outcome Capacity_Search(const Search_Policy& p, const std::function<bool(
     if (final_pass) {
       // A final pass that ends on a failing sample (or holds nowhere) stands on the last flow
       // that held, evaluated again so that the chain's values belong to it.
-      if (!found && best > 0 && ended_at <= 10 && last_evaluated != best) holds(best);
+      if (!found && best > 0 && ended_at <= 10 && last_evaluated != best) sample(best);
       out.flow = found ? q : best;
       out.end = out.flow > 0 ? Search_Outcome::End::Converged : Search_Outcome::End::None_Passed;
       return out;
@@ -113,8 +117,14 @@ Search_Outcome Capacity_Search(const Search_Policy& p, const std::function<bool(
 
 }  // namespace
 
+Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<Sample(double)>& sample) {
+  return policy.final_pass ? Capacity_Search(policy, sample) : Station_Search(policy, sample);
+}
+
 Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<bool(double)>& holds) {
-  return policy.final_pass ? Capacity_Search(policy, holds) : Station_Search(policy, holds);
+  return Stepped_Search(policy, std::function<Sample(double)>([&](double q) {
+                          return holds(q) ? Sample::Holds : Sample::Fails;
+                        }));
 }
 
 }  // namespace kx

@@ -40,4 +40,9 @@ struct Search_Outcome {
 // that flow is evaluated once more, so that whatever `holds` leaves behind belongs to it.
 Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<bool(double flow)>& holds);
 
+// The same for a chain that may decline a sample without judging it (a station flow below the
+// downstream demand): a skipped sample is passed over as a flow of 0 is.
+enum class Sample { Holds, Fails, Skipped };
+Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<Sample(double flow)>& sample);
+
 }  // namespace kx

@@ -88,6 +88,24 @@ TEST(Stepped_Search, CapacitySearchEndsOnAFlowThatHolds) {
   EXPECT_EQ(moved.back(), moving.flow);
 }
 
+TEST(Stepped_Search, SkippedSamplesArePassedOver) {
+  // Flows below 500 are declined unjudged, flows above 1234.56 fail: the search settles on the
+  // largest flow that holds, and a skip never stands as its result.
+  Search_Policy p;
+  std::vector<double> judged;
+  const auto out = Stepped_Search(p, [&](double q) {
+    if (q < 500) return Sample::Skipped;
+    judged.push_back(q);
+    return q <= 1234.56 ? Sample::Holds : Sample::Fails;
+  });
+  EXPECT_EQ(out.end, Search_Outcome::End::Converged);
+  EXPECT_GT(out.flow, 1234.56 - 0.5);
+  EXPECT_LE(out.flow, 1234.56);
+  EXPECT_EQ(judged.back(), out.flow);
+  // Everything declined: the first pass ends open on its last sample.
+  EXPECT_EQ(Stepped_Search(p, [](double) { return Sample::Skipped; }).end, Search_Outcome::End::Open);
+}
+
 TEST(Station_Texts, ResultMessagesByStyle) {
   struct Case {
     int style, result;

@@ -14,12 +14,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "pipe/screens/calc_loss.h"
@@ -228,6 +231,63 @@ TEST_F(Gas_Loss_Screen, ReportsOfASeveredPipeAndATwoWayPuncture) {
     EXPECT_EQ(text.find("Supply 2 Data") == std::string::npos, severed) << text;
     EXPECT_EQ(text.find("Completely Severed") == std::string::npos, !severed);
     EXPECT_EQ(text.find("Orifice Metering") == std::string::npos, severed);
+  }
+}
+
+// The US sample of the current version, 90 lines: a half-inch circular puncture, one supply.
+TEST_F(Gas_Loss_Screen, SampleFileIsWrittenLineForLine) {
+  CalcLoss* s = Filled();
+  const int decimals[] = {2, 2, 2, 2, 2, 2, 0, 0, 2, 3, 2, 2, 1, 3, 2, 0, 1, 3, 3};
+  for (int i = 0; i <= 18; ++i) s->Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(decimals[i]);
+  const int results[] = {2, 3, 3, 3, 3, 3, 3, 3};
+  for (int i = 0; i < 8; ++i) s->Field_Decimals[static_cast<size_t>(100 + i)] = static_cast<std::int16_t>(results[i]);
+  const std::pair<int, const char*> units[] = {{0, "Inches"}, {1, "cm"},   {2, "Dollars"},     {3, "cm sq"},
+                                               {4, "Mcf"},    {5, "Feet"}, {8, "Decimal"},     {10, "Psi"},
+                                               {12, "Fahrenheit"}, {13, "Mcfh"}, {101, "Mcf"}, {102, "Mcfh"}};
+  for (auto [i, u] : units) EXPECT_TRUE(Select_List_Text(s->UNIT_LST(i), u)) << u;
+  Select_By_Item_Data(s->DAT_LST(9), 1);
+  s->Notes = {};
+  const std::string path = dir.File("files/sample.los");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  std::string bytes = test::Read_Bytes(path);
+  const size_t a = bytes.find("\r\n"), b = bytes.find("\r\n", a + 2);
+  bytes.erase(a + 2, b - a);  // the program's revision line
+  const std::string golden = Fixture("saved/kx52.los");
+  if (std::getenv("KX_WRITE_SAVED")) test::Write_Bytes(golden, bytes);
+  EXPECT_EQ(bytes, test::Read_Bytes(golden));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n') + 1, 90);
+}
+
+TEST_F(Gas_Loss_Screen, SharedValuesLeaveTheSupply2FieldsOfATwoWaySupply) {
+  Pref_Options()[2] = 1;
+  for (bool two_way : {true, false}) {
+    CalcLoss* s = Filled();
+    s->CK(0)->setChecked(two_way);
+    s->DAT(14)->setText("15");
+    s->DAT(15)->setText("5");
+    s->DAT(16)->setText("50");
+    s->close();  // its last inputs keep the box and the supply 2 values
+    QApplication::processEvents();
+    Slot_Of(74).Open = 1;
+    Slot_Of(74).Share_Group = 1;
+    Clear_Shared(1);
+    Shared_Block& b = Shared_Values(1);
+    b["Inlet_Pressure"] = "30";
+    b["Outlet_Pressure"] = "25";
+    b["Inlet_Elevation"] = "100";
+    b["Inlet_Temperature"] = "70";
+    CalcLoss* t = Open();
+    QApplication::processEvents();
+    EXPECT_EQ(t->DAT(10)->text(), "30");
+    EXPECT_EQ(t->DAT(11)->text(), "100");
+    auto value = [t](int dat) { return Text_To_Value(t->DAT(dat)->text().toStdString()); };
+    EXPECT_EQ(value(14), two_way ? 15 : 25) << two_way;
+    EXPECT_EQ(value(15), two_way ? 5 : 100) << two_way;
+    EXPECT_EQ(value(16), two_way ? 50 : 70) << two_way;
+    t->Cancel_Pressed = true;
+    t->close();
+    QApplication::processEvents();
+    Slot_Of(74).Open = 0;
   }
 }
 

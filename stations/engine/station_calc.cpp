@@ -1,0 +1,257 @@
+#include "stations/engine/station_calc.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "common/engineering.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "stations/engine/station_cases.h"
+#include "stations/engine/station_design.h"
+#include "stations/engine/station_texts.h"
+
+namespace kx {
+
+namespace {
+
+const char* const Not_Calculated = "*Not Calculated*";
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+Result_Color Color_Of(Color_Value c) { return c == Color_Red ? Result_Color::Red : Result_Color::Normal; }
+
+// The leading number of a text, "." its decimal symbol whatever the locale (the rated valve
+// factor shown from the device record); 0 when the text starts with none.
+double Leading_Number(const std::string& text) {
+  size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return 0;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  return ec == std::errc() ? value : 0;
+}
+
+class Display {
+ public:
+  Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out)
+      : in_(in), gas_(gas), failed_(style == 1 ? 1 : 0), out_(out) {}
+
+  std::string Number(int dat, double value) const { return Format_Value(value, in_.Decimals(dat)); }
+  // A value in its unit list's unit: the number, a blank and the unit's text.
+  void Value(int dat, double value, const char* unit_class, int unit_list, Result_Color c = Result_Color::Normal) {
+    out_.Show(Dat(dat), Number(dat, value / in_.Factor(unit_class, unit_list)) + " " + in_.Unit(unit_list), c);
+  }
+  void Temperature(int dat, float t_rankine) {
+    out_.Show(Dat(dat), Number(dat, Convert_Temp("R", in_.Unit(4), t_rankine)) + " " + in_.Unit(4));
+  }
+  void Copy(int dat, int source) {
+    const Result_Text* r = out_.Result(Role::DAT, source);
+    out_.Show(Dat(dat), r ? r->text : std::string());
+  }
+  void Text(int dat, std::string text, Result_Color c = Result_Color::Normal) { out_.Show(Dat(dat), std::move(text), c); }
+  Result_Color Velocity_Color(float v, float t, float addend) const {
+    const float limit = Get_Velocity_Limit(gas_.Specific_Heat_Ratio, t, gas_.Specific_Gravity, failed_, addend);
+    return Color_Of(Limit_Color(v, limit, 0));
+  }
+  // A velocity: the number alone in DAT(131), whose unit the list beside it shows; with the
+  // unit elsewhere.
+  void Velocity(int dat, float v, float t, float addend = 0) {
+    const float f = in_.Factor("VELUS", 131);
+    std::string text = Number(dat, v / f);
+    if (dat != 131) text += " " + in_.Unit(131);
+    out_.Show(Dat(dat), std::move(text), Velocity_Color(v, t, addend));
+  }
+
+  const Calc_Snapshot& in_;
+  const Gas_Record& gas_;
+  const int failed_;
+  Station_Run& out_;
+};
+
+}  // namespace
+
+void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Station_Vars& v,
+                          Station_Run& out) {
+  Display d(in, gas, calc_style, out);
+  d.Value(115, v.P_Supply_In, "PUS", 2);
+  d.Value(100, v.P_Supply_Out, "PUS", 2);
+  d.Value(101, v.Q_Supply, "QUS", 7);
+  d.Velocity(131, v.V_Supply, v.T_Supply);
+  d.Copy(103, 100);
+  d.Value(104, v.P_Reg_Out, "PUS", 6);
+  d.Copy(105, 101);
+  if (v.V_Reg_Out >= 0)
+    d.Velocity(136, v.V_Reg_Out, v.T_Reg_Out);
+  else
+    d.Text(136, Not_Calculated);
+  if (v.T_Reg_Out >= 0)
+    d.Temperature(137, v.T_Reg_Out);
+  else
+    d.Text(137, Not_Calculated);
+  if (v.CG_Required >= 0) {
+    d.Text(144, d.Number(144, v.CG_Required));
+    const double rated = Leading_Number(in.Text(Role::DAT, 102));
+    if (rated != 0) d.Text(145, d.Number(145, v.CG_Required / rated * 100) + "%");
+  } else {
+    d.Text(144, Not_Calculated);
+    d.Text(145, Not_Calculated);
+  }
+  if (std::string mode = Flow_Mode_Text(v.Reg_Flow_Mode); !mode.empty()) d.Text(147, mode);
+  d.Copy(106, 104);
+  d.Value(107, v.P_Inter_Out, "PUS", 6);
+  d.Copy(108, 101);
+  d.Velocity(134, v.V_Inter, v.T_Reg_Out);
+  d.Copy(139, 137);
+  d.Value(110, calc_style == 1 ? v.P_Relief_In : v.P_Inter_Out, "PUS", 6);
+  d.Value(111, v.P_Relief_Out, "PUS", 9);
+  d.Value(135, v.P_Stack_Out, "PUS", 9);
+  d.Value(112, v.Q_Relief, "QUS", 7);
+  d.Velocity(132, v.V_Stack, v.T_Relief_Out, 0.001f);
+  d.Text(113, Relief_Status_Text(v.Relief_Status));
+  if (v.V_Relief_Out >= 0)
+    d.Velocity(140, v.V_Relief_Out, v.T_Relief_Out);
+  else
+    d.Text(140, Not_Calculated);
+  if (v.T_Relief_Out > 0)
+    d.Temperature(141, v.T_Relief_Out);
+  else
+    d.Text(141, Not_Calculated);
+  d.Copy(114, 111);
+  d.Copy(116, 112);
+  d.Copy(142, 141);
+  d.Copy(128, 107);
+  d.Value(129, v.P_Outlet_Out, "PUS", 6);
+  d.Value(130, v.Q_Outlet, "QUS", 7);
+  d.Velocity(133, v.V_Outlet, v.T_Reg_Out);
+  d.Copy(143, 137);
+
+  // The capacities of the compliance tab.
+  const std::string& max_flow = in.Text(Role::DAT, 24);
+  if (calc_style != 1) {
+    // The station's capacity against the flow it carries; a capacity that could not be
+    // worked out shows red beside any flow.
+    const Result_Color c = Color_Of(Limit_Color(static_cast<float>(v.Q_Supply), static_cast<float>(v.Q_Max_Station), 0));
+    if (v.Q_Max_Station > 0)
+      d.Value(117, v.Q_Max_Station, "QUS", 7, c);
+    else
+      d.Text(117, Not_Calculated, c);
+    d.Text(118, Format_Value(Text_To_Value(max_flow), in.Decimals(101)) + " " + in.Unit(7), c);
+  } else {
+    d.Value(117, v.Q_Failed_Reg, "QUS", 7);
+    const Result_Color c =
+        Color_Of(Limit_Color(static_cast<float>(v.Q_Failed_Reg), static_cast<float>(v.Q_Relief_Capacity), 0));
+    d.Value(118, v.Q_Relief_Capacity, "QUS", 7, c);
+    out.Show({Role::LBL, 118}, v.Relief_Count < 2 ? "Relief Valve:" : "Relief Valves:");
+  }
+
+  // The pressures of the compliance tab against the MAOPs.
+  const float fp = in.Factor("PUS", 2);
+  struct Row {
+    float maop, value;
+    int apply, first;
+  };
+  const int failed = calc_style == 1 ? 1 : 0;
+  const Row rows[3] = {{v.MAOP_Supply, v.P_Supply_In, 0, 119},
+                       {v.MAOP_Inter, std::max(v.P_Reg_Out, v.P_Failed_Max), failed, 122},
+                       {v.MAOP_Outlet, std::max(v.P_Inter_Out, v.P_Failed_Max), failed, 125}};
+  for (const Row& r : rows) {
+    float allowable = r.maop;
+    const Result_Color c = Color_Of(Pressure_Limit_Color(allowable, r.value, r.apply));
+    d.Text(r.first, d.Number(r.first, allowable / fp), c);
+    d.Text(r.first + 1, d.Number(r.first + 1, r.value / fp), c);
+    d.Text(r.first + 2, r.maop > 0 ? d.Number(r.first + 2, double(r.value) / r.maop * 100) : std::string(25, 'X'), c);
+  }
+
+  // The upper design grid: the calculated column, the units and the share of the maximum.
+  const Control_State& grid = in.State(Role::GRD, 0);
+  auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
+  std::string calculated[4];
+  calculated[1] = max_flow;
+  if (calc_style == 0) {
+    const Result_Text* shown = out.Result(Role::DAT, 117);
+    const std::string word = First_Word(shown ? shown->text : std::string());
+    if (!(Text_To_Value(word) < Text_To_Value(max_flow))) calculated[1] = word;
+  }
+  calculated[2] = in.Text(Role::DAT, 2);
+  calculated[3] = in.Text(Role::DAT, 6);
+  out.grid_cells.push_back({0, 2, 4, in.Unit(2)});
+  out.grid_cells.push_back({0, 3, 4, in.Unit(6)});
+  for (int row = 1; row <= 3; ++row) {
+    out.grid_cells.push_back({0, row, 3, calculated[row]});
+    const float c = static_cast<float>(Text_To_Value(calculated[row]));
+    const float m = static_cast<float>(Text_To_Value(cell(row, 2)));
+    out.grid_cells.push_back({0, row, 5, m != 0 ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+  }
+
+  const Design_Pressures dp{v.P_Supply_In, v.P_Reg_Out, v.P_Inter_Out, v.P_Relief_Out,
+                            v.MAOP_Supply, v.MAOP_Inter, v.MAOP_Outlet};
+  for (Station_Grid_Cell& c : Calc_Design(in, dp)) out.grid_cells.push_back(std::move(c));
+
+  // The data tabs holding red results.
+  auto red = [&](int dat) {
+    const Result_Text* r = out.Result(Role::DAT, dat);
+    return r && r->color == Result_Color::Red;
+  };
+  const int tab_fields[6][2] = {{1, 131}, {2, 136}, {3, 134}, {4, 140}, {5, 132}, {6, 133}};
+  for (const auto& [tab, dat] : tab_fields)
+    if (red(dat)) out.error_tabs.push_back(tab);
+  for (int dat = 117; dat <= 127; ++dat)
+    if (red(dat)) {
+      out.error_tabs.push_back(7);
+      break;
+    }
+  out.status = Calc_Outcome::Status::Done;
+}
+
+Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
+                        Station_Solvers& solvers) {
+  Station_Run out;
+  const int style = in.Code(Role::LST, 0);
+  out.calc_style = style;
+  Station_Vars v;
+  v.Allow_Empty_Lists = Pref_Option(12);
+  Station_Inputs inputs;
+  int result = style == 1 ? -2 : -10;
+  try {
+    inputs = Read_Station_Inputs(in, gas);
+    out.Screen_Patm = inputs.patm;
+    v.MAOP_Supply = inputs.maop_supply;
+    v.MAOP_Inter = inputs.maop_inter;
+    v.MAOP_Outlet = inputs.maop_outlet;
+    Case_Env env(inputs, gas, dialogue, solvers, Pref_Option(1) != 0);
+    result = Run_Station_Case(style, env, v);
+    if (result == -99) {
+      out.result = result;
+      out.focus_tab = env.refusal.tab;
+      if (env.refusal.message.empty())
+        out.Stop(env.refusal.focus);  // a declined question: nothing more to say
+      else
+        out.Refuse(env.refusal.message, env.refusal.focus);
+      return out;
+    }
+  } catch (...) {
+    result = style == 1 ? -2 : -10;
+  }
+  out.result = result;
+  if (result != 1) {
+    out.Refuse(Station_Result_Message(style, result));
+    return out;
+  }
+  try {
+    Show_Station_Results(in, gas, style, v, out);
+  } catch (...) {
+    out = Station_Run{};
+    out.calc_style = style;
+    out.result = style == 1 ? -2 : -10;
+    out.Refuse(Station_Result_Message(style, out.result));
+  }
+  return out;
+}
+
+Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Station_Solvers solvers;
+  return Run_Station(in, gas, dialogue, solvers);
+}
+
+}  // namespace kx

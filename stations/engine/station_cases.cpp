@@ -1,0 +1,738 @@
+#include "stations/engine/station_cases.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/temp_change.h"
+#include "common/units.h"
+#include "devices/engine/device_match.h"
+#include "devices/engine/reg_capacity.h"
+#include "devices/engine/relief_capacity.h"
+#include "gas/engine/calc_zf.h"
+#include "stations/engine/station_texts.h"
+#include "stations/engine/stepped_search.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+// ---- the solvers --------------------------------------------------------------------------
+
+int Station_Solvers::Pipe_Flow(Pipe_Flow_Args& args) { return Calc_Pipe_Flow(args); }
+
+int Station_Solvers::Reg_Capacity(std::string_view solve_for, int row, float& cg, double& q, float& p1, float& p2,
+                                  float patm, float pb, float tb, float sg, float t, float k, int& mode) {
+  float z = 1;
+  return Calc_Reg_Capacity(solve_for, row, cg, q, p1, p2, patm, pb, tb, sg, t, k, z, mode, 0, 0);
+}
+
+int Station_Solvers::RV_Capacity(std::string_view solve_for, int row, float& factor, double& q, float& p1,
+                                 float& p2, float t, float pb, float tb, float patm, float sg, float k, int& mode) {
+  float z = 1;
+  return Calc_RV_Capacity(solve_for, row, factor, q, p1, p2, t, pb, tb, patm, sg, k, z, mode);
+}
+
+int Station_Solvers::Reg_Max_Capacity(float p_supply, float set_pressure, float patm, int row, float factor,
+                                      double& q, float t, const Gas_Record& gas, int eq, float d, float l, float e,
+                                      float r, float elevation) {
+  float z = 1;
+  return Calc_Reg_Max_Capacity(p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l, e, r, elevation);
+}
+
+// ---- reading the screen ---------------------------------------------------------------------
+
+namespace {
+
+Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
+  Station_Section s;
+  s.lines = in.State(Role::COMP, comp).lines;
+  s.eq = eq;
+  s.e = e;
+  s.sums = Sum_Component_List(s.lines, eq);
+  return s;
+}
+
+float Pressure_Unit_Factor(const auto& record) { return Get_Unit_Factor("PUS", record.p_units.Value()); }
+
+}  // namespace
+
+Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Station_Inputs s;
+  s.style = in.Code(Role::LST, 0);
+  const float fe = in.Factor("EUS", 0);
+  const int eq1 = in.Code(Role::DAT_LST, 1), eq2 = in.Code(Role::DAT_LST, 25), eq3 = in.Code(Role::DAT_LST, 26);
+  s.supply = Section_Of(in, 0, eq1, in.Single_Value(0) * fe);
+  s.inter = Section_Of(in, 1, eq2, in.Single_Value(8) * fe);
+  s.stack = Section_Of(in, 2, eq3, in.Single_Value(5) * fe);
+  s.outlet = Section_Of(in, 3, eq2, s.inter.e);
+  const float fp2 = in.Factor("PUS", 2), fp6 = in.Factor("PUS", 6), fp9 = in.Factor("PUS", 9);
+  const float fq = in.Factor("QUS", 7);
+  s.p_min = in.Single_Value(1) * fp2;
+  s.p_max = in.Single_Value(2) * fp2;
+  s.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  s.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const bool ignore_dp = Pref_Option(11) != 0;
+  s.reg_row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, 5));
+  if (s.reg_row > 0 && s.reg_row < static_cast<int>(Regulator_Table().size())) {
+    const Reg_Record& r = Regulator_Table()[static_cast<size_t>(s.reg_row)];
+    s.reg_rated_factor = r.control_eq == 9 ? 0.1f : r.valve_factor;
+    s.reg_wide_open_factor = r.wide_open_factor;
+    s.reg_failed_eq = r.failed_eq;
+    s.reg_min_diff = ignore_dp ? 0 : r.min_differential * Pressure_Unit_Factor(r);
+    s.reg_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ds_units.Value()));
+  }
+  s.set_pressure = in.Single_Value(6) * fp6;
+  s.relief_row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, 8));
+  if (s.relief_row > 0 && s.relief_row < static_cast<int>(Relief_Table().size())) {
+    const Relief_Record& r = Relief_Table()[static_cast<size_t>(s.relief_row)];
+    const float f = Pressure_Unit_Factor(r);
+    s.relief_min_diff = ignore_dp ? 0 : r.min_differential * f;
+    s.reset_diff = r.reset_differential * f;
+    s.relief_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ads_units.Value()));
+  }
+  const double count = std::round(Text_To_Value(in.Text(Role::DAT_LST, 11)));
+  s.relief_count = count >= 1 && count < 1e6 ? static_cast<int>(count) : 1;
+  // The sizing factor's unit list is shown only for the equations whose factor is an area;
+  // the screen leaves the list's text empty while it is hidden.
+  s.sizing_factor = in.Single_Value(109);
+  if (!in.Unit(109).empty()) s.sizing_factor *= in.Factor("AUS", 109);
+  s.relief_set = in.Single_Value(9) * fp9;
+  s.build_up = in.Single_Value(10) * fp9;
+  s.stack_out = in.Single_Value(22) * fp9;
+  s.q_min = in.Value(7) * fq;
+  s.q_max = in.Value(24) * fq;
+  s.patm = Field_Atmosphere(in, gas, 3);
+  s.maop_supply = in.Single_Value(12) * fp2;
+  s.maop_inter = in.Single_Value(13) * fp2;
+  s.maop_outlet = in.Single_Value(14) * fp2;
+  return s;
+}
+
+// ---- what the cases share -------------------------------------------------------------------
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
+constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
+
+// A case that ends inside a search (a failed solve) leaves it by this.
+struct Case_End {
+  int code;
+};
+
+class Station_Case {
+ public:
+  Station_Case(Case_Env& env, Station_Vars& v)
+      : env_(env), in_(env.in), gas_(env.gas), v_(v), patm_(env.in.patm), pb_(env.gas.Base_Pressure),
+        tb_(env.gas.Base_Temperature), sg_(env.gas.Specific_Gravity), k_(env.gas.Specific_Heat_Ratio) {}
+
+ protected:
+  int Refuse(const char* message, Control_Ref focus, int tab) {
+    env_.refusal = {message, focus, tab};
+    return -99;
+  }
+  // An empty list: accepted without a question while empty lists are allowed, else asked.
+  bool Empty_Accepted(const char* section) {
+    if (v_.Allow_Empty_Lists != 0) return true;
+    const std::string text = std::string("No Components Are Assigned To The ") + section +
+                             " Piping - Ignore And Continue...";
+    return env_.dialogue.Ask({text, "Mervane Error...", Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
+  }
+  // The empty-list question and the list check of one section; -99 or 0 to go on.
+  int Check_List(const Station_Section& s, const char* section, const char* bad, int comp, int tab) {
+    if (s.Empty()) {
+      if (!Empty_Accepted(section)) {
+        env_.refusal = {"", Comp(comp), tab};
+        return -99;
+      }
+      return 0;
+    }
+    if (!(s.sums.diameter > 0) || !(s.sums.main_length > 0)) return Refuse(bad, Comp(comp), tab);
+    return 0;
+  }
+  int Check_Gas() {
+    if (std::string fault = Gas_Record_Fault(gas_, true); !fault.empty()) {
+      env_.refusal = {fault, std::nullopt, -1};
+      return -99;
+    }
+    return 0;
+  }
+
+  // A pipe solve of "P1" or "P2" with one elevation at both ends; the solved pressure is
+  // written back only by a solve that ran.
+  int Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2,
+           float t) {
+    Pipe_Flow_Args a;
+    a.Eq_Code = s.eq;
+    a.Unknown = unknown;
+    a.D = d;
+    a.L = l;
+    a.E = s.e;
+    a.R = s.sums.roughness;
+    a.Q = q;
+    a.P1 = p1;
+    a.P2 = p2;
+    a.Elev_In = a.Elev_Out = in_.elevation;
+    a.Pb = pb_;
+    a.Tb = tb_;
+    a.T = t;
+    a.G = sg_;
+    a.Visc = gas_.Viscosity;
+    a.K = k_;
+    a.Patm_In = a.Patm_Out = patm_;
+    a.Z = 1;
+    a.Thermal = 0;
+    const int result = env_.solvers.Pipe_Flow(a);
+    if (result == 0) {
+      if (std::string_view(unknown) == "P2")
+        p2 = static_cast<float>(a.P2);
+      else
+        p1 = static_cast<float>(a.P1);
+    }
+    return result;
+  }
+  int Run_Pipe(const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t) {
+    return Pipe(unknown, s, s.sums.diameter, s.sums.main_length, q, p1, p2, t);
+  }
+  // Absolute outlet pressure of the regulator solving "P2" with the given factor.
+  int Reg_P2(float factor, double q, float p_in, float& p_out, int& mode) {
+    float cg = factor, p1 = p_in + patm_, p2 = 0;
+    const int result =
+        env_.solvers.Reg_Capacity("P2", in_.reg_row, cg, q, p1, p2, patm_, pb_, tb_, sg_, in_.t_supply, k_, mode);
+    if (result >= 1) p_out = p2 - patm_;
+    return result;
+  }
+  float Velocity(double q, float d, float p, float t) const {
+    return Calc_Gas_Velocity_Limited(q, d, pb_, p + patm_, t, tb_, 1, 1, 0);
+  }
+  float Sonic(float t) const { return Calc_Sonic_Velocity(k_, t, sg_); }
+  float Temp_Change(float p1, float p2) const { return Calc_Device_Temp_Change(p1, p2, patm_, patm_); }
+  // A pipe that cannot pass a flow leaves its outlet at 0 absolute or below.
+  bool No_Pressure(float p) const { return !(p + patm_ > 0); }
+
+  Case_Env& env_;
+  const Station_Inputs& in_;
+  const Gas_Record& gas_;
+  Station_Vars& v_;
+  const float patm_, pb_, tb_, sg_, k_;
+};
+
+// ---- normal operation -------------------------------------------------------------------------
+
+class Normal_Case : Station_Case {
+ public:
+  using Station_Case::Station_Case;
+  int Run() {
+    v_.T_Supply = in_.t_supply;
+    if (!(in_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+    if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
+    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
+    if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
+    if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
+    if (!(in_.supply.e > 0)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (!(in_.inter.e > 0)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
+    if (!(in_.stack.e > 0)) return Refuse("Unacceptable Stack Efficiency Value...", Dat(5), 5);
+    if (in_.p_min + patm_ < 0) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
+    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
+    if (in_.set_pressure + patm_ < 0) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
+    if (int r = Check_Flows()) return r;
+    if (int r = Check_Gas()) return r;
+    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    return Chain();
+  }
+
+ protected:
+  int Check_Flows() {
+    if (in_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
+    if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
+    return 0;
+  }
+
+ private:
+  int Chain() {
+    v_.Q_Outlet = v_.Q_Supply = in_.q_max;
+    v_.Q_Relief = 0;
+    v_.T_Relief_Out = -1;
+    v_.P_Supply_In = in_.p_min;
+    v_.P_Stack_Out = in_.stack_out;
+    const double q = v_.Q_Supply;
+    v_.P_Supply_Out = v_.P_Supply_In;
+    if (!in_.supply.Empty() && Run_Pipe("P2", in_.supply, q, v_.P_Supply_In, v_.P_Supply_Out, v_.T_Supply) != 0)
+      return -5;
+    // A pipe that cannot pass the flow leaves 0 absolute at its outlet, never a pressure
+    // to go on from.
+    if (No_Pressure(v_.P_Supply_Out)) return -1;
+    if (Reg_P2(in_.reg_rated_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode) < 1) return -6;
+    if (No_Pressure(v_.P_Reg_Out)) return -2;
+    if (v_.P_Reg_Out >= in_.set_pressure) v_.P_Reg_Out = in_.set_pressure;  // the regulator holds its set point
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+    v_.P_Inter_Out = v_.P_Reg_Out;
+    if (!in_.inter.Empty() && Run_Pipe("P2", in_.inter, q, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out) != 0)
+      return -5;
+    if (No_Pressure(v_.P_Inter_Out)) return -3;
+    v_.P_Outlet_Out = v_.P_Inter_Out;
+    if (!in_.outlet.Empty() && Run_Pipe("P2", in_.outlet, q, v_.P_Inter_Out, v_.P_Outlet_Out, v_.T_Reg_Out) != 0)
+      return -5;
+    double q_max = 0;
+    if (env_.solvers.Reg_Max_Capacity(v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row, in_.reg_rated_factor,
+                                      q_max, v_.T_Supply, gas_, in_.supply.eq, in_.supply.sums.diameter,
+                                      in_.supply.sums.main_length, in_.supply.e, in_.supply.sums.roughness,
+                                      in_.elevation) != 0)
+      q_max = -1;
+    v_.Q_Max_Station = q_max;
+    {
+      float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
+      double flow = q;
+      int scratch = 0;
+      env_.solvers.Reg_Capacity("CG", in_.reg_row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
+      v_.CG_Required = cg;
+    }
+    v_.V_Supply = in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
+    v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;
+    v_.V_Stack = 0;
+    v_.V_Outlet =
+        in_.outlet.sums.diameter != 0 ? Velocity(v_.Q_Outlet, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out) : 0;
+    v_.V_Reg_Out = in_.reg_outlet_dia != 0 ? Velocity(v_.Q_Outlet, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out) : -1;
+    v_.V_Relief_Out = 0;
+    return 1;
+  }
+};
+
+// ---- maximum station capacity -------------------------------------------------------------------
+
+class Max_Case : Station_Case {
+ public:
+  Max_Case(Case_Env& env, Station_Vars& v, bool velocity_limited)
+      : Station_Case(env, v), limited_(velocity_limited) {}
+  int Run() {
+    v_.T_Supply = in_.t_supply;
+    if (!(in_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
+    if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
+    if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
+    if (!(in_.supply.e > 0)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (!(in_.inter.e > 0)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
+    if (in_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
+    if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
+    if (in_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
+    if (in_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
+    if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
+    if (int r = Check_Gas()) return r;
+    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    try {
+      return Search();
+    } catch (const Case_End& end) {
+      return end.code;
+    }
+  }
+
+ private:
+  bool Too_Fast(double q, float d, float p, float t) const {
+    if (!limited_ && Pref_Option(1) == 0) return false;
+    const float limit = limited_ ? Get_Velocity_Limit(k_, t, sg_, 0, 0) : Sonic(t);
+    return Velocity(q, d, p, t) > limit;
+  }
+  bool Sample(double q) {
+    v_.Q_Outlet = q;
+    v_.P_Supply_Out = v_.P_Supply_In;
+    if (in_.supply.Run()) {
+      if (Run_Pipe("P2", in_.supply, q, v_.P_Supply_In, v_.P_Supply_Out, v_.T_Supply) != 0) throw Case_End{-5};
+      // A flow the supply piping cannot pass leaves 0 absolute behind it: too much flow, not a
+      // pressure to hand the regulator.
+      if (No_Pressure(v_.P_Supply_Out)) return false;
+      if (Too_Fast(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply)) return false;
+    }
+    if (Reg_P2(in_.reg_rated_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode) < 1) throw Case_End{-4};
+    if (static_cast<float>(v_.P_Supply_Out - v_.P_Reg_Out) < in_.reg_min_diff) return false;
+    if (v_.P_Reg_Out < in_.set_pressure) return false;
+    v_.P_Reg_Out = in_.set_pressure;
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, in_.set_pressure);
+    if (in_.reg_outlet_dia != 0 && Too_Fast(q, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out)) return false;
+    v_.P_Inter_Out = v_.P_Reg_Out;
+    if (in_.inter.Run()) {
+      if (Run_Pipe("P2", in_.inter, q, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out) != 0) throw Case_End{-5};
+      if (Too_Fast(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out)) return false;
+    }
+    v_.P_Outlet_Out = v_.P_Inter_Out;
+    return !No_Pressure(v_.P_Outlet_Out);
+  }
+  // The station passing no flow: the supply at its inlet pressure, the regulator's outlet at
+  // most its set pressure and at least its differential below its inlet.
+  void At_Rest() {
+    v_.P_Supply_Out = v_.P_Supply_In;
+    float p_ro = v_.P_Supply_In - in_.reg_min_diff;
+    int mode = v_.Reg_Flow_Mode;
+    if (Reg_P2(in_.reg_rated_factor, 0, v_.P_Supply_Out, p_ro, mode) >= 1) v_.Reg_Flow_Mode = mode;
+    v_.P_Reg_Out = std::min({p_ro, in_.set_pressure, v_.P_Supply_Out - in_.reg_min_diff});
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+    v_.P_Inter_Out = v_.P_Outlet_Out = v_.P_Reg_Out;
+  }
+  int Search() {
+    v_.P_Supply_In = in_.p_min;
+    Search_Policy policy;
+    policy.final_pass = true;
+    policy.max_passes = 0;
+    const Search_Outcome found = Stepped_Search(policy, [&](double q) { return Sample(q); });
+    double q = found.flow;
+    if (found.end == Search_Outcome::End::None_Passed) {
+      // No flow passes: no capacity, and the pressures those of the station at rest rather
+      // than of the last failing sample.
+      q = 0;
+      At_Rest();
+    }
+    v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = q;
+    v_.V_Supply = in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
+    v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;
+    v_.V_Stack = 0;
+    v_.V_Outlet = in_.outlet.sums.diameter != 0 ? Velocity(q, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out) : 0;
+    v_.V_Reg_Out = in_.reg_outlet_dia != 0 ? Velocity(q, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out) : -1;
+    v_.V_Relief_Out = 0;
+    return 1;
+  }
+  bool limited_;
+};
+
+// ---- failed regulator -----------------------------------------------------------------------
+
+class Fail_Case : Station_Case {
+ public:
+  using Station_Case::Station_Case;
+  int Run() {
+    v_.T_Supply = in_.t_supply;
+    if (!(in_.t_supply > 0)) return Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
+    if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+    if (in_.reg_failed_eq == 9) return -60;
+    if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
+    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
+    if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
+    if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
+    if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
+    if (!(in_.supply.e > 0)) return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
+    if (!(in_.inter.e > 0)) return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
+    if (!(in_.stack.e > 0)) return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
+    if (in_.p_max < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
+    if (!(in_.reg_wide_open_factor > 0)) return Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(5), 2);
+    if (v_.MAOP_Outlet < 0) return Refuse("Unacceptable Outlet MAOP Value...", Dat(14), 7);
+    if (!(in_.sizing_factor > 0)) return Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(109), 4);
+    if (in_.relief_set < -patm_) return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4);
+    if (in_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
+    if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
+    if (int r = Check_Gas()) return r;
+    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    try {
+      return Calculate();
+    } catch (const Case_End& end) {
+      return end.code;
+    }
+  }
+
+ private:
+  bool Sonic_On() const { return env_.sonic_limit; }
+  bool Too_Fast(double q, float d, float p, float t, float sonic) const {
+    return Sonic_On() && Velocity(q, d, p, t) > sonic;
+  }
+  // A solve the pipe-flow routine refuses ends the case: its unknown would stand unchanged.
+  void Pipe_Or_End(int code, const char* unknown, const Station_Section& s, float d, float l, double q, float& p1,
+                   float& p2, float t) {
+    if (Pipe(unknown, s, d, l, q, p1, p2, t) != 0) throw Case_End{code};
+  }
+  void Run_Or_End(int code, const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t) {
+    Pipe_Or_End(code, unknown, s, s.sums.diameter, s.sums.main_length, q, p1, p2, t);
+  }
+  // The failed regulator at a flow: the outlet pressure it delivers from p_in, held at least
+  // its minimum differential below it.
+  float Failed_Reg_Out(double q, float p_in) {
+    float p_out = 0;
+    if (Reg_P2(in_.reg_wide_open_factor, q, p_in, p_out, v_.Reg_Flow_Mode) < 1) throw Case_End{-3};
+    if (p_in - p_out < in_.reg_min_diff) p_out = p_in - in_.reg_min_diff;
+    return p_out;
+  }
+  int Relief(const char* solve_for, double q, float& p1_abs, float& p2_abs, float t) {
+    float factor = in_.sizing_factor;
+    const int result = env_.solvers.RV_Capacity(solve_for, in_.relief_row, factor, q, p1_abs, p2_abs, t, pb_, tb_,
+                                                patm_, sg_, k_, v_.Relief_Status);
+    if (result < 1) throw Case_End{-1};
+    return result;
+  }
+  // The supply piping at a flow from the maximum inlet pressure; false when the flow is too
+  // much for it.
+  bool Supply(double q, float& p_out) {
+    p_out = v_.P_Supply_In;
+    if (!in_.supply.Run()) return true;
+    Run_Or_End(-4, "P2", in_.supply, q, v_.P_Supply_In, p_out, v_.T_Supply);
+    if (No_Pressure(p_out)) return false;
+    return !Too_Fast(q, in_.supply.sums.diameter, p_out, v_.T_Supply, sonic_supply_);
+  }
+  // The stack exit pressure, raised to the choked exit pressure, and the pressure the stack
+  // needs at its inlet.
+  float Stack_Inlet(int code, double q, float& p_exit, float sonic) {
+    p_exit = in_.stack_out;
+    if (!in_.stack.Run()) return p_exit;
+    const float d3 = in_.stack.sums.diameter;
+    if (Too_Fast(q, d3, in_.stack_out, v_.T_Relief_Out, sonic)) {
+      const float choked = Calc_Gas_Velocity(q, d3, pb_, sonic, v_.T_Relief_Out, tb_, 1, 1);
+      if (in_.stack_out + patm_ < choked) p_exit = choked - patm_;
+    }
+    float p_in = p_exit;
+    Run_Or_End(code, "P1", in_.stack, q, p_in, p_exit, v_.T_Relief_Out);
+    return p_in;
+  }
+
+  int Calculate() {
+    v_.P_Supply_In = in_.p_max;
+    v_.Relief_Count = in_.relief_count;
+    v_.DP_Relief_Min = in_.relief_min_diff;
+    reset_ = in_.relief_set - in_.reset_diff;
+    v_.P_Failed_Max = in_.relief_set + in_.build_up;
+    const float outlet_limit = Calc_Overpressure_Limit(v_.MAOP_Outlet);
+    const float inter_limit = Calc_Overpressure_Limit(v_.MAOP_Inter);
+    v_.Q_Outlet = in_.q_min;
+    sonic_supply_ = Sonic(v_.T_Supply);
+
+    // Search 1: the failed regulator's capacity down to the reset pressure.
+    Search_Policy p1;
+    p1.rule = Narrow_Rule::A;
+    const Search_Outcome s1 = Stepped_Search(p1, [&](double q) {
+      v_.Q_Failed_Reg = q;
+      float p_so = 0;
+      if (!Supply(q, p_so) || p_so < reset_) return false;
+      const float p_ro = Failed_Reg_Out(q, p_so);
+      if (p_ro < reset_) return false;
+      return !(in_.reg_outlet_dia != 0 && Too_Fast(q, in_.reg_outlet_dia, p_ro, v_.T_Supply, sonic_supply_));
+    });
+    if (s1.end == Search_Outcome::End::Pass_Limit) return -5;
+    v_.Q_Failed_Reg = s1.end == Search_Outcome::End::Converged ? s1.flow : 0;
+
+    // The governing limit: the lower of the overpressure limits of the two MAOPs.
+    v_.P_Inter_Out = outlet_limit;
+    const bool inter_governs = inter_limit <= outlet_limit;
+    if (inter_governs) v_.P_Reg_Out = inter_limit;
+    v_.T_Reg_Out = v_.T_Relief_Out = v_.T_Supply;
+    const float sonic2 = Sonic(v_.T_Supply);
+    const Component_Sums& c = in_.inter.sums;
+
+    // Search 2: the relief valves' capacity with the station at its limit.
+    Search_Policy p2;
+    const Search_Outcome s2 = Stepped_Search(p2, [&](double qr) {
+      v_.Q_Relief_Capacity = qr;
+      const double total = v_.Relief_Count * qr;
+      if (in_.inter.Run()) {
+        if (inter_governs) {
+          Run_Or_End(-6, "P2", in_.inter, total, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out);
+          if (No_Pressure(v_.P_Inter_Out)) return false;
+          if (Too_Fast(total, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic2)) return false;
+        } else {
+          if (Too_Fast(total, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic2)) return false;
+          Run_Or_End(-6, "P1", in_.inter, total, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out);
+        }
+      } else if (inter_governs) {
+        v_.P_Inter_Out = v_.P_Reg_Out;
+      } else {
+        v_.P_Reg_Out = v_.P_Inter_Out;
+      }
+      if (!inter_governs && v_.P_Reg_Out > inter_limit) return false;
+      float branch = v_.P_Inter_Out;
+      if (!in_.inter.Empty()) {
+        if (!(c.branch1_dia == 0 && c.branch1_length == 0)) {
+          Pipe_Or_End(-6, "P2", in_.inter, c.branch1_dia, c.branch1_length, total, v_.P_Inter_Out, branch,
+                      v_.T_Reg_Out);
+          if (No_Pressure(branch) || Too_Fast(total, c.branch1_dia, branch, v_.T_Reg_Out, sonic2)) return false;
+        }
+        v_.P_Relief_In = branch;
+        if (c.branch2_dia != 0 && c.branch2_length != 0) {
+          Pipe_Or_End(-6, "P2", in_.inter, c.branch2_dia, c.branch2_length, qr, branch, v_.P_Relief_In, v_.T_Reg_Out);
+          if (No_Pressure(v_.P_Relief_In) || Too_Fast(qr, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic2))
+            return false;
+        }
+      } else {
+        v_.P_Inter_Out = v_.P_Relief_In = v_.P_Reg_Out;
+      }
+      if (v_.P_Relief_In < in_.stack_out) return false;
+      float p_in_abs = v_.P_Relief_In + patm_, p_out_abs = 0;
+      Relief("P2", qr, p_in_abs, p_out_abs, v_.T_Reg_Out);
+      v_.P_Relief_Out = p_out_abs - patm_;
+      if (v_.P_Relief_In - v_.P_Relief_Out < v_.DP_Relief_Min) v_.P_Relief_Out = v_.P_Relief_In - v_.DP_Relief_Min;
+      if (v_.P_Relief_Out < in_.stack_out) return false;
+      if (in_.relief_outlet_dia != 0 && Too_Fast(qr, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Reg_Out, sonic2))
+        return false;
+      float exit = 0;
+      return !(Stack_Inlet(-6, qr, exit, sonic2) > v_.P_Relief_Out);
+    });
+    if (s2.end == Search_Outcome::End::Pass_Limit) return -6;
+    v_.Q_Relief_Capacity = s2.end == Search_Outcome::End::Converged ? v_.Relief_Count * s2.flow : 0;
+
+    const bool overwhelmed = v_.Q_Failed_Reg > v_.Q_Relief_Capacity;
+    sonic_reg_ = sonic_relief_ = sonic2;
+    return Station(overwhelmed);
+  }
+
+  // One sample of the station searches at the station flow q.
+  Sample Station_Sample(double q, bool overwhelmed, float& branch) {
+    const bool coping = !overwhelmed;
+    const Component_Sums& c = in_.inter.sums;
+    v_.Q_Supply = q;
+    if (coping) {
+      sonic_reg_ = Sonic(v_.T_Reg_Out);
+      sonic_relief_ = Sonic(v_.T_Relief_Out);
+    }
+    double relief = q - v_.Q_Outlet;
+    if (overwhelmed) {
+      if (relief < 0) return Sample::Skipped;
+      v_.Q_Relief = relief / v_.Relief_Count;
+    }
+    if (!Supply(q, v_.P_Supply_Out) || v_.P_Supply_Out < in_.stack_out) return Sample::Fails;
+    const float delivered = Failed_Reg_Out(q, v_.P_Supply_Out);
+    if (delivered < (overwhelmed ? in_.stack_out : v_.P_Failed_Max)) return Sample::Fails;
+    if (in_.reg_outlet_dia != 0 && Too_Fast(q, in_.reg_outlet_dia, delivered, v_.T_Reg_Out, sonic_reg_))
+      return Sample::Fails;
+    if (coping) {
+      if (relief < 0) return Sample::Skipped;
+      v_.Q_Relief = relief / v_.Relief_Count;
+    }
+    v_.P_Relief_Out = Stack_Inlet(-7, v_.Q_Relief, v_.P_Stack_Out, sonic_relief_);
+    if (v_.P_Relief_Out > delivered) return Sample::Fails;
+    if (coping && in_.relief_outlet_dia != 0 &&
+        Too_Fast(v_.Q_Relief, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Relief_Out, sonic_relief_))
+      return Sample::Fails;
+    float p_in_abs = 0, p_out_abs = v_.P_Relief_Out + patm_;
+    Relief("P1", v_.Q_Relief, p_in_abs, p_out_abs, v_.T_Reg_Out);
+    if (overwhelmed && v_.Relief_Status == 4) return Sample::Fails;
+    v_.P_Relief_In = p_in_abs - patm_;
+    if (v_.P_Relief_In - v_.P_Relief_Out < v_.DP_Relief_Min) v_.P_Relief_In = v_.P_Relief_Out + v_.DP_Relief_Min;
+    if (v_.P_Relief_In > delivered) return Sample::Fails;
+    v_.T_Relief_Out = v_.T_Reg_Out + Temp_Change(v_.P_Relief_In, v_.P_Relief_Out);
+    if (overwhelmed) {
+      sonic_relief_ = Sonic(v_.T_Relief_Out);
+      if (in_.relief_outlet_dia != 0 &&
+          Too_Fast(v_.Q_Relief, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Relief_Out, sonic_relief_))
+        return Sample::Fails;
+    }
+    // Upstream through the relief branch and the intermediate main run. The coping search
+    // tests each piece's velocity before calculating it, the other after; both at the same
+    // pressures.
+    if (!in_.inter.Empty()) {
+      branch = v_.P_Relief_In;
+      if (c.branch2_dia != 0 && c.branch2_length != 0) {
+        if (coping && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+        Pipe_Or_End(-7, "P1", in_.inter, c.branch2_dia, c.branch2_length, v_.Q_Relief, branch, v_.P_Relief_In,
+                    v_.T_Reg_Out);
+        if (overwhelmed && Too_Fast(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out, sonic_reg_))
+          return Sample::Fails;
+      }
+      v_.P_Inter_Out = branch;
+      if (!(c.branch1_dia == 0 && c.branch1_length == 0)) {
+        if (coping && Too_Fast(relief, c.branch1_dia, branch, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+        Pipe_Or_End(-7, "P1", in_.inter, c.branch1_dia, c.branch1_length, relief, v_.P_Inter_Out, branch,
+                    v_.T_Reg_Out);
+        if (overwhelmed && Too_Fast(relief, c.branch1_dia, branch, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+      }
+      v_.P_Reg_Out = v_.P_Inter_Out;
+      if (c.diameter != 0 && c.main_length != 0) {
+        if (coping && Too_Fast(q, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+        Run_Or_End(-7, "P1", in_.inter, q, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out);
+        if (overwhelmed && Too_Fast(q, c.diameter, v_.P_Inter_Out, v_.T_Reg_Out, sonic_reg_)) return Sample::Fails;
+      }
+    } else {
+      v_.P_Inter_Out = branch = v_.P_Reg_Out = v_.P_Relief_In;
+    }
+    if (coping) {
+      if (v_.P_Reg_Out > delivered) return Sample::Fails;
+      v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+      return Sample::Holds;
+    }
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+    sonic_reg_ = Sonic(v_.T_Reg_Out);
+    return v_.P_Reg_Out > delivered ? Sample::Fails : Sample::Holds;
+  }
+
+  // Searches 3 (the relief valves overwhelmed) and 4 (coping): the flow at which the failed
+  // station runs, marching down from the inlet to the pressure the regulator delivers and up
+  // from the stack exit to the pressure its outlet would need.
+  int Station(bool overwhelmed) {
+    v_.T_Reg_Out = v_.T_Relief_Out = v_.T_Supply;
+    v_.P_Stack_Out = in_.stack_out;
+    if (overwhelmed) sonic_supply_ = Sonic(v_.T_Supply);
+    const Component_Sums& c = in_.inter.sums;
+    float branch = 0;
+    Search_Policy policy;
+    const Search_Outcome found =
+        Stepped_Search(policy, [&](double q) { return Station_Sample(q, overwhelmed, branch); });
+    if (found.end == Search_Outcome::End::Pass_Limit) return -7;
+    if (found.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Supply) {
+      env_.refusal = {"The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution "
+                      "Could Not Be Completed...",
+                      Dat(7), 6};
+      return -99;
+    }
+    v_.P_Outlet_Out = v_.P_Inter_Out;
+    Run_Or_End(-7, "P2", in_.outlet, v_.Q_Outlet, v_.P_Inter_Out, v_.P_Outlet_Out, v_.T_Reg_Out);
+    v_.Relief_Status = Relief_Status_Of(v_.P_Relief_In, v_.P_Relief_Out, v_.DP_Relief_Min, reset_, v_.P_Failed_Max,
+                                        in_.relief_set, v_.P_Supply_In);
+    const float d1 = in_.supply.sums.diameter, d2 = c.diameter, d3 = in_.stack.sums.diameter,
+                d4 = in_.outlet.sums.diameter;
+    v_.V_Supply = d1 != 0 ? Velocity(v_.Q_Supply, d1, v_.P_Supply_Out, v_.T_Supply) : 0;
+    v_.V_Inter = d2 != 0 ? Velocity(v_.Q_Supply, d2, v_.P_Inter_Out, v_.T_Reg_Out) : 0;
+    if (c.branch1_dia != 0)
+      v_.V_Inter = std::max(v_.V_Inter, Velocity(v_.Relief_Count * v_.Q_Relief, c.branch1_dia, branch, v_.T_Reg_Out));
+    if (c.branch2_dia != 0)
+      v_.V_Inter = std::max(v_.V_Inter, Velocity(v_.Q_Relief, c.branch2_dia, v_.P_Relief_In, v_.T_Reg_Out));
+    v_.V_Stack = d3 != 0 ? Velocity(v_.Q_Relief, d3, v_.P_Stack_Out, v_.T_Relief_Out) : 0;
+    v_.V_Outlet = d4 != 0 ? Velocity(v_.Q_Outlet, d4, v_.P_Outlet_Out, v_.T_Reg_Out) : 0;
+    v_.V_Reg_Out = in_.reg_outlet_dia != 0
+                       ? std::min(Velocity(v_.Q_Supply, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out), sonic_reg_)
+                       : -1;
+    v_.V_Relief_Out = in_.relief_outlet_dia != 0
+                          ? Velocity(v_.Q_Relief, in_.relief_outlet_dia, v_.P_Relief_Out, v_.T_Relief_Out)
+                          : -1;
+    return 1;
+  }
+
+  float reset_ = 0;
+  float sonic_supply_ = 0, sonic_reg_ = 0, sonic_relief_ = 0;
+};
+
+bool Finite(const Station_Vars& v) {
+  const double values[] = {v.Q_Supply, v.Q_Outlet, v.Q_Relief, v.Q_Failed_Reg, v.P_Supply_In, v.P_Supply_Out,
+                           v.P_Reg_Out, v.P_Inter_Out, v.P_Relief_In, v.P_Relief_Out, v.P_Stack_Out,
+                           v.P_Outlet_Out, v.DP_Relief_Min, v.Q_Max_Station, v.Q_Relief_Capacity, v.V_Supply,
+                           v.V_Inter, v.V_Outlet, v.V_Stack, v.V_Reg_Out, v.V_Relief_Out, v.T_Supply, v.T_Reg_Out,
+                           v.T_Relief_Out, v.CG_Required, v.P_Failed_Max};
+  return std::all_of(std::begin(values), std::end(values), [](double x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+int Calc_Normal(Case_Env& env, Station_Vars& v) { return Normal_Case(env, v).Run(); }
+int Calc_Fail(Case_Env& env, Station_Vars& v) { return Fail_Case(env, v).Run(); }
+int Calc_Max_No_Vel(Case_Env& env, Station_Vars& v) { return Max_Case(env, v, false).Run(); }
+int Calc_Max_Vel(Case_Env& env, Station_Vars& v) { return Max_Case(env, v, true).Run(); }
+
+int Run_Station_Case(int style, Case_Env& env, Station_Vars& v) {
+  if (style < 0 || style > 3) return 0;
+  const int general = style == 1 ? -2 : -10;
+  int result = 0;
+  try {
+    switch (style) {
+      case 0: result = Calc_Normal(env, v); break;
+      case 1: result = Calc_Fail(env, v); break;
+      case 2: result = Calc_Max_No_Vel(env, v); break;
+      default: result = Calc_Max_Vel(env, v); break;
+    }
+  } catch (...) {
+    return general;
+  }
+  // A division by zero or the root of a negative number inside a solver shows as a number
+  // that is none; such a run is a calculation error, never a result.
+  if (result == 1 && !Finite(v)) return general;
+  return result;
+}
+
+}  // namespace kx

@@ -1,0 +1,120 @@
+// The cases of the regulator and relief-valve station: what each reads of the screen, the
+// variables it hands back, and the four case procedures (normal operation, failed regulator,
+// maximum station capacity without and with the velocity limit).
+//
+// Units inside the cases: pressures gauge psi (absolute = gauge + Patm), flows cubic feet per
+// hour at base conditions, velocities ft/s, temperatures degrees Rankine, diameters inches,
+// lengths feet; compressibility 1 throughout.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+#include "pipe/engine/pipe_flow.h"
+#include "tables/engine/component_list.h"
+
+namespace kx {
+
+// The results of a case. The normal and maximum-capacity cases use 23 of them, the failed
+// regulator case 29; one a case leaves alone keeps its starting value.
+struct Station_Vars {
+  double Q_Supply = 0, Q_Outlet = 0, Q_Relief = 0, Q_Failed_Reg = 0;
+  float P_Supply_In = 0, P_Supply_Out = 0, P_Reg_Out = 0, P_Inter_Out = 0, P_Relief_In = 0, P_Relief_Out = 0,
+        P_Stack_Out = 0, P_Outlet_Out = 0;
+  int Relief_Count = 0;
+  float DP_Relief_Min = 0;
+  double Q_Max_Station = 0, Q_Relief_Capacity = 0;
+  int Relief_Status = 0;
+  float V_Supply = 0, V_Inter = 0, V_Outlet = 0, V_Stack = 0, V_Reg_Out = 0, V_Relief_Out = 0;
+  float T_Supply = 0, T_Reg_Out = 0, T_Relief_Out = 0;
+  float CG_Required = -1;  // negative: not calculated
+  int Reg_Flow_Mode = 0;
+  int Allow_Empty_Lists = 0;                             // input
+  float MAOP_Supply = 0, MAOP_Inter = 0, MAOP_Outlet = 0;  // inputs, psig
+  float P_Failed_Max = 0;
+};
+
+// A piping section of the station: its component lines and their totals.
+struct Station_Section {
+  std::vector<std::string> lines;
+  Component_Sums sums;
+  int eq = 0;   // the flow equation its totals were made with
+  float e = 0;  // efficiency, fraction
+  bool Empty() const { return lines.empty(); }
+  bool Run() const { return !Empty() && sums.diameter != 0 && sums.main_length != 0; }
+};
+
+// What the cases read of the screen, converted once.
+struct Station_Inputs {
+  int style = -1;
+  Station_Section supply, inter, stack, outlet;  // outlet: the intermediate equation and efficiency
+  float p_min = 0, p_max = 0;                   // DAT(1), DAT(2)
+  float elevation = 0;
+  float t_supply = 0;  // R
+  int reg_row = 0;
+  float reg_rated_factor = 0;  // control factor, 0.1 for a regulator sized by a table
+  float reg_wide_open_factor = 0;
+  int reg_failed_eq = 0;
+  float reg_min_diff = 0;  // 0 with the preference to ignore it
+  float reg_outlet_dia = 0;
+  float set_pressure = 0;  // DAT(6)
+  int relief_row = 0;
+  int relief_count = 1;
+  float sizing_factor = 0;
+  float relief_set = 0, build_up = 0, stack_out = 0;
+  float relief_min_diff = 0, reset_diff = 0, relief_outlet_dia = 0;
+  double q_min = 0, q_max = 0;
+  float patm = 0;
+  float maop_supply = 0, maop_inter = 0, maop_outlet = 0;
+};
+Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& gas);
+
+// The solvers a case calls; the real ones unless a test puts stubs in their place.
+class Station_Solvers {
+ public:
+  virtual ~Station_Solvers() = default;
+  virtual int Pipe_Flow(Pipe_Flow_Args& args);
+  virtual int Reg_Capacity(std::string_view solve_for, int row, float& cg, double& q, float& p1, float& p2,
+                           float patm, float pb, float tb, float sg, float t, float k, int& mode);
+  virtual int RV_Capacity(std::string_view solve_for, int row, float& factor, double& q, float& p1, float& p2,
+                          float t, float pb, float tb, float patm, float sg, float k, int& mode);
+  // 0 with the flow found, else the solver's failure (it says so itself).
+  virtual int Reg_Max_Capacity(float p_supply, float set_pressure, float patm, int row, float factor, double& q,
+                               float t, const Gas_Record& gas, int eq, float d, float l, float e, float r,
+                               float elevation);
+};
+
+// Where a case stands when it refuses: its message (empty when said already or asked), the
+// control to focus and its tab.
+struct Case_Refusal {
+  std::string message;
+  std::optional<Control_Ref> focus;
+  int tab = -1;
+};
+
+struct Case_Env {
+  Case_Env(const Station_Inputs& inputs, const Gas_Record& g, Calc_Dialogue& d, Station_Solvers& s, bool sonic)
+      : in(inputs), gas(g), dialogue(d), solvers(s), sonic_limit(sonic) {}
+  const Station_Inputs& in;
+  const Gas_Record& gas;
+  Calc_Dialogue& dialogue;
+  Station_Solvers& solvers;
+  Case_Refusal refusal;
+  bool sonic_limit = false;  // "Limit Pipe Velocity To Sonic"
+};
+
+int Calc_Normal(Case_Env& env, Station_Vars& v);
+int Calc_Fail(Case_Env& env, Station_Vars& v);
+int Calc_Max_No_Vel(Case_Env& env, Station_Vars& v);
+int Calc_Max_Vel(Case_Env& env, Station_Vars& v);
+
+// The case of the style, its faults trapped into its general-error code (-2 in style 1,
+// -10 otherwise), and any result that is no finite number taken as such a fault. 0 for a
+// style outside 0 to 3.
+int Run_Station_Case(int style, Case_Env& env, Station_Vars& v);
+
+}  // namespace kx

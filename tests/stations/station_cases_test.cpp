@@ -1,0 +1,477 @@
+// The station cases with stub solvers: checks in order, the chain, the searches and the mended
+// faults; Run_Station's refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/number_entry.h"
+#include "stations/engine/station_calc.h"
+#include "stations/engine/station_cases.h"
+#include "support/scripted_dialogue.h"
+#include "support/scripted_messenger.h"
+#include "station_fixture.h"
+
+namespace kx {
+namespace {
+
+using test::Station_Snapshot;
+using test::Stub_Solvers;
+
+struct Case_Run {
+  int result = 0;
+  Station_Vars v;
+  Case_Refusal refusal;
+};
+
+Case_Run Run_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogue& dialogue,
+                  const Gas_Record& gas = test::Station_Gas()) {
+  const Station_Inputs in = Read_Station_Inputs(s, gas);
+  Case_Run run;
+  run.v.Allow_Empty_Lists = Pref_Option(12);
+  run.v.MAOP_Supply = in.maop_supply;
+  run.v.MAOP_Inter = in.maop_inter;
+  run.v.MAOP_Outlet = in.maop_outlet;
+  Case_Env env(in, gas, dialogue, solvers, Pref_Option(1) != 0);
+  run.result = Run_Station_Case(in.style, env, run.v);
+  run.refusal = env.refusal;
+  return run;
+}
+
+TEST(Calc_Normal, ChainOfFixedDrops) {
+  test::Station_Tables tables;
+  Stub_Solvers stubs;  // 0.001 psi a Cfh in each pipe and in the regulator
+  Scripted_Dialogue dialogue;
+  const Case_Run r = Run_Case(Station_Snapshot(0), stubs, dialogue);
+  ASSERT_EQ(r.result, 1);
+  EXPECT_DOUBLE_EQ(r.v.Q_Supply, 2000);
+  EXPECT_DOUBLE_EQ(r.v.Q_Outlet, 2000);
+  EXPECT_FLOAT_EQ(r.v.P_Supply_In, 100);
+  EXPECT_FLOAT_EQ(r.v.P_Supply_Out, 98);
+  EXPECT_FLOAT_EQ(r.v.P_Reg_Out, 40);  // 96 available: the regulator holds its set point
+  EXPECT_FLOAT_EQ(r.v.P_Inter_Out, 38);
+  EXPECT_FLOAT_EQ(r.v.P_Outlet_Out, 36);
+  EXPECT_DOUBLE_EQ(r.v.Q_Max_Station, 5000);
+  EXPECT_FLOAT_EQ(r.v.CG_Required, 2.5f);
+  EXPECT_EQ(r.v.Reg_Flow_Mode, 1);
+  EXPECT_EQ(r.v.T_Relief_Out, -1);
+  EXPECT_GT(r.v.V_Reg_Out, 0);
+  EXPECT_GT(r.v.V_Supply, 0);
+  EXPECT_EQ(r.v.V_Stack, 0);
+  EXPECT_EQ(dialogue.asked.size(), 0u);
+
+  // Over its capacity the regulator runs wide open below its set point.
+  stubs.reg_k = 0.04;
+  const Case_Run wide = Run_Case(Station_Snapshot(0), stubs, dialogue);
+  ASSERT_EQ(wide.result, 1);
+  EXPECT_FLOAT_EQ(wide.v.P_Reg_Out, 98 + 14.7f - 80 - 14.7f);
+  // A failed maximum capacity is only not calculated.
+  stubs.max_result = -1;
+  EXPECT_EQ(Run_Case(Station_Snapshot(0), stubs, dialogue).v.Q_Max_Station, -1);
+}
+
+TEST(Calc_Normal, AnImpassablePipeReportsItsCapacity) {
+  // The pipe-flow routine leaves exactly 0 absolute behind a pipe that cannot pass the flow:
+  // the station reports the piping's capacity, never a result at 0 psia.
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers supply;
+  supply.pipe_k = 1;  // 2000 psi of drop
+  EXPECT_EQ(Run_Case(Station_Snapshot(0), supply, dialogue).result, -1);
+  Calc_Snapshot s = Station_Snapshot(0);
+  s.controls[{Role::COMP, 0}].lines.clear();
+  Pref_Options()[12] = 1;
+  EXPECT_EQ(Run_Case(s, supply, dialogue).result, -3);  // no supply piping: the intermediate fails
+  Stub_Solvers regulator;
+  regulator.reg_capacity = 100;
+  EXPECT_EQ(Run_Case(Station_Snapshot(0), regulator, dialogue).result, -2);
+  Stub_Solvers refused;
+  refused.pipe_result = -1;
+  EXPECT_EQ(Run_Case(Station_Snapshot(0), refused, dialogue).result, -5);
+  refused.pipe_result = 0;
+  refused.reg_result = -3;
+  EXPECT_EQ(Run_Case(Station_Snapshot(0), refused, dialogue).result, -6);
+}
+
+TEST(Calc_Normal, ChecksInOrder) {
+  test::Station_Tables tables;
+  struct Check {
+    Role role;
+    int index;
+    const char* text;
+    const char* message;
+    Control_Ref focus;
+    int tab;
+  } checks[] = {
+      {Role::DAT, 4, "-500", "Unacceptable Average Temperature Value...", {Role::DAT, 4}, 1},
+      {Role::DAT_LST, 5, "NONE", "Unacceptable Regulator Size/Type Value...", {Role::DAT_LST, 5}, 2},
+      {Role::DAT_LST, 8, "NONE", "Unacceptable Relief Size/Type Value...", {Role::DAT_LST, 8}, 4},
+      {Role::DAT, 0, "0", "Unacceptable Upstream Efficiency Value...", {Role::DAT, 0}, 1},
+      {Role::DAT, 8, "0", "Unacceptable Intermediate Efficiency Value...", {Role::DAT, 8}, 3},
+      {Role::DAT, 5, "0", "Unacceptable Stack Efficiency Value...", {Role::DAT, 5}, 5},
+      {Role::DAT, 1, "-15", "Unacceptable Inlet Pressure Value...", {Role::DAT, 1}, 1},
+      {Role::DAT, 6, "-15", "Unacceptable Regulator Set Pressure Value...", {Role::DAT, 6}, 2},
+      {Role::DAT, 7, "-1", "Unacceptable Minimum Flow Rate Value...", {Role::DAT, 7}, 6},
+      {Role::DAT, 24, "-1", "Unacceptable Maximum Flow Rate Value...", {Role::DAT, 24}, 6},
+      {Role::DAT, 24, "500", "Unacceptable Minimum Or Maximum Flow Rate Value...", {Role::DAT, 7}, 6},
+      {Role::DAT, 3, "-1", "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}, 1},
+  };
+  for (const Check& c : checks) {
+    Calc_Snapshot s = Station_Snapshot(0);
+    s.Set_Text(c.role, c.index, c.text);
+    if (c.index == 3) s.Set_Text(Role::DAT, 1, "20");  // a negative atmosphere passes the inlet check
+    Stub_Solvers stubs;
+    Scripted_Dialogue dialogue;
+    const Case_Run r = Run_Case(s, stubs, dialogue);
+    EXPECT_EQ(r.result, -99) << c.message;
+    EXPECT_EQ(r.refusal.message, c.message);
+    EXPECT_EQ(r.refusal.focus, c.focus) << c.message;
+    EXPECT_EQ(r.refusal.tab, c.tab) << c.message;
+    EXPECT_TRUE(stubs.calls.empty()) << c.message;  // nothing is calculated before the checks pass
+  }
+  // Exactly 0 absolute at the inlet is accepted.
+  Calc_Snapshot zero = Station_Snapshot(0);
+  zero.Set_Text(Role::DAT, 1, "-14.7");
+  Stub_Solvers stubs;
+  Scripted_Dialogue dialogue;
+  EXPECT_NE(Run_Case(zero, stubs, dialogue).refusal.message, "Unacceptable Inlet Pressure Value...");
+  // The gas record's own message, with no focus.
+  Gas_Record bad = test::Station_Gas();
+  bad.Specific_Gravity = 0;
+  const Case_Run gas = Run_Case(Station_Snapshot(0), stubs, dialogue, bad);
+  EXPECT_EQ(gas.result, -99);
+  EXPECT_FALSE(gas.refusal.message.empty());
+  EXPECT_FALSE(gas.refusal.focus.has_value());
+}
+
+TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
+  test::Station_Tables tables;
+  Calc_Snapshot s = Station_Snapshot(0);
+  for (int comp : {0, 1, 3}) s.controls[{Role::COMP, comp}].lines.clear();
+  Stub_Solvers stubs;
+  Scripted_Dialogue no;
+  const Case_Run declined = Run_Case(s, stubs, no);
+  EXPECT_EQ(declined.result, -99);
+  EXPECT_EQ(no.asked, std::vector<std::string>{"No Components Are Assigned To The Supply Piping - Ignore And Continue..."});
+  EXPECT_EQ(declined.refusal.message, "");
+  EXPECT_EQ(declined.refusal.focus, (Control_Ref{Role::COMP, 0}));
+  EXPECT_EQ(declined.refusal.tab, 1);
+
+  Scripted_Dialogue yes;
+  yes.answers = {true, true, true};
+  const Case_Run accepted = Run_Case(s, stubs, yes);
+  ASSERT_EQ(accepted.result, 1);
+  EXPECT_EQ(yes.asked.size(), 3u);
+  EXPECT_EQ(yes.asked[2], "No Components Are Assigned To The Outlet Piping - Ignore And Continue...");
+  EXPECT_FLOAT_EQ(accepted.v.P_Supply_Out, 100);  // no pressure drop in an empty section
+  EXPECT_FLOAT_EQ(accepted.v.P_Outlet_Out, accepted.v.P_Reg_Out);
+  EXPECT_EQ(accepted.v.V_Supply, 0);
+  EXPECT_EQ(accepted.v.V_Outlet, 0);
+
+  Pref_Options()[12] = 1;
+  Scripted_Dialogue silent;
+  EXPECT_EQ(Run_Case(s, stubs, silent).result, 1);
+  EXPECT_TRUE(silent.asked.empty());
+
+  // The failed-regulator case asks of the stack piping too.
+  Pref_Options()[12] = 0;
+  Calc_Snapshot f = Station_Snapshot(1);
+  f.controls[{Role::COMP, 2}].lines.clear();
+  Scripted_Dialogue stack;
+  const Case_Run stack_run = Run_Case(f, stubs, stack);
+  EXPECT_EQ(stack.asked, std::vector<std::string>{"No Components Are Assigned To The Stack Piping - Ignore And Continue..."});
+  EXPECT_EQ(stack_run.refusal.tab, 5);
+}
+
+TEST(Calc_Max, CapacityOfTheChain) {
+  // Pipe and regulator drops of 0.001 psi a Cfh from 100 psig against a set point of 40: the
+  // regulator falls below its set point beyond (100 - 40) / 0.002 = 30000 Cfh.
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  for (int style : {2, 3}) {
+    Stub_Solvers stubs;
+    const Case_Run r = Run_Case(Station_Snapshot(style), stubs, dialogue);
+    ASSERT_EQ(r.result, 1) << style;
+    EXPECT_LE(r.v.Q_Max_Station, 30000);
+    if (style == 2) {
+      EXPECT_GT(r.v.Q_Max_Station, 30000 - 1.5);
+    }
+    EXPECT_EQ(r.v.Q_Supply, r.v.Q_Max_Station);
+    EXPECT_EQ(r.v.Q_Outlet, r.v.Q_Max_Station);
+    EXPECT_FLOAT_EQ(r.v.P_Reg_Out, 40);
+    // Every pressure belongs to the result flow.
+    EXPECT_NEAR(r.v.P_Supply_Out, 100 - 0.001 * r.v.Q_Max_Station, 1e-3);
+    EXPECT_NEAR(r.v.P_Inter_Out, 40 - 0.001 * r.v.Q_Max_Station, 1e-3);
+    EXPECT_EQ(r.v.P_Outlet_Out, r.v.P_Inter_Out);
+    EXPECT_EQ(r.v.CG_Required, -1);
+    if (style == 3) {  // the normal velocity limit (200 ft/s) holds the intermediate outlet
+      EXPECT_LT(r.v.Q_Max_Station, 29500);
+      EXPECT_LE(r.v.V_Inter, 200.0f);
+      EXPECT_GT(r.v.V_Inter, 199.0f);
+    }
+  }
+}
+
+TEST(Calc_Max, OutletPipingNeverChangesTheResult) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers stubs;
+  const Case_Run base = Run_Case(Station_Snapshot(2), stubs, dialogue);
+  Calc_Snapshot s = Station_Snapshot(2);
+  s.controls[{Role::COMP, 3}].lines = {test::Pipe_Line("2 STD", 5000), test::Pipe_Line("4 STD", 10)};
+  const Case_Run other = Run_Case(s, stubs, dialogue);
+  ASSERT_EQ(other.result, 1);
+  EXPECT_EQ(other.v.Q_Max_Station, base.v.Q_Max_Station);
+  EXPECT_EQ(other.v.P_Outlet_Out, other.v.P_Inter_Out);
+}
+
+TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers stubs;
+  stubs.pipe_k = stubs.reg_k = 0.00001;  // about 3 million Cfh: far beyond sonic in 2 inch pipe
+  Pref_Options()[1] = 1;
+  const Case_Run sonic = Run_Case(Station_Snapshot(2), stubs, dialogue);
+  Pref_Options()[1] = 0;
+  Settings().Normal_Velocity_Limit = -1;
+  const Case_Run limited = Run_Case(Station_Snapshot(3), stubs, dialogue);
+  ASSERT_EQ(sonic.result, 1);
+  ASSERT_EQ(limited.result, 1);
+  EXPECT_LT(sonic.v.Q_Max_Station, 1000000);
+  EXPECT_EQ(limited.v.Q_Max_Station, sonic.v.Q_Max_Station);
+  EXPECT_EQ(limited.v.P_Inter_Out, sonic.v.P_Inter_Out);
+  EXPECT_EQ(limited.v.V_Reg_Out, sonic.v.V_Reg_Out);
+  // The sonic preference off: no velocity test in style 2.
+  const Case_Run open = Run_Case(Station_Snapshot(2), stubs, dialogue);
+  EXPECT_GT(open.v.Q_Max_Station, 2900000);
+}
+
+TEST(Calc_Max, AStationThatPassesNoFlow) {
+  // A set point above the inlet: no sample holds. No capacity, and the pressures of the station
+  // at rest rather than of the last failing sample.
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers stubs;
+  Calc_Snapshot s = Station_Snapshot(2);
+  s.Set_Text(Role::DAT, 6, "150");
+  const Case_Run r = Run_Case(s, stubs, dialogue);
+  ASSERT_EQ(r.result, 1);
+  EXPECT_EQ(r.v.Q_Max_Station, 0);
+  EXPECT_FLOAT_EQ(r.v.P_Supply_Out, 100);
+  EXPECT_LE(r.v.P_Reg_Out, 100);
+  EXPECT_EQ(r.v.P_Inter_Out, r.v.P_Reg_Out);
+  test::Scripted_Messenger msg;
+  Station_Run run = Run_Station(s, test::Station_Gas(), dialogue, stubs);
+  ASSERT_TRUE(run.Done());
+  EXPECT_EQ(run.Result(Role::DAT, 117)->text, "*Not Calculated*");
+  EXPECT_EQ(run.Result(Role::DAT, 100)->text, "100.000 Psi");
+}
+
+TEST(Calc_Max, FailedSolvesEndTheCase) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers pipe;
+  pipe.pipe_result = -1;
+  EXPECT_EQ(Run_Case(Station_Snapshot(2), pipe, dialogue).result, -5);
+  Stub_Solvers reg;
+  reg.reg_result = -3;
+  EXPECT_EQ(Run_Case(Station_Snapshot(3), reg, dialogue).result, -4);
+}
+
+TEST(Calc_Fail, TableSizedRegulatorAndChecks) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers stubs;
+  Calc_Snapshot s = Station_Snapshot(1);
+  s.Set_Text(Role::DAT_LST, 5, "REG TABLE");
+  s.Set_Text(Role::DAT_LST, 8, "NONE");  // the relief valve is not looked at
+  EXPECT_EQ(Run_Case(s, stubs, dialogue).result, -60);
+  struct Check {
+    int dat;
+    const char* text;
+    const char* message;
+    int tab;
+  } checks[] = {
+      {4, "-500", "Unacceptable Supply Temperature Value...", 1},
+      {0, "0", "Unacceptable Upstream Pipe Efficiency Value...", 1},
+      {2, "-20", "Unacceptable Inlet Pressure Value...", 1},
+      {14, "-1", "Unacceptable Outlet MAOP Value...", 7},
+      {109, "0", "Unacceptable Relief Valve Sizing Factor...", 4},
+      {9, "-20", "Unacceptable Relief Valve Set Pressure Value...", 4},
+  };
+  for (const Check& c : checks) {
+    Calc_Snapshot bad = Station_Snapshot(1);
+    bad.Set_Text(Role::DAT, c.dat, c.text);
+    const Case_Run r = Run_Case(bad, stubs, dialogue);
+    EXPECT_EQ(r.result, -99);
+    EXPECT_EQ(r.refusal.message, c.message);
+    EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, c.dat}));
+    EXPECT_EQ(r.refusal.tab, c.tab);
+  }
+}
+
+TEST(Calc_Fail, FailedStationOperatingPoint) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers stubs;
+  const Case_Run r = Run_Case(Station_Snapshot(1), stubs, dialogue);
+  ASSERT_EQ(r.result, 1);
+  // Search 1: from 120 psig the supply and the failed regulator drop 0.002 psi a Cfh down to the
+  // reset pressure 55.
+  EXPECT_NEAR(r.v.Q_Failed_Reg, (120 - 55) / 0.002, 0.5);
+  EXPECT_GT(r.v.Q_Relief_Capacity, 0);
+  EXPECT_EQ(r.v.Relief_Count, 1);
+  EXPECT_FLOAT_EQ(r.v.P_Failed_Max, 65);
+  EXPECT_DOUBLE_EQ(r.v.Q_Outlet, 1000);
+  EXPECT_NEAR(r.v.Q_Relief, r.v.Q_Supply - r.v.Q_Outlet, 1e-6);
+  EXPECT_FLOAT_EQ(r.v.P_Supply_In, 120);
+  EXPECT_NEAR(r.v.P_Supply_Out, 120 - 0.001 * r.v.Q_Supply, 1e-3);
+  EXPECT_NEAR(r.v.P_Outlet_Out, r.v.P_Inter_Out - 0.001 * 1000, 1e-3);
+  EXPECT_GE(r.v.P_Relief_In, r.v.P_Relief_Out + r.v.DP_Relief_Min - 1e-4);
+  EXPECT_NE(r.v.Relief_Status, 0);
+
+  // Two valves share the relief flow.
+  Calc_Snapshot two = Station_Snapshot(1);
+  two.Set_Text(Role::DAT_LST, 11, "2");
+  const Case_Run r2 = Run_Case(two, stubs, dialogue);
+  ASSERT_EQ(r2.result, 1);
+  EXPECT_EQ(r2.v.Relief_Count, 2);
+  EXPECT_NEAR(r2.v.Q_Relief, (r2.v.Q_Supply - r2.v.Q_Outlet) / 2, 1e-6);
+}
+
+TEST(Calc_Fail, DownstreamFlowBeyondTheStation) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers stubs;
+  Calc_Snapshot s = Station_Snapshot(1);
+  s.Set_Text(Role::DAT, 7, "40000");
+  s.Set_Text(Role::DAT, 24, "40000");
+  const Case_Run r = Run_Case(s, stubs, dialogue);
+  EXPECT_EQ(r.result, -99);
+  EXPECT_EQ(r.refusal.message,
+            "The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution Could Not "
+            "Be Completed...");
+  EXPECT_EQ(r.refusal.focus, (Control_Ref{Role::DAT, 7}));
+  EXPECT_EQ(r.refusal.tab, 6);
+}
+
+TEST(Calc_Fail, RefusedSolvesEndTheCase) {
+  // A solve the pipe-flow routine or the relief valve refuses would leave its unknown as it
+  // was: the case ends with its error instead of a result built on it.
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  Stub_Solvers pipe;
+  pipe.pipe_result = -1;
+  EXPECT_EQ(Run_Case(Station_Snapshot(1), pipe, dialogue).result, -4);
+  Stub_Solvers relief;
+  relief.rv_result = -2;
+  EXPECT_EQ(Run_Case(Station_Snapshot(1), relief, dialogue).result, -1);
+  Stub_Solvers reg;
+  reg.reg_result = -3;
+  EXPECT_EQ(Run_Case(Station_Snapshot(1), reg, dialogue).result, -3);
+}
+
+TEST(Run_Station, FaultsAndCodesBecomeMessages) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  // One station fault per code and style, through the driver: the case's code and its message.
+  struct Row {
+    int style;
+    int code;
+    void (*fault)(Stub_Solvers&, Calc_Snapshot&);
+    const char* message;
+  } rows[] = {
+      {0, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_k = 1; }, "Insufficent Supply Piping Capacity..."},
+      {0, -2, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_capacity = 100; }, "Insufficent Regulator Capacity..."},
+      {0, -3, [](Stub_Solvers& f, Calc_Snapshot& s) { f.pipe_k = 0.03; s.controls[{Role::COMP, 0}].lines.clear(); },
+       "Insufficent Intermediate Piping Capacity..."},
+      {0, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values..."},
+      {0, -6, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values..."},
+      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Unknown Calculation Error..."},
+      {3, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values..."},
+      {1, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.rv_result = -2; }, "Error Calculating Relief Valve Values..."},
+      {1, -3, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values..."},
+      {1, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Supply Piping Values..."},
+      {1, -60, [](Stub_Solvers&, Calc_Snapshot& s) { s.Set_Text(Role::DAT_LST, 5, "REG TABLE"); },
+       "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
+       "Completed..."},
+  };
+  for (const Row& row : rows) {
+    Stub_Solvers stubs;
+    Calc_Snapshot s = Station_Snapshot(row.style);
+    Pref_Options()[12] = 1;
+    row.fault(stubs, s);
+    const Station_Run run = Run_Station(s, test::Station_Gas(), dialogue, stubs);
+    EXPECT_EQ(run.result, row.code) << row.style << " " << row.message;
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
+    EXPECT_EQ(run.message, row.message);
+    EXPECT_FALSE(run.focus.has_value());
+    EXPECT_TRUE(run.results.empty());
+    EXPECT_TRUE(run.grid_cells.empty());
+  }
+  // A style outside 0 to 3 runs no case.
+  Stub_Solvers stubs;
+  const Station_Run other = Run_Station(Station_Snapshot(7), test::Station_Gas(), dialogue, stubs);
+  EXPECT_EQ(other.message, "Unknown Calculation Error...");
+  EXPECT_TRUE(stubs.calls.empty());
+  // A solver that throws, or gives a number that is none: the general error of the style.
+  struct Throwing : Stub_Solvers {
+    int Pipe_Flow(Pipe_Flow_Args&) override { throw std::runtime_error("overflow"); }
+  } throwing;
+  EXPECT_EQ(Run_Station(Station_Snapshot(1), test::Station_Gas(), dialogue, throwing).message,
+            "A General Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  Stub_Solvers nan;
+  nan.cg = std::nanf("");
+  const Station_Run n = Run_Station(Station_Snapshot(0), test::Station_Gas(), dialogue, nan);
+  EXPECT_EQ(n.result, -10);
+  EXPECT_EQ(n.message, "A General Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  // A refused input names its tab.
+  Calc_Snapshot s = Station_Snapshot(0);
+  s.Set_Text(Role::DAT, 8, "0");
+  const Station_Run refused = Run_Station(s, test::Station_Gas(), dialogue, stubs);
+  EXPECT_EQ(refused.message, "Unacceptable Intermediate Efficiency Value...");
+  EXPECT_EQ(refused.focus_tab, 3);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(Run_Station, EveryStyleWithTheRealSolvers) {
+  // The fixture station through the real pipe-flow, regulator and relief-valve solvers.
+  test::Station_Tables tables;
+  test::Scripted_Messenger msg;
+  Scripted_Dialogue dialogue;
+  Station_Run runs[4];
+  for (int style : {0, 1, 2, 3}) {
+    runs[style] = Run_Station(Station_Snapshot(style), test::Station_Gas(), dialogue);
+    ASSERT_TRUE(runs[style].Done()) << style << " " << runs[style].message;
+  }
+  auto value = [&](int style, int dat) { return Text_To_Value(runs[style].Result(Role::DAT, dat)->text); };
+  // Normal operation: the regulator holds 40 psig; the station's capacity is that of the
+  // regulator fed through its supply piping, which the capacity styles find too.
+  EXPECT_EQ(runs[0].Result(Role::DAT, 104)->text, "40.000 Psi");
+  EXPECT_NEAR(value(2, 117), value(0, 117), 1.5);
+  EXPECT_NEAR(value(3, 117), value(2, 117), 1.5);  // 2 inch pipe at 6000 Cfh is far below 200 ft/s
+  // The failed regulator: the station runs between the minimum downstream flow and the failed
+  // regulator's capacity, the relief valves taking the rest.
+  const double q = value(1, 101), q_relief = value(1, 112);
+  EXPECT_GE(q, 1000);
+  EXPECT_LE(q, value(1, 117) + 0.5);
+  EXPECT_NEAR(q_relief, q - 1000, 0.01);
+  EXPECT_EQ(runs[1].Result(Role::LBL, 118)->text, "Relief Valve:");
+
+  // A supply pipe that cannot pass the flow at any outlet pressure reports the supply piping's
+  // capacity, not a station at 0 psia.
+  Calc_Snapshot long_pipe = Station_Snapshot(0);
+  long_pipe.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("2 STD", 50000)};
+  long_pipe.Set_Text(Role::DAT, 24, "200000");
+  const Station_Run impassable = Run_Station(long_pipe, test::Station_Gas(), dialogue);
+  EXPECT_EQ(impassable.result, -1);
+  EXPECT_EQ(impassable.message, "Insufficent Supply Piping Capacity...");
+}
+
+}  // namespace
+}  // namespace kx
