@@ -801,6 +801,26 @@ Report_Row Report_Blank() {
   return row;
 }
 
+Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units) {
+  Report_Row row;
+  row.label = std::move(label);
+  row.value = value;
+  row.units = units;
+  return row;
+}
+
+Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
+                                 std::string all) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [style = std::move(style), matching = std::move(matching), all = std::move(all)](const Calc_Screen& s) {
+    const int kind = style(s);
+    if (kind < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
+    return std::vector<Report_Row>{Report_Text("Comments:"), Report_Text(kind == 0 ? matching : all)};
+  };
+  return row;
+}
+
 Report_Row Report_Text(std::string text, double indent) {
   Report_Row row;
   row.kind = Report_Kind::Text;

@@ -253,14 +253,6 @@ void MatchDev::Show_Row_Device(int row) {
 
 namespace {
 
-Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {}) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.value = value;
-  row.units = units;
-  return row;
-}
-
 bool Regulator_Shown(const Calc_Screen& s) { return !s.DAT(2)->isHidden(); }
 
 Report_Spec Match_Report() {
@@ -272,7 +264,7 @@ Report_Spec Match_Report() {
   inlet.kind = Report_Kind::Two;
   inlet.columns = {{"Minimum Inlet Pressure", dat(2), unit(2)}, {"Maximum Inlet Pressure", dat(3), unit(2)}};
   inlet.shown = &Regulator_Shown;
-  Report_Row velocity = Field("Outlet Velocity", dat(5), unit(5));
+  Report_Row velocity = Report_Field("Outlet Velocity", dat(5), unit(5));
   velocity.shown = &Regulator_Shown;
   Report_Row gas;
   gas.kind = Report_Kind::Gas_Block;
@@ -315,28 +307,20 @@ Report_Spec Match_Report() {
     }
   };
   r.rows = {Report_Blank(),
-            Field("Device Type", {Role::LST, 0}),
-            Field("Manufacturer", {Role::LST, 1}),
+            Report_Field("Device Type", {Role::LST, 0}),
+            Report_Field("Manufacturer", {Role::LST, 1}),
             Report_Blank(),
             Report_Text("Target Operating Data..."),
-            Field("Maximum Flow Rate", dat(0), unit(0)),
+            Report_Field("Maximum Flow Rate", dat(0), unit(0)),
             inlet,
-            Field("Set Pressure", dat(4), unit(4)),
+            Report_Field("Set Pressure", dat(4), unit(4)),
             velocity,
             gas,
             devices};
-  Report_Row comments;
-  comments.kind = Report_Kind::Rows;
-  comments.expand = [](const Calc_Screen& s) {
-    const int style = static_cast<const MatchDev&>(s).Match_Style;
-    if (style < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
-    return std::vector<Report_Row>{
-        Report_Text("Comments:"),
-        Report_Text(style == 0 ? "Matching devices were selected by comparing thier flow and pressure ratings to the "
-                                 "specified target values."
-                               : "All devices associated with the specified device type and Manufacturer were listed. "
-                                 "No operational values were considered.")};
-  };
+  const Report_Row comments = Report_Match_Comments(
+      [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Match_Style; },
+      "Matching devices were selected by comparing thier flow and pressure ratings to the specified target values.",
+      "All devices associated with the specified device type and Manufacturer were listed. No operational values were considered.");
   r.notes = {Report_Blank(), comments};
   return r;
 }

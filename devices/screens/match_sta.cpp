@@ -185,14 +185,6 @@ void MatchSta::Open_Drawing(const std::string& name) {
 
 namespace {
 
-Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {}) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.value = value;
-  row.units = units;
-  return row;
-}
-
 Report_Spec Station_Report() {
   Report_Spec r;
   r.kind = "Station Matching";
@@ -229,26 +221,18 @@ Report_Spec Station_Report() {
     }
   };
   r.rows = {Report_Blank(),
-            Field("Station Type", {Role::LST, 0}),
+            Report_Field("Station Type", {Role::LST, 0}),
             Report_Blank(),
             Report_Text("Target Operating Data..."),
-            Field("Maximum Flow Rate", dat(0), unit(0)),
+            Report_Field("Maximum Flow Rate", dat(0), unit(0)),
             inlet,
-            Field("Outlet Pressure", dat(4), unit(4)),
+            Report_Field("Outlet Pressure", dat(4), unit(4)),
             gas,
             stations};
-  Report_Row comments;
-  comments.kind = Report_Kind::Rows;
-  comments.expand = [](const Calc_Screen& s) {
-    const int style = static_cast<const MatchSta&>(s).Match_Style;
-    if (style < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
-    return std::vector<Report_Row>{
-        Report_Text("Comments:"),
-        Report_Text(style == 0 ? "Matching stations were selected by comparing thier design flow and pressure ratings "
-                                 "to the specified target values."
-                               : "All devices associated with the specified station type were listed. No operational "
-                                 "values were considered.")};
-  };
+  const Report_Row comments = Report_Match_Comments(
+      [](const Calc_Screen& s) { return static_cast<const MatchSta&>(s).Match_Style; },
+      "Matching stations were selected by comparing thier design flow and pressure ratings to the specified target values.",
+      "All devices associated with the specified station type were listed. No operational values were considered.");
   r.notes = {Report_Blank(), comments};
   return r;
 }

@@ -328,14 +328,6 @@ void MatchMeter::Sort_Rows(int order) {
 
 namespace {
 
-Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {}) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.value = value;
-  row.units = units;
-  return row;
-}
-
 Report_Spec Match_Report() {
   Report_Spec r;
   r.kind = "Device Matching";
@@ -382,28 +374,20 @@ Report_Spec Match_Report() {
     }
   };
   r.rows = {Report_Blank(),
-            Field("Device Type", {Role::LST, 0}),
-            Field("Manufacturer", {Role::LST, 1}),
+            Report_Field("Device Type", {Role::LST, 0}),
+            Report_Field("Manufacturer", {Role::LST, 1}),
             Report_Blank(),
             Report_Text("Target Operating Data..."),
-            Field("Maximum Flow Rate", dat0, unit(0)),
+            Report_Field("Maximum Flow Rate", dat0, unit(0)),
             two_p,
-            Field("Elevation", dat(6), unit(6)),
+            Report_Field("Elevation", dat(6), unit(6)),
             limits,
             gas,
             grid};
-  Report_Row comments;
-  comments.kind = Report_Kind::Rows;
-  comments.expand = [](const Calc_Screen& s) {
-    const int style = static_cast<const MatchMeter&>(s).Match_Style;
-    if (style < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
-    return std::vector<Report_Row>{
-        Report_Text("Comments:"),
-        Report_Text(style == 0 ? "Matching meters were selected by comparing thier flow and pressure ratings to the "
-                                 "specified target values."
-                               : "All meters associated with the specified meter type and Manufacturer were listed. "
-                                 "No operational values were considered.")};
-  };
+  const Report_Row comments = Report_Match_Comments(
+      [](const Calc_Screen& s) { return static_cast<const MatchMeter&>(s).Match_Style; },
+      "Matching meters were selected by comparing thier flow and pressure ratings to the specified target values.",
+      "All meters associated with the specified meter type and Manufacturer were listed. No operational values were considered.");
   r.notes = {Report_Blank(), comments};
   return r;
 }
