@@ -1447,7 +1447,9 @@ void Calc_Screen::Form_Unload() {
     // The last inputs are written quietly; a failure does not keep the window open.
     Calc_Writer w;
     Write_File(w);
-    Write_File_Safely(Work_Folder + spec_.window_name + ".ini", w.Bytes());
+    const std::string path = Work_Folder + spec_.window_name + ".ini";
+    if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
+      Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
   }
   auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
   Close_Form(this, spec_.form_number, tb ? tb->currentIndex() : 0, 1);

@@ -335,6 +335,8 @@ struct Screen_Spec {
   bool one_decimals_bound = false;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
+  // Last inputs that cannot be written on closing are reported rather than lost in silence.
+  bool last_inputs_reported = false;
   // A screen without Calculate: its result follows every edit, quietly (no messages).
   bool live_result = false;
   std::vector<int> solve_for;     // CALC candidates

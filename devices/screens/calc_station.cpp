@@ -51,6 +51,7 @@ Screen_Spec Station_Spec() {
     s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = i, .no_code = -1});
   s.gas_record = true;
   s.base_cond_screen = true;
+  s.last_inputs_reported = true;
   s.share_part = Share_Part::Passive;
   s.sample = {"Two Stages Of Two Runs Joined By Headers",
               {{{Role::LST, 0}, "2"},

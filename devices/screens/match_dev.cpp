@@ -96,6 +96,7 @@ Screen_Spec MatchDev_Spec() {
   s.older_layouts = {kx50};
   s.gas_record = true;
   s.base_cond_screen = true;
+  s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("MatchDev")) s.share = map->links;
   s.report = Match_Report();

@@ -57,6 +57,7 @@ Screen_Spec MatchSta_Spec() {
                   {K::List_Text, Role::UNIT_LST, 4}};
   s.gas_record = true;
   s.base_cond_screen = true;
+  s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("MatchSta")) s.share = map->links;
   s.report = Station_Report();

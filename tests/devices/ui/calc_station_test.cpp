@@ -123,6 +123,13 @@ TEST_F(Calc_Station_Screen, ChoicesShowTheirRowsAndRedrawAndCancelKeepsTheLastIn
   Pick(u->LST(2), "2 - Style 1");
   Pick(u->LST(0), "2");
   EXPECT_EQ(u->Stage2_Runs, 5);
+  // Last inputs that cannot be written are said to be lost.
+  u->Work_Folder = dir.File("no such folder/");
+  messenger.Clear();
+  Close(u);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text,
+            "Error Saving " + dir.File("no such folder/") + "CalcStation.ini - Check For Valid Path And Filename...");
 }
 
 }  // namespace
