@@ -2,9 +2,12 @@
 // the real Weymouth equation: a typical case, and a search that runs all its passes.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "common/globals.h"
 #include "pipe/engine/gas_loss.h"
 #include "pipe/engine/purge.h"
+#include "pipe/engine/scan_search.h"
 #include "tables/engine/component_list.h"
 #include "tests/pipe/loss_purge_tables.h"
 
@@ -29,17 +32,35 @@ void BM_Puncture_Search(benchmark::State& state) {
 }
 BENCHMARK(BM_Puncture_Search)->Unit(benchmark::kMillisecond);
 
-// A hole flow that no sample balances: the hundred passes of eleven samples.
+// The bound of the break-pressure search: its hundred passes of eleven samples, each sample a
+// real supply flow and hole flow. No real balance keeps the crossing at the last sample of
+// every pass (the interval narrows onto it), so the trials are told where to cross.
 void BM_Puncture_Search_All_Passes(benchmark::State& state) {
   const kx::Gas_Loss_Case c = Puncture();
-  kx::Loss_Flows flows = kx::Real_Loss_Flows();
-  flows.puncture = [](const kx::Gas_Loss_Case&, float pb) { return pb > 0 ? 1e12 : 0.0; };
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Solve_Gas_Loss(c, flows).passes);
+  const kx::Loss_Flows flows = kx::Real_Loss_Flows();
+  kx::Scan_Policy policy;
+  policy.hi = c.s1.p;
+  policy.pass_limit = 100;
+  policy.single = true;
+  policy.sample_through_last_pass = true;
+  long long trials = 0;
+  for (auto _ : state) {
+    int n = 0;
+    const kx::Scan_Result r = kx::Scan_Search(policy, [&](double x, double) {
+      double q = 0, out_p = 0;
+      flows.pipe(c, 1, static_cast<float>(x), q, out_p);
+      benchmark::DoNotOptimize(q - flows.puncture(c, static_cast<float>(x)));
+      return ++n % 11 == 0 ? kx::Scan_Trial::Over : kx::Scan_Trial::Next;
+    });
+    benchmark::DoNotOptimize(r.passes);
+    trials = n;
+  }
+  state.counters["trials"] = static_cast<double>(trials);
 }
 BENCHMARK(BM_Puncture_Search_All_Passes)->Unit(benchmark::kMillisecond);
 
-void BM_Purge_Set_Velocity(benchmark::State& state) {
-  const kx::test::Loss_Purge_Tables tables;
+// A mile of 12 in pipe purged with air at 44 ft/s, venting straight to the atmosphere.
+kx::Purge_Args Purge_Case() {
   kx::Purge_Args a;
   a.method = kx::Purge_Fixed_44;
   a.eq = 4;
@@ -51,11 +72,34 @@ void BM_Purge_Set_Velocity(benchmark::State& state) {
   a.initial = {0.6f, 0.0000069f, 1.3f};
   a.patm = 14.73f;
   a.exchange = 1;
+  return a;
+}
+
+void BM_Purge_Set_Velocity(benchmark::State& state) {
+  const kx::test::Loss_Purge_Tables tables;
+  const kx::Purge_Args a = Purge_Case();
   for (auto _ : state) {
     kx::Purge_Args run = a;
     benchmark::DoNotOptimize(kx::Calc_Purge_Vorn_Set_Velocity(run));
   }
 }
 BENCHMARK(BM_Purge_Set_Velocity)->Unit(benchmark::kMillisecond);
+
+// A velocity beyond sonic with the sonic limit on: the search runs to the top of its range
+// and never meets the velocity, the longest path of the purge search.
+void BM_Purge_Set_Velocity_Unmet(benchmark::State& state) {
+  const kx::test::Loss_Purge_Tables tables;
+  const std::vector<int> saved = kx::Pref_Options();
+  kx::Pref_Options()[1] = 1;
+  kx::Purge_Args a = Purge_Case();
+  a.method = kx::Purge_Entered_Velocity;
+  a.last = 3000;
+  for (auto _ : state) {
+    kx::Purge_Args run = a;
+    benchmark::DoNotOptimize(kx::Calc_Purge_Vorn_Set_Velocity(run));
+  }
+  kx::Pref_Options() = saved;
+}
+BENCHMARK(BM_Purge_Set_Velocity_Unmet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/calc_file_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -148,6 +149,13 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Print_Number(chosen, Num_Kind::Integer);
         break;
       }
+      case File_Line::Kind::Day_Number:
+        w.Print_Number(std::max<std::int32_t>(c.code, 0), Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Check_Codes:
+        w.Print_Number(static_cast<double>(c.codes.size()), Num_Kind::Integer);
+        for (std::int32_t code : c.codes) w.Print_Number(code, Num_Kind::Integer);
+        break;
       case File_Line::Kind::Grid_Rows: {
         const int columns = std::max(c.code, 0);
         const size_t rows = columns == 0 ? 0 : c.lines.size() / static_cast<size_t>(columns);
@@ -293,6 +301,21 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           c.lines.push_back(cell);
         if (columns > 0) c.lines.resize(c.lines.size() / static_cast<size_t>(columns) * static_cast<size_t>(columns));
         ok = true;
+        break;
+      }
+      case File_Line::Kind::Day_Number: {
+        double v = 0;
+        ok = r.Number(v) && std::isfinite(v) && std::abs(v) < 3.0e6;  // within the years 1 to 9999
+        if (ok) c.code = static_cast<std::int32_t>(std::lround(v));
+        break;
+      }
+      case File_Line::Kind::Check_Codes: {
+        // A count beyond what any list offers, or a file that ends early, keeps the codes read.
+        std::int32_t n = 0;
+        ok = r.Number(n) && n >= 0;
+        c.codes.clear();
+        std::int32_t code = 0;
+        for (std::int32_t i = 0; ok && i < std::min<std::int32_t>(n, 1000) && r.Number(code); ++i) c.codes.push_back(code);
         break;
       }
       case File_Line::Kind::Solve_For:

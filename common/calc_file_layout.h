@@ -42,6 +42,10 @@ struct File_Line {
     Option_Index,  // which of the option buttons OPT(index) .. OPT(index + option_count - 1) is
                    // set: its index, padded (the first of the group when none is); read back, an
                    // index outside the group sets nothing
+    Day_Number,    // a date field's day number (the control's `code`; no date 0), padded; read
+                   // back as a number rounded to a whole day
+    Check_Codes,   // a check list (CK_LST): its entry count, then per entry its code when checked,
+                   // else 0, each padded; read back as the codes stored (`codes`)
   };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;

@@ -19,7 +19,7 @@ namespace kx {
 
 // The roles of a screen's controls; files, sharing and reports refer to controls by role and
 // index (DAT 5, UNIT_LST 2, CALC 1 ...).
-enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM, OPT, GRD };
+enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM, OPT, GRD, CK_LST };
 
 struct Control_Ref {
   Role role = Role::DAT;
@@ -30,10 +30,13 @@ struct Control_Ref {
 // One control as the calculation sees it.
 struct Control_State {
   std::string text;                // a field's or list's text, a label's caption
-  std::int32_t code = -1;          // a list's selected code; -1 when nothing is selected
+  std::int32_t code = -1;          // a list's selected code, -1 when nothing is selected; a date
+                                   // field's day number from 30 December 1899, 0 for no date
   bool checked = false;            // a check box or option button
   std::vector<std::string> lines;  // the entries of a list box (component list); a grid's cells, row by row
   std::vector<std::string> units;  // a grid's unit texts (its header unit lists), by unit slot
+  // A check list's entries in order: the code of a checked entry, 0 for an unchecked one.
+  std::vector<std::int32_t> codes;
 };
 
 // The fault raised for a result that is not a finite number; the frame shows the

@@ -230,6 +230,9 @@ QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_C
 QListWidget* Calc_Screen::COMP(int i) const {
   return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i));
 }
+QListWidget* Calc_Screen::CK_LST(int i) const {
+  return qobject_cast<QListWidget*>(Find_Control(this, Role::CK_LST, i));
+}
 Calc_Grid* Calc_Screen::GRD(int i) const { return qobject_cast<Calc_Grid*>(Find_Control(this, Role::GRD, i)); }
 QComboBox* Calc_Screen::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
@@ -449,7 +452,8 @@ void Calc_Screen::Build() {
       if (f.whole_text) connect(edit, &QLineEdit::textChanged, edit, [edit] { Show_Whole_Text(edit); });
     } else if (edit) {
       Set_Input_Style(edit, 0, f.tooltip_kind);
-      if (f.number) edit->setValidator(new Number_Validator(edit));
+      if (f.date) edit->setProperty("kxDate", true);
+      else if (f.number) edit->setValidator(new Number_Validator(edit));
       Connect_Input(edit);
       // Any edit by the user (pasting included) makes the results stale; the field being
       // solved for is read-only and never edited.
@@ -460,7 +464,25 @@ void Calc_Screen::Build() {
       const int index = f.unit_index >= 0 ? f.unit_index : f.dat;
       Tag_Control(units, Role::UNIT_LST, index);
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
-      grid->addWidget(units, row, f.units_only ? 1 : 2, 1, f.units_only ? 2 : 1);
+      if (f.per_units.empty()) {
+        grid->addWidget(units, row, f.units_only ? 1 : 2, 1, f.units_only ? 2 : 1);
+      } else {
+        auto* rate = new QHBoxLayout;
+        rate->addWidget(units, 1);
+        auto* per = new QLabel(QStringLiteral("per"));
+        Tag_Control(per, Role::LBL, f.per_lbl);
+        rate->addWidget(per);
+        auto* time = new QComboBox;
+        Tag_Control(time, Role::UNIT_LST, f.per_index);
+        time->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
+        Fill_Frame_List(time, f.per_units);
+        time->setCurrentIndex(-1);
+        const int per_index = f.per_index;
+        connect(time, &QComboBox::currentIndexChanged, this, [this, per_index] { Unit_List_Click(per_index); });
+        Connect_Input(time);
+        rate->addWidget(time, 1);
+        grid->addLayout(rate, row, 2);
+      }
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
@@ -577,6 +599,31 @@ void Calc_Screen::Build() {
     }
     grid->addWidget(list, grid->rowCount(), 0, 1, 3);
     grid->addLayout(row, grid->rowCount(), 0, 1, 3);
+  }
+  for (const Check_List_Spec& c : spec_.check_lists) {
+    QGridLayout* grid = grid_of(c.frame);
+    const int row = grid->rowCount();
+    if (!c.caption.empty()) {
+      auto* label = new QLabel(QString::fromStdString(c.caption));
+      Tag_Control(label, Role::LBL, c.lbl);
+      grid->addWidget(label, row, 0, Qt::AlignTop);
+    }
+    auto* list = new QListWidget;
+    Tag_Control(list, Role::CK_LST, c.index);
+    list->setToolTip(QString::fromStdString(c.tooltip));
+    const int index = c.index;
+    connect(list, &QListWidget::itemChanged, this, [this, list, index](QListWidgetItem* item) {
+      // Only a change of the check counts; the entry's text is the screen's.
+      const bool checked = item->checkState() == Qt::Checked;
+      if (item->data(Qt::UserRole + 1).isValid() && item->data(Qt::UserRole + 1).toBool() == checked) return;
+      {
+        const QSignalBlocker block(list);
+        item->setData(Qt::UserRole + 1, checked);
+      }
+      Check_List_Changed(index, list->row(item));
+    });
+    Connect_Input(list);
+    grid->addWidget(list, row, 1, 1, 2);
   }
   // A unit label repeating a list that starts at an entry shows it from the start.
   for (const auto& f : spec_.fields)
@@ -986,12 +1033,14 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
     if (!role || index < 0) continue;
     Control_State state;
     state.text = Control_Text(w);
+    if (w->property("kxDate").toBool()) state.code = Day_Number_Of_Text(state.text);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
     } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
       state.checked = box->isChecked();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
+      if (*role == Role::CK_LST) state.codes = Check_List_Codes(list);
     } else if (auto* grid = qobject_cast<Calc_Grid*>(w)) {
       state.lines = grid->Cells();
       state.code = grid->Data_Columns();
@@ -1130,7 +1179,12 @@ bool Calc_Screen::Fill_Sample() {
       box->setChecked(text == "1");
     else if (auto* option = qobject_cast<QRadioButton*>(w))
       option->setChecked(text == "1");
-    else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    else if (auto* list = qobject_cast<QListWidget*>(w); list && ref.role == Role::CK_LST) {
+      // A check list: the entries to check, by their texts one a line.
+      for (const QString& entry : QString::fromStdString(text).split(QLatin1Char('\n')))
+        for (int i = 0; i < list->count(); ++i)
+          if (list->item(i)->text() == entry) Set_Entry_Checked(list, i, true);
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       list->clear();
       if (!text.empty()) list->addItems(QString::fromStdString(text).split(QLatin1Char('\n')));
     }
@@ -1180,6 +1234,9 @@ void Calc_Screen::Clear_All() {
   }
   for (const auto& c : spec_.checks)
     if (QCheckBox* b = CK(c.index); b && !c.kept_by_clear) b->setChecked(c.default_checked);
+  for (const Check_List_Spec& c : spec_.check_lists)
+    if (QListWidget* list = CK_LST(c.index))
+      for (int i = 0; i < list->count(); ++i) Set_Entry_Checked(list, i, false);
   for (const auto& c : spec_.component_lists)
     if (QListWidget* list = COMP(c.index); list && !c.kept_by_clear) {
       list->clear();
@@ -1583,6 +1640,19 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::Check:
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
       else if (auto* o = qobject_cast<QRadioButton*>(w); o && c.checked) o->setChecked(true);
+      break;
+    case File_Line::Kind::Day_Number:
+      Set_Control_Text(w, Date_Text_Of_Day(c.code));
+      break;
+    case File_Line::Kind::Check_Codes:
+      // The stored codes check their entries as the user's checks would; nothing is unchecked
+      // here, and a stored 0 or a code the list does not offer checks nothing.
+      if (auto* list = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i) {
+          const int code = list->item(i)->data(Qt::UserRole).toInt();
+          if (code != 0 && std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end())
+            Set_Entry_Checked(list, i, true);
+        }
       break;
     case File_Line::Kind::Solve_For:
     case File_Line::Kind::Solve_For_2:

@@ -93,6 +93,14 @@ struct Field_Spec {
   // The caption and the unit list only, no value: a unit the results are shown in (a results
   // text's volume or time unit); with a result index its unit list is that index's.
   bool units_only = false;
+  // A date typed in the system's short date format (no number validator); the snapshot
+  // gives its day number in `code`, a Day_Number file line stores it.
+  bool date = false;
+  // A second unit list after a "per" label LBL(per_lbl) beside the first: a rate's time unit
+  // (a volume per day), UNIT_LST(per_index) filled from this keyword.
+  std::string per_units;
+  int per_index = -1;
+  int per_lbl = -1;
 };
 
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
@@ -156,6 +164,19 @@ struct Component_List_Spec {
   int insert_fittings = -1;  // what Insert offers of them; -1 as `fittings`
   std::string tooltip = "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List";
   bool kept_by_clear = false;  // Clear leaves the list as it is
+};
+
+// A check list CK_LST(index): entries that can each be checked, with their codes in their
+// item data, filled by the screen (Add_Check_Entry, app/frame/controls.h). A check or uncheck
+// by the user or from code reaches the screen's Check_List_Changed. The snapshot gives the
+// entries' texts in `lines` and per entry its code when checked, else 0, in `codes`; in files
+// it is a Check_Codes line. Clear unchecks every entry.
+struct Check_List_Spec {
+  int index = 0;
+  std::string caption;
+  int lbl = -1;
+  int frame = 0;
+  std::string tooltip = "Check To Select The Options That Apply";
 };
 
 struct Frame_Spec {
@@ -315,6 +336,7 @@ struct Screen_Spec {
   std::vector<List_Spec> lists;
   std::vector<Check_Spec> checks;
   std::vector<Component_List_Spec> component_lists;
+  std::vector<Check_List_Spec> check_lists;
   std::vector<Option_Spec> options;
   std::string options_caption;  // the label before the option buttons
   std::vector<Command_Spec> commands;
@@ -436,6 +458,7 @@ class Calc_Screen : public QWidget {
   QPushButton* Command_Button(Command c) const;
   QCheckBox* CK(int i) const;
   QListWidget* COMP(int i) const;
+  QListWidget* CK_LST(int i) const;
   Calc_Grid* GRD(int i) const;
   QComboBox* DAT_LST(int i) const;
   QRadioButton* OPT(int i) const;
@@ -546,6 +569,9 @@ class Calc_Screen : public QWidget {
   // After the decimals of a field were changed in the dialog, before any recalculation: a
   // value the screen shows itself (one Keeps_Result names) is shown again with them.
   virtual void Decimals_Changed(int /*dat*/) {}
+  // An entry of a check list checked or unchecked (by the user or from code); by default the
+  // results follow.
+  virtual void Check_List_Changed(int /*index*/, int /*row*/) { CK_Calc(); }
   // An option button clicked by the user (it is already set); by default the results follow.
   virtual void Option_Clicked(int /*index*/) { CK_Calc(); }
 

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -30,13 +32,14 @@ const char* Role_Name(Role role) {
     case Role::FRM: return "FRM";
     case Role::GRD: return "GRD";
     case Role::OPT: return "OPT";
+    case Role::CK_LST: return "CK_LST";
   }
   return "";
 }
 
 std::optional<Role> Role_Of(std::string_view name) {
   for (Role r : {Role::DAT, Role::UNITS, Role::UNIT_LST, Role::LST, Role::DAT_LST, Role::CALC, Role::CMD, Role::CK,
-                 Role::TB, Role::COMP, Role::LBL, Role::FRM, Role::OPT, Role::GRD})
+                 Role::TB, Role::COMP, Role::LBL, Role::FRM, Role::OPT, Role::GRD, Role::CK_LST})
     if (name == Role_Name(r)) return r;
   return std::nullopt;
 }
@@ -116,6 +119,74 @@ bool Select_By_Item_Data(QComboBox* list, int code) {
   }
   list->setCurrentIndex(0);
   return false;
+}
+
+void Add_Check_Entry(QListWidget* list, const std::string& text, int code) {
+  if (!list) return;
+  auto* item = new QListWidgetItem(QString::fromStdString(text));
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(Qt::Unchecked);
+  item->setData(Qt::UserRole, code);
+  item->setData(Qt::UserRole + 1, false);  // the check state last reported to the screen
+  list->addItem(item);
+}
+
+int Find_Check_Entry(const QListWidget* list, int code) {
+  if (!list) return -1;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->data(Qt::UserRole).toInt() == code) return i;
+  return -1;
+}
+
+void Remove_Check_Entry(QListWidget* list, int code) {
+  if (const int row = Find_Check_Entry(list, code); row >= 0) delete list->takeItem(row);
+}
+
+bool Entry_Checked(const QListWidget* list, int row) {
+  return list && row >= 0 && row < list->count() && list->item(row)->checkState() == Qt::Checked;
+}
+
+void Set_Entry_Checked(QListWidget* list, int row, bool checked) {
+  if (list && row >= 0 && row < list->count()) list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+std::vector<std::int32_t> Check_List_Codes(const QListWidget* list) {
+  std::vector<std::int32_t> codes;
+  if (!list) return codes;
+  for (int i = 0; i < list->count(); ++i)
+    codes.push_back(Entry_Checked(list, i) ? list->item(i)->data(Qt::UserRole).toInt() : 0);
+  return codes;
+}
+
+namespace {
+
+const QDate Day_Zero(1899, 12, 30);
+
+// The short date format with the year in four digits: a two-digit year would put a
+// pipeline installed in 1965 in 2065.
+QString Date_Format() {
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return format;
+}
+
+}  // namespace
+
+std::int32_t Day_Number_Of_Text(const std::string& text) {
+  QString t = QString::fromStdString(text);
+  if (const auto nul = t.indexOf(QChar(0)); nul >= 0) t.truncate(nul);
+  t = t.trimmed();
+  if (t.isEmpty()) return 0;
+  QDate date = QLocale().toDate(t, Date_Format());
+  if (!date.isValid()) date = QLocale().toDate(t, QLocale::ShortFormat);
+  if (!date.isValid()) date = QDate::fromString(t, Qt::ISODate);  // 1970-07-01 reads under any setting
+  if (!date.isValid()) return 0;
+  return static_cast<std::int32_t>(Day_Zero.daysTo(date));
+}
+
+std::string Date_Text_Of_Day(std::int32_t day) {
+  if (day <= 0) return "";
+  return QLocale().toString(Day_Zero.addDays(day), Date_Format()).toStdString();
 }
 
 QValidator::State Number_Validator::validate(QString& input, int& /*pos*/) const {

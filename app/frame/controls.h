@@ -4,13 +4,16 @@
 #pragma once
 
 #include <QValidator>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/calc_outcome.h"
 
 class QComboBox;
+class QListWidget;
 class QWidget;
 
 namespace kx {
@@ -39,6 +42,24 @@ float Get_Item_Data_Value(const QComboBox* list);
 // Selects the first entry with the code and returns true; else selects entry 0 (when there
 // is one) and returns false.
 bool Select_By_Item_Data(QComboBox* list, int code);
+
+// A check list (CK_LST): entries that can be checked, each with its code in its item data.
+// Adds an unchecked entry at the end.
+void Add_Check_Entry(QListWidget* list, const std::string& text, int code);
+// The row of the first entry with the code; -1 when none has it.
+int Find_Check_Entry(const QListWidget* list, int code);
+// Removes the first entry with the code (none: nothing).
+void Remove_Check_Entry(QListWidget* list, int code);
+bool Entry_Checked(const QListWidget* list, int row);
+void Set_Entry_Checked(QListWidget* list, int row, bool checked);
+// The entries in order: a checked entry's code, 0 for an unchecked one.
+std::vector<std::int32_t> Check_List_Codes(const QListWidget* list);
+
+// Dates typed in the system's short date format (with the year in four digits; an ISO date
+// such as 1970-07-01 is read too), as whole day numbers from 30 December 1899. A text that is no date gives 0; a day number of 0 or less
+// gives an empty text.
+std::int32_t Day_Number_Of_Text(const std::string& text);
+std::string Date_Text_Of_Day(std::int32_t day);
 
 // The validator of a number field: it takes only what the number entry can read, so that a
 // letter typed by mistake never silently counts as 0.

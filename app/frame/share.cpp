@@ -211,8 +211,10 @@ void Copy_Form_Controls(QWidget* target) {
       auto* a = qobject_cast<QListWidget*>(from);
       auto* b = qobject_cast<QListWidget*>(to);
       if (a && b)
-        for (int j = 0; j < a->count() && j < b->count(); ++j)
+        for (int j = 0; j < a->count() && j < b->count(); ++j) {
           b->item(j)->setSelected(a->item(j)->isSelected());
+          if (a->item(j)->flags() & Qt::ItemIsUserCheckable) b->item(j)->setCheckState(a->item(j)->checkState());
+        }
     } else if (name == "TB") {
       auto* a = qobject_cast<QTabWidget*>(from);
       auto* b = qobject_cast<QTabWidget*>(to);

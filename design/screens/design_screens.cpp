@@ -15,6 +15,8 @@ const Window_Registration total_stress("CalcTotalStress", &Create_CalcTotalStres
 const Window_Registration buoyancy("CalcBuoyancy", &Create_CalcBuoyancy);
 const Window_Registration steel_design("CalcSDesign", &Create_CalcSDesign);
 const Window_Registration plastic_design("CalcPDesign", &Create_CalcPDesign);
+const Window_Registration permeation("CalcPipePerm", &Create_CalcPipePerm);
+const Window_Registration maop("CalcMAOP", &Create_CalcMAOP);
 // The reference picker's "Adjust For &Temperature" shows the polyethylene adjustment.
 const Service_Registration pe_adjust([] { Set_PE_Adjust_Window(&Show_PE_Temp_Adjust); });
 

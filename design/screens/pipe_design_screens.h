@@ -100,11 +100,59 @@ class CalcPDesign : public Design_Screen {
   int select_kind_ = 11;
 };
 
+// MAOP: the maximum allowable operating pressure of a segment under US DOT Part 192 or ASME
+// B31.8 (design/engine/maop_calc.h), with the lists each code offers, the limiting conditions
+// that can be checked, and the design pressure borrowed from a design screen.
+class CalcMAOP : public Calc_Screen {
+  Q_OBJECT
+
+ public:
+  CalcMAOP();
+  ~CalcMAOP() override;
+  // "?" beside the design pressure: opens the designated design screen of the material in
+  // apply mode and takes the pressure it hands back; nothing for any other material, and
+  // nothing while another screen already waits for one.
+  void Calc_Design_P();
+  void Clear_All() override;
+  // Whether the MAOP is entered (an Enter-MAOP condition is checked) rather than calculated.
+  bool MAOP_Entered() const { return maop_input_; }
+  bool Waiting_For_Design() const { return waiting_; }
+  // A date field keeps its text when its decimals change.
+  void Edit_Field_Decimals(int dat) override;
+
+ protected:
+  void Run_Calculation(bool report) override;
+  void Build_Own() override;
+  void Set_Up() override;
+  bool Keeps_Result(int dat) const override { return dat == 100 && maop_input_; }
+  void Check_List_Changed(int index, int row) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  int Method() const;
+  void Method_Click();
+  void Facility_Click();
+  void Material_Click();
+  void Unknown_Click(int ck);
+  void Set_Material(bool clear);
+  void Set_Other(bool clear);
+  void Set_MAOP_Style();
+  void Show_Row(int dat, bool shown);
+  void Run_List(int list);
+  bool built_ = false;
+  bool maop_input_ = false;
+  bool waiting_ = false;
+  bool closing_ = false;
+  bool in_check_ = false;
+};
+
 // The designated instances the MAOP screen opens (created on first use).
 CalcSDesign* Default_SDesign();
 CalcPDesign* Default_PDesign();
 
 QWidget* Create_CalcSDesign();
+QWidget* Create_CalcPipePerm();
+QWidget* Create_CalcMAOP();
 QWidget* Create_CalcPDesign();
 
 }  // namespace kx

@@ -33,12 +33,13 @@ class CalcLoss : public Calc_Screen {
   void Opt_Able();
   // Stops the schematic's flashing and shows the item again.
   void Reset_Tmr(int index);
+  // The three elevation rows (break, supply 1, supply 2) follow the atmospheric pressure method.
+  void Set_Patm(int code) override;
 
  protected:
   void Build_Own() override;
   void Set_Up() override;
   void Run_Calculation(bool report) override;
-  void Set_Patm(int code) override;
   void Unit_Picked(int index) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;

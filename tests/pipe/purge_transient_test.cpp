@@ -238,6 +238,8 @@ TEST_F(Purge, OnePieceFileAndInitialBlock) {
   const std::string text = File_Text();
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_NE(text.find("\nAverage Velocity = "), std::string::npos);
+  // The whole file, byte for byte, as engineers' tools read it.
+  EXPECT_EQ(text, test::Read_Bytes(std::string(KX_TEST_DATA) + "/fixtures/saved/purge_one_piece.tmp"));
 }
 
 // Node elevations are chained from the inlet by each segment's rise, whatever inlet elevation

@@ -143,6 +143,35 @@ TEST_F(Service_Calc, ChecksInOrderWithTheirFields) {
   EXPECT_EQ(Run(down).status, Calc_Outcome::Status::Done) << Run(down).message;
 }
 
+// A chain that cannot be solved ends the calculation with the message of the piece that failed.
+TEST_F(Service_Calc, ChainFailuresNameThePiece) {
+  struct Row {
+    const char* what;
+    int solve_for;
+    std::vector<std::pair<int, const char*>> dat;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"a load the tap cannot pass", 12, {{1, "1"}, {11, "50000"}, {12, ""}}, "Insufficient Pressure Downstream Of The Tap..."},
+      {"a load no diameter carries past the components", 7, {{12, "59.99"}, {11, "5000"}},
+       "Error Calculating Service Line Value - Excessive Load Compared To Capacity..."},
+  };
+  for (const Row& r : rows) {
+    Calc_Snapshot s = Case(r.solve_for);
+    for (auto [i, v] : r.dat) s.Set_Text(Role::DAT, i, v);
+    if (r.solve_for == 7) s.Set_Text(Role::DAT_LST, 7, "");
+    const Service_Run out = Run(s);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << r.what;
+    EXPECT_EQ(out.message, r.message) << r.what;
+  }
+  // An equation the solver does not know fails at the first piece, the tap.
+  Calc_Snapshot s = Case(12);
+  s.Set_Text(Role::DAT, 11, "500");
+  s.Set_Text(Role::DAT, 12, "");
+  s.Set(Role::DAT_LST, 6, {.text = "Unknown", .code = 99});
+  EXPECT_EQ(Run(s).message, "Error Calculating Tap Pressure/Flow Values...");
+}
+
 TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
   const Service_Run load = Run(Case(11));
   ASSERT_EQ(load.status, Calc_Outcome::Status::Done) << load.message;
@@ -181,6 +210,31 @@ TEST_F(Service_Calc, AbsolutePressuresBreakToTheRealAtmosphere) {
   EXPECT_NEAR(Number_Of(abs, Role::DAT, 11), Number_Of(gauge, Role::DAT, 11), 1);
   EXPECT_EQ(Text_Of(abs, 105), Text_Of(gauge, 105));
   EXPECT_FLOAT_EQ(abs.Supply_Patm, gauge.Supply_Patm);
+}
+
+// With an entered atmospheric pressure the two fields are the atmospheres themselves, never
+// elevations: the line then runs level between them.
+TEST_F(Service_Calc, EnteredAtmospheresAreUsedAsPressures) {
+  const Service_Run by_elevation = Run(Case(11));
+  ASSERT_EQ(by_elevation.status, Calc_Outcome::Status::Done) << by_elevation.message;
+  Calc_Snapshot s = Case(11);
+  s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+  s.Set_Text(Role::DAT, 2, Format_Value(by_elevation.Supply_Patm, 4));
+  s.Set_Text(Role::DAT, 13, Format_Value(by_elevation.Term_Patm, 4));
+  const Service_Run entered = Run(s, Gas(11));
+  ASSERT_EQ(entered.status, Calc_Outcome::Status::Done) << entered.message;
+  EXPECT_NEAR(entered.Supply_Patm, by_elevation.Supply_Patm, 1e-4);
+  EXPECT_NEAR(entered.Term_Patm, by_elevation.Term_Patm, 1e-4);
+  EXPECT_NEAR(Number_Of(entered, Role::DAT, 11), Number_Of(by_elevation, Role::DAT, 11), 1);
+  EXPECT_NEAR(Number_Of(entered, Role::DAT, 108), Number_Of(by_elevation, Role::DAT, 108), 1);
+
+  // Different atmospheres at the two ends change the absolute pressures, not the level.
+  s.Set_Text(Role::DAT, 2, "14.5");
+  s.Set_Text(Role::DAT, 13, "13.9");
+  const Service_Run apart = Run(s, Gas(11));
+  ASSERT_EQ(apart.status, Calc_Outcome::Status::Done) << apart.message;
+  EXPECT_FLOAT_EQ(apart.Supply_Patm, 14.5f);
+  EXPECT_FLOAT_EQ(apart.Term_Patm, 13.9f);
 }
 
 TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {

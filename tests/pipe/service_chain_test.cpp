@@ -124,6 +124,42 @@ TEST(Service_Chain, PressureRunsOutAndFailures) {
   EXPECT_EQ(other.P2, 0);
 }
 
+// Each piece in turn leaves no pressure, or cannot be solved, and names itself in the code.
+TEST(Service_Chain, EachPieceNamesItsOwnFailure) {
+  const Service_Piece narrow = {0.25f, 20, 0.0018f, 1};
+  struct Row {
+    const char* what;
+    const char* unknown;
+    void (*change)(Service_Case&, const Service_Piece&);
+    int code;
+  };
+  const Row rows[] = {
+      {"valve starves", "P2", [](Service_Case& c, const Service_Piece& n) { c.P1 = 1; c.Tap = {}; c.Valve = n; },
+       Service_No_Pressure_After_Valve},
+      {"fittings starve", "P2", [](Service_Case& c, const Service_Piece& n) { c.P1 = 1; c.Tap = c.Valve = {}; c.Fittings = n; },
+       Service_No_Pressure_After_Fittings},
+      {"pipe starves", "P2", [](Service_Case& c, const Service_Piece& n) {
+         c.P1 = 1; c.Tap = c.Valve = c.Fittings = {}; c.Pipe = n;
+       }, Service_No_Pressure_After_Pipe},
+      {"fittings unsolved", "P2", [](Service_Case& c, const Service_Piece&) { c.Eq_Code = 99; c.Tap = c.Valve = {}; },
+       Service_Fittings_Failed},
+      {"pipe unsolved", "P2", [](Service_Case& c, const Service_Piece&) { c.Eq_Code = 99; c.Tap = c.Valve = c.Fittings = {}; },
+       Service_Pipe_Failed},
+      {"riser unsolved", "D", [](Service_Case& c, const Service_Piece&) { c.Eq_Code = 99; c.Tap = c.Valve = c.Fittings = {}; c.P2 = 5; },
+       Service_Riser_Failed},
+      {"no load bound", "Q", [](Service_Case& c, const Service_Piece&) { c.Eq_Code = 99; c.P2 = 5; },
+       Service_Load_Bound_Failed},
+      {"no fall along the pipe", "D", [](Service_Case& c, const Service_Piece&) {
+         c.Tap = c.Valve = c.Fittings = c.Riser = {}; c.P2 = c.P1;
+       }, Service_Pipe_Not_Falling},
+  };
+  for (const Row& r : rows) {
+    Service_Case c = Residential();
+    r.change(c, narrow);
+    EXPECT_EQ(Calc_Service(r.unknown, c), r.code) << r.what;
+  }
+}
+
 TEST(Service_Chain, LongestProtectedServicePipe) {
   Service_Case c = Residential();
   c.Q = 800;  // the valve's maximum trip flow

@@ -60,7 +60,7 @@ std::map<Control_Ref, Control_State> Inputs_Of(const Calc_Snapshot& snap) {
   for (const auto& [ref, state] : snap.controls) {
     const bool input = (ref.role == Role::DAT && ref.index < 100) || ref.role == Role::UNIT_LST ||
                        ref.role == Role::LST || ref.role == Role::CK || ref.role == Role::DAT_LST ||
-                       ref.role == Role::COMP;
+                       ref.role == Role::COMP || ref.role == Role::CK_LST;
     if (input) inputs[ref] = state;
   }
   return inputs;
@@ -133,7 +133,9 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
   // every check box the state it does not start with.
   for (const Field_Spec& f : spec.fields) {
     if (f.dat >= 100 || !f.in_file) continue;
-    if (QLineEdit* e = s->DAT(f.dat))
+    if (QLineEdit* e = s->DAT(f.dat); e && f.date)
+      e->setText(QString::fromStdString(Date_Text_Of_Day(42005 + f.dat)));
+    else if (e)
       e->setText(QString::fromStdString(Format_Value(1.5 + 0.25 * f.dat, s->Decimals_Of(f.dat))));
     if (QComboBox* u = s->UNIT_LST(f.dat); u && u->count() > 0) u->setCurrentIndex(u->count() - 1);
   }
@@ -156,6 +158,7 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
     EXPECT_EQ(it->second.text, state.text) << Role_Name(ref.role) << ref.index;
     EXPECT_EQ(it->second.checked, state.checked) << Role_Name(ref.role) << ref.index;
     EXPECT_EQ(it->second.lines, state.lines) << Role_Name(ref.role) << ref.index;
+    EXPECT_EQ(it->second.codes, state.codes) << Role_Name(ref.role) << ref.index;
   }
   EXPECT_EQ(t->Notes.Calc_Title, "A title");
   EXPECT_EQ(t->Notes.Reviewed_By, "B. Reviewer");

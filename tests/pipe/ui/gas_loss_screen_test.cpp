@@ -152,6 +152,56 @@ TEST_F(Gas_Loss_Screen, OptionsAndTwoWaySupplyEnableTheirControls) {
   EXPECT_EQ(s->TB()->currentIndex(), 2);
 }
 
+// With preference 4 the schematic item of the shown tab blinks every 400 ms; another tab
+// moves the blinking and shows the item it leaves; without the preference nothing blinks.
+TEST_F(Gas_Loss_Screen, SchematicFlashesTheShownTabsItemUnderItsPreference) {
+  CalcLoss* s = Open();
+  s->CK(0)->setChecked(true);
+  s->Select_Tab(1);
+  QTest::qWait(900);
+  EXPECT_FALSE(s->LBL(38)->isHidden()) << "no blinking without the preference";
+
+  Pref_Options()[4] = 1;
+  s->Select_Tab(1);
+  QTest::qWait(500);
+  EXPECT_TRUE(s->LBL(38)->isHidden()) << "hidden after the first 400 ms";
+  QTest::qWait(400);
+  EXPECT_FALSE(s->LBL(38)->isHidden()) << "shown after the next";
+  s->Select_Tab(2);
+  EXPECT_FALSE(s->LBL(38)->isHidden());
+  QTest::qWait(500);
+  EXPECT_FALSE(s->LBL(38)->isHidden());
+  EXPECT_TRUE(s->LBL(39)->isHidden());
+  s->Reset_Tmr(0);
+  EXPECT_FALSE(s->LBL(39)->isHidden());
+}
+
+// The break and both supplies have an elevation row: all three follow the method, an entered
+// atmospheric pressure turns them into pressures, none is used without an atmosphere.
+TEST_F(Gas_Loss_Screen, ThreeElevationRowsFollowTheAtmosphericPressureMethod) {
+  CalcLoss* s = Open();
+  // The rows of the tabs not shown are disabled with their tab: ask the row itself.
+  auto own = [](QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); };
+  s->Set_Patm(11);
+  for (int i : {5, 11, 15}) {
+    EXPECT_EQ(s->LBL(i)->text(), "Atm Pressure:") << i;
+    EXPECT_TRUE(own(s->DAT(i))) << i;
+  }
+  EXPECT_EQ(s->UNIT_LST(5)->findText("Feet"), -1) << "pressure units in place of lengths";
+  EXPECT_EQ(s->UNITS(11)->text(), s->UNIT_LST(5)->currentText());
+  EXPECT_EQ(s->UNITS(15)->text(), s->UNIT_LST(5)->currentText());
+  s->Set_Patm(0);
+  for (int i : {5, 11, 15}) EXPECT_FALSE(own(s->DAT(i))) << i;
+  EXPECT_FALSE(s->UNIT_LST(5)->isEnabled());
+  s->Set_Patm(1);
+  for (int i : {5, 11, 15}) {
+    EXPECT_EQ(s->LBL(i)->text(), "Elevation:") << i;
+    EXPECT_TRUE(own(s->DAT(i))) << i;
+  }
+  EXPECT_NE(s->UNIT_LST(5)->findText("Feet"), -1);
+  EXPECT_EQ(s->UNITS(15)->text(), s->UNIT_LST(5)->currentText());
+}
+
 TEST_F(Gas_Loss_Screen, CalculatesAndRefusesOnTheRightTab) {
   CalcLoss* s = Filled();
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
@@ -231,6 +281,8 @@ TEST_F(Gas_Loss_Screen, ReportsOfASeveredPipeAndATwoWayPuncture) {
     EXPECT_EQ(text.find("Supply 2 Data") == std::string::npos, severed) << text;
     EXPECT_EQ(text.find("Completely Severed") == std::string::npos, !severed);
     EXPECT_EQ(text.find("Orifice Metering") == std::string::npos, severed);
+    // The reference as it has always been printed, its misspelling included.
+    EXPECT_EQ(text.find("Natrual") == std::string::npos, severed);
   }
 }
 

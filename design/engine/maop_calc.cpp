@@ -1,0 +1,148 @@
+#include "design/engine/maop_calc.h"
+
+#include <cmath>
+
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+bool Enter_MAOP_Condition(int method, int code) {
+  if (method == MAOP_Method_DOT) return code == 101 || code == 102 || code == 303;
+  if (method == MAOP_Method_B318) return code == 102 || code == 104;
+  return false;
+}
+
+void Apply_Conditions(int method, const std::vector<std::int32_t>& codes, MAOP_Case& c) {
+  for (std::int32_t code : codes) {
+    if (method == MAOP_Method_DOT) {
+      switch (code) {
+        case 101: c.limit_state = Limit_Uprated; break;
+        case 102: c.limit_state = Limit_Operator; break;
+        case 105: c.limit_state = Limit_Converted; break;
+        case 106: c.offshore_state = 3; break;
+        case 107: c.offshore_state = 4; break;
+        case 108: c.offshore_state = 5; break;
+        case 111: c.limit_state = Limit_Alternative; break;
+        case 301: c.service_state = 1; break;
+        case 302: c.bell_spigot = true; break;
+        case 303: c.limit_state = Limit_Parting; break;
+        default: break;
+      }
+    } else if (method == MAOP_Method_B318) {
+      switch (code) {
+        case 100: c.service_state = 1; break;
+        case 101: c.service_state = 2; break;
+        case 102: c.limit_state = Limit_Operator; break;
+        case 103: c.bell_spigot = true; break;
+        case 104: c.limit_state = Limit_Parting; break;
+        case 105: c.limit_state = Limit_Uprated; break;
+        default: break;
+      }
+    }
+  }
+}
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+float Finite(double v) {
+  const auto f = static_cast<float>(v);
+  if (!std::isfinite(f)) throw Calc_Fault{};
+  return f;
+}
+
+}  // namespace
+
+MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue& dialogue) {
+  MAOP_Run out;
+  const int method = in.Code(Role::LST, 0);
+  MAOP_Case& c = out.rule_case;
+  c.facility = in.Code(Role::LST, 1);
+  c.material = in.Code(Role::LST, 2);
+  c.class_location = in.Code(Role::LST, 3);
+
+  const std::string& od_text = in.Text(Role::DAT_LST, 0);
+  float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  c.outside_diameter = Get_Pipe_Data(od_text, od, wall, id, roughness, efficiency, smys)
+                           ? od
+                           : Finite(Text_To_Value(od_text) * in.Factor("DUS", 0));
+  auto pressure = [&](int dat) { return Finite(in.Value(dat) * in.Factor("PUS", dat)); };
+  c.design_pressure = pressure(5);
+  c.yield_test_pressure = pressure(6);
+  c.appliance_pressure = view.appliance_shown ? pressure(7) : 0;
+  c.intended_pressure = pressure(3);
+  c.test_pressure = pressure(4);
+  const float entered_maop = Finite(in.Value(100) * in.Factor("PUS", 100));
+  c.design_known = !in.Checked(5);
+  c.yield_known = !in.Checked(6);
+  c.tested = !in.Checked(2);
+  const std::int32_t test_date = in.Code(Role::DAT, 2);
+  c.installation_date = in.Code(Role::DAT, 1);
+  const std::vector<std::int32_t>& codes = in.State(Role::CK_LST, 0).codes;
+  Apply_Conditions(method, codes, c);
+  bool enter_maop = false;
+  for (std::int32_t code : codes) enter_maop = enter_maop || Enter_MAOP_Condition(method, code);
+
+  auto ask = [&](const char* text, int focus) {
+    if (dialogue.Ask({text, "Mervane Warning...", Msg_Icon::Question, Msg_Buttons::YesNo})) return true;
+    out.Stop(Dat(focus));
+    return false;
+  };
+  if (c.design_known && c.design_pressure <= 0 && !ask("Unacceptable Design Pressure Value - Continue...", 5))
+    return out;
+  if (!c.design_known && c.material == Material_Plastic &&
+      !ask("The Design Pressure Value Is Indicated To Be Unknown - Continue...", 5))
+    return out;
+  if (view.yield_shown && c.yield_known && c.yield_test_pressure <= 0 &&
+      !ask("Unacceptable Yield Test Pressure Value - Continue...", 6))
+    return out;
+  if (c.intended_pressure < 0) {
+    out.Refuse("Unacceptable Maximum Operating Pressure Value...", Dat(3));
+    return out;
+  }
+  if (c.intended_pressure == 0 && !ask("Unacceptable Maximum Operating Pressure Value - Continue...", 3)) return out;
+  if (c.test_pressure <= 0) {
+    out.Refuse("Unacceptable Test Pressure Value...", Dat(4));
+    return out;
+  }
+  if (c.tested && test_date < 0) {
+    out.Refuse("Unacceptable Test Date Value...", Dat(2));
+    return out;
+  }
+  if (c.tested && test_date == 0 && !ask("Unacceptable Test Date Value - Continue...", 2)) return out;
+  if (enter_maop && entered_maop <= 0) {
+    out.Refuse("Unacceptable MAOP Value...", Dat(100));
+    return out;
+  }
+
+  std::string basis;
+  if (method == MAOP_Method_DOT || method == MAOP_Method_B318) {
+    const MAOP_Method rules = method == MAOP_Method_DOT ? MAOP_Method::US_DOT : MAOP_Method::B31_8;
+    const bool entered = c.limit_state == Limit_Parting || c.limit_state == Limit_Operator ||
+                         (method == MAOP_Method_DOT && c.limit_state == Limit_Uprated);
+    if (entered) c.test_pressure = entered_maop;
+    rules == MAOP_Method::US_DOT ? Calc_DOT_MAOP(c) : Calc_B318_MAOP(c);
+    if (const std::string failure = MAOP_Failure_Message(rules, c.result); !failure.empty()) {
+      out.Refuse(failure);
+      return out;
+    }
+    basis = MAOP_Basis(rules, c.basis);
+  } else {
+    // No code chosen: the MAOP as it stands, no factor and no basis.
+    c.result = entered_maop;
+    c.factor = 0;
+  }
+  if (!std::isfinite(c.result) || !std::isfinite(c.factor) || !std::isfinite(c.design_pressure)) throw Calc_Fault{};
+  const Result_Color red = c.intended_pressure > c.result ? Result_Color::Red : Result_Color::Normal;
+  out.Show(Dat(100), Format_Value(Finite(c.result / in.Factor("PUS", 100)), in.Decimals(100)), red);
+  out.Show(Dat(101), c.factor == 0 ? "N/A" : Format_Value(c.factor, in.Decimals(101)));
+  if (!c.design_known) out.Show(Dat(5), Format_Value(Finite(c.design_pressure / in.Factor("PUS", 5)), in.Decimals(5)));
+  out.Show(Dat(102), basis);
+  out.status = Calc_Outcome::Status::Done;
+  return out;
+}
+
+}  // namespace kx

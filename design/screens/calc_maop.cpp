@@ -1,0 +1,627 @@
+// MAOP: the segment described by the code's facility types, materials and class locations,
+// its dates and pressures and the limiting conditions that apply, calculated by the rules of
+// US DOT Part 192 or ASME B31.8 (design/engine/maop_calc.h). What is here: the declaration,
+// the lists each choice offers with their exclusions, the rows the Unknown boxes switch, the
+// design pressure borrowed from a design screen, and the report.
+#include <QCheckBox>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/apply_wait.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/number_entry.h"
+#include "design/engine/maop_calc.h"
+#include "design/screens/pipe_design_screens.h"
+#include "report/engine/report.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int SMYS_Table = 2;
+constexpr int Method_Frame = 0, Segment_Frame = 1, Limits_Frame = 2, Results_Frame = 3;
+
+using Entries = std::vector<std::pair<const char*, int>>;
+
+const Entries DOT_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
+                                {"Distribution System - Low Pressure", Facility_LP_Distribution},
+                                {"Non-distribution Pipeline", Facility_Pipeline}};
+const Entries B318_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
+                                 {"Distribution System - Low Pressure", Facility_LP_Distribution},
+                                 {"Non-Distribution Main or Pipeline Without Services", Facility_Pipeline},
+                                 {"Non-Distribution Main or Pipeline With Services", Facility_With_Services}};
+const Entries DOT_Classes = {{"Class 1", 0}, {"Class 2", 1}, {"Class 3", 2}, {"Class 4", 3}};
+const Entries B318_Classes = {
+    {"Class 1, Division 1", 0}, {"Class 1, Division 2", 1}, {"Class 2", 2}, {"Class 3", 3}, {"Class 4", 4}};
+
+const char* Condition_Text(int method, int code) {
+  if (method == MAOP_Method_DOT) {
+    switch (code) {
+      case 101: return "Uprated In Accordance With Subpart K - Enter MAOP Value";
+      case 102: return "Operator Determined Maximum Safe Pressure - Enter MAOP Value";
+      case 105: return "Converted Under 192.14";
+      case 106: return "Offshore Non-Platform Segment";
+      case 107: return "Offshore Platform Or Pipe Riser Segment";
+      case 108: return "Inland Navigable Waters Platform Or Pipe Riser Segment";
+      case 111: return "Pipeline Meeting The Requirements Of 192.620 - Alternative Maximum Allowable Operating Pressure";
+      case 301: return "Service Lines Not Equipped With Series Regulators Or Overpressure Protection Per 192.197(c)";
+      case 302: return "Contains Unreinforced Bell And Spigot Joints";
+      case 303: return "Limited By Parting Pressure Of Pipe Joint - Enter MAOP Value";
+      default: return "";
+    }
+  }
+  switch (code) {
+    case 100: return "Service Lines Not Equipped With Series Regulators Or Overpressure Protection Per 845.243";
+    case 101: return "Service Regulators Not Meeting 845.241 And Not Equipped With Overpressure Protection Per 845.242";
+    case 102: return "Operator Determined Maximum Safe Pressure - Enter MAOP Value";
+    case 103: return "Contains Bell And Spigot Joints Not Equipped With Bell Joint Clamps Or Effective Leak Sealing Device";
+    case 104: return "Limited By Parting Pressure Of Pipe Joint - Enter MAOP Value";
+    case 105: return "Qualification Under 845.214";
+    default: return "";
+  }
+}
+
+// Refills a list without a selection and without running its handling.
+void Fill(QComboBox* list, const Entries& entries) {
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const auto& [text, code] : entries) list->addItem(QString::fromLatin1(text), code);
+  list->setCurrentIndex(-1);
+}
+
+std::vector<File_Line> MAOP_Lines() {
+  using K = File_Line::Kind;
+  std::vector<File_Line> lines = {{K::Day_Number, Role::DAT, 1}, {K::Day_Number, Role::DAT, 2}};
+  for (int dat = 3; dat <= 7; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
+  lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
+  for (int unit : {0, 3, 4, 5, 6, 7, 100}) lines.push_back({K::List_Text, Role::UNIT_LST, unit});
+  // Each choice refills the lists after it, so the next line is matched against what it offers.
+  for (int list = 0; list <= 3; ++list)
+    lines.push_back({.kind = K::List_Text, .role = Role::LST, .index = list, .first_when_missing = true});
+  lines.push_back({K::Check_Codes, Role::CK_LST, 0});
+  for (int ck : {1, 2, 5, 6}) lines.push_back({K::Check, Role::CK, ck});
+  lines.push_back({K::Value_Single, Role::DAT, 100});
+  return lines;
+}
+
+Report_Row Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = std::move(expand);
+  return row;
+}
+
+std::string Text(const QWidget* w) { return Control_Text(w); }
+
+// A field's text and unit, or "Unknown" while its Unknown box is checked.
+std::string Value_Text(const Calc_Screen& s, int dat, int unknown_box = -1) {
+  if (unknown_box >= 0 && s.CK(unknown_box)->isChecked()) return "Unknown";
+  std::string value = Text(s.DAT(dat));
+  if (const QComboBox* unit = s.UNIT_LST(dat)) value += " " + Text(unit);
+  return value;
+}
+
+bool Shown(const QWidget* w) { return w && !w->isHidden(); }
+
+Report_Spec MAOP_Report() {
+  Report_Spec r;
+  r.kind = "Maximum Allowable Operating Pressure Calculation";
+  Report_Row diameter;
+  diameter.kind = Report_Kind::Custom;
+  diameter.shown = [](const Calc_Screen& s) { return Shown(s.DAT_LST(0)); };
+  diameter.print = [](const Calc_Screen& s, std::int16_t& page) {
+    std::string label;
+    Print_Pipe_Size(Text(s.DAT_LST(0)), "Outside Diameter", label, Text(s.UNIT_LST(0)), 0, 0,
+                    Trim_Caption(Text(s.LBL(0))), page);
+  };
+  r.rows = {
+      {"Calculation Method", {Role::LST, 0}},
+      Report_Blank(),
+      {"Facility Type", {Role::LST, 1}},
+      {"Pipe Material", {Role::LST, 2}},
+      Rows([](const Calc_Screen& s) {
+        std::vector<Report_Row> rows = {Report_Value("Design Pressure", Value_Text(s, 5, 5))};
+        if (Shown(s.DAT(6))) rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, 6, 6)));
+        // The caption whole, colon included: one blank then the value.
+        if (Shown(s.DAT(7))) rows.push_back(Report_Value(Text(s.LBL(7)), Value_Text(s, 7)));
+        return rows;
+      }),
+      diameter,
+      Rows([](const Calc_Screen& s) {
+        std::vector<Report_Row> rows = {Report_Value("Test Date", s.CK(2)->isChecked() ? "Unknown" : Text(s.DAT(2)))};
+        // "Test Pressure" also while the field is captioned as the highest operating pressure.
+        if (Shown(s.DAT(4))) rows.push_back(Report_Value("Test Pressure", Value_Text(s, 4)));
+        rows.push_back(Report_Value("Installation Date", s.CK(1)->isChecked() ? "Unknown" : Text(s.DAT(1))));
+        rows.push_back(Report_Value("Maximum Intended Operating Pressure", Value_Text(s, 3)));
+        rows.push_back(Report_Blank());
+        if (s.LST(3)->isEnabled()) {
+          rows.push_back(Report_Value("Class Location", Text(s.LST(3))));
+          rows.push_back(Report_Blank());
+        }
+        rows.push_back(Report_Text("Additional Conditions:"));
+        const QListWidget* conditions = s.CK_LST(0);
+        bool any = false;
+        for (int i = 0; i < conditions->count(); ++i)
+          if (Entry_Checked(conditions, i)) {
+            rows.push_back(Report_Text(conditions->item(i)->text().toStdString(), 0.1));
+            any = true;
+          }
+        if (!any) rows.push_back(Report_Text("None Selected", 0.1));
+        rows.push_back(Report_Blank());
+        rows.push_back(Report_Text("Calculated Values:"));
+        rows.push_back(Report_Text(
+            "Maximum Allowable Operating Pressure: " + Text(s.DAT(100)) + " " + Text(s.UNIT_LST(100)), 0.1));
+        rows.push_back(Report_Text("Adjustment Factor: " + Text(s.DAT(101)), 0.1));
+        rows.push_back(Report_Text("Basis: " + Text(s.DAT(102)), 0.1));
+        return rows;
+      }),
+  };
+  r.reference_rows = {Rows([](const Calc_Screen& s) {
+    const int method = Get_List_Data(s.LST(0));
+    if (method == MAOP_Method_DOT)
+      return std::vector<Report_Row>{Report_Text(
+          "Calulated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.", 0.1)};
+    if (method == MAOP_Method_B318)
+      return std::vector<Report_Row>{
+          Report_Text("Calulated Values - American Society of Mechanical Engineers, ASME B31.8-2007.", 0.1)};
+    return std::vector<Report_Row>{};
+  })};
+  return r;
+}
+
+Screen_Spec MAOP_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcMAOP");
+  s.input_decimals_max = 7;
+  s.result_decimals_max = 103;
+  s.frames = {{Method_Frame, "Calculation Method..."},
+              {Segment_Frame, "Segment Data..."},
+              {Limits_Frame, "Limiting Conditions..."},
+              {Results_Frame, "Calculated Values..."}};
+  const std::string pick = "Select An Option From The List";
+  s.lists = {{.index = 0,
+              .entries = {{"US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines",
+                           MAOP_Method_DOT},
+                          {"ASME B31.8.845 - 2007 - Control And Limiting Of Gas Pressure", MAOP_Method_B318}},
+              .default_entry = -1,
+              .frame = Method_Frame,
+              .tooltip = "Calculation Method - Select One From The List",
+              .kept_by_clear = true},
+             {.index = 1, .caption = "Facility Type:", .lbl = 11, .default_entry = -1, .frame = Segment_Frame,
+              .tooltip = pick, .kept_by_clear = true},
+             {.index = 2, .caption = "Pipe Material:", .lbl = 12, .default_entry = -1, .frame = Segment_Frame,
+              .tooltip = pick, .kept_by_clear = true},
+             {.index = 3, .caption = "Class Location:", .lbl = 13, .default_entry = -1, .frame = Limits_Frame,
+              .tooltip = pick, .kept_by_clear = true}};
+  auto date = [](int dat, const char* caption) {
+    return Field_Spec{.dat = dat, .caption = caption, .frame = Segment_Frame, .number = false,
+                      .after_options = true, .date = true};
+  };
+  s.fields = {
+      {.dat = 0, .caption = "Outside Diameter:", .lbl = 0, .unit_list = "DUS", .frame = Segment_Frame,
+       .tooltip_kind = 1, .after_options = true, .code_list = "PIPE"},
+      date(1, "Installation Date:"),
+      date(2, "Test Date:"),
+      {.dat = 3, .caption = "Maximum Intended Operating Pressure:", .unit_list = "PUS", .frame = Segment_Frame,
+       .after_options = true},
+      {.dat = 4, .caption = "Test Pressure:", .unit_list = "PUS", .frame = Segment_Frame, .after_options = true},
+      {.dat = 5, .caption = "Design Pressure:", .unit_list = "PUS", .frame = Segment_Frame, .after_options = true,
+       .buttons = {{105, "?", "Click To Display Calculation Screen"}}},
+      {.dat = 6, .caption = "Yield Test Pressure:", .unit_list = "PUS", .frame = Segment_Frame, .tooltip_kind = 3,
+       .after_options = true, .buttons = {{106, "?", "Click To Display A Selection List"}}, .kept_by_clear = true},
+      {.dat = 7, .caption = "Maximum Safe Appliance Operating Pressure:", .unit_list = "PUS", .frame = Segment_Frame,
+       .after_options = true, .kept_by_clear = true},
+      {.dat = 100, .caption = "Maximum Allowable Operating Pressure:", .unit_list = "PUS", .frame = Results_Frame,
+       .kept_by_clear = true},
+      {.dat = 101, .caption = "Adjustment Factor:", .frame = Results_Frame},
+      {.dat = 102, .caption = "Basis:", .frame = Results_Frame, .whole_text = true},
+  };
+  for (int ck : {1, 2, 5, 6})
+    s.checks.push_back({.index = ck, .caption = "Unknown", .frame = Segment_Frame,
+                        .tooltip = "Check If The Value Is Unknown", .kept_by_clear = true});
+  s.check_lists = {{.index = 0, .caption = "Other:", .lbl = 14, .frame = Limits_Frame}};
+  s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
+                {4, Command::Close},     {5, Command::Notes},  {6, Command::Cancel}, {7, Command::Clear},
+                {17, Command::Help}};
+  s.file_lines = MAOP_Lines();
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcMAOP")) s.share = map->links;
+  // The pipe is published only while its row is shown (B31.8 and a known yield hide it).
+  for (Share_Link& l : s.share)
+    if (l.field == "Code" || l.field == "Thickness" || l.field == "Diameter_Units")
+      l.when = [](const QWidget* screen) {
+        const QWidget* diameter = Find_Control(screen, Role::DAT_LST, 0);
+        return diameter && !diameter->isHidden();
+      };
+  s.report = MAOP_Report();
+  s.sample = {"Class 3 Steel Pipeline",
+              {{{Role::LST, 0}, "US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines"},
+               {{Role::LST, 1}, "Non-distribution Pipeline"},
+               {{Role::LST, 2}, "Steel"},
+               {{Role::LST, 3}, "Class 3"},
+               {{Role::DAT, 1}, Date_Text_Of_Day(Day_Number(1965, 6, 1))},
+               {{Role::DAT, 2}, Date_Text_Of_Day(Day_Number(1965, 7, 15))},
+               {{Role::UNIT_LST, 3}, "Psi"},
+               {{Role::DAT, 3}, "400"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 4}, "1400"},
+               {{Role::UNIT_LST, 5}, "Psi"},
+               {{Role::DAT, 5}, "1440"},
+               {{Role::UNIT_LST, 100}, "Psi"}}};
+  s.help = {"The maximum allowable operating pressure of a pipeline segment: the test pressure reduced by the "
+            "adjustment factor of the class location and the installation date, or the historic operating "
+            "pressure, then limited by service lines without series regulators, bell and spigot joints, the "
+            "connected appliances and the design pressure, with the sentence of the code on which it rests.",
+            {"Calulated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+             "Calulated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
+  return s;
+}
+
+}  // namespace
+
+CalcMAOP::CalcMAOP() : Calc_Screen(MAOP_Spec()) {}
+
+CalcMAOP::~CalcMAOP() {
+  // A design screen still open for this one stops being waited for.
+  if (waiting_) Apply_Wait() = 0;
+}
+
+int CalcMAOP::Method() const { return Get_List_Data(LST(0)); }
+
+void CalcMAOP::Build_Own() {
+  if (built_) return;
+  built_ = true;
+  // Each list's choice rebuilds what depends on it before the results follow it.
+  for (int i = 0; i <= 3; ++i) {
+    disconnect(LST(i), &QComboBox::currentIndexChanged, this, nullptr);
+    connect(LST(i), &QComboBox::currentIndexChanged, this, [this, i] {
+      Run_List(i);
+      CK_Calc();
+    });
+  }
+  // The Unknown boxes beside their fields.
+  auto* grid = qobject_cast<QGridLayout*>(Find_Control(this, Role::FRM, Segment_Frame)->layout());
+  for (int ck : {1, 2, 5, 6}) {
+    QCheckBox* box = CK(ck);
+    disconnect(box, &QCheckBox::toggled, this, nullptr);
+    connect(box, &QCheckBox::toggled, this, [this, ck] {
+      Unknown_Click(ck);
+      CK_Calc();
+    });
+    int row = 0, column = 0, rows = 0, columns = 0;
+    const int at = grid->indexOf(LBL(ck));
+    if (at < 0) continue;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->removeWidget(box);
+    grid->addWidget(box, row, 3);
+  }
+  connect(CMD(105), &QPushButton::clicked, this, [this] {
+    Calc_Design_P();
+    Next_Field(CMD(105));
+  });
+  connect(CMD(106), &QPushButton::clicked, this, [this] {
+    QComboBox* units = UNIT_LST(6);
+    if (Pick_Reference_Field(SMYS_Table, DAT(6), Decimals_Of(6), units->currentText().toStdString(), units)) CK_Calc();
+    Next_Field(CMD(106));
+  });
+  // An entered MAOP is an input: typing in it makes the results stale.
+  connect(DAT(100), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+  Set_MAOP_Style();
+}
+
+void CalcMAOP::Set_Up() { Build_Own(); }
+
+void CalcMAOP::Run_List(int list) {
+  switch (list) {
+    case 0: Method_Click(); break;
+    case 1: Facility_Click(); break;
+    case 2: Material_Click(); break;
+    default: break;  // the class location: nothing beyond the choice
+  }
+}
+
+void CalcMAOP::Show_Row(int dat, bool shown) {
+  const std::vector<QWidget*> row = {LBL(dat), dat == 0 ? static_cast<QWidget*>(DAT_LST(0)) : DAT(dat), UNIT_LST(dat),
+                                     CK(dat), CMD(100 + dat)};
+  for (QWidget* w : row)
+    if (w) w->setVisible(shown);
+}
+
+void CalcMAOP::Method_Click() {
+  const int method = Method();
+  if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
+  const bool dot = method == MAOP_Method_DOT;
+  Fill(LST(1), dot ? DOT_Facilities : B318_Facilities);
+  Set_Material(true);
+  Fill(LST(3), dot ? DOT_Classes : B318_Classes);
+  if (!dot) {
+    Show_Row(0, false);
+    LBL(4)->setText(QStringLiteral("Test Pressure:"));
+  }
+  Set_MAOP_Style();
+}
+
+void CalcMAOP::Facility_Click() {
+  const int method = Method();
+  if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
+  Show_Row(7, false);
+  Set_Material(false);
+  Set_Other(true);
+  if (Get_List_Data(LST(1)) == Facility_LP_Distribution) Show_Row(7, true);
+  Set_MAOP_Style();
+}
+
+void CalcMAOP::Set_Material(bool clear) {
+  QComboBox* list = LST(2);
+  const QSignalBlocker block(list);
+  const int chosen = list->currentIndex() < 0 ? -1 : list->currentData().toInt();
+  if (clear) list->clear();
+  for (const auto& [text, code] : Entries{{"Plastic", Material_Plastic}, {"Steel", Material_Steel}})
+    if (list->findData(code) < 0) list->addItem(QString::fromLatin1(text), code);
+  const int facility = Get_List_Data(LST(1));
+  if (facility == Facility_HP_Distribution || facility == Facility_LP_Distribution) {
+    if (list->findData(Material_Cast_Iron) < 0) list->addItem(QStringLiteral("Cast Iron"), Material_Cast_Iron);
+  } else if (const int at = list->findData(Material_Cast_Iron); at >= 0) {
+    list->removeItem(at);
+  }
+  // The choice stays while it is offered; a removed Cast Iron leaves none.
+  list->setCurrentIndex(chosen < 0 ? -1 : list->findData(chosen));
+}
+
+void CalcMAOP::Set_Other(bool clear) {
+  const int method = Method();
+  const int facility = Get_List_Data(LST(1));
+  const int material = Get_List_Data(LST(2));
+  QListWidget* list = CK_LST(0);
+  const QSignalBlocker block(list);
+  auto add = [&](int code) {
+    if (Find_Check_Entry(list, code) < 0) Add_Check_Entry(list, Condition_Text(method, code), code);
+  };
+  auto offer = [&](int code, bool offered) {
+    if (offered)
+      add(code);
+    else
+      Remove_Check_Entry(list, code);
+  };
+  if (facility < 0 || list == nullptr) return;
+  if (clear) list->clear();
+  if (method == MAOP_Method_DOT) {
+    if (facility == Facility_HP_Distribution)
+      for (int code : {301, 303}) add(code);
+    if (facility == Facility_HP_Distribution) offer(302, material == Material_Cast_Iron);
+    if (facility == Facility_Pipeline)
+      for (int code : {105, 106, 107, 108, 111}) offer(code, material == Material_Steel);
+    for (int code : {101, 102}) add(code);
+  } else if (method == MAOP_Method_B318) {
+    if (facility == Facility_With_Services || facility == Facility_HP_Distribution)
+      for (int code : {100, 101}) add(code);
+    if (facility == Facility_HP_Distribution) add(104);
+    if (facility == Facility_HP_Distribution) offer(103, material == Material_Cast_Iron);
+    if (material == Material_Steel)
+      add(105);
+    else if (material == Material_Plastic || material == Material_Cast_Iron)
+      Remove_Check_Entry(list, 105);
+    add(102);
+  }
+}
+
+void CalcMAOP::Material_Click() {
+  const int method = Method();
+  if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
+  // The entries still offered keep their checks.
+  const int facility = Get_List_Data(LST(1));
+  if (facility >= 0) {
+    QListWidget* list = CK_LST(0);
+    const int material = Get_List_Data(LST(2));
+    const QSignalBlocker block(list);
+    auto offer = [&](int code, bool offered) {
+      if (!offered)
+        Remove_Check_Entry(list, code);
+      else if (Find_Check_Entry(list, code) < 0)
+        Add_Check_Entry(list, Condition_Text(method, code), code);
+    };
+    if (method == MAOP_Method_DOT) {
+      if (facility == Facility_HP_Distribution) offer(302, material == Material_Cast_Iron);
+      if (facility == Facility_Pipeline)
+        for (int code : {105, 106, 107, 108, 111}) offer(code, material == Material_Steel);
+    } else {
+      if (facility == Facility_HP_Distribution) offer(103, material == Material_Cast_Iron);
+      if (material == Material_Steel || material == Material_Plastic || material == Material_Cast_Iron)
+        offer(105, material == Material_Steel);
+    }
+  }
+  const int material = Get_List_Data(LST(2));
+  auto class_enabled = [this](bool on) {
+    LBL(13)->setEnabled(on);
+    LST(3)->setEnabled(on);
+  };
+  auto no_yield = [this] {
+    Show_Row(6, false);
+    CK(6)->setChecked(false);
+  };
+  if (method == MAOP_Method_DOT) {
+    DAT(5)->setStyleSheet(QString());
+    Unknown_Click(5);
+    if (material == Material_Plastic) {
+      class_enabled(false);
+      no_yield();
+    } else if (material == Material_Steel) {
+      class_enabled(true);
+    } else if (material == Material_Cast_Iron) {
+      no_yield();
+    }
+  } else {
+    if (material == Material_Plastic || material == Material_Steel) {
+      class_enabled(material == Material_Steel);
+      if (!CK(5)->isChecked()) CMD(105)->setEnabled(true);
+    } else if (material == Material_Cast_Iron) {
+      CMD(105)->setEnabled(false);
+    }
+  }
+  Set_MAOP_Style();
+}
+
+void CalcMAOP::Unknown_Click(int ck) {
+  const bool unknown = CK(ck)->isChecked();
+  switch (ck) {
+    case 1:
+      DAT(1)->setEnabled(!unknown);
+      break;
+    case 2:
+      if (Method() == MAOP_Method_DOT)
+        LBL(4)->setText(unknown ? QStringLiteral("Highest Actual Operating Pressure:") : QStringLiteral("Test Pressure:"));
+      if (Method() == MAOP_Method_DOT || Method() == MAOP_Method_B318) DAT(2)->setEnabled(!unknown);
+      break;
+    case 5: {
+      const int material = Get_List_Data(LST(2));
+      if (material == Material_Plastic || material == Material_Cast_Iron) {
+        DAT(5)->setEnabled(!unknown);
+        UNIT_LST(5)->setEnabled(!unknown);
+      } else if (material == Material_Steel) {
+        CK(6)->setChecked(false);
+        Show_Row(6, unknown);
+        // Yellow: the calculation shows the design pressure it derives there.
+        DAT(5)->setStyleSheet(unknown ? QStringLiteral("background-color: #ffff00;") : QString());
+      }
+      CMD(105)->setEnabled(!unknown);
+      break;
+    }
+    case 6:
+      if (!CK(6)->isHidden() && CK(6)->isEnabled()) {
+        Show_Row(0, unknown);
+        DAT(6)->setEnabled(!unknown);
+        UNIT_LST(6)->setEnabled(!unknown);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void CalcMAOP::Set_MAOP_Style() {
+  const int method = Method();
+  bool entered = false;
+  const std::vector<std::int32_t> codes = Check_List_Codes(CK_LST(0));
+  for (std::int32_t code : codes) entered = entered || Enter_MAOP_Condition(method, code);
+  if (entered == maop_input_ && DAT(100)->property("kxCalculated").isValid()) return;
+  maop_input_ = entered;
+  Set_Input_Style(DAT(100), entered ? 0 : 1, 0);
+}
+
+void CalcMAOP::Check_List_Changed(int /*index*/, int row) {
+  if (in_check_) return;  // the exclusions below uncheck entries of their own
+  in_check_ = true;
+  QListWidget* list = CK_LST(0);
+  const int code = list->item(row)->data(Qt::UserRole).toInt();
+  const bool checked = Entry_Checked(list, row);
+  auto uncheck = [list, row](std::initializer_list<int> codes) {
+    for (int c : codes)
+      if (const int at = Find_Check_Entry(list, c); at >= 0 && at != row) Set_Entry_Checked(list, at, false);
+  };
+  const int method = Method();
+  if (method == MAOP_Method_DOT && checked) {
+    if (code == 101 || code == 102 || code == 303) uncheck({101, 102, 303});
+    if (code >= 105 && code <= 111) uncheck({105, 106, 107, 108, 111});
+  } else if (method == MAOP_Method_B318) {
+    if (checked && (code == 100 || code == 101)) uncheck({100, 101});
+    if (checked && (code == 102 || code == 104)) uncheck({102, 104});
+    if (checked && code == 105) uncheck({102, 104});
+    if (code == 102 || code == 104) uncheck({105});
+  }
+  in_check_ = false;
+  Set_MAOP_Style();
+  CK_Calc();
+}
+
+void CalcMAOP::Edit_Field_Decimals(int dat) {
+  if (dat != 1 && dat != 2) {
+    Calc_Screen::Edit_Field_Decimals(dat);
+    return;
+  }
+  // A date has no decimals to show: its count is kept, its text stays.
+  Decimals_To_Edit() = Decimals_Of(dat);
+  Dialog_Flag() = -1;
+  if (Show_Decimals_Dialog() == 0)
+    Field_Decimals[static_cast<size_t>(dat)] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, 8));
+}
+
+void CalcMAOP::Clear_All() {
+  Calc_Screen::Clear_All();
+  for (int i = 0; i <= 3; ++i) {
+    QComboBox* list = LST(i);
+    if (list->count() == 0) continue;
+    {
+      const QSignalBlocker block(list);
+      list->setCurrentIndex(0);
+    }
+    Run_List(i);
+  }
+  Is_Calculated = false;
+  Clear_Form();
+}
+
+void CalcMAOP::Calc_Design_P() {
+  if (Apply_Wait_Running()) return;  // one borrowed screen at a time
+  const int material = Get_List_Data(LST(2));
+  if (material != Material_Plastic && material != Material_Steel) return;
+  // Waiting from here: opening the design screen already lets window events run.
+  Apply_Value() = 0;
+  Apply_Wait() = 1;
+  waiting_ = true;
+  Design_Screen* design = material == Material_Plastic ? static_cast<Design_Screen*>(Default_PDesign())
+                                                       : static_cast<Design_Screen*>(Default_SDesign());
+  if (Apply_Wait() != 0) design->Enter_Apply_Mode();
+  Wait_For_Apply(design, Apply_Wait());
+  waiting_ = false;
+  Apply_Wait() = 0;
+  if (closing_) {
+    closing_ = false;
+    QTimer::singleShot(0, Frame_Of(this), [window = QPointer<QWidget>(Frame_Of(this))] {
+      if (window) window->close();
+    });
+    return;
+  }
+  if (Apply_Value() == 0) return;
+  DAT(5)->setText(QString::number(static_cast<double>(Apply_Value()), 'g', 7));
+  Select_List_Text(UNIT_LST(5), Apply_Unit());
+  Clear_Form();
+}
+
+void CalcMAOP::closeEvent(QCloseEvent* event) {
+  if (waiting_) {
+    // Closed while it waits for a design pressure: the wait ends with nothing taken, and the
+    // window closes once the wait has returned, never under its own running command.
+    closing_ = true;
+    Apply_Value() = 0;
+    Apply_Wait() = 0;
+    event->ignore();
+    return;
+  }
+  Calc_Screen::closeEvent(event);
+}
+
+void CalcMAOP::Run_Calculation(bool report) {
+  Messenger_Dialogue dialogue;
+  MAOP_View view;
+  view.yield_shown = !DAT(6)->isHidden() && DAT(6)->isEnabled();
+  view.appliance_shown = !DAT(7)->isHidden();
+  const MAOP_Run run = Run_MAOP(Snapshot(report), view, dialogue);
+  Show_Outcome(run, report);
+}
+
+QWidget* Create_CalcMAOP() { return Create_Screen<CalcMAOP>(); }
+
+}  // namespace kx

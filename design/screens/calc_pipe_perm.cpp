@@ -1,0 +1,124 @@
+// Pipe Permeation: the gas lost through the walls of a list of plastic pipe segments at one
+// average pressure and one permeability coefficient. The calculation is the design engine's
+// (design/engine/permeation_calc.h); what is here is its declaration, with its file and report.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/frame/calc_screen.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "design/engine/permeation_calc.h"
+#include "design/screens/pipe_design_screens.h"
+#include "report/engine/report.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int Permeation_Table = 16;
+
+// A value with its unit, or a rate: the value, its unit, "per" and the time or length unit.
+Report_Row Field_Row(std::string label, int dat, int unit, int per = -1) {
+  if (per < 0) return {std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit}};
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [label, dat, unit, per](const Calc_Screen& s) {
+    return std::vector<Report_Row>{Report_Value(label, s.DAT(dat)->text().toStdString() + " " +
+                                                           s.UNIT_LST(unit)->currentText().toStdString() + " per " +
+                                                           s.UNIT_LST(per)->currentText().toStdString())};
+  };
+  return row;
+}
+
+Screen_Spec Perm_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcPipePerm");
+  s.input_decimals_max = 1;
+  s.result_decimals_max = 101;
+  s.frames = {{0, "Pipe Data..."}, {1, "Calculated Values..."}};
+  s.headings = {{9, "Conditions...", 0, 0}, {11, "Segments...", 0}};
+  s.fields = {
+      {.dat = 0, .caption = "Pressure:", .lbl = 6, .unit_list = "PUS", .frame = 0},
+      {.dat = 1,
+       .caption = "Permeability:",
+       .lbl = 8,
+       .unit_list = "PERMUS",
+       .frame = 0,
+       .tooltip_kind = 3,
+       .buttons = {{101, "?", "Click To Display A Selection List",
+                    [](Calc_Screen& screen) {
+                      // Picked or cancelled, the focus moves on.
+                      QComboBox* units = screen.UNIT_LST(1);
+                      if (Pick_Reference_Field(Permeation_Table, screen.DAT(1), screen.Decimals_Of(1),
+                                               units->currentText().toStdString(), units))
+                        screen.CK_Calc();
+                      Next_Field(screen.CMD(101));
+                    }}}},
+      {.dat = 100, .caption = "Lost Gas Volume:", .lbl = 4, .unit_list = "VOLUS", .frame = 1,
+       .per_units = "TIMEUS", .per_index = 102, .per_lbl = 0},
+      {.dat = 101, .caption = "Total Pipe Area / Wall Thickness:", .lbl = 1, .unit_list = "AUS", .frame = 1,
+       .per_units = "DUS", .per_index = 103, .per_lbl = 2},
+  };
+  // Segments only: the dialog's fitting tab is not offered here.
+  s.component_lists = {{.index = 0, .frame = 0, .add = 7, .remove = 9, .insert = 8, .clear = 10, .fittings = 0}};
+  s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
+                {3, Command::Print},     {4, Command::Close},  {6, Command::Open},
+                {11, Command::Cancel},   {12, Command::Clear}, {17, Command::Help}};
+  for (int dat : {0, 1})
+    s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
+  for (int unit : {0, 1, 100, 101, 102, 103}) s.file_lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, unit});
+  s.file_lines.push_back({File_Line::Kind::List_Lines, Role::COMP, 0});
+  s.base_cond_screen = true;  // "Set Base Conditions" stays disabled while it is open
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcPipePerm")) s.share = map->links;
+  // The area ratio's thickness unit follows the group's diameter unit; this screen has none of
+  // its own to publish.
+  s.share.push_back({.field = "Diameter_Units", .role = Role::UNIT_LST, .index = 103,
+                     .when = [](const QWidget*) { return false; }});
+  Report_Row segments;
+  segments.kind = Report_Kind::Custom;
+  segments.print = [](const Calc_Screen& screen, std::int16_t& page) {
+    std::vector<std::string> entries;
+    const QListWidget* list = screen.COMP(0);
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    Print_Component_List(entries, "Pipe Segments...", "", 0, "", 0, page);
+  };
+  s.report = {"Pipe Premeation Calculation",
+              {segments, Report_Blank(), Field_Row("Average Pressure", 0, 0),
+               Field_Row("Average Premeability", 1, 1), Report_Blank(),
+               Field_Row("Total Lost Gas Volume", 100, 100, 102),
+               Field_Row("Total Pipe Area / Wall Thickness", 101, 101, 103)},
+              {"Calculation Method - Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."}};
+  s.report.prompt = Prompt_Unknown_Error;
+  s.sample = {"Two Inch Polyethylene Main",
+              {{{Role::UNIT_LST, 0}, "Psi"},
+               {{Role::DAT, 0}, "60"},
+               {{Role::UNIT_LST, 1}, "Ft3-mil/ft2-day-atm"},
+               {{Role::DAT, 1}, "0.021"},
+               {{Role::COMP, 0}, "P: 2 IPS PE SDR11  L: 1000 Feet"},
+               {{Role::UNIT_LST, 100}, "Cf"},
+               {{Role::UNIT_LST, 102}, "Day"},
+               {{Role::UNIT_LST, 101}, "Inches sq"},
+               {{Role::UNIT_LST, 103}, "Inches"}}};
+  s.help = {"The gas lost by permeation through the walls of plastic pipe: Q = K x S x P, with K the "
+            "permeability coefficient, P the average pressure in atmospheres and S the sum over the pipe "
+            "segments of each segment's outside wall area divided by its wall thickness.",
+            {"Calculation Method - Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."}};
+  return s;
+}
+
+class CalcPipePerm : public Calc_Screen {
+ public:
+  CalcPipePerm() : Calc_Screen(Perm_Spec()) {}
+
+ protected:
+  void Run_Calculation(bool report) override { Show_Outcome(Run_Pipe_Perm(Snapshot(report)), report); }
+};
+
+}  // namespace
+
+QWidget* Create_CalcPipePerm() { return Create_Screen<CalcPipePerm>(); }
+
+}  // namespace kx

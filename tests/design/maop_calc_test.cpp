@@ -1,0 +1,178 @@
+// The MAOP screen's calculation on snapshots: the checks and questions in their order, the
+// entered MAOP of the Enter-MAOP conditions, results in the units shown, and faults that
+// become the calculation-error message rather than a number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/engine/maop_calc.h"
+#include "support/scripted_dialogue.h"
+
+namespace kx {
+namespace {
+
+constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
+
+// US DOT, high-pressure distribution, plastic, tested at 150 psi on 1 July 1970, design
+// pressure 200 psi, intended 80 psi.
+Calc_Snapshot Plastic_Main(std::vector<std::int32_t> conditions = {}) {
+  Calc_Snapshot s;
+  s.decimals.assign(104, 3);
+  for (int u : {0, 3, 4, 5, 6, 7, 100}) s.Set_Text(Role::UNIT_LST, u, "Psi");
+  s.Set_Text(Role::UNIT_LST, 0, "Inches");
+  s.controls[{Role::LST, 0}].code = MAOP_Method_DOT;
+  s.controls[{Role::LST, 1}].code = Facility_HP_Distribution;
+  s.controls[{Role::LST, 2}].code = Material_Plastic;
+  s.controls[{Role::LST, 3}].code = -1;
+  s.Set_Text(Role::DAT, 3, "80");
+  s.Set_Text(Role::DAT, 4, "150");
+  s.Set_Text(Role::DAT, 5, "200");
+  s.controls[D(2)].code = Day_Number(1970, 7, 1);
+  s.controls[{Role::CK_LST, 0}].codes = std::move(conditions);
+  return s;
+}
+
+std::string Text(const Calc_Outcome& out, Control_Ref c) {
+  const Result_Text* r = out.Result(c.role, c.index);
+  return r ? r->text : "<none>";
+}
+
+MAOP_View No_Yield() {
+  MAOP_View v;
+  v.yield_shown = false;
+  return v;
+}
+
+TEST(MAOP_Calc, ResultsFactorAndBasisAsShown) {
+  Scripted_Dialogue d;
+  const MAOP_Run run = Run_MAOP(Plastic_Main(), No_Yield(), d);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(Text(run, D(100)), "100.000");
+  EXPECT_EQ(Text(run, D(101)), "1.500");
+  EXPECT_EQ(Text(run, D(102)), "Based On The Test Pressure Reduced By The Adjustment Factor - 192.619(a)(2)(i).");
+  EXPECT_EQ(run.Result(Role::DAT, 100)->color, Result_Color::Normal);
+
+  // Service lines without series regulators hold it to 60 psi with no factor applied; the
+  // unchecked entries (0) set nothing.
+  const MAOP_Run service = Run_MAOP(Plastic_Main({0, 301, 0}), No_Yield(), d);
+  ASSERT_TRUE(service.Done());
+  EXPECT_EQ(Text(service, D(100)), "60.000");
+  EXPECT_EQ(Text(service, D(101)), "N/A");
+  EXPECT_EQ(Text(service, D(102)), "Based On The Limitations Of 192.621(a)(2).");
+  EXPECT_EQ(service.Result(Role::DAT, 100)->color, Result_Color::Red) << "80 psi intended";
+
+  // Shown in kPa; the design pressure derived for steel written back in its own unit.
+  Calc_Snapshot steel = Plastic_Main();
+  steel.controls[{Role::LST, 1}].code = Facility_Pipeline;
+  steel.controls[{Role::LST, 2}].code = Material_Steel;
+  steel.controls[{Role::LST, 3}].code = 2;
+  steel.Set_Text(Role::DAT, 3, "150");
+  steel.Set_Text(Role::DAT, 4, "1400");
+  steel.Set_Text(Role::DAT_LST, 0, "12.75");
+  steel.controls[{Role::CK, 5}].checked = true;
+  steel.controls[{Role::CK, 6}].checked = true;
+  steel.Set_Text(Role::UNIT_LST, 5, "kPa");
+  steel.Set_Text(Role::UNIT_LST, 100, "kPa");
+  const MAOP_Run derived = Run_MAOP(steel, No_Yield(), d);
+  ASSERT_TRUE(derived.Done()) << derived.message;
+  EXPECT_NEAR(std::stod(Text(derived, D(100))), 1378.95, 0.05);
+  EXPECT_EQ(Text(derived, D(5)), Text(derived, D(100)));
+  EXPECT_EQ(Text(derived, D(101)), "N/A");
+  EXPECT_TRUE(d.asked.empty());
+}
+
+TEST(MAOP_Calc, ChecksAndQuestionsInOrder) {
+  struct Row {
+    const char* what;
+    void (*change)(Calc_Snapshot&);
+    const char* message;  // the error, or the question answered No
+    Control_Ref focus;
+    bool question;
+  };
+  const std::vector<Row> rows = {
+      {"design pressure 0", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 5, "0"); },
+       "Unacceptable Design Pressure Value - Continue...", D(5), true},
+      {"plastic with the design pressure unknown", [](Calc_Snapshot& s) { s.controls[{Role::CK, 5}].checked = true; },
+       "The Design Pressure Value Is Indicated To Be Unknown - Continue...", D(5), true},
+      {"a negative intended pressure", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 3, "-1"); },
+       "Unacceptable Maximum Operating Pressure Value...", D(3), false},
+      {"an intended pressure of 0", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 3, "0"); },
+       "Unacceptable Maximum Operating Pressure Value - Continue...", D(3), true},
+      {"no test pressure, under an Enter-MAOP condition too",
+       [](Calc_Snapshot& s) {
+         s.Set_Text(Role::DAT, 4, "");
+         s.controls[{Role::CK_LST, 0}].codes = {102};
+         s.Set_Text(Role::DAT, 100, "50");
+       },
+       "Unacceptable Test Pressure Value...", D(4), false},
+      {"no test date", [](Calc_Snapshot& s) { s.controls[D(2)].code = 0; }, "Unacceptable Test Date Value - Continue...",
+       D(2), true},
+      {"an Enter-MAOP condition without a MAOP", [](Calc_Snapshot& s) { s.controls[{Role::CK_LST, 0}].codes = {303}; },
+       "Unacceptable MAOP Value...", D(100), false},
+  };
+  for (const Row& r : rows) {
+    Calc_Snapshot s = Plastic_Main();
+    r.change(s);
+    Scripted_Dialogue d;
+    const MAOP_Run run = Run_MAOP(s, No_Yield(), d);
+    EXPECT_FALSE(run.Done()) << r.what;
+    EXPECT_EQ(run.focus, r.focus) << r.what;
+    if (r.question) {
+      ASSERT_EQ(d.asked.size(), 1u) << r.what;
+      EXPECT_EQ(d.asked[0], r.message) << r.what;
+      EXPECT_EQ(run.status, Calc_Outcome::Status::Stopped) << r.what;
+    } else {
+      EXPECT_EQ(run.message, r.message) << r.what;
+      EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << r.what;
+    }
+  }
+  // The yield test pressure is asked about only while its row is shown; the test date not
+  // while it is marked unknown.
+  Calc_Snapshot s = Plastic_Main();
+  s.controls[D(2)].code = 0;
+  s.controls[{Role::CK, 2}].checked = true;
+  Scripted_Dialogue d;
+  d.answers = {true};
+  const MAOP_Run yes = Run_MAOP(s, MAOP_View{}, d);
+  EXPECT_EQ(d.asked, std::vector<std::string>{"Unacceptable Yield Test Pressure Value - Continue..."});
+  EXPECT_TRUE(yes.Done()) << yes.message;
+  EXPECT_EQ(Text(yes, D(102)), "Based On The Historic Operating Pressure - 192.619(a)(3) & 192.619(c).");
+}
+
+TEST(MAOP_Calc, EnteredMAOPNoMethodFailuresAndFaults) {
+  Scripted_Dialogue d;
+  Calc_Snapshot parting = Plastic_Main({303});
+  parting.Set_Text(Role::DAT, 100, "45");
+  const MAOP_Run entered = Run_MAOP(parting, No_Yield(), d);
+  ASSERT_TRUE(entered.Done());
+  EXPECT_EQ(Text(entered, D(100)), "45.000");
+  EXPECT_EQ(Text(entered, D(102)), "Based On The Limitations Of 192.621(a)(4).");
+
+  Calc_Snapshot none = Plastic_Main({303});
+  none.controls[{Role::LST, 0}].code = -1;
+  none.Set_Text(Role::DAT, 100, "");
+  const MAOP_Run own = Run_MAOP(none, No_Yield(), d);
+  ASSERT_TRUE(own.Done());
+  EXPECT_EQ(Text(own, D(100)), "0.000");
+  EXPECT_EQ(Text(own, D(101)), "N/A");
+  EXPECT_EQ(Text(own, D(102)), "");
+
+  // An untested plastic main installed after 1 July 1970 has no basis.
+  Calc_Snapshot late = Plastic_Main();
+  late.controls[{Role::CK, 2}].checked = true;
+  late.controls[D(1)].code = Day_Number(1970, 7, 2);
+  const MAOP_Run refused = Run_MAOP(late, No_Yield(), d);
+  EXPECT_EQ(refused.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(refused.message,
+            "Calculation Not Performed - The Entered Installation Date Requires A Valid Test Pressure Value...");
+  EXPECT_FALSE(refused.focus);
+
+  // A pressure beyond the Single range is no MAOP.
+  Calc_Snapshot huge = Plastic_Main();
+  huge.Set_Text(Role::DAT, 4, "1E+300");
+  EXPECT_THROW(Run_MAOP(huge, No_Yield(), d), Calc_Fault);
+}
+
+}  // namespace
+}  // namespace kx
