@@ -72,6 +72,9 @@ struct File_Line {
   bool first_when_missing = false;
   // List_Text: an empty text (a list that had nothing selected) leaves the list as it is.
   bool keep_when_empty = false;
+  // List_Text: a text no entry has exactly selects the entry that starts with the same number
+  // (either decimal symbol): entries built from a locale's number format ("1,5 - ...").
+  bool match_number = false;
   // Applied to the screen after the gas block (and the screen's atmospheric-pressure set-up)
   // rather than in the file's order: a unit list that a method or the gas record refills.
   bool late = false;

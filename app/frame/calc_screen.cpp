@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -225,6 +227,61 @@ QComboBox* Calc_Screen::LST(int i) const { return qobject_cast<QComboBox*>(Find_
 QLabel* Calc_Screen::CALC(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::CALC, i)); }
 QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::UNITS, i)); }
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
+QTabWidget* Calc_Screen::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
+
+QVBoxLayout* Calc_Screen::Page_Layout(int tab) const {
+  return tab >= 0 && tab < static_cast<int>(pages_.size()) ? pages_[static_cast<size_t>(tab)] : nullptr;
+}
+
+void Calc_Screen::Select_Tab(int tab) {
+  QTabWidget* tabs = TB();
+  if (!tabs || tab < 0 || tab >= tabs->count()) return;
+  if (tabs->currentIndex() == tab)
+    emit tabs->currentChanged(tab);
+  else
+    tabs->setCurrentIndex(tab);
+  tabs->setFocus();
+}
+
+void Calc_Screen::Step_Tab(int from, int step) {
+  QTabWidget* tabs = TB();
+  if (!tabs || tabs->count() == 0) return;
+  const int n = tabs->count();
+  int tab = from;
+  for (int k = 0; k < n; ++k) {
+    tab = ((tab + step) % n + n) % n;
+    if (tabs->isTabEnabled(tab)) break;
+  }
+  Select_Tab(tab);
+}
+
+int Calc_Screen::Page_Of(const QWidget* control) const {
+  QTabWidget* tabs = TB();
+  if (!tabs) return -1;
+  for (const QWidget* w = control; w; w = w->parentWidget()) {
+    const int tab = tabs->indexOf(const_cast<QWidget*>(w));
+    if (tab >= 0) return tab;
+  }
+  return -1;
+}
+
+void Calc_Screen::Focus_Control(QWidget* control) {
+  if (!control) return;
+  if (const int tab = Page_Of(control); tab >= 0 && TB()->currentIndex() != tab) Select_Tab(tab);
+  control->setFocus();
+}
+
+bool Calc_Screen::Shown_Red(const QWidget* control) const {
+  return control && std::any_of(coloured_.begin(), coloured_.end(),
+                                [control](const QPointer<QWidget>& w) { return w == control; });
+}
+
+Flasher* Calc_Screen::Add_Flasher(int interval_ms, bool stopped_by_clear) {
+  auto* f = new Flasher(this, interval_ms);
+  flashers_.emplace_back(f, stopped_by_clear);
+  return f;
+}
+
 QPushButton* Calc_Screen::CMD(int i) const { return qobject_cast<QPushButton*>(Find_Control(this, Role::CMD, i)); }
 QCheckBox* Calc_Screen::CK(int i) const { return qobject_cast<QCheckBox*>(Find_Control(this, Role::CK, i)); }
 QListWidget* Calc_Screen::COMP(int i) const {
@@ -300,11 +357,34 @@ void Calc_Screen::Build() {
     auto* tb = new QTabWidget;
     Tag_Control(tb, Role::TB, 0);
     tb->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
-    for (const auto& caption : spec_.tabs) {
+    const Tab_Navigation& nav = spec_.tab_navigation;
+    for (size_t t = 0; t < spec_.tabs.size(); ++t) {
       auto* page = new QWidget;
-      pages.push_back(new QVBoxLayout(page));
-      tb->addTab(page, QString::fromStdString(caption));
+      auto* outer_page = new QVBoxLayout(page);
+      auto* content_page = new QVBoxLayout;
+      outer_page->addLayout(content_page);
+      pages.push_back(content_page);
+      if (nav.first_command >= 0) {
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        const int back = nav.first_command + 2 * static_cast<int>(t);
+        for (const auto& [index, caption, tip] : {std::tuple{back, "<Back", nav.back_tooltip},
+                                                   std::tuple{back + 1, "Next>", nav.next_tooltip}}) {
+          auto* b = new QPushButton(QString::fromLatin1(caption));
+          Tag_Control(b, Role::CMD, index);
+          b->setToolTip(QString::fromStdString(tip));
+          b->setAutoDefault(false);
+          const int step = index == back ? -1 : 1;
+          const int from = static_cast<int>(t);
+          connect(b, &QPushButton::clicked, this, [this, from, step] { Step_Tab(from, step); });
+          row->addWidget(b);
+        }
+        outer_page->addStretch();
+        outer_page->addLayout(row);
+      }
+      tb->addTab(page, QString::fromStdString(spec_.tabs[t]));
     }
+    pages_ = pages;
     layout->addWidget(tb);
   }
   std::map<int, QGridLayout*> grids;
@@ -995,7 +1075,7 @@ void Calc_Screen::Print_Calc() {
 bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) {
   if (report) {
     Msg().Error(message);
-    if (QLineEdit* e = DAT(dat)) e->setFocus();
+    Focus_Control(DAT(dat));
   }
   return false;
 }
@@ -1045,6 +1125,18 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
       state.lines = grid->Cells();
       state.code = grid->Data_Columns();
       for (size_t slot = 0; slot < grid->Spec().units.size(); ++slot) state.units.push_back(grid->Unit(static_cast<int>(slot)));
+    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      // A table of fixed rows and columns (headings in row 0 and column 0): every cell of it,
+      // and each row's row data (the whole number a row carries beside its texts).
+      for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+          const QTableWidgetItem* item = table->item(r, c);
+          state.lines.push_back(item ? item->text().toStdString() : std::string());
+        }
+        const QTableWidgetItem* first = table->item(r, 0);
+        state.units.push_back(first ? std::to_string(first->data(Qt::UserRole).toInt()) : "0");
+      }
+      state.code = table->columnCount();
     }
     snap.Set(*role, index, std::move(state));
   }
@@ -1057,10 +1149,9 @@ bool Calc_Screen::Show_Outcome(const Calc_Outcome& outcome, bool report) {
   };
   if (outcome.status == Calc_Outcome::Status::Refused && report) {
     Msg().Error(outcome.message);
-    if (QWidget* w = control(outcome.focus)) w->setFocus();
+    Focus_Control(control(outcome.focus));
   }
-  if (outcome.status == Calc_Outcome::Status::Stopped)
-    if (QWidget* w = control(outcome.focus)) w->setFocus();
+  if (outcome.status == Calc_Outcome::Status::Stopped) Focus_Control(control(outcome.focus));
   if (!outcome.Done()) return false;
   for (const Result_Text& r : outcome.results) {
     QWidget* w = Find_Control(this, r.control.role, r.control.index);
@@ -1100,6 +1191,8 @@ void Calc_Screen::Clear_Form() {
   for (const QPointer<QWidget>& w : coloured_)
     if (w) w->setStyleSheet(w->property("kxCalculated").toBool() ? QStringLiteral("background-color: #ffff00;") : QString());
   coloured_.clear();
+  for (const auto& [flasher, by_clear] : flashers_)
+    if (flasher && by_clear) flasher->Stop();
   Results_Cleared();
   Results_Shown = false;
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
@@ -1508,6 +1601,8 @@ void Calc_Screen::Form_Unload() {
     if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
       Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
   }
+  for (const auto& [flasher, by_clear] : flashers_)
+    if (flasher) flasher->Stop();
   auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
   Close_Form(this, spec_.form_number, tb ? tb->currentIndex() : 0, 1);
   if (spec_.base_cond_screen) Base_Cond_Screen_Open() = false;
@@ -1617,9 +1712,9 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       if (l.keep_when_empty && c.text.empty()) break;
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
-      else if (combo)
-        Select_Combo_Text(combo, c.text);
-      else
+      else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number)
+        Select_Leading_Number(combo, c.text);
+      else if (!combo)
         Set_Control_Text(w, c.text);
       break;
     case File_Line::Kind::Whole_Line:

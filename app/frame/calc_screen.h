@@ -18,6 +18,7 @@
 #include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
+#include "app/frame/flasher.h"
 #include "app/frame/share.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
@@ -31,6 +32,7 @@ class QLineEdit;
 class QPushButton;
 class QGridLayout;
 class QListWidget;
+class QTabWidget;
 class QVBoxLayout;
 
 namespace kx {
@@ -185,6 +187,15 @@ struct Frame_Spec {
   int tab = -1;  // the page of TB the frame sits on; -1 outside the tabs
 };
 
+// The "<Back" / "Next>" buttons at the foot of every page of TB: page t has CMD(first + 2t)
+// "<Back" and CMD(first + 2t + 1) "Next>". Back on the first page shows the last, Next on the
+// last page the first; a disabled page is passed over.
+struct Tab_Navigation {
+  int first_command = -1;  // -1: no buttons
+  std::string back_tooltip = "Click To Display Previous Tab";
+  std::string next_tooltip = "Click To Display Next Tab";
+};
+
 struct Command_Spec {
   int index = 0;
   Command command = Command::Calculate;
@@ -330,6 +341,7 @@ struct Screen_Spec {
   int input_decimals_max = 0;
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
+  Tab_Navigation tab_navigation;
   std::vector<Frame_Spec> frames;
   std::vector<Heading_Spec> headings;
   std::vector<Field_Spec> fields;
@@ -462,6 +474,14 @@ class Calc_Screen : public QWidget {
   Calc_Grid* GRD(int i) const;
   QComboBox* DAT_LST(int i) const;
   QRadioButton* OPT(int i) const;
+  QTabWidget* TB() const;
+
+  // Tab pages: shows a page (its tab-change handling runs even when it is already shown) and
+  // gives the tab control the focus; the page holding a control (-1 outside the pages).
+  void Select_Tab(int tab);
+  int Page_Of(const QWidget* control) const;
+  // Shows the page of a control and puts the focus on it: a refused input is shown where it is.
+  void Focus_Control(QWidget* control);
 
   // Commands and procedures every screen has.
   void Run_Command(Command c);
@@ -504,6 +524,8 @@ class Calc_Screen : public QWidget {
   Notes_Texts Notes;
 
   int Decimals_Of(int dat) const;
+  // Whether the last calculation showed this control's result in the limit colour (red).
+  bool Shown_Red(const QWidget* control) const;
   // Sets the declared sample over what the screen shows: its values, the quantity solved for
   // and its title. Returns false when the screen declares none.
   bool Fill_Sample();
@@ -517,6 +539,11 @@ class Calc_Screen : public QWidget {
   // The layout the frame built the screen's frames and buttons in (inside the window's
   // scroll area); a screen adds its own rows of buttons or tab pages to it.
   QVBoxLayout* Body_Layout() const { return body_; }
+  // The layout of page `tab` of TB, above its "<Back" / "Next>" row (nullptr without it).
+  QVBoxLayout* Page_Layout(int tab) const;
+  // A flashing item of this screen on its own clock (app/frame/flasher.h); every one stops
+  // when the window closes, and those `stopped_by_clear` also when the results are cleared.
+  Flasher* Add_Flasher(int interval_ms, bool stopped_by_clear = true);
   // After Clear_Form has emptied the results: screen-specific result indicators.
   virtual void Results_Cleared() {}
   // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
@@ -612,6 +639,7 @@ class Calc_Screen : public QWidget {
   void Apply_Grids(const Calc_Snapshot& read);
   void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
+  void Step_Tab(int from, int step);
   void Set_File_Caption();
   // Underlines `index` in its group (-1: none of the second group) without clearing.
   void Mark_Solve_For(int index, bool second);
@@ -624,6 +652,8 @@ class Calc_Screen : public QWidget {
   std::map<std::pair<int, int>, QWidget*> controls_;  // (role, index) -> control
   QString base_caption_;
   QVBoxLayout* body_ = nullptr;
+  std::vector<QVBoxLayout*> pages_;
+  std::vector<std::pair<QPointer<Flasher>, bool>> flashers_;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
   bool closing_by_command_ = false;

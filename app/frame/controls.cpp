@@ -1,5 +1,9 @@
 #include "app/frame/controls.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +105,30 @@ bool Select_Combo_Text(QComboBox* list, const std::string& text) {
     }
   }
   if (list->isEditable()) list->setEditText(QString::fromStdString(text));
+  return false;
+}
+
+namespace {
+// Read whatever the process locale is.
+std::optional<double> Leading_Number(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return std::nullopt;
+  double v = 0;
+  const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), v);
+  if (error != std::errc()) return std::nullopt;
+  return v;
+}
+}  // namespace
+
+bool Select_Leading_Number(QComboBox* list, const std::string& text) {
+  const std::optional<double> wanted = Leading_Number(text);
+  if (!list || !wanted) return false;
+  for (int i = 0; i < list->count(); ++i)
+    if (Leading_Number(list->itemText(i).toStdString()) == wanted) {
+      list->setCurrentIndex(i);
+      return true;
+    }
   return false;
 }
 

@@ -37,6 +37,10 @@ void Set_Control_Text(QWidget* control, const std::string& text);
 // case ignored); an editable list that has none takes the text as typed. Returns whether an
 // entry was found.
 bool Select_Combo_Text(QComboBox* list, const std::string& text);
+// Selects the first entry whose leading number equals the text's, a comma or a period being
+// the decimal symbol of either; false (nothing changed) when the text starts with no number
+// or no entry has it.
+bool Select_Leading_Number(QComboBox* list, const std::string& text);
 // The code of the selected entry; 0 when nothing is selected.
 float Get_Item_Data_Value(const QComboBox* list);
 // Selects the first entry with the code and returns true; else selects entry 0 (when there

@@ -1,5 +1,6 @@
 // What the design area's screens lend the program: their windows.
 #include "app/catalogue.h"
+#include "design/screens/calc_external.h"
 #include "design/screens/calc_petadj.h"
 #include "design/screens/pipe_design_screens.h"
 #include "utilities/screens/select_data.h"
@@ -17,6 +18,7 @@ const Window_Registration steel_design("CalcSDesign", &Create_CalcSDesign);
 const Window_Registration plastic_design("CalcPDesign", &Create_CalcPDesign);
 const Window_Registration permeation("CalcPipePerm", &Create_CalcPipePerm);
 const Window_Registration maop("CalcMAOP", &Create_CalcMAOP);
+const Window_Registration external("CalcExternal", &Create_CalcExternal);
 // The reference picker's "Adjust For &Temperature" shows the polyethylene adjustment.
 const Service_Registration pe_adjust([] { Set_PE_Adjust_Window(&Show_PE_Temp_Adjust); });
 

@@ -147,7 +147,6 @@ CalcLoss::CalcLoss() : Calc_Screen(Loss_Spec()) {}
 
 QComboBox* CalcLoss::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 QListWidget* CalcLoss::COMP(int i) const { return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i)); }
-QTabWidget* CalcLoss::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
 
 void CalcLoss::Build_Own() {
   auto frame = [this](int i) { return qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, i)); };
@@ -300,16 +299,6 @@ void CalcLoss::Set_Up() {
   Opt_Able();
   Tab_Able();
   Select_Tab(0);
-}
-
-void CalcLoss::Select_Tab(int tab) {
-  QTabWidget* tabs = TB();
-  if (!tabs) return;
-  if (tabs->currentIndex() == tab)
-    emit tabs->currentChanged(tab);
-  else
-    tabs->setCurrentIndex(tab);
-  tabs->setFocus();
 }
 
 void CalcLoss::Tab_Able() {

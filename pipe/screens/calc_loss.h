@@ -21,13 +21,11 @@ class CalcLoss : public Calc_Screen {
 
   QComboBox* DAT_LST(int i) const;
   QListWidget* COMP(int i) const;
-  QTabWidget* TB() const;
 
   // Kept by the last run for the report (psia): at the break, supply 1 and supply 2.
   float Pa_Break = 0, Pa_Supply1 = 0, Pa_Supply2 = 0;
 
   void Clear_All() override;
-  void Select_Tab(int tab);
   // The supply 2 tab and schematic follow Two-Way Supply; the sizes follow the options.
   void Tab_Able();
   void Opt_Able();

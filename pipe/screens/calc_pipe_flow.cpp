@@ -221,7 +221,6 @@ CalcPipeFlow::CalcPipeFlow() : Calc_Screen(Pipe_Flow_Spec()) {}
 QComboBox* CalcPipeFlow::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
 }
-QTabWidget* CalcPipeFlow::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
 
 float CalcPipeFlow::Factor(const char* unit_class, int unit_list) const {
   return Get_Unit_Factor(unit_class, Unit_Text(unit_list));

@@ -38,7 +38,6 @@ class CalcPipeFlow : public Calc_Screen {
   void Set_Patm(int code) override;
 
   QComboBox* DAT_LST(int i) const;
-  QTabWidget* TB() const;
   int Unknown_Index() const { return Solve_For_Index; }
 
   // Values of the last calculation (psia, ft/s), for the report.

@@ -1,0 +1,197 @@
+#include "design/engine/gptc.h"
+
+#include <cmath>
+
+#include "common/calc_outcome.h"
+
+namespace kx {
+
+namespace {
+
+constexpr double Steel_E = 30000000;  // psi
+constexpr double Pi = 3.141592654;
+constexpr double Wheel_Constant = 0.0104;
+constexpr double Earth_Constant = 0.0833;
+
+float Checked(double value) {
+  const float single = static_cast<float>(value);
+  if (!std::isfinite(single)) throw Calc_Fault{};
+  return single;
+}
+
+double Divided(double a, double b) {
+  if (b == 0) throw Calc_Fault{};
+  return a / b;
+}
+
+struct Coef_Row {
+  float below;
+  double c[8];
+  float above;
+};
+
+const Coef_Row Load_Coef_Table[] = {
+    {0.455f, {0.000628974, 0.997581, -0.189073, 0.0228037, -0.00184336, 9.63905e-05, -2.92174e-06, 3.86845e-08}, 2.599f},
+    {0.461f, {0.000797124, 0.998223, -0.163485, 0.0174335, -0.00130018, 6.60372e-05, -2.0343e-06, 2.82527e-08}, 3.03f},
+    {0.464f, {-0.00164999, 1.00195, -0.149525, 0.014334, -0.0009263, 3.83729e-05, -8.8954e-07, 8.31602e-09}, 3.333f},
+    {0.469f, {-0.000658905, 1.00214, -0.131429, 0.0115967, -0.00075311, 3.49463e-05, -1.01032e-06, 1.32638e-08}, 3.846f},
+    {0.474f, {0.000202117, 1.00084, -0.110787, 0.00829341, -0.000469715, 2.00636e-05, -5.66942e-07, 7.62801e-09}, 4.545f},
+};
+
+// One set of values: the coefficients of the support and impact, and the stresses.
+struct Gptc_Case {
+  float K_b = 0, K_z = 0, F_i = 0;
+  std::int16_t backfill = 0;
+  float gamma = 0;
+
+  // Load on the pipe per inch of length: the wheel load at depth H plus the trench's earth load.
+  double Load(float D, float W, float H, float wheel_load, float C_d) const {
+    return Divided(static_cast<double>(wheel_load) * Wheel_Constant * D * F_i, static_cast<double>(H) * Pi * H) +
+           static_cast<double>(C_d) * Earth_Constant * gamma * W * W;
+  }
+  // Spangler's ring stress from the load.
+  float S_He(float D, float t, float P, double W_t) const {
+    const double num = static_cast<double>(3 * K_b) * W_t * Steel_E * D * t;
+    const double den = Steel_E * std::pow(static_cast<double>(t), 3) +
+                       std::pow(static_cast<double>(D), 3) * static_cast<double>(3 * K_z) * P;
+    return Checked(Divided(num, den));
+  }
+  static float S_Hi(float D, float t, float P) { return Checked(Divided(static_cast<double>(D) * P, 2.0 * t)); }
+};
+
+}  // namespace
+
+float Calc_Load_Coef(float H, float W, std::int16_t backfill) {
+  if (backfill < 0 || backfill > 4) return 0;
+  const float x = Checked(Divided(H, W));
+  const Coef_Row& row = Load_Coef_Table[backfill];
+  if (x < 0.5f) return row.below;
+  if (x > 15) return row.above;
+  double sum = 0;
+  for (int k = 0; k < 8; ++k) sum += row.c[k] * std::pow(static_cast<double>(x), k);
+  return static_cast<float>(sum);
+}
+
+double Marston_Load_Coef(double x, std::int16_t backfill) {
+  static const double k_mu[] = {0.1924, 0.165, 0.150, 0.130, 0.110};
+  if (backfill < 0 || backfill > 4) return 0;
+  const double k = 2 * k_mu[backfill];
+  return (1 - std::exp(-k * x)) / k;
+}
+
+void Gptc_Support_Coefficients(std::int16_t support, float& K_b, float& K_z) {
+  static const float kb[] = {0.294f, 0.235f, 0.189f, 0.157f, 0.138f, 0.128f, 0.125f};
+  static const float kz[] = {0.11f, 0.108f, 0.103f, 0.096f, 0.089f, 0.085f, 0.083f};
+  const bool known = support >= 0 && support <= 6;
+  K_b = known ? kb[support] : 0;
+  K_z = known ? kz[support] : 0;
+}
+
+float Gptc_Impact_Factor(std::int16_t impact) {
+  static const float factors[] = {0.5f, 1.0f, 1.5f, 2.0f};
+  return impact >= 0 && impact <= 3 ? factors[impact] : 0;
+}
+
+bool Calc_GPTC(float& D, float& t, float& P, float& W, float& H, float& wheel_load, std::int16_t backfill,
+               std::int16_t impact, std::int16_t support, float& S_T, float& S_Hi, float& S_He, float gamma,
+               const std::string& letter) {
+  Gptc_Case g;
+  Gptc_Support_Coefficients(support, g.K_b, g.K_z);
+  g.F_i = Gptc_Impact_Factor(impact);
+  g.backfill = backfill;
+  g.gamma = gamma;
+  auto stresses = [&](float C_d) {
+    S_He = g.S_He(D, t, P, g.Load(D, W, H, wheel_load, C_d));
+    S_Hi = Gptc_Case::S_Hi(D, t, P);
+    return static_cast<float>(S_Hi + S_He);
+  };
+
+  if (letter == "ST") {
+    S_T = stresses(Calc_Load_Coef(H, W, backfill));
+    return true;
+  }
+  if (letter == "L") {
+    S_Hi = Gptc_Case::S_Hi(D, t, P);
+    S_He = S_T - S_Hi;
+    const float C_d = Calc_Load_Coef(H, W, backfill);
+    const double ring = Steel_E * std::pow(static_cast<double>(t), 3) +
+                        std::pow(static_cast<double>(D), 3) * static_cast<double>(3 * g.K_z) * P;
+    const double load_per_inch = Divided(ring * S_He, static_cast<double>(3 * g.K_b) * Steel_E * D * t) -
+                                 static_cast<double>(W) * C_d * Earth_Constant * gamma * W;
+    wheel_load = Checked(Divided(static_cast<double>(H) * load_per_inch * Pi * H,
+                                 static_cast<double>(g.F_i) * D * Wheel_Constant));
+    // A negative load means the pressure and the earth alone exceed the allowed stress.
+    return wheel_load >= 0;
+  }
+  if (letter == "P") {
+    const float C_d = Calc_Load_Coef(H, W, backfill);
+    const double W_t = g.Load(D, W, H, wheel_load, C_d);
+    const double d3 = std::pow(static_cast<double>(D), 3), t3 = std::pow(static_cast<double>(t), 3);
+    const double half_dr = Divided(D, 2.0 * t);
+    const double a = half_dr * static_cast<double>(3 * g.K_z) * d3;
+    const double b = Steel_E * t3 * half_dr - 3.0 * S_T * g.K_z * d3;
+    const double c = static_cast<double>(3 * g.K_b) * W_t * Steel_E * D * t - Steel_E * S_T * t3;
+    const double disc = b * b - 4 * a * c;
+    // No real root: no pressure gives the allowed stress.
+    if (disc < 0) return false;
+    const float r1 = Checked(Divided(-b + std::sqrt(disc), 2 * a));
+    const float r2 = Checked(Divided(-b - std::sqrt(disc), 2 * a));
+    P = r1 > r2 ? r1 : r2;
+    stresses(C_d);
+    // The larger root below 0 is no pressure: the earth and wheel loads alone exceed the
+    // allowed stress.
+    return P >= 0;
+  }
+  if (letter == "T") {
+    const float C_d = Calc_Load_Coef(H, W, backfill);
+    t = Checked(Divided(static_cast<double>(D) * P, S_T));
+    float S = 0;
+    bool met = false;
+    for (int round = 0; round < 30 && !met; ++round) {
+      S = stresses(C_d);
+      met = std::fabs(static_cast<float>(S_T - S)) < 1;
+      if (!met) t = Checked((1 - (static_cast<double>(S_T) - S) / S_T) * t);
+    }
+    if (!met) return false;
+    S_T = S;
+    return true;
+  }
+  if (letter == "D") {
+    const float C_d = Calc_Load_Coef(H, W, backfill);
+    D = 1;
+    float S = 0;
+    bool met = false;
+    for (int round = 0; round < 100 && !met; ++round) {
+      S = stresses(C_d);
+      met = std::fabs(static_cast<float>(S_T - S)) < 1;
+      if (!met) D = Checked(((static_cast<double>(S_T) - S) / S_T + 1) * D);
+    }
+    if (!met) return false;
+    S_T = S;
+    return true;
+  }
+  if (letter == "W") {
+    S_Hi = Gptc_Case::S_Hi(D, t, P);
+    if (S_Hi >= S_T) return false;
+    if (static_cast<float>(Divided(H, D / 12.0f)) < 0.5f) return false;
+    for (int i = 1; i <= 100000; ++i) {
+      W = static_cast<float>(D / 12.0f + 0.001 * i);
+      S_He = g.S_He(D, t, P, g.Load(D, W, H, wheel_load, Calc_Load_Coef(H, W, backfill)));
+      if (S_Hi + S_He >= S_T) return true;
+    }
+    return false;
+  }
+  if (letter == "H") {
+    S_Hi = Gptc_Case::S_Hi(D, t, P);
+    if (S_Hi >= S_T) return false;
+    for (int i = 1; i <= 100000; ++i) {
+      H = static_cast<float>(W / 2 + 0.001 * i);
+      S_He = g.S_He(D, t, P, g.Load(D, W, H, wheel_load, Calc_Load_Coef(H, W, backfill)));
+      if (S_Hi + S_He <= S_T) return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+}  // namespace kx

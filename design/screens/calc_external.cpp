@@ -1,0 +1,660 @@
+#include "design/screens/calc_external.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/number_entry.h"
+#include "design/engine/external_calc.h"
+#include "design/screens/select_modulus.h"
+#include "tables/engine/prop_tables.h"
+#include "utilities/screens/select_data.h"
+
+namespace kx {
+
+Screen_Spec External_Report(Screen_Spec s);  // calc_external_report.cpp
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, int>>;
+
+const Entries Gptc_Support = {{"0 - Consolidated Rock", 0}, {"30 - Open Trench", 1}, {"60", 2}, {"90 - Bored", 3},
+                              {"120", 4}, {"150", 5}, {"180", 6}};
+const Entries Gptc_Backfill = {{"Clay - Ordinary Filling", 3}, {"Clay - Saturated", 4},
+                               {"Granular - Before Tamping", 0}, {"Sand - Ordinary Filling", 1},
+                               {"Topsoil - Saturated", 2}};
+const Entries Api_Soil = {{"Clay - Soft", 0},   {"Clay - Stiff", 1}, {"Gravel - Dense", 2},
+                          {"Gravel - Loose to Medium", 3}, {"Sand - Dense", 4}, {"Sand - Loose to Medium", 5},
+                          {"Silt - Soft", 6},   {"Silt - Stiff", 7}};
+const Entries Api_Roadway = {{"Flexible Pavement - Single", 0}, {"Flexible Pavement - Tandem", 1},
+                             {"No Pavement - Single", 2},       {"No Pavement - Tandem", 3},
+                             {"Rigid Pavement - Single", 4},    {"Rigid Pavement - Tandem", 5}};
+const Entries Api_Railway = {{"Single Track", 0}, {"Double Track", 1}};
+const Entries PE_Impact = {{"1.00 - Rigid Pavement (8'cover)", 100}, {"1.10 - Rigid Pavement (6'cover)", 110},
+                           {"1.20 - Rigid Pavement (4'cover)", 120}, {"1.25 - Rigid Pavement (3'cover)", 125},
+                           {"1.30 - Rigid Pavement (2'cover)", 130}, {"1.35 - Rigid Pavement (1'cover)", 135},
+                           {"2.00 - Flexible Pavement", 200},        {"3.00 - No Pavement", 300}};
+const Entries Api_Grades = {
+    {"A25 - ERW", 21000}, {"A25 - SAW", 12000}, {"A - ERW", 21000},   {"A - SAW", 12000},   {"B - ERW", 21000},
+    {"B - SAW", 12000},   {"X42 - ERW", 21000}, {"X42 - SAW", 12000}, {"X46 - ERW", 21000}, {"X46 - SAW", 12000},
+    {"X52 - ERW", 21000}, {"X52 - SAW", 12000}, {"X56 - ERW", 23000}, {"X56 - SAW", 12000}, {"X60 - ERW", 23000},
+    {"X60 - SAW", 12000}, {"X65 - ERW", 23000}, {"X65 - SAW", 12000}, {"X70 - ERW", 25000}, {"X70 - SAW", 13000},
+    {"X80 - ERW", 27000}, {"X80 - SAW", 14000}};
+
+// The GPTC impact factors as the program writes numbers (they were once written in the locale's
+// format; a file's text is matched by its number).
+Entries Gptc_Impact() {
+  return {{Format_Value(0.5, 1), 0},
+          {Format_Value(1.0, 1) + " - Rigid Pavement", 1},
+          {Format_Value(1.5, 1) + " - Nonrigid Pavement", 2},
+          {Format_Value(2.0, 1), 3}};
+}
+
+constexpr int Candidates[] = {0, 1, 4, 6, 7, 13, 100};
+
+// An older version's numbering of the unknown.
+int Old_Target(int n) {
+  switch (n) {
+    case 2: return 4;
+    case 3: return 6;
+    case 4: return 7;
+    case 5: return 13;
+    case 6: return 100;
+    default: return n;
+  }
+}
+
+std::vector<File_Line> External_Lines() {
+  using K = File_Line::Kind;
+  std::vector<File_Line> lines;
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 15, 16, 17, 100, 101}) {
+    File_Line l{K::Value_Double, Role::DAT, i};
+    l.read_single = true;
+    // The load waits for the crossing options, the tie length for the railway set-up's 8 ft.
+    l.late = i == 13 || i == 17;
+    lines.push_back(l);
+  }
+  File_Line method{K::List_Code, Role::LST, 0};
+  method.no_code = -1;
+  lines.push_back(method);
+  lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
+  for (int i : {2, 3, 8, 9, 10}) {
+    File_Line l{K::List_Text, Role::DAT_LST, i};
+    l.late = i >= 8;  // refilled by the method and the crossing options
+    l.match_number = i == 10;
+    lines.push_back(l);
+  }
+  for (int i : {0, 4, 5, 6, 7, 9, 13, 14, 16, 17}) {
+    File_Line l{K::List_Text, Role::UNIT_LST, i};
+    l.late = i == 16;
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+Screen_Spec External_Spec() {
+  Screen_Spec s = Catalogue_Spec("CalcExternal");
+  s.input_decimals_max = 17;
+  s.result_decimals_max = 101;
+  s.tabs = {"P&ipe Data", "&Trench/Bore Data", "C&rossing Data"};
+  s.tab_navigation.first_command = 999;  // CMD 999 to 1004
+  s.frames = {{5, "Calculation Method..."}, {0, "", 0}, {1, "", 1}, {2, "", 2}, {103, "Calculated Values..."}};
+  Entries methods = {{"American Gas Association GPTC Appendix G-192-15", Gptc_Method},
+                     {"American Petroleum Institute Recommended Practice 1102", Api_Method},
+                     {"Plastic Pipe Institute - Railway", PE_Railway},
+                     {"Plastic Pipe Institute - Roadway, Method B (Highway/High Pressure Tire Load)", PE_Method_B},
+                     {"Plastic Pipe Institute - Roadway, Method T (Flotation Tire Or Track Load)", PE_Method_T}};
+  const Button_Spec pick{0, "?", "Click To Display A Selection List"};
+  auto picker = [&](int index) {
+    Button_Spec b = pick;
+    b.index = index;
+    return b;
+  };
+  s.lists = {
+      {.index = 0, .entries = methods, .default_entry = 0, .frame = 5, .tooltip = "Calculation Method - Select One From The List",
+       .kept_by_clear = true},
+      {.index = 2, .caption = "Specification:", .lbl = 302, .keyword = "PIPE SPEC API1102", .frame = 0,
+       .kept_by_clear = true, .data_list = true},
+      {.index = 3, .caption = "Grade:", .lbl = 303, .entries = Api_Grades, .default_entry = 1, .frame = 0,
+       .data_list = true},
+      {.index = 8, .caption = "Support Factor:", .lbl = 308, .entries = Gptc_Support, .default_entry = 1, .frame = 1,
+       .data_list = true},
+      {.index = 9, .caption = "Backfill Type:", .lbl = 309, .entries = Gptc_Backfill, .default_entry = 4, .frame = 1,
+       .data_list = true},
+      {.index = 10, .caption = "Impact Factor:", .lbl = 310, .entries = Gptc_Impact(), .default_entry = 3, .frame = 2,
+       .data_list = true},
+  };
+  s.fields = {
+      {.dat = 0, .caption = "Outside Diameter:", .calc = 0, .unit_list = "DUS", .unit_entry = 5, .frame = 0, .tooltip_kind = 4,
+       .code_list = "PIPE",
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
+      {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 0},
+      {.dat = 2, .caption = "Allowable Compressive Stress:", .lbl = 2, .units_of = 5, .frame = 0, .tooltip_kind = 3,
+       .buttons = {picker(102)}},
+      {.dat = 3, .caption = "Apparent Modulus:", .lbl = 3, .units_of = 5, .frame = 0, .tooltip_kind = 3,
+       .buttons = {picker(103)}},
+      {.dat = 4, .caption = "Maximum Pressure:", .calc = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
+      {.dat = 5, .caption = "SMYS:", .lbl = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 0, .tooltip_kind = 3,
+       .buttons = {picker(105)}},
+      {.dat = 6, .caption = "Trench/Bore Width:", .calc = 6, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
+      {.dat = 9, .caption = "Backfill Density:", .lbl = 9, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
+       .buttons = {picker(109)}},
+      {.dat = 7, .caption = "Depth Below Grade:", .calc = 7, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
+      {.dat = 16, .caption = "Backfill Density:", .lbl = 16, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
+       .buttons = {picker(116)}},
+      {.dat = 14, .caption = "Water Table Depth:", .lbl = 14, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
+      {.dat = 15, .caption = "Native Soil Modulus:", .lbl = 15, .units_of = 16, .frame = 1, .tooltip_kind = 3,
+       .buttons = {picker(115)}},
+      {.dat = 11, .caption = "Distance To Nearest Girth Weld:", .lbl = 11, .units_of = 7, .frame = 2},
+      {.dat = 17, .caption = "Contact Area:", .lbl = 17, .unit_list = "AUS", .frame = 2},
+      {.dat = 13, .caption = "Maximum Load Per Wheel Set:", .calc = 13, .unit_list = "WTUS", .unit_entry = 3, .frame = 2,
+       .tooltip_kind = 3, .buttons = {picker(113)}},
+      {.dat = 100, .caption = "Combined Stress:", .calc = 100, .units_of = 4, .frame = 103},
+      {.dat = 101, .caption = "Percent SMYS:", .lbl = 101, .frame = 103},
+  };
+  s.options = {{0, "Bored", 1, "Click To Select Excavation Type"},
+               {1, "Trenched", 1, "Click To Select Excavation Type"},
+               {2, "Roadway", 2, "Click To Select Crossing Type"},
+               {3, "Railway", 2, "Click To Select Crossing Type"}};
+  s.commands = {{0, Command::Calculate}, {5, Command::Clear}, {17, Command::Help}, {1, Command::Notes},
+                {7, Command::Cancel},    {6, Command::Open},  {2, Command::Save},  {3, Command::Print},
+                {4, Command::Close}};
+  s.solve_for = {0, 1, 4, 6, 7, 13, 100};
+  s.default_solve_for = 6;  // also what Clear returns to
+  s.file_lines = External_Lines();
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("CalcExternal")) s.share = map->links;
+  for (Share_Link& l : s.share) {
+    // A polyethylene screen's pressure is the least inside the pipe, no inlet pressure.
+    if (l.field == "Inlet_Pressure")
+      l.when = [](const QWidget* screen) {
+        const auto* e = qobject_cast<const CalcExternal*>(screen);
+        return !e || Is_Steel_Method(e->Method());
+      };
+    if (l.field == "SMYS" || l.field == "SMYS_Units")
+      l.when = [](const QWidget* screen) {
+        const QLabel* label = qobject_cast<const QLabel*>(Find_Control(screen, Role::LBL, 5));
+        return label && label->text().contains(QLatin1String("SMYS"));
+      };
+  }
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  s.sample = {"Steel Service Under A Paved Road",
+              {{{Role::LST, 0}, "American Gas Association GPTC Appendix G-192-15"},
+               {unit(0), "Inches"},
+               {{Role::DAT_LST, 0}, "12.75"},
+               {dat(1), "0.25"},
+               {unit(4), "Psi"},
+               {dat(4), "500"},
+               {unit(5), "Psi"},
+               {dat(5), "35000"},
+               {unit(6), "Feet"},
+               {dat(6), "4"},
+               {unit(7), "Feet"},
+               {dat(7), "6"},
+               {dat(16), "120"},
+               {unit(13), "Lbf"},
+               {dat(13), "16000"}},
+              100};
+  s.help = {"The stresses or pressures that the earth cover and road or rail traffic put on a buried steel or "
+            "polyethylene gas pipe at a crossing; for steel pipe any one of outside diameter, wall thickness, "
+            "maximum pressure, trench or bore width, depth and wheel load solved for an allowed combined stress.",
+            {"Calculation Method - American Gas Association, GPTC Guide for Gas Transmission and Distribution Pipe "
+             "Systems, Appendix G-192-15.",
+             "Calculation Method - American Petroleum Institute, Steel Pipelines Crossing Railroads and Highways, "
+             "API Recommended Practice 1102.",
+             "Calculation Method - Plastic Pipe Institute, Handbook of Polyethylene Pipe."}};
+  return External_Report(std::move(s));
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+CalcExternal::CalcExternal() : Small_Pipe_Screen(External_Spec()) {}
+
+int CalcExternal::Method() const { return LST(0) ? Get_List_Data(LST(0)) : -1; }
+
+void CalcExternal::Build_Own() {
+  if (built_) return;
+  built_ = true;
+  auto frame_layout = [this](int i) -> QGridLayout* {
+    QWidget* f = Find_Control(this, Role::FRM, i);
+    return f ? qobject_cast<QGridLayout*>(f->layout()) : nullptr;
+  };
+  // The method above the tabs it sets up.
+  if (QWidget* method = Find_Control(this, Role::FRM, 5); method && Body_Layout()->indexOf(method) > 0) {
+    Body_Layout()->removeWidget(method);
+    Body_Layout()->insertWidget(0, method);
+  }
+  // The results grid under the two calculated values.
+  grid_ = new QTableWidget(5, 3);
+  grid_->setObjectName(QStringLiteral("GRD"));
+  grid_->setHorizontalHeaderLabels({QStringLiteral("Value Type"), QStringLiteral("Value"), QStringLiteral("Limit Value")});
+  grid_->verticalHeader()->hide();
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  grid_->setMinimumHeight(170);
+  if (QGridLayout* g = frame_layout(103)) {
+    auto* other = new QLabel(QStringLiteral("Other Values..."));
+    Tag_Control(other, Role::LBL, 24);
+    g->addWidget(other, g->rowCount(), 0, 1, g->columnCount());
+    g->addWidget(grid_, g->rowCount(), 0, 1, g->columnCount());
+  }
+  // DAT 100 and 101 are inputs in some methods: they take numbers and make the results stale.
+  for (int i : {100, 101}) {
+    DAT(i)->setValidator(new Number_Validator(DAT(i)));
+    connect(DAT(i), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+  }
+  Take_Method_List([this] { Method_Changed(); });
+}
+
+void CalcExternal::Set_Up() {
+  Build_Own();
+  Connect_Pipe_Buttons();
+  for (int b : {102, 103, 105, 109, 113}) connect(CMD(b), &QPushButton::clicked, this, [this, b] { Show_Selection(b); });
+  connect(CMD(115), &QPushButton::clicked, this, [this] {
+    Modulus_Unit() = UNITS(15)->text().toStdString();
+    Modulus_Value() = DAT(15)->text().toStdString();
+    if (Pick_Modulus(false)) {
+      DAT(15)->setText(Q(Modulus_Value()));
+      Clear_Form();
+    }
+    Next_Field(CMD(115));
+  });
+  connect(CMD(116), &QPushButton::clicked, this, [this] {
+    if (Method() == Gptc_Method) {
+      Show_Selection(116);
+      return;
+    }
+    Cover_Depth_Unit() = UNIT_LST(7)->currentText().toStdString();
+    Modulus_Unit() = UNIT_LST(16)->currentText().toStdString();
+    Modulus_Value() = DAT(16)->text().toStdString();
+    if (Pick_Modulus(true)) {
+      DAT(16)->setText(Q(Modulus_Value()));
+      Clear_Form();
+    }
+    Next_Field(CMD(116));
+  });
+  for (const auto& f : Spec().fields)
+    if (f.units_of >= 0)
+      if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());
+  if (!OPT(0)->isChecked() && !OPT(1)->isChecked()) OPT(1)->setChecked(true);
+  if (!OPT(2)->isChecked() && !OPT(3)->isChecked()) OPT(2)->setChecked(true);
+  Method_Changed();
+}
+
+void CalcExternal::Show_Selection(int index) {
+  const int n = index - 100;
+  int kind = 0;
+  bool lock = false;
+  std::string unit;
+  switch (index) {
+    case 102: unit = UNITS(2)->text().toStdString(); kind = 9; lock = true; break;
+    case 103: unit = UNITS(3)->text().toStdString(); kind = 10; lock = true; break;
+    case 105: unit = UNIT_LST(5)->currentText().toStdString(); kind = Is_Steel_Method(Method()) ? 2 : 7; break;
+    case 109:
+    case 116: unit = UNIT_LST(n)->currentText().toStdString(); kind = 6; break;
+    default: unit = UNIT_LST(13)->currentText().toStdString(); kind = wheel_load_kind_; break;
+  }
+  QComboBox* units = index == 102 || index == 103 ? nullptr : UNIT_LST(n);
+  if (Pick_Reference_Field(kind, DAT(n), Decimals_Of(n), unit, units, lock)) CK_Calc();
+  Next_Field(CMD(index));
+}
+
+void CalcExternal::Refill(int list, const Entries& entries, int select, bool keep_text) {
+  QComboBox* c = DAT_LST(list);
+  if (!c) return;
+  const QString previous = c->currentText();
+  {
+    const QSignalBlocker block(c);
+    c->clear();
+    for (const auto& [text, code] : entries) c->addItem(Q(text), code);
+    c->setCurrentIndex(select);
+    if (keep_text) {
+      const int at = c->findText(previous);
+      if (at >= 0) c->setCurrentIndex(at);
+    }
+  }
+}
+
+void CalcExternal::Refill_Units(int index, const char* keyword, const char* pick) {
+  QComboBox* c = UNIT_LST(index);
+  if (!c) return;
+  const std::string previous = c->currentText().toStdString();
+  const QSignalBlocker block(c);
+  Fill_Unit_List(c, keyword, true);
+  if (pick)
+    Select_List_Text(c, *pick ? pick : c->itemText(0).toStdString());
+  else if (!Select_List_Text(c, previous))
+    c->setCurrentIndex(-1);
+  for (const auto& f : Spec().fields)
+    if (f.units_of == index)
+      if (QLabel* u = UNITS(f.dat)) u->setText(c->currentText());
+}
+
+void CalcExternal::Method_Changed() {
+  Set_Up_Method(Method());
+  Clear_Form();
+}
+
+void CalcExternal::Set_Up_Method(int method) {
+  if (!built_) return;
+  const bool steel = Is_Steel_Method(method), api = method == Api_Method, gptc = method == Gptc_Method;
+  const bool pe = method >= PE_Method_B && method <= PE_Railway;
+  auto show = [](std::initializer_list<QWidget*> ws, bool on) {
+    for (QWidget* w : ws)
+      if (w) w->setVisible(on);
+  };
+  // Pipe data.
+  show({LBL(302), DAT_LST(2)}, api);
+  show({LBL(303), DAT_LST(3)}, api);
+  show({LBL(2), DAT(2), UNITS(2), CMD(102)}, pe);
+  show({LBL(3), DAT(3), UNITS(3), CMD(103)}, pe);
+  if (api) Refill(3, Api_Grades, 1, false);
+  LBL(5)->setText(pe ? QStringLiteral("Yield Strength:") : QStringLiteral("SMYS:"));
+  CALC(4)->setText(pe ? QStringLiteral("Minimum Pressure:") : QStringLiteral("Maximum Pressure:"));
+  CALC(6)->setText(pe ? QStringLiteral("Trench Width:") : QStringLiteral("Trench/Bore Width:"));
+  // Trench and bore data.
+  show({OPT(0), OPT(1)}, api);
+  show({LBL(308), DAT_LST(8)}, steel);
+  if (gptc) {
+    LBL(308)->setText(QStringLiteral("Support Factor:"));
+    Refill(8, Gptc_Support, 1, false);
+    Refill(9, Gptc_Backfill, 4, false);
+  } else if (api) {
+    LBL(308)->setText(QStringLiteral("Class Location:"));
+    {
+      const QSignalBlocker block(DAT_LST(8));
+      Fill_Method_List("CLASS X", DAT_LST(8), true);
+      DAT_LST(8)->setCurrentIndex(4);
+    }
+    Refill(9, Api_Soil, 6, false);
+  }
+  show({LBL(309), DAT_LST(9)}, steel);
+  show({LBL(9), DAT(9), UNIT_LST(9), CMD(109)}, pe);
+  if (pe) Refill_Units(9, "DENSITY_WT", nullptr);
+  show({LBL(16), DAT(16), UNIT_LST(16), CMD(116)}, !api);
+  if (gptc) {
+    LBL(16)->setText(QStringLiteral("Backfill Density:"));
+    Refill_Units(16, "DENSITY_WT", "");
+  } else if (pe) {
+    LBL(16)->setText(QStringLiteral("Backfill Soil Modulus:"));
+    Refill_Units(16, "PUS", nullptr);
+  }
+  show({LBL(14), DAT(14), UNIT_LST(14)}, pe);
+  if (pe) Refill_Units(14, "LUS", nullptr);
+  show({LBL(15), DAT(15), UNITS(15), CMD(115)}, pe);
+  // Crossing data.
+  show({OPT(2), OPT(3)}, api || method == PE_Method_B);
+  if (api) {
+    OPT(2)->setText(QStringLiteral("Roadway"));
+    OPT(3)->setText(QStringLiteral("Railway"));
+  } else if (method == PE_Method_B) {
+    OPT(2)->setText(QStringLiteral("No Vehicle Passing"));
+    OPT(3)->setText(QStringLiteral("2 Vehicle Passing"));
+  }
+  show({LBL(310), DAT_LST(10)}, method != PE_Railway);
+  if (gptc) Refill(10, Gptc_Impact(), 3, false);
+  if (pe && method != PE_Railway) Refill(10, PE_Impact, 0, false);
+  show({LBL(11), DAT(11), UNITS(11)}, method == PE_Method_B);
+  if (method == PE_Method_B) LBL(11)->setText(QStringLiteral("Vehicle Passing Separation:"));
+  show({LBL(17), DAT(17), UNIT_LST(17)}, method == PE_Method_T || method == PE_Railway);
+  if (method == PE_Method_T) {
+    LBL(17)->setText(QStringLiteral("Contact Area:"));
+    Refill_Units(17, "AUS", nullptr);
+  } else if (method == PE_Railway) {
+    LBL(17)->setText(QStringLiteral("Tie Length:"));
+    DAT(17)->setText(QStringLiteral("8.0"));
+    Refill_Units(17, "LUS", "FEET");
+  }
+  show({CMD(113)}, method != PE_Method_T);
+  if (method != Api_Method) {
+    wheel_load_kind_ = method == PE_Railway ? 1 : method == PE_Method_T ? wheel_load_kind_ : 0;
+    CALC(13)->setText(method == PE_Method_T  ? QStringLiteral("Load Per Track Or Wheel Set:")
+                      : method == PE_Railway ? QStringLiteral("Maximum Load Per Axle:")
+                                             : QStringLiteral("Maximum Load Per Wheel Set:"));
+  }
+  // Results.
+  CALC(100)->setText(pe ? QStringLiteral("Combined Pressure:") : QStringLiteral("Combined Stress:"));
+  LBL(101)->setText(pe ? QStringLiteral("Safety Factor:") : QStringLiteral("Percent SMYS:"));
+  // The polyethylene methods solve for nothing but the combined pressure: every input is
+  // unlocked and DAT 100 is the result (the quantity a steel method solved for would
+  // otherwise stay locked and DAT 100 never be written).
+  for (int c : Candidates)
+    if (QLabel* l = CALC(c)) l->setEnabled(!pe);
+  if (pe) {
+    Solve_For_Click(100);
+    Set_Input_Style(DAT(101), 0, 0);
+  } else {
+    Set_Input_Style(DAT(101), 1, 0);
+    Solve_For_Click(Solve_For_Index);
+  }
+  if (api) Crossing_Changed(OPT(2)->isChecked() ? 2 : 3);
+  if (!pe) Show_Table_Wall();
+}
+
+void CalcExternal::Crossing_Changed(int index) {
+  const int method = Method();
+  if (method == Api_Method && (index == 2 || index == 3)) {
+    const bool road = index == 2;
+    Refill(10, road ? Api_Roadway : Api_Railway, 0, true);
+    LBL(310)->show();
+    DAT_LST(10)->show();
+    CMD(113)->show();
+    wheel_load_kind_ = road ? 0 : 1;
+    CALC(13)->setText(road ? QStringLiteral("Maximum Load Per Wheel Set:") : QStringLiteral("Maximum Vehicle Weight:"));
+    if (!road) DAT(13)->setToolTip(QStringLiteral("Maximum Vehicle Weight - Enter A Value Or Underline To Calculate"));
+    LBL(11)->setText(QStringLiteral("Distance To Nearest Girth Weld:"));
+    for (QWidget* w : {static_cast<QWidget*>(LBL(11)), static_cast<QWidget*>(DAT(11)), static_cast<QWidget*>(UNITS(11))})
+      w->setVisible(!road);
+  } else if (method == PE_Method_B && (index == 2 || index == 3)) {
+    for (QWidget* w : {static_cast<QWidget*>(LBL(11)), static_cast<QWidget*>(DAT(11)), static_cast<QWidget*>(UNITS(11))})
+      w->setVisible(index == 3);
+  }
+}
+
+void CalcExternal::Option_Clicked(int index) {
+  if (!OPT(index)->isChecked()) return;
+  Crossing_Changed(index);
+  // A change of crossing rebuilds the crossing lists: the results go stale, nothing recalculates.
+  if (Method() == Api_Method && index >= 2) Is_Calculated = false;
+  CK_Calc();
+}
+
+void CalcExternal::Solve_For_Changed(int index) {
+  if (!CMD(14)) return;
+  // The polyethylene methods solve for the combined pressure only.
+  if (built_ && index != 100 && Method() >= PE_Method_B) {
+    Solve_For_Click(100);
+    return;
+  }
+  for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
+  CMD(113)->setEnabled(index != 13);
+  Show_Table_Wall();
+}
+
+bool CalcExternal::Keeps_Result(int dat) const {
+  const bool steel = Is_Steel_Method(Method());
+  if (dat == 100) return steel && Solve_For_Index != 100;  // the allowed stress, an input
+  if (dat == 101) return !steel;                          // the safety factor, an input
+  return false;
+}
+
+void CalcExternal::Results_Cleared() {
+  if (!grid_) return;
+  for (int r = 0; r < grid_->rowCount(); ++r)
+    for (int c = 0; c < 3; ++c)
+      if (QTableWidgetItem* item = grid_->item(r, c)) item->setText(QString());
+  grid_->scrollToTop();
+}
+
+void CalcExternal::Inputs_Cleared() {
+  // The allowed combined stress is an input of the steel methods; the safety factor of the
+  // polyethylene methods stays.
+  if (Is_Steel_Method(Method())) DAT(100)->clear();
+  OPT(1)->setChecked(true);
+  OPT(2)->setChecked(true);
+  Crossing_Changed(2);
+}
+
+void CalcExternal::Code_Picked(int dat) {
+  if (dat == 0) Show_Table_Wall();
+}
+
+void CalcExternal::Unit_Picked(int index) {
+  if (index == 0) Show_Table_Wall();
+  if (index == 4 && grid_) {
+    const QString unit = UNIT_LST(4)->currentText();
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Value Type"), QStringLiteral("Value, ") + unit,
+                                      QStringLiteral("Limit Value, ") + unit});
+  }
+}
+
+void CalcExternal::Run_Calculation(bool report) {
+  const External_Run run = Run_External(Snapshot(report));
+  if (run.unsolved)
+    if (QWidget* w = Find_Control(this, run.unsolved->role, run.unsolved->index)) Set_Control_Text(w, "");
+  if (!Show_Outcome(run, report)) return;
+  grid_->setRowCount(static_cast<int>(run.grid.size()) + 1);
+  for (int r = 0; r < static_cast<int>(run.grid.size()); ++r)
+    for (int c = 0; c < 3; ++c) {
+      auto* item = new QTableWidgetItem(Q(run.grid[r].cells[c]));
+      if (c == 1 && run.grid[r].red) item->setForeground(QBrush(Qt::red));
+      grid_->setItem(r, c, item);
+    }
+  // Row 0 of the old grid was its heading row; this grid's headings are its header.
+  grid_->removeRow(grid_->rowCount() - 1);
+}
+
+void CalcExternal::Write_Extra(Calc_Writer& w) {
+  w.Print_Number(OPT(0)->isChecked() ? 0 : 1, Num_Kind::Integer);
+  w.Print_Number(OPT(2)->isChecked() ? 2 : 3, Num_Kind::Integer);
+  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
+  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
+}
+
+void CalcExternal::Read_Extra(Calc_Reader& r) {
+  for (int group = 0; group < 2; ++group) {
+    std::int16_t index = -1;
+    if (!r.Number(index)) continue;
+    const int first = group == 0 ? 0 : 2;
+    if (index != first && index != first + 1) continue;
+    OPT(index)->setChecked(true);
+    Crossing_Changed(index);
+  }
+  std::int16_t target = -1, again = -1;
+  if (r.Number(target) && Is_Steel_Method(Method())) Solve_For_Click(target);
+  r.Number(again);
+}
+
+void CalcExternal::Apply_Held(const std::string& list_8, const std::string& list_9, const std::string& list_10,
+                              bool exact_10) {
+  for (const auto& f : Spec().fields)
+    if (f.units_of >= 0)
+      if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());
+  Select_Combo_Text(DAT_LST(8), list_8);
+  Select_Combo_Text(DAT_LST(9), list_9);
+  if (exact_10) {
+    const int at = DAT_LST(10)->findText(Q(list_10), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0 || !Select_Leading_Number(DAT_LST(10), list_10)) DAT_LST(10)->setCurrentIndex(std::max(at, 0));
+  } else if (!Select_Combo_Text(DAT_LST(10), list_10)) {
+    Select_Leading_Number(DAT_LST(10), list_10);
+  }
+}
+
+void CalcExternal::Read_Older(const std::string& signature, Calc_Reader& r) {
+  auto value_into = [&](int dat) {
+    float v = 0;
+    if (r.Number(v)) DAT(dat)->setText(Q(Format_Value(v, Decimals_Of(dat))));
+  };
+  auto line = [&](std::string& text) { return Read_Text_Line(r, text); };
+  auto select = [&](QComboBox* list) {
+    std::string text;
+    if (line(text)) Select_Saved(list, text);
+  };
+  auto pipe = [&] {
+    std::string text;
+    if (line(text) && !Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(Q(text));
+  };
+  std::string list_8, list_9, list_10, skipped;
+  if (signature == "KX40_EXT") {
+    for (int dat : {1, 4, 6, 7, 13, 100, 11, 101}) {
+      std::int16_t d = 0;
+      if (r.Number(d) && dat < static_cast<int>(Field_Decimals.size())) Field_Decimals[static_cast<size_t>(dat)] = d;
+    }
+    for (int dat : {1, 4, 6, 7, 13, 100, 11}) value_into(dat);
+    select(UNIT_LST(0));
+    pipe();
+    select(UNIT_LST(4));
+    select(UNIT_LST(6));
+    select(UNIT_LST(7));
+    line(list_8);
+    line(list_9);
+    line(list_10);
+    select(UNIT_LST(13));
+    line(skipped);
+    select(UNIT_LST(5));
+    std::string smys;
+    if (line(smys)) DAT(5)->setText(Q(smys));
+    std::string method;
+    if (line(method)) Select_List_Text(LST(0), method);
+    select(DAT_LST(2));
+    select(DAT_LST(3));
+    for (int group = 0; group < 2; ++group) {
+      std::int16_t index = -1;
+      if (!r.Number(index)) continue;
+      const int first = group == 0 ? 0 : 2;
+      if (index != first && index != first + 1) continue;
+      OPT(index)->setChecked(true);
+      Crossing_Changed(index);
+    }
+    std::int16_t target = -1;
+    if (r.Number(target) && Is_Steel_Method(Method())) Solve_For_Click(Old_Target(target));
+    Read_Calc_Notes(r, Notes, true);  // the title and the notes; the other three emptied
+    Apply_Held(list_8, list_9, list_10, false);
+  } else if (signature == "KX30_EXTERNAL") {
+    Select_By_Item_Data(LST(0), Gptc_Method);
+    std::string code;
+    if (r.Item(code) && !Select_List_Text(DAT_LST(0), code)) DAT_LST(0)->setEditText(Q(code));
+    for (int dat : {1, 4, 6, 7, 13, 100}) value_into(dat);
+    select(UNIT_LST(0));
+    pipe();
+    select(UNIT_LST(4));
+    select(UNIT_LST(6));
+    select(UNIT_LST(7));
+    line(list_8);
+    line(list_9);
+    line(list_10);
+    select(UNIT_LST(13));
+    line(skipped);
+    std::int16_t target = -1;
+    if (r.Number(target)) Solve_For_Click(Old_Target(target));
+    Apply_Held(list_8, list_9, list_10, true);
+    Notes.Project_ID.clear();
+    Notes.Prepared_By.clear();
+    Notes.Reviewed_By.clear();
+  } else {
+    return;
+  }
+  // The older versions knew no backfill density: 120 lbf/ft^3 was built in.
+  DAT(16)->setText(QStringLiteral("120"));
+  Select_List_Text(UNIT_LST(16), "LBF/CF");
+}
+
+QWidget* Create_CalcExternal() { return Create_Screen<CalcExternal>(); }
+
+}  // namespace kx
