@@ -122,6 +122,9 @@ struct Calc_File_Layout {
   // its inputs).
   bool one_bound = false;
   bool gas_record = false;   // the gas block follows the input lines
+  // The atmospheric-pressure method the screen is set up for after the gas block, whatever the
+  // record names (-1: the record's): a version without the elevation field shows one.
+  int patm_method = -1;
   // The notes are the title line and the notes text only; the other three texts are emptied.
   bool title_only = false;
   // Result decimals entries the header leaves out (a text result without decimals of its own).

@@ -929,6 +929,26 @@ Report_Row Report_Blank() {
   return row;
 }
 
+Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units) {
+  Report_Row row;
+  row.label = std::move(label);
+  row.value = value;
+  row.units = units;
+  return row;
+}
+
+Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
+                                 std::string all) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [style = std::move(style), matching = std::move(matching), all = std::move(all)](const Calc_Screen& s) {
+    const int kind = style(s);
+    if (kind < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
+    return std::vector<Report_Row>{Report_Text("Comments:"), Report_Text(kind == 0 ? matching : all)};
+  };
+  return row;
+}
+
 Report_Row Report_Text(std::string text, double indent) {
   Report_Row row;
   row.kind = Report_Kind::Text;
@@ -1589,7 +1609,9 @@ void Calc_Screen::Form_Unload() {
     // The last inputs are written quietly; a failure does not keep the window open.
     Calc_Writer w;
     Write_File(w);
-    Write_File_Safely(Work_Folder + spec_.window_name + ".ini", w.Bytes());
+    const std::string path = Work_Folder + spec_.window_name + ".ini";
+    if (!Write_File_Safely(path, w.Bytes()) && spec_.last_inputs_reported)
+      Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
   }
   for (const auto& [flasher, by_clear] : flashers_)
     if (flasher) flasher->Stop();
@@ -1883,7 +1905,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
   if (current) Read_Extra(r);
   if (layout.gas_record) {
     Read_Gas_Record(r, Screen_Gas_Record);
-    Set_Patm(Screen_Gas_Record.Patm_Method);
+    Set_Patm(layout.patm_method >= 0 ? layout.patm_method : Screen_Gas_Record.Patm_Method);
   }
   if (read.zf_method >= 0) {
     Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);

@@ -281,6 +281,12 @@ Report_Row Report_Text(std::string text, double indent = 0);
 Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Results);
 // A Field row with a fixed value (the rows an `expand` returns).
 Report_Row Report_Value(std::string label, std::string value);
+// A Field row: the label, the value control's text and, when given, a blank and the units'.
+Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {});
+// A listing screen's closing comment by the style of its list (-1 none, 0 matching, 1 all):
+// "*** No Match Performed ***", or "Comments:" and the text of the style.
+Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
+                                 std::string all);
 
 // The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
 // project block, the file name, the rows, the notes heading, the notes rows (by default
@@ -371,6 +377,8 @@ struct Screen_Spec {
   bool one_decimals_bound = false;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
+  // Last inputs that cannot be written on closing are reported rather than lost in silence.
+  bool last_inputs_reported = false;
   // A screen without Calculate: its result follows every edit, quietly (no messages).
   bool live_result = false;
   std::vector<int> solve_for;     // CALC candidates

@@ -10,6 +10,9 @@
 #include "devices/screens/calc_regulator.h"
 #include "devices/screens/calc_relief.h"
 #include "devices/screens/calc_rlf_sys.h"
+#include "devices/screens/calc_station.h"
+#include "devices/screens/match_dev.h"
+#include "devices/screens/match_sta.h"
 #include "devices/screens/select_device.h"
 #include "devices/screens/select_efv.h"
 #include "devices/screens/select_fitting.h"
@@ -40,6 +43,9 @@ const Window_Registration regulator("CalcRegulator", &Create_CalcRegulator);
 const Window_Registration relief("CalcRelief", &Create_CalcRelief);
 const Window_Registration relief_system("CalcRlfSys", &Create_CalcRlfSys);
 const Window_Registration regulator_capacity("CalcRegCap", &Create_CalcRegCap);
+const Window_Registration device_matchmaker("MatchDev", &Create_MatchDev);
+const Window_Registration station_matchmaker("MatchSta", &Create_MatchSta);
+const Window_Registration station_calculator("CalcStation", &Create_CalcStation);
 const Window_Registration sizing_table_editor("Table_Reg", &Create_Table_Reg);
 const Window_Registration select_device("SelectDevice", &Create_SelectDevice);
 const Window_Registration select_fitting("SelectFitting", &Create_SelectFitting);

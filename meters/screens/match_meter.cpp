@@ -33,9 +33,6 @@ namespace kx {
 
 namespace {
 
-constexpr int Grid_Columns = 5;
-const QColor Light_Grey(223, 223, 223), Light_Blue(223, 223, 255);
-
 // The older version has no maximum velocity: the usual 200 ft/s.
 void KX51_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
   fill.Set_Text(Role::DAT, 5, "200");
@@ -147,42 +144,17 @@ Screen_Spec Match_Spec() {
   return s;
 }
 
-bool Number_Cell(const QString& text, double& value) {
-  bool ok = false;
-  value = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
-  return ok;
-}
-
 }  // namespace
 
 MatchMeter::MatchMeter() : Calc_Screen(Match_Spec()) {}
 
 void MatchMeter::Set_Up() {
-  grid_ = new QTableWidget(this);
-  grid_->setObjectName(QStringLiteral("GRD"));
-  grid_->setToolTip(QStringLiteral(
-      "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information"));
-  grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->hide();
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  grid_->setMinimumHeight(140);
-  auto* descending = new QPushButton(QStringLiteral("Z-A"), this);
-  auto* ascending = new QPushButton(QStringLiteral("A-Z"), this);
-  Tag_Control(descending, Role::CMD, 17);
-  Tag_Control(ascending, Role::CMD, 18);
-  descending->setToolTip(QStringLiteral("Click To Sort In Descending (Z to A) Order"));
-  ascending->setToolTip(QStringLiteral("Click To Sort In Ascending (A to Z) Order"));
-  descending->setAutoDefault(false);
-  ascending->setAutoDefault(false);
-  auto* icons = new QHBoxLayout;
-  icons->addStretch();
-  icons->addWidget(descending);
-  icons->addWidget(ascending);
-  if (QVBoxLayout* body = Body_Layout()) {
-    body->addLayout(icons);
-    body->addWidget(grid_);
-  }
+  grid.Build(this, Body_Layout(),
+             QStringLiteral("Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device "
+                            "Information"));
+  grid_ = grid.grid();
+  auto* descending = static_cast<QPushButton*>(grid.Sort_Button(0));
+  auto* ascending = static_cast<QPushButton*>(grid.Sort_Button(1));
   connect(descending, &QPushButton::clicked, this, [this] { Sort_Rows(0); });
   connect(ascending, &QPushButton::clicked, this, [this] { Sort_Rows(1); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Clicked(r, c); });
@@ -250,25 +222,8 @@ void MatchMeter::Turn_Off_Match() { Make_Grid(); }
 
 void MatchMeter::Make_Grid() {
   if (!grid_) return;
-  static const char* const captions[Grid_Columns] = {"Size/Type Code", "Flow, Min", "Flow, Max", "Max Pressure",
-                                                     "Description"};
-  grid_->clear();
-  grid_->setColumnCount(Grid_Columns);
-  grid_->setRowCount(5);
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < Grid_Columns; ++c) {
-      auto* item = new QTableWidgetItem(r == 0 ? QString::fromLatin1(captions[c]) : QString());
-      item->setData(Qt::UserRole, 0);
-      grid_->setItem(r, c, item);
-    }
-  const int number_width = grid_->fontMetrics().horizontalAdvance(QStringLiteral("888888888.888")) + 8;
-  const int first = std::max(60, grid_->viewport()->width() / 4);
-  grid_->setColumnWidth(0, first);
-  for (int c = 1; c <= 3; ++c) grid_->setColumnWidth(c, number_width);
-  grid_->setColumnWidth(4, 2 * first);
-  Hilited_Row = Hilited_Col = -1;
-  grid_->setCurrentCell(-1, -1);
-  grid_->setEnabled(false);
+  grid.Make({"Size/Type Code", "Flow, Min", "Flow, Max", "Max Pressure", "Description"}, {0, 4}, 2);
+  grid.Hilited_Row = grid.Hilited_Col = -1;
 }
 
 void MatchMeter::Turn_On_Match(int style, bool tell_count) {
@@ -321,26 +276,20 @@ void MatchMeter::Turn_On_Match(int style, bool tell_count) {
   const std::vector<Meter_Match> list = Match_Meter(r);
   const auto& table = Meter_Table();
   const double q_factor = in.Factor("QUS", 0), p_factor = in.Factor("PUS", 2);
-  if (!list.empty()) grid_->setRowCount(static_cast<int>(list.size()) + 1);
-  const QFontMetrics metrics = grid_->fontMetrics();
   for (int i = 0; i < static_cast<int>(list.size()); ++i) {
     const Meter_Match& m = list[static_cast<size_t>(i)];
     const Meter_Record& row = table[static_cast<size_t>(m.Row)];
     const std::string description = Trim_Null_Text(row.description.Value());
-    const std::string cells[Grid_Columns] = {
-        Trim_Null_Text(row.code.Value()), Format_Value(m.Lower / q_factor, Decimals_Of(0)),
-        Format_Value(m.Upper / q_factor, Decimals_Of(1)),
-        Format_Value(static_cast<float>(m.Max_Pressure / p_factor), Decimals_Of(3)), description};
-    for (int c = 0; c < Grid_Columns; ++c) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
-      item->setData(Qt::UserRole, m.Row);
-      grid_->setItem(i + 1, c, item);
-    }
-    const int wide = metrics.horizontalAdvance(QString::fromStdString(description + "     "));
-    if (wide > grid_->columnWidth(4)) grid_->setColumnWidth(4, wide);
+    grid.Set_Row(i + 1,
+                 {Trim_Null_Text(row.code.Value()), Format_Value(m.Lower / q_factor, Decimals_Of(0)),
+                  Format_Value(m.Upper / q_factor, Decimals_Of(1)),
+                  Format_Value(static_cast<float>(m.Max_Pressure / p_factor), Decimals_Of(3)), description},
+                 m.Row);
+    grid.Widen(4, description + "     ");
   }
+  if (!list.empty()) grid.Set_Rows(static_cast<int>(list.size()));
   grid_->setEnabled(true);
-  Hilited_Col = -1;
+  grid.Hilited_Col = -1;
   Results_Done();  // a listing stands until the next change
   QApplication::restoreOverrideCursor();
   if (list.empty())
@@ -350,34 +299,9 @@ void MatchMeter::Turn_On_Match(int style, bool tell_count) {
   grid_->setFocus();
 }
 
-void MatchMeter::Hilit_Row(int row, bool clear_only) {
-  if (!clear_only && row == Hilited_Row) return;
-  const int last = grid_->rowCount() - 1;
-  if (last >= 1 && Hilited_Row >= 0) {
-    const int old = std::clamp(Hilited_Row, 1, last);
-    for (int c = 0; c < Grid_Columns; ++c)
-      if (QTableWidgetItem* item = grid_->item(old, c)) item->setBackground(QBrush());
-  }
-  Hilited_Row = -1;
-  if (clear_only || row < 1 || row > last) return;
-  Hilited_Row = row;
-  for (int c = 0; c < Grid_Columns; ++c)
-    if (QTableWidgetItem* item = grid_->item(row, c)) item->setBackground(Light_Blue);
-}
+void MatchMeter::Hilit_Row(int row, bool clear_only) { grid.Hilit_Row(row, clear_only); }
 
-void MatchMeter::Hilit_Col(int col, bool clear_only) {
-  if (!clear_only && col == Hilited_Col) return;
-  if (Hilited_Col >= 0) {
-    const int old = std::clamp(Hilited_Col, 0, Grid_Columns - 1);
-    for (int r = 0; r < grid_->rowCount(); ++r)
-      if (QTableWidgetItem* item = grid_->item(r, old)) item->setBackground(QBrush());
-  }
-  Hilited_Col = -1;
-  if (clear_only || col < 0 || col >= Grid_Columns) return;
-  Hilited_Col = col;
-  for (int r = 0; r < grid_->rowCount(); ++r)
-    if (QTableWidgetItem* item = grid_->item(r, col)) item->setBackground(r == 0 ? Light_Grey : Light_Blue);
-}
+void MatchMeter::Hilit_Col(int col, bool clear_only) { grid.Hilit_Col(col, clear_only); }
 
 void MatchMeter::Grid_Clicked(int row, int col) {
   if (!grid_->isEnabled()) return;
@@ -388,60 +312,21 @@ void MatchMeter::Grid_Clicked(int row, int col) {
   }
   Hilit_Col(0, true);
   Hilit_Row(row, false);
-  const QTableWidgetItem* item = grid_->item(row, 0);
-  const int index = item ? item->data(Qt::UserRole).toInt() : 0;
+  const int index = grid.Row_Index(row);
   // An empty row carries no meter: the table's header record is never shown for it.
   if (index < 1) return;
   Show_Device_Dialog(7, 0, index, "", "", "");
 }
 
 void MatchMeter::Sort_Rows(int order) {
-  if (Hilited_Col < 0) {
+  if (!grid.Sort_Rows(grid.Hilited_Col, order)) {
     Msg().Error("Click On A Column Heading. Then Select The Desired Sort Icon...");
     return;
   }
-  const int col = Hilited_Col;
-  struct Row {
-    QStringList texts;
-    int index = 0;
-  };
-  std::vector<Row> rows;
-  for (int r = 1; r < grid_->rowCount(); ++r) {
-    Row row;
-    for (int c = 0; c < Grid_Columns; ++c) {
-      const QTableWidgetItem* item = grid_->item(r, c);
-      row.texts << (item ? item->text() : QString());
-      if (c == 0 && item) row.index = item->data(Qt::UserRole).toInt();
-    }
-    rows.push_back(row);
-  }
-  auto compare = [col](const Row& a, const Row& b) {
-    double x = 0, y = 0;
-    const bool nx = Number_Cell(a.texts[col], x), ny = Number_Cell(b.texts[col], y);
-    if (nx && ny) return x < y ? -1 : x > y ? 1 : 0;
-    if (nx != ny) return nx ? -1 : 1;
-    return a.texts[col].compare(b.texts[col], Qt::CaseInsensitive);
-  };
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const Row& a, const Row& b) { return order == 1 ? compare(a, b) < 0 : compare(a, b) > 0; });
-  for (size_t i = 0; i < rows.size(); ++i)
-    for (int c = 0; c < Grid_Columns; ++c)
-      if (QTableWidgetItem* item = grid_->item(static_cast<int>(i) + 1, c)) {
-        item->setText(rows[i].texts[c]);
-        item->setData(Qt::UserRole, rows[i].index);
-      }
   Hilit_Row(0, true);
 }
 
 namespace {
-
-Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {}) {
-  Report_Row row;
-  row.label = std::move(label);
-  row.value = value;
-  row.units = units;
-  return row;
-}
 
 Report_Spec Match_Report() {
   Report_Spec r;
@@ -489,28 +374,20 @@ Report_Spec Match_Report() {
     }
   };
   r.rows = {Report_Blank(),
-            Field("Device Type", {Role::LST, 0}),
-            Field("Manufacturer", {Role::LST, 1}),
+            Report_Field("Device Type", {Role::LST, 0}),
+            Report_Field("Manufacturer", {Role::LST, 1}),
             Report_Blank(),
             Report_Text("Target Operating Data..."),
-            Field("Maximum Flow Rate", dat0, unit(0)),
+            Report_Field("Maximum Flow Rate", dat0, unit(0)),
             two_p,
-            Field("Elevation", dat(6), unit(6)),
+            Report_Field("Elevation", dat(6), unit(6)),
             limits,
             gas,
             grid};
-  Report_Row comments;
-  comments.kind = Report_Kind::Rows;
-  comments.expand = [](const Calc_Screen& s) {
-    const int style = static_cast<const MatchMeter&>(s).Match_Style;
-    if (style < 0) return std::vector<Report_Row>{Report_Status("*** No Match Performed ***", Report_When::Always)};
-    return std::vector<Report_Row>{
-        Report_Text("Comments:"),
-        Report_Text(style == 0 ? "Matching meters were selected by comparing thier flow and pressure ratings to the "
-                                 "specified target values."
-                               : "All meters associated with the specified meter type and Manufacturer were listed. "
-                                 "No operational values were considered.")};
-  };
+  const Report_Row comments = Report_Match_Comments(
+      [](const Calc_Screen& s) { return static_cast<const MatchMeter&>(s).Match_Style; },
+      "Matching meters were selected by comparing thier flow and pressure ratings to the specified target values.",
+      "All meters associated with the specified meter type and Manufacturer were listed. No operational values were considered.");
   r.notes = {Report_Blank(), comments};
   return r;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/frame/calc_screen.h"
+#include "app/frame/result_grid.h"
 
 class QTableWidget;
 
@@ -36,7 +37,7 @@ class MatchMeter : public Calc_Screen {
   }
 
   int Match_Style = -1;
-  int Hilited_Row = -1, Hilited_Col = -1;
+  Result_Grid grid;  // its highlight memory: grid.Hilited_Row, grid.Hilited_Col
   float Atm_Pressure = 0;  // psia, of the last listing
 
  protected:

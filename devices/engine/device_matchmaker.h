@@ -1,0 +1,55 @@
+// The Device MatchMaker's listing: every displayed regulator or relief valve of the loaded
+// tables, of one manufacturer or any, with its capacity at a duty, the flow range between the
+// sizing limits of that capacity and its outlet velocity; for a matching list only the devices
+// whose ratings cover the duty. Regulator tests are inclusive, relief-valve tests strict.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kx {
+
+struct Device_Duty {
+  int Style = 0;  // 0 matching devices, 1 every device of the kind and manufacturer
+  std::string Manufacturer = "Any/All";
+  double Q = 0;                            // scfh
+  float P1_Min = 0, P1_Max = 0, P2 = 0;    // psig: minimum and maximum inlet, set pressure
+  float Velocity = 0;                      // ft/s limit (regulators)
+  float Pb = 14.73f, Tb = 519.67f, Patm = 0, SG = 0.6f, K = 1.3f;  // psia, degrees R
+};
+
+struct Device_Listed {
+  int Index = 0;  // row of the regulator or relief-valve table
+  std::string Code, Description;
+  double Flow_Min = 0, Flow_Max = 0;  // scfh
+  float Velocity = 0;                  // ft/s
+  float Max_Inlet = 0, Set_Min = 0, Set_Max = 0;  // psig
+};
+
+struct Gas_Record;
+
+// The first check of a duty that fails: its message and the field to focus (-1 none: the gas
+// record's own message); an empty message when the duty passes. The inlet-pressure and velocity
+// checks apply only while those fields are shown (regulators).
+struct Duty_Refusal {
+  std::string Message;
+  int Dat = -1;
+};
+Duty_Refusal Check_Device_Duty(const Device_Duty& duty, bool regulator_fields, const Gas_Record& gas);
+
+// Devices whose capacity calculation fails (a negative result) are left out of both lists.
+// A fault raised inside the capacity or velocity procedures reaches the caller.
+std::vector<Device_Listed> Match_Reg(const Device_Duty& duty);
+std::vector<Device_Listed> Match_RV(const Device_Duty& duty);
+
+// The grid's cells of a listed device: code, flows, velocity, maximum inlet, set range and
+// description, each number divided by its column's unit factor and shown with the decimals
+// entries 0, 1, 5, 3, 4 and 4.
+struct Device_Grid_Units {
+  double Flow = 1;
+  float Inlet = 1, Set = 1, Velocity = 1;
+};
+std::vector<std::string> Device_Grid_Cells(const Device_Listed& d, const Device_Grid_Units& units,
+                                           const std::vector<int>& decimals);
+
+}  // namespace kx

@@ -1,0 +1,333 @@
+#include "devices/screens/match_dev.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "app/base/app_context.h"
+#include "app/frame/dialogs.h"
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "devices/engine/device_match.h"
+#include "devices/engine/device_matchmaker.h"
+#include "devices/screens/atm_field.h"
+#include "gas/engine/calc_zf.h"
+#include "report/engine/report.h"
+#include "tables/engine/records.h"
+#include "tables/engine/selection_lists.h"
+
+namespace kx {
+
+namespace {
+
+const std::vector<std::string> Headings = {"Size/Type Code", "Flow, Min",  "Flow, Max",  "Out Velocity",
+                                           "In P, Max",      "Set P, Min", "Set P, Max", "Description"};
+
+// The older version has no elevation line: it opens as an elevation of 0 feet.
+void KX50_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::DAT, 6, "0");
+  fill.Set_Text(Role::UNIT_LST, 6, "Feet");
+}
+
+Report_Spec Match_Report();
+
+Screen_Spec MatchDev_Spec() {
+  Screen_Spec s = Catalogue_Spec("MatchDev");
+  s.input_decimals_max = 6;
+  s.result_decimals_max = 6;
+  s.frames = {{1, "Target Operating Data..."}};
+  s.lists = {{.index = 0,
+              .caption = "Device Type:",
+              .lbl = 55,
+              .entries = {{"Regulator", 0}, {"Relief Valve", 1}},
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = "Select The Desired Device Type From The List",
+              .kept_by_clear = true},
+             {.index = 1,
+              .caption = "Manufacturer:",
+              .lbl = 0,
+              .frame = 1,
+              .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
+              .kept_by_clear = true}};
+  s.fields = {
+      {.dat = 0, .caption = "Flow Rate:", .lbl = 1, .unit_list = "QUS", .frame = 1},
+      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 2, .unit_list = "PUS", .frame = 1},
+      {.dat = 3, .caption = "Maximum Inlet Pressure:", .lbl = 3, .units_of = 2, .frame = 1},
+      {.dat = 4, .caption = "Set Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1},
+      {.dat = 5, .caption = "Outlet Velocity:", .lbl = 5, .unit_list = "VELUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+  };
+  s.button_row = {{0, "List &All Devices", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"},
+                  {6, "List &Matching Devices", "Click To Display Matching Devices"}};
+  s.commands = {{1, Command::Open},   {2, Command::Save},  {3, Command::Print}, {4, Command::Close},
+                {5, Command::Base_Conditions}, {7, Command::Notes}, {8, Command::Clear},
+                {9, Command::Cancel}, {10, Command::Help}};
+  using K = File_Line::Kind;
+  auto value = [](int dat) { return File_Line{.kind = K::Value_Single, .role = Role::DAT, .index = dat}; };
+  const std::vector<File_Line> head = {value(0), value(2), value(3), value(4), value(5)};
+  const std::vector<File_Line> kind_and_units = {{.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1},
+                                                 {K::List_Text, Role::LST, 1},
+                                                 {K::List_Text, Role::UNIT_LST, 0},
+                                                 {K::List_Text, Role::UNIT_LST, 2},
+                                                 {K::List_Text, Role::UNIT_LST, 4},
+                                                 {K::List_Text, Role::UNIT_LST, 5}};
+  std::vector<File_Line> lines = head;
+  lines.push_back(value(6));
+  lines.insert(lines.end(), kind_and_units.begin(), kind_and_units.end());
+  lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 6, .late = true});
+  s.file_lines = lines;
+  Calc_File_Layout kx50;
+  kx50.signature = "KX50_MDEV";
+  kx50.input_decimals_max = 6;
+  kx50.result_decimals_max = 6;
+  kx50.lines = head;
+  kx50.lines.insert(kx50.lines.end(), kind_and_units.begin(), kind_and_units.end());
+  kx50.gas_record = true;
+  kx50.patm_method = 3;
+  kx50.fill_in = &KX50_Fill_In;
+  s.older_layouts = {kx50};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.last_inputs_reported = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("MatchDev")) s.share = map->links;
+  s.report = Match_Report();
+  s.sample = {"Every Regulator At 100 To 60 Psi",
+              {{{Role::LST, 0}, "Regulator"},
+               {{Role::LST, 1}, "Any/All"},
+               {{Role::UNIT_LST, 0}, "Cfh"},
+               {{Role::DAT, 0}, "5000"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "100"},
+               {{Role::DAT, 3}, "150"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 4}, "60"},
+               {{Role::UNIT_LST, 5}, "Ft/sec"},
+               {{Role::DAT, 5}, "200"},
+               {{Role::DAT, 6}, "0"}}};
+  s.help = {"The regulators or relief valves of the property tables that carry a duty. For every displayed device "
+            "of the chosen type and manufacturer its capacity at the minimum inlet pressure and the set pressure "
+            "(a relief valve: at the set pressure, discharging to the atmosphere), the range of flows between the "
+            "sizing limits of that capacity and its outlet velocity at the flow rate. List Matching Devices shows "
+            "the devices whose ratings and range cover the duty, List All Devices every device of the type and "
+            "manufacturer.",
+            {"Calculation Method - The regulator and relief-valve capacity equations of the device's table row."}};
+  return s;
+}
+
+}  // namespace
+
+MatchDev::MatchDev()
+    : Match_Screen(MatchDev_Spec(),
+                   {Headings, {0, 7}, 2,
+                    "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information"},
+                   0) {}
+
+int MatchDev::Device_Kind() const {
+  const QComboBox* list = LST(0);
+  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+}
+
+void MatchDev::Set_Up() {
+  Set_Up_Grid();
+  connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Type_Picked(); });
+  connect(LST(1), &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
+  Type_Picked();
+}
+
+void MatchDev::Fill_Manufacturers() {
+  QComboBox* makers = LST(1);
+  const QSignalBlocker block(makers);
+  makers->clear();
+  makers->addItem(QStringLiteral("Any/All"), 0);
+  const int kind = Device_Kind();
+  if (kind != 0 && kind != 1) {
+    makers->setCurrentIndex(-1);
+    return;
+  }
+  if (kind == 0 && Reg_Manufacturer_List().Group_Count() == 0) Build_Device_Lists(0);
+  if (kind == 1 && Relief_Manufacturer_List().Group_Count() == 0) Build_Device_Lists(1);
+  const Selection_List& list = kind == 0 ? Reg_Manufacturer_List() : Relief_Manufacturer_List();
+  for (int m = 1; m <= list.Group_Count() && m < static_cast<int>(list.groups.size()); ++m) {
+    const std::string name = Trim_Null_Text(list.groups[static_cast<size_t>(m)]);
+    if (!name.empty()) makers->addItem(QString::fromStdString(name), m);
+  }
+  makers->setCurrentIndex(0);
+}
+
+// The inlet pressures and the outlet velocity are a regulator's; a relief valve keeps their
+// texts but hides them.
+void MatchDev::Type_Picked() {
+  const int kind = Device_Kind();
+  if (kind == 0 || kind == 1)
+    for (QWidget* w : std::initializer_list<QWidget*>{LBL(2), DAT(2), UNIT_LST(2), LBL(3), DAT(3), UNITS(3), LBL(5),
+                                                      DAT(5), UNIT_LST(5)})
+      if (w) w->setVisible(kind == 0);
+  Make_Grid();
+  Fill_Manufacturers();
+  Clear_Form();
+}
+
+void MatchDev::Set_Patm(int code) {
+  Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(4)}, code, held_unit_6_);
+}
+
+bool MatchDev::Grid_Ready() const {
+  const int kind = Device_Kind();
+  return kind == 0 || kind == 1;
+}
+
+void MatchDev::Turn_On_Match(int style) {
+  Match_Style = style;
+  const Calc_Snapshot in = Snapshot(true);
+  const Gas_Record& gas = Screen_Gas_Record;
+  Device_Duty duty;
+  duty.Style = style;
+  duty.Q = in.Value(0) * in.Factor("QUS", 0);
+  const double inlet = in.Factor("PUS", 2);
+  duty.P1_Min = static_cast<float>(in.Value(2) * inlet);
+  duty.P1_Max = static_cast<float>(in.Value(3) * inlet);
+  duty.P2 = static_cast<float>(in.Value(4) * in.Factor("PUS", 4));
+  duty.Manufacturer = Trim_Null_Text(LST(1)->currentText().toStdString());
+  duty.Velocity = static_cast<float>(in.Value(5) * in.Factor("VELUS", 5));
+  Report_Atm_Pressure = Field_Atmosphere(in, gas, 6);
+  duty.Patm = Report_Atm_Pressure;
+  duty.Pb = gas.Base_Pressure;
+  duty.Tb = gas.Base_Temperature;
+  duty.SG = gas.Specific_Gravity;
+  duty.K = gas.Specific_Heat_Ratio;
+  const int kind = Device_Kind();
+  const Duty_Refusal refusal = Check_Device_Duty(duty, !DAT(2)->isHidden(), gas);
+  if (!refusal.Message.empty()) {
+    Msg().Error(refusal.Message);
+    if (refusal.Dat >= 0) DAT(refusal.Dat)->setFocus();
+    return;
+  }
+  Set_Pointer(-1);
+  std::vector<Device_Listed> list;
+  if (kind == 0) list = Match_Reg(duty);
+  if (kind == 1) list = Match_RV(duty);
+  Device_Grid_Units units;
+  units.Flow = in.Factor("QUS", 0);
+  units.Inlet = static_cast<float>(inlet);
+  units.Set = static_cast<float>(in.Factor("PUS", 4));
+  units.Velocity = static_cast<float>(in.Factor("VELUS", 5));
+  std::vector<int> decimals;
+  for (int i = 0; i <= 6; ++i) decimals.push_back(Decimals_Of(i));
+  for (size_t i = 0; i < list.size(); ++i) {
+    grid.Set_Row(static_cast<int>(i) + 1, Device_Grid_Cells(list[i], units, decimals), list[i].Index);
+    grid.Widen(7, list[i].Description + "     ");
+  }
+  Listing_Done(static_cast<int>(list.size()));
+}
+
+void MatchDev::Grid_Clicked(int row, int col) {
+  if (row == 0) {
+    grid.Hilit_Row(0, true);
+    grid.Hilit_Col(col, false);
+    return;
+  }
+  // As the listing always has: the column's clearing also takes off the row just highlighted.
+  grid.Hilit_Row(row, false);
+  grid.Hilit_Col(0, true);
+  Show_Row_Device(row);
+}
+
+void MatchDev::Show_Row_Device(int row) {
+  const int kind = Device_Kind();
+  if (row < 1 || (kind != 0 && kind != 1)) return;
+  const int index = grid.Row_Index(row);
+  if (index <= 0) {
+    Msg().Warning("No Data Available For The Selected Device...");
+    return;
+  }
+  Show_Device_Dialog(kind, 0, index, "", "", "");
+}
+
+namespace {
+
+bool Regulator_Shown(const Calc_Screen& s) { return !s.DAT(2)->isHidden(); }
+
+Report_Spec Match_Report() {
+  Report_Spec r;
+  r.kind = "Device Matching";
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Row inlet;
+  inlet.kind = Report_Kind::Two;
+  inlet.columns = {{"Minimum Inlet Pressure", dat(2), unit(2)}, {"Maximum Inlet Pressure", dat(3), unit(2)}};
+  inlet.shown = &Regulator_Shown;
+  Report_Row velocity = Report_Field("Outlet Velocity", dat(5), unit(5));
+  velocity.shown = &Regulator_Shown;
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
+  gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Gas_File = 0;
+  gas.gas.Compressibility = gas.gas.Compressibility_Method = 0;
+  Report_Row devices;
+  devices.kind = Report_Kind::Custom;
+  devices.print = [](const Calc_Screen& s, std::int16_t& page) {
+    const auto& m = static_cast<const MatchDev&>(s);
+    const QTableWidget* g = m.GRD();
+    const int kind = m.Device_Kind();
+    if (!g || !g->isEnabled()) return;
+    auto cell = [&m](int r, int c) { return m.grid.Cell(r, c); };
+    Print_Empty_Line();
+    Print_Wrapped("Matching Devices (Dimensional Units As Shown Above)...", 0, page);
+    if (kind == 0) {
+      static constexpr float weights[6] = {20, 15, 10, 10, 15, 40};
+      const std::string labels[6] = {"   " + cell(0, 0), "Flow, Min/Max", "Out Velocity",
+                                     "In P, Max",        "Set P, Min/Max", "Description"};
+      const std::string none[6] = {};
+      Print_Six_Fields(labels, none, page, weights);
+      for (int r = 1; r < g->rowCount(); ++r) {
+        const std::string values[6] = {"   " + cell(r, 0), cell(r, 1) + "/" + cell(r, 2), cell(r, 3),
+                                       cell(r, 4),        cell(r, 5) + "/" + cell(r, 6), cell(r, 7)};
+        Print_Six_Fields(none, values, page, weights);
+      }
+    } else if (kind == 1) {
+      static constexpr float weights[5] = {20, 15, 10, 15, 40};
+      const std::string labels[5] = {"   " + cell(0, 0), "Flow, Min/Max", "In P, Max", "Set P, Min/Max",
+                                     "Description"};
+      const std::string none[5] = {};
+      Print_Five_Fields(labels, none, page, weights);
+      for (int r = 1; r < g->rowCount(); ++r) {
+        const std::string values[5] = {"   " + cell(r, 0), cell(r, 1) + "/" + cell(r, 2), cell(r, 4),
+                                       cell(r, 5) + "/" + cell(r, 6), cell(r, 7)};
+        Print_Five_Fields(none, values, page, weights);
+      }
+    }
+  };
+  r.rows = {Report_Blank(),
+            Report_Field("Device Type", {Role::LST, 0}),
+            Report_Field("Manufacturer", {Role::LST, 1}),
+            Report_Blank(),
+            Report_Text("Target Operating Data..."),
+            Report_Field("Maximum Flow Rate", dat(0), unit(0)),
+            inlet,
+            Report_Field("Set Pressure", dat(4), unit(4)),
+            velocity,
+            gas,
+            devices};
+  const Report_Row comments = Report_Match_Comments(
+      [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Match_Style; },
+      "Matching devices were selected by comparing thier flow and pressure ratings to the specified target values.",
+      "All devices associated with the specified device type and Manufacturer were listed. No operational values were considered.");
+  r.notes = {Report_Blank(), comments};
+  return r;
+}
+
+}  // namespace
+
+QWidget* Create_MatchDev() { return Create_Screen<MatchDev>(); }
+
+}  // namespace kx

@@ -1,0 +1,245 @@
+#include "devices/screens/match_sta.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "app/frame/form_registry.h"
+#include "app/frame/share_map.h"
+#include "app/shell/desktop.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "report/engine/report.h"
+#include "stations/engine/station_match.h"
+
+namespace kx {
+
+namespace {
+
+const std::vector<std::string> Headings = {"Description", "Q, Min",     "Q, Max",     "In P, Min",        "In P, Max",
+                                           "Out P, Min",  "Out P, Max", "File Name",  "Drawing File Name"};
+
+Report_Spec Station_Report();
+
+Screen_Spec MatchSta_Spec() {
+  Screen_Spec s = Catalogue_Spec("MatchSta");
+  s.input_decimals_max = 6;
+  s.result_decimals_max = 6;
+  s.frames = {{1, "Target Operating Data..."}};
+  s.lists = {{.index = 0,
+              .caption = "Station Type:",
+              .lbl = 0,
+              .entries = {{"Regulator & Monitor", 0}, {"Regulator & Relief Valve", 1}},
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = "Station Type - Select The Desired Station Type From The List",
+              .kept_by_clear = true}};
+  s.fields = {
+      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 1, .unit_list = "QUS", .frame = 1, .initial = " "},
+      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 3, .unit_list = "PUS", .frame = 1},
+      {.dat = 3, .caption = "Maximum Inlet Pressure:", .lbl = 2, .units_of = 2, .frame = 1},
+      {.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1},
+  };
+  s.button_row = {{0, "List &All Stations", "Click To Display All Stations Associted With The Selected Type"},
+                  {6, "List &Matching Stations", "Click To Display Matching Stations"}};
+  s.commands = {{1, Command::Open},   {2, Command::Save},  {3, Command::Print}, {4, Command::Close},
+                {5, Command::Base_Conditions}, {7, Command::Notes}, {8, Command::Clear},
+                {9, Command::Cancel}, {10, Command::Help}};
+  using K = File_Line::Kind;
+  s.file_lines = {{K::Value_Single, Role::DAT, 0},
+                  {K::Value_Single, Role::DAT, 2},
+                  {K::Value_Single, Role::DAT, 3},
+                  {K::Value_Single, Role::DAT, 4},
+                  {.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1},
+                  {K::List_Text, Role::UNIT_LST, 0},
+                  {K::List_Text, Role::UNIT_LST, 2},
+                  {K::List_Text, Role::UNIT_LST, 4}};
+  s.gas_record = true;
+  s.base_cond_screen = true;
+  s.last_inputs_reported = true;
+  s.share_part = Share_Part::Full;
+  if (const Share_Map_Entry* map = Share_Map("MatchSta")) s.share = map->links;
+  s.report = Station_Report();
+  s.sample = {"Regulator And Relief Stations For 50 Mcfh",
+              {{{Role::LST, 0}, "Regulator & Relief Valve"},
+               {{Role::UNIT_LST, 0}, "Mcfh"},
+               {{Role::DAT, 0}, "50"},
+               {{Role::UNIT_LST, 2}, "Psi"},
+               {{Role::DAT, 2}, "60"},
+               {{Role::DAT, 3}, "100"},
+               {{Role::UNIT_LST, 4}, "Psi"},
+               {{Role::DAT, 4}, "10"}},
+              -1,
+              {},
+              {},
+              {"No Matches Found..."}};  // a new install has no station files yet
+  s.help = {"The saved regulator station files of the Files folder whose design limits cover a duty. Every station "
+            "file of the chosen type that is marked for matching is read for its design flow, inlet and outlet "
+            "pressure ranges; its flow is referred to the duty's base conditions. List Matching Stations shows the "
+            "stations whose ranges hold the flow, both inlet pressures and the outlet pressure, List All Stations "
+            "every marked station of the type. A click on a file name opens the station, on a drawing name the "
+            "drawing.",
+            {"Calculation Method - Comparison of the duty with the design limits saved with each station."}};
+  return s;
+}
+
+}  // namespace
+
+MatchSta::MatchSta()
+    : Match_Screen(MatchSta_Spec(),
+                   {Headings, {0, 7, 8}, 1,
+                    "Matching Stations - Use Scroll Bar To Browse - Click To Display The Associated Calculation Or "
+                    "Drawing"},
+                   1) {}
+
+int MatchSta::Station_Type() const {
+  const QComboBox* list = LST(0);
+  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+}
+
+void MatchSta::Set_Up() {
+  Set_Up_Grid();
+  Make_Grid();
+}
+
+void MatchSta::Turn_On_Match(int style) {
+  Match_Style = style;
+  const Calc_Snapshot in = Snapshot(true);
+  const Gas_Record& gas = Screen_Gas_Record;
+  Station_Duty duty;
+  duty.Style = style;
+  const double q_factor = in.Factor("QUS", 0);
+  const float fi = static_cast<float>(in.Factor("PUS", 2)), fo = static_cast<float>(in.Factor("PUS", 4));
+  duty.Q = in.Value(0) * q_factor;
+  duty.P_Min = static_cast<float>(in.Value(2) * fi);
+  duty.P_Max = static_cast<float>(in.Value(3) * fi);
+  duty.P_Out = static_cast<float>(in.Value(4) * fo);
+  duty.Pb = gas.Base_Pressure;
+  duty.Tb = gas.Base_Temperature;
+  const Station_Refusal refusal = Check_Station_Duty(duty, gas);
+  if (!refusal.Message.empty()) {
+    Msg().Error(refusal.Message);
+    if (refusal.Dat >= 0) DAT(refusal.Dat)->setFocus();
+    return;
+  }
+  const int type = Station_Type();
+  duty.Extension = type == 0 ? "mon" : type == 1 ? "rrs" : "";
+  Set_Pointer(-1);
+  const std::vector<Station_Listed> list = List_Stations(Folders().Files_Dir, duty);
+  const Station_Grid_Units units{q_factor, Standard_Factor(duty.Pb, duty.Tb), fi, fo};
+  std::vector<int> decimals;
+  for (int i = 0; i <= 6; ++i) decimals.push_back(Decimals_Of(i));
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    grid.Set_Row(row, Station_Grid_Cells(list[i], units, decimals), row);
+    grid.Widen(0, "     " + list[i].Values.Description);
+    grid.Widen(7, "     " + list[i].File);
+    grid.Widen(8, "     " + list[i].Values.Drawing);
+  }
+  Listing_Done(static_cast<int>(list.size()));
+}
+
+void MatchSta::Grid_Clicked(int row, int col) {
+  if (row == 0) {
+    grid.Hilit_Row(0, true);
+    grid.Hilit_Col(col, false);
+    return;
+  }
+  grid.Hilit_Row(row, false);
+  grid.Hilit_Col(0, true);
+  Grid_Double_Clicked(row, col);
+}
+
+void MatchSta::Grid_Double_Clicked(int row, int col) {
+  if (row < 1) return;
+  const std::string name = grid.Cell(row, col);
+  if (name.empty()) return;
+  if (col == 7) Open_Station(name);
+  if (col == 8) Open_Drawing(name);
+}
+
+// The station screens and their readers are not part of this build yet: a listed station
+// cannot be opened in them, and saying so keeps the engineer from taking an empty window for
+// the station.
+void MatchSta::Open_Station(const std::string& name) {
+  const int type = Station_Type();
+  if (type != 0 && type != 1) return;
+  Msg().Error("The Station File (" + name + ") Cannot Be Opened - The " +
+              (type == 0 ? "Regulator & Monitor" : "Regulator & Relief Valve") +
+              " Station Screen Is Not Available In This Version...");
+}
+
+void MatchSta::Open_Drawing(const std::string& name) {
+  const std::string path = Drawing_Path(Folders().Files_Dir, name);
+  if (path.empty()) {
+    Msg().Error("An Error Occurred While Trying To Display The Selected Drawing File...");
+    return;
+  }
+  if (File_Exists(path, 0) == 0) {
+    Msg().Error("The Selected Drawing File (" + path + ") Could Not Be Found...");
+    return;
+  }
+  if (!Desktop().Open_Location(QString::fromStdString(path)))
+    Msg().Error("An Error Occurred While Trying To Display The Selected Drawing File...");
+}
+
+namespace {
+
+Report_Spec Station_Report() {
+  Report_Spec r;
+  r.kind = "Station Matching";
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Row inlet;
+  inlet.kind = Report_Kind::Two;
+  inlet.columns = {{"Minimum Inlet Pressure", dat(2), unit(2)}, {"Maximum Inlet Pressure", dat(3), unit(2)}};
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = 1;
+  gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 0;
+  gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Gas_File = 0;
+  gas.gas.Compressibility = gas.gas.Compressibility_Method = 0;
+  Report_Row stations;
+  stations.kind = Report_Kind::Custom;
+  stations.print = [](const Calc_Screen& s, std::int16_t& page) {
+    const auto& m = static_cast<const MatchSta&>(s);
+    const QTableWidget* g = m.GRD();
+    if (!g || !g->isEnabled()) return;
+    auto cell = [&m](int r, int c) { return m.grid.Cell(r, c); };
+    static constexpr float weights[6] = {30, 15, 15, 15, 30, 30};
+    Print_Empty_Line();
+    Print_Wrapped("Matching Stations...", 0, page);
+    const std::string labels[6] = {"   " + cell(0, 0), "Q, Min/Max", "P In, Min/Max", "P Out, Min/Max",
+                                   "File Name",        "Drawing Name"};
+    const std::string none[6] = {};
+    Print_Six_Fields(labels, none, page, weights);
+    for (int r = 1; r < g->rowCount(); ++r) {
+      const std::string values[6] = {"   " + cell(r, 0),          cell(r, 1) + "/" + cell(r, 2),
+                                     cell(r, 3) + "/" + cell(r, 4), cell(r, 5) + "/" + cell(r, 6),
+                                     cell(r, 7),                   cell(r, 8)};
+      Print_Six_Fields(none, values, page, weights);
+    }
+  };
+  r.rows = {Report_Blank(),
+            Report_Field("Station Type", {Role::LST, 0}),
+            Report_Blank(),
+            Report_Text("Target Operating Data..."),
+            Report_Field("Maximum Flow Rate", dat(0), unit(0)),
+            inlet,
+            Report_Field("Outlet Pressure", dat(4), unit(4)),
+            gas,
+            stations};
+  const Report_Row comments = Report_Match_Comments(
+      [](const Calc_Screen& s) { return static_cast<const MatchSta&>(s).Match_Style; },
+      "Matching stations were selected by comparing thier design flow and pressure ratings to the specified target values.",
+      "All devices associated with the specified station type were listed. No operational values were considered.");
+  r.notes = {Report_Blank(), comments};
+  return r;
+}
+
+}  // namespace
+
+QWidget* Create_MatchSta() { return Create_Screen<MatchSta>(); }
+
+}  // namespace kx

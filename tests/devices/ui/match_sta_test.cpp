@@ -1,0 +1,187 @@
+// The Station MatchMaker over a Files folder of station files: the duty refusals, the
+// listing of matching and of all stations of a type with the flows in the duty's unit and
+// base conditions, the sort that moves whole rows, the drawing and station clicks, its file
+// and its report.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "app/shell/desktop.h"
+#include "common/globals.h"
+#include "devices/screens/match_sta.h"
+#include "report/ui/report_ui_support.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+struct Seen_Desktop : Desktop_Services {
+  std::vector<std::string> opened;
+  bool Open_Location(const QString& location) override {
+    opened.push_back(location.toStdString());
+    return true;
+  }
+};
+
+class Match_Sta_Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    const std::filesystem::path fixtures = std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "match";
+    for (const auto& f : std::filesystem::directory_iterator(fixtures))
+      std::filesystem::copy_file(f.path(), Folders().Files_Dir + f.path().filename().string());
+    test::Write_Bytes(Folders().Files_Dir + "north.pdf", "%PDF-1.4\n");
+    Set_Desktop(&desktop);
+  }
+  void TearDown() override {
+    Set_Desktop(nullptr);
+    for (auto& s : open_)
+      if (s) {
+        s->Cancel_Pressed = true;
+        s->close();
+      }
+    QApplication::processEvents();
+  }
+  MatchSta* Open() {
+    auto* s = qobject_cast<MatchSta*>(Find_By_Window_Name("MatchSta")->create());
+    Show_Child(s);
+    QApplication::processEvents();
+    open_.emplace_back(s);
+    Gas_Record& g = s->Screen_Gas_Record;
+    g.Base_Pressure = 14.7f;
+    g.Base_Pressure_Unit = "Psi (Abs)";
+    g.Base_Pressure_Factor = 1;
+    g.Base_Temperature = 520;
+    g.Base_Temperature_Unit = "Rankine";
+    g.Viscosity = 0.0000069f;
+    g.Viscosity_Unit = "Lbm/ft-sec";
+    g.Specific_Gravity = 0.6f;
+    g.Specific_Heat_Ratio = 1.3f;
+    g.Heating_Value = 1000;
+    g.Heating_Value_Unit = "Btu/cf";
+    g.Gas_Prop_File_Name = "None";
+    g.Patm_Method = 3;
+    return s;
+  }
+  static void Pick(QComboBox* list, const char* text) {
+    const int i = list->findText(QString::fromLatin1(text));
+    ASSERT_GE(i, 0) << text;
+    list->setCurrentIndex(i);
+  }
+  static void Duty(MatchSta* s, const char* flow, const char* p_min, const char* p_max, const char* p_out) {
+    Pick(s->UNIT_LST(0), "Mcfh");
+    Pick(s->UNIT_LST(2), "Psi");
+    Pick(s->UNIT_LST(4), "Psi");
+    s->DAT(0)->setText(QString::fromLatin1(flow));
+    s->DAT(2)->setText(QString::fromLatin1(p_min));
+    s->DAT(3)->setText(QString::fromLatin1(p_max));
+    s->DAT(4)->setText(QString::fromLatin1(p_out));
+  }
+  static std::vector<std::string> Column(MatchSta* s, int col) {
+    std::vector<std::string> cells;
+    for (int r = 1; r < s->GRD()->rowCount(); ++r) cells.push_back(s->GRD()->item(r, col)->text().toStdString());
+    return cells;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  Seen_Desktop desktop;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Match_Sta_Screen, ListsStationsOfTheTypeAndOpensTheirDrawings) {
+  MatchSta* s = Open();
+  // Every field empty: the outlet pressure of 0 is not below the minimum inlet pressure of 0.
+  messenger.Clear();
+  s->CMD(0)->click();
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text,
+            "Unacceptable Outlet Pressure Value - Must Be Greater Than The Minimum Inlet Pressure...");
+  Pick(s->LST(0), "Regulator & Relief Valve");
+  Duty(s, "100.268", "50", "150", "20");
+  messenger.Clear();
+  s->CMD(6)->click();
+  EXPECT_EQ(messenger.Last().text, "1 Matches Found...");
+  // North was saved at 14.73 psia and 519.67 R: its 100 Mcfh is 100.268 Mcfh at 14.7 and 520.
+  EXPECT_EQ(Column(s, 0), (std::vector<std::string>{"North Gate, Main Street"}));
+  EXPECT_EQ(Column(s, 1), (std::vector<std::string>{"100.268"}));
+  EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"north.rrs"}));
+  s->CMD(0)->click();
+  EXPECT_EQ(messenger.Last().text, "2 Matches Found...");
+  EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"north.rrs", "south.rrs"}));
+  // "Q, Min" ascending puts south's 10 Mcfh first; whole rows move.
+  emit s->GRD()->cellClicked(0, 1);
+  s->GRD()->setCurrentCell(0, 1);
+  qobject_cast<QPushButton*>(Find_Control(s, Role::CMD, 18))->click();
+  EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"south.rrs", "north.rrs"}));
+  EXPECT_EQ(Column(s, 0)[0], "South Yard");
+  // The drawing of a listed station opens on the desktop; a missing one is named.
+  emit s->GRD()->cellClicked(2, 8);
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  EXPECT_EQ(desktop.opened[0], Folders().Files_Dir + "north.pdf");
+  std::filesystem::remove(Folders().Files_Dir + "north.pdf");
+  emit s->GRD()->cellClicked(2, 8);
+  EXPECT_EQ(messenger.Last().text, "The Selected Drawing File (" + Folders().Files_Dir + "north.pdf) Could Not Be Found...");
+  // A station file name: its screen is not in this build, which is said.
+  emit s->GRD()->cellClicked(2, 7);
+  EXPECT_NE(messenger.Last().text.find("Is Not Available"), std::string::npos) << messenger.Last().text;
+  // The monitor stations are the ".mon" files.
+  Pick(s->LST(0), "Regulator & Monitor");
+  s->CMD(0)->click();
+  EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"monitor.mon"}));
+  EXPECT_EQ(desktop.opened.size(), 1u);
+}
+
+TEST_F(Match_Sta_Screen, FileRoundTripsAndTheReportPrintsTheList) {
+  MatchSta* s = Open();
+  Duty(s, "50", "60", "100", "10");
+  const std::string first = dir.File("first.mms"), second = dir.File("second.mms");
+  ASSERT_TRUE(s->Save_Calc_File(first));
+  const std::string bytes = test::Read_Bytes(first);
+  EXPECT_NE(bytes.find("\r\n-1 \r\nMcfh\r\n"), std::string::npos);  // no station type chosen
+  MatchSta* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(first));
+  EXPECT_EQ(t->LST(0)->currentText().toStdString(), "Regulator & Monitor");
+  EXPECT_EQ(t->DAT(2)->text().toStdString(), "60.000");
+  Pick(t->LST(0), "Regulator & Relief Valve");
+  ASSERT_TRUE(t->Save_Calc_File(second));
+  ASSERT_TRUE(s->Read_Calc_File(second));
+  EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Regulator & Relief Valve");
+
+  const std::string pdf = dir.File("match.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->CMD(6)->click();
+  messenger.Clear();
+  s->Print_Calc();
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  std::string text = test::Pdf_Text(pdf);
+  for (const char* part : {"Station Matching", "Regulator & Relief Valve", "Target Operating Data...",
+                           "Matching Stations...", "South Yard", "south.rrs",
+                           "Matching stations were selected by comparing thier design flow"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  s->DAT(4)->setText(QStringLiteral("11"));
+  emit s->DAT(4)->textEdited(s->DAT(4)->text());
+  s->Print_Calc();
+  text = test::Pdf_Text(pdf);
+  EXPECT_EQ(text.find("Matching Stations..."), std::string::npos);
+  EXPECT_NE(text.find("*** No Match Performed ***"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kx
