@@ -77,22 +77,22 @@ int Code_Of(const QComboBox* list) { return list && list->currentIndex() >= 0 ? 
 
 }  // namespace
 
-Station_Schematic::Station_Schematic(QWidget* parent) : QWidget(parent) {
+Station_Calculator_Schematic::Station_Calculator_Schematic(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Schematic"));
   setMinimumSize(sizeHint());
 }
 
-QSize Station_Schematic::sizeHint() const {
+QSize Station_Calculator_Schematic::sizeHint() const {
   return {Schematic_Width / Twips_Per_Pixel, Schematic_Height / Twips_Per_Pixel};
 }
 
-void Station_Schematic::Show(std::vector<int> pipes, std::vector<Station_Symbol> symbols) {
+void Station_Calculator_Schematic::Show(std::vector<int> pipes, std::vector<Station_Symbol> symbols) {
   pipes_ = std::move(pipes);
   symbols_ = std::move(symbols);
   update();
 }
 
-void Station_Schematic::paintEvent(QPaintEvent*) {
+void Station_Calculator_Schematic::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   auto px = [](int twips) { return twips / Twips_Per_Pixel; };
@@ -143,7 +143,7 @@ CalcStation::CalcStation() : Calc_Screen(Station_Spec()) {}
 
 // Built before the last inputs are read, so that their picks set the rows shown.
 void CalcStation::Build_Own() {
-  schematic_ = new Station_Schematic(this);
+  schematic_ = new Station_Calculator_Schematic(this);
   if (QVBoxLayout* body = Body_Layout()) body->addWidget(schematic_);
   Set_Shown({LBL(15), LST(5), LBL(16), LST(6)}, false);
   for (int i = 0; i <= 6; ++i)

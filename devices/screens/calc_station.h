@@ -13,11 +13,11 @@
 namespace kx {
 
 // The schematic frame, in twips: the pipes and symbols shown.
-class Station_Schematic : public QWidget {
+class Station_Calculator_Schematic : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Station_Schematic(QWidget* parent = nullptr);
+  explicit Station_Calculator_Schematic(QWidget* parent = nullptr);
   void Show(std::vector<int> pipes, std::vector<Station_Symbol> symbols);
   const std::vector<int>& Pipes() const { return pipes_; }
   const std::vector<Station_Symbol>& Symbols() const { return symbols_; }
@@ -36,7 +36,7 @@ class CalcStation : public Calc_Screen {
 
  public:
   CalcStation();
-  Station_Schematic* Schematic() const { return schematic_; }
+  Station_Calculator_Schematic* Schematic() const { return schematic_; }
   // Redraws the pipes and the symbols (nothing while loading).
   void Set_Runs();
   void Set_Devices();
@@ -50,7 +50,7 @@ class CalcStation : public Calc_Screen {
 
  private:
   void List_Click(int index);
-  Station_Schematic* schematic_ = nullptr;
+  Station_Calculator_Schematic* schematic_ = nullptr;
 };
 
 QWidget* Create_CalcStation();
