@@ -252,6 +252,30 @@ Station_Parts RegRlf_Parts() {
 
 CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(&self_), RegRlf_Parts()) { self_ = this; }
 
+void CalcRegRlf::Set_Up() {
+  Station_Screen::Set_Up();
+  // Print asks the print settings and then the report style, both again until a style is chosen.
+  if (QPushButton* print = Command_Button(Command::Print)) {
+    disconnect(print, &QPushButton::clicked, this, nullptr);
+    connect(print, &QPushButton::clicked, this, [this] {
+      const int style = Choose_Report_Style(this);
+      if (style >= 0) Print_Station(style);
+    });
+  }
+}
+
+void CalcRegRlf::Print_Calc() { Print_Station(Report_Style()); }
+
+void CalcRegRlf::Print_Station(int report_style) {
+  Station_Print_Data data = Print_Data_Of(*this);
+  // The drawing prints with its blinking item shown; the blink starts again afterwards.
+  data.pause_flashing = [this] { Reset_Tmr(0); };
+  data.resume_flashing = [this] {
+    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
+  };
+  Print_Station_Report(data, report_style);
+}
+
 QWidget* Create_CalcRegRlf() { return Create_Screen<CalcRegRlf>(); }
 
 }  // namespace kx
