@@ -7,11 +7,6 @@
 namespace kx {
 
 void Declare_Station_Files(Screen_Spec& s) {
-  // Until the screen's row lists them (with a sample that solves), the station's signatures.
-  if (s.signature.empty()) {
-    s.signature = Station_Signature;
-    s.older_signatures = Station_Older_Signatures();
-  }
   s.input_decimals_max = Station_Input_Decimals_Max;
   s.result_decimals_max = Station_Result_Decimals_Max;
   s.written_result_decimals_max = Station_File_Result_Decimals_Max;

@@ -13,8 +13,7 @@ struct Screen_Spec;
 class Calc_Screen;
 
 // Decimals bounds, the current lines, the lines after the gas block and the older layouts.
-// The signatures are the catalogue row's, or where it lists none "KX54_RRS" and then
-// Station_Older_Signatures().
+// The signatures are the catalogue row's.
 void Declare_Station_Files(Screen_Spec& spec);
 
 // A station file read into the screen (by the layout of the signature it carries); false when

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "app/base/combo_lists.h"
 #include "app/base/dialog_runner.h"
@@ -125,8 +126,22 @@ void Station_Screen::Build_Own() {
   }
 
   // A code may be typed into the device lists as well as picked.
+  // A typed code takes effect as a pick does once the typing ends (Enter or leaving the list):
+  // the factor or orifice area of that row, or "*Not Found*", and the results cleared.
   for (int i : {parts_.regulator_list, parts_.relief_list})
-    if (QComboBox* list = DAT_LST(i)) list->setEditable(true);
+    if (QComboBox* list = DAT_LST(i)) {
+      list->setEditable(true);
+      list->setInsertPolicy(QComboBox::NoInsert);  // a typed code never becomes an entry
+      QLineEdit* edit = list->lineEdit();
+      auto typed = std::make_shared<bool>(false);
+      connect(edit, &QLineEdit::textEdited, this, [typed] { *typed = true; });
+      connect(edit, &QLineEdit::editingFinished, this, [this, i, typed] {
+        if (!*typed) return;
+        *typed = false;
+        Code_Picked(i);
+        CK_Calc();
+      });
+    }
 
   blink_ = Add_Flasher(400, false);
   error_flash_ = Add_Flasher(800, true);

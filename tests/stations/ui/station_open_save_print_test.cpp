@@ -121,23 +121,25 @@ TEST_F(Station_Open_Save_Print, SaveOpenAndPrintEveryReport) {
   EXPECT_EQ(b->Design(1)->Row_Data(1), 52000);
   EXPECT_EQ(b->Notes.Notes_Text, "Checked on site.");
 
-  // Print: the print settings, then the style dialog; a cancel there goes back to the print
-  // settings.
-  Set_Print_Settings_Dialog([] { Dialog_Flag() = 0; });
+  // Print: the print settings, then the style dialog; each report as chosen there.
   for (int style : {0, 2, 1}) {
     const std::string pdf = dir.File("print" + std::to_string(style) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    dialogs.Answer([](QDialog&) {
+      Dialog_Flag() = 0;
+      return int(QDialog::Accepted);
+    });
     dialogs.Answer([style](QDialog&) {
       Report_Style() = static_cast<std::int16_t>(style);
       Dialog_Flag() = 0;
       return int(QDialog::Accepted);
     });
-    b->Run_Command(Command::Print);
+    b->Command_Button(Command::Print)->click();
     const std::string text = test::Pdf_Text(pdf);
     EXPECT_NE(text.find("STA-9"), std::string::npos) << style;
     EXPECT_NE(text.find(style == 1 ? "Field Inspection..." : "Schematic..."), std::string::npos) << style;
+    EXPECT_EQ(text.find("Standard Report") != std::string::npos, style == 0) << style;
   }
-  Set_Print_Settings_Dialog({});
 }
 
 TEST_F(Station_Open_Save_Print, OpenReadsAnOlderStationFile) {

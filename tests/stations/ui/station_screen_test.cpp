@@ -231,6 +231,29 @@ TEST_F(Station_Screen_Test, DeviceBoxesFollowTheChoiceTheStyleAndTheAreaUnit) {
   EXPECT_EQ(s->DAT(102)->text(), "123.400");
 }
 
+// A code typed into a device list counts once the typing ends, as a pick does; one that is
+// no entry shows "*Not Found*" and is never added to the list.
+TEST_F(Station_Screen_Test, ATypedDeviceCodeActsAsAPick) {
+  CalcRegRlf* s = Open();
+  Pick(s->LST(0), "Normal - Regulator Controlling Normally, Relief Valve Closed");
+  struct Case {
+    int list, dat;
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{5, 102, "reg table", "N/A"}, Case{5, 102, "REG A ", "123.400"},
+                        Case{8, 109, "fisher 1", "88.500"}, Case{8, 109, "API 520 D", "0.785"},
+                        Case{5, 102, "NO SUCH REG", "*Not Found*"}, Case{8, 109, "NO SUCH RV", "*Not Found*"}}) {
+    QComboBox* list = s->DAT_LST(c.list);
+    const int entries = list->count();
+    list->lineEdit()->clear();
+    QTest::keyClicks(list->lineEdit(), c.typed);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(s->DAT(c.dat)->text().toStdString(), c.shown) << c.typed;
+    EXPECT_EQ(list->count(), entries) << c.typed;
+  }
+}
+
 TEST_F(Station_Screen_Test, UnitsRepeatInCaptionsAndTheLimitsGrid) {
   CalcRegRlf* s = Open();
   Pick(s->UNIT_LST(2), "kPa");
