@@ -36,7 +36,8 @@ class CalcRlfSys : public Calc_Screen {
   void Ck_Error();
   // 0: stops the schematic blink and shows its item; 1: the tab captions back, marks cleared.
   void Reset_Tmr(int index);
-  // The schematic item of the page shown starts to blink (with its preference on).
+  // A page shown: its frames alone are enabled, and its schematic item starts to blink (with
+  // its preference on).
   void Tab_Shown();
   // The texts of the schematic's three labels for a report: captions (flag 0) or contents.
   Rlf_Schematic_Texts Schematic_Texts(int flag) const;

@@ -73,16 +73,17 @@ void CalcRlfSys::Print_Schematic(int flag, std::int16_t& page) {
       s.Y = origin + r.top() * scale;
       s.Print(*text, false);
     }
-    const double pixels_per_inch = 1440.0 / s.Twips_Per_Pixel_Y();
-    const int thin = std::max(1, static_cast<int>(std::lround(0.01 * pixels_per_inch)));
-    const int thick = std::max(1, static_cast<int>(std::lround(0.02 * pixels_per_inch)));
-    auto line = [&](double x1, double y1, double x2, double y2, int w) {
-      s.Draw_Line(left + x1 * scale, origin + y1 * scale, left + x2 * scale, origin + y2 * scale, w);
+    // Pens of 0.01 and 0.02 inch in whole printer pixels, in the colours of the screen's items.
+    const double twips_per_pixel = s.Twips_Per_Pixel_Y();
+    const int thin = std::max(1, static_cast<int>(std::lround(14.4 / twips_per_pixel)));
+    const int thick = std::max(1, static_cast<int>(std::lround(28.8 / twips_per_pixel)));
+    auto line = [&](double x1, double y1, double x2, double y2, int w, std::uint32_t colour) {
+      s.Draw_Pen_Line(left + x1 * scale, origin + y1 * scale, left + x2 * scale, origin + y2 * scale, w, colour);
     };
-    line(5700, 1200, 5700, 1440, thin);
-    line(5700, 1200, 6240, 1200, thin);
-    line(3960, 1500, 6300, 1500, thick);
-    line(6600, 900, 6600, 420, thick);
+    line(5700, 1200, 5700, 1440, thin, Rlf_Branch_Colour);
+    line(5700, 1200, 6240, 1200, thin, Rlf_Branch_Colour);
+    line(3960, 1500, 6300, 1500, thick, Rlf_Upstream_Colour);
+    line(6600, 900, 6600, 420, thick, Rlf_Stack_Colour);
     const QRectF valve = Schematic_Place(100);
     s.Draw_Image(left + valve.left() * scale, origin + valve.top() * scale, valve.width() / 1440,
                  valve.height() / 1440, Valve_Png());
