@@ -127,12 +127,17 @@ TEST_F(Station_Open_Save_Print, SaveOpenAndPrintEveryReport) {
   for (int style : {0, 2, 1}) {
     const std::string pdf = dir.File("print" + std::to_string(style) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    dialogs.Answer([](QDialog&) {  // the print settings
+      Dialog_Flag() = 0;
+      return int(QDialog::Accepted);
+    });
     dialogs.Answer([style](QDialog&) {
       Report_Style() = static_cast<std::int16_t>(style);
       Dialog_Flag() = 0;
       return int(QDialog::Accepted);
     });
-    b->Run_Command(Command::Print);
+    // The Print button: the station prints the style its dialog chose.
+    b->Command_Button(Command::Print)->click();
     const std::string text = test::Pdf_Text(pdf);
     EXPECT_NE(text.find("STA-9"), std::string::npos) << style;
     EXPECT_NE(text.find(style == 1 ? "Field Inspection..." : "Schematic..."), std::string::npos) << style;
