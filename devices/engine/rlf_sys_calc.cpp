@@ -112,6 +112,17 @@ struct State {
 
 }  // namespace
 
+std::optional<double> Rlf_Sys_Largest_Flow(const std::function<bool(double)>& holds) {
+  Search_Policy policy;
+  policy.rule = Narrow_Rule::B;
+  policy.max_passes = Rlf_Sys_Pass_Limit;
+  const Search_Outcome found = Stepped_Search(policy, holds);
+  // A search left open (nothing limited the flow), given up at the pass limit, or one that no
+  // positive flow passed has no answer to show.
+  if (found.end != Search_Outcome::End::Converged || !(found.flow > 0)) return std::nullopt;
+  return found.flow;
+}
+
 std::string Rlf_Sys_Status(float p_set, float dp_reset, float p_v) {
   if (p_set - dp_reset > p_v)
     return "Popping - The Build-Up Pressure To The Relief Valve Is Less Than The Set Pressure."
@@ -287,13 +298,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
         return false;
       return s.P_s >= p_s0;
     };
-    Search_Policy policy;
-    policy.rule = Narrow_Rule::B;
-    policy.max_passes = 0;
-    const Search_Outcome found = Stepped_Search(policy, holds);
-    // A search left open (nothing limited the flow) or one that no positive flow passed has no
-    // answer to show.
-    solved = found.end == Search_Outcome::End::Converged && found.flow > 0;
+    solved = Rlf_Sys_Largest_Flow(holds).has_value();
     if (solved && q_down > s.Q) {
       out.Refuse("The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be "
                  "Completed...",

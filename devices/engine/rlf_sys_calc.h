@@ -16,6 +16,9 @@
 // Inside: psi (gauge, or absolute for an absolute unit), ft3/h, inches, feet, degrees Rankine, ft/s.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "common/calc_outcome.h"
 
 namespace kx {
@@ -33,6 +36,14 @@ struct Rlf_Sys_Run : Calc_Outcome {
 inline constexpr const char* Rlf_Sys_No_Solution = "Error Calculating Relief Valve Values...";
 
 Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+// The flow-mode search: the largest flow, to within the flow tolerance, that `holds` passes.
+// Each pass narrows the bracket tenfold, so a chain that answers alike for a flow settles in
+// about twelve passes; one whose answers change while it is searched is given up after
+// Rlf_Sys_Pass_Limit passes rather than searched for ever. No answer (nullopt) as well when a
+// pass held throughout (nothing limits the flow) or no flow above 0 passed.
+inline constexpr int Rlf_Sys_Pass_Limit = 100;
+std::optional<double> Rlf_Sys_Largest_Flow(const std::function<bool(double flow)>& holds);
 
 // The operating status of a valve whose build-up pressure at the valve is p_v.
 std::string Rlf_Sys_Status(float p_set, float dp_reset, float p_v);

@@ -216,11 +216,14 @@ Screen_Spec Rlf_Sys_Spec() {
       l.take_when = [](const Shared_Block& b) { return Kind_Is(b, {"2", "3"}); };
     if (f == "Outlet_Set_Pressure") {
       l.take_when = [](const Shared_Block& b) { return Kind_Is(b, {"2", "3"}); };
-      // Neither written nor taken while the outlet is atmospheric.
-      l.when = [](const QWidget* screen) {
+      // Neither written nor taken while the outlet is atmospheric: a publisher's atmospheric
+      // outlet is no pressure, and this screen's check box holds its 0 against any value.
+      auto free_outlet = [](const QWidget* screen) {
         const auto* s = static_cast<const Calc_Screen*>(screen);
         return !(s->CK(0) && s->CK(0)->isChecked());
       };
+      l.when = free_outlet;
+      l.take_if = free_outlet;
     }
   }
   s.sample = {"Inlet Pressure Of A 2 x 3 Inch Relief Valve",
@@ -322,7 +325,13 @@ void CalcRlfSys::Set_Up() {
     Print_Calc();
   });
   CMD(18)->setEnabled(Settings().Regulatory_Code == 1 || Settings().Regulatory_Code == 3);
+  for (int dat : {13, 14, 15, 16, 17, 20}) DAT(dat)->setToolTip(QStringLiteral("Enter Information"));
   for (int dat : {6, 18, 19}) DAT(dat)->setToolTip(QStringLiteral("Enter A Date - MM/DD/YYYY"));
+  for (const Field_Spec& f : Spec().fields)
+    if (f.dat >= 100)
+      if (QWidget* result = Find_Control(this, Role::DAT, f.dat))
+        result->setToolTip(QStringLiteral("Calculated Value"));
+  if (QWidget* status = Find_Control(this, Role::DAT, 106)) status->setToolTip(QStringLiteral("Calculation Details"));
   DAT(8)->setToolTip(QStringLiteral("Enter A Value Above The Set Pressure"));
   TB()->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
   connect(TB(), &QTabWidget::currentChanged, this, [this] { Tab_Shown(); });
@@ -550,6 +559,11 @@ void CalcRlfSys::Reset_Tmr(int index) {
 }
 
 void CalcRlfSys::Tab_Shown() {
+  // Only the page shown takes keys: the frames of the other pages are disabled.
+  if (const QTabWidget* tb = TB())
+    for (const Frame_Spec& f : Spec().frames)
+      if (f.tab >= 0)
+        if (QWidget* frame = Find_Control(this, Role::FRM, f.index)) frame->setEnabled(f.tab == tb->currentIndex());
   Reset_Tmr(0);
   if (!Pref_Option(4) || !schematic_ || !TB()) return;
   auto blink = [this](Schematic_Item item) {

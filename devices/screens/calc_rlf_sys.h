@@ -37,7 +37,8 @@ class CalcRlfSys : public Calc_Screen {
   void Ck_Error();
   // 0: stops the schematic blink and shows its item; 1: the tab captions back, marks cleared.
   void Reset_Tmr(int index);
-  // The schematic item of the page shown starts to blink (with its preference on).
+  // A page shown: its frames alone are enabled, and its schematic item starts to blink (with
+  // its preference on).
   void Tab_Shown();
   // What the reports print: the screen's controls, notes, file and gas record, the area unit's
   // visibility, the schematic's yellow valve, and the blinking paused around the drawing.

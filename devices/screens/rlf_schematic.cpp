@@ -13,7 +13,11 @@ namespace {
 // Twips a screen pixel at 96 dots an inch.
 constexpr double Twips_Per_Pixel = 15;
 
-const QColor Grey(128, 128, 128);
+QColor Colour_Of(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+const QColor Grey = Colour_Of(Rlf_Grey_Colour);
 
 struct Line_Item {
   QPointF a, b;
@@ -82,19 +86,21 @@ void Draw_Rlf_Schematic(QPainter& p, QPointF o, double scale, const Rlf_Schemati
     const QRectF t = Schematic_Place(item);
     return QRectF(at(t.topLeft()), t.size() * scale);
   };
+  // The branch line and the labels take the painter's pen colour: the window text on screen.
+  const QColor ink = p.pen().color();
   p.save();
   if (grey) {
     line(Upstream_Line, Grey, thick);
     line(Stack_Line, Grey, thick);
     Draw_Valve(p, place(100), Grey, Grey);
   }
-  if (s.upstream) line(Upstream_Line, Qt::red, thick);
-  if (s.stack) line(Stack_Line, Qt::green, thick);
-  line(Branch_Down, Qt::black, thin);
-  line(Branch_Across, Qt::black, thin);
+  if (s.upstream) line(Upstream_Line, Colour_Of(Rlf_Upstream_Colour), thick);
+  if (s.stack) line(Stack_Line, Colour_Of(Rlf_Stack_Colour), thick);
+  line(Branch_Down, ink, thin);
+  line(Branch_Across, ink, thin);
   if (s.valve) Draw_Valve(p, place(100), Qt::blue, Qt::green);
   if (s.valve_yellow) Draw_Valve(p, place(101), Qt::yellow, Qt::yellow);
-  p.setPen(Qt::black);
+  p.setPen(ink);
   const std::pair<int, const std::string*> labels[] = {{1000, &texts.upstream}, {1001, &texts.valve},
                                                         {1002, &texts.stack}};
   for (const auto& [item, text] : labels) {
@@ -136,6 +142,7 @@ bool Rlf_Schematic::Item_Shown(Schematic_Item item) const {
 void Rlf_Schematic::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(palette().color(QPalette::WindowText));
   Draw_Rlf_Schematic(p, {0, 0}, 1 / Twips_Per_Pixel, state, {}, 1, 3, true);
 }
 

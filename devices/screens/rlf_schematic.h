@@ -7,6 +7,7 @@
 
 #include <QRectF>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,13 @@ namespace kx {
 
 inline constexpr double Schematic_Width_Twips = 10275;
 inline constexpr double Schematic_Height_Twips = 1815;
+
+// The items' colours as window colour values 0x00BBGGRR, so that the screen and the printed
+// schematic draw them alike; the thin branch line is in the text colour (0 on paper).
+inline constexpr std::uint32_t Rlf_Upstream_Colour = 0x000000FF;  // red
+inline constexpr std::uint32_t Rlf_Stack_Colour = 0x0000FF00;     // green
+inline constexpr std::uint32_t Rlf_Branch_Colour = 0;             // the window-text colour
+inline constexpr std::uint32_t Rlf_Grey_Colour = 0x00808080;
 
 enum class Schematic_Item { Upstream, Valve, Valve_Yellow, Stack };
 

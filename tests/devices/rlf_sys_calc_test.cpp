@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "device_fixture.h"
 #include "devices/engine/rlf_sys_calc.h"
 #include "gas/engine/gas_record.h"
+#include "pipe/engine/stepped_search.h"
 #include "tables/engine/component_list.h"
 
 namespace kx {
@@ -252,6 +256,39 @@ TEST_F(Rlf_Sys, FlowModeWithoutAPassingFlowHasNoSolution) {
   const Rlf_Sys_Run back = Run(Values(2));
   EXPECT_EQ(back.message, Rlf_Sys_No_Solution);
   EXPECT_TRUE(back.results.empty());
+}
+
+TEST(Rlf_Sys_Search, AChainThatAnswersAlikeSettlesOneThatChangesItsAnswerIsGivenUp) {
+  int evaluations = 0;
+  const std::optional<double> sound = Rlf_Sys_Largest_Flow([&](double q) {
+    ++evaluations;
+    return q <= 123456.7;
+  });
+  ASSERT_TRUE(sound);
+  EXPECT_NEAR(*sound, 123456.7, 0.5);
+  EXPECT_LT(evaluations, 13 * 11);  // twelve passes or so, far from the limit
+
+  // A flow that passed once fails when it is asked again: the bracket keeps opening back to 0.
+  auto changing = [](std::vector<double>& passed, int& count) {
+    return [&passed, &count](double q) {
+      ++count;
+      for (double p : passed)
+        if (std::fabs(q - p) <= 1e-9 * std::max(q, 1.0)) return false;
+      passed.push_back(q);
+      return q <= 5e9;
+    };
+  };
+  std::vector<double> passed;
+  evaluations = 0;
+  EXPECT_FALSE(Rlf_Sys_Largest_Flow(changing(passed, evaluations)));
+  EXPECT_LE(evaluations, Rlf_Sys_Pass_Limit * 11 + 1);
+  // Unguarded, the same chain searches on well beyond the limit.
+  passed.clear();
+  int unguarded = 0;
+  Search_Policy open;
+  open.rule = Narrow_Rule::B;
+  open.max_passes = 0;
+  EXPECT_GT(Stepped_Search(open, changing(passed, unguarded)).passes, Rlf_Sys_Pass_Limit);
 }
 
 TEST_F(Rlf_Sys, DownstreamFlowAboveTheCapacityFound) {

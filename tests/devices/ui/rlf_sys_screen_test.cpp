@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/base/app_context.h"
@@ -23,6 +24,7 @@
 #include "app/frame/share.h"
 #include "common/dll_print.h"
 #include "common/globals.h"
+#include "common/number_entry.h"
 #include "devices/screens/calc_rlf_sys.h"
 #include "report/engine/report.h"
 #include "report/engine/report_surface.h"
@@ -227,9 +229,47 @@ TEST_F(Rlf_Sys_Screen, CalculatesAndFlashesTheTabsOfRedResults) {
   clock->Advance();
   EXPECT_EQ(tb->tabText(1), "***Error***");
   // Typing restores every caption at once.
+  s->Select_Tab(1);
   QTest::keyClick(s->DAT(4), Qt::Key_1);
   EXPECT_EQ(tb->tabText(1), "&Upstream Piping");
   EXPECT_FALSE(s->Results_Shown);
+}
+
+TEST_F(Rlf_Sys_Screen, OnlyThePageShownIsEnabledAndTheControlsSayWhatTheyTake) {
+  Pref_Options()[3] = 1;  // tooltips shown
+  CalcRlfSys* s = Open();
+  // FRM(n) is page n's first frame; FRM(7) lies on the relief valve page and FRM(10) on the stack's.
+  struct Case {
+    int tab;
+    std::vector<int> enabled, disabled;
+  };
+  const std::vector<Case> cases = {{2, {2, 7, 8}, {0, 1, 3, 4, 5, 10}},
+                                   {0, {0}, {1, 2, 3, 4, 7}},
+                                   {4, {4, 11, 12}, {0, 1, 2, 3, 6}}};
+  for (const Case& c : cases) {
+    s->Select_Tab(c.tab);
+    for (int f : c.enabled) EXPECT_TRUE(Find_Control(s, Role::FRM, f)->isEnabled()) << c.tab << " " << f;
+    for (int f : c.disabled) EXPECT_FALSE(Find_Control(s, Role::FRM, f)->isEnabled()) << c.tab << " " << f;
+  }
+  EXPECT_TRUE(Find_Control(s, Role::FRM, 100)->isEnabled());  // the schematic leads to every page
+  const std::pair<QWidget*, const char*> tips[] = {
+      {s->DAT(13), "Enter Information"},
+      {s->DAT(18), "Enter A Date - MM/DD/YYYY"},
+      {s->DAT(8), "Enter A Value Above The Set Pressure"},
+      {s->DAT(7), "Enter A Value"},
+      {s->DAT(103), "Calculated Value"},
+      {Find_Control(s, Role::DAT, 106), "Calculation Details"},
+      {s->UNIT_LST(2), "Dimensional Units - Select One From The List"},
+      {s->CMD(1000), "Click To Display Next Tab"},
+      {s->CMD(18), "Click To Calcuate The Next Code Required Check Date"},
+      {s->COMP(1), "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"},
+      {s->CK(0), "Check To Set The Outlet Pressure To The Atmospheric Pressure"},
+      {s->Schematic(), "Click To View Associated Data Tab"}};
+  for (const auto& [control, tip] : tips) {
+    ASSERT_TRUE(control) << tip;
+    EXPECT_EQ(control->toolTip().toStdString(), tip);
+  }
+  s->Cancel_Pressed = true;
 }
 
 TEST_F(Rlf_Sys_Screen, TheSchematicItemOfThePageShownBlinks) {
@@ -293,17 +333,38 @@ TEST_F(Rlf_Sys_Screen, TheSchematicFillsThePrintableWidth) {
   s->Print_Schematic(1, run.Page());
   // Below the drawing: as high as its width x 1815 / 10275 (1.24 in on 7 in) and two empty lines.
   EXPECT_NEAR(Surface().Y - before, width * 1815 / 10275 + 2 * line, 0.02);
-  bool upstream = false;
+  // The lines in the colours of the screen's schematic, their widths in printer pixels.
+  const int thin = static_cast<int>(std::lround(14.4 / Surface().Twips_Per_Pixel_Y()));
+  const int thick = static_cast<int>(std::lround(28.8 / Surface().Twips_Per_Pixel_Y()));
+  const double at = width / 10275;
+  struct Want {
+    double x1, y1, x2, y2;
+    int pixels;
+    std::uint32_t colour;
+  };
+  const Want wanted[] = {{5700, 1200, 5700, 1440, thin, 0},
+                         {5700, 1200, 6240, 1200, thin, 0},
+                         {3960, 1500, 6300, 1500, thick, 0x000000FF},
+                         {6600, 900, 6600, 420, thick, 0x0000FF00}};
+  std::vector<Draw_Op> lines;
   std::vector<std::string> texts;
   for (const Draw_Op& op : Surface().Pages().back().ops) {
-    if (op.kind == Draw_Op::Kind::Line && op.line_width > 1 && std::abs(op.y - op.y2) < 1e-9 && op.x2 - op.x > 1.5) {
-      upstream = true;
-      EXPECT_NEAR(op.x, left + 3960 * width / 10275, 0.01);
-      EXPECT_NEAR(op.x2, left + 6300 * width / 10275, 0.01);
-    }
+    if (op.kind == Draw_Op::Kind::Line) lines.push_back(op);
     if (op.kind == Draw_Op::Kind::Text) texts.push_back(op.text);
   }
-  EXPECT_TRUE(upstream);
+  ASSERT_GE(lines.size(), std::size(wanted));
+  lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(std::size(wanted)));  // after the heading's rule
+  for (size_t i = 0; i < std::size(wanted); ++i) {
+    const Want& w = wanted[i];
+    const Draw_Op& op = lines[i];
+    EXPECT_NEAR(op.x, left + w.x1 * at, 0.01) << i;
+    EXPECT_NEAR(op.x2, left + w.x2 * at, 0.01) << i;
+    EXPECT_NEAR(op.y2 - op.y, (w.y2 - w.y1) * at, 0.01) << i;
+    EXPECT_TRUE(op.device_width) << i;
+    EXPECT_EQ(op.line_width, w.pixels) << i;
+    EXPECT_EQ(op.color, w.colour) << i;
+  }
+  EXPECT_GT(thick, thin);
   for (const char* t : {"No Upstream Piping", "No Stack Piping", "() "})
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
   run.Finish();
@@ -399,6 +460,28 @@ TEST_F(Rlf_Sys_Screen, SharedValuesByTheKindOfPublisher) {
   ASSERT_EQ(u->COMP(0)->count(), 1);
   EXPECT_EQ(u->COMP(1)->item(0)->text(), "P: 2 STL STD  L: 5 Feet");
   Pref_Options()[2] = 0;
+}
+
+TEST_F(Rlf_Sys_Screen, TheStackOutletIsTakenOnlyWhileItIsNotAtmospheric) {
+  CalcRlfSys* s = Open();
+  std::vector<Share_Link> outlet;
+  for (const Share_Link& l : s->Spec().share)
+    if (l.field == "Outlet_Set_Pressure") outlet.push_back(l);
+  ASSERT_EQ(outlet.size(), 1u);
+  Clear_Shared(2);
+  Shared_Values(2)["Source_Kind"] = "2";
+  Shared_Values(2)["Outlet_Set_Pressure"] = "12";
+  s->CK(0)->setChecked(true);
+  Take_Links(s, 2, outlet, {});
+  EXPECT_EQ(Text_To_Value(s->DAT(9)->text().toStdString()), 0);  // the atmospheric outlet stays
+  s->CK(0)->setChecked(false);
+  Take_Links(s, 2, outlet, {});
+  EXPECT_EQ(s->DAT(9)->text(), "12");
+  Shared_Values(2)["Source_Kind"] = "5";  // a relief valve values screen has no stack
+  Shared_Values(2)["Outlet_Set_Pressure"] = "30";
+  Take_Links(s, 2, outlet, {});
+  EXPECT_EQ(s->DAT(9)->text(), "12");
+  s->Cancel_Pressed = true;
 }
 
 }  // namespace
