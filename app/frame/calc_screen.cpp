@@ -1658,6 +1658,19 @@ bool Calc_Screen::Open_Calc_File(int action) {
   return true;
 }
 
+bool Calc_Screen::Open_Path(const std::string& path) {
+  if (!Read_Calc_File(path)) {
+    Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
+    return false;
+  }
+  Calc_File_Path = path;
+  Is_Calculated = false;
+  Clear_Form();
+  Inputs_Changed = false;
+  Set_File_Caption();
+  return true;
+}
+
 bool Calc_Screen::Save_Calc_File(const std::string& path) { return Replace_File_Safely(path, File_Bytes()); }
 
 std::string Calc_Screen::File_Bytes() {

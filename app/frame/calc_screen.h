@@ -495,6 +495,11 @@ class Calc_Screen : public QWidget {
   void Run_Command(Command c);
   void Calculate();
   bool Open_Calc_File(int action);
+  // Opens `path` as the Open command does once a file is chosen: read by its signature, the
+  // results cleared, the changed mark clear, and the path and caption its own. False (with the
+  // reading error shown) when it cannot be read.
+  bool Open_Path(const std::string& path);
+  void Set_File_Caption();
   bool Save_Calc_File(const std::string& path);  // false when the file could not be written
   // The calculation file of what the screen holds now, as Save_Calc_File writes it.
   std::string File_Bytes();
@@ -650,7 +655,6 @@ class Calc_Screen : public QWidget {
   void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
   void Step_Tab(int from, int step);
-  void Set_File_Caption();
   // Underlines `index` in its group (-1: none of the second group) without clearing.
   void Mark_Solve_For(int index, bool second);
   bool Toggles_Off(int index) const;

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
 #include "app/shell/desktop.h"
@@ -159,15 +161,30 @@ void MatchSta::Grid_Double_Clicked(int row, int col) {
   if (col == 8) Open_Drawing(name);
 }
 
-// The station screens and their readers are not part of this build yet: a listed station
-// cannot be opened in them, and saying so keeps the engineer from taking an empty window for
-// the station.
+// A listed station opens in a station window this MatchMaker owns (the same one for each
+// station opened from the list), read as the Open command reads it, so its path and caption are
+// the listed file's and a later Save writes that file, not the one the window held before.
 void MatchSta::Open_Station(const std::string& name) {
   const int type = Station_Type();
   if (type != 0 && type != 1) return;
-  Msg().Error("The Station File (" + name + ") Cannot Be Opened - The " +
-              (type == 0 ? "Regulator & Monitor" : "Regulator & Relief Valve") +
-              " Station Screen Is Not Available In This Version...");
+  const Screen_Entry* entry = Find_By_Window_Name(type == 0 ? "CalcMonitor" : "CalcRegRlf");
+  if (!entry || !entry->create) {
+    Msg().Error("The Station File (" + name + ") Cannot Be Opened - The " +
+                (type == 0 ? "Regulator & Monitor" : "Regulator & Relief Valve") +
+                " Station Screen Is Not Available In This Version...");
+    return;
+  }
+  if (!station_ || station_type_ != type) {
+    if (station_) station_->close();
+    station_ = qobject_cast<Calc_Screen*>(entry->create());
+    station_type_ = type;
+    if (!station_) return;
+    Show_Child(station_);
+  }
+  if (station_->Open_Path(Folders().Files_Dir + name)) {
+    station_->raise();
+    station_->activateWindow();
+  }
 }
 
 void MatchSta::Open_Drawing(const std::string& name) {

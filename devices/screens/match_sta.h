@@ -4,6 +4,8 @@
 // station, on a drawing name the drawing. The listing lies in stations/engine/station_match.
 #pragma once
 
+#include <QPointer>
+
 #include "devices/screens/match_screen.h"
 
 namespace kx {
@@ -19,11 +21,16 @@ class MatchSta : public Match_Screen {
   // A listed station file opened in its station screen; a drawing opened on the desktop.
   void Open_Station(const std::string& name);
   void Open_Drawing(const std::string& name);
+  Calc_Screen* Station_Window() const { return station_; }
 
  protected:
   void Set_Up() override;
   void Grid_Clicked(int row, int col) override;
   void Grid_Double_Clicked(int row, int col) override;
+
+ private:
+  QPointer<Calc_Screen> station_;  // the station window listed files open in
+  int station_type_ = -1;
 };
 
 QWidget* Create_MatchSta();

@@ -21,6 +21,7 @@
 #include "common/globals.h"
 #include "devices/screens/match_sta.h"
 #include "report/ui/report_ui_support.h"
+#include "stations/screens/calc_regrlf.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -138,14 +139,38 @@ TEST_F(Match_Sta_Screen, ListsStationsOfTheTypeAndOpensTheirDrawings) {
   std::filesystem::remove(Folders().Files_Dir + "north.pdf");
   emit s->GRD()->cellClicked(2, 8);
   EXPECT_EQ(messenger.Last().text, "The Selected Drawing File (" + Folders().Files_Dir + "north.pdf) Could Not Be Found...");
-  // A station file name: its screen is not in this build, which is said.
-  emit s->GRD()->cellClicked(2, 7);
-  EXPECT_NE(messenger.Last().text.find("Is Not Available"), std::string::npos) << messenger.Last().text;
   // The monitor stations are the ".mon" files.
   Pick(s->LST(0), "Regulator & Monitor");
   s->CMD(0)->click();
   EXPECT_EQ(Column(s, 7), (std::vector<std::string>{"monitor.mon"}));
   EXPECT_EQ(desktop.opened.size(), 1u);
+}
+
+TEST_F(Match_Sta_Screen, AListedStationOpensInTheOwnedWindowUnderItsOwnPath) {
+  MatchSta* s = Open();
+  const std::filesystem::path saved =
+      std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "kx54.rrs";
+  std::filesystem::copy_file(saved, Folders().Files_Dir + "first.rrs");
+  std::filesystem::copy_file(saved, Folders().Files_Dir + "second.rrs");
+  Pick(s->LST(0), "Regulator & Relief Valve");
+  messenger.Clear();
+  s->Open_Station("first.rrs");
+  QPointer<Calc_Screen> station = s->Station_Window();
+  ASSERT_TRUE(station);
+  open_.emplace_back(station);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_EQ(station->Calc_File_Path, Folders().Files_Dir + "first.rrs");
+  EXPECT_NE(station->windowTitle().toStdString().find("first.rrs"), std::string::npos);
+  EXPECT_FALSE(station->Inputs_Changed);
+  // The next station opens in the same window, and Save would write that station's own file.
+  s->Open_Station("second.rrs");
+  EXPECT_EQ(s->Station_Window(), station.data());
+  EXPECT_EQ(station->Calc_File_Path, Folders().Files_Dir + "second.rrs");
+  EXPECT_NE(station->windowTitle().toStdString().find("second.rrs"), std::string::npos);
+  // The monitor stations have no screen in this build yet, which is said.
+  Pick(s->LST(0), "Regulator & Monitor");
+  s->Open_Station("monitor.mon");
+  EXPECT_NE(messenger.Last().text.find("Is Not Available"), std::string::npos) << messenger.Last().text;
 }
 
 TEST_F(Match_Sta_Screen, FileRoundTripsAndTheReportPrintsTheList) {
