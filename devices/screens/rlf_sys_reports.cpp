@@ -17,8 +17,6 @@ namespace kx {
 
 namespace {
 
-constexpr std::uint32_t Red = 0x000000FF, Green = 0x0000FF00;
-
 class Shown {
  public:
   explicit Shown(const Rlf_Sys_Print_Data& d) : d_(d) {}
@@ -124,8 +122,8 @@ Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
              text(1002, captions ? "Stack..." : First_Component(v.Components(1), "No Stack Piping"))};
   s.lines = {{5700, 1200, 5700, 1440, 0, false, d.branch_shown},  // ln 102, then 103: pipe to valve
              {5700, 1200, 6240, 1200, 0, false, d.branch_shown},
-             {3960, 1500, 6300, 1500, Red, true},   // the upstream pipe
-             {6600, 900, 6600, 420, Green, true}};  // the stack
+             {3960, 1500, 6300, 1500, Rlf_Upstream_Colour, true},   // the upstream pipe
+             {6600, 900, 6600, 420, Rlf_Stack_Colour, true}};  // the stack
   // The coloured valve always (the blink is stopped for the print), the yellow one over it.
   const QRectF valve = Schematic_Place(100);
   s.pictures = {{valve.left(), valve.top(), valve.width(), valve.height(), d.valve_png, true},
