@@ -11,6 +11,7 @@
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
 #include "stations/engine/schematic_geometry.h"
+#include "stations/screens/station_schematic.h"
 #include "stations/engine/station_file.h"
 #include "tables/engine/prop_tables.h"
 
@@ -191,7 +192,7 @@ Station_Schematic_State Design_Schematic(int calc_style) {
   const bool failed = calc_style == 1;
   for (const Schematic_Picture& p : Schematic_Pictures()) {
     const int at = p.index == 100 ? 0 : p.index == 101 ? 1 : p.index == 200 ? 2 : p.index == 201 ? 3 : -1;
-    if (at >= 0) s.pictures[static_cast<size_t>(at)] = {double(p.left), double(p.top), "", (at % 2 == 1) == failed};
+    if (at >= 0) s.pictures[static_cast<size_t>(at)] = {double(p.left), double(p.top), Station_Picture_Png(p.index), (at % 2 == 1) == failed};
   }
   return s;
 }

@@ -1,6 +1,9 @@
 #include "stations/screens/station_schematic.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,6 +53,23 @@ void Draw_Valve(QPainter& g, const QRect& r, bool regulator, bool open, const QC
 }
 
 }  // namespace
+
+std::string Station_Picture_Png(int img) {
+  if (img != 100 && img != 101 && img != 200 && img != 201) return {};
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  {
+    QPainter g(&image);
+    g.setRenderHint(QPainter::Antialiasing);
+    // On paper the ink is black, whatever the window's text colour.
+    Draw_Valve(g, QRect(0, 0, 32, 32), img < 200, img == 101 || img == 201, Qt::black);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
 
 Station_Schematic::Station_Schematic(QWidget* parent) : QGroupBox(QStringLiteral("Schematic..."), parent) {
   Tag_Control(this, Role::FRM, 100);

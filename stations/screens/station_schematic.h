@@ -7,8 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace kx {
+
+// A device picture (img 100, 101, 200, 201) as the drawing above the tabs shows it, 32 by 32
+// pixels in PNG: what a printed schematic puts at the picture's place. Empty for another index.
+std::string Station_Picture_Png(int img);
 
 class Station_Schematic : public QGroupBox {
   Q_OBJECT

@@ -12,6 +12,7 @@
 #include "report/engine/report.h"
 #include "report/fake_surface.h"
 #include "stations/screens/station_reports.h"
+#include "stations/screens/station_schematic.h"
 #include "support/scripted_messenger.h"
 #include "tables/engine/prop_tables.h"
 
@@ -205,9 +206,19 @@ TEST_F(Station_Reports, SchematicScaleAndPens) {
   const auto texts = test::Strings_Of(surface.Pages());
   for (const char* t : {"P: supply one...", "No Int Piping", "P: outlet", "(2) ", "No Stack Piping"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
-  int images = 0;
-  for (const Draw_Op& op : surface.Pages().back().ops) images += op.kind == Draw_Op::Kind::Image;
-  EXPECT_EQ(images, 2);  // the failed regulator and the open relief valve
+  // The failed regulator and the open relief valve, as the screen's drawing shows them, at
+  // their places in the frame.
+  std::vector<Draw_Op> images;
+  for (const Draw_Op& op : surface.Pages().back().ops)
+    if (op.kind == Draw_Op::Kind::Image) images.push_back(op);
+  ASSERT_EQ(images.size(), 2u);
+  EXPECT_EQ(images[0].text, Station_Picture_Png(101));
+  EXPECT_EQ(images[1].text, Station_Picture_Png(201));
+  for (const Draw_Op& op : images) EXPECT_EQ(op.text.substr(0, 4), "\x89PNG");
+  EXPECT_NEAR(images[0].x, left + 3780 * s, 1e-9);
+  EXPECT_NEAR(images[1].x, left + 6540 * s, 1e-9);
+  EXPECT_NEAR(images[1].y - images[0].y, (960 - 1200) * s, 1e-9);
+  EXPECT_NEAR(images[0].y - lines[4].y, (1200 - 1500) * s, 1e-9);  // above the supply pipe
   surface.End_Doc(false);
 }
 
