@@ -13,7 +13,7 @@
 //   GRD(0) (4 x 6) and GRD(1) (16 x 7) the design grids as plain tables: `lines` every cell
 //   row by row, row 0 (the headings) and column 0 included, `code` the column count, so cell
 //   (row r, column c) is lines[r * code + c]; GRD(1)'s `row_data` (where the snapshot has it)
-//   the rated value of each row, else the value of the row's specification text is taken.
+//   the rated value of each row, else the value of the row's grade or rating text is taken.
 //   The decimals are the screen's Field_Decimals.
 #pragma once
 

@@ -9,7 +9,7 @@
 // station MatchMaker) and the two design grids as plain tables counted whole (row 0 and
 // column 0 their headings): GRD 0, 4 x 6, whose minimum and maximum cells (columns 1 and 2 of
 // rows 1 to 3) are the match values, and GRD 1, 16 x 7, whose design factor and
-// specification cells (columns 2 and 3) and row data (the specification's strength or rating,
+// grade or rating cells (columns 2 and 3) and row data (the grade's or rating's strength or rating,
 // psi) are stored for rows 1 to 15.
 #pragma once
 

@@ -39,7 +39,7 @@ QString Trim_Null(QString text) {
   return text;
 }
 
-// The specifications offered for an item, "N/A" first.
+// The grades and ratings offered for an item, "N/A" first.
 void Fill_Specifications(QComboBox* list, const QString& item) {
   list->clear();
   const QString key = item.toUpper();

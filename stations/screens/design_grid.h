@@ -1,10 +1,10 @@
 // The station's design grids on its Design page: GRD(0) "Intended Operational Limits..." (4 x 6)
 // and GRD(1) "Minimum Pipe Strength && Flange-Body Rating Requirements..." (16 x 7). Row 0 and
 // the first column(s) are headings; yellow cells are the calculation's and take no edit. A
-// white cell opens its editor on a click or Enter: a text box, or for a specification a list
+// white cell opens its editor on a click or Enter: a text box, or for a grade or rating a list
 // of the pipe grades or fitting ratings of the row's item, in which a text may be typed too.
 // Enter, a choice in the list, a click elsewhere and Hide_Edit(true) take the edit (its text
-// without trailing blanks, and a specification's strength or rating as the row's data);
+// without trailing blanks, and a grade's or rating's strength or rating as the row's data);
 // Escape and Hide_Edit(false) drop it.
 #pragma once
 
@@ -42,7 +42,7 @@ class Design_Table : public QTableWidget {
   int Index() const { return index_; }
   std::string Cell(int row, int col) const;
   void Set_Cell(int row, int col, const std::string& text);
-  // The row data of GRD(1): a specification's strength or rating in psi, -1 for none.
+  // The row data of GRD(1): a grade's or rating's strength or rating in psi, -1 for none.
   int Row_Data(int row) const;
   void Set_Row_Data(int row, int value);
   bool Yellow(int row, int col) const;
