@@ -815,7 +815,7 @@ void Calc_Screen::Run_Command(Command c) {
       Calculate();
       break;
     case Command::Open:
-      if (Open_Calc_File(1)) Set_File_Caption();
+      Open_Calc_File(1);  // the caption follows the file read
       break;
     case Command::Save: {
       if (spec_.save_asks_to_calculate && !Results_Shown) {
@@ -1642,20 +1642,9 @@ bool Calc_Screen::Open_Calc_File(int action) {
       Calc_File_Path = path;
       return true;
     }
-    if (known) {
-      if (!Read_Calc_File(path)) {
-        Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
-        return false;
-      }
-      Calc_File_Path = path;
-      break;
-    }
+    if (known) return Open_Path(path);
     Msg().Error("Incorrect File Type...");
   }
-  Is_Calculated = false;
-  Clear_Form();
-  Inputs_Changed = false;
-  return true;
 }
 
 bool Calc_Screen::Open_Path(const std::string& path) {
