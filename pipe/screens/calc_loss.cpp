@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/base/combo_lists.h"
@@ -55,6 +54,9 @@ Screen_Spec Loss_Spec() {
   s.input_decimals_max = 18;
   s.result_decimals_max = 107;
   s.tabs = {"&Break Data", "Supply &1 Data", "Supply &2 Data"};
+  s.tab_navigation = {.first_command = 999,
+                      .back_tooltip = "Click To Display The Previous Tab",
+                      .next_tooltip = "Click To Display The Next Tab"};
   s.frames = {{0, "", 0}, {11, "Puncture Size...", 0}, {3, "Puncture Size...", 0},
               {1, "", 1}, {2, "", 2}};
   s.headings = {{19,
@@ -219,22 +221,6 @@ void CalcLoss::Build_Own() {
     for (int k = 0; k < 4; ++k) connect(CMD(c[k]), &QPushButton::clicked, this, [this, k, c] { Component_Command(c[k]); });
   }
 
-  // Tab navigation.
-  const int nav[3][2] = {{999, 1000}, {1001, 1002}, {1003, 1004}};
-  for (int tab = 0; tab < 3; ++tab) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(button(nav[tab][0], "<Back", "Click To Display The Previous Tab"));
-    row->addWidget(button(nav[tab][1], "Next>", "Click To Display The Next Tab"));
-    grid(tab)->addLayout(row, grid(tab)->rowCount(), 0, 1, 3);
-  }
-  connect(CMD(999), &QPushButton::clicked, this, [this] { Select_Tab(TB()->count() - 1); });
-  connect(CMD(1000), &QPushButton::clicked, this, [this] { Select_Tab(1); });
-  connect(CMD(1001), &QPushButton::clicked, this, [this] { Select_Tab(0); });
-  connect(CMD(1002), &QPushButton::clicked, this, [this] { Select_Tab(TB()->isTabEnabled(2) ? 2 : 0); });
-  connect(CMD(1003), &QPushButton::clicked, this, [this] { Select_Tab(1); });
-  connect(CMD(1004), &QPushButton::clicked, this, [this] { Select_Tab(0); });
-
   // The schematic: break and supplies; a click shows the tab of its part.
   auto* schematic = new QGroupBox(QStringLiteral("Schematic..."));
   Tag_Control(schematic, Role::FRM, 10);
@@ -248,13 +234,8 @@ void CalcLoss::Build_Own() {
     sl->addWidget(l);
   }
   Body_Layout()->insertWidget(1, schematic);
-  flash_ = new QTimer(this);
-  flash_->setInterval(400);
-  connect(flash_, &QTimer::timeout, this, [this] {
-    if (!flashed_) return;
-    flashed_->setVisible(flash_flag_);
-    flash_flag_ = !flash_flag_;
-  });
+  // The schematic part follows the shown page, not the results: Clear leaves it blinking.
+  flash_ = Add_Flasher(400, false);
 
   connect(TB(), &QTabWidget::currentChanged, this, [this](int tab) {
     for (int i = 0; i < 3; ++i)
@@ -337,15 +318,13 @@ void CalcLoss::Damage_Changed() {
 void CalcLoss::Flash_Tab(int tab) {
   Reset_Tmr(0);
   if (Pref_Option(4) == 0) return;
-  flashed_ = LBL(tab == 0 ? 40 : tab == 1 ? 38 : 39);
-  flash_->start();
+  QLabel* part = LBL(tab == 0 ? 40 : tab == 1 ? 38 : 39);
+  // Supply 2's part shows only with a second supply, whenever the blink leaves it.
+  flash_->Start([this, part](bool shown) { part->setVisible(shown && (part != LBL(39) || CK(0)->isChecked())); });
 }
 
 void CalcLoss::Reset_Tmr(int index) {
-  if (index != 0 || !flash_) return;
-  flash_->stop();
-  flash_flag_ = false;
-  if (flashed_) flashed_->setVisible(flashed_ != LBL(39) || CK(0)->isChecked());
+  if (index == 0 && flash_) flash_->Stop();
 }
 
 void CalcLoss::Component_Command(int command) {

@@ -9,7 +9,6 @@
 
 class QListWidget;
 class QTabWidget;
-class QTimer;
 
 namespace kx {
 
@@ -51,9 +50,7 @@ class CalcLoss : public Calc_Screen {
   void Flash_Tab(int tab);
 
   std::optional<std::string> held_unit_5_;
-  QTimer* flash_ = nullptr;
-  QWidget* flashed_ = nullptr;
-  bool flash_flag_ = false;
+  Flasher* flash_ = nullptr;
 };
 
 QWidget* Create_CalcLoss();
