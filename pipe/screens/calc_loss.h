@@ -2,7 +2,6 @@
 // on three tabs (break, supply 1, supply 2), with its files of every version and its report.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
@@ -31,7 +30,7 @@ class CalcLoss : public Calc_Screen {
   // Stops the schematic's flashing and shows the item again.
   void Reset_Tmr(int index);
   // The three elevation rows (break, supply 1, supply 2) follow the atmospheric pressure method.
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
 
  protected:
   void Build_Own() override;
@@ -49,7 +48,6 @@ class CalcLoss : public Calc_Screen {
   void Read_Options_And_Lists(Calc_Reader& r, bool add_qty);
   void Flash_Tab(int tab);
 
-  std::optional<std::string> held_unit_5_;
   Flasher* flash_ = nullptr;
 };
 
