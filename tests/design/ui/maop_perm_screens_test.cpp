@@ -27,6 +27,7 @@
 #include "design/engine/maop_rules.h"
 #include "design/screens/pipe_design_screens.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/apply_wait_test.h"
 #include "support/scripted_messenger.h"
@@ -88,26 +89,14 @@ class MAOP_Perm_Screens : public ::testing::Test {
     Build_Pipe_Lists();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
     QLocale::setDefault(locale);
   }
 
   template <class Screen = Calc_Screen>
   Screen* Open(int index) {
-    const Screen_Entry* e = Find_By_Menu("mnuP", index);
-    EXPECT_TRUE(e && e->create) << index;
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Screen>(open_, "mnuP", index);
   }
   CalcMAOP* MAOP() { return Open<CalcMAOP>(28); }
   Calc_Screen* Perm() { return Open(52); }

@@ -24,6 +24,7 @@
 #include "design/screens/stress_screens.h"
 #include "report/ui/report_ui_support.h"
 #include "support/apply_wait_test.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -73,25 +74,13 @@ class Stress_Screens : public ::testing::Test {
     Build_Pipe_Lists();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
 
   template <class Screen>
   Screen* Open(int index) {
-    const Screen_Entry* e = Find_By_Menu("mnuP", index);
-    EXPECT_TRUE(e && e->create) << index;
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Screen>(open_, "mnuP", index);
   }
   void Keep(Calc_Screen* s) { open_.emplace_back(s); }
   static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }

@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -74,26 +75,14 @@ class Small_Pipe_Screens : public ::testing::Test {
     Build_Pipe_Lists();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
 
   // The menu entry, as the main window runs it.
   template <class Screen>
   Screen* Open(const char* menu, int index) {
-    const Screen_Entry* e = Find_By_Menu(menu, index);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Screen>(open_, menu, index);
   }
   static Gas_Record Gas() {
     Gas_Record g;

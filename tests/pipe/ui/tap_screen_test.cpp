@@ -20,6 +20,7 @@
 #include "common/number_entry.h"
 #include "pipe/screens/calc_tap.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -62,23 +63,11 @@ class Tap_Screen : public ::testing::Test {
     Settings().Velocity_Limit_Units = "Feet/sec";
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   CalcTap* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuMisc", 22);
-    EXPECT_TRUE(e && e->create) << "Miscellaneous > Pipe Tap is live";
-    auto* s = qobject_cast<CalcTap*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcTap>(open_, "mnuMisc", 22);
   }
   static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
 
