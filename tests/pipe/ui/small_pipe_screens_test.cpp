@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
+#include "support/pipe_table.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -55,24 +56,7 @@ class Small_Pipe_Screens : public ::testing::Test {
     Pref_Options()[2] = 0;
     Pref_Options()[7] = 0;
     Pref_Options()[9] = 0;
-    auto& t = Prop_Tables();
-    t = Prop_Table_State{};
-    t.pipe.resize(1);
-    Pipe_Record r;
-    r.code.Set_Plain("2 STD");
-    r.material.Set_Plain("Steel");
-    r.nominal_size.Set_Plain("2");
-    r.display = 1;
-    r.od = 2.375f;
-    r.wall = 0.154f;
-    r.id = 2.067f;
-    r.roughness = 0.0018f;
-    r.efficiency = 100;
-    t.pipe.push_back(r);
-    t.pipe_count = 1;
-    t.pipe_loaded = true;
-    Install_Equip_Source();
-    Build_Pipe_Lists();
+    test::Use_Pipe_Table({test::Listed_Pipe("2 STD", "Steel", "2", 2.375f, 0.154f)});
   }
   void TearDown() override {
     test::Cancel_Screens(open_);
