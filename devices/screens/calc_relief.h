@@ -8,7 +8,6 @@
 
 #include "app/frame/calc_screen.h"
 #include "devices/engine/relief_calc.h"
-#include "devices/screens/match_grid.h"
 
 class QComboBox;
 class QTableWidget;
@@ -21,7 +20,7 @@ class CalcRelief : public Calc_Screen {
  public:
   CalcRelief();
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const { return match_.grid; }
+  QTableWidget* GRD() const;
 
   float Atm_Pressure = 0;
 
@@ -60,7 +59,6 @@ class CalcRelief : public Calc_Screen {
   void Valve_Picked();
   bool Area_Shown() const;
 
-  Match_Grid match_;
   int previous_solve_for_ = -1;
   std::optional<std::string> held_elevation_unit_;
 };

@@ -19,7 +19,7 @@ class CalcValve : public Calc_Screen {
  public:
   CalcValve();
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const { return grid_; }
+  QTableWidget* GRD() const;
 
   void Print_Calc() override;
   void Gas_Block_Values(float& atm, float& z) const override {
@@ -53,8 +53,6 @@ class CalcValve : public Calc_Screen {
   void Valve_Picked(bool take_factor = true);
   void Make_Grid();
   void Clear_All_Valves();
-  QTableWidget* grid_ = nullptr;
-  QPushButton* match_ = nullptr;
   std::optional<std::string> held_unit_6_;
 };
 
