@@ -54,8 +54,8 @@ class Enter_Moves_On : public QObject {
 void Result_Grid::Build(Calc_Screen* owner) {
   owner_ = owner;
   grid_ = new QTableWidget(owner);
+  // Without an index, so that a snapshot of the inputs leaves the listing out.
   grid_->setObjectName(QStringLiteral("GRD"));
-  grid_->setProperty("kxIndex", spec_.index);
   grid_->setToolTip(QString::fromStdString(spec_.tooltip));
   grid_->verticalHeader()->hide();
   if (spec_.heading_row)

@@ -19,8 +19,9 @@ Result_Column Number_Column(std::string caption) {
   return {.caption = std::move(caption), .width = Column_Width::Number};
 }
 
+// The listings' text columns have always put a code or a name of digits first, by value.
 Result_Column Text_Column(std::string caption, int thirds, bool fits) {
-  return {.caption = std::move(caption), .width = Column_Width::Text, .number = false, .thirds = thirds,
+  return {.caption = std::move(caption), .width = Column_Width::Text, .number = true, .thirds = thirds,
           .fits_text = fits};
 }
 

@@ -21,7 +21,8 @@ class QTableWidget;
 namespace kx {
 
 Result_Column Number_Column(std::string caption);
-// A text column of `thirds` thirds of the grid's width; `fits` widens it to its longest text.
+// A text column of `thirds` thirds of the grid's width, flush left; `fits` widens it to its
+// longest text. It sorts as the number columns do: numbers by value, before the texts.
 Result_Column Text_Column(std::string caption, int thirds = 1, bool fits = false);
 Result_Grid_Spec Listing_Grid(std::vector<Result_Column> columns, std::string tooltip);
 
