@@ -1,12 +1,10 @@
 #include "app/frame/result_grid.h"
 
 #include <QBrush>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,21 +32,6 @@ bool Is_Hilite(const QTableWidgetItem* item) {
   return c == Grid_Hilite_Cell || c == Grid_Hilite_Fixed;
 }
 
-class Enter_Moves_On : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(event);
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        Next_Field(qobject_cast<QWidget*>(watched));
-        return true;
-      }
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 void Result_Grid::Build(Calc_Screen* owner) {
@@ -70,7 +53,7 @@ void Result_Grid::Build(Calc_Screen* owner) {
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
   }
   grid_->setMinimumHeight(spec_.min_height);
-  if (spec_.enter_moves_on) grid_->installEventFilter(new Enter_Moves_On(grid_));
+  if (spec_.enter_moves_on) Enter_Moves_Focus(grid_);
   if (spec_.command >= 0) {
     command_ = new QPushButton(QString::fromStdString(spec_.command_caption));
     Tag_Control(command_, Role::CMD, spec_.command);

@@ -256,9 +256,7 @@ bool Regulator_Shown(const Calc_Screen& s) { return !s.DAT(2)->isHidden(); }
 Report_Spec Device_Report() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row inlet;
-  inlet.kind = Report_Kind::Two;
-  inlet.columns = {{"Minimum Inlet Pressure", dat(2), unit(2)}, {"Maximum Inlet Pressure", dat(3), unit(2)}};
+  Report_Row inlet = Match_Inlet_Row();
   inlet.shown = &Regulator_Shown;
   Report_Row velocity = Report_Field("Outlet Velocity", dat(5), unit(5));
   velocity.shown = &Regulator_Shown;

@@ -36,6 +36,15 @@ Result_Grid_Spec Listing_Grid(std::vector<Result_Column> columns, std::string to
   return g;
 }
 
+Report_Row Match_Inlet_Row() {
+  Report_Row inlet;
+  inlet.kind = Report_Kind::Two;
+  const Control_Ref unit{Role::UNIT_LST, 2};
+  inlet.columns = {{"Minimum Inlet Pressure", Control_Ref{Role::DAT, 2}, unit},
+                   {"Maximum Inlet Pressure", Control_Ref{Role::DAT, 3}, unit}};
+  return inlet;
+}
+
 Gas_Print_Flags Match_Gas_Rows() {
   Gas_Print_Flags gas;
   gas.Base_Pressure = gas.Base_Temperature = gas.Specific_Gravity = gas.Specific_Heat_Ratio = 1;

@@ -37,6 +37,8 @@ struct Match_Report_Parts {
   std::string matching, all;        // the comments of the two styles
 };
 Report_Spec Match_Report(Match_Report_Parts parts);
+// "Minimum Inlet Pressure" and "Maximum Inlet Pressure" (DAT 2 and 3, in UNIT_LST 2) on one line.
+Report_Row Match_Inlet_Row();
 // The gas rows of the Device and Meter MatchMakers: base conditions, gravity, specific heat
 // ratio and the atmospheric pressure with its method.
 Gas_Print_Flags Match_Gas_Rows();

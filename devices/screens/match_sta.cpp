@@ -208,15 +208,12 @@ namespace {
 Report_Spec Station_Report() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row inlet;
-  inlet.kind = Report_Kind::Two;
-  inlet.columns = {{"Minimum Inlet Pressure", dat(2), unit(2)}, {"Maximum Inlet Pressure", dat(3), unit(2)}};
   Gas_Print_Flags gas;
   gas.Base_Pressure = gas.Base_Temperature = 1;
   return Match_Report(
       {.kind = "Station Matching",
        .choice = {Report_Field("Station Type", {Role::LST, 0})},
-       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), inlet,
+       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), Match_Inlet_Row(),
                   Report_Field("Outlet Pressure", dat(4), unit(4))},
        .gas = gas,
        .listing = {Report_Result_Grid(0)},
