@@ -13,6 +13,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -68,21 +69,11 @@ class Frame_Report_Notes : public ::testing::Test {
     test::Use_Screen_Folders(dir);
     Reset_Form_Registry();
   }
-  void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
-  }
+  void TearDown() override { test::Cancel_Screens(open_); }
   Calc_Screen* Open(Screen_Spec spec) {
     auto* s = new Notes_Screen(std::move(spec));
     s->Form_Load();
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   // The state a report is printed in: results current or not, the labels solved for, the
   // method and whether the run went on past a violation.
