@@ -37,15 +37,17 @@ constexpr int Method_Frame = 0, Segment_Frame = 1, Limits_Frame = 2, Results_Fra
 
 using Entries = std::vector<std::pair<const char*, int>>;
 
-const Entries DOT_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
+using Choices = std::vector<std::pair<std::string, int>>;
+
+const Choices DOT_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
                                 {"Distribution System - Low Pressure", Facility_LP_Distribution},
                                 {"Non-distribution Pipeline", Facility_Pipeline}};
-const Entries B318_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
+const Choices B318_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
                                  {"Distribution System - Low Pressure", Facility_LP_Distribution},
                                  {"Non-Distribution Main or Pipeline Without Services", Facility_Pipeline},
                                  {"Non-Distribution Main or Pipeline With Services", Facility_With_Services}};
-const Entries DOT_Classes = {{"Class 1", 0}, {"Class 2", 1}, {"Class 3", 2}, {"Class 4", 3}};
-const Entries B318_Classes = {
+const Choices DOT_Classes = {{"Class 1", 0}, {"Class 2", 1}, {"Class 3", 2}, {"Class 4", 3}};
+const Choices B318_Classes = {
     {"Class 1, Division 1", 0}, {"Class 1, Division 2", 1}, {"Class 2", 2}, {"Class 3", 3}, {"Class 4", 4}};
 
 const char* Condition_Text(int method, int code) {
@@ -73,14 +75,6 @@ const char* Condition_Text(int method, int code) {
     case 105: return "Qualification Under 845.214";
     default: return "";
   }
-}
-
-// Refills a list without a selection and without running its handling.
-void Fill(QComboBox* list, const Entries& entries) {
-  const QSignalBlocker block(list);
-  list->clear();
-  for (const auto& [text, code] : entries) list->addItem(QString::fromLatin1(text), code);
-  list->setCurrentIndex(-1);
 }
 
 std::vector<File_Line> MAOP_Lines() {
@@ -206,6 +200,16 @@ Screen_Spec MAOP_Spec() {
               .tooltip = pick, .kept_by_clear = true},
              {.index = 3, .caption = "Class Location:", .lbl = 13, .default_entry = -1, .frame = Limits_Frame,
               .tooltip = pick, .kept_by_clear = true}};
+  // Each code offers its own facility types and class locations, none chosen; the appliance
+  // pressure belongs to a low-pressure distribution system (and to a segment not yet described).
+  auto code_lists = [](const Choices& facilities, const Choices& classes) {
+    return std::vector<Variant_Row>{{.dat = 1, .role = Role::LST, .entries = facilities, .entry = -1},
+                                    {.dat = 3, .role = Role::LST, .entries = classes, .entry = -1}};
+  };
+  s.variants = {{0, {-1}, {{.dat = 1, .role = Role::LST}, {.dat = 3, .role = Role::LST}}},
+                {0, {MAOP_Method_DOT}, code_lists(DOT_Facilities, DOT_Classes)},
+                {0, {MAOP_Method_B318}, code_lists(B318_Facilities, B318_Classes)},
+                {1, {-1, Facility_LP_Distribution}, {{.dat = 7}}}};
   auto date = [](int dat, const char* caption) {
     return Field_Spec{.dat = dat, .caption = caption, .frame = Segment_Frame, .number = false,
                       .after_options = true, .date = true};
@@ -343,11 +347,9 @@ void CalcMAOP::Show_Row(int dat, bool shown) {
 void CalcMAOP::Method_Click() {
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
-  const bool dot = method == MAOP_Method_DOT;
-  Fill(LST(1), dot ? DOT_Facilities : B318_Facilities);
+  Show_Variant(0);
   Set_Material(true);
-  Fill(LST(3), dot ? DOT_Classes : B318_Classes);
-  if (!dot) {
+  if (method != MAOP_Method_DOT) {
     Show_Row(0, false);
     LBL(4)->setText(QStringLiteral("Test Pressure:"));
   }
@@ -357,10 +359,9 @@ void CalcMAOP::Method_Click() {
 void CalcMAOP::Facility_Click() {
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
-  Show_Row(7, false);
+  Show_Variant(1);
   Set_Material(false);
   Set_Other(true);
-  if (Get_List_Data(LST(1)) == Facility_LP_Distribution) Show_Row(7, true);
   Set_MAOP_Style();
 }
 
