@@ -13,6 +13,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_screen.h"
 #include "common/globals.h"
+#include "common/lists.h"
 
 namespace kx {
 
@@ -33,6 +34,24 @@ bool Choice_Code(const Calc_Screen& s, int list, int& code) {
   return true;
 }
 
+// The entries a list row offers: its own, then its keyword's.
+List_Entries Row_Entries(const Variant_Row& r) {
+  List_Entries out;
+  for (const auto& [text, code] : r.entries) out.push_back({text, code});
+  if (!r.keyword.empty())
+    for (const List_Entry& e : Method_List_Entries(r.keyword)) out.push_back(e);
+  return out;
+}
+
+bool Holds_Entries(const QComboBox* list, const List_Entries& entries) {
+  if (list->count() != static_cast<int>(entries.size())) return false;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i).toStdString() != entries[static_cast<size_t>(i)].text ||
+        list->itemData(i).toInt() != entries[static_cast<size_t>(i)].code)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 int Variant_Solve_For_Lock(const Calc_Screen& screen, int index) {
@@ -49,8 +68,9 @@ void Calc_Screen::Show_Variant(int list) {
   if (!Choice_Code(*this, list, code)) return;
   const auto names_list = [list](const Variant_Spec& v) { return v.list == list; };
   if (std::none_of(spec_.variants.begin(), spec_.variants.end(), names_list)) return;
-  // Entries and first texts are set only when the choice changes, so that a pick made since
-  // (by the user or from a file) survives the same choice being shown again.
+  // First texts are set only when the choice changes, and a list is refilled only when it does
+  // not hold its entries already, so that a pick made since (by the user, from a file or the
+  // last inputs) survives the same choice being shown again.
   QObject* memo = list == Variant_Solve_For ? static_cast<QObject*>(this) : LST(list);
   const QVariant before = memo->property("kxVariantCode");
   const bool changed = !before.isValid() || before.toInt() != code;
@@ -105,13 +125,13 @@ void Calc_Screen::Show_Variant(int list) {
       set(control, true, v.enables);
       if (auto* button = qobject_cast<QAbstractButton*>(control); button && !r.caption.empty())
         button->setText(QString::fromStdString(r.caption));
-      if (auto* entries = qobject_cast<QComboBox*>(control);
-          entries && changed && (!r.entries.empty() || !r.keyword.empty())) {
-        const QSignalBlocker block(entries);
-        entries->clear();
-        for (const auto& [text, entry_code] : r.entries) entries->addItem(QString::fromStdString(text), entry_code);
-        if (!r.keyword.empty()) Fill_Method_List(r.keyword, entries, true);
-        entries->setCurrentIndex(r.entry < entries->count() ? r.entry : -1);
+      if (auto* entries = qobject_cast<QComboBox*>(control); entries && (!r.entries.empty() || !r.keyword.empty())) {
+        if (const List_Entries wanted = Row_Entries(r); !Holds_Entries(entries, wanted)) {
+          const QSignalBlocker block(entries);
+          entries->clear();
+          for (const List_Entry& e : wanted) entries->addItem(QString::fromStdString(e.text), e.code);
+          entries->setCurrentIndex(r.entry < entries->count() ? r.entry : -1);
+        }
       }
       for (int b : r.buttons) set(CMD(b), true, v.enables);
       if (r.role != Role::DAT) continue;

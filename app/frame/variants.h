@@ -39,9 +39,10 @@ struct Variant_Row {
   int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   std::string tooltip;    // set when tooltips are shown; none leaves the field's own
   std::vector<int> buttons;
-  // Set when the choice comes to show the row (not when the same choice is shown again, so
-  // a file's or the user's pick survives): a list's new entries with `entry` selected (-1
-  // none), or a method list keyword's; a field's first text.
+  // A list's entries, then a method list keyword's: a list that does not hold them already is
+  // refilled with `entry` selected (-1 none), one that does keeps its pick (the user's, a
+  // file's, the last inputs'). A field's first text, set when the choice comes to show the
+  // row (not when the same choice is shown again).
   std::vector<std::pair<std::string, int>> entries;
   std::string keyword;
   int entry = 0;
