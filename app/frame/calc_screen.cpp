@@ -1263,57 +1263,6 @@ void Calc_Screen::Clear_Form() {
   }
 }
 
-void Calc_Screen::Show_Variant(int list) {
-  QComboBox* choice = LST(list);
-  if (!choice) return;
-  const int code = choice->currentIndex() < 0 ? -1 : choice->currentData().toInt();
-  auto caption_of = [this](int dat) -> QLabel* {
-    for (const auto& f : spec_.fields)
-      if (f.dat == dat) return f.calc >= 0 ? CALC(f.calc) : LBL(f.lbl >= 0 ? f.lbl : f.dat);
-    return LBL(dat);
-  };
-  auto set_shown = [](QWidget* w, bool shown) {
-    if (w) w->setVisible(shown);
-  };
-  for (const Variant_Spec& v : spec_.variants) {
-    if (v.list != list) continue;
-    for (const Variant_Row& r : v.rows) {
-      set_shown(caption_of(r.dat), false);
-      for (Role role : {Role::DAT, Role::UNITS, Role::UNIT_LST}) set_shown(Find_Control(this, role, r.dat), false);
-      for (int b : r.buttons) set_shown(CMD(b), false);
-    }
-  }
-  const bool tips = Pref_Option(3) != 0;
-  for (const Variant_Spec& v : spec_.variants) {
-    if (v.list != list || std::find(v.codes.begin(), v.codes.end(), code) == v.codes.end()) continue;
-    for (const Variant_Row& r : v.rows) {
-      if (QLabel* caption = caption_of(r.dat)) {
-        caption->setText(QString::fromStdString(r.caption));
-        caption->show();
-      }
-      QLineEdit* field = DAT(r.dat);
-      set_shown(field, true);
-      if (!r.unit_list.empty()) {
-        if (QComboBox* units = UNIT_LST(r.dat)) {
-          const std::string shown = units->currentText().toStdString();
-          Fill_Unit_List(units, r.unit_list, true);
-          if (!r.keep_unit || !Select_List_Text(units, shown)) Select_List_Text(units, r.unit_pick);
-          units->show();
-        }
-      } else if (r.units.empty() && r.units_of < 0) {
-        set_shown(UNIT_LST(r.dat), true);
-      }
-      if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
-        const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
-        label->setText(of ? of->currentText() : QString::fromStdString(r.units));
-        label->show();
-      }
-      for (int b : r.buttons) set_shown(CMD(b), true);
-      if (field && !r.tooltip.empty()) field->setToolTip(tips ? QString::fromStdString(r.tooltip) : QString());
-    }
-  }
-}
-
 bool Calc_Screen::Fill_Sample() {
   const Sample_Spec& sample = spec_.sample;
   if (sample.title.empty()) return false;
@@ -1441,6 +1390,7 @@ void Calc_Screen::Solve_For_Click(int index) {
 }
 
 void Calc_Screen::Mark_Solve_For(int index, bool second) {
+  if (!second) index = Variant_Solve_For_Lock(*this, index);
   auto in = [](const std::vector<int>& group, int i) { return std::find(group.begin(), group.end(), i) != group.end(); };
   for (const auto& f : spec_.fields) {
     // Each group keeps its own mark; labels outside the second group belong to the first.
@@ -1463,6 +1413,7 @@ void Calc_Screen::Mark_Solve_For(int index, bool second) {
   // A toggled group with no label marked holds 0, as its files store it.
   int& marked = second ? Solve_For_Index_2 : Solve_For_Index;
   marked = index < 0 && second && spec_.solve_for_2_toggles ? 0 : index;
+  if (!second) Show_Variant(Variant_Solve_For);
   Solve_For_Changed(marked);
 }
 

@@ -24,6 +24,7 @@
 #include "app/frame/report_notes.h"
 #include "app/frame/result_grid.h"
 #include "app/frame/share.h"
+#include "app/frame/variants.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
 
@@ -220,31 +221,6 @@ struct Tab_Navigation {
 struct Command_Spec {
   int index = 0;
   Command command = Command::Calculate;
-};
-
-// A row as one choice of a list shows it: its caption, its unit (a unit list refilled from a
-// keyword with an entry picked, a fixed unit label, or the label repeating another unit list;
-// a row that names none shows the field's own unit list as it is), its entry tooltip and the
-// buttons shown with it.
-struct Variant_Row {
-  int dat = 0;
-  std::string caption;
-  std::string unit_list;  // refill UNIT_LST(dat) from this keyword and show it
-  std::string unit_pick;  // the entry then selected, by text ("" the first)
-  bool keep_unit = false; // after the refill, the unit shown before when the list has it
-  std::string units;      // or: UNITS(dat) shows this text
-  int units_of = -1;      // or: UNITS(dat) shows the text of UNIT_LST(units_of)
-  std::string tooltip;    // set when tooltips are shown; none leaves the field's own
-  std::vector<int> buttons;
-};
-
-// While LST(list) holds one of `codes`, its rows are shown as they say. Every row and button
-// a variant of the list names is hidden while no variant of the list shows it (a variant
-// without codes names rows that no choice shows).
-struct Variant_Spec {
-  int list = 0;
-  std::vector<int> codes;
-  std::vector<Variant_Row> rows;
 };
 
 class Calc_Screen;
@@ -577,7 +553,8 @@ class Calc_Screen : public QWidget {
   // Sets the declared sample over what the screen shows: its values, the quantity solved for
   // and its title. Returns false when the screen declares none.
   bool Fill_Sample();
-  // Shows the rows of the variant that the list's current choice selects.
+  // Shows the rows of the variant that the list's current choice selects (Variant_Solve_For:
+  // the quantity solved for); app/frame/variants.cpp.
   void Show_Variant(int list);
   // Every control of the screen as a calculation in the engine reads it, with the decimals
   // and the choice of the quantity solved for.

@@ -62,8 +62,6 @@ Entries Gptc_Impact() {
           {Format_Value(2.0, 1), 3}};
 }
 
-constexpr int Candidates[] = {0, 1, 4, 6, 7, 13, 100};
-
 // An older version's numbering of the unknown.
 int Old_Target(int n) {
   switch (n) {
@@ -74,6 +72,82 @@ int Old_Target(int n) {
     case 6: return 100;
     default: return n;
   }
+}
+
+// The rows, captions and lists of each method. The polyethylene methods solve for the combined
+// pressure only: every input is unlocked and DAT 100 is the result (the quantity a steel method
+// solved for would otherwise stay locked and DAT 100 never be written). The API crossing
+// options set up the rest of its crossing rows (CalcExternal::Crossing_Changed).
+std::vector<Variant_Spec> External_Variants() {
+  using R = Variant_Row;
+  auto list = [](int index, std::string caption = "", Entries entries = {}, int entry = 0) {
+    return R{.dat = index,
+             .role = Role::DAT_LST,
+             .caption = std::move(caption),
+             .entries = std::move(entries),
+             .entry = entry};
+  };
+  auto option = [](int index, std::string caption) {
+    return R{.dat = index, .role = Role::OPT, .caption = std::move(caption)};
+  };
+  auto load = [](std::string caption, bool picker = true) {
+    return R{.dat = 13, .caption = std::move(caption), .buttons = picker ? std::vector<int>{113} : std::vector<int>{}};
+  };
+  R class_location = list(8, "Class Location:");
+  class_location.keyword = "CLASS X";
+  class_location.entry = 4;
+  return {
+      {0,
+       {Gptc_Method, Api_Method},
+       {{.dat = 5, .caption = "SMYS:"},
+        {.dat = 4, .caption = "Maximum Pressure:"},
+        {.dat = 6, .caption = "Trench/Bore Width:"},
+        {.dat = 100, .caption = "Combined Stress:", .units_of = 4},
+        {.dat = 101, .caption = "Percent SMYS:"}}},
+      {.codes = {PE_Method_B, PE_Method_T, PE_Railway},
+       .rows = {{.dat = 2, .units_of = 5, .buttons = {102}},
+                {.dat = 3, .units_of = 5, .buttons = {103}},
+                {.dat = 5, .caption = "Yield Strength:"},
+                {.dat = 4, .caption = "Minimum Pressure:"},
+                {.dat = 6, .caption = "Trench Width:"},
+                {.dat = 9, .buttons = {109}},
+                {.dat = 16,
+                 .caption = "Backfill Soil Modulus:",
+                 .unit_list = "PUS",
+                 .keep_unit = true,
+                 .none_if_lost = true,
+                 .buttons = {116}},
+                {.dat = 14},
+                {.dat = 15, .units_of = 16, .buttons = {115}},
+                {.dat = 100, .caption = "Combined Pressure:", .units_of = 4},
+                {.dat = 101, .caption = "Safety Factor:"}},
+       .solve_for = 100},
+      {0,
+       {Gptc_Method},
+       {list(8, "Support Factor:", Gptc_Support, 1),
+        list(9, "", Gptc_Backfill, 4),
+        {.dat = 16, .caption = "Backfill Density:", .unit_list = "DENSITY_WT", .buttons = {116}},
+        list(10, "", Gptc_Impact(), 3)}},
+      {0,
+       {Api_Method},
+       {list(2), list(3, "", Api_Grades, 1), option(0, ""), option(1, ""), class_location, list(9, "", Api_Soil, 6),
+        option(2, "Roadway"), option(3, "Railway"), list(10), load("")}},
+      {0,
+       {PE_Method_B},
+       {option(2, "No Vehicle Passing"),
+        option(3, "2 Vehicle Passing"),
+        {.dat = 11, .caption = "Vehicle Passing Separation:", .units_of = 7}}},
+      {0, {PE_Method_B, PE_Method_T}, {list(10, "", PE_Impact, 0)}},
+      {0, {Gptc_Method, PE_Method_B}, {load("Maximum Load Per Wheel Set:")}},
+      {0,
+       {PE_Method_T},
+       {{.dat = 17, .caption = "Contact Area:", .unit_list = "AUS", .keep_unit = true, .none_if_lost = true},
+        load("Load Per Track Or Wheel Set:", false)}},
+      {0,
+       {PE_Railway},
+       {{.dat = 17, .caption = "Tie Length:", .unit_list = "LUS", .unit_pick = "FEET", .text = "8.0"},
+        load("Maximum Load Per Axle:")}},
+  };
 }
 
 std::vector<File_Line> External_Lines() {
@@ -171,6 +245,7 @@ Screen_Spec External_Spec() {
   s.commands = {{0, Command::Calculate}, {5, Command::Clear}, {17, Command::Help}, {1, Command::Notes},
                 {7, Command::Cancel},    {6, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close}};
+  s.variants = External_Variants();
   s.solve_for = {0, 1, 4, 6, 7, 13, 100};
   s.default_solve_for = 6;  // also what Clear returns to
   s.file_lines = External_Lines();
@@ -331,120 +406,17 @@ void CalcExternal::Refill(int list, const Entries& entries, int select, bool kee
   }
 }
 
-void CalcExternal::Refill_Units(int index, const char* keyword, const char* pick) {
-  QComboBox* c = UNIT_LST(index);
-  if (!c) return;
-  const std::string previous = c->currentText().toStdString();
-  const QSignalBlocker block(c);
-  Fill_Unit_List(c, keyword, true);
-  if (pick)
-    Select_List_Text(c, *pick ? pick : c->itemText(0).toStdString());
-  else if (!Select_List_Text(c, previous))
-    c->setCurrentIndex(-1);
-  for (const auto& f : Spec().fields)
-    if (f.units_of == index)
-      if (QLabel* u = UNITS(f.dat)) u->setText(c->currentText());
-}
-
 void CalcExternal::Method_Changed() {
-  Set_Up_Method(Method());
-  Clear_Form();
-}
-
-void CalcExternal::Set_Up_Method(int method) {
-  if (!built_) return;
-  const bool steel = Is_Steel_Method(method), api = method == Api_Method, gptc = method == Gptc_Method;
+  const int method = Method();
   const bool pe = method >= PE_Method_B && method <= PE_Railway;
-  auto show = [](std::initializer_list<QWidget*> ws, bool on) {
-    for (QWidget* w : ws)
-      if (w) w->setVisible(on);
-  };
-  // Pipe data.
-  show({LBL(302), DAT_LST(2)}, api);
-  show({LBL(303), DAT_LST(3)}, api);
-  show({LBL(2), DAT(2), UNITS(2), CMD(102)}, pe);
-  show({LBL(3), DAT(3), UNITS(3), CMD(103)}, pe);
-  if (api) Refill(3, Api_Grades, 1, false);
-  LBL(5)->setText(pe ? QStringLiteral("Yield Strength:") : QStringLiteral("SMYS:"));
-  CALC(4)->setText(pe ? QStringLiteral("Minimum Pressure:") : QStringLiteral("Maximum Pressure:"));
-  CALC(6)->setText(pe ? QStringLiteral("Trench Width:") : QStringLiteral("Trench/Bore Width:"));
-  // Trench and bore data.
-  show({OPT(0), OPT(1)}, api);
-  show({LBL(308), DAT_LST(8)}, steel);
-  if (gptc) {
-    LBL(308)->setText(QStringLiteral("Support Factor:"));
-    Refill(8, Gptc_Support, 1, false);
-    Refill(9, Gptc_Backfill, 4, false);
-  } else if (api) {
-    LBL(308)->setText(QStringLiteral("Class Location:"));
-    {
-      const QSignalBlocker block(DAT_LST(8));
-      Fill_Method_List("CLASS X", DAT_LST(8), true);
-      DAT_LST(8)->setCurrentIndex(4);
-    }
-    Refill(9, Api_Soil, 6, false);
-  }
-  show({LBL(309), DAT_LST(9)}, steel);
-  show({LBL(9), DAT(9), UNIT_LST(9), CMD(109)}, pe);
-  if (pe) Refill_Units(9, "DENSITY_WT", nullptr);
-  show({LBL(16), DAT(16), UNIT_LST(16), CMD(116)}, !api);
-  if (gptc) {
-    LBL(16)->setText(QStringLiteral("Backfill Density:"));
-    Refill_Units(16, "DENSITY_WT", "");
-  } else if (pe) {
-    LBL(16)->setText(QStringLiteral("Backfill Soil Modulus:"));
-    Refill_Units(16, "PUS", nullptr);
-  }
-  show({LBL(14), DAT(14), UNIT_LST(14)}, pe);
-  if (pe) Refill_Units(14, "LUS", nullptr);
-  show({LBL(15), DAT(15), UNITS(15), CMD(115)}, pe);
-  // Crossing data.
-  show({OPT(2), OPT(3)}, api || method == PE_Method_B);
-  if (api) {
-    OPT(2)->setText(QStringLiteral("Roadway"));
-    OPT(3)->setText(QStringLiteral("Railway"));
-  } else if (method == PE_Method_B) {
-    OPT(2)->setText(QStringLiteral("No Vehicle Passing"));
-    OPT(3)->setText(QStringLiteral("2 Vehicle Passing"));
-  }
-  show({LBL(310), DAT_LST(10)}, method != PE_Railway);
-  if (gptc) Refill(10, Gptc_Impact(), 3, false);
-  if (pe && method != PE_Railway) Refill(10, PE_Impact, 0, false);
-  show({LBL(11), DAT(11), UNITS(11)}, method == PE_Method_B);
-  if (method == PE_Method_B) LBL(11)->setText(QStringLiteral("Vehicle Passing Separation:"));
-  show({LBL(17), DAT(17), UNIT_LST(17)}, method == PE_Method_T || method == PE_Railway);
-  if (method == PE_Method_T) {
-    LBL(17)->setText(QStringLiteral("Contact Area:"));
-    Refill_Units(17, "AUS", nullptr);
-  } else if (method == PE_Railway) {
-    LBL(17)->setText(QStringLiteral("Tie Length:"));
-    DAT(17)->setText(QStringLiteral("8.0"));
-    Refill_Units(17, "LUS", "FEET");
-  }
-  show({CMD(113)}, method != PE_Method_T);
-  if (method != Api_Method) {
+  Show_Variant(0);
+  if (method != Api_Method)
     wheel_load_kind_ = method == PE_Railway ? 1 : method == PE_Method_T ? wheel_load_kind_ : 0;
-    CALC(13)->setText(method == PE_Method_T  ? QStringLiteral("Load Per Track Or Wheel Set:")
-                      : method == PE_Railway ? QStringLiteral("Maximum Load Per Axle:")
-                                             : QStringLiteral("Maximum Load Per Wheel Set:"));
-  }
-  // Results.
-  CALC(100)->setText(pe ? QStringLiteral("Combined Pressure:") : QStringLiteral("Combined Stress:"));
-  LBL(101)->setText(pe ? QStringLiteral("Safety Factor:") : QStringLiteral("Percent SMYS:"));
-  // The polyethylene methods solve for nothing but the combined pressure: every input is
-  // unlocked and DAT 100 is the result (the quantity a steel method solved for would
-  // otherwise stay locked and DAT 100 never be written).
-  for (int c : Candidates)
-    if (QLabel* l = CALC(c)) l->setEnabled(!pe);
-  if (pe) {
-    Solve_For_Click(100);
-    Set_Input_Style(DAT(101), 0, 0);
-  } else {
-    Set_Input_Style(DAT(101), 1, 0);
-    Solve_For_Click(Solve_For_Index);
-  }
-  if (api) Crossing_Changed(OPT(2)->isChecked() ? 2 : 3);
+  // The safety factor is a polyethylene method's input; the percent SMYS a steel method's result.
+  Set_Input_Style(DAT(101), pe ? 0 : 1, 0);
+  if (method == Api_Method) Crossing_Changed(OPT(2)->isChecked() ? 2 : 3);
   if (!pe) Show_Table_Wall();
+  Clear_Form();
 }
 
 void CalcExternal::Crossing_Changed(int index) {
@@ -477,11 +449,6 @@ void CalcExternal::Option_Clicked(int index) {
 
 void CalcExternal::Solve_For_Changed(int index) {
   if (!CMD(14)) return;
-  // The polyethylene methods solve for the combined pressure only.
-  if (built_ && index != 100 && Method() >= PE_Method_B) {
-    Solve_For_Click(100);
-    return;
-  }
   for (int b : {14, 15}) CMD(b)->setEnabled(index != 0);
   CMD(113)->setEnabled(index != 13);
   Show_Table_Wall();

@@ -40,10 +40,8 @@ class CalcExternal : public Small_Pipe_Screen {
 
  private:
   void Method_Changed();
-  void Set_Up_Method(int method);
   void Crossing_Changed(int index);
   void Refill(int list, const std::vector<std::pair<std::string, int>>& entries, int select, bool keep_text);
-  void Refill_Units(int index, const char* keyword, const char* pick);
   void Show_Selection(int index);
   void Apply_Held(const std::string& list_8, const std::string& list_9, const std::string& list_10, bool exact_10);
   QTableWidget* grid_ = nullptr;

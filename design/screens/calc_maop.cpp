@@ -37,50 +37,64 @@ constexpr int Method_Frame = 0, Segment_Frame = 1, Limits_Frame = 2, Results_Fra
 
 using Entries = std::vector<std::pair<const char*, int>>;
 
-const Entries DOT_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
+using Choices = std::vector<std::pair<std::string, int>>;
+
+const Choices DOT_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
                                 {"Distribution System - Low Pressure", Facility_LP_Distribution},
                                 {"Non-distribution Pipeline", Facility_Pipeline}};
-const Entries B318_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
+const Choices B318_Facilities = {{"Distribution System - High Pressure", Facility_HP_Distribution},
                                  {"Distribution System - Low Pressure", Facility_LP_Distribution},
                                  {"Non-Distribution Main or Pipeline Without Services", Facility_Pipeline},
                                  {"Non-Distribution Main or Pipeline With Services", Facility_With_Services}};
-const Entries DOT_Classes = {{"Class 1", 0}, {"Class 2", 1}, {"Class 3", 2}, {"Class 4", 3}};
-const Entries B318_Classes = {
+const Choices DOT_Classes = {{"Class 1", 0}, {"Class 2", 1}, {"Class 3", 2}, {"Class 4", 3}};
+const Choices B318_Classes = {
     {"Class 1, Division 1", 0}, {"Class 1, Division 2", 1}, {"Class 2", 2}, {"Class 3", 3}, {"Class 4", 4}};
 
-const char* Condition_Text(int method, int code) {
-  if (method == MAOP_Method_DOT) {
-    switch (code) {
-      case 101: return "Uprated In Accordance With Subpart K - Enter MAOP Value";
-      case 102: return "Operator Determined Maximum Safe Pressure - Enter MAOP Value";
-      case 105: return "Converted Under 192.14";
-      case 106: return "Offshore Non-Platform Segment";
-      case 107: return "Offshore Platform Or Pipe Riser Segment";
-      case 108: return "Inland Navigable Waters Platform Or Pipe Riser Segment";
-      case 111: return "Pipeline Meeting The Requirements Of 192.620 - Alternative Maximum Allowable Operating Pressure";
-      case 301: return "Service Lines Not Equipped With Series Regulators Or Overpressure Protection Per 192.197(c)";
-      case 302: return "Contains Unreinforced Bell And Spigot Joints";
-      case 303: return "Limited By Parting Pressure Of Pipe Joint - Enter MAOP Value";
-      default: return "";
-    }
-  }
-  switch (code) {
-    case 100: return "Service Lines Not Equipped With Series Regulators Or Overpressure Protection Per 845.243";
-    case 101: return "Service Regulators Not Meeting 845.241 And Not Equipped With Overpressure Protection Per 845.242";
-    case 102: return "Operator Determined Maximum Safe Pressure - Enter MAOP Value";
-    case 103: return "Contains Bell And Spigot Joints Not Equipped With Bell Joint Clamps Or Effective Leak Sealing Device";
-    case 104: return "Limited By Parting Pressure Of Pipe Joint - Enter MAOP Value";
-    case 105: return "Qualification Under 845.214";
-    default: return "";
-  }
+// The limiting conditions each code offers, in the order the list shows them: for the facility
+// types named (none: every type) and, with a material, only while that material is chosen.
+struct Condition {
+  int method;
+  int code;
+  const char* text;
+  std::vector<int> facilities;
+  int material = -1;
+};
+
+const std::vector<Condition>& Conditions() {
+  constexpr int HP = Facility_HP_Distribution;
+  static const std::vector<Condition> all = {
+      {MAOP_Method_DOT, 301,
+       "Service Lines Not Equipped With Series Regulators Or Overpressure Protection Per 192.197(c)", {HP}},
+      {MAOP_Method_DOT, 303, "Limited By Parting Pressure Of Pipe Joint - Enter MAOP Value", {HP}},
+      {MAOP_Method_DOT, 302, "Contains Unreinforced Bell And Spigot Joints", {HP}, Material_Cast_Iron},
+      {MAOP_Method_DOT, 105, "Converted Under 192.14", {Facility_Pipeline}, Material_Steel},
+      {MAOP_Method_DOT, 106, "Offshore Non-Platform Segment", {Facility_Pipeline}, Material_Steel},
+      {MAOP_Method_DOT, 107, "Offshore Platform Or Pipe Riser Segment", {Facility_Pipeline}, Material_Steel},
+      {MAOP_Method_DOT, 108, "Inland Navigable Waters Platform Or Pipe Riser Segment", {Facility_Pipeline},
+       Material_Steel},
+      {MAOP_Method_DOT, 111,
+       "Pipeline Meeting The Requirements Of 192.620 - Alternative Maximum Allowable Operating Pressure",
+       {Facility_Pipeline}, Material_Steel},
+      {MAOP_Method_DOT, 101, "Uprated In Accordance With Subpart K - Enter MAOP Value", {}},
+      {MAOP_Method_DOT, 102, "Operator Determined Maximum Safe Pressure - Enter MAOP Value", {}},
+      {MAOP_Method_B318, 100,
+       "Service Lines Not Equipped With Series Regulators Or Overpressure Protection Per 845.243",
+       {Facility_With_Services, HP}},
+      {MAOP_Method_B318, 101,
+       "Service Regulators Not Meeting 845.241 And Not Equipped With Overpressure Protection Per 845.242",
+       {Facility_With_Services, HP}},
+      {MAOP_Method_B318, 104, "Limited By Parting Pressure Of Pipe Joint - Enter MAOP Value", {HP}},
+      {MAOP_Method_B318, 103,
+       "Contains Bell And Spigot Joints Not Equipped With Bell Joint Clamps Or Effective Leak Sealing Device", {HP},
+       Material_Cast_Iron},
+      {MAOP_Method_B318, 105, "Qualification Under 845.214", {}, Material_Steel},
+      {MAOP_Method_B318, 102, "Operator Determined Maximum Safe Pressure - Enter MAOP Value", {}},
+  };
+  return all;
 }
 
-// Refills a list without a selection and without running its handling.
-void Fill(QComboBox* list, const Entries& entries) {
-  const QSignalBlocker block(list);
-  list->clear();
-  for (const auto& [text, code] : entries) list->addItem(QString::fromLatin1(text), code);
-  list->setCurrentIndex(-1);
+bool For_Facility(const Condition& c, int facility) {
+  return c.facilities.empty() || std::find(c.facilities.begin(), c.facilities.end(), facility) != c.facilities.end();
 }
 
 std::vector<File_Line> MAOP_Lines() {
@@ -206,6 +220,16 @@ Screen_Spec MAOP_Spec() {
               .tooltip = pick, .kept_by_clear = true},
              {.index = 3, .caption = "Class Location:", .lbl = 13, .default_entry = -1, .frame = Limits_Frame,
               .tooltip = pick, .kept_by_clear = true}};
+  // Each code offers its own facility types and class locations, none chosen; the appliance
+  // pressure belongs to a low-pressure distribution system (and to a segment not yet described).
+  auto code_lists = [](const Choices& facilities, const Choices& classes) {
+    return std::vector<Variant_Row>{{.dat = 1, .role = Role::LST, .entries = facilities, .entry = -1},
+                                    {.dat = 3, .role = Role::LST, .entries = classes, .entry = -1}};
+  };
+  s.variants = {{0, {-1}, {{.dat = 1, .role = Role::LST}, {.dat = 3, .role = Role::LST}}},
+                {0, {MAOP_Method_DOT}, code_lists(DOT_Facilities, DOT_Classes)},
+                {0, {MAOP_Method_B318}, code_lists(B318_Facilities, B318_Classes)},
+                {1, {-1, Facility_LP_Distribution}, {{.dat = 7}}}};
   auto date = [](int dat, const char* caption) {
     return Field_Spec{.dat = dat, .caption = caption, .frame = Segment_Frame, .number = false,
                       .after_options = true, .date = true};
@@ -343,11 +367,9 @@ void CalcMAOP::Show_Row(int dat, bool shown) {
 void CalcMAOP::Method_Click() {
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
-  const bool dot = method == MAOP_Method_DOT;
-  Fill(LST(1), dot ? DOT_Facilities : B318_Facilities);
+  Show_Variant(0);
   Set_Material(true);
-  Fill(LST(3), dot ? DOT_Classes : B318_Classes);
-  if (!dot) {
+  if (method != MAOP_Method_DOT) {
     Show_Row(0, false);
     LBL(4)->setText(QStringLiteral("Test Pressure:"));
   }
@@ -357,10 +379,9 @@ void CalcMAOP::Method_Click() {
 void CalcMAOP::Facility_Click() {
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
-  Show_Row(7, false);
+  Show_Variant(1);
   Set_Material(false);
-  Set_Other(true);
-  if (Get_List_Data(LST(1)) == Facility_LP_Distribution) Show_Row(7, true);
+  Set_Other();
   Set_MAOP_Style();
 }
 
@@ -381,66 +402,36 @@ void CalcMAOP::Set_Material(bool clear) {
   list->setCurrentIndex(chosen < 0 ? -1 : list->findData(chosen));
 }
 
-void CalcMAOP::Set_Other(bool clear) {
+void CalcMAOP::Set_Other() {
   const int method = Method();
   const int facility = Get_List_Data(LST(1));
   const int material = Get_List_Data(LST(2));
   QListWidget* list = CK_LST(0);
-  const QSignalBlocker block(list);
-  auto add = [&](int code) {
-    if (Find_Check_Entry(list, code) < 0) Add_Check_Entry(list, Condition_Text(method, code), code);
-  };
-  auto offer = [&](int code, bool offered) {
-    if (offered)
-      add(code);
-    else
-      Remove_Check_Entry(list, code);
-  };
   if (facility < 0 || list == nullptr) return;
-  if (clear) list->clear();
-  if (method == MAOP_Method_DOT) {
-    if (facility == Facility_HP_Distribution)
-      for (int code : {301, 303}) add(code);
-    if (facility == Facility_HP_Distribution) offer(302, material == Material_Cast_Iron);
-    if (facility == Facility_Pipeline)
-      for (int code : {105, 106, 107, 108, 111}) offer(code, material == Material_Steel);
-    for (int code : {101, 102}) add(code);
-  } else if (method == MAOP_Method_B318) {
-    if (facility == Facility_With_Services || facility == Facility_HP_Distribution)
-      for (int code : {100, 101}) add(code);
-    if (facility == Facility_HP_Distribution) add(104);
-    if (facility == Facility_HP_Distribution) offer(103, material == Material_Cast_Iron);
-    if (material == Material_Steel)
-      add(105);
-    else if (material == Material_Plastic || material == Material_Cast_Iron)
-      Remove_Check_Entry(list, 105);
-    add(102);
-  }
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const Condition& c : Conditions())
+    if (c.method == method && For_Facility(c, facility) && (c.material < 0 || c.material == material))
+      Add_Check_Entry(list, c.text, c.code);
 }
 
 void CalcMAOP::Material_Click() {
   const int method = Method();
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
-  // The entries still offered keep their checks.
+  // The entries still offered keep their checks; one of every facility type stays while no
+  // material is chosen.
   const int facility = Get_List_Data(LST(1));
   if (facility >= 0) {
     QListWidget* list = CK_LST(0);
     const int material = Get_List_Data(LST(2));
     const QSignalBlocker block(list);
-    auto offer = [&](int code, bool offered) {
-      if (!offered)
-        Remove_Check_Entry(list, code);
-      else if (Find_Check_Entry(list, code) < 0)
-        Add_Check_Entry(list, Condition_Text(method, code), code);
-    };
-    if (method == MAOP_Method_DOT) {
-      if (facility == Facility_HP_Distribution) offer(302, material == Material_Cast_Iron);
-      if (facility == Facility_Pipeline)
-        for (int code : {105, 106, 107, 108, 111}) offer(code, material == Material_Steel);
-    } else {
-      if (facility == Facility_HP_Distribution) offer(103, material == Material_Cast_Iron);
-      if (material == Material_Steel || material == Material_Plastic || material == Material_Cast_Iron)
-        offer(105, material == Material_Steel);
+    for (const Condition& c : Conditions()) {
+      if (c.method != method || c.material < 0 || !For_Facility(c, facility)) continue;
+      if (c.facilities.empty() && material < 0) continue;
+      if (c.material != material)
+        Remove_Check_Entry(list, c.code);
+      else if (Find_Check_Entry(list, c.code) < 0)
+        Add_Check_Entry(list, c.text, c.code);
     }
   }
   const int material = Get_List_Data(LST(2));

@@ -135,7 +135,7 @@ class CalcMAOP : public Calc_Screen {
   void Material_Click();
   void Unknown_Click(int ck);
   void Set_Material(bool clear);
-  void Set_Other(bool clear);
+  void Set_Other();
   void Set_MAOP_Style();
   void Show_Row(int dat, bool shown);
   void Run_List(int list);

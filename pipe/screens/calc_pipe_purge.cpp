@@ -82,6 +82,13 @@ Screen_Spec Purge_Spec() {
   List_Spec methods{.index = 0, .frame = 0, .tooltip = "Calculation Method - Select One From The List",
                     .kept_by_clear = true};
   for (int code : Purge_Method_Order) methods.entries.emplace_back(Purge_Method_Text(code), code);
+  // The supply pressure is an input of the set-pressure method only, the minimum velocity of
+  // the entered-velocity method only; every other method (or none) takes the safety factor.
+  s.variants = {{.codes = {Purge_Set_Pressure}, .rows = {{.dat = 4}}, .enables = true},
+                {.codes = {Purge_Entered_Velocity}, .rows = {{.dat = 5}}, .enables = true},
+                {.codes = {-1, Purge_Strat_Velocity, Purge_Fixed_44, Purge_Entered_Velocity, Purge_Fixed_333},
+                 .rows = {{.dat = 9}},
+                 .enables = true}};
   s.lists = {methods,
              {.index = 7, .caption = "Equation:", .lbl = 7, .keyword = "EQ", .frame = 2,
               .tooltip = "Select An Equation From The List", .kept_by_clear = true, .data_list = true}};
@@ -171,7 +178,7 @@ void CalcPipePurge::Build_Own() {
   OPT(7)->setChecked(true);
   // A method change sets the rows it uses and only clears the results.
   Take_Method_List([this] {
-    Method_Able();
+    Show_Variant(0);
     Clear_Form();
   });
   for (int i : {7, 8}) connect(OPT(i), &QRadioButton::toggled, this, [this] { Margin_Able(); });
@@ -183,23 +190,12 @@ void CalcPipePurge::Build_Own() {
 }
 
 void CalcPipePurge::Set_Up() {
-  Method_Able();
   Margin_Able();
   Outlet_Able();
   Set_Patm(Screen_Gas_Record.Patm_Method);
 }
 
 void CalcPipePurge::Set_Patm(int code) { Adapt_Elevation(code, 1, 3); }
-
-void CalcPipePurge::Method_Able() {
-  const int method = Get_List_Data(LST(0));
-  for (QWidget* w : {static_cast<QWidget*>(LBL(4)), static_cast<QWidget*>(DAT(4)), static_cast<QWidget*>(UNITS(4))})
-    w->setEnabled(method == Purge_Set_Pressure);
-  for (QWidget* w : {static_cast<QWidget*>(LBL(5)), static_cast<QWidget*>(DAT(5)), static_cast<QWidget*>(UNITS(5))})
-    w->setEnabled(method == Purge_Entered_Velocity);
-  LBL(9)->setEnabled(method != Purge_Set_Pressure);
-  DAT(9)->setEnabled(method != Purge_Set_Pressure);
-}
 
 void CalcPipePurge::Margin_Able() {
   const bool extended = OPT(8)->isChecked();

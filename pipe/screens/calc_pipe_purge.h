@@ -21,9 +21,6 @@ class CalcPipePurge : public Small_Pipe_Screen {
     compressibility = 1;
   }
   void Set_Patm(int code) override;
-  // The rows the chosen method uses: supply pressure (method 3), minimum velocity (method 4)
-  // and the velocity safety factor (every method but 3).
-  void Method_Able();
   // The margin field of the chosen margin option.
   void Margin_Able();
   // "Atmospheric Pressure" puts 0 into the outlet pressure and locks it.

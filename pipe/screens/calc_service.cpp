@@ -126,6 +126,10 @@ Screen_Spec Service_Spec() {
                       Next_Field(screen.CMD(20));
                     }}}},
   };
+  // Solving for the size: the sizing group, the composite sizes and the sizes selected.
+  s.variants = {{Variant_Solve_For,
+                 {7},
+                 {{.dat = 0, .role = Role::CK}, {.dat = 10, .role = Role::DAT_LST, .buttons = {20}}, {.dat = 104}}}};
   // The choice of composite sizes outlasts Clear, as the units and the quantity solved for do.
   s.checks = {{.index = 0, .caption = "Allow Composite/Multiple Pipe Sizes", .frame = 1, .kept_by_clear = true}};
   s.component_lists = {{.index = 0, .frame = 4, .add = 7, .remove = 8, .insert = 9, .clear = 10}};
@@ -220,10 +224,14 @@ void CalcService::Build_Own() {
 
 void CalcService::Set_Up() {
   Set_Patm(Screen_Gas_Record.Patm_Method);
-  Show_Sizing_Controls(Solve_For_Index == 7);
+  Solve_For_Changed(Solve_For_Index);
 }
 
-void CalcService::Solve_For_Changed(int /*index*/) { Show_Sizing_Controls(Solve_For_Index == 7); }
+void CalcService::Solve_For_Changed(int /*index*/) {
+  // Solving for the size, the pipe is the result (the maximum velocity's mark leaves it).
+  for (QWidget* w : std::initializer_list<QWidget*>{CMD(114), CMD(115)})
+    if (w) w->setEnabled(Solve_For_Index != 7);
+}
 
 bool CalcService::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick) {
@@ -239,14 +247,6 @@ bool CalcService::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return Calc_Screen::eventFilter(watched, event);
-}
-
-void CalcService::Show_Sizing_Controls(bool shown) {
-  for (QWidget* w : std::initializer_list<QWidget*>{CK(0), LBL(10), DAT_LST(10), CMD(20), DAT(104), LBL(104)})
-    if (w) w->setVisible(shown);
-  // Solving for the size, the pipe is the result.
-  for (QWidget* w : std::initializer_list<QWidget*>{CMD(114), CMD(115)})
-    if (w) w->setEnabled(!shown);
 }
 
 void CalcService::Pick_Code(int kind, int dat, int button) {

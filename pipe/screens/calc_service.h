@@ -31,8 +31,6 @@ class CalcService : public Calc_Screen {
   void Solve_For_Changed(int index) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
-  void Show_Sizing_Controls(bool shown);
 };
 
 QWidget* Create_CalcService();

@@ -282,6 +282,29 @@ TEST_F(External_Screen, RailwayTieLengthSurvivesTheFile) {
   EXPECT_EQ(t->DAT(17)->text().toStdString(), "9.500");
 }
 
+// The lists a method fills keep the last inputs' picks when the screen is opened again, for the
+// first method as for another.
+TEST_F(External_Screen, TheLastInputsPicksSurviveTheNextOpening) {
+  struct Pick {
+    int method;
+    int list;
+    const char* text;
+  };
+  for (const Pick& pick : {Pick{Gptc_Method, 9, "Clay - Saturated"}, Pick{Gptc_Method, 8, "90 - Bored"},
+                           Pick{Api_Method, 3, "X52 - ERW"}, Pick{Api_Method, 9, "Gravel - Dense"}}) {
+    CalcExternal* s = Open();
+    Method(s, pick.method);
+    ASSERT_TRUE(Select_List_Text(s->DAT_LST(pick.list), pick.text));
+    s->close();
+    QApplication::processEvents();
+    CalcExternal* t = Open();
+    EXPECT_EQ(t->Method(), pick.method);
+    EXPECT_EQ(t->DAT_LST(pick.list)->currentText().toStdString(), pick.text);
+    t->close();
+    QApplication::processEvents();
+  }
+}
+
 // Only a steel method's maximum pressure is the group's inlet pressure; a polyethylene method's
 // minimum pressure stays its own.
 TEST_F(External_Screen, OnlyAMaximumPressureIsShared) {
