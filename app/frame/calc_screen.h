@@ -17,6 +17,7 @@
 
 #include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
+#include "app/frame/device_pick.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
 #include "app/frame/share.h"
@@ -394,6 +395,7 @@ struct Screen_Spec {
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
   std::vector<Variant_Spec> variants;
+  std::vector<Device_Pick_Spec> device_picks;  // equipment code lists whose pick fills values
   // Data sharing.
   int share_group = 0;
   Share_Part share_part = Share_Part::None;
@@ -514,6 +516,8 @@ class Calc_Screen : public QWidget {
     compressibility = 1;
   }
   Q_INVOKABLE void Solve_For_Click(int index);
+  // A device pick's code taken as a pick: its declared values, then the screen's Code_Picked.
+  void Device_Picked(int dat);
   virtual void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
 

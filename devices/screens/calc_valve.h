@@ -52,7 +52,6 @@ class CalcValve : public Calc_Screen {
  private:
   void Valve_Picked(bool take_factor = true);
   void Make_Grid();
-  void Clear_All_Valves();
   QTableWidget* grid_ = nullptr;
   QPushButton* match_ = nullptr;
   std::optional<std::string> held_unit_6_;

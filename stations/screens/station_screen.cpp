@@ -29,8 +29,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/atm_field.h"
-#include "devices/screens/device_row.h"
-#include "devices/screens/select_device.h"
+#include "devices/screens/device_picks.h"
 #include "report/qt/set_output.h"
 #include "report/qt/set_print.h"
 #include "stations/screens/design_grid.h"
@@ -206,7 +205,7 @@ void Station_Screen::Style_Changed() {
 void Station_Screen::Regulator_Choice() {
   QLineEdit* box = DAT(parts_.regulator_factor);
   if (!box) return;
-  const Reg_Record* r = Row_Of(Regulator_Table(), Device_Row(DAT_LST(parts_.regulator_list)));
+  const Reg_Record* r = Row_Of(Regulator_Table(), Code_List_Row(DAT_LST(parts_.regulator_list)));
   const int decimals = Decimals_Of(parts_.regulator_factor);
   if (!r) {
     box->setText(QStringLiteral("*Not Found*"));
@@ -221,7 +220,7 @@ void Station_Screen::Regulator_Choice() {
 void Station_Screen::Relief_Choice() {
   QLineEdit* box = DAT(parts_.relief_factor);
   if (!box) return;
-  const Relief_Record* r = Row_Of(Relief_Table(), Device_Row(DAT_LST(parts_.relief_list)));
+  const Relief_Record* r = Row_Of(Relief_Table(), Code_List_Row(DAT_LST(parts_.relief_list)));
   QComboBox* area = UNIT_LST(parts_.relief_factor);
   if (!r) {
     box->setText(QStringLiteral("*Not Found*"));
@@ -236,7 +235,7 @@ void Station_Screen::Relief_Choice() {
 }
 
 void Station_Screen::Show_Relief_Area() {
-  const Relief_Record* r = Row_Of(Relief_Table(), Device_Row(DAT_LST(parts_.relief_list)));
+  const Relief_Record* r = Row_Of(Relief_Table(), Code_List_Row(DAT_LST(parts_.relief_list)));
   QComboBox* area = UNIT_LST(parts_.relief_factor);
   if (!r || !area || !DAT(parts_.relief_factor)) return;
   // In single precision, as the valve's table keeps it.
@@ -255,7 +254,7 @@ void Station_Screen::Unit_Picked(int index) {
   if (const auto it = parts_.limit_rows.find(index); it != parts_.limit_rows.end())
     if (Design_Table* limits = Design(0)) limits->Set_Cell(it->second, 4, text.toStdString());
   if (index == parts_.relief_factor && UNIT_LST(index) && !UNIT_LST(index)->isHidden() &&
-      Device_Row(DAT_LST(parts_.relief_list)) >= 1)
+      Code_List_Row(DAT_LST(parts_.relief_list)) >= 1)
     Show_Relief_Area();
 }
 
@@ -400,23 +399,13 @@ void Station_Screen::Next_Review() {
 void Station_Screen::Pick_Device(int kind, int list) {
   QComboBox* codes = DAT_LST(list);
   if (!codes) return;
-  Select_Device_Kind() = kind;
-  Selected_Device_Code() = codes->currentText().toStdString();
-  Show_Select_Device();
-  if (Dialog_Flag() == 0) {
-    // A new device runs its choice through the list; the same one again recalculates.
-    Select_List_Text(codes, Selected_Device_Code());
-    CK_Calc();
-  }
+  // A new device runs its choice through the list; the same one again recalculates.
+  if (Pick_Into_Code_List(*this, list, Device_Selector(kind))) CK_Calc();
   Next_Field(codes);
 }
 
 void Station_Screen::Show_Device(int kind, int list) {
-  const int row = Device_Row(DAT_LST(list));
-  if (row < 0)
-    Msg().Warning("No Data Available For This Size/Type Code...");
-  else
-    Show_Device_Dialog(kind, 0, row, "", "", "");
+  Show_Row_Data(kind, Code_List_Row(DAT_LST(list)));
   Next_Field(DAT_LST(list));
 }
 
