@@ -32,7 +32,7 @@ struct Device_Value {
 struct Device_Fill {
   int dat = 0;
   std::function<std::optional<Device_Value>(const Calc_Screen&, int row)> value;
-  int decimals = -1;   // the Field_Decimals entry; -1 the field's own
+  int decimals = -1;   // the field whose decimals it takes; -1 its own
   bool plain = false;  // the number as its shortest text (7 digits), not to the decimals
   // The unit list the value is shown in (UNIT_LST(unit_list)): with `unit_keyword` the value
   // is rescaled from the row's unit into the list's, and the list's unit picks show it again
