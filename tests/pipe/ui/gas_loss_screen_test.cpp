@@ -27,6 +27,7 @@
 #include "common/number_entry.h"
 #include "pipe/screens/calc_loss.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -61,23 +62,11 @@ class Gas_Loss_Screen : public ::testing::Test {
     t.pipe_loaded = true;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   CalcLoss* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuMisc", 2);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<CalcLoss*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcLoss>(open_, "mnuMisc", 2);
   }
   static Gas_Record Gas() {
     Gas_Record g;
