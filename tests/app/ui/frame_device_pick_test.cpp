@@ -1,7 +1,6 @@
 // The frame's device pick on a small screen declared here: the "?" and "i" beside a code
 // list, the rated and required values a pick fills (an area rescaled into the screen's unit),
 // the once-only reset question, a file's own required value and Clear's first entry.
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -123,21 +123,13 @@ class Frame_Device_Pick : public ::testing::Test {
     picker_opened_on.clear();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Set_Device_View(nullptr);
   }
   Pick_Screen* Open() {
     auto* s = new Pick_Screen;
     s->Form_Load();
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   static void Pick(Pick_Screen* s, const char* code) {
     picker_answer = code;
