@@ -3,7 +3,6 @@
 // pressure, with the matching relief valves list.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
@@ -39,7 +38,7 @@ class CalcRelief : public Calc_Screen {
     atm_pressure = Atm_Pressure;
     compressibility = 1;
   }
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -58,7 +57,6 @@ class CalcRelief : public Calc_Screen {
   bool Area_Shown() const;
 
   Match_Grid match_;
-  std::optional<std::string> held_elevation_unit_;
 };
 
 QWidget* Create_CalcRelief();

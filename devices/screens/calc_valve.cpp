@@ -21,7 +21,6 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "devices/screens/atm_field.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
 
@@ -74,7 +73,8 @@ Screen_Spec Valve_Spec() {
       {.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS+PUS_ABS", .frame = 1},
       {.dat = 4, .caption = "Outlet Pressure:", .calc = 4, .units_of = 3, .frame = 1},
       {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
       {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
       {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .frame = 4},
       {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 8, .frame = 4},
@@ -161,10 +161,6 @@ void CalcValve::Valve_Picked(bool take_factor) { Show_Device_Values(*this, 0, ta
 
 void CalcValve::Decimals_Changed(int dat) {
   if (dat == 100) Valve_Picked(false);
-}
-
-void CalcValve::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(3)}, code, held_unit_6_);
 }
 
 void CalcValve::Run_Calculation(bool report) {
@@ -264,7 +260,7 @@ void CalcValve::Read_Extra(Calc_Reader& r) {
   for (int i : {2, 3, 5})
     if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
   // Field 6's unit waits for the atmospheric-pressure method to refill its list.
-  if (Read_Text_Line(r, text)) held_unit_6_ = text;
+  if (Read_Text_Line(r, text)) Hold_Atm_Unit(6, text);
   if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(102), text);
   std::int16_t mode = 0;
   if (r.Number(mode)) {

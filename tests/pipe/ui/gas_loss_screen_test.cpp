@@ -141,6 +141,25 @@ TEST_F(Gas_Loss_Screen, OptionsAndTwoWaySupplyEnableTheirControls) {
   EXPECT_EQ(s->TB()->currentIndex(), 2);
 }
 
+// "<Back" and "Next>" step round the pages and pass over the supply 2 page while it is
+// disabled: Back on the break page shows supply 1 without a second supply.
+TEST_F(Gas_Loss_Screen, BackAndNextPassOverADisabledSupply2Page) {
+  CalcLoss* s = Open();
+  struct Case {
+    bool two_way;
+    int page, command, shown;
+  };
+  const Case cases[] = {{false, 0, 999, 1},  {false, 0, 1000, 1}, {false, 1, 1001, 0}, {false, 1, 1002, 0},
+                        {true, 0, 999, 2},   {true, 1, 1002, 2},  {true, 2, 1003, 1},  {true, 2, 1004, 0}};
+  for (const Case& c : cases) {
+    s->CK(0)->setChecked(c.two_way);
+    s->Select_Tab(c.page);
+    ASSERT_EQ(s->TB()->currentIndex(), c.page);
+    QTest::mouseClick(s->CMD(c.command), Qt::LeftButton);
+    EXPECT_EQ(s->TB()->currentIndex(), c.shown) << "two-way " << c.two_way << ", CMD " << c.command;
+  }
+}
+
 // With preference 4 the schematic item of the shown tab blinks every 400 ms; another tab
 // moves the blinking and shows the item it leaves; without the preference nothing blinks.
 TEST_F(Gas_Loss_Screen, SchematicFlashesTheShownTabsItemUnderItsPreference) {
