@@ -836,6 +836,7 @@ void Calc_Screen::Form_Load() {
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
+  Build_Result_Grids();
   Set_Up();
   std::vector<int> variant_lists;
   for (const Variant_Spec& v : spec_.variants)
@@ -1106,10 +1107,9 @@ void Calc_Screen::Print_Calc() {
     for (const Report_Row& row : spec.rows) print_row(row);
     run.Step([&] { Print_Notes_Heading(page); });
     run.Step([&] { Print_Empty_Line(); });
-    if (spec.notes.empty())
-      print_row(Report_Status("*** Calculation Not Completed ***"));
-    else
-      for (const Report_Row& row : spec.notes) print_row(row);
+    // A report that declares no opening and no notes rows still says when it is not complete.
+    if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
+    for (const Report_Row& row : spec.notes) print_row(row);
     run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Wrapped("References:", 0, page); });
     for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });

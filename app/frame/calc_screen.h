@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "app/frame/device_pick.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
+#include "app/frame/report_notes.h"
+#include "app/frame/result_grid.h"
 #include "app/frame/share.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
@@ -308,19 +311,25 @@ Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, s
                                  std::string all);
 
 // The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
-// project block, the file name, the rows, the notes heading, the notes rows (by default
-// "*** Calculation Not Completed ***" while the results are not current), the references
+// project block, the file name, the rows, the notes heading, the opening notes ("*** Calculation
+// Not Completed ***" while the results are not current, else the solved sentence and the
+// violation line) and the notes rows, the references
 // (indented under "References:", then the reference rows) and the user's notes. A screen
 // whose report needs more than rows say writes its own Print_Calc.
 struct Report_Spec {
   std::string kind;  // "Average Temperature Calculation"
   std::vector<Report_Row> rows;
   std::vector<std::string> references;
-  // Under "Calculation Notes...": what was calculated, status lines and comments. Empty: the
-  // one status line above.
+  // Under "Calculation Notes...", after the opening notes: comments and what no declaration
+  // says. The opening prints when the report declares sentences or a violation, or has no
+  // notes rows; a report whose status line stands elsewhere keeps it among these rows.
   std::vector<Report_Row> notes;
   std::vector<Report_Row> reference_rows;  // after `references`, e.g. those that depend on a choice
   std::string prompt = Prompt_Check_Printer;  // the error prompt of a failed step
+  // What the notes open with (app/frame/report_notes.h): the sentence by the label solved for
+  // and the accepted-violation line, printed before `notes`.
+  std::vector<Solved_Sentence> solved_sentences;
+  Violation_Note violation;
 };
 
 // The sample calculation a new install carries, written at build time by the program's own
@@ -386,6 +395,8 @@ struct Screen_Spec {
   std::vector<Calc_File_Layout> older_layouts;
   // Tables of inputs (GRD), each in its frame with its row buttons.
   std::vector<Input_Grid_Spec> grids;
+  // Result grids a calculation fills (app/frame/result_grid.h), built before Set_Up.
+  std::vector<Result_Grid_Spec> result_grids;
   // The window's close box asks the Close command's save question.
   bool close_box_asks = false;
   bool revision_line = true;      // the revision line follows the signature
@@ -501,6 +512,7 @@ class Calc_Screen : public QWidget {
   QListWidget* COMP(int i) const;
   QListWidget* CK_LST(int i) const;
   Calc_Grid* GRD(int i) const;
+  Result_Grid* Result_Grid_Of(int index) const;
   QComboBox* DAT_LST(int i) const;
   QRadioButton* OPT(int i) const;
   QTabWidget* TB() const;
@@ -690,6 +702,7 @@ class Calc_Screen : public QWidget {
   void Solve_For_Off();
   void Apply_Solve_For_2(int stored);
   void Activate();
+  void Build_Result_Grids();
 
   Screen_Spec spec_;
   std::map<std::pair<int, int>, QWidget*> controls_;  // (role, index) -> control
@@ -698,6 +711,7 @@ class Calc_Screen : public QWidget {
   std::vector<QVBoxLayout*> pages_;
   std::vector<std::pair<QPointer<Flasher>, bool>> flashers_;
   std::map<int, std::string> held_atm_units_;  // Hold_Atm_Unit
+  std::vector<std::unique_ptr<Result_Grid>> result_grids_;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
   bool closing_by_command_ = false;

@@ -18,7 +18,7 @@ class CalcValve : public Calc_Screen {
  public:
   CalcValve();
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const { return grid_; }
+  QTableWidget* GRD() const;
 
   void Print_Calc() override;
   void Gas_Block_Values(float& atm, float& z) const override {
@@ -51,8 +51,6 @@ class CalcValve : public Calc_Screen {
  private:
   void Valve_Picked(bool take_factor = true);
   void Make_Grid();
-  QTableWidget* grid_ = nullptr;
-  QPushButton* match_ = nullptr;
 };
 
 QWidget* Create_CalcValve();
