@@ -484,6 +484,7 @@ void Calc_Screen::Build() {
       const int dat = f.dat;
       const bool clears = f.pick_clears;
       connect(codes, &QComboBox::activated, this, [this, dat, clears] {
+        Device_Picks_Activated(*this, dat);
         Code_Picked(dat);
         if (clears) CK_Calc();
       });
@@ -771,6 +772,7 @@ void Calc_Screen::Build() {
     for (const Button_Spec& bs : spec_.button_row) own->addWidget(make_button(bs));
     layout->addLayout(own);
   }
+  Build_Device_Picks(*this);
 }
 
 void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }
@@ -844,6 +846,11 @@ void Calc_Screen::Form_Load() {
   First_Paint_Pending = true;
   Is_Loading = false;
   if (spec_.live_result) Clear_Form();
+}
+
+void Calc_Screen::Device_Picked(int dat) {
+  Show_Device_Values(*this, dat, true);
+  Code_Picked(dat);
 }
 
 void Calc_Screen::Set_File_Caption() {
@@ -1346,6 +1353,7 @@ void Calc_Screen::Clear_All() {
     if (!declared) list->clear();
   }
   Notes = Notes_Texts{};
+  Device_Picks_Cleared(*this);
   Inputs_Cleared();
   Clear_Form();
   if (spec_.default_solve_for >= 0) Solve_For_Click(spec_.default_solve_for);
@@ -1415,6 +1423,7 @@ void Calc_Screen::Mark_Solve_For(int index, bool second) {
   marked = index < 0 && second && spec_.solve_for_2_toggles ? 0 : index;
   if (!second) Show_Variant(Variant_Solve_For);
   Solve_For_Changed(marked);
+  Device_Picks_Solve_For(*this, marked);
 }
 
 void Calc_Screen::Edit_Field_Decimals(int dat) {
@@ -1445,6 +1454,7 @@ void Calc_Screen::Unit_List_Click(int index) {
   for (const auto& f : spec_.fields)
     if (f.units_of == index)
       if (QLabel* u = UNITS(f.dat)) u->setText(list ? list->currentText() : QString());
+  Device_Picks_Unit_Picked(*this, index);
   Unit_Picked(index);
   Clear_Form();
 }
@@ -1513,7 +1523,10 @@ void Calc_Screen::showEvent(QShowEvent* event) {
   // after the window is shown, never from inside a paint, where moving the window would
   // leave strips of other windows on the screen. The changed mark is not touched: only Open
   // and Save clear it.
-  if (First_Paint_Pending) QTimer::singleShot(0, this, [this] { Form_First_Paint(); });
+  if (First_Paint_Pending) {
+    QTimer::singleShot(0, this, [this] { Form_First_Paint(); });
+    Device_Picks_First_Shown(*this);
+  }
 }
 
 void Calc_Screen::changeEvent(QEvent* event) {

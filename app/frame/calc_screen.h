@@ -19,6 +19,7 @@
 #include "app/frame/atm_row.h"
 #include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
+#include "app/frame/device_pick.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
 #include "app/frame/report_notes.h"
@@ -399,6 +400,7 @@ struct Screen_Spec {
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
   std::vector<Variant_Spec> variants;
+  std::vector<Device_Pick_Spec> device_picks;  // equipment code lists whose pick fills values
   std::vector<Field_Table_Spec> field_tables;
   // Data sharing.
   int share_group = 0;
@@ -525,6 +527,8 @@ class Calc_Screen : public QWidget {
     compressibility = 1;
   }
   Q_INVOKABLE void Solve_For_Click(int index);
+  // A device pick's code taken as a pick: its declared values, then the screen's Code_Picked.
+  void Device_Picked(int dat);
   virtual void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
 

@@ -1,5 +1,4 @@
 #include "devices/screens/calc_regulator.h"
-#include "devices/screens/device_row.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 #include <charconv>
 
 #include "app/base/app_context.h"
@@ -27,8 +25,8 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "devices/screens/device_picks.h"
 #include "devices/screens/match_grid.h"
-#include "devices/screens/select_device.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
 #include "tables/engine/prop_tables.h"
@@ -39,6 +37,33 @@ namespace {
 
 constexpr int Table_Code = 9;  // a regulator sized by its sizing table
 const QColor Choice_Red(255, 0, 0), Choice_Blue(0, 0, 255);
+
+const Reg_Record* Reg_Record_At(int row) {
+  const auto& t = Regulator_Table();
+  return row >= 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
+}
+
+// The rated factor of the regulator's operation: controlling or wide open; none for a
+// regulator sized by its table.
+std::optional<Device_Value> Rated_Factor(const Calc_Screen& s, int row) {
+  const Reg_Record* r = Reg_Record_At(row);
+  if (row < 0 || !r) return std::nullopt;
+  const bool normal = s.OPT(0)->isChecked();
+  if ((normal ? r->control_eq : r->failed_eq) == Table_Code) return Device_Value{.text = "N/A"};
+  return Device_Value{.value = normal ? r->valve_factor : r->wide_open_factor};
+}
+
+// The size/type code: the regulator picker and data view, the rated factor it brings and the
+// required factor it sets (once the screen is set up; a file's stands while it is read in).
+Device_Pick_Spec Regulator_Pick(bool sweep) {
+  Device_Pick_Spec p{.dat = 0, .kind = 0, .pick_command = 10, .data_command = 11, .select = Device_Selector(2)};
+  p.fills = {{.dat = 100, .value = Rated_Factor},
+             {.dat = 1, .value = Rated_Factor, .input = true,
+              .when = [](const Calc_Screen& s) { return static_cast<const Reg_Screen&>(s).Factor_From_Code; }}};
+  if (!sweep) p.required_calc = 1;
+  p.follows_shared_code = true;
+  return p;
+}
 
 // The fields both regulator screens share; the capacity table screen gives the inlet and
 // outlet pressures as ranges.
@@ -103,11 +128,8 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   for (Share_Link& l : s.share)
     if (l.field == "Flow_Rate" || l.field == "Flow_Rate_Units" || l.field == "Regulator_Code" ||
         l.field == "Regulator_Set_Pressure" || l.field == "Set_Pressure_Units")
-      l.take_when = [](const Shared_Block& b) {
-        const auto it = b.find("Source_Kind");
-        const std::string kind = it == b.end() ? "" : it->second;
-        return kind == "1" || kind == "2" || kind == "4";
-      };
+      l.take_when = From_Source_Kinds({"1", "2", "4"});
+  s.device_picks = {Regulator_Pick(sweep)};
   s.sample = {sweep ? "Capacity Table Of A One Inch Service Regulator" : "One Inch Service Regulator At 60 Psig",
               {{{Role::DAT_LST, 0}, "EXAMPLE REG 1IN"},
                {{Role::UNIT_LST, 2}, "Cfh"},
@@ -168,17 +190,6 @@ bool Read_Whole_Line(Calc_Reader& r, std::string& text) {
   return true;
 }
 
-void Select_Read_Unit(QComboBox* list, const std::string& text) {
-  if (!list) return;
-  std::string t = text;
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
-  if (t.empty())
-    list->setCurrentIndex(-1);
-  else
-    Select_List_Text(list, t);
-}
-
 // A choice label: choosable in its colour, or in the button-text colour, where clicks do nothing.
 void Set_Choosable(QLabel* label, bool choosable, const QColor& colour) {
   if (!label) return;
@@ -194,18 +205,13 @@ void Set_Underline(QLabel* label, bool on) {
   label->setFont(f);
 }
 
-const Reg_Record* Reg_Record_At(int row) {
-  const auto& t = Regulator_Table();
-  return row >= 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
-}
-
 }  // namespace
 
 Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Calc_Screen(std::move(spec)), sweep_(sweep) {}
 
 QComboBox* Reg_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
-int Reg_Screen::Reg_Row() const { return Device_Row(DAT_LST(0)); }
+int Reg_Screen::Reg_Row() const { return Device_Pick_Row(*this, 0); }
 
 void Reg_Screen::Set_Up() {
   // The droop list and its units: percentages first, then the pressure units.
@@ -223,25 +229,6 @@ void Reg_Screen::Set_Up() {
     Select_Read_Unit(units, keep.toStdString());
   }
   Set_Input_Style(DAT(100), 1, 0);
-  connect(CMD(10), &QPushButton::clicked, this, [this] {
-    Select_Device_Kind() = 2;
-    Selected_Device_Code() = DAT_LST(0)->currentText().toStdString();
-    Show_Select_Device();
-    if (Dialog_Flag() == 0) {
-      Select_List_Text(DAT_LST(0), Selected_Device_Code());
-      Size_Type_Picked();
-      CK_Calc();
-    }
-    Next_Field(CMD(10));
-  });
-  connect(CMD(11), &QPushButton::clicked, this, [this] {
-    const int row = Reg_Row();
-    if (row < 0)
-      Msg().Warning("No Data Available For This Size/Type Code...");
-    else
-      Show_Device_Dialog(0, 0, row, "", "", "");
-    Next_Field(CMD(11));
-  });
   for (int i : {4, 7})
     if (QLabel* l = LBL(i)) l->installEventFilter(this);
   // A new screen (no last inputs) starts as an engineer would: normal control with the outlet
@@ -262,34 +249,13 @@ void Reg_Screen::Set_Up() {
   Factor_From_Code = true;
 }
 
-void Reg_Screen::showEvent(QShowEvent* event) {
-  const bool first = First_Paint_Pending;
-  const QString code = DAT_LST(0)->currentText();
-  Calc_Screen::showEvent(event);
-  // A code taken from another screen at first paint brings its rated factor along; queued
-  // after the frame's first-paint work.
-  if (first)
-    QTimer::singleShot(0, this, [this, code] {
-      if (DAT_LST(0)->currentText() != code) Size_Type_Picked();
-    });
-}
+void Reg_Screen::Size_Type_Picked() { Device_Picked(0); }
 
-// A cleared screen shows the first regulator of the list with its rated factor.
-void Reg_Screen::Inputs_Cleared() {
-  if (QComboBox* codes = DAT_LST(0); codes && codes->count() > 0) {
-    codes->setCurrentIndex(0);
-    Size_Type_Picked();
-  }
-}
-
+// After the pick's rated and required factors: which quantities the regulator allows.
 void Reg_Screen::Code_Picked(int dat) {
-  if (dat == 0) Size_Type_Picked();
-}
-
-void Reg_Screen::Size_Type_Picked() {
   const int row = Reg_Row();
   const Reg_Record* r = Reg_Record_At(row);
-  if (row < 0 || !r) return;
+  if (dat != 0 || row < 0 || !r) return;
   const bool normal = OPT(0)->isChecked();
   const int equation = normal ? r->control_eq : r->failed_eq;
   CALC(1)->setEnabled(true);
@@ -298,16 +264,11 @@ void Reg_Screen::Size_Type_Picked() {
   Set_Choosable(CALC(0), true, Choice_Red);
   Set_Choosable(CALC(1), true, Choice_Red);
   if (equation == Table_Code) {
-    DAT(100)->setText(QStringLiteral("N/A"));
     Set_Choosable(CALC(1), false, Choice_Red);
     CALC(1)->setEnabled(false);
     DAT(1)->setEnabled(false);
     DAT(1)->setText(QStringLiteral("N/A"));
     Set_Choosable(CALC(3), false, Choice_Red);
-  } else {
-    const float factor = normal ? r->valve_factor : r->wide_open_factor;
-    DAT(100)->setText(QString::fromStdString(Format_Value(factor, Decimals_Of(100))));
-    if (Factor_From_Code) DAT(1)->setText(QString::fromStdString(Format_Value(factor, Decimals_Of(1))));
   }
   rated_text_ = DAT(100)->text();
 }
@@ -464,8 +425,7 @@ void Reg_Screen::Apply_Held_Code() {
   std::string code = *held_code_;
   held_code_.reset();
   while (!code.empty() && code.back() == ' ') code.pop_back();
-  Select_List_Text(DAT_LST(0), code);
-  if (DAT_LST(0)->currentText().toStdString() != code) DAT_LST(0)->setEditText(QString::fromStdString(code));
+  Show_Read_Code(DAT_LST(0), code);
   Size_Type_Picked();
 }
 
@@ -518,12 +478,7 @@ void Reg_Screen::Read_Older(const std::string& signature, Calc_Reader& r) {
     Read_Calc_Notes(r, Notes);
     Apply_Held_Code();
   } else if (signature == "KX40_REG") {
-    const int entries[] = {100, 1, 2, 3, 4, 5, 6, 101, 102, 103};
-    for (int e : entries) {
-      std::int16_t d = 0;
-      if (r.Number(d) && e < static_cast<int>(Field_Decimals.size()))
-        Field_Decimals[static_cast<size_t>(e)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
-    }
+    Read_Older_Decimals(r, Field_Decimals, {100, 1, 2, 3, 4, 5, 6, 101, 102, 103});
     for (int dat : {100, 1, 2, 3, 4, 5, 6}) {
       float v = 0;
       if (r.Number(v)) show(dat, v);
@@ -643,8 +598,6 @@ void CalcRegulator::Run_Calculation(bool report) {
 }
 
 void CalcRegulator::Solve_For_Changed(int index) {
-  const int previous = previous_solve_for_;
-  previous_solve_for_ = index;
   const bool normal = OPT(0)->isChecked();
   if (normal && index != 0) {
     Set_Choosable(LBL(4), true, Choice_Blue);
@@ -659,17 +612,13 @@ void CalcRegulator::Solve_For_Changed(int index) {
   } else {
     Set_Input_Style(DAT(4), index == 0 ? 1 : 0, 0);
   }
-  if (!Is_Loading && DAT(1)->isEnabled() && previous == 1 &&
-      Msg().Yes_No("Reset Required Valve Factor To Rated Value...", Title_Message, Msg_Icon::Question) ==
-          Msg_Answer::Yes)
-    Size_Type_Picked();
 }
 
 void CalcRegulator::Option_Clicked(int index) {
   Size_Type_Picked();
   Show_Option_State(index);
   if (index == 0 && Solve_For_Index >= 0) {
-    previous_solve_for_ = -1;  // re-applying the choice asks no reset question
+    Forget_Solve_For(*this);  // re-applying the choice asks no reset question
     Solve_For_Click(Solve_For_Index);
   }
   CK_Calc();

@@ -32,7 +32,7 @@ class Reg_Screen : public Calc_Screen {
 
   // The regulator's row in the regulator table for the code shown; -1 for none.
   int Reg_Row() const;
-  // A size/type code chosen: the rated factor, and which quantities the regulator allows.
+  // A size/type code taken as a pick: the rated factor, and which quantities the regulator allows.
   void Size_Type_Picked();
   // The matching regulators list.
   void Make_Grid();
@@ -51,13 +51,11 @@ class Reg_Screen : public Calc_Screen {
  protected:
   void Set_Up() override;
   void Code_Picked(int dat) override;
-  void Inputs_Cleared() override;
   void Results_Cleared() override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
   // The snapshot of a calculation and the choices beside it.
   Reg_Choices Choices() const;
@@ -68,7 +66,6 @@ class Reg_Screen : public Calc_Screen {
   void Finish_Run(const Calc_Outcome& outcome, bool report, float atm_pressure);
 
   const bool sweep_;
-  int previous_solve_for_ = -1;
 
  private:
   void Read_Units_And_Code(Calc_Reader& r, bool droop_unit);

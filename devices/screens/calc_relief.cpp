@@ -1,5 +1,4 @@
 #include "devices/screens/calc_relief.h"
-#include "devices/screens/device_row.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +7,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -22,8 +20,8 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "devices/screens/device_picks.h"
 #include "devices/screens/match_grid.h"
-#include "devices/screens/select_device.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
 #include "tables/engine/prop_tables.h"
@@ -37,10 +35,40 @@ const Relief_Record* Relief_At(int row) {
   return row >= 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
 }
 
-bool Relief_Publisher(const Shared_Block& b) {
-  const auto it = b.find("Source_Kind");
-  const std::string kind = it == b.end() ? "" : it->second;
-  return kind == "2" || kind == "3" || kind == "5";
+// The valve's rated value: its orifice area for the area-sized equations (rescaled into the
+// screen's area unit), else its valve factor; "Not Found" for a code of no valve.
+std::optional<Device_Value> Rated_Value(const Calc_Screen&, int row) {
+  const Relief_Record* r = row >= 0 ? Relief_At(row) : nullptr;
+  if (!r) return Device_Value{.text = "Not Found"};
+  if (Relief_Area_Equation(r->equation)) return Device_Value{.value = r->orifice_area, .unit = r->ads_units.Value()};
+  return Device_Value{.value = r->valve_factor};
+}
+
+// The size/type code: the relief-valve picker and data view, the rated value in the rated
+// and required rows (which share one count of decimals), the required one only while it is
+// an input.
+Device_Pick_Spec Relief_Pick() {
+  Device_Pick_Spec p{.dat = 0, .kind = 1, .pick_command = 10, .data_command = 11, .select = Device_Selector(1),
+                     .new_code_only = true};
+  const Device_Fill rated{.dat = 100,
+                          .value = Rated_Value,
+                          .decimals = 0,
+                          .unit_list = 100,
+                          .unit_keyword = "AUS",
+                          .take_unit = Device_Fill::Unit_Take::When_Empty};
+  Device_Fill required = rated;
+  required.dat = 0;
+  required.value = [](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
+    if (row < 0 || !Relief_At(row)) return std::nullopt;
+    return Device_Value{.text = s.DAT(100)->text().toStdString()};
+  };
+  required.input = true;
+  required.unless_solved = 0;
+  required.follows_unit = true;
+  p.fills = {rated, required};
+  p.required_calc = 0;
+  p.follows_shared_code = true;
+  return p;
 }
 
 Screen_Spec Relief_Spec() {
@@ -88,7 +116,8 @@ Screen_Spec Relief_Spec() {
   for (Share_Link& l : s.share)
     if (l.field == "Relief_Code" || l.field == "Sizing_Factor_Units" || l.field == "Relief_Set_Pressure" ||
         l.field == "Relief_Pressure_Units")
-      l.take_when = Relief_Publisher;
+      l.take_when = From_Source_Kinds({"2", "3", "5"});
+  s.device_picks = {Relief_Pick()};
   s.sample = {"Relief Capacity Of A 1 x 2 Inch API 520 Valve",
               {{{Role::DAT_LST, 0}, "EXAMPLE RV 1X2 D"},
                {{Role::UNIT_LST, 100}, "Inches sq"},
@@ -126,136 +155,51 @@ Screen_Spec Relief_Spec() {
 
 std::string Trimmed(const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); }
 
-void Select_Read_Unit(QComboBox* list, const std::string& text) {
-  if (!list) return;
-  const std::string t = Trimmed(text);
-  if (t.empty())
-    list->setCurrentIndex(-1);
-  else
-    Select_List_Text(list, t);
-}
-
 }  // namespace
 
 CalcRelief::CalcRelief() : Calc_Screen(Relief_Spec()) {}
 
 QComboBox* CalcRelief::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
-int CalcRelief::Relief_Row() const { return Device_Row(DAT_LST(0)); }
+int CalcRelief::Relief_Row() const { return Device_Pick_Row(*this, 0); }
 
 bool CalcRelief::Area_Shown() const { return UNIT_LST(100) && !UNIT_LST(100)->isHidden(); }
 
 void CalcRelief::Set_Up() {
   Set_Input_Style(DAT(100), 1, 0);
-  connect(CMD(10), &QPushButton::clicked, this, [this] {
-    Select_Device_Kind() = 1;
-    Selected_Device_Code() = DAT_LST(0)->currentText().toStdString();
-    Show_Select_Device();
-    if (Dialog_Flag() == 0) {
-      const QString before = DAT_LST(0)->currentText();
-      Select_List_Text(DAT_LST(0), Selected_Device_Code());
-      if (DAT_LST(0)->currentText() != before) {
-        Valve_Picked();
-        CK_Calc();
-      }
-    }
-    Next_Field(CMD(10));
-  });
-  connect(CMD(11), &QPushButton::clicked, this, [this] {
-    const int row = Relief_Row();
-    if (row < 0)
-      Msg().Warning("No Data Available For This Size/Type Code...");
-    else
-      Show_Device_Dialog(1, 0, row, "", "", "");
-    Next_Field(CMD(11));
-  });
   if (Solve_For_Index < 0) Solve_For_Click(1);
   Show_Valve_Data(Relief_Row());
   Make_Grid();
 }
 
-void CalcRelief::showEvent(QShowEvent* event) {
-  const bool first = First_Paint_Pending;
-  const QString code = DAT_LST(0)->currentText();
-  Calc_Screen::showEvent(event);
-  // A valve taken from another screen at first paint brings its data along; queued after the
-  // frame's first-paint work.
-  if (first)
-    QTimer::singleShot(0, this, [this, code] {
-      if (DAT_LST(0)->currentText() != code) Valve_Picked();
-    });
-}
-
-void CalcRelief::Show_Valve_Data(int row) {
+// The captions of the valve's kind of equation, and its area unit only for an area-sized one.
+void CalcRelief::Show_Valve_Kind(int row) {
   const Relief_Record* r = row >= 0 ? Relief_At(row) : nullptr;
-  QComboBox* area = UNIT_LST(100);
-  if (!r) {
-    DAT(100)->setText(QStringLiteral("Not Found"));
-    return;
-  }
+  if (!r) return;
   const bool by_area = Relief_Area_Equation(r->equation);
   LBL(4)->setText(by_area ? QStringLiteral("Rated Area:") : QStringLiteral("Rated Valve Factor:"));
   CALC(0)->setText(by_area ? QStringLiteral("Required Area:") : QStringLiteral("Required Valve Factor:"));
   LBL(103)->setText(by_area ? QStringLiteral("Area Ratio:") : QStringLiteral("Valve Factor Ratio:"));
-  area->setHidden(!by_area);
-  double value = r->valve_factor;
-  if (by_area) {
-    if (area->currentIndex() < 0) {
-      const QSignalBlocker block(area);
-      Select_List_Text(area, r->ads_units.Value());
-    }
-    value = double(r->orifice_area) * Get_Unit_Factor("AUS", r->ads_units.Value()) /
-            Get_Unit_Factor("AUS", area->currentText().toStdString());
-  }
-  DAT(100)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(0))));
+  UNIT_LST(100)->setHidden(!by_area);
 }
 
-void CalcRelief::Valve_Picked() {
-  Show_Valve_Data(Relief_Row());
-  if (Is_Loading) return;
-  if (Solve_For_Index != 0 && Relief_Row() >= 0) DAT(0)->setText(DAT(100)->text());
+void CalcRelief::Show_Valve_Data(int row) {
+  Show_Valve_Kind(row);
+  Show_Device_Values(*this, 0, false);
 }
 
 void CalcRelief::Code_Picked(int dat) {
-  if (dat == 0) Valve_Picked();
-}
-
-void CalcRelief::Unit_Picked(int index) {
-  if (index != 100 || !Area_Shown()) return;
-  const Relief_Record* r = Relief_At(Relief_Row());
-  if (!r) return;
-  const float old = static_cast<float>(Text_To_Value(DAT(100)->text().toStdString()));
-  const double value = double(r->orifice_area) * Get_Unit_Factor("AUS", r->ads_units.Value()) /
-                       Get_Unit_Factor("AUS", UNIT_LST(100)->currentText().toStdString());
-  DAT(100)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(100))));
-  // A required area equal to the rated one follows the unit; any other keeps its number.
-  if (static_cast<float>(Text_To_Value(DAT(0)->text().toStdString())) == old) DAT(0)->setText(DAT(100)->text());
-}
-
-void CalcRelief::Inputs_Cleared() {
-  if (QComboBox* codes = DAT_LST(0); codes && codes->count() > 0) {
-    codes->setCurrentIndex(0);
-    Valve_Picked();
-  }
+  if (dat == 0) Show_Valve_Kind(Relief_Row());
 }
 
 void CalcRelief::Results_Cleared() { Turn_Off_Match(); }
-
-void CalcRelief::Solve_For_Changed(int index) {
-  const int previous = previous_solve_for_;
-  previous_solve_for_ = index;
-  if (!Is_Loading && previous == 0 &&
-      Msg().Yes_No("Reset Required Valve Factor To Rated Value...", Title_Message, Msg_Icon::Question) ==
-          Msg_Answer::Yes)
-    Valve_Picked();
-}
 
 void CalcRelief::Decimals_Changed(int dat) {
   // The required and rated values share one count.
   if (dat != 0 && dat != 100) return;
   const std::int16_t d = Field_Decimals[static_cast<size_t>(dat)];
   Field_Decimals[0] = Field_Decimals[100] = d;
-  Valve_Picked();
+  Device_Picked(0);
 }
 
 void CalcRelief::File_Read() { Show_Valve_Data(Relief_Row()); }
@@ -263,20 +207,14 @@ void CalcRelief::File_Read() { Show_Valve_Data(Relief_Row()); }
 // The older version: decimals and values in their own order, no gas block, the title and notes.
 void CalcRelief::Read_Older(const std::string& signature, Calc_Reader& r) {
   if (signature != "KX40_RLF") return;
-  for (int e : {100, 0, 1, 2, 3, 4, 5, 101, 102, 103}) {
-    std::int16_t d = 0;
-    if (r.Number(d) && e < static_cast<int>(Field_Decimals.size()))
-      Field_Decimals[static_cast<size_t>(e)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
-  }
+  Read_Older_Decimals(r, Field_Decimals, {100, 0, 1, 2, 3, 4, 5, 101, 102, 103});
   for (int dat : {100, 0, 1, 2, 3, 4, 5}) {
     float v = 0;
     if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
   }
   std::string text;
   if (r.Line(text)) {
-    const std::string code = Trimmed(Unquoted_Line(text));
-    Select_List_Text(DAT_LST(0), code);
-    if (DAT_LST(0)->currentText().toStdString() != code) DAT_LST(0)->setEditText(QString::fromStdString(code));
+    Show_Read_Code(DAT_LST(0), Trimmed(Unquoted_Line(text)));
   }
   for (int i : {1, 2, 102, 4, 5, 100})
     if (r.Line(text)) {

@@ -43,22 +43,18 @@ class CalcRelief : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Code_Picked(int dat) override;
-  void Unit_Picked(int index) override;
-  void Inputs_Cleared() override;
   void Results_Cleared() override;
   bool Keeps_Result(int dat) const override { return dat == 100; }
-  void Solve_For_Changed(int index) override;
   void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   void Decimals_Changed(int dat) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
-  // A valve chosen: its data, and the rated value as the required one while that is an input.
-  void Valve_Picked();
+  void Show_Valve_Kind(int row);
+  // A valve taken as a pick: its data, and the rated value as the required one while that is an input.
+  void Valve_Picked() { Device_Picked(0); }
   bool Area_Shown() const;
 
-  int previous_solve_for_ = -1;
 };
 
 QWidget* Create_CalcRelief();

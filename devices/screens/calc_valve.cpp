@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <cmath>
 
@@ -29,6 +28,30 @@
 namespace kx {
 
 namespace {
+
+int Selected_Row(const QComboBox* list) {
+  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+}
+
+// The valve list: its data view, and the rated factor of the valve picked, which the required
+// factor takes while it is not solved for.
+Device_Pick_Spec Valve_Pick() {
+  Device_Pick_Spec p{.dat = 0, .kind = 3, .data_command = 11};
+  p.row = [](const Calc_Screen& s) { return Selected_Row(s.DAT_LST(0)); };
+  p.fills = {{.dat = 100,
+              .value = [](const Calc_Screen&, int row) -> std::optional<Device_Value> {
+                const auto& table = Valve_Table();
+                if (row < 1 || row >= static_cast<int>(table.size())) return Device_Value{.text = "Not Found"};
+                return Device_Value{.value = table[static_cast<size_t>(row)].valve_factor};
+              }},
+             {.dat = 1,
+              .value = [](const Calc_Screen& s, int) -> std::optional<Device_Value> {
+                return Device_Value{.text = s.DAT(100)->text().toStdString()};
+              },
+              .input = true,
+              .unless_solved = 1}};
+  return p;
+}
 
 Screen_Spec Valve_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcValve");
@@ -60,6 +83,7 @@ Screen_Spec Valve_Spec() {
                 {7, Command::Notes},     {8, Command::Clear},  {9, Command::Cancel},
                 {10, Command::Help}};
   s.solve_for = {1, 2, 3, 4};
+  s.device_picks = {Valve_Pick()};
   s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Double, Role::DAT, 2},
                   {File_Line::Kind::Value_Single, Role::DAT, 3}, {File_Line::Kind::Value_Single, Role::DAT, 4},
                   {File_Line::Kind::Value_Single, Role::DAT, 5}, {File_Line::Kind::Value_Single, Role::DAT, 6}};
@@ -105,10 +129,6 @@ Screen_Spec Valve_Spec() {
   return s;
 }
 
-int Selected_Row(const QComboBox* list) {
-  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
-}
-
 }  // namespace
 
 CalcValve::CalcValve() : Calc_Screen(Valve_Spec()) {}
@@ -118,19 +138,8 @@ QComboBox* CalcValve::DAT_LST(int i) const {
 }
 
 void CalcValve::Set_Up() {
-  connect(CMD(11), &QPushButton::clicked, this, [this] {
-    const int valve = Selected_Row(DAT_LST(0));
-    if (valve < 0)
-      Msg().Warning("No Data Available For This Size/Type Code...");
-    else
-      Show_Device_Dialog(3, 0, valve, "", "", "");
-    Next_Field(CMD(11));
-  });
+  // A valve chosen from code (a file, a shared code, the matching list) shows its rated factor too.
   connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, [this] { Valve_Picked(); });
-  if (QPushButton* clear = CMD(8)) {
-    disconnect(clear, &QPushButton::clicked, this, nullptr);
-    connect(clear, &QPushButton::clicked, this, [this] { Clear_All_Valves(); });
-  }
   // The last inputs chose their valve before this screen's pick was connected: its rated
   // factor is shown now, and the file's valve factor stays.
   Valve_Picked(false);
@@ -139,28 +148,10 @@ void CalcValve::Set_Up() {
 
 // The rated factor of the picked valve, also copied as the required factor (take_factor)
 // unless that is solved for. A file's own valve factor is never replaced while the file is read.
-void CalcValve::Valve_Picked(bool take_factor) {
-  const int row = Selected_Row(DAT_LST(0));
-  const auto& table = Valve_Table();
-  const bool known = row >= 1 && row < static_cast<int>(table.size());
-  const std::string rated =
-      known ? Format_Value(table[static_cast<size_t>(row)].valve_factor, Decimals_Of(100)) : "Not Found";
-  DAT(100)->setText(QString::fromStdString(rated));
-  if (take_factor && !Is_Loading && Solve_For_Index != 1) DAT(1)->setText(QString::fromStdString(rated));
-}
+void CalcValve::Valve_Picked(bool take_factor) { Show_Device_Values(*this, 0, take_factor); }
 
 void CalcValve::Decimals_Changed(int dat) {
   if (dat == 100) Valve_Picked(false);
-}
-
-void CalcValve::Clear_All_Valves() {
-  Clear_All();
-  if (QComboBox* valves = DAT_LST(0); valves && valves->count() > 0) {
-    const QSignalBlocker block(valves);
-    valves->setCurrentIndex(0);
-  }
-  Valve_Picked();
-  Clear_Form();
 }
 
 void CalcValve::Run_Calculation(bool report) {

@@ -51,7 +51,6 @@ class CalcValve : public Calc_Screen {
  private:
   void Valve_Picked(bool take_factor = true);
   void Make_Grid();
-  void Clear_All_Valves();
 };
 
 QWidget* Create_CalcValve();

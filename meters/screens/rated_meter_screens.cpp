@@ -25,8 +25,55 @@ namespace kx {
 
 Screen_Spec Pulse_Spec();  // rated_meter_specs.cpp
 
+namespace {
+
+// The meter's row in the meter table: of the entry picked, else of the code as typed, when it
+// is a meter of the screen's type.
+std::function<int(const Calc_Screen&)> Meter_Row(int meter_type) {
+  return [meter_type](const Calc_Screen& s) {
+    return Meter_Row_Of(s.DAT_LST(0)->currentText().toStdString(), Get_List_Data(s.DAT_LST(0)), meter_type);
+  };
+}
+
+// The size/type code of a rated meter: the meter picker of its type and the data view; the
+// pick fills nothing.
+Screen_Spec With_Meter_Pick(Screen_Spec spec, int meter_type) {
+  Device_Pick_Spec p{.dat = 0, .kind = 7, .pick_command = 10, .data_command = 11};
+  p.select = [meter_type](std::string& code) { return Pick_Meter(meter_type, code); };
+  p.row = Meter_Row(meter_type);
+  p.clear_picks_first = false;
+  spec.device_picks = {p};
+  return spec;
+}
+
+// The pulse meter's code brings the meter factor of its table row, when it has one, with its
+// unit; a file read selects its meter without it, so that the factor saved with it stands.
+Screen_Spec With_Pulse_Pick(Screen_Spec spec) {
+  Device_Pick_Spec p{.dat = 0, .kind = 7};
+  p.row = Meter_Row(Meter_Pulse);
+  Device_Fill factor{.dat = 0,
+                     .value = [](const Calc_Screen&, int row) -> std::optional<Device_Value> {
+                       if (row <= 0) return std::nullopt;
+                       const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
+                       if (m.meter_factor == 0) return std::nullopt;
+                       std::string unit = m.f_units.Value();
+                       Trim_Null(unit);
+                       return Device_Value{.value = m.meter_factor, .unit = unit};
+                     },
+                     .plain = true,
+                     .unit_list = 0,
+                     .take_unit = Device_Fill::Unit_Take::Always,
+                     .input = true};
+  p.fills = {factor};
+  p.clear_picks_first = false;
+  spec.device_picks = {p};
+  return spec;
+}
+
+}  // namespace
+
 Rated_Meter_Screen::Rated_Meter_Screen(Screen_Spec spec, int meter_type, std::vector<int> unit_lists)
-    : Volume_Screen(std::move(spec)), meter_type_(meter_type), unit_lists_(std::move(unit_lists)) {}
+    : Volume_Screen(With_Meter_Pick(std::move(spec), meter_type)), unit_lists_(std::move(unit_lists)) {}
 
 QComboBox* Rated_Meter_Screen::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
@@ -38,14 +85,6 @@ void Rated_Meter_Screen::Set_Up() {
   // being read in inches of water.
   if (QComboBox* differential = UNIT_LST(104); differential && differential->currentIndex() < 0)
     Select_List_Text(differential, "Inches H2O");
-  connect(CMD(10), &QPushButton::clicked, this, [this] {
-    Pick_Meter_Code();
-    Next_Field(CMD(10));
-  });
-  connect(CMD(11), &QPushButton::clicked, this, [this] {
-    Show_Meter_Data();
-    Next_Field(CMD(11));
-  });
   // Clear leaves the entered compressibilities as they are: they belong to the record's method.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
@@ -55,23 +94,6 @@ void Rated_Meter_Screen::Set_Up() {
     DAT(8)->setText(zb);
     DAT(9)->setText(zf);
   });
-}
-
-void Rated_Meter_Screen::Pick_Meter_Code() {
-  std::string code = DAT_LST(0)->currentText().toStdString();
-  if (!Pick_Meter(meter_type_, code)) return;
-  // The pick counts as one in the list: a recalculation once Calculate has been pressed.
-  Select_List_Text(DAT_LST(0), code);
-  CK_Calc();
-}
-
-void Rated_Meter_Screen::Show_Meter_Data() {
-  const int row = Meter_Row_Of(DAT_LST(0)->currentText().toStdString(), Get_List_Data(DAT_LST(0)), meter_type_);
-  if (row < 0) {
-    Msg().Show({"No Data Available For This Size/Type Code...", Title_Warning, Msg_Icon::Warning});
-    return;
-  }
-  Show_Device_Dialog(7, 0, row, "", "", "");
 }
 
 void Rated_Meter_Screen::Set_Patm(int code) {
@@ -141,7 +163,7 @@ void CalcRotary::Run_Calculation(bool report) {
 
 // ---- the pulse output meter ----
 
-CalcPulse::CalcPulse() : Volume_Screen(Pulse_Spec()) {}
+CalcPulse::CalcPulse() : Volume_Screen(With_Pulse_Pick(Pulse_Spec())) {}
 
 QComboBox* CalcPulse::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
@@ -156,20 +178,6 @@ void CalcPulse::Set_Up() {
     DAT(6)->setText(zf);
     DAT(7)->setText(zb);
   });
-}
-
-// A meter picked by the user brings the meter factor of its table row, when it has one. A
-// file read selects its meter without this, so that the factor saved with it stands.
-void CalcPulse::Code_Picked(int dat) {
-  if (dat != 0 || Is_Loading) return;
-  const int row = Meter_Row_Of(DAT_LST(0)->currentText().toStdString(), Get_List_Data(DAT_LST(0)), Meter_Pulse);
-  if (row <= 0) return;
-  const Meter_Record& m = Meter_Table()[static_cast<std::size_t>(row)];
-  if (m.meter_factor == 0) return;
-  DAT(0)->setText(QString::number(static_cast<double>(m.meter_factor), 'g', 7));  // as a plain number
-  std::string unit = m.f_units.Value();
-  Trim_Null(unit);
-  Select_List_Text(UNIT_LST(0), unit);
 }
 
 void CalcPulse::Set_Patm(int code) {

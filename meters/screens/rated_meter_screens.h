@@ -27,9 +27,6 @@ class Rated_Meter_Screen : public Volume_Screen {
     compressibility = Zf;
   }
   QComboBox* DAT_LST(int i) const;
-  // The "?" and "i" buttons beside the size/type code.
-  void Pick_Meter_Code();
-  void Show_Meter_Data();
 
   // Of the last calculation, for the report (the flowing compressibility 1 before the first).
   float Atm_Pressure = 0, Zb = 0, Zf = 1;
@@ -44,7 +41,6 @@ class Rated_Meter_Screen : public Volume_Screen {
   void Keep_Run(const Rated_Meter_Run& run);
 
  private:
-  int meter_type_;
   std::vector<int> unit_lists_;  // written after the values, the elevation row's among them
 };
 
@@ -100,7 +96,6 @@ class CalcPulse : public Volume_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Code_Picked(int dat) override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
   void Write_Extra(Calc_Writer& w) override;

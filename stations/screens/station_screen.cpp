@@ -28,8 +28,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "devices/screens/device_row.h"
-#include "devices/screens/select_device.h"
+#include "devices/screens/device_picks.h"
 #include "report/qt/set_output.h"
 #include "report/qt/set_print.h"
 #include "stations/screens/design_grid.h"
@@ -64,6 +63,38 @@ bool Is_Drawing_Name(const std::string& name) {
   return ext == ".pdf" || ext == ".dwg" || ext == ".dxf" || ext == ".dgn";
 }
 
+bool Area_Sized(const Relief_Record& r) { return r.equation == 12 || r.equation == 13 || r.equation == 14; }
+
+// The device lists' values: the regulator's factor for the calculation style (none for a
+// table-sized one), the relief valve's factor or its orifice area in the factor's unit, kept
+// in single precision as the valve's table keeps it; "*Not Found*" for a code of no row.
+Screen_Spec With_Device_Picks(Screen_Spec spec, const Station_Parts& parts) {
+  Device_Pick_Spec regulator{.dat = parts.regulator_list, .kind = 0, .clear_picks_first = false};
+  regulator.fills = {{.dat = parts.regulator_factor,
+                      .value = [](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
+                        const Reg_Record* r = Row_Of(Regulator_Table(), row);
+                        if (!r) return Device_Value{.text = "*Not Found*"};
+                        const int style = static_cast<const Station_Screen&>(s).Calc_Style();
+                        if (style != 0 && style != 1) return std::nullopt;
+                        if ((style == 0 ? r->control_eq : r->failed_eq) == 9) return Device_Value{.text = "N/A"};
+                        return Device_Value{.value = style == 0 ? r->valve_factor : r->wide_open_factor};
+                      }}};
+  Device_Pick_Spec relief{.dat = parts.relief_list, .kind = 1, .clear_picks_first = false};
+  relief.fills = {{.dat = parts.relief_factor,
+                   .value = [index = parts.relief_factor](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
+                     const Relief_Record* r = Row_Of(Relief_Table(), row);
+                     if (!r) return Device_Value{.text = "*Not Found*"};
+                     if (!Area_Sized(*r)) return Device_Value{.value = r->valve_factor};
+                     const QComboBox* area = s.UNIT_LST(index);
+                     if (!area) return std::nullopt;
+                     const float value = r->orifice_area * Get_Unit_Factor("AUS", r->ads_units.Value()) /
+                                         Get_Unit_Factor("AUS", area->currentText().toStdString());
+                     return Device_Value{.value = value};
+                   }}};
+  spec.device_picks = {regulator, relief};
+  return spec;
+}
+
 }  // namespace
 
 void Station_Screen::Set_Drawing_Opener(std::function<bool(const std::string&)> open) {
@@ -73,7 +104,7 @@ void Station_Screen::Set_Drawing_Opener(std::function<bool(const std::string&)> 
 }
 
 Station_Screen::Station_Screen(Screen_Spec spec, Station_Parts parts)
-    : Calc_Screen(std::move(spec)), parts_(std::move(parts)) {}
+    : Calc_Screen(With_Device_Picks(std::move(spec), parts)), parts_(std::move(parts)) {}
 
 QComboBox* Station_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
@@ -203,46 +234,21 @@ void Station_Screen::Style_Changed() {
 }
 
 void Station_Screen::Regulator_Choice() {
-  QLineEdit* box = DAT(parts_.regulator_factor);
-  if (!box) return;
-  const Reg_Record* r = Row_Of(Regulator_Table(), Device_Row(DAT_LST(parts_.regulator_list)));
-  const int decimals = Decimals_Of(parts_.regulator_factor);
-  if (!r) {
-    box->setText(QStringLiteral("*Not Found*"));
-  } else if (const int style = Calc_Style(); style == 0 || style == 1) {
-    const bool table_sized = (style == 0 ? r->control_eq : r->failed_eq) == 9;
-    const float factor = style == 0 ? r->valve_factor : r->wide_open_factor;
-    box->setText(table_sized ? QStringLiteral("N/A") : QString::fromStdString(Format_Value(factor, decimals)));
-  }
+  if (!DAT(parts_.regulator_factor)) return;
+  Show_Device_Values(*this, parts_.regulator_list, false);
   Is_Calculated = false;
 }
 
 void Station_Screen::Relief_Choice() {
-  QLineEdit* box = DAT(parts_.relief_factor);
-  if (!box) return;
-  const Relief_Record* r = Row_Of(Relief_Table(), Device_Row(DAT_LST(parts_.relief_list)));
-  QComboBox* area = UNIT_LST(parts_.relief_factor);
-  if (!r) {
-    box->setText(QStringLiteral("*Not Found*"));
-  } else if (r->equation == 12 || r->equation == 13 || r->equation == 14) {
-    if (area) area->show();
-    Show_Relief_Area();
-  } else {
-    if (area) area->hide();
-    box->setText(QString::fromStdString(Format_Value(r->valve_factor, Decimals_Of(parts_.relief_factor))));
-  }
+  if (!DAT(parts_.relief_factor)) return;
+  // The area unit shows only for an area-sized valve.
+  if (const Relief_Record* r = Row_Of(Relief_Table(), Device_Pick_Row(*this, parts_.relief_list)))
+    if (QComboBox* area = UNIT_LST(parts_.relief_factor)) area->setVisible(Area_Sized(*r));
+  Show_Device_Values(*this, parts_.relief_list, false);
   Is_Calculated = false;
 }
 
-void Station_Screen::Show_Relief_Area() {
-  const Relief_Record* r = Row_Of(Relief_Table(), Device_Row(DAT_LST(parts_.relief_list)));
-  QComboBox* area = UNIT_LST(parts_.relief_factor);
-  if (!r || !area || !DAT(parts_.relief_factor)) return;
-  // In single precision, as the valve's table keeps it.
-  const float value = r->orifice_area * Get_Unit_Factor("AUS", r->ads_units.Value()) /
-                      Get_Unit_Factor("AUS", area->currentText().toStdString());
-  DAT(parts_.relief_factor)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(parts_.relief_factor))));
-}
+void Station_Screen::Show_Relief_Area() { Show_Device_Values(*this, parts_.relief_list, false); }
 
 void Station_Screen::Code_Picked(int dat) {
   if (dat == parts_.regulator_list) Regulator_Choice();
@@ -254,7 +260,7 @@ void Station_Screen::Unit_Picked(int index) {
   if (const auto it = parts_.limit_rows.find(index); it != parts_.limit_rows.end())
     if (Design_Table* limits = Design(0)) limits->Set_Cell(it->second, 4, text.toStdString());
   if (index == parts_.relief_factor && UNIT_LST(index) && !UNIT_LST(index)->isHidden() &&
-      Device_Row(DAT_LST(parts_.relief_list)) >= 1)
+      Code_List_Row(DAT_LST(parts_.relief_list)) >= 1)
     Show_Relief_Area();
 }
 
@@ -394,23 +400,13 @@ void Station_Screen::Next_Review() {
 void Station_Screen::Pick_Device(int kind, int list) {
   QComboBox* codes = DAT_LST(list);
   if (!codes) return;
-  Select_Device_Kind() = kind;
-  Selected_Device_Code() = codes->currentText().toStdString();
-  Show_Select_Device();
-  if (Dialog_Flag() == 0) {
-    // A new device runs its choice through the list; the same one again recalculates.
-    Select_List_Text(codes, Selected_Device_Code());
-    CK_Calc();
-  }
+  // A new device runs its choice through the list; the same one again recalculates.
+  if (Pick_Into_Code_List(*this, list, Device_Selector(kind))) CK_Calc();
   Next_Field(codes);
 }
 
 void Station_Screen::Show_Device(int kind, int list) {
-  const int row = Device_Row(DAT_LST(list));
-  if (row < 0)
-    Msg().Warning("No Data Available For This Size/Type Code...");
-  else
-    Show_Device_Dialog(kind, 0, row, "", "", "");
+  Show_Row_Data(kind, Code_List_Row(DAT_LST(list)));
   Next_Field(DAT_LST(list));
 }
 

@@ -210,6 +210,31 @@ TEST_F(Regulator_Screens, TableSizedCodeAndFailedOperation) {
   EXPECT_EQ(s->DAT(7)->text(), "N/C");
 }
 
+TEST_F(Regulator_Screens, ResetQuestionOnlyWhenTheRequiredFactorIsLeft) {
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  Fill(s);
+  Pick(s, "AMERICAN 1");
+  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  ASSERT_EQ(s->Solve_For_Index, 1);
+  // Normal control chosen again re-applies the quantity solved for without the question.
+  QTest::mouseClick(s->OPT(0), Qt::LeftButton);
+  EXPECT_EQ(s->Solve_For_Index, 1);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  s->DAT(1)->setText("80");
+  messenger.Answer(Msg_Answer::No);
+  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text, "Reset Required Valve Factor To Rated Value...");
+  EXPECT_EQ(s->DAT(1)->text(), "80");
+  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
+  EXPECT_EQ(messenger.Shown().size(), 1u) << "asked only on leaving the required factor";
+  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  messenger.Answer(Msg_Answer::Yes);
+  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
+  EXPECT_EQ(messenger.Shown().size(), 2u);
+  EXPECT_EQ(s->DAT(1)->text(), "100.000");
+}
+
 TEST_F(Regulator_Screens, OlderFilesOpen) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   s->Screen_Gas_Record.Base_Pressure = 15.025f;
