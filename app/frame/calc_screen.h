@@ -19,6 +19,7 @@
 #include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
+#include "app/frame/report_styles.h"
 #include "app/frame/share.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
@@ -302,6 +303,9 @@ struct Report_Spec {
   std::vector<Report_Row> notes;
   std::vector<Report_Row> reference_rows;  // after `references`, e.g. those that depend on a choice
   std::string prompt = Prompt_Check_Printer;  // the error prompt of a failed step
+  // Several report kinds: Print asks which after the print settings (both again until one is
+  // chosen) and prints Print_Calc with Report_Style() set to it. Empty: the one report.
+  std::vector<Report_Style_Choice> styles;
 };
 
 // The sample calculation a new install carries, written at build time by the program's own
