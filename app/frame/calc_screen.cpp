@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <tuple>
 
 #include "app/base/app_context.h"
@@ -450,21 +451,21 @@ void Calc_Screen::Build() {
     }
     return row;
   };
-  auto build_field = [&](const Field_Spec& f) {
-    for (const auto& h : spec_.headings)
-      if (h.before == f.dat) heading(h);
-    QGridLayout* grid = grid_of(f.frame);
-    const int row = grid->rowCount();
-    auto* label = new QLabel(QString::fromStdString(f.caption));
-    if (f.calc >= 0) {
-      Tag_Control(label, Role::CALC, f.calc);
-      label->setCursor(Qt::PointingHandCursor);
-      label->installEventFilter(this);
-      Set_Calc_Tooltip(label, 0);
-    } else {
-      Tag_Control(label, Role::LBL, f.lbl >= 0 ? f.lbl : f.dat);
+  // A field's caption, value and units in columns col, col + 1 and col + 2 of a grid row; a
+  // field in a table has no caption of its own.
+  auto place_field = [&](const Field_Spec& f, QGridLayout* grid, int row, int col, bool with_caption) {
+    if (with_caption) {
+      auto* label = new QLabel(QString::fromStdString(f.caption));
+      if (f.calc >= 0) {
+        Tag_Control(label, Role::CALC, f.calc);
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        Set_Calc_Tooltip(label, 0);
+      } else {
+        Tag_Control(label, Role::LBL, f.lbl >= 0 ? f.lbl : f.dat);
+      }
+      grid->addWidget(label, row, col);
     }
-    grid->addWidget(label, row, 0);
     const bool has_units = !f.unit_list.empty() || f.units_of >= 0;
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
@@ -497,7 +498,7 @@ void Calc_Screen::Build() {
       box->setReadOnly(true);
       box->setFocusPolicy(Qt::ClickFocus);
       box->setLineWrapMode(QPlainTextEdit::NoWrap);
-      grid->addWidget(box, row, 1, 1, 2);
+      grid->addWidget(box, row, col + 1, 1, 2);
       return;
     }
     if (!f.choices.empty()) {
@@ -524,9 +525,9 @@ void Calc_Screen::Build() {
     if (f.units_only) {
       // No value: the unit list takes the value's cell and its own.
     } else if (f.buttons.empty())
-      grid->addWidget(value, row, 1, 1, f.whole_text && !has_units ? 2 : 1);
+      grid->addWidget(value, row, col + 1, 1, f.whole_text && !has_units ? 2 : 1);
     else
-      grid->addLayout(with_buttons(value, f.buttons), row, 1);
+      grid->addLayout(with_buttons(value, f.buttons), row, col + 1);
     if (edit && f.dat >= 100) {
       edit->setReadOnly(true);
       edit->setFocusPolicy(Qt::ClickFocus);
@@ -547,7 +548,7 @@ void Calc_Screen::Build() {
       Tag_Control(units, Role::UNIT_LST, index);
       units->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
       if (f.per_units.empty()) {
-        grid->addWidget(units, row, f.units_only ? 1 : 2, 1, f.units_only ? 2 : 1);
+        grid->addWidget(units, row, col + (f.units_only ? 1 : 2), 1, f.units_only ? 2 : 1);
       } else {
         auto* rate = new QHBoxLayout;
         rate->addWidget(units, 1);
@@ -563,7 +564,7 @@ void Calc_Screen::Build() {
         connect(time, &QComboBox::currentIndexChanged, this, [this, per_index] { Unit_List_Click(per_index); });
         Connect_Input(time);
         rate->addWidget(time, 1);
-        grid->addLayout(rate, row, 2);
+        grid->addLayout(rate, row, col + 2);
       }
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
@@ -574,13 +575,53 @@ void Calc_Screen::Build() {
         // In the list's cell: a variant shows one or the other.
         auto* label = new QLabel;
         Tag_Control(label, Role::UNITS, f.dat);
-        grid->addWidget(label, row, 2);
+        grid->addWidget(label, row, col + 2);
       }
     } else if (f.units_of >= 0) {
       auto* units = new QLabel(QStringLiteral("UNITS"));
       Tag_Control(units, Role::UNITS, f.dat);
-      grid->addWidget(units, row, 2);
+      grid->addWidget(units, row, col + 2);
     }
+  };
+  auto table_of = [&](int dat) -> const Field_Table_Spec* {
+    for (const Field_Table_Spec& t : spec_.field_tables)
+      for (const Field_Table_Spec::Row& r : t.rows)
+        if (std::find(r.dats.begin(), r.dats.end(), dat) != r.dats.end()) return &t;
+    return nullptr;
+  };
+  auto field_of = [&](int dat) -> const Field_Spec* {
+    for (const Field_Spec& f : spec_.fields)
+      if (f.dat == dat) return &f;
+    return nullptr;
+  };
+  std::set<const Field_Table_Spec*> tables_built;
+  // A table in one row of its frame: headings over each column's value and units.
+  auto build_table = [&](const Field_Table_Spec& t) {
+    auto* table = new QGridLayout;
+    for (size_t c = 0; c < t.columns.size(); ++c) {
+      auto* heading = new QLabel(QString::fromStdString(t.columns[c]));
+      heading->setAlignment(Qt::AlignCenter);
+      table->addWidget(heading, 0, 1 + 2 * static_cast<int>(c), 1, 2);
+    }
+    int row = 1;
+    for (const Field_Table_Spec::Row& r : t.rows) {
+      table->addWidget(new QLabel(QString::fromStdString(r.caption)), row, 0);
+      for (size_t c = 0; c < r.dats.size(); ++c)
+        if (const Field_Spec* f = field_of(r.dats[c])) place_field(*f, table, row, 2 * static_cast<int>(c), false);
+      ++row;
+    }
+    QGridLayout* grid = grid_of(t.frame);
+    grid->addLayout(table, grid->rowCount(), 0, 1, 3);
+  };
+  auto build_field = [&](const Field_Spec& f) {
+    for (const auto& h : spec_.headings)
+      if (h.before == f.dat) heading(h);
+    if (const Field_Table_Spec* t = table_of(f.dat)) {
+      if (tables_built.insert(t).second) build_table(*t);
+      return;
+    }
+    QGridLayout* grid = grid_of(f.frame);
+    place_field(f, grid, grid->rowCount(), 0, true);
   };
   for (const auto& f : spec_.fields)
     if (!f.after_options) build_field(f);

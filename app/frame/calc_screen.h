@@ -106,6 +106,20 @@ struct Field_Spec {
   int per_lbl = -1;
 };
 
+// Fields laid out as a table in their frame: column headings over the values, a caption
+// before each row (the station's MAOP comparison, one row per piping section). The fields are
+// declared in `fields` as usual, for their units, decimals, files and sharing; the table only
+// places them, where the first of them would stand, and its row captions stand for theirs.
+struct Field_Table_Spec {
+  struct Row {
+    std::string caption;
+    std::vector<int> dats;  // one field per column, in column order
+  };
+  int frame = 0;
+  std::vector<std::string> columns;
+  std::vector<Row> rows;
+};
+
 // A heading label LBL(lbl) in a frame, placed above the row of DAT(before) (at the end of
 // the frame when no row has that index).
 struct Heading_Spec {
@@ -398,6 +412,7 @@ struct Screen_Spec {
   // cleared, shown again only by a calculation.
   std::vector<std::pair<Role, int>> result_notes;
   std::vector<Variant_Spec> variants;
+  std::vector<Field_Table_Spec> field_tables;
   // Data sharing.
   int share_group = 0;
   Share_Part share_part = Share_Part::None;

@@ -6,8 +6,8 @@
 
 #include "app/frame/calc_screen.h"
 #include "app/shell/literature_refs.h"
-#include "common/messenger.h"
 #include "devices/screens/rlf_schematic.h"
+#include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
 #include "report/engine/report_steps.h"
 #include "report/qt/qt_surface.h"
@@ -17,52 +17,22 @@ namespace kx {
 
 namespace {
 
-class Shown {
+// The screen's texts; where the screen has no UNITS label, the unit list it repeats.
+class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Rlf_Sys_Print_Data& d) : d_(d) {}
-  const std::string& Dat(int i) const { return d_.shown.Text(Role::DAT, i); }
-  const std::string& Unit(int i) const { return d_.shown.Text(Role::UNIT_LST, i); }
-  const std::string& List(int i) const { return d_.shown.Text(Role::DAT_LST, i); }
-  int Code(int list) const { return d_.shown.Code(Role::DAT_LST, list); }
-  // A UNITS label's caption; where the screen has none, the unit list it repeats.
-  std::string Units(int i) const {
-    if (d_.shown.controls.count({Role::UNITS, i})) return d_.shown.Text(Role::UNITS, i);
-    switch (i) {
-      case 1: return Unit(0);
-      case 7: case 8: case 9: case 12: return Unit(2);
-      case 10: case 11: return Unit(5);
-      case 22: return Unit(101);
-      default: return "";
-    }
-  }
-  std::string Elevation_Caption() const {
-    return d_.shown.controls.count({Role::LBL, 3}) ? d_.shown.Text(Role::LBL, 3) : "Elevation:";
-  }
-  const std::vector<std::string>& Components(int list) const { return d_.shown.State(Role::COMP, list).lines; }
-  bool Checked(int ck) const { return d_.shown.State(Role::CK, ck).checked; }
+  explicit Shown(const Rlf_Sys_Print_Data& d)
+      : Shown_Controls(d.shown, {{1, 0}, {7, 2}, {8, 2}, {9, 2}, {12, 2}, {10, 5}, {11, 5}, {22, 101}}),
+        sizing_unit_shown_(d.sizing_unit_shown) {}
   // DAT(102) with its area unit while the unit list shows, alone while it is hidden.
-  std::string Sizing_Factor() const { return d_.sizing_unit_shown ? With(Dat(102), Unit(102)) : Dat(102); }
-  static std::string With(const std::string& value, const std::string& unit) { return value + " " + unit; }
+  std::string Sizing_Factor() const { return With_Shown_Unit(102, sizing_unit_shown_); }
 
  private:
-  const Rlf_Sys_Print_Data& d_;
+  bool sizing_unit_shown_;
 };
-
-// The chosen valve's row of the relief-valve table; nullptr for none (no entry chosen, or a
-// row beyond the table), so that no line of a valve's data is printed for it.
-const Relief_Record* Relief_Row(int row) {
-  const auto& t = Relief_Table();
-  return row > 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
-}
 
 std::string Right_Trimmed(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
   return text;
-}
-
-std::string First_Component(const std::vector<std::string>& list, const std::string& none) {
-  if (list.empty()) return none;
-  return list.size() == 1 ? list[0] : list[0] + "...";
 }
 
 // The leading whole number of a text; 0 when it does not begin with one.
@@ -74,15 +44,11 @@ long Leading_Number(const std::string& text) {
 // The schematic through the run: a drawing that fails says so itself, and the report still
 // prints the rest and ends as a printing error.
 void Schematic_Step(Report_Steps& p, const Rlf_Sys_Print_Data& d, int flag) {
-  p.Do([&] {
-    if (!Print_Rlf_Sys_Schematic(d, flag, p.Page())) p.Run().Part_Failed();
-  });
+  p.Part([&](std::int16_t& page) { return Print_Rlf_Sys_Schematic(d, flag, page); });
 }
 
-void Head(Report_Steps& p, const Rlf_Sys_Print_Data& d, const std::string& kind, int no_blank) {
-  p.Do([&] { Print_Title(kind, d.notes.Calc_Title, p.Page()); });
-  p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), no_blank); });
-}
+// Review date, reviewed by, previous and next review date.
+constexpr int Review_Dats[4] = {18, 20, 6, 19};
 
 void Compliance_Comparisons(Report_Steps& p, const Shown& v) {
   p.Heading("Compliance Data...");
@@ -132,19 +98,9 @@ Report_Drawing Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag) {
 }
 
 bool Print_Rlf_Sys_Schematic(const Rlf_Sys_Print_Data& d, int flag, std::int16_t& page) {
-  Report_Dialog_Flag() = 0;
-  if (d.pause_flashing) d.pause_flashing();
-  if (Hooks().process_events) Hooks().process_events();
-  bool drawn = true;
-  try {
-    Print_Drawing(Rlf_Sys_Schematic(d, flag), "Schematic...", page);
-  } catch (const std::exception&) {
-    Msg().Error("Error Printing Schematic...");
-    Report_Dialog_Flag() = -1;
-    drawn = false;
-  }
-  if (d.resume_flashing) d.resume_flashing();
-  return drawn;
+  return Print_Drawing_Section({"Schematic...", [&] { return Rlf_Sys_Schematic(d, flag); }, d.pause_flashing,
+                                d.resume_flashing},
+                               page);
 }
 
 int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
@@ -153,40 +109,24 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
   if (run.Begin()) {
     Report_Steps p(run);
     using S = Shown;
-    Head(p, d, "Relief Valve & Piping System Calculation - Standard Report", 0);
+    Report_Head(p, d.notes, "Relief Valve & Piping System Calculation - Standard Report", 0);
     p.Do([&] { Print_Section(0, p.Page()); });
-
-    p.Heading("General Data...");
+    Site_Lines(p, v, 13);
     p.Blank();
-    p.Field("Station Identification", v.Dat(13));
-    p.Field("Station Description", v.Dat(14));
-    p.Field("District Identification", v.Dat(15));
-    p.Field("Legal Description", v.Dat(16));
-    p.Field("Location", v.Dat(17));
-    p.Blank();
-    p.Field("Review Date", v.Dat(18));
-    p.Field("Reviewed By", v.Dat(20));
-    p.Field("Previous Review Date", v.Dat(6));
-    p.Field("Next Review Date", v.Dat(19));
+    Review_Lines(p, v, Review_Dats, false);
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
     Schematic_Step(p, d, 0);
 
-    auto components = [&](int list, const std::string& name) {
-      p.Do([&] {
-        Print_Component_List(v.Components(list), "The Piping Components Of The " + name + " Are...",
-                             "No Components Are Defined For The " + name, 0, "", 1, p.Page());
-      });
-    };
     p.Heading("Upstream Data/Results...");
     p.Blank();
     p.Field("Inlet Pressure", S::With(v.Dat(2), v.Unit(2)));
     p.Do([&] {
-      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Elevation_Caption()), v.Dat(3), v.Unit(3), p.Page());
+      Print_Elevation_Line(d.gas.Patm_Method, Trim_Caption(v.Caption(3, "Elevation:")), v.Dat(3), v.Unit(3), p.Page());
     });
     p.Field("Flowing Temperature", S::With(v.Dat(4), v.Unit(4)));
     p.Field("Flow Rate", S::With(v.Dat(5), v.Unit(5)));
     p.Blank();
-    components(0, "Upstream Piping");
+    Component_Lines(p, v.Components(0), "Upstream Piping");
     p.Blank();
     p.Field("Upstream Efficiency", S::With(v.Dat(0), v.Unit(0)));
     p.Field("Upstream Flow Equation", v.List(1));
@@ -215,7 +155,7 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
 
     p.Heading("Stack Piping Data/Results...");
     p.Blank();
-    components(1, "Stack Piping");
+    Component_Lines(p, v.Components(1), "Stack Piping");
     p.Blank();
     p.Field("Stack Efficiency", S::With(v.Dat(1), v.Units(1)));
     p.Field("Stack Flow Equation", v.List(21));
@@ -266,21 +206,11 @@ int Print_Rlf_Sys_Standard(const Rlf_Sys_Print_Data& d) {
     p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(v.Code(21)), 0.1);
     // Without a chosen valve there is no equation to cite and no data sheet to name.
     const int row = v.Code(6);
-    const Relief_Record* valve = Relief_Row(row);
-    if (valve) {
-      p.Do([&] { Print_Wrapped("Relief Valve Flow - " + Relief_Eq_Ref(row), 0.1, p.Page()); });
-      if (const std::string ref = Right_Trimmed(valve->reference.Value()); !ref.empty())
-        p.Wrapped("Relief Valve Data - " + ref, 0.1);
-    }
-    p.Blank();
-    p.Wrapped("Notes:");
-    if (valve) {
-      if (const std::string text = Right_Trimmed(valve->description.Value()); !text.empty()) {
-        p.Blank();
-        p.Wrapped("Relief Valve Description - " + text, 0.1);
-      }
-    }
-    p.Wrapped(d.notes.Notes_Text, 0.1);
+    Device_Lines valve{.name = "Relief Valve"};
+    if (const Relief_Record* r = Relief_Row(row))
+      valve = {true, "Relief Valve", Relief_Eq_Ref(row), Right_Trimmed(r->reference.Value()),
+               Right_Trimmed(r->description.Value())};
+    Device_Notes(p, {valve}, d.notes.Notes_Text);
   }
   return run.Finish();
 }
@@ -291,17 +221,7 @@ int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
   if (run.Begin()) {
     Report_Steps p(run);
     using S = Shown;
-    p.Do([&] { Print_Title("Relief Valve & Piping System - Inspection", d.notes.Calc_Title, p.Page()); });
-    p.Do([] { Print_Below_Title(); });
-    p.Blank();
-    p.Two_Wide("District", v.Dat(15), "Station No", v.Dat(13));
-    p.Two_Wide("Location", v.Dat(17), "Legal", v.Dat(16));
-    p.Field("Description", v.Dat(14));
-    if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-    p.Field("Previous Inspection Date", v.Dat(6));
-    p.Blank();
-    p.Wrapped("Notes:");
-    p.Wrapped(d.notes.Notes_Text, 0.1);
+    Inspection_Opening(p, "Relief Valve & Piping System - Inspection", d.notes, d.calc_path, v, 13, 6);
 
     p.Heading("Relief Valve Data...");
     p.Blank();
@@ -315,32 +235,10 @@ int Print_Rlf_Sys_Inspection(const Rlf_Sys_Print_Data& d) {
 
     p.Heading("Field Inspection...");
     p.Blank();
-    const std::string boxes = "[    ]    [    ]    [    ]";
-    auto row = [&](const std::string& left, const std::string& left_boxes, const std::string& right,
-                   const std::string& right_boxes) {
-      p.Do([&] { Print_Four_Fields_Weighted(left, "", left_boxes, "", right, "", right_boxes, "", p.Page(), 1, 0.5f, 1, 0.5f); });
-    };
-    row("", "  Y       N        X  ", "", "  Y       N        X  ");
-    const char* items[9][2] = {{"1. Vault/Building OK?", "10. Regulators Lock-Up OK?"},
-                               {"2. Paint OK?", "11. Regulator Internals Inspected?"},
-                               {"3. Site Protection OK?", "12. Relief/OPP Operated?"},
-                               {"4. Required Signs Installed?", "13. Relief/OPP Lock-Up OK?"},
-                               {"5. All Vents Cleared?", "14. OPP Internals Inspected?"},
-                               {"6. Strainer Cleaned?", "15. Press Recorder Tested?"},
-                               {"7. All Valves Operational?", "16. Atmospheric Corrosion OK?"},
-                               {"8. Required Locks Installed?", "17. Other (see below)"},
-                               {"9. Regulators Operated?", ""}};
-    for (const auto& item : items) row(item[0], boxes, item[1], *item[1] ? boxes : "");
-
-    p.Blank();
-    p.Field("Other", "", 1);
-    p.Blank();
+    Inspection_Check_List(p);
     p.Field("Set Point...", "");
     p.Field("Relief Valve - Initial: __________     Final: __________ " + v.Unit(2) + " ", "");
-    p.Blank();
-    p.Field("Comments", "", 1);
-    p.Blank();
-    p.Two("Inspected By:______________________________", "", "Date:_______________", "");
+    Inspection_Closing(p);
   }
   return run.Finish();
 }
@@ -351,16 +249,9 @@ int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& d) {
   if (run.Begin()) {
     Report_Steps p(run);
     using S = Shown;
-    Head(p, d, "Relief Valve & Piping System Calculation - Short Report", 1);
-    p.Heading("General Data...");
-    p.Blank();
-    p.Field("Station Identification", v.Dat(13));
-    p.Field("Station Description", v.Dat(14));
-    p.Field("District Identification", v.Dat(15));
-    p.Field("Legal Description", v.Dat(16));
-    p.Field("Location", v.Dat(17));
-    p.Two("Review Date", v.Dat(18), "Reviewed By", v.Dat(20));
-    p.Two("Previous Review Date", v.Dat(6), "Next Review Date", v.Dat(19));
+    Report_Head(p, d.notes, "Relief Valve & Piping System Calculation - Short Report", 1);
+    Site_Lines(p, v, 13);
+    Review_Lines(p, v, Review_Dats, true);
     if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
     Schematic_Step(p, d, 1);
 
@@ -377,10 +268,7 @@ int Print_Rlf_Sys_Short(const Rlf_Sys_Print_Data& d) {
     p.Wrapped(v.Dat(106), 0.1);
 
     Compliance_Comparisons(p, v);
-
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    p.Blank();
-    p.Wrapped(d.notes.Notes_Text, 0.1);
+    Closing_Notes(p, d.notes.Notes_Text);
   }
   return run.Finish();
 }

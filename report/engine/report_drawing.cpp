@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/messenger.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -39,6 +40,23 @@ void Print_Drawing(const Report_Drawing& d, const std::string& heading, std::int
   surface.Y = end_y;
   Print_Empty_Line();
   Print_Empty_Line();
+}
+
+bool Print_Drawing_Section(const Drawing_Section& section, std::int16_t& page) {
+  Report_Dialog_Flag() = 0;
+  if (section.pause) section.pause();
+  if (Hooks().process_events) Hooks().process_events();
+  bool drawn = true;
+  try {
+    if (!section.make) throw std::runtime_error("no drawing");
+    Print_Drawing(section.make(), section.heading, page);
+  } catch (const std::exception&) {
+    Msg().Error("Error Printing " + section.heading);
+    Report_Dialog_Flag() = -1;
+    drawn = false;
+  }
+  if (section.resume) section.resume();
+  return drawn;
 }
 
 }  // namespace kx

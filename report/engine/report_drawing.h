@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,17 @@ struct Report_Drawing {
 // the frame's bottom edge, as measured before the heading (the two lines make up for the
 // heading's). A printer fault is raised to the caller; a drawing without a width raises too.
 void Print_Drawing(const Report_Drawing& drawing, const std::string& heading, std::int16_t& page);
+
+// A screen's drawing as a section of a report: `pause` stops the screen's blinking with its
+// item shown and pending window events run, so that `make` takes the drawing as it stands;
+// `resume` restarts the blinking afterwards, whatever happened. A fault is shown as "Error
+// Printing " and the heading (the run's dialog flag set to -1) and gives false; the drawing
+// ends where it stopped. For Report_Steps::Part.
+struct Drawing_Section {
+  std::string heading = "Schematic...";
+  std::function<Report_Drawing()> make;
+  std::function<void()> pause, resume;  // either may be empty
+};
+bool Print_Drawing_Section(const Drawing_Section& section, std::int16_t& page);
 
 }  // namespace kx

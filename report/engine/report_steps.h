@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "report/engine/report.h"
 
@@ -30,6 +31,19 @@ class Report_Steps {
   }
   void Heading(const std::string& text, int blank_lines = 0) { Do([&] { Print_Heading(text, Page(), blank_lines); }); }
   void Wrapped(const std::string& text, double indent = 0) { Do([&] { Print_Wrapped(text, indent, Page()); }); }
+  // Texts in columns as wide as their weights (a table's heading or one of its rows).
+  void Row(const std::vector<std::string>& texts, const std::vector<float>& weights) {
+    Do([&] {
+      Print_Field_Row(static_cast<int>(texts.size()), texts, std::vector<std::string>(texts.size()), Page(), weights);
+    });
+  }
+  // A part that shows its own fault and returns false (a drawing): the report prints on, and
+  // the run ends as a printing error.
+  void Part(const std::function<bool(std::int16_t& page)>& print) {
+    Do([&] {
+      if (!print(Page())) run_.Part_Failed();
+    });
+  }
 
  private:
   Report_Run& run_;

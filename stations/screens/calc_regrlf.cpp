@@ -149,7 +149,8 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
       {.dat = 24, .caption = "Flow (Maximum):", .units_of = 7, .frame = 6},
       Result(128, "Inlet Pressure:", 6), Result(129, "Outlet Pressure:", 6), Result(143, "Flowing Temperature:", 6),
       Result(130, "Flow Rate:", 6), Result(133, "Maximum Velocity:", 6),
-      // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section.
+      // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section
+      // (laid out as a table below; the captions name each field in help and messages).
       {.dat = 117, .caption = "Maximum Station:", .frame = 7, .whole_text = true},
       {.dat = 118, .caption = "Required:", .frame = 7, .whole_text = true},
       {.dat = 12, .caption = "Upstream (Supply) MAOP:", .units_of = 2, .frame = 7},
@@ -162,6 +163,11 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
       Result(125, "Outlet Maximum Allowable:", 7), Result(126, "Outlet Maximum Calculated:", 7),
       Result(127, "Outlet % MAOP:", 7),
   };
+  s.field_tables = {{.frame = 7,
+                     .columns = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"},
+                     .rows = {{"Upstream (Supply):", {12, 119, 120, 121}},
+                              {"Intermediate:", {13, 122, 123, 124}},
+                              {"Outlet:", {14, 125, 126, 127}}}}};
   for (Field_Spec& f : s.fields) {
     if ((f.dat >= 15 && f.dat <= 19) || f.dat == 23) f.tooltip_kind = 0;
     if (f.dat == 113) f.number = false;

@@ -1,14 +1,14 @@
 #include "stations/screens/station_reports.h"
 
 #include <QComboBox>
-#include <cmath>
-#include <stdexcept>
+#include <algorithm>
 
 #include "app/frame/calc_screen.h"
 #include "app/shell/literature_refs.h"
-#include "common/messenger.h"
 #include "common/number_entry.h"
+#include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
+#include "report/engine/report_steps.h"
 #include "report/qt/qt_surface.h"
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_schematic.h"
@@ -19,30 +19,13 @@ namespace kx {
 
 namespace {
 
-class Shown {
+// The screen's texts; where the screen has no UNITS label, the unit list it repeats.
+class Shown : public Shown_Controls {
  public:
-  explicit Shown(const Station_Print_Data& d) : d_(d) {}
-  const std::string& Text(Role role, int index) const { return d_.shown.Text(role, index); }
-  const std::string& Dat(int i) const { return Text(Role::DAT, i); }
-  const std::string& Unit(int i) const { return Text(Role::UNIT_LST, i); }
-  const std::string& List(int i) const { return Text(Role::DAT_LST, i); }
-  // A UNITS label's caption; where the screen has none, the unit list it repeats.
-  std::string Units(int i) const {
-    if (d_.shown.controls.count({Role::UNITS, i})) return Text(Role::UNITS, i);
-    switch (i) {
-      case 1: case 12: case 13: case 14: return Unit(2);
-      case 5: case 8: return Unit(0);
-      case 10: case 22: return Unit(9);
-      case 24: return Unit(7);
-      default: return "";
-    }
-  }
-  // A label's caption, or the one the screen gives it for the style when it has none.
-  std::string Caption(int lbl, const std::string& otherwise) const {
-    return d_.shown.controls.count({Role::LBL, lbl}) ? Text(Role::LBL, lbl) : otherwise;
-  }
+  explicit Shown(const Station_Print_Data& d)
+      : Shown_Controls(d.shown, {{1, 2}, {12, 2}, {13, 2}, {14, 2}, {5, 0}, {8, 0}, {10, 9}, {22, 9}, {24, 7}}),
+        d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, 0); }
-  const std::vector<std::string>& Components(int c) const { return d_.shown.State(Role::COMP, c).lines; }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings); a row
   // caption the snapshot lacks is the grid's own.
   std::string Cell(int grid, int row, int col) const {
@@ -65,87 +48,43 @@ class Shown {
   const Station_Print_Data& d_;
 };
 
-std::string With(const std::string& value, const std::string& unit) { return value + " " + unit; }
+std::string With(const std::string& value, const std::string& unit) { return Shown::With(value, unit); }
 
-// The chosen device's row of its table; nullptr for none (no entry chosen, or a row beyond
-// the table), so that no line of a device's data is printed for it.
-const Reg_Record* Regulator_Row(int row) {
-  const auto& t = Regulator_Table();
-  return row > 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
-}
-const Relief_Record* Relief_Row(int row) {
-  const auto& t = Relief_Table();
-  return row > 0 && row < static_cast<int>(t.size()) ? &t[static_cast<size_t>(row)] : nullptr;
-}
-
-// Steps of one report run, each guarded.
-class Steps {
- public:
-  explicit Steps(Report_Run& run) : run_(run) {}
-  std::int16_t& Page() { return run_.Page(); }
-  void Do(const std::function<void()>& step) { run_.Step(step); }
-  void Blank() { Do([] { Print_Empty_Line(); }); }
-  void Field(const std::string& label, const std::string& value, int fill = 0) {
-    Do([&] { Print_Field(label, value, Page(), fill); });
-  }
-  void Two(const std::string& l1, const std::string& v1, const std::string& l2, const std::string& v2) {
-    Do([&] { Print_Two_Fields(l1, v1, l2, v2, Page()); });
-  }
-  void Heading(const std::string& text, int blank_lines = 0) { Do([&] { Print_Heading(text, Page(), blank_lines); }); }
-  void Wrapped(const std::string& text, double indent = 0) { Do([&] { Print_Wrapped(text, indent, Page()); }); }
-  void Row(const std::vector<std::string>& texts, const std::vector<float>& weights) {
-    Do([&] {
-      Print_Field_Row(static_cast<int>(texts.size()), texts, std::vector<std::string>(texts.size()), Page(), weights);
-    });
-  }
-  void Schematic(const Station_Print_Data& d, int flag) {
-    Do([&] {
-      if (!Print_Schematic(d, flag, Page())) run_.Part_Failed();
-    });
-  }
-
- private:
-  Report_Run& run_;
-};
-
-std::string First_Component(const std::vector<std::string>& list, const std::string& none) {
-  if (list.empty()) return none;
-  return list.size() == 1 ? list[0] : list[0] + "...";
+// The schematic through the run: a drawing that fails says so itself, and the report still
+// prints the rest and ends as a printing error.
+void Schematic_Step(Report_Steps& p, const Station_Print_Data& d, int flag) {
+  p.Part([&](std::int16_t& page) { return Print_Schematic(d, flag, page); });
 }
 
 // One report run: the engine's run with the footer's date or without, the body's guarded
 // steps, the closing steps; its Report_Status.
 int Run_Report(const Station_Print_Data& d, int footer_no_date,
-               const std::function<void(Steps&, const Shown&, int style)>& body) {
+               const std::function<void(Report_Steps&, const Shown&, int style)>& body) {
   const Shown shown(d);
   Report_Run run(Prompt_Check_Printer, footer_no_date);
   if (run.Begin()) {
-    Steps p(run);
+    Report_Steps p(run);
     body(p, shown, shown.Style());
   }
   return run.Finish();
 }
 
 // The title line, the project block and the station's names.
-void Opening(Steps& p, const Station_Print_Data& d, const Shown& v, const std::string& kind) {
-  p.Do([&] { Print_Title(kind, d.notes.Calc_Title, p.Page()); });
-  p.Do([&] { Print_Project(1, d.notes.Project_ID, d.notes.Prepared_By, d.notes.Reviewed_By, p.Page(), 0); });
-  p.Heading("General Data...");
-  p.Blank();
-  p.Field("Station Identification", v.Dat(15));
-  p.Field("Station Description", v.Dat(16));
-  p.Field("District Identification", v.Dat(17));
-  p.Field("Legal Description", v.Dat(18));
-  p.Field("Location", v.Dat(19));
+void Opening(Report_Steps& p, const Station_Print_Data& d, const Shown& v, const std::string& kind) {
+  Report_Head(p, d.notes, kind, 0);
+  Site_Lines(p, v, 15);
 }
+
+// Review date, reviewed by, previous and next review date.
+constexpr int Review_Dats[4] = {20, 23, 11, 21};
 
 // The sizing factor with its area unit while the screen shows one.
 std::string Sizing_Factor(const Station_Print_Data& d, const Shown& v) {
-  return d.area_unit_shown ? With(v.Dat(109), v.Unit(109)) : v.Dat(109);
+  return v.With_Shown_Unit(109, d.area_unit_shown);
 }
 
 // The results of the intermediate or outlet piping: pressures and temperature, flow and velocity.
-void Piping_Results(Steps& p, const Shown& v, int in, int out, const std::string& temperature_label, int temperature,
+void Piping_Results(Report_Steps& p, const Shown& v, int in, int out, const std::string& temperature_label, int temperature,
                     int flow, int velocity) {
   p.Field("Inlet Pressure", v.Dat(in));
   p.Field("Outlet Pressure", v.Dat(out));
@@ -156,7 +95,7 @@ void Piping_Results(Steps& p, const Shown& v, int in, int out, const std::string
 }
 
 // The regulator's values of the short report and the inspection form.
-void Regulator_Values(Steps& p, const Shown& v) {
+void Regulator_Values(Report_Steps& p, const Shown& v) {
   p.Two("Valve Factor", v.Dat(102), "Set Pressure", With(v.Dat(6), v.Unit(6)));
   p.Two("Inlet Pressure", v.Dat(103), "Outlet Pressure", v.Dat(104));
   p.Field("Flow Rate", v.Dat(105));
@@ -164,7 +103,7 @@ void Regulator_Values(Steps& p, const Shown& v) {
 
 // The capacity comparison of the short report and the inspection form: none for the
 // maximum-capacity styles.
-void Capacity_Line(Steps& p, const Shown& v, int style) {
+void Capacity_Line(Report_Steps& p, const Shown& v, int style) {
   p.Wrapped("Capacity Comparision...");
   if (style == 0) p.Two("  Maximum Station Capacity", v.Dat(117), "Required Capacity", v.Dat(118));
   if (style == 1) p.Two("  Failed Regulator Capacity", v.Dat(117), "Relief Valve Capacity", v.Dat(118));
@@ -210,72 +149,41 @@ Station_Print_Data Print_Data_Of(const Calc_Screen& screen) {
   return d;
 }
 
+Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
+  const Shown shown(d);
+  const Station_Schematic_State& sc = d.schematic;
+  Report_Drawing r;
+  r.width_twips = sc.width;
+  r.height_twips = sc.height;
+  const std::string data[6] = {First_Component(shown.Components(0), "No Supply Piping"),
+                               shown.List(5),
+                               First_Component(shown.Components(1), "No Int Piping"),
+                               First_Component(shown.Components(3), "No Outlet Piping"),
+                               "(" + shown.List(11) + ") " + shown.List(8),
+                               First_Component(shown.Components(2), "No Stack Piping")};
+  for (size_t i = 0; i < sc.labels.size(); ++i)
+    r.texts.push_back({sc.labels[i].left, sc.labels[i].top, data_flag == 0 ? sc.labels[i].caption : data[i]});
+  for (const auto& l : sc.thin) r.lines.push_back({l.x1, l.y1, l.x2, l.y2, l.color, false, l.visible});
+  for (const auto& l : sc.thick) r.lines.push_back({l.x1, l.y1, l.x2, l.y2, l.color, true});  // drawn whether shown or not
+  // The pictures at their own size, a third of an inch; the higher index over the lower.
+  for (const auto& p : sc.pictures) r.pictures.push_back({p.left, p.top, 480, 480, p.png, p.visible});
+  return r;
+}
+
 bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& page) {
-  Report_Dialog_Flag() = 0;
-  if (d.pause_flashing) d.pause_flashing();
-  if (Hooks().process_events) Hooks().process_events();
-  bool drawn = true;
-  try {
-    const Shown shown(d);
-    const Station_Schematic_State& sc = d.schematic;
-    float left = 0, right = 0, top = 0, bottom = 0, width = 0, height = 0;
-    Get_Page_Layout(left, right, top, bottom, width, height);
-    if (!(sc.width > 0)) throw std::runtime_error("schematic without a frame");
-    const double s = width / sc.width;  // inches per twip, the same both ways
-    Report_Surface& surface = Surface();
-    const double end_y = surface.Y + sc.height * s;  // taken before the heading
-    Print_Heading("Schematic...", page, 0);
-    const double y0 = surface.Y;
-    surface.Set_Bold(false);
-    const std::string data[6] = {First_Component(shown.Components(0), "No Supply Piping"),
-                                 shown.List(5),
-                                 First_Component(shown.Components(1), "No Int Piping"),
-                                 First_Component(shown.Components(3), "No Outlet Piping"),
-                                 "(" + shown.List(11) + ") " + shown.List(8),
-                                 First_Component(shown.Components(2), "No Stack Piping")};
-    for (size_t i = 0; i < sc.labels.size(); ++i) {
-      surface.X = left + sc.labels[i].left * s;
-      surface.Y = y0 + sc.labels[i].top * s;
-      surface.Print(data_flag == 0 ? sc.labels[i].caption : data[i], true);
-    }
-    // Pens of 0.01 and 0.02 inch in whole printer pixels.
-    const double twips_per_pixel = surface.Twips_Per_Pixel_Y();
-    const int thin = static_cast<int>(std::lround(14.4 / twips_per_pixel));
-    const int thick = static_cast<int>(std::lround(28.8 / twips_per_pixel));
-    auto line = [&](const Station_Schematic_State::Line& l, int pixels) {
-      surface.Draw_Pen_Line(left + l.x1 * s, y0 + l.y1 * s, left + l.x2 * s, y0 + l.y2 * s, pixels, l.color);
-    };
-    for (const auto& l : sc.thin)
-      if (l.visible) line(l, thin);
-    for (const auto& l : sc.thick) line(l, thick);  // drawn whether shown or not
-    // The pictures at their own size, a third of an inch; the higher index over the lower.
-    for (const auto& p : sc.pictures)
-      if (p.visible) surface.Draw_Image(left + p.left * s, y0 + p.top * s, 1.0 / 3, 1.0 / 3, p.png);
-    surface.X = left;
-    surface.Y = end_y;
-    Print_Empty_Line();
-    Print_Empty_Line();
-  } catch (const std::exception&) {
-    Msg().Error("Error Printing Schematic...");
-    Report_Dialog_Flag() = -1;
-    drawn = false;
-  }
-  if (d.resume_flashing) d.resume_flashing();
-  return drawn;
+  return Print_Drawing_Section(
+      {"Schematic...", [&] { return Station_Drawing(d, data_flag); }, d.pause_flashing, d.resume_flashing}, page);
 }
 
 int Print_Calc(const Station_Print_Data& d) {
-  return Run_Report(d, 0, [&](Steps& p, const Shown& v, int style) {
+  return Run_Report(d, 0, [&](Report_Steps& p, const Shown& v, int style) {
     Opening(p, d, v, "Regulator & Relief Valve System Calculation - Standard Report");
     p.Blank();
-    p.Field("Review Date", v.Dat(20));
-    p.Field("Reviewed By", v.Dat(23));
-    p.Field("Previous Review Date", v.Dat(11));
-    p.Field("Next Review Date", v.Dat(21));
+    Review_Lines(p, v, Review_Dats, false);
     p.Blank();
     p.Field("Operating / Calculation Method", v.Text(Role::LST, 0));
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
-    p.Schematic(d, 0);
+    Schematic_Step(p, d, 0);
 
     p.Heading("Supply Data...");
     p.Blank();
@@ -286,13 +194,7 @@ int Print_Calc(const Station_Print_Data& d) {
     });
     p.Field("Flowing Temperature", With(v.Dat(4), v.Unit(4)));
     p.Blank();
-    auto components = [&](int list, const std::string& name) {
-      p.Do([&] {
-        Print_Component_List(v.Components(list), "The Piping Components Of The " + name + " Are...",
-                             "No Components Are Defined For The " + name, 0, "", 1, p.Page());
-      });
-    };
-    components(0, "Supply Piping");
+    Component_Lines(p, v.Components(0), "Supply Piping");
     p.Blank();
     p.Field("Supply Pipe Efficiency", With(v.Dat(0), v.Unit(0)));
     p.Field("Supply Pipe Flow Equation", v.List(1));
@@ -327,7 +229,7 @@ int Print_Calc(const Station_Print_Data& d) {
 
     p.Heading("Intermediate Piping Data...");
     p.Blank();
-    components(1, "Intermediate Piping");
+    Component_Lines(p, v.Components(1), "Intermediate Piping");
     p.Blank();
     p.Field("Intermediate Pipe Efficiency", With(v.Dat(8), v.Units(8)));
     p.Field("Intermediate Pipe Flow Equation", v.List(25));
@@ -354,7 +256,7 @@ int Print_Calc(const Station_Print_Data& d) {
 
     p.Heading("Stack Piping Data...");
     p.Blank();
-    components(2, "Stack Piping");
+    Component_Lines(p, v.Components(2), "Stack Piping");
     p.Blank();
     p.Field("Stack Pipe Efficiency", With(v.Dat(5), v.Units(5)));
     p.Field("Stack Pipe Flow Equation", v.List(26));
@@ -370,7 +272,7 @@ int Print_Calc(const Station_Print_Data& d) {
 
     p.Heading("Outlet Piping Data...");
     p.Blank();
-    components(3, "Outlet Piping");
+    Component_Lines(p, v.Components(3), "Outlet Piping");
     p.Blank();
     p.Field("Downstream Pipe Efficiency", With(v.Dat(8), v.Units(8)));
     p.Field("Downstream Pipe Flow Equation", v.List(25));
@@ -448,31 +350,23 @@ int Print_Calc(const Station_Print_Data& d) {
     const int reg_row = d.shown.Code(Role::DAT_LST, 5), rlf_row = d.shown.Code(Role::DAT_LST, 8);
     const Reg_Record* reg = Regulator_Row(reg_row);
     const Relief_Record* rlf = Relief_Row(rlf_row);
-    if (reg) p.Wrapped("Regulator Flow - " + Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq), 0.1);
-    if (rlf) p.Wrapped("Relief Valve Flow - " + Relief_Eq_Ref(rlf_row), 0.1);
-    if (reg && !reg->reference.Value().empty()) p.Wrapped("Regulator Data - " + reg->reference.Value(), 0.1);
-    if (rlf && !rlf->reference.Value().empty()) p.Wrapped("Relief Valve Data - " + rlf->reference.Value(), 0.1);
-    p.Blank();
-    p.Wrapped("Notes:");
-    if (reg && !reg->description.Value().empty()) {
-      p.Blank();
-      p.Wrapped("Regulator Description - " + reg->description.Value(), 0.1);
-    }
-    if (rlf && !rlf->description.Value().empty())
-      p.Wrapped("Relief Valve Description - " + rlf->description.Value(), 0.1);
-    p.Wrapped(d.notes.Notes_Text, 0.1);
+    Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
+    if (reg)
+      regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
+                   reg->reference.Value(), reg->description.Value()};
+    if (rlf) relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
+    Device_Notes(p, {regulator, relief}, d.notes.Notes_Text);
   });
 }
 
 int Print_Calc_Short(const Station_Print_Data& d) {
-  return Run_Report(d, 0, [&](Steps& p, const Shown& v, int style) {
+  return Run_Report(d, 0, [&](Report_Steps& p, const Shown& v, int style) {
     Opening(p, d, v, "Regulator & Relief Valve System Calculation - Short Report");
-    p.Two("Review Date", v.Dat(20), "Reviewed By", v.Dat(23));
-    p.Two("Previous Review Date", v.Dat(11), "Next Review Date", v.Dat(21));
+    Review_Lines(p, v, Review_Dats, true);
     p.Blank();
     p.Wrapped("Operating Mode: " + v.Text(Role::LST, 0));
     if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-    p.Schematic(d, 1);
+    Schematic_Step(p, d, 1);
     p.Heading("Regulator Data/Results...");
     p.Blank();
     Regulator_Values(p, v);
@@ -494,28 +388,13 @@ int Print_Calc_Short(const Station_Print_Data& d) {
     four("  Upstream (Supply):", With(v.Dat(12), v.Units(12)), v.Dat(119), v.Dat(120));
     four("  Intermediate:", With(v.Dat(13), v.Units(13)), v.Dat(122), v.Dat(123));
     four("  Outlet:", With(v.Dat(14), v.Units(14)), v.Dat(125), v.Dat(126));
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    p.Blank();
-    p.Wrapped(d.notes.Notes_Text, 0.1);
+    Closing_Notes(p, d.notes.Notes_Text);
   });
 }
 
 int Print_Calc_Inspection(const Station_Print_Data& d) {
-  return Run_Report(d, 1, [&](Steps& p, const Shown& v, int style) {
-    auto wide = [&](const std::string& l1, const std::string& v1, const std::string& l2, const std::string& v2) {
-      p.Do([&] { Print_Two_Fields_Wide(l1, v1, l2, v2, p.Page()); });
-    };
-    p.Do([&] { Print_Title("Regulator & Relief Valve System - Inspection", d.notes.Calc_Title, p.Page()); });
-    p.Do([] { Print_Below_Title(); });
-    p.Blank();
-    wide("District", v.Dat(17), "Station No", v.Dat(15));
-    wide("Location", v.Dat(19), "Legal", v.Dat(18));
-    p.Field("Description", v.Dat(16));
-    if (!d.calc_path.empty()) p.Field("Filename", d.calc_path);
-    p.Field("Previous Inspection Date", v.Dat(11));
-    p.Blank();
-    p.Wrapped("Notes:");
-    p.Wrapped(d.notes.Notes_Text, 0.1);
+  return Run_Report(d, 1, [&](Report_Steps& p, const Shown& v, int style) {
+    Inspection_Opening(p, "Regulator & Relief Valve System - Inspection", d.notes, d.calc_path, v, 15, 11);
     p.Heading("Regulator Data...", 1);
     p.Blank();
     p.Field("Regulator Size/Type", v.List(5));
@@ -543,33 +422,13 @@ int Print_Calc_Inspection(const Station_Print_Data& d) {
     three("  Outlet", 14, 125);
     p.Heading("Field Inspection...", 1);
     p.Blank();
-    const std::string boxes = "[    ]    [    ]    [    ]", head = "  Y       N        X  ";
-    const char* checks[9][2] = {{"1. Vault/Building OK?", "10. Regulators Lock-Up OK?"},
-                                {"2. Paint OK?", "11. Regulator Internals Inspected?"},
-                                {"3. Site Protection OK?", "12. Relief/OPP Operated?"},
-                                {"4. Required Signs Installed?", "13. Relief/OPP Lock-Up OK?"},
-                                {"5. All Vents Cleared?", "14. OPP Internals Inspected?"},
-                                {"6. Strainer Cleaned?", "15. Press Recorder Tested?"},
-                                {"7. All Valves Operational?", "16. Atmospheric Corrosion OK?"},
-                                {"8. Required Locks Installed?", "17. Other (see below)"},
-                                {"9. Regulators Operated?", ""}};
-    auto check_row = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& e) {
-      p.Do([&] { Print_Four_Fields_Weighted(a, "", b, "", c, "", e, "", p.Page(), 1, 0.5f, 1, 0.5f); });
-    };
-    check_row("", head, "", head);
-    for (int i = 0; i < 9; ++i) check_row(checks[i][0], boxes, checks[i][1], i < 8 ? boxes : "");
-    p.Blank();
-    p.Field("Other", "", 1);
-    p.Blank();
+    Inspection_Check_List(p);
     p.Field("Set Points... ", "");
     const std::string points = "- Initial: __________  Final: __________";
     p.Two("Regulator (1)" + points + " " + v.Unit(6) + " ", "", "Regulator (2) " + points + " " + v.Unit(6) + " ", "");
     p.Two("Relief Valve (1)" + points + " " + v.Unit(9) + " ", "", "Relief Valve (2) " + points + " " + v.Unit(9) + " ",
           "");
-    p.Blank();
-    p.Field("Comments", "", 1);
-    p.Blank();
-    p.Two("Inspected By:______________________________", "", "Date:_______________", "");
+    Inspection_Closing(p);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "common/calc_file_layout.h"
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "report/engine/report_drawing.h"
 
 namespace kx {
 
@@ -70,6 +71,9 @@ int Print_Calc_Inspection(const Station_Print_Data& data);  // inspection form (
 // The report of a Report_Style on the current printer: 1 the inspection form, 2 the short
 // report, any other the standard report (the Print command, after its two dialogs).
 int Print_Station_Report(const Station_Print_Data& data, int report_style);
+// The schematic as it prints: data_flag 0 labels the parts with their captions, any other
+// value with the station's data (first components, regulator, valve count and relief valve).
+Report_Drawing Station_Drawing(const Station_Print_Data& data, int data_flag);
 // The schematic as a section of the report being printed; data_flag 0 prints the part
 // captions, any other value the station's data. False after a fault ("Error Printing
 // Schematic..." shown, the drawing ended where it stopped).

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
+#include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "common/number_entry.h"
 #include "app/frame/flasher.h"
@@ -262,6 +264,50 @@ TEST_F(Station_Screen_Test, UnitsRepeatInCaptionsAndTheLimitsGrid) {
   Pick(s->UNIT_LST(7), "Cfh");
   EXPECT_EQ(s->UNITS(24)->text(), "Cfh");
   EXPECT_EQ(s->Design(0)->Cell(1, 4), "Cfh");
+}
+
+// Where a control stands in the grid that holds it: {row, column}, or {-1, -1}.
+std::pair<int, int> Cell_Of(QWidget* frame, QWidget* w) {
+  for (QGridLayout* g : frame->findChildren<QGridLayout*>()) {
+    if (const int at = g->indexOf(w); at >= 0) {
+      int row = 0, col = 0, rows = 0, cols = 0;
+      g->getItemPosition(at, &row, &col, &rows, &cols);
+      return {row, col};
+    }
+  }
+  return {-1, -1};
+}
+
+QString Text_At(QWidget* frame, QWidget* beside, int row, int col) {
+  for (QGridLayout* g : frame->findChildren<QGridLayout*>())
+    if (g->indexOf(beside) >= 0)
+      if (QLayoutItem* item = g->itemAtPosition(row, col))
+        if (auto* label = qobject_cast<QLabel*>(item->widget())) return label->text();
+  return {};
+}
+
+TEST_F(Station_Screen_Test, TheComplianceComparisonIsATableOfSectionsByQuantity) {
+  CalcRegRlf* s = Open();
+  QWidget* frame = Find_Control(s, Role::FRM, 7);
+  ASSERT_TRUE(frame);
+  const int rows[3][4] = {{12, 119, 120, 121}, {13, 122, 123, 124}, {14, 125, 126, 127}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) {
+      QLineEdit* field = s->DAT(rows[r][c]);
+      ASSERT_TRUE(field) << rows[r][c];
+      EXPECT_EQ(Cell_Of(frame, field), std::make_pair(r + 1, 1 + 2 * c)) << rows[r][c];
+      // The MAOPs are entered; the rest are results.
+      EXPECT_EQ(field->isReadOnly(), c > 0) << rows[r][c];
+    }
+  for (int dat : {12, 13, 14}) EXPECT_EQ(Cell_Of(frame, s->UNITS(dat)).second, 2) << dat;
+  const char* const columns[] = {"MAOP", "Maximum Allowable", "Maximum Calculated", "% MAOP"};
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(Text_At(frame, s->DAT(12), 0, 1 + 2 * c), columns[c]);
+  const char* const sections[] = {"Upstream (Supply):", "Intermediate:", "Outlet:"};
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(Text_At(frame, s->DAT(12), r + 1, 0), sections[r]);
+  // The capacities keep their own rows, with the labels the calculation style recaptions.
+  ASSERT_TRUE(s->LBL(117) && s->LBL(118));
+  EXPECT_EQ(Cell_Of(frame, s->DAT(117)).second, 1);
+  EXPECT_FALSE(s->LBL(119));
 }
 
 TEST_F(Station_Screen_Test, AtmosphericPressureRowFollowsTheMethod) {

@@ -1,0 +1,86 @@
+// What the station's and the relief valve system's reports print alike: the shown controls'
+// texts, the title and project block, the site and review lines, the component lists, the
+// device references and descriptions, the inspection form's opening, check list and closing,
+// and the notes at the end of the short reports. Each line is one Report_Steps step.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/calc_file_layout.h"
+#include "common/calc_outcome.h"
+#include "report/engine/report_steps.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+// The texts of a screen's snapshot as a report prints them.
+class Shown_Controls {
+ public:
+  // `units_lists`: for a UNITS label the screen may lack, the unit list it repeats.
+  Shown_Controls(const Calc_Snapshot& shown, std::map<int, int> units_lists)
+      : shown_(shown), units_lists_(std::move(units_lists)) {}
+  const std::string& Text(Role role, int index) const { return shown_.Text(role, index); }
+  const std::string& Dat(int i) const { return Text(Role::DAT, i); }
+  const std::string& Unit(int i) const { return Text(Role::UNIT_LST, i); }
+  const std::string& List(int i) const { return Text(Role::DAT_LST, i); }
+  int Code(int list) const { return shown_.Code(Role::DAT_LST, list); }
+  // A UNITS label's caption; where the screen has none, the unit list it repeats ("" for none).
+  std::string Units(int i) const;
+  // A label's caption, or the one the screen gives it when it has none.
+  std::string Caption(int lbl, const std::string& otherwise) const {
+    return shown_.controls.count({Role::LBL, lbl}) ? Text(Role::LBL, lbl) : otherwise;
+  }
+  const std::vector<std::string>& Components(int list) const { return shown_.State(Role::COMP, list).lines; }
+  bool Checked(int ck) const { return shown_.State(Role::CK, ck).checked; }
+  // DAT(i) with the unit list of the same index while that list shows, alone while hidden.
+  std::string With_Shown_Unit(int i, bool unit_shown) const { return unit_shown ? With(Dat(i), Unit(i)) : Dat(i); }
+  static std::string With(const std::string& value, const std::string& unit) { return value + " " + unit; }
+
+ private:
+  const Calc_Snapshot& shown_;
+  std::map<int, int> units_lists_;
+};
+
+// A component list's first entry, "..." after it when more follow; `none` for an empty list.
+std::string First_Component(const std::vector<std::string>& list, const std::string& none);
+
+// The chosen device's row of its table; nullptr for none (no entry chosen, or a row beyond
+// the table), so that no line of a device's data is printed for it.
+const Reg_Record* Regulator_Row(int row);
+const Relief_Record* Relief_Row(int row);
+
+// The title line ("<kind>: <calculation title>") and the project block.
+void Report_Head(Report_Steps& p, const Notes_Texts& notes, const std::string& kind, int no_blank);
+// "General Data..." and the site: identification, description, district, legal description
+// and location, DAT(first) to DAT(first + 4).
+void Site_Lines(Report_Steps& p, const Shown_Controls& v, int first);
+// Review date, reviewed by, previous and next review date: one a line, or two a line.
+void Review_Lines(Report_Steps& p, const Shown_Controls& v, const int (&dats)[4], bool two_a_line);
+// "The Piping Components Of The <name> Are..." and the list, or that there are none.
+void Component_Lines(Report_Steps& p, const std::vector<std::string>& list, const std::string& name);
+
+// A device of the references and notes: "<name> Flow - <flow>", "<name> Data - <data>",
+// "<name> Description - <description>"; the texts as the report gives them.
+struct Device_Lines {
+  bool chosen = false;  // an unchosen device prints none
+  std::string name, flow, data, description;
+};
+// The devices' flow equations and data sheets (a blank data sheet is left out), "Notes:", the
+// descriptions (the first device's after a blank line) and the user's notes.
+void Device_Notes(Report_Steps& p, const std::vector<Device_Lines>& devices, const std::string& notes_text);
+// "Calculation Notes..." and the user's notes, as the short reports end.
+void Closing_Notes(Report_Steps& p, const std::string& notes_text);
+
+// The inspection form's opening: its title, district and station number, location and legal
+// description, description (site DAT first to first + 4, as Site_Lines), the file when there
+// is one, the previous inspection date and the user's notes.
+void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_Texts& notes,
+                        const std::string& calc_path, const Shown_Controls& v, int first, int previous_date);
+// The field inspection's seventeen Y/N/X questions and the "Other" line.
+void Inspection_Check_List(Report_Steps& p);
+// The comments line and the inspector's signature and date.
+void Inspection_Closing(Report_Steps& p);
+
+}  // namespace kx
