@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/atm_row.h"
 #include "app/frame/calc_grid.h"
 #include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
@@ -104,6 +105,9 @@ struct Field_Spec {
   std::string per_units;
   int per_index = -1;
   int per_lbl = -1;
+  // An elevation row that holds an entered atmospheric pressure under the method "None -
+  // Entered Value": Set_Patm recaptions it and refills its unit list (app/frame/atm_row.h).
+  Atm_Row_Spec atm;
 };
 
 // Fields laid out as a table in their frame: column headings over the values, a caption
@@ -510,6 +514,10 @@ class Calc_Screen : public QWidget {
   // Shows the page of a control and puts the focus on it: a refused input is shown where it is.
   void Focus_Control(QWidget* control);
 
+  // A unit a file gave an atmospheric-pressure row's list UNIT_LST(list), selected by the next
+  // Set_Patm once the list holds the file's method's units.
+  void Hold_Atm_Unit(int list, const std::string& unit);
+
   // Commands and procedures every screen has.
   void Run_Command(Command c);
   void Calculate();
@@ -615,7 +623,9 @@ class Calc_Screen : public QWidget {
   virtual void Write_Extra(Calc_Writer& /*file*/) {}
   virtual void Read_Extra(Calc_Reader& /*file*/) {}
   virtual int Patm_Method() const { return Screen_Gas_Record.Patm_Method; }
-  virtual void Set_Patm(int /*code*/) {}
+  // Shapes the declared elevation / atmospheric-pressure rows (`atm`) for the method; a screen
+  // that does more calls it first.
+  virtual void Set_Patm(int code);
   virtual int ZF_Method() const { return Screen_Gas_Record.ZF_Method; }
   virtual void Set_ZF(int /*code*/) {}
   // After Clear has emptied the inputs, before the results are cleared.
@@ -687,6 +697,7 @@ class Calc_Screen : public QWidget {
   QVBoxLayout* body_ = nullptr;
   std::vector<QVBoxLayout*> pages_;
   std::vector<std::pair<QPointer<Flasher>, bool>> flashers_;
+  std::map<int, std::string> held_atm_units_;  // Hold_Atm_Unit
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
   bool closing_by_command_ = false;

@@ -21,7 +21,6 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/engine/fitting_values_calc.h"
-#include "devices/screens/atm_field.h"
 #include "devices/screens/select_fitting.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -54,7 +53,8 @@ Screen_Spec Fitting_Spec() {
       {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
       {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
       {.dat = 4, .caption = "Average Temp:", .lbl = 6, .unit_list = "TUS", .frame = 1},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
       // AGA-Full, Colebrook and Darcy-Weisbach need a pipe the fitting is not.
       {.dat = 6,
        .caption = "Flow Equation:",
@@ -180,10 +180,6 @@ void CalcFitting::Clear_All_Fittings() {
   Clear_Form();
 }
 
-void CalcFitting::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(5), DAT(5), UNIT_LST(5), UNIT_LST(2)}, code, held_unit_5_);
-}
-
 void CalcFitting::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
   const Fitting_Run run = Run_Fitting_Values(Snapshot(report), Screen_Gas_Record, Fitting_Row(), dialogue);
@@ -223,7 +219,7 @@ void CalcFitting::Read_Codes(Calc_Reader& r, bool equation_by_name) {
   for (int i : {1, 2, 4})
     if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
   // The elevation unit waits for the atmospheric-pressure method to refill its list.
-  if (Read_Text_Line(r, text)) held_unit_5_ = text;
+  if (Read_Text_Line(r, text)) Hold_Atm_Unit(5, text);
   for (int i : {100, 102})
     if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
   if (Read_Text_Line(r, text)) Select_Saved(LST(2), text);

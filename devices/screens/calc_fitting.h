@@ -3,7 +3,6 @@
 // pressure drop. The calculation lies in devices/engine/fitting_values_calc.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
@@ -22,7 +21,7 @@ class CalcFitting : public Calc_Screen {
     atm = Report_Atm_Pressure;
     z = 0;
   }
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
   // The table row of the fitting code shown; -1 for none or a typed code no row has.
   int Fitting_Row() const;
 
@@ -44,7 +43,6 @@ class CalcFitting : public Calc_Screen {
   void Show_Equivalent_Length();
   void Read_Codes(Calc_Reader& file, bool equation_by_name);
   void Clear_All_Fittings();
-  std::optional<std::string> held_unit_5_;
 };
 
 QWidget* Create_CalcFitting();

@@ -58,7 +58,8 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
       {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0},
       {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .frame = 1},
       {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
   };
   if (sweep) {
     s.fields.push_back({.dat = 3, .caption = "Min Inlet Pressure:", .calc = 3, .unit_list = "PUS", .frame = 1});
@@ -312,35 +313,6 @@ void Reg_Screen::Results_Cleared() {
   Turn_Off_Match();
 }
 
-void Reg_Screen::Set_Patm(int code) {
-  QLabel* label = LBL(6);
-  QLineEdit* field = DAT(6);
-  QComboBox* units = UNIT_LST(6);
-  if (!label || !field || !units) return;
-  const std::string remembered = units->currentText().toStdString();
-  const bool was_atm = label->text().startsWith(QLatin1Char('A'));
-  const bool enabled = code != 0;
-  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
-    w->setEnabled(enabled);
-  if (enabled) {
-    const QSignalBlocker block(units);
-    if (code == 11) {
-      label->setText(QStringLiteral("Atm Pressure:"));
-      Fill_Unit_List(units, "PUS_ABS", true);
-      Select_Read_Unit(units, was_atm ? remembered : Abs_Unit_Label(UNIT_LST(3)->currentText().toStdString()));
-    } else {
-      label->setText(QStringLiteral("Elevation:"));
-      Fill_Unit_List(units, "ZUS", true);
-      Select_Read_Unit(units, remembered);
-    }
-  }
-  // A file's elevation unit waits until the list holds the kind of units it names.
-  if (held_elevation_unit_) {
-    Select_Read_Unit(units, *held_elevation_unit_);
-    held_elevation_unit_.reset();
-  }
-}
-
 Reg_Choices Reg_Screen::Choices() const {
   Reg_Choices c;
   c.normal = OPT(0)->isChecked();
@@ -472,7 +444,8 @@ void Reg_Screen::Read_Units_And_Code(Calc_Reader& r, bool droop_unit) {
   for (int i : {2, 3, 4, 5}) {
     if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(i), text);
   }
-  if (Read_Whole_Line(r, text)) held_elevation_unit_ = text;
+  // The elevation unit waits for the atmospheric-pressure method to refill its list.
+  if (Read_Whole_Line(r, text)) Hold_Atm_Unit(6, QString::fromStdString(text).trimmed().toStdString());
   if (droop_unit && Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(8), text);
   if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(105), text);
   if (Read_Whole_Line(r, text)) held_code_ = text;

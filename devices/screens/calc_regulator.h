@@ -47,7 +47,7 @@ class Reg_Screen : public Calc_Screen {
     atm_pressure = Atm_Pressure;
     compressibility = 1;
   }
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
 
  protected:
   void Set_Up() override;
@@ -77,7 +77,7 @@ class Reg_Screen : public Calc_Screen {
 
   Match_Grid match_;
   QString rated_text_;
-  std::optional<std::string> held_elevation_unit_, held_code_;
+  std::optional<std::string> held_code_;
 };
 
 class CalcRegulator : public Reg_Screen {

@@ -22,7 +22,6 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "devices/screens/atm_field.h"
 #include "devices/screens/select_device.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
@@ -59,7 +58,8 @@ Screen_Spec Relief_Spec() {
       {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
       {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
       {.dat = 4, .caption = "Inlet Temperature:", .lbl = 6, .unit_list = "TUS", .frame = 1},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
       {.dat = 101, .caption = "Differential Pressure:", .lbl = 20, .frame = 2},
       {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .frame = 2},
       {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 103, .frame = 2},
@@ -255,10 +255,6 @@ void CalcRelief::Decimals_Changed(int dat) {
   Valve_Picked();
 }
 
-void CalcRelief::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(5), DAT(5), UNIT_LST(5), UNIT_LST(2)}, code, held_elevation_unit_);
-}
-
 void CalcRelief::File_Read() { Show_Valve_Data(Relief_Row()); }
 
 // The older version: decimals and values in their own order, no gas block, the title and notes.
@@ -282,7 +278,7 @@ void CalcRelief::Read_Older(const std::string& signature, Calc_Reader& r) {
   for (int i : {1, 2, 102, 4, 5, 100})
     if (r.Line(text)) {
       if (i == 5)
-        held_elevation_unit_ = Trimmed(Unquoted_Line(text));
+        Hold_Atm_Unit(5, Trimmed(Unquoted_Line(text)));
       else
         Select_Read_Unit(UNIT_LST(i), Unquoted_Line(text));
     }

@@ -3,7 +3,6 @@
 // pressure, with the matching relief valves list.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
@@ -39,7 +38,7 @@ class CalcRelief : public Calc_Screen {
     atm_pressure = Atm_Pressure;
     compressibility = 1;
   }
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -62,7 +61,6 @@ class CalcRelief : public Calc_Screen {
 
   Match_Grid match_;
   int previous_solve_for_ = -1;
-  std::optional<std::string> held_elevation_unit_;
 };
 
 QWidget* Create_CalcRelief();

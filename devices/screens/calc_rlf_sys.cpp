@@ -27,7 +27,6 @@
 #include "common/units.h"
 #include "devices/engine/relief_calc.h"
 #include "devices/engine/rlf_sys_calc.h"
-#include "devices/screens/atm_field.h"
 #include "devices/screens/select_device.h"
 #include "common/file_utils.h"
 #include "tables/engine/prop_tables.h"
@@ -143,7 +142,8 @@ Screen_Spec Rlf_Sys_Spec() {
       {.dat = 19, .caption = "Next Review:", .lbl = 19, .frame = 0, .number = false,
        .buttons = {{18, "Next Review Date", "Click To Calcuate The Next Code Required Check Date"}}},
       {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS", .frame = 1},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1},
+      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
       {.dat = 4, .caption = "Temperature:", .lbl = 4, .unit_list = "TUS", .frame = 1},
       {.dat = 5, .caption = "Flow Rate:", .calc = 5, .unit_list = "QUS", .frame = 1},
       {.dat = 0, .caption = "Efficiency:", .lbl = 0, .unit_list = "EUS", .frame = 5},
@@ -418,10 +418,6 @@ void CalcRlfSys::Decimals_Changed(int dat) {
       for (int other : g) Field_Decimals[static_cast<size_t>(other)] = d;
   if (dat == 105) Field_Decimals[109] = d;
   if (dat == 102) Show_Sizing_Factor();
-}
-
-void CalcRlfSys::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(3), DAT(3), UNIT_LST(3), UNIT_LST(2)}, code, held_elevation_unit_);
 }
 
 void CalcRlfSys::File_Read() {

@@ -4,7 +4,6 @@
 // data tabs that flash "***Error***" while they hold a result over its limit.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
@@ -52,7 +51,7 @@ class CalcRlfSys : public Calc_Screen {
     atm_pressure = Atm_Pressure;
     compressibility = Compressibility;
   }
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
   void Clear_All() override;
   // A double-click on the previous review takes the review date; the other texts of the
   // General page have no decimals.
@@ -79,7 +78,6 @@ class CalcRlfSys : public Calc_Screen {
   Flasher* blink_ = nullptr;
   Flasher* error_flash_ = nullptr;
   bool marks_[5] = {};
-  std::optional<std::string> held_elevation_unit_;
 };
 
 QWidget* Create_CalcRlfSys();

@@ -22,7 +22,6 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "devices/screens/atm_field.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
 
@@ -51,7 +50,8 @@ Screen_Spec Valve_Spec() {
       {.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS+PUS_ABS", .frame = 1},
       {.dat = 4, .caption = "Outlet Pressure:", .calc = 4, .units_of = 3, .frame = 1},
       {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
       {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
       {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .frame = 4},
       {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 8, .frame = 4},
@@ -172,10 +172,6 @@ void CalcValve::Clear_All_Valves() {
   Clear_Form();
 }
 
-void CalcValve::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(3)}, code, held_unit_6_);
-}
-
 void CalcValve::Run_Calculation(bool report) {
   const float* limits = Settings().Sizing_Limits[1];
   const Valve_Run run = Run_Valve_Values(Snapshot(report), Screen_Gas_Record, limits[0], limits[1]);
@@ -273,7 +269,7 @@ void CalcValve::Read_Extra(Calc_Reader& r) {
   for (int i : {2, 3, 5})
     if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
   // Field 6's unit waits for the atmospheric-pressure method to refill its list.
-  if (Read_Text_Line(r, text)) held_unit_6_ = text;
+  if (Read_Text_Line(r, text)) Hold_Atm_Unit(6, text);
   if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(102), text);
   std::int16_t mode = 0;
   if (r.Number(mode)) {

@@ -3,7 +3,6 @@
 // the same duty. The calculation lies in devices/engine/valve_values_calc.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
@@ -26,7 +25,7 @@ class CalcValve : public Calc_Screen {
     atm = Report_Atm_Pressure;
     z = Report_Z;
   }
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
   // The matching valves list (List Matching Valves) and its reset.
   void Turn_On_Match();
   void Turn_Off_Match();
@@ -55,7 +54,6 @@ class CalcValve : public Calc_Screen {
   void Clear_All_Valves();
   QTableWidget* grid_ = nullptr;
   QPushButton* match_ = nullptr;
-  std::optional<std::string> held_unit_6_;
 };
 
 QWidget* Create_CalcValve();

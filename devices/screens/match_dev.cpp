@@ -17,7 +17,6 @@
 #include "common/number_entry.h"
 #include "devices/engine/device_match.h"
 #include "devices/engine/device_matchmaker.h"
-#include "devices/screens/atm_field.h"
 #include "gas/engine/calc_zf.h"
 #include "report/engine/report.h"
 #include "tables/engine/records.h"
@@ -63,7 +62,8 @@ Screen_Spec MatchDev_Spec() {
       {.dat = 3, .caption = "Maximum Inlet Pressure:", .lbl = 3, .units_of = 2, .frame = 1},
       {.dat = 4, .caption = "Set Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1},
       {.dat = 5, .caption = "Outlet Velocity:", .lbl = 5, .unit_list = "VELUS", .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 4}},
   };
   s.button_row = {{0, "List &All Devices", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"},
                   {6, "List &Matching Devices", "Click To Display Matching Devices"}};
@@ -174,10 +174,6 @@ void MatchDev::Type_Picked() {
   Make_Grid();
   Fill_Manufacturers();
   Clear_Form();
-}
-
-void MatchDev::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(4)}, code, held_unit_6_);
 }
 
 bool MatchDev::Grid_Ready() const {

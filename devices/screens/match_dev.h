@@ -4,7 +4,6 @@
 // and opens a device's data on a click. The listing lies in devices/engine/device_matchmaker.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "devices/screens/match_screen.h"
@@ -20,7 +19,7 @@ class MatchDev : public Match_Screen {
   int Device_Kind() const;
   void Turn_On_Match(int style) override;
   void Show_Row_Device(int row);
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Report_Atm_Pressure;
     z = 1;
@@ -37,7 +36,6 @@ class MatchDev : public Match_Screen {
  private:
   void Type_Picked();
   void Fill_Manufacturers();
-  std::optional<std::string> held_unit_6_;
 };
 
 QWidget* Create_MatchDev();

@@ -8,7 +8,6 @@
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/units.h"
-#include "gas/screens/atm_rows.h"
 #include "gas/screens/gas_report.h"
 
 namespace kx {
@@ -26,7 +25,8 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) 
   s.fields = {
       {.dat = 0, .caption = "Average Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .frame = 2},
       {.dat = 1, .caption = "Average Temp:", .lbl = 1, .unit_list = "TUS", .frame = 2},
-      {.dat = 2, .caption = "Elevation:", .lbl = 2, .unit_list = "LUS", .frame = 2, .initial = " "},
+      {.dat = 2, .caption = "Elevation:", .lbl = 2, .unit_list = "LUS", .frame = 2, .initial = " ",
+       .atm = {.caption = "Atm Press:", .pressure_list = 0}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
@@ -42,14 +42,6 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) 
     s.share = map->links;
   }
   return s;
-}
-
-void Average_Screen::Set_Patm(int code) {
-  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
-  // An entered atmosphere starts in the absolute form of the average pressure's unit.
-  Shape_Atm_Rows({LBL(2), DAT(2), UNIT_LST(2), nullptr, nullptr, nullptr, "Elevation:", "Atm Press:", "", "",
-                  "PUS_ABS"},
-                 code, Abs_Unit_Label(Unit(0)), no_held_unit);
 }
 
 File_Line Unit_Line(int list) {

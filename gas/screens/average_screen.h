@@ -35,7 +35,6 @@ class Average_Screen : public Calc_Screen {
   float Atm_Pressure = 0;
 
  protected:
-  void Set_Patm(int code) override;
   // "Average Pressure" and "Average Temperature", and the third row under its caption without
   // the colon while it is enabled.
   void Print_Conditions(Gas_Report& report) const;

@@ -12,7 +12,6 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/jtt_calc.h"
-#include "gas/screens/atm_rows.h"
 #include "gas/screens/gas_report.h"
 #include "report/qt/qt_surface.h"
 
@@ -32,10 +31,11 @@ Screen_Spec JTTemp_Spec() {
                    {104, "?", "Click To Display Selection List"}}},
       {.dat = 1, .caption = "Pressure 1:", .calc = 1, .unit_list = "PUS+PUS_ABS", .frame = 2},
       {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .frame = 2},
-      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2},
+      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2,
+       .atm = {.caption = "Atm Pressure 1:", .pressure_list = 1}},
       {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .frame = 0},
       {.dat = 5, .caption = "Temperature 2:", .calc = 5, .units_of = 2, .frame = 0},
-      {.dat = 6, .caption = "Elevation 2:", .lbl = 6, .units_of = 3, .frame = 0},
+      {.dat = 6, .caption = "Elevation 2:", .lbl = 6, .units_of = 3, .frame = 0, .atm = {.caption = "Atm Pressure 2:"}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
@@ -109,14 +109,6 @@ void CalcJTTemp::Calculate_Coefficient() {
                          " Psi (Abs) And " + t + " Fahrenheit";
     CK_Calc();
   });
-}
-
-void CalcJTTemp::Set_Patm(int code) {
-  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
-  // An entered atmosphere is an absolute pressure, starting in the absolute form of Pressure 1's unit.
-  Shape_Atm_Rows({LBL(3), DAT(3), UNIT_LST(3), LBL(6), DAT(6), UNITS(6), "Elevation 1:", "Atm Pressure 1:",
-                  "Elevation 2:", "Atm Pressure 2:", "PUS_ABS"},
-                 code, Abs_Unit_Label(UNIT_LST(1)->currentText().toStdString()), no_held_unit);
 }
 
 // A coefficient read from a file is an entered value.

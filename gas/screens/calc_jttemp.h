@@ -26,7 +26,6 @@ class CalcJTTemp : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Set_Patm(int code) override;
   void File_Read() override;
 };
 

@@ -8,7 +8,6 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
-#include "gas/screens/atm_rows.h"
 #include "gas/engine/pave_calc.h"
 
 namespace kx {
@@ -27,9 +26,11 @@ Screen_Spec PAve_Spec() {
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
       {.dat = 0, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .frame = 2},
-      {.dat = 1, .caption = "Elevation 1:", .lbl = 1, .unit_list = "LUS", .frame = 2},
+      {.dat = 1, .caption = "Elevation 1:", .lbl = 1, .unit_list = "LUS", .frame = 2,
+       .atm = {.caption = "Atm Press 1:", .units = "PUS"}},
       {.dat = 2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .frame = 2, .initial = " "},
-      {.dat = 3, .caption = "Elevation 2:", .lbl = 3, .units_of = 1, .frame = 2, .initial = " "},
+      {.dat = 3, .caption = "Elevation 2:", .lbl = 3, .units_of = 1, .frame = 2, .initial = " ",
+       .atm = {.caption = "Atm Press 2:"}},
       {.dat = 100, .caption = "Average Absolute Pressure:", .lbl = 100, .frame = 4},
       {.dat = 101, .caption = "Average Gauge Pressure:", .lbl = 101, .frame = 4},
       {.dat = 102, .caption = "Average Atmospheric Pressure:", .lbl = 2, .frame = 4},
@@ -82,14 +83,6 @@ void CalcPAve::Run_Calculation(bool report) {
   Atm_Pressure1 = run.Atm_Pressure1;
   Atm_Pressure2 = run.Atm_Pressure2;
   Show_Outcome(run, report);
-}
-
-void CalcPAve::Set_Patm(int code) {
-  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
-  // An entered atmosphere starts from the first pressure unit.
-  Shape_Atm_Rows({LBL(1), DAT(1), UNIT_LST(1), LBL(3), DAT(3), UNITS(3), "Elevation 1:", "Atm Press 1:",
-                  "Elevation 2:", "Atm Press 2:", "PUS"},
-                 code, "", no_held_unit);
 }
 
 

@@ -20,7 +20,6 @@ class CalcPAve : public Calc_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Set_Patm(int code) override;
 };
 
 QWidget* Create_CalcPAve();

@@ -11,7 +11,6 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/pvt_calc.h"
-#include "gas/screens/atm_rows.h"
 
 namespace kx {
 
@@ -26,11 +25,12 @@ Screen_Spec PVT_Spec() {
       {.dat = 0, .caption = "Pressure 1:", .calc = 0, .unit_list = "PUS+PUS_ABS", .frame = 2},
       {.dat = 1, .caption = "Volume 1:", .calc = 1, .unit_list = "VOLUS", .frame = 2},
       {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .frame = 2},
-      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2},
+      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2,
+       .atm = {.caption = "Atm Pressure 1:", .pressure_list = 0}},
       {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .frame = 0},
       {.dat = 5, .caption = "Volume 2:", .calc = 5, .unit_list = "VOLUS", .frame = 0},
       {.dat = 6, .caption = "Temperature 2:", .calc = 6, .unit_list = "TUS", .frame = 0},
-      {.dat = 7, .caption = "Elevation 2:", .lbl = 7, .units_of = 3, .frame = 0},
+      {.dat = 7, .caption = "Elevation 2:", .lbl = 7, .units_of = 3, .frame = 0, .atm = {.caption = "Atm Pressure 2:"}},
       {.dat = 100, .caption = "Volume At Base Conditions:", .lbl = 100, .frame = 4},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
@@ -94,14 +94,6 @@ void CalcPVT::Run_Calculation(bool report) {
   Z2 = run.Z2;
   Violation_Ignored = run.Violation_Ignored;
   Show_Outcome(run, report);
-}
-
-void CalcPVT::Set_Patm(int code) {
-  std::string no_held_unit;  // a file's unit is selected after this (a late file line)
-  // An entered atmosphere starts in the absolute form of Pressure 1's unit.
-  Shape_Atm_Rows({LBL(3), DAT(3), UNIT_LST(3), LBL(7), DAT(7), UNITS(7), "Elevation 1:", "Atm Pressure 1:",
-                  "Elevation 2:", "Atm Pressure 2:", "PUS_ABS"},
-                 code, Abs_Unit_Label(UNIT_LST(0)->currentText().toStdString()), no_held_unit);
 }
 
 void CalcPVT::Read_Units(Calc_Reader& r) {

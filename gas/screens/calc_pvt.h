@@ -22,7 +22,6 @@ class CalcPVT : public Calc_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Set_Patm(int code) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:

@@ -21,7 +21,6 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
-#include "devices/screens/atm_field.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
 #include "meters/engine/rated_meters.h"
@@ -65,7 +64,8 @@ Screen_Spec Match_Spec() {
       {.dat = 2, .caption = "Meter Pressure:", .lbl = 2, .unit_list = "PUS", .sorted_units = true, .frame = 1},
       {.dat = 3, .caption = "Differential Pressure:", .lbl = 3, .unit_list = "PUS", .sorted_units = true, .frame = 1},
       {.dat = 5, .caption = "Maximum Velocity:", .lbl = 5, .unit_list = "VELUS", .sorted_units = true, .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
       {.dat = 1, .caption = "Lower Match Limit (% Capacity):", .lbl = 1, .frame = 1},
       {.dat = 4, .caption = "Upper Match Limit (% Capacity):", .lbl = 4, .frame = 1},
   };
@@ -201,10 +201,6 @@ void MatchMeter::Type_Picked() {
   Fill_Manufacturers();
   Clear_Form();
   Make_Grid();
-}
-
-void MatchMeter::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(6), DAT(6), UNIT_LST(6), UNIT_LST(3)}, code, held_unit_6_);
 }
 
 void MatchMeter::Results_Cleared() {

@@ -4,7 +4,6 @@
 // meters/engine/rated_meters (Match_Meter).
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
@@ -30,7 +29,7 @@ class MatchMeter : public Calc_Screen {
   void Hilit_Row(int row, bool clear_only);
   void Hilit_Col(int col, bool clear_only);
   void Grid_Clicked(int row, int col);
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Atm_Pressure;
     z = 1;
@@ -50,7 +49,6 @@ class MatchMeter : public Calc_Screen {
   void Type_Picked();
   void Fill_Manufacturers();
   QTableWidget* grid_ = nullptr;
-  std::optional<std::string> held_unit_6_;
 };
 
 QWidget* Create_MatchMeter();

@@ -64,7 +64,11 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
                           : (last_pass && policy.last_pass_ends_at_limit ? Scan_End::Pass_Limit : Scan_End::No_Crossing);
       return result;
     }
-    const double x = result.x;
+    if (!over && policy.end_step_when_open && policy.end_step > 0 && static_cast<float>(step) < policy.end_step) {
+      result.end = Scan_End::Step_End;
+      return result;
+    }
+    const double x = !over && policy.open_narrows_at_high ? hi : result.x;
     const bool below_settle = static_cast<float>(step) < policy.settle_step;
     if (policy.settle == Scan_Settle::Final_Pass && below_settle) {
       settling = true;

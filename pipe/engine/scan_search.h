@@ -1,5 +1,5 @@
-// The eleven-sample bracket search of the gas-loss, purge, station and relief-system
-// calculations: each pass tries eleven equally spaced values from the low end of the interval;
+// The eleven-sample bracket search of the gas-loss, purge, station, relief-system and
+// service-line calculations: each pass tries eleven equally spaced values from the low end of the interval;
 // the first trial that overshoots narrows the interval to the step that ends at it, and the next
 // pass scans that step a tenth as finely. What differs between the searches (precision, the low
 // end, the last pass, a zero trial, how a station bracket narrows, how a search settles) is the
@@ -60,6 +60,12 @@ struct Scan_Policy {
   bool step_times_tenth = false;
   // A pass without an overshoot narrows as well, at its last sample.
   bool narrow_when_open = false;
+  // A pass without an overshoot whose step (in single precision) is below end_step ends the
+  // search as well, as Step_End on its last sample (the service-line load search).
+  bool end_step_when_open = false;
+  // A pass without an overshoot narrows at the interval's high end rather than at its last
+  // sample, lo + 10 step, which can differ from it in the last bit.
+  bool open_narrows_at_high = false;
   // A last permitted pass that neither settles nor overshoots ends at the pass limit rather than
   // with no crossing.
   bool last_pass_ends_at_limit = true;

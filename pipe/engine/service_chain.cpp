@@ -1,9 +1,11 @@
 #include "pipe/engine/service_chain.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/globals.h"
 #include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/scan_search.h"
 
 namespace kx {
 
@@ -100,6 +102,22 @@ struct Chain {
   }
 };
 
+// The pipe alone at the two pressures bounds the load: the other pieces only take pressure away.
+// A pass that ends without the end pressure falling below P2 narrows to the last step below the
+// bound, and a step under the flow tolerance without a match gives up.
+Scan_Policy Load_Scan_Policy(double bound) {
+  Scan_Policy p;
+  p.hi = bound;
+  p.pass_limit = std::numeric_limits<int>::max();
+  p.step_times_tenth = true;
+  p.narrow = Scan_Narrow::Rule_B;
+  p.narrow_when_open = true;
+  p.open_narrows_at_high = true;
+  p.end_step = Tol_Flow;
+  p.end_step_when_open = true;
+  return p;
+}
+
 int Solve_Load(Service_Case& c, Chain& chain) {
   double hi = 0;
   {
@@ -107,31 +125,27 @@ int Solve_Load(Service_Case& c, Chain& chain) {
     Service_Piece pipe = c.Pipe;
     if (!Solve_Piece(c, pipe, "Q", Run::Supply_To_Term, hi, p1, p2)) return Service_Load_Bound_Failed;
   }
-  double lo = 0;
-  for (;;) {
-    const double step = (hi - lo) * 0.1;
-    double q_try = hi;
-    int i = 0;
-    for (; i <= 10; ++i) {
-      q_try = lo + i * step;
-      float end = 0;
-      if (const int rc = chain.Downstream(q_try, false, end); rc != Service_Solved) return rc;
-      if (std::fabs(static_cast<float>(end - c.P2)) <= Tol_Pressure) {
-        c.Q = q_try;
-        return Service_Solved;
-      }
-      if (end < c.P2) break;  // the flow is too high
-    }
-    if (i > 10) q_try = hi;
-    if (static_cast<float>(step) < Tol_Flow) return Service_Load_Not_Found;
-    double new_lo = q_try - step;
-    if (new_lo < 0 || i == 0) new_lo = 0;
-    lo = new_lo;
-    hi = q_try;
-  }
+  return Search_Load(hi, c.P2, [&](double q, float& end) { return chain.Downstream(q, false, end); }, c.Q);
 }
 
 }  // namespace
+
+int Search_Load(double bound, float p2, const std::function<int(double q, float& end)>& downstream, double& q) {
+  int failed = Service_Solved;
+  const Scan_Result r = Scan_Search(Load_Scan_Policy(bound), [&](double x, double) {
+    float end = 0;
+    if (const int rc = downstream(x, end); rc != Service_Solved) {
+      failed = rc;
+      return Scan_Trial::Abort;
+    }
+    if (std::fabs(static_cast<float>(end - p2)) <= Tol_Pressure) return Scan_Trial::Converged;
+    return end < p2 ? Scan_Trial::Over : Scan_Trial::Next;  // below P2: the flow is too high
+  });
+  if (r.end == Scan_End::Aborted) return failed;
+  if (r.end != Scan_End::Converged) return Service_Load_Not_Found;
+  q = r.x;
+  return Service_Solved;
+}
 
 int Calc_Service(const std::string& unknown, Service_Case& c) {
   Chain chain{c};

@@ -11,6 +11,7 @@
 // flows in standard cubic feet per hour, temperatures in degrees Rankine.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kx {
@@ -53,6 +54,12 @@ inline constexpr int Service_Pipe_Not_Falling = -17;
 // Solves the chain for "P1", "P2", "Q", "D" or "L" (the service pipe's); another text computes
 // nothing and returns 0 with the four pressures 0.
 int Calc_Service(const std::string& unknown, Service_Case& c);
+
+// The load search behind "Q": flows from 0 to `bound` (the service pipe's flow alone between the
+// two pressures) until the end pressure `downstream` gives for a flow meets p2 within the
+// pressure tolerance; that flow into q. Service_Solved, the code a trial ended with, or
+// Service_Load_Not_Found once the step falls below the flow tolerance.
+int Search_Load(double bound, float p2, const std::function<int(double q, float& end)>& downstream, double& q);
 
 // The longest service pipe whose complete break (outlet at 0 gauge) still passes the flow Q
 // through tap, valve and fittings; written into c.Pipe.L. The riser is not part of it.

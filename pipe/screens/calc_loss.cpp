@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/base/combo_lists.h"
@@ -55,6 +54,9 @@ Screen_Spec Loss_Spec() {
   s.input_decimals_max = 18;
   s.result_decimals_max = 107;
   s.tabs = {"&Break Data", "Supply &1 Data", "Supply &2 Data"};
+  s.tab_navigation = {.first_command = 999,
+                      .back_tooltip = "Click To Display The Previous Tab",
+                      .next_tooltip = "Click To Display The Next Tab"};
   s.frames = {{0, "", 0}, {11, "Puncture Size...", 0}, {3, "Puncture Size...", 0},
               {1, "", 1}, {2, "", 2}};
   s.headings = {{19,
@@ -63,6 +65,9 @@ Screen_Spec Loss_Spec() {
                  3},
                 {201, "Supply End Conditions...", 1, 10}, {202, "Calculated Values...", 1, 102},
                 {203, "Supply End Conditions...", 2, 14}, {204, "Calculated Values...", 2, 103}};
+  // The break's and both supplies' elevations, or one entered atmosphere in the absolute form
+  // of the supply pressure's unit; the supplies repeat the break's unit.
+  const Atm_Row_Spec Atm{.caption = "Atm Pressure:", .pressure_list = 10};
   s.fields = {
       {.dat = 0, .caption = "Diameter:", .lbl = 0, .unit_list = "DUS", .frame = 11},
       {.dat = 1, .caption = "Dimensions:", .lbl = 1, .unit_list = "DUS", .frame = 11},
@@ -72,21 +77,21 @@ Screen_Spec Loss_Spec() {
       {.dat = 104, .caption = "Equivalent Puncture Diameter:", .lbl = 104, .frame = 11},
       {.dat = 100, .caption = "Pressure:", .lbl = 100, .frame = 0},
       // Elevation units, or absolute pressures for an entered atmospheric pressure.
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS+PUS_ABS", .frame = 0},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS+PUS_ABS", .frame = 0, .atm = Atm},
       {.dat = 6, .caption = "Duration - Hours:", .lbl = 6, .frame = 0},
       {.dat = 7, .caption = "Minutes:", .lbl = 7, .frame = 0},
       {.dat = 101, .caption = "Lost Volume:", .lbl = 101, .unit_list = "VOLUS", .frame = 0},
       {.dat = 18, .caption = "Unit Value:", .lbl = 18, .frame = 0},
       {.dat = 107, .caption = "Total Value:", .lbl = 107, .frame = 0},
       {.dat = 10, .caption = "Pressure:", .lbl = 10, .unit_list = "PUS", .frame = 1},
-      {.dat = 11, .caption = "Elevation:", .lbl = 11, .units_of = 5, .frame = 1},
+      {.dat = 11, .caption = "Elevation:", .lbl = 11, .units_of = 5, .frame = 1, .atm = Atm},
       {.dat = 12, .caption = "Temperature:", .lbl = 12, .unit_list = "TUS", .frame = 1},
       {.dat = 8, .caption = "Efficiency:", .lbl = 8, .unit_list = "EUS", .frame = 1},
       {.dat = 13, .caption = "Flow Limit:", .lbl = 13, .unit_list = "QUS", .frame = 1},
       {.dat = 102, .caption = "Pipe Flow:", .lbl = 102, .unit_list = "QUS", .frame = 1},
       {.dat = 105, .caption = "Out Pressure:", .lbl = 105, .frame = 1},
       {.dat = 14, .caption = "Pressure:", .lbl = 14, .units_of = 10, .frame = 2},
-      {.dat = 15, .caption = "Elevation:", .lbl = 15, .units_of = 5, .frame = 2},
+      {.dat = 15, .caption = "Elevation:", .lbl = 15, .units_of = 5, .frame = 2, .atm = Atm},
       {.dat = 16, .caption = "Temperature:", .lbl = 16, .units_of = 12, .frame = 2},
       {.dat = 17, .caption = "Flow Limit:", .lbl = 17, .units_of = 13, .frame = 2},
       {.dat = 103, .caption = "Pipe Flow:", .lbl = 103, .frame = 2},
@@ -219,22 +224,6 @@ void CalcLoss::Build_Own() {
     for (int k = 0; k < 4; ++k) connect(CMD(c[k]), &QPushButton::clicked, this, [this, k, c] { Component_Command(c[k]); });
   }
 
-  // Tab navigation.
-  const int nav[3][2] = {{999, 1000}, {1001, 1002}, {1003, 1004}};
-  for (int tab = 0; tab < 3; ++tab) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(button(nav[tab][0], "<Back", "Click To Display The Previous Tab"));
-    row->addWidget(button(nav[tab][1], "Next>", "Click To Display The Next Tab"));
-    grid(tab)->addLayout(row, grid(tab)->rowCount(), 0, 1, 3);
-  }
-  connect(CMD(999), &QPushButton::clicked, this, [this] { Select_Tab(TB()->count() - 1); });
-  connect(CMD(1000), &QPushButton::clicked, this, [this] { Select_Tab(1); });
-  connect(CMD(1001), &QPushButton::clicked, this, [this] { Select_Tab(0); });
-  connect(CMD(1002), &QPushButton::clicked, this, [this] { Select_Tab(TB()->isTabEnabled(2) ? 2 : 0); });
-  connect(CMD(1003), &QPushButton::clicked, this, [this] { Select_Tab(1); });
-  connect(CMD(1004), &QPushButton::clicked, this, [this] { Select_Tab(0); });
-
   // The schematic: break and supplies; a click shows the tab of its part.
   auto* schematic = new QGroupBox(QStringLiteral("Schematic..."));
   Tag_Control(schematic, Role::FRM, 10);
@@ -248,13 +237,8 @@ void CalcLoss::Build_Own() {
     sl->addWidget(l);
   }
   Body_Layout()->insertWidget(1, schematic);
-  flash_ = new QTimer(this);
-  flash_->setInterval(400);
-  connect(flash_, &QTimer::timeout, this, [this] {
-    if (!flashed_) return;
-    flashed_->setVisible(flash_flag_);
-    flash_flag_ = !flash_flag_;
-  });
+  // The schematic part follows the shown page, not the results: Clear leaves it blinking.
+  flash_ = Add_Flasher(400, false);
 
   connect(TB(), &QTabWidget::currentChanged, this, [this](int tab) {
     for (int i = 0; i < 3; ++i)
@@ -337,15 +321,13 @@ void CalcLoss::Damage_Changed() {
 void CalcLoss::Flash_Tab(int tab) {
   Reset_Tmr(0);
   if (Pref_Option(4) == 0) return;
-  flashed_ = LBL(tab == 0 ? 40 : tab == 1 ? 38 : 39);
-  flash_->start();
+  QLabel* part = LBL(tab == 0 ? 40 : tab == 1 ? 38 : 39);
+  // Supply 2's part shows only with a second supply, whenever the blink leaves it.
+  flash_->Start([this, part](bool shown) { part->setVisible(shown && (part != LBL(39) || CK(0)->isChecked())); });
 }
 
 void CalcLoss::Reset_Tmr(int index) {
-  if (index != 0 || !flash_) return;
-  flash_->stop();
-  flash_flag_ = false;
-  if (flashed_) flashed_->setVisible(flashed_ != LBL(39) || CK(0)->isChecked());
+  if (index == 0 && flash_) flash_->Stop();
 }
 
 void CalcLoss::Component_Command(int command) {
@@ -379,38 +361,6 @@ void CalcLoss::Run_Calculation(bool report) {
   Pa_Supply2 = run.Pa_Supply2;
   if (!run.Done() && run.Tab >= 0 && (report || run.status == Calc_Outcome::Status::Stopped)) Select_Tab(run.Tab);
   Show_Outcome(run, report);
-}
-
-void CalcLoss::Set_Patm(int code) {
-  QLabel* label = LBL(5);
-  QComboBox* units = UNIT_LST(5);
-  if (!label || !units) return;
-  const std::string remembered = held_unit_5_.value_or(units->currentText().toStdString());
-  const bool was_atm = label->text().startsWith(QLatin1Char('A'));
-  const bool on = code != 0;
-  for (int i : {5, 11, 15}) {
-    LBL(i)->setEnabled(on);
-    DAT(i)->setEnabled(on);
-  }
-  units->setEnabled(on);
-  UNITS(11)->setEnabled(on);
-  UNITS(15)->setEnabled(on);
-  if (on) {
-    const QSignalBlocker block(units);
-    const QString caption = code == 11 ? QStringLiteral("Atm Pressure:") : QStringLiteral("Elevation:");
-    for (int i : {5, 11, 15}) LBL(i)->setText(caption);
-    if (code == 11) {
-      Fill_Unit_List(units, "PUS_ABS", true);
-      Select_List_Text(units, held_unit_5_ || was_atm ? remembered
-                                                     : Abs_Unit_Label(UNIT_LST(10)->currentText().toStdString()));
-    } else {
-      Fill_Unit_List(units, "ZUS", true);
-      Select_List_Text(units, remembered);
-    }
-  }
-  held_unit_5_.reset();
-  UNITS(11)->setText(units->currentText());
-  UNITS(15)->setText(units->currentText());
 }
 
 void CalcLoss::Unit_Picked(int) {}
@@ -449,7 +399,7 @@ void CalcLoss::Read_Options_And_Lists(Calc_Reader& r, bool add_qty) {
 
 void CalcLoss::Read_Extra(Calc_Reader& r) {
   // The elevation unit is selected once the file's atmospheric-pressure method has set its list.
-  held_unit_5_ = UNIT_LST(5)->currentText().toStdString();
+  Hold_Atm_Unit(5, UNIT_LST(5)->currentText().toStdString());
   Read_Options_And_Lists(r, false);
 }
 

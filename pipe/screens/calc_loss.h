@@ -2,14 +2,12 @@
 // on three tabs (break, supply 1, supply 2), with its files of every version and its report.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "app/frame/calc_screen.h"
 
 class QListWidget;
 class QTabWidget;
-class QTimer;
 
 namespace kx {
 
@@ -32,7 +30,7 @@ class CalcLoss : public Calc_Screen {
   // Stops the schematic's flashing and shows the item again.
   void Reset_Tmr(int index);
   // The three elevation rows (break, supply 1, supply 2) follow the atmospheric pressure method.
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
 
  protected:
   void Build_Own() override;
@@ -50,10 +48,7 @@ class CalcLoss : public Calc_Screen {
   void Read_Options_And_Lists(Calc_Reader& r, bool add_qty);
   void Flash_Tab(int tab);
 
-  std::optional<std::string> held_unit_5_;
-  QTimer* flash_ = nullptr;
-  QWidget* flashed_ = nullptr;
-  bool flash_flag_ = false;
+  Flasher* flash_ = nullptr;
 };
 
 QWidget* Create_CalcLoss();

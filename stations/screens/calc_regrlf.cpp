@@ -114,7 +114,8 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
       // Supply.
       {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1},
       {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .frame = 1},
-      {.dat = 3, .caption = "Elevation:", .unit_list = "LUS", .frame = 1},
+      {.dat = 3, .caption = "Elevation:", .unit_list = "LUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
       {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1},
       {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .frame = 1},
       Result(115, "Inlet Pressure:", 1), Result(100, "Outlet Pressure:", 1), Result(101, "Flow Rate:", 1),

@@ -28,7 +28,6 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "devices/screens/atm_field.h"
 #include "devices/screens/device_row.h"
 #include "devices/screens/select_device.h"
 #include "report/qt/set_output.h"
@@ -298,11 +297,6 @@ void Station_Screen::Edit_Field_Decimals(int dat) {
   }
   if (std::find(parts_.no_decimals.begin(), parts_.no_decimals.end(), dat) != parts_.no_decimals.end()) return;
   Calc_Screen::Edit_Field_Decimals(dat);
-}
-
-void Station_Screen::Set_Patm(int code) {
-  Shape_Atm_Field({LBL(parts_.elevation), DAT(parts_.elevation), UNIT_LST(parts_.elevation), UNIT_LST(parts_.pressure_units)},
-                  code, held_elevation_unit_);
 }
 
 void Station_Screen::Stack_Check() {

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ struct Station_Parts {
   int style_list = 0;                 // LST: Calc_Style
   int regulator_list = 5, regulator_factor = 102;
   int relief_list = 8, relief_factor = 109;  // the factor's UNIT_LST has the same index
-  int elevation = 3, pressure_units = 2;     // Set_Patm: LBL/DAT/UNIT_LST(elevation)
+  int pressure_units = 2;                    // UNIT_LST: the design grids' pressure unit
   int stack_check = 1, stack_outlet = 22;    // CK: the stack discharges to the atmosphere
   int review = 20, previous_review = 11, next_review = 21, next_review_command = 21;
   int drawing = 800, browse_command = 33;
@@ -63,7 +62,7 @@ class Station_Screen : public Calc_Screen {
   // A double-click on a field: decimals, or what the field does instead (dates, the drawing).
   void Edit_Field_Decimals(int dat) override;
   // The third supply input as the station elevation or an entered atmospheric pressure.
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
   // Print: after the print settings, the report-style dialog (a cancel goes back to the print
   // settings), then the report of the style chosen.
   void Print_Calc() override;
@@ -125,7 +124,6 @@ class Station_Screen : public Calc_Screen {
   Flasher* blink_ = nullptr;
   Flasher* error_flash_ = nullptr;
   int shown_tab_ = -1;
-  std::optional<std::string> held_elevation_unit_;
 };
 
 }  // namespace kx

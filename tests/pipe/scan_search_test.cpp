@@ -1,11 +1,16 @@
 // The one bracket search under each of its policies: the gas-loss pressure search, the purge
-// flow search, the station rules A and B, the capacity final pass and a skipped trial.
+// flow search, the station rules A and B, the capacity final pass, a skipped trial and the
+// service-line load search.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "common/globals.h"
 #include "pipe/engine/scan_search.h"
+#include "pipe/engine/service_chain.h"
 #include "pipe/engine/stepped_search.h"
 
 namespace kx {
@@ -144,6 +149,74 @@ TEST(Bracket_Search, SkippedTrials) {
   EXPECT_EQ(settled.end, Scan_End::Converged);
   EXPECT_NEAR(settled.x, 1.2, 1e-9);
   EXPECT_EQ(calls, 4 + 11);
+}
+
+
+// The service-line load search as it was written before it ran on the bracket search: the
+// trials it made are the ones the search must still make, value for value.
+int Load_Loop_Before(double hi, float p2, const std::function<int(double, float&)>& downstream, double& q) {
+  double lo = 0;
+  for (;;) {
+    const double step = (hi - lo) * 0.1;
+    double q_try = hi;
+    int i = 0;
+    for (; i <= 10; ++i) {
+      q_try = lo + i * step;
+      float end = 0;
+      if (const int rc = downstream(q_try, end); rc != Service_Solved) return rc;
+      if (std::fabs(static_cast<float>(end - p2)) <= Tol_Pressure) {
+        q = q_try;
+        return Service_Solved;
+      }
+      if (end < p2) break;
+    }
+    if (i > 10) q_try = hi;
+    if (static_cast<float>(step) < Tol_Flow) return Service_Load_Not_Found;
+    double new_lo = q_try - step;
+    if (new_lo < 0 || i == 0) new_lo = 0;
+    lo = new_lo;
+    hi = q_try;
+  }
+}
+
+TEST(Bracket_Search, ServiceLoadSearchMakesTheTrialsItAlwaysMade) {
+  // Random chains: an end pressure falling with the flow as a power law, sometimes with a
+  // ripple (not monotone), a piece that fails above some flow, bounds from below one flow
+  // tolerance to far above the answer, and termination pressures above the supply.
+  std::mt19937 random(20261217);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int solved = 0, not_found = 0, failed = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const double p1 = 1 + 200 * unit(random);
+    const double k = std::pow(10, -6 + 6 * unit(random));
+    const double power = 1 + unit(random);
+    const double ripple = unit(random) < 0.2 ? 0.5 * unit(random) : 0;
+    const double fails_above = unit(random) < 0.15 ? 1e6 * unit(random) : INFINITY;
+    const float p2 = static_cast<float>(unit(random) < 0.1 ? p1 + 1 : p1 * unit(random));
+    const double bound = unit(random) < 0.1 ? 4 * unit(random) : std::pow(10, 7 * unit(random));
+    std::vector<double> before, after;
+    auto chain = [&](std::vector<double>& seen) {
+      return [&, p1, k, power, ripple, fails_above](double q, float& end) {
+        seen.push_back(q);
+        if (q > fails_above) return Service_Pipe_Failed;
+        end = static_cast<float>(p1 - k * std::pow(q, power) + ripple * std::sin(q));
+        return Service_Solved;
+      };
+    };
+    double q_before = -1, q_after = -1;
+    const int rc_before = Load_Loop_Before(bound, p2, chain(before), q_before);
+    const int rc_after = Search_Load(bound, p2, chain(after), q_after);
+    ASSERT_EQ(rc_after, rc_before) << "case " << n;
+    ASSERT_EQ(after, before) << "case " << n;
+    EXPECT_EQ(q_after, q_before) << "case " << n;
+    solved += rc_before == Service_Solved;
+    not_found += rc_before == Service_Load_Not_Found;
+    failed += rc_before == Service_Pipe_Failed;
+  }
+  // The cases reach every end of the search.
+  EXPECT_GT(solved, 0);
+  EXPECT_GT(not_found, 0);
+  EXPECT_GT(failed, 0);
 }
 
 }  // namespace

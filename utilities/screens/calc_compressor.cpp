@@ -24,7 +24,8 @@ Screen_Spec Compressor_Spec() {
       {.dat = 1, .caption = "Suction Pressure:", .calc = 1, .unit_list = "PUS+PUS_ABS", .frame = 1},
       {.dat = 2, .caption = "Discharge Pressure:", .calc = 2, .units_of = 1, .frame = 1},
       {.dat = 3, .caption = "Inlet Temperature:", .lbl = 3, .unit_list = "TUS", .frame = 1},
-      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "ZUS", .frame = 1},
+      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "ZUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
       {.dat = 5, .caption = "Efficiency:", .calc = 5, .unit_list = "EUS", .frame = 1},
       {.dat = 6, .caption = "Power:", .calc = 6, .unit_list = "POWER", .frame = 1},
       {.dat = 7, .caption = "Fuel Rate:", .lbl = 7, .unit_list = "FUEL", .frame = 1},
@@ -72,7 +73,7 @@ Screen_Spec Compressor_Spec() {
 
 }  // namespace
 
-CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec(), 4, 1, {0, 1, 3, 4, 5, 6, 7}) {}
+CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec(), 4, {0, 1, 3, 4, 5, 6, 7}) {}
 
 void CalcCompressor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;

@@ -26,7 +26,8 @@ Screen_Spec Heater_Spec() {
       {.dat = 2, .caption = "Station Outlet Pressure:", .lbl = 2, .units_of = 1, .frame = 1},
       {.dat = 3, .caption = "Current Inlet Temperature:", .lbl = 3, .unit_list = "TUS", .frame = 1},
       {.dat = 4, .caption = "Required Outlet Temperature:", .lbl = 4, .units_of = 3, .frame = 1},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "ZUS", .frame = 1},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "ZUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
       {.dat = 6, .caption = "Heater Rating:", .calc = 6, .unit_list = "ENERGY_RATE", .frame = 1},
       {.dat = 7, .caption = "Efficiency:", .calc = 7, .unit_list = "EUS", .frame = 1},
       {.dat = 8, .caption = "Enthalpy In:", .lbl = 8, .unit_list = "ENTHALPY", .frame = 1},
@@ -93,7 +94,7 @@ Screen_Spec Heater_Spec() {
 
 }  // namespace
 
-CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec(), 5, 1, {0, 1, 3, 5, 6, 7, 8, 10}) {}
+CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec(), 5, {0, 1, 3, 5, 6, 7, 8, 10}) {}
 
 void CalcHeater::Run_Calculation(bool report) {
   const Heater_Run run = Run_Line_Heater(Snapshot(report), Screen_Gas_Record);

@@ -24,7 +24,8 @@ Screen_Spec Well_Spec() {
       {.dat = 0, .caption = "Flow Rate:", .calc = 0, .unit_list = "QUS", .frame = 1, .initial = " "},
       {.dat = 1, .caption = "Shut-In Pressure:", .calc = 1, .unit_list = "PUS", .frame = 1},
       {.dat = 2, .caption = "Flowing Pressure:", .calc = 2, .units_of = 1, .frame = 1},
-      {.dat = 3, .caption = "Wellhead Elevation:", .lbl = 3, .unit_list = "ZUS", .frame = 1},
+      {.dat = 3, .caption = "Wellhead Elevation:", .lbl = 3, .unit_list = "ZUS", .frame = 1,
+       .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
       {.dat = 4, .caption = "Performance Factor:", .calc = 4, .unit_list = "EUS", .frame = 1},
       {.dat = 5, .caption = "Performance Coefficient:", .calc = 5, .frame = 1},
       {.dat = 6, .caption = "Equation Exponent:", .calc = 6, .frame = 1},
@@ -122,27 +123,6 @@ void CalcWellFlow::Set_Up() {
   Keep_Input_Decimals();
 }
 
-void CalcWellFlow::Set_Patm(int code) {
-  QComboBox* units = UNIT_LST(3);
-  QLabel* label = LBL(3);
-  const std::string kept = held_unit_3_.empty() ? Text_Of(units) : held_unit_3_;
-  const bool held_atm = !held_unit_3_.empty() || label->text().startsWith(QLatin1Char('A'));
-  held_unit_3_.clear();
-  const bool entered = code != 0;
-  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(DAT(3)), static_cast<QWidget*>(units)})
-    w->setEnabled(entered);
-  if (code == 0) return;
-  if (code == 11) {
-    label->setText(QStringLiteral("Atm Pressure:"));
-    Refill(units, Unit_List_Entries("PUS_ABS"));
-    Select_Text(units, held_atm ? kept : Abs_Unit_Label(Text_Of(UNIT_LST(1))));
-  } else {
-    label->setText(QStringLiteral("Wellhead Elevation:"));
-    Refill(units, Unit_List_Entries("ZUS"));
-    Select_Text(units, kept);
-  }
-}
-
 void CalcWellFlow::Run_Calculation(bool report) {
   const Well_Run run = Run_Well_Flow(Snapshot(report), Screen_Gas_Record.Patm_Method);
   Report_Atm_Pressure = run.Atm_Pressure;
@@ -162,7 +142,7 @@ void CalcWellFlow::Read_Extra(Calc_Reader& file) {
   Select_Text(UNIT_LST(0), units[0]);
   Select_Text(UNIT_LST(1), units[1]);
   Select_Text(UNIT_LST(4), units[3]);
-  held_unit_3_ = units[2];  // its list follows the gas block's atmospheric-pressure method
+  Hold_Atm_Unit(3, units[2]);  // its list follows the gas block's atmospheric-pressure method
   Select_Text(UNIT_LST(3), units[2]);
   std::int16_t solve_for = 0;
   if (file.Number(solve_for) && solve_for >= 0) Solve_For_Click(solve_for);

@@ -18,7 +18,7 @@ class CalcWellFlow : public Calc_Screen {
   }
   // Field 3 as the atmospheric-pressure method has it: disabled (0), the atmospheric
   // pressure itself (11) or the wellhead elevation.
-  void Set_Patm(int code) override;
+  using Calc_Screen::Set_Patm;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -30,7 +30,6 @@ class CalcWellFlow : public Calc_Screen {
   // The absolute pressure units follow the gauge ones in the pressure list, once.
   void Build_Own() override;
   void Keep_Input_Decimals();
-  std::string held_unit_3_;  // the file's field-3 unit, selected once Set_Patm refilled its list
 };
 
 QWidget* Create_CalcWellFlow();

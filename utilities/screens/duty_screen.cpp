@@ -11,19 +11,11 @@
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/units.h"
-#include "gas/screens/atm_rows.h"
 
 namespace kx {
 
-Duty_Screen::Duty_Screen(Screen_Spec spec, int atm_row, int pressure_list, std::vector<int> unit_lists)
-    : Calc_Screen(std::move(spec)), atm_row_(atm_row), pressure_list_(pressure_list), unit_lists_(std::move(unit_lists)) {}
-
-void Duty_Screen::Set_Patm(int code) {
-  const std::string pressure_unit = UNIT_LST(pressure_list_)->currentText().toStdString();
-  Shape_Atm_Rows({LBL(atm_row_), DAT(atm_row_), UNIT_LST(atm_row_), nullptr, nullptr, nullptr, "Elevation:",
-                  "Atm Pressure:", "", "", "PUS_ABS"},
-                 code, Abs_Unit_Label(pressure_unit), held_atm_unit_);
-}
+Duty_Screen::Duty_Screen(Screen_Spec spec, int atm_row, std::vector<int> unit_lists)
+    : Calc_Screen(std::move(spec)), atm_row_(atm_row), unit_lists_(std::move(unit_lists)) {}
 
 int Duty_Screen::Method_Code() const {
   const QComboBox* method = LST(0);
@@ -47,7 +39,7 @@ void Duty_Screen::Read_Duty_Lines(Calc_Reader& file, const std::vector<int>& aft
   };
   for (const auto& [i, text] : units)
     if (!later(i)) Select_List_Text(UNIT_LST(i), text);
-  if (const auto it = units.find(atm_row_); it != units.end()) held_atm_unit_ = it->second;
+  if (const auto it = units.find(atm_row_); it != units.end()) Hold_Atm_Unit(atm_row_, it->second);
   std::int16_t solve_for = 0;
   if (file.Number(solve_for)) {
     Solve_For_Click(solve_for);

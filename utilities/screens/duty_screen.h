@@ -24,13 +24,13 @@ class Duty_Screen : public Calc_Screen {
   }
   // The elevation row as the atmospheric-pressure method has it: disabled (0), the
   // atmospheric pressure itself (11, in the absolute form of the pressure unit) or the
-  // elevation.
-  void Set_Patm(int code) override;
+  // elevation; the declarations mark the row.
+  using Calc_Screen::Set_Patm;
 
  protected:
-  // atm_row: the DAT, LBL and UNIT_LST index of the elevation row; pressure_list: the unit
-  // list of the pressures; unit_lists: those whose texts the file keeps, in order.
-  Duty_Screen(Screen_Spec spec, int atm_row, int pressure_list, std::vector<int> unit_lists);
+  // atm_row: the DAT, LBL and UNIT_LST index of the elevation row; unit_lists: those whose
+  // texts the file keeps, in order.
+  Duty_Screen(Screen_Spec spec, int atm_row, std::vector<int> unit_lists);
 
   // The unit texts, the index solved for and the selected method's code (-1 for none).
   void Write_Duty_Lines(Calc_Writer& file);
@@ -53,9 +53,8 @@ class Duty_Screen : public Calc_Screen {
   int Method_Code() const;
 
  private:
-  int atm_row_, pressure_list_;
+  int atm_row_;
   std::vector<int> unit_lists_;
-  std::string held_atm_unit_;  // the file's unit of the elevation row
 };
 
 }  // namespace kx

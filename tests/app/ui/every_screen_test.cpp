@@ -26,6 +26,7 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -74,12 +75,7 @@ class Every_Screen : public ::testing::TestWithParam<std::string> {
     Pref_Options()[2] = 0;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   Calc_Screen* Open() {
     const Screen_Entry* e = Find_By_Window_Name(GetParam());
@@ -87,10 +83,7 @@ class Every_Screen : public ::testing::TestWithParam<std::string> {
     auto* s = qobject_cast<Calc_Screen*>(e->create());
     EXPECT_TRUE(s) << GetParam() << " is no calculation screen";
     if (!s) return nullptr;
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
 
   test::Temp_Dir dir;

@@ -14,6 +14,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/screens/set_component.h"
@@ -93,22 +94,14 @@ class Frame_Components : public ::testing::Test {
                           }});
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Pref_Options()[3] = 0;
     Set_Component_Editor({&Add_Component, &Insert_Component, &Edit_Component, &Delete_Component});
   }
   Components_Screen* Open(bool kept_by_clear = false) {
     auto* s = new Components_Screen(kept_by_clear);
     s->Form_Load();
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
 
   test::Temp_Dir dir;

@@ -21,6 +21,7 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
 #include "common/globals.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -90,12 +91,7 @@ class Frame_Test : public ::testing::Test {
     Pref_Options()[3] = 1;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Pref_Options()[2] = 0;
   }
   Pipe_Screen* Open(int form_number, const std::string& name) {

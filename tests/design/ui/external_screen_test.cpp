@@ -24,6 +24,7 @@
 #include "design/screens/calc_external.h"
 #include "design/screens/select_modulus.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -43,22 +44,14 @@ class External_Screen : public ::testing::Test {
     Pref_Options()[2] = 0;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   CalcExternal* Open() {
     const Screen_Entry* e = Find_By_Window_Name("CalcExternal");
     EXPECT_TRUE(e && e->create);
     EXPECT_EQ(Find_By_Menu("mnuP", 36), e) << "Pipe > External Loading";
     auto* s = qobject_cast<CalcExternal*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   static void Method(CalcExternal* s, int code) { Select_By_Item_Data(s->LST(0), code); }
   static void Fill_Steel(CalcExternal* s) {

@@ -26,7 +26,9 @@
 #include "common/globals.h"
 #include "design/engine/maop_rules.h"
 #include "design/screens/pipe_design_screens.h"
+#include "design/ui/design_screen_fixture.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/apply_wait_test.h"
 #include "support/scripted_messenger.h"
@@ -54,70 +56,20 @@ std::vector<int> Codes_Of(const QListWidget* list) {
   return codes;
 }
 
-class MAOP_Perm_Screens : public ::testing::Test {
+class MAOP_Perm_Screens : public test::Design_Screen_Test {
  protected:
   void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    Pref_Options()[2] = 0;
-    Settings().Regulatory_Code = 1;
-    Startup_Done() = 1;
+    Design_Screen_Test::SetUp();
     locale = QLocale();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // month/day/year
-    auto& t = Prop_Tables();
-    t = Prop_Table_State{};
-    t.pipe.resize(1);
-    auto add = [&](const char* code, const char* material, float od, float wall) {
-      Pipe_Record r;
-      r.code.Set_Plain(code);
-      r.material.Set_Plain(material);
-      r.nominal_size.Set_Plain("2");
-      r.display = 1;
-      r.od = od;
-      r.wall = wall;
-      r.id = od - 2 * wall;
-      r.roughness = 0.0018f;
-      r.efficiency = 100;
-      t.pipe.push_back(r);
-    };
-    add("12 STD", "Steel", 12.75f, 0.25f);
-    add("2 PE SDR11", "Polyethylene", 2.375f, 0.216f);
-    t.pipe_count = 2;
-    t.pipe_loaded = true;
-    Install_Equip_Source();
-    Build_Pipe_Lists();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
-    Prop_Tables() = Prop_Table_State{};
+    Design_Screen_Test::TearDown();
     QLocale::setDefault(locale);
   }
 
-  template <class Screen = Calc_Screen>
-  Screen* Open(int index) {
-    const Screen_Entry* e = Find_By_Menu("mnuP", index);
-    EXPECT_TRUE(e && e->create) << index;
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
-  }
   CalcMAOP* MAOP() { return Open<CalcMAOP>(28); }
   Calc_Screen* Perm() { return Open(52); }
-  void Keep(Calc_Screen* s) { open_.emplace_back(s); }
-  static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
-  static void Pick(QComboBox* list, const char* text) {
-    const int i = list->findText(QString::fromLatin1(text), Qt::MatchFixedString);
-    ASSERT_GE(i, 0) << text;
-    list->setCurrentIndex(i);
-  }
   static void Check(QListWidget* list, int code, bool on = true) {
     for (int i = 0; i < list->count(); ++i)
       if (list->item(i)->data(Qt::UserRole).toInt() == code) list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -150,10 +102,7 @@ class MAOP_Perm_Screens : public ::testing::Test {
     s->DAT(5)->setText("1440");
   }
 
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
   test::Scripted_Dialogs dialogs;
-  std::vector<QPointer<Calc_Screen>> open_;
   QLocale locale;
 };
 

@@ -22,7 +22,9 @@
 #include "common/globals.h"
 #include "design/screens/calc_petadj.h"
 #include "design/screens/pipe_design_screens.h"
+#include "design/ui/design_screen_fixture.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -47,71 +49,7 @@ std::vector<std::string> Lines_Of(const std::string& bytes) {
   return lines;
 }
 
-class Pipe_Design_Screens : public ::testing::Test {
- protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    Pref_Options()[2] = 0;
-    Settings().Regulatory_Code = 1;
-    Startup_Done() = 1;
-    auto& t = Prop_Tables();
-    t = Prop_Table_State{};
-    t.pipe.resize(1);
-    auto add = [&](const char* code, const char* material, float od, float wall) {
-      Pipe_Record r;
-      r.code.Set_Plain(code);
-      r.material.Set_Plain(material);
-      r.nominal_size.Set_Plain("2");
-      r.display = 1;
-      r.od = od;
-      r.wall = wall;
-      r.id = od - 2 * wall;
-      r.roughness = 0.0018f;
-      r.efficiency = 100;
-      t.pipe.push_back(r);
-    };
-    add("12 STD", "Steel", 12.75f, 0.25f);
-    add("2 PE SDR11", "Polyethylene", 2.375f, 0.216f);
-    t.pipe_count = 2;
-    t.pipe_loaded = true;
-    Install_Equip_Source();
-    Build_Pipe_Lists();
-  }
-  void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
-    Prop_Tables() = Prop_Table_State{};
-    Settings().Regulatory_Code = 1;
-  }
-
-  template <class Screen>
-  Screen* Open(int index) {
-    const Screen_Entry* e = Find_By_Menu("mnuP", index);
-    EXPECT_TRUE(e && e->create) << index;
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
-  }
-  void Keep(Calc_Screen* s) { open_.emplace_back(s); }
-  static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
-  static void Pick(QComboBox* list, const char* text) {
-    const int i = list->findText(QString::fromLatin1(text), Qt::MatchFixedString);
-    ASSERT_GE(i, 0) << text;
-    list->setCurrentIndex(i);
-  }
-
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
-  std::vector<QPointer<Calc_Screen>> open_;
-};
+class Pipe_Design_Screens : public test::Design_Screen_Test {};
 
 CalcSDesign* Fill_Steel(CalcSDesign* s) {
   Select_List_Text(s->LST(4), "US DOT 192.105 - 2011");

@@ -22,8 +22,10 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "design/screens/stress_screens.h"
+#include "design/ui/design_screen_fixture.h"
 #include "report/ui/report_ui_support.h"
 #include "support/apply_wait_test.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -47,67 +49,13 @@ std::vector<std::string> Lines_Of(const std::string& bytes) {
   return lines;
 }
 
-class Stress_Screens : public ::testing::Test {
+class Stress_Screens : public test::Design_Screen_Test {
  protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    Pref_Options()[2] = 0;
-    auto& t = Prop_Tables();
-    t = Prop_Table_State{};
-    t.pipe.resize(1);
-    Pipe_Record r;
-    r.code.Set_Plain("6 STD");
-    r.material.Set_Plain("Steel");
-    r.nominal_size.Set_Plain("6");
-    r.display = 1;
-    r.od = 6.625f;
-    r.wall = 0.28f;
-    r.id = 6.065f;
-    r.roughness = 0.0018f;
-    r.efficiency = 100;
-    t.pipe.push_back(r);
-    t.pipe_count = 1;
-    t.pipe_loaded = true;
-    Install_Equip_Source();
-    Build_Pipe_Lists();
-  }
-  void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
-    Prop_Tables() = Prop_Table_State{};
-  }
-
-  template <class Screen>
-  Screen* Open(int index) {
-    const Screen_Entry* e = Find_By_Menu("mnuP", index);
-    EXPECT_TRUE(e && e->create) << index;
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
-  }
-  void Keep(Calc_Screen* s) { open_.emplace_back(s); }
-  static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
-  static void Pick(QComboBox* list, const char* text) {
-    const int i = list->findText(QString::fromLatin1(text), Qt::MatchFixedString);
-    ASSERT_GE(i, 0) << text;
-    list->setCurrentIndex(i);
-  }
+  std::vector<Pipe_Record> Pipes() const override { return {test::Listed_Pipe("6 STD", "Steel", "6", 6.625f, 0.28f)}; }
   static void Type(QLineEdit* field, const char* text) {
     field->selectAll();
     QTest::keyClicks(field, QString::fromLatin1(text));
   }
-
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
-  std::vector<QPointer<Calc_Screen>> open_;
 };
 
 CalcHoopStress* Fill_Hoop(CalcHoopStress* s) {

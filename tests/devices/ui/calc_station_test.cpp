@@ -16,6 +16,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "devices/screens/calc_station.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -31,19 +32,11 @@ class Calc_Station_Screen : public ::testing::Test {
     Pref_Options()[2] = 0;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   CalcStation* Open() {
     auto* s = qobject_cast<CalcStation*>(Find_By_Window_Name("CalcStation")->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   void Close(CalcStation* s) {
     s->Command_Button(Command::Close)->click();

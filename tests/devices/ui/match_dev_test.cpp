@@ -23,6 +23,7 @@
 #include "common/number_entry.h"
 #include "devices/screens/match_dev.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -97,12 +98,7 @@ class Match_Dev_Screen : public ::testing::Test {
     Build_Device_Lists(1);
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   MatchDev* Open(bool with_gas = true) {

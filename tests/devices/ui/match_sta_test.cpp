@@ -22,6 +22,7 @@
 #include "devices/screens/match_sta.h"
 #include "report/ui/report_ui_support.h"
 #include "stations/screens/calc_regrlf.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -51,12 +52,7 @@ class Match_Sta_Screen : public ::testing::Test {
   }
   void TearDown() override {
     Set_Desktop(nullptr);
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   MatchSta* Open() {
     auto* s = qobject_cast<MatchSta*>(Find_By_Window_Name("MatchSta")->create());

@@ -22,6 +22,7 @@
 #include "devices/screens/calc_fitting.h"
 #include "devices/screens/calc_valve.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -101,25 +102,13 @@ class Valve_Fitting_Screens : public ::testing::Test {
   }
   void TearDown() override {
     Set_Device_View(nullptr);
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
 
   template <class Screen>
   Screen* Open(int menu_index) {
-    const Screen_Entry* e = Find_By_Menu("mnuV", menu_index);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Screen>(open_, "mnuV", menu_index);
   }
   CalcValve* Valve_Screen() { return Open<CalcValve>(18); }
   CalcFitting* Fitting_Screen() { return Open<CalcFitting>(12); }

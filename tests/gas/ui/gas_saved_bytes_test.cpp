@@ -11,6 +11,7 @@
 #include "app/frame/calc_screen.h"
 #include "common/number_entry.h"
 #include "gas_screen_test.h"
+#include "support/open_screens.h"
 
 namespace kx {
 namespace {
@@ -25,10 +26,7 @@ class Gas_Saved_Bytes : public ::testing::TestWithParam<std::pair<std::string, s
   Calc_Screen* Open() {
     const Screen_Entry* e = Find_By_Window_Name(GetParam().first);
     auto* s = qobject_cast<Calc_Screen*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   static std::string Fixtures() {
     return (std::filesystem::path(KX_TEST_DATA).parent_path() / "gas" / "fixtures").string() + "/";

@@ -28,13 +28,7 @@ class Gas_Screen_Test : public ::testing::Test {
   }
   void TearDown() override { Cancel_Screens(open_); }
   Screen* Open_Screen() {
-    const Screen_Entry* e = Find_By_Menu("mnugp", Menu_Index);
-    EXPECT_TRUE(e && e->create);
-    auto* s = static_cast<Screen*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Screen>(open_, "mnugp", Menu_Index);
   }
   static std::string Fixture(const char* name) {
     return (std::filesystem::path(KX_TEST_DATA).parent_path() / "gas" / "fixtures" / name).string();

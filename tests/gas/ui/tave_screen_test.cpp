@@ -21,8 +21,8 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "gas/screens/calc_tave.h"
-#include "support/scripted_dialogs.h"
 #include "support/open_screens.h"
+#include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -41,13 +41,7 @@ class TAve_Test : public ::testing::Test {
 
   // Gas Properties > Average Temperature, as the main window runs it.
   CalcTAve* Open_Screen() {
-    const Screen_Entry* e = Find_By_Menu("mnugp", 28);
-    EXPECT_TRUE(e && e->create);
-    auto* s = static_cast<CalcTAve*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcTAve>(open_, "mnugp", 28);
   }
   static void Type(QLineEdit* field, const QString& text) {
     field->setFocus();

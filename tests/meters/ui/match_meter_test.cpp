@@ -23,6 +23,7 @@
 #include "meters/engine/rated_meters.h"
 #include "meters/screens/match_meter.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -84,12 +85,7 @@ class Match_Meter_Screen : public ::testing::Test {
     Build_Meter_Lists();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   MatchMeter* Open() {

@@ -31,6 +31,7 @@
 #include "meters/screens/calc_flow_limit.h"
 #include "meters/screens/calc_orifice.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "utilities/screens/select_data.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -49,20 +50,12 @@ class Orifice_Screen : public ::testing::Test {
     Pref_Options()[2] = 0;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   template <class Screen = CalcOrifice>
   Screen* Open(const char* window = "CalcOrifice") {
     auto* s = qobject_cast<Screen*>(Find_By_Window_Name(window)->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   static void Pick(QComboBox* list, const char* text) { list->setCurrentIndex(list->findText(QString::fromLatin1(text))); }
   static std::string Text(Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }

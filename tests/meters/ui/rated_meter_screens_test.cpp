@@ -25,6 +25,7 @@
 #include "meters/screens/rated_meter_screens.h"
 #include "meters/screens/select_meter.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -93,21 +94,13 @@ class Rated_Meter_Screens : public ::testing::Test {
     Build_Meter_Lists();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   template <class Screen = Rated_Meter_Screen>
   Screen* Open(const char* window) {
     auto* s = qobject_cast<Screen*>(Find_By_Window_Name(window)->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   // A file read: the rotary file keeps no entered compressibilities, which are typed again.
   Calc_Screen* Read(const char* window, const char* fixture) {

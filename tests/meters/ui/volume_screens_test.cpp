@@ -23,6 +23,7 @@
 #include "common/globals.h"
 #include "gas/engine/base_cond.h"
 #include "meters/engine/meter_cal.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -40,12 +41,7 @@ class Volume_Screens : public ::testing::Test {
   }
   void TearDown() override {
     Set_Base_Cond_Dialog(nullptr);
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   // Base conditions as a new install has them, with the given methods.
   void Write_Base_Cond(int patm_method, int zf_method) {
@@ -59,10 +55,7 @@ class Volume_Screens : public ::testing::Test {
   }
   Calc_Screen* Open(const char* window) {
     auto* s = qobject_cast<Calc_Screen*>(Find_By_Window_Name(window)->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   static std::string Text(Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
   static std::string Unit(Calc_Screen* s, int list) { return s->UNIT_LST(list)->currentText().toStdString(); }

@@ -27,6 +27,7 @@
 #include "common/number_entry.h"
 #include "pipe/screens/calc_loss.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -61,23 +62,11 @@ class Gas_Loss_Screen : public ::testing::Test {
     t.pipe_loaded = true;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   CalcLoss* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuMisc", 2);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<CalcLoss*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcLoss>(open_, "mnuMisc", 2);
   }
   static Gas_Record Gas() {
     Gas_Record g;
@@ -150,6 +139,25 @@ TEST_F(Gas_Loss_Screen, OptionsAndTwoWaySupplyEnableTheirControls) {
   s->Select_Tab(1);
   QTest::mouseClick(s->CMD(1002), Qt::LeftButton);
   EXPECT_EQ(s->TB()->currentIndex(), 2);
+}
+
+// "<Back" and "Next>" step round the pages and pass over the supply 2 page while it is
+// disabled: Back on the break page shows supply 1 without a second supply.
+TEST_F(Gas_Loss_Screen, BackAndNextPassOverADisabledSupply2Page) {
+  CalcLoss* s = Open();
+  struct Case {
+    bool two_way;
+    int page, command, shown;
+  };
+  const Case cases[] = {{false, 0, 999, 1},  {false, 0, 1000, 1}, {false, 1, 1001, 0}, {false, 1, 1002, 0},
+                        {true, 0, 999, 2},   {true, 1, 1002, 2},  {true, 2, 1003, 1},  {true, 2, 1004, 0}};
+  for (const Case& c : cases) {
+    s->CK(0)->setChecked(c.two_way);
+    s->Select_Tab(c.page);
+    ASSERT_EQ(s->TB()->currentIndex(), c.page);
+    QTest::mouseClick(s->CMD(c.command), Qt::LeftButton);
+    EXPECT_EQ(s->TB()->currentIndex(), c.shown) << "two-way " << c.two_way << ", CMD " << c.command;
+  }
 }
 
 // With preference 4 the schematic item of the shown tab blinks every 400 ms; another tab

@@ -37,6 +37,7 @@
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -96,24 +97,13 @@ class Pipe_Flow_Screen : public ::testing::Test {
     Build_Pipe_Lists();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
 
   // Pipe > Pipe Flow, as the main window runs it.
   CalcPipeFlow* Open_Screen() {
-    const Screen_Entry* e = Find_By_Menu("mnuP", 2);
-    EXPECT_TRUE(e && e->create);
-    auto* s = static_cast<CalcPipeFlow*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcPipeFlow>(open_, "mnuP", 2);
   }
 
   // A Weymouth case with the gas record a user would have set up.

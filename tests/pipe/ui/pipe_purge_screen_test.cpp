@@ -27,6 +27,7 @@
 #include "pipe/engine/purge.h"
 #include "pipe/screens/calc_pipe_purge.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "pipe/loss_purge_tables.h"
@@ -47,22 +48,10 @@ class Pipe_Purge_Screen : public ::testing::Test {
     Pref_Options()[2] = 0;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   CalcPipePurge* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuP", 19);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<CalcPipePurge*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcPipePurge>(open_, "mnuP", 19);
   }
   static Gas_Record Gas() {
     Gas_Record g = test::Loss_Purge_Gas();

@@ -25,6 +25,7 @@
 #include "common/number_entry.h"
 #include "pipe/screens/calc_service.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -121,25 +122,13 @@ class Service_Screen : public ::testing::Test {
     std::fclose(f);
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Set_Code_Picker(8, nullptr);
     Prop_Tables() = Prop_Table_State{};
     Folders().Properties_Dir = saved_properties;
   }
   CalcService* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuP", 6);
-    EXPECT_TRUE(e && e->create) << "Pipe > Service Line Sizing is live";
-    auto* s = qobject_cast<CalcService*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcService>(open_, "mnuP", 6);
   }
   static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   static double Number(QLineEdit* e) { return Text_To_Value(e->text().toStdString()); }

@@ -34,6 +34,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
+#include "support/pipe_table.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -54,46 +56,17 @@ class Small_Pipe_Screens : public ::testing::Test {
     Pref_Options()[2] = 0;
     Pref_Options()[7] = 0;
     Pref_Options()[9] = 0;
-    auto& t = Prop_Tables();
-    t = Prop_Table_State{};
-    t.pipe.resize(1);
-    Pipe_Record r;
-    r.code.Set_Plain("2 STD");
-    r.material.Set_Plain("Steel");
-    r.nominal_size.Set_Plain("2");
-    r.display = 1;
-    r.od = 2.375f;
-    r.wall = 0.154f;
-    r.id = 2.067f;
-    r.roughness = 0.0018f;
-    r.efficiency = 100;
-    t.pipe.push_back(r);
-    t.pipe_count = 1;
-    t.pipe_loaded = true;
-    Install_Equip_Source();
-    Build_Pipe_Lists();
+    test::Use_Pipe_Table({test::Listed_Pipe("2 STD", "Steel", "2", 2.375f, 0.154f)});
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
 
   // The menu entry, as the main window runs it.
   template <class Screen>
   Screen* Open(const char* menu, int index) {
-    const Screen_Entry* e = Find_By_Menu(menu, index);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<Screen*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Screen>(open_, menu, index);
   }
   static Gas_Record Gas() {
     Gas_Record g;

@@ -20,6 +20,8 @@
 #include "common/number_entry.h"
 #include "pipe/screens/calc_tap.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
+#include "support/pipe_table.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -40,45 +42,16 @@ class Tap_Screen : public ::testing::Test {
     Pref_Options()[2] = 0;
     Pref_Options()[7] = 0;
     Pref_Options()[9] = 0;
-    auto& t = Prop_Tables();
-    t = Prop_Table_State{};
-    t.pipe.resize(1);
-    Pipe_Record r;
-    r.code.Set_Plain("2 STL SCH40");
-    r.material.Set_Plain("Steel");
-    r.nominal_size.Set_Plain("2");
-    r.display = 1;
-    r.od = 2.375f;
-    r.wall = 0.154f;
-    r.id = 2.067f;
-    r.roughness = 0.0018f;
-    r.efficiency = 100;
-    t.pipe.push_back(r);
-    t.pipe_count = 1;
-    t.pipe_loaded = true;
-    Install_Equip_Source();
-    Build_Pipe_Lists();
+    test::Use_Pipe_Table({test::Listed_Pipe("2 STL SCH40", "Steel", "2", 2.375f, 0.154f)});
     Settings().Normal_Velocity_Limit = 200;
     Settings().Velocity_Limit_Units = "Feet/sec";
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   CalcTap* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuMisc", 22);
-    EXPECT_TRUE(e && e->create) << "Miscellaneous > Pipe Tap is live";
-    auto* s = qobject_cast<CalcTap*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcTap>(open_, "mnuMisc", 22);
   }
   static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
 

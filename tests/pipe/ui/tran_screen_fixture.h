@@ -36,12 +36,7 @@ class Tran_Screen_Test : public ::testing::Test {
     Pref_Options()[2] = 0;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   // The Pipe Transient Flow screen, or with a window name another screen of the catalogue.
   CalcPipeTran* Open(const char* window = "CalcPipeTran") {
@@ -50,11 +45,7 @@ class Tran_Screen_Test : public ::testing::Test {
     return Keep(qobject_cast<CalcPipeTran*>(e->create()));
   }
   CalcPipeTran* Keep(CalcPipeTran* s) {
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   static std::vector<std::string> Column(const Calc_Grid* g, int col) {
     std::vector<std::string> v;

@@ -17,6 +17,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "stations/screens/calc_regrlf.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -43,22 +44,10 @@ class Station_End_To_End : public ::testing::Test {
     Build_Device_Lists(1);
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   CalcRegRlf* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuV", 6);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<CalcRegRlf*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcRegRlf>(open_, "mnuV", 6);
   }
   CalcRegRlf* Open_Fixture(const std::string& name) {
     auto* s = Open();

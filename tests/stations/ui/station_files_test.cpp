@@ -15,6 +15,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "stations/ui/station_stand_in.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -46,20 +47,12 @@ class Station_Files : public ::testing::Test {
     Pref_Options()[2] = 0;
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   test::Station_Stand_In* Open() {
     auto* s = new test::Station_Stand_In;
     s->Form_Load();
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   static std::string Fixture(const char* name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; }
   static std::string Text(const Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }

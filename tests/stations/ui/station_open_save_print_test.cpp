@@ -22,6 +22,7 @@
 #include "stations/screens/calc_regrlf.h"
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_files.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -60,23 +61,11 @@ class Station_Open_Save_Print : public ::testing::Test {
     Build_Device_Lists(0);
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
   }
   CalcRegRlf* Open() {
-    const Screen_Entry* e = Find_By_Menu("mnuV", 6);
-    EXPECT_TRUE(e && e->create);
-    auto* s = qobject_cast<CalcRegRlf*>(e->create());
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<CalcRegRlf>(open_, "mnuV", 6);
   }
   static std::string Text(const Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
 

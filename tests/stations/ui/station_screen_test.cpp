@@ -28,6 +28,7 @@
 #include "stations/screens/calc_regrlf.h"
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_schematic.h"
+#include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -90,12 +91,7 @@ class Station_Screen_Test : public ::testing::Test {
     Set_Flash_Clock_Maker([] { return std::make_unique<Manual_Flash_Clock>(); });
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
     Prop_Tables() = Prop_Table_State{};
     Set_Flash_Clock_Maker({});
     Station_Screen::Set_Drawing_Opener({});
@@ -109,11 +105,7 @@ class Station_Screen_Test : public ::testing::Test {
   }
   template <class S>
   S* Keep(S* s) {
-    EXPECT_TRUE(s);
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Show_And_Keep(open_, s);
   }
   void Pick(QComboBox* list, const char* text) {
     const int i = list->findText(text);

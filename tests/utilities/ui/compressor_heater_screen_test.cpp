@@ -15,6 +15,7 @@
 #include "gas/engine/calc_zf.h"
 #include "gas/gas_test_support.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "utilities/screens/calc_compressor.h"
@@ -31,23 +32,12 @@ class Duty_Screens : public ::testing::Test {
     Reset_Form_Registry();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   // Opened as the Miscellaneous menu entry opens it.
   template <class Screen>
   Screen* Open(int menu_index) {
-    const Screen_Entry* e = Find_By_Menu("mnuMisc", menu_index);
-    EXPECT_TRUE(e && e->create);
-    auto* s = static_cast<Screen*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Screen>(open_, "mnuMisc", menu_index);
   }
   static void Pick(QComboBox* list, const char* text) {
     const int i = list->findText(QString::fromLatin1(text));

@@ -10,6 +10,7 @@
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "utilities/screens/calc_interpolate.h"
@@ -24,22 +25,11 @@ class Grid_Screens : public ::testing::Test {
     Reset_Form_Registry();
   }
   void TearDown() override {
-    for (auto& s : open_)
-      if (s) {
-        s->Cancel_Pressed = true;
-        s->close();
-      }
-    QApplication::processEvents();
+    test::Cancel_Screens(open_);
   }
   // Utilities > Interpolate Values (12) or Extrapolate Values (14).
   Calc_Screen* Open_Screen(int menu_index) {
-    const Screen_Entry* e = Find_By_Menu("mnuU", menu_index);
-    EXPECT_TRUE(e && e->create);
-    auto* s = static_cast<Calc_Screen*>(e->create());
-    Show_Child(s);
-    QApplication::processEvents();
-    open_.emplace_back(s);
-    return s;
+    return test::Open_Menu_Screen<Calc_Screen>(open_, "mnuU", menu_index);
   }
   static std::string Fixture(const char* name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; }
   static std::string Text(const Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
