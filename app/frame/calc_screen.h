@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
 #include "app/frame/report_styles.h"
+#include "app/frame/result_grid.h"
 #include "app/frame/share.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
@@ -389,6 +391,8 @@ struct Screen_Spec {
   std::vector<Calc_File_Layout> older_layouts;
   // Tables of inputs (GRD), each in its frame with its row buttons.
   std::vector<Input_Grid_Spec> grids;
+  // Result grids a calculation fills (app/frame/result_grid.h), built before Set_Up.
+  std::vector<Result_Grid_Spec> result_grids;
   // The window's close box asks the Close command's save question.
   bool close_box_asks = false;
   bool revision_line = true;      // the revision line follows the signature
@@ -503,6 +507,7 @@ class Calc_Screen : public QWidget {
   QListWidget* COMP(int i) const;
   QListWidget* CK_LST(int i) const;
   Calc_Grid* GRD(int i) const;
+  Result_Grid* Result_Grid_Of(int index) const;
   QComboBox* DAT_LST(int i) const;
   QRadioButton* OPT(int i) const;
   QTabWidget* TB() const;
@@ -690,6 +695,7 @@ class Calc_Screen : public QWidget {
   void Solve_For_Off();
   void Apply_Solve_For_2(int stored);
   void Activate();
+  void Build_Result_Grids();
 
   Screen_Spec spec_;
   std::map<std::pair<int, int>, QWidget*> controls_;  // (role, index) -> control
@@ -698,6 +704,7 @@ class Calc_Screen : public QWidget {
   std::vector<QVBoxLayout*> pages_;
   std::vector<std::pair<QPointer<Flasher>, bool>> flashers_;
   std::map<int, std::string> held_atm_units_;  // Hold_Atm_Unit
+  std::vector<std::unique_ptr<Result_Grid>> result_grids_;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;
   bool closing_by_command_ = false;

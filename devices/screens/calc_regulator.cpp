@@ -27,6 +27,7 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "devices/screens/match_grid.h"
 #include "devices/screens/select_device.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
@@ -137,6 +138,15 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                     "and the regulators of the regulator table that suit the duty.",
             {"Flow Equation - the regulator's own capacity equation or sizing table, as its regulator table row "
              "names it."}};
+  Result_Grid_Spec match = Device_Match_Grid(2, "List &Matching Regulators",
+                                             "Click To List The Regulators That Match The Calculated Values");
+  match.list = [](Calc_Screen& screen) {
+    auto& r = static_cast<Reg_Screen&>(screen);
+    r.Turn_On_Match();
+    Next_Field(r.CMD(6));
+  };
+  match.clicked = [](Calc_Screen& screen, int row, int) { static_cast<Reg_Screen&>(screen).Grid_Row_Clicked(row); };
+  s.result_grids = {match};
   return s;
 }
 
@@ -207,17 +217,6 @@ void Reg_Screen::Set_Up() {
     Select_Read_Unit(units, keep.toStdString());
   }
   Set_Input_Style(DAT(100), 1, 0);
-  // The matching regulators: the button and the grid below the results.
-  match_ = Add_Match_Grid(qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2)),
-                          QStringLiteral("List &Matching Regulators"),
-                          QStringLiteral("Click To List The Regulators That Match The Calculated Values"));
-  if (match_.grid) {
-    connect(match_.button, &QPushButton::clicked, this, [this] {
-      Turn_On_Match();
-      Next_Field(CMD(6));
-    });
-    connect(match_.grid, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
-  }
   connect(CMD(10), &QPushButton::clicked, this, [this] {
     Select_Device_Kind() = 2;
     Selected_Device_Code() = DAT_LST(0)->currentText().toStdString();
@@ -383,7 +382,9 @@ bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- the matching regulators list ----------------------------------------------------
 
-void Reg_Screen::Make_Grid() { Make_Match_Grid(match_, DAT_LST(0)->width() - 20); }
+QTableWidget* Reg_Screen::GRD() const { return Result_Grid_Of(0)->grid(); }
+
+void Reg_Screen::Make_Grid() { Result_Grid_Of(0)->Make(); }
 
 void Reg_Screen::Turn_Off_Match() {
   if (Is_Loading) return;
@@ -402,13 +403,14 @@ void Reg_Screen::Turn_On_Match() {
     return;
   }
   const auto& table = Regulator_Table();
-  Fill_Match_Grid(match_, m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); });
+  Result_Grid_Of(0)->Fill(
+      Device_Match_Rows(m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); }));
   if (m.matches.empty()) Msg().Error("No Matches Found...");
 }
 
 void Reg_Screen::Grid_Row_Clicked(int grid_row) {
-  if (grid_row < 1 || !match_.grid->isEnabled()) return;
-  const int row = Match_Grid_Row(match_, grid_row);
+  if (grid_row < 1 || !Result_Grid_Of(0)->Listed()) return;
+  const int row = Result_Grid_Of(0)->Row_Index(grid_row);
   if (row < 0) {
     Msg().Warning("No Data Available For This Size/Type Code...");
     return;
@@ -558,7 +560,7 @@ void Reg_Screen::Print_Calc() {
   };
   auto line = [&](const std::string& s, double indent) { run.Step([&] { Print_Wrapped(s, indent, page); }); };
   auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  const bool listed = match_.grid && match_.grid->isEnabled();
+  const bool listed = Result_Grid_Of(0)->Listed();
   if (run.Begin()) {
     run.Step([&] { Print_Title("Regulator Values Calculation", Notes.Calc_Title, page); });
     run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
@@ -589,7 +591,7 @@ void Reg_Screen::Print_Calc() {
     blank();
     field("Outlet Velocity", with_unit(105));
     field("Flow Mode", text(104));
-    Print_Match_Grid(run, match_);
+    Print_Result_Grid(run, *Result_Grid_Of(0));
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;

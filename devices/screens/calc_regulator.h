@@ -10,7 +10,6 @@
 
 #include "app/frame/calc_screen.h"
 #include "devices/engine/regulator_calc.h"
-#include "devices/screens/match_grid.h"
 
 class QComboBox;
 class QTableWidget;
@@ -23,7 +22,7 @@ class Reg_Screen : public Calc_Screen {
  public:
   Reg_Screen(Screen_Spec spec, bool sweep);
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const { return match_.grid; }
+  QTableWidget* GRD() const;
 
   // The screen's state besides its controls.
   int Pressure_Calc_Index = 4;  // 4: outlet pressure derived from the set pressure; 7: the reverse
@@ -75,7 +74,6 @@ class Reg_Screen : public Calc_Screen {
   void Read_Units_And_Code(Calc_Reader& r, bool droop_unit);
   void Apply_Held_Code();
 
-  Match_Grid match_;
   QString rated_text_;
   std::optional<std::string> held_code_;
 };

@@ -22,6 +22,7 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "devices/screens/match_grid.h"
 #include "devices/screens/select_device.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
@@ -107,6 +108,17 @@ Screen_Spec Relief_Spec() {
             "valves of the relief-valve table that suit the duty.",
             {"Flow Equation - the valve's own capacity equation (ASME Boiler and Pressure Vessel Code, API 520, "
              "Anderson Greenwood 90 or a regulator-style equation), as its relief-valve table row names it."}};
+  Result_Grid_Spec match = Device_Match_Grid(2, "List &Matching Relief Valves",
+                                             "Click To List The Relief Valves That Match The Calculated Values");
+  match.list = [](Calc_Screen& screen) {
+    auto& r = static_cast<CalcRelief&>(screen);
+    r.Turn_On_Match();
+    Next_Field(r.CMD(6));
+  };
+  match.clicked = match.double_clicked = [](Calc_Screen& screen, int row, int) {
+    static_cast<CalcRelief&>(screen).Grid_Row_Clicked(row);
+  };
+  s.result_grids = {match};
   return s;
 }
 
@@ -133,17 +145,6 @@ bool CalcRelief::Area_Shown() const { return UNIT_LST(100) && !UNIT_LST(100)->is
 
 void CalcRelief::Set_Up() {
   Set_Input_Style(DAT(100), 1, 0);
-  match_ = Add_Match_Grid(qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2)),
-                          QStringLiteral("List &Matching Relief Valves"),
-                          QStringLiteral("Click To List The Relief Valves That Match The Calculated Values"));
-  if (match_.grid) {
-    connect(match_.button, &QPushButton::clicked, this, [this] {
-      Turn_On_Match();
-      Next_Field(CMD(6));
-    });
-    connect(match_.grid, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
-    connect(match_.grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
-  }
   connect(CMD(10), &QPushButton::clicked, this, [this] {
     Select_Device_Kind() = 1;
     Selected_Device_Code() = DAT_LST(0)->currentText().toStdString();
@@ -302,7 +303,9 @@ void CalcRelief::Run_Calculation(bool report) {
 
 // ---- the matching relief valves list ------------------------------------------------------
 
-void CalcRelief::Make_Grid() { Make_Match_Grid(match_, DAT_LST(0)->width() - 20); }
+QTableWidget* CalcRelief::GRD() const { return Result_Grid_Of(0)->grid(); }
+
+void CalcRelief::Make_Grid() { Result_Grid_Of(0)->Make(); }
 
 void CalcRelief::Turn_Off_Match() {
   if (Is_Loading) return;
@@ -324,12 +327,13 @@ void CalcRelief::Turn_On_Match() {
     return;
   }
   const auto& table = Prop_Tables().relief;
-  Fill_Match_Grid(match_, m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); });
+  Result_Grid_Of(0)->Fill(
+      Device_Match_Rows(m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); }));
   if (m.matches.empty()) Msg().Error("No Matches Found...");
 }
 
 void CalcRelief::Grid_Row_Clicked(int grid_row) {
-  const int row = Match_Grid_Row(match_, grid_row);
+  const int row = Result_Grid_Of(0)->Row_Index(grid_row);
   if (row <= 0) return;  // the heading, or a list without valves
   const Calc_Snapshot in = Snapshot(false);
   Relief_Conditions c;
@@ -363,7 +367,7 @@ void CalcRelief::Print_Calc() {
   auto line = [&](const std::string& s, double indent) { run.Step([&] { Print_Wrapped(s, indent, page); }); };
   auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
   auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
-  const bool listed = match_.grid && match_.grid->isEnabled();
+  const bool listed = Result_Grid_Of(0)->Listed();
   const std::string area = Area_Shown() ? QStringLiteral(" %1").arg(UNIT_LST(100)->currentText()).toStdString() : "";
   if (run.Begin()) {
     run.Step([&] { Print_Title("Relief Valve Values Calculation", Notes.Calc_Title, page); });
@@ -394,7 +398,7 @@ void CalcRelief::Print_Calc() {
     blank();
     field("(Maximum) Outlet Velocity", text(102) + " " + unit(102));
     field("Flow Mode", text(104));
-    Print_Match_Grid(run, match_);
+    Print_Result_Grid(run, *Result_Grid_Of(0));
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;

@@ -7,7 +7,6 @@
 
 #include "app/frame/calc_screen.h"
 #include "devices/engine/relief_calc.h"
-#include "devices/screens/match_grid.h"
 
 class QComboBox;
 class QTableWidget;
@@ -20,7 +19,7 @@ class CalcRelief : public Calc_Screen {
  public:
   CalcRelief();
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const { return match_.grid; }
+  QTableWidget* GRD() const;
 
   float Atm_Pressure = 0;
 
@@ -59,7 +58,6 @@ class CalcRelief : public Calc_Screen {
   void Valve_Picked();
   bool Area_Shown() const;
 
-  Match_Grid match_;
   int previous_solve_for_ = -1;
 };
 

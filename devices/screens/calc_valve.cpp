@@ -22,14 +22,13 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "devices/screens/match_grid.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
 
 namespace {
-
-constexpr int Grid_Columns = 4;
 
 Screen_Spec Valve_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcValve");
@@ -90,6 +89,17 @@ Screen_Spec Valve_Spec() {
              "chart; Crane Co., Technical Paper No. 410, Flow of Fluids Through Valves, Fittings, and Pipe.",
              "Rockwell Equation - P1 (P1 - P2) = K C Q^2; Rockwell International, V-117-R3, Flow "
              "Characteristics of Rockwell Plug Valves."}};
+  // The matching valves: the device screens' list, its headings in the grid's header.
+  Result_Grid_Spec match = Device_Match_Grid(4, "List &Matching Valves", "Click To List Matching Valves");
+  match.columns[0].width = Column_Width::Standard;
+  match.heading_row = false;
+  match.enter_moves_on = false;
+  match.min_height = 110;
+  match.list = [](Calc_Screen& screen) { static_cast<CalcValve&>(screen).Turn_On_Match(); };
+  match.clicked = match.double_clicked = [](Calc_Screen& screen, int row, int) {
+    static_cast<CalcValve&>(screen).Grid_Row_Clicked(row);
+  };
+  s.result_grids = {match};
   return s;
 }
 
@@ -106,27 +116,6 @@ QComboBox* CalcValve::DAT_LST(int i) const {
 }
 
 void CalcValve::Set_Up() {
-  auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 4));
-  auto* layout = frame ? qobject_cast<QGridLayout*>(frame->layout()) : nullptr;
-  if (!layout) return;
-  match_ = new QPushButton(QStringLiteral("List &Matching Valves"));
-  Tag_Control(match_, Role::CMD, 6);
-  match_->setToolTip(QStringLiteral("Click To List Matching Valves"));
-  match_->setAutoDefault(false);
-  const int row = layout->rowCount();
-  layout->addWidget(match_, row, 0, 1, 3);
-  grid_ = new QTableWidget;
-  grid_->setObjectName(QStringLiteral("GRD"));
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->verticalHeader()->hide();
-  grid_->horizontalHeader()->setStretchLastSection(true);
-  grid_->setMinimumHeight(110);
-  layout->addWidget(grid_, row + 1, 0, 1, 3);
-  connect(match_, &QPushButton::clicked, this, [this] { Turn_On_Match(); });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { Grid_Row_Clicked(r); });
   connect(CMD(11), &QPushButton::clicked, this, [this] {
     const int valve = Selected_Row(DAT_LST(0));
     if (valve < 0)
@@ -179,22 +168,14 @@ void CalcValve::Run_Calculation(bool report) {
   if (run.Done()) Velocity_Limit = run.Velocity_Limit;
   if (!Show_Outcome(run, report)) return;
   Match_Allowed = true;
-  if (match_) match_->setEnabled(true);
+  Result_Grid_Of(0)->Command()->setEnabled(true);
 }
 
 void CalcValve::Results_Cleared() { Turn_Off_Match(); }
 
-void CalcValve::Make_Grid() {
-  if (!grid_) return;
-  grid_->clear();
-  grid_->setColumnCount(Grid_Columns);
-  grid_->setHorizontalHeaderLabels(
-      {QStringLiteral("Size/Type"), QStringLiteral("Total Rating"), QStringLiteral("Flow Ratio"),
-       QStringLiteral("Pressure Ratio")});
-  grid_->setRowCount(3);
-  grid_->setEnabled(false);
-  if (match_) match_->setEnabled(false);
-}
+QTableWidget* CalcValve::GRD() const { return Result_Grid_Of(0)->grid(); }
+
+void CalcValve::Make_Grid() { Result_Grid_Of(0)->Make(); }
 
 void CalcValve::Turn_Off_Match() {
   if (Is_Loading) return;
@@ -224,32 +205,21 @@ void CalcValve::Turn_On_Match() {
   Set_Pointer(-1);
   const std::vector<Valve_Match> list =
       Match_Valves(q, c, Screen_Gas_Record.Specific_Gravity, Screen_Gas_Record.Specific_Heat_Ratio, lower, upper);
-  grid_->clearContents();
-  grid_->setRowCount(static_cast<int>(list.size()));
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-    const Valve_Match& m = list[static_cast<size_t>(i)];
-    const std::string cells[Grid_Columns] = {m.code, Ratio_Cell(m.total_rating), Ratio_Cell(m.flow_ratio),
-                                             Ratio_Cell(m.pressure_ratio)};
-    for (int col = 0; col < Grid_Columns; ++col) {
-      auto* item = new QTableWidgetItem(QString::fromStdString(cells[col]));
-      item->setData(Qt::UserRole, m.row);
-      grid_->setItem(i, col, item);
-    }
-  }
-  grid_->setEnabled(true);
+  std::vector<Result_Row> rows;
+  for (const Valve_Match& m : list)
+    rows.push_back({{m.code, Ratio_Cell(m.total_rating), Ratio_Cell(m.flow_ratio), Ratio_Cell(m.pressure_ratio)}, m.row});
+  Result_Grid_Of(0)->Fill(rows);
   Set_Pointer(0);
   if (list.empty()) Msg().Error("No Matches Found...");
 }
 
 void CalcValve::Grid_Row_Clicked(int grid_row) {
-  const QTableWidgetItem* item = grid_ ? grid_->item(grid_row, 0) : nullptr;
-  const int row = item ? item->data(Qt::UserRole).toInt() : -1;
+  const int row = Result_Grid_Of(0)->Row_Index(grid_row);
   if (row < 1) {
     Msg().Warning("No Data Available For This Size/Type Code...");
     return;
   }
-  Show_Device_Dialog(3, 1, row, "", "", "");
-  if (Dialog_Flag() != -1) return;
+  if (!Open_Row_Record(3, row, true)) return;
   Select_By_Item_Data(DAT_LST(0), row);
   Is_Calculated = false;
   Clear_Form();

@@ -18,7 +18,7 @@ class CalcValve : public Calc_Screen {
  public:
   CalcValve();
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const { return grid_; }
+  QTableWidget* GRD() const;
 
   void Print_Calc() override;
   void Gas_Block_Values(float& atm, float& z) const override {
@@ -52,8 +52,6 @@ class CalcValve : public Calc_Screen {
   void Valve_Picked(bool take_factor = true);
   void Make_Grid();
   void Clear_All_Valves();
-  QTableWidget* grid_ = nullptr;
-  QPushButton* match_ = nullptr;
 };
 
 QWidget* Create_CalcValve();

@@ -26,7 +26,7 @@ void CalcValve::Print_Calc() {
   auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
   const int row = DAT_LST(0)->currentIndex() >= 0 ? DAT_LST(0)->currentData().toInt() : -1;
   const bool valve = row >= 1 && row < static_cast<int>(Valve_Table().size());
-  const bool listed = grid_ && grid_->isEnabled();
+  const bool listed = Result_Grid_Of(0)->Listed();
   if (run.Begin()) {
     lines.Head("Valve Values Calculation", Notes, Calc_File_Path);
     field("Valve Size/Type", DAT_LST(0)->currentText().toStdString());
@@ -53,24 +53,7 @@ void CalcValve::Print_Calc() {
       flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
       Print_Gas_Block(Screen_Gas_Record, flags, Report_Atm_Pressure, Report_Z, page);
     });
-    if (listed) {
-      lines.Blank();
-      lines.Wrapped("Matching Valves...", 0);
-      auto header = [&](int col) { return grid_->horizontalHeaderItem(col)->text().toStdString(); };
-      run.Step([&] {
-        Print_Four_Fields_Weighted("   " + header(0), "", header(1), "", header(2), "", header(3), "", page, 30, 20, 20,
-                                   20);
-      });
-      for (int r = 0; r < grid_->rowCount(); ++r) {
-        auto cell = [&](int col) {
-          const QTableWidgetItem* item = grid_->item(r, col);
-          return item ? item->text().toStdString() : std::string();
-        };
-        run.Step([&] {
-          Print_Four_Fields_Weighted("", "   " + cell(0), "", cell(1), "", cell(2), "", cell(3), page, 30, 20, 20, 20);
-        });
-      }
-    }
+    Print_Result_Grid(run, *Result_Grid_Of(0));
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
     if (Results_Shown) {

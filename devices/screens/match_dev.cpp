@@ -26,16 +26,13 @@ namespace kx {
 
 namespace {
 
-const std::vector<std::string> Headings = {"Size/Type Code", "Flow, Min",  "Flow, Max",  "Out Velocity",
-                                           "In P, Max",      "Set P, Min", "Set P, Max", "Description"};
-
 // The older version has no elevation line: it opens as an elevation of 0 feet.
 void KX50_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
   fill.Set_Text(Role::DAT, 6, "0");
   fill.Set_Text(Role::UNIT_LST, 6, "Feet");
 }
 
-Report_Spec Match_Report();
+Report_Spec Device_Report();
 
 Screen_Spec MatchDev_Spec() {
   Screen_Spec s = Catalogue_Spec("MatchDev");
@@ -99,7 +96,12 @@ Screen_Spec MatchDev_Spec() {
   s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("MatchDev")) s.share = map->links;
-  s.report = Match_Report();
+  s.result_grids = {Match_Screen::Grid_Spec(
+      {Text_Column("Size/Type Code"), Number_Column("Flow, Min"), Number_Column("Flow, Max"),
+       Number_Column("Out Velocity"), Number_Column("In P, Max"), Number_Column("Set P, Min"),
+       Number_Column("Set P, Max"), Text_Column("Description", 2, true)},
+      "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information")};
+  s.report = Device_Report();
   s.sample = {"Every Regulator At 100 To 60 Psi",
               {{{Role::LST, 0}, "Regulator"},
                {{Role::LST, 1}, "Any/All"},
@@ -125,11 +127,7 @@ Screen_Spec MatchDev_Spec() {
 
 }  // namespace
 
-MatchDev::MatchDev()
-    : Match_Screen(MatchDev_Spec(),
-                   {Headings, {0, 7}, 2,
-                    "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information"},
-                   0) {}
+MatchDev::MatchDev() : Match_Screen(MatchDev_Spec(), 0) {}
 
 int MatchDev::Device_Kind() const {
   const QComboBox* list = LST(0);
@@ -137,7 +135,7 @@ int MatchDev::Device_Kind() const {
 }
 
 void MatchDev::Set_Up() {
-  Set_Up_Grid();
+  Connect_List_Commands();
   connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Type_Picked(); });
   connect(LST(1), &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
   Type_Picked();
@@ -218,108 +216,75 @@ void MatchDev::Turn_On_Match(int style) {
   units.Velocity = static_cast<float>(in.Factor("VELUS", 5));
   std::vector<int> decimals;
   for (int i = 0; i <= 6; ++i) decimals.push_back(Decimals_Of(i));
-  for (size_t i = 0; i < list.size(); ++i) {
-    grid.Set_Row(static_cast<int>(i) + 1, Device_Grid_Cells(list[i], units, decimals), list[i].Index);
-    grid.Widen(7, list[i].Description + "     ");
-  }
+  std::vector<Result_Row> rows;
+  for (const Device_Listed& device : list) rows.push_back({Device_Grid_Cells(device, units, decimals), device.Index});
+  Grid().Fill(rows);
   Listing_Done(static_cast<int>(list.size()));
 }
 
 void MatchDev::Grid_Clicked(int row, int col) {
   if (row == 0) {
-    grid.Hilit_Row(0, true);
-    grid.Hilit_Col(col, false);
+    Grid().Hilit_Row(0, true);
+    Grid().Hilit_Col(col, false);
     return;
   }
   // As the listing always has: the column's clearing also takes off the row just highlighted.
-  grid.Hilit_Row(row, false);
-  grid.Hilit_Col(0, true);
+  Grid().Hilit_Row(row, false);
+  Grid().Hilit_Col(0, true);
   Show_Row_Device(row);
 }
 
 void MatchDev::Show_Row_Device(int row) {
   const int kind = Device_Kind();
   if (row < 1 || (kind != 0 && kind != 1)) return;
-  const int index = grid.Row_Index(row);
+  const int index = Grid().Row_Index(row);
   if (index <= 0) {
     Msg().Warning("No Data Available For The Selected Device...");
     return;
   }
-  Show_Device_Dialog(kind, 0, index, "", "", "");
+  Open_Row_Record(kind, index, false);
 }
 
 namespace {
 
 bool Regulator_Shown(const Calc_Screen& s) { return !s.DAT(2)->isHidden(); }
 
-Report_Spec Match_Report() {
-  Report_Spec r;
-  r.kind = "Device Matching";
+Report_Spec Device_Report() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row inlet;
-  inlet.kind = Report_Kind::Two;
-  inlet.columns = {{"Minimum Inlet Pressure", dat(2), unit(2)}, {"Maximum Inlet Pressure", dat(3), unit(2)}};
+  Report_Row inlet = Match_Inlet_Row();
   inlet.shown = &Regulator_Shown;
   Report_Row velocity = Report_Field("Outlet Velocity", dat(5), unit(5));
   velocity.shown = &Regulator_Shown;
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
-  gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Gas_File = 0;
-  gas.gas.Compressibility = gas.gas.Compressibility_Method = 0;
-  Report_Row devices;
-  devices.kind = Report_Kind::Custom;
-  devices.print = [](const Calc_Screen& s, std::int16_t& page) {
-    const auto& m = static_cast<const MatchDev&>(s);
-    const QTableWidget* g = m.GRD();
-    const int kind = m.Device_Kind();
-    if (!g || !g->isEnabled()) return;
-    auto cell = [&m](int r, int c) { return m.grid.Cell(r, c); };
-    Print_Empty_Line();
-    Print_Wrapped("Matching Devices (Dimensional Units As Shown Above)...", 0, page);
-    if (kind == 0) {
-      static constexpr float weights[6] = {20, 15, 10, 10, 15, 40};
-      const std::string labels[6] = {"   " + cell(0, 0), "Flow, Min/Max", "Out Velocity",
-                                     "In P, Max",        "Set P, Min/Max", "Description"};
-      const std::string none[6] = {};
-      Print_Six_Fields(labels, none, page, weights);
-      for (int r = 1; r < g->rowCount(); ++r) {
-        const std::string values[6] = {"   " + cell(r, 0), cell(r, 1) + "/" + cell(r, 2), cell(r, 3),
-                                       cell(r, 4),        cell(r, 5) + "/" + cell(r, 6), cell(r, 7)};
-        Print_Six_Fields(none, values, page, weights);
-      }
-    } else if (kind == 1) {
-      static constexpr float weights[5] = {20, 15, 10, 15, 40};
-      const std::string labels[5] = {"   " + cell(0, 0), "Flow, Min/Max", "In P, Max", "Set P, Min/Max",
-                                     "Description"};
-      const std::string none[5] = {};
-      Print_Five_Fields(labels, none, page, weights);
-      for (int r = 1; r < g->rowCount(); ++r) {
-        const std::string values[5] = {"   " + cell(r, 0), cell(r, 1) + "/" + cell(r, 2), cell(r, 4),
-                                       cell(r, 5) + "/" + cell(r, 6), cell(r, 7)};
-        Print_Five_Fields(none, values, page, weights);
-      }
-    }
+  // A regulator's list prints its outlet velocity; a relief valve's has none.
+  const std::string title = "Matching Devices (Dimensional Units As Shown Above)...";
+  Report_Row regulators = Report_Result_Grid(
+      0, Grid_Print{title,
+                    {{"", {0}, 20}, {"Flow, Min/Max", {1, 2}, 15}, {"Out Velocity", {3}, 10}, {"In P, Max", {4}, 10},
+                     {"Set P, Min/Max", {5, 6}, 15}, {"Description", {7}, 40}}});
+  regulators.shown = [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Device_Kind() == 0; };
+  Report_Row reliefs = Report_Result_Grid(
+      0, Grid_Print{title,
+                    {{"", {0}, 20}, {"Flow, Min/Max", {1, 2}, 15}, {"In P, Max", {4}, 10},
+                     {"Set P, Min/Max", {5, 6}, 15}, {"Description", {7}, 40}}});
+  reliefs.shown = [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Device_Kind() == 1; };
+  Report_Row untyped = Report_Result_Grid(0, Grid_Print{title, {}});
+  untyped.shown = [](const Calc_Screen& s) {
+    const int kind = static_cast<const MatchDev&>(s).Device_Kind();
+    return kind != 0 && kind != 1;
   };
-  r.rows = {Report_Blank(),
-            Report_Field("Device Type", {Role::LST, 0}),
-            Report_Field("Manufacturer", {Role::LST, 1}),
-            Report_Blank(),
-            Report_Text("Target Operating Data..."),
-            Report_Field("Maximum Flow Rate", dat(0), unit(0)),
-            inlet,
-            Report_Field("Set Pressure", dat(4), unit(4)),
-            velocity,
-            gas,
-            devices};
-  const Report_Row comments = Report_Match_Comments(
-      [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Match_Style; },
-      "Matching devices were selected by comparing thier flow and pressure ratings to the specified target values.",
-      "All devices associated with the specified device type and Manufacturer were listed. No operational values were considered.");
-  r.notes = {Report_Blank(), comments};
-  return r;
+  return Match_Report(
+      {.kind = "Device Matching",
+       .choice = {Report_Field("Device Type", {Role::LST, 0}), Report_Field("Manufacturer", {Role::LST, 1})},
+       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), inlet, Report_Field("Set Pressure", dat(4), unit(4)),
+                  velocity},
+       .gas = Match_Gas_Rows(),
+       .listing = {regulators, reliefs, untyped},
+       .style = [](const Calc_Screen& s) { return static_cast<const MatchDev&>(s).Match_Style; },
+       .matching = "Matching devices were selected by comparing thier flow and pressure ratings to the specified "
+                   "target values.",
+       .all = "All devices associated with the specified device type and Manufacturer were listed. No operational "
+              "values were considered."});
 }
 
 }  // namespace

@@ -15,22 +15,84 @@
 
 namespace kx {
 
-Match_Screen::Match_Screen(Screen_Spec spec, Match_Grid_Layout layout, int flow_decimals_style)
-    : Calc_Screen(std::move(spec)), layout_(std::move(layout)), flow_decimals_style_(flow_decimals_style) {}
+Result_Column Number_Column(std::string caption) {
+  return {.caption = std::move(caption), .width = Column_Width::Number};
+}
 
-void Match_Screen::Set_Up_Grid() {
-  grid.Build(this, Body_Layout(), QString::fromLatin1(layout_.tooltip));
-  QTableWidget* g = grid.grid();
-  connect(static_cast<QPushButton*>(grid.Sort_Button(0)), &QPushButton::clicked, this, [this] { Sort_Rows(0); });
-  connect(static_cast<QPushButton*>(grid.Sort_Button(1)), &QPushButton::clicked, this, [this] { Sort_Rows(1); });
-  connect(g, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    if (grid.grid()->isEnabled()) Grid_Clicked(r, c);
-  });
-  connect(g, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-    if (grid.grid()->isEnabled()) Grid_Double_Clicked(r, c);
-  });
+// The listings' text columns have always put a code or a name of digits first, by value.
+Result_Column Text_Column(std::string caption, int thirds, bool fits) {
+  return {.caption = std::move(caption), .width = Column_Width::Text, .number = true, .thirds = thirds,
+          .fits_text = fits};
+}
+
+Result_Grid_Spec Listing_Grid(std::vector<Result_Column> columns, std::string tooltip) {
+  Result_Grid_Spec g;
+  g.columns = std::move(columns);
+  g.empty_rows = 4;
+  g.empty_rows_stay = true;
+  g.sort_buttons = true;
+  g.min_height = 140;
+  g.tooltip = std::move(tooltip);
+  return g;
+}
+
+Report_Row Match_Inlet_Row() {
+  Report_Row inlet;
+  inlet.kind = Report_Kind::Two;
+  const Control_Ref unit{Role::UNIT_LST, 2};
+  inlet.columns = {{"Minimum Inlet Pressure", Control_Ref{Role::DAT, 2}, unit},
+                   {"Maximum Inlet Pressure", Control_Ref{Role::DAT, 3}, unit}};
+  return inlet;
+}
+
+Gas_Print_Flags Match_Gas_Rows() {
+  Gas_Print_Flags gas;
+  gas.Base_Pressure = gas.Base_Temperature = gas.Specific_Gravity = gas.Specific_Heat_Ratio = 1;
+  gas.Atm_Pressure = gas.Atm_Method = 1;
+  return gas;
+}
+
+Report_Spec Match_Report(Match_Report_Parts parts) {
+  Report_Spec r;
+  r.kind = std::move(parts.kind);
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas = parts.gas;
+  r.rows = {Report_Blank()};
+  r.rows.insert(r.rows.end(), parts.choice.begin(), parts.choice.end());
+  r.rows.push_back(Report_Blank());
+  r.rows.push_back(Report_Text("Target Operating Data..."));
+  r.rows.insert(r.rows.end(), parts.target.begin(), parts.target.end());
+  r.rows.push_back(gas);
+  r.rows.insert(r.rows.end(), parts.listing.begin(), parts.listing.end());
+  r.notes = {Report_Blank(),
+             Report_Match_Comments(std::move(parts.style), std::move(parts.matching), std::move(parts.all))};
+  return r;
+}
+
+Match_Screen::Match_Screen(Screen_Spec spec, int flow_decimals_style)
+    : Calc_Screen(std::move(spec)), flow_decimals_style_(flow_decimals_style) {}
+
+Result_Grid_Spec Match_Screen::Grid_Spec(std::vector<Result_Column> columns, std::string tooltip) {
+  Result_Grid_Spec g = Listing_Grid(std::move(columns), std::move(tooltip));
+  g.made_at_start = false;  // made by Set_Up, once the screen knows whether it is ready
+  g.sort = [](Calc_Screen& s, int order) { static_cast<Match_Screen&>(s).Sort_Rows(order); };
+  g.clicked = [](Calc_Screen& s, int r, int c) { static_cast<Match_Screen&>(s).Cell_Clicked(r, c, false); };
+  g.double_clicked = [](Calc_Screen& s, int r, int c) { static_cast<Match_Screen&>(s).Cell_Clicked(r, c, true); };
+  return g;
+}
+
+void Match_Screen::Connect_List_Commands() {
   if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, [this] { List(1); });
   if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, [this] { List(0); });
+}
+
+void Match_Screen::Cell_Clicked(int row, int col, bool twice) {
+  if (!Grid().Listed()) return;
+  if (twice)
+    Grid_Double_Clicked(row, col);
+  else
+    Grid_Clicked(row, col);
 }
 
 void Match_Screen::List(int style) {
@@ -39,7 +101,7 @@ void Match_Screen::List(int style) {
   Calculate();
   next_style_ = 1;
   tell_count_ = false;
-  if (grid.grid() && grid.grid()->isEnabled()) grid.grid()->setFocus();
+  if (Grid().Listed()) GRD()->setFocus();
 }
 
 // Enter once a list command ran, and a sample from code: every listed item, without the count.
@@ -55,16 +117,14 @@ void Match_Screen::File_Read() { Clear_Form(); }
 void Match_Screen::Turn_Off_Match() { Make_Grid(); }
 
 void Match_Screen::Make_Grid() {
-  if (!grid.grid() || !Grid_Ready()) return;
-  grid.Make(layout_.headings, layout_.text_columns, layout_.last_text_factor);
+  if (Result_Grid* grid = Result_Grid_Of(0); grid && Grid_Ready()) grid->Make();
 }
 
 void Match_Screen::Listing_Done(int count) {
-  if (count > 0) grid.Set_Rows(count);
-  QTableWidget* g = grid.grid();
+  QTableWidget* g = GRD();
   g->setEnabled(true);
   g->setCurrentCell(0, 0);
-  grid.Hilited_Col = -1;
+  Grid().Hilited_Col = -1;
   Set_Pointer(0);
   Results_Done();  // a listing stands until the next change
   if (count == 0)
@@ -74,11 +134,11 @@ void Match_Screen::Listing_Done(int count) {
 }
 
 void Match_Screen::Sort_Rows(int order) {
-  if (!grid.Sort_Rows(grid.grid()->currentColumn(), order)) {
+  if (!Grid().Sort_Rows(GRD()->currentColumn(), order)) {
     Msg().Error("Click On A Column Heading. Then Select The Desired Sort Icon...");
     return;
   }
-  grid.grid()->setCurrentCell(1, grid.grid()->currentColumn());
+  GRD()->setCurrentCell(1, GRD()->currentColumn());
 }
 
 // The notes stay through Clear, as the type, the units and the manufacturer do.

@@ -19,9 +19,6 @@ namespace kx {
 
 namespace {
 
-const std::vector<std::string> Headings = {"Description", "Q, Min",     "Q, Max",     "In P, Min",        "In P, Max",
-                                           "Out P, Min",  "Out P, Max", "File Name",  "Drawing File Name"};
-
 Report_Spec Station_Report();
 
 Screen_Spec MatchSta_Spec() {
@@ -62,6 +59,19 @@ Screen_Spec MatchSta_Spec() {
   s.last_inputs_reported = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("MatchSta")) s.share = map->links;
+  Result_Grid_Spec grid = Match_Screen::Grid_Spec(
+      {Text_Column("Description", 1, true), Number_Column("Q, Min"), Number_Column("Q, Max"),
+       Number_Column("In P, Min"), Number_Column("In P, Max"), Number_Column("Out P, Min"),
+       Number_Column("Out P, Max"), Text_Column("File Name", 1, true), Text_Column("Drawing File Name", 1, true)},
+      "Matching Stations - Use Scroll Bar To Browse - Click To Display The Associated Calculation Or Drawing");
+  grid.report = {"Matching Stations...",
+                 {{"", {0}, 30},
+                  {"Q, Min/Max", {1, 2}, 15},
+                  {"P In, Min/Max", {3, 4}, 15},
+                  {"P Out, Min/Max", {5, 6}, 15},
+                  {"File Name", {7}, 30},
+                  {"Drawing Name", {8}, 30}}};
+  s.result_grids = {grid};
   s.report = Station_Report();
   s.sample = {"Regulator And Relief Stations For 50 Mcfh",
               {{{Role::LST, 0}, "Regulator & Relief Valve"},
@@ -88,12 +98,7 @@ Screen_Spec MatchSta_Spec() {
 
 }  // namespace
 
-MatchSta::MatchSta()
-    : Match_Screen(MatchSta_Spec(),
-                   {Headings, {0, 7, 8}, 1,
-                    "Matching Stations - Use Scroll Bar To Browse - Click To Display The Associated Calculation Or "
-                    "Drawing"},
-                   1) {}
+MatchSta::MatchSta() : Match_Screen(MatchSta_Spec(), 1) {}
 
 int MatchSta::Station_Type() const {
   const QComboBox* list = LST(0);
@@ -101,7 +106,7 @@ int MatchSta::Station_Type() const {
 }
 
 void MatchSta::Set_Up() {
-  Set_Up_Grid();
+  Connect_List_Commands();
   Make_Grid();
 }
 
@@ -132,30 +137,27 @@ void MatchSta::Turn_On_Match(int style) {
   const Station_Grid_Units units{q_factor, Standard_Factor(duty.Pb, duty.Tb), fi, fo};
   std::vector<int> decimals;
   for (int i = 0; i <= 6; ++i) decimals.push_back(Decimals_Of(i));
-  for (size_t i = 0; i < list.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    grid.Set_Row(row, Station_Grid_Cells(list[i], units, decimals), row);
-    grid.Widen(0, "     " + list[i].Values.Description);
-    grid.Widen(7, "     " + list[i].File);
-    grid.Widen(8, "     " + list[i].Values.Drawing);
-  }
+  std::vector<Result_Row> rows;
+  for (size_t i = 0; i < list.size(); ++i)
+    rows.push_back({Station_Grid_Cells(list[i], units, decimals), static_cast<int>(i) + 1});
+  Grid().Fill(rows);
   Listing_Done(static_cast<int>(list.size()));
 }
 
 void MatchSta::Grid_Clicked(int row, int col) {
   if (row == 0) {
-    grid.Hilit_Row(0, true);
-    grid.Hilit_Col(col, false);
+    Grid().Hilit_Row(0, true);
+    Grid().Hilit_Col(col, false);
     return;
   }
-  grid.Hilit_Row(row, false);
-  grid.Hilit_Col(0, true);
+  Grid().Hilit_Row(row, false);
+  Grid().Hilit_Col(0, true);
   Grid_Double_Clicked(row, col);
 }
 
 void MatchSta::Grid_Double_Clicked(int row, int col) {
   if (row < 1) return;
-  const std::string name = grid.Cell(row, col);
+  const std::string name = Grid().Cell(row, col);
   if (name.empty()) return;
   if (col == 7) Open_Station(name);
   if (col == 8) Open_Drawing(name);
@@ -204,55 +206,22 @@ void MatchSta::Open_Drawing(const std::string& name) {
 namespace {
 
 Report_Spec Station_Report() {
-  Report_Spec r;
-  r.kind = "Station Matching";
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row inlet;
-  inlet.kind = Report_Kind::Two;
-  inlet.columns = {{"Minimum Inlet Pressure", dat(2), unit(2)}, {"Maximum Inlet Pressure", dat(3), unit(2)}};
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = 1;
-  gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 0;
-  gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Gas_File = 0;
-  gas.gas.Compressibility = gas.gas.Compressibility_Method = 0;
-  Report_Row stations;
-  stations.kind = Report_Kind::Custom;
-  stations.print = [](const Calc_Screen& s, std::int16_t& page) {
-    const auto& m = static_cast<const MatchSta&>(s);
-    const QTableWidget* g = m.GRD();
-    if (!g || !g->isEnabled()) return;
-    auto cell = [&m](int r, int c) { return m.grid.Cell(r, c); };
-    static constexpr float weights[6] = {30, 15, 15, 15, 30, 30};
-    Print_Empty_Line();
-    Print_Wrapped("Matching Stations...", 0, page);
-    const std::string labels[6] = {"   " + cell(0, 0), "Q, Min/Max", "P In, Min/Max", "P Out, Min/Max",
-                                   "File Name",        "Drawing Name"};
-    const std::string none[6] = {};
-    Print_Six_Fields(labels, none, page, weights);
-    for (int r = 1; r < g->rowCount(); ++r) {
-      const std::string values[6] = {"   " + cell(r, 0),          cell(r, 1) + "/" + cell(r, 2),
-                                     cell(r, 3) + "/" + cell(r, 4), cell(r, 5) + "/" + cell(r, 6),
-                                     cell(r, 7),                   cell(r, 8)};
-      Print_Six_Fields(none, values, page, weights);
-    }
-  };
-  r.rows = {Report_Blank(),
-            Report_Field("Station Type", {Role::LST, 0}),
-            Report_Blank(),
-            Report_Text("Target Operating Data..."),
-            Report_Field("Maximum Flow Rate", dat(0), unit(0)),
-            inlet,
-            Report_Field("Outlet Pressure", dat(4), unit(4)),
-            gas,
-            stations};
-  const Report_Row comments = Report_Match_Comments(
-      [](const Calc_Screen& s) { return static_cast<const MatchSta&>(s).Match_Style; },
-      "Matching stations were selected by comparing thier design flow and pressure ratings to the specified target values.",
-      "All devices associated with the specified station type were listed. No operational values were considered.");
-  r.notes = {Report_Blank(), comments};
-  return r;
+  Gas_Print_Flags gas;
+  gas.Base_Pressure = gas.Base_Temperature = 1;
+  return Match_Report(
+      {.kind = "Station Matching",
+       .choice = {Report_Field("Station Type", {Role::LST, 0})},
+       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), Match_Inlet_Row(),
+                  Report_Field("Outlet Pressure", dat(4), unit(4))},
+       .gas = gas,
+       .listing = {Report_Result_Grid(0)},
+       .style = [](const Calc_Screen& s) { return static_cast<const MatchSta&>(s).Match_Style; },
+       .matching = "Matching stations were selected by comparing thier design flow and pressure ratings to the "
+                   "specified target values.",
+       .all = "All devices associated with the specified station type were listed. No operational values were "
+              "considered."});
 }
 
 }  // namespace

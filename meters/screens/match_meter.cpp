@@ -21,6 +21,7 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
+#include "devices/screens/match_screen.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
 #include "meters/engine/rated_meters.h"
@@ -38,7 +39,7 @@ void KX51_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
   fill.Set_Text(Role::UNIT_LST, 5, "Ft/sec");
 }
 
-Report_Spec Match_Report();
+Report_Spec Meter_Report();
 
 Screen_Spec Match_Spec() {
   Screen_Spec s = Catalogue_Spec("MatchMeter");
@@ -118,7 +119,19 @@ Screen_Spec Match_Spec() {
     return it != b.end() && std::atoi(it->second.c_str()) >= 0;
   };
   s.share.insert(s.share.begin(), type);
-  s.report = Match_Report();
+  Result_Grid_Spec grid = Listing_Grid(
+      {Text_Column("Size/Type Code"), Number_Column("Flow, Min"), Number_Column("Flow, Max"),
+       Number_Column("Max Pressure"), Text_Column("Description", 2, true)},
+      "Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device Information");
+  grid.sort = [](Calc_Screen& screen, int order) { static_cast<MatchMeter&>(screen).Sort_Rows(order); };
+  grid.clicked = [](Calc_Screen& screen, int r, int c) { static_cast<MatchMeter&>(screen).Grid_Clicked(r, c); };
+  grid.double_clicked = [](Calc_Screen& screen, int r, int c) {
+    if (r >= 1) static_cast<MatchMeter&>(screen).Grid_Clicked(r, c);
+  };
+  grid.report = {"Matching Meters (Dimensional Units As Shown Above)...",
+                 {{"", {0}, 20}, {"", {1}, 15}, {"", {2}, 10}, {"", {3}, 10}, {"", {4}, 40}}};
+  s.result_grids = {grid};
+  s.report = Meter_Report();
   s.sample = {"Rotary Meters For 4,000 Cfh At 10 Psi",
               {{{Role::LST, 0}, "Rotary"},
                {{Role::LST, 1}, "Any/All"},
@@ -148,19 +161,11 @@ Screen_Spec Match_Spec() {
 
 MatchMeter::MatchMeter() : Calc_Screen(Match_Spec()) {}
 
+QTableWidget* MatchMeter::GRD() const { return Result_Grid_Of(0)->grid(); }
+
+Result_Grid& MatchMeter::Grid() const { return *Result_Grid_Of(0); }
+
 void MatchMeter::Set_Up() {
-  grid.Build(this, Body_Layout(),
-             QStringLiteral("Matching Devices - Use Scroll Bar To Browse - Click To Display The Associated Device "
-                            "Information"));
-  grid_ = grid.grid();
-  auto* descending = static_cast<QPushButton*>(grid.Sort_Button(0));
-  auto* ascending = static_cast<QPushButton*>(grid.Sort_Button(1));
-  connect(descending, &QPushButton::clicked, this, [this] { Sort_Rows(0); });
-  connect(ascending, &QPushButton::clicked, this, [this] { Sort_Rows(1); });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { Grid_Clicked(r, c); });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-    if (r >= 1) Grid_Clicked(r, c);
-  });
   if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, [this] { Turn_On_Match(0); });
   if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, [this] { Turn_On_Match(1); });
   connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Type_Picked(); });
@@ -217,9 +222,10 @@ void MatchMeter::Run_Calculation(bool) { Turn_On_Match(0, false); }
 void MatchMeter::Turn_Off_Match() { Make_Grid(); }
 
 void MatchMeter::Make_Grid() {
-  if (!grid_) return;
-  grid.Make({"Size/Type Code", "Flow, Min", "Flow, Max", "Max Pressure", "Description"}, {0, 4}, 2);
-  grid.Hilited_Row = grid.Hilited_Col = -1;
+  Result_Grid* grid = Result_Grid_Of(0);
+  if (!grid) return;
+  grid->Make();
+  grid->Hilited_Row = grid->Hilited_Col = -1;
 }
 
 void MatchMeter::Turn_On_Match(int style, bool tell_count) {
@@ -272,35 +278,32 @@ void MatchMeter::Turn_On_Match(int style, bool tell_count) {
   const std::vector<Meter_Match> list = Match_Meter(r);
   const auto& table = Meter_Table();
   const double q_factor = in.Factor("QUS", 0), p_factor = in.Factor("PUS", 2);
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-    const Meter_Match& m = list[static_cast<size_t>(i)];
+  std::vector<Result_Row> rows;
+  for (const Meter_Match& m : list) {
     const Meter_Record& row = table[static_cast<size_t>(m.Row)];
-    const std::string description = Trim_Null_Text(row.description.Value());
-    grid.Set_Row(i + 1,
-                 {Trim_Null_Text(row.code.Value()), Format_Value(m.Lower / q_factor, Decimals_Of(0)),
-                  Format_Value(m.Upper / q_factor, Decimals_Of(1)),
-                  Format_Value(static_cast<float>(m.Max_Pressure / p_factor), Decimals_Of(3)), description},
-                 m.Row);
-    grid.Widen(4, description + "     ");
+    rows.push_back({{Trim_Null_Text(row.code.Value()), Format_Value(m.Lower / q_factor, Decimals_Of(0)),
+                     Format_Value(m.Upper / q_factor, Decimals_Of(1)),
+                     Format_Value(static_cast<float>(m.Max_Pressure / p_factor), Decimals_Of(3)),
+                     Trim_Null_Text(row.description.Value())},
+                    m.Row});
   }
-  if (!list.empty()) grid.Set_Rows(static_cast<int>(list.size()));
-  grid_->setEnabled(true);
-  grid.Hilited_Col = -1;
+  Grid().Fill(rows);
+  Grid().Hilited_Col = -1;
   Results_Done();  // a listing stands until the next change
   QApplication::restoreOverrideCursor();
   if (list.empty())
     Msg().Error("No Matches Found...");
   else if (tell_count)
     Msg().Show({std::to_string(list.size()) + " Matches Found...", Title_Message, Msg_Icon::None, Msg_Buttons::Ok});
-  grid_->setFocus();
+  GRD()->setFocus();
 }
 
-void MatchMeter::Hilit_Row(int row, bool clear_only) { grid.Hilit_Row(row, clear_only); }
+void MatchMeter::Hilit_Row(int row, bool clear_only) { Grid().Hilit_Row(row, clear_only); }
 
-void MatchMeter::Hilit_Col(int col, bool clear_only) { grid.Hilit_Col(col, clear_only); }
+void MatchMeter::Hilit_Col(int col, bool clear_only) { Grid().Hilit_Col(col, clear_only); }
 
 void MatchMeter::Grid_Clicked(int row, int col) {
-  if (!grid_->isEnabled()) return;
+  if (!Grid().Listed()) return;
   if (row == 0) {
     Hilit_Row(0, true);
     Hilit_Col(col, false);
@@ -308,14 +311,14 @@ void MatchMeter::Grid_Clicked(int row, int col) {
   }
   Hilit_Col(0, true);
   Hilit_Row(row, false);
-  const int index = grid.Row_Index(row);
+  const int index = Grid().Row_Index(row);
   // An empty row carries no meter: the table's header record is never shown for it.
   if (index < 1) return;
-  Show_Device_Dialog(7, 0, index, "", "", "");
+  Open_Row_Record(7, index, false);
 }
 
 void MatchMeter::Sort_Rows(int order) {
-  if (!grid.Sort_Rows(grid.Hilited_Col, order)) {
+  if (!Grid().Sort_Rows(Grid().Hilited_Col, order)) {
     Msg().Error("Click On A Column Heading. Then Select The Desired Sort Icon...");
     return;
   }
@@ -324,10 +327,7 @@ void MatchMeter::Sort_Rows(int order) {
 
 namespace {
 
-Report_Spec Match_Report() {
-  Report_Spec r;
-  r.kind = "Device Matching";
-  const Control_Ref dat0{Role::DAT, 0};
+Report_Spec Meter_Report() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Row two_p;
@@ -342,50 +342,18 @@ Report_Spec Match_Report() {
                    {"Upper Match Limit", {}, {}, s.DAT(4)->text().toStdString() + " % Capacity"}};
     return std::vector<Report_Row>{row};
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
-  gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Gas_File = 0;
-  gas.gas.Compressibility = gas.gas.Compressibility_Method = 0;
-  Report_Row grid;
-  grid.kind = Report_Kind::Custom;
-  grid.print = [](const Calc_Screen& s, std::int16_t& page) {
-    const auto& m = static_cast<const MatchMeter&>(s);
-    const QTableWidget* g = m.GRD();
-    if (!g || !g->isEnabled()) return;
-    auto cell = [g](int r, int c) {
-      const QTableWidgetItem* item = g->item(r, c);
-      return item ? item->text().toStdString() : std::string();
-    };
-    static constexpr float weights[5] = {20, 15, 10, 10, 40};
-    Print_Empty_Line();
-    Print_Wrapped("Matching Meters (Dimensional Units As Shown Above)...", 0, page);
-    const std::string labels[5] = {"   " + cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)};
-    const std::string none[5] = {};
-    Print_Five_Fields(labels, none, page, weights);
-    for (int r = 1; r < g->rowCount(); ++r) {
-      const std::string values[5] = {"   " + cell(r, 0), cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)};
-      Print_Five_Fields(none, values, page, weights);
-    }
-  };
-  r.rows = {Report_Blank(),
-            Report_Field("Device Type", {Role::LST, 0}),
-            Report_Field("Manufacturer", {Role::LST, 1}),
-            Report_Blank(),
-            Report_Text("Target Operating Data..."),
-            Report_Field("Maximum Flow Rate", dat0, unit(0)),
-            two_p,
-            Report_Field("Elevation", dat(6), unit(6)),
-            limits,
-            gas,
-            grid};
-  const Report_Row comments = Report_Match_Comments(
-      [](const Calc_Screen& s) { return static_cast<const MatchMeter&>(s).Match_Style; },
-      "Matching meters were selected by comparing thier flow and pressure ratings to the specified target values.",
-      "All meters associated with the specified meter type and Manufacturer were listed. No operational values were considered.");
-  r.notes = {Report_Blank(), comments};
-  return r;
+  return Match_Report(
+      {.kind = "Device Matching",
+       .choice = {Report_Field("Device Type", {Role::LST, 0}), Report_Field("Manufacturer", {Role::LST, 1})},
+       .target = {Report_Field("Maximum Flow Rate", dat(0), unit(0)), two_p,
+                  Report_Field("Elevation", dat(6), unit(6)), limits},
+       .gas = Match_Gas_Rows(),
+       .listing = {Report_Result_Grid(0)},
+       .style = [](const Calc_Screen& s) { return static_cast<const MatchMeter&>(s).Match_Style; },
+       .matching = "Matching meters were selected by comparing thier flow and pressure ratings to the specified "
+                   "target values.",
+       .all = "All meters associated with the specified meter type and Manufacturer were listed. No operational "
+              "values were considered."});
 }
 
 }  // namespace

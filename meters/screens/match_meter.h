@@ -18,7 +18,8 @@ class MatchMeter : public Calc_Screen {
 
  public:
   MatchMeter();
-  QTableWidget* GRD() const { return grid_; }
+  QTableWidget* GRD() const;
+  Result_Grid& Grid() const;
 
   // Style 0 the meters whose range holds the flow, 1 every meter rated for the pressure.
   void Turn_On_Match(int style, bool tell_count = true);
@@ -36,7 +37,6 @@ class MatchMeter : public Calc_Screen {
   }
 
   int Match_Style = -1;
-  Result_Grid grid;  // its highlight memory: grid.Hilited_Row, grid.Hilited_Col
   float Atm_Pressure = 0;  // psia, of the last listing
 
  protected:
@@ -48,7 +48,6 @@ class MatchMeter : public Calc_Screen {
  private:
   void Type_Picked();
   void Fill_Manufacturers();
-  QTableWidget* grid_ = nullptr;
 };
 
 QWidget* Create_MatchMeter();

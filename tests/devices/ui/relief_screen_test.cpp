@@ -21,6 +21,7 @@
 #include "devices/screens/calc_regulator.h"
 #include "common/globals.h"
 #include "devices/screens/calc_relief.h"
+#include "devices/screens/match_grid.h"
 #include "devices/screens/show_device.h"
 #include "report/ui/report_ui_support.h"
 #include "support/scripted_dialogs.h"
@@ -190,8 +191,7 @@ TEST_F(Relief_Screen, ListWithoutMatchesAndRatingsInPercent) {
   EXPECT_EQ(s->GRD()->rowCount(), 1);
   s->Grid_Row_Clicked(0);  // the heading: no valve, no dialog
   EXPECT_TRUE(s->Results_Shown);
-  Match_Grid g{s->CMD(6), s->GRD()};
-  Fill_Match_Grid(g, {{2, 0.5f, 0.25f, 2.0f}}, [](int) { return std::string("API G"); });
+  s->Result_Grid_Of(0)->Fill(Device_Match_Rows({{2, 0.5f, 0.25f, 2.0f}}, [](int) { return std::string("API G"); }));
   EXPECT_EQ(s->GRD()->item(1, 1)->text(), "50%");
   EXPECT_EQ(s->GRD()->item(1, 2)->text(), "25%");
   EXPECT_EQ(s->GRD()->item(1, 3)->text(), "200%");
