@@ -1110,10 +1110,9 @@ void Calc_Screen::Print_Calc() {
     for (const Report_Row& row : spec.rows) print_row(row);
     run.Step([&] { Print_Notes_Heading(page); });
     run.Step([&] { Print_Empty_Line(); });
-    if (spec.notes.empty())
-      print_row(Report_Status("*** Calculation Not Completed ***"));
-    else
-      for (const Report_Row& row : spec.notes) print_row(row);
+    // A report that declares no opening and no notes rows still says when it is not complete.
+    if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
+    for (const Report_Row& row : spec.notes) print_row(row);
     run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Wrapped("References:", 0, page); });
     for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });

@@ -21,6 +21,7 @@
 #include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
+#include "app/frame/report_notes.h"
 #include "app/frame/report_styles.h"
 #include "app/frame/result_grid.h"
 #include "app/frame/share.h"
@@ -310,19 +311,25 @@ Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, s
                                  std::string all);
 
 // The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
-// project block, the file name, the rows, the notes heading, the notes rows (by default
-// "*** Calculation Not Completed ***" while the results are not current), the references
+// project block, the file name, the rows, the notes heading, the opening notes ("*** Calculation
+// Not Completed ***" while the results are not current, else the solved sentence and the
+// violation line) and the notes rows, the references
 // (indented under "References:", then the reference rows) and the user's notes. A screen
 // whose report needs more than rows say writes its own Print_Calc.
 struct Report_Spec {
   std::string kind;  // "Average Temperature Calculation"
   std::vector<Report_Row> rows;
   std::vector<std::string> references;
-  // Under "Calculation Notes...": what was calculated, status lines and comments. Empty: the
-  // one status line above.
+  // Under "Calculation Notes...", after the opening notes: comments and what no declaration
+  // says. The opening prints when the report declares sentences or a violation, or has no
+  // notes rows; a report whose status line stands elsewhere keeps it among these rows.
   std::vector<Report_Row> notes;
   std::vector<Report_Row> reference_rows;  // after `references`, e.g. those that depend on a choice
   std::string prompt = Prompt_Check_Printer;  // the error prompt of a failed step
+  // What the notes open with (app/frame/report_notes.h): the sentence by the label solved for
+  // and the accepted-violation line, printed before `notes`.
+  std::vector<Solved_Sentence> solved_sentences;
+  Violation_Note violation;
   // Several report kinds: Print asks which after the print settings (both again until one is
   // chosen) and prints Print_Calc with Report_Style() set to it. Empty: the one report.
   std::vector<Report_Style_Choice> styles;

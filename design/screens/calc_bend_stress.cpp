@@ -133,6 +133,12 @@ Screen_Spec Bend_Spec() {
             {"Calculation Method - Derived From: American Institute of Steel Construction, Manual of Steel "
              "Construction, 8th Ed, 1981; Blodgett, Design Of Welded Structures, The James F. Lincoln Arc "
              "Welding Foundation, 1966."}};
+  s.report.solved_sentences = {{2, "The Length between supports was calculated."},
+                               {3, "Uniform Load"},
+                               {4, "Point Load"},
+                               {10, "Bending Stress"},
+                               {9, "Specified Minimum Yield Strength", true},
+                               {11, "Percent SMYS", true}};
   return s;
 }
 
@@ -296,20 +302,11 @@ void CalcBendStress::Print_Calc() {
     lines.Field("Pipe Weight (Total - Unit)", text(107));
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
+    Print_Opening_Notes(*this, run);
     if (Results_Shown) {
-      const char* span = Solve_For_Index == 2    ? "The Length between supports was calculated."
-                         : Solve_For_Index == 3  ? "The Uniform Load value was calculated."
-                         : Solve_For_Index == 4  ? "The Point Load value was calculated."
-                         : Solve_For_Index == 10 ? "The Bending Stress value was calculated."
-                                                 : nullptr;
-      if (span) lines.Wrapped(span, 0);
-      if (Solve_For_Index_2 == 9) lines.Wrapped("The Specified Minimum Yield Strength value was calculated.", 0);
-      if (Solve_For_Index_2 == 11) lines.Wrapped("The Percent SMYS value was calculated.", 0);
       lines.Blank();
       lines.Wrapped("Comments:", 0);
       lines.Wrapped("These calculations are only valid for circular pipe.", 0.1);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
     }
     lines.Blank();
     lines.Wrapped("References:", 0);

@@ -249,14 +249,13 @@ void CalcBuoyancy::Print_Calc() {
     lines.Wrapped("For 20% Negative Buoyancy: " + text(104), 0.1);
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
+    Print_Opening_Notes(*this, run);
     if (Results_Shown) {
       lines.Wrapped("Comments:", 0);
       lines.Wrapped("These calculations are only valid for circular pipe containing natural gas.", 0.1);
       lines.Wrapped("The reported Additional Weight values represent the weight in the fluid. The air weight "
                     "equivalent must be determined based on the weighting method to be used.",
                     0.1);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
     }
     lines.Blank();
     lines.Wrapped("References:", 0);

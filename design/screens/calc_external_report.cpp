@@ -111,25 +111,16 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   return r;
 }
 
-std::vector<Report_Row> Solved_Note(const Calc_Screen& s) {
-  const int m = External(s).Method();
-  const bool steel = Is_Steel_Method(m);
-  std::string what;
-  switch (s.Solve_For_Index) {
-    case 0: what = "Outside Diameter"; break;
-    case 1: what = "Wall Thickness"; break;
-    case 4: what = "Maximum Pressure"; break;
-    case 6: what = "Trench/Bore Width"; break;
-    case 7: what = "Top of Pipe Depth Below Grade"; break;
-    case 13:
-      if (steel) what = m == Api_Method && !s.OPT(2)->isChecked() ? "Maximum Vehicle Weight" : "Maximum Load Per Wheel Set";
-      break;
-    case 100:
-      if (steel) what = "Combined Stress";
-      break;
-  }
+bool Steel(const Calc_Screen& s) { return Is_Steel_Method(External(s).Method()); }
+
+// The API method rates a vehicle by its weight unless wheel loads are chosen.
+bool Vehicle_Weight(const Calc_Screen& s) {
+  return External(s).Method() == Api_Method && !s.OPT(2)->isChecked();
+}
+
+std::vector<Report_Row> Comments_Note(const Calc_Screen& s) {
+  const bool steel = Steel(s);
   std::vector<Report_Row> r;
-  if (!what.empty()) r.push_back(Report_Text("The " + what + " value was calculated.", 0));
   r.push_back(Report_Blank());
   r.push_back(Report_Text("Comments:", 0));
   r.push_back(Report_Text("These calculations are only valid for circular pipe and within the bounds and limits "
@@ -176,7 +167,16 @@ Screen_Spec External_Report(Screen_Spec s) {
   method.value = {Role::LST, 0};
   s.report.kind = "Crossing / External Loading Calculation";
   s.report.rows = {Report_Blank(), method, Report_Blank(), Expanded(Body)};
-  s.report.notes = {Report_Status("*** Calculation Not Completed ***"), Expanded(Solved_Note, Report_When::Results)};
+  s.report.solved_sentences = {
+      {0, "Outside Diameter"},
+      {1, "Wall Thickness"},
+      {4, "Maximum Pressure"},
+      {6, "Trench/Bore Width"},
+      {7, "Top of Pipe Depth Below Grade"},
+      {13, "Maximum Vehicle Weight", false, [](const Calc_Screen& c) { return Steel(c) && Vehicle_Weight(c); }},
+      {13, "Maximum Load Per Wheel Set", false, [](const Calc_Screen& c) { return Steel(c) && !Vehicle_Weight(c); }},
+      {100, "Combined Stress", false, Steel}};
+  s.report.notes = {Expanded(Comments_Note, Report_When::Results)};
   s.report.reference_rows = {Expanded(References)};
   return s;
 }

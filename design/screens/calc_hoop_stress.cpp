@@ -103,6 +103,12 @@ Screen_Spec Hoop_Spec() {
             "(0.5 S) pipe.",
             {"Calculation Method - American Petroleum Institute, Steel Pipelines Crossing Railroads and Highways, "
              "API Recommended Practice 1102, Sixth Ed, 1993."}};
+  s.report.solved_sentences = {{0, "Outside Diameter"},
+                               {1, "Wall Thickness"},
+                               {2, "Pressure"},
+                               {3, "Hoop Stress"},
+                               {4, "Specified Minimum Yeild Strength", true},
+                               {5, "Percent SMYS", true}};
   return s;
 }
 
@@ -306,20 +312,14 @@ void CalcHoopStress::Print_Calc() {
                   DAT(i)->text().toStdString() + " " + UNITS(i)->text().toStdString());
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
+    Print_Opening_Notes(*this, run);
     if (Results_Shown) {
-      static const char* const barlow[] = {"Outside Diameter", "Wall Thickness", "Pressure", "Hoop Stress"};
-      if (Solve_For_Index >= 0 && Solve_For_Index <= 3)
-        lines.Wrapped(std::string("The ") + barlow[Solve_For_Index] + " value was calculated.", 0);
-      if (Solve_For_Index_2 == 4) lines.Wrapped("The Specified Minimum Yeild Strength value was calculated.", 0);
-      if (Solve_For_Index_2 == 5) lines.Wrapped("The Percent SMYS value was calculated.", 0);
       lines.Blank();
       lines.Wrapped("Comments:", 0);
       lines.Wrapped("These calculations are only valid for circular pipe.", 0.1);
       static const char* const bases[] = {"inside", "outside", "nominal", "average"};
       if (method >= 0 && method <= 3)
         lines.Wrapped(std::string("These calculations are based on the ") + bases[method] + " diameter value.", 0.1);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
     }
     lines.Blank();
     lines.Wrapped("References:", 0);

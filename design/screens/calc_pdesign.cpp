@@ -129,6 +129,13 @@ Screen_Spec PDesign_Spec() {
              "Calculated Values - Plastic Pipe Institute, Handbook Of Polyethylene Pipe.",
              "Calculated Values - American Petroleum Institute, API Specification 15LE.",
              "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
+  // The first quantity is the outside diameter of the wall-thickness methods, else the ratio.
+  auto wall = [](const Calc_Screen& c) { return Plastic_Wall_Method(Get_List_Data(c.LST(0))); };
+  s.report.solved_sentences = {{0, "Outside Diameter", false, wall},
+                               {0, "Dimension Ratio", false, [wall](const Calc_Screen& c) { return !wall(c); }},
+                               {1, "Wall Thickness"},
+                               {4, "Strength"},
+                               {5, "Design Pressure"}};
   return s;
 }
 
@@ -389,17 +396,7 @@ void CalcPDesign::Print_Calc() {
     if (method == PD_B318) lines.Field("Design Factor", "0.32");
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
-    if (Results_Shown) {
-      static const std::pair<int, const char*> solved[] = {
-          {1, "Wall Thickness"}, {4, "Strength"}, {5, "Design Pressure"}};
-      if (Solve_For_Index == 0)
-        lines.Wrapped(std::string("The ") + (wall ? "Outside Diameter" : "Dimension Ratio") + " value was calculated.",
-                      0);
-      for (const auto& [index, name] : solved)
-        if (Solve_For_Index == index) lines.Wrapped(std::string("The ") + name + " value was calculated.", 0);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     lines.Blank();
     lines.Wrapped("References:", 0);
     if (method >= 0 && method <= 5) {

@@ -103,6 +103,8 @@ Screen_Spec SDesign_Spec() {
             "specification and the temperature derating factor T of US DOT Part 192 or ASME B31.8.",
             {"Calculated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
              "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
+  s.report.solved_sentences = {
+      {0, "Outside Diameter"}, {1, "Wall Thickness"}, {2, "Specified Minimum Yield Strength"}, {3, "Design Pressure"}};
   return s;
 }
 
@@ -370,14 +372,7 @@ void CalcSDesign::Print_Calc() {
     lines.Field("  Overall Design Factor", DAT(104)->text().toStdString());
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
-    if (Results_Shown) {
-      static const char* const solved[] = {"Outside Diameter", "Wall Thickness", "Specified Minimum Yield Strength",
-                                           "Design Pressure"};
-      if (Solve_For_Index >= 0 && Solve_For_Index <= 3)
-        lines.Wrapped(std::string("The ") + solved[Solve_For_Index] + " value was calculated.", 0);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     lines.Blank();
     lines.Wrapped("References:", 0);
     const int code = Get_List_Data(LST(4));

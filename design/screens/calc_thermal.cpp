@@ -79,6 +79,12 @@ Screen_Spec Thermal_Spec() {
             {"Thermal Expansion - American Institute of Steel Construction, Manual of Steel Construction, 8th "
              "Ed, 1981.",
              "Restrained Stress - Derived. See Calculation Reference For Documentation."}};
+  s.report.solved_sentences = {{0, "Original Length"},
+                               {1, "Change In Length"},
+                               {3, "Installation Temperature"},
+                               {4, "Check Temperature"},
+                               {5, "SMYS", true},
+                               {6, "SMYS Ratio (Percent SMYS)", true}};
   return s;
 }
 
@@ -158,18 +164,7 @@ void CalcThermal::Print_Calc() {
     lines.Field("Restrained Stress", DAT(100)->text().toStdString());
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
-    if (Results_Shown) {
-      const char* expansion = Solve_For_Index == 0   ? "The Original Length value was calculated."
-                              : Solve_For_Index == 1 ? "The Change In Length value was calculated."
-                              : Solve_For_Index == 3 ? "The Installation Temperature value was calculated."
-                              : Solve_For_Index == 4 ? "The Check Temperature value was calculated."
-                                                     : nullptr;
-      if (expansion) lines.Wrapped(expansion, 0);
-      if (Solve_For_Index_2 == 5) lines.Wrapped("The SMYS value was calculated.", 0);
-      if (Solve_For_Index_2 == 6) lines.Wrapped("The SMYS Ratio (Percent SMYS) value was calculated.", 0);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     lines.Blank();
     lines.Wrapped("Assumptions:", 0);
     lines.Wrapped("The temperatures are assumed to be within the elastic range of the material.", 0.1);

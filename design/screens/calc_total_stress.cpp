@@ -100,6 +100,7 @@ Screen_Spec Total_Spec() {
             "against its allowable from the SMYS, the temperature derating factor and the load duration. The "
             "hoop, bending and thermal stresses can be taken from their own screens.",
             {"Calculation Method - American Society of Mechanical Engineers, ASME B31.8-2007, section 833."}};
+  s.report.solved_sentences = {{1, "The Longitudinal Stress Due To Internal Pressure was calculated."}};
   return s;
 }
 
@@ -252,13 +253,11 @@ void CalcTotalStress::Print_Calc() {
     row(103, LBL(103), units(103));
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
+    Print_Opening_Notes(*this, run);
     if (Results_Shown) {
-      if (Solve_For_Index == 1) lines.Wrapped("The Longitudinal Stress Due To Internal Pressure was calculated.", 0);
       lines.Blank();
       lines.Wrapped("Comments:", 0);
       if (method) lines.Wrapped("These calculations are only valid for circular steel pipe.", 0.1);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
     }
     lines.Blank();
     lines.Wrapped("References:", 0);

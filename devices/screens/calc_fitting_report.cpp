@@ -54,13 +54,7 @@ void CalcFitting::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
-    if (Results_Shown) {
-      static const char* const solved[] = {"The Flow Rate value was calculated.", "The Inlet Pressure value was calculated.",
-                                           "The Outlet Pressure value was calculated."};
-      if (Solve_For_Index >= 1 && Solve_For_Index <= 3) lines.Wrapped(solved[Solve_For_Index - 1], 0);
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     lines.Blank();
     lines.Wrapped("References:", 0);
     const QComboBox* equation = DAT_LST(6);

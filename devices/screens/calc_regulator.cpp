@@ -138,6 +138,12 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                     "and the regulators of the regulator table that suit the duty.",
             {"Flow Equation - the regulator's own capacity equation or sizing table, as its regulator table row "
              "names it."}};
+  // The capacity table always works out flows.
+  if (sweep)
+    s.report.solved_sentences = {{std::nullopt, "Flow Rate"}};
+  else
+    s.report.solved_sentences = {
+        {0, "Outlet Pressure"}, {1, "The Required Valve Factor was calculated."}, {2, "Flow Rate"}, {3, "Inlet Pressure"}};
   Result_Grid_Spec match = Device_Match_Grid(2, "List &Matching Regulators",
                                              "Click To List The Regulators That Match The Calculated Values");
   match.list = [](Calc_Screen& screen) {
@@ -601,21 +607,11 @@ void Reg_Screen::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
-    if (Results_Shown) {
-      const int solved = sweep_ ? 2 : Solve_For_Index;
-      line(solved == 1   ? "The Required Valve Factor was calculated."
-           : solved == 2 ? "The Flow Rate value was calculated."
-           : solved == 3 ? "The Inlet Pressure value was calculated."
-                         : "The Outlet Pressure value was calculated.",
-           0);
-      if (listed) {
-        blank();
-        line("Comments:", 0);
-        line("Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values.",
-             0);
-      }
-    } else {
-      line("*** Calculation Not Completed ***", 0);
+    Print_Opening_Notes(*this, run);
+    if (Results_Shown && listed) {
+      blank();
+      line("Comments:", 0);
+      line("Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values.", 0);
     }
     const int row = Reg_Row();
     const Reg_Record* rec = Reg_Record_At(row);

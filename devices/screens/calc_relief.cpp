@@ -108,6 +108,8 @@ Screen_Spec Relief_Spec() {
             "valves of the relief-valve table that suit the duty.",
             {"Flow Equation - the valve's own capacity equation (ASME Boiler and Pressure Vessel Code, API 520, "
              "Anderson Greenwood 90 or a regulator-style equation), as its relief-valve table row names it."}};
+  s.report.solved_sentences = {
+      {0, "The Required Valve Factor was calculated."}, {1, "Flow Rate"}, {2, "Inlet Pressure"}, {3, "Outlet Pressure"}};
   Result_Grid_Spec match = Device_Match_Grid(2, "List &Matching Relief Valves",
                                              "Click To List The Relief Valves That Match The Calculated Values");
   match.list = [](Calc_Screen& screen) {
@@ -408,19 +410,13 @@ void CalcRelief::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
-    if (Results_Shown) {
-      const char* solved[] = {"The Required Valve Factor was calculated.", "The Flow Rate value was calculated.",
-                              "The Inlet Pressure value was calculated.", "The Outlet Pressure value was calculated."};
-      if (Solve_For_Index >= 0 && Solve_For_Index <= 3) line(solved[Solve_For_Index], 0);
-      if (listed) {
-        blank();
-        line("Comments:", 0);
-        line("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the specified "
-             "values.",
-             0.1);
-      }
-    } else {
-      line("*** Calculation Not Completed ***", 0);
+    Print_Opening_Notes(*this, run);
+    if (Results_Shown && listed) {
+      blank();
+      line("Comments:", 0);
+      line("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the specified "
+           "values.",
+           0.1);
     }
     const int row = Relief_Row();
     const Relief_Record* rec = row >= 0 ? Relief_At(row) : nullptr;

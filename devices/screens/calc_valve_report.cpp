@@ -56,12 +56,8 @@ void CalcValve::Print_Calc() {
     Print_Result_Grid(run, *Result_Grid_Of(0));
     run.Step([&] { Print_Notes_Heading(page); });
     lines.Blank();
+    Print_Opening_Notes(*this, run);
     if (Results_Shown) {
-      static const char* const solved[] = {"The Required Valve Factor was calculated.",
-                                           "The Flow Rate value was calculated.",
-                                           "The Inlet Pressure value was calculated.",
-                                           "The Outlet Pressure value was calculated."};
-      if (Solve_For_Index >= 1 && Solve_For_Index <= 4) lines.Wrapped(solved[Solve_For_Index - 1], 0);
       lines.Blank();
       lines.Wrapped("Comments:", 0);
       lines.Wrapped("The Maximum Velocity value is based on the Equivalent Diameter value for the selected valve.", 0.1);
@@ -70,8 +66,6 @@ void CalcValve::Print_Calc() {
         lines.Wrapped(
             "Matching Valves were selected by comparing thier flow and pressure ratings to the specified values.", 0);
       }
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
     }
     lines.Blank();
     lines.Wrapped("References:", 0);

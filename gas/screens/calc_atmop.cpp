@@ -55,6 +55,7 @@ Screen_Spec AtmoP_Spec() {
             {"American Gas Association, ASHRAE 2009, Handbook Of Chemistry & Physics, ISHM and ISHM - "
              "Modified, NOAA 1976 (U.S. Standard Atmosphere) and Orvanta: each method's pressure at an "
              "elevation, and its exact inverse for the elevation."}};
+  s.report.solved_sentences = {{0, "Elevation"}, {1, "Pressure"}};
   return s;
 }
 
@@ -108,11 +109,9 @@ void CalcAtmoP::Print_Calc() {
     report.Field("Pressure", text(1) + " " + unit(1));
     report.Blank();
     report.Field("Calculation Method", LST(0)->currentText().toStdString());
-    const std::string done = !Results_Shown          ? "*** Calculation Not Completed ***"
-                             : Solve_For_Index == 0 ? "The Elevation value was calculated."
-                                                    : "The Pressure value was calculated.";
     const int method = LST(0)->currentIndex() < 0 ? 0 : Get_List_Data(LST(0));
-    report.Finish_Notes({{done}}, {"Calculation Method - " + Patm_Method_Ref(method)}, Notes.Notes_Text);
+    report.Finish_Notes(Gas_Report::Opening(*this), {"Calculation Method - " + Patm_Method_Ref(method)},
+                        Notes.Notes_Text);
   }
   run.Finish();
 }

@@ -99,20 +99,13 @@ Report_Spec Gas_Prop_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = 1;
   r.rows.push_back(gas);
 
-  auto violation = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; };
-  Report_Row ignored = Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results);
-  ignored.shown = violation;
-  Report_Row after_ignored = Report_Blank();
-  after_ignored.when = Report_When::Results;
-  after_ignored.shown = violation;
+  r.violation = {.holds = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; },
+                 .set_off = Violation_Note::Set_Off::After};
   auto with_results = [](Report_Row row) {
     row.when = Report_When::Results;
     return row;
   };
-  r.notes = {Report_Status("*** Calculation Not Completed ***"),
-             ignored,
-             after_ignored,
-             with_results(Report_Text("Comments:")),
+  r.notes = {with_results(Report_Text("Comments:")),
              with_results(Report_Text(
                  "All Properties Except Viscosity Are Calculated At The Specified Base Pressure And Temperature.", 0.1)),
              with_results(Report_Text("The Viscosity Value Is Calculated At Atmospheric Pressure And 60 F.", 0.1)),

@@ -73,6 +73,8 @@ Screen_Spec JTTemp_Spec() {
             {"Calculate Coefficient: the Joule-Thomson coefficient of the gas of the base conditions' gas-property "
              "file by the AGA 8 detail equation and the heat capacities of American Gas Association Report No 10, "
              "2003, at the mean pressure and temperature of the two conditions."}};
+  s.report.solved_sentences = {{0, "Joule-Thompson Coefficient"}, {1, "First Pressure"}, {2, "First Temperature"},
+                               {4, "Second Pressure"},            {5, "Second Temperature"}};
   return s;
 }
 
@@ -143,16 +145,8 @@ void CalcJTTemp::Print_Calc() {
       flags.Base_Pressure = flags.Base_Temperature = flags.Gas_File = flags.Atm_Method = 1;
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure1, 1.0f, run.Page());
     });
-    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
+    std::vector<Gas_Report::Line> done = Gas_Report::Opening(*this);
     if (Results_Shown) {
-      static const char* const sentences[] = {"The Joule-Thompson Coefficient value was calculated.",
-                                              "The First Pressure value was calculated.",
-                                              "The First Temperature value was calculated.",
-                                              "",
-                                              "The Second Pressure value was calculated.",
-                                              "The Second Temperature value was calculated."};
-      done.clear();
-      if (Solve_For_Index >= 0 && Solve_For_Index <= 5 && Solve_For_Index != 3) done.push_back({sentences[Solve_For_Index]});
       done.insert(done.end(), {{""},
                                {"Comments:"},
                                {"The temperature change follows T2 = T1 - Coefficient x (P1 - P2) with absolute "

@@ -60,8 +60,7 @@ void CalcPAve::Print_Calc() {
     const std::string method_ref = method == 1   ? "Derived. See Calculation Reference For Documentation."
                                    : method == 2 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                                  : "";
-    report.Finish_Notes(Results_Shown ? std::vector<Gas_Report::Line>{}
-                                      : std::vector<Gas_Report::Line>{{"*** Calculation Not Completed ***"}},
+    report.Finish_Notes(Gas_Report::Opening(*this),
                         {"Calculation Method - " + method_ref,
                          "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method)},
                         Notes.Notes_Text);

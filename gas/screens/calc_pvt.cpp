@@ -78,6 +78,10 @@ Screen_Spec PVT_Spec() {
             "of the six state values from the other five, and the first state's volume at base conditions.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993; the compressibility by the "
              "method of the base conditions."}};
+  s.report.solved_sentences = {{0, "First Pressure"},  {1, "First Volume"},
+                               {2, "First Temperature"}, {4, "Second Pressure"},
+                               {5, "The Second Volume was calculated."}, {6, "Second Temperature"}};
+  s.report.violation.holds = Violation_Ignored_Of<CalcPVT>();
   return s;
 }
 

@@ -49,21 +49,9 @@ void CalcPVT::Print_Calc() {
       // The block's atmospheric-pressure line: the first state's, the one the base volume uses.
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure1, 0, page);
     });
-    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
-    if (Results_Shown) {
-      static const char* const sentences[] = {"The First Pressure value was calculated.",
-                                              "The First Volume value was calculated.",
-                                              "The First Temperature value was calculated.",
-                                              "",
-                                              "The Second Pressure value was calculated.",
-                                              "The Second Volume was calculated.",
-                                              "The Second Temperature value was calculated."};
-      done.clear();
-      if (Solve_For_Index >= 0 && Solve_For_Index <= 6 && Solve_For_Index != 3)
-        done.push_back({sentences[Solve_For_Index]});
-      if (Violation_Ignored) done.insert(done.end(), {{""}, {"*** At Least One Calculation Violation Was Ignored ***"}});
+    std::vector<Gas_Report::Line> done = Gas_Report::Opening(*this);
+    if (Results_Shown)
       done.insert(done.end(), {{""}, {"Comments:"}, {"These calculations are valid for dry real or ideal gases.", 0.1}});
-    }
     report.Finish_Notes(done,
                         {"Calculation Method - American Gas Association, GEOP Series, Measurement, Book M-1, 1993.",
                          "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method),

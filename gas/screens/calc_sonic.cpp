@@ -45,6 +45,7 @@ Screen_Spec Sonic_Spec() {
              "detail equation, with a text of further properties.",
              "Gas Processors Suppliers Association: 223 (k T / (28.96256 G))^0.5 ft/s from the ratio of specific "
              "heats k, the temperature T in degrees Rankine and the specific gravity G."}};
+  s.report.violation = {.holds = Violation_Ignored_Of<CalcSonic>(), .set_off = Violation_Note::Set_Off::None};
   return s;
 }
 
@@ -101,16 +102,11 @@ void CalcSonic::Print_Calc() {
       flags.Compressibility = flags.Compressibility_Method = 1;
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, Compressibility, run.Page());
     });
-    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
-    if (Results_Shown) {
-      done.clear();
-      if (Violation_Ignored) done = {{"*** At Least One Calculation Violation Was Ignored ***"}};
-    }
     const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
     const std::string reference = code == 1   ? "American Gas Association, Report No 10, Speed Of Sound, 2003."
                                   : code == 0 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                               : "";
-    report.Finish_Notes(done,
+    report.Finish_Notes(Gas_Report::Opening(*this),
                         {"Calculation Method - " + reference,
                          "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method),
                          "Compressibility Factor Method - " + ZF_Method_Ref(Screen_Gas_Record.ZF_Method)},

@@ -87,9 +87,11 @@ void CalcTherm::Print_Calc() {
       flags.Base_Pressure = flags.Base_Temperature = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1.0f, run.Page());
     });
-    std::vector<Gas_Report::Line> done = {{"*** Calculation Not Completed ***"}};
+    std::vector<Gas_Report::Line> done = Gas_Report::Opening(*this);
     if (Results_Shown)
-      done = {{"Comments:"}, {"These values are only valid within the constraints of the specified calculation method.", 0.1}};
+      done.insert(done.end(),
+                  {{"Comments:"},
+                   {"These values are only valid within the constraints of the specified calculation method.", 0.1}});
     const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
     report.Finish_Notes(done,
                         {std::string("Calculation Method - ") + (code == 1 ? AGA10_Reference : ""),

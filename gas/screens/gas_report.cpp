@@ -1,5 +1,6 @@
 #include "gas/screens/gas_report.h"
 
+#include "app/frame/calc_screen.h"
 #include "common/calc_file_layout.h"
 
 namespace kx {
@@ -49,6 +50,12 @@ void Gas_Report::Finish_Notes(const std::vector<Line>& done, const std::vector<s
   Blank();
   Wrapped("Notes:", 0);
   Wrapped(notes, 0.1);
+}
+
+std::vector<Gas_Report::Line> Gas_Report::Opening(const Calc_Screen& screen) {
+  std::vector<Line> lines;
+  for (std::string& text : Opening_Note_Lines(screen)) lines.push_back({std::move(text)});
+  return lines;
 }
 
 }  // namespace kx

@@ -10,6 +10,7 @@
 namespace kx {
 
 struct Notes_Texts;
+class Calc_Screen;
 
 class Gas_Report {
  public:
@@ -31,6 +32,8 @@ class Gas_Report {
   // calculated, the references and the user's notes.
   void Finish_Notes(const std::vector<Line>& done, const std::vector<std::string>& references,
                     const std::string& notes);
+  // The opening notes `screen`'s report declares (app/frame/report_notes.h), as lines.
+  static std::vector<Line> Opening(const Calc_Screen& screen);
 
  private:
   Report_Run& run_;

@@ -16,15 +16,6 @@ namespace kx {
 
 namespace {
 
-std::string Solved_Status(int solve_for) {
-  switch (solve_for) {
-    case Cone_Solve_Diameter: return "The Cone Diameter Size was calculated.";
-    case Cone_Solve_Differential: return "The Differential Pressure was calculated.";
-    case Cone_Solve_Flow: return "The Flow Rate value was calculated.";
-    default: return "";
-  }
-}
-
 }  // namespace
 
 void CalcCone::Print_Calc() {
@@ -81,7 +72,7 @@ void CalcCone::Print_Calc() {
     flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = flags.Specific_Heat_Ratio =
         flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility_Method = 1;
     run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, Zf, page); });
-    Print_Volume_Status(run, Results_Shown, Solved_Status(Solve_For_Index), Violation_Ignored);
+    Print_Volume_Status(run, *this);
     blank();
     wrapped("References:", 0);
     const int method = Get_List_Data(LST(0));

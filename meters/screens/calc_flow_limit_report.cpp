@@ -63,11 +63,7 @@ void CalcFlowLimit::Print_Calc() {
     run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, Zf, page); });
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
-    if (!Results_Shown) {
-      wrapped("*** Calculation Not Completed ***", 0);
-    } else if (Violation_Ignored) {
-      wrapped("*** At Least One Calculation Violation Was Ignored ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     blank();
     wrapped("References:", 0);
     wrapped("Device Values - American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006.",

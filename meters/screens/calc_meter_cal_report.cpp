@@ -55,7 +55,7 @@ void CalcMeterCal::Print_Calc() {
     run.Step([&] { Print_Gas_Block(Screen_Gas_Record, flags, Flow_Atm_Pressure, 0, page); });
     run.Step([&] { Print_Notes_Heading(page); });
     run.Step([&] { Print_Empty_Line(); });
-    if (!Results_Shown) run.Step([&] { Print_Wrapped("*** Calculation Not Completed ***", 0, page); });
+    Print_Opening_Notes(*this, run);
     run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Wrapped("References:", 0, page); });
     run.Step([&] {

@@ -26,15 +26,6 @@ std::string Method_Reference(int method) {
   }
 }
 
-std::string Solved_Status(int solve_for) {
-  switch (solve_for) {
-    case Orifice_Solve_Size: return "The Orifice Size was calculated.";
-    case Orifice_Solve_Differential: return "The Differential Pressure was calculated.";
-    case Orifice_Solve_Flow: return "The Flow Rate value was calculated.";
-    default: return "";
-  }
-}
-
 }  // namespace
 
 void CalcOrifice::Print_Calc() {
@@ -97,7 +88,7 @@ void CalcOrifice::Print_Calc() {
     flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = flags.Specific_Heat_Ratio =
         flags.Heating_Value = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility_Method = 1;
     run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, Zf, page); });
-    Print_Volume_Status(run, Results_Shown, Solved_Status(Solve_For_Index), Violation_Ignored);
+    Print_Volume_Status(run, *this);
     blank();
     wrapped("References:", 0);
     wrapped("Meter Equation - " + Method_Reference(Get_List_Data(LST(0))), 0.1);

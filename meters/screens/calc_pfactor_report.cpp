@@ -39,10 +39,7 @@ void CalcPFactor::Print_Calc() {
     Gas_Print_Flags flags;
     flags.Base_Pressure = flags.Base_Temperature = flags.Atm_Pressure = flags.Atm_Method = 1;
     run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, Z, page); });
-    Print_Volume_Status(run, Results_Shown,
-                        Solve_For_Index == 1 ? "The Metered Volume value was calculated."
-                                             : "The Volume at Base Pressure value was calculated.",
-                        Violation_Ignored != 0);
+    Print_Volume_Status(run, *this);
     Print_Volume_References(run, g.Patm_Method, g.ZF_Method);
     Print_Volume_Notes(run, Notes.Notes_Text);
   }

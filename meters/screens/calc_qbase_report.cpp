@@ -28,15 +28,7 @@ void CalcQBase::Print_Calc() {
       run.Step([&] { Print_Empty_Line(); });
     }
     run.Step([&] { Print_Field("Volume Conversion Factor", DAT(100)->text().toStdString(), page); });
-    static const char* const status[] = {"The Base Pressure for First Conditions was calculated.",
-                                         "The Volume at the First Base Conditions was calculated.",
-                                         "The Base Temperature for First Conditions was calculated.",
-                                         "",
-                                         "The Base Pressure for Second Conditions was calculated.",
-                                         "The Volume at the Second Base Conditions was calculated.",
-                                         "The Base Temperature for Second Conditions was calculated."};
-    const bool done = Results_Shown && Solve_For_Index >= 0 && Solve_For_Index <= 6;
-    Print_Volume_Status(run, done, done ? status[Solve_For_Index] : "", false);
+    Print_Volume_Status(run, *this);
     Print_Volume_References(run, -1, 0);
     Print_Volume_Notes(run, Notes.Notes_Text);
   }

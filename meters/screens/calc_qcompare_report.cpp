@@ -34,10 +34,8 @@ void CalcQCompare::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     run.Step([&] { Print_Empty_Line(); });
-    if (!Results_Shown) {
-      run.Step([&] { Print_Wrapped("*** Calculation Not Completed ***", 0, page); });
-      run.Step([&] { Print_Empty_Line(); });
-    }
+    Print_Opening_Notes(*this, run);
+    if (!Results_Shown) run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Wrapped("References:", 0, page); });
     run.Step([&] { Print_Wrapped("Second Volume Calculation Method - " + geop, 0.1, page); });
     run.Step([&] { Print_Wrapped("Volume Comparision Method - " + geop, 0.1, page); });

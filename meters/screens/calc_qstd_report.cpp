@@ -47,10 +47,7 @@ void CalcQstd::Print_Calc() {
     flags.Base_Pressure = flags.Base_Temperature = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method =
         flags.Compressibility_Method = 1;
     run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, 1, page); });
-    Print_Volume_Status(run, Results_Shown,
-                        Solve_For_Index == 1 ? "The Volume At Flowing/Measured Conditions was calculated."
-                                             : "The Volume At Standard/Base Pressure Conditions was calculated.",
-                        Violation_Ignored != 0);
+    Print_Volume_Status(run, *this);
     Print_Volume_References(run, g.Patm_Method, g.ZF_Method);
     Print_Volume_Notes(run, Notes.Notes_Text);
   }

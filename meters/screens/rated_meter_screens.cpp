@@ -240,24 +240,6 @@ Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_
   return row;
 }
 
-// The notes every meter report opens with: the status of a run not completed, the sentence that
-// names the quantity solved (by the solve-for label underlined) and, after a blank, the line of an
-// accepted range violation.
-std::vector<Report_Row> Opening_Notes(std::vector<std::pair<int, const char*>> solved,
-                                      const std::function<bool(const Calc_Screen&)>& ignored) {
-  return {Report_Status("*** Calculation Not Completed ***"),
-          Expanded(
-              [solved = std::move(solved)](const Calc_Screen& s) {
-                for (const auto& [item, text] : solved)
-                  if (item == s.Solve_For_Index) return std::vector<Report_Row>{Report_Text(text)};
-                return std::vector<Report_Row>{};
-              },
-              Report_When::Results),
-          When(Report_Blank(), Report_When::Results, ignored),
-          When(Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results),
-               Report_When::Results, ignored)};
-}
-
 const char* const Book_M1 = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
 
 std::string Method_Reference(int meter_type, int method) {
@@ -347,16 +329,15 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows.push_back(gas);
 
-  auto violation = [](const Calc_Screen& s) { return Meter_Screen(s).Violation_Ignored != 0; };
-  r.notes = Opening_Notes({{1, "The Inlet Pressure was calculated."},
-                           {2, "The Differential Pressure was calculated."},
-                           {3, "The Flow Rate value was calculated."}},
-                          violation);
-  r.notes.insert(r.notes.end(), {
-                                    When(Report_Blank(), Report_When::Results),
-                                    When(Report_Text("Comments:"), Report_When::Results),
-                                    When(Report_Text(comment, 0.1), Report_When::Results),
-                                });
+  r.solved_sentences = {{1, "The Inlet Pressure was calculated."},
+                        {2, "The Differential Pressure was calculated."},
+                        {3, "Flow Rate"}};
+  r.violation.holds = Violation_Ignored_Of<Rated_Meter_Screen>();
+  r.notes = {
+      When(Report_Blank(), Report_When::Results),
+      When(Report_Text("Comments:"), Report_When::Results),
+      When(Report_Text(comment, 0.1), Report_When::Results),
+  };
   r.reference_rows = {Expanded([meter_type](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
@@ -407,11 +388,8 @@ Report_Spec Pulse_Report() {
       {"Pressure Adjustment Factor", dat(100)},
       {"Total (Pressure, Temperature, Compressibility) Adjustment Factor", dat(101)},
       gas};
-  auto violation = [](const Calc_Screen& s) { return static_cast<const CalcPulse&>(s).Violation_Ignored != 0; };
-  r.notes = Opening_Notes({{0, "The Meter Factor value was calculated."},
-                           {2, "The Pulse Count value was calculated."},
-                           {3, "The Volume value was calculated."}},
-                          violation);
+  r.solved_sentences = {{0, "Meter Factor"}, {2, "Pulse Count"}, {3, "Volume"}};
+  r.violation.holds = Violation_Ignored_Of<CalcPulse>();
   r.reference_rows = {Expanded([](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
@@ -456,23 +434,16 @@ Report_Spec UltraSonic_Report() {
             When({"Compressibility Factor (Base)", dat(14)}, Report_When::Always, entered),
             When({"Compressibility Factor (Factor)", dat(15)}, Report_When::Always, entered),
             gas};
-  auto violation = [](const Calc_Screen& s) { return static_cast<const CalcUltraSonic&>(s).Violation_Ignored != 0; };
-  r.notes = Opening_Notes({{7, "The Meter Pressure value was calculated."},
-                           {4, "The Volumetric Flow Rate value was calculated."},
-                           {11, "The Velocity value was calculated."},
-                           {0, "The Meter Inside Diameter value was calculated."}},
-                          violation);
-  r.notes.insert(
-      r.notes.end(),
-      {
-          When(Report_Blank(), Report_When::Results),
-          When(Report_Text("Comments:"), Report_When::Results),
-          When(
-              Report_Text("These calculations are only valid for establishing the capacity of ultrasonic type velocity "
-                          "meters.",
-                          0.1),
-              Report_When::Results),
-      });
+  r.solved_sentences = {{7, "Meter Pressure"}, {4, "Volumetric Flow Rate"}, {11, "Velocity"}, {0, "Meter Inside Diameter"}};
+  r.violation.holds = Violation_Ignored_Of<CalcUltraSonic>();
+  r.notes = {
+      When(Report_Blank(), Report_When::Results),
+      When(Report_Text("Comments:"), Report_When::Results),
+      When(Report_Text("These calculations are only valid for establishing the capacity of ultrasonic type velocity "
+                       "meters.",
+                       0.1),
+           Report_When::Results),
+  };
   r.reference_rows = {Expanded([](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{

@@ -18,15 +18,10 @@ std::string Report_Value(const Calc_Screen& s, int dat) {
   return text.toStdString();
 }
 
-void Print_Volume_Status(Report_Run& run, bool done, const std::string& status, bool violation) {
-  std::int16_t& page = run.Page();
-  run.Step([&] { Print_Notes_Heading(page); });
+void Print_Volume_Status(Report_Run& run, const Calc_Screen& s) {
+  run.Step([&] { Print_Notes_Heading(run.Page()); });
   run.Step([&] { Print_Empty_Line(); });
-  run.Step([&] { Print_Wrapped(done ? status : "*** Calculation Not Completed ***", 0, page); });
-  if (done && violation) {
-    run.Step([&] { Print_Empty_Line(); });
-    run.Step([&] { Print_Wrapped("*** At Least One Calculation Violation Was Ignored ***", 0, page); });
-  }
+  Print_Opening_Notes(s, run);
 }
 
 void Print_Volume_References(Report_Run& run, int patm_method, int zf_method) {

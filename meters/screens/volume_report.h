@@ -11,9 +11,8 @@ namespace kx {
 class Calc_Screen;
 
 std::string Report_Value(const Calc_Screen& s, int dat);
-// The completed run's status line (with the violation line when one was accepted), or
-// "*** Calculation Not Completed ***".
-void Print_Volume_Status(Report_Run& run, bool done, const std::string& status, bool violation);
+// The notes heading and the opening notes the screen's report declares.
+void Print_Volume_Status(Report_Run& run, const Calc_Screen& s);
 // "References:" with the calculation method (GEOP M-1) and, when patm_method >= 0, the
 // atmospheric-pressure and compressibility methods of the record.
 void Print_Volume_References(Report_Run& run, int patm_method, int zf_method);

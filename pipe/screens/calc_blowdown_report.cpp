@@ -64,20 +64,7 @@ void CalcBlowDown::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(run.Page()); });
     blank();
-    if (Results_Shown) {
-      const char* solved = Solve_For_Index == 0   ? "The Initial Pressure value was calculated."
-                           : Solve_For_Index == 1 ? "The Finial Pressure value was calculated."
-                           : Solve_For_Index == 2 ? "The Stack Diameter value was calculated."
-                           : Solve_For_Index == 3 ? "The Choke Factor value was calculated."
-                                                  : "The Blowdown Time value was calculated.";
-      lines.Wrapped(solved, 0);
-      if (Violation_Ignored != 0) {
-        blank();
-        lines.Wrapped("*** At Least One Calculation Violation Was Ignored ***", 0);
-      }
-    } else {
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     blank();
     lines.Wrapped("References:", 0);
     lines.Wrapped("Blowdown Values - Oil, Gas & Petrochem Equipment, January 1977", 0.1);

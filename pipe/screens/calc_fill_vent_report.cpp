@@ -27,13 +27,8 @@ void Fill_Vent_Tail(Report_Run& run, Report_Lines& lines, const Fill_Vent_Screen
     Print_Gas_Block(s.Screen_Gas_Record, flags, s.Atm_Pressure, 1.0f, run.Page());
   });
   run.Step([&] { Print_Notes_Heading(run.Page()); });
-  if (!s.Results_Shown) {
-    lines.Blank();
-    lines.Wrapped("*** Calculation Not Completed ***", 0);
-  } else if (s.Violation_Ignored != 0) {
-    lines.Blank();
-    lines.Wrapped("*** At Least One Calculation Violation Was Ignored ***", 0);
-  }
+  if (!s.Results_Shown) lines.Blank();
+  Print_Opening_Notes(s, run);
   lines.Blank();
   lines.Wrapped("References:", 0);
   lines.Wrapped("Calculation Method - Derived. See Calculation Reference For Documentation.", 0.1);

@@ -29,10 +29,7 @@ void CalcPArea::Print_Calc() {
     }
     lines.Field("Wall Thickness:", DAT(1)->text().toStdString() + " " + unit);
     lines.Field("Flow Area:", DAT(2)->text().toStdString() + " " + UNIT_LST(2)->currentText().toStdString());
-    std::string solved =
-        Solve_For_Index >= 0 && Solve_For_Index <= 2 ? Trim_Caption(CALC(Solve_For_Index)->text().toStdString()) : "";
-    if (!solved.empty()) solved.pop_back();
-    lines.Dimensions_Tail(Results_Shown, solved, "Derived. See Calculation Reference For Documentation.",
+    lines.Dimensions_Tail(*this, "Derived. See Calculation Reference For Documentation.",
                           Notes.Notes_Text);
   }
   run.Finish();

@@ -35,9 +35,7 @@ void CalcPId::Print_Calc() {
     // A dimension ratio has no unit.
     lines.Field(caption(1), DAT(1)->text().toStdString() + (method == 1 ? "" : " " + unit));
     lines.Field(caption(2), DAT(2)->text().toStdString() + " " + unit);
-    std::string solved = Solve_For_Index >= 0 && Solve_For_Index <= 2 ? caption(Solve_For_Index) : std::string();
-    if (!solved.empty()) solved.pop_back();
-    lines.Dimensions_Tail(Results_Shown, solved,
+    lines.Dimensions_Tail(*this,
                           method == 1 || method == 2
                               ? "Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."
                               : "Derived. See Calculation Reference For Documentation.",

@@ -196,19 +196,6 @@ std::vector<Report_Row> Notes_Rows() {
   };
   auto violation = [](const Calc_Screen& s) { return Screen(s).Violation_Ignored != 0; };
   return {
-      Report_Status("*** Calculation Not Completed ***"),
-      Expanded(
-          [](const Calc_Screen& s) {
-            static const char* const calculated[7] = {
-                "The Inside Diameter value was calculated.", "The Length value was calculated.",
-                "The Efficiency value was calculated.",      "The Roughness value was calculated.",
-                "The Flow value was calculated.",            "The Inlet (Upstream) Pressure value was calculated.",
-                "The Outlet (Downstream) Pressure value was calculated."};
-            const int unknown = s.Solve_For_Index;
-            if (unknown < 0 || unknown > 6) return std::vector<Report_Row>{};
-            return std::vector<Report_Row>{Report_Text(calculated[unknown])};
-          },
-          Report_When::Results),
       notice(0),
       result_if(Report_Text("The Outlet (Downstream) Temperature was calculated."), Temperature_Calculated),
       result_if(Report_Blank(), violation),
@@ -268,6 +255,10 @@ Report_Spec Pipe_Flow_Report() {
   Report_Spec r;
   r.kind = "Pipe Flow Calculation";
   r.rows = Body();
+  r.solved_sentences = {{0, "Inside Diameter"}, {1, "Length"}, {2, "Efficiency"},
+                        {3, "Roughness"},       {4, "Flow"},   {5, "Inlet (Upstream) Pressure"},
+                        {6, "Outlet (Downstream) Pressure"}};
+  // The violation line follows the run's notice and the temperature sentence, so it stays a row.
   r.notes = Notes_Rows();
   r.reference_rows = Reference_Rows();
   r.prompt = Prompt_Unknown_Error;

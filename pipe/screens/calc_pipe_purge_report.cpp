@@ -128,7 +128,6 @@ Report_Spec Purge_Report() {
       results,
       gas,
   };
-  r.notes = {Report_Status("*** Calculation Not Completed ***")};
   r.reference_rows = {Rows([](const Calc_Screen& s) {
     const int method = Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{

@@ -82,12 +82,12 @@ Report_Spec Pipe_Tran_Report() {
             Report_Blank(),
             status,
             gas};
-  Report_Row violation = Report_Status("*** At Least One Calculation Violation Was Ignored ***", Report_When::Results);
-  violation.shown = [](const Calc_Screen& s) {
-    const auto* t = qobject_cast<const CalcPipeTran*>(&s);
-    return t && t->Violation_Ignored != 0;
-  };
-  r.notes = {Report_Status("*** Calculation Not Completed ***"), violation};
+  r.violation = {.holds =
+                     [](const Calc_Screen& s) {
+                       const auto* t = qobject_cast<const CalcPipeTran*>(&s);
+                       return t && t->Violation_Ignored != 0;
+                     },
+                 .set_off = Violation_Note::Set_Off::None};
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
   Report_Row methods;
   methods.kind = Report_Kind::Rows;

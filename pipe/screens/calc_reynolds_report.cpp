@@ -55,14 +55,7 @@ void CalcReynolds::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
-    if (Results_Shown) {
-      line(Solve_For_Index == 0   ? "The Pipe Diameter value was calculated."
-           : Solve_For_Index == 1 ? "The Flow Rate value was calculated."
-                                  : "The Reynolds Number value was calculated.",
-           0);
-    } else {
-      line("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     blank();
     line("References:", 0);
     line("Reynolds Number Calculation - American Gas Association, GEOP Series, Book D-1, 1990.", 0.1);

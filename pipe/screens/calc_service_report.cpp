@@ -101,21 +101,11 @@ void CalcService::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
+    Print_Opening_Notes(*this, run);
     if (Results_Shown) {
-      const char* solved = Solve_For_Index == 1    ? "The Supply (Upstream) Pressure value was calculated."
-                           : Solve_For_Index == 7  ? "The Service Line Inside Diameter value was calculated."
-                           : Solve_For_Index == 8  ? "The Service Line Length value was calculated."
-                           : Solve_For_Index == 11 ? "The Load value was calculated."
-                           : Solve_For_Index == 12
-                               ? "The Pressure value at the Termination (Downstream) location was calculated."
-                               : nullptr;
-      if (solved) line(solved, 0);
-      if (Solve_For_Index_2 != 0) line("The Maximum Velocity value was calculated.", 0);
       blank();
       line("Comments:", 0);
       line("These calculations are only valid within the applicability of the selected flow equation.", 0.1);
-    } else {
-      line("*** Calculation Not Completed ***", 0);
     }
     blank();
     line("References:", 0);

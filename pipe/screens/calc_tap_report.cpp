@@ -54,20 +54,7 @@ void CalcTap::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
-    if (Results_Shown) {
-      const char* solved = Solve_For_Index == 0   ? "The Tap Diameter value was calculated."
-                           : Solve_For_Index == 1 ? "The Flow Rate value was calculated."
-                           : Solve_For_Index == 3 ? "The Pressure Drop value was calculated."
-                           : Solve_For_Index == 6 ? "The Shape Factor / Flow Efficiency value was calculated."
-                                                  : nullptr;
-      if (solved) line(solved, 0);
-      if (Violation_Ignored != 0) {
-        blank();
-        line("*** At Least One Calculation Violation Was Ignored ***", 0);
-      }
-    } else {
-      line("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     blank();
     line("References:", 0);
     line("Tap Calculation - Derived From American Gas Association, Report No 3, Orifice Metering of Natrual Gas, "

@@ -53,19 +53,7 @@ void CalcVelocity::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
-    if (Results_Shown) {
-      const char* solved = Solve_For_Index == 0   ? "The Flow Diameter value was calculated."
-                           : Solve_For_Index == 1 ? "The Flow Rate value was calculated."
-                           : Solve_For_Index == 2 ? "The Static Pressure value was calculated."
-                                                  : "The Flow Velocity value was calculated.";
-      line(solved, 0);
-      if (Violation_Ignored != 0) {
-        blank();
-        line("*** At Least One Calculation Violation Was Ignored ***", 0);
-      }
-    } else {
-      line("*** Calculation Not Completed ***", 0);
-    }
+    Print_Opening_Notes(*this, run);
     blank();
     line("References:", 0);
     line("Velocity Calculation - Gas Processors Suppliers Association, Engineering Data Book, 1998.", 0.1);

@@ -57,13 +57,8 @@ void CalcPipeVolume::Print_Calc() {
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1.0f, run.Page());
     });
     run.Step([&] { Print_Notes_Heading(run.Page()); });
-    if (!Results_Shown) {
-      blank();
-      lines.Wrapped("*** Calculation Not Completed ***", 0);
-    } else if (Violation_Ignored != 0) {
-      blank();
-      lines.Wrapped("*** At Least One Calculation Violation Was Ignored ***", 0);
-    }
+    if (!Results_Shown) blank();
+    Print_Opening_Notes(*this, run);
     blank();
     lines.Wrapped("References:", 0);
     lines.Wrapped("Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998.", 0.1);
@@ -132,7 +127,7 @@ void CalcVolume::Print_Calc() {
     });
     run.Step([&] { Print_Notes_Heading(run.Page()); });
     blank();
-    if (!Results_Shown) lines.Wrapped("*** Calculation Not Completed ***", 0);
+    Print_Opening_Notes(*this, run);
     blank();
     lines.Wrapped("References:", 0);
     lines.Wrapped("Calculation Method - CRC Press, Standard Mathematical Tables, 24th Ed, 1976", 0.1);

@@ -121,17 +121,14 @@ void Report_Lines::Head(const std::string& kind, const Notes_Texts& notes, const
   Blank();
 }
 
-void Report_Lines::Dimensions_Tail(bool results_shown, const std::string& solved_label, const std::string& reference,
-                                   const std::string& notes) {
+void Report_Lines::Dimensions_Tail(const Calc_Screen& screen, const std::string& reference, const std::string& notes) {
   run_.Step([&] { Print_Notes_Heading(run_.Page()); });
   Blank();
-  if (results_shown) {
-    Wrapped("The " + solved_label + " value was calculated.", 0);
+  Print_Opening_Notes(screen, run_);
+  if (screen.Results_Shown) {
     Blank();
     Wrapped("Comments:", 0);
     Wrapped("These calculations are only valid for circular pipe.", 0.1);
-  } else {
-    Wrapped("*** Calculation Not Completed ***", 0);
   }
   Blank();
   Wrapped("References:", 0);

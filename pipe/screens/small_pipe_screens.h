@@ -22,10 +22,9 @@ class Report_Lines {
   void Blank();
   // The head every report here starts with: title, project block, section and file name.
   void Head(const std::string& kind, const Notes_Texts& notes, const std::string& path);
-  // The status line (or "*** Calculation Not Completed ***") of a screen whose values are
-  // only valid for circular pipe, then its reference and the notes.
-  void Dimensions_Tail(bool results_shown, const std::string& solved_label, const std::string& reference,
-                       const std::string& notes);
+  // The opening notes of a screen whose values are only valid for circular pipe, with that
+  // comment, then its reference and the notes.
+  void Dimensions_Tail(const Calc_Screen& screen, const std::string& reference, const std::string& notes);
   void Notes(const std::string& notes);
   std::int16_t& Page() { return run_.Page(); }
 

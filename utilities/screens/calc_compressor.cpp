@@ -68,6 +68,8 @@ Screen_Spec Compressor_Spec() {
              "/ E; " + std::string(Comp_Rule_Of_Thumb_Reference),
              "Theoretic (Adiabatic) and (Polytropic) - HP = C 1E-5 Q Tf Pb Z / (Tb E) N (r^(1/N) - 1); " +
                  std::string(Comp_Theoretic_Reference)}};
+  s.report.solved_sentences = {
+      {0, "Flow Rate"}, {1, "Suction Pressure"}, {2, "Discharge Pressure"}, {5, "Efficiency"}, {6, "Power"}};
   return s;
 }
 

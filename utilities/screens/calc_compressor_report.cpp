@@ -37,11 +37,6 @@ void CalcCompressor::Print_Calc() {
     report.Field("Fuel Consumption", text(101));
     report.Field("Outlet Temperature", text(102));
     Print_Duty_Gas_Block(run);
-    const std::vector<Gas_Report::Line> done = Done_Lines({{0, "The Flow Rate value was calculated."},
-                                                           {1, "The Suction Pressure value was calculated."},
-                                                           {2, "The Discharge Pressure value was calculated."},
-                                                           {5, "The Efficiency value was calculated."},
-                                                           {6, "The Power value was calculated."}});
     std::vector<std::string> references;
     const int method = Method_Code();
     if (method == 0 || method == 3) {
@@ -51,7 +46,7 @@ void CalcCompressor::Print_Calc() {
       references = {std::string("Calculation Method - ") + Comp_Rule_Of_Thumb_Reference,
                     std::string("Outlet Temperature - ") + Comp_Rule_Of_Thumb_Reference};
     }
-    report.Finish_Notes(done, references, Notes.Notes_Text);
+    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text);
   }
   run.Finish();
 }

@@ -89,6 +89,7 @@ Screen_Spec Heater_Spec() {
              "composition: American Gas Association, Report No 10, Speed Of Sound, 2003.",
              "Theoretic (Entered Enthalpy) and (Entered Specific Heat) - HR = m dH / E with the mass flow at the "
              "inlet state. Derived. No Reference Available."}};
+  s.report.solved_sentences = {{0, "Volumetric Flow Rate"}, {6, "Heater Rating"}, {7, "Efficiency"}};
   return s;
 }
 

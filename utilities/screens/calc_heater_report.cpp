@@ -43,16 +43,13 @@ void CalcHeater::Print_Calc() {
     report.Field("Heater Fuel Gas Consumption", text(101));
     report.Field("Heater Outlet Temperature", text(102));
     Print_Duty_Gas_Block(run);
-    const std::vector<Gas_Report::Line> done = Done_Lines({{0, "The Volumetric Flow Rate value was calculated."},
-                                                           {6, "The Heater Rating value was calculated."},
-                                                           {7, "The Efficiency value was calculated."}});
     std::vector<std::string> references = {"Calculation Method - Derived. No Reference Available."};
     if (method == 0) {
       const std::string aga10 = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
       references.push_back("Enthalpy - " + aga10);
       references.push_back("Joule-Thomson Coefficient - " + aga10);
     }
-    report.Finish_Notes(done, references, Notes.Notes_Text);
+    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text);
   }
   run.Finish();
 }

@@ -120,26 +120,25 @@ Report_Row Grid_Report_Body(Grid_Kind kind) {
   return body;
 }
 
-// What was calculated and the comment on linear steps, with results; else the status line.
+// What was calculated goes by the style list rather than a solve-for label.
+std::vector<Solved_Sentence> Grid_Solved_Sentences() {
+  auto style = [](int i) { return [i](const Calc_Screen& s) { return Style_Of(s) == i; }; };
+  return {{std::nullopt, "The value at X was calculated.", false, style(0)},
+          {std::nullopt, "The value at Y was calculated.", false, style(1)},
+          {std::nullopt, "The value at X-Y and the values at X1-Y, X2-Y, X-Y2 were calculated.", false, style(2)}};
+}
+
+// The comment on linear steps, with results.
 std::vector<Report_Row> Grid_Report_Notes(Grid_Kind kind) {
-  Report_Row done;
-  done.kind = Report_Kind::Rows;
-  done.when = Report_When::Results;
-  done.expand = [kind](const Calc_Screen& s) {
-    static const char* const calculated[] = {
-        "The value at X was calculated.", "The value at Y was calculated.",
-        "The value at X-Y and the values at X1-Y, X2-Y, X-Y2 were calculated."};
-    std::vector<Report_Row> rows;
-    const int style = Style_Of(s);
-    if (style >= 0 && style <= 2) rows.push_back(Report_Text(calculated[style]));
-    const std::string steps = kind == Grid_Kind::Interpolation ? "interpolation" : "extrapolation";
-    rows.push_back(Report_Blank());
-    rows.push_back(Report_Text("Comments"));
-    rows.push_back(Report_Text(
-        "These calculations are only valid for data where linear " + steps + " is applicable and appropriate.", 0.1));
-    return rows;
+  const std::string steps = kind == Grid_Kind::Interpolation ? "interpolation" : "extrapolation";
+  auto with_results = [](Report_Row row) {
+    row.when = Report_When::Results;
+    return row;
   };
-  return {Report_Status("*** Calculation Not Completed ***"), done};
+  return {with_results(Report_Blank()), with_results(Report_Text("Comments")),
+          with_results(Report_Text(
+              "These calculations are only valid for data where linear " + steps + " is applicable and appropriate.",
+              0.1))};
 }
 
 Screen_Spec Grid_Spec(Grid_Kind kind) {
@@ -164,6 +163,7 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   // is read by role.
   s.report = {"Value " + std::string(g.word), {Grid_Report_Body(kind)},
               {"Calculation Method - Derived. See Calculation Reference For Documentation."}};
+  s.report.solved_sentences = Grid_Solved_Sentences();
   s.report.notes = Grid_Report_Notes(kind);
   if (kind == Grid_Kind::Interpolation) {
     s.sample = {"Interpolation In A Grid",

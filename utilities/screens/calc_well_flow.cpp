@@ -53,22 +53,6 @@ Screen_Spec Well_Spec() {
   Report_Row gas;
   gas.kind = Report_Kind::Gas_Block;
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row solved;
-  solved.kind = Report_Kind::Rows;
-  solved.when = Report_When::Results;
-  solved.expand = [](const Calc_Screen& w) {
-    static const char* const calculated[] = {"The Flow Rate value was calculated.",
-                                             "The Shut-In Pressure value was calculated.",
-                                             "The Flowing Pressure value was calculated.",
-                                             "",
-                                             "The Performance Factor value was calculated.",
-                                             "The Performance Coefficient value was calculated.",
-                                             "The Equation Exponent value was calculated."};
-    std::vector<Report_Row> rows;
-    const int i = w.Solve_For_Index;
-    if (i >= 0 && i <= 6 && i != 3) rows.push_back(Report_Text(calculated[i]));
-    return rows;
-  };
   Report_Row atm_reference;
   atm_reference.kind = Report_Kind::Rows;
   atm_reference.expand = [](const Calc_Screen& w) {
@@ -86,9 +70,11 @@ Screen_Spec Well_Spec() {
                {"Number Of Wells", {Role::DAT, 7}},
                gas},
               {"Well Calculation - Industrial Press, Gas Engineers Handbook, 1965."},
-              {Report_Status("*** Calculation Not Completed ***"), solved},
+              {},
               {atm_reference},
               Prompt_Unknown_Error};
+  s.report.solved_sentences = {{0, "Flow Rate"},          {1, "Shut-In Pressure"},        {2, "Flowing Pressure"},
+                               {4, "Performance Factor"}, {5, "Performance Coefficient"}, {6, "Equation Exponent"}};
   s.sample = {"Deliverability Of Two Wells",
               {{{Role::UNIT_LST, 0}, "Mcfd"}, {{Role::UNIT_LST, 1}, "Psi"}, {{Role::UNIT_LST, 3}, "Feet"},
                {{Role::UNIT_LST, 4}, "Decimal"}, {{Role::DAT, 1}, "1200"}, {{Role::DAT, 2}, "800"},

@@ -78,11 +78,4 @@ void Duty_Screen::Print_Duty_Gas_Block(Report_Run& run) const {
   });
 }
 
-std::vector<Gas_Report::Line> Duty_Screen::Done_Lines(const std::map<int, std::string>& solved) const {
-  if (!Results_Shown) return {{"*** Calculation Not Completed ***"}};
-  const auto it = solved.find(Solve_For_Index);
-  if (it == solved.end()) return {};
-  return {{it->second}};
-}
-
 }  // namespace kx

@@ -48,8 +48,6 @@ class Duty_Screen : public Calc_Screen {
   void Print_Atm_Row(Report_Run& run) const;
   // The gas block of both reports, with the run's atmospheric pressure and compressibility.
   void Print_Duty_Gas_Block(Report_Run& run) const;
-  // "*** Calculation Not Completed ***", or the sentence of the quantity solved for.
-  std::vector<Gas_Report::Line> Done_Lines(const std::map<int, std::string>& solved) const;
   int Method_Code() const;
 
  private:

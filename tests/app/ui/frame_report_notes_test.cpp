@@ -1,0 +1,183 @@
+// The opening of a report's notes as a screen declares it: the status line of a run not
+// completed, the sentence of the quantity solved for and the accepted-violation line, on a
+// small screen declared here.
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "report/ui/report_ui_support.h"
+#include "support/open_screens.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+const std::string Not_Completed = "*** Calculation Not Completed ***";
+const std::string Ignored = "*** At Least One Calculation Violation Was Ignored ***";
+
+// Alpha and Beta in the first solve-for group, Strength in the second; the method list picks
+// the caption the first quantity goes by.
+Screen_Spec Notes_Spec(Violation_Note::Set_Off set_off) {
+  Screen_Spec s;
+  s.form_number = 992;
+  s.window_name = "CalcNotesTest";
+  s.caption = "Notes...";
+  s.title = "Notes";
+  s.extension = "tst";
+  s.signature = "KX50_TST";
+  s.input_decimals_max = 3;
+  s.result_decimals_max = 100;
+  s.lists = {{.index = 0, .entries = {{"Plain", 0}, {"Ratio", 1}}, .default_entry = 0}};
+  s.fields = {{.dat = 0, .caption = "Alpha:", .calc = 0},
+              {.dat = 1, .caption = "Beta:", .calc = 1},
+              {.dat = 2, .caption = "Strength:", .calc = 2},
+              {.dat = 3, .caption = "Gamma:", .calc = 3}};
+  s.solve_for = {0, 1, 3};
+  s.solve_for_2 = {2};
+  s.commands = {{0, Command::Calculate}, {3, Command::Print}};
+  auto ratio = [](const Calc_Screen& c) { return c.LST(0)->currentIndex() == 1; };
+  s.report.kind = "Notes Test Calculation";
+  s.report.solved_sentences = {{0, "Alpha", false, [ratio](const Calc_Screen& c) { return !ratio(c); }},
+                               {0, "Alpha Ratio", false, ratio},
+                               {1, "The Beta was calculated."},
+                               {2, "Strength", true}};
+  s.report.violation = {.holds = [](const Calc_Screen& c) { return c.property("violation").toBool(); },
+                        .set_off = set_off};
+  s.report.notes = {Report_Status("Comments:", Report_When::Results)};
+  return s;
+}
+
+class Notes_Screen : public Calc_Screen {
+ public:
+  explicit Notes_Screen(Screen_Spec spec) : Calc_Screen(std::move(spec)) {}
+
+ protected:
+  void Run_Calculation(bool) override {}
+};
+
+class Frame_Report_Notes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+  }
+  void TearDown() override { test::Cancel_Screens(open_); }
+  Calc_Screen* Open(Screen_Spec spec) {
+    auto* s = new Notes_Screen(std::move(spec));
+    s->Form_Load();
+    return test::Show_And_Keep(open_, s);
+  }
+  // The state a report is printed in: results current or not, the labels solved for, the
+  // method and whether the run went on past a violation.
+  static void Set(Calc_Screen* s, bool results, int solved, int solved_2, int method, bool violation) {
+    s->LST(0)->setCurrentIndex(method);  // first: a pick makes the results stale
+    s->Results_Shown = results;
+    s->Solve_For_Index = solved;
+    s->Solve_For_Index_2 = solved_2;
+    s->setProperty("violation", violation);
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+TEST_F(Frame_Report_Notes, LinesFollowTheLabelsSolvedForTheMethodAndTheViolation) {
+  using Set_Off = Violation_Note::Set_Off;
+  struct Case {
+    Set_Off set_off;
+    bool results;
+    int solved, solved_2, method;
+    bool violation;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // Stale results say only that, whatever was solved for or accepted.
+      {Set_Off::Before, false, 0, 2, 0, true, {Not_Completed}},
+      // A quantity's name makes the common sentence; a whole sentence stands as written.
+      {Set_Off::Before, true, 0, -1, 0, false, {"The Alpha value was calculated."}},
+      {Set_Off::Before, true, 1, -1, 0, false, {"The Beta was calculated."}},
+      // A sentence that depends on the method.
+      {Set_Off::Before, true, 0, -1, 1, false, {"The Alpha Ratio value was calculated."}},
+      // The second group's sentence follows the first's; a label without one says nothing.
+      {Set_Off::Before, true, 1, 2, 0, false, {"The Beta was calculated.", "The Strength value was calculated."}},
+      {Set_Off::Before, true, 3, -1, 0, false, {}},
+      // The violation line, set off before, after or not at all.
+      {Set_Off::Before, true, 0, -1, 0, true, {"The Alpha value was calculated.", "", Ignored}},
+      {Set_Off::After, true, 3, -1, 0, true, {Ignored, ""}},
+      {Set_Off::None, true, 3, -1, 0, true, {Ignored}},
+  };
+  for (const Case& c : cases) {
+    Calc_Screen* s = Open(Notes_Spec(c.set_off));
+    Set(s, c.results, c.solved, c.solved_2, c.method, c.violation);
+    EXPECT_EQ(Opening_Note_Lines(*s), c.lines) << c.results << ' ' << c.solved << ' ' << c.solved_2 << ' ' << c.method;
+  }
+}
+
+TEST_F(Frame_Report_Notes, ASentenceWithoutALabelFollowsEveryCompletedRun) {
+  Screen_Spec spec = Notes_Spec(Violation_Note::Set_Off::Before);
+  spec.report.solved_sentences = {{std::nullopt, "Flow Rate"}};
+  Calc_Screen* s = Open(spec);
+  Set(s, true, -1, -1, 0, false);
+  EXPECT_EQ(Opening_Note_Lines(*s), std::vector<std::string>{"The Flow Rate value was calculated."});
+  Set(s, false, -1, -1, 0, false);
+  EXPECT_EQ(Opening_Note_Lines(*s), std::vector<std::string>{Not_Completed});
+}
+
+TEST_F(Frame_Report_Notes, TheReportPrintsThemBetweenTheNotesHeadingAndTheNotesRows) {
+  const std::string pdf = dir.File("notes.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  auto printed = [&](Calc_Screen* s) {
+    std::filesystem::remove(pdf);
+    s->Print_Calc();
+    return test::Pdf_Text(pdf);
+  };
+  auto in_order = [](const std::string& text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+      at = text.find(part, at);
+      if (at == std::string::npos) return false;
+    }
+    return true;
+  };
+  Calc_Screen* s = Open(Notes_Spec(Violation_Note::Set_Off::Before));
+  Set(s, true, 0, 2, 0, true);
+  std::string text = printed(s);
+  EXPECT_TRUE(in_order(text, {"Calculation Notes...", "The Alpha value was calculated.", "The Strength value was calculated.",
+                              Ignored, "Comments:", "References:"}))
+      << text;
+  EXPECT_EQ(text.find(Not_Completed), std::string::npos) << text;
+  Set(s, false, 0, 2, 0, true);
+  text = printed(s);
+  EXPECT_TRUE(in_order(text, {"Calculation Notes...", Not_Completed, "References:"})) << text;
+  EXPECT_EQ(text.find("was calculated"), std::string::npos) << text;
+  EXPECT_EQ(text.find(Ignored), std::string::npos) << text;
+
+  // A report that declares no opening keeps its own notes rows as they are, and one with no
+  // notes rows at all still says when it is not complete.
+  Screen_Spec own = Notes_Spec(Violation_Note::Set_Off::Before);
+  own.report.solved_sentences.clear();
+  own.report.violation = {};
+  own.report.notes = {Report_Text("Assumptions:")};
+  s = Open(own);
+  Set(s, false, 0, -1, 0, false);
+  text = printed(s);
+  EXPECT_NE(text.find("Assumptions:"), std::string::npos) << text;
+  EXPECT_EQ(text.find(Not_Completed), std::string::npos) << text;
+  own.report.notes.clear();
+  s = Open(own);
+  Set(s, false, 0, -1, 0, false);
+  EXPECT_NE(printed(s).find(Not_Completed), std::string::npos);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+}  // namespace
+}  // namespace kx
