@@ -46,6 +46,7 @@
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
+#include "report/qt/set_output.h"
 #include "report/qt/set_print.h"
 
 namespace kx {
@@ -889,16 +890,25 @@ void Calc_Screen::Run_Command(Command c) {
       }
       break;
     }
-    case Command::Print:
-      Dialog_Flag() = 0;
+    case Command::Print: {
       Print_Window_Name() = spec_.window_name;
-      if (print_settings_dialog) {
-        print_settings_dialog();
-      } else if (!Show_Print_Settings(this)) {
-        Dialog_Flag() = -1;
+      auto print_settings = [this] {
+        Dialog_Flag() = 0;
+        if (print_settings_dialog) {
+          print_settings_dialog();
+        } else if (!Show_Print_Settings(this)) {
+          Dialog_Flag() = -1;
+        }
+        return Dialog_Flag() == 0;
+      };
+      if (spec_.report.styles.empty()) {
+        if (print_settings()) Print_Calc();
+      } else if (const int style = Choose_Report_Style(this, spec_.report.styles, print_settings); style >= 0) {
+        Report_Style() = static_cast<std::int16_t>(style);
+        Print_Calc();
       }
-      if (Dialog_Flag() == 0) Print_Calc();
       break;
+    }
     case Command::Close:
       if (!Calc_File_Path.empty() && Inputs_Changed) {
         const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Calculation File Before Closing...",

@@ -23,6 +23,7 @@
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
 #include "app/frame/report_notes.h"
+#include "app/frame/report_styles.h"
 #include "app/frame/result_grid.h"
 #include "app/frame/share.h"
 #include "app/frame/variants.h"
@@ -306,6 +307,9 @@ struct Report_Spec {
   // and the accepted-violation line, printed before `notes`.
   std::vector<Solved_Sentence> solved_sentences;
   Violation_Note violation;
+  // Several report kinds: Print asks which after the print settings (both again until one is
+  // chosen) and prints Print_Calc with Report_Style() set to it. Empty: the one report.
+  std::vector<Report_Style_Choice> styles;
 };
 
 // The sample calculation a new install carries, written at build time by the program's own

@@ -28,8 +28,6 @@
 #include "devices/engine/relief_calc.h"
 #include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/select_device.h"
-#include "report/qt/set_output.h"
-#include "report/qt/set_print.h"
 #include "common/file_utils.h"
 #include "tables/engine/prop_tables.h"
 
@@ -196,6 +194,7 @@ Screen_Spec Rlf_Sys_Spec() {
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {14, Command::Notes},    {15, Command::Clear}, {16, Command::Cancel},
                 {20, Command::Help}};
+  s.report.styles = Standard_Report_Styles();
   s.solve_for = {2, 5};
   s.default_solve_for = -1;
   s.file_lines = Rlf_Sys_Lines(true, true, false);
@@ -315,15 +314,6 @@ void CalcRlfSys::Set_Up() {
     Next_Field(CMD(19));
   });
   connect(CMD(18), &QPushButton::clicked, this, [this] { Next_Review(); });
-  // Print asks which of the three reports after the print settings.
-  disconnect(CMD(3), &QPushButton::clicked, this, nullptr);
-  connect(CMD(3), &QPushButton::clicked, this, [this] {
-    Print_Window_Name() = Spec().window_name;
-    const int style = Choose_Report_Style(this);
-    if (style < 0) return;
-    Report_Style() = static_cast<std::int16_t>(style);
-    Print_Calc();
-  });
   CMD(18)->setEnabled(Settings().Regulatory_Code == 1 || Settings().Regulatory_Code == 3);
   for (int dat : {13, 14, 15, 16, 17, 20}) DAT(dat)->setToolTip(QStringLiteral("Enter Information"));
   for (int dat : {6, 18, 19}) DAT(dat)->setToolTip(QStringLiteral("Enter A Date - MM/DD/YYYY"));

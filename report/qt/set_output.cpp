@@ -23,17 +23,15 @@ std::int16_t& Report_Style() {
   return style;
 }
 
-SetOutput::SetOutput(QWidget* parent) : QDialog(parent) {
+SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
+    : QDialog(parent), choices_(std::move(choices)) {
   setObjectName("SetOutput");
   setWindowTitle("Output Options...");
   auto* frame = new QGroupBox("Select Output Style...", this);
   frame->setObjectName("FRM");
   auto* options = new QVBoxLayout(frame);
-  const char* const captions[] = {"Standard Report - Print All Data",
-                                  "Inspection Form - Print Limited Data && Inspection Check List",
-                                  "Short Report - Print Limited Data"};
-  for (size_t i = 0; i < OPT.size(); ++i) {
-    OPT[i] = new QRadioButton(captions[i], frame);
+  for (size_t i = 0; i < choices_.size(); ++i) {
+    OPT.push_back(new QRadioButton(QString::fromStdString(choices_[i].caption), frame));
     OPT[i]->setObjectName(QString("OPT_%1").arg(i));
     OPT[i]->installEventFilter(this);
     options->addWidget(OPT[i]);
@@ -52,14 +50,16 @@ SetOutput::SetOutput(QWidget* parent) : QDialog(parent) {
 
   Dialog_Flag() = 0;
   Place_Form(this, Form_Number, 0.5f, 0.5f, 1);
-  OPT[0]->setChecked(true);
-  int tab = Slot_Of(Form_Number).Tab;
-  if (tab >= 0 && tab < static_cast<int>(OPT.size())) OPT[static_cast<size_t>(tab)]->setChecked(true);
+  // The window file keeps the style last chosen; one no option has opens on the first.
+  if (!OPT.empty()) OPT[0]->setChecked(true);
+  const int remembered = Slot_Of(Form_Number).Tab;
+  for (size_t i = 0; i < OPT.size(); ++i)
+    if (choices_[i].style == remembered) OPT[i]->setChecked(true);
 
   connect(CMD[0], &QPushButton::clicked, this, [this] {
     for (size_t i = 0; i < OPT.size(); ++i) {
       if (OPT[i]->isChecked()) {
-        Report_Style() = static_cast<std::int16_t>(i);
+        Report_Style() = static_cast<std::int16_t>(choices_[i].style);
         break;
       }
     }
@@ -93,15 +93,15 @@ bool SetOutput::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-int Choose_Report_Style(QWidget* parent) {
+int Choose_Report_Style(QWidget* parent, const std::vector<Report_Style_Choice>& choices,
+                        const std::function<bool()>& print_settings) {
+  if (choices.empty()) return -1;
   while (true) {
-    if (!Show_Print_Settings(parent)) return -1;
-    Report_Style() = 0;
-    SetOutput dialog(parent ? parent : Main_Window_Widget());
-    if (Run_Modal(dialog) == QDialog::Accepted && Dialog_Flag() == 0) {
-      int style = Report_Style();
-      return style == 1 || style == 2 ? style : 0;
-    }
+    if (!(print_settings ? print_settings() : Show_Print_Settings(parent))) return -1;
+    // A cancel leaves the first style for the next opening.
+    Report_Style() = static_cast<std::int16_t>(choices.front().style);
+    SetOutput dialog(parent ? parent : Main_Window_Widget(), choices);
+    if (Run_Modal(dialog) == QDialog::Accepted && Dialog_Flag() == 0) return Report_Style();
   }
 }
 

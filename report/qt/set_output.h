@@ -6,20 +6,27 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/frame/report_styles.h"
 
 class QRadioButton;
 class QPushButton;
 
 namespace kx {
 
-// The report kind to print: 0 standard, 1 inspection form, 2 short report.
+// The report kind to print, a style number of the screen's choices (the standard three: 0
+// standard, 1 inspection form, 2 short report).
 std::int16_t& Report_Style();
 
 class SetOutput : public QDialog {
   Q_OBJECT
  public:
-  explicit SetOutput(QWidget* parent = nullptr);
-  std::array<QRadioButton*, 3> OPT{};
+  // One option per choice, in their order; it opens on the style chosen last, else the first.
+  explicit SetOutput(QWidget* parent = nullptr,
+                     std::vector<Report_Style_Choice> choices = Standard_Report_Styles());
+  std::vector<QRadioButton*> OPT;
   std::array<QPushButton*, 2> CMD{};
   void reject() override;  // Cancel, also by the window's frame
 
@@ -28,12 +35,16 @@ class SetOutput : public QDialog {
 
  private:
   void Unload();
+  std::vector<Report_Style_Choice> choices_;
   bool unloaded_ = false;
 };
 
 // The print command of a screen with several report kinds: the print settings dialog, then
 // the style dialog, both again until the style is chosen with Continue. Returns the style to
-// print, or -1 when the print settings dialog was cancelled.
-int Choose_Report_Style(QWidget* parent = nullptr);
+// print, or -1 when the print settings dialog was cancelled. `print_settings` replaces the
+// print settings dialog (true: go on to print).
+int Choose_Report_Style(QWidget* parent = nullptr,
+                        const std::vector<Report_Style_Choice>& choices = Standard_Report_Styles(),
+                        const std::function<bool()>& print_settings = {});
 
 }  // namespace kx

@@ -214,6 +214,7 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
   s.commands = {{0, Command::Calculate}, {5, Command::Base_Conditions}, {19, Command::Clear}, {30, Command::Help},
                 {18, Command::Notes},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}};
+  s.report.styles = Standard_Report_Styles();
   Declare_Station_Files(s);
   s.base_cond_screen = true;
   s.close_box_asks = false;
@@ -258,18 +259,6 @@ Station_Parts RegRlf_Parts() {
 }
 
 CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(&self_), RegRlf_Parts()) { self_ = this; }
-
-void CalcRegRlf::Set_Up() {
-  Station_Screen::Set_Up();
-  // Print asks the print settings and then the report style, both again until a style is chosen.
-  if (QPushButton* print = Command_Button(Command::Print)) {
-    disconnect(print, &QPushButton::clicked, this, nullptr);
-    connect(print, &QPushButton::clicked, this, [this] {
-      const int style = Choose_Report_Style(this);
-      if (style >= 0) Print_Station(style);
-    });
-  }
-}
 
 void CalcRegRlf::Print_Calc() { Print_Station(Report_Style()); }
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -315,6 +316,34 @@ TEST_F(Rlf_Sys_Screen, TheThreeReportsAndThePrintedSchematic) {
     for (const char* part : c.parts) EXPECT_NE(text.find(part), std::string::npos) << c.style << ": " << part;
     EXPECT_EQ(text.find("Printing Canceled"), std::string::npos);
   }
+}
+
+// The Print command from a menu or shortcut asks what the button asks: the print settings,
+// then the report style, and prints the style chosen.
+TEST_F(Rlf_Sys_Screen, ThePrintCommandAsksTheReportStyleAsTheButtonDoes) {
+  CalcRlfSys* s = Open_Saved();
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const std::string pdf = dir.File("command.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  dialogs.Answer([](QDialog&) {
+    Dialog_Flag() = 0;
+    return int(QDialog::Accepted);
+  });
+  std::vector<std::string> options;
+  dialogs.Answer([&options](QDialog& d) {
+    auto& style = static_cast<SetOutput&>(d);
+    for (QRadioButton* option : style.OPT) options.push_back(option->text().toStdString());
+    style.OPT[2]->setChecked(true);
+    style.CMD[0]->click();
+    return d.result();
+  });
+  s->Run_Command(Command::Print);
+  EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>{"SetPrint", "SetOutput"}));
+  EXPECT_EQ(options, (std::vector<std::string>{"Standard Report - Print All Data",
+                                               "Inspection Form - Print Limited Data && Inspection Check List",
+                                               "Short Report - Print Limited Data"}));
+  EXPECT_NE(test::Pdf_Text(pdf).find("Relief Valve & Piping System Calculation - Short Report"), std::string::npos);
 }
 
 TEST_F(Rlf_Sys_Screen, TheSchematicFillsThePrintableWidth) {
