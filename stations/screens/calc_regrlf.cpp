@@ -11,7 +11,6 @@
 
 #include "app/catalogue.h"
 #include "app/frame/share_map.h"
-#include "report/qt/set_output.h"
 #include "stations/screens/station_files.h"
 #include "stations/screens/station_reports.h"
 
@@ -259,18 +258,6 @@ Station_Parts RegRlf_Parts() {
 }
 
 CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(&self_), RegRlf_Parts()) { self_ = this; }
-
-void CalcRegRlf::Print_Calc() { Print_Station(Report_Style()); }
-
-void CalcRegRlf::Print_Station(int report_style) {
-  Station_Print_Data data = Print_Data_Of(*this);
-  // The drawing prints with its blinking item shown; the blink starts again afterwards.
-  data.pause_flashing = [this] { Reset_Tmr(0); };
-  data.resume_flashing = [this] {
-    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
-  };
-  Print_Station_Report(data, report_style);
-}
 
 QWidget* Create_CalcRegRlf() { return Create_Screen<CalcRegRlf>(); }
 

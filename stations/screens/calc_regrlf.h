@@ -13,10 +13,6 @@ class CalcRegRlf : public Station_Screen {
 
  public:
   CalcRegRlf();
-  // The report of Report_Style (0 standard, 1 inspection form, 2 short report), the style the
-  // frame's Print asked for.
-  void Print_Calc() override;
-  void Print_Station(int report_style);
 
  private:
   const Station_Screen* self_ = nullptr;  // for the share rules that ask the screen's own state

@@ -30,7 +30,6 @@
 #include "common/units.h"
 #include "devices/screens/device_picks.h"
 #include "report/qt/set_output.h"
-#include "report/qt/set_print.h"
 #include "stations/screens/design_grid.h"
 #include "stations/screens/station_reports.h"
 #include "stations/screens/station_schematic.h"
@@ -437,25 +436,12 @@ bool Station_Screen::eventFilter(QObject* watched, QEvent* event) {
   return Calc_Screen::eventFilter(watched, event);
 }
 
-Station_Print_Data Station_Screen::Print_Data() const {
-  Station_Print_Data d = Print_Data_Of(*this);
-  d.patm = Patm;
-  d.z = Z;
-  return d;
-}
-
 void Station_Screen::Print_Calc() {
-  for (;;) {
-    Report_Style() = 0;
-    SetOutput dialog(this);
-    if (Run_Modal(dialog) == QDialog::Accepted && Dialog_Flag() == 0) break;
-    if (!Show_Print_Settings(this)) return;
-  }
-  Station_Print_Data d = Print_Data();
-  // The schematic prints with its blinking item shown; the blinking goes on afterwards.
+  Station_Print_Data d = Print_Data_Of(*this);
+  // The schematic prints with its blinking item shown; the blink starts again afterwards.
   d.pause_flashing = [this] { Reset_Tmr(0); };
   d.resume_flashing = [this] {
-    if (QTabWidget* tb = TB()) Tab_Changed(tb->currentIndex());
+    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
   };
   Print_Station_Report(d, Report_Style());
 }

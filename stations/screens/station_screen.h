@@ -63,12 +63,9 @@ class Station_Screen : public Calc_Screen {
   void Edit_Field_Decimals(int dat) override;
   // The third supply input as the station elevation or an entered atmospheric pressure.
   using Calc_Screen::Set_Patm;
-  // Print: after the print settings, the report-style dialog (a cancel goes back to the print
-  // settings), then the report of the style chosen.
+  // The report of Report_Style (0 standard, 1 inspection form, 2 short report), the style the
+  // frame's Print asked for after the print settings.
   void Print_Calc() override;
-  // What the reports print of this screen: its controls, notes, file, gas record and the
-  // last calculation's atmospheric pressure and compressibility.
-  Station_Print_Data Print_Data() const;
   // 0 stops the schematic blink; 1 restores every page caption and unmarks every page.
   void Reset_Tmr(int which);
   // After a successful calculation: marks the pages whose deciding result is red and
