@@ -50,7 +50,7 @@ Screen_Spec PArea_Spec() {
             "outside diameter or wall that give an area.",
             {"Flow Area - A = 3.141592654 / 4 (OD - 2 t)^2. Derived. See Calculation Reference For "
              "Documentation."}};
-  s.report.solved_sentences = {{0, ""}, {1, ""}, {2, ""}};  // named as their labels read when printed
+  s.report = PArea_Report();
   return s;
 }
 

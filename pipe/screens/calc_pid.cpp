@@ -61,7 +61,7 @@ Screen_Spec PId_Spec() {
              "Documentation.",
              "PPI Outside Diameter Controlled Pipe - ID = OD (1 - 2.12 / DR) or ID = OD - 2.12 t; Plastic Pipe "
              "Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."}};
-  s.report.solved_sentences = {{0, ""}, {1, ""}, {2, ""}};  // named as their labels read when printed
+  s.report = PId_Report();
   return s;
 }
 

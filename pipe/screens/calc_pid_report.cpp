@@ -6,42 +6,49 @@
 
 #include "app/base/combo_lists.h"
 #include "pipe/screens/small_pipe_screens.h"
-#include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
-void CalcPId::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  const std::string unit = UNIT_LST(0)->currentText().toStdString();
-  auto caption = [this](int i) { return Trim_Caption(CALC(i)->text().toStdString()); };
-  const int method = Get_List_Data(LST(0));
-  if (run.Begin()) {
-    lines.Head("Pipe Hydraulic Diameter Calculation", Notes, Calc_File_Path);
-    lines.Field("Calculation Method", LST(0)->currentText().toStdString());
-    lines.Blank();
-    const std::string od = DAT_LST(0)->currentText().toStdString();
-    if (Solve_For_Index == 0) {
-      lines.Field(caption(0), od + " " + unit);
-    } else {
-      run.Step([&] {
-        std::string label = caption(0);
-        Print_Pipe_Size(od, "Pipe Size/Type", label, unit, 0, 0, caption(0), page);
-      });
-    }
+namespace {
+
+// The method recaptions the labels, so the rows name the dimensions as their labels read.
+std::string Caption(const Calc_Screen& s, int i) { return Trim_Caption(s.CALC(i)->text().toStdString()); }
+
+// The plastic pipe methods (dimension ratio and wall of a PPI pipe) are from the handbook.
+bool Plastic_Method(const Calc_Screen& s) {
+  const int method = Get_List_Data(s.LST(0));
+  return method == 1 || method == 2;
+}
+
+}  // namespace
+
+Report_Spec PId_Report() {
+  Report_Spec r;
+  r.kind = "Pipe Hydraulic Diameter Calculation";
+  Report_Row dimensions;
+  dimensions.kind = Report_Kind::Rows;
+  dimensions.expand = [](const Calc_Screen& s) {
+    const std::string unit = s.UNIT_LST(0)->currentText().toStdString();
     // A dimension ratio has no unit.
-    lines.Field(caption(1), DAT(1)->text().toStdString() + (method == 1 ? "" : " " + unit));
-    lines.Field(caption(2), DAT(2)->text().toStdString() + " " + unit);
-    lines.Dimensions_Tail(*this,
-                          method == 1 || method == 2
-                              ? "Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."
-                              : "Derived. See Calculation Reference For Documentation.",
-                          Notes.Notes_Text);
-  }
-  run.Finish();
+    const bool ratio = Get_List_Data(s.LST(0)) == 1;
+    return std::vector<Report_Row>{
+        Report_Value(Caption(s, 1), s.DAT(1)->text().toStdString() + (ratio ? "" : " " + unit)),
+        Report_Value(Caption(s, 2), s.DAT(2)->text().toStdString() + " " + unit)};
+  };
+  r.rows = {
+      Report_Field("Calculation Method", {Role::LST, 0}),
+      Report_Blank(),
+      Dimension_Size_Row([](const Calc_Screen& s) { return Caption(s, 0); }),
+      dimensions,
+  };
+  r.notes = Circular_Pipe_Comments();
+  Report_Row handbook = Report_Text("Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008.", 0.1);
+  handbook.shown = Plastic_Method;
+  Report_Row derived = Report_Text("Derived. See Calculation Reference For Documentation.", 0.1);
+  derived.shown = [](const Calc_Screen& s) { return !Plastic_Method(s); };
+  r.reference_rows = {handbook, derived};
+  r.solved_sentences = {{0, ""}, {1, ""}, {2, ""}};  // named as their labels read when printed
+  return r;
 }
 
 }  // namespace kx

@@ -121,25 +121,34 @@ void Report_Lines::Head(const std::string& kind, const Notes_Texts& notes, const
   Blank();
 }
 
-void Report_Lines::Dimensions_Tail(const Calc_Screen& screen, const std::string& reference, const std::string& notes) {
-  run_.Step([&] { Print_Notes_Heading(run_.Page()); });
-  Blank();
-  Print_Opening_Notes(screen, run_);
-  if (screen.Results_Shown) {
-    Blank();
-    Wrapped("Comments:", 0);
-    Wrapped("These calculations are only valid for circular pipe.", 0.1);
-  }
-  Blank();
-  Wrapped("References:", 0);
-  Wrapped(reference, 0.1);
-  Notes(notes);
-}
-
 void Report_Lines::Notes(const std::string& notes) {
   Blank();
   Wrapped("Notes:", 0);
   Wrapped(notes, 0.1);
+}
+
+Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [label = std::move(label)](const Calc_Screen& s, std::int16_t& page) {
+    const std::string od = s.DAT_LST(0)->currentText().toStdString();
+    const std::string unit = s.UNIT_LST(0)->currentText().toStdString();
+    const std::string caption = label(s);
+    if (s.Solve_For_Index == 0) {
+      Print_Field(caption, od + " " + unit, page);
+      return;
+    }
+    std::string diameter_label = caption;
+    Print_Pipe_Size(od, "Pipe Size/Type", diameter_label, unit, 0, 0, caption, page);
+  };
+  return row;
+}
+
+std::vector<Report_Row> Circular_Pipe_Comments() {
+  std::vector<Report_Row> rows = {Report_Blank(), Report_Text("Comments:"),
+                                  Report_Text("These calculations are only valid for circular pipe.", 0.1)};
+  for (Report_Row& row : rows) row.when = Report_When::Results;
+  return rows;
 }
 
 }  // namespace kx

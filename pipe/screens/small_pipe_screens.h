@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/frame/calc_screen.h"
 #include "report/engine/report.h"
@@ -22,9 +23,6 @@ class Report_Lines {
   void Blank();
   // The head every report here starts with: title, project block, section and file name.
   void Head(const std::string& kind, const Notes_Texts& notes, const std::string& path);
-  // The opening notes of a screen whose values are only valid for circular pipe, with that
-  // comment, then its reference and the notes.
-  void Dimensions_Tail(const Calc_Screen& screen, const std::string& reference, const std::string& notes);
   void Notes(const std::string& notes);
   std::int16_t& Page() { return run_.Page(); }
 
@@ -32,6 +30,15 @@ class Report_Lines {
   Report_Run& run_;
 };
 
+// The outside diameter of the dimension reports: the plain value while it is solved for,
+// else the pipe-size block of its text, under the label `label` gives.
+Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label);
+// The comment of the reports whose values hold only for circular pipe, with results only.
+std::vector<Report_Row> Circular_Pipe_Comments();
+// The reports of Pipe Flow Area and Pipe Hydraulic Diameter (calc_parea_report.cpp,
+// calc_pid_report.cpp).
+Report_Spec PArea_Report();
+Report_Spec PId_Report();
 
 // A text line of these files, whole: a text the writer quoted (for a comma or a leading
 // quote) comes back without its enclosing quotes, so that every text reads back as written.
@@ -118,7 +125,6 @@ class CalcPId : public Small_Pipe_Screen {
 
  public:
   CalcPId();
-  void Print_Calc() override;
   // A change of method: captions, then the pipe refresh.
   void Method_Changed();
   void Pipe_Refresh();
@@ -145,7 +151,6 @@ class CalcPArea : public Small_Pipe_Screen {
 
  public:
   CalcPArea();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
