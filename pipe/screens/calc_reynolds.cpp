@@ -65,6 +65,7 @@ Screen_Spec Reynolds_Spec() {
             "which fully turbulent flow begins for the pipe's roughness.",
             {"Reynolds Number Calculation - Re = 0.01146 G Pb Q / (mu D Tb); critical Reynolds number "
              "20.912 (D / R) log10(3.7 D / R); American Gas Association, GEOP Series, Book D-1, 1990."}};
+  s.report = Reynolds_Report();
   s.report.solved_sentences = {{0, "Pipe Diameter"}, {1, "Flow Rate"}, {5, "Reynolds Number"}};
   return s;
 }

@@ -1,69 +1,52 @@
 // The Reynolds Number report: the pipe, the flow data, the Reynolds numbers, the velocity
 // against its limit, the gas properties, the status line, the references and the notes.
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
-#include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "gas/engine/base_cond.h"
 #include "pipe/screens/small_pipe_screens.h"
-#include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
-void CalcReynolds::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
-  auto with_unit = [&](int dat) { return text(dat) + " " + unit(dat); };
-  Report_Lines lines(run);
-  auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
-  auto line = [&](const std::string& s, double indent) { lines.Wrapped(s, indent); };
-  auto blank = [&] { lines.Blank(); };
-  const int zf = Screen_Gas_Record.ZF_Method, patm = Screen_Gas_Record.Patm_Method;
-  if (run.Begin()) {
-    lines.Head("Reynolds Number Calculation", Notes, Calc_File_Path);
-    run.Step([&] {
-      std::string diameter_label;
-      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Diameter", diameter_label, unit(0), 1, 1,
-                      Trim_Caption(CALC(0)->text().toStdString()), page);
-    });
-    field("Volumetric Flow Rate", with_unit(1));
-    field("Static Pressure", with_unit(2));
-    run.Step([&] { Print_Elevation_Line(patm, LBL(3)->text().toStdString(), text(3), unit(3), page); });
-    field("Flowing Temperature", with_unit(4));
-    field("Reynolds Number", text(5));
-    blank();
-    field("Average Compressibility Factor", "1");  // the screen computes no compressibility
-    field("Compressibility Factor Method", Get_ZF_Method_Name(zf));
-    blank();
-    field("Critical Reynolds Number", text(101));
-    run.Step([&] {
-      const std::string limit =
-          Format_Value(Velocity_Limit / Get_Unit_Factor("VELUS", unit(100)), Decimals_Of(100)) + " " + unit(100);
-      Print_Two_Fields("Flow Velocity", with_unit(100), "Velocity Limit", limit, page);
-    });
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1, page);
-    });
-    run.Step([&] { Print_Notes_Heading(page); });
-    blank();
-    Print_Opening_Notes(*this, run);
-    blank();
-    line("References:", 0);
-    line("Reynolds Number Calculation - American Gas Association, GEOP Series, Book D-1, 1990.", 0.1);
-    line("Compressibility Factor Method - " + ZF_Method_Ref(zf), 0.1);
-    line("Atmospheric Pressure Calculation - " + Patm_Method_Ref(patm), 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
+Report_Spec Reynolds_Report() {
+  Report_Spec r;
+  r.kind = "Reynolds Number Calculation";
+  r.rows = Flow_Data_Rows("Pipe Diameter", 1);
+  Report_Row velocity;  // the flow velocity beside the limit the calculation held it to
+  velocity.kind = Report_Kind::Rows;
+  velocity.expand = [](const Calc_Screen& s) {
+    const std::string unit = s.UNIT_LST(100)->currentText().toStdString();
+    const float limit = static_cast<const CalcReynolds&>(s).Velocity_Limit;
+    Report_Row row;
+    row.kind = Report_Kind::Two;
+    row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}},
+                   {"Velocity Limit", {}, {},
+                    Format_Value(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(100)) + " " + unit}};
+    return std::vector<Report_Row>{row};
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
+  const std::vector<Report_Row> rows = {
+      Report_Field("Reynolds Number", {Role::DAT, 5}),
+      Report_Blank(),
+      Report_Value("Average Compressibility Factor", "1"),  // the screen computes no compressibility
+      ZF_Method_Row(),
+      Report_Blank(),
+      Report_Field("Critical Reynolds Number", {Role::DAT, 101}),
+      velocity,
+      gas,
+  };
+  r.rows.insert(r.rows.end(), rows.begin(), rows.end());
+  r.references = {"Reynolds Number Calculation - American Gas Association, GEOP Series, Book D-1, 1990."};
+  r.reference_rows = {Gas_Method_References()};
+  return r;
+}
+
+void CalcReynolds::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Atm_Pressure;
+  compressibility = 1;
 }
 
 }  // namespace kx

@@ -85,6 +85,7 @@ Screen_Spec Velocity_Spec() {
             "preferences shows in red.",
             {"Velocity Calculation - V = 0.05092958 Q Pb T Zf / (P D^2 Tb Zb); Gas Processors Suppliers "
              "Association, Engineering Data Book, 1998."}};
+  s.report = Velocity_Report();
   s.report.solved_sentences = {{0, "Flow Diameter"}, {1, "Flow Rate"}, {2, "Static Pressure"}, {5, "Flow Velocity"}};
   s.report.violation.holds = Violation_Ignored_Of<CalcVelocity>();
   return s;

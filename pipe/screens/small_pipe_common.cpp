@@ -8,12 +8,14 @@
 #include "app/base/combo_lists.h"
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
+#include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "gas/engine/base_cond.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
@@ -149,6 +151,49 @@ std::vector<Report_Row> Circular_Pipe_Comments() {
                                   Report_Text("These calculations are only valid for circular pipe.", 0.1)};
   for (Report_Row& row : rows) row.when = Report_When::Results;
   return rows;
+}
+
+std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag) {
+  Report_Row size;
+  size.kind = Report_Kind::Custom;
+  size.print = [size_label = std::move(size_label), roughness_flag](const Calc_Screen& s, std::int16_t& page) {
+    std::string diameter_label;
+    Print_Pipe_Size(s.DAT_LST(0)->currentText().toStdString(), size_label, diameter_label,
+                    s.UNIT_LST(0)->currentText().toStdString(), 1, roughness_flag,
+                    Trim_Caption(s.CALC(0)->text().toStdString()), page);
+  };
+  Report_Row elevation;  // the elevation, or the atmospheric pressure itself, by the gas record's method
+  elevation.kind = Report_Kind::Custom;
+  elevation.print = [](const Calc_Screen& s, std::int16_t& page) {
+    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, s.LBL(3)->text().toStdString(),
+                         s.DAT(3)->text().toStdString(), s.UNIT_LST(3)->currentText().toStdString(), page);
+  };
+  return {size,
+          Report_Field("Volumetric Flow Rate", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
+          Report_Field("Static Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
+          elevation,
+          Report_Field("Flowing Temperature", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4})};
+}
+
+Report_Row ZF_Method_Row() {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+  };
+  return row;
+}
+
+Report_Row Gas_Method_References() {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
+        Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+  };
+  return row;
 }
 
 }  // namespace kx

@@ -39,6 +39,15 @@ std::vector<Report_Row> Circular_Pipe_Comments();
 // calc_pid_report.cpp).
 Report_Spec PArea_Report();
 Report_Spec PId_Report();
+// What the Velocity and Reynolds Number reports print alike: the pipe size under
+// `size_label` (with its roughness for `roughness_flag` 1), the flow rate, the pressure, the
+// elevation or atmospheric pressure and the temperature; the gas record's compressibility
+// method; and the references of its compressibility and atmospheric-pressure methods.
+std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag);
+Report_Row ZF_Method_Row();
+Report_Row Gas_Method_References();
+Report_Spec Velocity_Report();  // calc_velocity_report.cpp
+Report_Spec Reynolds_Report();  // calc_reynolds_report.cpp
 
 // A text line of these files, whole: a text the writer quoted (for a comma or a leading
 // quote) comes back without its enclosing quotes, so that every text reads back as written.
@@ -80,7 +89,7 @@ class CalcVelocity : public Small_Pipe_Screen {
 
  public:
   CalcVelocity();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
   // The method list's switch between "Diameter Based" and "Area Based".
@@ -108,7 +117,7 @@ class CalcReynolds : public Small_Pipe_Screen {
 
  public:
   CalcReynolds();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
 
   float Atm_Pressure = 0, Velocity_Limit = 0;
