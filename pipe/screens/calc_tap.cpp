@@ -92,6 +92,7 @@ Screen_Spec Tap_Spec() {
             "efficiency.",
             {"Tap Calculation - Derived From American Gas Association, Report No 3, Orifice Metering of Natrual "
              "Gas, 3rd Ed, 1992."}};
+  s.report = Tap_Report();
   s.report.solved_sentences = {
       {0, "Tap Diameter"}, {1, "Flow Rate"}, {3, "Pressure Drop"}, {6, "Shape Factor / Flow Efficiency"}};
   s.report.violation.holds = Violation_Ignored_Of<CalcTap>();

@@ -12,7 +12,7 @@ class CalcTap : public Small_Pipe_Screen {
 
  public:
   CalcTap();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
 
   // Of the last calculation, for the report.
@@ -28,5 +28,6 @@ class CalcTap : public Small_Pipe_Screen {
 };
 
 QWidget* Create_CalcTap();
+Report_Spec Tap_Report();  // calc_tap_report.cpp
 
 }  // namespace kx
