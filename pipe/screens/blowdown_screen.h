@@ -11,7 +11,7 @@ class CalcBlowDown : public Small_Pipe_Screen {
 
  public:
   CalcBlowDown();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
   // Stacks 2 and 3: their rows follow their check boxes; a stack taken out of a calculated
   // screen recalculates at once.
@@ -33,5 +33,6 @@ class CalcBlowDown : public Small_Pipe_Screen {
 };
 
 QWidget* Create_CalcBlowDown();
+Report_Spec Blowdown_Report();  // calc_blowdown_report.cpp
 
 }  // namespace kx

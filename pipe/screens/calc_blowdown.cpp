@@ -98,6 +98,7 @@ Screen_Spec Blowdown_Spec() {
             {"Blowdown Values - Oil, Gas & Petrochem Equipment, January 1977: t = 0.0588 D^2 G^0.5 Lm "
              "(P1^(1/3) - P2^(1/3)) / sum(d^2 / F).",
              "Volume Values - Derived: the gas content of the segments at each pressure."}};
+  s.report = Blowdown_Report();
   s.report.solved_sentences = {
       {0, "Initial Pressure"}, {1, "Finial Pressure"}, {2, "Stack Diameter"}, {3, "Choke Factor"}, {8, "Blowdown Time"}};
   s.report.violation.holds = Violation_Ignored_Of<CalcBlowDown>();

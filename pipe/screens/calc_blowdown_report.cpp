@@ -5,73 +5,83 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
-#include "gas/engine/base_cond.h"
 #include "pipe/screens/blowdown_screen.h"
 #include "pipe/screens/component_box.h"
-#include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 #include "tables/screens/set_component.h"
 
 namespace kx {
 
-void CalcBlowDown::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto list = [this](int dat) { return DAT_LST(dat)->currentText().toStdString(); };
-  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
-  Report_Lines lines(run);
-  auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
-  auto blank = [&] { lines.Blank(); };
-  const int zf = Screen_Gas_Record.ZF_Method;
-  if (run.Begin()) {
-    lines.Head("Blowdown Time Calculation", Notes, Calc_File_Path);
-    run.Step([&] {
-      Print_Component_List(Component_Lines(Component_Box(*this, 0)), "Pipe Segments...", "", 0, "", 0, run.Page());
-    });
-    blank();
-    field("Initial Pressure", text(0) + " " + unit(0));
-    field("Final Pressure", text(1) + " " + unit(0));
-    if (LBL(9)->isEnabled()) field("Average Elevation", text(9) + " " + unit(9));
-    field("Average Temperature", text(10) + " " + unit(10));
-    blank();
-    field("Compressibility Factor At Base Conditions", Format_Value(1.0, 6));
-    field("Compressibility Factor At Initial Conditions", Format_Value(Z1, 6));
-    field("Compressibility Factor At Final Conditions", Format_Value(Z2, 6));
-    field("Compressibility Factor Method", Get_ZF_Method_Name(zf));
-    blank();
-    const bool two = CK(4)->isChecked();
+Report_Spec Blowdown_Report() {
+  Report_Spec r;
+  r.kind = "Blowdown Time Calculation";
+  auto field = [](std::string label, int dat, int units) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
+  };
+  Report_Row segments;
+  segments.kind = Report_Kind::Custom;
+  segments.print = [](const Calc_Screen& s, std::int16_t& page) {
+    Print_Component_List(Component_Lines(Component_Box(s, 0)), "Pipe Segments...", "", 0, "", 0, page);
+  };
+  Report_Row elevation = field("Average Elevation", 9, 9);
+  elevation.shown = [](const Calc_Screen& s) { return s.LBL(9)->isEnabled(); };
+  Report_Row compressibility;  // of the last calculation
+  compressibility.kind = Report_Kind::Rows;
+  compressibility.expand = [](const Calc_Screen& s) {
+    const auto& b = static_cast<const CalcBlowDown&>(s);
+    return std::vector<Report_Row>{
+        Report_Value("Compressibility Factor At Base Conditions", Format_Value(1.0, 6)),
+        Report_Value("Compressibility Factor At Initial Conditions", Format_Value(b.Z1, 6)),
+        Report_Value("Compressibility Factor At Final Conditions", Format_Value(b.Z2, 6))};
+  };
+  Report_Row stacks;  // the stacks in use, numbered once there are more than one
+  stacks.kind = Report_Kind::Rows;
+  stacks.expand = [](const Calc_Screen& s) {
+    auto list = [&s](int dat) { return s.DAT_LST(dat)->currentText().toStdString(); };
+    const std::string unit = s.UNIT_LST(2)->currentText().toStdString();
     auto stack = [&](const std::string& number, int size, int choke) {
-      run.Step([&] {
-        Print_Two_Fields("Stack " + number + "Diameter", list(size) + " " + unit(2), "Choke Factor", list(choke),
-                         run.Page());
-      });
+      Report_Row row;
+      row.kind = Report_Kind::Two;
+      row.columns = {{"Stack " + number + "Diameter", {}, {}, list(size) + " " + unit},
+                     {"Choke Factor", {}, {}, list(choke)}};
+      return row;
     };
-    stack(two ? "1 - " : "", 2, 3);
-    if (two) stack("2 - ", 4, 5);
-    if (CK(6)->isChecked()) stack("3 - ", 6, 7);
-    blank();
-    field("Elapsed Time To Blowdown To Final Pressure", text(8) + " " + unit(8));
-    blank();
-    field("Vented Volume", text(100) + " " + unit(100));
-    field("Remaining Volume", text(101));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Specific_Gravity = flags.Atm_Pressure = flags.Atm_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, Z1, run.Page());
-    });
-    run.Step([&] { Print_Notes_Heading(run.Page()); });
-    blank();
-    Print_Opening_Notes(*this, run);
-    blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped("Blowdown Values - Oil, Gas & Petrochem Equipment, January 1977", 0.1);
-    lines.Wrapped("Volume Values - Derived. See Calculation Reference For Documentation.", 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
+    const bool two = s.CK(4)->isChecked();
+    std::vector<Report_Row> rows = {stack(two ? "1 - " : "", 2, 3)};
+    if (two) rows.push_back(stack("2 - ", 4, 5));
+    if (s.CK(6)->isChecked()) rows.push_back(stack("3 - ", 6, 7));
+    return rows;
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  r.rows = {
+      segments,
+      Report_Blank(),
+      field("Initial Pressure", 0, 0),
+      field("Final Pressure", 1, 0),
+      elevation,
+      field("Average Temperature", 10, 10),
+      Report_Blank(),
+      compressibility,
+      ZF_Method_Row(),
+      Report_Blank(),
+      stacks,
+      Report_Blank(),
+      field("Elapsed Time To Blowdown To Final Pressure", 8, 8),
+      Report_Blank(),
+      field("Vented Volume", 100, 100),
+      Report_Field("Remaining Volume", {Role::DAT, 101}),
+      gas,
+  };
+  r.references = {"Blowdown Values - Oil, Gas & Petrochem Equipment, January 1977",
+                  "Volume Values - Derived. See Calculation Reference For Documentation."};
+  return r;
+}
+
+void CalcBlowDown::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Atm_Pressure;
+  compressibility = Z1;
 }
 
 }  // namespace kx
