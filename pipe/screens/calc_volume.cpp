@@ -107,6 +107,7 @@ Screen_Spec Container_Spec() {
             "at a filled pressure and temperature.",
             {"Calculation Method - CRC Press, Standard Mathematical Tables, 24th Ed, 1976: V = pi D^2 / 4 L, "
              "pi D^3 / 6, W H D; content = Pf V / Pb Tb / T Zb / Zf."}};
+  s.report = Container_Report();
   return s;
 }
 

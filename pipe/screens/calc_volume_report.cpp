@@ -69,71 +69,89 @@ void CalcPipeVolume::Print_Calc() {
   run.Finish();
 }
 
-void CalcVolume::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
-  Report_Lines lines(run);
-  auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
-  auto blank = [&] { lines.Blank(); };
-  const int zf = Screen_Gas_Record.ZF_Method, patm = Screen_Gas_Record.Patm_Method;
-  const std::string size = DAT_LST(0)->currentText().trimmed().toStdString();
-  if (run.Begin()) {
-    lines.Head("Container Volume Calculation", Notes, Calc_File_Path);
-    const int shape = LST(0)->currentIndex() < 0 ? -1 : LST(0)->currentData().toInt();
+Report_Spec Container_Report() {
+  Report_Spec r;
+  r.kind = "Container Volume Calculation";
+  r.prompt = Prompt_Unknown_Error;
+  auto field = [](std::string label, int dat, int units) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
+  };
+  Report_Row dimensions;  // the shape and the dimensions it takes
+  dimensions.kind = Report_Kind::Rows;
+  dimensions.expand = [](const Calc_Screen& s) {
+    auto text = [&s](int dat) { return s.DAT(dat)->text().toStdString(); };
+    auto unit = [&s](int i) { return s.UNIT_LST(i)->currentText().toStdString(); };
+    const std::string size = s.DAT_LST(0)->currentText().trimmed().toStdString();
+    const int shape = s.LST(0)->currentIndex() < 0 ? -1 : s.LST(0)->currentData().toInt();
+    std::vector<Report_Row> rows;
     if (shape >= 0) {
-      field("Geometeric Shape", LST(0)->currentText().toStdString());
-      blank();
+      rows.push_back(Report_Value("Geometeric Shape", s.LST(0)->currentText().toStdString()));
+      rows.push_back(Report_Blank());
     }
     switch (shape) {
-      case Shape_Pipe:
-        run.Step([&] {
+      case Shape_Pipe: {
+        Report_Row pipe;
+        pipe.kind = Report_Kind::Custom;
+        pipe.print = [size](const Calc_Screen& screen, std::int16_t& page) {
           std::string diameter_label;
-          Print_Pipe_Size(size, "Pipe Size/Type", diameter_label, unit(0), 0, 0,
-                          Trim_Caption(LBL(0)->text().toStdString()), run.Page());
-        });
-        field("Pipe Length", text(1) + " " + unit(1));
+          Print_Pipe_Size(size, "Pipe Size/Type", diameter_label, screen.UNIT_LST(0)->currentText().toStdString(), 0,
+                          0, Trim_Caption(screen.LBL(0)->text().toStdString()), page);
+        };
+        rows.push_back(pipe);
+        rows.push_back(Report_Value("Pipe Length", text(1) + " " + unit(1)));
         break;
+      }
       case Shape_Spherical_Ends:
       case Shape_Flat_Ends:
-        field("Inside Diameter", size + " " + unit(0));
-        field("Cylinderical Length", text(1) + " " + unit(1));
+        rows.push_back(Report_Value("Inside Diameter", size + " " + unit(0)));
+        rows.push_back(Report_Value("Cylinderical Length", text(1) + " " + unit(1)));
         break;
-      case Shape_Sphere: field("Inside Diameter", size + " " + unit(0)); break;
+      case Shape_Sphere: rows.push_back(Report_Value("Inside Diameter", size + " " + unit(0))); break;
       case Shape_Box:
-        field("Width", size + " " + unit(0));
-        field("Height", text(1) + " " + unit(1));
-        field("Depth", text(2) + " " + unit(1));
+        rows.push_back(Report_Value("Width", size + " " + unit(0)));
+        rows.push_back(Report_Value("Height", text(1) + " " + unit(1)));
+        rows.push_back(Report_Value("Depth", text(2) + " " + unit(1)));
         break;
       default: break;
     }
-    run.Step([&] { Print_Elevation_Line(patm, LBL(3)->text().toStdString(), text(3), unit(3), run.Page()); });
-    blank();
+    return rows;
+  };
+  Report_Row compressibility;  // entered with the entered method, else those of the last run
+  compressibility.kind = Report_Kind::Rows;
+  compressibility.expand = [](const Calc_Screen& s) {
+    const auto& v = static_cast<const CalcVolume&>(s);
+    const int zf = s.Screen_Gas_Record.ZF_Method;
     const bool entered = zf == 11;
-    field("Compressibility Factor (Base Conditions)", entered ? text(6) : Fixed_Six(Base_Compressibility));
-    field("Compressibility Factor (Flowing Conditions)", entered ? text(7) : Fixed_Six(Flowing_Compressibility));
-    field("Compressibility Calculation Method", Get_ZF_Method_Name(zf));
-    blank();
-    field("Filled Pressure", text(4) + " " + unit(4));
-    field("Filled Temperature", text(5) + " " + unit(5));
-    blank();
-    field("Physical (Empty) Volume", text(100) + " " + unit(100));
-    field("Content (Filled) Volume", text(101));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Atm_Pressure = flags.Atm_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, Flowing_Compressibility, run.Page());
-    });
-    run.Step([&] { Print_Notes_Heading(run.Page()); });
-    blank();
-    Print_Opening_Notes(*this, run);
-    blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped("Calculation Method - CRC Press, Standard Mathematical Tables, 24th Ed, 1976", 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
+    return std::vector<Report_Row>{
+        Report_Value("Compressibility Factor (Base Conditions)",
+                     entered ? s.DAT(6)->text().toStdString() : Fixed_Six(v.Base_Compressibility)),
+        Report_Value("Compressibility Factor (Flowing Conditions)",
+                     entered ? s.DAT(7)->text().toStdString() : Fixed_Six(v.Flowing_Compressibility)),
+        Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(zf))};
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  r.rows = {
+      dimensions,
+      Elevation_Row(3),
+      Report_Blank(),
+      compressibility,
+      Report_Blank(),
+      field("Filled Pressure", 4, 4),
+      field("Filled Temperature", 5, 5),
+      Report_Blank(),
+      field("Physical (Empty) Volume", 100, 100),
+      Report_Field("Content (Filled) Volume", {Role::DAT, 101}),
+      gas,
+  };
+  r.references = {"Calculation Method - CRC Press, Standard Mathematical Tables, 24th Ed, 1976"};
+  return r;
+}
+
+void CalcVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Atm_Pressure;
+  compressibility = Flowing_Compressibility;
 }
 
 }  // namespace kx

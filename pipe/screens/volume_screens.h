@@ -28,7 +28,7 @@ class CalcVolume : public Small_Pipe_Screen {
 
  public:
   CalcVolume();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
   // A new shape: its captions, units and size list; the calculated flag goes off.
@@ -45,6 +45,7 @@ class CalcVolume : public Small_Pipe_Screen {
 
 QWidget* Create_CalcPipeVolume();
 QWidget* Create_CalcVolume();
+Report_Spec Container_Report();  // calc_volume_report.cpp
 
 // A "KX50_PPD" file holds a container when its result bound (line 3) is 100 or more; the
 // plastic-design files of the same signature carry 5 there.
