@@ -93,7 +93,6 @@ class CalcThermal : public Stress_Screen {
 
  public:
   CalcThermal();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
