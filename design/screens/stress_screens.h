@@ -136,7 +136,6 @@ class CalcBuoyancy : public Stress_Screen {
 
  public:
   CalcBuoyancy();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
