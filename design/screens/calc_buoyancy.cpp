@@ -82,15 +82,6 @@ Screen_Spec Buoyancy_Spec() {
              "Bouyancy Calculation - Derived. See Calculation Reference For Documentation."}};
   Report_Spec& r = s.report;
   r.kind = "Bouyancy Calculation";
-  Report_Row pipe_size;  // the pipe code's size block, with the outside diameter beside it
-  pipe_size.kind = Report_Kind::Custom;
-  pipe_size.print = [](const Calc_Screen& c, std::int16_t& page) {
-    const auto& screen = static_cast<const CalcBuoyancy&>(c);
-    std::string label;
-    Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                    screen.UNIT_LST(0)->currentText().toStdString(), 0, 0,
-                    Trim_Caption(screen.LBL(0)->text().toStdString()), page);
-  };
   Report_Row weights;  // each requirement's value follows its caption on one wrapped line
   weights.kind = Report_Kind::Rows;
   weights.expand = [](const Calc_Screen& c) {
@@ -99,7 +90,7 @@ Screen_Spec Buoyancy_Spec() {
                                    Report_Text("For 10% Negative Buoyancy: " + text(103), 0.1),
                                    Report_Text("For 20% Negative Buoyancy: " + text(104), 0.1)};
   };
-  r.rows = {pipe_size,
+  r.rows = {Pipe_Size_Report_Row(),
             Report_Field("Pipe Wall Thickness", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 0}),
             Report_Field("Pipe Material Density", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
             Report_Blank(),
@@ -110,14 +101,10 @@ Screen_Spec Buoyancy_Spec() {
             Report_Blank(),
             Report_Text("Additional Weight Requirements..."),
             weights};
-  auto comment = [](Report_Row row) {
-    row.when = Report_When::Results;
-    return row;
-  };
   r.notes = {Report_Status("*** Calculation Not Completed ***"),
-             comment(Report_Text("Comments:")),
-             comment(Report_Text("These calculations are only valid for circular pipe containing natural gas.", 0.1)),
-             comment(Report_Text("The reported Additional Weight values represent the weight in the fluid. The air "
+             With_Results(Report_Text("Comments:")),
+             With_Results(Report_Text("These calculations are only valid for circular pipe containing natural gas.", 0.1)),
+             With_Results(Report_Text("The reported Additional Weight values represent the weight in the fluid. The air "
                                  "weight equivalent must be determined based on the weighting method to be used.",
                                  0.1))};
   r.references = {s.help.methods[0], "Pipe Material Weight - Derived. See Calculation Reference For Documentation.",

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -6,6 +7,7 @@
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
 #include "design/screens/stress_screens.h"
+#include "report/engine/report.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -53,6 +55,24 @@ void Stress_Screen::Connect_Reference_Picker(int button, int field, int kind, bo
 
 std::string Stress_Screen::With_Unit(int dat, int unit_list) const {
   return DAT(dat)->text().toStdString() + " " + UNIT_LST(unit_list)->currentText().toStdString();
+}
+
+Report_Row Pipe_Size_Report_Row() {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [](const Calc_Screen& c, std::int16_t& page) {
+    const auto& screen = static_cast<const Small_Pipe_Screen&>(c);
+    std::string label;
+    Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
+                    screen.UNIT_LST(0)->currentText().toStdString(), 0, 0,
+                    Trim_Caption(screen.LBL(0)->text().toStdString()), page);
+  };
+  return row;
+}
+
+Report_Row With_Results(Report_Row row) {
+  row.when = Report_When::Results;
+  return row;
 }
 
 namespace {

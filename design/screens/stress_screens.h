@@ -40,6 +40,12 @@ class Stress_Screen : public Small_Pipe_Screen {
   std::string With_Unit(int dat, int unit_list) const;
 };
 
+// The report row of the pipe size field DAT_LST(0): the code's size block with the outside
+// diameter, in the unit of UNIT_LST(0), beside it.
+Report_Row Pipe_Size_Report_Row();
+// `row`, printed only with current results (the comments on them).
+Report_Row With_Results(Report_Row row);
+
 class CalcHoopStress : public Stress_Screen {
   Q_OBJECT
 
@@ -73,7 +79,6 @@ class CalcBendStress : public Stress_Screen {
 
  public:
   CalcBendStress();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
