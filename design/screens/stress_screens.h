@@ -114,7 +114,6 @@ class CalcTotalStress : public Stress_Screen {
 
  public:
   CalcTotalStress();
-  void Print_Calc() override;
   // The "?" of the hoop, bending and thermal rows: each opens the default instance of its
   // screen in apply mode and takes the stress it hands back (only values above 0).
   void Calc_Hoop(float preset);
