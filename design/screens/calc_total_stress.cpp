@@ -102,19 +102,8 @@ Screen_Spec Total_Spec() {
   s.report.solved_sentences = {{1, "The Longitudinal Stress Due To Internal Pressure was calculated."}};
   Report_Spec& r = s.report;
   r.kind = "Total Stress Calculation";
-  // A value under the caption its label shows, which a method or the solve-for label may change.
-  auto labelled = [](int dat, Control_Ref label, Control_Ref units) {
-    Report_Row row;
-    row.kind = Report_Kind::Rows;
-    row.expand = [=](const Calc_Screen& c) {
-      auto text = [&c](Control_Ref ref) { return Control_Text(Find_Control(&c, ref.role, ref.index)); };
-      return std::vector<Report_Row>{
-          Report_Value(Trim_Caption(text(label)), c.DAT(dat)->text().toStdString() + " " + text(units))};
-    };
-    return row;
-  };
-  auto stress = [&](int dat, Role label = Role::LBL) {
-    return labelled(dat, {label, dat}, {Role::UNITS, dat});
+  auto stress = [](int dat, Role label = Role::LBL) {
+    return Caption_Report_Row(dat, {label, dat}, {Role::UNITS, dat});
   };
   auto restrained = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)) != 1; };
   auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)) >= 0; };
@@ -133,13 +122,13 @@ Screen_Spec Total_Spec() {
   r.rows = {Report_Blank(),
             Report_Field("Calculation Method", {Role::LST, 0}),
             Report_Blank(),
-            labelled(9, {Role::LBL, 9}, {Role::UNIT_LST, 9}),
+            Caption_Report_Row(9, {Role::LBL, 9}, {Role::UNIT_LST, 9}),
             stress(1, Role::CALC),
             stress(2),
             stress(3),
             thermal,
             Report_Blank(),
-            labelled(10, {Role::LBL, 10}, {Role::UNIT_LST, 10}),
+            Caption_Report_Row(10, {Role::LBL, 10}, {Role::UNIT_LST, 10}),
             Report_Field("Load Duration:", {Role::LST, 1}),
             Report_Blank(),
             Report_Field("Specified Minimum Yield Strength", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}),

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/base/app_context.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "design/screens/stress_screens.h"
 #include "report/engine/report.h"
@@ -66,6 +67,17 @@ Report_Row Pipe_Size_Report_Row() {
     Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
                     screen.UNIT_LST(0)->currentText().toStdString(), 0, 0,
                     Trim_Caption(screen.LBL(0)->text().toStdString()), page);
+  };
+  return row;
+}
+
+Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [=](const Calc_Screen& c) {
+    auto text = [&c](Control_Ref ref) { return Control_Text(Find_Control(&c, ref.role, ref.index)); };
+    return std::vector<Report_Row>{
+        Report_Value(Trim_Caption(text(label)), c.DAT(dat)->text().toStdString() + " " + text(units))};
   };
   return row;
 }

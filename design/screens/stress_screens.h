@@ -43,6 +43,9 @@ class Stress_Screen : public Small_Pipe_Screen {
 // The report row of the pipe size field DAT_LST(0): the code's size block with the outside
 // diameter, in the unit of UNIT_LST(0), beside it.
 Report_Row Pipe_Size_Report_Row();
+// DAT(dat) and the text of `units` under the caption `label` shows while printing, which a
+// method or the solve-for label may have changed.
+Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units);
 // `row`, printed only with current results (the comments on them).
 Report_Row With_Results(Report_Row row);
 
@@ -51,7 +54,6 @@ class CalcHoopStress : public Stress_Screen {
 
  public:
   CalcHoopStress();
-  void Print_Calc() override;
   void Enter_Apply_Mode() override;
   QRadioButton* OPT(int i) const { return i == 0 ? opt_0_ : opt_1_; }
 
