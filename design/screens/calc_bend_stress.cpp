@@ -18,7 +18,6 @@
 #include "design/screens/stress_screens.h"
 #include "pipe/screens/select_pipe.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
@@ -39,6 +38,11 @@ std::vector<File_Line> Bend_Lines() {
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
   return lines;
 }
+
+const std::string Welded_Structures =
+    "Omer W. Blodgett, Design Of Welded Structures, The James F. Lincoln Arc Welding Foundation, 1966.";
+const std::string Steel_Construction =
+    "American Institute of Steel Construction, Manual of Steel Construction, 8th Ed, 1981.";
 
 Screen_Spec Bend_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcBendStress");
@@ -139,13 +143,45 @@ Screen_Spec Bend_Spec() {
                                {10, "Bending Stress"},
                                {9, "Specified Minimum Yield Strength", true},
                                {11, "Percent SMYS", true}};
+  Report_Spec& r = s.report;
+  r.kind = "Bending Stress Calculation";
+  auto field = [](std::string label, int dat, Control_Ref units) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, units);
+  };
+  auto unit = [](int list) { return Control_Ref{Role::UNIT_LST, list}; };
+  auto shown = [](int dat) { return Control_Ref{Role::UNITS, dat}; };
+  r.rows = {Pipe_Size_Report_Row(),
+            field("Pipe Wall Thickness", 1, unit(0)),
+            field("Length Between Supports", 2, unit(2)),
+            field("Pipe Material Density", 12, unit(12)),
+            Report_Blank(),
+            field("Uniform/Distributed Load", 3, unit(3)),
+            field("Point Load", 4, shown(4)),
+            field("Point Load Location", 5, shown(5))};
+  r.rows.push_back(Report_Blank());
+  for (int end : {0, 1}) {
+    r.rows.push_back(Report_Text(end == 0 ? "End A..." : "End B..."));
+    r.rows.push_back(Report_Field("   Support Style", {Role::LST, 6 + end}));
+    r.rows.push_back(field("   Reaction", 100 + 2 * end, shown(100 + 2 * end)));
+    r.rows.push_back(field("   Moment", 101 + 2 * end, shown(101 + 2 * end)));
+    r.rows.push_back(Report_Blank());
+  }
+  r.rows.insert(r.rows.end(), {field("Modulus Of Elasticity", 8, unit(8)),
+                               field("Specified Minumum Yield Strength", 9, unit(9)),
+                               field("Bending Stress", 10, shown(10)),
+                               Report_Field("Percent SMYS", {Role::DAT, 11}),
+                               Report_Blank(),
+                               field("Maximum Deflection", 104, unit(104)),
+                               Report_Field("Maximum Moment", {Role::DAT, 105}),
+                               Report_Field("Maximum Shear Stress", {Role::DAT, 106}),
+                               Report_Field("Pipe Weight (Total - Unit)", {Role::DAT, 107})});
+  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
+             With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1))};
+  r.references = {"Pipe Wieght - " + Welded_Structures, "Material Volume - " + Steel_Construction,
+                  "Calculation Method - Derived From: " + Steel_Construction + "; " + Welded_Structures};
+  r.prompt = Prompt_Unknown_Error;
   return s;
 }
-
-const std::string Welded_Structures =
-    "Omer W. Blodgett, Design Of Welded Structures, The James F. Lincoln Arc Welding Foundation, 1966.";
-const std::string Steel_Construction =
-    "American Institute of Steel Construction, Manual of Steel Construction, 8th Ed, 1981.";
 
 }  // namespace
 
@@ -260,62 +296,6 @@ void CalcBendStress::Read_Older(const std::string& signature, Calc_Reader& r) {
   Notes.Prepared_By.clear();
   Notes.Reviewed_By.clear();
   Show_Table_Wall();
-}
-
-void CalcBendStress::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto units = [this](int dat) { return UNITS(dat)->text().toStdString(); };
-  if (run.Begin()) {
-    lines.Head("Bending Stress Calculation", Notes, Calc_File_Path);
-    run.Step([&] {
-      std::string label;
-      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                      UNIT_LST(0)->currentText().toStdString(), 0, 0, Trim_Caption(LBL(0)->text().toStdString()), page);
-    });
-    lines.Field("Pipe Wall Thickness", With_Unit(1, 0));
-    lines.Field("Length Between Supports", With_Unit(2, 2));
-    lines.Field("Pipe Material Density", With_Unit(12, 12));
-    lines.Blank();
-    lines.Field("Uniform/Distributed Load", With_Unit(3, 3));
-    lines.Field("Point Load", text(4) + " " + units(4));
-    lines.Field("Point Load Location", text(5) + " " + units(5));
-    lines.Blank();
-    for (int end : {0, 1}) {
-      lines.Wrapped(end == 0 ? "End A..." : "End B...", 0);
-      lines.Field("   Support Style", LST(6 + end)->currentText().toStdString());
-      lines.Field("   Reaction", text(100 + 2 * end) + " " + units(100 + 2 * end));
-      lines.Field("   Moment", text(101 + 2 * end) + " " + units(101 + 2 * end));
-      lines.Blank();
-    }
-    lines.Field("Modulus Of Elasticity", With_Unit(8, 8));
-    lines.Field("Specified Minumum Yield Strength", With_Unit(9, 9));
-    lines.Field("Bending Stress", text(10) + " " + units(10));
-    lines.Field("Percent SMYS", text(11));
-    lines.Blank();
-    lines.Field("Maximum Deflection", With_Unit(104, 104));
-    lines.Field("Maximum Moment", text(105));
-    lines.Field("Maximum Shear Stress", text(106));
-    lines.Field("Pipe Weight (Total - Unit)", text(107));
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    if (Results_Shown) {
-      lines.Blank();
-      lines.Wrapped("Comments:", 0);
-      lines.Wrapped("These calculations are only valid for circular pipe.", 0.1);
-    }
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped("Pipe Wieght - " + Welded_Structures, 0.1);
-    lines.Wrapped("Material Volume - " + Steel_Construction, 0.1);
-    lines.Wrapped("Calculation Method - Derived From: " + Steel_Construction + "; " + Welded_Structures, 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcBendStress() { return Create_Screen<CalcBendStress>(); }

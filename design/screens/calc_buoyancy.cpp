@@ -14,7 +14,6 @@
 #include "design/engine/stress_calc.h"
 #include "design/screens/stress_screens.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -81,6 +80,36 @@ Screen_Spec Buoyancy_Spec() {
             {"Material Volume - American Institute of Steel Construction, Manual of Steel Construction, 8th Ed, "
              "1981.",
              "Bouyancy Calculation - Derived. See Calculation Reference For Documentation."}};
+  Report_Spec& r = s.report;
+  r.kind = "Bouyancy Calculation";
+  Report_Row weights;  // each requirement's value follows its caption on one wrapped line
+  weights.kind = Report_Kind::Rows;
+  weights.expand = [](const Calc_Screen& c) {
+    auto text = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
+    return std::vector<Report_Row>{Report_Text("For No Negative Buoyancy: " + text(102), 0.1),
+                                   Report_Text("For 10% Negative Buoyancy: " + text(103), 0.1),
+                                   Report_Text("For 20% Negative Buoyancy: " + text(104), 0.1)};
+  };
+  r.rows = {Pipe_Size_Report_Row(),
+            Report_Field("Pipe Wall Thickness", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 0}),
+            Report_Field("Pipe Material Density", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
+            Report_Blank(),
+            Report_Field("Specific Gravity Of Fluid Surrounding The Pipe", {Role::DAT_LST, 3}),
+            Report_Blank(),
+            Report_Field("Pipe Weight In Air", {Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}),
+            Report_Field("Net Buoyancy", {Role::DAT, 101}),
+            Report_Blank(),
+            Report_Text("Additional Weight Requirements..."),
+            weights};
+  r.notes = {Report_Status("*** Calculation Not Completed ***"),
+             With_Results(Report_Text("Comments:")),
+             With_Results(Report_Text("These calculations are only valid for circular pipe containing natural gas.", 0.1)),
+             With_Results(Report_Text("The reported Additional Weight values represent the weight in the fluid. The air "
+                                 "weight equivalent must be determined based on the weighting method to be used.",
+                                 0.1))};
+  r.references = {s.help.methods[0], "Pipe Material Weight - Derived. See Calculation Reference For Documentation.",
+                  s.help.methods[1]};
+  r.prompt = Prompt_Unknown_Error;
   return s;
 }
 
@@ -220,53 +249,6 @@ void CalcBuoyancy::Read_Older(const std::string& signature, Calc_Reader& r) {
   Notes.Prepared_By.clear();
   Notes.Reviewed_By.clear();
   Show_Table_Wall();
-}
-
-void CalcBuoyancy::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  if (run.Begin()) {
-    lines.Head("Bouyancy Calculation", Notes, Calc_File_Path);
-    run.Step([&] {
-      std::string label;
-      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                      UNIT_LST(0)->currentText().toStdString(), 0, 0, Trim_Caption(LBL(0)->text().toStdString()), page);
-    });
-    lines.Field("Pipe Wall Thickness", With_Unit(1, 0));
-    lines.Field("Pipe Material Density", With_Unit(2, 2));
-    lines.Blank();
-    lines.Field("Specific Gravity Of Fluid Surrounding The Pipe", DAT_LST(3)->currentText().toStdString());
-    lines.Blank();
-    lines.Field("Pipe Weight In Air", With_Unit(100, 100));
-    lines.Field("Net Buoyancy", text(101));
-    lines.Blank();
-    lines.Wrapped("Additional Weight Requirements...", 0);
-    lines.Wrapped("For No Negative Buoyancy: " + text(102), 0.1);
-    lines.Wrapped("For 10% Negative Buoyancy: " + text(103), 0.1);
-    lines.Wrapped("For 20% Negative Buoyancy: " + text(104), 0.1);
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    if (Results_Shown) {
-      lines.Wrapped("Comments:", 0);
-      lines.Wrapped("These calculations are only valid for circular pipe containing natural gas.", 0.1);
-      lines.Wrapped("The reported Additional Weight values represent the weight in the fluid. The air weight "
-                    "equivalent must be determined based on the weighting method to be used.",
-                    0.1);
-    }
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped("Material Volume - American Institute of Steel Construction, Manual of Steel Construction, 8th "
-                  "Ed, 1981.",
-                  0.1);
-    lines.Wrapped("Pipe Material Weight - Derived. See Calculation Reference For Documentation.", 0.1);
-    lines.Wrapped("Bouyancy Calculation - Derived. See Calculation Reference For Documentation.", 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcBuoyancy() { return Create_Screen<CalcBuoyancy>(); }

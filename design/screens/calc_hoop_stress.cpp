@@ -17,7 +17,6 @@
 #include "design/engine/stress_calc.h"
 #include "design/screens/stress_screens.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -109,6 +108,59 @@ Screen_Spec Hoop_Spec() {
                                {3, "Hoop Stress"},
                                {4, "Specified Minimum Yeild Strength", true},
                                {5, "Percent SMYS", true}};
+  Report_Spec& r = s.report;
+  r.kind = "Hoop Stress Calculation";
+  // The methods 0 to 3 take the diameter as inside, outside, nominal or average.
+  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)); };
+  auto diameter_based = [method](const Calc_Screen& c) { return method(c) >= 0 && method(c) <= 3; };
+  Report_Row pipe_size;  // the size block, the diameter by the method's basis beside it
+  pipe_size.kind = Report_Kind::Custom;
+  pipe_size.shown = diameter_based;
+  pipe_size.print = [method](const Calc_Screen& c, std::int16_t& page) {
+    static const int basis[] = {1, 0, 2, 3};
+    const auto& screen = static_cast<const CalcHoopStress&>(c);
+    std::string label;
+    Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
+                    screen.UNIT_LST(0)->currentText().toStdString(), basis[method(c)], 0,
+                    Trim_Caption(screen.CALC(0)->text().toStdString()), page);
+  };
+  auto field = [](std::string label, int dat, int unit) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
+  };
+  r.rows = {Report_Field("Calculation Method", {Role::LST, 0}),
+            Report_Blank(),
+            pipe_size,
+            field("Pipe Wall Thickness", 1, 0),
+            field("Pressure", 2, 2),
+            field("Hoop Stress", 3, 3),
+            Report_Blank(),
+            field("Specified Minimum Yield Strength", 4, 4),
+            Report_Field("Percent SMYS", {Role::DAT, 5}),
+            Report_Blank()};
+  for (int i : {100, 102, 101}) r.rows.push_back(Caption_Report_Row(i, {Role::LBL, i}, {Role::UNITS, i}));
+  Report_Row basis;  // which diameter the method took
+  basis.kind = Report_Kind::Rows;
+  basis.when = Report_When::Results;
+  basis.shown = diameter_based;
+  basis.expand = [method](const Calc_Screen& c) {
+    static const char* const bases[] = {"inside", "outside", "nominal", "average"};
+    return std::vector<Report_Row>{Report_Text(
+        std::string("These calculations are based on the ") + bases[method(c)] + " diameter value.", 0.1)};
+  };
+  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
+             With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1)), basis};
+  Report_Row reference;  // the method's source
+  reference.kind = Report_Kind::Rows;
+  reference.expand = [method](const Calc_Screen& c) {
+    return std::vector<Report_Row>{Report_Text(
+        std::string("Calculation Method - ") +
+            (method(c) == 3 ? "Derived. See Calculation Reference For Documentation."
+                            : "American Petroleum Institute, Steel Pipelines Crossing Railroads and "
+                              "Highways, API Recommended Practice 1102, Sixth Ed, 1993."),
+        0.1)};
+  };
+  r.reference_rows = {reference};
+  r.prompt = Prompt_Unknown_Error;
   return s;
 }
 
@@ -279,58 +331,6 @@ void CalcHoopStress::Read_Older(const std::string& signature, Calc_Reader& r) {
   }
   Method_Caption();
   Set_Wall_T();
-}
-
-void CalcHoopStress::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  const int method = Get_List_Data(LST(0));
-  if (run.Begin()) {
-    lines.Head("Hoop Stress Calculation", Notes, Calc_File_Path);
-    lines.Field("Calculation Method", LST(0)->currentText().toStdString());
-    lines.Blank();
-    if (method >= 0 && method <= 3) {
-      static const int basis[] = {1, 0, 2, 3};
-      run.Step([&] {
-        std::string label;
-        Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                        UNIT_LST(0)->currentText().toStdString(), basis[method], 0,
-                        Trim_Caption(CALC(0)->text().toStdString()), page);
-      });
-    }
-    lines.Field("Pipe Wall Thickness", With_Unit(1, 0));
-    lines.Field("Pressure", With_Unit(2, 2));
-    lines.Field("Hoop Stress", With_Unit(3, 3));
-    lines.Blank();
-    lines.Field("Specified Minimum Yield Strength", With_Unit(4, 4));
-    lines.Field("Percent SMYS", DAT(5)->text().toStdString());
-    lines.Blank();
-    for (int i : {100, 102, 101})
-      lines.Field(Trim_Caption(LBL(i)->text().toStdString()),
-                  DAT(i)->text().toStdString() + " " + UNITS(i)->text().toStdString());
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    if (Results_Shown) {
-      lines.Blank();
-      lines.Wrapped("Comments:", 0);
-      lines.Wrapped("These calculations are only valid for circular pipe.", 0.1);
-      static const char* const bases[] = {"inside", "outside", "nominal", "average"};
-      if (method >= 0 && method <= 3)
-        lines.Wrapped(std::string("These calculations are based on the ") + bases[method] + " diameter value.", 0.1);
-    }
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped(std::string("Calculation Method - ") +
-                      (method == 3 ? "Derived. See Calculation Reference For Documentation."
-                                   : "American Petroleum Institute, Steel Pipelines Crossing Railroads and "
-                                     "Highways, API Recommended Practice 1102, Sixth Ed, 1993."),
-                  0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcHoopStress() { return Create_Screen<CalcHoopStress>(); }

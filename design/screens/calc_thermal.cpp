@@ -13,7 +13,6 @@
 #include "design/engine/stress_calc.h"
 #include "design/screens/stress_screens.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
@@ -85,6 +84,34 @@ Screen_Spec Thermal_Spec() {
                                {4, "Check Temperature"},
                                {5, "SMYS", true},
                                {6, "SMYS Ratio (Percent SMYS)", true}};
+  Report_Spec& r = s.report;
+  r.kind = "Thermal Expansion Calculation";
+  auto field = [](std::string label, int dat, int unit) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
+  };
+  Report_Row percent;  // the ratio carries its sign, not a unit list
+  percent.kind = Report_Kind::Rows;
+  percent.expand = [](const Calc_Screen& c) {
+    return std::vector<Report_Row>{Report_Value("Specified Minimum Yield Strength Ratio (Percent SMYS)",
+                                                c.DAT(6)->text().toStdString() + "%")};
+  };
+  r.rows = {field("Original Length", 0, 0),
+            field("Change In Length", 1, 1),
+            field("Coefficient Of Linear Expansion", 2, 2),
+            Report_Blank(),
+            field("Temperature At Installation", 3, 3),
+            field("Temperature At Check Condition", 4, 3),
+            Report_Blank(),
+            field("Modulus Of Elasticity", 7, 7),
+            Report_Blank(),
+            field("Specified Minimum Yield Strength", 5, 5),
+            percent,
+            Report_Blank(),
+            Report_Field("Restrained Stress", {Role::DAT, 100})};
+  r.notes = {Report_Blank(), Report_Text("Assumptions:"),
+             Report_Text("The temperatures are assumed to be within the elastic range of the material.", 0.1)};
+  r.references = s.help.methods;
+  r.prompt = Prompt_Unknown_Error;
   return s;
 }
 
@@ -140,43 +167,6 @@ void CalcThermal::Read_Older(const std::string& signature, Calc_Reader& r) {
   Notes.Project_ID.clear();
   Notes.Prepared_By.clear();
   Notes.Reviewed_By.clear();
-}
-
-void CalcThermal::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  if (run.Begin()) {
-    lines.Head("Thermal Expansion Calculation", Notes, Calc_File_Path);
-    lines.Field("Original Length", With_Unit(0, 0));
-    lines.Field("Change In Length", With_Unit(1, 1));
-    lines.Field("Coefficient Of Linear Expansion", With_Unit(2, 2));
-    lines.Blank();
-    lines.Field("Temperature At Installation", With_Unit(3, 3));
-    lines.Field("Temperature At Check Condition", With_Unit(4, 3));
-    lines.Blank();
-    lines.Field("Modulus Of Elasticity", With_Unit(7, 7));
-    lines.Blank();
-    lines.Field("Specified Minimum Yield Strength", With_Unit(5, 5));
-    lines.Field("Specified Minimum Yield Strength Ratio (Percent SMYS)", DAT(6)->text().toStdString() + "%");
-    lines.Blank();
-    lines.Field("Restrained Stress", DAT(100)->text().toStdString());
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    lines.Blank();
-    lines.Wrapped("Assumptions:", 0);
-    lines.Wrapped("The temperatures are assumed to be within the elastic range of the material.", 0.1);
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped("Thermal Expansion - American Institute of Steel Construction, Manual of Steel Construction, 8th "
-                  "Ed, 1981.",
-                  0.1);
-    lines.Wrapped("Restrained Stress - Derived. See Calculation Reference For Documentation.", 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcThermal() { return Create_Screen<CalcThermal>(); }

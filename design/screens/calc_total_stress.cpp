@@ -15,7 +15,6 @@
 #include "design/engine/stress_calc.h"
 #include "design/screens/stress_screens.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
@@ -101,6 +100,47 @@ Screen_Spec Total_Spec() {
             "hoop, bending and thermal stresses can be taken from their own screens.",
             {"Calculation Method - American Society of Mechanical Engineers, ASME B31.8-2007, section 833."}};
   s.report.solved_sentences = {{1, "The Longitudinal Stress Due To Internal Pressure was calculated."}};
+  Report_Spec& r = s.report;
+  r.kind = "Total Stress Calculation";
+  auto stress = [](int dat, Role label = Role::LBL) {
+    return Caption_Report_Row(dat, {label, dat}, {Role::UNITS, dat});
+  };
+  auto restrained = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)) != 1; };
+  auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)) >= 0; };
+  Report_Row thermal = stress(0);
+  thermal.shown = restrained;
+  Report_Row comment = With_Results(Report_Text("These calculations are only valid for circular steel pipe.", 0.1));
+  comment.shown = method;
+  Report_Row reference;  // the method's code, when one is chosen
+  reference.kind = Report_Kind::Rows;
+  reference.expand = [method](const Calc_Screen& c) {
+    return std::vector<Report_Row>{Report_Text(
+        std::string("Calculation Method - ") +
+            (method(c) ? "American Society of Mechanical Engineers, ASME B31.8-2007." : ""),
+        0.1)};
+  };
+  r.rows = {Report_Blank(),
+            Report_Field("Calculation Method", {Role::LST, 0}),
+            Report_Blank(),
+            Caption_Report_Row(9, {Role::LBL, 9}, {Role::UNIT_LST, 9}),
+            stress(1, Role::CALC),
+            stress(2),
+            stress(3),
+            thermal,
+            Report_Blank(),
+            Caption_Report_Row(10, {Role::LBL, 10}, {Role::UNIT_LST, 10}),
+            Report_Field("Load Duration:", {Role::LST, 1}),
+            Report_Blank(),
+            Report_Field("Specified Minimum Yield Strength", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4}),
+            Report_Blank(),
+            stress(100),
+            stress(102),
+            Report_Blank(),
+            stress(101),
+            stress(103)};
+  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")), comment};
+  r.reference_rows = {reference};
+  r.prompt = Prompt_Unknown_Error;
   return s;
 }
 
@@ -218,55 +258,6 @@ void CalcTotalStress::Calc_Thermal() {
   thermal->Enter_Apply_Mode();
   thermal->Clear_Form();
   if (Wait_For_Apply(thermal, Thermal_Apply_Flag())) Take(0, Applied_Value());
-}
-
-void CalcTotalStress::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  const bool method = Get_List_Data(LST(0)) >= 0;
-  auto row = [&](int dat, QLabel* label, const std::string& unit) {
-    lines.Field(Trim_Caption(label->text().toStdString()), DAT(dat)->text().toStdString() + " " + unit);
-  };
-  auto units = [this](int dat) { return UNITS(dat)->text().toStdString(); };
-  if (run.Begin()) {
-    lines.Head("Total Stress Calculation", Notes, Calc_File_Path);
-    lines.Blank();
-    lines.Field("Calculation Method", LST(0)->currentText().toStdString());
-    lines.Blank();
-    row(9, LBL(9), UNIT_LST(9)->currentText().toStdString());
-    row(1, CALC(1), units(1));
-    row(2, LBL(2), units(2));
-    row(3, LBL(3), units(3));
-    if (Get_List_Data(LST(0)) != 1) row(0, LBL(0), units(0));
-    lines.Blank();
-    row(10, LBL(10), UNIT_LST(10)->currentText().toStdString());
-    lines.Field("Load Duration:", LST(1)->currentText().toStdString());
-    lines.Blank();
-    lines.Field("Specified Minimum Yield Strength", With_Unit(4, 4));
-    lines.Blank();
-    row(100, LBL(100), units(100));
-    row(102, LBL(102), units(102));
-    lines.Blank();
-    row(101, LBL(101), units(101));
-    row(103, LBL(103), units(103));
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    if (Results_Shown) {
-      lines.Blank();
-      lines.Wrapped("Comments:", 0);
-      if (method) lines.Wrapped("These calculations are only valid for circular steel pipe.", 0.1);
-    }
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped(std::string("Calculation Method - ") +
-                      (method ? "American Society of Mechanical Engineers, ASME B31.8-2007." : ""),
-                  0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcTotalStress() { return Create_Screen<CalcTotalStress>(); }

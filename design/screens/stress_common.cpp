@@ -1,11 +1,14 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
 #include "app/base/app_context.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "design/screens/stress_screens.h"
+#include "report/engine/report.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -53,6 +56,35 @@ void Stress_Screen::Connect_Reference_Picker(int button, int field, int kind, bo
 
 std::string Stress_Screen::With_Unit(int dat, int unit_list) const {
   return DAT(dat)->text().toStdString() + " " + UNIT_LST(unit_list)->currentText().toStdString();
+}
+
+Report_Row Pipe_Size_Report_Row() {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [](const Calc_Screen& c, std::int16_t& page) {
+    const auto& screen = static_cast<const Small_Pipe_Screen&>(c);
+    std::string label;
+    Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
+                    screen.UNIT_LST(0)->currentText().toStdString(), 0, 0,
+                    Trim_Caption(screen.LBL(0)->text().toStdString()), page);
+  };
+  return row;
+}
+
+Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [=](const Calc_Screen& c) {
+    auto text = [&c](Control_Ref ref) { return Control_Text(Find_Control(&c, ref.role, ref.index)); };
+    return std::vector<Report_Row>{
+        Report_Value(Trim_Caption(text(label)), c.DAT(dat)->text().toStdString() + " " + text(units))};
+  };
+  return row;
+}
+
+Report_Row With_Results(Report_Row row) {
+  row.when = Report_When::Results;
+  return row;
 }
 
 namespace {

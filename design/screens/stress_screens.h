@@ -40,12 +40,20 @@ class Stress_Screen : public Small_Pipe_Screen {
   std::string With_Unit(int dat, int unit_list) const;
 };
 
+// The report row of the pipe size field DAT_LST(0): the code's size block with the outside
+// diameter, in the unit of UNIT_LST(0), beside it.
+Report_Row Pipe_Size_Report_Row();
+// DAT(dat) and the text of `units` under the caption `label` shows while printing, which a
+// method or the solve-for label may have changed.
+Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units);
+// `row`, printed only with current results (the comments on them).
+Report_Row With_Results(Report_Row row);
+
 class CalcHoopStress : public Stress_Screen {
   Q_OBJECT
 
  public:
   CalcHoopStress();
-  void Print_Calc() override;
   void Enter_Apply_Mode() override;
   QRadioButton* OPT(int i) const { return i == 0 ? opt_0_ : opt_1_; }
 
@@ -73,7 +81,6 @@ class CalcBendStress : public Stress_Screen {
 
  public:
   CalcBendStress();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -93,7 +100,6 @@ class CalcThermal : public Stress_Screen {
 
  public:
   CalcThermal();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
@@ -110,7 +116,6 @@ class CalcTotalStress : public Stress_Screen {
 
  public:
   CalcTotalStress();
-  void Print_Calc() override;
   // The "?" of the hoop, bending and thermal rows: each opens the default instance of its
   // screen in apply mode and takes the stress it hands back (only values above 0).
   void Calc_Hoop(float preset);
@@ -137,7 +142,6 @@ class CalcBuoyancy : public Stress_Screen {
 
  public:
   CalcBuoyancy();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
