@@ -9,6 +9,7 @@
 #include "common/calc_file_layout.h"
 #include "common/units.h"
 #include "pipe/engine/velocity_calc.h"
+#include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 
 namespace kx {
@@ -56,6 +57,7 @@ Screen_Spec Velocity_Spec() {
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {10, Command::Help}};
+  s.device_picks = {Pipe_Code_Pick(0, 14, 15)};
   s.solve_for = {0, 1, 2, 5};
   s.default_solve_for = 0;
   s.file_lines = Velocity_Lines(true);
@@ -99,10 +101,6 @@ void CalcVelocity::Build_Own() {
   Set_ZF(0);  // the entered compressibilities show only for their method
   Take_Method_List([this] { Switch_Method(); });
   Apply_Method();
-}
-
-void CalcVelocity::Set_Up() {
-  Connect_Pipe_Buttons();
 }
 
 void CalcVelocity::Apply_Method() {

@@ -20,13 +20,7 @@ namespace kx {
 namespace {
 
 void Install_Component_Pipe_Picker() {
-  Set_Component_Pipe_Picker([](std::string& code) {
-    Selected_Pipe_Code() = code;
-    Show_Select_Pipe();
-    if (Dialog_Flag() != 0) return false;
-    code = Selected_Pipe_Code();
-    return true;
-  });
+  Set_Component_Pipe_Picker([](std::string& code) { return Pick_Pipe_Code(code); });
 }
 
 const Window_Registration pipe_flow("CalcPipeFlow", &Create_CalcPipeFlow);

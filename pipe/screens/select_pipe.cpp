@@ -304,11 +304,34 @@ void Show_Select_Group() {
 }
 
 bool Pick_Pipe_Code(QComboBox* codes) {
-  Selected_Pipe_Code() = codes->currentText().toStdString();
+  std::string code = codes->currentText().toStdString();
+  if (!Pick_Pipe_Code(code)) return false;
+  Select_List_Text(codes, code);
+  return true;
+}
+
+bool Pick_Pipe_Code(std::string& code) {
+  Selected_Pipe_Code() = code;
   Show_Select_Pipe();
   if (Dialog_Flag() != 0) return false;
-  Select_List_Text(codes, Selected_Pipe_Code());
+  code = Selected_Pipe_Code();
   return true;
+}
+
+Device_Pick_Spec Pipe_Code_Pick(int dat, int pick_command, int data_command) {
+  Device_Pick_Spec p;
+  p.dat = dat;
+  p.kind = 2;
+  p.pick_command = pick_command;
+  p.data_command = data_command;
+  p.select = [](std::string& code) { return Pick_Pipe_Code(code); };
+  // The pipe table's row of the code shown, as the "i" beside any pipe list finds it.
+  p.row = [dat](const Calc_Screen& screen) {
+    const QComboBox* codes = screen.DAT_LST(dat);
+    return codes ? Find_Pipe_Index(codes->currentText().toStdString()) : -1;
+  };
+  p.clear_picks_first = false;  // Clear leaves the size as it is
+  return p;
 }
 
 void Show_Pipe_Data(QComboBox* codes) {

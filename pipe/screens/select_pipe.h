@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include "app/frame/device_pick.h"
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -59,6 +61,11 @@ void Show_Select_Group();
 // A screen's pipe "?" beside its pipe-code list: the picker opens on the list's code and the
 // applied code is selected in the list. True when a code was applied.
 bool Pick_Pipe_Code(QComboBox* codes);
+// The picker as a code picker: opens on `code`, leaves the applied code in it.
+bool Pick_Pipe_Code(std::string& code);
+// A pipe-code list declared as a device pick: its "?" opens the picker on the code shown and
+// the code applied runs as a pick from the list; its "i" shows the pipe table's row.
+Device_Pick_Spec Pipe_Code_Pick(int dat, int pick_command, int data_command);
 // Its "i": the loaded pipe table's row of the list's code in the data view, or a warning when
 // the table has no such row.
 void Show_Pipe_Data(QComboBox* codes);

@@ -103,7 +103,6 @@ class CalcVelocity : public Small_Pipe_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Set_Up() override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;

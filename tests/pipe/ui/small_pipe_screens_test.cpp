@@ -23,6 +23,7 @@
 #include "common/units.h"
 #include "pipe/engine/velocity_calc.h"
 #include "pipe/screens/component_box.h"
+#include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
 #include "pipe/screens/blowdown_screen.h"
@@ -36,6 +37,7 @@
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
+#include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -108,6 +110,40 @@ CalcVelocity* Fill_Velocity(CalcVelocity* s, const Gas_Record& gas) {
   s->DAT(4)->setText("60");
   QTest::mouseClick(s->CALC(5), Qt::LeftButton);
   return s;
+}
+
+// A pipe picked with "?" is a pick of the size list: the shown velocity follows the new
+// diameter instead of staying beside it. "i" finds no table row for a typed size.
+TEST_F(Small_Pipe_Screens, VelocityPipePickRecalculates) {
+  test::Scripted_Dialogs dialogs;
+  CalcVelocity* s = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const QString typed_size = s->DAT(5)->text();
+
+  QTest::mouseClick(s->CMD(15), Qt::LeftButton);
+  EXPECT_EQ(messenger.Last().text, "No Data Available For This Size/Type Code...");
+
+  dialogs.Answer([](QDialog& d) {
+    auto& p = static_cast<Select_Pipe_Dialog&>(d);
+    p.TB()->setCurrentIndex(1);
+    p.FULL_LIST()->setCurrentRow(0);
+    p.Apply();
+    return int(QDialog::Accepted);
+  });
+  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  ASSERT_FALSE(dialogs.Shown().empty());
+  EXPECT_EQ(dialogs.Shown().back(), "SelectPipe");
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 STD");
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_NE(s->DAT(5)->text(), typed_size);  // 2.067 in, not 4.026 in
+
+  // Cancelled: the size and the results stay.
+  const QString picked = s->DAT(5)->text();
+  dialogs.Reject();
+  QTest::mouseClick(s->CMD(14), Qt::LeftButton);
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 STD");
+  EXPECT_EQ(s->DAT(5)->text(), picked);
 }
 
 TEST_F(Small_Pipe_Screens, VelocityMethodSwitchRecalculatesInTheNewUnits) {
