@@ -8,6 +8,7 @@
 #include "app/frame/share_map.h"
 #include "meters/engine/cone_calc.h"
 #include "meters/engine/cone_meter.h"
+#include "pipe/screens/select_pipe.h"
 
 namespace kx {
 
@@ -65,6 +66,7 @@ Screen_Spec Cone_Spec() {
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
+  s.device_picks = {Pipe_Code_Pick(0, 114, 115)};
   s.solve_for = {Cone_Solve_Diameter, Cone_Solve_Differential, Cone_Solve_Flow};
   s.default_solve_for = Cone_Solve_Diameter;
   for (int dat = 0; dat <= 13; ++dat)
@@ -118,8 +120,6 @@ CalcCone::CalcCone()
                                     .zf = 8,
                                     .expansion = 11,
                                     .tube_expansion = 12,
-                                    .pipe_pick = 114,
-                                    .pipe_data = 115,
                                     .unit_lists = {0, 2, 3, 4, 5, 6, 9, 11}}) {}
 
 void CalcCone::Build_Own() {

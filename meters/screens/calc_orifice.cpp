@@ -16,6 +16,7 @@
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
+#include "pipe/screens/select_pipe.h"
 
 namespace kx {
 
@@ -83,6 +84,7 @@ Screen_Spec Orifice_Spec() {
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
+  s.device_picks = {Pipe_Code_Pick(0, 14, 15)};
   s.solve_for = {Orifice_Solve_Size, Orifice_Solve_Differential, Orifice_Solve_Flow};
   s.default_solve_for = Orifice_Solve_Size;
   for (int dat = 1; dat <= 12; ++dat)

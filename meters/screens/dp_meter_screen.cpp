@@ -12,7 +12,6 @@
 #include "app/frame/form_registry.h"
 #include "common/calc_file_io.h"
 #include "gas/engine/calc_zf.h"
-#include "pipe/screens/select_pipe.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -51,14 +50,6 @@ void DP_Meter_Screen::Set_Up_Meter(int result_frame) {
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) grid->addWidget(detail_, grid->rowCount(), 0, 1, 3);
   connect(holder, &QLineEdit::textChanged, detail_, [this](const QString& text) { detail_->setPlainText(text); });
   Set_ZF(Screen_Gas_Record.ZF_Method);
-  connect(CMD(rows_.pipe_pick), &QPushButton::clicked, this, [this] {
-    if (Pick_Pipe_Code(DAT_LST(0))) CK_Calc();
-    Next_Field(CMD(rows_.pipe_pick));
-  });
-  connect(CMD(rows_.pipe_data), &QPushButton::clicked, this, [this] {
-    Show_Pipe_Data(DAT_LST(0));
-    Next_Field(CMD(rows_.pipe_data));
-  });
   for (int dat : {rows_.expansion, rows_.tube_expansion})
     connect(CMD(100 + dat), &QPushButton::clicked, this, [this, dat] { Pick_Expansion(dat); });
 }

@@ -1,7 +1,7 @@
-// What the orifice and cone meter screens share beyond the frame: the tube size with its pipe
-// buttons, the "?" buttons that pick a thermal expansion coefficient, the detail box of the
-// equation's intermediate values, the entered compressibility rows, and the file lines after
-// the values (unit texts, velocity unit, tube size, method and the quantity solved for).
+// What the orifice and cone meter screens share beyond the frame: the "?" buttons that pick a
+// thermal expansion coefficient, the detail box of the equation's intermediate values, the
+// entered compressibility rows, and the file lines after the values (unit texts, velocity unit,
+// tube size, method and the quantity solved for).
 #pragma once
 
 #include <string>
@@ -28,13 +28,12 @@ class DP_Meter_Screen : public Volume_Screen {
   struct Rows {
     int zb = 0, zf = 0;
     int expansion = 0, tube_expansion = 0;
-    int pipe_pick = 14, pipe_data = 15;
     std::vector<int> unit_lists;  // written after the values, the elevation row's among them
     int elevation = 5;
   };
   explicit DP_Meter_Screen(Screen_Spec spec, Rows rows) : Volume_Screen(std::move(spec)), rows_(std::move(rows)) {}
 
-  // The detail box under DAT(102) in its frame, the pipe and expansion buttons.
+  // The detail box under DAT(102) in its frame, the expansion buttons.
   void Set_Up_Meter(int result_frame);
   void Results_Cleared() override;
   // The unit texts, the velocity unit, the tube size, the method and the quantity solved for.
