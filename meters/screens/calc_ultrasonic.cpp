@@ -78,6 +78,7 @@ Screen_Spec UltraSonic_Spec() {
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {8, Command::Clear},
                 {9, Command::Help}};
+  s.device_picks = {Meter_Code_Pick(Meter, Meter_UltraSonic, 13, 12), Pipe_Code_Pick(Diameter, 10, 11)};
   s.solve_for = {Pressure, Flow, Velocity, Diameter};
   s.default_solve_for = Flow;
   for (int dat : {Pressure, Flow, Velocity, Elevation, Temperature, Z_Base, Z_Flowing})
@@ -120,31 +121,6 @@ QComboBox* CalcUltraSonic::DAT_LST(int i) const {
 
 void CalcUltraSonic::Set_Up() {
   Set_ZF(Screen_Gas_Record.ZF_Method);
-  connect(CMD(10), &QPushButton::clicked, this, [this] {
-    if (Pick_Pipe_Code(DAT_LST(Diameter))) CK_Calc();
-    Next_Field(CMD(10));
-  });
-  connect(CMD(11), &QPushButton::clicked, this, [this] {
-    Show_Pipe_Data(DAT_LST(Diameter));
-    Next_Field(CMD(11));
-  });
-  connect(CMD(13), &QPushButton::clicked, this, [this] {
-    std::string code = DAT_LST(Meter)->currentText().toStdString();
-    if (Pick_Meter(Meter_UltraSonic, code)) {
-      Select_List_Text(DAT_LST(Meter), code);
-      Code_Picked(Meter);  // a pick of the list: the meter's values are offered
-      CK_Calc();
-    }
-    Next_Field(CMD(13));
-  });
-  connect(CMD(12), &QPushButton::clicked, this, [this] {
-    const int row = Meter_Row();
-    if (row < 0)
-      Msg().Show({"No Data Available For This Size/Type Code...", Title_Warning, Msg_Icon::Warning});
-    else
-      Show_Device_Dialog(7, 0, row, "", "", "");
-    Next_Field(CMD(12));
-  });
 }
 
 int CalcUltraSonic::Meter_Row() const {

@@ -27,30 +27,18 @@ Screen_Spec Pulse_Spec();  // rated_meter_specs.cpp
 
 namespace {
 
-// The meter's row in the meter table: of the entry picked, else of the code as typed, when it
-// is a meter of the screen's type.
-std::function<int(const Calc_Screen&)> Meter_Row(int meter_type) {
-  return [meter_type](const Calc_Screen& s) {
-    return Meter_Row_Of(s.DAT_LST(0)->currentText().toStdString(), Get_List_Data(s.DAT_LST(0)), meter_type);
-  };
-}
-
 // The size/type code of a rated meter: the meter picker of its type and the data view; the
 // pick fills nothing.
 Screen_Spec With_Meter_Pick(Screen_Spec spec, int meter_type) {
-  Device_Pick_Spec p{.dat = 0, .kind = 7, .pick_command = 10, .data_command = 11};
-  p.select = [meter_type](std::string& code) { return Pick_Meter(meter_type, code); };
-  p.row = Meter_Row(meter_type);
-  p.clear_picks_first = false;
-  spec.device_picks = {p};
+  spec.device_picks = {Meter_Code_Pick(0, meter_type, 10, 11)};
   return spec;
 }
 
 // The pulse meter's code brings the meter factor of its table row, when it has one, with its
 // unit; a file read selects its meter without it, so that the factor saved with it stands.
 Screen_Spec With_Pulse_Pick(Screen_Spec spec) {
-  Device_Pick_Spec p{.dat = 0, .kind = 7};
-  p.row = Meter_Row(Meter_Pulse);
+  Device_Pick_Spec p = Meter_Code_Pick(0, Meter_Pulse, -1, -1);
+  p.select = nullptr;  // the pulse meter screen has no picker of its own
   Device_Fill factor{.dat = 0,
                      .value = [](const Calc_Screen&, int row) -> std::optional<Device_Value> {
                        if (row <= 0) return std::nullopt;
@@ -65,7 +53,6 @@ Screen_Spec With_Pulse_Pick(Screen_Spec spec) {
                      .take_unit = Device_Fill::Unit_Take::Always,
                      .input = true};
   p.fills = {factor};
-  p.clear_picks_first = false;
   spec.device_picks = {p};
   return spec;
 }

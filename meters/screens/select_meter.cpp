@@ -8,9 +8,11 @@
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "meters/engine/rated_meter_calc.h"
 #include "devices/screens/select_device.h"
 #include "tables/engine/code_maps.h"
 #include "tables/engine/prop_tables.h"
@@ -186,6 +188,17 @@ bool Pick_Meter(int meter_type, std::string& code) {
   if (Dialog_Flag() != 0) return false;
   code = Selected_Meter_Code();
   return true;
+}
+
+Device_Pick_Spec Meter_Code_Pick(int dat, int meter_type, int pick_command, int data_command) {
+  Device_Pick_Spec p{.dat = dat, .kind = 7, .pick_command = pick_command, .data_command = data_command};
+  p.select = [meter_type](std::string& code) { return Pick_Meter(meter_type, code); };
+  p.row = [dat, meter_type](const Calc_Screen& s) {
+    const QComboBox* codes = s.DAT_LST(dat);
+    return codes ? Meter_Row_Of(codes->currentText().toStdString(), Get_List_Data(codes), meter_type) : -1;
+  };
+  p.clear_picks_first = false;
+  return p;
 }
 
 QWidget* Create_SelectMeter() { return new SelectMeter(Main_Window_Widget()); }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/frame/device_pick.h"
 #include "devices/screens/code_picker.h"
 
 namespace kx {
@@ -30,6 +31,10 @@ class SelectMeter : public Device_Code_Picker {
 // Shows the picker modally for a meter type over a current code; the picked code, or nothing
 // when the picker was cancelled (or closed without a pick).
 bool Pick_Meter(int meter_type, std::string& code);
+// A meter size/type list DAT_LST(dat) declared as a device pick: "?" (CMD pick_command) is the
+// picker of the meter type, "i" (CMD data_command) the data view of the meter's row (of the
+// entry picked, else of the code as typed, when it is a meter of the type). It fills nothing.
+Device_Pick_Spec Meter_Code_Pick(int dat, int meter_type, int pick_command, int data_command);
 
 QWidget* Create_SelectMeter();
 
