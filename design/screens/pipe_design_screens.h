@@ -72,7 +72,6 @@ class CalcPDesign : public Design_Screen {
 
  public:
   CalcPDesign();
-  void Print_Calc() override;
   // The method list's choice: captions, lists and rows of the method.
   void Method_Changed();
   // The picker table of the strength's "?" for the method shown.
