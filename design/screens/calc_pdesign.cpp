@@ -80,14 +80,7 @@ Report_Spec PDesign_Report() {
     return std::vector<Report_Row>{Report_Value("Calculation Method", c.LST(0)->currentText().toStdString()),
                                    Report_Blank()};
   };
-  Report_Row size;  // under the diameter's caption of the method
-  size.kind = Report_Kind::Custom;
-  size.print = [](const Calc_Screen& c, std::int16_t& page) {
-    std::string label;
-    Print_Pipe_Size(c.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                    c.UNIT_LST(0)->currentText().toStdString(), 0, 0, Trim_Caption(c.CALC(0)->text().toStdString()),
-                    page);
-  };
+  Report_Row size = Pipe_Size_Report_Row({Role::CALC, 0});
   size.shown = [method_of](const Calc_Screen& c) { return Plastic_Wall_Method(method_of(c)); };
   Report_Row values;  // the captions and factors follow the method
   values.kind = Report_Kind::Rows;

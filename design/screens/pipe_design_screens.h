@@ -41,7 +41,6 @@ class CalcSDesign : public Design_Screen {
 
  public:
   CalcSDesign();
-  void Print_Calc() override;
   // Rebuilds the factor lists for the selected design code (none: the lists stay).
   void Make_Lists();
   // Shows the factor of factor list `list` (0 to 3) in its field.
