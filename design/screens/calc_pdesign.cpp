@@ -64,6 +64,60 @@ void Set_List_Text(QComboBox* list, const std::string& text) {
   if (!Select_List_Text(list, text)) list->setEditText(QString::fromStdString(text));
 }
 
+// The report: the method, the pipe or its ratio, the strength, the design pressure and the
+// factors the method shows, and the reference of the method.
+Report_Spec PDesign_Report() {
+  Report_Spec r;
+  r.kind = "Plastic Pipe Design Formula Calculation";
+  r.prompt = Prompt_Unknown_Error;
+  auto method_of = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)); };
+  auto with_unit = [](const Calc_Screen& c, int dat, int units) {
+    return c.DAT(dat)->text().toStdString() + " " + c.UNIT_LST(units)->currentText().toStdString();
+  };
+  Report_Row method;
+  method.kind = Report_Kind::Rows;
+  method.expand = [](const Calc_Screen& c) {
+    return std::vector<Report_Row>{Report_Value("Calculation Method", c.LST(0)->currentText().toStdString()),
+                                   Report_Blank()};
+  };
+  Report_Row size = Pipe_Size_Report_Row({Role::CALC, 0});
+  size.shown = [method_of](const Calc_Screen& c) { return Plastic_Wall_Method(method_of(c)); };
+  Report_Row values;  // the captions and factors follow the method
+  values.kind = Report_Kind::Rows;
+  values.expand = [method_of, with_unit](const Calc_Screen& c) {
+    const int m = method_of(c);
+    std::vector<Report_Row> rows;
+    if (Plastic_Wall_Method(m))
+      rows.push_back(Report_Value("Wall Thickness", with_unit(c, 1, 0)));
+    else
+      rows.push_back(Report_Value("Dimension Ratio", Trimmed(c.DAT_LST(0))));
+    rows.push_back(Report_Value(Trim_Caption(c.CALC(4)->text().toStdString()), with_unit(c, 4, 4)));
+    rows.push_back(Report_Value("Design Pressure", with_unit(c, 5, 5)));
+    if (c.DAT_LST(2)->isVisibleTo(&c)) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.DAT_LST(2))));
+    rows.push_back(Report_Value(Trim_Caption(c.LBL(3)->text().toStdString()), Trimmed(c.DAT_LST(3))));
+    if (m == PD_B318) rows.push_back(Report_Value("Design Factor", "0.32"));
+    return rows;
+  };
+  r.rows = {method, size, values};
+  Report_Row reference;
+  reference.kind = Report_Kind::Rows;
+  reference.expand = [method_of](const Calc_Screen& c) {
+    static const char* const references[] = {
+        "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+        "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+        "Plastic Pipe Institute, Handbook Of Polyethylene Pipe.",
+        "American Petroleum Institute, API Specification 15LE.",
+        "American Petroleum Institute, API Specification 15LE.",
+        "American Society of Mechanical Engineers, ASME B31.8-2007."};
+    const int m = method_of(c);
+    std::vector<Report_Row> rows;
+    if (m >= 0 && m <= 5) rows.push_back(Report_Text(std::string("Calulated Values - ") + references[m], 0.1));
+    return rows;
+  };
+  r.reference_rows = {reference};
+  return r;
+}
+
 Screen_Spec PDesign_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPDesign");
   s.input_decimals_max = 5;
@@ -131,6 +185,7 @@ Screen_Spec PDesign_Spec() {
              "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
   // The first quantity is the outside diameter of the wall-thickness methods, else the ratio.
   auto wall = [](const Calc_Screen& c) { return Plastic_Wall_Method(Get_List_Data(c.LST(0))); };
+  s.report = PDesign_Report();
   s.report.solved_sentences = {{0, "Outside Diameter", false, wall},
                                {0, "Dimension Ratio", false, [wall](const Calc_Screen& c) { return !wall(c); }},
                                {1, "Wall Thickness"},
@@ -365,53 +420,6 @@ void CalcPDesign::Read_Older(const std::string& signature, Calc_Reader& r) {
   Notes.Prepared_By.clear();
   Notes.Reviewed_By.clear();
   Set_Wall_T();
-}
-
-void CalcPDesign::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  const int method = Get_List_Data(LST(0));
-  const bool wall = Plastic_Wall_Method(method);
-  if (run.Begin()) {
-    lines.Head("Plastic Pipe Design Formula Calculation", Notes, Calc_File_Path);
-    lines.Field("Calculation Method", LST(0)->currentText().toStdString());
-    lines.Blank();
-    if (wall) {
-      run.Step([&] {
-        std::string label;
-        Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
-                        UNIT_LST(0)->currentText().toStdString(), 0, 0, Trim_Caption(CALC(0)->text().toStdString()),
-                        page);
-      });
-      lines.Field("Wall Thickness", With_Unit(1, 0));
-    } else {
-      lines.Field("Dimension Ratio", Trimmed(DAT_LST(0)));
-    }
-    lines.Field(Trim_Caption(CALC(4)->text().toStdString()), With_Unit(4, 4));
-    lines.Field("Design Pressure", With_Unit(5, 5));
-    if (DAT_LST(2)->isVisibleTo(this)) lines.Field("Temperature Factor", Trimmed(DAT_LST(2)));
-    lines.Field(Trim_Caption(LBL(3)->text().toStdString()), Trimmed(DAT_LST(3)));
-    if (method == PD_B318) lines.Field("Design Factor", "0.32");
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    if (method >= 0 && method <= 5) {
-      static const char* const references[] = {
-          "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
-          "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
-          "Plastic Pipe Institute, Handbook Of Polyethylene Pipe.",
-          "American Petroleum Institute, API Specification 15LE.",
-          "American Petroleum Institute, API Specification 15LE.",
-          "American Society of Mechanical Engineers, ASME B31.8-2007."};
-      lines.Wrapped(std::string("Calulated Values - ") + references[method], 0.1);
-    }
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 CalcPDesign* Default_PDesign() {

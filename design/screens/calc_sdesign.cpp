@@ -36,6 +36,50 @@ std::vector<File_Line> SDesign_Lines() {
   return lines;
 }
 
+// The report: the code, the pipe, its strength and design pressure, the design factors of the
+// class location chosen, and the code's reference.
+Report_Spec SDesign_Report() {
+  Report_Spec r;
+  r.kind = "Steel Pipe Design Formula Calculation";
+  auto field = [](std::string label, int dat, int units) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
+  };
+  Report_Row factors;  // each factor's entry with its value, under the class location
+  factors.kind = Report_Kind::Rows;
+  factors.expand = [](const Calc_Screen& c) {
+    auto text = [&c](int lst) { return c.LST(lst)->currentText().toStdString(); };
+    auto value = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
+    return std::vector<Report_Row>{
+        Report_Text("Design Factors For " + text(0) + " Locations...", 0),
+        Report_Value("  Location Exceptions", text(1) + " = " + value(101)),
+        Report_Value("  Longitudinal Joint", text(2) + " = " + value(102)),
+        Report_Value("  Operating Temperature", text(3) + " = " + value(103)),
+        Report_Value("  Overall Design Factor", value(104))};
+  };
+  r.rows = {Report_Field("Calculation Method", {Role::LST, 4}),
+            Report_Blank(),
+            Pipe_Size_Report_Row({Role::CALC, 0}),
+            field("Wall Thickness", 1, 0),
+            field("Specified Minimum Yield Strength", 2, 2),
+            field("Design Pressure", 3, 3),
+            Report_Blank(),
+            factors};
+  Report_Row reference;  // of the design code chosen
+  reference.kind = Report_Kind::Rows;
+  reference.expand = [](const Calc_Screen& c) {
+    const int code = Get_List_Data(c.LST(4));
+    std::vector<Report_Row> rows;
+    if (code == Steel_Code_DOT)
+      rows.push_back(Report_Text(
+          "Calulated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.", 0.1));
+    if (code == Steel_Code_B318)
+      rows.push_back(Report_Text("Calulated Values - American Society of Mechanical Engineers, ASME B31.8-2007.", 0.1));
+    return rows;
+  };
+  r.reference_rows = {reference};
+  return r;
+}
+
 Screen_Spec SDesign_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcSDesign");
   s.input_decimals_max = 3;
@@ -103,6 +147,7 @@ Screen_Spec SDesign_Spec() {
             "specification and the temperature derating factor T of US DOT Part 192 or ASME B31.8.",
             {"Calculated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
              "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
+  s.report = SDesign_Report();
   s.report.solved_sentences = {
       {0, "Outside Diameter"}, {1, "Wall Thickness"}, {2, "Specified Minimum Yield Strength"}, {3, "Design Pressure"}};
   return s;
@@ -344,47 +389,6 @@ void CalcSDesign::Read_Older(const std::string& signature, Calc_Reader& r) {
     if (r.Number(unknown) && unknown >= 0 && unknown <= 3) Solve_For_Click(unknown);
   }
   File_Read();
-}
-
-void CalcSDesign::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  Report_Lines lines(run);
-  std::int16_t& page = run.Page();
-  auto text = [](const QComboBox* list) { return list->currentText().toStdString(); };
-  if (run.Begin()) {
-    lines.Head("Steel Pipe Design Formula Calculation", Notes, Calc_File_Path);
-    lines.Field("Calculation Method", text(LST(4)));
-    lines.Blank();
-    run.Step([&] {
-      std::string label;
-      Print_Pipe_Size(DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label, text(UNIT_LST(0)), 0, 0,
-                      Trim_Caption(CALC(0)->text().toStdString()), page);
-    });
-    lines.Field("Wall Thickness", With_Unit(1, 0));
-    lines.Field("Specified Minimum Yield Strength", With_Unit(2, 2));
-    lines.Field("Design Pressure", With_Unit(3, 3));
-    lines.Blank();
-    lines.Wrapped("Design Factors For " + text(LST(0)) + " Locations...", 0);
-    lines.Field("  Location Exceptions", text(LST(1)) + " = " + DAT(101)->text().toStdString());
-    lines.Field("  Longitudinal Joint", text(LST(2)) + " = " + DAT(102)->text().toStdString());
-    lines.Field("  Operating Temperature", text(LST(3)) + " = " + DAT(103)->text().toStdString());
-    lines.Field("  Overall Design Factor", DAT(104)->text().toStdString());
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    const int code = Get_List_Data(LST(4));
-    if (code == Steel_Code_DOT)
-      lines.Wrapped("Calulated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, "
-                    "June 2011.",
-                    0.1);
-    if (code == Steel_Code_B318)
-      lines.Wrapped("Calulated Values - American Society of Mechanical Engineers, ASME B31.8-2007.", 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 CalcSDesign* Default_SDesign() {

@@ -41,7 +41,6 @@ class CalcSDesign : public Design_Screen {
 
  public:
   CalcSDesign();
-  void Print_Calc() override;
   // Rebuilds the factor lists for the selected design code (none: the lists stay).
   void Make_Lists();
   // Shows the factor of factor list `list` (0 to 3) in its field.
@@ -72,7 +71,6 @@ class CalcPDesign : public Design_Screen {
 
  public:
   CalcPDesign();
-  void Print_Calc() override;
   // The method list's choice: captions, lists and rows of the method.
   void Method_Changed();
   // The picker table of the strength's "?" for the method shown.

@@ -58,15 +58,15 @@ std::string Stress_Screen::With_Unit(int dat, int unit_list) const {
   return DAT(dat)->text().toStdString() + " " + UNIT_LST(unit_list)->currentText().toStdString();
 }
 
-Report_Row Pipe_Size_Report_Row() {
+Report_Row Pipe_Size_Report_Row(Control_Ref caption) {
   Report_Row row;
   row.kind = Report_Kind::Custom;
-  row.print = [](const Calc_Screen& c, std::int16_t& page) {
+  row.print = [caption](const Calc_Screen& c, std::int16_t& page) {
     const auto& screen = static_cast<const Small_Pipe_Screen&>(c);
     std::string label;
     Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
                     screen.UNIT_LST(0)->currentText().toStdString(), 0, 0,
-                    Trim_Caption(screen.LBL(0)->text().toStdString()), page);
+                    Trim_Caption(Control_Text(Find_Control(&c, caption.role, caption.index))), page);
   };
   return row;
 }
