@@ -186,7 +186,7 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   EXPECT_EQ(Cell(r1, 0, 1, 3), "5000.000");
 }
 
-// GRD(1), 16 x 7 with its headings: the design factor in column 2, the specification in 3.
+// GRD(1), 16 x 7 with its headings: the design factor in column 2, the grade or rating in 3.
 Control_State Design_Grid(std::vector<std::tuple<int, std::string, std::string>> rows) {
   Control_State g;
   g.code = 7;
