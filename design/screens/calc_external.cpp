@@ -558,12 +558,8 @@ void CalcExternal::Read_Older(const std::string& signature, Calc_Reader& r) {
     if (line(text) && !Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(Q(text));
   };
   std::string list_8, list_9, list_10, skipped;
-  if (signature == "KX40_EXT") {
-    for (int dat : {1, 4, 6, 7, 13, 100, 11, 101}) {
-      std::int16_t d = 0;
-      if (r.Number(d) && dat < static_cast<int>(Field_Decimals.size())) Field_Decimals[static_cast<size_t>(dat)] = d;
-    }
-    for (int dat : {1, 4, 6, 7, 13, 100, 11}) value_into(dat);
+  // Both older versions keep the units, the pipe and the three lists in this order.
+  auto units_and_lists = [&] {
     select(UNIT_LST(0));
     pipe();
     select(UNIT_LST(4));
@@ -574,6 +570,14 @@ void CalcExternal::Read_Older(const std::string& signature, Calc_Reader& r) {
     line(list_10);
     select(UNIT_LST(13));
     line(skipped);
+  };
+  if (signature == "KX40_EXT") {
+    for (int dat : {1, 4, 6, 7, 13, 100, 11, 101}) {
+      std::int16_t d = 0;
+      if (r.Number(d) && dat < static_cast<int>(Field_Decimals.size())) Field_Decimals[static_cast<size_t>(dat)] = d;
+    }
+    for (int dat : {1, 4, 6, 7, 13, 100, 11}) value_into(dat);
+    units_and_lists();
     select(UNIT_LST(5));
     std::string smys;
     if (line(smys)) DAT(5)->setText(Q(smys));
@@ -598,16 +602,7 @@ void CalcExternal::Read_Older(const std::string& signature, Calc_Reader& r) {
     std::string code;
     if (r.Item(code) && !Select_List_Text(DAT_LST(0), code)) DAT_LST(0)->setEditText(Q(code));
     for (int dat : {1, 4, 6, 7, 13, 100}) value_into(dat);
-    select(UNIT_LST(0));
-    pipe();
-    select(UNIT_LST(4));
-    select(UNIT_LST(6));
-    select(UNIT_LST(7));
-    line(list_8);
-    line(list_9);
-    line(list_10);
-    select(UNIT_LST(13));
-    line(skipped);
+    units_and_lists();
     std::int16_t target = -1;
     if (r.Number(target)) Solve_For_Click(Old_Target(target));
     Apply_Held(list_8, list_9, list_10, true);

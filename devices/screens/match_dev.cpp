@@ -129,10 +129,7 @@ Screen_Spec MatchDev_Spec() {
 
 MatchDev::MatchDev() : Match_Screen(MatchDev_Spec(), 0) {}
 
-int MatchDev::Device_Kind() const {
-  const QComboBox* list = LST(0);
-  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
-}
+int MatchDev::Device_Kind() const { return Chosen_Type(); }
 
 void MatchDev::Set_Up() {
   Connect_List_Commands();

@@ -1,5 +1,6 @@
 #include "devices/screens/match_screen.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -80,6 +81,11 @@ Result_Grid_Spec Match_Screen::Grid_Spec(std::vector<Result_Column> columns, std
   g.clicked = [](Calc_Screen& s, int r, int c) { static_cast<Match_Screen&>(s).Cell_Clicked(r, c, false); };
   g.double_clicked = [](Calc_Screen& s, int r, int c) { static_cast<Match_Screen&>(s).Cell_Clicked(r, c, true); };
   return g;
+}
+
+int Match_Screen::Chosen_Type() const {
+  const QComboBox* list = LST(0);
+  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
 }
 
 void Match_Screen::Connect_List_Commands() {

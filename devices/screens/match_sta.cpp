@@ -100,10 +100,7 @@ Screen_Spec MatchSta_Spec() {
 
 MatchSta::MatchSta() : Match_Screen(MatchSta_Spec(), 1) {}
 
-int MatchSta::Station_Type() const {
-  const QComboBox* list = LST(0);
-  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
-}
+int MatchSta::Station_Type() const { return Chosen_Type(); }
 
 void MatchSta::Set_Up() {
   Connect_List_Commands();
