@@ -46,6 +46,7 @@ SelectEFV::SelectEFV(QWidget* parent)
     numbers.push_back(m);
   }
   Refill(0, names, true, numbers);
+  FULL_LIST()->setToolTip(QStringLiteral("Available Size/Type Codes - Select A Code From The List"));
   Fill_Equip_List(FULL_LIST(), "EFV", true);
 
   // The caller's code, matched exactly against the displayed rows; the first row wins.

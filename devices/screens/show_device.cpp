@@ -255,13 +255,13 @@ void ShowDevice_Modal::Show_Specification(const std::string& name) {
     Msg().Error("No Specification Assigned...");
     return;
   }
-  const std::string failed = "An Error Occurred While Trying To Display The Data Sheet (" + path + ")...";
+  const std::string failed = "An Error Occurred While Trying To Display The Specification (" + path + ")...";
   if (!Acceptable_Document(name)) {
     Msg().Error(failed);
     return;
   }
   if (File_Exists(path, 0) == 0) {
-    Msg().Error("The Data Sheet Named (" + path + ") Could Not Be Found...");
+    Msg().Error("The Specification Named (" + path + ") Could Not Be Found...");
     return;
   }
   if (!Desktop().Open_Location(QString::fromStdString(path))) Msg().Error(failed);

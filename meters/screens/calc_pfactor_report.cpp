@@ -13,7 +13,7 @@ namespace kx {
 
 void CalcPFactor::Print_Calc() {
   Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
+  Report_Run run(Spec().report.prompt);
   std::int16_t& page = run.Page();
   const Gas_Record& g = Screen_Gas_Record;
   if (run.Begin()) {

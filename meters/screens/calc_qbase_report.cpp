@@ -11,7 +11,7 @@ namespace kx {
 
 void CalcQBase::Print_Calc() {
   Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
+  Report_Run run(Spec().report.prompt);
   std::int16_t& page = run.Page();
   auto value = [this](int dat) { return Report_Value(*this, dat); };
   if (run.Begin()) {

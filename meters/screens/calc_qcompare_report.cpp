@@ -10,7 +10,7 @@ namespace kx {
 
 void CalcQCompare::Print_Calc() {
   Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
+  Report_Run run(Spec().report.prompt);
   std::int16_t& page = run.Page();
   const std::string geop = "American Gas Association, GEOP Series, Measurement, Book M-1, 1993.";
   if (run.Begin()) {

@@ -278,7 +278,9 @@ void Meter_Row(const Meter_Record& m, int version, Table_Grid& g, int r) {
   put(2, Text(m.code));
   put(3, Text(m.manufacturer));
   put(4, Text(m.model));
-  put(5, Get_Meter_Type_Name(m.type));
+  // The older tables name only the diaphragm, rotary, turbine, pulse and ultrasonic types; the
+  // cone and orifice codes the current table keeps were no type of theirs.
+  put(5, m.type == 4 || m.type == 5 ? std::string() : Get_Meter_Type_Name(m.type));
   put(6, Text(m.size));
   put(35, "");
   put(7, Text(m.ds_units));

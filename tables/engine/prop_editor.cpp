@@ -619,11 +619,11 @@ void View_Spec(Table_Kind kind, const Table_Grid& g, int highlighted_row,
   bool bare = spec.find_first_of("/\\:") == std::string::npos && spec != "." && spec != "..";
   bool pdf = spec.size() > 4 && Upper_Case(spec.substr(spec.size() - 4)) == ".PDF";
   if (!bare || !pdf || File_Exists(path) == 0) {
-    Msg().Error("The Data Sheet Named (" + path + ") Could Not Be Found...");
+    Msg().Error("The Specification Named (" + path + ") Could Not Be Found...");
     return;
   }
   if (!open_document || !open_document(path))
-    Msg().Error("An Error Occurred While Trying To Display The Data Sheet (" + path + ")...");
+    Msg().Error("An Error Occurred While Trying To Display The Specification (" + path + ")...");
 }
 
 }  // namespace kx

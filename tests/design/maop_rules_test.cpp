@@ -324,7 +324,8 @@ TEST(MAOP_Rules, B318) {
 }
 
 TEST(MAOP_Rules, BasisTextsAndMessages) {
-  EXPECT_EQ(MAOP_Basis(MAOP_Method::US_DOT, 5), "Based On The Design Pressure Limitiations Of 192.619(a)(1)(i).");
+  EXPECT_EQ(MAOP_Basis(MAOP_Method::US_DOT, 5), "Based On The Design Pressure Limitiations Of Part 192.619(a)(1)(i).");
+  EXPECT_EQ(MAOP_Basis(MAOP_Method::US_DOT, 6), "Based On The Design Pressure Limitiations Of Part 192.619(a)(1)(ii).");
   EXPECT_EQ(MAOP_Basis(MAOP_Method::US_DOT, 11), "Based On The Limitations Of 192.621(a)(2).");
   EXPECT_EQ(MAOP_Basis(MAOP_Method::US_DOT, 12), "Based On The Limitations Of 192.621(a)(3).");
   EXPECT_EQ(MAOP_Basis(MAOP_Method::B31_8, 14), "Based On The Limitations Of 845.233(b).");

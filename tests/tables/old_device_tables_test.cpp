@@ -272,12 +272,14 @@ TEST_F(Old_Device_Tables, MeterCellsGoToTheColumnsOfTheirFieldIds) {
   EXPECT_TRUE(msg.Shown().empty());
 }
 
-TEST_F(Old_Device_Tables, MeterTypesByTheBuiltNames) {
+// The older tables' own type names; a cone or orifice code (named only in today's table) is no
+// type of theirs and leaves the cell empty.
+TEST_F(Old_Device_Tables, MeterTypesByTheOlderTablesNames) {
   struct Case {
     std::int16_t type;
     const char* name;
   };
-  const Case cases[] = {{0, "Diaphragm"}, {4, "Cone"}, {5, "Orifice"}, {6, "UltraSonic"}, {7, ""}, {-1, ""}};
+  const Case cases[] = {{0, "Diaphragm"}, {4, ""}, {5, ""}, {6, "UltraSonic"}, {7, ""}, {-1, ""}};
   std::vector<std::string> rows;
   for (const auto& c : cases) rows.push_back(test::Meter_Bytes(1, 1, c.type));
   Table_Tab tab = Open(Table_Kind::Meter, "t.mpf", Old_Table("KX.5.1", 348, rows), 6);

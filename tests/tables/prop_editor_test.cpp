@@ -400,9 +400,9 @@ TEST_F(Prop_Folders, ViewSpecOpensOnlyBarePdfNamesOfTheKindsFolder) {
   for (const Case& c : {Case{std::string("m1.pdf\0junk", 11), ""},
                         Case{"m1.pdf   ", ""},
                         Case{"", "No Specification File Assigned To The Selected Record..."},
-                        Case{"run.sh", "The Data Sheet Named (" + base + "run.sh) Could Not Be Found..."},
-                        Case{"../meter/m1.pdf", "The Data Sheet Named (" + base + "../meter/m1.pdf) Could Not Be Found..."},
-                        Case{"none.pdf", "The Data Sheet Named (" + base + "none.pdf) Could Not Be Found..."}}) {
+                        Case{"run.sh", "The Specification Named (" + base + "run.sh) Could Not Be Found..."},
+                        Case{"../meter/m1.pdf", "The Specification Named (" + base + "../meter/m1.pdf) Could Not Be Found..."},
+                        Case{"none.pdf", "The Specification Named (" + base + "none.pdf) Could Not Be Found..."}}) {
     msg.Clear();
     opened.clear();
     g.Cell(1, 34) = c.spec;
@@ -419,7 +419,7 @@ TEST_F(Prop_Folders, ViewSpecOpensOnlyBarePdfNamesOfTheKindsFolder) {
   g.Cell(1, 34) = "m1.pdf";
   View_Spec(Table_Kind::Meter, g, 1, [](const std::string&) { return false; });
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
-      "An Error Occurred While Trying To Display The Data Sheet (" + base + "m1.pdf)..."}));
+      "An Error Occurred While Trying To Display The Specification (" + base + "m1.pdf)..."}));
   msg.Clear();
   View_Spec(Table_Kind::Meter, g, -1, open);  // no highlighted row
   EXPECT_TRUE(msg.Shown().empty());

@@ -302,16 +302,19 @@ TEST_F(Pickers, ReliefSearchFindsHiddenRowsWhileTheListsShowDisplayedOnes) {
 
 TEST_F(Pickers, EFVCascadeFromManufacturerToRatingToCode) {
   Load_EFVs();
+  Pref_Options()[3] = 1;  // tooltips shown
   EFV_Picker("UM-B", [](SelectEFV& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "EFV Selection...");
     EXPECT_EQ(d.TB()->tabText(0).toStdString(), "Type/Size");
     EXPECT_EQ(d.TB()->tabText(1).toStdString(), "Full List");
+    EXPECT_EQ(d.FULL_LIST()->toolTip().toStdString(), "Available Size/Type Codes - Select A Code From The List");
     // The first row of the code gives the preselection.
     EXPECT_EQ((Texts{Text(d.LST(0)), Text(d.LST(1)), Text(d.LST(2))}), (Texts{"Umac", "Low", "UM-B"}));
     EXPECT_EQ(Entries(d.LST(0)), (Texts{"Gasbreaker", "Umac"}));
     EXPECT_EQ(Entries(d.LST(1)), (Texts{"Low", "High"}));  // order of first appearance
     EXPECT_EQ(Entries(d.LST(2)), (Texts{"UM-A", "UM-B"}));  // sorted
     EXPECT_EQ(Selected(d.FULL_LIST()), "UM-B");
+    Pref_Options()[3] = 0;
     Pick(d.LST(0), "Gasbreaker");
     EXPECT_EQ(Text(d.LST(1)), "Std");
     EXPECT_EQ(Entries(d.LST(2)), (Texts{"GAS-1", "UM-B"}));

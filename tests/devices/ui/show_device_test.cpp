@@ -171,10 +171,10 @@ TEST_F(Show_Device, SpecificationIsOpenedOnlyWhenItIsADocumentOfTheKindsFolder) 
     Double_Click(d, "Model");  // any other row does nothing
     d.cmd(1)->click();
   });
-  const std::string refused = "An Error Occurred While Trying To Display The Data Sheet (" + folder;
+  const std::string refused = "An Error Occurred While Trying To Display The Specification (" + folder;
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
                              "No Specification Assigned...",
-                             "The Data Sheet Named (" + folder + "gone.pdf) Could Not Be Found...",
+                             "The Specification Named (" + folder + "gone.pdf) Could Not Be Found...",
                              refused + "../x.pdf)...",
                              refused + "run.sh)...",
                              refused + "sub/rv1.pdf)...",

@@ -152,6 +152,15 @@ TEST_F(Volume_Screens, ZeroVolumeEndsInTheCalculationErrorWithNoResult) {
   EXPECT_TRUE(Text(s, 100).empty());
 }
 
+// A printer fault on a volume report asks its Retry/Cancel question as these screens always have.
+TEST_F(Volume_Screens, PrintingFaultsAskAboutAnUnknownPrintingError) {
+  for (const char* window : {"CalcQstd", "CalcQBase", "CalcPFactor", "CalcQCompare"}) {
+    Calc_Screen* s = Open(window);
+    ASSERT_TRUE(s) << window;
+    EXPECT_EQ(s->Spec().report.prompt, "Unknown Printing Error...") << window;
+  }
+}
+
 TEST_F(Volume_Screens, TheComparisonIsOneWindow) {
   const Screen_Entry* e = Find_By_Window_Name("CalcQCompare");
   ASSERT_TRUE(e && e->create);
