@@ -106,6 +106,14 @@ void Print_Six_Fields(const std::string (&labels)[6], const std::string (&values
 void Print_Field_Row(int n, const std::vector<std::string>& labels,
                      const std::vector<std::string>& values, std::int16_t& page,
                      const std::vector<float>& weights);
+// Column weights for printing `rows` (each row's texts by column, as Print_Field_Row lays them
+// out from the weights) such that every text of a `whole` column fits its column on the
+// current surface: a column too narrow for its widest text (a number at a large font) takes
+// the room it needs from the other columns, in proportion to their weights, whose texts may
+// then be cut. The weights as given when they leave room already, or when the whole columns
+// cannot fit side by side.
+std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::string>>& rows,
+                                         const std::vector<float>& weights, const std::vector<bool>& whole);
 void Print_Heading(const std::string& heading, std::int16_t& page, int blank_lines);
 void Print_Wrapped(const std::string& text, double indent, std::int16_t& page);
 void Print_Lines(const std::string& text, std::int16_t& page);

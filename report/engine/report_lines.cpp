@@ -155,6 +155,49 @@ void Print_Field_Row(int n, const std::vector<std::string>& labels,
   Print_Columns(texts, edges, page);
 }
 
+std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::string>>& rows,
+                                         const std::vector<float>& weights, const std::vector<bool>& whole) {
+  Report_Surface& s = Surface();
+  const size_t n = weights.size();
+  double sum = 0;
+  for (float w : weights) sum += w;
+  if (n == 0 || sum <= 0) return weights;
+  const double width = G().Print_Width;
+  // The room each whole column needs, measured as Print_Columns places it: the first column
+  // starts at the field indent, the last ends at the right edge, a text fits when it ends
+  // inside its column.
+  std::vector<double> need(n, 0);
+  bool any = false;
+  for (size_t k = 0; k < n; ++k) {
+    if (k >= whole.size() || !whole[k]) continue;
+    any = true;
+    for (const auto& row : rows)
+      if (k < row.size()) need[k] = std::max(need[k], s.Text_Width(row[k]) + s.Text_Width(" "));
+    if (k == 0) need[k] += G().Indent_2_X - G().Margin_Left;
+    if (k + 1 == n) need[k] += G().Margin_Left + G().Print_Width - G().Right_X;
+  }
+  if (!any) return weights;
+  // Whole columns short of room take what they need; the others share the rest by weight,
+  // which may leave another whole column short: repeat until none is.
+  std::vector<bool> grown(n, false);
+  double taken = 0, other = sum;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t k = 0; k < n; ++k) {
+      if (grown[k] || need[k] <= 0 || (other > 0 && (width - taken) * weights[k] / other >= need[k])) continue;
+      grown[k] = changed = true;
+      taken += need[k];
+      other -= weights[k];
+    }
+  }
+  if (taken == 0) return weights;
+  if (taken >= width || other <= 0) return weights;  // no room to give: the weights as they were
+  std::vector<float> fitted(n);
+  for (size_t k = 0; k < n; ++k)
+    fitted[k] = static_cast<float>(grown[k] ? need[k] : (width - taken) * weights[k] / other);
+  return fitted;
+}
+
 void Print_Four_Fields_Weighted(const std::string& l1, const std::string& v1,
                                 const std::string& l2, const std::string& v2,
                                 const std::string& l3, const std::string& v3,

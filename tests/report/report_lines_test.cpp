@@ -100,6 +100,27 @@ TEST_F(Report_Lines, ColumnTextIsCutStrictlyBeforeTheRightEdge) {
   EXPECT_NEAR(surface.Y, 2.6, 1e-9);
 }
 
+// A column of numbers too narrow for its widest text takes the room it needs from the texts,
+// so that every digit prints; weights that leave room, or no room to give, stay as they were.
+TEST_F(Report_Lines, WholeColumnsTakeTheRoomTheirNumbersNeed) {
+  const std::vector<std::vector<std::string>> rows = {{"   Material", "SMYS", "Notes", "Reference"},
+                                                      {"   API 5L (B)", "35000", "Seamless", "API 5L"}};
+  // Weights 40, 3, 30, 27 give the value column 3 % of the width: too little for "35000".
+  const std::vector<float> narrow = {40, 3, 30, 27};
+  const std::vector<float> w = Weights_Keeping_Whole(rows, narrow, {false, true, false, false});
+  ASSERT_EQ(w.size(), 4u);
+  for (const auto& row : rows) Print_Four_Fields_Weighted(row[0], "", row[1], "", row[2], "", row[3], "", page, w[0], w[1], w[2], w[3]);
+  const auto t = Drawn_Strings();
+  EXPECT_NE(std::find(t.begin(), t.end(), "35000"), t.end()) << "the number printed whole";
+  EXPECT_GT(w[1] / (w[0] + w[1] + w[2] + w[3]), narrow[1] / 100.0f);
+  EXPECT_NEAR(w[0] / w[2], narrow[0] / narrow[2], 1e-4) << "the texts give in proportion";
+  // Room enough already: unchanged. Numbers wider than the page: unchanged.
+  EXPECT_EQ(Weights_Keeping_Whole(rows, {10, 40, 25, 25}, {false, true, false, false}),
+            (std::vector<float>{10, 40, 25, 25}));
+  const std::vector<std::vector<std::string>> huge = {{"a", std::string(200, '9'), "b", "c"}};
+  EXPECT_EQ(Weights_Keeping_Whole(huge, narrow, {false, true, false, false}), narrow);
+}
+
 TEST_F(Report_Lines, WrappedTextBreaksAfterTheLastBlankThatFits) {
   // Available width from Indent_2_X (1.2) to Right_X (7.4): 6.2 inches, under 62 characters.
   std::string words;

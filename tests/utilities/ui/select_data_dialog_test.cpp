@@ -278,15 +278,15 @@ class Select_Data_Print : public Select_Data_Window {
   }
   // Print, answered with the settings dialog's Print (the installed font, the top margin
   // given in inches) and the PDF file.
-  void Print_To(const std::string& pdf, const char* top_margin) {
-    dialogs.Answer([this, pdf, top_margin](QDialog& d) {
+  void Print_To(const std::string& pdf, const char* top_margin, const char* font_size = "10") {
+    dialogs.Answer([this, pdf, top_margin, font_size](QDialog& d) {
       dialogs.Answer([pdf](QDialog& f) {
         static_cast<QFileDialog&>(f).selectFile(QString::fromStdString(pdf));
         return int(QDialog::Accepted);
       });
       auto& settings = static_cast<SetPrint&>(d);
       settings.DAT[4]->setText(QStringLiteral("DejaVu Sans"));
-      settings.DAT[5]->setText(QStringLiteral("10"));
+      settings.DAT[5]->setText(QString::fromLatin1(font_size));
       settings.DAT[0]->setText(QString::fromLatin1(top_margin));
       settings.CMD[1]->click();
       return d.result();
@@ -311,6 +311,22 @@ TEST_F(Select_Data_Print, PrintsFourColumnsAcrossPages) {
                                "Page No 1,", "Report: Continued...", "(Last)"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   EXPECT_EQ(text.find("(Only)"), std::string::npos);
+}
+
+// At a large font every value still prints whole: its column takes the room it needs from
+// the texts beside it.
+TEST_F(Select_Data_Print, ValuesPrintWholeAtALargeFont) {
+  const std::string pdf = dir.File("large.pdf");
+  Answer([&](SelectData& p) {
+    Print_To(pdf, "1", "16");
+    p.CMD(3)->click();
+    return int(QDialog::Rejected);
+  });
+  Pick_Reference_Data(2, "35000", "Psi");
+  EXPECT_TRUE(messages.Shown().empty());
+  const std::string text = test::Pdf_Text(pdf, true);
+  for (const char* value : {"35000", "42000", "52000"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
 }
 
 TEST_F(Select_Data_Print, TwoPointTablesPrintWithoutTheReferenceColumn) {
