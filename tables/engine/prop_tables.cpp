@@ -69,6 +69,7 @@ Image Open_Image(const std::string& path, int length) {
   if (!bytes) return image;
   image.bytes = std::move(*bytes);
   image.records = Record_Count(image.bytes.size(), length);
+  image.result.left_out = Records_In_File(image.bytes.size(), length) - image.records;
   image.result.opened = true;
   image.result.damaged = image.bytes.size() % static_cast<size_t>(length) != 0;
   return image;
@@ -319,6 +320,10 @@ void Run_Loader(const Loader_Spec& spec) {
       Msg().Error_Warning("The " + t + " Property Table Is Damaged (Its Length Is Not A Whole Number "
                           "Of Records) - The Rows That Could Be Read Were Loaded. Check The Table "
                           "In The Property Table Editor...");
+    if (result.left_out > 0)
+      Msg().Error_Warning("The " + t + " Property Table Holds More Rows Than A Table Can Hold - The First " +
+                          std::to_string(Max_Table_Rows) + " Were Loaded And " + std::to_string(result.left_out) +
+                          " Were Left Out...");
     return;
   }
   Msg().Show({"The " + t + " Property Table Is An Invalid Version." + tail, Title_Message,

@@ -106,6 +106,7 @@ struct Table_Read_Result {
   bool opened = false;
   bool damaged = false;
   int rows = 0;
+  long long left_out = 0;  // records past the 16-bit record numbers, never loaded
 };
 // Readers of the current versions and the converters of older ones, by full path.
 Table_Read_Result Read_Pipe_Table(const std::string& path);

@@ -116,8 +116,10 @@ Rec Make_Header_Record(std::string_view tag, int locked) {
 }
 
 // Record count of a file: its length divided by the record length, rounded to the nearest
-// whole number, halves to even.
+// whole number, halves to even; record numbers are 16-bit, so at most 32767 (a header and
+// Max_Table_Rows rows). Records_In_File is the count without that bound.
 int Record_Count(std::uint64_t file_length, int record_length);
+long long Records_In_File(std::uint64_t file_length, int record_length);
 
 // The version tag and lock character at the start of a table file (offsets 0-9 and 10).
 struct Header_Info {

@@ -1,5 +1,6 @@
 #include "tables/engine/records.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text_codec.h"
@@ -69,11 +70,14 @@ const Kind_Info& Info(Table_Kind kind) {
   return infos[i];
 }
 
-int Record_Count(std::uint64_t file_length, int record_length) {
+long long Records_In_File(std::uint64_t file_length, int record_length) {
   if (record_length <= 0) return 0;
-  double n = std::nearbyint(static_cast<double>(file_length) / record_length);  // halves to even
-  if (n > 32767) n = 32767;  // record numbers are 16-bit
-  return static_cast<int>(n);
+  return static_cast<long long>(std::nearbyint(static_cast<double>(file_length) / record_length));  // halves to even
+}
+
+int Record_Count(std::uint64_t file_length, int record_length) {
+  // Record numbers are 16-bit: what lies past them is counted by the callers as left out.
+  return static_cast<int>(std::min<long long>(Records_In_File(file_length, record_length), Max_Table_Rows + 1));
 }
 
 Header_Info Read_Header_Info(std::string_view file_bytes) {

@@ -28,6 +28,9 @@ enum class Table_Kind : int {
   EFV = 8,
 };
 inline constexpr int Table_Kind_Count = 9;
+// The rows a table holds, in the editor and in the calculation tables: row and record
+// numbers are 16-bit, and row 0 (the captions) or record 1 (the header) comes first.
+inline constexpr int Max_Table_Rows = 32766;
 
 // A fixed-width text field: its bytes exactly as on disk (Windows-1252). A cleared field
 // is all zero bytes, which is what reserved fields hold.

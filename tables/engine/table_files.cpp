@@ -37,12 +37,15 @@ std::string Upper_Ext(const std::string& path) { return Upper_Case(File_Ext_Of(F
 
 // Places the records (already in the kind's current layout) into the grid by the editor's
 // reading pattern. Returns the rows placed.
+// `beyond`: the file's records past the 16-bit record numbers, which never reach `rows`.
 int Place_Rows(Table_Kind kind, Table_Tab& tab, int start_row, const std::vector<std::string>& rows,
-               bool any_record) {
+               bool any_record, const std::string& path, long long beyond) {
   Row_Placer place(kind, tab.grid, start_row, any_record);
   if (any_record)
-    for (const auto& rec : rows) Record_Bytes_To_Row(kind, rec, tab.grid, place.Next());
+    for (const auto& rec : rows)
+      if (const int row = place.Next(); row >= 0) Record_Bytes_To_Row(kind, rec, tab.grid, row);
   place.Finish();
+  Note_Rows_Left_Out(tab, path, place, beyond);
   return place.Placed();
 }
 
@@ -99,6 +102,7 @@ void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer 
 }
 
 int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path) {
+  tab.overflow = {};
   const Kind_Info& info = Info(kind);
   auto bytes = Read_File(path);
   bool list = info.accepts_lists && Upper_Ext(path) == "LST";
@@ -144,7 +148,7 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
       rec.resize(static_cast<size_t>(length), '\0');
       rows.push_back(rec);
     }
-    placed = Place_Rows(kind, tab, start_row, rows, records >= 1);
+    placed = Place_Rows(kind, tab, start_row, rows, records >= 1, path, Records_In_File(bytes->size(), length) - records);
     if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
   } else if (importer != Importers().end() && !binary_exchange_tag) {
     placed = importer->second(kind, tab, start_row, path);
@@ -152,7 +156,8 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
     int records = 0, length = 0;
     auto rows = list ? std::nullopt : Converted_Rows(kind, tag, *bytes, records, length);
     if (rows && !Other_Kind_Of(kind, tag, bytes->size())) {
-      placed = Place_Rows(kind, tab, start_row, *rows, records >= 1);
+      placed = Place_Rows(kind, tab, start_row, *rows, records >= 1, path,
+                          Records_In_File(bytes->size(), length) - records);
       if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
     } else {
       Msg().Error(Unsupported_Format_Message(kind));

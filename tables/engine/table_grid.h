@@ -42,11 +42,20 @@ class Table_Grid {
   std::vector<std::vector<std::int32_t>> colours_;
 };
 
+// What a read could not hold: the rows past Max_Table_Rows, with the rows it placed and its
+// file (the editor says so; no row is cut in silence).
+struct Rows_Left_Out {
+  std::string path;
+  int placed = 0;
+  long long left_out = 0;
+};
+
 struct Table_Tab {
   Table_Grid grid;
   std::string file_name;  // Table_File_Name
   int locked = 0;         // Table_Locked
   int read_only = 0;      // Table_Read_Only
+  Rows_Left_Out overflow;  // of the last read; left_out 0 when every row was placed
 };
 
 // Gives the grid its columns and captions (row 0) and, for the meter grid, the field number

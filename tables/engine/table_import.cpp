@@ -33,6 +33,10 @@ Row_Placer::Row_Placer(Table_Kind kind, Table_Grid& grid, int start_row, bool an
 }
 
 int Row_Placer::Next() {
+  if (grid_.Rows() - 1 >= Max_Table_Rows) {
+    ++left_out_;
+    return -1;
+  }
   ++row_;
   if (insert_) grid_.Insert_Row(row_); else grid_.Set_Rows(grid_.Rows() + 1);
   grid_.Cell(row_, 0) = std::to_string(row_);
@@ -43,6 +47,11 @@ int Row_Placer::Next() {
 void Row_Placer::Finish() {
   if (insert_)
     for (int k = row_ + 1; k < grid_.Rows(); ++k) grid_.Cell(k, 0) = std::to_string(k);
+}
+
+void Note_Rows_Left_Out(Table_Tab& tab, const std::string& path, const Row_Placer& place, long long beyond) {
+  const long long left = place.Left_Out() + std::max(0LL, beyond);
+  if (left > 0) tab.overflow = {path, place.Placed(), left};
 }
 
 std::string Unsupported_Format_Message(Table_Kind kind) {
@@ -75,11 +84,14 @@ int Import_Old_Table(Table_Kind kind, Table_Tab& tab, int start_row, const std::
   Row_Placer place(kind, tab.grid, start_row, count >= 1);
   const std::string_view all(data);
   for (int k = first; k <= count; ++k) {
+    const int row = place.Next();
+    if (row < 0) continue;
     size_t offset = skip + static_cast<size_t>(k - 1) * length;
     std::string_view record = offset < all.size() ? all.substr(offset, length) : std::string_view();
-    layout.fill(record, tab.grid, place.Next(), path);
+    layout.fill(record, tab.grid, row, path);
   }
   place.Finish();
+  Note_Rows_Left_Out(tab, path, place, Records_In_File(body, layout.length) - count);
   if (bytes && length > 0 && body % length != 0) Report_Damaged_Table(path);
   return place.Placed();
 }

@@ -24,18 +24,25 @@ namespace kx {
 class Row_Placer {
  public:
   Row_Placer(Table_Kind kind, Table_Grid& grid, int start_row, bool any_record);
-  // Adds (or inserts) the next row, writes its number into column 0, returns its index.
+  // Adds (or inserts) the next row, writes its number into column 0, returns its index; -1
+  // (the row counted as left out) once the grid holds Max_Table_Rows rows.
   int Next();
   // Renumbers the rows below an inserted block.
   void Finish();
   int Placed() const { return placed_; }
+  int Left_Out() const { return left_out_; }
 
  private:
   Table_Grid& grid_;
   int row_ = 0;
   bool insert_ = false;
   int placed_ = 0;
+  int left_out_ = 0;
 };
+
+// Records what a read of `path` could not hold into the tab: the placer's rows left out and
+// the file's records past the 16-bit record numbers (`beyond`).
+void Note_Rows_Left_Out(Table_Tab& tab, const std::string& path, const Row_Placer& place, long long beyond);
 
 // How an older file holds its records.
 enum class Old_File_Form {

@@ -7,6 +7,7 @@
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "table_fixtures.h"
+#include "tables/engine/prop_tables.h"
 #include "tables/engine/table_files.h"
 
 namespace kx {
@@ -208,6 +209,43 @@ TEST_F(File_Layer, MergeInsertsAndRenumbers) {
   EXPECT_EQ(tab.locked, 1);
   Lookup_IO(3, Table_Kind::Relief, tab, tab.grid.Rows(), 0, "");  // at the end
   EXPECT_EQ(tab.grid.Cell(11, 2), "NEW3");
+}
+
+// A file of more rows than a table holds (the header and 32766 rows under 16-bit record
+// numbers) opens with as many as it can hold, and the tab counts the rest for the editor to
+// say; a merge into a nearly full table alike. The calculation tables' loader counts them too.
+TEST_F(File_Layer, RowsPastWhatATableHoldsAreCountedNeverCutInSilence) {
+  const Table_Kind kind = Table_Kind::Valve;
+  const std::string one = Table_File_Bytes(kind, Tab(kind, 1), 1, 1);
+  const size_t length = one.size() / 2;
+  auto file_of = [&](int rows) {
+    std::string bytes = one.substr(0, length);
+    bytes.reserve(length * static_cast<size_t>(rows + 1));
+    for (int r = 0; r < rows; ++r) bytes += one.substr(length, length);
+    return bytes;
+  };
+  const std::string big = dir.File("big.vpf");
+  test::Write_Bytes(big, file_of(Max_Table_Rows + 2));
+  Table_Tab tab;
+  EXPECT_EQ(Read_Table_File(kind, tab, 0, big), Max_Table_Rows);
+  EXPECT_EQ(tab.grid.Rows(), Max_Table_Rows + 1);
+  EXPECT_EQ(tab.overflow.left_out, 2);
+  EXPECT_EQ(tab.overflow.placed, Max_Table_Rows);
+  EXPECT_EQ(tab.overflow.path, big);
+  const Table_Read_Result loaded = Read_Valve_Table(big);
+  EXPECT_EQ(loaded.rows, Max_Table_Rows);
+  EXPECT_EQ(loaded.left_out, 2);
+  Prop_Tables() = Prop_Table_State{};
+
+  tab.grid.Set_Rows(Max_Table_Rows - 2);  // room for three more
+  const std::string five = dir.File("five.vpf");
+  test::Write_Bytes(five, file_of(5));
+  EXPECT_EQ(Read_Table_File(kind, tab, tab.grid.Rows(), five), 3);
+  EXPECT_EQ(tab.grid.Rows(), Max_Table_Rows + 1);
+  EXPECT_EQ(tab.overflow.left_out, 2);
+  EXPECT_EQ(tab.grid.Cell(Max_Table_Rows, 0), std::to_string(Max_Table_Rows));
+  EXPECT_EQ(Read_Table_File(kind, tab, 0, five), 5);
+  EXPECT_EQ(tab.overflow.left_out, 0) << "a file that fits leaves nothing out";
 }
 
 TEST_F(File_Layer, ExchangeListsCarryTheirRecords) {
