@@ -74,17 +74,45 @@ std::string Help_Text(const Calc_Screen& s) {
   return h.toStdString();
 }
 
-bool Write_Help_Pdf(const Calc_Screen& s, const std::string& path) {
+namespace {
+
+bool Write_Html_Pdf(const std::string& title, const std::string& html, const std::string& path) {
   {
     QPdfWriter pdf(QString::fromStdString(path));
     pdf.setPageSize(QPageSize(QPageSize::Letter));
-    pdf.setTitle(QString::fromStdString(s.Spec().title));
+    pdf.setTitle(QString::fromStdString(title));
     QTextDocument doc;
-    doc.setHtml(QString::fromStdString(Help_Text(s)));
+    doc.setHtml(QString::fromStdString(html));
     doc.print(&pdf);
   }  // the file is complete once the writer is gone
   const QFileInfo written(QString::fromStdString(path));
   return written.exists() && written.size() > 0;
+}
+
+}  // namespace
+
+bool Write_Help_Pdf(const Calc_Screen& s, const std::string& path) {
+  return Write_Html_Pdf(s.Spec().title, Help_Text(s), path);
+}
+
+std::string Help_Text(const Help_Document& d) {
+  QString h = QStringLiteral("<h1>%1</h1>").arg(Esc(d.title));
+  if (!d.purpose.empty()) h += QStringLiteral("<p>%1</p>").arg(Esc(d.purpose));
+  for (const Help_Document::Section& s : d.sections) {
+    h += QStringLiteral("<h2>%1</h2><ul>").arg(Esc(s.heading));
+    for (const std::string& item : s.items) h += QStringLiteral("<li>%1</li>").arg(Esc(item));
+    h += QStringLiteral("</ul>");
+  }
+  return h.toStdString();
+}
+
+bool Write_Help_Pdf(const Help_Document& d, const std::string& path) {
+  return Write_Html_Pdf(d.title, Help_Text(d), path);
+}
+
+std::vector<Help_Document>& Window_Help_Documents() {
+  static std::vector<Help_Document> documents;
+  return documents;
 }
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 // Writes, at build time, each calculation screen's sample calculation and help document from
 // its declaration: the screen is built offscreen over the shipped last inputs and the default
-// property tables (the valve and fitting samples pick their rows), its sample set and calculated, then saved with the screen's own file writer and described in a PDF.
+// property tables (the valve and fitting samples pick their rows), its sample set and calculated, then saved with the screen's own file writer and described in a PDF;
+// the windows that are no calculation screens (the table editor) write their own documents.
 //   make_screen_docs <shipped defaults folder> <samples folder> <docs folder>
 #include <QApplication>
 #include <QDir>
@@ -93,6 +94,12 @@ int main(int argc, char** argv) {
     }
     delete s;  // never unloaded: no last inputs or window file is written
   }
+  // The windows that are no calculation screens (the table editor) give their own documents.
+  for (const kx::Help_Document& d : kx::Window_Help_Documents())
+    if (!kx::Write_Help_Pdf(d, docs + d.window_name + ".pdf")) {
+      std::fprintf(stderr, "make_screen_docs: cannot write the help of %s\n", d.window_name.c_str());
+      ++faults;
+    }
   kx::Set_Messenger(nullptr);
   return faults == 0 ? 0 : 1;
 }

@@ -147,22 +147,26 @@ float B318_Min_Wall(int material_type, float d) {
 }
 
 float PPI_Temp_Factor(float t) {
-  // Breakpoints (degrees F + 460) and the factor's change across each interval, lower breakpoint
-  // minus upper. The factor is 1.0 at the 73 F rating (533) and linear across each interval.
-  // The two coldest changes are negative as the factor table carries them: the factor falls
-  // again below 0 F.
-  static const float breaks[] = {440, 450, 460, 470, 480, 490, 500, 510, 520, 533, 540, 550, 560, 570, 580, 590, 600};
-  static const float change[] = {-0.18f, -0.18f, 0.36f, 0.19f, 0.16f, 0.16f, 0.17f, 0.14f,
-                                 0.18f,  0.07f,  0.11f, 0.09f, 0.09f, 0.06f, 0.08f, 0.07f};
-  constexpr int n = 16, rating = 9;  // breaks[rating] is 533
-  double at[n + 1];
-  at[rating] = 1.0;
-  for (int i = rating - 1; i >= 0; --i) at[i] = at[i + 1] + change[i];
-  for (int i = rating; i < n; ++i) at[i + 1] = at[i] - change[i];
-  for (int i = 0; i < n; ++i)
-    if (t >= breaks[i] && t <= breaks[i + 1])
-      return F32(at[i] - change[i] * (static_cast<double>(t) - breaks[i]) / (breaks[i + 1] - breaks[i]));
-  return 0;
+  // The strength of polyethylene against temperature as the program's two-point tables give it:
+  // linear in the reciprocal of the absolute temperature (degrees F + 460) between the 73 F rating
+  // (factor 1) and 140 F, where the Hydrostatic Design Basis table's polyethylene rated
+  // 1600 psi keeps 800 psi (factor 0.5, the lowest of its polyethylene rows), continued below
+  // 73 F by the same line. So the factor falls steadily with temperature, and a value rated at
+  // 73 F is adjusted as the interpolation method adjusts that table's row. Outside -20 F to
+  // 140 F there is no factor.
+  constexpr double rating = PPI_Rating_Temperature, hot = PPI_Hot_Temperature, hot_ratio = PPI_Hot_Ratio;
+  if (!(t >= 440 && t <= 600)) return 0;
+  return F32(1.0 - (1.0 / rating - 1.0 / t) / (1.0 / rating - 1.0 / hot) * (1.0 - hot_ratio));
+}
+
+std::string PPI_Temp_Factor_Method() {
+  return "Temperature Factor Method - the value rated at 73 F times the factor F(T) = 1 - (1/533 - 1/T) / "
+         "(1/533 - 1/600) x (1 - 0.5), T the operating temperature in degrees F + 460: the strength of "
+         "polyethylene falls linearly in the reciprocal of the absolute temperature, as the interpolation method "
+         "restates the two-point tables, anchored at 1.0 at 73 F and at 0.5 at 140 F, the ratio of the 140 F to "
+         "the 73 F hydrostatic design basis of the Hydrostatic Design Basis table's polyethylene rated 1600 psi "
+         "(800 psi at 140 F), the lowest of its polyethylene rows. The factor rises steadily below 73 F (1.71 at "
+         "0 F, 1.95 at -20 F) and falls steadily above it; outside -20 F to 140 F no value is given (0).";
 }
 
 bool Calc_PPI_Temp_Adj(float s, float tr, float t, float& adjusted, std::string& refusal) {

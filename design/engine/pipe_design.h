@@ -68,7 +68,12 @@ bool Calc_PPI_Temp_Adj(float s, float tr, float t, float& adjusted, std::string&
 // A value given at two temperatures (S at Tr, S2 at T2) restated at T, linear in 1 / T; S itself
 // when T2 is 0.
 float Calc_PPI_Temp_Interpolate(float s, float tr, float s2, float t2, float t);
-// The temperature factor at T (460 scale), 0 outside 440 to 600.
+// The temperature factor at T (460 scale), 0 outside 440 to 600: 1 at the 73 F rating (533),
+// PPI_Hot_Ratio at 140 F (600), linear in 1 / T across the whole range, so that it falls
+// steadily with temperature and matches the interpolation of a two-point row rated so.
+inline constexpr double PPI_Rating_Temperature = 533, PPI_Hot_Temperature = 600, PPI_Hot_Ratio = 0.5;
 float PPI_Temp_Factor(float t);
+// How the factor is derived, for the adjustment window's help document.
+std::string PPI_Temp_Factor_Method();
 
 }  // namespace kx

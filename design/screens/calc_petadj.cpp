@@ -14,9 +14,11 @@
 #include "app/base/combo_lists.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_docs.h"
 #include "common/calc_outcome.h"
 #include "common/messenger.h"
 #include "design/engine/pe_temp_adj_calc.h"
+#include "design/engine/pipe_design.h"
 #include "utilities/engine/select_data.h"
 // After the reference tables: its Ref_Row() would hide their row type.
 #include "app/shell/help_docs.h"
@@ -26,6 +28,30 @@ namespace kx {
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+Help_Document PE_Temp_Adjust_Help() {
+  Help_Document d;
+  d.window_name = "CalcPeTAdj";
+  d.title = "Polyethylene Temperature Adjustment";
+  d.purpose =
+      "Restates a polyethylene value picked from a reference table (a strength, a hydrostatic design basis or a "
+      "modulus) for another operating temperature. The reference data picker opens it with the picked value, its "
+      "unit and its rating temperature; Calculate restates the value, Apply hands it back to the picker and Cancel "
+      "leaves the picker's value as it was.";
+  d.sections = {
+      {"Values",
+       {"Rated Value - the value at its rating temperature, in the unit it was picked in.",
+        "Rated Temperature - the temperature the value is rated at (73 F for the one-value tables).",
+        "Operating Temperature - the temperature to restate the value for, in any temperature unit.",
+        "Calculated Value - the restated value, in the unit of the rated value."}},
+      {"Methods",
+       {PPI_Temp_Factor_Method(),
+        "Interpolation Method - for the tables that give each row at 73 F and at 140 F: the value is "
+        "interpolated, and beyond the two temperatures extrapolated, linearly in the reciprocal of the absolute "
+        "temperature (degrees F + 460) between the row's two values."}},
+  };
+  return d;
+}
 
 CalcPeTAdj::CalcPeTAdj(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CalcPeTAdj"));

@@ -15,6 +15,11 @@ namespace kx {
 
 inline constexpr int CalcPeTAdj_Form = 20;
 
+// The window's help document (CalcPeTAdj.pdf, written at build time): its values, both
+// methods and how the temperature factor is derived.
+struct Help_Document;
+Help_Document PE_Temp_Adjust_Help();
+
 class CalcPeTAdj : public QDialog {
   Q_OBJECT
 

@@ -1,5 +1,6 @@
 // What the design area's screens lend the program: their windows.
 #include "app/catalogue.h"
+#include "app/frame/screen_docs.h"
 #include "design/screens/calc_external.h"
 #include "design/screens/calc_petadj.h"
 #include "design/screens/pipe_design_screens.h"
@@ -21,6 +22,8 @@ const Window_Registration maop("CalcMAOP", &Create_CalcMAOP);
 const Window_Registration external("CalcExternal", &Create_CalcExternal);
 // The reference picker's "Adjust For &Temperature" shows the polyethylene adjustment.
 const Service_Registration pe_adjust([] { Set_PE_Adjust_Window(&Show_PE_Temp_Adjust); });
+// Its help document is written at build time with the screens' own.
+const bool pe_adjust_help = (Window_Help_Documents().push_back(PE_Temp_Adjust_Help()), true);
 
 }  // namespace
 }  // namespace kx

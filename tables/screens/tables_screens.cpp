@@ -3,6 +3,7 @@
 // dialog behind every screen's component lists.
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/screen_docs.h"
 #include "tables/screens/set_component.h"
 #include "tables/screens/set_prop.h"
 #include "tables/screens/table_file_chooser.h"
@@ -17,6 +18,8 @@ void Install_Component_Editor() {
   Set_Component_Editor({&Add_Component, &Insert_Component, &Edit_Component, &Delete_Component});
 }
 
+// The editor's help document is written at build time with the screens' own.
+const bool view_prop_help = (Window_Help_Documents().push_back(ViewProp_Help()), true);
 const Service_Registration table_file_chooser(&Install_Table_File_Chooser);
 const Service_Registration component_editor(&Install_Component_Editor);
 

@@ -21,6 +21,7 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_docs.h"
 #include "app/shell/desktop.h"
 #include "app/shell/help_docs.h"
 #include "common/calc_file_io.h"
@@ -51,36 +52,63 @@ struct Image_Def {
   const char* tooltip;
   QStyle::StandardPixmap icon;
   const char* glyph;  // a short text where the style has no fitting picture
+  const char* help;   // what the help document says the image does
 };
 
 // Left to right, as the toolbar shows them; 23 and 24 share one place.
 const Image_Def Images[] = {
-    {22, "Click To View Help Information", QStyle::SP_DialogHelpButton, "?"},
-    {0, "Click To Maximize Window Size", QStyle::SP_TitleBarMaxButton, ""},
-    {1, "Click To Reset Window Size", QStyle::SP_TitleBarNormalButton, ""},
-    {2, "Click To Find A Record By Size/Type Value", QStyle::SP_FileDialogContentsView, ""},
-    {14, "Click To Select Which Columns To Display", QStyle::SP_FileDialogListView, ""},
-    {12, "Click To Display All Columns", QStyle::SP_FileDialogDetailedView, ""},
-    {4, "Click To Print", QStyle::SP_CustomBase, "Print"},
-    {5, "Click To Open A Saved Look-Up Table", QStyle::SP_DialogOpenButton, ""},
-    {6, "Click To Save The Current Look-Up Table", QStyle::SP_DialogSaveButton, ""},
-    {11, "Click To Swap \"Use When Sizing\" Settings", QStyle::SP_CustomBase, "Y/N"},
-    {7, "Click To Set All \"Use When Sizing\" Settings To No", QStyle::SP_CustomBase, "N"},
-    {8, "Click To Add A New Record To The End Of The Table", QStyle::SP_CustomBase, "+"},
-    {9, "Click To Insert A Record Before The Current Row", QStyle::SP_CustomBase, "Ins"},
-    {10, "Click To Delete The Current Row", QStyle::SP_TrashIcon, ""},
-    {13, "Click To Move A Record To A New Location", QStyle::SP_ArrowDown, ""},
-    {15, "Click To Merge In Another Property Table", QStyle::SP_FileDialogNewFolder, ""},
-    {16, "Click To Set As Current Table", QStyle::SP_DialogApplyButton, ""},
-    {18, "Click To Sort Ascending (A to Z)", QStyle::SP_CustomBase, "A-Z"},
-    {17, "Click To Sort Descending (Z to A)", QStyle::SP_CustomBase, "Z-A"},
-    {19, "Click To View Specifications", QStyle::SP_FileIcon, ""},
-    {20, "Click To Save Table Contents To The Windows Clipboard", QStyle::SP_CustomBase, "Copy"},
-    {21, "Click To Paste Table Contents From The Windows Clipboard", QStyle::SP_CustomBase, "Paste"},
-    {24, "Click To Lock The Table To Prevent Editing", QStyle::SP_CustomBase, "Lock"},
-    {23, "Click To Unlock The Table For Editing", QStyle::SP_CustomBase, "Unlock"},
-    {3, "Click To Save Records To A New Table", QStyle::SP_CustomBase, "Extract"},
-    {25, "Click To Save Records To A New Table", QStyle::SP_CustomBase, "List"},
+    {22, "Click To View Help Information", QStyle::SP_DialogHelpButton, "?",
+     "Opens this document."},
+    {0, "Click To Maximize Window Size", QStyle::SP_TitleBarMaxButton, "",
+     "Fills the main window with the editor."},
+    {1, "Click To Reset Window Size", QStyle::SP_TitleBarNormalButton, "",
+     "Gives the editor its first size and place again."},
+    {2, "Click To Find A Record By Size/Type Value", QStyle::SP_FileDialogContentsView, "",
+     "Finds the record of a size/type code on the shown tab and scrolls to it."},
+    {14, "Click To Select Which Columns To Display", QStyle::SP_FileDialogListView, "",
+     "Chooses the columns the shown tab displays; the choice is kept for the next opening."},
+    {12, "Click To Display All Columns", QStyle::SP_FileDialogDetailedView, "",
+     "Shows every column of the shown tab again."},
+    {4, "Click To Print", QStyle::SP_CustomBase, "Print",
+     "Prints the shown tab or every table, after the print settings."},
+    {5, "Click To Open A Saved Look-Up Table", QStyle::SP_DialogOpenButton, "",
+     "Opens a table file of the shown kind, of this or an older version, or an exchange list."},
+    {6, "Click To Save The Current Look-Up Table", QStyle::SP_DialogSaveButton, "",
+     "Saves the shown table under a name of its own."},
+    {11, "Click To Swap \"Use When Sizing\" Settings", QStyle::SP_CustomBase, "Y/N",
+     "Turns each record's \"Use When Sizing\" setting over."},
+    {7, "Click To Set All \"Use When Sizing\" Settings To No", QStyle::SP_CustomBase, "N",
+     "Sets every record's \"Use When Sizing\" setting to No."},
+    {8, "Click To Add A New Record To The End Of The Table", QStyle::SP_CustomBase, "+",
+     "Adds a new record at the end of the table."},
+    {9, "Click To Insert A Record Before The Current Row", QStyle::SP_CustomBase, "Ins",
+     "Inserts a new record before the current row."},
+    {10, "Click To Delete The Current Row", QStyle::SP_TrashIcon, "",
+     "Deletes the current row."},
+    {13, "Click To Move A Record To A New Location", QStyle::SP_ArrowDown, "",
+     "Moves the current record to the row clicked next."},
+    {15, "Click To Merge In Another Property Table", QStyle::SP_FileDialogNewFolder, "",
+     "Merges the records of another table file of the kind into the shown one."},
+    {16, "Click To Set As Current Table", QStyle::SP_DialogApplyButton, "",
+     "Makes the shown table file the one the calculations use for its kind."},
+    {18, "Click To Sort Ascending (A to Z)", QStyle::SP_CustomBase, "A-Z",
+     "Sorts the records by the current column, A to Z."},
+    {17, "Click To Sort Descending (Z to A)", QStyle::SP_CustomBase, "Z-A",
+     "Sorts the records by the current column, Z to A."},
+    {19, "Click To View Specifications", QStyle::SP_FileIcon, "",
+     "Opens the specification document the highlighted record names, from the kind's folder of the Specifications folder."},
+    {20, "Click To Save Table Contents To The Windows Clipboard", QStyle::SP_CustomBase, "Copy",
+     "Copies the shown table to the clipboard."},
+    {21, "Click To Paste Table Contents From The Windows Clipboard", QStyle::SP_CustomBase, "Paste",
+     "Pastes rows from the clipboard into the shown table."},
+    {24, "Click To Lock The Table To Prevent Editing", QStyle::SP_CustomBase, "Lock",
+     "Locks the shown table against editing; the lock is saved with the table."},
+    {23, "Click To Unlock The Table For Editing", QStyle::SP_CustomBase, "Unlock",
+     "Unlocks a locked table for editing, unless its file is read only."},
+    {3, "Click To Save Records To A New Table", QStyle::SP_CustomBase, "Extract",
+     "Saves a range of records the user picks as a new table file."},
+    {25, "Click To Save Records To A New Table", QStyle::SP_CustomBase, "List",
+     "Writes the shown table as an exchange list (pipe, regulator, fitting and relief valve tables)."},
 };
 
 // The images a locked tab refuses.
@@ -92,6 +120,11 @@ bool Editing_Image(int k) {
 }
 
 void Beep() { Desktop().Beep(); }
+
+std::string Rows_Left_Out_Message(const Rows_Left_Out& o) {
+  return "A Table Holds At Most " + std::to_string(Max_Table_Rows) + " Rows - " + std::to_string(o.placed) +
+         " Rows Of (" + o.path + ") Were Read And " + std::to_string(o.left_out) + " Were Left Out...";
+}
 
 // What grid printing reads of a tab: the grid's widths in twips and the view's row heights.
 class Tab_Print_Source : public Print_Grid_Source {
@@ -115,6 +148,23 @@ class Tab_Print_Source : public Print_Grid_Source {
 }  // namespace
 
 ViewProp* Open_ViewProp() { return open_window.data(); }
+
+Help_Document ViewProp_Help() {
+  Help_Document d;
+  d.window_name = "ViewProp";
+  d.title = "Property Table Editor";
+  d.purpose =
+      "The editor of the nine property tables the calculations look equipment up in: one tab per table, one row "
+      "per record, a column per value. A click on a cell edits it; Enter takes the text and Escape leaves the cell "
+      "as it was. Close asks to save the tables that were changed and loads the current tables again, so that the "
+      "calculations use what was saved.";
+  Help_Document::Section tabs{"Tables", {}};
+  for (const char* caption : Tab_Captions) tabs.items.push_back(caption);
+  Help_Document::Section images{"Toolbar", {}};
+  for (const Image_Def& i : Images) images.items.push_back(std::string(i.tooltip) + " - " + i.help);
+  d.sections = {tabs, images};
+  return d;
+}
 
 QWidget* Create_ViewProp() {
   if (open_window) return open_window;
@@ -437,11 +487,16 @@ void ViewProp::Hilit_Col(int t, bool clear_only) {
 // ---- file commands
 
 void ViewProp::Table_IO(int action, int t, int start_row, int end_row, const std::string& name) {
+  Table_Tab& tab = tabs_[static_cast<size_t>(t)];
+  tab.overflow = {};
   try {
-    Lookup_IO(action, static_cast<Table_Kind>(t), tabs_[static_cast<size_t>(t)], start_row, end_row, name);
+    Lookup_IO(action, static_cast<Table_Kind>(t), tab, start_row, end_row, name);
   } catch (const std::exception&) {
     // An importer that fails ends its read; the rows it placed stay and the editor goes on.
   }
+  // A file of more rows than a table holds is read as far as it can hold, and said so.
+  if (tab.overflow.left_out > 0)
+    Msg().Warning(Rows_Left_Out_Message(tab.overflow));
 }
 
 void ViewProp::Open_Table() {

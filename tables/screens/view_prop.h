@@ -25,6 +25,11 @@ class Prop_Grid;
 
 inline constexpr int ViewProp_Form_Number = 40;
 
+// The editor's help document (ViewProp.pdf, written at build time): its tables and what each
+// toolbar image does.
+struct Help_Document;
+Help_Document ViewProp_Help();
+
 class ViewProp : public QWidget {
   Q_OBJECT
  public:

@@ -105,24 +105,33 @@ TEST(PE_Temperature, FactorMethod) {
   std::string refusal;
   ASSERT_TRUE(Calc_PPI_Temp_Adj(1600, 533, 533, adjusted, refusal));
   EXPECT_FLOAT_EQ(adjusted, 1600);  // at the rating temperature, the rated value
-  ASSERT_TRUE(Calc_PPI_Temp_Adj(1600, 533, 560, adjusted, refusal));
-  EXPECT_NEAR(adjusted, 1600 * 0.73, 1e-2);  // 100 F
-  ASSERT_TRUE(Calc_PPI_Temp_Adj(1600, 533, 536.5f, adjusted, refusal));
-  EXPECT_NEAR(adjusted, 1600 * (1 - 0.07 * 3.5 / 7), 1e-2);  // linear over the 7-degree interval
-  ASSERT_TRUE(Calc_PPI_Temp_Adj(1600, 533, 526.5f, adjusted, refusal));
-  EXPECT_NEAR(adjusted, 1600 * (1 + 0.18 * 6.5 / 13), 1e-2);  // and over the 13-degree one
   for (float outside : {430.0f, 610.0f}) {
     ASSERT_TRUE(Calc_PPI_Temp_Adj(1600, 533, outside, adjusted, refusal));
     EXPECT_EQ(adjusted, 0) << outside;
   }
   EXPECT_FALSE(Calc_PPI_Temp_Adj(1600, 530, 533, adjusted, refusal));
   EXPECT_EQ(refusal, "Unacceptable Rating Temperature - Unable To Calculated Adjusted Value...");
-  // The two coldest intervals carry changes of the opposite sign: the factor falls again from
-  // 0 F (2.36) to -20 F (2.00). Kept as the factor table has it; worth a check against the
-  // published factors.
-  EXPECT_NEAR(PPI_Temp_Factor(460), 2.36, 1e-5);
-  EXPECT_NEAR(PPI_Temp_Factor(440), 2.00, 1e-5);
-  EXPECT_NEAR(PPI_Temp_Factor(600), 0.43, 1e-5);
+  // Anchored at 1 at 73 F and at the two-point table's 140 F ratio; 0 F and -20 F on the same line.
+  EXPECT_NEAR(PPI_Temp_Factor(600), 0.5, 1e-6);
+  EXPECT_NEAR(PPI_Temp_Factor(460), 1.7106, 1e-4);
+  EXPECT_NEAR(PPI_Temp_Factor(440), 1.9464, 1e-4);
+}
+
+// The factor falls steadily across the whole range (no interval turns it back), and from 73 F
+// to 140 F it adjusts a value as the interpolation adjusts a two-point row of 1600 / 800 psi.
+TEST(PE_Temperature, FactorFallsWithTemperatureAndAgreesWithTheTwoPointTable) {
+  float previous = PPI_Temp_Factor(440);
+  for (float t = 441; t <= 600; t += 1) {
+    const float f = PPI_Temp_Factor(t);
+    EXPECT_LT(f, previous) << t;
+    previous = f;
+  }
+  for (float t : {533.0f, 540.0f, 560.0f, 573.0f, 600.0f}) {
+    float adjusted = 0;
+    std::string refusal;
+    ASSERT_TRUE(Calc_PPI_Temp_Adj(1600, 533, t, adjusted, refusal));
+    EXPECT_NEAR(adjusted, Calc_PPI_Temp_Interpolate(1600, 533, 800, 600, t), 0.05) << t;
+  }
 }
 
 TEST(PE_Temperature, InterpolationInTheReciprocalTemperature) {

@@ -15,10 +15,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_docs.h"
 #include "app/shell/desktop.h"
 #include "app/shell/main_window.h"
 #include "common/globals.h"
@@ -146,6 +148,46 @@ TEST_F(View_Prop, EveryMenuEntryShowsTheEditorOnItsTab) {
   main.Run_Command("mnuU", 42);  // "Edit Property Tables" keeps the tab
   EXPECT_EQ(Open_ViewProp()->TB->currentIndex(), 7);
   EXPECT_EQ(Open_ViewProp()->windowTitle().toStdString(), "Property Table Report - " + Prop_Table_Path(Table_Kind::Meter));
+}
+
+// The editor's help document, which the build writes as ViewProp.pdf where its Help image
+// looks for it: every table and every toolbar image by its tooltip.
+TEST_F(View_Prop, TheHelpDocumentNamesEveryTableAndToolbarImage) {
+  const auto& documents = Window_Help_Documents();
+  const auto it = std::find_if(documents.begin(), documents.end(),
+                               [](const Help_Document& d) { return d.window_name == "ViewProp"; });
+  ASSERT_NE(it, documents.end()) << "the build writes the editor's document";
+  const std::string text = Help_Text(*it);
+  ViewProp& w = Open_Editor();
+  for (int k = 0; k < w.TB->count(); ++k)
+    EXPECT_NE(text.find(w.TB->tabText(k).toStdString()), std::string::npos) << k;
+  for (QToolButton* image : w.IMG) {
+    const std::string tooltip = image->toolTip().toHtmlEscaped().toStdString();
+    EXPECT_NE(text.find(tooltip), std::string::npos) << tooltip;
+  }
+  const std::string pdf = dir.File("ViewProp.pdf");
+  EXPECT_TRUE(Write_Help_Pdf(*it, pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+// A table file of more rows than the editor holds opens as far as it can, and says how many
+// rows it kept and how many it left out.
+TEST_F(View_Prop, ATableTooLongForTheEditorSaysWhatItKept) {
+  Table_Tab one;
+  Make_Header(Table_Kind::Valve, one.grid);
+  one.grid.Set_Rows(2);
+  one.grid.Cell(1, 2) = "V1";
+  const std::string record = Table_File_Bytes(Table_Kind::Valve, one, 1, 1);
+  const size_t length = record.size() / 2;
+  std::string bytes = record.substr(0, length);
+  for (int r = 0; r < Max_Table_Rows + 3; ++r) bytes += record.substr(length, length);
+  const std::string path = Prop_Table_Path(Table_Kind::Valve);
+  test::Write_Bytes(path, bytes);
+  auto* w = static_cast<ViewProp*>(Create_ViewProp());
+  EXPECT_EQ(w->Tab(3).grid.Rows(), Max_Table_Rows + 1);
+  EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"A Table Holds At Most 32766 Rows - 32766 Rows Of (" + path +
+                                                   ") Were Read And 3 Were Left Out..."}));
+  EXPECT_EQ(msg.Last().title, Title_Warning);
 }
 
 TEST_F(View_Prop, LockedTabBeepsForEditingImagesOnly) {
