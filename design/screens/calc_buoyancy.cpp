@@ -157,6 +157,13 @@ void CalcBuoyancy::Unit_Picked(int index) {
   if (index == 0) Show_Table_Wall();
 }
 
+// The five results are shown alike: a count set on one is the count of all of them.
+void CalcBuoyancy::Decimals_Changed(int dat) {
+  if (dat < 100) return;
+  const std::int16_t count = Field_Decimals[static_cast<size_t>(dat)];
+  for (size_t i = 100; i <= 104 && i < Field_Decimals.size(); ++i) Field_Decimals[i] = count;
+}
+
 void CalcBuoyancy::Run_Calculation(bool report) { Show_Outcome(Run_Buoyancy(Snapshot(report)), report); }
 
 // The fluid: a picked entry as minus its index, a typed specific gravity as a number that

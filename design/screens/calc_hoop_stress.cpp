@@ -241,6 +241,12 @@ void CalcHoopStress::Solve_For_Changed(int index) {
   }
 }
 
+// New decimals on a quantity solved for show at the next recalculation; on any other field,
+// the results among them, they leave the results out of date until the next Calculate.
+void CalcHoopStress::Decimals_Changed(int dat) {
+  if (dat != Solve_For_Index && dat != Solve_For_Index_2) Clear_Form();
+}
+
 void CalcHoopStress::Run_Calculation(bool report) { Show_Outcome(Run_Hoop_Stress(Snapshot(report)), report); }
 
 void CalcHoopStress::Before_Close(Command command) {

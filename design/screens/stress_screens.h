@@ -64,6 +64,7 @@ class CalcHoopStress : public Stress_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Solve_For_Changed(int index) override;
+  void Decimals_Changed(int dat) override;
   void Before_Close(Command command) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
@@ -149,6 +150,7 @@ class CalcBuoyancy : public Stress_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
+  void Decimals_Changed(int dat) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;

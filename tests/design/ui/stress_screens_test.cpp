@@ -26,6 +26,7 @@
 #include "report/ui/report_ui_support.h"
 #include "support/apply_wait_test.h"
 #include "support/open_screens.h"
+#include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -57,6 +58,18 @@ class Stress_Screens : public test::Design_Screen_Test {
     QTest::keyClicks(field, QString::fromLatin1(text));
   }
 };
+
+// 12.75 by 0.375 in steel of 490 lbf/cf in fresh water: it floats.
+CalcBuoyancy* Fill_Buoyancy(CalcBuoyancy* s) {
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  Select_List_Text(s->UNIT_LST(2), "Lbf/cf");
+  Select_List_Text(s->UNIT_LST(100), "Lbf/ft");
+  s->DAT_LST(0)->setEditText("12.75");
+  s->DAT(1)->setText("0.375");
+  s->DAT(2)->setText("490");
+  s->DAT_LST(3)->setCurrentIndex(0);
+  return s;
+}
 
 CalcHoopStress* Fill_Hoop(CalcHoopStress* s) {
   s->LST(0)->setCurrentIndex(1);
@@ -367,15 +380,46 @@ TEST_F(Stress_Screens, TotalStressTakesValuesFromTheOtherScreens) {
   EXPECT_FALSE(Apply_Wait_Running());
 }
 
+// The decimals dialog on a result: Buoyancy's five results take the count together and show
+// it at once; Hoop Stress's results go until the next Calculate, while a quantity solved for
+// shows its new count at once.
+TEST_F(Stress_Screens, ResultDecimalsOfBuoyancyAndHoopStress) {
+  test::Scripted_Dialogs dialogs;
+  auto decimals = [&](Calc_Screen* s, int dat, int count) {
+    dialogs.Answer([count](QDialog&) {
+      Decimals_To_Edit() = count;
+      Dialog_Flag() = 0;
+      return int(QDialog::Accepted);
+    });
+    s->Edit_Field_Decimals(dat);
+  };
+  CalcBuoyancy* b = Fill_Buoyancy(Open<CalcBuoyancy>(42));
+  Calculate(b);
+  ASSERT_TRUE(b->Results_Shown) << messenger.Last().text;
+  decimals(b, 101, 1);
+  for (size_t i = 100; i <= 104; ++i) EXPECT_EQ(b->Field_Decimals[i], 1) << i;
+  EXPECT_TRUE(b->Results_Shown);
+  EXPECT_EQ(b->DAT(100)->text(), "49.6");
+  EXPECT_EQ(b->DAT(101)->text(), "5.8 Lbf/ft (floats)");
+
+  CalcHoopStress* h = Fill_Hoop(Open<CalcHoopStress>(34));
+  Calculate(h);
+  ASSERT_TRUE(h->Results_Shown) << messenger.Last().text;
+  decimals(h, 100, 1);
+  EXPECT_EQ(h->Field_Decimals[100], 1);
+  EXPECT_FALSE(h->Results_Shown);
+  EXPECT_TRUE(h->DAT(100)->text().isEmpty());
+  EXPECT_EQ(h->DAT(3)->text(), "40000.000") << "the field solved for keeps its value";
+  Calculate(h);
+  decimals(h, 3, 1);
+  EXPECT_TRUE(h->Results_Shown);
+  EXPECT_EQ(h->DAT(3)->text(), "40000.0");
+  EXPECT_EQ(h->DAT(100)->text(), "12000.0");
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
 TEST_F(Stress_Screens, BuoyancyFluidLineKeepsEntriesAndTypedValuesApart) {
-  CalcBuoyancy* s = Open<CalcBuoyancy>(42);
-  Select_List_Text(s->UNIT_LST(0), "Inches");
-  Select_List_Text(s->UNIT_LST(2), "Lbf/cf");
-  Select_List_Text(s->UNIT_LST(100), "Lbf/ft");
-  s->DAT_LST(0)->setEditText("12.75");
-  s->DAT(1)->setText("0.375");
-  s->DAT(2)->setText("490");
-  s->DAT_LST(3)->setCurrentIndex(0);
+  CalcBuoyancy* s = Fill_Buoyancy(Open<CalcBuoyancy>(42));
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->DAT(101)->text(), "5.806 Lbf/ft (floats)");
