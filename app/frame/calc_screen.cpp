@@ -60,6 +60,12 @@ const std::string Calc_Error_Text =
 
 constexpr int Max_Decimals = File_Max_Decimals;
 
+// An input's colours, lock and tooltip: the field's own entry tooltip where it has one.
+void Style_Field_Input(QWidget* control, int style, const Field_Spec& f) {
+  Set_Input_Style(control, style, f.tooltip_kind);
+  if (control && style == 0 && !f.tooltip.empty()) control->setToolTip(QString::fromStdString(f.tooltip));
+}
+
 std::function<void()> print_settings_dialog;
 std::function<void(Gas_Record&)> base_cond_dialog;
 std::function<void(QComboBox*, const std::string&)> unit_list_filler;
@@ -451,9 +457,11 @@ void Calc_Screen::Build() {
     }
     return row;
   };
-  // A field's caption, value and units in columns col, col + 1 and col + 2 of a grid row; a
-  // field in a table has no caption of its own.
-  auto place_field = [&](const Field_Spec& f, QGridLayout* grid, int row, int col, bool with_caption) {
+  // A field's caption, value and units in columns col, col + 1 and col + 2 of a grid row (the
+  // caption across the row caption_row above, when given); a field in a table has no caption
+  // of its own.
+  auto place_field = [&](const Field_Spec& f, QGridLayout* grid, int row, int col, bool with_caption,
+                         int caption_row = -1) {
     if (with_caption) {
       auto* label = new QLabel(QString::fromStdString(f.caption));
       if (f.calc >= 0) {
@@ -464,7 +472,10 @@ void Calc_Screen::Build() {
       } else {
         Tag_Control(label, Role::LBL, f.lbl >= 0 ? f.lbl : f.dat);
       }
-      grid->addWidget(label, row, col);
+      if (caption_row >= 0)
+        grid->addWidget(label, caption_row, col, 1, 3);
+      else
+        grid->addWidget(label, row, col);
     }
     const bool has_units = !f.unit_list.empty() || f.units_of >= 0;
     QWidget* value = nullptr;
@@ -479,7 +490,7 @@ void Calc_Screen::Build() {
         if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);
       if (f.code_typed) codes->setEditText(QString::fromStdString(f.initial));
-      Set_Input_Style(codes, 0, f.tooltip_kind);
+      Style_Field_Input(codes, 0, f);
       codes->installEventFilter(this);
       if (f.code_typed) codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
@@ -525,7 +536,9 @@ void Calc_Screen::Build() {
     }
     if (f.units_only) {
       // No value: the unit list takes the value's cell and its own.
-    } else if (f.buttons.empty())
+    } else if (caption_row >= 0 && f.buttons.empty() && !has_units)
+      grid->addWidget(value, row, col, 1, 3);  // under its caption
+    else if (f.buttons.empty())
       grid->addWidget(value, row, col + 1, 1, f.whole_text && !has_units ? 2 : 1);
     else
       grid->addLayout(with_buttons(value, f.buttons), row, col + 1);
@@ -535,7 +548,7 @@ void Calc_Screen::Build() {
       edit->installEventFilter(this);
       if (f.whole_text) connect(edit, &QLineEdit::textChanged, edit, [edit] { Show_Whole_Text(edit); });
     } else if (edit) {
-      Set_Input_Style(edit, 0, f.tooltip_kind);
+      Style_Field_Input(edit, 0, f);
       if (f.date) edit->setProperty("kxDate", true);
       else if (f.number) edit->setValidator(new Number_Validator(edit));
       Connect_Input(edit);
@@ -622,7 +635,11 @@ void Calc_Screen::Build() {
       return;
     }
     QGridLayout* grid = grid_of(f.frame);
-    place_field(f, grid, grid->rowCount(), 0, true);
+    const int row = grid->rowCount();
+    if (f.caption_above)
+      place_field(f, grid, row + 1, 0, true, row);
+    else
+      place_field(f, grid, row, 0, true);
   };
   for (const auto& f : spec_.fields)
     if (!f.after_options) build_field(f);
@@ -678,15 +695,24 @@ void Calc_Screen::Build() {
     connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
     Connect_Input(box);
   }
-  // One row of exclusive option buttons per frame.
-  std::map<int, std::pair<QHBoxLayout*, QButtonGroup*>> option_rows;
+  // One row of exclusive option buttons per frame and group.
+  std::map<std::pair<int, int>, std::pair<QHBoxLayout*, QButtonGroup*>> option_rows;
   for (const auto& o : spec_.options) {
-    auto& [row, group] = option_rows[o.frame];
+    auto& [row, group] = option_rows[{o.frame, o.group}];
     if (!row) {
       QGridLayout* grid = grid_of(o.frame);
       row = new QHBoxLayout;
       const int at = grid->rowCount();
-      if (!spec_.options_caption.empty()) grid->addWidget(new QLabel(QString::fromStdString(spec_.options_caption)), at, 0);
+      const auto own =
+          std::find_if(spec_.option_captions.begin(), spec_.option_captions.end(),
+                       [&](const Screen_Spec::Option_Caption& c) { return c.frame == o.frame && c.group == o.group; });
+      if (own != spec_.option_captions.end()) {
+        auto* label = new QLabel(QString::fromStdString(own->caption));
+        if (own->lbl >= 0) Tag_Control(label, Role::LBL, own->lbl);
+        grid->addWidget(label, at, 0);
+      } else if (!spec_.options_caption.empty()) {
+        grid->addWidget(new QLabel(QString::fromStdString(spec_.options_caption)), at, 0);
+      }
       grid->addLayout(row, at, 1, 1, 2);
       group = new QButtonGroup(this);
     }
@@ -757,7 +783,7 @@ void Calc_Screen::Build() {
   int n = 0;
   for (const auto& cs : spec_.commands) {
     const Command_Text t = Text_Of(cs.command);
-    auto* b = new QPushButton(QString::fromLatin1(t.caption));
+    auto* b = new QPushButton(cs.caption.empty() ? QString::fromLatin1(t.caption) : QString::fromStdString(cs.caption));
     Tag_Control(b, Role::CMD, cs.index);
     b->setToolTip(QString::fromLatin1(t.tooltip));
     b->setAutoDefault(false);
@@ -774,6 +800,12 @@ void Calc_Screen::Build() {
     layout->addLayout(own);
   }
   Build_Device_Picks(*this);
+  QWidget* previous = nullptr;
+  for (const Control_Ref& ref : spec_.tab_order) {
+    QWidget* next = Find_Control(this, ref.role, ref.index);
+    if (previous && next) setTabOrder(previous, next);
+    if (next) previous = next;
+  }
 }
 
 void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(this); }
@@ -954,13 +986,17 @@ void Calc_Screen::Run_Command(Command c) {
   }
 }
 
+const std::string& Calc_Screen::Calc_Error_Message() const {
+  return spec_.calc_error_text.empty() ? Calc_Error_Text : spec_.calc_error_text;
+}
+
 bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
   try {
     step();
     return true;
   } catch (...) {
     Set_Pointer(0);
-    Msg().Error(Calc_Error_Text);
+    Msg().Error(Calc_Error_Message());
     return false;
   }
 }
@@ -978,7 +1014,7 @@ void Calc_Screen::Calculate() {
         Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
-    Msg().Error(Calc_Error_Text);
+    Msg().Error(Calc_Error_Message());
   }
 }
 
@@ -1115,18 +1151,25 @@ void Calc_Screen::Print_Calc() {
     run.Step([&] { Print_Filename(Calc_File_Path, page); });
     run.Step([&] { Print_Empty_Line(); });
     for (const Report_Row& row : spec.rows) print_row(row);
-    run.Step([&] { Print_Notes_Heading(page); });
-    run.Step([&] { Print_Empty_Line(); });
-    // A report that declares no opening and no notes rows still says when it is not complete.
-    if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
-    for (const Report_Row& row : spec.notes) print_row(row);
-    run.Step([&] { Print_Empty_Line(); });
-    run.Step([&] { Print_Wrapped("References:", 0, page); });
-    for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
-    for (const Report_Row& row : spec.reference_rows) print_row(row);
-    run.Step([&] { Print_Empty_Line(); });
-    run.Step([&] { Print_Wrapped("Notes:", 0, page); });
-    run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+    const bool notes_shown = !spec.notes_shown || spec.notes_shown(*this);
+    if (notes_shown) {
+      run.Step([&] { Print_Notes_Heading(page); });
+      run.Step([&] { Print_Empty_Line(); });
+      // A report that declares no opening and no notes rows still says when it is not complete.
+      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
+      for (const Report_Row& row : spec.notes) print_row(row);
+    }
+    if (spec.references_and_notes) {
+      if (notes_shown) {
+        run.Step([&] { Print_Empty_Line(); });
+        run.Step([&] { Print_Wrapped("References:", 0, page); });
+        for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
+        for (const Report_Row& row : spec.reference_rows) print_row(row);
+      }
+      run.Step([&] { Print_Empty_Line(); });
+      run.Step([&] { Print_Wrapped("Notes:", 0, page); });
+      run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+    }
   }
   run.Finish();
 }
@@ -1419,7 +1462,7 @@ void Calc_Screen::Mark_Solve_For(int index, bool second) {
       l->setFont(font);
       Set_Calc_Tooltip(l, f.calc == index ? 1 : 0);
     }
-    Set_Input_Style(Value_Control(f), f.calc == index ? 1 : 0, f.tooltip_kind);
+    Style_Field_Input(Value_Control(f), f.calc == index ? 1 : 0, f);
   }
   for (const auto& h : spec_.headings)
     if (QLabel* l = h.calc >= 0 ? CALC(h.calc) : nullptr) {
@@ -1565,10 +1608,13 @@ void Calc_Screen::Form_First_Paint() {
   if (spec_.share_part == Share_Part::Full) {
     if (s == 2)
       Copy_Form_Controls(this);
-    else if (s == 1)
+    else if (s == 1) {
       Take_Links(this, block, spec_.share, hooks);
+      Shared_Taken();
+    }
   } else if (s != 0) {
     Take_Links(this, block, spec_.share, hooks);
+    Shared_Taken();
   }
   // A screen that copied another one's controls solves for the quantity its underlined label
   // now shows, not for the one its own last inputs had chosen.

@@ -78,6 +78,7 @@ struct Field_Spec {
   bool units_label = false;
   int frame = 0;           // FRM index the row sits in
   int tooltip_kind = 0;    // Tooltip_Kind of the input
+  std::string tooltip;     // an entry tooltip of its own, in place of the kind's
   std::string initial;     // text at load
   int decimals = -1;       // Field_Decimals entry; -1 the field's own number
   bool number = true;      // an input that takes only what the number entry reads
@@ -87,6 +88,7 @@ struct Field_Spec {
   // diameter): it keeps its text while the results are out of date and is no result.
   bool input_only = false;
   bool after_options = false;  // placed under the frame's lists and check boxes
+  bool caption_above = false;  // the caption across the row above its value, not before it
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
   // in place of the text box: a code is picked or a value typed.
   std::string code_list;
@@ -139,13 +141,14 @@ struct Heading_Spec {
   int calc = -1;  // or: the heading is the solve-for label CALC(calc) of a quantity without a field
 };
 
-// Option buttons OPT(index) of one frame, in a row after a caption; exactly one is set (none
-// until a click, a file or the screen sets one).
+// Option buttons OPT(index) of one frame and group, in a row after a caption; exactly one of
+// the row is set (none until a click, a file or the screen sets one).
 struct Option_Spec {
   int index = 0;
   std::string caption;
   int frame = 0;
   std::string tooltip = "Click To Select This Option";
+  int group = 0;  // a second exclusive row in the same frame (the orifice's static tap)
 };
 
 // An option list LST(index) with its entries (text, code) and default entry.
@@ -223,6 +226,7 @@ struct Tab_Navigation {
 struct Command_Spec {
   int index = 0;
   Command command = Command::Calculate;
+  std::string caption;  // a caption of its own in place of the command's ("No&tes...")
 };
 
 class Calc_Screen;
@@ -310,6 +314,12 @@ struct Report_Spec {
   // Several report kinds: Print asks which after the print settings (both again until one is
   // chosen) and prints Print_Calc with Report_Style() set to it. Empty: the one report.
   std::vector<Report_Style_Choice> styles;
+  // False: the report ends with its notes rows, without "References:" and the user's notes
+  // (the MatchMakers' listings).
+  bool references_and_notes = true;
+  // When given and false, the rows are followed by the user's notes alone: no notes heading,
+  // opening, notes rows or references (Plastic Pipe Design before a method is chosen).
+  std::function<bool(const Calc_Screen&)> notes_shown;
 };
 
 // The sample calculation a new install carries, written at build time by the program's own
@@ -359,10 +369,21 @@ struct Screen_Spec {
   std::vector<Check_List_Spec> check_lists;
   std::vector<Option_Spec> options;
   std::string options_caption;  // the label before the option buttons
+  // A row's own label LBL(lbl) before its option buttons, in place of options_caption.
+  struct Option_Caption {
+    int frame = 0;
+    std::string caption;
+    int lbl = -1;
+    int group = 0;
+  };
+  std::vector<Option_Caption> option_captions;
   std::vector<Command_Spec> commands;
   // A row of the screen's own buttons under the commands (Swap Pressures, Clear); the screen
   // connects CMD(index) in its Build_Own or Set_Up.
   std::vector<Button_Spec> button_row;
+  // The tab order of these controls, one after the other, where it is not the order they are
+  // built in (a button row that follows the fields); the others keep their places.
+  std::vector<Control_Ref> tab_order;
   std::vector<File_Line> file_lines;
   // Lines after the gas block, before the notes (a design table, a block other programs read).
   std::vector<File_Line> file_lines_after_gas;
@@ -387,6 +408,8 @@ struct Screen_Spec {
   bool one_decimals_bound = false;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
+  // The message of a run-time fault in the calculation, when it is not the general one.
+  std::string calc_error_text;
   // Last inputs that cannot be written on closing are reported rather than lost in silence.
   bool last_inputs_reported = false;
   // A screen without Calculate: its result follows every edit, quietly (no messages).
@@ -623,6 +646,9 @@ class Calc_Screen : public QWidget {
   virtual void Set_ZF(int /*code*/) {}
   // After Clear has emptied the inputs, before the results are cleared.
   virtual void Inputs_Cleared() {}
+  // After the first paint took another screen's shared values by the links (not a twin's
+  // copy): what the links cannot say (a table pipe's own wall).
+  virtual void Shared_Taken() {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
   // Close (after its save question) and Cancel, before the window closes: a screen opened
@@ -654,6 +680,8 @@ class Calc_Screen : public QWidget {
   // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
   // one input): any exception becomes the calculation-error message. False after a fault.
   bool Run_Guarded(const std::function<void()>& step);
+  // The message a run-time fault in a calculation shows (the declared one, else the general).
+  const std::string& Calc_Error_Message() const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVariant>
 #include <algorithm>
@@ -163,6 +164,15 @@ void Calc_Screen::Show_Variant(int list) {
       }
       if (field && !r.tooltip.empty()) field->setToolTip(tips ? QString::fromStdString(r.tooltip) : QString());
     }
+  }
+  // A frame's own option caption stands while any of its option buttons does.
+  for (const Screen_Spec::Option_Caption& c : spec_.option_captions) {
+    QLabel* label = c.lbl >= 0 ? LBL(c.lbl) : nullptr;
+    if (!label) continue;
+    bool any = false;
+    for (const Option_Spec& o : spec_.options)
+      if (o.frame == c.frame && o.group == c.group && OPT(o.index) && !OPT(o.index)->isHidden()) any = true;
+    label->setHidden(!any);
   }
   // A choice that fixes the quantity solved for takes every label's choice away; another
   // choice gives it back, keeping the label marked.

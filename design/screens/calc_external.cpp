@@ -242,6 +242,9 @@ Screen_Spec External_Spec() {
                {1, "Trenched", 1, "Click To Select Excavation Type"},
                {2, "Roadway", 2, "Click To Select Crossing Type"},
                {3, "Railway", 2, "Click To Select Crossing Type"}};
+  s.option_captions = {{.frame = 1, .caption = "Excavation Type:", .lbl = 200},
+                       {.frame = 2, .caption = "Crossing Type:", .lbl = 201}};
+  s.calc_error_text = "Calculation Error - Check Data Settings...";
   s.commands = {{0, Command::Calculate}, {5, Command::Clear}, {17, Command::Help}, {1, Command::Notes},
                 {7, Command::Cancel},    {6, Command::Open},  {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close}};

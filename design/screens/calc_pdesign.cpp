@@ -64,16 +64,19 @@ void Set_List_Text(QComboBox* list, const std::string& text) {
   if (!Select_List_Text(list, text)) list->setEditText(QString::fromStdString(text));
 }
 
-// The report: the method, the pipe or its ratio, the strength, the design pressure and the
-// factors the method shows, and the reference of the method.
+// The report: the method, then by its family (wall thickness, dimension ratio, the Plastic Pipe
+// Institute) the pipe or its ratio, the factors and strength as the screen captions them, the
+// design pressure, the comment on what the relation holds for and the method's reference.
 Report_Spec PDesign_Report() {
   Report_Spec r;
-  r.kind = "Plastic Pipe Design Formula Calculation";
+  r.kind = "Plastic Pipe Design Calculation";
   r.prompt = Prompt_Unknown_Error;
   auto method_of = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)); };
+  auto chosen = [method_of](const Calc_Screen& c) { return method_of(c) >= 0 && method_of(c) <= 5; };
   auto with_unit = [](const Calc_Screen& c, int dat, int units) {
     return c.DAT(dat)->text().toStdString() + " " + c.UNIT_LST(units)->currentText().toStdString();
   };
+  auto caption = [](const QLabel* label) { return Trim_Caption(label->text().toStdString()); };
   Report_Row method;
   method.kind = Report_Kind::Rows;
   method.expand = [](const Calc_Screen& c) {
@@ -84,37 +87,67 @@ Report_Spec PDesign_Report() {
   size.shown = [method_of](const Calc_Screen& c) { return Plastic_Wall_Method(method_of(c)); };
   Report_Row values;  // the captions and factors follow the method
   values.kind = Report_Kind::Rows;
-  values.expand = [method_of, with_unit](const Calc_Screen& c) {
+  values.expand = [method_of, with_unit, caption](const Calc_Screen& c) {
     const int m = method_of(c);
     std::vector<Report_Row> rows;
+    if (m < 0 || m > 5) return rows;
+    const bool temperature = m == PD_PPI || c.LBL(2)->isVisibleTo(&c);
     if (Plastic_Wall_Method(m))
-      rows.push_back(Report_Value("Wall Thickness", with_unit(c, 1, 0)));
+      rows.push_back(Report_Value("Pipe Wall Thickness", with_unit(c, 1, 0)));
     else
-      rows.push_back(Report_Value("Dimension Ratio", Trimmed(c.DAT_LST(0))));
-    rows.push_back(Report_Value(Trim_Caption(c.CALC(4)->text().toStdString()), with_unit(c, 4, 4)));
+      rows.push_back(Report_Value("Dimension Ratio - SDR/DR", Trimmed(c.DAT_LST(0))));
+    if (temperature) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.DAT_LST(2))));
+    rows.push_back(Report_Value(m == PD_PPI ? "Environmental Factor" : caption(c.LBL(3)), Trimmed(c.DAT_LST(3))));
+    const std::string strength = m == PD_B318  ? "Long Term Hydrostatic Strength"
+                                 : m == PD_PPI ? "Hydrostatic Design Stress"
+                                               : caption(c.CALC(4));
+    rows.push_back(Report_Value(strength, with_unit(c, 4, 4)));
     rows.push_back(Report_Value("Design Pressure", with_unit(c, 5, 5)));
-    if (c.DAT_LST(2)->isVisibleTo(&c)) rows.push_back(Report_Value("Temperature Factor", Trimmed(c.DAT_LST(2))));
-    rows.push_back(Report_Value(Trim_Caption(c.LBL(3)->text().toStdString()), Trimmed(c.DAT_LST(3))));
-    if (m == PD_B318) rows.push_back(Report_Value("Design Factor", "0.32"));
     return rows;
   };
   r.rows = {method, size, values};
+  // The comment with current results; then how the method calculates, whatever the state.
+  Report_Row comments;
+  comments.kind = Report_Kind::Rows;
+  comments.when = Report_When::Results;
+  comments.expand = [method_of](const Calc_Screen& c) {
+    const char* const comment =
+        method_of(c) == PD_PPI
+            ? "These calculations are only valid for Polyethelene pipe and fittings containing non-regulated fluids."
+            : "These calculations are only valid for Polyethelene or Polyamide 11 pipe and fittings containing dry "
+              "natural gas or propane.";
+    return std::vector<Report_Row>{Report_Blank(), Report_Text("Comments:"), Report_Text(comment, 0.1)};
+  };
+  Report_Row performed;
+  performed.kind = Report_Kind::Rows;
+  performed.expand = [method_of](const Calc_Screen& c) {
+    const int m = method_of(c);
+    const char* const how = Plastic_Wall_Method(m) ? "Calculations performed using the Wall Thickness Method."
+                            : m == PD_PPI          ? "Calculations performed using the Plastic Pipe Institute Method."
+                                                   : "Calculations performed using the Dimension Ratio Method.";
+    return std::vector<Report_Row>{Report_Blank(), Report_Text(how)};
+  };
+  r.notes = {comments, performed};
   Report_Row reference;
   reference.kind = Report_Kind::Rows;
   reference.expand = [method_of](const Calc_Screen& c) {
     static const char* const references[] = {
         "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
         "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
-        "Plastic Pipe Institute, Handbook Of Polyethylene Pipe.",
-        "American Petroleum Institute, API Specification 15LE.",
-        "American Petroleum Institute, API Specification 15LE.",
+        "Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008.",
+        "American Petroleum Institute, Specification For Polyethylene Line Pipe, Specification 15LE, 2008.",
+        "American Petroleum Institute, Specification For Polyethylene Line Pipe, Specification 15LE, 2008.",
         "American Society of Mechanical Engineers, ASME B31.8-2007."};
     const int m = method_of(c);
     std::vector<Report_Row> rows;
-    if (m >= 0 && m <= 5) rows.push_back(Report_Text(std::string("Calulated Values - ") + references[m], 0.1));
+    if (m < 0 || m > 5) return rows;
+    rows.push_back(Report_Text(references[m], 0.1));
+    if (m != PD_PPI) rows.push_back(Report_Text("Additional restrictions may apply. See the reference for details.", 0.1));
     return rows;
   };
   r.reference_rows = {reference};
+  // Without a method the report goes from the method line to the user's notes.
+  r.notes_shown = chosen;
   return r;
 }
 
@@ -179,17 +212,17 @@ Screen_Spec PDesign_Spec() {
             "of outside diameter or dimension ratio, wall thickness, strength and design pressure solved by the "
             "US DOT 192.121 wall thickness or dimension ratio method, the Plastic Pipe Institute method, the API "
             "15LE wall thickness or dimension ratio method or ASME B31.8, with the codes' wall and pressure limits.",
-            {"Calculated Values - US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
-             "Calculated Values - Plastic Pipe Institute, Handbook Of Polyethylene Pipe.",
-             "Calculated Values - American Petroleum Institute, API Specification 15LE.",
-             "Calculated Values - American Society of Mechanical Engineers, ASME B31.8-2007."}};
+            {"US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+             "Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008.",
+             "American Petroleum Institute, Specification For Polyethylene Line Pipe, Specification 15LE, 2008.",
+             "American Society of Mechanical Engineers, ASME B31.8-2007."}};
   // The first quantity is the outside diameter of the wall-thickness methods, else the ratio.
   auto wall = [](const Calc_Screen& c) { return Plastic_Wall_Method(Get_List_Data(c.LST(0))); };
   s.report = PDesign_Report();
   s.report.solved_sentences = {{0, "Outside Diameter", false, wall},
                                {0, "Dimension Ratio", false, [wall](const Calc_Screen& c) { return !wall(c); }},
-                               {1, "Wall Thickness"},
-                               {4, "Strength"},
+                               {1, "Wall Thickness", false, wall},
+                               {4, "Hydrostatic Strength"},
                                {5, "Design Pressure"}};
   return s;
 }

@@ -33,6 +33,17 @@ bool Orifice_Uses_Tube_Expansion(int method) { return method == Orifice_AGA3_199
 bool Orifice_Uses_Corner_Taps(int method) { return method == Orifice_ISO_5167; }
 bool Orifice_Uses_Static_Tap(int method) { return method == Orifice_AGA3_1985 || method == Orifice_AGA3_1992; }
 
+int Orifice_Tap_Code(const Calc_Snapshot& in) {
+  for (int i : {Orifice_Flange_Taps, Orifice_Pipe_Taps, Orifice_Corner_Taps})
+    if (in.Opt(i)) return i;
+  return Orifice_Flange_Taps;
+}
+
+int Orifice_Static_Tap_Code(const Calc_Snapshot& in) {
+  return !in.Opt(Orifice_Static_Upstream) && in.Opt(Orifice_Static_Downstream) ? Orifice_Static_Downstream
+                                                                              : Orifice_Static_Upstream;
+}
+
 namespace {
 
 void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Orifice_Run& out) {
@@ -53,9 +64,8 @@ void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   if (Is_Abs_Unit(in.Unit(4)) == 0) e.P += out.Atm_Pressure;
   e.Patm = out.Atm_Pressure;
   e.Tf = Convert_Temp(in.Unit(6), "R", in.Single_Value(6));
-  e.Tap = in.Code(Role::LST, Orifice_Tap_List);
-  if (e.Tap < 0) e.Tap = 0;
-  e.Static_Tap = in.Code(Role::LST, Orifice_Static_Tap_List) == 4 ? 4 : 3;
+  e.Tap = Orifice_Tap_Code(in);
+  e.Static_Tap = Orifice_Static_Tap_Code(in);
   e.Tr_Orifice = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
   e.Tr_Tube = Convert_Temp(in.Unit(7), "R", in.Single_Value(8));
   e.Alpha_Orifice = in.Single_Value(9) * in.Factor("XUS", 9);

@@ -16,10 +16,15 @@ namespace kx {
 // differential, 3 flow, 4 static pressure, 5 elevation or atmospheric pressure, 6 flowing
 // temperature, 7 / 8 orifice / tube reference temperatures (UNIT_LST 7), 9 / 10 orifice / tube
 // expansion coefficients (UNIT_LST 9), 11 / 12 entered base / flowing compressibility.
-// LST 0 method code, LST 1 differential tap code (0 flange, 1 pipe, 2 corner), LST 2 static
-// tap code (3 upstream, 4 downstream). Results: DAT 101 tube velocity, 102 the detail text,
-// 103 orifice velocity (UNIT_LST 101).
-inline constexpr int Orifice_Tap_List = 1, Orifice_Static_Tap_List = 2;
+// LST 0 method code; option buttons OPT 0 to 2 the differential taps (their index the tap code:
+// 0 flange, 1 pipe, 2 corner), OPT 3 and 4 the static tap (3 upstream, 4 downstream).
+// Results: DAT 101 tube velocity, 102 the detail text, 103 orifice velocity (UNIT_LST 101).
+inline constexpr int Orifice_Flange_Taps = 0, Orifice_Pipe_Taps = 1, Orifice_Corner_Taps = 2;
+inline constexpr int Orifice_Static_Upstream = 3, Orifice_Static_Downstream = 4;
+// The tap location code: the first differential tap option set, 0 when none is; the static
+// tap code: the first static option set, 3 when none is.
+int Orifice_Tap_Code(const Calc_Snapshot& in);
+int Orifice_Static_Tap_Code(const Calc_Snapshot& in);
 
 // Which inputs a method uses: the tube's reference temperature and expansion (1992 and ISO
 // 5167), the differential tap options beyond flange and pipe (corner: ISO 5167 only) and the

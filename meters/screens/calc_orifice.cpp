@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
+#include <QRadioButton>
 
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
@@ -32,19 +32,16 @@ Screen_Spec Orifice_Spec() {
                           {"American Gas Association Report No 3 1992", Orifice_AGA3_1992},
                           {"International Standard Organization 5167", Orifice_ISO_5167}},
               .frame = 0,
-              .tooltip = "Select A Calculation Method From The List"},
-             {.index = Orifice_Tap_List,
-              .caption = "Differential Tap Location:",
-              .lbl = 2,
-              .entries = {{"Flange", 0}, {"Pipe", 1}, {"Corner", 2}},
-              .frame = 1,
-              .tooltip = "Select The Differential Pressure Tap Location"},
-             {.index = Orifice_Static_Tap_List,
-              .caption = "Location:",
-              .lbl = 3,
-              .entries = {{"Upstream", 3}, {"Downstream", 4}},
-              .frame = 1,
-              .tooltip = "Select The Static Pressure Tap Location"}};
+              .tooltip = "Select A Calculation Method From The List"}};
+  // The differential taps OPT(0) to OPT(2) and the static tap OPT(3), OPT(4): their indices are
+  // the tap location codes.
+  s.options = {{.index = Orifice_Flange_Taps, .caption = "Flange", .frame = 1},
+               {.index = Orifice_Pipe_Taps, .caption = "Pipe", .frame = 1},
+               {.index = Orifice_Corner_Taps, .caption = "Corner", .frame = 1},
+               {.index = Orifice_Static_Upstream, .caption = "Upstream", .frame = 1, .group = 1},
+               {.index = Orifice_Static_Downstream, .caption = "Downstream", .frame = 1, .group = 1}};
+  s.option_captions = {{.frame = 1, .caption = "Differential Tap Location:", .lbl = 2},
+                       {.frame = 1, .caption = "Location:", .lbl = 3, .group = 1}};
   s.fields = {
       {.dat = 0,
        .caption = "Tube Size:",
@@ -137,12 +134,6 @@ void Enable(std::initializer_list<QWidget*> controls, bool on) {
     if (w) w->setEnabled(on);
 }
 
-// A list entry offered or not (a disabled option keeps its selection).
-void Enable_Entry(QComboBox* list, int row, bool on) {
-  if (auto* model = qobject_cast<QStandardItemModel*>(list->model()))
-    if (QStandardItem* item = model->item(row)) item->setEnabled(on);
-}
-
 }  // namespace
 
 CalcOrifice::CalcOrifice()
@@ -167,31 +158,42 @@ void CalcOrifice::Build_Own() {
 
 void CalcOrifice::Set_Up() {
   Build_Own();
+  // A new screen starts with flange taps and the static tap upstream.
+  if (Tap_Code() < 0) OPT(Orifice_Flange_Taps)->setChecked(true);
+  if (!OPT(Orifice_Static_Upstream)->isChecked() && !OPT(Orifice_Static_Downstream)->isChecked())
+    OPT(Orifice_Static_Upstream)->setChecked(true);
   // Clear leaves the method, the tap choices and the entered compressibilities as they are.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
   connect(clear, &QPushButton::clicked, this, [this] {
-    const int lists[] = {LST(0)->currentIndex(), LST(1)->currentIndex(), LST(2)->currentIndex()};
+    const int method = LST(0)->currentIndex();
     const QString zb = DAT(11)->text(), zf = DAT(12)->text();
     Clear_All();
-    for (int i = 0; i < 3; ++i) LST(i)->setCurrentIndex(lists[i]);
+    LST(0)->setCurrentIndex(method);
     DAT(11)->setText(zb);
     DAT(12)->setText(zf);
     Clear_Form();
   });
 }
 
+int CalcOrifice::Tap_Code() const {
+  for (int i : {Orifice_Flange_Taps, Orifice_Pipe_Taps, Orifice_Corner_Taps})
+    if (OPT(i)->isChecked()) return i;
+  return -1;
+}
+
+void CalcOrifice::Select_Option(int index) {
+  if (index >= Orifice_Flange_Taps && index <= Orifice_Static_Downstream) OPT(index)->setChecked(true);
+}
+
 void CalcOrifice::Apply_Method() {
   const int method = Get_List_Data(LST(0));
   if (method < Orifice_AGA3_1985 || method > Orifice_ISO_5167) return;
-  QComboBox* taps = LST(Orifice_Tap_List);
-  if (method != Orifice_AGA3_1992) Enable({LBL(2), taps}, true);
-  Enable_Entry(taps, 2, Orifice_Uses_Corner_Taps(method));
-  if (method == Orifice_AGA3_1992) {
-    const QSignalBlocker block(taps);
-    taps->setCurrentIndex(0);
-  }
-  Enable({LBL(3), LST(Orifice_Static_Tap_List)}, Orifice_Uses_Static_Tap(method));
+  // A disabled option keeps its selection (a Corner chosen under ISO 5167 stays chosen).
+  if (method != Orifice_AGA3_1992) Enable({LBL(2), OPT(Orifice_Flange_Taps), OPT(Orifice_Pipe_Taps)}, true);
+  Enable({OPT(Orifice_Corner_Taps)}, Orifice_Uses_Corner_Taps(method));
+  if (method == Orifice_AGA3_1992) OPT(Orifice_Flange_Taps)->setChecked(true);
+  Enable({LBL(3), OPT(Orifice_Static_Upstream), OPT(Orifice_Static_Downstream)}, Orifice_Uses_Static_Tap(method));
   const bool tube = Orifice_Uses_Tube_Expansion(method);
   Enable({LBL(8), DAT(8), UNITS(8), LBL(10), DAT(10), UNITS(10), CMD(110)}, tube);
 }
@@ -216,16 +218,17 @@ void CalcOrifice::Run_Calculation(bool report) {
 // quantity solved for and the two tap choices.
 void CalcOrifice::Write_Extra(Calc_Writer& w) {
   Write_Meter_Lines(w);
-  w.Print_Number(std::max(0, Get_List_Data(LST(Orifice_Tap_List))), Num_Kind::Integer);
-  w.Print_Number(Get_List_Data(LST(Orifice_Static_Tap_List)) == 4 ? 4 : 3, Num_Kind::Integer);
+  w.Print_Number(std::max(0, Tap_Code()), Num_Kind::Integer);
+  w.Print_Number(OPT(Orifice_Static_Downstream)->isChecked() && !OPT(Orifice_Static_Upstream)->isChecked() ? 4 : 3,
+                 Num_Kind::Integer);
 }
 
 void CalcOrifice::Read_Extra(Calc_Reader& r) {
   Build_Own();
   if (!Read_Meter_Lines(r)) return;
   std::int16_t code = 0;
-  if (r.Number(code)) Select_By_Item_Data(LST(Orifice_Tap_List), code);
-  if (r.Number(code)) Select_By_Item_Data(LST(Orifice_Static_Tap_List), code);
+  if (r.Number(code) && code <= Orifice_Corner_Taps) Select_Option(code);
+  if (r.Number(code) && code >= Orifice_Static_Upstream) Select_Option(code);
 }
 
 // The first layout: seven values, no tube temperature or expansion factors, no static tap, no
@@ -274,7 +277,7 @@ void CalcOrifice::Read_Older(const std::string& signature, Calc_Reader& r) {
       if (!r.Number(code)) return false;
       Solve_For_Click(code);
       if (!r.Number(code)) return false;
-      Select_By_Item_Data(LST(Orifice_Tap_List), code);
+      if (code <= Orifice_Corner_Taps) Select_Option(code);
       if (!r.Line(text)) return false;
       Notes.Calc_Title = text;
       Notes.Notes_Text = Read_Notes_Text(r);
@@ -282,7 +285,7 @@ void CalcOrifice::Read_Older(const std::string& signature, Calc_Reader& r) {
   };
   read();
   // What the old layout lacks takes the values of a common steel run.
-  Select_By_Item_Data(LST(Orifice_Static_Tap_List), 3);
+  Select_Option(Orifice_Static_Upstream);
   decimals_of(9) = 8;
   decimals_of(10) = 8;
   DAT(9)->setText(QString::fromStdString(Format_Value(0.00000925, 8)));

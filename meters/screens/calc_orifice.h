@@ -22,6 +22,8 @@ class CalcOrifice : public DP_Meter_Screen {
   // The controls of a method: taps, reference temperatures and expansion factors.
   void Apply_Method();
   void Set_Patm(int code) override;
+  // The differential tap option set first (0 flange, 1 pipe, 2 corner); -1 none.
+  int Tap_Code() const;
 
   // Of the last calculation, for the report.
   float Atm_Pressure = 0, Zb = 1, Zf = 1, Velocity_Limit = 0;
@@ -36,6 +38,7 @@ class CalcOrifice : public DP_Meter_Screen {
 
  private:
   void Build_Own();
+  void Select_Option(int index);  // a tap code read from a file; any other code sets nothing
   bool built_ = false;
 };
 

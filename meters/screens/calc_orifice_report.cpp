@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
@@ -61,12 +62,16 @@ void CalcOrifice::Print_Calc() {
     field("Orifice Size", 1, UNITS(1));
     field("Volumetric Flow Rate", 3, UNIT_LST(3));
     field("Differential Pressure", 2, UNIT_LST(2));
-    if (LBL(2)->isEnabled()) wrapped("Differential Tap Location: " + text(LST(Orifice_Tap_List)), 0);
+    if (LBL(2)->isEnabled()) {
+      static const char* const taps[] = {"Flange", "Pipe", "Corner"};
+      const int tap = Tap_Code();
+      wrapped(std::string("Differential Tap Location: ") + (tap >= 0 ? taps[tap] : ""), 0);
+    }
     blank();
     field("Static Pressure", 4, UNIT_LST(4));
     if (LBL(3)->isEnabled())
       wrapped(std::string("Static Pressure Measurement Location: ") +
-                  (Get_List_Data(LST(Orifice_Static_Tap_List)) == 4 ? "Downstream" : "Upstream"),
+                  (OPT(Orifice_Static_Upstream)->isChecked() ? "Upstream" : "Downstream"),
               0);
     run.Step([&] { Print_Elevation_Line(g.Patm_Method, text(LBL(5)), text(DAT(5)), text(UNIT_LST(5)), page); });
     field("Gas Flowing Temperature", 6, UNIT_LST(6));

@@ -75,6 +75,11 @@ Screen_Spec Match_Spec() {
   s.commands = {{1, Command::Open},   {2, Command::Save},  {3, Command::Print}, {4, Command::Close},
                 {5, Command::Base_Conditions}, {7, Command::Notes}, {8, Command::Clear},
                 {9, Command::Cancel}, {10, Command::Help}};
+  // The list commands follow the limits they list by.
+  s.tab_order = {{Role::LST, 0},      {Role::LST, 1},      {Role::DAT, 0}, {Role::UNIT_LST, 0}, {Role::DAT, 2},
+                 {Role::UNIT_LST, 2}, {Role::DAT, 3},      {Role::UNIT_LST, 3}, {Role::DAT, 5}, {Role::UNIT_LST, 5},
+                 {Role::DAT, 6},      {Role::UNIT_LST, 6}, {Role::DAT, 1}, {Role::DAT, 4},      {Role::CMD, 6},
+                 {Role::CMD, 0}};
   using K = File_Line::Kind;
   const std::vector<File_Line> values_before = {{K::Value_Single, Role::DAT, 0}, {K::Value_Single, Role::DAT, 1},
                                                 {K::Value_Single, Role::DAT, 2}, {K::Value_Single, Role::DAT, 3},

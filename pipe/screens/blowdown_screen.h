@@ -26,8 +26,10 @@ class CalcBlowDown : public Small_Pipe_Screen {
   void Run_Calculation(bool report) override;
   void Solve_For_Changed(int index) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  void Inputs_Cleared() override;
 
  private:
+  void First_Chokes(bool always);
   void Apply_Stacks();
   int Stacks_In_Use() const;
 };

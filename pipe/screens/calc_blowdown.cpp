@@ -125,7 +125,22 @@ void CalcBlowDown::Build_Own() {
   Apply_Stacks();
 }
 
+// Each choke list shows its first entry (a full port ball valve) on a new screen and after
+// Clear; a factor a file or the last inputs gave stays.
+void CalcBlowDown::First_Chokes(bool always) {
+  for (int i : {3, 5, 7}) {
+    QComboBox* list = DAT_LST(i);
+    if (!list || list->count() == 0 || (!always && !list->currentText().trimmed().isEmpty())) continue;
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(-1);
+    list->setCurrentIndex(0);
+  }
+}
+
+void CalcBlowDown::Inputs_Cleared() { First_Chokes(true); }
+
 void CalcBlowDown::Set_Up() {
+  First_Chokes(false);
   for (int list : {2, 4, 6}) {
     const int picker = 112 + list;  // 114, 116, 118 and their "i" beside them
     connect(CMD(picker), &QPushButton::clicked, this, [this, list, picker] {

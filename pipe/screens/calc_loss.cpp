@@ -68,12 +68,14 @@ Screen_Spec Loss_Spec() {
   // The break's and both supplies' elevations, or one entered atmosphere in the absolute form
   // of the supply pressure's unit; the supplies repeat the break's unit.
   const Atm_Row_Spec Atm{.caption = "Atm Pressure:", .pressure_list = 10};
+  const std::string Flow_Limit_Tip = "Enter 0 For Unlimited Or Enter A Limit Value ";
   s.fields = {
       {.dat = 0, .caption = "Diameter:", .lbl = 0, .unit_list = "DUS", .frame = 11},
       {.dat = 1, .caption = "Dimensions:", .lbl = 1, .unit_list = "DUS", .frame = 11},
       {.dat = 2, .caption = "X", .lbl = 2, .units_of = 1, .frame = 11},
       {.dat = 3, .caption = "Total:", .lbl = 3, .unit_list = "AUS", .frame = 11},
-      {.dat = 4, .caption = "Shape Factor:", .lbl = 4, .frame = 11, .initial = "1.000"},
+      {.dat = 4, .caption = "Shape Factor:", .lbl = 4, .frame = 11,
+       .tooltip = "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0", .initial = "1.000"},
       {.dat = 104, .caption = "Equivalent Puncture Diameter:", .lbl = 104, .frame = 11},
       {.dat = 100, .caption = "Pressure:", .lbl = 100, .frame = 0},
       // Elevation units, or absolute pressures for an entered atmospheric pressure.
@@ -87,13 +89,13 @@ Screen_Spec Loss_Spec() {
       {.dat = 11, .caption = "Elevation:", .lbl = 11, .units_of = 5, .frame = 1, .atm = Atm},
       {.dat = 12, .caption = "Temperature:", .lbl = 12, .unit_list = "TUS", .frame = 1},
       {.dat = 8, .caption = "Efficiency:", .lbl = 8, .unit_list = "EUS", .frame = 1},
-      {.dat = 13, .caption = "Flow Limit:", .lbl = 13, .unit_list = "QUS", .frame = 1},
+      {.dat = 13, .caption = "Flow Limit:", .lbl = 13, .unit_list = "QUS", .frame = 1, .tooltip = Flow_Limit_Tip},
       {.dat = 102, .caption = "Pipe Flow:", .lbl = 102, .unit_list = "QUS", .frame = 1},
       {.dat = 105, .caption = "Out Pressure:", .lbl = 105, .frame = 1},
       {.dat = 14, .caption = "Pressure:", .lbl = 14, .units_of = 10, .frame = 2},
       {.dat = 15, .caption = "Elevation:", .lbl = 15, .units_of = 5, .frame = 2, .atm = Atm},
       {.dat = 16, .caption = "Temperature:", .lbl = 16, .units_of = 12, .frame = 2},
-      {.dat = 17, .caption = "Flow Limit:", .lbl = 17, .units_of = 13, .frame = 2},
+      {.dat = 17, .caption = "Flow Limit:", .lbl = 17, .units_of = 13, .frame = 2, .tooltip = Flow_Limit_Tip},
       {.dat = 103, .caption = "Pipe Flow:", .lbl = 103, .frame = 2},
       {.dat = 106, .caption = "Out Pressure:", .lbl = 106, .frame = 2},
   };

@@ -40,6 +40,7 @@ Screen_Spec PArea_Spec() {
   s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Single, Role::DAT, 2}};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPArea")) s.share = map->links;
+  Take_Pipe_Only_With_Code(s.share);
   s.sample = {"Flow Area Of A 4 Inch Pipe",
               {{{Role::UNIT_LST, 0}, "Inches"},
                {{Role::DAT_LST, 0}, "4.5"},
@@ -79,6 +80,12 @@ void CalcPArea::Unit_Picked(int index) {
   if (index != 0) return;
   Show_Table_Wall();
   CK_Calc();
+}
+
+// A shared table pipe shows the table's wall; then the diameter unit pick runs.
+void CalcPArea::Shared_Taken() {
+  Show_Table_Wall();
+  Unit_Picked(0);
 }
 
 void CalcPArea::Solve_For_Changed(int index) {

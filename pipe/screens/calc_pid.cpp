@@ -10,6 +10,7 @@
 #include "common/file_utils.h"
 #include "pipe/engine/pipe_dims_calc.h"
 #include "pipe/screens/small_pipe_screens.h"
+#include "tables/engine/prop_tables.h"
 
 namespace kx {
 
@@ -48,6 +49,7 @@ Screen_Spec PId_Spec() {
   s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Single, Role::DAT, 2}};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPId")) s.share = map->links;
+  Take_Pipe_Only_With_Code(s.share);
   s.sample = {"Polyethylene Pipe Inside Diameter",
               {{{Role::LST, 0}, "PPI Outside Diameter Controlled Pipe Using DR"},
                {{Role::UNIT_LST, 0}, "Inches"},
@@ -125,6 +127,19 @@ void CalcPId::Code_Picked(int) {
 }
 
 void CalcPId::Pipe_Picked() { Pipe_Refresh(); }
+
+// A shared table pipe brings its wall and inside diameter as the table holds them, in inches
+// and unformatted; the unit pick that follows shows a wall field's wall in its unit again (a
+// ratio field keeps the wall it was given).
+void CalcPId::Shared_Taken() {
+  float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  if (Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys)) {
+    DAT(1)->setText(QString::number(wall, 'g', 7));
+    DAT(2)->setText(QString::number(id, 'g', 7));
+  }
+  Unit_Picked(0);
+  Clear_Form();
+}
 
 void CalcPId::Unit_Picked(int) { Pipe_Refresh(); }
 

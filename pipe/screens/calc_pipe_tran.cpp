@@ -122,7 +122,7 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
              {.index = 1, .caption = "Pipe/Node:", .lbl = 14, .frame = 3, .tooltip = "Select An Option From The List",
               .kept_by_clear = true}};
   s.grids = {Tran_Segment_Grid_Spec(), Tran_Profile_Grid_Spec()};
-  s.commands = {{0, Command::Calculate}, {1, Command::Notes},           {2, Command::Save},
+  s.commands = {{0, Command::Calculate}, {1, Command::Notes, "No&tes..."}, {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},           {5, Command::Base_Conditions},
                 {6, Command::Open},      {7, Command::Cancel},          {8, Command::Clear},
                 {17, Command::Help}};

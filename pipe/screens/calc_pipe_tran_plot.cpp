@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -26,6 +25,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "pipe/screens/calc_pipe_tran.h"
+#include "pipe/screens/view_profile.h"
 
 namespace kx {
 
@@ -335,14 +335,7 @@ void CalcPipeTran::Stop_Playback() {
 }
 
 void CalcPipeTran::Copy_Plot() {
-  if (!plot_) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->clear();
-    clipboard->setPixmap(plot_->grab());
-  }
-  QApplication::restoreOverrideCursor();
-  Msg().Message("Displayed Profile Saved To Clipboard...");
+  if (plot_) Copy_Displayed_Profile(plot_->grab());
 }
 
 bool CalcPipeTran::eventFilter(QObject* watched, QEvent* event) {

@@ -33,7 +33,8 @@ Screen_Spec Velocity_Spec() {
               .entries = {{"Diameter Based", 1}, {"Area Based", 2}},
               .default_entry = 1,
               .frame = 0,
-              .tooltip = "Select A Calculation Method From The List"}};
+              .tooltip = "Select A Calculation Method From The List",
+              .kept_by_clear = true}};
   s.fields = {
       {.dat = 0,
        .caption = "Diameter:",
@@ -48,8 +49,9 @@ Screen_Spec Velocity_Spec() {
       {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1},
       {.dat = 4, .caption = "Flowing Temp:", .lbl = 4, .unit_list = "TUS", .frame = 1},
       {.dat = 5, .caption = "Velocity:", .calc = 5, .unit_list = "VELUS", .frame = 1},
-      {.dat = 8, .caption = "Compressibility Factor (Base):", .lbl = 8, .frame = 1},
-      {.dat = 9, .caption = "Compressibility Factor (Flowing):", .lbl = 9, .frame = 1},
+      // Entered compressibilities belong to the gas, not to the case: Clear keeps them.
+      {.dat = 8, .caption = "Compressibility Factor (Base):", .lbl = 8, .frame = 1, .kept_by_clear = true},
+      {.dat = 9, .caption = "Compressibility Factor (Flowing):", .lbl = 9, .frame = 1, .kept_by_clear = true},
       {.dat = 100, .caption = "Sonic Velocity:", .lbl = 100, .frame = 2},
       {.dat = 101, .caption = "Flow Mode:", .lbl = 0, .frame = 2, .whole_text = true},
   };

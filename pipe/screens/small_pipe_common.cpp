@@ -11,6 +11,7 @@
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
+#include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
@@ -95,6 +96,22 @@ bool Small_Pipe_Screen::Show_Table_Wall() {
     Set_Input_Style(DAT(1), 0, 0);
   }
   return found;
+}
+
+void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links) {
+  const auto code_of = [](const Shared_Block& b) {
+    const auto it = b.find("Code");
+    std::string code = it == b.end() ? std::string() : it->second;
+    return Trim_Null(code);
+  };
+  for (Share_Link& l : links) {
+    l.take_when = [code_of](const Shared_Block& b) { return !code_of(b).empty(); };
+    if (l.field == "Thickness")
+      l.take_if = [](const QWidget* screen) {
+        const auto* codes = qobject_cast<const QComboBox*>(Find_Control(screen, Role::DAT_LST, 0));
+        return !codes || Find_Pipe_Index(codes->currentText().toStdString()) < 0;
+      };
+  }
 }
 
 void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {

@@ -59,6 +59,11 @@ bool Read_Text_Line(Calc_Reader& file, std::string& text);
 // selection.
 void Select_Saved(QComboBox* list, const std::string& unit);
 
+// The pipe links of Hydraulic Diameter and Flow Area take nothing while the shared code is
+// empty, and the shared wall only beside a code that is no table pipe (a table pipe brings
+// its own wall, Shared_Taken).
+void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links);
+
 // The pipe-size field shared by the four: DAT_LST(0) with "?" (CMD 14) and "i" (CMD 15).
 class Small_Pipe_Screen : public Calc_Screen {
   Q_OBJECT
@@ -144,6 +149,7 @@ class CalcPId : public Small_Pipe_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
+  void Shared_Taken() override;
   void Solve_For_Changed(int index) override;
   void Pipe_Picked() override;
   void Write_Extra(Calc_Writer& file) override;
@@ -167,6 +173,7 @@ class CalcPArea : public Small_Pipe_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
+  void Shared_Taken() override;
   void Solve_For_Changed(int index) override;
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;

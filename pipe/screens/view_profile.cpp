@@ -215,14 +215,36 @@ void ViewProfile::Print_Data() {
   run.Finish();
 }
 
-void ViewProfile::Copy_Profile() {
+void ViewProfile::Copy_Profile() { Copy_Displayed_Profile(View(tabs_->currentIndex())->grab()); }
+
+namespace {
+
+std::function<bool(const QPixmap&)>& Picture_Clipboard() {
+  static std::function<bool(const QPixmap&)> clipboard;
+  return clipboard;
+}
+
+bool System_Clipboard_Takes(const QPixmap& picture) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard || picture.isNull()) return false;
+  clipboard->clear();
+  clipboard->setPixmap(picture);
+  return !clipboard->pixmap().isNull();
+}
+
+}  // namespace
+
+void Set_Picture_Clipboard(std::function<bool(const QPixmap&)> clipboard) { Picture_Clipboard() = std::move(clipboard); }
+
+void Copy_Displayed_Profile(const QPixmap& picture) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-    clipboard->clear();
-    clipboard->setPixmap(View(tabs_->currentIndex())->grab());
-  }
+  const bool taken = Picture_Clipboard() ? Picture_Clipboard()(picture) : System_Clipboard_Takes(picture);
   QApplication::restoreOverrideCursor();
-  Msg().Message("Displayed Profile Saved To Clipboard...");
+  // Another program holding the clipboard, or no picture, is no success to report.
+  if (taken)
+    Msg().Message("Displayed Profile Saved To Clipboard...");
+  else
+    Msg().Error("The Displayed Profile Could Not Be Saved To The Clipboard...");
 }
 
 void ViewProfile::showEvent(QShowEvent* event) {

@@ -4,8 +4,10 @@
 // on one page or copied to the clipboard.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "pipe/engine/profile_plot.h"
@@ -51,5 +53,12 @@ ViewProfile* Show_View_Profile(const std::string& history_path, Profile_Kind kin
 // The open plot window, nullptr when there is none.
 ViewProfile* Open_View_Profile();
 void Close_View_Profile();
+
+// The copy command of the plots (results plot, transient plot): puts the picture on the
+// clipboard and says "Displayed Profile Saved To Clipboard..." only when the clipboard took
+// it, an error otherwise. The clipboard is the system's unless a test installs its own (true
+// when it took the picture).
+void Copy_Displayed_Profile(const QPixmap& picture);
+void Set_Picture_Clipboard(std::function<bool(const QPixmap&)> clipboard);
 
 }  // namespace kx

@@ -151,8 +151,8 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
       Result(130, "Flow Rate:", 6), Result(133, "Maximum Velocity:", 6),
       // Compliance: the capacities, then MAOP, allowable, calculated and per cent per section
       // (laid out as a table below; the captions name each field in help and messages).
-      {.dat = 117, .caption = "Maximum Station:", .frame = 7, .whole_text = true},
-      {.dat = 118, .caption = "Required:", .frame = 7, .whole_text = true},
+      {.dat = 117, .caption = "Maximum Station:", .frame = 7, .whole_text = true, .caption_above = true},
+      {.dat = 118, .caption = "Required:", .frame = 7, .whole_text = true, .caption_above = true},
       {.dat = 12, .caption = "Upstream (Supply) MAOP:", .units_of = 2, .frame = 7},
       Result(119, "Upstream Maximum Allowable:", 7), Result(120, "Upstream Maximum Calculated:", 7),
       Result(121, "Upstream % MAOP:", 7),

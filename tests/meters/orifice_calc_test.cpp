@@ -26,8 +26,8 @@ Calc_Snapshot Run_Case(int method, int solve_for) {
   s.decimals.assign(104, 4);
   s.solve_for = solve_for;
   s.Set(Role::LST, 0, {.code = method});
-  s.Set(Role::LST, Orifice_Tap_List, {.code = 0});
-  s.Set(Role::LST, Orifice_Static_Tap_List, {.code = 3});
+  s.Set(Role::OPT, Orifice_Flange_Taps, {.checked = true});
+  s.Set(Role::OPT, Orifice_Static_Upstream, {.checked = true});
   s.Set_Text(Role::DAT_LST, 0, "4.026");
   const std::pair<int, const char*> values[] = {{1, "2"},     {2, "100"},      {3, "0"},     {4, "500"},
                                                 {5, "0"},     {6, "60"},       {7, "68"},    {8, "68"},

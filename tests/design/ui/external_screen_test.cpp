@@ -68,6 +68,19 @@ class External_Screen : public ::testing::Test {
     Select_List_Text(s->UNIT_LST(13), "Lbf");
     s->DAT(13)->setText("16000");
   }
+  // A 6 in polyethylene crossing under a track load (Method T) with the backfill modulus given.
+  static void Fill_Track_Crossing(CalcExternal* s, const char* backfill_modulus) {
+    Select_List_Text(s->UNIT_LST(0), "Inches");
+    s->DAT_LST(0)->setEditText("6.625");
+    s->DAT(1)->setText("0.602");
+    for (auto [dat, text] : std::vector<std::pair<int, const char*>>{{2, "1150"}, {3, "28000"}, {4, "0"}, {5, "3200"},
+                                                                    {6, "2"}, {7, "4"}, {14, "10"}, {9, "120"},
+                                                                    {16, backfill_modulus}, {15, "1000"}, {17, "144"},
+                                                                    {13, "16000"}, {101, "2"}})
+      s->DAT(dat)->setText(QString::fromLatin1(text));
+    for (int u : {6, 7, 14}) Select_List_Text(s->UNIT_LST(u), "Feet");
+    Select_List_Text(s->UNIT_LST(17), "Inches sq");
+  }
   static void Calculate(CalcExternal* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
   static std::string Cell(CalcExternal* s, int row, int col) {
     const QTableWidgetItem* item = s->Results_Grid()->item(row, col);
@@ -89,21 +102,23 @@ TEST_F(External_Screen, EachMethodShowsItsRowsAndCaptions) {
   const std::vector<Look> looks = {
       {Gptc_Method,
        {{s->DAT_LST(8), true}, {s->DAT_LST(9), true}, {s->DAT(16), true}, {s->DAT_LST(2), false},
-        {s->OPT(0), false}, {s->OPT(2), false}, {s->DAT(14), false}, {s->DAT(15), false}, {s->DAT(17), false}},
+        {s->OPT(0), false}, {s->OPT(2), false}, {s->LBL(200), false}, {s->LBL(201), false}, {s->DAT(14), false},
+        {s->DAT(15), false}, {s->DAT(17), false}},
        {{s->LBL(308), "Support Factor:"}, {s->LBL(16), "Backfill Density:"}, {s->CALC(4), "Maximum Pressure:"},
         {s->CALC(100), "Combined Stress:"}, {s->LBL(101), "Percent SMYS:"}}},
       {Api_Method,
-       {{s->DAT_LST(2), true}, {s->DAT_LST(3), true}, {s->OPT(0), true}, {s->OPT(2), true}, {s->DAT(16), false},
-        {s->DAT(2), false}, {s->DAT(11), false}},
-       {{s->LBL(308), "Class Location:"}, {s->LBL(5), "SMYS:"}, {s->CALC(13), "Maximum Load Per Wheel Set:"}}},
+       {{s->DAT_LST(2), true}, {s->DAT_LST(3), true}, {s->OPT(0), true}, {s->OPT(2), true}, {s->LBL(200), true},
+        {s->LBL(201), true}, {s->DAT(16), false}, {s->DAT(2), false}, {s->DAT(11), false}},
+       {{s->LBL(200), "Excavation Type:"}, {s->LBL(201), "Crossing Type:"}, {s->LBL(308), "Class Location:"}, {s->LBL(5), "SMYS:"}, {s->CALC(13), "Maximum Load Per Wheel Set:"}}},
       {PE_Method_B,
        {{s->DAT(2), true}, {s->DAT(3), true}, {s->DAT(9), true}, {s->DAT(14), true}, {s->DAT(15), true},
-        {s->DAT(11), true}, {s->OPT(2), true}, {s->DAT_LST(8), false}, {s->DAT(17), false}},
+        {s->DAT(11), true}, {s->OPT(2), true}, {s->LBL(201), true}, {s->LBL(200), false}, {s->DAT_LST(8), false},
+        {s->DAT(17), false}},
        {{s->CALC(4), "Minimum Pressure:"}, {s->LBL(5), "Yield Strength:"}, {s->LBL(16), "Backfill Soil Modulus:"},
         {s->LBL(11), "Vehicle Passing Separation:"}, {s->CALC(100), "Combined Pressure:"},
         {s->LBL(101), "Safety Factor:"}}},
       {PE_Method_T,
-       {{s->DAT(17), true}, {s->CMD(113), false}, {s->DAT(11), false}, {s->OPT(2), false}},
+       {{s->DAT(17), true}, {s->CMD(113), false}, {s->DAT(11), false}, {s->OPT(2), false}, {s->LBL(201), false}},
        {{s->LBL(17), "Contact Area:"}, {s->CALC(13), "Load Per Track Or Wheel Set:"}}},
       {PE_Railway,
        {{s->DAT(17), true}, {s->DAT_LST(10), false}},
@@ -200,21 +215,25 @@ TEST_F(External_Screen, PolyethyleneAfterASteelUnknownCalculatesTheCombinedPress
   EXPECT_EQ(s->Solve_For_Index, 100);
   EXPECT_FALSE(s->CALC(0)->isEnabled());
   EXPECT_FALSE(s->DAT(1)->isReadOnly());
-  Select_List_Text(s->UNIT_LST(0), "Inches");
-  s->DAT_LST(0)->setEditText("6.625");
-  s->DAT(1)->setText("0.602");
-  for (auto [dat, text] : std::vector<std::pair<int, const char*>>{{2, "1150"}, {3, "28000"}, {4, "0"}, {5, "3200"},
-                                                                  {6, "2"}, {7, "4"}, {14, "10"}, {9, "120"},
-                                                                  {16, "1000"}, {15, "1000"}, {17, "144"},
-                                                                  {13, "16000"}, {101, "2"}})
-    s->DAT(dat)->setText(QString::fromLatin1(text));
-  for (int u : {6, 7, 14}) Select_List_Text(s->UNIT_LST(u), "Feet");
-  Select_List_Text(s->UNIT_LST(17), "Inches sq");
+  Fill_Track_Crossing(s, "1000");
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_FALSE(s->DAT(100)->text().isEmpty());
   EXPECT_EQ(s->DAT(101)->text().toStdString(), "2") << "the safety factor is an input";
   EXPECT_EQ(s->Results_Grid()->rowCount(), 8);
+}
+
+// A run-time fault of the crossing formulas says this screen's own words, and leaves no result.
+TEST_F(External_Screen, AFaultInTheFormulasAsksToCheckTheDataSettings) {
+  CalcExternal* s = Open();
+  Method(s, PE_Method_T);
+  Fill_Track_Crossing(s, "0");
+  Calculate(s);  // a backfill soil modulus of 0
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Calculation Error - Check Data Settings...");
+  EXPECT_EQ(messenger.Last().title, "Mervane Error...");
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
 }
 
 TEST_F(External_Screen, SoilModulusPickersHandTheCellBack) {

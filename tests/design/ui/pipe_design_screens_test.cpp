@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +20,9 @@
 #include "app/base/combo_lists.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/screen_docs.h"
 #include "common/globals.h"
+#include "design/engine/pipe_design.h"
 #include "design/screens/calc_petadj.h"
 #include "design/screens/pipe_design_screens.h"
 #include "design/ui/design_screen_fixture.h"
@@ -29,6 +32,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
+#include "utilities/engine/reference_tables.h"
 #include "utilities/engine/select_data.h"
 
 namespace kx {
@@ -326,16 +330,82 @@ TEST_F(Pipe_Design_Screens, PlasticDesignFilesLimitsAndReports) {
   EXPECT_FALSE(t->Is_Own_File(dir.File("files/tank.vol"), "KX50_PPD"));
   EXPECT_TRUE(t->Is_Own_File(path, "KX50_PPD"));
 
-  // One report per method family.
-  for (const char* method : {"US DOT 192.121 - 2011 - Dimension Ratio Method", "ANSI/ASME B31.8 - 2007"}) {
-    Select_List_Text(s->LST(0), method);
-    const std::string pdf = dir.File(std::string("plastic") + method[0] + ".pdf");
-    ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    s->Print_Calc();
-    const std::string text = test::Pdf_Text(pdf);
-    EXPECT_NE(text.find("Plastic Pipe Design Formula Calculation"), std::string::npos);
-    EXPECT_NE(text.find(method[0] == 'U' ? "Dimension Ratio" : "Material Type"), std::string::npos);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// Each part of `parts` after the one before it in `text`; the first missing part is named.
+::testing::AssertionResult In_Order(const std::string& text, const std::vector<std::string>& parts) {
+  size_t at = 0;
+  for (const std::string& part : parts) {
+    const size_t found = text.find(part, at);
+    if (found == std::string::npos) return ::testing::AssertionFailure() << "missing or out of order: " << part << "\n" << text;
+    at = found + part.size();
   }
+  return ::testing::AssertionSuccess();
+}
+
+// The report of each method family as the engineer hands it in: the method, the pipe or its
+// ratio, the factors under the screen's captions, the comment, how the method calculates and
+// its reference; nothing but the method line and the notes before a method is chosen.
+TEST_F(Pipe_Design_Screens, PlasticDesignReportOfEachMethodFamily) {
+  CalcPDesign* s = Open<CalcPDesign>(24);
+  auto print = [&](const char* name) {
+    const std::string pdf = dir.File(std::string(name) + ".pdf");
+    EXPECT_TRUE(test::Print_To_Pdf(pdf));
+    s->Print_Calc();
+    return test::Pdf_Text(pdf);
+  };
+  s->Notes.Notes_Text = "Service to the school";
+  std::string text = print("none");
+  EXPECT_TRUE(In_Order(text, {"Plastic Pipe Design Calculation", "Calculation Method", "Notes:", "Service to the school"}));
+  for (const char* left_out : {"Calculation Notes...", "References:", "Calculations performed"})
+    EXPECT_EQ(text.find(left_out), std::string::npos) << left_out;
+
+  Select_List_Text(s->LST(0), "US DOT 192.121 - 2011 - Wall Thickness Method");
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  ASSERT_TRUE(Select_List_Text(s->DAT_LST(0), "2 PE SDR11"));
+  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
+  for (int i : {4, 5}) Select_List_Text(s->UNIT_LST(i), "Psi");
+  s->DAT(4)->setText("1600");
+  QTest::mouseClick(s->CALC(5), Qt::LeftButton);
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  messenger.Clear();  // the pressure may be held to the code's limit with a warning
+  text = print("wall");
+  EXPECT_TRUE(In_Order(text, {"Plastic Pipe Design Calculation", "Calculation Method",
+                              "US DOT 192.121 - 2011 - Wall Thickness Method", "Pipe Size/Type", "2 PE SDR11",
+                              "Pipe Wall Thickness", "0.216 Inches",
+                              "Design Factor:", ".32 - Polyethylene", "Hydrostatic Design Basis:", "1600 Psi",
+                              "Design Pressure", "Calculation Notes...", "The Design Pressure value was calculated.",
+                              "Comments:", "These calculations are only valid for Polyethelene or Polyamide 11",
+                              "Calculations performed using the Wall Thickness Method.", "References:",
+                              "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
+                              "Additional restrictions may apply. See the reference for details.", "Notes:"}));
+  EXPECT_NE(text.find("Outside Diameter: 2.375 Inches"), std::string::npos) << "beside the size/type, the table's";
+  for (const char* left_out : {"Temperature Factor", "Calulated Values", "0.32", "Formula"})
+    EXPECT_EQ(text.find(left_out), std::string::npos) << left_out;
+
+  Select_List_Text(s->LST(0), "Plastic Pipe Institute");  // not calculated
+  text = print("ppi");
+  EXPECT_TRUE(In_Order(text, {"Dimension Ratio - SDR/DR", "11", "Temperature Factor", "Environmental Factor",
+                              "Hydrostatic Design Stress", "Design Pressure", "Calculation Notes...",
+                              "*** Calculation Not Completed ***",
+                              "Calculations performed using the Plastic Pipe Institute Method.", "References:",
+                              "Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008.", "Notes:"}));
+  for (const char* left_out : {"Comments:", "Additional restrictions"})
+    EXPECT_EQ(text.find(left_out), std::string::npos) << left_out;
+
+  Select_List_Text(s->LST(0), "API 15LE - Wall Thickness Method");
+  text = print("api");
+  EXPECT_TRUE(In_Order(text, {"Pipe Wall Thickness", "Temperature Factor", "Service Factor:",
+                              "Hydrostatic Design Stress:", "Design Pressure",
+                              "American Petroleum Institute, Specification For Polyethylene"}));
+
+  Select_List_Text(s->LST(0), "ANSI/ASME B31.8 - 2007");
+  text = print("b318");
+  EXPECT_TRUE(In_Order(text, {"Material Type:", "Thermoplastic", "Long Term Hydrostatic Strength", "Design Pressure",
+                              "Calculations performed using the Wall Thickness Method.",
+                              "American Society of Mechanical Engineers, ASME B31.8-2007."}));
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
@@ -363,6 +433,25 @@ TEST_F(Pipe_Design_Screens, RatioMethodsShareNoPipe) {
   EXPECT_EQ(next->DAT_LST(0)->currentText(), "") << "the ratio 11 is no pipe code";
   EXPECT_EQ(next->DAT(3)->text(), "45");
   Pref_Options()[2] = 0;
+}
+
+// The factor method's 140 F factor is the Hydrostatic Design Basis table's lowest polyethylene
+// ratio, so that a value rated at 73 F is never restated above what that table gives; the
+// window's help document says how the factor is derived.
+TEST_F(Pipe_Design_Screens, TheTemperatureFactorMeetsTheHdbTableAndItsHelpSaysHow) {
+  const Ref_Table* hdb = Reference_Table(11);
+  ASSERT_TRUE(hdb && hdb->Two_Point());
+  float lowest = 1;
+  for (const Ref_Row& row : hdb->rows)
+    if (row.name.starts_with("Polyethylene") && row.second) lowest = std::min(lowest, *row.second / row.value);
+  EXPECT_FLOAT_EQ(PPI_Temp_Factor(600), lowest);
+  const auto& documents = Window_Help_Documents();
+  const auto it = std::find_if(documents.begin(), documents.end(),
+                               [](const Help_Document& d) { return d.window_name == "CalcPeTAdj"; });
+  ASSERT_NE(it, documents.end());
+  const std::string text = Help_Text(*it);
+  for (const char* part : {"Temperature Factor Method", "1/533", "0.5", "Interpolation Method", "Operating Temperature"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 TEST_F(Pipe_Design_Screens, TemperatureAdjustmentHandsBackOnlyACalculatedValue) {

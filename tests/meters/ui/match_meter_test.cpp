@@ -223,6 +223,22 @@ TEST_F(Match_Meter_Screen, RefusalsAndTheTypeRows) {
   }
 }
 
+// Tab runs down the duty, its limits last, and then to the two list commands.
+TEST_F(Match_Meter_Screen, TabRunsThroughTheDutyToTheListCommands) {
+  MatchMeter* s = Open();
+  Pick(s->LST(0), "Any/All");
+  const std::vector<QWidget*> order = {s->LST(0),      s->LST(1),      s->DAT(0), s->UNIT_LST(0), s->DAT(2),
+                                       s->UNIT_LST(2), s->DAT(3),      s->UNIT_LST(3), s->DAT(5), s->UNIT_LST(5),
+                                       s->DAT(6),      s->UNIT_LST(6), s->DAT(1), s->DAT(4),      s->CMD(6),
+                                       s->CMD(0)};
+  for (size_t i = 0; i + 1 < order.size(); ++i) {
+    QWidget* next = order[i]->nextInFocusChain();
+    while (next != order[i] && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && !next->isHidden()))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, order[i + 1]) << i << ": " << next->objectName().toStdString();
+  }
+}
+
 TEST_F(Match_Meter_Screen, GridSortsAsNumbersOrTextHighlightsAndShowsTheRowsMeter) {
   std::vector<Show_Device_Request> shown;
   Set_Device_View([&](const Show_Device_Request& r) { shown.push_back(r); });
@@ -343,6 +359,7 @@ TEST_F(Match_Meter_Screen, ReportPrintsTheGridAndHowTheMetersWereChosen) {
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
   MatchMeter* s = Open();
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx51.mmm")));
+  s->Notes.Notes_Text = "Kept in the file only";
   s->CMD(6)->click();
   messenger.Clear();
   s->Print_Calc();
@@ -353,6 +370,9 @@ TEST_F(Match_Meter_Screen, ReportPrintsTheGridAndHowTheMetersWereChosen) {
                            "Flow, Min", "ROT-3M", "Three thousand",
                            "Matching meters were selected by comparing thier flow"})
     EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+  // The comments close the report: no references, and the notes text is not printed.
+  for (const char* left_out : {"References:", "Notes:", "Kept in the file only"})
+    EXPECT_EQ(text.find(left_out), std::string::npos) << left_out << " in " << text;
   // After a change: no grid, no match.
   Type(s, 0, "1");
   s->Print_Calc();

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardItemModel>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,9 +59,6 @@ class Orifice_Screen : public ::testing::Test {
   }
   static void Pick(QComboBox* list, const char* text) { list->setCurrentIndex(list->findText(QString::fromLatin1(text))); }
   static std::string Text(Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
-  static bool Entry_Enabled(QComboBox* list, int row) {
-    return qobject_cast<QStandardItemModel*>(list->model())->item(row)->isEnabled();
-  }
   // The 4-inch run of the equation tests, solving the flow.
   void Fill(CalcOrifice* s, int method) {
     Gas_Record g = test::Natural_Gas(ZF_Entered);
@@ -118,27 +115,44 @@ TEST_F(Orifice_Screen, EachCurrentFileOpensSolvesAndSavesToTheSameBytes) {
 
 TEST_F(Orifice_Screen, EachMethodOffersItsTapsAndTubeValues) {
   CalcOrifice* s = Open();
-  QComboBox* taps = s->LST(Orifice_Tap_List);
+  EXPECT_TRUE(s->OPT(Orifice_Flange_Taps)->isChecked()) << "a new screen starts with flange taps";
+  EXPECT_TRUE(s->OPT(Orifice_Static_Upstream)->isChecked());
+  EXPECT_EQ(s->LBL(2)->text(), "Differential Tap Location:");
+  EXPECT_EQ(s->LBL(3)->text(), "Location:");
   struct Case {
     int method;
     bool corner, static_tap, tube;
   };
   for (const Case c : {Case{Orifice_ISO_5167, true, false, true}, Case{Orifice_AGA3_1985, false, true, false},
                        Case{Orifice_AGA3_1992, false, true, true}}) {
-    if (c.method == Orifice_AGA3_1985) Select_By_Item_Data(taps, 2);  // Corner, chosen under ISO 5167
+    if (c.method == Orifice_AGA3_1985) s->OPT(Orifice_Corner_Taps)->click();  // chosen under ISO 5167
     Select_By_Item_Data(s->LST(0), c.method);
-    EXPECT_EQ(Entry_Enabled(taps, 2), c.corner) << c.method;
-    EXPECT_EQ(s->LST(Orifice_Static_Tap_List)->isEnabled(), c.static_tap) << c.method;
+    EXPECT_EQ(s->OPT(Orifice_Corner_Taps)->isEnabled(), c.corner) << c.method;
+    for (int opt : {Orifice_Static_Upstream, Orifice_Static_Downstream})
+      EXPECT_EQ(s->OPT(opt)->isEnabled(), c.static_tap) << c.method;
+    EXPECT_EQ(s->LBL(3)->isEnabled(), c.static_tap) << c.method;
     EXPECT_EQ(s->DAT(8)->isEnabled(), c.tube) << c.method;
     EXPECT_EQ(s->DAT(10)->isEnabled(), c.tube) << c.method;
     EXPECT_EQ(s->CMD(110)->isEnabled(), c.tube) << c.method;
     // A disabled option keeps its selection; the 1992 method selects Flange.
     if (c.method == Orifice_AGA3_1985) {
-      EXPECT_EQ(Get_List_Data(taps), 2);
+      EXPECT_TRUE(s->OPT(Orifice_Corner_Taps)->isChecked());
+      EXPECT_EQ(s->Tap_Code(), Orifice_Corner_Taps);
     } else if (c.method == Orifice_AGA3_1992) {
-      EXPECT_EQ(Get_List_Data(taps), 0);
+      EXPECT_TRUE(s->OPT(Orifice_Flange_Taps)->isChecked());
+      EXPECT_FALSE(s->OPT(Orifice_Corner_Taps)->isChecked());
     }
   }
+  // The taps travel in the file as their codes.
+  s->OPT(Orifice_Pipe_Taps)->click();
+  s->OPT(Orifice_Static_Downstream)->click();
+  const std::string path = dir.File("files/taps.orf");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  CalcOrifice* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_TRUE(t->OPT(Orifice_Pipe_Taps)->isChecked());
+  EXPECT_TRUE(t->OPT(Orifice_Static_Downstream)->isChecked());
+  EXPECT_FALSE(t->OPT(Orifice_Static_Upstream)->isChecked());
 }
 
 TEST_F(Orifice_Screen, ExpansionButtonsPickFromTheThermalExpansionTable) {
@@ -187,8 +201,8 @@ TEST_F(Orifice_Screen, FirstFileVersionOpensWithTheValuesItLacks) {
   EXPECT_EQ(s->UNITS(10)->text(), s->UNIT_LST(9)->currentText());
   EXPECT_EQ(s->Decimals_Of(101), 1);
   EXPECT_EQ(s->Decimals_Of(103), 2);
-  EXPECT_EQ(Get_List_Data(s->LST(Orifice_Static_Tap_List)), 3);
-  EXPECT_EQ(Get_List_Data(s->LST(Orifice_Tap_List)), 1);
+  EXPECT_TRUE(s->OPT(Orifice_Static_Upstream)->isChecked());
+  EXPECT_TRUE(s->OPT(Orifice_Pipe_Taps)->isChecked());
   EXPECT_EQ(s->Solve_For_Index, Orifice_Solve_Flow);
   EXPECT_EQ(s->UNIT_LST(3)->currentText().toStdString(), "Mcfd");
   EXPECT_EQ(s->Screen_Gas_Record.ZF_Method, 4) << "the compressibility method's short name";

@@ -141,6 +141,16 @@ TEST_F(Gas_Loss_Screen, OptionsAndTwoWaySupplyEnableTheirControls) {
   EXPECT_EQ(s->TB()->currentIndex(), 2);
 }
 
+TEST_F(Gas_Loss_Screen, TheShapeFactorAndFlowLimitsSayWhatToEnter) {
+  Pref_Options()[3] = 1;  // tooltips shown
+  CalcLoss* s = Open();
+  Pref_Options()[3] = 0;
+  EXPECT_EQ(s->DAT(4)->toolTip().toStdString(),
+            "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0");
+  for (int dat : {13, 17}) EXPECT_EQ(s->DAT(dat)->toolTip().toStdString(), "Enter 0 For Unlimited Or Enter A Limit Value ");
+  EXPECT_EQ(s->DAT(0)->toolTip().toStdString(), "Enter A Value");
+}
+
 // "<Back" and "Next>" step round the pages and pass over the supply 2 page while it is
 // disabled: Back on the break page shows supply 1 without a second supply.
 TEST_F(Gas_Loss_Screen, BackAndNextPassOverADisabledSupply2Page) {

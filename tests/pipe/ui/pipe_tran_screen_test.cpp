@@ -126,6 +126,7 @@ TEST_F(Pipe_Tran_Screen, HeaderUnitsChangeCaptionsNeverValues) {
 
 TEST_F(Pipe_Tran_Screen, RunShowsTheSummaryWithOnlyCancelLive) {
   CalcPipeTran* s = Open();
+  EXPECT_EQ(s->CMD(1)->text(), "No&tes...");  // this window's own caption for the frame's Notes
   Fill(s);
   bool checked = false;
   QTimer::singleShot(0, s, [&] {

@@ -33,6 +33,8 @@
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
@@ -170,6 +172,18 @@ TEST_F(Small_Pipe_Screens, VelocityMethodSwitchRecalculatesInTheNewUnits) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// Clear empties the case but keeps the method and the compressibilities entered for the gas.
+TEST_F(Small_Pipe_Screens, VelocityClearKeepsTheMethodAndTheEnteredCompressibilities) {
+  CalcVelocity* s = Fill_Velocity(Open<CalcVelocity>("mnuMisc", 24), Gas());
+  s->DAT(8)->setText("0.998");
+  s->DAT(9)->setText("0.985");
+  QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
+  EXPECT_EQ(s->LST(0)->currentText(), "Diameter Based");
+  EXPECT_EQ(s->DAT(8)->text(), "0.998");
+  EXPECT_EQ(s->DAT(9)->text(), "0.985");
+  for (int dat : {1, 2, 3, 4}) EXPECT_TRUE(s->DAT(dat)->text().isEmpty()) << dat;
+}
+
 TEST_F(Small_Pipe_Screens, VelocityOlderFileOpensWithItsOwnUnits) {
   CalcVelocity* s = Open<CalcVelocity>("mnuMisc", 24);
   ASSERT_EQ(s->LST(0)->currentText(), "Area Based");  // the screen opens under "Area Based"
@@ -256,6 +270,56 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAZeroDivisorIsACalc
   EXPECT_EQ(s->Solve_For_Index, 2);
   EXPECT_EQ(s->UNIT_LST(0)->currentText(), "Inches");
   EXPECT_TRUE(s->DAT(1)->text().isEmpty());
+}
+
+// Shared pipe data at the first paint: a table pipe brings the table's wall (and to Hydraulic
+// Diameter its inside diameter, in inches as the table holds them), a typed diameter the
+// shared wall, and an empty code nothing at all.
+TEST_F(Small_Pipe_Screens, DiameterAndAreaTakeSharedPipesByTheirOwnRules) {
+  Pref_Options()[2] = 1;
+  auto publish = [&](Calc_Screen* from, const char* code, const char* wall, const char* unit) {
+    from->DAT_LST(0)->setEditText(QString::fromLatin1(code));
+    from->DAT(1)->setText(QString::fromLatin1(wall));
+    Select_List_Text(from->UNIT_LST(0), unit);
+    from->Form_Deactivate();
+  };
+  // A taker leaves by Cancel, so that it publishes nothing over the next case.
+  auto done = [](Calc_Screen* taker) {
+    taker->Command_Button(Command::Cancel)->click();
+    QApplication::processEvents();
+  };
+  CalcPArea* area = Open<CalcPArea>("mnuP", 64);
+  publish(area, "2 STD", "0.300", "Inches");
+  CalcPId* id = Open<CalcPId>("mnuP", 62);
+  EXPECT_EQ(id->DAT_LST(0)->currentText(), "2 STD");
+  EXPECT_EQ(id->UNIT_LST(0)->currentText(), "Inches");
+  EXPECT_EQ(id->DAT(1)->text(), "0.154") << "the table's wall, not the one shared";
+  EXPECT_TRUE(id->DAT(1)->isReadOnly());
+  EXPECT_EQ(id->DAT(2)->text(), "2.067");
+  done(id);
+
+  publish(area, "3.5", "0.300", "Inches");
+  id = Open<CalcPId>("mnuP", 62);
+  EXPECT_EQ(id->DAT_LST(0)->currentText(), "3.5");
+  EXPECT_EQ(id->DAT(1)->text(), "0.300");
+  EXPECT_TRUE(id->DAT(2)->text().isEmpty());
+  done(id);
+
+  publish(area, "", "0.300", "Feet");
+  id = Open<CalcPId>("mnuP", 62);
+  EXPECT_TRUE(id->DAT(1)->text().isEmpty()) << "no code, nothing taken";
+  EXPECT_NE(id->UNIT_LST(0)->currentText(), "Feet");
+  done(area);
+
+  publish(id, "2 STD", "0.300", "Inches");
+  CalcPArea* taker = Open<CalcPArea>("mnuP", 64);
+  EXPECT_EQ(taker->DAT_LST(0)->currentText(), "2 STD");
+  EXPECT_EQ(taker->DAT(1)->text(), "0.154");
+  EXPECT_TRUE(taker->DAT(1)->isReadOnly());
+  done(taker);
+  publish(id, "3.5", "0.300", "Inches");
+  taker = Open<CalcPArea>("mnuP", 64);
+  EXPECT_EQ(taker->DAT(1)->text(), "0.300");
 }
 
 TEST_F(Small_Pipe_Screens, FlowAreaTypicalFileOpensAndCalculates) {
@@ -462,6 +526,12 @@ TEST_F(Small_Pipe_Screens, BlowdownOlderFilesGiveOneSegmentAndOneStack) {
 
 TEST_F(Small_Pipe_Screens, BlowdownStacksFollowTheirBoxes) {
   auto* s = Open<CalcBlowDown>("mnuP", 12);
+  // A new screen, as Clear, shows each stack's first choke factor.
+  for (int i : {3, 5, 7}) EXPECT_EQ(s->DAT_LST(i)->currentText(), "1.0 - Full Port Ball Valve") << i;
+  s->DAT_LST(3)->setCurrentIndex(2);
+  s->DAT_LST(5)->setEditText("2.5");
+  QTest::mouseClick(s->Command_Button(Command::Clear), Qt::LeftButton);
+  for (int i : {3, 5}) EXPECT_EQ(s->DAT_LST(i)->currentText(), "1.0 - Full Port Ball Valve") << i;
   EXPECT_FALSE(s->DAT_LST(4)->isEnabled());
   EXPECT_FALSE(s->CK(6)->isEnabled());
   s->CK(4)->setChecked(true);
@@ -551,6 +621,16 @@ TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
   EXPECT_GT(height, width);
   EXPECT_LE(width, 6.5);
   EXPECT_LE(height, 9.7);
+  // Copy says the picture was saved only when the clipboard took it.
+  messenger.Clear();
+  plot->Copy_Profile();
+  EXPECT_EQ(messenger.Last().text, "Displayed Profile Saved To Clipboard...");
+  EXPECT_FALSE(QGuiApplication::clipboard()->pixmap().isNull());
+  Set_Picture_Clipboard([](const QPixmap&) { return false; });  // another program holds it
+  plot->Copy_Profile();
+  Set_Picture_Clipboard(nullptr);
+  EXPECT_EQ(messenger.Last().text, "The Displayed Profile Could Not Be Saved To The Clipboard...");
+  EXPECT_EQ(messenger.Last().title, "Mervane Error...");
   // An edit takes the plot command away; Close takes the plot window with the screen.
   s->DAT(4)->setText("61");
   s->Clear_Form();

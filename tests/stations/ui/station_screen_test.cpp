@@ -298,7 +298,10 @@ TEST_F(Station_Screen_Test, TheComplianceComparisonIsATableOfSectionsByQuantity)
   for (int r = 0; r < 3; ++r) EXPECT_EQ(Text_At(frame, s->DAT(12), r + 1, 0), sections[r]);
   // The capacities keep their own rows, with the labels the calculation style recaptions.
   ASSERT_TRUE(s->LBL(117) && s->LBL(118));
-  EXPECT_EQ(Cell_Of(frame, s->DAT(117)).second, 1);
+  for (int dat : {117, 118}) {
+    const std::pair<int, int> label = Cell_Of(frame, s->LBL(dat)), value = Cell_Of(frame, s->DAT(dat));
+    EXPECT_EQ(value, std::make_pair(label.first + 1, label.second)) << dat << ": the value under its label";
+  }
   EXPECT_FALSE(s->LBL(119));
 }
 
