@@ -28,6 +28,12 @@ Field_Spec Wide(int dat, const char* caption, int frame) {
   return {.dat = dat, .caption = caption, .frame = frame, .whole_text = true};
 }
 
+// A row under its frame's lists (the lists of a page come first, as the page reads).
+Field_Spec Under_Lists(Field_Spec f) {
+  f.after_options = true;
+  return f;
+}
+
 List_Spec Equations(int index, int frame) {
   return {.index = index, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = frame,
           .tooltip = "Select An Equation From The List", .kept_by_clear = true, .data_list = true};
@@ -91,25 +97,25 @@ Screen_Spec Monitor_Spec() {
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
       {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .frame = 1},
-      {.dat = 2, .caption = "Inlet Pressure:", .unit_list = "PUS", .frame = 1},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1, .atm = atm},
-      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1},
-      Result(100, "Outlet Pressure:", 1), Result(123, "Flowing Temperature:", 1), Result(101, "Flow Rate:", 1),
+      Under_Lists({.dat = 2, .caption = "Inlet Pressure:", .unit_list = "PUS", .frame = 1}),
+      Under_Lists({.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1, .atm = atm}),
+      Under_Lists({.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1}),
+      Under_Lists(Result(100, "Outlet Pressure:", 1)), Under_Lists(Result(123, "Flowing Temperature:", 1)), Under_Lists(Result(101, "Flow Rate:", 1)),
       // The velocity unit starts at its first entry, as a file read shows an empty one.
-      {.dat = 139, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
+      Under_Lists({.dat = 139, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1}),
       // Upstream regulator.
-      Result(102, "Rated Valve Factor:", 20), Result(103, "Required Valve Factor:", 20), Result(104, "Factor Ratio:", 20),
-      {.dat = 7, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 2},
-      {.dat = 10, .caption = "Monitor Pressure:", .lbl = 10, .unit_list = "PUS", .frame = 2},
-      Result(105, "Inlet Pressure:", 2), Result(106, "Outlet Pressure:", 2), Result(143, "Outlet Temperature:", 2),
-      Result(107, "Flow Rate:", 2), Result(124, "Outlet Velocity:", 2), Wide(121, "Flow Mode:", 2),
-      Result(144, "Sound Level:", 2, 144),
+      Under_Lists(Result(102, "Rated Valve Factor:", 20)), Under_Lists(Result(103, "Required Valve Factor:", 20)), Under_Lists(Result(104, "Factor Ratio:", 20)),
+      Under_Lists({.dat = 7, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 2}),
+      Under_Lists({.dat = 10, .caption = "Monitor Pressure:", .lbl = 10, .unit_list = "PUS", .frame = 2}),
+      Under_Lists(Result(105, "Inlet Pressure:", 2)), Under_Lists(Result(106, "Outlet Pressure:", 2)), Under_Lists(Result(143, "Outlet Temperature:", 2)),
+      Under_Lists(Result(107, "Flow Rate:", 2)), Under_Lists(Result(124, "Outlet Velocity:", 2)), Under_Lists(Wide(121, "Flow Mode:", 2)),
+      Under_Lists(Result(144, "Sound Level:", 2, 144)),
       // Intermediate.
       {.dat = 24, .caption = "Efficiency:", .units_of = 0, .frame = 3},
-      Result(108, "Inlet Pressure:", 3), Result(109, "Outlet Pressure:", 3), Result(145, "Flowing Temperature:", 3),
-      Result(110, "Flow Rate:", 3), Result(140, "Maximum Velocity:", 3),
+      Under_Lists(Result(108, "Inlet Pressure:", 3)), Under_Lists(Result(109, "Outlet Pressure:", 3)), Under_Lists(Result(145, "Flowing Temperature:", 3)),
+      Under_Lists(Result(110, "Flow Rate:", 3)), Under_Lists(Result(140, "Maximum Velocity:", 3)),
       // Downstream regulator.
-      Result(111, "Rated Valve Factor:", 40), Result(112, "Required Valve Factor:", 40), Result(113, "Factor Ratio:", 40),
+      Under_Lists(Result(111, "Rated Valve Factor:", 40)), Under_Lists(Result(112, "Required Valve Factor:", 40)), Under_Lists(Result(113, "Factor Ratio:", 40)),
       {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 4},
       Wide(114, "Operating Configuration...", 4),
       Result(115, "Inlet Pressure:", 4), Result(116, "Outlet Pressure:", 4), Result(147, "Outlet Temperature:", 4),
@@ -117,8 +123,8 @@ Screen_Spec Monitor_Spec() {
       Result(148, "Sound Level:", 4, 148),
       // Downstream piping.
       {.dat = 26, .caption = "Efficiency:", .units_of = 0, .frame = 5},
-      Result(136, "Inlet Pressure:", 5), Result(137, "Outlet Pressure:", 5), Result(149, "Flowing Temperature:", 5),
-      Result(138, "Flow Rate:", 5), Result(141, "Maximum Velocity:", 5), Result(150, "Sound Level:", 5, 150),
+      Under_Lists(Result(136, "Inlet Pressure:", 5)), Under_Lists(Result(137, "Outlet Pressure:", 5)), Under_Lists(Result(149, "Flowing Temperature:", 5)),
+      Under_Lists(Result(138, "Flow Rate:", 5)), Under_Lists(Result(141, "Maximum Velocity:", 5)), Under_Lists(Result(150, "Sound Level:", 5, 150)),
       // Outlet.
       {.dat = 11, .caption = "Required Flow:", .unit_list = "QUS", .frame = 6},
       Result(118, "Inlet Pressure:", 6), Result(119, "Outlet Pressure:", 6), Result(151, "Flowing Temperature:", 6),
