@@ -1,7 +1,9 @@
 #include "devices/engine/reg_capacity.h"
 
+#include <cfloat>
 #include <cmath>
 
+#include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -61,6 +63,122 @@ bool Run_Relief_Model(int code, Reg_Model_Args& a) {
   }
 }
 
+// The flow a model passes at a valve factor and two pressures, with the call's other values
+// (its compressibility as the caller gave it), and its regime.
+Forward_Point Model_Flow(const Reg_Model_Args& a, float z_in, float vf, float p1, float p2, float* z_out = nullptr) {
+  float v = vf, x1 = p1, x2 = p2, z = z_in;
+  double q = 0;
+  int mode = 0;
+  Reg_Model_Args f{"Q", a.Device_Index, v, q, x1, x2, a.P_Base, a.T_Base, a.Gravity, a.T_Flow, a.K_Ratio, z, mode,
+                   a.Kind, 0, 0, a.Device_Code, a.Param_1, a.Param_2};
+  Run_Reg_Model(a.Eq_Code, f);
+  if (z_out) *z_out = z;
+  if (!std::isfinite(q)) return {};
+  return {true, q, mode};
+}
+
+bool Failed(int mode) { return mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max; }
+
+// Holds a model's answer to its own forward equation: a valve factor or pressure that does not
+// give back the asked flow is worked again from that equation (the highest outlet pressure or
+// lowest inlet pressure that passes the flow), and one that no value gives is refused with
+// Flow_Over_Capacity. The regime stated is that of the answer. The minimum differential applies
+// to the answer afterwards, as the models apply it to theirs.
+void Hold_To_Flow(Reg_Model_Args& a, float z_in, float min_diff) {
+  const float grove_a = Grove_A_Factor, grove_z = Grove_Z_Factor, grove_y = Grove_Y_Factor;
+  const double q = a.Flow;
+  if (a.Solve_For == "CG") {
+    if (Failed(a.Flow_Mode)) return;  // the device does not open at this drop
+    auto flow_of = [&](float vf) {
+      try {
+        return Model_Flow(a, z_in, vf, a.P1, a.P2);
+      } catch (const Engineering_Fault&) {
+        return Forward_Point{};
+      }
+    };
+    auto reproduces = [&](const Forward_Point& at) { return at.ok && std::fabs(at.flow - q) <= 1e-6 * q; };
+    Forward_Point at = a.Valve_Factor > 0 ? flow_of(a.Valve_Factor) : Forward_Point{};
+    if (!reproduces(at)) {
+      // The flow is proportional to the valve factor.
+      const Forward_Point unit = flow_of(1);
+      at = {};
+      if (unit.ok && unit.flow > 0) {
+        a.Valve_Factor = cap::Sgl(q / unit.flow);
+        at = flow_of(a.Valve_Factor);
+      }
+    }
+    if (reproduces(at)) {
+      a.Flow_Mode = at.mode;
+    } else {
+      a.Valve_Factor = 0;
+      a.Flow_Mode = Flow_Over_Capacity;
+    }
+  } else if (a.Solve_For == "P2") {
+    const float p1 = a.P1;
+    const Forward_Equation outlet = [&](float p) { return Model_Flow(a, z_in, a.Valve_Factor, p1, p); };
+    const bool answered = !Failed(a.Flow_Mode) && a.P2 > 0 && a.P2 < p1;
+    Pressure_Root root;
+    if (answered) root = Root_Near(outlet, q, a.P2, true, 0, p1);
+    // A critical answer stands unless the drop reaches the flow first.
+    if (!root.found || root.at.mode == Flow_Critical) {
+      const Pressure_Root first = Highest_Outlet_Pressure(outlet, p1, q);
+      if (first.found && (!root.found || first.p > root.p + Tol_Pressure)) root = first;
+    }
+    if (root.found) {
+      a.P2 = root.p;
+      a.Flow_Mode = root.at.mode;
+      Model_Flow(a, z_in, a.Valve_Factor, p1, a.P2, &a.Z_Flow);
+      cap::Min_Diff_P2(a.P1, a.P2, min_diff);
+    } else {
+      a.P2 = 0;
+      if (a.Flow_Mode != Flow_Over_Critical_Max) a.Flow_Mode = Flow_Over_Capacity;
+    }
+  } else if (a.Solve_For == "P1") {
+    const float p2 = a.P2;
+    const Forward_Equation inlet = [&](float p) { return Model_Flow(a, z_in, a.Valve_Factor, p, p2); };
+    const bool answered = !Failed(a.Flow_Mode) && a.P1 > p2 && std::isfinite(a.P1);
+    Pressure_Root root;
+    if (answered) root = Root_Near(inlet, q, a.P1, false, p2, FLT_MAX);
+    // A critical answer stands unless a lower inlet pressure passes the flow.
+    if (!root.found || root.at.mode == Flow_Critical) {
+      const Pressure_Root first = Lowest_Inlet_Pressure(inlet, p2, q);
+      if (first.found && (!root.found || first.p < root.p - Tol_Pressure)) root = first;
+    }
+    if (root.found) {
+      a.P1 = root.p;
+      a.Flow_Mode = root.at.mode;
+      Model_Flow(a, z_in, a.Valve_Factor, a.P1, p2, &a.Z_Flow);
+    } else {
+      a.P1 = p2;
+      a.Flow_Mode = Flow_Over_Capacity;
+    }
+    cap::Min_Diff_P1(a.P1, a.P2, min_diff);
+  }
+  Grove_A_Factor = grove_a;
+  Grove_Z_Factor = grove_z;
+  Grove_Y_Factor = grove_y;
+}
+
+// Runs a model and holds its answer to the flow it was asked for (Hold_To_Flow); a flow it
+// solves must be a number and not below 0. False when the code has no model.
+template <typename Run>
+bool Run_Held(Reg_Model_Args& a, Run run) {
+  const bool solve = a.Solve_For == "CG" || a.Solve_For == "P1" || a.Solve_For == "P2";
+  if (!solve || !(a.Flow > 0)) {
+    if (!run(a)) return false;
+    if (a.Solve_For == "Q" && !(a.Flow >= 0)) throw Engineering_Fault("no flow");
+    return true;
+  }
+  const float z_in = a.Z_Flow;
+  const float min_diff = a.Min_Diff;
+  a.Min_Diff = 0;
+  const bool ran = run(a);
+  a.Min_Diff = min_diff;
+  if (!ran) return false;
+  Hold_To_Flow(a, z_in, min_diff);
+  return true;
+}
+
 bool Has_Name(const Fixed_Text<40>& name) {
   std::string text = name.Value();
   return !Trim_Null(text).empty();
@@ -101,7 +219,8 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
     a.Device_Code = r.code.Value();
     a.Param_1 = r.p1;
     a.Param_2 = r.p2;
-    return Run_Relief_Model(r.equation, a) ? Calc_Done : Calc_Not_Done;
+    return Run_Held(a, [&](Reg_Model_Args& m) { return Run_Relief_Model(r.equation, m); }) ? Calc_Done
+                                                                                           : Calc_Not_Done;
   }
 
   const Reg_Record& r = Regulator_Table()[Device_Index];
@@ -117,7 +236,8 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   a.Param_1 = failed_set ? r.failed_p1 : r.control_p1;
   a.Param_2 = failed_set ? r.failed_p2 : r.control_p2;
 
-  if (!table && own_code != Table_Code) return Run_Reg_Model(own_code, a) ? Calc_Done : Calc_Not_Done;
+  auto own_model = [&](Reg_Model_Args& m) { return Run_Reg_Model(own_code, m); };
+  if (!table && own_code != Table_Code) return Run_Held(a, own_model) ? Calc_Done : Calc_Not_Done;
 
   Calc_Reg_Table(Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, P_Atm, P_Base, T_Base, Gravity, T_Flow,
                  Flow_Mode, Device_Kind);
@@ -125,10 +245,10 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   int result = Flow_Mode;
   if (result != Calc_Table_Out_Of_Range && result != Calc_Table_No_Factor) return result;
   // The table did not serve: the record's own equation takes over.
-  if (own_code != Table_Code) return Run_Reg_Model(own_code, a) ? Calc_Done_By_Equation : Calc_Not_Done;
+  if (own_code != Table_Code) return Run_Held(a, own_model) ? Calc_Done_By_Equation : Calc_Not_Done;
   if (!failed_set && failed_code != Table_Code) {
     // Still with the control parameters; the table's failure code stays the result.
-    if (!Run_Reg_Model(failed_code, a)) return Calc_Not_Done;
+    if (!Run_Held(a, [&](Reg_Model_Args& m) { return Run_Reg_Model(failed_code, m); })) return Calc_Not_Done;
   }
   return result;
 }
