@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/globals.h"
+#include "devices/engine/device_kinds.h"
 
 namespace kx {
 
@@ -329,6 +330,45 @@ Pressure_Root Lowest_Inlet_Pressure(const Forward_Equation& f, float p2, double 
     if (Reaches(Forward_At(f, static_cast<float>(hi)), q)) return First_Passing(f, q, p2, static_cast<float>(hi));
     drop *= 2;
   }
+}
+
+bool Hold_To_Flow(std::string_view key, double q, const Device_Flow& flow, bool answered, float& vf, float& p1,
+                  float& p2, int& mode) {
+  const bool p1_key = key == "P1", p2_key = key == "P2";
+  if (key == "CG") {
+    if (!answered) return false;
+    const Forward_Equation of_factor = [&](float v) { return flow(v, p1, p2); };
+    auto reproduces = [&](const Forward_Point& at) { return at.ok && std::fabs(at.flow - q) <= 1e-6 * q; };
+    float v = vf;
+    Forward_Point at = v > 0 ? Forward_At(of_factor, v) : Forward_Point{};
+    if (!reproduces(at)) {
+      // The flow is proportional to the valve factor.
+      const Forward_Point unit = Forward_At(of_factor, 1);
+      if (!unit.ok || !(unit.flow > 0)) return false;
+      v = cap::Sgl(q / unit.flow);
+      at = Forward_At(of_factor, v);
+      if (!reproduces(at)) return false;
+    }
+    vf = v;
+    mode = at.mode;
+    return true;
+  }
+  if (!p1_key && !p2_key) return true;
+  const float fixed = p1_key ? p2 : p1;
+  const Forward_Equation f = [&](float p) { return p1_key ? flow(vf, p, fixed) : flow(vf, fixed, p); };
+  const float solved = p1_key ? p1 : p2;
+  Pressure_Root root;
+  if (answered && std::isfinite(solved) && (p1_key ? solved > fixed : solved > 0 && solved < fixed))
+    root = p1_key ? Root_Near(f, q, solved, false, fixed, FLT_MAX) : Root_Near(f, q, solved, true, 0, fixed);
+  if (!root.found || root.at.mode == Flow_Critical) {
+    const Pressure_Root first = p1_key ? Lowest_Inlet_Pressure(f, fixed, q) : Highest_Outlet_Pressure(f, fixed, q);
+    const bool earlier = p1_key ? first.p < root.p - Tol_Pressure : first.p > root.p + Tol_Pressure;
+    if (first.found && (!root.found || earlier)) root = first;
+  }
+  if (!root.found) return false;
+  (p1_key ? p1 : p2) = root.p;
+  mode = root.at.mode;
+  return true;
 }
 
 }  // namespace kx

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/engineering.h"
 
@@ -131,5 +132,18 @@ Pressure_Root Root_Near(const Forward_Equation& f, double q, float p, bool passe
 // when no pressure passes q.
 Pressure_Root Highest_Outlet_Pressure(const Forward_Equation& f, float p1, double q);
 Pressure_Root Lowest_Inlet_Pressure(const Forward_Equation& f, float p2, double q);
+
+// A device's forward equation: its flow and regime at a valve factor and two pressures.
+using Device_Flow = std::function<Forward_Point(float vf, float p1, float p2)>;
+// Holds the answer of a solve ("CG", "P1" or "P2") for the flow q to the device's own forward
+// equation, so that a success always gives q back: an answer within Tol_Pressure of where the
+// curve passes q is taken to that crossing; another is worked again from the equation (the
+// valve factor in proportion to the flow, the highest outlet or lowest inlet pressure that
+// passes q). A critical answer gives way to a pressure that passes q before the flow turns
+// critical. answered: the solve claimed an answer (a refused valve factor stays refused).
+// On true the unknown and mode hold the answer and its regime; on false no value gives q and
+// nothing is written. Any other key is true and writes nothing.
+bool Hold_To_Flow(std::string_view key, double q, const Device_Flow& flow, bool answered, float& vf, float& p1,
+                  float& p2, int& mode);
 
 }  // namespace kx

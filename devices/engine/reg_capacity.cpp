@@ -79,77 +79,32 @@ Forward_Point Model_Flow(const Reg_Model_Args& a, float z_in, float vf, float p1
 
 bool Failed(int mode) { return mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max; }
 
-// Holds a model's answer to its own forward equation: a valve factor or pressure that does not
-// give back the asked flow is worked again from that equation (the highest outlet pressure or
-// lowest inlet pressure that passes the flow), and one that no value gives is refused with
-// Flow_Over_Capacity. The regime stated is that of the answer. The minimum differential applies
-// to the answer afterwards, as the models apply it to theirs.
-void Hold_To_Flow(Reg_Model_Args& a, float z_in, float min_diff) {
+// Holds a model's answer to its own forward equation (Hold_To_Flow); one that no value gives is
+// refused with Flow_Over_Capacity: an outlet pressure of 0, an inlet pressure equal to the outlet
+// pressure, as the models' own searches leave them. The minimum differential applies to the
+// answer afterwards, as the models apply it to theirs.
+void Hold_Model(Reg_Model_Args& a, float z_in, float min_diff) {
   const float grove_a = Grove_A_Factor, grove_z = Grove_Z_Factor, grove_y = Grove_Y_Factor;
-  const double q = a.Flow;
+  const Device_Flow flow = [&](float vf, float p1, float p2) { return Model_Flow(a, z_in, vf, p1, p2); };
+  const bool answered = !Failed(a.Flow_Mode);
+  const bool held = Hold_To_Flow(a.Solve_For, a.Flow, flow, answered, a.Valve_Factor, a.P1, a.P2, a.Flow_Mode);
+  if (held && a.Solve_For != "CG") Model_Flow(a, z_in, a.Valve_Factor, a.P1, a.P2, &a.Z_Flow);
   if (a.Solve_For == "CG") {
-    if (Failed(a.Flow_Mode)) return;  // the device does not open at this drop
-    auto flow_of = [&](float vf) {
-      try {
-        return Model_Flow(a, z_in, vf, a.P1, a.P2);
-      } catch (const Engineering_Fault&) {
-        return Forward_Point{};
-      }
-    };
-    auto reproduces = [&](const Forward_Point& at) { return at.ok && std::fabs(at.flow - q) <= 1e-6 * q; };
-    Forward_Point at = a.Valve_Factor > 0 ? flow_of(a.Valve_Factor) : Forward_Point{};
-    if (!reproduces(at)) {
-      // The flow is proportional to the valve factor.
-      const Forward_Point unit = flow_of(1);
-      at = {};
-      if (unit.ok && unit.flow > 0) {
-        a.Valve_Factor = cap::Sgl(q / unit.flow);
-        at = flow_of(a.Valve_Factor);
-      }
-    }
-    if (reproduces(at)) {
-      a.Flow_Mode = at.mode;
-    } else {
+    // A refused valve factor (a device that does not open at this drop) stays as refused.
+    if (!held && answered) {
       a.Valve_Factor = 0;
       a.Flow_Mode = Flow_Over_Capacity;
     }
   } else if (a.Solve_For == "P2") {
-    const float p1 = a.P1;
-    const Forward_Equation outlet = [&](float p) { return Model_Flow(a, z_in, a.Valve_Factor, p1, p); };
-    const bool answered = !Failed(a.Flow_Mode) && a.P2 > 0 && a.P2 < p1;
-    Pressure_Root root;
-    if (answered) root = Root_Near(outlet, q, a.P2, true, 0, p1);
-    // A critical answer stands unless the drop reaches the flow first.
-    if (!root.found || root.at.mode == Flow_Critical) {
-      const Pressure_Root first = Highest_Outlet_Pressure(outlet, p1, q);
-      if (first.found && (!root.found || first.p > root.p + Tol_Pressure)) root = first;
-    }
-    if (root.found) {
-      a.P2 = root.p;
-      a.Flow_Mode = root.at.mode;
-      Model_Flow(a, z_in, a.Valve_Factor, p1, a.P2, &a.Z_Flow);
+    if (held) {
       cap::Min_Diff_P2(a.P1, a.P2, min_diff);
     } else {
       a.P2 = 0;
       if (a.Flow_Mode != Flow_Over_Critical_Max) a.Flow_Mode = Flow_Over_Capacity;
     }
   } else if (a.Solve_For == "P1") {
-    const float p2 = a.P2;
-    const Forward_Equation inlet = [&](float p) { return Model_Flow(a, z_in, a.Valve_Factor, p, p2); };
-    const bool answered = !Failed(a.Flow_Mode) && a.P1 > p2 && std::isfinite(a.P1);
-    Pressure_Root root;
-    if (answered) root = Root_Near(inlet, q, a.P1, false, p2, FLT_MAX);
-    // A critical answer stands unless a lower inlet pressure passes the flow.
-    if (!root.found || root.at.mode == Flow_Critical) {
-      const Pressure_Root first = Lowest_Inlet_Pressure(inlet, p2, q);
-      if (first.found && (!root.found || first.p < root.p - Tol_Pressure)) root = first;
-    }
-    if (root.found) {
-      a.P1 = root.p;
-      a.Flow_Mode = root.at.mode;
-      Model_Flow(a, z_in, a.Valve_Factor, a.P1, p2, &a.Z_Flow);
-    } else {
-      a.P1 = p2;
+    if (!held) {
+      a.P1 = a.P2;
       a.Flow_Mode = Flow_Over_Capacity;
     }
     cap::Min_Diff_P1(a.P1, a.P2, min_diff);
@@ -159,7 +114,7 @@ void Hold_To_Flow(Reg_Model_Args& a, float z_in, float min_diff) {
   Grove_Y_Factor = grove_y;
 }
 
-// Runs a model and holds its answer to the flow it was asked for (Hold_To_Flow); a flow it
+// Runs a model and holds its answer to the flow it was asked for (Hold_Model); a flow it
 // solves must be a number and not below 0. False when the code has no model.
 template <typename Run>
 bool Run_Held(Reg_Model_Args& a, Run run) {
@@ -175,7 +130,7 @@ bool Run_Held(Reg_Model_Args& a, Run run) {
   const bool ran = run(a);
   a.Min_Diff = min_diff;
   if (!ran) return false;
-  Hold_To_Flow(a, z_in, min_diff);
+  Hold_Model(a, z_in, min_diff);
   return true;
 }
 

@@ -114,8 +114,13 @@ TEST(ReliefCapacity, AndersonGreenwoodCriticalDifferential) {
   p2.p2 = 0;
   ASSERT_EQ(Solve(p2), 1);
   EXPECT_NEAR(p2.p2, 85.01, 0.02);
-  p2.vf = 1000;  // every trial outlet pressure passes more than the flow asked for
+  p2.vf = 1000;  // a flow so small that its drop lies below the last step under P1
   p2.q = 1;
+  ASSERT_EQ(Solve(p2), 1);
+  EXPECT_EQ(p2.p2, std::nextafter(100.0f, 0.0f));
+  EXPECT_EQ(p2.mode, Flow_Subcritical);
+  p2.vf = 1;  // more than the valve passes at 100 psia
+  p2.q = 1e7;
   ASSERT_EQ(Solve(p2), 1);
   EXPECT_EQ(p2.p2, 0);
   EXPECT_EQ(p2.mode, Flow_Over_Capacity);
