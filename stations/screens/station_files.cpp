@@ -18,6 +18,7 @@ void Declare_Station_Files(Screen_Spec& s) {
 
 // Each reads the file by its own signature's layout, so a file handed to the wrong reader is
 // still read as what it is; Read_Calc_File leaves the path and the caption to Open.
+bool Get_KX55(Calc_Screen& screen, const std::string& path) { return screen.Read_Calc_File(path); }
 bool Get_KX54(Calc_Screen& screen, const std::string& path) { return screen.Read_Calc_File(path); }
 bool Get_KX53(Calc_Screen& screen, const std::string& path) { return screen.Read_Calc_File(path); }
 bool Get_KX52(Calc_Screen& screen, const std::string& path) { return screen.Read_Calc_File(path); }
