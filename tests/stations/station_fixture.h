@@ -174,13 +174,23 @@ struct Stub_Solvers : Station_Solvers {
     }
     if (reg_result < 1) return reg_result;
     mode = 1;
-    if (q > reg_capacity) {
+    if (solve_for == "P1") {
+      // The inlet a flow needs; over capacity no inlet will do.
+      p1 = q > reg_capacity ? 1e6f : static_cast<float>(p2 + reg_k * q);
+      if (q > reg_capacity) mode = 3;
+    } else if (q > reg_capacity) {
       mode = 3;
       p2 = 0;
     } else {
       p2 = static_cast<float>(std::max(p1 - reg_k * q, 0.0));
     }
     return 1;
+  }
+  int Reg_Capacity_Min_Diff(std::string_view solve_for, int row, float& cg_out, double& q, float& p1, float& p2,
+                            float patm, float pb, float tb, float sg, float t, float k, int& mode,
+                            int ignore_min_diff) override {
+    if (ignore_min_diff != 0) calls.push_back("ignoring minimum differential");
+    return Reg_Capacity(solve_for, row, cg_out, q, p1, p2, patm, pb, tb, sg, t, k, mode);
   }
   int RV_Capacity(std::string_view solve_for, int, float&, double& q, float& p1, float& p2, float, float, float,
                   float, float, float, int& mode) override {
