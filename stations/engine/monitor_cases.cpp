@@ -510,13 +510,15 @@ class Max_Walk : Walk {
     const float limit = limited_ ? Get_Velocity_Limit(k_, t, sg_, 0, 0) : Sonic(t);
     return Velocity(q_, d, p, t) > limit;
   }
+  // A pipe that cannot pass a flow leaves its outlet at 0 absolute or below: too much flow,
+  // never an inlet to hand a regulator (whose solve would refuse it and end the case).
   bool Supply_Holds() {
     Supply();
-    return st_.supply.Empty() || !Too_Fast(st_.supply.sums.diameter, a_.P2, a_.T1);
+    return st_.supply.Empty() || (!No_Pressure(a_.P2) && !Too_Fast(st_.supply.sums.diameter, a_.P2, a_.T1));
   }
   bool Inter_Holds() {
     Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
-    return st_.inter.Empty() || !Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3);
+    return st_.inter.Empty() || (!No_Pressure(a_.P4) && !Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3));
   }
   bool Reg_Too_Fast(const Station_Regulator& r, float p, float t) const {
     return r.outlet_dia != 0 && Too_Fast(r.outlet_dia, p, t);

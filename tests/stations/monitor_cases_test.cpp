@@ -582,6 +582,19 @@ TEST(Monitor_Max, CapacityOfEachConfiguration) {
   EXPECT_FLOAT_EQ(r.a.Dn_Cg, 80);
 }
 
+TEST(Monitor_Max, AnImpassableIntermediatePipingIsTooMuchFlow) {
+  // A flow the intermediate piping cannot pass leaves 0 absolute at its outlet: the search
+  // narrows below it rather than handing the downstream regulator no inlet at all.
+  test::Monitor_Tables tables;
+  Heavy_Stubs stubs;
+  stubs.reg_k = 0.003;
+  stubs.pipe_k_of = {{test::Inter_ID, 0.005}};
+  const Case_Run r = Run_Monitor_Case(2, 2, stubs);
+  ASSERT_EQ(r.result, 1);
+  EXPECT_GT(r.a.Q_Out, 0);
+  EXPECT_NEAR(r.a.Q_Out, 20 / 0.009, Tol_Flow);
+}
+
 TEST(Monitor_Max, RoundTripThroughTheNormalCase) {
   // The capacity found carries in normal operation; a little more does not.
   test::Monitor_Tables tables;

@@ -77,6 +77,7 @@ struct Monitor_Stubs : Stub_Solvers {
   int Reg_Capacity(std::string_view solve_for, int row, float& cg_out, double& q, float& p1, float& p2, float patm,
                    float pb, float tb, float sg, float t, float k, int& mode) override {
     if (row == failing_row) return -1;
+    if (solve_for == "P2" && !(p1 > 0)) return -1;  // as the solver refuses an inlet at 0 absolute
     if (solve_for == "CG" && cg_result < 1) return cg_result;
     return Stub_Solvers::Reg_Capacity(solve_for, row, cg_out, q, p1, p2, patm, pb, tb, sg, t, k, mode);
   }
