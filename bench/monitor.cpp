@@ -20,7 +20,7 @@ void Run_Style(benchmark::State& state, int style, int config) {
   const kx::Gas_Record gas = kx::test::Station_Gas();
   Quiet quiet;
   for (auto _ : state) {
-    const kx::Station_Run run = kx::Run_Monitor(snapshot, gas, quiet, 0);
+    const kx::Station_Run run = kx::Run_Monitor(snapshot, gas, quiet);
     if (!run.Done()) state.SkipWithError(run.message.c_str());
     benchmark::DoNotOptimize(run.results.data());
   }

@@ -9,6 +9,8 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "stations/engine/monitor_file.h"
+#include "stations/engine/monitor_station.h"
 #include "stations/engine/station_texts.h"
 
 namespace kx {
@@ -104,34 +106,6 @@ Monitor_Result Monitor_Result_Of(int calc_style, int result) {
 }
 
 // ---- the design grids -------------------------------------------------------------------------
-
-const Design_Grid_Rows& Monitor_Design_Grid() {
-  static const Design_Grid_Rows grid = [] {
-    using enum Design_Item;
-    Design_Grid_Rows g;
-    g.limits = {"Maximum Station Capacity:", "Inlet Pressure:", "Outlet Pressure:"};
-    // Sections: 0 supply, 1 intermediate, 2 downstream and outlet.
-    g.rows = {{"Supply-Inlet:", "Pipe, Steel", 0, Steel_Pipe, true, "No Steel Pipe"},
-              {"Supply-Inlet:", "Pipe, Plastic", 0, Plastic_Pipe, true, "No Plastic Pipe"},
-              {"Supply-Inlet:", "Flange-Body, Steel", 0, Steel_Flange},
-              {"Supply-Inlet:", "Flange-Body, Iron", 0, Iron_Flange},
-              {"Intermediate:", "Pipe, Steel", 1, Steel_Pipe, false, "No Steel Pipe"},
-              {"Intermediate:", "Flange-Body, Steel", 1, Steel_Flange},
-              {"Intermediate:", "Flange-Body, Iron", 1, Iron_Flange},
-              {"Downstream-Outlet:", "Pipe, Steel", 2, Steel_Pipe, true, "No Steel Pipe"},
-              {"Downstream-Outlet:", "Pipe, Plastic", 2, Plastic_Pipe, true, "No Plastic Pipe"},
-              {"Downstream-Outlet:", "Flange-Body, Steel", 2, Steel_Flange},
-              {"Downstream-Outlet:", "Flange-Body, Iron", 2, Iron_Flange},
-              {"Instrument Piping:", "", 0, Instrument}};
-    g.steel_na = false;
-    g.order = {1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
-    // The outlet piping's pipes are met before the downstream piping's.
-    g.section_lists = {{0}, {1}, {2, 3}};
-    g.plastic_counts = {true, false, true};
-    return g;
-  }();
-  return grid;
-}
 
 std::vector<Station_Grid_Cell> Calc_Monitor_Design(const Calc_Snapshot& in, const Monitor_Design_Pressures& p) {
   // A later value replaces an earlier one only when it is greater.
@@ -279,7 +253,7 @@ Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color:
 }  // namespace
 
 void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Case_Args& a,
-                          int capacity_basis, Station_Run& out) {
+                          Station_Run& out) {
   // The velocity limit is always that of normal operation, whatever the style.
   Station_Display d(in, gas, 0, out, 4, 139);
   Boxes boxes;
@@ -406,7 +380,9 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const Result_Text* r = out.Result(Role::DAT, dat);
     return r ? r->text : std::string();
   };
-  const std::string calculated[] = {capacity_basis == 120 ? First_Word(shown(125)) : in.Text(Role::DAT, 11),
+  // The station's marker (a value its file carries) asks for the capacity found.
+  const bool capacity_basis = static_cast<int>(in.Value(Monitor_Capacity_Basis)) == 120;
+  const std::string calculated[] = {capacity_basis ? First_Word(shown(125)) : in.Text(Role::DAT, 11),
                                     First_Word(shown(128)), First_Word(shown(134))};
   const int units[] = {11, 2, 9};
   for (int row = 1; row <= 3; ++row) {
@@ -436,7 +412,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
 
 // ---- the Calculate command ------------------------------------------------------------------
 
-Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, int capacity_basis,
+Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers) {
   Station_Run out;
   const int style = in.Code(Role::LST, 0);
@@ -497,16 +473,16 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     }
     if (!shown.message.empty() && in.report)
       dialogue.Tell({shown.message, "Mervane Error...", Msg_Icon::Error, Msg_Buttons::Ok, 0});
-    Show_Monitor_Results(in, gas, style, a, capacity_basis, out);
+    Show_Monitor_Results(in, gas, style, a, out);
     return out;
   } catch (...) {
     return general();
   }
 }
 
-Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, int capacity_basis) {
+Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Station_Solvers solvers;
-  return Run_Monitor(in, gas, dialogue, capacity_basis, solvers);
+  return Run_Monitor(in, gas, dialogue, solvers);
 }
 
 }  // namespace kx

@@ -10,7 +10,9 @@
 //   DAT_LST(8) the regulator size/type codes (texts); UNIT_LST(0), (2), (3), (4), (7), (9),
 //   (11), (139) the unit lists; COMP(0) supply, COMP(1) intermediate, COMP(2) outlet, COMP(3)
 //   downstream piping; GRD(0) (4 x 6) and GRD(1) (13 x 7) the design grids as plain tables
-//   (station_calc.h), GRD(1)'s row data the rated value of each row where the snapshot has it.
+//   (station_calc.h), GRD(1)'s row data the rated value of each row where the snapshot has it;
+//   DAT(Monitor_Capacity_Basis) the station's stored marker: 120 puts the maximum station
+//   capacity rather than the required flow into the design grid's calculated flow.
 //   The decimals are the screen's Field_Decimals.
 #pragma once
 
@@ -34,23 +36,18 @@ struct Monitor_Result {
 // The failed style (1) has a table of its own; every other style, none included, the first.
 Monitor_Result Monitor_Result_Of(int calc_style, int result);
 
-// The run of Calculate. capacity_basis is the screen's stored marker: 120 puts the maximum
-// station capacity rather than the required flow into the design grid's calculated flow.
+// The run of Calculate.
 // - Done: the results (DAT(100) to DAT(154), not 102, 111, 114 and the sound levels), the
 //   design grids' calculated cells; after a result
 //   that shows, its message has been told first (title "Mervane Error...", error icon).
 // - Refused / Stopped: as Run_Station; the screen clears its results.
-Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, int capacity_basis);
-Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, int capacity_basis,
+Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers);
 
 // The results of a case that shows them, as the screen shows them.
 void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const monitor::Case_Args& a,
-                          int capacity_basis, Station_Run& out);
-
-// The monitor station's design grids: 3 limits and 12 requirement rows (supply, intermediate,
-// downstream-outlet, instrument piping).
-const Design_Grid_Rows& Monitor_Design_Grid();
+                          Station_Run& out);
 
 // Pressures psig: the station inlet, the upstream regulator outlet, the downstream regulator
 // outlet and the sensing point, and the four MAOPs.
@@ -58,7 +55,8 @@ struct Monitor_Design_Pressures {
   float p_inlet = 0, p_inter = 0, p_down = 0, p_outlet = 0;
   float maop_supply = 0, maop_inter = 0, maop_down = 0, maop_outlet = 0;
 };
-// GRD(1) columns 4 to 6: each segment at the greater of its pressures and its MAOPs.
+// GRD(1) columns 4 to 6 of the station's rows (Monitor_Design_Grid): each segment at the
+// greater of its pressures and its MAOPs.
 std::vector<Station_Grid_Cell> Calc_Monitor_Design(const Calc_Snapshot& in, const Monitor_Design_Pressures& p);
 
 }  // namespace kx

@@ -93,7 +93,8 @@ std::vector<File_Line> Design_Row_Lines(int rows) {
   return l;
 }
 
-std::vector<File_Line> Match_Values_Block(int flow_units, int inlet_units, int outlet_units, int description) {
+std::vector<File_Line> Match_Values_Block(int flow_units, int inlet_units, int outlet_units, int description,
+                                          File_Line::Trim description_trim) {
   std::vector<File_Line> l;
   l.push_back(Station_Fixed("[/MATCH_VALUES]"));
   l.push_back({File_Line::Kind::Check, Role::CK, 0});
@@ -109,6 +110,7 @@ std::vector<File_Line> Match_Values_Block(int flow_units, int inlet_units, int o
   l.push_back(Station_Gas_Item(4));  // base temperature, degrees Rankine
   l.push_back(Station_Gas_Item(5));
   l.push_back(Station_Repeated(Role::DAT, description));
+  l.back().trim = description_trim;
   l.push_back({File_Line::Kind::Whole_Line, Role::DAT, 800});
   l.push_back(Station_Fixed("[MATCH_VALUES/]"));
   return l;

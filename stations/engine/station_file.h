@@ -62,9 +62,11 @@ std::vector<File_Line> Design_Row_Lines(int rows);
 // The block of match values the Station MatchMaker reads: "[/MATCH_VALUES]", CK 0, the
 // minimum and maximum of GRD(0) rows 1 to 3 each followed by its unit (UNIT_LST flow_units,
 // inlet_units, outlet_units), the gas block's base pressure and temperature with their units,
-// the station description DAT(description), the drawing DAT(800), "[MATCH_VALUES/]". Only the
-// check, the six cells and the drawing are read back, each whole.
-std::vector<File_Line> Match_Values_Block(int flow_units, int inlet_units, int outlet_units, int description);
+// the station description DAT(description) (cut as `description_trim` says), the drawing
+// DAT(800), "[MATCH_VALUES/]". Only the check, the six cells and the drawing are read back,
+// each whole.
+std::vector<File_Line> Match_Values_Block(int flow_units, int inlet_units, int outlet_units, int description,
+                                          File_Line::Trim description_trim = File_Line::Trim::None);
 
 // ---- the version-4 layouts of every station: no revision line, no decimals bounds, the counts
 // given item by item, the title and the notes only

@@ -2,6 +2,7 @@
 
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
+#include "stations/engine/monitor_file.h"
 #include "stations/engine/station_file.h"
 
 namespace kx {
@@ -14,6 +15,16 @@ void Declare_Station_Files(Screen_Spec& s) {
   s.gas_record = true;
   s.file_lines_after_gas = Station_After_Gas_Lines();
   s.older_layouts = Station_Older_Layouts(Pipe_Eq_Code);
+}
+
+void Declare_Monitor_Files(Screen_Spec& s) {
+  s.input_decimals_max = Monitor_Input_Decimals_Max;
+  s.result_decimals_max = Monitor_Result_Decimals_Max;
+  s.written_result_decimals_max = Monitor_Result_Decimals_Max;  // whatever a file brought
+  s.file_lines = Monitor_Lines();
+  s.gas_record = true;
+  s.file_lines_after_gas = Monitor_After_Gas_Lines();
+  s.older_layouts = Monitor_Older_Layouts(Pipe_Eq_Code);
 }
 
 // Each reads the file by its own signature's layout, so a file handed to the wrong reader is

@@ -13,8 +13,10 @@ struct Screen_Spec;
 class Calc_Screen;
 
 // Decimals bounds, the current lines, the lines after the gas block and the older layouts of
-// the regulator and relief-valve station. The signatures are the catalogue row's.
+// the regulator and relief-valve station, and of the regulator and monitor station. The
+// signatures are the catalogue row's.
 void Declare_Station_Files(Screen_Spec& spec);
+void Declare_Monitor_Files(Screen_Spec& spec);
 
 // A station file read into the screen (by the layout of the signature it carries); false when
 // it cannot be opened. The screen's file path and caption stay as they were.

@@ -286,7 +286,10 @@ void Station_Screen::Apply_Looks() {
     if (!look.styles.empty() && !Contains(look.styles, style)) continue;
     if (!look.codes.empty() && !Contains(look.codes, code)) continue;
     for (const auto& [ref, text] : look.texts)
-      if (QWidget* w = Find_Control(this, ref.role, ref.index)) Set_Control_Text(w, text);
+      if (QWidget* w = Find_Control(this, ref.role, ref.index)) {
+        Set_Control_Text(w, text);
+        if (schematic_ && w->parentWidget() == schematic_) w->adjustSize();  // a label placed by hand
+      }
     for (const Control_Ref& ref : look.shown)
       if (QWidget* w = Find_Control(this, ref.role, ref.index)) w->setVisible(true);
     for (const Control_Ref& ref : look.hidden)

@@ -9,6 +9,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "stations/engine/monitor_calc.h"
+#include "stations/engine/monitor_file.h"
 #include "support/scripted_dialogue.h"
 #include "monitor_fixture.h"
 
@@ -55,10 +56,9 @@ Case_Args Hand_Set(int config = 0) {
   return a;
 }
 
-Station_Run Shown(const Case_Args& a, int style = 0, const Calc_Snapshot& s = Monitor_Snapshot(0, 0),
-                  int capacity_basis = 0) {
+Station_Run Shown(const Case_Args& a, int style = 0, const Calc_Snapshot& s = Monitor_Snapshot(0, 0)) {
   Station_Run run;
-  Show_Monitor_Results(s, test::Station_Gas(), style, a, capacity_basis, run);
+  Show_Monitor_Results(s, test::Station_Gas(), style, a, run);
   return run;
 }
 
@@ -86,7 +86,7 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
     for (const auto& [dat, text] : c.values) s.Set_Text(Role::DAT, dat, text);
     test::Monitor_Stubs stubs;
     Scripted_Dialogue dialogue;
-    const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, 0, stubs);
+    const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
     EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << c.message;
     EXPECT_EQ(run.message, c.message);
     EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, c.focus})) << c.message;
@@ -100,14 +100,14 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
     s.Set_Text(Role::DAT, 2, inlet);
     test::Monitor_Stubs stubs;
     Scripted_Dialogue dialogue;
-    const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, 0, stubs);
+    const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
     EXPECT_FALSE(stubs.calls.empty()) << config;
     EXPECT_EQ(run.message.find("Inlet Pressure Must"), std::string::npos) << config;
   }
   // No style selected: nothing runs.
   Calc_Snapshot none = Monitor_Snapshot(-1, 0);
   Scripted_Dialogue dialogue;
-  const Station_Run run = Run_Monitor(none, test::Station_Gas(), dialogue, 0);
+  const Station_Run run = Run_Monitor(none, test::Station_Gas(), dialogue);
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(run.message, "Unknown Calculation Error...");
   EXPECT_EQ(run.result, 0);
@@ -199,7 +199,7 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   test::Monitor_Stubs stubs;
   stubs.reg_k = 0.003;
   Scripted_Dialogue dialogue;
-  const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, 0, stubs);
+  const Station_Run run = Run_Monitor(s, test::Station_Gas(), dialogue, stubs);
   ASSERT_TRUE(run.Done());
   EXPECT_EQ(run.result, -10);
   EXPECT_EQ(dialogue.told, std::vector<std::string>{"Insufficent Supply Piping Capacity..."});
@@ -213,12 +213,12 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   // Not reporting (a recalculation): no message.
   s.report = false;
   Scripted_Dialogue quiet;
-  EXPECT_TRUE(Run_Monitor(s, test::Station_Gas(), quiet, 0, stubs).Done());
+  EXPECT_TRUE(Run_Monitor(s, test::Station_Gas(), quiet, stubs).Done());
   EXPECT_TRUE(quiet.told.empty());
   // An error clears the results with its message.
   test::Monitor_Stubs failing;
   failing.failing_diameter = test::Inter_ID;
-  const Station_Run cleared = Run_Monitor(Monitor_Snapshot(0, 0), test::Station_Gas(), dialogue, 0, failing);
+  const Station_Run cleared = Run_Monitor(Monitor_Snapshot(0, 0), test::Station_Gas(), dialogue, failing);
   EXPECT_EQ(cleared.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(cleared.message, "Error Calculating Pipe Flow Values...");
   EXPECT_EQ(cleared.result, -5);
@@ -226,7 +226,7 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   Calc_Snapshot empty = Monitor_Snapshot(0, 0);
   empty.controls[{Role::COMP, 1}].lines.clear();
   Scripted_Dialogue no;
-  const Station_Run stopped = Run_Monitor(empty, test::Station_Gas(), no, 0, stubs);
+  const Station_Run stopped = Run_Monitor(empty, test::Station_Gas(), no, stubs);
   EXPECT_EQ(stopped.status, Calc_Outcome::Status::Stopped);
   EXPECT_EQ(stopped.focus, (Control_Ref{Role::COMP, 1}));
   EXPECT_EQ(stopped.focus_tab, 3);
@@ -417,13 +417,15 @@ TEST(Monitor_Display, OperationalLimits) {
   Case_Args a = Hand_Set();
   a.Q_Out = 1500;
   // The capacity found, where the station's marker asks for it, else the required flow.
-  const Station_Run found = Shown(a, 2, s, 120);
+  s.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
+  const Station_Run found = Shown(a, 2, s);
   EXPECT_EQ(Cell(found, 0, 1, 3), "1500.000");
   EXPECT_EQ(Cell(found, 0, 1, 5), "37.50");
   EXPECT_EQ(Cell(found, 0, 2, 3), "100.000");
   EXPECT_EQ(Cell(found, 0, 2, 5), "50.00");
   EXPECT_EQ(Cell(found, 0, 3, 5), "N/C");
-  const Station_Run required = Shown(a, 2, s, 0);
+  s.Set_Text(Role::DAT, Monitor_Capacity_Basis, "0");
+  const Station_Run required = Shown(a, 2, s);
   EXPECT_EQ(Cell(required, 0, 1, 3), "2000");
   EXPECT_EQ(Cell(required, 0, 1, 5), "50.00");
 }
@@ -483,7 +485,7 @@ TEST(Monitor_Run, EveryStyleAndConfiguration) {
   for (int style = 0; style < 4; ++style)
     for (int config = 0; config < 3; ++config) {
       Scripted_Dialogue dialogue;
-      const Station_Run run = Run_Monitor(Monitor_Snapshot(style, config), test::Station_Gas(), dialogue, 0);
+      const Station_Run run = Run_Monitor(Monitor_Snapshot(style, config), test::Station_Gas(), dialogue);
       ASSERT_TRUE(run.Done()) << style << " " << config << ": " << run.message;
       EXPECT_EQ(run.result, 1);
       EXPECT_TRUE(dialogue.told.empty());
@@ -505,13 +507,13 @@ TEST(Monitor_Run, CapacityRoundTrip) {
   test::Monitor_Tables tables;
   for (int config : {0, 1, 2}) {
     Scripted_Dialogue dialogue;
-    const Station_Run max = Run_Monitor(Monitor_Snapshot(2, config), test::Station_Gas(), dialogue, 0);
+    const Station_Run max = Run_Monitor(Monitor_Snapshot(2, config), test::Station_Gas(), dialogue);
     ASSERT_TRUE(max.Done());
     const double capacity = Text_To_Value(Text(max, 101));
     for (double q : {capacity - 1, capacity * 1.01}) {
       Calc_Snapshot s = Monitor_Snapshot(0, config);
       s.Set_Text(Role::DAT, 11, Format_Value(q, 3));
-      const Station_Run normal = Run_Monitor(s, test::Station_Gas(), dialogue, 0);
+      const Station_Run normal = Run_Monitor(s, test::Station_Gas(), dialogue);
       if (q < capacity)
         EXPECT_EQ(normal.result, 1) << config << " " << q;
       else

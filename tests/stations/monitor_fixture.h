@@ -23,7 +23,7 @@ class Monitor_Tables : public Station_Tables {
     Reg_Record dn = regs[1];
     dn.code.Set_Plain("REG 3");
     regs.push_back(dn);
-    Prop_Tables().reg_count = 3;
+    Prop_Tables().reg_count = 4;  // the count includes the unused row 0
     Settings().Regulatory_Code = 1;
   }
 };
