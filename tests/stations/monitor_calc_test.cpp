@@ -466,7 +466,7 @@ TEST(Monitor_Design, BarlowOfTheWeakestPipe) {
   EXPECT_EQ(Cell(run, 1, 12, 4), "360.000 Psi");  // instrument piping at the supply's pressure
   EXPECT_EQ(Cell(run, 1, 12, 5), "(none)");
 
-  // The greater D/t governs; of two equal, the first listed (the same rating).
+  // The greater D/t governs (two of equal D/t need the same strength, whichever is kept).
   s.controls[{Role::COMP, 0}].lines = {test::Pipe_Line("DT19", 10), test::Pipe_Line("DT25", 10),
                                        test::Pipe_Line("SS 2", 10)};
   run.grid_cells = Calc_Monitor_Design(s, p);
