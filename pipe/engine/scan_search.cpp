@@ -95,7 +95,7 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
         if (policy.floor_at_zero) {
           if (lo < 0) {
             lo = 0;
-            hi = step;
+            if (!policy.floor_keeps_high) hi = step;
           } else if (over_at == 0) {
             lo = 0;
           }

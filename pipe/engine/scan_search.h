@@ -53,6 +53,9 @@ struct Scan_Policy {
   // The interval never reaches below 0: a narrowed low end below 0 becomes 0 with the high end
   // one step, and an overshoot at the first sample re-opens the interval down to 0.
   bool floor_at_zero = false;
+  // With floor_at_zero, a low end floored at 0 keeps the overshoot as its high end rather than
+  // one step (the monitor station's upstream search).
+  bool floor_keeps_high = false;
   // An overshoot in a pass whose step (in single precision) is below this ends the search at
   // that trial (0: never).
   float end_step = 0;

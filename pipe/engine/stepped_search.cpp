@@ -23,6 +23,7 @@ Scan_Policy Stepped_Scan_Policy(const Search_Policy& p) {
     // Narrows after every pass, at its failing sample or its last one, then one final pass.
     s.narrow = Scan_Narrow::To_Step;
     s.floor_at_zero = true;
+    s.floor_keeps_high = p.floor_keeps_high;
     s.narrow_when_open = true;
     s.settle = Scan_Settle::Final_Pass;
   } else {

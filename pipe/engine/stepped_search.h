@@ -26,6 +26,9 @@ struct Search_Policy {
   // Tol_Flow one final pass from the lower bound gives its last holding sample before one fails:
   // within Tol_Flow of the limit, whatever the starting bounds.
   bool final_pass = false;
+  // The capacity search: a bracket whose low end falls below 0 keeps its high end at the
+  // failing sample (else one step).
+  bool floor_keeps_high = false;
 };
 
 struct Search_Outcome {

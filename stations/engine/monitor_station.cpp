@@ -48,19 +48,22 @@ const Design_Grid_Rows& Monitor_Design_Grid() {
     using enum Design_Item;
     Design_Grid_Rows g;
     g.limits = {"Maximum Station Capacity:", "Inlet Pressure:", "Outlet Pressure:"};
-    g.rows = {{"Supply-Inlet:", "Pipe, Steel", 0, Steel_Pipe, false, "No Steel Pipe"},
-              {"Supply-Inlet:", "Pipe, Plastic", 0, Plastic_Pipe, false, "No Plastic Pipe"},
+    // A required strength of 0 stays empty in the supply's and the downstream-outlet's pipe rows.
+    g.rows = {{"Supply-Inlet:", "Pipe, Steel", 0, Steel_Pipe, true, "No Steel Pipe"},
+              {"Supply-Inlet:", "Pipe, Plastic", 0, Plastic_Pipe, true, "No Plastic Pipe"},
               {"Supply-Inlet:", "Flange-Body, Steel", 0, Steel_Flange},
               {"Supply-Inlet:", "Flange-Body, Iron", 0, Iron_Flange},
               {"Intermediate:", "Pipe, Steel", 1, Steel_Pipe, false, "No Steel Pipe"},
               {"Intermediate:", "Flange-Body, Steel", 1, Steel_Flange},
               {"Intermediate:", "Flange-Body, Iron", 1, Iron_Flange},
-              {"Downstream-Outlet:", "Pipe, Steel", 2, Steel_Pipe, false, "No Steel Pipe"},
-              {"Downstream-Outlet:", "Pipe, Plastic", 2, Plastic_Pipe, false, "No Plastic Pipe"},
+              {"Downstream-Outlet:", "Pipe, Steel", 2, Steel_Pipe, true, "No Steel Pipe"},
+              {"Downstream-Outlet:", "Pipe, Plastic", 2, Plastic_Pipe, true, "No Plastic Pipe"},
               {"Downstream-Outlet:", "Flange-Body, Steel", 2, Steel_Flange},
               {"Downstream-Outlet:", "Flange-Body, Iron", 2, Iron_Flange},
               {"Instrument Piping:", "", 0, Instrument}};
     g.steel_na = false;
+    g.order = {1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
+    // The outlet piping's pipes are met before the downstream piping's.
     g.section_lists = {{0}, {1}, {2, 3}};
     g.plastic_counts = {true, false, true};
     return g;

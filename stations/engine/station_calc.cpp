@@ -202,6 +202,15 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   out.status = Calc_Outcome::Status::Done;
 }
 
+void Refuse_Station(Station_Run& out, const Case_Refusal& refusal) {
+  out.result = -99;
+  out.focus_tab = refusal.tab;
+  if (refusal.message.empty())
+    out.Stop(refusal.focus);  // a declined question: nothing more to say
+  else
+    out.Refuse(refusal.message, refusal.focus);
+}
+
 Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers) {
   Station_Run out;
@@ -220,12 +229,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     Case_Env env(inputs, gas, dialogue, solvers, Pref_Option(1) != 0);
     result = Run_Station_Case(style, env, v);
     if (result == -99) {
-      out.result = result;
-      out.focus_tab = env.refusal.tab;
-      if (env.refusal.message.empty())
-        out.Stop(env.refusal.focus);  // a declined question: nothing more to say
-      else
-        out.Refuse(env.refusal.message, env.refusal.focus);
+      Refuse_Station(out, env.refusal);
       return out;
     }
   } catch (...) {

@@ -56,6 +56,11 @@ struct Station_Run : Calc_Outcome {
 
 Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
+struct Case_Refusal;
+// A case that refused (-99): its message and the input to focus, or, after a declined
+// question, a stop with nothing more to say.
+void Refuse_Station(Station_Run& out, const Case_Refusal& refusal);
+
 // How a station's case shows its results: each number with its field's decimals, a blank and
 // the unit of its unit list; a velocity in the unit of UNIT_LST(velocity_units) (the number
 // alone in the field beside that list) with its limit colour (the failed-regulator limit in

@@ -28,6 +28,14 @@ int Station_Solvers::Reg_Capacity(std::string_view solve_for, int row, float& cg
   return Calc_Reg_Capacity(solve_for, row, cg, q, p1, p2, patm, pb, tb, sg, t, k, z, mode, 0, 0);
 }
 
+int Station_Solvers::Reg_Capacity_Min_Diff(std::string_view solve_for, int row, float& cg, double& q, float& p1,
+                                           float& p2, float patm, float pb, float tb, float sg, float t, float k,
+                                           int& mode, int ignore_min_diff) {
+  if (ignore_min_diff == 0) return Reg_Capacity(solve_for, row, cg, q, p1, p2, patm, pb, tb, sg, t, k, mode);
+  float z = 1;
+  return Calc_Reg_Capacity(solve_for, row, cg, q, p1, p2, patm, pb, tb, sg, t, k, z, mode, 0, ignore_min_diff);
+}
+
 int Station_Solvers::RV_Capacity(std::string_view solve_for, int row, float& factor, double& q, float& p1,
                                  float& p2, float t, float pb, float tb, float patm, float sg, float k, int& mode) {
   float z = 1;
@@ -45,6 +53,10 @@ int Station_Solvers::Reg_Max_Capacity(float p_supply, float set_pressure, float 
 
 namespace {
 
+float Pressure_Unit_Factor(const auto& record) { return Get_Unit_Factor("PUS", record.p_units.Value()); }
+
+}  // namespace
+
 Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
   Station_Section s;
   s.lines = in.State(Role::COMP, comp).lines;
@@ -53,10 +65,6 @@ Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
   s.sums = Sum_Component_List(s.lines, eq);
   return s;
 }
-
-float Pressure_Unit_Factor(const auto& record) { return Get_Unit_Factor("PUS", record.p_units.Value()); }
-
-}  // namespace
 
 Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& gas) {
   Station_Inputs s;
@@ -217,9 +225,11 @@ int Station_Case::Run_Pipe(const char* unknown, const Station_Section& s, double
   return Pipe(unknown, s, s.sums.diameter, s.sums.main_length, q, p1, p2, t);
 }
 
-int Station_Case::Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t) {
+int Station_Case::Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t,
+                         int ignore_min_diff) {
   float cg = factor, p1 = p_in + patm_, p2 = 0;
-  const int result = cx_.solvers.Reg_Capacity("P2", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, mode);
+  const int result =
+      cx_.solvers.Reg_Capacity_Min_Diff("P2", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, mode, ignore_min_diff);
   if (result >= 1) p_out = p2 - patm_;
   return result;
 }

@@ -50,6 +50,10 @@ struct Station_Section {
   bool Run() const { return !Empty() && sums.diameter != 0 && sums.main_length != 0; }
 };
 
+// The section of component list COMP(comp) totalled for flow equation eq, with efficiency e
+// (a fraction). Throws std::invalid_argument for a broken line.
+Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e);
+
 // What the cases read of the screen, converted once.
 struct Station_Inputs {
   int style = -1;
@@ -84,6 +88,12 @@ class Station_Solvers {
                            float patm, float pb, float tb, float sg, float t, float k, int& mode);
   virtual int RV_Capacity(std::string_view solve_for, int row, float& factor, double& q, float& p1, float& p2,
                           float t, float pb, float tb, float patm, float sg, float k, int& mode);
+  // A regulator solve that ignores the record's minimum differential while ignore_min_diff is
+  // not 0 (a station that measures the differential across more than the regulator); with 0
+  // it is Reg_Capacity.
+  virtual int Reg_Capacity_Min_Diff(std::string_view solve_for, int row, float& cg, double& q, float& p1, float& p2,
+                                    float patm, float pb, float tb, float sg, float t, float k, int& mode,
+                                    int ignore_min_diff);
   // 0 with the flow found, else the solver's failure (it says so itself).
   virtual int Reg_Max_Capacity(float p_supply, float set_pressure, float patm, int row, float factor, double& q,
                                float t, const Gas_Record& gas, int eq, float d, float l, float e, float r,
@@ -141,7 +151,8 @@ class Station_Case {
   int Run_Pipe(const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t);
   // The regulator of table row `row` solving "P2" with the given factor at temperature t (R):
   // the outlet pressure (psig) from the inlet (psig); the solver's result (1 and above solved).
-  int Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t);
+  // ignore_min_diff not 0: the record's minimum differential does not hold the outlet down.
+  int Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t, int ignore_min_diff = 0);
   float Velocity(double q, float d, float p, float t) const;
   float Sonic(float t) const;
   float Temp_Change(float p1, float p2) const;

@@ -7,6 +7,7 @@
 
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
+#include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/monitor_station.h"
 #include "stations/screens/station_files.h"
@@ -74,7 +75,6 @@ std::vector<Station_Share_Role> Monitor_Share_Roles() {
 Screen_Spec Monitor_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcMonitor");  // 30, "Regulator & Monitor System...", "mon"
   s.dialog_title = "Monitor Valve";
-  s.calculation_pending = true;  // the station's calculation is still to come
   s.tabs = {"&General", "S&upply", "&Up Reg", "&Intermediate", "&Down Reg", "&Down Piping", "Ou&tlet", "Co&mpliance",
             "De&sign"};
   s.tab_navigation.first_command = 999;
@@ -318,10 +318,9 @@ void CalcMonitor::Clear_All() {
   if (QLineEdit* description = DAT(114)) description->clear();
 }
 
-Station_Run CalcMonitor::Calculate_Station(const Calc_Snapshot&) {
-  Station_Run out;
-  out.Refuse("The Regulator & Monitor System Calculation Is Not Available In This Version...");
-  return out;
+Station_Run CalcMonitor::Calculate_Station(const Calc_Snapshot& in) {
+  Messenger_Dialogue dialogue;
+  return Run_Monitor(in, Screen_Gas_Record, dialogue);
 }
 
 QWidget* Create_CalcMonitor() { return Create_Screen<CalcMonitor>(); }

@@ -46,20 +46,9 @@ Station_Vars Hand_Set() {
   return v;
 }
 
-const std::string& Text(const Station_Run& run, int dat) {
-  static const std::string none = "(none)";
-  const Result_Text* r = run.Result(Role::DAT, dat);
-  return r ? r->text : none;
-}
-bool Red(const Station_Run& run, int dat) {
-  const Result_Text* r = run.Result(Role::DAT, dat);
-  return r && r->color == Result_Color::Red;
-}
-std::string Cell(const Station_Run& run, int grid, int row, int col) {
-  for (const Station_Grid_Cell& c : run.grid_cells)
-    if (c.grid == grid && c.row == row && c.col == col) return c.text;
-  return "(none)";
-}
+using test::Cell;
+using test::Red;
+using test::Text;
 
 TEST(Station_Display, EveryFieldOfANormalCase) {
   test::Station_Tables tables;
@@ -186,16 +175,9 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   EXPECT_EQ(Cell(r1, 0, 1, 3), "5000.000");
 }
 
-// GRD(1), 16 x 7 with its headings: the design factor in column 2, the grade or rating in 3.
+// GRD(1) with its headings.
 Control_State Design_Grid(std::vector<std::tuple<int, std::string, std::string>> rows) {
-  Control_State g;
-  g.code = 7;
-  g.lines.assign(16 * 7, "");
-  for (const auto& [row, factor, spec] : rows) {
-    g.lines[static_cast<size_t>(row * 7 + 2)] = factor;
-    g.lines[static_cast<size_t>(row * 7 + 3)] = spec;
-  }
-  return g;
+  return test::Design_Grid(16, std::move(rows));
 }
 
 TEST(Station_Design, WorkedExample) {

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/calc_outcome.h"
 #include "common/globals.h"
 #include "gas/engine/gas_record.h"
+#include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
 #include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
@@ -108,6 +110,35 @@ inline Gas_Record Station_Gas() {
 
 inline std::string Pipe_Line(const std::string& code, double feet) { return Make_Pipe_Entry(code, feet, "Feet"); }
 
+// What a run showed: a box's text ("(none)" for a box not written), whether it is red, and a
+// design grid's cell.
+inline const std::string& Text(const Station_Run& run, int dat) {
+  static const std::string none = "(none)";
+  const Result_Text* r = run.Result(Role::DAT, dat);
+  return r ? r->text : none;
+}
+inline bool Red(const Station_Run& run, int dat) {
+  const Result_Text* r = run.Result(Role::DAT, dat);
+  return r && r->color == Result_Color::Red;
+}
+inline std::string Cell(const Station_Run& run, int grid, int row, int col) {
+  for (const Station_Grid_Cell& c : run.grid_cells)
+    if (c.grid == grid && c.row == row && c.col == col) return c.text;
+  return "(none)";
+}
+// GRD(1) of `rows` rows with its headings, 7 columns: the design factor in column 2, the grade
+// or rating in 3.
+inline Control_State Design_Grid(int rows, std::vector<std::tuple<int, std::string, std::string>> cells) {
+  Control_State g;
+  g.code = 7;
+  g.lines.assign(static_cast<size_t>(rows) * 7, "");
+  for (const auto& [row, factor, spec] : cells) {
+    g.lines[static_cast<size_t>(row * 7 + 2)] = factor;
+    g.lines[static_cast<size_t>(row * 7 + 3)] = spec;
+  }
+  return g;
+}
+
 // A station in psig, Cfh, Fahrenheit and Inches: 100 psig in (maximum 120), set 40, relief set 60
 // with 5 of build-up, 1000 to 2000 Cfh downstream; an atmosphere of 14.7 psia.
 inline Calc_Snapshot Station_Snapshot(int style) {
@@ -174,13 +205,23 @@ struct Stub_Solvers : Station_Solvers {
     }
     if (reg_result < 1) return reg_result;
     mode = 1;
-    if (q > reg_capacity) {
+    if (solve_for == "P1") {
+      // The inlet a flow needs; over capacity no inlet will do.
+      p1 = q > reg_capacity ? 1e6f : static_cast<float>(p2 + reg_k * q);
+      if (q > reg_capacity) mode = 3;
+    } else if (q > reg_capacity) {
       mode = 3;
       p2 = 0;
     } else {
       p2 = static_cast<float>(std::max(p1 - reg_k * q, 0.0));
     }
     return 1;
+  }
+  int Reg_Capacity_Min_Diff(std::string_view solve_for, int row, float& cg_out, double& q, float& p1, float& p2,
+                            float patm, float pb, float tb, float sg, float t, float k, int& mode,
+                            int ignore_min_diff) override {
+    if (ignore_min_diff != 0) calls.push_back("ignoring minimum differential");
+    return Reg_Capacity(solve_for, row, cg_out, q, p1, p2, patm, pb, tb, sg, t, k, mode);
   }
   int RV_Capacity(std::string_view solve_for, int, float&, double& q, float& p1, float& p2, float, float, float,
                   float, float, float, int& mode) override {

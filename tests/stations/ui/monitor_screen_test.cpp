@@ -86,9 +86,9 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
   EXPECT_EQ(s->Field_Decimals.size(), 155u);
   // The sound levels are never shown.
   for (int dat : {144, 148, 150}) EXPECT_TRUE(s->DAT(dat)->isHidden()) << dat;
-  // The calculation is still to come, which Calculate says.
+  // A new station has no inlet pressure to calculate from.
   s->Calculate();
-  EXPECT_EQ(messenger.Last().text, "The Regulator & Monitor System Calculation Is Not Available In This Version...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
   EXPECT_FALSE(s->Results_Shown);
 }
 

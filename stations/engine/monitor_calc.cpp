@@ -1,0 +1,488 @@
+#include "stations/engine/monitor_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "common/engineering.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "stations/engine/monitor_file.h"
+#include "stations/engine/monitor_station.h"
+#include "stations/engine/station_texts.h"
+
+namespace kx {
+
+using monitor::Case_Args;
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+
+const char* const General_Error = "General Calculation Error...";
+const char* const Unknown_Error = "Unknown Calculation Error...";
+
+struct Code_Row {
+  int code;
+  const char* message;  // nullptr: none
+  bool shows;
+};
+
+// The results of the normal and maximum-capacity cases (and of no style at all).
+constexpr Code_Row Station_Codes[] = {
+    {1, nullptr, true},
+    {-121, "Insufficent Minimum Differential For Downstream Regulator...", true},
+    {-13, "Insufficent Minimum Differential For Downstream Regulator...", true},
+    {-120, "Insufficent Minimum Differential For Upstream Regulator...", true},
+    {-99, nullptr, false},
+    {-98, "Error Reading Supply Piping Data Values...", false},
+    {-97, "Error Reading Upstream Regulator Data Values...", false},
+    {-96, "Error Reading Intermediate Piping Data Values...", false},
+    {-95, "Error Reading Downstream Regulator Data Values...", false},
+    {-94, "Error Reading Outlet Data Values...", false},
+    {-93, "Error Reading Downstream Data Values...", false},
+    {-60, "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
+          "Completed...",
+     false},
+    {-54, "Error Calculating Maximum Upstream Regulator Capacity - Minimum Differential Could Not Be Achieved...",
+     false},
+    {-53, "Error Calculating Maximum Downstream Regulator Capacity - Minimum Differential Could Not Be Achieved...",
+     false},
+    {-52, "Insuficent Outlet Piping Capacity...", false},
+    {-51, "Error Calculating Maximum Downstream Regulator Capacity...", false},
+    {-50, "Error Calculating Maximum Upstream Regulator Capacity...", false},
+    {-33, "Insufficent Downstream Piping Capacity - Minimum Downstream Differential Cannot Be Met...", true},
+    {-32, "Insufficent Intermediate Piping Capacity - Minimum Downstream Differential Cannot Be Met...", true},
+    {-12, "Insufficent Intermediate Piping Capacity - Minimum Downstream Differential Cannot Be Met...", true},
+    {-31, "Insufficent Upstream Regulator Capacity - Upstream Set Pressure Cannot Be Maintained...", true},
+    {-30, "Insufficent Supply Piping Capacity - Minimum Upstream Differential Cannot Be Met...", true},
+    {-24, "Insufficent Intermediate Piping Capacity...", true},
+    {-23, "Insuficent Downstream Regulator Capacity...", true},
+    {-14, "Insuficent Downstream Regulator Capacity...", true},
+    {-22, "Insufficent Downstream Piping Capacity - Minimum Downstream Differential Cannot Be Met...", true},
+    {-21, "Insufficent Upstream Regulator Capacity - Minimum Downstream Differential Cannot Be Met...", true},
+    {-11, "Insufficent Upstream Regulator Capacity - Minimum Downstream Differential Cannot Be Met...", true},
+    {-20, "Insufficent Supply Piping Capacity...", true},
+    {-10, "Insufficent Supply Piping Capacity...", true},
+    {-6, "Error Calculating Downstream Regulator Values...", false},
+    {-5, "Error Calculating Pipe Flow Values...", false},
+    {-4, "Error Calculating Upstream Regulator Values...", false},
+    {-2, "Error Solving For Pressure And Flow Values...", false},
+    {-1, General_Error, false},
+};
+
+// The failed-regulator case's own; its errors are those of the first table.
+constexpr Code_Row Failed_Codes[] = {
+    {1, nullptr, true},
+    {-121, "Insufficent Minimum Differential For Downstream Regulator...", true},
+    {-120, "Insufficent Minimum Differential For Upstream Regulator...", true},
+    {-113, "Insufficent Downstream Regulator Or Piping Capacity...", true},
+    {-112, "Cannot Achieve Downstream Minimum Differential Pressure...", true},
+    {-111, "Insufficent Upstream Regulator Capacity...", true},
+    {-106, "Insufficent Upstream Regulator Capacity...", true},
+    {-110, "Insufficent Supply Piping Capacity...", true},
+    {-104, "Cannot Achieve Upstream Minimum Differential Pressure...", true},
+    {-102, "Cannot Achieve Upstream Minimum Differential Pressure...", true},
+    {-101, "Insufficent Downstream Regulator Capacity...", true},
+    {-99, nullptr, false},
+};
+constexpr int Failed_Errors[] = {-98, -97, -96, -95, -94, -93, -60, -6, -5, -4, -2, -1};
+
+}  // namespace
+
+Monitor_Result Monitor_Result_Of(int calc_style, int result) {
+  auto of = [](const Code_Row& r) { return Monitor_Result{r.message ? r.message : "", r.shows}; };
+  if (calc_style == 1) {
+    for (const Code_Row& r : Failed_Codes)
+      if (r.code == result) return of(r);
+    if (std::find(std::begin(Failed_Errors), std::end(Failed_Errors), result) == std::end(Failed_Errors))
+      return {Unknown_Error, false};
+  }
+  for (const Code_Row& r : Station_Codes)
+    if (r.code == result) return of(r);
+  return {Unknown_Error, false};
+}
+
+// ---- the design grids -------------------------------------------------------------------------
+
+std::vector<Station_Grid_Cell> Calc_Monitor_Design(const Calc_Snapshot& in, const Monitor_Design_Pressures& p) {
+  // A later value replaces an earlier one only when it is greater.
+  auto greatest = [](std::initializer_list<float> values) {
+    float m = *values.begin();
+    for (float v : values)
+      if (v > m) m = v;
+    return m;
+  };
+  return Calc_Design(in, Monitor_Design_Grid(),
+                     {greatest({p.p_inlet, p.maop_supply}), greatest({p.p_inter, p.maop_inter}),
+                      greatest({p.p_down, p.maop_down, p.p_outlet, p.maop_outlet})});
+}
+
+// ---- the display --------------------------------------------------------------------------------
+
+namespace {
+
+using monitor::Calculated;
+using monitor::Pressure_Preset;
+using monitor::Temperature_Preset;
+
+// What a result box shows.
+enum class What {
+  Pressure,     // value in the unit of UNIT_LST(ref), when calculated
+  Flow,         // Q_Out in the unit of UNIT_LST(11)
+  Velocity,     // value with the velocity unit when `point` is calculated; "*N/C*" below 0
+  Temperature,  // `point` in the temperature unit, when calculated
+  Text_Of,      // the text of DAT(ref), its own colour kept
+  Colour_Of,    // the colour of DAT(ref), its text kept
+  Factor,       // a valve factor, number only
+  Ratio,        // that factor over the rated factor shown in DAT(ref), in percent
+};
+
+// When a box shows red.
+enum class Red {
+  Never,
+  Upstream_Differential,    // the upstream regulator's differential not met at the supply outlet
+  Downstream_Differential,  // the downstream regulator's differential not met at this pressure
+  Below_Set,                // the sensing point's controller below its set pressure
+  Not_Positive,             // at or below 0
+  Velocity_Limit,           // above the normal velocity limit at `point`
+};
+
+struct Box_Row {
+  int dat;
+  What what;
+  float Case_Args::*value = nullptr;
+  int ref = 0;
+  float Case_Args::*point = nullptr;  // the temperature a velocity or temperature box needs
+  Red red = Red::Never;
+  bool config_0_only = false;
+};
+
+// The result boxes in the order they are written, as the Calculate command has always written
+// them. The inlet boxes of the upstream regulator take the supply outlet's colour once it is
+// written (before, a red supply outlet stayed black on the first run after a change).
+const Box_Row Box_Rows[] = {
+    {100, What::Pressure, &Case_Args::P2, 2, nullptr, Red::Upstream_Differential},
+    {105, What::Colour_Of, nullptr, 100},
+    {106, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
+    {108, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
+    {109, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
+    {115, What::Colour_Of, nullptr, 100, nullptr, Red::Never, true},
+    {101, What::Flow},
+    {139, What::Velocity, &Case_Args::V_Supply, 0, &Case_Args::T1, Red::Velocity_Limit},
+    {123, What::Temperature, nullptr, 0, &Case_Args::T1},
+    {106, What::Pressure, &Case_Args::P3, 7, nullptr, Red::Downstream_Differential},
+    {108, What::Colour_Of, nullptr, 106},
+    {109, What::Colour_Of, nullptr, 106},
+    {115, What::Colour_Of, nullptr, 106},
+    {105, What::Text_Of, nullptr, 100},
+    {107, What::Text_Of, nullptr, 101},
+    {124, What::Velocity, &Case_Args::V_Up_Reg, 0, &Case_Args::T3, Red::Velocity_Limit},
+    {143, What::Temperature, nullptr, 0, &Case_Args::T3},
+    {103, What::Factor, &Case_Args::Up_Cg},
+    {104, What::Ratio, &Case_Args::Up_Cg, 102},
+    {109, What::Pressure, &Case_Args::P4, 7, nullptr, Red::Downstream_Differential},
+    {115, What::Colour_Of, nullptr, 109},
+    {108, What::Text_Of, nullptr, 106},
+    {110, What::Text_Of, nullptr, 101},
+    {140, What::Velocity, &Case_Args::V_Inter, 0, &Case_Args::T3, Red::Velocity_Limit},
+    {145, What::Temperature, nullptr, 0, &Case_Args::T3},
+    {115, What::Text_Of, nullptr, 109},
+    {116, What::Pressure, &Case_Args::P5, 9, nullptr, Red::Below_Set},
+    {118, What::Colour_Of, nullptr, 116},
+    {146, What::Velocity, &Case_Args::V_Dn_Reg, 0, &Case_Args::T5, Red::Velocity_Limit},
+    {117, What::Text_Of, nullptr, 101},
+    {147, What::Temperature, nullptr, 0, &Case_Args::T5},
+    {112, What::Factor, &Case_Args::Dn_Cg},
+    {113, What::Ratio, &Case_Args::Dn_Cg, 111},
+    {136, What::Text_Of, nullptr, 116},
+    {137, What::Pressure, &Case_Args::P6, 9, nullptr, Red::Not_Positive},
+    {138, What::Text_Of, nullptr, 101},
+    {141, What::Velocity, &Case_Args::V_Down, 0, &Case_Args::T5, Red::Velocity_Limit},
+    {149, What::Temperature, nullptr, 0, &Case_Args::T5},
+    {118, What::Text_Of, nullptr, 137},
+    {119, What::Pressure, &Case_Args::P7, 9, nullptr, Red::Not_Positive},
+    {120, What::Text_Of, nullptr, 101},
+    {142, What::Velocity, &Case_Args::V_Outlet, 0, &Case_Args::T5, Red::Velocity_Limit},
+    {151, What::Temperature, nullptr, 0, &Case_Args::T5},
+};
+
+// The boxes as they are written: a box is shown once, with its last text and colour, so that
+// a colour given before its text counts.
+class Boxes {
+ public:
+  struct Box {
+    std::string text;
+    Result_Color color = Result_Color::Normal;
+    bool written = false;
+  };
+  void Text(int dat, std::string text) {
+    Box& b = At(dat);
+    b.text = std::move(text);
+    b.written = true;
+  }
+  void Text(int dat, std::string text, Result_Color c) {
+    Text(dat, std::move(text));
+    Colour(dat, c);
+  }
+  void Colour(int dat, Result_Color c) { At(dat).color = c; }
+  const Box& Of(int dat) {
+    return At(dat);
+  }
+  void Emit(Station_Run& out) const {
+    for (int dat : order_) {
+      const Box& b = boxes_.at(dat);
+      if (b.written) out.Show(Dat(dat), b.text, b.color);
+    }
+  }
+
+ private:
+  Box& At(int dat) {
+    auto [it, added] = boxes_.try_emplace(dat);
+    if (added) order_.push_back(dat);
+    return it->second;
+  }
+  std::map<int, Box> boxes_;
+  std::vector<int> order_;
+};
+
+Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
+
+}  // namespace
+
+void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Case_Args& a,
+                          Station_Run& out) {
+  // The velocity limit is always that of normal operation, whatever the style.
+  Station_Display d(in, gas, 0, out, 4, 139);
+  Boxes boxes;
+  const int config = a.Monitor_Config;
+  const bool p3 = Calculated(a.P3, Pressure_Preset), p5 = Calculated(a.P5, Pressure_Preset);
+
+  auto pressure_text = [&](int dat, float psi, int unit_list) {
+    return d.Number(dat, psi / in.Factor("PUS", unit_list)) + " " + in.Unit(unit_list);
+  };
+  auto colour = [&](const Box_Row& r, float value) -> std::optional<Result_Color> {
+    switch (r.red) {
+      case Red::Upstream_Differential:
+        if (a.Min_Diff_Location == 1 && p5) return Red_When(a.P5 + a.Up_Min_DP > a.P2);
+        if (a.Min_Diff_Location == 0 && p3) return Red_When(a.P3 + a.Up_Min_DP > a.P2);
+        return std::nullopt;
+      case Red::Downstream_Differential:
+        if (!p5) return std::nullopt;
+        return Red_When(a.Dn_Min_DP + a.P5 > value);
+      case Red::Below_Set:
+        return Red_When((config == 1 ? a.Up_Set_P : a.Dn_Set_P) > value);
+      case Red::Not_Positive:
+        return Red_When(value <= 0);
+      default:
+        return std::nullopt;
+    }
+  };
+
+  for (const Box_Row& r : Box_Rows) {
+    if (r.config_0_only && config != 0) continue;
+    switch (r.what) {
+      case What::Pressure: {
+        const float p = a.*r.value;
+        if (!Calculated(p, Pressure_Preset)) break;
+        boxes.Text(r.dat, pressure_text(r.dat, p, r.ref));
+        if (const auto c = colour(r, p)) boxes.Colour(r.dat, *c);
+        break;
+      }
+      case What::Flow:
+        boxes.Text(r.dat, d.Number(r.dat, a.Q_Out / in.Factor("QUS", 11)) + " " + in.Unit(11));
+        break;
+      case What::Velocity: {
+        const float v = a.*r.value, t = a.*r.point;
+        if (v < 0) {
+          boxes.Text(r.dat, "*N/C*");
+        } else if (Calculated(t, Temperature_Preset)) {
+          std::string text = d.Number(r.dat, v / in.Factor("VELUS", 139));
+          if (r.dat != 139) text += " " + in.Unit(139);
+          boxes.Text(r.dat, std::move(text), d.Velocity_Color(v, t, 0));
+        }
+        break;
+      }
+      case What::Temperature: {
+        const float t = a.*r.point;
+        if (!Calculated(t, Temperature_Preset)) break;
+        const std::string& unit = in.Unit(4);
+        boxes.Text(r.dat, d.Number(r.dat, Convert_Temp("R", unit, t)) + " " + unit);
+        break;
+      }
+      case What::Text_Of:
+        if (boxes.Of(r.ref).written) boxes.Text(r.dat, boxes.Of(r.ref).text);
+        break;
+      case What::Colour_Of:
+        boxes.Colour(r.dat, boxes.Of(r.ref).color);
+        break;
+      case What::Factor:
+        // A required factor the regulator solve could not give stays empty.
+        if (a.*r.value >= 0) boxes.Text(r.dat, d.Number(r.dat, a.*r.value));
+        break;
+      case What::Ratio: {
+        // Nor is there a ratio to a rated factor that is no number or 0 ("N/A" for a regulator
+        // sized by a table).
+        const double rated = Text_To_Value(in.Text(Role::DAT, r.ref));
+        const float factor = a.*r.value;
+        if (factor >= 0 && rated > 0 && std::isfinite(rated))
+          boxes.Text(r.dat, d.Number(r.dat, double(factor) / rated * 100) + "%");
+        break;
+      }
+    }
+  }
+
+  // The Compliance tab: the capacity against the required flow.
+  const std::string& flow_unit = in.Unit(11);
+  if (calc_style == 2 || calc_style == 3)
+    boxes.Text(125, boxes.Of(120).text, Red_When(a.Q_Out < a.Q_Required));
+  else
+    boxes.Text(125, "*Not Calculated*", Result_Color::Normal);
+  boxes.Text(126, d.Number(126, Text_To_Value(in.Text(Role::DAT, 11))) + " " + flow_unit);
+
+  // Each MAOP against the pressure of its part; in the failed style the intermediate,
+  // downstream and outlet parts may rise to the overpressure limit of theirs, worked out in
+  // psig whatever unit the MAOP is typed in.
+  struct Maop_Row {
+    int maop, unit_list, calculated, first;
+    bool overpressure;
+  };
+  const bool failed = calc_style == 1;
+  const Maop_Row rows[] = {{21, 2, -1, 127, false},
+                           {22, 7, 108, 130, failed},
+                           {23, 9, 136, 133, failed},
+                           {29, 9, 118, 152, failed}};
+  for (const Maop_Row& r : rows) {
+    const std::string& unit = in.Unit(r.unit_list);
+    float m = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.maop)));
+    const float v = static_cast<float>(
+        Text_To_Value(r.calculated < 0 ? in.Text(Role::DAT, 2) : boxes.Of(r.calculated).text));
+    if (r.overpressure) {
+      const float f = in.Factor("PUS", r.unit_list);
+      m = Calc_Overpressure_Limit(m * f) / f;
+    }
+    const Result_Color c = Red_When(v > m);
+    boxes.Text(r.first, d.Number(r.first, m) + " " + unit, c);
+    boxes.Text(r.first + 1, d.Number(r.first + 1, v) + " " + unit, c);
+    boxes.Text(r.first + 2, m > 0 ? d.Number(r.first + 2, double(v) / m * 100) : std::string(25, 'X'), c);
+  }
+
+  // The regulators' flow modes.
+  if (std::string mode = Flow_Mode_Text(a.Up_Flow_Mode); !mode.empty()) boxes.Text(121, mode);
+  if (std::string mode = Flow_Mode_Text(a.Dn_Flow_Mode); !mode.empty()) boxes.Text(122, mode);
+  boxes.Emit(out);
+
+  // The operational limits: the calculated value of each, its unit and its share of the maximum.
+  const Control_State& limits = in.State(Role::GRD, 0);
+  auto shown = [&](int dat) {
+    const Result_Text* r = out.Result(Role::DAT, dat);
+    return r ? r->text : std::string();
+  };
+  // The station's marker (a value its file carries) asks for the capacity found.
+  const bool capacity_basis = static_cast<int>(in.Value(Monitor_Capacity_Basis)) == 120;
+  const std::string calculated[] = {capacity_basis ? First_Word(shown(125)) : in.Text(Role::DAT, 11),
+                                    First_Word(shown(128)), First_Word(shown(134))};
+  const int units[] = {11, 2, 9};
+  for (int row = 1; row <= 3; ++row) {
+    const std::string& value = calculated[row - 1];
+    out.grid_cells.push_back({0, row, 3, value});
+    out.grid_cells.push_back({0, row, 4, in.Unit(units[row - 1])});
+    const float maximum = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
+    const float c = static_cast<float>(Text_To_Value(value));
+    out.grid_cells.push_back({0, row, 5, maximum != 0 ? Format_Value(double(c) / maximum * 100, "0.00") : "N/C"});
+  }
+
+  // The strength and rating requirements, once the case has reached the sensing point.
+  if (p3 && p5 && Calculated(a.P6, Pressure_Preset)) {
+    const Monitor_Design_Pressures dp{a.P1,
+                                      a.P3,
+                                      a.P5,
+                                      a.P6,
+                                      static_cast<float>(in.Value(21)) * in.Factor("PUS", 2),
+                                      static_cast<float>(in.Value(22)) * in.Factor("PUS", 7),
+                                      static_cast<float>(in.Value(23)) * in.Factor("PUS", 9),
+                                      static_cast<float>(in.Value(29)) * in.Factor("PUS", 9)};
+    for (Station_Grid_Cell& cell : Calc_Monitor_Design(in, dp)) out.grid_cells.push_back(std::move(cell));
+  }
+
+  out.status = Calc_Outcome::Status::Done;
+}
+
+// ---- the Calculate command ------------------------------------------------------------------
+
+Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
+                        Station_Solvers& solvers) {
+  Station_Run out;
+  const int style = in.Code(Role::LST, 0);
+  out.calc_style = style;
+  out.Screen_Z = 1;
+  auto refuse = [&](const std::string& message, Control_Ref focus, int tab) {
+    out.result = -99;
+    out.focus_tab = tab;
+    out.Refuse(message, focus);
+    return out;
+  };
+  auto general = [&] {
+    Station_Run failed;
+    failed.calc_style = style;
+    failed.result = -1;
+    failed.Screen_Patm = out.Screen_Patm;
+    failed.Refuse(General_Error);
+    return failed;
+  };
+  try {
+    const int config = in.Code(Role::DAT_LST, 6);
+    const int location = std::max(0, static_cast<int>(in.Code(Role::LST, 1)));
+    const float p1 = in.Single_Value(2) * in.Factor("PUS", 2);
+    const std::pair<int, const char*> maops[] = {{21, "Unacceptable Upstream MAOP Value..."},
+                                                 {22, "Unacceptable Intermediate MAOP Value..."},
+                                                 {23, "Unacceptable Downstream MAOP Value..."},
+                                                 {29, "Unacceptable Outlet MAOP Value..."}};
+    for (const auto& [dat, message] : maops)
+      if (in.Value(dat) < 0) return refuse(message, Dat(dat), 7);
+    if (!(p1 > 0)) return refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
+    if (config == 0 && p1 < in.Single_Value(9) * in.Factor("PUS", 9))
+      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", Dat(2), 1);
+    if (config == 1 && p1 < in.Single_Value(7) * in.Factor("PUS", 7))
+      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", Dat(2), 1);
+
+    Case_Args a;
+    a.Monitor_Config = config;
+    a.P1 = p1;
+    a.Min_Diff_Location = location;
+    a.Allow_Empty = Pref_Option(12);
+    monitor::Monitor_Env env(in, gas, dialogue, solvers, Pref_Option(1) != 0);
+    int result = monitor::Run_Case(style, env, a);
+    out.Screen_Patm = env.Station_Patm;
+    if (result == -99) {
+      Refuse_Station(out, env.refusal);
+      return out;
+    }
+    Monitor_Result shown = Monitor_Result_Of(style, result);
+    // A station shown as it stopped must hold numbers throughout, as a success must.
+    if (shown.shows && result != 1 && !monitor::All_Finite(a)) {
+      result = -1;
+      shown = Monitor_Result_Of(style, result);
+    }
+    out.result = result;
+    if (!shown.shows) {
+      out.Refuse(shown.message);
+      return out;
+    }
+    if (!shown.message.empty() && in.report)
+      dialogue.Tell({shown.message, "Mervane Error...", Msg_Icon::Error, Msg_Buttons::Ok, 0});
+    Show_Monitor_Results(in, gas, style, a, out);
+    return out;
+  } catch (...) {
+    return general();
+  }
+}
+
+Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Station_Solvers solvers;
+  return Run_Monitor(in, gas, dialogue, solvers);
+}
+
+}  // namespace kx

@@ -1,0 +1,728 @@
+#include "stations/engine/monitor_cases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/units.h"
+#include "devices/engine/device_match.h"
+#include "stations/engine/stepped_search.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx::monitor {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
+constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
+
+// A walk that ends at a step with a result code leaves it by this.
+struct Case_End {
+  int code;
+};
+
+// A pressure held at a differential below or above another, as a Single that keeps at least
+// that differential: the plain difference can round below it (above 128 psi for a 5 psi
+// differential) and then fail the check of the very differential it was set to.
+float Below(float p, float dp) {
+  float held = p - dp;
+  while (p - held < dp) held = std::nextafter(held, -INFINITY);
+  return held;
+}
+float Above(float p, float dp) {
+  float held = p + dp;
+  while (held - p < dp) held = std::nextafter(held, INFINITY);
+  return held;
+}
+
+// A gatherer's run-time fault (a value beyond the Single range, a broken component line) is
+// its own code, without a message.
+int Trapped(int code, const std::function<int()>& gather) {
+  try {
+    return gather();
+  } catch (...) {
+    return code;
+  }
+}
+
+}  // namespace
+
+// ---- the gatherers --------------------------------------------------------------------------
+
+Gatherers::Gatherers(Monitor_Env& env, Monitor_Station& station)
+    : Station_Case(env, 0, 0, Pref_Option(12)), env_(env), st_(station) {}
+
+int Gatherers::Section_Checks(const Station_Section& s, const char* section, const char* diameter,
+                              const char* length, const char* efficiency, int comp, int efficiency_dat, int tab) {
+  if (s.Empty()) {
+    if (Empty_Accepted(section)) return 1;
+    cx_.refusal = {"", Comp(comp), tab};
+    return -99;
+  }
+  if (!(s.sums.diameter > 0)) return Refuse(diameter, Comp(comp), tab);
+  if (!(s.sums.main_length > 0)) return Refuse(length, Comp(comp), tab);
+  if (efficiency && !(s.e > 0)) return Refuse(efficiency, Dat(efficiency_dat), tab);
+  return 1;
+}
+
+int Gatherers::Get_Supply_Data() {
+  return Trapped(-98, [&] {
+    const Calc_Snapshot& in = env_.in;
+    st_.eff_factor = in.Factor("EUS", 0);
+    st_.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * st_.eff_factor);
+    st_.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+    st_.t_flow = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+    st_.patm = Field_Atmosphere(in, gas_, 3);
+    env_.Station_Patm = st_.patm;
+    if (!(st_.t_flow > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    return Section_Checks(st_.supply, "Supply", "Unacceptable Supply Piping Diameter Value...",
+                          "Unacceptable Supply Piping Length Value...", "Unacceptable Supply Efficiency Value...", 0,
+                          0, 1);
+  });
+}
+
+int Gatherers::Regulator(Station_Regulator& r, int list, int set_dat, const char* size_type,
+                         const char* set_pressure, int tab) {
+  const Calc_Snapshot& in = env_.in;
+  r.row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, list));
+  if (r.row <= 0 || r.row >= static_cast<int>(Regulator_Table().size())) {
+    r.row = 0;
+    return Refuse(size_type, Dat_Lst(list), tab);
+  }
+  const Reg_Record& rec = Regulator_Table()[static_cast<size_t>(r.row)];
+  r.control_eq = rec.control_eq;
+  r.cg = rec.valve_factor;
+  r.min_dp = Pref_Option(11) != 0 ? 0 : rec.min_differential * Get_Unit_Factor("PUS", rec.p_units.Value());
+  r.outlet_dia_raw = rec.outlet_dia != 0 ? rec.outlet_dia * Get_Unit_Factor("DUS", rec.ds_units.Value()) : 0;
+  r.outlet_dia = std::max(0.0f, r.outlet_dia_raw);
+  r.set_p = in.Single_Value(set_dat) * in.Factor("PUS", set_dat);
+  if (!(r.set_p > 0)) return Refuse(set_pressure, Dat(set_dat), tab);
+  return 1;
+}
+
+int Gatherers::Get_Up_Reg(int /*monitor_config: a working monitor's own pressure enters no case*/) {
+  return Trapped(-97, [&] {
+    return Regulator(st_.up, 5, 7, "Unacceptable Upstream Regulator Size/Type Value...",
+                     "Unacceptable Upstream Set Pressure Value...", 2);
+  });
+}
+
+int Gatherers::Get_Int_Data() {
+  return Trapped(-96, [&] {
+    const Calc_Snapshot& in = env_.in;
+    st_.inter = Section_Of(in, 1, in.Code(Role::DAT_LST, 25), in.Single_Value(24) * st_.eff_factor);
+    return Section_Checks(st_.inter, "Intermediate", "Unacceptable Intermediate Piping Diameter Value...",
+                          "Unacceptable Intermediate Piping Length Value...",
+                          "Unacceptable Intermediate Efficiency Value...", 1, 24, 3);
+  });
+}
+
+int Gatherers::Get_Dn_Reg() {
+  return Trapped(-95, [&] {
+    return Regulator(st_.dn, 8, 9, "Unacceptable Downstream Regulator Size/Type Value...",
+                     "Unacceptable Downstream Set Pressure Value...", 4);
+  });
+}
+
+int Gatherers::Get_Dn_Pipe() {
+  return Trapped(-94, [&] {
+    const Calc_Snapshot& in = env_.in;
+    st_.down = Section_Of(in, 3, in.Code(Role::DAT_LST, 12), in.Single_Value(26) * st_.eff_factor);
+    return Section_Checks(st_.down, "Downstream", "Unacceptable Downstream Piping Diameter Value...",
+                          "Unacceptable Downstream Piping Length Value...",
+                          "Unacceptable Downstream Efficiency Value...", 3, 26, 5);
+  });
+}
+
+int Gatherers::Get_Out_Pipe() {
+  return Trapped(-93, [&] {
+    const Calc_Snapshot& in = env_.in;
+    st_.outlet = Section_Of(in, 2, st_.down.eq, st_.down.e);
+    st_.q_required = in.Value(11) * in.Factor("QUS", 11);
+    if (!std::isfinite(st_.q_required)) throw Calc_Fault{};
+    if (const int r = Section_Checks(st_.outlet, "Outlet", "Unacceptable Outlet Piping Diameter Value...",
+                                     "Unacceptable Outlet Piping Length Value...", nullptr, 2, 0, 6);
+        r != 1)
+      return r;
+    if (!(st_.q_required > 0)) return Refuse("Unacceptable Downstream Flow Value...", Dat(11), 6);
+    return 1;
+  });
+}
+
+namespace {
+
+// How a case lowers the minimum differentials by 0.0001 psi, so that one met exactly passes.
+enum class Reduce {
+  Both,               // normal and failed cases
+  Upstream_Always,    // maximum capacity: the downstream one only when it is not 0
+  Each_When_Not_Zero  // maximum capacity with the velocity limit
+};
+
+float Reduced(float dp, bool always) { return always || dp != 0 ? dp - 0.0001f : dp; }
+
+// The opening every case shares: the gatherers in order, the regulators sized by a table
+// refused, the gas record and the atmosphere. 1 to go on.
+int Open(Monitor_Env& env, Case_Args& a, Monitor_Station& st, Reduce reduce) {
+  Gatherers g(env, st);
+  if (const int r = g.Get_Supply_Data(); r != 1) return r;
+  a.T1 = st.t_flow;
+  a.Allow_Empty = Pref_Option(12);
+  if (const int r = g.Get_Up_Reg(a.Monitor_Config); r != 1) return r;
+  a.Up_Set_P = st.up.set_p;
+  a.Up_Cg = st.up.cg;
+  a.Up_Min_DP = Reduced(st.up.min_dp, reduce != Reduce::Each_When_Not_Zero);
+  if (st.up.control_eq == 9) return -60;
+  if (const int r = g.Get_Int_Data(); r != 1) return r;
+  if (const int r = g.Get_Dn_Reg(); r != 1) return r;
+  a.Dn_Set_P = st.dn.set_p;
+  a.Dn_Cg = st.dn.cg;
+  a.Dn_Min_DP = Reduced(st.dn.min_dp, reduce == Reduce::Both);
+  if (st.dn.control_eq == 9) return -60;
+  if (const int r = g.Get_Dn_Pipe(); r != 1) return r;
+  if (const int r = g.Get_Out_Pipe(); r != 1) return r;
+  a.Q_Out = a.Q_Required = st.q_required;
+  return 1;
+}
+
+// ---- the walk every case is made of -----------------------------------------------------------
+
+// The station at the flow q_: the pipe and regulator solves, the finish's velocities and
+// differential checks.
+class Walk : protected Station_Case {
+ public:
+  Walk(Monitor_Env& env, const Monitor_Station& st, Case_Args& a)
+      : Station_Case(env, st.patm, st.elevation, a.Allow_Empty), st_(st), a_(a), q_(a.Q_Out) {}
+
+ protected:
+  // The gas record and the atmosphere, after the gatherers; 1 to go on.
+  int Check_Station() {
+    if (const int r = Check_Gas()) return r;
+    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    return 1;
+  }
+  // Configurations 0 and 2 hold the downstream set point below the upstream one, 1 above it.
+  int Check_Set_Pressures() {
+    const int c = a_.Monitor_Config;
+    if (c != 1 && a_.Up_Set_P < a_.Dn_Set_P)
+      return Refuse("The Upstream Set Pressure Must Be Greater Than The Downstream Set Pressure...", Dat(7), 2);
+    if (c == 1 && a_.Up_Set_P > a_.Dn_Set_P)
+      return Refuse("The Upstream Set Pressure Must Be Less Than The Downstream Set Pressure...", Dat(7), 2);
+    return 1;
+  }
+  bool Known_Config() const { return a_.Monitor_Config >= 0 && a_.Monitor_Config <= 2; }
+
+  // A section's outlet from its inlet, or its inlet from its outlet, at the flow q_. An empty
+  // section or no flow drops nothing; a solve the pipe-flow routine refuses ends the case:
+  // its pressure would stand unchanged.
+  void Outlet_Of(const Station_Section& s, float p_in, float& p_out, float t) {
+    if (s.Empty() || !(q_ > 0)) {
+      p_out = p_in;
+      return;
+    }
+    if (Run_Pipe("P2", s, q_, p_in, p_out, t) != 0) throw Case_End{-5};
+  }
+  void Inlet_Of(const Station_Section& s, float& p_in, float p_out, float t) {
+    if (s.Empty() || !(q_ > 0)) {
+      p_in = p_out;
+      return;
+    }
+    if (Run_Pipe("P1", s, q_, p_in, p_out, t) != 0) throw Case_End{-5};
+  }
+  void Supply() { Outlet_Of(st_.supply, a_.P1, a_.P2, a_.T1); }
+
+  // A regulator at its rated factor: the outlet it gives from an inlet, the inlet it needs for
+  // an outlet (gauge); a failed solve ends the case with `code`.
+  float Reg_Outlet(const Station_Regulator& r, float p_in, float t, int& mode, int ignore_min_diff, int code) {
+    float p_out = 0;
+    if (Reg_P2(r.row, r.cg, q_, p_in, p_out, mode, t, ignore_min_diff) < 1) throw Case_End{code};
+    return p_out;
+  }
+  float Reg_Inlet(const Station_Regulator& r, float p_out, float t, int& mode, int code) {
+    float cg = r.cg, p1 = 0, p2 = p_out + patm_;
+    double q = q_;
+    if (cx_.solvers.Reg_Capacity_Min_Diff("P1", r.row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, mode, 0) < 1)
+      throw Case_End{code};
+    return p1 - patm_;
+  }
+  // The valve factor the regulator needs between the two pressures; No_Factor when the solve
+  // fails (never the rated factor as if it had been found), 0 without flow.
+  float Required_Factor(const Station_Regulator& r, float p_in, float p_out, float t) {
+    if (!(q_ > 0)) return 0;
+    float cg = r.cg, p1 = p_in + patm_, p2 = p_out + patm_;
+    double q = q_;
+    int discarded = 0;
+    const int result =
+        cx_.solvers.Reg_Capacity_Min_Diff("CG", r.row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, discarded, 0);
+    return result >= 1 ? cg : No_Factor;
+  }
+  float dT(float p_in, float p_out) const { return Temp_Change(p_in, p_out); }
+
+  // The velocities of the finish at the flow q_: each pipe at its own pressure, 0 without a
+  // diameter; a regulator outlet -1 without one (the failed case takes the record's diameter
+  // as it stands, the others a negative one as none).
+  void Velocities(bool record_diameters) {
+    auto at = [&](float d, float p, float t) { return q_ > 0 ? Velocity(q_, d, p, t) : 0.0f; };
+    auto pipe = [&](const Station_Section& s, float p, float t) { return s.sums.diameter != 0 ? at(s.sums.diameter, p, t) : 0.0f; };
+    auto reg = [&](const Station_Regulator& r, float p, float t) {
+      const float d = record_diameters ? r.outlet_dia_raw : r.outlet_dia;
+      return d != 0 ? at(d, p, t) : -1.0f;
+    };
+    a_.V_Supply = pipe(st_.supply, a_.P2, a_.T1);
+    a_.V_Inter = pipe(st_.inter, a_.P4, a_.T3);
+    a_.V_Down = pipe(st_.down, a_.P5, a_.T5);
+    a_.V_Outlet = pipe(st_.outlet, a_.P7, a_.T5);
+    a_.V_Up_Reg = reg(st_.up, a_.P3, a_.T3);
+    a_.V_Dn_Reg = reg(st_.dn, a_.P5, a_.T5);
+  }
+  // The upstream differential from `from` (P1 or P2): across both regulators with the
+  // location "Downstream", else across the upstream one.
+  float Up_Differential(float from) const { return a_.Min_Diff_Location == 1 ? from - a_.P5 : from - a_.P3; }
+  // The minimum differentials of the finish: 1, -120 upstream or -121 downstream.
+  int Final_Checks() const {
+    if (Up_Differential(a_.P2) < a_.Up_Min_DP) return -120;
+    if (a_.P4 - a_.P5 < a_.Dn_Min_DP) return -121;
+    return 1;
+  }
+  // A settling repetition: `step` says when it has settled; one that has not after
+  // Repetition_Limit passes is no solution (-2).
+  static int Repeat(const std::function<bool()>& step) {
+    for (int i = 0; i < Repetition_Limit; ++i)
+      if (step()) return 1;
+    return -2;
+  }
+  // Whether a pressure stands within Tol_Pressure of the one remembered; else it is remembered.
+  static bool Settled(float p, float& remembered) {
+    const float change = p - remembered;
+    if (std::fabs(change) <= Tol_Pressure) return true;
+    remembered = p;
+    return false;
+  }
+  // Runs a walk, its step codes included.
+  static int Walked(const std::function<int()>& walk) {
+    try {
+      return walk();
+    } catch (const Case_End& end) {
+      return end.code;
+    }
+  }
+
+  const Monitor_Station& st_;
+  Case_Args& a_;
+  double q_;
+};
+
+// ---- normal operation -----------------------------------------------------------------------
+
+class Normal_Walk : Walk {
+ public:
+  using Walk::Walk;
+  int Run() {
+    if (const int r = Check_Station(); r != 1) return r;
+    if (!Known_Config()) return -2;
+    if (const int r = Check_Set_Pressures(); r != 1) return r;
+    return Walked([&] {
+      const int c = a_.Monitor_Config;
+      const int r = c == 0 ? Config_0() : c == 1 ? Config_1() : Config_2();
+      return r == 1 ? Finish() : r;
+    });
+  }
+
+ private:
+  // The downstream regulator holds its set point at P6; the upstream one stands wide open.
+  int Config_0() {
+    const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
+    a_.P6 = a_.Dn_Set_P;
+    Supply();
+    if (a_.P6 + dp_dn > a_.P2) return -10;
+    a_.P3 = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    if (a_.Min_Diff_Location == 0 && a_.P2 - a_.P3 < dp_up) a_.P3 = Below(a_.P2, dp_up);
+    if (a_.P6 + dp_dn > a_.P3) return -11;
+    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+    Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+    if (a_.P6 + dp_dn > a_.P4) return -12;
+    a_.P5 = a_.P6;
+    float remembered = a_.P5;
+    return Repeat([&] {
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      Inlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
+      if (a_.P4 - a_.P5 < dp_dn) throw Case_End{-13};
+      float needed = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+      if (needed - a_.P5 < dp_dn) needed = Above(a_.P5, dp_dn);
+      if (needed > a_.P4) throw Case_End{-14};
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      return Settled(a_.P5, remembered);
+    });
+  }
+  // The upstream regulator holds its set point at P6; the downstream one stands wide open.
+  int Config_1() {
+    const float dp_dn = a_.Dn_Min_DP;
+    a_.P6 = a_.Up_Set_P;
+    Supply();
+    if (a_.P6 + dp_dn > a_.P2) return -20;
+    const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    if (a_.P6 + dp_dn > full) return -21;
+    a_.P3 = a_.P4 = full;
+    float remembered_3 = a_.P3, remembered_4 = a_.P4;
+    return Repeat([&] {
+      a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      Inlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
+      if (a_.P5 > full) throw Case_End{-22};
+      a_.P4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+      if (a_.P4 - a_.P5 < dp_dn) a_.P4 = Above(a_.P5, dp_dn);
+      if (a_.P4 > full) throw Case_End{-23};
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      Inlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+      if (a_.P3 > full) throw Case_End{-24};
+      return Settled(a_.P3, remembered_3) && Settled(a_.P4, remembered_4);
+    });
+  }
+  // The upstream working monitor holds its own set point at P3, the downstream regulator its
+  // set point at P6.
+  int Config_2() {
+    const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
+    a_.P6 = a_.Dn_Set_P;
+    Supply();
+    if ((a_.Min_Diff_Location == 1 ? a_.Dn_Set_P : a_.Up_Set_P) + dp_up > a_.P2) return -30;
+    const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    if (full < a_.Up_Set_P) return -31;
+    a_.P3 = a_.Up_Set_P;
+    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+    Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+    if (a_.Dn_Set_P + dp_dn > a_.P4) return -32;
+    float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
+    if (a_.P4 - delivered < dp_dn) delivered = Below(a_.P4, dp_dn);
+    a_.P5 = delivered;
+    float remembered = a_.P5;
+    return Repeat([&] {
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      Inlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
+      if (a_.P5 > delivered) throw Case_End{-33};
+      return Settled(a_.P5, remembered);
+    });
+  }
+  int Finish() {
+    Outlet_Of(st_.outlet, a_.P6, a_.P7, a_.T5);
+    if (a_.Monitor_Config == 0) a_.Dn_Cg = Required_Factor(st_.dn, a_.P4, a_.P5, a_.T3);
+    if (a_.Monitor_Config == 1) a_.Up_Cg = Required_Factor(st_.up, a_.P2, a_.P3, a_.T1);
+    Velocities(false);
+    return Final_Checks();
+  }
+};
+
+// ---- the controlling regulator failed wide open -------------------------------------------------
+
+class Fail_Walk : Walk {
+ public:
+  using Walk::Walk;
+  int Run() {
+    if (const int r = Check_Station(); r != 1) return r;
+    if (!Known_Config()) return -2;
+    return Walked([&] {
+      const int r = a_.Monitor_Config == 1 ? Upstream_Failed() : Downstream_Failed();
+      return r == 1 ? Finish() : r;
+    });
+  }
+
+ private:
+  // Configurations 0 and 2: the downstream regulator failed at its rated factor, the upstream
+  // one holds its set point at P6.
+  int Downstream_Failed() {
+    const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
+    a_.P6 = a_.Up_Set_P;
+    a_.P3 = a_.P1;
+    float remembered = a_.P3;
+    return Repeat([&] {
+      a_.T3 = a_.T1 + dT(a_.P1, a_.P3);
+      a_.T5 = a_.T3 + dT(a_.P3, a_.P6);
+      Inlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
+      a_.P4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+      if (a_.P4 - a_.P5 < dp_dn) a_.P4 = Above(a_.P5, dp_dn);
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      Inlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+      if (Up_Differential(a_.P1) < dp_up) throw Case_End{-102};
+      Supply();
+      if (Up_Differential(a_.P2) < dp_up) throw Case_End{-104};
+      const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+      if (full < a_.P3) throw Case_End{-106};
+      a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+      return Settled(a_.P3, remembered);
+    });
+  }
+  // Configuration 1: the upstream regulator failed, the downstream one holds its set point.
+  int Upstream_Failed() {
+    const float dp_dn = a_.Dn_Min_DP;
+    a_.P6 = a_.Dn_Set_P;
+    Supply();
+    if (a_.P6 + dp_dn > a_.P2) return -110;
+    a_.P3 = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+    Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+    if (a_.P4 - a_.P6 < dp_dn) return -112;
+    a_.P5 = a_.P6;
+    float remembered = a_.P5;
+    return Repeat([&] {
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      Inlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
+      float needed = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+      if (needed - a_.P5 < dp_dn) needed = Above(a_.P5, dp_dn);
+      if (needed > a_.P4) throw Case_End{-113};
+      a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+      return Settled(a_.P5, remembered);
+    });
+  }
+  int Finish() {
+    Outlet_Of(st_.outlet, a_.P6, a_.P7, a_.T5);
+    if (a_.Monitor_Config == 1)
+      a_.Dn_Cg = Required_Factor(st_.dn, a_.P4, a_.P5, a_.T3);
+    else
+      a_.Up_Cg = Required_Factor(st_.up, a_.P2, a_.P3, a_.T1);
+    Velocities(true);
+    return Final_Checks();
+  }
+};
+
+// ---- maximum station capacity ---------------------------------------------------------------------
+
+// The largest flow at which the controlling regulator still holds its set point, each regulator
+// keeps its differential and the outlet stays above zero absolute; with the velocity limit (or
+// the sonic preference) no piping or regulator outlet carries gas faster than the limit.
+class Max_Walk : Walk {
+ public:
+  Max_Walk(Monitor_Env& env, const Monitor_Station& st, Case_Args& a, bool velocity_limited)
+      : Walk(env, st, a), limited_(velocity_limited) {}
+  int Run() {
+    if (const int r = Check_Station(); r != 1) return r;
+    if (!Known_Config()) return -2;
+    if (const int r = Check_Set_Pressures(); r != 1) return r;
+    return Walked([&] {
+      const int r = a_.Monitor_Config == 2 ? Working_Monitor() : Passive_Monitor();
+      return r == 1 ? Finish() : r;
+    });
+  }
+
+ private:
+  bool Too_Fast(float d, float p, float t) const {
+    if (!limited_ && !cx_.sonic_limit) return false;
+    const float limit = limited_ ? Get_Velocity_Limit(k_, t, sg_, 0, 0) : Sonic(t);
+    return Velocity(q_, d, p, t) > limit;
+  }
+  // A pipe that cannot pass a flow leaves its outlet at 0 absolute or below: too much flow,
+  // never an inlet to hand a regulator (whose solve would refuse it and end the case).
+  bool Supply_Holds() {
+    Supply();
+    return st_.supply.Empty() || (!No_Pressure(a_.P2) && !Too_Fast(st_.supply.sums.diameter, a_.P2, a_.T1));
+  }
+  bool Inter_Holds() {
+    Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+    return st_.inter.Empty() || (!No_Pressure(a_.P4) && !Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3));
+  }
+  bool Reg_Too_Fast(const Station_Regulator& r, float p, float t) const {
+    return r.outlet_dia != 0 && Too_Fast(r.outlet_dia, p, t);
+  }
+  // From the downstream regulator to the station outlet, the regulator able to deliver
+  // `delivered` at most. The outlet at or below zero absolute cannot pass the flow.
+  Sample Downstream(float delivered) {
+    a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+    if (Reg_Too_Fast(st_.dn, a_.P5, a_.T5)) return Sample::Fails;
+    Inlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
+    if (!st_.down.Empty() && Too_Fast(st_.down.sums.diameter, a_.P6, a_.T5)) return Sample::Fails;
+    if (a_.P5 > delivered) return Sample::Fails;
+    Outlet_Of(st_.outlet, a_.P6, a_.P7, a_.T5);
+    if (!st_.outlet.Empty() && Too_Fast(st_.outlet.sums.diameter, a_.P7, a_.T5)) return Sample::Fails;
+    return No_Pressure(a_.P7) ? Sample::Fails : Sample::Holds;
+  }
+  static Search_Outcome Search(double high, bool keep_high, const std::function<Sample(double)>& sample) {
+    return Stepped_Search(Capacity_Search(high, keep_high), sample);
+  }
+
+  // Configurations 0 and 1: one search over the whole station, the controlling regulator
+  // holding C at P6.
+  Sample Passive_Sample(double q) {
+    const int c = a_.Monitor_Config;
+    const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
+    q_ = a_.Q_Out = q;
+    if (!Supply_Holds()) return Sample::Fails;
+    if (controlled_ + dp_dn > a_.P2) return Sample::Fails;
+    const int ignore = c == 0 ? a_.Min_Diff_Location : limited_ ? 1 : 0;
+    a_.P3 = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, ignore, -4);
+    if (c == 0 && a_.Min_Diff_Location == 1) {
+      if (a_.P2 - a_.P5 < dp_up) return Sample::Fails;  // P5 as the sample before left it
+    } else if (a_.Min_Diff_Location == 0 && a_.P2 - a_.P3 < dp_up) {
+      a_.P3 = Below(a_.P2, dp_up);
+    }
+    if (controlled_ + dp_dn > a_.P3) return Sample::Fails;
+    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+    if (Reg_Too_Fast(st_.up, a_.P3, a_.T3)) return Sample::Fails;
+    if (!Inter_Holds()) return Sample::Fails;
+    if (controlled_ + dp_dn > a_.P4) return Sample::Fails;
+    float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
+    if (c == 0 && a_.P4 - delivered < dp_dn) delivered = Below(a_.P4, dp_dn);
+    if (delivered < controlled_) return Sample::Fails;
+    const Sample s = Downstream(delivered);
+    if (s != Sample::Holds || !(limited_ && c == 1)) return s;
+    // With the velocity limit the upstream-controlled station is walked back from P5 as well.
+    a_.P4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+    Inlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+    if (!st_.inter.Empty() && Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3)) return Sample::Fails;
+    return Reg_Too_Fast(st_.up, a_.P3, a_.T3) ? Sample::Fails : Sample::Holds;
+  }
+  int Passive_Monitor() {
+    const int c = a_.Monitor_Config;
+    controlled_ = c == 0 ? a_.Dn_Set_P : a_.Up_Set_P;
+    a_.P5 = a_.P6 = controlled_;
+    const Search_Outcome found =
+        Search(c == 0 ? 1000000000.0 : 9999999999.0, false, [&](double q) { return Passive_Sample(q); });
+    if (found.end != Search_Outcome::End::Converged) {
+      At_Rest();
+      return 1;
+    }
+    q_ = a_.Q_Out = found.flow;
+    if (c == 1) {
+      a_.P4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+      Inlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+    }
+    return 1;
+  }
+
+  // Configuration 2: the supply and the working monitor, then the rest of the station with the
+  // monitor holding its set point; the station passes the smaller flow.
+  int Working_Monitor() {
+    const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
+    const float set_up = a_.Up_Set_P, set_dn = a_.Dn_Set_P;
+    const float up_reference = a_.Min_Diff_Location == 1 ? set_dn : set_up;
+    const Search_Outcome first = Search(1000000000.0, true, [&](double q) {
+      q_ = q;
+      if (!Supply_Holds()) return Sample::Fails;
+      if (up_reference + dp_up > a_.P2) return Sample::Fails;
+      if (Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, 0, -4) < set_up) return Sample::Fails;
+      a_.P3 = set_up;
+      a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+      return Reg_Too_Fast(st_.up, a_.P3, a_.T3) ? Sample::Fails : Sample::Holds;
+    });
+    const double q1 = first.end == Search_Outcome::End::Converged ? first.flow : 0;
+    if (a_.P2 - up_reference < dp_up) return -54;
+
+    a_.P3 = set_up;
+    a_.P5 = a_.P6 = set_dn;
+    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+    const Search_Outcome second = Search(9999999999.0, false, [&](double q) {
+      q_ = q;
+      if (!Inter_Holds()) return Sample::Fails;
+      const float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
+      if (delivered < set_dn) return Sample::Fails;
+      return Downstream(delivered);
+    });
+    const double q2 = second.end == Search_Outcome::End::Converged ? second.flow : 0;
+    if (a_.P4 - set_dn < dp_dn) return -53;
+
+    if (q2 >= q1) {
+      q_ = a_.Q_Out = q1;
+      Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
+      Outlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
+    } else {
+      q_ = a_.Q_Out = q2;
+      Supply();
+    }
+    if (!(q_ > 0)) At_Rest();
+    return 1;
+  }
+
+  // No flow passes: no capacity, and the station shown at rest rather than at the last failing
+  // sample: no drop in the piping, each regulator at most its set point and its differential
+  // below its inlet.
+  void At_Rest() {
+    q_ = a_.Q_Out = 0;
+    a_.P2 = a_.P1;
+    a_.P3 = std::min(Below(a_.P2, std::max(a_.Up_Min_DP, 0.0f)), a_.Up_Set_P);
+    a_.P4 = a_.P3;
+    a_.P5 = std::min(Below(a_.P4, std::max(a_.Dn_Min_DP, 0.0f)), a_.Dn_Set_P);
+    a_.P6 = a_.P7 = a_.P5;
+    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
+    a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
+    at_rest_ = true;
+  }
+
+  int Finish() {
+    const int c = a_.Monitor_Config;
+    if (at_rest_) {
+      if (c == 0) a_.Dn_Cg = 0;
+      if (c == 1) a_.Up_Cg = 0;
+      Velocities(false);
+      return 1;
+    }
+    Outlet_Of(st_.outlet, a_.P6, a_.P7, a_.T5);
+    if (No_Pressure(a_.P7)) return -52;
+    if (c == 0) a_.Dn_Cg = Required_Factor(st_.dn, a_.P4, a_.P5, a_.T3);
+    if (c == 1) a_.Up_Cg = Required_Factor(st_.up, a_.P2, a_.P3, a_.T1);
+    Velocities(false);
+    return Final_Checks();
+  }
+
+  const bool limited_;
+  float controlled_ = 0;
+  bool at_rest_ = false;
+};
+
+// A case: the opening, then its walk; any fault inside is -1, and so is a success whose
+// values are not all finite numbers.
+int Calc(Monitor_Env& env, Case_Args& a, Reduce reduce, const std::function<int(const Monitor_Station&)>& walk) {
+  return Trapped_Case(
+      -1,
+      [&] {
+        Monitor_Station st;
+        if (const int r = Open(env, a, st, reduce); r != 1) return r;
+        return walk(st);
+      },
+      [&] { return All_Finite(a); });
+}
+
+}  // namespace
+
+Search_Policy Capacity_Search(double high, bool keep_high) {
+  Search_Policy p;
+  p.high = high;
+  p.final_pass = true;
+  p.max_passes = 0;  // the bracket narrows tenfold a pass: 11 or 12 passes
+  p.floor_keeps_high = keep_high;
+  return p;
+}
+
+bool All_Finite(const Case_Args& a) {
+  return kx::All_Finite({a.P1, a.Up_Set_P, a.Dn_Set_P, a.P2, a.P3, a.P4, a.P5, a.P6, a.P7, a.Q_Out, a.Q_Required,
+                         a.Up_Min_DP, a.Dn_Min_DP, a.Up_Cg, a.Dn_Cg, a.V_Supply, a.V_Inter, a.V_Down, a.V_Outlet,
+                         a.V_Up_Reg, a.V_Dn_Reg, a.T1, a.T3, a.T5});
+}
+
+int Calc_Normal(Monitor_Env& env, Case_Args& a) {
+  return Calc(env, a, Reduce::Both, [&](const Monitor_Station& st) { return Normal_Walk(env, st, a).Run(); });
+}
+
+int Calc_Fail(Monitor_Env& env, Case_Args& a) {
+  return Calc(env, a, Reduce::Both, [&](const Monitor_Station& st) { return Fail_Walk(env, st, a).Run(); });
+}
+
+int Calc_Max_No_Vel(Monitor_Env& env, Case_Args& a) {
+  return Calc(env, a, Reduce::Upstream_Always,
+                        [&](const Monitor_Station& st) { return Max_Walk(env, st, a, false).Run(); });
+}
+
+int Calc_Max_Vel(Monitor_Env& env, Case_Args& a) {
+  return Calc(env, a, Reduce::Each_When_Not_Zero,
+                        [&](const Monitor_Station& st) { return Max_Walk(env, st, a, true).Run(); });
+}
+
+int Run_Case(int calc_style, Monitor_Env& env, Case_Args& a) {
+  switch (calc_style) {
+    case 0: return Calc_Normal(env, a);
+    case 1: return Calc_Fail(env, a);
+    case 2: return Calc_Max_No_Vel(env, a);
+    case 3: return Calc_Max_Vel(env, a);
+    default: return 0;
+  }
+}
+
+}  // namespace kx::monitor

@@ -1,0 +1,135 @@
+// The Regulator & Monitor System calculated end to end: a saved station of each calculation
+// style and configuration opened in the real screen, Calculate pressed, the results it shows
+// checked and the file saved back unchanged; a station short of a limit shows its message and
+// what it reached; a refused input shows its page.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/form_registry.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "stations/screens/calc_monitor.h"
+#include "stations/screens/design_grid.h"
+#include "support/open_screens.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/selection_lists.h"
+#include "../monitor_fixture.h"
+
+namespace kx {
+namespace {
+
+class Monitor_End_To_End : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    Install_Equip_Source();
+    Build_Device_Lists(0);
+  }
+  void TearDown() override { test::Cancel_Screens(open_); }
+  CalcMonitor* Open_Fixture(const std::string& name) {
+    auto* s = test::Open_Menu_Screen<CalcMonitor>(open_, "mnuV", 4);
+    if (!s) return nullptr;
+    const std::string path = dir.File("files/" + name);
+    test::Write_Bytes(path, test::Read_Bytes(Fixture(name)));
+    EXPECT_TRUE(s->Read_Calc_File(path)) << name;
+    return s;
+  }
+  static std::string Fixture(const std::string& name) { return std::string(KX_TEST_DATA) + "/fixtures/" + name; }
+  static std::string Text(const Calc_Screen* s, int dat) { return s->DAT(dat)->text().toStdString(); }
+  static double Value(const Calc_Screen* s, int dat) {
+    return std::strtod(s->DAT(dat)->text().toStdString().c_str(), nullptr);
+  }
+
+  test::Monitor_Tables tables;
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<QPointer<CalcMonitor>> open_;
+};
+
+// The fixture stations: 100 psig in, 2000 Cfh required; "REG 2" upstream and "REG 3"
+// downstream, set at 60 and 40 (40 and 60 with upstream control); 50 ft of 4 in supply, 2 in
+// intermediate and larger downstream and outlet pipe; every MAOP 150 psig; the maximum-capacity
+// stations mark the capacity as the design grid's calculated flow.
+TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
+  for (int style = 0; style < 4; ++style)
+    for (int config = 0; config < 3; ++config) {
+      const std::string name = "monitor_style" + std::to_string(style) + "_config" + std::to_string(config) + ".mon";
+      SCOPED_TRACE(name);
+      CalcMonitor* s = Open_Fixture(name);
+      ASSERT_TRUE(s);
+      ASSERT_EQ(s->LST(0)->currentData().toInt(), style);
+      ASSERT_EQ(s->DAT_LST(6)->currentData().toInt(), config);
+      s->Run_Command(Command::Calculate);
+      EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+      ASSERT_TRUE(s->Results_Shown);
+      // The sensing point held by its controller: the downstream regulator's 40, or the
+      // upstream one's 40 with upstream control; the monitor's 60 when the controller failed.
+      EXPECT_EQ(Text(s, 137), style == 1 ? "60.000 Psi" : "40.000 Psi");
+      const double flow = Value(s, 101);
+      if (style < 2) {
+        EXPECT_EQ(flow, 2000);
+        EXPECT_EQ(Text(s, 125), "*Not Calculated*");
+        EXPECT_EQ(s->Design(0)->Cell(1, 3), "2000.000");  // the required flow as the field shows it
+      } else {
+        EXPECT_GT(flow, 2000);  // more than the station is asked for
+        EXPECT_EQ(Text(s, 125), Text(s, 120));
+        EXPECT_EQ(s->Design(0)->Cell(1, 3), First_Word(Text(s, 125)));
+      }
+      // What leaves one part enters the next; every part carries the station's flow.
+      EXPECT_EQ(Text(s, 105), Text(s, 100));
+      EXPECT_EQ(Text(s, 108), Text(s, 106));
+      EXPECT_EQ(Text(s, 115), Text(s, 109));
+      EXPECT_EQ(Text(s, 136), Text(s, 116));
+      EXPECT_EQ(Text(s, 118), Text(s, 137));
+      for (int dat : {107, 110, 117, 120, 138}) EXPECT_EQ(Text(s, dat), Text(s, 101)) << dat;
+      EXPECT_EQ(Text(s, 121), "Sub-Sonic - Normal Flow");
+      EXPECT_EQ(Text(s, 128), "100.000 Psi");
+      EXPECT_EQ(s->Design(0)->Cell(2, 5), "66.67");  // 100 of the 150 psig intended
+      // The supply's steel pipe against API 5L X42 at the MAOP of 150 psig with a factor of 0.5.
+      EXPECT_EQ(s->Design(1)->Cell(1, 4), "2848.101 Psi");
+      EXPECT_EQ(s->Design(1)->Cell(1, 6), "6.78 %");
+      EXPECT_GT(s->Patm, 14);
+      // The station saves as it was opened.
+      const std::string saved = dir.File("files/saved.mon");
+      ASSERT_TRUE(s->Save_Calc_File(saved));
+      EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture(name)));
+    }
+}
+
+TEST_F(Monitor_End_To_End, AStationShortOfALimitShowsWhatItReached) {
+  CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
+  ASSERT_TRUE(s);
+  s->DAT(2)->setText("44");  // 40 plus the downstream regulator's 5 psi differential is 45
+  s->Run_Command(Command::Calculate);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Insufficent Supply Piping Capacity...");
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_EQ(Text(s, 100), "44.000 Psi");
+  EXPECT_EQ(Text(s, 106), "") << "the upstream regulator was not reached";
+  EXPECT_EQ(s->Design(1)->Cell(1, 4), "");
+  messenger.Clear();
+  // A negative MAOP stops on the Compliance page before anything is calculated.
+  s->DAT(22)->setText("-1");
+  s->Run_Command(Command::Calculate);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Intermediate MAOP Value...");
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_EQ(Text(s, 100), "");
+  EXPECT_EQ(s->TB()->currentIndex(), 7);
+}
+
+}  // namespace
+}  // namespace kx
