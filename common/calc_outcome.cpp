@@ -55,7 +55,8 @@ bool Beyond_Single(const std::string& plain) {
   if (order < 38) return false;
   double value = 0;
   std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  return value > std::numeric_limits<float>::max();
+  // The largest Single written with fifteen digits rounds up past itself.
+  return value > std::numeric_limits<float>::max() * (1 + 1e-14);
 }
 
 }  // namespace
