@@ -132,7 +132,15 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Print_Number(c.checked ? 1 : 0, Num_Kind::Integer);
         break;
       case File_Line::Kind::Whole_Line:
-        w.Line(c.text);
+        if (l.trim == File_Line::Trim::None) {
+          w.Line(c.text);
+        } else {
+          std::string text = c.text;
+          w.Line(Trim_Null(text));
+        }
+        break;
+      case File_Line::Kind::Value_Integer:
+        w.Print_Number(std::nearbyint(Text_To_Value(c.text)), Num_Kind::Integer);
         break;
       case File_Line::Kind::Solve_For:
         number(values.solve_for < 0 && l.solve_for_none_is_no_code ? l.no_code : values.solve_for);
@@ -219,22 +227,27 @@ void Write_Calc_Notes(Calc_Writer& w, const Notes_Texts& notes) {
 int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
   std::string line;
   if (layout.revision_line) r.Line(line);  // the writing program's revision
-  auto result_max = static_cast<std::int16_t>(layout.result_decimals_max);
-  auto input_max = static_cast<std::int16_t>(layout.input_decimals_max);
+  int result_max = layout.result_decimals_max;
+  int input_max = layout.input_decimals_max;
+  // A bound is taken as the file gives it, up to the largest a count line can name, and every
+  // count it announces is read, so that the lines after them stay in place. A bound that is
+  // negative or no number is damage: no later line could be placed.
+  auto bound = [&r](int& out) {
+    std::int16_t b = 0;
+    if (!r.Number(b) || b < 0) return false;
+    out = b;
+    return true;
+  };
   if (layout.one_bound) {
-    if (layout.decimals_bounds) r.Number(input_max);
+    if (layout.decimals_bounds && !bound(input_max)) return -1;
     result_max = 99;  // the counts are those of entries 0 to the one bound
   } else if (layout.decimals_bounds) {
-    r.Number(result_max);
-    r.Number(input_max);
+    if (!bound(result_max) || !bound(input_max)) return -1;
   }
-  // Bounds from a file size nothing before they are checked.
-  result_max = static_cast<std::int16_t>(std::clamp<int>(result_max, 99, File_Max_Result_Index));
-  input_max = static_cast<std::int16_t>(std::clamp<int>(input_max, -1, File_Max_Input_Index));
-  if (result_max >= static_cast<int>(decimals.size())) decimals.assign(static_cast<size_t>(result_max + 1), 0);
+  if (result_max >= static_cast<int>(decimals.size())) decimals.assign(static_cast<size_t>(result_max) + 1, 0);
   auto read = [&](int i) {
     std::int16_t d = 0;
-    if (r.Number(d) && i < static_cast<int>(decimals.size()))
+    if (r.Number(d) && i >= 0 && i < static_cast<int>(decimals.size()))
       decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, File_Max_Decimals));
   };
   for (int i = 0; i <= input_max; ++i) read(i);
@@ -281,9 +294,12 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     }
     if (l.kind == File_Line::Kind::Decimals_Count) {
       float count = 0;
-      if (r.Number(count) && l.decimals >= 0 && l.decimals < static_cast<int>(read.decimals.size()))
-        read.decimals[static_cast<size_t>(l.decimals)] =
-            static_cast<std::int16_t>(std::clamp<double>(std::nearbyint(count), 0, File_Max_Decimals));
+      if (!r.Number(count)) continue;
+      const auto d = static_cast<std::int16_t>(std::clamp<double>(std::nearbyint(count), 0, File_Max_Decimals));
+      std::vector<int> entries = l.decimals_also;
+      entries.push_back(l.decimals);
+      for (int entry : entries)
+        if (entry >= 0 && entry < static_cast<int>(read.decimals.size())) read.decimals[static_cast<size_t>(entry)] = d;
       continue;
     }
     if (l.kind == File_Line::Kind::Grid_Cell) {
@@ -337,11 +353,19 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       }
       case File_Line::Kind::Whole_Line:
         ok = r.Line(c.text);
+        if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
+        if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
         break;
+      case File_Line::Kind::Value_Integer: {
+        double v = 0;
+        ok = r.Number(v) && std::isfinite(v) && std::fabs(v) < 2.1e9;
+        if (ok) c.text = std::to_string(static_cast<long>(std::nearbyint(v)));
+        break;
+      }
       case File_Line::Kind::List_Code:
         if (l.code_of_name) {
           std::string name;
-          ok = r.Item(name);
+          ok = l.whole ? r.Line(name) : r.Item(name);
           if (ok) c.code = l.code_of_name(name);
         } else {
           ok = r.Number(c.code);
@@ -413,9 +437,11 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
   }
 }
 
-void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only) {
+void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only, bool keep_others) {
   r.Line(notes.Calc_Title);
-  if (title_only) {
+  if (title_only && keep_others) {
+    // only the title and the notes text are in the file
+  } else if (title_only) {
     notes.Project_ID.clear();
     notes.Prepared_By.clear();
     notes.Reviewed_By.clear();

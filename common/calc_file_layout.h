@@ -58,7 +58,12 @@ struct File_Line {
                    // back as a number rounded to a whole day
     Check_Codes,   // a check list (CK_LST): its entry count, then per entry its code when checked,
                    // else 0, each padded; read back as the codes stored (`codes`)
+    Value_Integer, // a field's number as a whole number, padded (" 120 "); read back rounded to
+                   // a whole number, bare (a value the screen keeps that no one types)
   };
+  // How a Whole_Line text is cut: as it is; at a NUL, else without its trailing blanks
+  // (written and read so); read without the blanks at both ends (older layouts).
+  enum class Trim { None, Null, Both };
   Kind kind = Kind::Value_Double;
   Role role = Role::DAT;
   int index = 0;
@@ -73,7 +78,8 @@ struct File_Line {
   int no_code = 0;
   // Solve_For: no_code is written while no label is chosen (otherwise -1).
   bool solve_for_none_is_no_code = false;
-  // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts).
+  // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts); with
+  // `whole` the name is the whole line, blanks and all, rather than an item.
   int (*code_of_name)(const std::string& name) = nullptr;
   // List_Code, Solve_For, ZF_Method: the number an older version wrote becomes today's.
   int (*number_of)(int number) = nullptr;
@@ -97,8 +103,12 @@ struct File_Line {
   // Text: written in double quotes whatever it holds (cut at a NUL, trailing blanks removed).
   bool quoted = false;
   // List_Lines: the entries are written as they are and read as whole lines, so that an entry
-  // with a comma or a quote comes back whole.
+  // with a comma or a quote comes back whole. List_Code with code_of_name: see there.
   bool whole = false;
+  // Whole_Line: how its text is cut.
+  Trim trim = Trim::None;
+  // Decimals_Count: further Field_Decimals entries that take the same count.
+  std::vector<int> decimals_also;
   // Grid_Cell, Grid_Row_Data: the cell.
   int row = 0, column = 0;
   // Fixed_Text: the line.
@@ -125,8 +135,10 @@ struct Calc_File_Layout {
   // The atmospheric-pressure method the screen is set up for after the gas block, whatever the
   // record names (-1: the record's): a version without the elevation field shows one.
   int patm_method = -1;
-  // The notes are the title line and the notes text only; the other three texts are emptied.
+  // The notes are the title line and the notes text only; the other three texts are emptied,
+  // or with keeps_other_notes left as they were.
   bool title_only = false;
+  bool keeps_other_notes = false;
   // Result decimals entries the header leaves out (a text result without decimals of its own).
   std::vector<int> decimals_left_out;
   // What a version sets that its file has no line for, worked out from the screen as its
@@ -140,10 +152,10 @@ struct Calc_File_Layout {
   void (*preset)(Calc_Snapshot& set) = nullptr;
 };
 
-// The highest counts a file may set: decimals 0..8, inputs 0..99, results 100..199.
+// The highest count a file may set (decimals 0..8), and the highest index a decimals bound
+// may name (a count line's 16-bit index).
 inline constexpr int File_Max_Decimals = 8;
-inline constexpr int File_Max_Input_Index = 99;
-inline constexpr int File_Max_Result_Index = 199;
+inline constexpr int File_Max_Decimals_Index = 32767;
 
 // Signature, revision line, the two upper indices and the counts of inputs 0..input_max and
 // results 100..result_max (3 for an entry the table lacks).
@@ -159,10 +171,12 @@ void Write_Calc_Lines(Calc_Writer& file, const std::vector<File_Line>& lines, co
 // The four notes lines and the notes text.
 void Write_Calc_Notes(Calc_Writer& file, const Notes_Texts& notes);
 
-// After the signature: the revision line and the decimals. The table grows (to zeros) when
-// the file's result indices reach beyond it; bounds and counts from a damaged file are held
-// to their ranges, and counts that cannot be read leave their entries as they are. Returns
-// the upper result index the counts were read to.
+// After the signature: the revision line and the decimals. Every count the two bounds
+// announce is read (a bound up to 32767), and the table grows (to zeros) when the file's
+// result indices reach beyond it; counts are held to 0..8, and counts that cannot be read
+// leave their entries as they are. Returns the upper result index the counts were read to,
+// or -1 for a bound that is negative or no number: the file is damaged there and nothing
+// after it can be placed (no count is read).
 int Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals);
 // The input lines into `read`: only the items that could be read. Decimals_Count lines set
 // read.decimals (a copy of `decimals` when empty), which the values after them are shown with. A value comes back as its
@@ -171,9 +185,10 @@ int Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vec
 // for in `read.solve_for`.
 void Read_Calc_Lines(Calc_Reader& file, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
                      Calc_Snapshot& read);
-// The four notes lines (only the title line when title_only, the other three then emptied)
-// and the rest of the file as the notes text. A missing line leaves its text as it was.
-void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes, bool title_only = false);
+// The four notes lines (only the title line when title_only, the other three then emptied
+// unless keep_others) and the rest of the file as the notes text. A missing line leaves its
+// text as it was.
+void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes, bool title_only = false, bool keep_others = false);
 // A text line as the writer's Print_Text wrote it: one pair of enclosing quotes removed.
 std::string Unquoted_Line(std::string_view line);
 // The rest of the file as one text, lines joined with CR LF (leading empty lines dropped).

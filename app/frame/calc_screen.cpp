@@ -965,6 +965,10 @@ bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
 }
 
 void Calc_Screen::Calculate() {
+  if (spec_.calculation_pending) {
+    Msg().Message("The " + spec_.title + " Calculation Is Not Available In This Version...");
+    return;
+  }
   Clear_Form();
   Is_Calculated = true;
   try {
@@ -1736,6 +1740,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
   switch (l.kind) {
     case File_Line::Kind::Value_Double:
     case File_Line::Kind::Value_Single:
+    case File_Line::Kind::Value_Integer:
       Set_Control_Text(w, c.text);
       break;
     case File_Line::Kind::List_Text:
@@ -1852,7 +1857,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   for (File_Line& l : own.lines)
     for (const auto& f : spec_.fields)
       if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
-  Read_Calc_Header(r, own, Field_Decimals);
+  if (Read_Calc_Header(r, own, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
   Calc_Snapshot read;
   Read_Calc_Lines(r, own.lines, Field_Decimals, read);
   Apply_Grids(read);
@@ -1885,7 +1890,11 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
     layout.preset(set);
     Set_Controls(set);
   }
-  Read_Calc_Header(r, layout, Field_Decimals);
+  if (Read_Calc_Header(r, layout, Field_Decimals) < 0) {
+    // Damaged where the lines begin: the screen keeps what it showed.
+    File_Read();
+    return;
+  }
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
   // Counts an older layout gives item by item.
@@ -1931,7 +1940,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (const auto it = after.controls.find({l.role, l.index}); it != after.controls.end()) Apply_Read(l, it->second);
   }
   apply(true);
-  Read_Calc_Notes(r, Notes, layout.title_only);
+  Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
   if (layout.fill_in) {
     Calc_Snapshot fill;
     layout.fill_in(Snapshot(false), fill);

@@ -391,6 +391,10 @@ struct Screen_Spec {
   bool last_inputs_reported = false;
   // A screen without Calculate: its result follows every edit, quietly (no messages).
   bool live_result = false;
+  // A screen whose calculation is not built yet: Calculate says so ("The <title> Calculation
+  // Is Not Available In This Version...") and shows no results; its sample is written as it
+  // was filled.
+  bool calculation_pending = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
   // A second group of CALC candidates, solved for beside the first (a strength label beside

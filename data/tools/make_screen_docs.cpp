@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "make_screen_docs: %s declares no sample\n", e.window_name.c_str());
       ++faults;
     } else {
-      s->Calculate();
-      if (!s->Results_Shown || messenger.shown != before) {
+      // A screen whose calculation is still to come keeps its sample as it was filled.
+      if (!s->Spec().calculation_pending) s->Calculate();
+      if ((!s->Results_Shown && !s->Spec().calculation_pending) || messenger.shown != before) {
         std::fprintf(stderr, "make_screen_docs: the sample of %s does not solve\n", e.window_name.c_str());
         ++faults;
       } else if (!s->Save_Calc_File(samples + s->Spec().sample.title + "." + s->Spec().extension)) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/engineering.h"
 
@@ -17,7 +18,8 @@ namespace kx {
 
 // The busy pointer. The shell installs a callback taking -1 (hourglass) or 0 (default
 // pointer); without one nothing is shown. Busy_Guard raises the pointer and always lowers it
-// again when it goes out of scope, also when a fault ends the calculation.
+// again when it goes out of scope, also when a fault ends the calculation; a guard inside
+// another leaves the pointer to the outer one.
 void Set_Capacity_Busy_Callback(std::function<void(int)> callback);
 class Busy_Guard {
  public:
@@ -97,5 +99,51 @@ struct Search_Result {
 // the interval to the step that ends at it. The busy pointer is up while it runs.
 Search_Result Bracket_Search(const Search_Row& row, double target,
                              const std::function<Search_Trial(float)>& trial);
+
+// ---- the pressure that reproduces a flow -----------------------------------------------
+
+// A device's forward equation at one trial pressure: the flow it passes and its flow regime;
+// ok is false where the equation has no value (a fault of its arithmetic).
+struct Forward_Point {
+  bool ok = false;
+  double flow = 0;
+  int mode = 0;
+};
+using Forward_Equation = std::function<Forward_Point(float p)>;
+
+// The equation at p, a fault of its arithmetic read as no value.
+Forward_Point Forward_At(const Forward_Equation& f, float p);
+
+struct Pressure_Root {
+  bool found = false;
+  float p = 0;
+  Forward_Point at;  // the equation at p
+};
+// Where the equation passes q within Tol_Pressure of p (inside [lo, hi]), found to the last
+// representable pressure: p itself when its flow is within a millionth of q. passes_below: the
+// flow grows as the pressure falls (an outlet pressure), else as it rises (an inlet pressure).
+// Without such a crossing, p itself when its flow is within Tol_Flow of q (a flow at the edge
+// of what the device passes); else not found.
+Pressure_Root Root_Near(const Forward_Equation& f, double q, float p, bool passes_below, float lo, float hi);
+// The highest outlet pressure below p1 at which the equation of the outlet pressure passes q,
+// the one a device reaches first as its drop grows from nothing; and the lowest inlet pressure
+// above p2 at which the equation of the inlet pressure passes q. Where the curve steps past q
+// (a regime boundary with a jump) the pressure on the passing side of the step. Not found
+// when no pressure passes q.
+Pressure_Root Highest_Outlet_Pressure(const Forward_Equation& f, float p1, double q);
+Pressure_Root Lowest_Inlet_Pressure(const Forward_Equation& f, float p2, double q);
+
+// A device's forward equation: its flow and regime at a valve factor and two pressures.
+using Device_Flow = std::function<Forward_Point(float vf, float p1, float p2)>;
+// Holds the answer of a solve ("CG", "P1" or "P2") for the flow q to the device's own forward
+// equation, so that a success always gives q back: an answer within Tol_Pressure of where the
+// curve passes q is taken to that crossing; another is worked again from the equation (the
+// valve factor in proportion to the flow, the highest outlet or lowest inlet pressure that
+// passes q). A critical answer gives way to a pressure that passes q before the flow turns
+// critical. answered: the solve claimed an answer (a refused valve factor stays refused).
+// On true the unknown and mode hold the answer and its regime; on false no value gives q and
+// nothing is written. Any other key is true and writes nothing.
+bool Hold_To_Flow(std::string_view key, double q, const Device_Flow& flow, bool answered, float& vf, float& p1,
+                  float& p2, int& mode);
 
 }  // namespace kx

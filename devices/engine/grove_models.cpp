@@ -402,15 +402,15 @@ void Calc_Reg_Grove80(Reg_Model_Args& a) {
         return;
       }
       if (qk - 1 >= qs) {
-        const float critical_p2 = a.P2;
-        const Search_Result r = Grove_Outlet_Search(a, 0, No_Crossing_Rule::Last_Or_Stop, qs, sub_flow);
+        // A pass that never falls below the flow leaves it between its last sample and P1:
+        // the search goes on there, as the Grove 900 search does, and a search that ends
+        // without it has no outlet pressure.
+        const Search_Result r = Grove_Outlet_Search(a, 0, No_Crossing_Rule::Last, qs, sub_flow);
         if (r.end == Search_End::Converged) {
           a.P2 = r.p;
-        } else if (r.end == Search_End::Failed) {
+        } else {
           a.Flow_Mode = Flow_Over_Capacity;
           a.P2 = a.P1;
-        } else {
-          a.P2 = critical_p2;
         }
       } else {
         a.Flow_Mode = Flow_Critical;

@@ -1,7 +1,9 @@
 #include "devices/engine/reg_capacity.h"
 
+#include <cfloat>
 #include <cmath>
 
+#include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -61,6 +63,77 @@ bool Run_Relief_Model(int code, Reg_Model_Args& a) {
   }
 }
 
+// The flow a model passes at a valve factor and two pressures, with the call's other values
+// (its compressibility as the caller gave it), and its regime.
+Forward_Point Model_Flow(const Reg_Model_Args& a, float z_in, float vf, float p1, float p2, float* z_out = nullptr) {
+  float v = vf, x1 = p1, x2 = p2, z = z_in;
+  double q = 0;
+  int mode = 0;
+  Reg_Model_Args f{"Q", a.Device_Index, v, q, x1, x2, a.P_Base, a.T_Base, a.Gravity, a.T_Flow, a.K_Ratio, z, mode,
+                   a.Kind, 0, 0, a.Device_Code, a.Param_1, a.Param_2};
+  Run_Reg_Model(a.Eq_Code, f);
+  if (z_out) *z_out = z;
+  if (!std::isfinite(q)) return {};
+  return {true, q, mode};
+}
+
+bool Failed(int mode) { return mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max; }
+
+// Holds a model's answer to its own forward equation (Hold_To_Flow); one that no value gives is
+// refused with Flow_Over_Capacity: an outlet pressure of 0, an inlet pressure equal to the outlet
+// pressure, as the models' own searches leave them. The minimum differential applies to the
+// answer afterwards, as the models apply it to theirs.
+void Hold_Model(Reg_Model_Args& a, float z_in, float min_diff) {
+  const float grove_a = Grove_A_Factor, grove_z = Grove_Z_Factor, grove_y = Grove_Y_Factor;
+  const Device_Flow flow = [&](float vf, float p1, float p2) { return Model_Flow(a, z_in, vf, p1, p2); };
+  const bool answered = !Failed(a.Flow_Mode);
+  const bool held = Hold_To_Flow(a.Solve_For, a.Flow, flow, answered, a.Valve_Factor, a.P1, a.P2, a.Flow_Mode);
+  if (held && a.Solve_For != "CG") Model_Flow(a, z_in, a.Valve_Factor, a.P1, a.P2, &a.Z_Flow);
+  if (a.Solve_For == "CG") {
+    // A refused valve factor (a device that does not open at this drop) stays as refused.
+    if (!held && answered) {
+      a.Valve_Factor = 0;
+      a.Flow_Mode = Flow_Over_Capacity;
+    }
+  } else if (a.Solve_For == "P2") {
+    if (held) {
+      cap::Min_Diff_P2(a.P1, a.P2, min_diff);
+    } else {
+      a.P2 = 0;
+      if (a.Flow_Mode != Flow_Over_Critical_Max) a.Flow_Mode = Flow_Over_Capacity;
+    }
+  } else if (a.Solve_For == "P1") {
+    if (!held) {
+      a.P1 = a.P2;
+      a.Flow_Mode = Flow_Over_Capacity;
+    }
+    cap::Min_Diff_P1(a.P1, a.P2, min_diff);
+  }
+  Grove_A_Factor = grove_a;
+  Grove_Z_Factor = grove_z;
+  Grove_Y_Factor = grove_y;
+}
+
+// Runs a model and holds its answer to the flow it was asked for (Hold_Model); a flow it
+// solves must be a number and not below 0. False when the code has no model.
+template <typename Run>
+bool Run_Held(Reg_Model_Args& a, Run run) {
+  const bool solve = a.Solve_For == "CG" || a.Solve_For == "P1" || a.Solve_For == "P2";
+  if (!solve || !(a.Flow > 0)) {
+    if (!run(a)) return false;
+    if (a.Solve_For == "Q" && !(a.Flow >= 0)) throw Engineering_Fault("no flow");
+    return true;
+  }
+  const float z_in = a.Z_Flow;
+  const float min_diff = a.Min_Diff;
+  a.Min_Diff = 0;
+  const bool ran = run(a);
+  a.Min_Diff = min_diff;
+  if (!ran) return false;
+  Hold_Model(a, z_in, min_diff);
+  return true;
+}
+
 bool Has_Name(const Fixed_Text<40>& name) {
   std::string text = name.Value();
   return !Trim_Null(text).empty();
@@ -101,7 +174,8 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
     a.Device_Code = r.code.Value();
     a.Param_1 = r.p1;
     a.Param_2 = r.p2;
-    return Run_Relief_Model(r.equation, a) ? Calc_Done : Calc_Not_Done;
+    return Run_Held(a, [&](Reg_Model_Args& m) { return Run_Relief_Model(r.equation, m); }) ? Calc_Done
+                                                                                           : Calc_Not_Done;
   }
 
   const Reg_Record& r = Regulator_Table()[Device_Index];
@@ -117,7 +191,8 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   a.Param_1 = failed_set ? r.failed_p1 : r.control_p1;
   a.Param_2 = failed_set ? r.failed_p2 : r.control_p2;
 
-  if (!table && own_code != Table_Code) return Run_Reg_Model(own_code, a) ? Calc_Done : Calc_Not_Done;
+  auto own_model = [&](Reg_Model_Args& m) { return Run_Reg_Model(own_code, m); };
+  if (!table && own_code != Table_Code) return Run_Held(a, own_model) ? Calc_Done : Calc_Not_Done;
 
   Calc_Reg_Table(Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, P_Atm, P_Base, T_Base, Gravity, T_Flow,
                  Flow_Mode, Device_Kind);
@@ -125,10 +200,10 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   int result = Flow_Mode;
   if (result != Calc_Table_Out_Of_Range && result != Calc_Table_No_Factor) return result;
   // The table did not serve: the record's own equation takes over.
-  if (own_code != Table_Code) return Run_Reg_Model(own_code, a) ? Calc_Done_By_Equation : Calc_Not_Done;
+  if (own_code != Table_Code) return Run_Held(a, own_model) ? Calc_Done_By_Equation : Calc_Not_Done;
   if (!failed_set && failed_code != Table_Code) {
     // Still with the control parameters; the table's failure code stays the result.
-    if (!Run_Reg_Model(failed_code, a)) return Calc_Not_Done;
+    if (!Run_Held(a, [&](Reg_Model_Args& m) { return Run_Reg_Model(failed_code, m); })) return Calc_Not_Done;
   }
   return result;
 }

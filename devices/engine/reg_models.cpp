@@ -31,13 +31,17 @@ float Record_Param_1(int device_index, int kind, float other) {
 
 void Search_Inlet_Pressure(Reg_Model_Args& a, const Search_Row& row, double qs,
                            const std::function<Search_Trial(float)>& trial) {
+  const int entry_mode = a.Flow_Mode;
   const Search_Result r = Bracket_Search(row, qs, trial);
   if (r.end == Search_End::Failed) {
     a.Flow_Mode = Flow_Over_Capacity;
     a.P1 = a.P2;
-  } else if (r.end == Search_End::Converged || (r.end == Search_End::Step_End && r.sampled)) {
-    a.P1 = r.p;
+    return;
   }
+  if (r.end == Search_End::Converged || (r.end == Search_End::Step_End && r.sampled)) a.P1 = r.p;
+  // The regime is that of the pressure found, not of every trial on the way to it.
+  a.Flow_Mode = entry_mode;
+  trial(a.P1);
 }
 
 namespace {
@@ -56,6 +60,7 @@ Search_Row Inlet_Row(float lo, float hi, float end_step, int pass_limit,
 }
 
 constexpr float Critical_Ratio = 1.894f;
+constexpr double Half_Pi = 3.141592654 / 2;
 
 // The square-root law of the American, Rockwell/Equimeter and Itron equations: q = C F
 // sqrt(P2 (P1 - P2)) below the critical pressure ratio 1.894, C F P1 / 2 at and above it,
@@ -105,12 +110,11 @@ void Square_Root_Law(Reg_Model_Args& a, double g_ref, float p_std) {
     }
     const float d = Sgl(static_cast<double>(a.P1) * a.P1 - Div(4 * static_cast<double>(a.Gravity) * q * q,
                                                                 g_ref * cv * cv));
-    if (d > 0) {
-      a.P2 = Sgl((std::sqrt(static_cast<double>(d)) + a.P1) / 2);
-      if (critical(a.P1, a.P2)) {
-        a.P2 = Sgl(a.P1 / static_cast<double>(Critical_Ratio));
-        a.Flow_Mode = Flow_Critical;
-      }
+    if (d > 0) a.P2 = Sgl((std::sqrt(static_cast<double>(d)) + a.P1) / 2);
+    // No root left within the capacity is the critical capacity itself.
+    if (!(d > 0) || critical(a.P1, a.P2)) {
+      a.P2 = Sgl(a.P1 / static_cast<double>(Critical_Ratio));
+      a.Flow_Mode = Flow_Critical;
     }
     Min_Diff_P2(a.P1, a.P2, a.Min_Diff);
   }
@@ -134,7 +138,9 @@ void Calc_Reg_ISA(Reg_Model_Args& a) {
   if (a.Eq_Code == 3 || a.Eq_Code == 5) {
     xc = Sgl(static_cast<double>(fk) * xt);
     n = a.Eq_Code == 3 ? 1359.792 : 1360;
-    ny = a.Eq_Code == 3 ? 906.981 : 911.2;
+    // The critical flow is the sub-critical constant with the expansion factor held at 0.667,
+    // as "Q" works it; a constant of its own would solve back to another flow.
+    ny = n * 0.667;
   }
   const float s = cap::Std_Factor(a.T_Base, a.P_Base, 520, 14.73f);
   const double qs = Div(a.Flow, s);
@@ -145,7 +151,7 @@ void Calc_Reg_ISA(Reg_Model_Args& a) {
   const double p2 = a.P2;
   if (a.Solve_For == "CG") {
     const float x = Sgl(Div(p1 - p2, p1));
-    if (x < xc) {
+    if (!(x > xc)) {  // the drop ratio at which "Q" turns critical
       const double y = 1 - Div(x, 3.0 * xc);
       a.Valve_Factor = Sgl(Div(qs * Root(z), n * y * r * Root(p1 * (p1 - p2))));
     } else {
@@ -272,7 +278,8 @@ void Calc_Reg_Mooney(Reg_Model_Args& a) {
     }
     const double qmax = gt * cv * a.P1;
     const float sine = Sgl(Div(qs, qmax));
-    const double v = qs > qmax ? 0 : cap::Model_Arc_Sin(sine);
+    // A flow of the whole capacity has the sine 1: the top of the curve, not beyond it.
+    const double v = qs > qmax ? 0 : sine >= 1 ? Half_Pi : cap::Model_Arc_Sin(sine);
     if (v == 0) {
       a.P2 = 0;
       a.Flow_Mode = Flow_Over_Capacity;
@@ -435,7 +442,9 @@ void Calc_Sine_Law(Reg_Model_Args& a, const Sine_Law& law, float param_1) {
       a.Flow_Mode = Flow_Over_Capacity;
       return;
     }
-    const double angle = cap::Model_Arc_Sin(Sgl(Div(qs, qmax)));
+    const float sine = Sgl(Div(qs, qmax));
+    // A flow of the whole capacity has the sine 1: the top of the curve, not beyond it.
+    const double angle = sine >= 1 ? Half_Pi : cap::Model_Arc_Sin(sine);
     if (angle == 0 && qs > 0) {
       a.P2 = 0;
       a.Flow_Mode = Flow_Over_Capacity;

@@ -230,17 +230,23 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
     return out;
   }
   const float t_out = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  // A status of over capacity is no answer: the solved field says so, whatever value the
+  // equation left in it.
+  const bool no_answer = mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max;
   if (key == "CG") {
-    out.Show_Value(1, vf, in.Decimals(1));
+    if (no_answer)
+      out.Show(Dat(1), "Error");
+    else
+      out.Show_Value(1, vf, in.Decimals(1));
   } else if (key == "Q") {
     out.Show_Value(2, q / fq, in.Decimals(2));
   } else if (key == "P1") {
-    if (p1 > 0)
+    if (p1 > 0 && !no_answer)
       out.Show_Value(3, cap::Div(double(p1) - pa, f1), in.Decimals(3));
     else
       out.Show(Dat(3), "Error");
   } else {
-    if (p2 > 0) {
+    if (p2 > 0 && !no_answer) {
       out.Show_Value(4, cap::Div(double(p2) - pa, f2), in.Decimals(4));
       if (!ch.normal) {
         out.Show(Dat(7), "N/C");

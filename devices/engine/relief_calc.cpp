@@ -8,6 +8,7 @@
 #include "common/temp_change.h"
 #include "common/units.h"
 #include "devices/engine/capacity_search.h"
+#include "devices/engine/device_kinds.h"
 #include "devices/engine/relief_capacity.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
@@ -124,17 +125,25 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   const Relief_Record& rec = *Row_Of(row);
   const float k = gas.Specific_Heat_Ratio, sg = gas.Specific_Gravity;
   const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  // A status of over capacity is no answer: the solved field says so, whatever value the
+  // equation left in it.
+  const bool no_answer = mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max;
   switch (solve) {
-    case 0: out.Show_Value(0, cap::Div(required, fa), in.Decimals(0)); break;
+    case 0:
+      if (no_answer)
+        out.Show(Dat(0), "Error");
+      else
+        out.Show_Value(0, cap::Div(required, fa), in.Decimals(0));
+      break;
     case 1: out.Show_Value(1, cap::Div(q, fq), in.Decimals(1)); break;
     case 2:
-      if (p1 > 0)
+      if (p1 > 0 && !no_answer)
         out.Show_Value(2, cap::Div(p1 - atm, fp), in.Decimals(2));
       else
         out.Show(Dat(2), "Error");
       break;
     case 3:
-      if (p2 > 0)
+      if (p2 > 0 && !no_answer)
         out.Show_Value(3, cap::Div(p2 - atm, fp), in.Decimals(3));
       else
         out.Show(Dat(3), "Error");

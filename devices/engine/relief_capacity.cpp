@@ -1,7 +1,9 @@
 #include "devices/engine/relief_capacity.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "common/engineering.h"
 #include "common/globals.h"
 #include "devices/engine/capacity_search.h"
 #include "devices/engine/device_kinds.h"
@@ -62,7 +64,7 @@ void Relief_Equation(const Relief_Standard& std_, std::string_view key, int inde
     }
   } else if (key == "Q") {
     if (critical) {
-      flow = critical_flow(vf, p1);
+      flow = cap::Finite(critical_flow(vf, p1));
       mode = Flow_Critical;
     } else if (std_.asme ? Sgl(Div(p2, p1)) == 1 : p2 == p1) {
       flow = 0;
@@ -102,7 +104,12 @@ void Relief_Equation(const Relief_Standard& std_, std::string_view key, int inde
       p2 = p1;
       return;
     }
-    if (Sgl(flow) > Sgl(critical_flow(vf, p1))) {
+    // The capacity is the larger of the critical flow and the sub-critical flow at the critical
+    // ratio: with a back-pressure factor below 1 the critical flow is the smaller, and an
+    // outlet pressure above the critical one still passes the flows between them.
+    const double sub_at_critical =
+        vf * std_.ns * f2(rc) * k_dis * Root(Div(static_cast<double>(p1) * p1 * (1 - static_cast<double>(rc)), t));
+    if (Sgl(flow) > Sgl(std::max(critical_flow(vf, p1), sub_at_critical))) {
       p2 = 0;
       mode = Flow_Over_Capacity;
       return;
@@ -130,6 +137,22 @@ void Relief_Equation(const Relief_Standard& std_, std::string_view key, int inde
       mode = Flow_Critical;
     }
   }
+}
+
+// Holds a relief standard's answer to its own flow (Hold_To_Flow): a solved flow is a number not
+// below 0; a valve factor, inlet or outlet pressure that no value gives the flow back with is
+// refused with Flow_Over_Capacity and 0.
+void Hold_Relief(std::string_view key, double q, float& vf, float& p1, float& p2, int& mode, const Device_Flow& flow) {
+  if (key == "Q") {
+    if (!(q >= 0)) throw Engineering_Fault("no flow");
+    return;
+  }
+  if (!(q > 0)) return;
+  const bool answered = mode != Flow_Over_Capacity;
+  if (Hold_To_Flow(key, q, flow, answered, vf, p1, p2, mode)) return;
+  if (key == "CG" && !answered) return;
+  (key == "CG" ? vf : key == "P1" ? p1 : p2) = 0;
+  mode = Flow_Over_Capacity;
 }
 
 }  // namespace
@@ -184,7 +207,7 @@ void Calc_RV_AG90(std::string_view Solve_For, int Device_Index, float& Valve_Fac
     }
   } else if (Solve_For == "Q") {
     if (critical) {
-      Flow = qc(vf, P1);
+      Flow = cap::Finite(qc(vf, P1));
       Flow_Mode = Flow_Critical;
     } else if (P2 == P1) {
       Flow = 0;
@@ -240,7 +263,9 @@ void Calc_RV_AG90(std::string_view Solve_For, int Device_Index, float& Valve_Fac
     const Search_Result r = Bracket_Search(search, Flow, [&](float x) {
       if (x < 0 || expansion_term(p1, x) < 0) return Search_Trial{Search_Trial::Abort, 0};
       const double q = qs(vf, p1, x);
-      if (q == 0) return Search_Trial{Search_Trial::Skip, 0};
+      // No flow at P2 = P1 is below any flow asked for: it closes the last step of the range,
+      // where a drop under 1.5 psi lies.
+      if (q == 0 && x != p1) return Search_Trial{Search_Trial::Skip, 0};
       return Search_Trial{Search_Trial::Flow, q};
     });
     if (r.end == Search_End::Converged) {
@@ -270,17 +295,26 @@ int Calc_RV_Capacity(std::string_view Solve_For, int Device_Index, float& Valve_
       return Calc_Reg_Capacity(Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, P_Atm, P_Base, T_Base,
                                Gravity, T_Flow, K_Ratio, Z_Flow, Flow_Mode, Device_Relief, 0);
     case 12:
-      Calc_RV_ASME(Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, T_Flow, Gravity, K_Ratio, Z_Flow, P_Base,
-                   T_Base, Flow_Mode);
-      return 1;
     case 13:
-      Calc_RV_API520(Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, T_Flow, Gravity, K_Ratio, Z_Flow,
-                     P_Base, T_Base, Flow_Mode);
+    case 14: {
+      const int code = Relief_Table()[Device_Index].equation;
+      auto model = [&](std::string_view key, float& vf, double& q, float& p1, float& p2, int& mode) {
+        if (code == 12)
+          Calc_RV_ASME(key, Device_Index, vf, q, p1, p2, T_Flow, Gravity, K_Ratio, Z_Flow, P_Base, T_Base, mode);
+        else if (code == 13)
+          Calc_RV_API520(key, Device_Index, vf, q, p1, p2, T_Flow, Gravity, K_Ratio, Z_Flow, P_Base, T_Base, mode);
+        else
+          Calc_RV_AG90(key, Device_Index, vf, q, p1, p2, T_Flow, P_Base, T_Base, Gravity, K_Ratio, Z_Flow, mode);
+      };
+      model(Solve_For, Valve_Factor, Flow, P1, P2, Flow_Mode);
+      Hold_Relief(Solve_For, Flow, Valve_Factor, P1, P2, Flow_Mode, [&](float vf, float p1, float p2) {
+        double q = 0;
+        int mode = 0;
+        model("Q", vf, q, p1, p2, mode);
+        return Forward_Point{true, q, mode};
+      });
       return 1;
-    case 14:
-      Calc_RV_AG90(Solve_For, Device_Index, Valve_Factor, Flow, P1, P2, T_Flow, P_Base, T_Base, Gravity, K_Ratio,
-                   Z_Flow, Flow_Mode);
-      return 1;
+    }
     default:
       Flow_Mode = Flow_Not_Calculated;
       return -2;

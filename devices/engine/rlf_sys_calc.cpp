@@ -142,7 +142,13 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const Component_Sums up = Sum_Component_List(up_lines, up_code);
   const float up_eff = in.Single_Value(0) * in.Factor("EUS", 0);
   const float fq = in.Factor("QUS", 5), fp = in.Factor("PUS", 2), fv = in.Factor("VELUS", 101);
-  double q_total = in.Value(5) * fq;
+  // Flows are Doubles inside, but an entry beyond the Single range is no flow (a calculation
+  // fault), as in every other field.
+  const auto flow_entry = [&](int dat) {
+    in.Single_Value(dat);
+    return in.Value(dat);
+  };
+  double q_total = flow_entry(5) * fq;
   float p_in = in.Single_Value(2) * fp;
   const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
   const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
@@ -156,7 +162,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const bool area_shown = rec && row > 0 && Relief_Area_Equation(rec->equation);
   const float factor = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 102)) * (area_shown ? in.Factor("AUS", 102) : 1.0f));
   const float p_set = in.Single_Value(7) * fp, p_bu = in.Single_Value(8) * fp;
-  const double q_down = in.Value(10) * fq;
+  const double q_down = flow_entry(10) * fq;
   float dp_min = 0, dp_reset = 0;
   if (rec) {
     const float f_rec = Get_Unit_Factor("PUS", rec->p_units.Value());
@@ -211,6 +217,9 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   if (!(stack_eff > 0)) return out.Refuse("Unacceptable Stack Efficiency Value...", Dat(1)), out;
   if (p_s0 < 0) return out.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(9)), out;
   if (p_bu < 0) return out.Refuse("Unacceptable Minimum Build-Up Pressure Value...", Dat(8)), out;
+  // A valve without a positive factor or area passes no flow at any pressure: refused as the
+  // relief valve screen refuses it, not left to the floor of the set pressure.
+  if (!(factor > 0)) return out.Refuse("Unacceptable Valve Factor...", Dat(102)), out;
   // No valve count is no relief path: the per-valve flow divides by it.
   if (n == 0) throw Calc_Fault{};
 

@@ -7,6 +7,7 @@
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/units.h"
+#include "devices/engine/capacity_search.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -87,12 +88,30 @@ float Get_Expansion_Factor(float p1, float p2, float d, float cv, float k) {
 int Calc_Valve_Flow(const std::string& solve_for, int device_index, float& valve_factor, double& flow, float& p1,
                     float& p2, float t_flow, float gravity, float k_ratio) {
   if (!Valid_Row(device_index)) return Valve_Flow_Failed;
-  switch (Valve_Table()[static_cast<size_t>(device_index)].equation) {
-    case 1: return Calc_Valve_Cv(solve_for, device_index, valve_factor, flow, p1, p2, t_flow, gravity, k_ratio);
-    case 2: return Calc_Valve_K(solve_for, device_index, valve_factor, flow, p1, p2, t_flow, gravity, k_ratio);
-    // "Universal" (0) has no equation: a valve of that code cannot be calculated.
-    default: return Valve_Flow_Failed;
+  const int code = Valve_Table()[static_cast<size_t>(device_index)].equation;
+  // "Universal" (0) has no equation: a valve of that code cannot be calculated.
+  if (code != 1 && code != 2) return Valve_Flow_Failed;
+  auto equation = code == 1 ? Calc_Valve_Cv : Calc_Valve_K;
+  const int result = equation(solve_for, device_index, valve_factor, flow, p1, p2, t_flow, gravity, k_ratio);
+  if (solve_for == "Q") {
+    if (!(flow >= 0)) throw Engineering_Fault("valve flow of these values");
+    return result;
   }
+  if (!(flow > 0) || (solve_for != "CV" && solve_for != "P1" && solve_for != "P2")) return result;
+  // Every answer gives its flow back through the valve's own equation, or none is given.
+  const Device_Flow forward = [&](float vf, float x1, float x2) {
+    double q = 0;
+    equation("Q", device_index, vf, q, x1, x2, t_flow, gravity, k_ratio);
+    return Forward_Point{true, q, 0};
+  };
+  int mode = 0;
+  const std::string_view key = solve_for == "CV" ? std::string_view("CG") : std::string_view(solve_for);
+  if (Hold_To_Flow(key, flow, forward, result == Valve_Flow_Done, valve_factor, p1, p2, mode)) return Valve_Flow_Done;
+  if (solve_for == "P2") {
+    p2 = 0;
+    return Valve_Flow_Choked;
+  }
+  return Valve_Flow_Failed;
 }
 
 int Calc_Valve_Cv(const std::string& solve_for, int device_index, float& valve_factor, double& flow, float& p1,
@@ -101,13 +120,15 @@ int Calc_Valve_Cv(const std::string& solve_for, int device_index, float& valve_f
   const float d = Equivalent_Diameter(device_index);
   const double tg = static_cast<double>(t_flow) * gravity;
   if (solve_for == "CV") {
-    // The first estimate (Y = 1, no choking) gives the first expansion factor.
+    // The first estimate (Y = 1, no choking) gives the first expansion factor. The factor
+    // settles when its expansion factor no longer moves it: the flow it passes is then the
+    // flow asked for, to the last digits, however small the valve.
     float c = Checked(std::sqrt(tg / Flow_Term(p1, p2, 1)) * flow / Crane_Constant);
     valve_factor = c;
     for (int i = 0; i < Max_Iterations; ++i) {
       const Crane_Limits y = Expansion_Limits(p1, p2, d, valve_factor, k_ratio);
       valve_factor = Checked(std::sqrt(tg / Flow_Term(p1, p2, y.xl)) * flow / (y.y * Crane_Constant));
-      if (std::fabs(valve_factor - c) <= Tol_Flow) break;
+      if (std::fabs(valve_factor - c) <= 1e-7f * std::fabs(valve_factor)) break;
       c = valve_factor;
     }
   } else if (solve_for == "Q") {
@@ -145,7 +166,7 @@ int Calc_Valve_Cv(const std::string& solve_for, int device_index, float& valve_f
     float b = Checked((static_cast<double>(p1) * p1 - demand(1)) / p1);
     if (!(b > 0)) {
       p2 = 0;
-      return Valve_Flow_Done;
+      return Valve_Flow_Choked;
     }
     for (int i = 0; i < Max_Iterations; ++i) {
       const Crane_Limits y = Expansion_Limits(p1, p2, d, valve_factor, k_ratio);
@@ -165,6 +186,8 @@ int Calc_Valve_K(const std::string& solve_for, int device_index, float& valve_fa
   const float b = Checked(a * a * 373 * gravity * t_flow);
   const double drop = static_cast<double>(p1) * p1 - static_cast<double>(p1) * p2;
   if (solve_for == "CV") {
+    // No drop, or the outlet above the inlet, leaves no resistance that passes the flow.
+    if (!(drop > 0)) throw Engineering_Fault("valve factor without a pressure drop");
     valve_factor = Checked(drop / (b * flow * flow));
   } else if (solve_for == "Q") {
     if (!(drop >= 0)) throw Engineering_Fault("valve flow with the outlet pressure above the inlet pressure");
@@ -173,7 +196,11 @@ int Calc_Valve_K(const std::string& solve_for, int device_index, float& valve_fa
     p1 = Checked((std::sqrt(4.0 * b * valve_factor * flow * flow + static_cast<double>(p2) * p2) + p2) * 0.5);
   } else if (solve_for == "P2") {
     p2 = Checked(p1 - static_cast<double>(b) * valve_factor * flow * flow / p1);
-    if (!(p2 > 0)) p2 = 0;
+    // A flow that needs more than the whole inlet pressure has no outlet pressure.
+    if (!(p2 > 0)) {
+      p2 = 0;
+      return Valve_Flow_Choked;
+    }
   }
   return Valve_Flow_Done;
 }

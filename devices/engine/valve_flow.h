@@ -17,7 +17,7 @@ namespace kx {
 // Results of Calc_Valve_Flow and of the two equations.
 inline constexpr int Valve_Flow_Done = -1;    // the unknown was solved
 inline constexpr int Valve_Flow_Failed = 0;   // bad row, or an equation code without a model
-// "P2" for a flow above the valve's choked maximum at the given inlet pressure: no outlet
+// "P2" for a flow above the most the valve passes at the given inlet pressure: no outlet
 // pressure passes it, and P2 is set to 0.
 inline constexpr int Valve_Flow_Choked = -2;
 
@@ -37,7 +37,11 @@ extern const std::array<Crane_Expansion_Row, 12> Crane_Expansion_Table;
 float Get_Expansion_Factor(float p1, float p2, float d, float cv, float k);
 
 // Solves the unknown of solve_for for row device_index of Valve_Table. valve_factor is Cv
-// for "Crane" and K for "Rockwell"; k_ratio is used by "Crane" only.
+// for "Crane" and K for "Rockwell"; k_ratio is used by "Crane" only. A solved value gives the
+// flow back through the valve's equation: an outlet pressure is the highest that passes the
+// flow (on the rising branch of the Crane curve, which peaks before the limiting drop ratio),
+// an inlet pressure the lowest; a solve without such a value is Valve_Flow_Choked ("P2") or
+// Valve_Flow_Failed.
 int Calc_Valve_Flow(const std::string& solve_for, int device_index, float& valve_factor, double& flow,
                     float& p1, float& p2, float t_flow, float gravity, float k_ratio);
 int Calc_Valve_Cv(const std::string& solve_for, int device_index, float& valve_factor, double& flow,

@@ -239,7 +239,7 @@ void CalcFitting::Read_Older(const std::string& signature, Calc_Reader& r) {
     // The current layout with the equation as its short name.
     const Calc_File_Layout layout{signature, Spec().input_decimals_max, Spec().result_decimals_max,
                                   Fitting_Values_Lines(), true};
-    Read_Calc_Header(r, layout, Field_Decimals);
+    if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
     Calc_Snapshot values;
     Read_Calc_Lines(r, layout.lines, Field_Decimals, values);
     for (const auto& [ref, state] : values.controls)

@@ -461,7 +461,7 @@ void Reg_Screen::Read_Older(const std::string& signature, Calc_Reader& r) {
   };
   if (signature == "KX50_REG") {
     Calc_File_Layout layout{signature, 8, 106, {}, true};
-    Read_Calc_Header(r, layout, Field_Decimals);
+    if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
     for (int i = 1; i <= 6; ++i) {
       float v = 0;
       if (r.Number(v)) show(i, v);

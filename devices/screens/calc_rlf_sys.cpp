@@ -421,10 +421,8 @@ void CalcRlfSys::Decimals_Changed(int dat) {
 }
 
 void CalcRlfSys::File_Read() {
-  // A stack outlet pressure is a pressure above the outlet's, whatever sign a file gave it.
-  const std::string outlet = DAT(9)->text().toStdString();
-  if (!outlet.empty() && Text_To_Value(outlet) < 0)
-    DAT(9)->setText(QString::fromStdString(Format_Value(std::fabs(Text_To_Value(outlet)), Decimals_Of(9))));
+  // A stack outlet pressure keeps the sign its file gave it: a negative one is refused when the
+  // system is calculated, not made into another pressure.
   Check_Clicked(0);
   Show_Sizing_Factor();
 }

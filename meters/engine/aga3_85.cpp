@@ -1,5 +1,6 @@
 // AGA Report No. 3 (1985): Qb = C' sqrt(hw Pf1), C' = Fb Fr Y Fpb Ftb Ftf Fgr Fpv Fa, worked
 // at base conditions, with the orifice's temperature in Fa.
+#include <cfloat>
 #include <cmath>
 
 #include "common/globals.h"
@@ -97,6 +98,9 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
   double Fr = 1;
   double Q1 = 0;
   const std::string& sel = in.Solve_For;
+  // A plate as wide as its tube or wider is no orifice; the factors' polynomials give numbers
+  // there that no meter has.
+  if (sel != "ORF" && d >= D) throw Engineering_Fault("orifice wider than its tube");
   if (sel == "ORF") {
     if (!(in.Q > 0) || !(Zf > 0)) {
       d = 0;
@@ -132,12 +136,22 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
       Fr = 1 + Divide(E, H * in.Q);
       const double K = Root(Pf1) * Fb * Fa * Fr * Fpb * Ftb * Ftf * Fgr * Fpv;
       float hprev = static_cast<float>(Power(Divide(in.Q, K), 2));
+      double h = hprev;
       for (int pass = 0; pass < 10; ++pass) {
         Y = Calc_Y_85(beta, k, hprev, Pf1, tap, x1);
-        out.hw = static_cast<float>(Power(Divide(Divide(in.Q, K), Y), 2));
+        h = Power(Divide(Divide(in.Q, K), Y), 2);
+        if (!(h <= FLT_MAX)) break;
+        out.hw = static_cast<float>(h);
         if (std::fabs(hprev - out.hw) < Tol_Pressure) break;
         hprev = out.hw;
       }
+      // The flow K Y sqrt(hw) grows with hw until Y, falling linearly, reaches 2/3.
+      auto passes = [&](double hw) { return K * Calc_Y_85(beta, k, static_cast<float>(hw), Pf1, tap, x1) * std::sqrt(hw); };
+      const double top = Divide(1, 3 * (1 - Calc_Y_85(beta, k, 1, Pf1, tap, x1)));
+      h = Differential_Passing(passes, in.Q, top, h);
+      if (!(h <= FLT_MAX)) throw Engineering_Fault("overflow");
+      out.hw = static_cast<float>(h);
+      Y = Calc_Y_85(beta, k, out.hw, Pf1, tap, x1);
     }
   } else if (sel == "Q") {
     out.Q = 0;
@@ -151,6 +165,15 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
       out.Q = Checked(Qn);
       if (std::fabs(Qn - Q1) <= 0.0001) break;
       Q1 = Qn;
+    }
+    // An expansion factor at or below 0 passes no flow at all.
+    if (!(K > 0)) throw Engineering_Fault("no flow");
+    // The flow whose Reynolds number factor gives it back, Q = K (1 + E / (H Q)): where the
+    // passes do not settle (a low Reynolds number) halved to, since Q - K Fr grows with Q.
+    auto short_of = [&](double q) { return q - K * (1 + Divide(E, H * q)); };
+    if (!(out.Q > 0) || std::fabs(short_of(out.Q)) > 1e-7 * out.Q) {
+      out.Q = Q1 = Flow_Giving_Itself(short_of, K);
+      Fr = 1 + Divide(E, H * Q1);
     }
   }
 

@@ -1,6 +1,7 @@
 // AGA Report No. 3 (1992), engineering form at standard conditions (14.73 psia, 519.67 R):
 // Qs = Cd Fn Y Ftf Fgr Fpv sqrt(Pf1 hw), Cd = Fc + Fsl the flange-tap coefficient; pipe taps
 // keep the 1985 basic orifice and Reynolds number factors. Base flow Qb = Qs (Ps/Pb)(Tb/Ts)(Zb/Zs).
+#include <cfloat>
 #include <cmath>
 
 #include "common/globals.h"
@@ -151,6 +152,26 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
     }
     // A start flow that does not move in the first pass is taken as no solution.
     Qs = Qn;
+    if (pass > 0) {
+      // The flow whose Reynolds-number factors give it back: where the passes do not settle
+      // (a low Reynolds number), halved to, since Q less what the factors give grows with Q.
+      auto gives = [&](double q) {
+        const double re = Calc_Reynolds_92(q, Ps, Gr, mu, D, Ts, Air_Z_Standard);
+        return flange ? (Calc_Fc_92(beta, D, re) + Calc_Fsl_92(beta, re)) * K * Fn
+                      : K * Fb * (1 + Divide(E, Calc_Reynolds_92(q, Ps, Gr, mu, d, Ts, Air_Z_Standard)));
+      };
+      if (!(Qs > 0) || std::fabs(gives(Qs) - Qs) > 1e-7 * std::fabs(Qs)) {
+        if (!(K > 0)) throw Engineering_Fault("no flow");
+        Qs = Flow_Giving_Itself([&](double q) { return q - gives(q); }, Q1 > 0 ? Q1 : 1);
+        if (flange) {
+          const double re = Calc_Reynolds_92(Qs, Ps, Gr, mu, D, Ts, Air_Z_Standard);
+          Fc = Calc_Fc_92(beta, D, re);
+          Fsl = Calc_Fsl_92(beta, re);
+        } else {
+          Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(Qs, Ps, Gr, mu, d, Ts, Air_Z_Standard)));
+        }
+      }
+    }
     out.Q = pass == 0 ? 0.0 : Divide(Qs, to_standard);
   } else if (sel == "DP") {
     if (!(in.Q > 0)) {
@@ -166,12 +187,22 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
       }
       const double K = (Fc + Fsl) * Fn * Fpb * Ftb * Ftf * Fgr * Fpv * Root(Pf1);
       float hprev = static_cast<float>(Power(Divide(Qs, K), 2));
+      double h = hprev;
       for (int pass = 0; pass < 20; ++pass) {
         Y = Calc_Y_92(beta, k, hprev, Pf1, x1, 3, tap);
-        out.hw = static_cast<float>(Power(Divide(Divide(Qs, K), Y), 2));
+        h = Power(Divide(Divide(Qs, K), Y), 2);
+        if (!(h <= FLT_MAX)) break;
+        out.hw = static_cast<float>(h);
         if (std::fabs(out.hw - hprev) < Tol_Pressure) break;
         hprev = out.hw;
       }
+      // The flow K Y sqrt(hw) grows with hw until Y, falling linearly, reaches 2/3.
+      auto passes = [&](double hw) { return K * Calc_Y_92(beta, k, static_cast<float>(hw), Pf1, x1, 3, tap) * std::sqrt(hw); };
+      const double top = Divide(1, 3 * (1 - Calc_Y_92(beta, k, 1, Pf1, x1, 3, tap)));
+      h = Differential_Passing(passes, Qs, top, h);
+      if (!(h <= FLT_MAX)) throw Engineering_Fault("overflow");
+      out.hw = static_cast<float>(h);
+      Y = Calc_Y_92(beta, k, out.hw, Pf1, x1, 3, tap);
     }
   } else if (sel == "ORF") {
     if (!(in.Q > 0) || !(Zf > 0)) {
@@ -181,7 +212,9 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
       d = 0.5 * D;
       const double K = Fpb * Ftb * Ftf * Fgr * Fpv * Root(static_cast<double>(Pf1) * in.hw);
       const double ReD = flange ? Calc_Reynolds_92(in.Q, Pb, Gr, mu, D, Tb, Air_Z_Standard) : 0;
-      for (int pass = 0; pass < 30; ++pass) {
+      // The flow a bore of diameter b passes, its factors left as they stand for b.
+      auto flow_of_bore = [&](double b) {
+        d = b;
         approach();
         numeric_factor();
         if (flange) {
@@ -191,9 +224,38 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
           Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(in.Q, Pb, Gr, mu, d, Tb, Air_Z_Standard)));
         }
         Y = Calc_Y_92(beta, k, in.hw, Pf1, x1, 3, tap);
-        Q1 = (Fc + Fsl) * K * Fn * Y;
+        return (Fc + Fsl) * K * Fn * Y;
+      };
+      // Passes that run past the tube find no plate in it (the calculation error).
+      for (int pass = 0; pass < 30; ++pass) {
+        Q1 = flow_of_bore(d);
         if (std::fabs(Qs - Q1) < 0.0001) break;
         d = d * Root(Divide(Qs, Q1));
+      }
+      if (!(d > 0 && d < D && std::fabs(flow_of_bore(d) - Qs) <= 1e-6 * Qs)) {
+        // Passes that wander inside the tube without settling: the first bore that passes the
+        // flow, halved to.
+        auto passes = [&](double b) {
+          try {
+            return flow_of_bore(b);
+          } catch (const Engineering_Fault&) {
+            return -HUGE_VAL;
+          }
+        };
+        double lo = 0, hi = 0;
+        for (int j = 1; j < 1000 && hi == 0; ++j) {
+          const double b = D * j / 1000.0;
+          if (passes(b) >= Qs)
+            hi = b;
+          else
+            lo = b;
+        }
+        if (hi == 0) throw Engineering_Fault("no orifice in the tube passes the flow");
+        for (int i = 0; i < 200 && static_cast<float>(lo) != static_cast<float>(hi); ++i) {
+          const double mid = (lo + hi) / 2;
+          (passes(mid) < Qs ? lo : hi) = mid;
+        }
+        Q1 = flow_of_bore(hi);
       }
     }
     out.d = static_cast<float>(Divide(d, orifice_expansion));

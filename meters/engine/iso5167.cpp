@@ -1,5 +1,6 @@
 // ISO 5167-1:1991 orifice plates, worked in SI units: qm = C / sqrt(1 - B^4) e (pi/4) d^2
 // sqrt(2 dp rho1), with the Stolz discharge coefficient and the orifice expansibility.
+#include <cfloat>
 #include <cmath>
 
 #include "common/messenger.h"
@@ -89,14 +90,41 @@ Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in) {
     } else {
       const double qm = rhob * q;
       const double area = Divide(4 * qm, Pi * Root(2.0 * dp * rho1));
+      const double ReD = Divide(4 * qm, Pi * mu * D);
       beta = 0.475f;
       d = 0.475f * D;
+      // Passes that run past the tube find no plate in it (the calculation error).
       for (int pass = 0; pass < 10; ++pass) {
-        const double ReD = Divide(4 * qm, Pi * mu * D);
         C = static_cast<float>(ISO_Discharge_Coefficient(beta, ReD, L1, L2));
         eps = static_cast<float>(ISO_Expansibility(beta, dp, kappa, p1));
         d = static_cast<float>(Root(Divide(area * Root(1 - std::pow(beta, 4)), static_cast<double>(eps) * C)));
         beta = static_cast<float>(Divide(d, D));
+      }
+      // What a bore of ratio b passes, as the area of the flow: C e b^2 D^2 / sqrt(1 - b^4). It
+      // grows with b toward the full tube.
+      auto passes = [&](double b) {
+        const double b4 = std::pow(b, 4);
+        return ISO_Discharge_Coefficient(b, ReD, L1, L2) * ISO_Expansibility(b, dp, kappa, p1) * b * b * D * D /
+               std::sqrt(1 - b4);
+      };
+      if (!(beta > 0 && beta < 1) || !(std::fabs(passes(beta) - area) <= 1e-6 * area)) {
+        // The passes did not settle (a bore near the tube's): the first ratio that passes the
+        // flow, halved to it; none below the tube's is no bore.
+        double lo = 0, hi = 0;
+        for (int j = 1; j < 1000 && hi == 0; ++j) {
+          const double b = j / 1000.0;
+          if (passes(b) >= area) hi = b;
+          else lo = b;
+        }
+        if (hi == 0) throw Engineering_Fault("no bore in the tube passes this flow");
+        for (int i = 0; i < 200 && static_cast<float>(lo) != static_cast<float>(hi); ++i) {
+          const double mid = (lo + hi) / 2;
+          (passes(mid) < area ? lo : hi) = mid;
+        }
+        beta = static_cast<float>(hi);
+        d = beta * D;
+        C = static_cast<float>(ISO_Discharge_Coefficient(beta, ReD, L1, L2));
+        eps = static_cast<float>(ISO_Expansibility(beta, dp, kappa, p1));
       }
     }
     out.d = static_cast<float>(Divide(d * static_cast<double>(metres), orifice_expansion));
@@ -108,12 +136,23 @@ Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in) {
       C = static_cast<float>(ISO_Discharge_Coefficient(beta, Divide(4 * qm, Pi * mu * D), L1, L2));
       const double K = Power(Divide(4 * qm * Root(1 - std::pow(beta, 4)), Pi * C * d * d * sqrt_2_rho), 2);
       const double c_eps = Divide(0.41 + 0.35 * std::pow(beta, 4), static_cast<double>(kappa) * p1);
+      // The flow grows with the differential as dp e(dp)^2 = K, e = 1 - c dp, up to the most
+      // the plate passes at dp = 1 / (3c); past that no differential gives the flow.
+      const double top = Divide(1, 3 * c_eps);
+      auto passes = [&](double dp) {
+        const double e = 1 - c_eps * dp;
+        return dp * e * e;
+      };
       float delta = static_cast<float>(K);
       for (int pass = 0; pass < 10; ++pass) {
         eps = static_cast<float>(1 - c_eps * delta);
         delta = static_cast<float>(Divide(K, static_cast<double>(eps) * eps));
       }
-      out.hw = static_cast<float>(static_cast<double>(delta) * pascals * Inches_Water_Per_Psi);
+      delta = static_cast<float>(Differential_Passing(passes, K, top, delta));
+      eps = static_cast<float>(1 - c_eps * delta);
+      const double hw = Checked(static_cast<double>(delta) * pascals * Inches_Water_Per_Psi);
+      if (!(hw <= FLT_MAX)) throw Engineering_Fault("overflow");
+      out.hw = static_cast<float>(hw);
     }
   } else if (sel == "Q") {
     const double C0 = C_Without_Reynolds(beta, L1, L2);
@@ -129,6 +168,14 @@ Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in) {
       next = static_cast<double>(C) * K;
       if (std::fabs(next - qm) <= 8e-6) break;
       qm = next;
+    }
+    // The flow whose discharge coefficient gives it back, qm = C(ReD(qm)) K. At low Reynolds
+    // numbers the passes settle too slowly: the flow is then halved to, since qm - C K grows
+    // with qm.
+    auto short_of = [&](double m) { return m - (C0 + Reynolds_Term(beta, Divide(4 * m, Pi * mu * D))) * K; };
+    if (K > 0 && std::fabs(short_of(next)) > 1e-7 * next) {
+      next = Flow_Giving_Itself(short_of, next);
+      C = static_cast<float>(C0 + Reynolds_Term(beta, Divide(4 * next, Pi * mu * D)));
     }
     q = Divide(next, rhob);
     out.Q = q * Cubic_Feet_Per_Cubic_Metre * 3600;

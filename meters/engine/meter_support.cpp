@@ -9,6 +9,28 @@
 
 namespace kx {
 
+double Differential_Passing(const std::function<double(double)>& passes, double q, double top, double h0) {
+  if (std::isfinite(h0) && h0 > 0 && h0 <= top && std::fabs(passes(h0) - q) <= 1e-6 * q) return h0;
+  if (!(top > 0) || !(q <= passes(top))) throw Engineering_Fault("no differential passes this flow");
+  double lo = 0, hi = top;
+  for (int i = 0; i < 200 && static_cast<float>(lo) != static_cast<float>(hi); ++i) {
+    const double mid = (lo + hi) / 2;
+    (passes(mid) < q ? lo : hi) = mid;
+  }
+  return hi;
+}
+
+double Flow_Giving_Itself(const std::function<double(double)>& short_of, double start) {
+  double lo = start, hi = start;
+  for (int i = 0; i < 400 && short_of(lo) > 0; ++i) lo /= 2;
+  for (int i = 0; i < 400 && short_of(hi) < 0; ++i) hi *= 2;
+  for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+    const double mid = (lo + hi) / 2;
+    (short_of(mid) < 0 ? lo : hi) = mid;
+  }
+  return hi;
+}
+
 bool Meter_Z(std::int16_t method, float pressure, float patm, float base_pressure, float base_temperature,
              float gravity, float temperature, const std::string& gas_file, float& density,
              std::int16_t& violation, bool flowing, float& z) {

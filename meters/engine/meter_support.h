@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/engineering.h"
@@ -44,6 +45,17 @@ inline double Power(double base, double exponent) {
   if (base == 0 && exponent < 0) throw Engineering_Fault("division by zero");
   return Checked(std::pow(base, exponent));
 }
+
+// The differential at which a plate passes the flow q, where what it passes, passes(h), grows
+// with the differential h up to the most it passes at h = top (the expansion factor then fallen
+// to 2/3) and falls beyond: h0 when that gives q within a millionth, else the root below top
+// found by halving. More than the most the plate passes is an Engineering_Fault.
+double Differential_Passing(const std::function<double(double)>& passes, double q, double top, double h0);
+
+// The flow q at which short_of(q), the flow less what the equation's Reynolds-number factors
+// give for it, is 0: short_of grows with q, so the root is bracketed from start by halving and
+// doubling and halved to.
+double Flow_Giving_Itself(const std::function<double(double)>& short_of, double start);
 
 // One compressibility call of a meter equation (range checks off). A result of exactly 0
 // shows "The Selected Compressibility Calculation Method Is Not Supported ..." and gives

@@ -227,7 +227,7 @@ void CalcUltraSonic::Read_Older(const std::string& signature, Calc_Reader& r) {
   layout.input_decimals_max = 30;
   layout.result_decimals_max = 100;
   layout.lines = Spec().file_lines;
-  Read_Calc_Header(r, layout, Field_Decimals);
+  if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
   // This version's own decimals for the bore, the pressure, the flow and the velocity.
   for (auto [entry, count] : {std::pair{Diameter, 3}, std::pair{Pressure, 2}, std::pair{Flow, 3}, std::pair{Velocity, 2}})
     if (entry < static_cast<int>(Field_Decimals.size()))

@@ -229,8 +229,9 @@ Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas
   f.Signature = signature;
   f.Older = layout->fill_in != nullptr;
   // Entries the file leaves out stay below zero; values come back with all their digits.
-  std::vector<std::int16_t> counts(File_Max_Result_Index + 1, -1);
+  std::vector<std::int16_t> counts(static_cast<size_t>(File_Max_Decimals_Index) + 1, -1);
   const int result_max = Read_Calc_Header(r, *layout, counts);
+  if (result_max < 0) return f;  // a damaged header: nothing after it can be placed
   if (layout->decimals_bounds) f.Result_Dec_Max = result_max;
   for (size_t i = 0; i < counts.size(); ++i)
     if (counts[i] >= 0) f.Decimals[static_cast<int>(i)] = counts[i];
@@ -265,7 +266,7 @@ Pipe_Flow_File Read_Pipe_Flow_File(std::string_view bytes, const Gas_Record& gas
     f.Gas = record;
   }
   Notes_Texts notes;
-  Read_Calc_Notes(r, notes, layout->title_only);
+  Read_Calc_Notes(r, notes, layout->title_only, layout->keeps_other_notes);
   f.Title = notes.Calc_Title;
   if (!layout->title_only) {
     f.Project_ID = notes.Project_ID;

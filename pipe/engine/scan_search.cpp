@@ -15,6 +15,9 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
   double lo = Round(policy, policy.lo);
   double hi = Round(policy, policy.hi);
   bool settling = false;
+  // The final pass of a capacity search: the last sample that held before one overshot.
+  bool held = false;
+  double last_held = 0;
   for (int pass = 1;; ++pass) {
     if (pass > policy.pass_limit) {
       result.end = Scan_End::Pass_Limit;
@@ -34,6 +37,11 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
       if (t == Scan_Trial::Abort) {
         result.end = Scan_End::Aborted;
         return result;
+      }
+      if (t == Scan_Trial::Next && settling && policy.settle == Scan_Settle::Final_Pass) {
+        held = true;
+        last_held = x;
+        continue;
       }
       if (t == Scan_Trial::Converged || (t == Scan_Trial::Next && settling)) {
         result.end = Scan_End::Converged;
@@ -55,8 +63,13 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
         break;
       }
     }
-    if (settling && (!over || policy.settle == Scan_Settle::Final_Pass)) {
-      result.end = policy.settle == Scan_Settle::Narrowed ? Scan_End::Converged : Scan_End::No_Crossing;
+    if (settling && policy.settle == Scan_Settle::Final_Pass) {
+      result.end = held ? Scan_End::Converged : Scan_End::No_Crossing;
+      if (held) result.x = last_held;
+      return result;
+    }
+    if (settling && !over) {
+      result.end = Scan_End::Converged;
       return result;
     }
     if (!over && !policy.narrow_when_open) {

@@ -33,8 +33,10 @@ enum class Scan_Settle {
   // After the narrowing of that pass the high end drops one step; the next pass ends at its
   // first sample that does not overshoot, or at its end (the failed-regulator station searches).
   Narrowed,
-  // One final pass from the same low end to one step below the pass's end sample; it ends at
-  // its first sample that does not overshoot, or without one (the capacity searches).
+  // One final pass from the same low end to one step below the pass's end sample; its answer
+  // is the last sample that does not overshoot before one does (or its last sample), so that
+  // it lies within that step of the limit whatever the start; without one, no crossing (the
+  // capacity searches).
   Final_Pass,
 };
 

@@ -58,11 +58,12 @@ Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<S
     return out;
   }
   if (r.end != Scan_End::Converged) {
-    // A final pass that ends on a failing sample (or holds nowhere) stands on the last flow
-    // that held, evaluated again so that the chain's values belong to it.
-    if (best > 0 && last_evaluated != best) sample(best);
+    // A final pass that holds nowhere stands on the last flow that held.
     out.flow = best;
   }
+  // The answer is evaluated again when a later sample was, so that the chain's values belong
+  // to it.
+  if (out.flow > 0 && last_evaluated != out.flow) sample(out.flow);
   out.end = out.flow > 0 ? End::Converged : End::None_Passed;
   return out;
 }

@@ -23,7 +23,8 @@ struct Search_Policy {
   Narrow_Rule rule = Narrow_Rule::B;
   int max_passes = 100;  // 0: no limit
   // The capacity search: a pass whose samples all hold narrows as well, and once the step is below
-  // Tol_Flow one final pass from the lower bound ends at its first holding sample.
+  // Tol_Flow one final pass from the lower bound gives its last holding sample before one fails:
+  // within Tol_Flow of the limit, whatever the starting bounds.
   bool final_pass = false;
 };
 

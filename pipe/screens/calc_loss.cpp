@@ -431,7 +431,7 @@ void CalcLoss::Read_Older(const std::string& signature, Calc_Reader& r) {
     layout.input_decimals_max = 18;
     layout.result_decimals_max = 107;
     layout.lines = lines;
-    Read_Calc_Header(r, layout, Field_Decimals);
+    if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
     Calc_Snapshot read;
     Read_Calc_Lines(r, lines, Field_Decimals, read);
     apply(read);

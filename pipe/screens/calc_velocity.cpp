@@ -200,7 +200,7 @@ void CalcVelocity::Read_Older(const std::string& signature, Calc_Reader& r) {
   // which of those fields show.
   Calc_File_Layout layout{signature, Spec().input_decimals_max, Spec().result_decimals_max, Velocity_Lines(false),
                           false};
-  Read_Calc_Header(r, layout, Field_Decimals);
+  if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
   Calc_Snapshot values;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, values);
   for (const auto& [ref, state] : values.controls)

@@ -2,39 +2,74 @@
 
 namespace kx {
 
-const std::vector<Schematic_Line>& Schematic_Lines() {
-  static const std::vector<Schematic_Line> lines = {
-      {1, 1320, 1500, 3660, 1500, Schematic_Grey, 3},
-      {2, 4320, 1500, 6660, 1500, Schematic_Grey, 3},
-      {4, 6780, 1500, 9120, 1500, Schematic_Grey, 3},
-      {5, 6960, 900, 6960, 420, Schematic_Grey, 3},
-      {200, 1320, 1500, 3660, 1500, Schematic_Red, 3},
-      {201, 4320, 1500, 6660, 1500, Schematic_Blue, 3},
-      {202, 6780, 1500, 9120, 1500, Schematic_Blue, 3},
-      {203, 6960, 900, 6960, 420, Schematic_Green, 3},
-      {100, 4200, 1200, 4740, 1200, Schematic_Text_Colour, 1},
-      {101, 4740, 1200, 4740, 1440, Schematic_Text_Colour, 1},
-      {102, 6060, 1200, 6060, 1440, Schematic_Text_Colour, 1},
-      {103, 6060, 1200, 6600, 1200, Schematic_Text_Colour, 1},
-  };
-  return lines;
+const Schematic_Line* Schematic_Geometry::Line(int ln) const {
+  for (const Schematic_Line& l : lines)
+    if (l.index == ln) return &l;
+  return nullptr;
 }
 
-const std::vector<Schematic_Picture>& Schematic_Pictures() {
-  static const std::vector<Schematic_Picture> pictures = {
-      {0, 3780, 1200, 480, 480},   {1, 6540, 960, 480, 480},   {100, 3780, 1200, 480, 480},
-      {101, 3780, 1200, 480, 480}, {200, 6540, 960, 480, 480}, {201, 6540, 960, 480, 480},
-  };
-  return pictures;
+const Schematic_Picture* Schematic_Geometry::Picture(int img) const {
+  for (const Schematic_Picture& p : pictures)
+    if (p.index == img) return &p;
+  return nullptr;
 }
 
-const std::vector<Schematic_Label>& Schematic_Labels() {
-  static const std::vector<Schematic_Label> labels = {
-      {1000, "Supply Piping...", 720, 1200, 1},   {1001, "Regulator...", 3600, 1740, 2},
-      {1002, "Intermediate Piping...", 4920, 1620, 3}, {1003, "Outlet Piping...", 8340, 1620, 6},
-      {1004, "Relief Valve...", 7140, 1080, 4},   {1005, "Stack...", 7140, 360, 5},
-  };
-  return labels;
+int Schematic_Geometry::Tab_Of_Label(int lbl) const {
+  for (const Schematic_Label& l : labels)
+    if (l.index == lbl) return l.tab;
+  return -1;
+}
+
+int Schematic_Geometry::Tab_Of_Picture(int img) const {
+  for (const Schematic_Picture_Tab& t : picture_tabs)
+    if (img >= t.first && img <= t.last) return t.tab;
+  return -1;
+}
+
+const Schematic_Blink* Schematic_Geometry::Blink(int tab) const {
+  for (const Schematic_Blink& b : blinks)
+    if (b.tab == tab) return &b;
+  return nullptr;
+}
+
+const Schematic_Geometry& RegRlf_Schematic() {
+  static const Schematic_Geometry g = [] {
+    using Shape = Schematic_Picture::Shape;
+    Schematic_Geometry s;
+    s.width = 11325;
+    s.height = 2115;
+    s.lines = {
+        {1, 1320, 1500, 3660, 1500, Schematic_Grey, 3},
+        {2, 4320, 1500, 6660, 1500, Schematic_Grey, 3},
+        {4, 6780, 1500, 9120, 1500, Schematic_Grey, 3},
+        {5, 6960, 900, 6960, 420, Schematic_Grey, 3},
+        {200, 1320, 1500, 3660, 1500, Schematic_Red, 3},
+        {201, 4320, 1500, 6660, 1500, Schematic_Blue, 3},
+        {202, 6780, 1500, 9120, 1500, Schematic_Blue, 3},
+        {203, 6960, 900, 6960, 420, Schematic_Green, 3},
+        {100, 4200, 1200, 4740, 1200, Schematic_Text_Colour, 1},
+        {101, 4740, 1200, 4740, 1440, Schematic_Text_Colour, 1},
+        {102, 6060, 1200, 6060, 1440, Schematic_Text_Colour, 1},
+        {103, 6060, 1200, 6600, 1200, Schematic_Text_Colour, 1},
+    };
+    s.pictures = {
+        {0, 3780, 1200, 480, 480, Shape::Regulator, false, Schematic_Grey},
+        {1, 6540, 960, 480, 480, Shape::Relief_Valve, false, Schematic_Grey},
+        {100, 3780, 1200, 480, 480, Shape::Regulator},
+        {101, 3780, 1200, 480, 480, Shape::Regulator, true},
+        {200, 6540, 960, 480, 480, Shape::Relief_Valve},
+        {201, 6540, 960, 480, 480, Shape::Relief_Valve, true},
+    };
+    s.labels = {
+        {1000, "Supply Piping...", 720, 1200, 1},        {1001, "Regulator...", 3600, 1740, 2},
+        {1002, "Intermediate Piping...", 4920, 1620, 3}, {1003, "Outlet Piping...", 8340, 1620, 6},
+        {1004, "Relief Valve...", 7140, 1080, 4},        {1005, "Stack...", 7140, 360, 5},
+    };
+    s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
+    s.blinks = {{1, 200}, {3, 201}, {5, 203}, {6, 202}, {2, -1, 100, 101}, {4, -1, 200, 201}};
+    return s;
+  }();
+  return g;
 }
 
 Schematic_Colours Colours_Of_Style(int calc_style) {
@@ -42,18 +77,6 @@ Schematic_Colours Colours_Of_Style(int calc_style) {
   // its stack while the outlet sees what the valve holds back.
   if (calc_style == 1) return {Schematic_Red, Schematic_Red, Schematic_Yellow, Schematic_Red};
   return {Schematic_Red, Schematic_Blue, Schematic_Blue, Schematic_Green};
-}
-
-int Tab_Of_Label(int lbl) {
-  for (const Schematic_Label& l : Schematic_Labels())
-    if (l.index == lbl) return l.tab;
-  return -1;
-}
-
-int Tab_Of_Picture(int img) {
-  if (img >= 100 && img <= 199) return 2;
-  if (img >= 200 && img <= 299) return 4;
-  return -1;
 }
 
 }  // namespace kx

@@ -1,8 +1,11 @@
-// The drawing of a regulator and relief-valve station, in twips from the top-left corner of
-// its frame: the screen draws it and the schematic print scales the same figures to paper.
+// The drawing of a station above its tabs, declared as data in twips from the top-left corner
+// of its frame: the screen draws it and the schematic print scales the same figures to paper.
+// Each station declares one (its size, pipes, device pictures, part labels with the page a
+// click shows, and the item that blinks while a page is shown).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kx {
@@ -15,41 +18,74 @@ inline constexpr std::uint32_t Schematic_Yellow = 0x0000FFFF;
 inline constexpr std::uint32_t Schematic_Grey = 0x00808080;
 inline constexpr std::uint32_t Schematic_Text_Colour = 0;  // the window-text colour
 
-inline constexpr int Schematic_Width = 11325;
-inline constexpr int Schematic_Height = 2115;
-
 struct Schematic_Line {
-  int index;  // ln(index): 200 supply, 201 intermediate, 202 outlet, 203 stack; 1, 2, 4, 5 their underlays
+  int index;  // ln(index); an index below 100 is the grey underlay of a pipe
   int x1, y1, x2, y2;
   std::uint32_t colour;  // the design colour
   int width;             // pen width in pixels on the screen
 };
 
+// A device picture: img(index). An index below 100 is a grey underlay that lets a hidden
+// picture's place show and answers no click.
 struct Schematic_Picture {
-  int index;  // img(index): 100/101 regulator normal/failed, 200/201 relief closed/open, 0/1 underlays
+  enum class Shape { Regulator, Relief_Valve };
+  int index;
   int left, top, width, height;
+  Shape shape = Shape::Regulator;
+  bool open = false;                            // drawn with its seat lifted
+  std::uint32_t colour = Schematic_Text_Colour;  // the symbol's colour (underlays grey)
+  std::uint32_t right_colour = Schematic_Text_Colour;  // the right half's, when not the same
+  bool split = false;                           // the right half in right_colour
 };
 
 struct Schematic_Label {
   int index;  // LBL(index)
-  const char* caption;
+  std::string caption;
   int left, top;
-  int tab;  // the page a click shows
+  int tab;  // the page a click shows; -1 none
 };
 
-// In drawing order: underlays first, so a hidden pipe or picture lets its underlay show.
-const std::vector<Schematic_Line>& Schematic_Lines();
-const std::vector<Schematic_Picture>& Schematic_Pictures();
-const std::vector<Schematic_Label>& Schematic_Labels();
+// The pictures img(first) to img(last) answer a click with page `tab`.
+struct Schematic_Picture_Tab {
+  int first, last, tab;
+};
 
-// The pipe colours of a calculation style: supply, intermediate, outlet, stack.
+// What blinks while page `tab` is shown: pipe ln(line), or the shown picture of img(first) to
+// img(last) (the highest index when several are shown).
+struct Schematic_Blink {
+  int tab;
+  int line = -1;
+  int first = -1, last = -1;
+};
+
+struct Schematic_Geometry {
+  int width = 0, height = 0;
+  // In drawing order: underlays first, so a hidden pipe or picture lets its underlay show.
+  std::vector<Schematic_Line> lines;
+  std::vector<Schematic_Picture> pictures;
+  std::vector<Schematic_Label> labels;
+  std::vector<Schematic_Picture_Tab> picture_tabs;
+  std::vector<Schematic_Blink> blinks;
+
+  const Schematic_Line* Line(int ln) const;
+  const Schematic_Picture* Picture(int img) const;
+  // The page of a click on a part label or a device picture; -1 for none.
+  int Tab_Of_Label(int lbl) const;
+  int Tab_Of_Picture(int img) const;
+  const Schematic_Blink* Blink(int tab) const;
+};
+
+// The regulator and relief-valve station: 11325 by 2115 twips; pipes ln 200 supply, 201
+// intermediate, 202 outlet, 203 stack over their underlays 1, 2, 4, 5; connections ln 100 to
+// 103; the regulator img 100 (normal) and 101 (failed) and the relief valve img 200 (closed)
+// and 201 (open) over the underlays img 0 and 1; labels LBL 1000 to 1005.
+const Schematic_Geometry& RegRlf_Schematic();
+
+// The pipe colours of a calculation style of the regulator and relief-valve station: supply,
+// intermediate, outlet, stack.
 struct Schematic_Colours {
   std::uint32_t supply, intermediate, outlet, stack;
 };
 Schematic_Colours Colours_Of_Style(int calc_style);
-
-// The page of a schematic element's click: a part label or a device picture; -1 for none.
-int Tab_Of_Label(int lbl);
-int Tab_Of_Picture(int img);
 
 }  // namespace kx

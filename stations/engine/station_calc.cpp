@@ -32,48 +32,46 @@ double Leading_Number(const std::string& text) {
   return ec == std::errc() ? value : 0;
 }
 
-class Display {
- public:
-  Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out)
-      : in_(in), gas_(gas), failed_(style == 1 ? 1 : 0), out_(out) {}
-
-  std::string Number(int dat, double value) const { return Format_Value(value, in_.Decimals(dat)); }
-  // A value in its unit list's unit: the number, a blank and the unit's text.
-  void Value(int dat, double value, const char* unit_class, int unit_list, Result_Color c = Result_Color::Normal) {
-    out_.Show(Dat(dat), Number(dat, value / in_.Factor(unit_class, unit_list)) + " " + in_.Unit(unit_list), c);
-  }
-  void Temperature(int dat, float t_rankine) {
-    out_.Show(Dat(dat), Number(dat, Convert_Temp("R", in_.Unit(4), t_rankine)) + " " + in_.Unit(4));
-  }
-  void Copy(int dat, int source) {
-    const Result_Text* r = out_.Result(Role::DAT, source);
-    out_.Show(Dat(dat), r ? r->text : std::string());
-  }
-  void Text(int dat, std::string text, Result_Color c = Result_Color::Normal) { out_.Show(Dat(dat), std::move(text), c); }
-  Result_Color Velocity_Color(float v, float t, float addend) const {
-    const float limit = Get_Velocity_Limit(gas_.Specific_Heat_Ratio, t, gas_.Specific_Gravity, failed_, addend);
-    return Color_Of(Limit_Color(v, limit, 0));
-  }
-  // A velocity: the number alone in DAT(131), whose unit the list beside it shows; with the
-  // unit elsewhere.
-  void Velocity(int dat, float v, float t, float addend = 0) {
-    const float f = in_.Factor("VELUS", 131);
-    std::string text = Number(dat, v / f);
-    if (dat != 131) text += " " + in_.Unit(131);
-    out_.Show(Dat(dat), std::move(text), Velocity_Color(v, t, addend));
-  }
-
-  const Calc_Snapshot& in_;
-  const Gas_Record& gas_;
-  const int failed_;
-  Station_Run& out_;
-};
-
 }  // namespace
+
+Station_Display::Station_Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out,
+                                 int temperature_units, int velocity_units)
+    : in_(in), gas_(gas), failed_(style == 1 ? 1 : 0), out_(out), temperature_units_(temperature_units),
+      velocity_units_(velocity_units) {}
+
+std::string Station_Display::Number(int dat, double value) const { return Format_Value(value, in_.Decimals(dat)); }
+
+void Station_Display::Value(int dat, double value, const char* unit_class, int unit_list, Result_Color c) {
+  out_.Show(Dat(dat), Number(dat, value / in_.Factor(unit_class, unit_list)) + " " + in_.Unit(unit_list), c);
+}
+
+void Station_Display::Temperature(int dat, float t_rankine) {
+  const std::string& unit = in_.Unit(temperature_units_);
+  out_.Show(Dat(dat), Number(dat, Convert_Temp("R", unit, t_rankine)) + " " + unit);
+}
+
+void Station_Display::Copy(int dat, int source) {
+  const Result_Text* r = out_.Result(Role::DAT, source);
+  out_.Show(Dat(dat), r ? r->text : std::string());
+}
+
+void Station_Display::Text(int dat, std::string text, Result_Color c) { out_.Show(Dat(dat), std::move(text), c); }
+
+Result_Color Station_Display::Velocity_Color(float v, float t, float addend) const {
+  const float limit = Get_Velocity_Limit(gas_.Specific_Heat_Ratio, t, gas_.Specific_Gravity, failed_, addend);
+  return Color_Of(Limit_Color(v, limit, 0));
+}
+
+void Station_Display::Velocity(int dat, float v, float t, float addend) {
+  const float f = in_.Factor("VELUS", velocity_units_);
+  std::string text = Number(dat, v / f);
+  if (dat != velocity_units_) text += " " + in_.Unit(velocity_units_);
+  out_.Show(Dat(dat), std::move(text), Velocity_Color(v, t, addend));
+}
 
 void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Station_Vars& v,
                           Station_Run& out) {
-  Display d(in, gas, calc_style, out);
+  Station_Display d(in, gas, calc_style, out);
   d.Value(115, v.P_Supply_In, "PUS", 2);
   d.Value(100, v.P_Supply_Out, "PUS", 2);
   d.Value(101, v.Q_Supply, "QUS", 7);

@@ -56,6 +56,33 @@ struct Station_Run : Calc_Outcome {
 
 Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
+// How a station's case shows its results: each number with its field's decimals, a blank and
+// the unit of its unit list; a velocity in the unit of UNIT_LST(velocity_units) (the number
+// alone in the field beside that list) with its limit colour (the failed-regulator limit in
+// style 1); a temperature in the unit of UNIT_LST(temperature_units).
+class Station_Display {
+ public:
+  Station_Display(const Calc_Snapshot& in, const Gas_Record& gas, int style, Station_Run& out, int temperature_units = 4,
+                  int velocity_units = 131);
+
+  std::string Number(int dat, double value) const;
+  // A value (internal units) in its unit list's unit.
+  void Value(int dat, double value, const char* unit_class, int unit_list, Result_Color c = Result_Color::Normal);
+  void Temperature(int dat, float t_rankine);
+  // The text another result shows.
+  void Copy(int dat, int source);
+  void Text(int dat, std::string text, Result_Color c = Result_Color::Normal);
+  // Red above the velocity limit of the gas at temperature t (R).
+  Result_Color Velocity_Color(float v, float t, float addend) const;
+  void Velocity(int dat, float v, float t, float addend = 0);
+
+  const Calc_Snapshot& in_;
+  const Gas_Record& gas_;
+  const int failed_;
+  Station_Run& out_;
+  const int temperature_units_, velocity_units_;
+};
+
 struct Station_Vars;
 class Station_Solvers;
 // The same with other solvers in place of the real ones (tests).

@@ -123,108 +123,124 @@ struct Case_End {
   int code;
 };
 
-class Station_Case {
+// The regulator and relief-valve station's cases: the station's inputs and variables.
+class RegRlf_Case : public Station_Case {
  public:
-  Station_Case(Case_Env& env, Station_Vars& v)
-      : env_(env), in_(env.in), gas_(env.gas), v_(v), patm_(env.in.patm), pb_(env.gas.Base_Pressure),
-        tb_(env.gas.Base_Temperature), sg_(env.gas.Specific_Gravity), k_(env.gas.Specific_Heat_Ratio) {}
+  RegRlf_Case(Case_Env& env, Station_Vars& v)
+      : Station_Case(env, env.in.patm, env.in.elevation, v.Allow_Empty_Lists), env_(env), in_(env.in), v_(v) {}
 
  protected:
-  int Refuse(const char* message, Control_Ref focus, int tab) {
-    env_.refusal = {message, focus, tab};
-    return -99;
+  using Station_Case::Reg_P2;
+  // The station's regulator solving "P2" with the given factor, at the supply temperature.
+  int Reg_P2(float factor, double q, float p_in, float& p_out, int& mode) {
+    return Reg_P2(in_.reg_row, factor, q, p_in, p_out, mode, in_.t_supply);
   }
-  // An empty list: accepted without a question while empty lists are allowed, else asked.
-  bool Empty_Accepted(const char* section) {
-    if (v_.Allow_Empty_Lists != 0) return true;
-    const std::string text = std::string("No Components Are Assigned To The ") + section +
-                             " Piping - Ignore And Continue...";
-    return env_.dialogue.Ask({text, "Mervane Error...", Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
-  }
-  // The empty-list question and the list check of one section; -99 or 0 to go on.
-  int Check_List(const Station_Section& s, const char* section, const char* bad, int comp, int tab) {
-    if (s.Empty()) {
-      if (!Empty_Accepted(section)) {
-        env_.refusal = {"", Comp(comp), tab};
-        return -99;
-      }
-      return 0;
-    }
-    if (!(s.sums.diameter > 0) || !(s.sums.main_length > 0)) return Refuse(bad, Comp(comp), tab);
-    return 0;
-  }
-  int Check_Gas() {
-    if (std::string fault = Gas_Record_Fault(gas_, true); !fault.empty()) {
-      env_.refusal = {fault, std::nullopt, -1};
+
+  Case_Env& env_;
+  const Station_Inputs& in_;
+  Station_Vars& v_;
+};
+
+}  // namespace
+
+// ---- what every station's cases share ----------------------------------------------------
+
+Station_Case::Station_Case(Case_Context& context, float patm, float elevation, int allow_empty_lists)
+    : cx_(context), gas_(context.gas), patm_(patm), elevation_(elevation), pb_(context.gas.Base_Pressure),
+      tb_(context.gas.Base_Temperature), sg_(context.gas.Specific_Gravity), k_(context.gas.Specific_Heat_Ratio),
+      allow_empty_lists_(allow_empty_lists) {}
+
+int Station_Case::Refuse(const char* message, Control_Ref focus, int tab) {
+  cx_.refusal = {message, focus, tab};
+  return -99;
+}
+
+bool Station_Case::Empty_Accepted(const char* section) {
+  if (allow_empty_lists_ != 0) return true;
+  const std::string text = std::string("No Components Are Assigned To The ") + section + " Piping - Ignore And Continue...";
+  return cx_.dialogue.Ask({text, "Mervane Error...", Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
+}
+
+int Station_Case::Check_List(const Station_Section& s, const char* section, const char* bad, int comp, int tab) {
+  if (s.Empty()) {
+    if (!Empty_Accepted(section)) {
+      cx_.refusal = {"", Control_Ref{Role::COMP, comp}, tab};
       return -99;
     }
     return 0;
   }
+  if (!(s.sums.diameter > 0) || !(s.sums.main_length > 0)) return Refuse(bad, Control_Ref{Role::COMP, comp}, tab);
+  return 0;
+}
 
-  // A pipe solve of "P1" or "P2" with one elevation at both ends; the solved pressure is
-  // written back only by a solve that ran.
-  int Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2,
-           float t) {
-    Pipe_Flow_Args a;
-    a.Eq_Code = s.eq;
-    a.Unknown = unknown;
-    a.D = d;
-    a.L = l;
-    a.E = s.e;
-    a.R = s.sums.roughness;
-    a.Q = q;
-    a.P1 = p1;
-    a.P2 = p2;
-    a.Elev_In = a.Elev_Out = in_.elevation;
-    a.Pb = pb_;
-    a.Tb = tb_;
-    a.T = t;
-    a.G = sg_;
-    a.Visc = gas_.Viscosity;
-    a.K = k_;
-    a.Patm_In = a.Patm_Out = patm_;
-    a.Z = 1;
-    a.Thermal = 0;
-    const int result = env_.solvers.Pipe_Flow(a);
-    if (result == 0) {
-      if (std::string_view(unknown) == "P2")
-        p2 = static_cast<float>(a.P2);
-      else
-        p1 = static_cast<float>(a.P1);
-    }
-    return result;
+int Station_Case::Check_Gas() {
+  if (std::string fault = Gas_Record_Fault(gas_, true); !fault.empty()) {
+    cx_.refusal = {fault, std::nullopt, -1};
+    return -99;
   }
-  int Run_Pipe(const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t) {
-    return Pipe(unknown, s, s.sums.diameter, s.sums.main_length, q, p1, p2, t);
-  }
-  // Absolute outlet pressure of the regulator solving "P2" with the given factor.
-  int Reg_P2(float factor, double q, float p_in, float& p_out, int& mode) {
-    float cg = factor, p1 = p_in + patm_, p2 = 0;
-    const int result =
-        env_.solvers.Reg_Capacity("P2", in_.reg_row, cg, q, p1, p2, patm_, pb_, tb_, sg_, in_.t_supply, k_, mode);
-    if (result >= 1) p_out = p2 - patm_;
-    return result;
-  }
-  float Velocity(double q, float d, float p, float t) const {
-    return Calc_Gas_Velocity_Limited(q, d, pb_, p + patm_, t, tb_, 1, 1, 0);
-  }
-  float Sonic(float t) const { return Calc_Sonic_Velocity(k_, t, sg_); }
-  float Temp_Change(float p1, float p2) const { return Calc_Device_Temp_Change(p1, p2, patm_, patm_); }
-  // A pipe that cannot pass a flow leaves its outlet at 0 absolute or below.
-  bool No_Pressure(float p) const { return !(p + patm_ > 0); }
+  return 0;
+}
 
-  Case_Env& env_;
-  const Station_Inputs& in_;
-  const Gas_Record& gas_;
-  Station_Vars& v_;
-  const float patm_, pb_, tb_, sg_, k_;
-};
+int Station_Case::Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2,
+                       float t) {
+  Pipe_Flow_Args a;
+  a.Eq_Code = s.eq;
+  a.Unknown = unknown;
+  a.D = d;
+  a.L = l;
+  a.E = s.e;
+  a.R = s.sums.roughness;
+  a.Q = q;
+  a.P1 = p1;
+  a.P2 = p2;
+  a.Elev_In = a.Elev_Out = elevation_;
+  a.Pb = pb_;
+  a.Tb = tb_;
+  a.T = t;
+  a.G = sg_;
+  a.Visc = gas_.Viscosity;
+  a.K = k_;
+  a.Patm_In = a.Patm_Out = patm_;
+  a.Z = 1;
+  a.Thermal = 0;
+  const int result = cx_.solvers.Pipe_Flow(a);
+  if (result == 0) {
+    if (std::string_view(unknown) == "P2")
+      p2 = static_cast<float>(a.P2);
+    else
+      p1 = static_cast<float>(a.P1);
+  }
+  return result;
+}
+
+int Station_Case::Run_Pipe(const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t) {
+  return Pipe(unknown, s, s.sums.diameter, s.sums.main_length, q, p1, p2, t);
+}
+
+int Station_Case::Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t) {
+  float cg = factor, p1 = p_in + patm_, p2 = 0;
+  const int result = cx_.solvers.Reg_Capacity("P2", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t, k_, mode);
+  if (result >= 1) p_out = p2 - patm_;
+  return result;
+}
+
+float Station_Case::Velocity(double q, float d, float p, float t) const {
+  return Calc_Gas_Velocity_Limited(q, d, pb_, p + patm_, t, tb_, 1, 1, 0);
+}
+
+float Station_Case::Sonic(float t) const { return Calc_Sonic_Velocity(k_, t, sg_); }
+
+float Station_Case::Temp_Change(float p1, float p2) const { return Calc_Device_Temp_Change(p1, p2, patm_, patm_); }
+
+bool Station_Case::No_Pressure(float p) const { return !(p + patm_ > 0); }
+
+namespace {
 
 // ---- normal operation -------------------------------------------------------------------------
 
-class Normal_Case : Station_Case {
+class Normal_Case : RegRlf_Case {
  public:
-  using Station_Case::Station_Case;
+  using RegRlf_Case::RegRlf_Case;
   int Run() {
     v_.T_Supply = in_.t_supply;
     if (!(in_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
@@ -305,10 +321,10 @@ class Normal_Case : Station_Case {
 
 // ---- maximum station capacity -------------------------------------------------------------------
 
-class Max_Case : Station_Case {
+class Max_Case : RegRlf_Case {
  public:
   Max_Case(Case_Env& env, Station_Vars& v, bool velocity_limited)
-      : Station_Case(env, v), limited_(velocity_limited) {}
+      : RegRlf_Case(env, v), limited_(velocity_limited) {}
   int Run() {
     v_.T_Supply = in_.t_supply;
     if (!(in_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
@@ -401,9 +417,9 @@ class Max_Case : Station_Case {
 
 // ---- failed regulator -----------------------------------------------------------------------
 
-class Fail_Case : Station_Case {
+class Fail_Case : RegRlf_Case {
  public:
-  using Station_Case::Station_Case;
+  using RegRlf_Case::RegRlf_Case;
   int Run() {
     v_.T_Supply = in_.t_supply;
     if (!(in_.t_supply > 0)) return Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
@@ -700,15 +716,30 @@ class Fail_Case : Station_Case {
 };
 
 bool Finite(const Station_Vars& v) {
-  const double values[] = {v.Q_Supply, v.Q_Outlet, v.Q_Relief, v.Q_Failed_Reg, v.P_Supply_In, v.P_Supply_Out,
-                           v.P_Reg_Out, v.P_Inter_Out, v.P_Relief_In, v.P_Relief_Out, v.P_Stack_Out,
-                           v.P_Outlet_Out, v.DP_Relief_Min, v.Q_Max_Station, v.Q_Relief_Capacity, v.V_Supply,
-                           v.V_Inter, v.V_Outlet, v.V_Stack, v.V_Reg_Out, v.V_Relief_Out, v.T_Supply, v.T_Reg_Out,
-                           v.T_Relief_Out, v.CG_Required, v.P_Failed_Max};
-  return std::all_of(std::begin(values), std::end(values), [](double x) { return std::isfinite(x); });
+  return All_Finite({v.Q_Supply, v.Q_Outlet, v.Q_Relief, v.Q_Failed_Reg, v.P_Supply_In, v.P_Supply_Out, v.P_Reg_Out,
+                     v.P_Inter_Out, v.P_Relief_In, v.P_Relief_Out, v.P_Stack_Out, v.P_Outlet_Out, v.DP_Relief_Min,
+                     v.Q_Max_Station, v.Q_Relief_Capacity, v.V_Supply, v.V_Inter, v.V_Outlet, v.V_Stack, v.V_Reg_Out,
+                     v.V_Relief_Out, v.T_Supply, v.T_Reg_Out, v.T_Relief_Out, v.CG_Required, v.P_Failed_Max});
 }
 
 }  // namespace
+
+bool All_Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
+}
+
+int Trapped_Case(int general_error, const std::function<int()>& run_case, const std::function<bool()>& finite) {
+  int result = 0;
+  try {
+    result = run_case();
+  } catch (...) {
+    return general_error;
+  }
+  // A division by zero or the root of a negative number inside a solver shows as a number
+  // that is none; such a run is a calculation error, never a result.
+  if (result == 1 && finite && !finite()) return general_error;
+  return result;
+}
 
 int Calc_Normal(Case_Env& env, Station_Vars& v) { return Normal_Case(env, v).Run(); }
 int Calc_Fail(Case_Env& env, Station_Vars& v) { return Fail_Case(env, v).Run(); }
@@ -717,22 +748,17 @@ int Calc_Max_Vel(Case_Env& env, Station_Vars& v) { return Max_Case(env, v, true)
 
 int Run_Station_Case(int style, Case_Env& env, Station_Vars& v) {
   if (style < 0 || style > 3) return 0;
-  const int general = style == 1 ? -2 : -10;
-  int result = 0;
-  try {
-    switch (style) {
-      case 0: result = Calc_Normal(env, v); break;
-      case 1: result = Calc_Fail(env, v); break;
-      case 2: result = Calc_Max_No_Vel(env, v); break;
-      default: result = Calc_Max_Vel(env, v); break;
-    }
-  } catch (...) {
-    return general;
-  }
-  // A division by zero or the root of a negative number inside a solver shows as a number
-  // that is none; such a run is a calculation error, never a result.
-  if (result == 1 && !Finite(v)) return general;
-  return result;
+  return Trapped_Case(
+      style == 1 ? -2 : -10,
+      [&] {
+        switch (style) {
+          case 0: return Calc_Normal(env, v);
+          case 1: return Calc_Fail(env, v);
+          case 2: return Calc_Max_No_Vel(env, v);
+          default: return Calc_Max_Vel(env, v);
+        }
+      },
+      [&] { return Finite(v); });
 }
 
 }  // namespace kx

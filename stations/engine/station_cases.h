@@ -7,6 +7,8 @@
 // lengths feet; compressibility 1 throughout.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,21 +98,71 @@ struct Case_Refusal {
   int tab = -1;
 };
 
-struct Case_Env {
-  Case_Env(const Station_Inputs& inputs, const Gas_Record& g, Calc_Dialogue& d, Station_Solvers& s, bool sonic)
-      : in(inputs), gas(g), dialogue(d), solvers(s), sonic_limit(sonic) {}
-  const Station_Inputs& in;
+// What every station's cases work with besides their own inputs: the gas, the questions, the
+// solvers, where a case refuses, and the "Limit Pipe Velocity To Sonic" preference.
+struct Case_Context {
+  Case_Context(const Gas_Record& g, Calc_Dialogue& d, Station_Solvers& s, bool sonic)
+      : gas(g), dialogue(d), solvers(s), sonic_limit(sonic) {}
   const Gas_Record& gas;
   Calc_Dialogue& dialogue;
   Station_Solvers& solvers;
   Case_Refusal refusal;
-  bool sonic_limit = false;  // "Limit Pipe Velocity To Sonic"
+  bool sonic_limit = false;
+};
+
+// The regulator and relief-valve station's context: its inputs too.
+struct Case_Env : Case_Context {
+  Case_Env(const Station_Inputs& inputs, const Gas_Record& g, Calc_Dialogue& d, Station_Solvers& s, bool sonic)
+      : Case_Context(g, d, s, sonic), in(inputs) {}
+  const Station_Inputs& in;
+};
+
+// The checks and solves every station's case is made of, at the station's atmospheric
+// pressure (psia) and elevation (ft). A case of a station derives from it.
+class Station_Case {
+ public:
+  // allow_empty_lists: the preference that accepts an empty component list without a question.
+  Station_Case(Case_Context& context, float patm, float elevation, int allow_empty_lists);
+
+ protected:
+  // Sets the refusal (message, control to focus, its tab); -99.
+  int Refuse(const char* message, Control_Ref focus, int tab);
+  // An empty list: accepted without a question while empty lists are allowed, else asked
+  // "No Components Are Assigned To The <section> Piping - Ignore And Continue...".
+  bool Empty_Accepted(const char* section);
+  // The empty-list question and the list check of one section (COMP(comp) on page tab); -99
+  // or 0 to go on.
+  int Check_List(const Station_Section& s, const char* section, const char* bad, int comp, int tab);
+  // The gas record's fault as the refusal; -99 or 0.
+  int Check_Gas();
+  // A pipe solve of "P1" or "P2" with the station's elevation at both ends; the solved
+  // pressure is written back only by a solve that ran. The solver's result (0 solved).
+  int Pipe(const char* unknown, const Station_Section& s, float d, float l, double q, float& p1, float& p2, float t);
+  int Run_Pipe(const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t);
+  // The regulator of table row `row` solving "P2" with the given factor at temperature t (R):
+  // the outlet pressure (psig) from the inlet (psig); the solver's result (1 and above solved).
+  int Reg_P2(int row, float factor, double q, float p_in, float& p_out, int& mode, float t);
+  float Velocity(double q, float d, float p, float t) const;
+  float Sonic(float t) const;
+  float Temp_Change(float p1, float p2) const;
+  // A pipe that cannot pass a flow leaves its outlet at 0 absolute or below.
+  bool No_Pressure(float p) const;
+
+  Case_Context& cx_;
+  const Gas_Record& gas_;
+  const float patm_, elevation_, pb_, tb_, sg_, k_;
+  const int allow_empty_lists_;
 };
 
 int Calc_Normal(Case_Env& env, Station_Vars& v);
 int Calc_Fail(Case_Env& env, Station_Vars& v);
 int Calc_Max_No_Vel(Case_Env& env, Station_Vars& v);
 int Calc_Max_Vel(Case_Env& env, Station_Vars& v);
+
+// The trap every station's case runs in: any fault inside run_case gives general_error, and so
+// does a success (1) whose variables are not all finite numbers (finite, when given, says).
+int Trapped_Case(int general_error, const std::function<int()>& run_case, const std::function<bool()>& finite);
+bool All_Finite(std::initializer_list<double> values);
 
 // The case of the style, its faults trapped into its general-error code (-2 in style 1,
 // -10 otherwise), and any result that is no finite number taken as such a fault. 0 for a

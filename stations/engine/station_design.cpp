@@ -14,20 +14,6 @@ namespace kx {
 
 namespace {
 
-enum class Item { Steel_Pipe, Plastic_Pipe, Steel_Flange, Iron_Flange, Instrument };
-
-// Rows 1 to 15: the segment (0 supply, 1 intermediate, 2 outlet, 3 stack) and the item.
-struct Row_Kind {
-  int segment;
-  Item item;
-};
-constexpr Row_Kind Rows[16] = {
-    {0, Item::Instrument},   {0, Item::Steel_Pipe},   {0, Item::Plastic_Pipe}, {0, Item::Steel_Flange},
-    {0, Item::Iron_Flange},  {1, Item::Steel_Pipe},   {1, Item::Steel_Flange}, {1, Item::Iron_Flange},
-    {2, Item::Steel_Pipe},   {2, Item::Plastic_Pipe}, {2, Item::Steel_Flange}, {2, Item::Iron_Flange},
-    {3, Item::Steel_Pipe},   {3, Item::Steel_Flange}, {3, Item::Iron_Flange},  {0, Item::Instrument},
-};
-
 struct Governing {
   float ratio = 0, d = 0, t = 0;
 };
@@ -52,16 +38,6 @@ void Scan(const std::vector<std::string>& lines, bool plastic_counts, Governing&
   }
 }
 
-const char* Option_List_Of(Item item, bool astm) {
-  switch (item) {
-    case Item::Steel_Pipe: return astm ? "PIPE_GRADE_ASTM" : "PIPE_GRADE_API";
-    case Item::Plastic_Pipe: return "PIPE_GRADE_PLASTIC";
-    case Item::Steel_Flange: return "FITTING_RATING_ANSI";
-    case Item::Iron_Flange: return "FITTING_RATING_CLASS";
-    default: return "";
-  }
-}
-
 // The rated value a row carries in the table, when the snapshot holds row data.
 template <class State>
 std::optional<int> Row_Data(const State& table, int row) {
@@ -73,69 +49,132 @@ std::optional<int> Row_Data(const State& table, int row) {
 
 }  // namespace
 
+const Design_Grid_Rows& RegRlf_Design_Grid() {
+  static const Design_Grid_Rows grid = [] {
+    using enum Design_Item;
+    Design_Grid_Rows g;
+    g.limits = {"Maximum Station Capacity:", "Inlet Pressure:", "Outlet Pressure:"};
+    // Sections: 0 supply, 1 intermediate, 2 outlet, 3 stack.
+    g.rows = {{"Supply-Inlet:", "Pipe, Steel", 0, Steel_Pipe, true, "No Steel Pipe"},
+              {"Supply-Inlet:", "Pipe, Plastic", 0, Plastic_Pipe, true, "No Plastic Pipe"},
+              {"Supply-Inlet:", "Flange-Body, Steel", 0, Steel_Flange},
+              {"Supply-Inlet:", "Flange-Body, Iron", 0, Iron_Flange},
+              {"Intermediate:", "Pipe, Steel", 1, Steel_Pipe, false, "No Steel Pipe"},
+              {"Intermediate:", "Flange-Body, Steel", 1, Steel_Flange},
+              {"Intermediate:", "Flange-Body, Iron", 1, Iron_Flange},
+              {"Outlet:", "Pipe, Steel", 2, Steel_Pipe, true, "No Steel Pipe"},
+              {"Outlet:", "Pipe, Plastic", 2, Plastic_Pipe, true, "No Plastic Pipe Assigned"},
+              {"Outlet:", "Flange-Body, Steel", 2, Steel_Flange},
+              {"Outlet:", "Flange-Body, Iron", 2, Iron_Flange},
+              {"Stack:", "Pipe, Steel", 3, Steel_Pipe, false, "No Steel Pipe"},
+              {"Stack:", "Flange-Body, Steel", 3, Steel_Flange},
+              {"Stack:", "Flange-Body, Iron", 3, Iron_Flange},
+              {"Instrument Piping:", "", 0, Instrument}};
+    g.order = {1, 2, 3, 4, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    g.section_lists = {{0}, {1}, {3}, {2}};
+    g.plastic_counts = {true, false, true, false};
+    return g;
+  }();
+  return grid;
+}
+
+std::vector<const char*> Design_Option_Lists(Design_Item item) {
+  switch (item) {
+    case Design_Item::Steel_Pipe: return {"PIPE_GRADE_API", "PIPE_GRADE_ASTM"};
+    case Design_Item::Plastic_Pipe: return {"PIPE_GRADE_PLASTIC"};
+    case Design_Item::Steel_Flange: return {"FITTING_RATING_ANSI"};
+    case Design_Item::Iron_Flange: return {"FITTING_RATING_CLASS"};
+    default: return {};
+  }
+}
+
+Design_Item Design_Item_Of(const std::string& item) {
+  const std::string key = Upper_Case(item);
+  if (key == "PIPE, STEEL") return Design_Item::Steel_Pipe;
+  if (key == "PIPE, PLASTIC") return Design_Item::Plastic_Pipe;
+  if (key == "FLANGE-BODY, STEEL") return Design_Item::Steel_Flange;
+  if (key == "FLANGE-BODY, IRON") return Design_Item::Iron_Flange;
+  return Design_Item::Instrument;
+}
+
 std::string Table_Cell(const Control_State& table, int row, int col) {
   if (table.code <= 0 || row < 0 || col < 0 || col >= table.code) return {};
   const size_t i = static_cast<size_t>(row) * static_cast<size_t>(table.code) + static_cast<size_t>(col);
   return i < table.lines.size() ? table.lines[i] : std::string();
 }
 
-int Design_Rated_Value(int row, const std::string& specification) {
+int Design_Rated_Value(Design_Item item, const std::string& specification) {
   if (specification == "N/A") return -1;
-  if (row < 1 || row > 15) return 0;
-  for (bool astm : {false, true}) {
-    const char* keyword = Option_List_Of(Rows[row].item, astm);
-    if (!*keyword) break;
+  for (const char* keyword : Design_Option_Lists(item))
     for (const List_Entry& e : Option_List_Entries(keyword))
       if (e.text == specification) return e.code;
-  }
   return 0;
 }
 
-std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design_Pressures& p) {
+int Design_Rated_Value(int row, const std::string& specification) {
+  if (specification == "N/A") return -1;
+  const Design_Row* r = RegRlf_Design_Grid().Row(row);
+  return r ? Design_Rated_Value(r->kind, specification) : 0;
+}
+
+std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design_Grid_Rows& design,
+                                           const std::vector<float>& section_pressures) {
   std::vector<Station_Grid_Cell> cells;
-  const std::string& unit = in.Unit(2);
-  const float factor = in.Factor("PUS", 2);
-  const int decimals = in.Decimals(2);
+  const std::string& unit = in.Unit(design.pressure_units);
+  const float factor = in.Factor("PUS", design.pressure_units);
+  const int decimals = in.Decimals(design.pressure_units);
   const Control_State& grid = in.State(Role::GRD, 1);
   auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   auto put = [&](int row, int col, std::string text) { cells.push_back({1, row, col, std::move(text)}); };
   auto pressure_text = [&](float psi) { return Format_Value(psi / factor, decimals) + " " + unit; };
 
-  auto design_pressure = [](float maop, float p) { return maop > p ? maop : p; };
-  const float segment_p[4] = {design_pressure(p.maop_supply, p.p_supply_in),
-                              design_pressure(p.maop_inter, p.p_reg_out),
-                              design_pressure(p.maop_outlet, p.p_inter_out), p.p_relief_out};
-  Governing steel[4], plastic[4];
-  const int comps[4] = {0, 1, 3, 2};
-  for (int s = 0; s < 4; ++s) Scan(in.State(Role::COMP, comps[s]).lines, s == 0 || s == 2, steel[s], plastic[s]);
+  const size_t sections = design.section_lists.size();
+  std::vector<Governing> steel(sections), plastic(sections);
+  for (size_t s = 0; s < sections; ++s)
+    for (int comp : design.section_lists[s])
+      Scan(in.State(Role::COMP, comp).lines, s < design.plastic_counts.size() && design.plastic_counts[s], steel[s],
+           plastic[s]);
 
-  for (int row : {1, 2, 3, 4, 15, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+  std::vector<int> order = design.order;
+  if (order.empty())
+    for (int row = 1; row <= design.Rows(); ++row) order.push_back(row);
+  for (int row : order) {
+    const Design_Row* kind = design.Row(row);
+    if (!kind) continue;
     const std::string spec = cell(row, 3);
     if (spec == "N/A") continue;
     float f = static_cast<float>(Text_To_Value(cell(row, 2)));
     if (!(f > 0)) f = 1;
-    const Row_Kind kind = Rows[row];
-    float P = segment_p[kind.segment];
+    const size_t section = static_cast<size_t>(kind->section);
+    float P = section < section_pressures.size() ? section_pressures[section] : 0;
     float S = 0;
-    if (kind.item == Item::Steel_Pipe || kind.item == Item::Plastic_Pipe) {
-      Governing g = kind.item == Item::Steel_Pipe ? steel[kind.segment] : plastic[kind.segment];
+    if (kind->kind == Design_Item::Steel_Pipe || kind->kind == Design_Item::Plastic_Pipe) {
+      Governing g = section >= sections                        ? Governing{}
+                          : kind->kind == Design_Item::Steel_Pipe ? steel[section]
+                                                                  : plastic[section];
       if (g.d == 0 || g.t == 0) {
-        put(row, 4, kind.item == Item::Steel_Pipe ? "No Steel Pipe" : row == 2 ? "No Plastic Pipe" : "No Plastic Pipe Assigned");
+        put(row, 4, kind->no_pipe);
         continue;
       }
       Solve_Barlow("S", g.d, g.t, S, P, f);
     } else {
       S = P / f;
     }
-    const bool blank_zero = row == 1 || row == 2 || row == 8 || row == 9;
-    put(row, 4, blank_zero && S == 0 ? std::string() : pressure_text(S));
-    const float rated = static_cast<float>(Row_Data(grid, row).value_or(Design_Rated_Value(row, spec)));
+    put(row, 4, kind->blank_zero && S == 0 ? std::string() : pressure_text(S));
+    const float rated = static_cast<float>(Row_Data(grid, row).value_or(Design_Rated_Value(kind->kind, spec)));
     if (rated > 0) {
       put(row, 5, pressure_text(rated));
       put(row, 6, Format_Value(double(S) / rated * 100, "0.00") + " %");
     }
   }
   return cells;
+}
+
+std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design_Pressures& p) {
+  auto design_pressure = [](float maop, float pressure) { return maop > pressure ? maop : pressure; };
+  return Calc_Design(in, RegRlf_Design_Grid(),
+                     {design_pressure(p.maop_supply, p.p_supply_in), design_pressure(p.maop_inter, p.p_reg_out),
+                      design_pressure(p.maop_outlet, p.p_inter_out), p.p_relief_out});
 }
 
 }  // namespace kx

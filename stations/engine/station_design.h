@@ -1,8 +1,10 @@
-// The design requirements of the station (the lower grid of the Design tab): for each segment
-// and item the rating it needs at the segment's design pressure, the rating of the picked
-// grade or rating and their ratio. A pipe row needs the hoop stress of the segment's governing
-// pipe (the listed pipe of its kind with the greatest ratio of outside diameter to wall); a
-// flange-body row the design pressure over the row's design factor.
+// The design grids of a station (the Design tab): GRD(0), the intended operational limits, and
+// GRD(1), the strength and rating requirements, declared as rows. Calc_Design fills GRD(1):
+// for each segment and item the rating it needs at the section's design pressure, the rating
+// of the picked grade or rating and their ratio. A pipe row needs the hoop stress of the
+// section's governing pipe (the listed pipe of its kind with the greatest ratio of outside
+// diameter to wall); a flange-body or instrument row the design pressure over the row's design
+// factor.
 #pragma once
 
 #include <string>
@@ -14,6 +16,45 @@ namespace kx {
 
 struct Station_Grid_Cell;
 
+// What a requirement row is about; its grade or rating list follows from it.
+enum class Design_Item { Steel_Pipe, Plastic_Pipe, Steel_Flange, Iron_Flange, Instrument };
+
+// One row of GRD(1) (rows 1 on).
+struct Design_Row {
+  std::string segment, item;  // columns 0 and 1
+  int section = 0;            // the index of its section's pressure and component lists
+  Design_Item kind = Design_Item::Instrument;
+  bool blank_zero = false;    // a required rating of 0 is left empty
+  std::string no_pipe;        // a pipe row whose section has no pipe of its kind
+};
+
+// The grids of one station kind and how Calc_Design works its rows.
+struct Design_Grid_Rows {
+  std::vector<std::string> limits;  // column 0 of GRD(0) rows 1 on
+  std::vector<Design_Row> rows;     // GRD(1) rows 1 on
+  bool steel_na = true;             // the steel pipe's grade list offers "N/A" too
+  std::vector<int> order;           // the rows in the order they are worked (empty: 1 on)
+  // Per section: the component lists (COMP) whose pipes govern it, and whether plastic pipe
+  // counts there.
+  std::vector<std::vector<int>> section_lists;
+  std::vector<bool> plastic_counts;
+  int pressure_units = 2;  // UNIT_LST the ratings are shown in, with the decimals of DAT(pressure_units)
+  int Rows() const { return static_cast<int>(rows.size()); }
+  const Design_Row* Row(int row) const {
+    return row >= 1 && row <= Rows() ? &rows[static_cast<size_t>(row - 1)] : nullptr;
+  }
+};
+
+// The regulator and relief-valve station's grids: 3 limits, 15 requirement rows (supply,
+// intermediate, outlet, stack, instrument piping).
+const Design_Grid_Rows& RegRlf_Design_Grid();
+
+// The option lists of an item's grades or ratings ("PIPE_GRADE_API" and "PIPE_GRADE_ASTM" for
+// steel pipe); none for an instrument row.
+std::vector<const char*> Design_Option_Lists(Design_Item item);
+// The item of an "Item" text (letter case ignored); Instrument for any other.
+Design_Item Design_Item_Of(const std::string& item);
+
 // Pressures psig.
 struct Design_Pressures {
   float p_supply_in = 0, p_reg_out = 0, p_inter_out = 0, p_relief_out = 0;
@@ -24,14 +65,21 @@ struct Design_Pressures {
 // row, row 0 (the headings) and column 0 included, `code` cells a row; empty beyond it.
 std::string Table_Cell(const Control_State& table, int row, int col);
 
-// The rated value of a grid row's grade or rating text: the strength of a pipe grade or the
+// The rated value of a grade or rating text of an item: the strength of a pipe grade or the
 // pressure rating of a flange-body class, psi; -1 for "N/A", 0 for a text of no entry.
+int Design_Rated_Value(Design_Item item, const std::string& specification);
+// The same for a row of the regulator and relief-valve station's grid.
 int Design_Rated_Value(int row, const std::string& specification);
 
-// GRD(1) columns 4 to 6 of rows 1 to 15, read from the grid's columns 2 and 3 (design factor,
-// grade or rating) with each row's rated value (the table's row data where the snapshot has it,
-// else the value of the grade or rating text), the component lists, UNIT_LST(2) and the
-// decimals of DAT(2).
+// GRD(1) columns 4 to 6 of the declared rows, read from the grid's columns 2 and 3 (design
+// factor, grade or rating) with each row's rated value (the table's row data where the
+// snapshot has it, else the value of the grade or rating text), the sections' component lists
+// and design pressures (psig, one per section), UNIT_LST(pressure_units) and the decimals of
+// DAT(pressure_units). Rows whose grade or rating is "N/A" are left as they are.
+std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design_Grid_Rows& grid,
+                                           const std::vector<float>& section_pressures);
+// The regulator and relief-valve station's: each section at the greater of its MAOP and its
+// pressure (the stack at the relief valve's back pressure).
 std::vector<Station_Grid_Cell> Calc_Design(const Calc_Snapshot& in, const Design_Pressures& p);
 
 }  // namespace kx

@@ -2,37 +2,18 @@
 // intermediate piping, relief valve with its stack and outlet piping, on the station frame.
 #include "stations/screens/calc_regrlf.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <algorithm>
 
 #include "app/catalogue.h"
-#include "app/frame/share_map.h"
+#include "report/qt/set_output.h"
+#include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_files.h"
 #include "stations/screens/station_reports.h"
+#include "stations/screens/station_share.h"
 
 namespace kx {
 
 namespace {
-
-// The publisher kinds (Source_Kind) of the group's block: 1 regulator and monitor station,
-// 2 relief-valve stations, 3 relief valve and piping system, 4 regulator screens, 5 relief
-// valve values.
-std::function<bool(const Shared_Block&)> From_Kinds(std::vector<std::string> kinds) {
-  return [kinds](const Shared_Block& b) {
-    const auto it = b.find("Source_Kind");
-    const std::string kind = it == b.end() ? "" : it->second;
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-  };
-}
-
-bool Has(const Shared_Block& b, const char* field) {
-  const auto it = b.find(field);
-  return it != b.end() && !it->second.empty();
-}
 
 Field_Spec Text(int dat, const char* caption, int frame) {
   return {.dat = dat, .caption = caption, .frame = frame, .number = false};
@@ -40,61 +21,34 @@ Field_Spec Text(int dat, const char* caption, int frame) {
 
 Field_Spec Result(int dat, const char* caption, int frame) { return {.dat = dat, .caption = caption, .frame = frame}; }
 
-Button_Spec Device_Picker(int index, int kind, int list) {
-  return {index, "?", "Click To Display Device Selection Screen", [kind, list](Calc_Screen& s) {
-            auto& station = static_cast<Station_Screen&>(s);
-            station.Pick_Device(kind, list);
-          }};
-}
-
-Button_Spec Device_Data(int index, int kind, int list, const char* tooltip) {
-  return {index, "i", tooltip, [kind, list](Calc_Screen& s) { static_cast<Station_Screen&>(s).Show_Device(kind, list); }};
+// The roles of this station's shared fields, by the publisher kinds that have them.
+std::vector<Station_Share_Role> RegRlf_Share_Roles() {
+  std::vector<Station_Share_Role> roles;
+  auto kinds = [&roles](std::initializer_list<const char*> fields, const char* from) {
+    for (const char* f : fields) roles.push_back({.field = f, .kinds = from});
+  };
+  kinds({"Supply_Components", "Supply_Efficiency", "Efficiency_Units", "Supply_Flow_Equation"}, "123");
+  kinds({"Regulator_Code", "Regulator_Set_Pressure", "Set_Pressure_Units"}, "124");
+  kinds({"Intermediate_Components", "Intermediate_Efficiency", "Intermediate_Flow_Equation", "Outlet_Components",
+         "Supply_MAOP", "Intermediate_MAOP", "Outlet_MAOP"},
+        "12");
+  kinds({"Relief_Code", "Sizing_Factor_Units", "Relief_Set_Pressure", "Relief_Pressure_Units", "Min_Buildup_Pressure",
+         "Relief_Valve_Count"},
+        "235");
+  kinds({"Stack_Components", "Stack_Efficiency", "Stack_Flow_Equation"}, "23");
+  // A unit travels only with the value that names it.
+  roles.push_back({.field = "Pressure_Units", .with = "Max_Inlet_Pressure"});
+  roles.push_back({.field = "Flow_Rate_Units", .with = "Min_Downstream_Flow"});
+  roles.push_back({.field = "Elevation_Units", .with = "Elevation"});
+  roles.push_back({.field = "Patm_Method", .with = "Elevation"});
+  // The stack's own outlet pressure, while it does not discharge to the atmosphere.
+  roles.push_back({.field = "Outlet_Set_Pressure", .kinds = "23", .while_clear = 1});
+  return roles;
 }
 
 }  // namespace
 
-std::vector<Share_Link> Station_Share_Links(const std::string& window_name, const Station_Screen* const* screen) {
-  std::vector<Share_Link> links;
-  if (const Share_Map_Entry* map = Share_Map(window_name)) links = map->links;
-  for (Share_Link& l : links) {
-    const std::string& f = l.field;
-    if (f == "Supply_Components" || f == "Supply_Efficiency" || f == "Efficiency_Units" || f == "Supply_Flow_Equation")
-      l.take_when = From_Kinds({"1", "2", "3"});
-    else if (f == "Regulator_Code" || f == "Regulator_Set_Pressure" || f == "Set_Pressure_Units")
-      l.take_when = From_Kinds({"1", "2", "4"});
-    else if (f == "Intermediate_Components" || f == "Intermediate_Efficiency" || f == "Intermediate_Flow_Equation" ||
-             f == "Outlet_Components" || f == "Supply_MAOP" || f == "Intermediate_MAOP" || f == "Outlet_MAOP")
-      l.take_when = From_Kinds({"1", "2"});
-    else if (f == "Relief_Code" || f == "Sizing_Factor_Units" || f == "Relief_Set_Pressure" ||
-             f == "Relief_Pressure_Units" || f == "Min_Buildup_Pressure" || f == "Relief_Valve_Count")
-      l.take_when = From_Kinds({"2", "3", "5"});
-    else if (f == "Stack_Components" || f == "Stack_Efficiency" || f == "Stack_Flow_Equation")
-      l.take_when = From_Kinds({"2", "3"});
-    // A unit travels only with the value that names it.
-    else if (f == "Pressure_Units")
-      l.take_when = [](const Shared_Block& b) { return Has(b, "Max_Inlet_Pressure"); };
-    else if (f == "Flow_Rate_Units")
-      l.take_when = [](const Shared_Block& b) { return Has(b, "Min_Downstream_Flow"); };
-    else if (f == "Elevation_Units" || f == "Patm_Method")
-      l.take_when = [](const Shared_Block& b) { return Has(b, "Elevation"); };
-    else if (f == "Outlet_Set_Pressure") {
-      // The stack's own outlet pressure, while it does not discharge to the atmosphere.
-      const int check = 1;
-      l.when = [check](const QWidget* w) {
-        const auto* stack = qobject_cast<const QCheckBox*>(Find_Control(w, Role::CK, check));
-        return !stack || !stack->isChecked();
-      };
-      const auto kinds = From_Kinds({"2", "3"});
-      l.take_when = [kinds, screen, check](const Shared_Block& b) {
-        const QCheckBox* stack = screen && *screen ? (*screen)->CK(check) : nullptr;
-        return kinds(b) && (!stack || !stack->isChecked());
-      };
-    }
-  }
-  return links;
-}
-
-Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
+Screen_Spec RegRlf_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcRegRlf");  // 26, "Regulator & Relief Valve System...", "rrs"
   s.tabs = {"&General", "S&upply", "Re&gulator", "&Intermediate", "Relie&f", "S&tack", "Ou&tlet", "Co&mpliance",
             "&Design"};
@@ -188,13 +142,13 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
       {.index = 5, .caption = "Size/Type:", .keyword = "REG_W_TABLES", .default_entry = -1, .frame = 20,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Device_Picker(26, 2, 5), Device_Data(28, 0, 5, "Click To Display Regulator Data")}},
+       .buttons = {Station_Device_Picker(26, 5), Station_Device_Data(28, 5, "Click To Display Regulator Data")}},
       {.index = 25, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 3,
        .kept_by_clear = true, .data_list = true},
       {.index = 8, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1, .frame = 40,
        .tooltip = "Select A Device Code From The List Or Click ? To Display Device Selection Screen",
        .data_list = true,
-       .buttons = {Device_Picker(27, 1, 8), Device_Data(29, 1, 8, "Click To Display Relief Valve Data")}},
+       .buttons = {Station_Device_Picker(27, 8), Station_Device_Data(29, 8, "Click To Display Relief Valve Data")}},
       {.index = 11, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1, .frame = 4,
        .tooltip = "Select A Number From The List", .data_list = true},
       {.index = 26, .caption = "Flow Equation:", .keyword = "EQ", .default_entry = -1, .frame = 5,
@@ -218,7 +172,7 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
   s.base_cond_screen = true;
   s.close_box_asks = false;
   s.share_part = Share_Part::Full;
-  s.share = Station_Share_Links("CalcRegRlf", screen);
+  s.share = Station_Share_Links("CalcRegRlf", RegRlf_Share_Roles());
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A District Regulator Station At 40 Psig",
               {{{Role::LST, 0}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
@@ -248,16 +202,41 @@ Screen_Spec RegRlf_Spec(const Station_Screen* const* screen) {
 
 Station_Parts RegRlf_Parts() {
   Station_Parts p;
+  p.schematic = &RegRlf_Schematic();
+  p.design.rows = &RegRlf_Design_Grid();
   p.decimals_groups = {{100, 103}, {101, 105, 108}, {104, 106}, {107, 110, 128}, {111, 114}, {112, 116},
                        {131, 132, 133, 134}};
   p.no_decimals = {15, 16, 17, 18, 19, 20, 21, 23, 113};
   p.deciding_results = {{1, {131}}, {2, {136}}, {3, {134}}, {4, {140}}, {5, {132}}, {6, {133}},
                         {7, {117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127}}};
   p.limit_rows = {{7, 1}, {2, 2}, {6, 3}};
+  // The failed regulator's captions, pictures and pipe colours; any other style (none chosen
+  // included) the normal station's.
+  const Schematic_Colours failed = Colours_Of_Style(1), normal = Colours_Of_Style(0);
+  auto look = [](std::vector<int> styles, const char* factor, const char* capacity, const char* required,
+                 std::vector<int> pictures, const Schematic_Colours& c) {
+    return Station_Look{.styles = std::move(styles),
+                        .texts = {{{Role::LBL, 102}, factor}, {{Role::LBL, 117}, capacity}, {{Role::LBL, 118}, required}},
+                        .sets_pictures = true,
+                        .pictures = std::move(pictures),
+                        .colours = {{200, c.supply}, {201, c.intermediate}, {202, c.outlet}, {203, c.stack}}};
+  };
+  p.looks = {look({1}, "Wide-Open Valve Factor:", "Failed Regulator:", "Relief Valve:", {101, 201}, failed),
+             look({-1, 0, 2, 3}, "Controlling Valve Factor:", "Maximum Station:", "Required:", {100, 200}, normal)};
   return p;
 }
 
-CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(&self_), RegRlf_Parts()) { self_ = this; }
+CalcRegRlf::CalcRegRlf() : Station_Screen(RegRlf_Spec(), RegRlf_Parts()) {}
+
+void CalcRegRlf::Print_Calc() {
+  Station_Print_Data d = Print_Data_Of(*this);
+  // The schematic prints with its blinking item shown; the blink starts again afterwards.
+  d.pause_flashing = [this] { Reset_Tmr(0); };
+  d.resume_flashing = [this] {
+    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
+  };
+  Print_Station_Report(d, Report_Style());
+}
 
 QWidget* Create_CalcRegRlf() { return Create_Screen<CalcRegRlf>(); }
 

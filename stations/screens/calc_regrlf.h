@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stations/screens/station_screen.h"
+#include "stations/screens/station_share.h"
 
 namespace kx {
 
@@ -13,16 +14,13 @@ class CalcRegRlf : public Station_Screen {
 
  public:
   CalcRegRlf();
-
- private:
-  const Station_Screen* self_ = nullptr;  // for the share rules that ask the screen's own state
+  // The report of Report_Style (0 standard, 1 inspection form, 2 short report), the style the
+  // frame's Print asked for after the print settings.
+  void Print_Calc() override;
 };
 
-Screen_Spec RegRlf_Spec(const Station_Screen* const* screen);
+Screen_Spec RegRlf_Spec();
 Station_Parts RegRlf_Parts();
-// The group's share links of a station screen with the publisher kinds each role is taken
-// from; `screen` names the screen whose stack check decides whether its outlet is taken.
-std::vector<Share_Link> Station_Share_Links(const std::string& window_name, const Station_Screen* const* screen);
 
 QWidget* Create_CalcRegRlf();
 

@@ -14,23 +14,6 @@ namespace {
 
 const QColor Yellow_Back(255, 255, 0);
 
-const char* const Limit_Items[] = {"Maximum Station Capacity:", "Inlet Pressure:", "Outlet Pressure:"};
-
-struct Requirement_Row {
-  const char* segment;
-  const char* item;
-};
-const Requirement_Row Requirement_Rows[] = {
-    {"Supply-Inlet:", "Pipe, Steel"},       {"Supply-Inlet:", "Pipe, Plastic"},
-    {"Supply-Inlet:", "Flange-Body, Steel"}, {"Supply-Inlet:", "Flange-Body, Iron"},
-    {"Intermediate:", "Pipe, Steel"},       {"Intermediate:", "Flange-Body, Steel"},
-    {"Intermediate:", "Flange-Body, Iron"},  {"Outlet:", "Pipe, Steel"},
-    {"Outlet:", "Pipe, Plastic"},           {"Outlet:", "Flange-Body, Steel"},
-    {"Outlet:", "Flange-Body, Iron"},        {"Stack:", "Pipe, Steel"},
-    {"Stack:", "Flange-Body, Steel"},        {"Stack:", "Flange-Body, Iron"},
-    {"Instrument Piping:", ""},
-};
-
 // A cell keeps what was typed up to a NUL, or else without its trailing blanks.
 QString Trim_Null(QString text) {
   const int nul = text.indexOf(QChar(0));
@@ -39,17 +22,13 @@ QString Trim_Null(QString text) {
   return text;
 }
 
-// The grades and ratings offered for an item, "N/A" first.
-void Fill_Specifications(QComboBox* list, const QString& item) {
+// The grades and ratings offered for an item, "N/A" first unless the station's steel pipe has none.
+void Fill_Specifications(QComboBox* list, const QString& item, bool steel_na) {
   list->clear();
-  const QString key = item.toUpper();
-  std::vector<const char*> keywords;
-  if (key == QLatin1String("PIPE, STEEL")) keywords = {"PIPE_GRADE_API", "PIPE_GRADE_ASTM"};
-  else if (key == QLatin1String("PIPE, PLASTIC")) keywords = {"PIPE_GRADE_PLASTIC"};
-  else if (key == QLatin1String("FLANGE-BODY, STEEL")) keywords = {"FITTING_RATING_ANSI"};
-  else if (key == QLatin1String("FLANGE-BODY, IRON")) keywords = {"FITTING_RATING_CLASS"};
-  else return;
-  list->addItem(QStringLiteral("N/A"), -1);
+  const Design_Item kind = Design_Item_Of(item.toStdString());
+  const std::vector<const char*> keywords = Design_Option_Lists(kind);
+  if (keywords.empty()) return;
+  if (kind != Design_Item::Steel_Pipe || steel_na) list->addItem(QStringLiteral("N/A"), -1);
   for (const char* k : keywords) Fill_Option_List(list, k, false);
 }
 
@@ -64,7 +43,7 @@ QWidget* Design_Delegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     list->setObjectName(QStringLiteral("EDIT_LST"));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
-    Fill_Specifications(list, QString::fromStdString(table_->Cell(index.row(), 1)));
+    Fill_Specifications(list, QString::fromStdString(table_->Cell(index.row(), 1)), table_->Rows().steel_na);
     auto* self = const_cast<Design_Delegate*>(this);
     connect(list, &QComboBox::activated, self, [self, list] {
       if (self->open_ != list) return;
@@ -110,8 +89,8 @@ void Design_Delegate::setModelData(QWidget* editor, QAbstractItemModel*, const Q
   table_->taken_ = true;
 }
 
-Design_Table::Design_Table(int index, const std::string& pressure_unit, QWidget* parent)
-    : QTableWidget(parent), index_(index), delegate_(new Design_Delegate(this)) {
+Design_Table::Design_Table(int index, const std::string& pressure_unit, const Design_Grid_Rows& rows, QWidget* parent)
+    : QTableWidget(parent), index_(index), rows_(rows), delegate_(new Design_Delegate(this)) {
   Tag_Control(this, Role::GRD, index);
   setItemDelegate(delegate_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,18 +100,20 @@ Design_Table::Design_Table(int index, const std::string& pressure_unit, QWidget*
   const QFontMetrics fm(font());
   auto width_of = [&fm](const QString& text) { return fm.horizontalAdvance(text + QStringLiteral("   ")); };
   if (index == 0) {
-    setRowCount(4);
+    const int items = static_cast<int>(rows_.limits.size());
+    setRowCount(items + 1);
     setColumnCount(6);
     setToolTip(QStringLiteral("Enter Data In The White Colored Data Cells"));
     const char* const headings[] = {"Item", "Minimum", "Maximum", "Calculated", "Units", "% of Maximum"};
     for (int c = 0; c < 6; ++c) Set_Cell(0, c, headings[c]);
-    for (int r = 1; r <= 3; ++r) Set_Cell(r, 0, Limit_Items[r - 1]);
-    setColumnWidth(0, width_of(QString::fromLatin1(Limit_Items[0])));
+    for (int r = 1; r <= items; ++r) Set_Cell(r, 0, rows_.limits[static_cast<size_t>(r - 1)]);
+    setColumnWidth(0, width_of(QString::fromStdString(items > 0 ? rows_.limits[0] : std::string())));
     for (int c = 1; c < 6; ++c) setColumnWidth(c, fm.horizontalAdvance(QStringLiteral("% of Maximum   ")));
-    for (int r = 1; r <= 3; ++r)
+    for (int r = 1; r <= items; ++r)
       for (int c = 3; c <= 5; ++c) Item(r, c)->setBackground(Yellow_Back);
   } else {
-    setRowCount(16);
+    const int count = rows_.Rows();
+    setRowCount(count + 1);
     setColumnCount(7);
     setToolTip(QStringLiteral("Enter Data In The White Colored Data Cells - Use The Scroll Bars To Browse The Table"));
     const std::string rating = "Min Required Rating " + pressure_unit;
@@ -145,16 +126,16 @@ Design_Table::Design_Table(int index, const std::string& pressure_unit, QWidget*
     Set_Cell(0, 4, rating);
     Set_Cell(0, 5, headings[4]);
     Set_Cell(0, 6, headings[5]);
-    for (int r = 1; r <= 15; ++r) {
-      Set_Cell(r, 0, Requirement_Rows[r - 1].segment);
-      Set_Cell(r, 1, Requirement_Rows[r - 1].item);
+    for (int r = 1; r <= count; ++r) {
+      Set_Cell(r, 0, rows_.Row(r)->segment);
+      Set_Cell(r, 1, rows_.Row(r)->item);
       Set_Row_Data(r, -1);
       for (int c = 4; c <= 6; ++c) Item(r, c)->setBackground(Yellow_Back);
     }
     // Each segment's name once, over its rows.
-    for (int r = 1; r <= 15;) {
+    for (int r = 1; r <= count;) {
       int end = r;
-      while (end + 1 <= 15 && Cell(end + 1, 0) == Cell(r, 0)) ++end;
+      while (end + 1 <= count && Cell(end + 1, 0) == Cell(r, 0)) ++end;
       if (end > r) setSpan(r, 0, end - r + 1, 1);
       r = end + 1;
     }
@@ -171,6 +152,14 @@ Design_Table::Design_Table(int index, const std::string& pressure_unit, QWidget*
     for (int c = 0; c < columnCount(); ++c)
       if (Fixed(r, c)) Item(r, c)->setBackground(grey);
   connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) { Click_Cell(row, col); });
+}
+
+std::vector<std::string> Design_Table::Specifications(int row) const {
+  QComboBox list;
+  Fill_Specifications(&list, QString::fromStdString(Cell(row, 1)), rows_.steel_na);
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.count(); ++i) entries.push_back(list.itemText(i).toStdString());
+  return entries;
 }
 
 QTableWidgetItem* Design_Table::Item(int row, int col) {

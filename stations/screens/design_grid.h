@@ -1,8 +1,10 @@
-// The station's design grids on its Design page: GRD(0) "Intended Operational Limits..." (4 x 6)
-// and GRD(1) "Minimum Pipe Strength && Flange-Body Rating Requirements..." (16 x 7). Row 0 and
-// the first column(s) are headings; yellow cells are the calculation's and take no edit. A
-// white cell opens its editor on a click or Enter: a text box, or for a grade or rating a list
-// of the pipe grades or fitting ratings of the row's item, in which a text may be typed too.
+// The station's design grids on its Design page: GRD(0) "Intended Operational Limits..." (a row
+// per declared limit, 6 columns) and GRD(1) "Minimum Pipe Strength && Flange-Body Rating
+// Requirements..." (a row per declared requirement, 7 columns), from the station's
+// Design_Grid_Rows. Row 0 and the first column(s) are headings; yellow cells are the
+// calculation's and take no edit. A white cell opens its editor on a click or Enter: a text
+// box, or for a grade or rating a list of the pipe grades or fitting ratings of the row's item
+// ("N/A" first, but for a steel pipe of a station without it), in which a text may be typed too.
 // Enter, a choice in the list, a click elsewhere and Hide_Edit(true) take the edit (its text
 // without trailing blanks, and a grade's or rating's strength or rating as the row's data);
 // Escape and Hide_Edit(false) drop it.
@@ -12,6 +14,9 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <string>
+#include <vector>
+
+#include "stations/engine/station_design.h"
 
 namespace kx {
 
@@ -37,9 +42,12 @@ class Design_Table : public QTableWidget {
 
  public:
   // index 0 the operational limits, 1 the strength and rating requirements.
-  Design_Table(int index, const std::string& pressure_unit, QWidget* parent = nullptr);
+  Design_Table(int index, const std::string& pressure_unit, const Design_Grid_Rows& rows, QWidget* parent = nullptr);
 
   int Index() const { return index_; }
+  const Design_Grid_Rows& Rows() const { return rows_; }
+  // The grades or ratings the list editor offers for a row, "N/A" first where it has it.
+  std::vector<std::string> Specifications(int row) const;
   std::string Cell(int row, int col) const;
   void Set_Cell(int row, int col, const std::string& text);
   // The row data of GRD(1): a grade's or rating's strength or rating in psi, -1 for none.
@@ -68,6 +76,7 @@ class Design_Table : public QTableWidget {
   friend class Design_Delegate;
   QTableWidgetItem* Item(int row, int col);
   int index_;
+  const Design_Grid_Rows& rows_;
   Design_Delegate* delegate_;
   bool taken_ = false;
 };

@@ -113,26 +113,23 @@ void Capacity_Line(Report_Steps& p, const Shown& v, int style) {
 }  // namespace
 
 Station_Schematic_State Design_Schematic(int calc_style) {
+  const Schematic_Geometry& g = RegRlf_Schematic();
   Station_Schematic_State s;
-  s.width = Schematic_Width;
-  s.height = Schematic_Height;
-  for (const Schematic_Label& l : Schematic_Labels())
-    if (l.index >= 1000 && l.index <= 1005) s.labels[static_cast<size_t>(l.index - 1000)] = {double(l.left), double(l.top), l.caption};
+  s.width = g.width;
+  s.height = g.height;
+  for (const Schematic_Label& l : g.labels) s.labels.push_back({double(l.left), double(l.top), l.caption, l.index});
   const Schematic_Colours c = Colours_Of_Style(calc_style);
   const std::uint32_t pipes[4] = {c.supply, c.intermediate, c.outlet, c.stack};
-  for (const Schematic_Line& l : Schematic_Lines()) {
-    const Station_Schematic_State::Line line{double(l.x1), double(l.y1), double(l.x2), double(l.y2), l.colour};
-    if (l.index >= 100 && l.index <= 103) s.thin[static_cast<size_t>(l.index - 100)] = line;
-    if (l.index >= 200 && l.index <= 203) {
-      s.thick[static_cast<size_t>(l.index - 200)] = line;
-      s.thick[static_cast<size_t>(l.index - 200)].color = pipes[l.index - 200];
-    }
-  }
+  // The connections, then the pipes over them.
+  for (const Schematic_Line& l : g.lines)
+    if (l.index >= 100 && l.index <= 103) s.lines.push_back({double(l.x1), double(l.y1), double(l.x2), double(l.y2), l.colour});
+  for (const Schematic_Line& l : g.lines)
+    if (l.index >= 200 && l.index <= 203)
+      s.lines.push_back({double(l.x1), double(l.y1), double(l.x2), double(l.y2), pipes[l.index - 200], true, true});
   const bool failed = calc_style == 1;
-  for (const Schematic_Picture& p : Schematic_Pictures()) {
-    const int at = p.index == 100 ? 0 : p.index == 101 ? 1 : p.index == 200 ? 2 : p.index == 201 ? 3 : -1;
-    if (at >= 0) s.pictures[static_cast<size_t>(at)] = {double(p.left), double(p.top), Station_Picture_Png(p.index), (at % 2 == 1) == failed};
-  }
+  for (const Schematic_Picture& p : g.pictures)
+    if (p.index >= 100)
+      s.pictures.push_back({double(p.left), double(p.top), 480, 480, Schematic_Picture_Png(p), (p.index % 100 == 1) == failed});
   return s;
 }
 
@@ -149,25 +146,34 @@ Station_Print_Data Print_Data_Of(const Calc_Screen& screen) {
   return d;
 }
 
-Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
-  const Shown shown(d);
-  const Station_Schematic_State& sc = d.schematic;
+Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::vector<std::string>& label_texts) {
   Report_Drawing r;
   r.width_twips = sc.width;
   r.height_twips = sc.height;
-  const std::string data[6] = {First_Component(shown.Components(0), "No Supply Piping"),
-                               shown.List(5),
-                               First_Component(shown.Components(1), "No Int Piping"),
-                               First_Component(shown.Components(3), "No Outlet Piping"),
-                               "(" + shown.List(11) + ") " + shown.List(8),
-                               First_Component(shown.Components(2), "No Stack Piping")};
   for (size_t i = 0; i < sc.labels.size(); ++i)
-    r.texts.push_back({sc.labels[i].left, sc.labels[i].top, data_flag == 0 ? sc.labels[i].caption : data[i]});
-  for (const auto& l : sc.thin) r.lines.push_back({l.x1, l.y1, l.x2, l.y2, l.color, false, l.visible});
-  for (const auto& l : sc.thick) r.lines.push_back({l.x1, l.y1, l.x2, l.y2, l.color, true});  // drawn whether shown or not
+    r.texts.push_back({sc.labels[i].left, sc.labels[i].top, i < label_texts.size() ? label_texts[i] : sc.labels[i].caption});
+  // A pipe is drawn whether shown or not; a connection only while shown.
+  for (const auto& l : sc.lines) r.lines.push_back({l.x1, l.y1, l.x2, l.y2, l.color, l.thick, l.thick || l.visible});
   // The pictures at their own size, a third of an inch; the higher index over the lower.
-  for (const auto& p : sc.pictures) r.pictures.push_back({p.left, p.top, 480, 480, p.png, p.visible});
+  for (const auto& p : sc.pictures) r.pictures.push_back({p.left, p.top, p.width, p.height, p.png, p.visible});
   return r;
+}
+
+Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
+  const Shown shown(d);
+  std::vector<std::string> texts;
+  if (data_flag != 0) {
+    // By label, LBL 1000 to 1005.
+    const std::string data[6] = {First_Component(shown.Components(0), "No Supply Piping"),
+                                 shown.List(5),
+                                 First_Component(shown.Components(1), "No Int Piping"),
+                                 First_Component(shown.Components(3), "No Outlet Piping"),
+                                 "(" + shown.List(11) + ") " + shown.List(8),
+                                 First_Component(shown.Components(2), "No Stack Piping")};
+    for (const auto& l : d.schematic.labels)
+      texts.push_back(l.index >= 1000 && l.index <= 1005 ? data[l.index - 1000] : l.caption);
+  }
+  return Schematic_Drawing(d.schematic, texts);
 }
 
 bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& page) {

@@ -8,39 +8,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/calc_file_layout.h"
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report_drawing.h"
+#include "stations/screens/station_schematic.h"
 
 namespace kx {
 
 class Calc_Screen;
-
-// The schematic frame as the screen shows it: positions in twips from the frame's top-left
-// corner, colours as window colour values 0x00BBGGRR.
-struct Station_Schematic_State {
-  double width = 11325, height = 2115;
-  struct Label {
-    double left = 0, top = 0;
-    std::string caption;
-  };
-  struct Line {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::uint32_t color = 0;
-    bool visible = true;
-  };
-  struct Picture {
-    double left = 0, top = 0;
-    std::string png;  // the picture, at its own size (32 by 32 pixels at 96 per inch)
-    bool visible = false;
-  };
-  std::array<Label, 6> labels;     // LBL 1000 to 1005
-  std::array<Line, 4> thin;        // ln 100 to 103, the connections
-  std::array<Line, 4> thick;       // ln 200 to 203: supply, intermediate, outlet, stack
-  std::array<Picture, 4> pictures; // img 100, 101 (regulator), 200, 201 (relief valve)
-};
 
 // The design drawing, with the pipe colours and pictures of a calculation style (1 failed
 // regulator: red, red, yellow, red and the failed and open pictures; any other: red, blue,
@@ -71,6 +49,9 @@ int Print_Calc_Inspection(const Station_Print_Data& data);  // inspection form (
 // The report of a Report_Style on the current printer: 1 the inspection form, 2 the short
 // report, any other the standard report (the Print command, after its two dialogs).
 int Print_Station_Report(const Station_Print_Data& data, int report_style);
+// A schematic as it prints, each label with its text (in the order of the state's labels; a
+// label without one prints its caption).
+Report_Drawing Schematic_Drawing(const Station_Schematic_State& schematic, const std::vector<std::string>& label_texts);
 // The schematic as it prints: data_flag 0 labels the parts with their captions, any other
 // value with the station's data (first components, regulator, valve count and relief valve).
 Report_Drawing Station_Drawing(const Station_Print_Data& data, int data_flag);

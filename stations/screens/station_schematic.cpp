@@ -9,16 +9,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <algorithm>
 
 #include "app/frame/controls.h"
-#include "stations/engine/schematic_geometry.h"
 
 namespace kx {
 
 namespace {
 
-QColor Colour_Of(std::uint32_t bgr, const QWidget* w) {
-  if (bgr == Schematic_Text_Colour) return w->palette().color(QPalette::WindowText);
+QColor Colour_Of(std::uint32_t bgr, const QColor& ink) {
+  if (bgr == Schematic_Text_Colour) return ink;
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
@@ -52,17 +52,31 @@ void Draw_Valve(QPainter& g, const QRect& r, bool regulator, bool open, const QC
   if (open) g.drawLine(cx - half / 2, cy - h - 2, cx + half / 2, cy - h - 2);
 }
 
+// A picture in its colour; one of two colours is drawn half by half.
+void Draw_Picture(QPainter& g, const QRect& r, const Schematic_Picture& p, const QColor& ink) {
+  const bool regulator = p.shape == Schematic_Picture::Shape::Regulator;
+  if (!p.split) {
+    Draw_Valve(g, r, regulator, p.open, Colour_Of(p.colour, ink));
+    return;
+  }
+  g.save();
+  g.setClipRect(QRect(r.left(), r.top(), r.width() / 2, r.height()));
+  Draw_Valve(g, r, regulator, p.open, Colour_Of(p.colour, ink));
+  g.setClipRect(QRect(r.left() + r.width() / 2, r.top(), r.width() - r.width() / 2, r.height()));
+  Draw_Valve(g, r, regulator, p.open, Colour_Of(p.right_colour, ink));
+  g.restore();
+}
+
 }  // namespace
 
-std::string Station_Picture_Png(int img) {
-  if (img != 100 && img != 101 && img != 200 && img != 201) return {};
+std::string Schematic_Picture_Png(const Schematic_Picture& picture) {
   QImage image(32, 32, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   {
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     // On paper the ink is black, whatever the window's text colour.
-    Draw_Valve(g, QRect(0, 0, 32, 32), img < 200, img == 101 || img == 201, Qt::black);
+    Draw_Picture(g, QRect(0, 0, 32, 32), picture, Qt::black);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -71,22 +85,28 @@ std::string Station_Picture_Png(int img) {
   return bytes.toStdString();
 }
 
-Station_Schematic::Station_Schematic(QWidget* parent) : QGroupBox(QStringLiteral("Schematic..."), parent) {
+std::string Station_Picture_Png(int img) {
+  if (img != 100 && img != 101 && img != 200 && img != 201) return {};
+  const Schematic_Picture* p = RegRlf_Schematic().Picture(img);
+  return p ? Schematic_Picture_Png(*p) : std::string();
+}
+
+Station_Schematic::Station_Schematic(const Schematic_Geometry& geometry, QWidget* parent)
+    : QGroupBox(QStringLiteral("Schematic..."), parent), geometry_(geometry) {
   Tag_Control(this, Role::FRM, 100);
-  setFixedSize(Twips_To_Pixels(Schematic_Width), Twips_To_Pixels(Schematic_Height));
-  for (const Schematic_Line& l : Schematic_Lines()) {
+  setFixedSize(Twips_To_Pixels(geometry_.width), Twips_To_Pixels(geometry_.height));
+  for (const Schematic_Line& l : geometry_.lines) {
     line_shown_[l.index] = true;
     colour_[l.index] = l.colour;
   }
-  for (const Schematic_Picture& p : Schematic_Pictures()) picture_shown_[p.index] = true;
-  for (const Schematic_Label& l : Schematic_Labels()) {
-    auto* label = new QLabel(QString::fromLatin1(l.caption), this);
+  for (const Schematic_Picture& p : geometry_.pictures) picture_shown_[p.index] = true;
+  for (const Schematic_Label& l : geometry_.labels) {
+    auto* label = new QLabel(QString::fromStdString(l.caption), this);
     Tag_Control(label, Role::LBL, l.index);
     label->move(Twips_To_Pixels(l.left), Twips_To_Pixels(l.top));
     label->setToolTip(QStringLiteral("Click To Display Associated Data Tab"));
     label->installEventFilter(this);
   }
-  Show_Style(-1);
 }
 
 void Station_Schematic::Set_Line_Shown(int ln, bool shown) {
@@ -99,6 +119,16 @@ bool Station_Schematic::Line_Shown(int ln) const {
   return it != line_shown_.end() && it->second;
 }
 
+void Station_Schematic::Set_Line_Colour(int ln, std::uint32_t colour) {
+  colour_[ln] = colour;
+  update();
+}
+
+std::uint32_t Station_Schematic::Line_Colour(int ln) const {
+  const auto it = colour_.find(ln);
+  return it == colour_.end() ? 0 : it->second;
+}
+
 void Station_Schematic::Set_Picture_Shown(int img, bool shown) {
   picture_shown_[img] = shown;
   update();
@@ -109,53 +139,63 @@ bool Station_Schematic::Picture_Shown(int img) const {
   return it != picture_shown_.end() && it->second;
 }
 
-std::uint32_t Station_Schematic::Line_Colour(int ln) const {
-  const auto it = colour_.find(ln);
-  return it == colour_.end() ? 0 : it->second;
+std::vector<int> Station_Schematic::Device_Pictures() const {
+  std::vector<int> pictures;
+  for (const Schematic_Picture& p : geometry_.pictures)
+    if (p.index >= 100) pictures.push_back(p.index);
+  return pictures;
 }
 
-void Station_Schematic::Show_Style(int calc_style) {
-  const Schematic_Colours c = Colours_Of_Style(calc_style);
-  colour_[200] = c.supply;
-  colour_[201] = c.intermediate;
-  colour_[202] = c.outlet;
-  colour_[203] = c.stack;
-  const bool failed = calc_style == 1;
-  picture_shown_[100] = !failed;
-  picture_shown_[200] = !failed;
-  picture_shown_[101] = failed;
-  picture_shown_[201] = failed;
-  update();
+int Station_Schematic::Blink_Picture(int tab) const {
+  const Schematic_Blink* b = geometry_.Blink(tab);
+  if (!b || b->line >= 0) return -1;
+  int shown = -1;
+  for (const Schematic_Picture& p : geometry_.pictures)
+    if (p.index >= b->first && p.index <= b->last && Picture_Shown(p.index)) shown = std::max(shown, p.index);
+  return shown;
 }
 
 std::function<void(bool)> Station_Schematic::Blink_Item(int tab) {
+  const Schematic_Blink* b = geometry_.Blink(tab);
+  if (!b) return {};
   QPointer<Station_Schematic> self(this);
-  auto line = [self](int ln) {
-    return [self, ln](bool on) {
+  if (b->line >= 0)
+    return [self, ln = b->line](bool on) {
       if (self) self->Set_Line_Shown(ln, on);
     };
+  const int img = Blink_Picture(tab);
+  if (img < 0) return {};
+  return [self, img](bool on) {
+    if (self) self->Set_Picture_Shown(img, on);
   };
-  auto picture = [self](int img) {
-    return [self, img](bool on) {
-      if (self) self->Set_Picture_Shown(img, on);
-    };
-  };
-  switch (tab) {
-    case 1: return line(200);
-    case 3: return line(201);
-    case 5: return line(203);
-    case 6: return line(202);
-    case 2: return picture(Picture_Shown(101) ? 101 : 100);
-    case 4: return picture(Picture_Shown(201) ? 201 : 200);
-    default: return {};
-  }
 }
 
 int Station_Schematic::Tab_At(const QPoint& point) const {
   // The device pictures lie over their underlays: only a shown picture answers a click.
-  for (const Schematic_Picture& p : Schematic_Pictures())
-    if (p.index >= 100 && Picture_Shown(p.index) && Pixels(p).contains(point)) return Tab_Of_Picture(p.index);
+  for (const Schematic_Picture& p : geometry_.pictures)
+    if (p.index >= 100 && Picture_Shown(p.index) && Pixels(p).contains(point)) return geometry_.Tab_Of_Picture(p.index);
   return -1;
+}
+
+Station_Schematic_State Station_Schematic::State() const {
+  Station_Schematic_State s;
+  s.width = geometry_.width;
+  s.height = geometry_.height;
+  for (const Schematic_Label& l : geometry_.labels) {
+    const QLabel* shown = qobject_cast<const QLabel*>(Find_Control(this, Role::LBL, l.index));
+    s.labels.push_back({double(l.left), double(l.top), shown ? shown->text().toStdString() : l.caption, l.index});
+  }
+  // The connections, then the pipes over them, as the print has always drawn them.
+  for (bool thick : {false, true})
+    for (const Schematic_Line& l : geometry_.lines)
+      if (l.index >= 100 && (l.width > 1) == thick)
+        s.lines.push_back({double(l.x1), double(l.y1), double(l.x2), double(l.y2), Line_Colour(l.index),
+                           thick || Line_Shown(l.index), thick});
+  for (const Schematic_Picture& p : geometry_.pictures)
+    if (p.index >= 100)
+      s.pictures.push_back({double(p.left), double(p.top), double(p.width), double(p.height), Schematic_Picture_Png(p),
+                            Picture_Shown(p.index)});
+  return s;
 }
 
 void Station_Schematic::paintEvent(QPaintEvent* event) {
@@ -163,17 +203,15 @@ void Station_Schematic::paintEvent(QPaintEvent* event) {
   QPainter g(this);
   g.setRenderHint(QPainter::Antialiasing);
   const auto px = &Twips_To_Pixels;
-  for (const Schematic_Line& l : Schematic_Lines()) {
+  const QColor ink = palette().color(QPalette::WindowText);
+  for (const Schematic_Line& l : geometry_.lines) {
     if (!Line_Shown(l.index)) continue;
-    g.setPen(QPen(Colour_Of(colour_[l.index], this), l.width));
+    g.setPen(QPen(Colour_Of(Line_Colour(l.index), ink), l.width));
     g.drawLine(px(l.x1), px(l.y1), px(l.x2), px(l.y2));
   }
-  const QColor grey = Colour_Of(Schematic_Grey, this), ink = palette().color(QPalette::WindowText);
-  for (const Schematic_Picture& p : Schematic_Pictures()) {
-    const bool underlay = p.index < 100;
-    if (!underlay && !Picture_Shown(p.index)) continue;
-    const bool regulator = underlay ? p.index == 0 : p.index < 200;
-    Draw_Valve(g, Pixels(p), regulator, p.index == 101 || p.index == 201, underlay ? grey : ink);
+  for (const Schematic_Picture& p : geometry_.pictures) {
+    if (p.index >= 100 && !Picture_Shown(p.index)) continue;
+    Draw_Picture(g, Pixels(p), p, ink);
   }
 }
 
@@ -186,7 +224,7 @@ void Station_Schematic::mousePressEvent(QMouseEvent* event) {
 bool Station_Schematic::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress)
     if (auto* label = qobject_cast<QLabel*>(watched)) {
-      const int tab = Tab_Of_Label(Control_Index(label));
+      const int tab = geometry_.Tab_Of_Label(Control_Index(label));
       if (tab >= 0) emit Tab_Asked(tab);
       return true;
     }

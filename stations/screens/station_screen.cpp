@@ -17,10 +17,9 @@
 #include <cctype>
 #include <memory>
 
-#include "app/base/combo_lists.h"
-#include "app/base/dialog_runner.h"
-#include "app/frame/calc_files.h"
 #include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
@@ -29,9 +28,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/device_picks.h"
-#include "report/qt/set_output.h"
 #include "stations/screens/design_grid.h"
-#include "stations/screens/station_reports.h"
 #include "stations/screens/station_schematic.h"
 #include "tables/engine/prop_tables.h"
 
@@ -51,6 +48,11 @@ const Record* Row_Of(const std::vector<Record>& table, int row) {
   return row >= 1 && row < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row)] : nullptr;
 }
 
+template <class T>
+bool Contains(const std::vector<T>& v, const T& x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
 // A drawing named in the field, a station file included: only a file of the Files folder, by
 // its bare name, of a drawing kind, goes to the desktop.
 bool Is_Drawing_Name(const std::string& name) {
@@ -64,23 +66,26 @@ bool Is_Drawing_Name(const std::string& name) {
 
 bool Area_Sized(const Relief_Record& r) { return r.equation == 12 || r.equation == 13 || r.equation == 14; }
 
-// The device lists' values: the regulator's factor for the calculation style (none for a
-// table-sized one), the relief valve's factor or its orifice area in the factor's unit, kept
-// in single precision as the valve's table keeps it; "*Not Found*" for a code of no row.
-Screen_Spec With_Device_Picks(Screen_Spec spec, const Station_Parts& parts) {
-  Device_Pick_Spec regulator{.dat = parts.regulator_list, .kind = 0, .clear_picks_first = false};
-  regulator.fills = {{.dat = parts.regulator_factor,
-                      .value = [](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
-                        const Reg_Record* r = Row_Of(Regulator_Table(), row);
-                        if (!r) return Device_Value{.text = "*Not Found*"};
-                        const int style = static_cast<const Station_Screen&>(s).Calc_Style();
-                        if (style != 0 && style != 1) return std::nullopt;
-                        if ((style == 0 ? r->control_eq : r->failed_eq) == 9) return Device_Value{.text = "N/A"};
-                        return Device_Value{.value = style == 0 ? r->valve_factor : r->wide_open_factor};
-                      }}};
-  Device_Pick_Spec relief{.dat = parts.relief_list, .kind = 1, .clear_picks_first = false};
-  relief.fills = {{.dat = parts.relief_factor,
-                   .value = [index = parts.relief_factor](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
+// The device lists' values: a regulator's factor (by the calculation style, or its control
+// factor; "N/A" for a regulator sized by a table), a relief valve's factor or its orifice area
+// in the factor's unit, kept in single precision as the valve's table keeps it; "*Not Found*"
+// for a code of no row.
+Device_Pick_Spec Pick_Of(const Station_Device& d) {
+  Device_Pick_Spec pick{.dat = d.list, .kind = d.kind == Station_Device::Kind::Regulator ? 0 : 1,
+                        .clear_picks_first = false};
+  if (d.kind == Station_Device::Kind::Regulator) {
+    pick.fills = {{.dat = d.factor,
+                   .value = [by_style = d.by_style](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
+                     const Reg_Record* r = Row_Of(Regulator_Table(), row);
+                     if (!r) return Device_Value{.text = "*Not Found*"};
+                     const int style = by_style ? static_cast<const Station_Screen&>(s).Calc_Style() : 0;
+                     if (style != 0 && style != 1) return std::nullopt;
+                     if ((style == 0 ? r->control_eq : r->failed_eq) == 9) return Device_Value{.text = "N/A"};
+                     return Device_Value{.value = style == 0 ? r->valve_factor : r->wide_open_factor};
+                   }}};
+  } else {
+    pick.fills = {{.dat = d.factor,
+                   .value = [index = d.factor](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
                      const Relief_Record* r = Row_Of(Relief_Table(), row);
                      if (!r) return Device_Value{.text = "*Not Found*"};
                      if (!Area_Sized(*r)) return Device_Value{.value = r->valve_factor};
@@ -90,11 +95,25 @@ Screen_Spec With_Device_Picks(Screen_Spec spec, const Station_Parts& parts) {
                                          Get_Unit_Factor("AUS", area->currentText().toStdString());
                      return Device_Value{.value = value};
                    }}};
-  spec.device_picks = {regulator, relief};
+  }
+  return pick;
+}
+
+Screen_Spec With_Device_Picks(Screen_Spec spec, const Station_Parts& parts) {
+  for (const Station_Device& d : parts.devices) spec.device_picks.push_back(Pick_Of(d));
   return spec;
 }
 
 }  // namespace
+
+Button_Spec Station_Device_Picker(int command, int list) {
+  return {command, "?", "Click To Display Device Selection Screen",
+          [list](Calc_Screen& s) { static_cast<Station_Screen&>(s).Pick_Device(list); }};
+}
+
+Button_Spec Station_Device_Data(int command, int list, const char* tooltip) {
+  return {command, "i", tooltip, [list](Calc_Screen& s) { static_cast<Station_Screen&>(s).Show_Device(list); }};
+}
 
 void Station_Screen::Set_Drawing_Opener(std::function<bool(const std::string&)> open) {
   Drawing_Opener() = open ? std::move(open) : [](const std::string& path) {
@@ -114,20 +133,54 @@ int Station_Screen::Calc_Style() const {
   return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
 }
 
-void Station_Screen::Build_Own() {
-  schematic_ = new Station_Schematic;
-  Body_Layout()->insertWidget(0, schematic_, 0, Qt::AlignHCenter);
-  connect(schematic_, &Station_Schematic::Tab_Asked, this, [this](int tab) { Select_Tab(tab); });
+int Station_Screen::Look_Code() const {
+  const QComboBox* list = parts_.look_list >= 0 ? DAT_LST(parts_.look_list) : nullptr;
+  return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+}
 
-  // The design page: the two grids, then the station drawing.
+const Station_Device* Station_Screen::Device_Of_List(int list) const {
+  for (const Station_Device& d : parts_.devices)
+    if (d.list == list) return &d;
+  return nullptr;
+}
+
+void Station_Screen::Build_Own() {
+  if (parts_.schematic) {
+    schematic_ = new Station_Schematic(*parts_.schematic);
+    Body_Layout()->insertWidget(0, schematic_, 0, Qt::AlignHCenter);
+    connect(schematic_, &Station_Schematic::Tab_Asked, this, [this](int tab) { Select_Tab(tab); });
+  }
+
+  // The design page: the grids, with the station drawing's row among them.
   if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, parts_.design_tab))) {
     auto* grid = qobject_cast<QGridLayout*>(frame->layout());
+    const Station_Design& design = parts_.design;
+    auto drawing_row = [&] {
+      if (parts_.drawing < 0) return;
+      auto* label = new QLabel(QStringLiteral("Station Drawing:"));
+      auto* name = new QLineEdit;
+      Tag_Control(name, Role::DAT, parts_.drawing);
+      name->setToolTip(QStringLiteral("Enter A Value Or Select The Browse Button To Open The File Selection Screen - "
+                                      "Double Click To Display The Drawing"));
+      name->installEventFilter(this);
+      auto* browse = new QPushButton(QStringLiteral("Browse"));
+      Tag_Control(browse, Role::CMD, parts_.browse_command);
+      browse->setToolTip(QStringLiteral("Click To Open The File Selection Screen"));
+      browse->setAutoDefault(false);
+      connect(browse, &QPushButton::clicked, this, [this] { Browse_Drawing(); });
+      const int row = grid->rowCount();
+      grid->addWidget(label, row, 0);
+      grid->addWidget(name, row, 1);
+      grid->addWidget(browse, row, 2);
+    };
     const char* const captions[] = {"Intended Operational Limits...",
                                     "Minimum Pipe Strength && Flange-Body Rating Requirements..."};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < design.grids && design.rows && grid; ++i) {
+      if (i == design.drawing_after) drawing_row();
       auto* box = new QGroupBox(QString::fromLatin1(captions[i]));
       auto* l = new QVBoxLayout(box);
-      auto* table = new Design_Table(i, UNIT_LST(parts_.pressure_units) ? UNIT_LST(parts_.pressure_units)->currentText().toStdString() : "");
+      const QComboBox* units = UNIT_LST(design.pressure_units);
+      auto* table = new Design_Table(i, units ? units->currentText().toStdString() : "", *design.rows);
       l->addWidget(table);
       grid->addWidget(box, grid->rowCount(), 0, 1, 3);
       connect(table, &Design_Table::Taken, this, [this] {
@@ -137,38 +190,34 @@ void Station_Screen::Build_Own() {
           Clear_Form();
       });
     }
-    auto* label = new QLabel(QStringLiteral("Station Drawing:"));
-    auto* name = new QLineEdit;
-    Tag_Control(name, Role::DAT, parts_.drawing);
-    name->setToolTip(QStringLiteral("Enter A Value Or Select The Browse Button To Open The File Selection Screen - "
-                                    "Double Click To Display The Drawing"));
-    name->installEventFilter(this);
-    auto* browse = new QPushButton(QStringLiteral("Browse"));
-    Tag_Control(browse, Role::CMD, parts_.browse_command);
-    browse->setToolTip(QStringLiteral("Click To Open The File Selection Screen"));
-    browse->setAutoDefault(false);
-    connect(browse, &QPushButton::clicked, this, [this] { Browse_Drawing(); });
-    const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
-    grid->addWidget(name, row, 1);
-    grid->addWidget(browse, row, 2);
+    if (grid && design.drawing_after >= std::min(design.grids, 2)) drawing_row();
   }
 
-  // A code may be typed into the device lists as well as picked.
-  // A typed code takes effect as a pick does once the typing ends (Enter or leaving the list):
-  // the factor or orifice area of that row, or "*Not Found*", and the results cleared.
-  for (int i : {parts_.regulator_list, parts_.relief_list})
-    if (QComboBox* list = DAT_LST(i)) {
+  // A code may be typed into the device lists as well as picked. A typed code takes effect as
+  // a pick does once the typing ends (Enter or leaving the list): the device's value, or
+  // "*Not Found*", and the results as a pick leaves them.
+  for (const Station_Device& d : parts_.devices)
+    if (QComboBox* list = DAT_LST(d.list)) {
       list->setEditable(true);
       list->setInsertPolicy(QComboBox::NoInsert);  // a typed code never becomes an entry
+      const int index = d.list;
+      const bool clears = d.pick_clears;
+      if (!clears) {
+        // A pick only shows the device's value.
+        disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
+        connect(list, &QComboBox::currentIndexChanged, this, [this, index] { Code_Picked(index); });
+      }
       QLineEdit* edit = list->lineEdit();
       auto typed = std::make_shared<bool>(false);
-      connect(edit, &QLineEdit::textEdited, this, [typed] { *typed = true; });
-      connect(edit, &QLineEdit::editingFinished, this, [this, i, typed] {
+      connect(edit, &QLineEdit::textEdited, this, [this, typed] {
+        *typed = true;
+        Clear_Form();
+      });
+      connect(edit, &QLineEdit::editingFinished, this, [this, index, clears, typed] {
         if (!*typed) return;
         *typed = false;
-        Code_Picked(i);
-        CK_Calc();
+        Code_Picked(index);
+        if (clears) CK_Calc();
       });
     }
 
@@ -180,8 +229,8 @@ void Station_Screen::Build_Own() {
     Tab_Error_Flags.assign(Tab_Captions.size(), 0);
     connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
   }
-  // The style list's own handling replaces the frame's: the regulator's factor follows it and
-  // the screen is no longer calculated.
+  // The style list's own handling replaces the frame's: the looks and the device values follow
+  // it and the results are cleared, never recalculated; so for the look list.
   if (QComboBox* style = LST(parts_.style_list)) {
     disconnect(style, &QComboBox::currentIndexChanged, this, nullptr);
     connect(style, &QComboBox::currentIndexChanged, this, [this] {
@@ -189,11 +238,19 @@ void Station_Screen::Build_Own() {
       Clear_Form();
     });
   }
-  if (QCheckBox* stack = CK(parts_.stack_check))
-    connect(stack, &QCheckBox::toggled, this, [this](bool on) {
-      if (on) DAT(parts_.stack_outlet)->setText(QString::fromStdString(Format_Value(0, Decimals_Of(parts_.stack_outlet))));
-      Stack_Check();
+  if (QComboBox* look = parts_.look_list >= 0 ? DAT_LST(parts_.look_list) : nullptr) {
+    disconnect(look, &QComboBox::currentIndexChanged, this, nullptr);
+    connect(look, &QComboBox::currentIndexChanged, this, [this] {
+      Apply_Looks();
+      Clear_Form();
     });
+  }
+  for (const Station_Stack& st : parts_.stacks)
+    if (QCheckBox* stack = CK(st.check))
+      connect(stack, &QCheckBox::toggled, this, [this, outlet = st.outlet](bool on) {
+        if (on && DAT(outlet)) DAT(outlet)->setText(QString::fromStdString(Format_Value(0, Decimals_Of(outlet))));
+        Stack_Check();
+      });
   if (QLineEdit* prev = DAT(parts_.previous_review)) prev->installEventFilter(this);
 }
 
@@ -206,65 +263,91 @@ void Station_Screen::Set_Up() {
     const int code = Settings().Regulatory_Code;
     next->setEnabled(code == 1 || code == 3);
   }
-  Style_Visuals();
+  Apply_Looks();
   Stack_Check();
   if (QTabWidget* tb = TB()) Tab_Changed(tb->currentIndex());
 }
 
 void Station_Screen::File_Read() {
-  Style_Visuals();
+  Apply_Looks();
   Stack_Check();
-  if (DAT_LST(parts_.regulator_list) && DAT_LST(parts_.regulator_list)->currentIndex() >= 0) Regulator_Choice();
-  if (DAT_LST(parts_.relief_list) && DAT_LST(parts_.relief_list)->currentIndex() >= 0) Relief_Choice();
+  for (const Station_Device& d : parts_.devices)
+    if (const QComboBox* list = DAT_LST(d.list); list && (list->currentIndex() >= 0 || !list->currentText().isEmpty()))
+      Device_Choice(d);
 }
 
-void Station_Screen::Style_Visuals() {
-  const int style = Calc_Style();
-  if (QLabel* l = LBL(parts_.regulator_factor))
-    l->setText(style == 1 ? QStringLiteral("Wide-Open Valve Factor:") : QStringLiteral("Controlling Valve Factor:"));
-  if (QLabel* l = LBL(117)) l->setText(style == 1 ? QStringLiteral("Failed Regulator:") : QStringLiteral("Maximum Station:"));
-  if (QLabel* l = LBL(118)) l->setText(style == 1 ? QStringLiteral("Relief Valve:") : QStringLiteral("Required:"));
-  if (schematic_) schematic_->Show_Style(style);
+void Station_Screen::Apply_Looks() {
+  // A picture blinking now may be one the new look hides: it is shown first and the blink
+  // starts again on the picture shown, so a box never shows two.
+  const bool blinking_picture = blink_ && blink_->Running() && blink_picture_ >= 0;
+  if (blinking_picture) Reset_Tmr(0);
+  const int style = Calc_Style(), code = Look_Code();
+  for (const Station_Look& look : parts_.looks) {
+    if (!look.styles.empty() && !Contains(look.styles, style)) continue;
+    if (!look.codes.empty() && !Contains(look.codes, code)) continue;
+    for (const auto& [ref, text] : look.texts)
+      if (QWidget* w = Find_Control(this, ref.role, ref.index)) {
+        Set_Control_Text(w, text);
+        if (schematic_ && w->parentWidget() == schematic_) w->adjustSize();  // a label placed by hand
+      }
+    for (const Control_Ref& ref : look.shown)
+      if (QWidget* w = Find_Control(this, ref.role, ref.index)) w->setVisible(true);
+    for (const Control_Ref& ref : look.hidden)
+      if (QWidget* w = Find_Control(this, ref.role, ref.index)) w->setVisible(false);
+    for (const Control_Ref& ref : look.enabled)
+      if (QWidget* w = Find_Control(this, ref.role, ref.index)) w->setEnabled(true);
+    for (const Control_Ref& ref : look.disabled)
+      if (QWidget* w = Find_Control(this, ref.role, ref.index)) w->setEnabled(false);
+    if (!schematic_) continue;
+    if (look.sets_pictures)
+      for (int img : schematic_->Device_Pictures()) schematic_->Set_Picture_Shown(img, Contains(look.pictures, img));
+    for (const auto& [ln, colour] : look.colours) schematic_->Set_Line_Colour(ln, colour);
+    for (int ln : look.lines_shown) schematic_->Set_Line_Shown(ln, true);
+    for (int ln : look.lines_hidden) schematic_->Set_Line_Shown(ln, false);
+  }
+  if (blinking_picture && Pref_Option(4) != 0 && schematic_)
+    if (std::function<void(bool)> item = schematic_->Blink_Item(shown_tab_)) {
+      blink_picture_ = schematic_->Blink_Picture(shown_tab_);
+      blink_->Start(std::move(item));
+    }
 }
+
+void Station_Screen::Style_Visuals() { Apply_Looks(); }
 
 void Station_Screen::Style_Changed() {
-  Style_Visuals();
-  Regulator_Choice();
+  Apply_Looks();
+  for (const Station_Device& d : parts_.devices)
+    if (d.kind == Station_Device::Kind::Regulator && d.by_style) Device_Choice(d);
 }
 
-void Station_Screen::Regulator_Choice() {
-  if (!DAT(parts_.regulator_factor)) return;
-  Show_Device_Values(*this, parts_.regulator_list, false);
-  Is_Calculated = false;
+void Station_Screen::Device_Choice(const Station_Device& d) {
+  if (!DAT(d.factor)) return;
+  if (d.kind == Station_Device::Kind::Relief_Valve)
+    // The area unit shows only for an area-sized valve.
+    if (const Relief_Record* r = Row_Of(Relief_Table(), Device_Pick_Row(*this, d.list)))
+      if (QComboBox* area = UNIT_LST(d.factor)) area->setVisible(Area_Sized(*r));
+  Show_Device_Values(*this, d.list, false);
+  if (d.pick_clears) Is_Calculated = false;
 }
-
-void Station_Screen::Relief_Choice() {
-  if (!DAT(parts_.relief_factor)) return;
-  // The area unit shows only for an area-sized valve.
-  if (const Relief_Record* r = Row_Of(Relief_Table(), Device_Pick_Row(*this, parts_.relief_list)))
-    if (QComboBox* area = UNIT_LST(parts_.relief_factor)) area->setVisible(Area_Sized(*r));
-  Show_Device_Values(*this, parts_.relief_list, false);
-  Is_Calculated = false;
-}
-
-void Station_Screen::Show_Relief_Area() { Show_Device_Values(*this, parts_.relief_list, false); }
 
 void Station_Screen::Code_Picked(int dat) {
-  if (dat == parts_.regulator_list) Regulator_Choice();
-  if (dat == parts_.relief_list) Relief_Choice();
+  if (const Station_Device* d = Device_Of_List(dat)) Device_Choice(*d);
 }
 
 void Station_Screen::Unit_Picked(int index) {
   const QString text = UNIT_LST(index) ? UNIT_LST(index)->currentText() : QString();
   if (const auto it = parts_.limit_rows.find(index); it != parts_.limit_rows.end())
     if (Design_Table* limits = Design(0)) limits->Set_Cell(it->second, 4, text.toStdString());
-  if (index == parts_.relief_factor && UNIT_LST(index) && !UNIT_LST(index)->isHidden() &&
-      Code_List_Row(DAT_LST(parts_.relief_list)) >= 1)
-    Show_Relief_Area();
+  for (const Station_Device& d : parts_.devices)
+    if (d.kind == Station_Device::Kind::Relief_Valve && index == d.factor && UNIT_LST(index) &&
+        !UNIT_LST(index)->isHidden() && Code_List_Row(DAT_LST(d.list)) >= 1)
+      Show_Device_Values(*this, d.list, false);
 }
 
 bool Station_Screen::Keeps_Result(int dat) const {
-  return dat == parts_.regulator_factor || dat == parts_.relief_factor;
+  for (const Station_Device& d : parts_.devices)
+    if (d.factor == dat) return true;
+  return Contains(parts_.kept_results, dat);
 }
 
 void Station_Screen::Results_Cleared() {
@@ -274,19 +357,25 @@ void Station_Screen::Results_Cleared() {
 }
 
 void Station_Screen::Decimals_Changed(int dat) {
+  auto take = [this, dat](int other) {
+    if (other >= 0 && other < static_cast<int>(Field_Decimals.size()))
+      Field_Decimals[static_cast<size_t>(other)] = Field_Decimals[static_cast<size_t>(dat)];
+  };
   for (const std::vector<int>& group : parts_.decimals_groups)
-    if (std::find(group.begin(), group.end(), dat) != group.end())
-      for (int other : group)
-        if (other >= 0 && other < static_cast<int>(Field_Decimals.size()))
-          Field_Decimals[static_cast<size_t>(other)] = Field_Decimals[static_cast<size_t>(dat)];
+    if (Contains(group, dat))
+      for (int other : group) take(other);
+  for (const auto& [from, to] : parts_.decimals_follow)
+    if (from == dat)
+      for (int other : to) take(other);
   // The device data boxes show their table values again with the new count.
-  if (dat == parts_.regulator_factor) {
+  for (const Station_Device& d : parts_.devices) {
+    bool linked = d.factor == dat;
+    for (const std::vector<int>& group : parts_.decimals_groups)
+      linked = linked || (Contains(group, dat) && Contains(group, d.factor));
+    for (const auto& [from, to] : parts_.decimals_follow) linked = linked || (from == dat && Contains(to, d.factor));
+    if (!linked) continue;
     const bool calculated = Is_Calculated;
-    Regulator_Choice();
-    Is_Calculated = calculated;
-  } else if (dat == parts_.relief_factor) {
-    const bool calculated = Is_Calculated;
-    Relief_Choice();
+    Device_Choice(d);
     Is_Calculated = calculated;
   }
 }
@@ -300,22 +389,31 @@ void Station_Screen::Edit_Field_Decimals(int dat) {
     Open_Drawing();
     return;
   }
-  if (std::find(parts_.no_decimals.begin(), parts_.no_decimals.end(), dat) != parts_.no_decimals.end()) return;
+  if (Contains(parts_.no_decimals, dat)) return;
   Calc_Screen::Edit_Field_Decimals(dat);
 }
 
 void Station_Screen::Stack_Check() {
-  QCheckBox* stack = CK(parts_.stack_check);
-  QLineEdit* outlet = DAT(parts_.stack_outlet);
-  if (!stack || !outlet) return;
-  Set_Input_Style(outlet, stack->isChecked() ? 1 : 0, 0);
-  outlet->setReadOnly(stack->isChecked());
+  for (const Station_Stack& st : parts_.stacks) {
+    QCheckBox* stack = CK(st.check);
+    QLineEdit* outlet = DAT(st.outlet);
+    if (!stack || !outlet) continue;
+    Set_Input_Style(outlet, stack->isChecked() ? 1 : 0, 0);
+    outlet->setReadOnly(stack->isChecked());
+  }
 }
 
 void Station_Screen::Clear_All() {
   Calc_Screen::Clear_All();
-  if (QCheckBox* stack = CK(parts_.stack_check)) stack->setChecked(true);
-  if (QComboBox* style = LST(parts_.style_list)) style->setCurrentIndex(0);
+  for (const Station_Stack& st : parts_.stacks)
+    if (QCheckBox* stack = CK(st.check); stack && st.checked_by_clear) stack->setChecked(true);
+  if (QComboBox* style = LST(parts_.style_list); style && parts_.clear_selects_style) style->setCurrentIndex(0);
+  // The entered cells of the design grids Clear empties; the grades, ratings and their row
+  // data stay.
+  for (int i : {0, 1})
+    if (Design_Table* g = Design(i))
+      for (int col : i == 0 ? parts_.design.limits_cleared : parts_.design.requirements_cleared)
+        for (int row = 1; row < g->rowCount(); ++row) g->Set_Cell(row, col, "");
   Is_Calculated = false;
   Clear_Form();
 }
@@ -327,13 +425,17 @@ void Station_Screen::Tab_Changed(int tab) {
       if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
   Reset_Tmr(0);
   if (Pref_Option(4) != 0 && schematic_)
-    if (std::function<void(bool)> item = schematic_->Blink_Item(tab)) blink_->Start(std::move(item));
+    if (std::function<void(bool)> item = schematic_->Blink_Item(tab)) {
+      blink_picture_ = schematic_->Blink_Picture(tab);
+      blink_->Start(std::move(item));
+    }
   shown_tab_ = tab;
 }
 
 void Station_Screen::Reset_Tmr(int which) {
   if (which == 0) {
     if (blink_) blink_->Stop();
+    blink_picture_ = -1;
   } else if (which == 1) {
     if (error_flash_) error_flash_->Stop();
     std::fill(Tab_Error_Flags.begin(), Tab_Error_Flags.end(), 0);
@@ -396,16 +498,20 @@ void Station_Screen::Next_Review() {
   Clear_Form();
 }
 
-void Station_Screen::Pick_Device(int kind, int list) {
+void Station_Screen::Pick_Device(int list) {
+  const Station_Device* d = Device_Of_List(list);
   QComboBox* codes = DAT_LST(list);
-  if (!codes) return;
+  if (!d || !codes) return;
+  const bool regulator = d->kind == Station_Device::Kind::Regulator;
   // A new device runs its choice through the list; the same one again recalculates.
-  if (Pick_Into_Code_List(*this, list, Device_Selector(kind))) CK_Calc();
+  if (Pick_Into_Code_List(*this, list, Device_Selector(regulator ? 2 : 1)) && d->pick_clears) CK_Calc();
   Next_Field(codes);
 }
 
-void Station_Screen::Show_Device(int kind, int list) {
-  Show_Row_Data(kind, Code_List_Row(DAT_LST(list)));
+void Station_Screen::Show_Device(int list) {
+  const Station_Device* d = Device_Of_List(list);
+  if (!d) return;
+  Show_Row_Data(d->kind == Station_Device::Kind::Regulator ? 0 : 1, Code_List_Row(DAT_LST(list)));
   Next_Field(DAT_LST(list));
 }
 
@@ -429,21 +535,11 @@ void Station_Screen::Run_Calculation(bool report) {
 
 bool Station_Screen::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
-  if (event->type() == QEvent::MouseButtonDblClick && w && w == DAT(parts_.drawing)) {
+  if (event->type() == QEvent::MouseButtonDblClick && w && parts_.drawing >= 0 && w == DAT(parts_.drawing)) {
     Open_Drawing();
     return true;
   }
   return Calc_Screen::eventFilter(watched, event);
-}
-
-void Station_Screen::Print_Calc() {
-  Station_Print_Data d = Print_Data_Of(*this);
-  // The schematic prints with its blinking item shown; the blink starts again afterwards.
-  d.pause_flashing = [this] { Reset_Tmr(0); };
-  d.resume_flashing = [this] {
-    if (QTabWidget* tb = TB()) Select_Tab(tb->currentIndex());
-  };
-  Print_Station_Report(d, Report_Style());
 }
 
 }  // namespace kx

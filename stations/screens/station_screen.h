@@ -1,42 +1,106 @@
-// A regulator-station screen: a calculation screen of nine pages (General, Supply, Regulator,
-// Intermediate, Relief, Stack, Outlet, Compliance, Design) under a schematic of the station,
-// with the design grids and the station drawing on its last page. CalcRegRlf declares its
-// controls on it; the monitor, dual-relief and two-stage stations declare theirs the same way
-// with their own indices (Station_Parts).
+// The station frame: a calculation screen of tabbed pages under a schematic of the station,
+// with the design grids and the station drawing on its design page. A station declares on it
+// its Screen_Spec (controls, files, sharing, sample) and its Station_Parts (which of its
+// controls are the device lists, stacks, reviews, drawing and grids, what a calculation style
+// and a second list change, which results decide a page's error mark); see stations/README.md.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/frame/calc_screen.h"
+#include "stations/engine/schematic_geometry.h"
 #include "stations/engine/station_calc.h"
+#include "stations/engine/station_design.h"
 
 namespace kx {
 
 class Design_Table;
 class Station_Schematic;
-struct Station_Print_Data;
+
+// A device list, DAT_LST(list), and the value its pick shows in DAT(factor).
+struct Station_Device {
+  enum class Kind { Regulator, Relief_Valve };
+  Kind kind = Kind::Regulator;
+  int list = 5;
+  int factor = 102;  // a relief valve's factor or orifice area: UNIT_LST(factor) its area unit
+  // A regulator's factor follows the calculation style (0 the control factor, 1 the wide-open
+  // one, the others leave it); false: always the control factor.
+  bool by_style = true;
+  // A pick makes the screen uncalculated and the results follow it (CK_Calc); false: a pick
+  // only shows the device's value.
+  bool pick_clears = true;
+};
+
+// The "?" (the device selection screen) and "i" (the device's data) buttons beside a device
+// list of a station screen.
+Button_Spec Station_Device_Picker(int command, int list);
+Button_Spec Station_Device_Data(int command, int list, const char* tooltip);
+
+// A check box that sends a stack to the atmosphere: while checked its outlet pressure field is
+// 0 and locked.
+struct Station_Stack {
+  int check = 1;
+  int outlet = 22;
+  bool checked_by_clear = true;  // Clear checks it
+};
+
+// What a calculation style (and a second list's code) shows: applied in declaration order,
+// every look whose styles and codes hold.
+struct Station_Look {
+  std::vector<int> styles;  // Calc_Style codes (-1 none chosen); empty: every one
+  std::vector<int> codes;   // codes of Station_Parts::look_list (-1 none chosen); empty: every one
+  std::vector<std::pair<Control_Ref, std::string>> texts;  // captions and field texts
+  std::vector<Control_Ref> shown, hidden, enabled, disabled;
+  // The device pictures shown; with sets_pictures every other device picture is hidden.
+  bool sets_pictures = false;
+  std::vector<int> pictures;
+  std::vector<std::pair<int, std::uint32_t>> colours;  // ln -> colour
+  std::vector<int> lines_shown, lines_hidden;
+};
+
+// The station's design page.
+struct Station_Design {
+  int grids = 2;  // 0 none, 1 the limits grid, 2 both
+  const Design_Grid_Rows* rows = nullptr;
+  int drawing_after = 2;  // the drawing's row follows this many grids
+  // Columns Clear empties (below the headings) in GRD(0) and GRD(1).
+  std::vector<int> limits_cleared, requirements_cleared;
+  int pressure_units = 2;  // UNIT_LST whose text heads GRD(1)'s required rating
+};
 
 // The indices of one station kind.
 struct Station_Parts {
-  int style_list = 0;                 // LST: Calc_Style
-  int regulator_list = 5, regulator_factor = 102;
-  int relief_list = 8, relief_factor = 109;  // the factor's UNIT_LST has the same index
-  int pressure_units = 2;                    // UNIT_LST: the design grids' pressure unit
-  int stack_check = 1, stack_outlet = 22;    // CK: the stack discharges to the atmosphere
+  const Schematic_Geometry* schematic = nullptr;
+  int style_list = 0;  // LST: Calc_Style
+  std::vector<Station_Device> devices = {
+      {.kind = Station_Device::Kind::Regulator, .list = 5, .factor = 102},
+      {.kind = Station_Device::Kind::Relief_Valve, .list = 8, .factor = 109, .by_style = false}};
+  std::vector<Station_Stack> stacks = {{}};
+  // Clear selects the style list's first entry.
+  bool clear_selects_style = true;
+  // A second list whose code the looks follow (DAT_LST), -1 none; a pick of it applies them and
+  // clears the results.
+  int look_list = -1;
+  std::vector<Station_Look> looks;
   int review = 20, previous_review = 11, next_review = 21, next_review_command = 21;
-  int drawing = 800, browse_command = 33;
+  int drawing = 800, browse_command = 33;  // drawing -1: none
   int design_tab = 8;
-  // Results that show one quantity on several pages: their decimals travel together.
+  Station_Design design;
+  // Results that show one quantity on several pages: their decimals travel together; and
+  // fields that hand their decimals on one way (a field -> those that take them).
   std::vector<std::vector<int>> decimals_groups;
+  std::vector<std::pair<int, std::vector<int>>> decimals_follow;
   // Fields whose double-click does nothing (texts, dates, the status text).
   std::vector<int> no_decimals;
+  // Result fields Clear_Form leaves (besides the device values): a description of the inputs.
+  std::vector<int> kept_results;
   // Per page, the results whose limit colour marks the page in error.
   std::map<int, std::vector<int>> deciding_results;
-  // Unit list -> UNITS captions and GRD(0) rows (column 4) repeating its text.
-  std::map<int, std::vector<int>> unit_captions;
+  // Unit list -> the GRD(0) row whose Units cell (column 4) repeats its text.
   std::map<int, int> limit_rows;
 };
 
@@ -51,9 +115,10 @@ class Station_Screen : public Calc_Screen {
   Station_Schematic* Schematic() const { return schematic_; }
   const Station_Parts& Parts() const { return parts_; }
 
-  // The item data of the calculation-style list: 0 normal, 1 failed regulator, 2 and 3
-  // maximum capacity without and with the velocity limit; -1 none chosen.
+  // The item data of the calculation-style list; -1 none chosen.
   int Calc_Style() const;
+  // The code of the look list's entry; -1 none chosen or no such list.
+  int Look_Code() const;
   void Clear_All() override;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Patm;
@@ -61,11 +126,8 @@ class Station_Screen : public Calc_Screen {
   }
   // A double-click on a field: decimals, or what the field does instead (dates, the drawing).
   void Edit_Field_Decimals(int dat) override;
-  // The third supply input as the station elevation or an entered atmospheric pressure.
+  // The elevation row as the station elevation or an entered atmospheric pressure.
   using Calc_Screen::Set_Patm;
-  // The report of Report_Style (0 standard, 1 inspection form, 2 short report), the style the
-  // frame's Print asked for after the print settings.
-  void Print_Calc() override;
   // 0 stops the schematic blink; 1 restores every page caption and unmarks every page.
   void Reset_Tmr(int which);
   // After a successful calculation: marks the pages whose deciding result is red and
@@ -76,10 +138,12 @@ class Station_Screen : public Calc_Screen {
   void Open_Drawing();
   void Browse_Drawing();
   void Next_Review();
-  // The device picker (kind 2 regulators, 1 relief valves) for a device list, and the data
-  // view of its device (kind 0 regulator, 1 relief valve).
-  void Pick_Device(int kind, int list);
-  void Show_Device(int kind, int list);
+  // The device picker for a device list, and the data view of its device.
+  void Pick_Device(int list);
+  void Show_Device(int list);
+  // The looks of the calculation style and the look list's code, and the device values that
+  // follow the style.
+  void Style_Visuals();
 
   // How a drawing is handed to the desktop (tests replace it); false when it could not be.
   static void Set_Drawing_Opener(std::function<bool(const std::string& path)> open);
@@ -104,23 +168,23 @@ class Station_Screen : public Calc_Screen {
   void Run_Calculation(bool report) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // A new calculation style: captions, schematic and the regulator's factor for it.
+  // A new calculation style: its looks and the device values that follow it.
   virtual void Style_Changed();
-  // The captions and the schematic of the style, without a device lookup.
-  void Style_Visuals();
-  void Regulator_Choice();
-  void Relief_Choice();
+  // The device list's pick: its value shown (a relief valve's area unit too).
+  void Device_Choice(const Station_Device& device);
+  const Station_Device* Device_Of_List(int list) const;
 
  private:
   void Tab_Changed(int tab);
   void Stack_Check();
-  void Show_Relief_Area();
+  void Apply_Looks();
 
   Station_Parts parts_;
   Station_Schematic* schematic_ = nullptr;
   Flasher* blink_ = nullptr;
   Flasher* error_flash_ = nullptr;
   int shown_tab_ = -1;
+  int blink_picture_ = -1;  // the picture the blink shows and hides, -1 a pipe or none
 };
 
 }  // namespace kx

@@ -60,19 +60,43 @@ TEST(CalcFileLayout, WritesAndReadsBackTheSnapshot) {
   EXPECT_EQ(notes, (Notes_Texts{"Title", "P", "A", "B", "one\r\ntwo"}));
 }
 
-TEST(CalcFileLayout, DamagedHeaderAndShortFile) {
-  // Result index 30000 and input index 500 are held to 199 and 99; a count of 40 to 8.
+TEST(CalcFileLayout, LargeBoundsAreReadWholeAndBadBoundsStopTheFile) {
+  // Every count a bound announces is read, so that the lines after them stay in place: a
+  // result bound of 250 grows the table, a count of 40 is held to 8.
+  {
+    std::string bytes = "rev\r\n 250 \r\n 2 \r\n 40 \r\n 1 \r\n 2 \r\n";
+    for (int i = 100; i <= 250; ++i) bytes.append(i == 250 ? " 5 \r\n" : " 1 \r\n");
+    bytes += "60\r\n";
+    Calc_Reader r(bytes);
+    std::vector<std::int16_t> decimals(102, 3);
+    EXPECT_EQ(Read_Calc_Header(r, Layout(), decimals), 250);
+    ASSERT_EQ(decimals.size(), 251u);
+    EXPECT_EQ(decimals[0], 8);
+    EXPECT_EQ(decimals[2], 2);
+    EXPECT_EQ(decimals[50], 0);  // no count of its own
+    EXPECT_EQ(decimals[250], 5);
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, Layout().lines, decimals, read);
+    EXPECT_EQ(read.Text(Role::DAT, 0), "60.00000000");  // in place after the counts, with entry 0's
+  }
+  // A bound beyond a count line's index, a negative one or none: nothing more is read and the
+  // table is as it was.
+  for (const char* header : {"rev\r\n 40000 \r\n 2 \r\n 1 \r\n", "rev\r\n 101 \r\n-1 \r\n 1 \r\n",
+                             "rev\r\n Psi \r\n 2 \r\n 1 \r\n"}) {
+    Calc_Reader r(header);
+    std::vector<std::int16_t> decimals(102, 3);
+    EXPECT_EQ(Read_Calc_Header(r, Layout(), decimals), -1) << header;
+    EXPECT_EQ(decimals, std::vector<std::int16_t>(102, 3)) << header;
+  }
+  // A file that ends within its counts reads what is there.
   Calc_Reader r("rev\r\n 30000 \r\n 500 \r\n 40 \r\n");
   std::vector<std::int16_t> decimals(102, 3);
-  Read_Calc_Header(r, Layout(), decimals);
-  EXPECT_EQ(decimals.size(), 200u);
+  EXPECT_EQ(Read_Calc_Header(r, Layout(), decimals), 30000);
   EXPECT_EQ(decimals[0], 8);
-  // Nothing more to read: no line comes back, the snapshot stays empty.
   Calc_Snapshot read;
   Read_Calc_Lines(r, Layout().lines, decimals, read);
   EXPECT_TRUE(read.controls.empty());
 }
-
 
 // The lines an equipment screen needs: its code as a whole line, a value held as a Single but
 // stored as a Double and shown with another field's decimals, a code written as -1 when

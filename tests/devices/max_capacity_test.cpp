@@ -90,8 +90,8 @@ TEST(MaxCapacity, InletPipeLimitsTheFlow) {
   ASSERT_EQ(Calc_Pipe_Flow(pipe), 0);
   ASSERT_GE(pipe.P2, 60);
   EXPECT_GE(Regulator_Flow(m.index, static_cast<float>(pipe.P2), 60), m.flow - Tol_Flow);
-  // A little more flow no longer holds.
-  pipe.Q = m.flow + 5;
+  // The flow tolerance more no longer holds: the search ends within it of the limit.
+  pipe.Q = m.flow + Tol_Flow;
   ASSERT_EQ(Calc_Pipe_Flow(pipe), 0);
   EXPECT_LT(Regulator_Flow(m.index, static_cast<float>(pipe.P2), 60), pipe.Q);
 }

@@ -177,8 +177,8 @@ TEST(RegCapacity, EveryModelSolvesBack) {
 TEST(RegCapacity, IsaCriticalFlowConstants) {
   Device_Tables tables;
   const int row = tables.Add(Reg_Row("ISA", 5, 0.8f));
-  // Drop ratio 0.9 above xc = 0.8 (k = 1.4): "CG" divides by 911.2, "Q" multiplies by
-  // 1360 x 0.667 = 907.12, so the round trip loses 0.45 percent.
+  // Drop ratio 0.9 above xc = 0.8 (k = 1.4): the critical flow is 1360 x 0.667 Cv ..., in
+  // "CG" as in "Q", so the valve factor solved gives its flow back.
   Reg_Call cg;
   cg.index = row;
   cg.key = "CG";
@@ -190,21 +190,26 @@ TEST(RegCapacity, IsaCriticalFlowConstants) {
   Reg_Call q = cg;
   q.key = "Q";
   ASSERT_EQ(Solve(q), Calc_Done);
-  EXPECT_NEAR(q.q / 100000, 907.12 / 911.2, 1e-6);
+  EXPECT_NEAR(q.q / 100000, 1, 1e-6);
+  const double r = std::pow(0.6 * 519.67, -0.5);
+  const double s = (519.67 / 520) * (14.73 / 14.73);
+  EXPECT_NEAR(q.q, 1360 * 0.667 * cg.vf * r * 100 * std::sqrt(0.8) * s, 0.5);
 
-  // Exactly at the ratio 0.8: critical for "CG" (at least xc), not for "Q" (above xc).
+  // Exactly at the ratio 0.8 both take the flow as sub-critical (critical above xc).
   Reg_Call at = cg;
   at.p2 = 20;
   ASSERT_EQ(Solve(at), Calc_Done);
-  EXPECT_EQ(at.mode, Flow_Critical);
+  EXPECT_EQ(at.mode, Flow_Subcritical);
   at.key = "Q";
   ASSERT_EQ(Solve(at), Calc_Done);
   EXPECT_EQ(at.mode, Flow_Subcritical);
+  EXPECT_NEAR(at.q / 100000, 1, 1e-6);
 }
 
 TEST(RegCapacity, SineLawLimits) {
   Device_Tables tables;
-  // Mooney: a flow whose sine is exactly 1 (the critical capacity Gt Cv P1) has no angle.
+  // Mooney: a flow whose sine is exactly 1 (the critical capacity Gt Cv P1) passes at the
+  // critical outlet pressure 0.36 P1; a flow above it at none.
   const int mooney = tables.Add(Reg_Row("MOONEY", 7, 34));
   Reg_Call m;
   m.index = mooney;
@@ -215,8 +220,14 @@ TEST(RegCapacity, SineLawLimits) {
   m.t = 520;
   m.q = 100.0 * 100;
   ASSERT_EQ(Solve(m), Calc_Done);
-  EXPECT_EQ(m.p2, 0);
-  EXPECT_EQ(m.mode, Flow_Over_Capacity);
+  EXPECT_FLOAT_EQ(m.p2, 36);
+  EXPECT_EQ(m.mode, Flow_Critical);
+  Reg_Call over = m;
+  over.q = 100.0 * 100 * 1.001;
+  ASSERT_EQ(Solve(over), Calc_Done);
+  EXPECT_EQ(over.p2, 0);
+  EXPECT_EQ(over.mode, Flow_Over_Capacity);
+  m.p2 = 80;
 
   // Pietro Fiorentini: 2 P2 equal to P1 is critical.
   const int pietro = tables.Add(Reg_Row("PIETRO", 10, 106));

@@ -161,6 +161,16 @@ TEST_F(Regulator, EdgesOfTheResults) {
   EXPECT_EQ(Text(o, 7), "Error");
   EXPECT_EQ(Text(o, 104), "Over Capacity!!!");
 
+  // A regulator that does not open at the drop has no valve factor to show: its field says
+  // "Error" beside the over-capacity status, not the 0 its equation leaves.
+  const int grove = tables.Add(Reg_Row("GROVE 80", 8, 0.7f, 50));
+  Reg_Choices closed;
+  closed.row = grove;
+  const Reg_Run g = Run(Values(1), closed);
+  ASSERT_TRUE(g.Done()) << g.message;
+  EXPECT_EQ(Text(g, 1), "Error");
+  EXPECT_EQ(Text(g, 104), "Over Capacity!!!");
+
   // Failed wide open: the set pressure is not calculated.
   Reg_Choices failed;
   failed.normal = false;

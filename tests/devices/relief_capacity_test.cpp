@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "common/engineering.h"
 #include "devices/engine/relief_capacity.h"
 #include "device_fixture.h"
 
@@ -114,8 +116,13 @@ TEST(ReliefCapacity, AndersonGreenwoodCriticalDifferential) {
   p2.p2 = 0;
   ASSERT_EQ(Solve(p2), 1);
   EXPECT_NEAR(p2.p2, 85.01, 0.02);
-  p2.vf = 1000;  // every trial outlet pressure passes more than the flow asked for
+  p2.vf = 1000;  // a flow so small that its drop lies below the last step under P1
   p2.q = 1;
+  ASSERT_EQ(Solve(p2), 1);
+  EXPECT_EQ(p2.p2, std::nextafter(100.0f, 0.0f));
+  EXPECT_EQ(p2.mode, Flow_Subcritical);
+  p2.vf = 1;  // more than the valve passes at 100 psia
+  p2.q = 1e7;
   ASSERT_EQ(Solve(p2), 1);
   EXPECT_EQ(p2.p2, 0);
   EXPECT_EQ(p2.mode, Flow_Over_Capacity);
@@ -160,6 +167,23 @@ TEST(ReliefCapacity, StandardsSolveBack) {
         EXPECT_EQ(over.mode, Flow_Over_Capacity);
       }
     }
+  }
+}
+
+TEST(ReliefCapacity, AFlowThatIsNoNumberIsACalculationFault) {
+  // An infinite valve factor, or a record whose coefficient is no number, has no critical flow:
+  // a calculation fault for each standard, never an infinite or NaN flow with result 1.
+  Device_Tables tables;
+  for (int code : {12, 13, 14}) {
+    RV_Call c;
+    c.index = tables.Add(Relief_Row("RV", code, 0.9f, 1));
+    c.vf = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(Solve(c), Engineering_Fault) << code;
+    RV_Call nan = c;
+    nan.vf = 1;
+    nan.index = tables.Add(Relief_Row("RV", code, std::numeric_limits<float>::quiet_NaN(),
+                                      code == 13 ? std::numeric_limits<float>::quiet_NaN() : 1));
+    EXPECT_THROW(Solve(nan), Engineering_Fault) << code;
   }
 }
 

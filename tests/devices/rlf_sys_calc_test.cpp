@@ -158,6 +158,10 @@ TEST_F(Rlf_Sys, ChecksInTheirOrderWithTheirFocus) {
        "Unacceptable Stack Outlet Pressure Value...", {Role::DAT, 9}},
       {"build-up", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 8, "-1"); },
        "Unacceptable Minimum Build-Up Pressure Value...", {Role::DAT, 8}},
+      {"negative sizing factor", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 102, "-1"); },
+       "Unacceptable Valve Factor...", {Role::DAT, 102}},
+      {"no sizing factor", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 102, "0"); },
+       "Unacceptable Valve Factor...", {Role::DAT, 102}},
       {"more downstream than upstream", [](Calc_Snapshot& s) { s.Set_Text(Role::DAT, 10, "100001"); },
        "Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", {Role::DAT, 10}},
       {"choked branch", [](Calc_Snapshot& s) {
@@ -177,6 +181,15 @@ TEST_F(Rlf_Sys, ChecksInTheirOrderWithTheirFocus) {
     EXPECT_EQ(out.message, c.message) << c.name;
     EXPECT_EQ(out.focus.value_or(none), c.focus) << c.name;
     EXPECT_TRUE(out.results.empty()) << c.name;
+  }
+}
+
+TEST_F(Rlf_Sys, AFlowBeyondTheSingleRangeIsACalculationFault) {
+  // 1e39 Cfh would relieve at an inlet pressure of some 1e36 psig.
+  for (int dat : {5, 10}) {
+    Calc_Snapshot s = Values();
+    s.Set_Text(Role::DAT, dat, "1e39");
+    EXPECT_THROW(Run(s), Calc_Fault) << dat;
   }
 }
 

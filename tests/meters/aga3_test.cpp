@@ -48,6 +48,10 @@ TEST(AGA3_1985, FlowDifferentialAndOrificeAreInversesForEveryTap) {
   }
 }
 
+TEST(AGA3_1985, HostileRunsAreAnsweredOrRefused) { test::Expect_Hostile_Runs(Eq_AGA3_85, Orifice_Run("Q"), 385, 300); }
+
+TEST(AGA3_1992, HostileRunsAreAnsweredOrRefused) { test::Expect_Hostile_Runs(Eq_AGA3_92, Orifice_Run("Q"), 392, 300); }
+
 TEST(AGA3_1985, DifferentialUsesTheRealGasGravityOfTheFlowSolve) {
   // An ideal-gas gravity accepted at the question becomes G x 0.99959 / Zb in the Reynolds
   // factor of every solution; a small orifice at low pressure makes that factor count.

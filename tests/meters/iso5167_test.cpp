@@ -88,6 +88,70 @@ TEST_F(ISO_Run, FlowDifferentialAndBoreAreInversesForEveryTap) {
   }
 }
 
+TEST_F(ISO_Run, EveryUnknownGivesItsFlowBackAcrossTheRange) {
+  // Bores of beta 0.25 to 0.7, differentials from 10 to 2,000 inches of water (a third of the
+  // static pressure of 1 MPa, where the expansibility bites), both sides of the tap spacing
+  // L1 = 0.4333 (flange taps on runs of 2.3 and 2.4 inches), each tap.
+  struct Case {
+    int tap;
+    float D, beta, hw, mpa;
+  } cases[] = {{0, 4.026f, 0.25f, 10, 6},  {0, 4.026f, 0.5f, 100, 6}, {0, 4.026f, 0.7f, 400, 6},
+               {1, 4.026f, 0.5f, 100, 6},  {2, 4.026f, 0.7f, 2000, 6}, {2, 4.026f, 0.4f, 1300, 1},
+               {0, 2.3f, 0.5f, 100, 6},    {0, 2.4f, 0.5f, 100, 6},    {1, 12, 0.6f, 800, 1}};
+  for (const Case& c : cases) {
+    test::Scripted_Messenger msg;
+    for (int i = 0; i < 3; ++i) msg.Answer(Msg_Answer::Yes);
+    Orifice_Inputs in = Run("Q", c.tap);
+    in.P = test::Psia_Of_MPa(c.mpa);
+    in.D = c.D;
+    in.d = c.beta * c.D;
+    in.hw = c.hw;
+    const std::string what = "tap " + std::to_string(c.tap) + " D " + std::to_string(c.D) + " beta " +
+                             std::to_string(c.beta) + " hw " + std::to_string(c.hw);
+    const Orifice_Outcome q = Eq_ISO_5167(in);
+    ASSERT_EQ(q.Status, Meter_Status::Completed) << what;
+    ASSERT_GT(q.Q, 0) << what;
+    in.Q = q.Q;
+    in.Solve_For = "DP";
+    EXPECT_NEAR(Eq_ISO_5167(in).hw / c.hw, 1, 1e-5) << what;
+    in.Solve_For = "ORF";
+    in.d = 0;
+    EXPECT_NEAR(Eq_ISO_5167(in).d / (c.beta * c.D), 1, 1e-5) << what;
+  }
+}
+
+TEST_F(ISO_Run, AFlowNoDifferentialPassesIsACalculationFault) {
+  // A bore of 1e-30 in, a flow of 1e30 Cfh, a base pressure of 1e30 psia: the differential
+  // would be past the most the plate passes (or beyond any number), never a result.
+  test::Scripted_Messenger msg;
+  for (int i = 0; i < 3; ++i) msg.Answer(Msg_Answer::Yes);
+  Orifice_Inputs tiny = Run("DP");
+  tiny.d = 1e-30f;
+  tiny.Q = 1e6;
+  Orifice_Inputs huge = Run("DP");
+  huge.Q = 1e30;
+  Orifice_Inputs base = Run("DP");
+  base.Q = 1e6;
+  base.Gas.Base_Pressure = 1e30f;
+  for (const Orifice_Inputs& in : {tiny, huge, base}) EXPECT_THROW(Eq_ISO_5167(in), Engineering_Fault) << in.Q;
+  // The most the plate passes still has its differential: e = 2/3 at dp = kappa p1 / 3 (0.41 +
+  // 0.35 beta^4), and a little more flow has none.
+  Orifice_Inputs at_top = Run("Q");
+  at_top.P = test::Psia_Of_MPa(1);
+  const double beta = 2.0 / 4.026;
+  const double top_psi = 1.3 * at_top.P / (3 * (0.41 + 0.35 * std::pow(beta, 4)));
+  at_top.hw = static_cast<float>(top_psi * 27.707 * 0.999);
+  const Orifice_Outcome q = Eq_ISO_5167(at_top);
+  ASSERT_EQ(q.Status, Meter_Status::Completed);
+  at_top.Solve_For = "DP";
+  at_top.Q = q.Q;
+  EXPECT_NEAR(Eq_ISO_5167(at_top).hw / at_top.hw, 1, 1e-3);
+  at_top.Q = q.Q * 1.01;
+  EXPECT_THROW(Eq_ISO_5167(at_top), Engineering_Fault);
+}
+
+TEST_F(ISO_Run, HostileRunsAreAnsweredOrRefused) { test::Expect_Hostile_Runs(Eq_ISO_5167, Run("Q"), 5167, 200); }
+
 TEST_F(ISO_Run, RangeWarningsAtTheirBounds) {
   const std::string beta_warning =
       "The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error...";

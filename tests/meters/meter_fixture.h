@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/orifice.h"
+#include "support/scripted_messenger.h"
 
 namespace kx::test {
 
@@ -55,6 +59,57 @@ inline double Detail_Value(const std::string& text, const std::string& label) {
     return 0;
   }
   return std::stod(text.substr(at + label.size()));
+}
+
+// Random runs, bores, differentials, pressures and flows, each solved for the flow, the
+// differential and the bore, every question answered Yes: a completed solve is a positive
+// number that gives the others back; anything else is a calculation fault.
+inline void Expect_Hostile_Runs(Orifice_Outcome (*eq)(const Orifice_Inputs&), const Orifice_Inputs& base,
+                                unsigned seed, int blocks) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> unit(0, 1);
+  auto log_between = [&](double lo, double hi) { return static_cast<float>(lo * std::pow(hi / lo, unit(random))); };
+  Scripted_Messenger msg;
+  int answered = 0;
+  for (int block = 0; block < blocks; ++block) {
+    Orifice_Inputs in = base;
+    in.Tap = block % 3;
+    in.D = log_between(1, 30);
+    in.d = in.D * log_between(0.05, 1.2);
+    in.hw = log_between(0.1, 20000);
+    in.P = log_between(20, 1500);
+    in.Q = log_between(1e3, 1e9);
+    for (const std::string key : {"Q", "DP", "ORF"}) {
+      for (int i = 0; i < 6; ++i) msg.Answer(Msg_Answer::Yes);
+      Orifice_Inputs s = in;
+      s.Solve_For = key;
+      Orifice_Outcome out;
+      try {
+        out = eq(s);
+      } catch (const Engineering_Fault&) {
+        continue;
+      }
+      if (out.Status != Meter_Status::Completed) continue;
+      ++answered;
+      const std::string what = key + " tap " + std::to_string(in.Tap) + " D " + std::to_string(in.D) + " d " +
+                               std::to_string(in.d) + " hw " + std::to_string(in.hw) + " P " + std::to_string(in.P) +
+                               " Q " + std::to_string(in.Q);
+      if (key == "Q") {
+        EXPECT_TRUE(std::isfinite(out.Q) && out.Q >= 0) << what << " -> " << out.Q;
+        continue;
+      }
+      const float solved = key == "DP" ? out.hw : out.d;
+      ASSERT_TRUE(std::isfinite(solved) && solved > 0) << what << " -> " << solved;
+      Orifice_Inputs back = s;
+      back.Solve_For = "Q";
+      (key == "DP" ? back.hw : back.d) = solved;
+      // A bore near the tube's turns the flow on the last digits of its Single: the flow moves
+      // 2 / (1 - beta^4) times as much as the bore does.
+      const double b4 = std::pow(std::min(0.999999, key == "ORF" ? solved / in.D : 0.0), 4);
+      EXPECT_NEAR(eq(back).Q / in.Q, 1, std::max(1e-5, 1e-6 * 2 / (1 - b4))) << what << " -> " << solved;
+    }
+  }
+  EXPECT_GT(answered, blocks / 2);
 }
 
 }  // namespace kx::test

@@ -109,14 +109,19 @@ TEST(Bracket_Search, StationSearchSettlesOnItsFirstHoldingFlow) {
 
 TEST(Bracket_Search, CapacityFinalPass) {
   // A pass that holds throughout narrows to its last step: [0, 100] holding everywhere scans
-  // [90, 100], then [99, 100]; the final pass from that low end ends on its first sample.
+  // [90, 100], then [99, 100]; the final pass from that low end ends on its last sample.
   Samples seen;
   const Scan_Result r = Scan_Up_To(Station(Narrow_Rule::B, 0, 100, true), 1000, seen);
   EXPECT_EQ(r.end, Scan_End::Converged);
   EXPECT_EQ(seen[10], std::make_pair(90.0, 1.0));
   EXPECT_EQ(r.x, seen.back().first);
-  EXPECT_NEAR(r.x, 99, 1e-9);
+  EXPECT_NEAR(r.x, 99.9, 1e-9);
   EXPECT_NEAR(seen.back().second, 0.09, 1e-9);  // [99, 99.9]: one step below the last sample
+  // It ends on the last sample that holds before one fails.
+  const Scan_Result limited = Scan_Up_To(Station(Narrow_Rule::B, 0, 100, true), 99.5, seen);
+  EXPECT_EQ(limited.end, Scan_End::Converged);
+  EXPECT_LE(limited.x, 99.5);
+  EXPECT_GT(limited.x, 99.5 - 0.1);
   EXPECT_EQ(r.passes, 4);
   // A final pass holding nowhere ends without a crossing.
   const Scan_Result failing = Scan_Search(Station(Narrow_Rule::B, 0, 4, true), [&](double x, double step) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/globals.h"
 #include "stations/engine/station_texts.h"
 #include "stations/engine/stepped_search.h"
 
@@ -54,8 +55,19 @@ TEST(Stepped_Search, CapacitySearchEndsOnAFlowThatHolds) {
   });
   EXPECT_EQ(out.end, Search_Outcome::End::Converged);
   EXPECT_LE(out.flow, 1234.56);
-  EXPECT_GT(out.flow, 1234.56 - 1.5);
+  EXPECT_GT(out.flow, 1234.56 - Tol_Flow);
   EXPECT_EQ(tried.back(), out.flow);
+
+  // Within the flow tolerance of the limit whatever the starting upper bound: a start that
+  // leaves the eleventh pass a step of nearly 0.5 as well as one of 0.1.
+  for (double high : {9999999999.0, 4999999999.0, 1500.0, 1999.0, 1234.6}) {
+    Search_Policy from = p;
+    from.high = high;
+    const auto found = Stepped_Search(from, [&](double q) { return q <= 1234.56; });
+    EXPECT_EQ(found.end, Search_Outcome::End::Converged) << high;
+    EXPECT_LE(found.flow, 1234.56) << high;
+    EXPECT_GT(found.flow, 1234.56 - Tol_Flow) << high;
+  }
 
   // A station that passes no flow: no capacity, rather than the last failing sample.
   tried.clear();
@@ -73,7 +85,7 @@ TEST(Stepped_Search, CapacitySearchEndsOnAFlowThatHolds) {
     plain.push_back(q);
     return q <= 1234.56;
   });
-  const std::size_t final_call = plain.size();  // the final pass's first sample is the last call
+  const std::size_t final_call = plain.size() - 10;  // the final pass holds on its eleven samples
   std::vector<double> moved;
   double limit = 1234.56;
   const auto moving = Stepped_Search(p, [&](double q) {

@@ -163,10 +163,21 @@ TEST_F(Match_Sta_Screen, AListedStationOpensInTheOwnedWindowUnderItsOwnPath) {
   EXPECT_EQ(s->Station_Window(), station.data());
   EXPECT_EQ(station->Calc_File_Path, Folders().Files_Dir + "second.rrs");
   EXPECT_NE(station->windowTitle().toStdString().find("second.rrs"), std::string::npos);
-  // The monitor stations have no screen in this build yet, which is said.
+  // A monitor station opens in a monitor station window, read by its own signature.
+  std::filesystem::copy_file(std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "kx55.mon",
+                             Folders().Files_Dir + "golden.mon");
   Pick(s->LST(0), "Regulator & Monitor");
-  s->Open_Station("monitor.mon");
-  EXPECT_NE(messenger.Last().text.find("Is Not Available"), std::string::npos) << messenger.Last().text;
+  messenger.Clear();
+  s->Open_Station("golden.mon");
+  QPointer<Calc_Screen> monitor = s->Station_Window();
+  ASSERT_TRUE(monitor);
+  open_.emplace_back(monitor);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_EQ(monitor->objectName().toStdString(), "CalcMonitor");
+  EXPECT_EQ(monitor->Calc_File_Path, Folders().Files_Dir + "golden.mon");
+  EXPECT_EQ(monitor->DAT(14)->text().toStdString(), "North, Gate Monitor");
+  EXPECT_EQ(monitor->DAT(800)->text().toStdString(), "mon-7, rev 2.pdf");
+  EXPECT_FALSE(monitor->Inputs_Changed);
 }
 
 TEST_F(Match_Sta_Screen, FileRoundTripsAndTheReportPrintsTheList) {

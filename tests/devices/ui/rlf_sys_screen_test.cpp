@@ -184,6 +184,22 @@ TEST_F(Rlf_Sys_Screen, TheCurrentFileReadsWholeTextsAndWritesTheSameBytes) {
   EXPECT_NE(test::Read_Bytes(saved).find("\r\n-1 \r\n-1 \r\n"), std::string::npos);
 }
 
+TEST_F(Rlf_Sys_Screen, AStoredNegativeStackOutletPressureKeepsItsSignAndIsRefused) {
+  CalcRlfSys* s = Open_Saved();
+  s->CK(0)->setChecked(false);
+  s->DAT(9)->setText("-5");
+  const std::string path = dir.File("negative.rss");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  CalcRlfSys* again = Open();
+  ASSERT_TRUE(again->Read_Calc_File(path));
+  EXPECT_FALSE(again->CK(0)->isChecked());
+  EXPECT_EQ(Text_To_Value(again->DAT(9)->text().toStdString()), -5);
+  again->Run_Command(Command::Calculate);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Stack Outlet Pressure Value...");
+  EXPECT_FALSE(again->Results_Shown);
+  s->Cancel_Pressed = again->Cancel_Pressed = true;
+}
+
 TEST_F(Rlf_Sys_Screen, OlderVersionsOpenWithWhatTheyLack) {
   CalcRlfSys* s = Open();
   s->DAT(6)->setText("05/05/2005");

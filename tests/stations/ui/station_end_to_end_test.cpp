@@ -89,9 +89,9 @@ TEST_F(Station_End_To_End, EachStyleCalculatesAsOpened) {
         {110, "9.924 Psi"}, {124, "108.333"}, {144, "*Not Calculated*"}}},
       // Maximum capacity: the stepped search ends within its tolerance below the capacity the
       // normal case reports, with the regulator still at its set point.
-      {2, {{101, "5149.000 Cfh"}, {104, "40.000 Psi"}, {147, "Sonic - Critical Flow"}, {134, "22.625 Feet/sec"}}},
+      {2, {{101, "5149.300 Cfh"}, {104, "40.000 Psi"}, {147, "Sonic - Critical Flow"}, {134, "22.627 Feet/sec"}}},
       // Limited by velocity, but no section reaches its limit: the same capacity.
-      {3, {{101, "5149.000 Cfh"}, {130, "5149.000 Cfh"}, {147, "Sonic - Critical Flow"}}},
+      {3, {{101, "5149.300 Cfh"}, {130, "5149.300 Cfh"}, {147, "Sonic - Critical Flow"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);

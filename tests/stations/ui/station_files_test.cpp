@@ -14,6 +14,7 @@
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "stations/ui/file_lines.h"
 #include "stations/ui/station_stand_in.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
@@ -22,22 +23,8 @@
 namespace kx {
 namespace {
 
-std::vector<std::string> Lines_Of(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    const size_t end = bytes.find("\r\n", at);
-    lines.push_back(bytes.substr(at, end - at));
-    at = end == std::string::npos ? bytes.size() : end + 2;
-  }
-  return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
-}
+using test::Joined;
+using test::Lines_Of;
 
 class Station_Files : public ::testing::Test {
  protected:

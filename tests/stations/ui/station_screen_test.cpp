@@ -438,7 +438,7 @@ TEST_F(Station_Screen_Test, ARedResultFlashesItsPageUntilTheNextEdit) {
 }
 
 TEST_F(Station_Screen_Test, ShareRolesAreTakenOnlyFromThePublishersThatHaveThem) {
-  const std::vector<Share_Link> links = Station_Share_Links("CalcRegRlf", nullptr);
+  const std::vector<Share_Link> links = RegRlf_Spec().share;
   auto taken = [&links](const std::string& field, const std::string& kind) {
     Shared_Block b{{"Source_Kind", kind}, {"Max_Inlet_Pressure", "100"}, {"Min_Downstream_Flow", "5"},
                    {"Elevation", "0"}};

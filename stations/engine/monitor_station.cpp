@@ -1,0 +1,71 @@
+#include "stations/engine/monitor_station.h"
+
+namespace kx {
+
+const Schematic_Geometry& Monitor_Schematic() {
+  static const Schematic_Geometry g = [] {
+    Schematic_Geometry s;
+    s.width = 11325;
+    s.height = 1575;
+    const std::uint32_t ink = Schematic_Text_Colour;
+    s.lines = {
+        {1, 1740, 840, 3180, 840, Schematic_Grey, 3},   {2, 4020, 840, 5460, 840, Schematic_Grey, 3},
+        {4, 6300, 840, 7740, 840, Schematic_Grey, 3},   {5, 7920, 840, 9360, 840, Schematic_Grey, 3},
+        {203, 1740, 840, 3180, 840, Schematic_Red, 3},  {200, 4020, 840, 5460, 840, Schematic_Yellow, 3},
+        {201, 6300, 840, 7740, 840, Schematic_Green, 3}, {202, 7920, 840, 9360, 840, Schematic_Blue, 3},
+        {102, 3720, 360, 3720, 540, ink, 1},            {103, 3720, 360, 7920, 360, ink, 1},
+        {104, 7920, 360, 7920, 780, ink, 1},            {100, 3720, 540, 4260, 540, ink, 1},
+        {101, 4260, 540, 4260, 780, ink, 1},            {105, 6060, 540, 7740, 540, ink, 1},
+        {106, 7740, 540, 7740, 780, ink, 1},
+    };
+    auto up = [](int index, std::uint32_t colour) {
+      return Schematic_Picture{index, 3360, 540, 480, 480, Schematic_Picture::Shape::Regulator, false, colour};
+    };
+    auto down = [](int index, std::uint32_t colour) {
+      return Schematic_Picture{index, 5640, 540, 480, 480, Schematic_Picture::Shape::Regulator, false, colour};
+    };
+    Schematic_Picture working = up(104, Schematic_Green);
+    working.right_colour = Schematic_Blue;
+    working.split = true;
+    s.pictures = {up(0, Schematic_Grey),      down(1, Schematic_Grey),     up(100, Schematic_Blue),
+                  up(101, Schematic_Green),   up(102, Schematic_Yellow),   up(103, Schematic_Red),
+                  working,                    down(200, Schematic_Blue),   down(201, Schematic_Green),
+                  down(202, Schematic_Yellow), down(203, Schematic_Red)};
+    s.labels = {
+        {1000, "Supply Piping...", 1140, 540, 1},     {1001, "Upstream Reg...", 2400, 1200, 2},
+        {1002, "Intermediate...", 4140, 960, 3},      {1003, "Downstream Reg...", 5640, 1200, 4},
+        {1004, "Outlet Piping...", 8700, 540, 6},     {1005, "Downstream Piping...", 7080, 960, 5},
+    };
+    s.picture_tabs = {{100, 199, 2}, {200, 299, 4}};
+    s.blinks = {{1, 203}, {2, -1, 100, 104}, {3, 200}, {4, -1, 200, 203}, {5, 201}, {6, 202}};
+    return s;
+  }();
+  return g;
+}
+
+const Design_Grid_Rows& Monitor_Design_Grid() {
+  static const Design_Grid_Rows grid = [] {
+    using enum Design_Item;
+    Design_Grid_Rows g;
+    g.limits = {"Maximum Station Capacity:", "Inlet Pressure:", "Outlet Pressure:"};
+    g.rows = {{"Supply-Inlet:", "Pipe, Steel", 0, Steel_Pipe, false, "No Steel Pipe"},
+              {"Supply-Inlet:", "Pipe, Plastic", 0, Plastic_Pipe, false, "No Plastic Pipe"},
+              {"Supply-Inlet:", "Flange-Body, Steel", 0, Steel_Flange},
+              {"Supply-Inlet:", "Flange-Body, Iron", 0, Iron_Flange},
+              {"Intermediate:", "Pipe, Steel", 1, Steel_Pipe, false, "No Steel Pipe"},
+              {"Intermediate:", "Flange-Body, Steel", 1, Steel_Flange},
+              {"Intermediate:", "Flange-Body, Iron", 1, Iron_Flange},
+              {"Downstream-Outlet:", "Pipe, Steel", 2, Steel_Pipe, false, "No Steel Pipe"},
+              {"Downstream-Outlet:", "Pipe, Plastic", 2, Plastic_Pipe, false, "No Plastic Pipe"},
+              {"Downstream-Outlet:", "Flange-Body, Steel", 2, Steel_Flange},
+              {"Downstream-Outlet:", "Flange-Body, Iron", 2, Iron_Flange},
+              {"Instrument Piping:", "", 0, Instrument}};
+    g.steel_na = false;
+    g.section_lists = {{0}, {1}, {2, 3}};
+    g.plastic_counts = {true, false, true};
+    return g;
+  }();
+  return grid;
+}
+
+}  // namespace kx
