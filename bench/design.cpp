@@ -1,6 +1,10 @@
 // The span and uniform-load searches of the beam formulas at their worst: a span hundreds of
-// inches beyond the point load, and a uniform load far above 256 kip/in.
+// inches beyond the point load, a uniform load far above 256 kip/in, and a stress of 3e38 psi
+// that sends each span search to its trial count; and the whole-inch scans of the longest
+// span an arrangement takes (1e9 in) for each unknown.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "design/engine/beams.h"
 
@@ -50,5 +54,41 @@ void Pinned_Pinned_Uniform_Load(benchmark::State& state) {
   }
 }
 BENCHMARK(Pinned_Pinned_Uniform_Load);
+
+// 3e38 psi: no span within the trials brings the moment to the allowable one.
+void Span_Search_Huge_Stress(benchmark::State& state) {
+  const int arrangement = static_cast<int>(state.range(0));
+  int status = 0;
+  for (auto _ : state) {
+    kx::Beam_Case c = Case(0.0002, 0.05, 60);
+    c.S = 3e35;  // ksi
+    kx::Beam_Result r;
+    status = arrangement == 0   ? kx::Calc_Pinned_Pinned("L", c, r)
+             : arrangement == 1 ? kx::Calc_Fixed_Fixed("L", c, r)
+                                : kx::Calc_Pinned_Fixed("L", false, c, r);
+    benchmark::DoNotOptimize(c.L);
+  }
+  state.SetLabel("status " + std::to_string(status));
+}
+BENCHMARK(Span_Search_Huge_Stress)->ArgName("pp_ff_pf")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The scans of a 1e9 in span with a point load at a third of it, for the stress, the point
+// load and the uniform load in each arrangement with scans, deflections included.
+void Longest_Span_Scans(benchmark::State& state) {
+  const int arrangement = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (const char* unknown : {"S", "P", "W"}) {
+      kx::Beam_Case c = Case(0.0002, 0.05, 1e9 / 3);
+      c.L = 1e9;
+      c.S = 1e14;  // ksi: an allowable moment above the known loads', so that each unknown is scanned
+      kx::Beam_Result r;
+      benchmark::DoNotOptimize(arrangement == 0   ? kx::Calc_Pinned_Pinned(unknown, c, r)
+                               : arrangement == 1 ? kx::Calc_Fixed_Fixed(unknown, c, r)
+                                                  : kx::Calc_Pinned_Fixed(unknown, false, c, r));
+      benchmark::DoNotOptimize(r.Max_Deflection);
+    }
+  }
+}
+BENCHMARK(Longest_Span_Scans)->ArgName("pp_ff_pf")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

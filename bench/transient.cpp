@@ -1,6 +1,7 @@
 // The pipe transient engine over a ten-mile line of 101 nodes and an hour of changing demand,
 // with a one-second maximum step (3,600 steps) and with the step rule alone (1000 s), each
-// storing every step or every tenth.
+// storing every step or every tenth; and six hours of one demand step on ten miles in ten
+// pieces at the 1000 s step, solved in sub-steps, and at the 1 s step.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,8 +48,9 @@ class Step_Count : public kx::Tran_Hook {
   int steps = 0;
 };
 
-void BM_Calc_Transient(benchmark::State& state) {
-  const kx::Tran_Args line = Ten_Mile_Line(static_cast<float>(state.range(0)), static_cast<int>(state.range(1)));
+// Runs the line as often as the state asks and labels the state with the last run's code and
+// step count.
+void Run_Line(benchmark::State& state, const kx::Tran_Args& line) {
   int code = 0;
   int steps = 0;
   for (auto _ : state) {
@@ -61,6 +63,10 @@ void BM_Calc_Transient(benchmark::State& state) {
   }
   state.SetLabel("code " + std::to_string(code) + ", " + std::to_string(steps) + " steps");
 }
+
+void BM_Calc_Transient(benchmark::State& state) {
+  Run_Line(state, Ten_Mile_Line(static_cast<float>(state.range(0)), static_cast<int>(state.range(1))));
+}
 BENCHMARK(BM_Calc_Transient)
     ->ArgNames({"max_step", "increment"})
     ->Args({1, 1})
@@ -68,5 +74,28 @@ BENCHMARK(BM_Calc_Transient)
     ->Args({1000, 1})
     ->Args({1000, 10})
     ->Unit(benchmark::kMillisecond);
+
+// 10 then 20 MMscfd from 60 s on 10 mi of 12 in pipe in ten pieces, for six hours; the run
+// ends once the line has settled.
+void BM_Demand_Step_Six_Hours(benchmark::State& state) {
+  kx::Tran_Args line = Ten_Mile_Line(static_cast<float>(state.range(0)), 1);
+  line.Seg_Count = 1;
+  line.Seg_Length[1] = 52800.0f;
+  line.Time_Duration = 6 * 3600;
+  line.Profile_Count = 2;
+  line.Profile_Times = {0, 0, 60};
+  line.Profile_Flows = {0, 10e6 / 24, 20e6 / 24};
+  Run_Line(state, line);
+}
+BENCHMARK(BM_Demand_Step_Six_Hours)->ArgName("max_step")->Arg(1000)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The ten-mile line of 101 nodes for six hours at the 1000 s step: the hour of changing demand
+// in sub-steps of 2.5 crossings of a 528 ft piece, then the settling.
+void BM_Calc_Transient_Six_Hours(benchmark::State& state) {
+  kx::Tran_Args line = Ten_Mile_Line(1000, 1);
+  line.Time_Duration = 6 * 3600;
+  Run_Line(state, line);
+}
+BENCHMARK(BM_Calc_Transient_Six_Hours)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -104,7 +104,10 @@ std::string Write_Beside(const std::string& path, const std::string& bytes) {
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.empty()) return "";
   const std::string temp = folder + "." + name + ".kxtmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  // One left by a save that was killed part-way is stale: it goes, and the new one is made
+  // afresh (never written through a link that stands in its place).
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return "";
   bool ok = Write_All(fd, bytes);
   ok = ::fsync(fd) == 0 && ok;
@@ -138,10 +141,27 @@ bool Put_In_Place(const std::string& temp, const std::string& path) {
   return true;
 }
 
+// The file a path names: a symbolic link is followed to the file it points to (which may not
+// exist yet), so that a save through the link writes that file rather than replacing the
+// link by a file of its own. A loop of links is left as it is, and the save then fails.
+std::string Link_Target(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path p = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) return p.string();
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) return p.string();
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return path;
+}
+
 }  // namespace
 
-bool Write_File_Safely(const std::string& path, const std::string& bytes,
+bool Write_File_Safely(const std::string& given, const std::string& bytes,
                        const std::function<void(const std::string& path)>& keep_old) {
+  const std::string path = Link_Target(given);
   const std::string temp = Write_Beside(path, bytes);
   if (temp.empty()) return false;
   std::error_code ec;

@@ -45,7 +45,9 @@ class Calc_Writer {
 // Writes bytes to a file without ever leaving it half-written or missing: a temporary file
 // in the same folder, flushed to the disk, then renamed over the target in one step. An old
 // file is handed to keep_old, still in place, between the two (to copy it to the trash).
-// Returns false (and leaves any old file as it was) on failure.
+// Returns false (and leaves any old file as it was) on failure. A path that is a symbolic
+// link writes the file the link points to, the link staying; a temporary file left by a
+// save that was killed part-way is replaced.
 bool Write_File_Safely(const std::string& path, const std::string& bytes,
                        const std::function<void(const std::string& path)>& keep_old = {});
 // The same for a file the user saves over: the old file's contents go to the desktop's trash

@@ -1,6 +1,7 @@
 #include "common/calc_outcome.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,108 @@
 #include "common/units.h"
 
 namespace kx {
+
+double Single_Range(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) throw Calc_Fault{};
+  return value;
+}
+
+std::string Positive_Result_Text(double value, int decimals) {
+  if (!(Single_Range(value) > 0)) throw Calc_Fault{};
+  std::string text = Format_Value(value, decimals);
+  if (text.find_first_of("123456789") == std::string::npos) throw Calc_Fault{};
+  return text;
+}
+
+namespace {
+
+bool Is_Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+bool Is_Word(std::string_view word, std::string_view name) {
+  if (word.size() != name.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k)
+    if ((word[k] | 0x20) != name[k]) return false;
+  return true;
+}
+
+// A number in plain form (digits, a point, an exponent "e-12"): beyond the Single range.
+bool Beyond_Single(const std::string& plain) {
+  // Its decimal order first, so that no size the double cannot hold is read as one.
+  const size_t e_at = plain.find('e');
+  const std::string_view mantissa = std::string_view(plain).substr(0, e_at);
+  long exponent = 0;
+  if (e_at != std::string::npos) {
+    const std::string_view digits = std::string_view(plain).substr(e_at + 1);
+    const bool minus = !digits.empty() && digits[0] == '-';
+    for (const char c : digits)
+      if (Is_Digit(c)) exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+    if (minus) exponent = -exponent;
+  }
+  const size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return false;  // zero
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const long order = (first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point)) + exponent;
+  if (order > 38) return true;
+  if (order < 38) return false;
+  double value = 0;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  // The largest Single written with fifteen digits rounds up past itself.
+  return value > std::numeric_limits<float>::max() * (1 + 1e-14);
+}
+
+}  // namespace
+
+bool Unusable_Result_Text(std::string_view text) {
+  const std::string& decimal = Decimal_Symbol();
+  const std::string& grouping = Grouping_Symbol();
+  auto starts = [&](size_t at, const std::string& symbol) {
+    return !symbol.empty() && text.substr(at).starts_with(symbol);
+  };
+  for (size_t at = 0; at < text.size();) {
+    if (Is_Letter(text[at])) {
+      const size_t begin = at;
+      while (at < text.size() && Is_Letter(text[at])) ++at;
+      const std::string_view word = text.substr(begin, at - begin);
+      if (Is_Word(word, "nan") || Is_Word(word, "inf") || Is_Word(word, "infinity")) return true;
+      continue;
+    }
+    const bool leading_point = starts(at, decimal) && at + decimal.size() < text.size() &&
+                               Is_Digit(text[at + decimal.size()]);
+    if (!Is_Digit(text[at]) && !leading_point) {
+      ++at;
+      continue;
+    }
+    // A number: digits with grouping symbols between them, a decimal part, an exponent. Its
+    // size is that of its plain form.
+    std::string plain;
+    while (at < text.size()) {
+      if (Is_Digit(text[at])) {
+        plain += text[at++];
+      } else if (starts(at, grouping) && !plain.empty() && at + grouping.size() < text.size() &&
+                 Is_Digit(text[at + grouping.size()]) && plain.find('.') == std::string::npos) {
+        at += grouping.size();
+      } else if (starts(at, decimal) && plain.find('.') == std::string::npos) {
+        plain += '.';
+        at += decimal.size();
+      } else {
+        break;
+      }
+    }
+    if (at + 1 < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+      size_t e = at + 1;
+      if (text[e] == '+' || text[e] == '-') ++e;
+      if (e < text.size() && Is_Digit(text[e])) {
+        plain += 'e';
+        plain.append(text.substr(at + 1, e - at - 1));
+        while (e < text.size() && Is_Digit(text[e])) plain += text[e++];
+        at = e;
+      }
+    }
+    if (Beyond_Single(plain)) return true;
+  }
+  return false;
+}
 
 const Control_State& Calc_Snapshot::State(Role role, int index) const {
   static const Control_State none;
@@ -17,11 +120,7 @@ const Control_State& Calc_Snapshot::State(Role role, int index) const {
 
 double Calc_Snapshot::Value(int dat) const { return Text_To_Value(Text(Role::DAT, dat)); }
 
-float Calc_Snapshot::Single_Value(int dat) const {
-  const double v = Value(dat);
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) throw Calc_Fault{};
-  return static_cast<float>(v);
-}
+float Calc_Snapshot::Single_Value(int dat) const { return static_cast<float>(Single_Range(Value(dat))); }
 
 int Calc_Snapshot::Decimals(int entry) const {
   if (entry < 0 || entry >= static_cast<int>(decimals.size())) return 3;
@@ -44,6 +143,7 @@ void Calc_Outcome::Stop(std::optional<Control_Ref> control) {
 }
 
 void Calc_Outcome::Show(Control_Ref control, std::string text, Result_Color color) {
+  if (Unusable_Result_Text(text)) throw Calc_Fault{};
   for (Result_Text& r : results)
     if (r.control == control) {
       r.text = std::move(text);
@@ -54,8 +154,7 @@ void Calc_Outcome::Show(Control_Ref control, std::string text, Result_Color colo
 }
 
 void Calc_Outcome::Show_Value(int dat, double value, int decimals, const std::string& unit, Result_Color color) {
-  if (!std::isfinite(value)) throw Calc_Fault{};
-  std::string text = Format_Value(value, decimals);
+  std::string text = Format_Value(Single_Range(value), decimals);
   if (!unit.empty() || dat >= 100) text += " " + unit;
   Show({Role::DAT, dat}, std::move(text), color);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/messenger.h"
@@ -44,6 +45,20 @@ struct Control_State {
 // calculation-error message for it, as for any exception.
 struct Calc_Fault {};
 
+// A number the calculation goes on with: finite and within the Single range (the range of the
+// numbers the calculation files and reports carry); anything else is a calculation fault.
+double Single_Range(double value);
+
+// The text of a solved quantity that must be above zero (a size, a span, a pressure, a
+// flow) with its decimals: a value that is not above zero, lies beyond the Single range or
+// shows as zero at those decimals is no answer, and a calculation fault.
+std::string Positive_Result_Text(double value, int decimals);
+
+// True for a result text no engineer could use, however it was formatted: a number in it
+// that is not finite ("NaN", "Infinity") or lies beyond the Single range (a 40-digit number,
+// "3.5E+39").
+bool Unusable_Result_Text(std::string_view text);
+
 // A cell of a table (GRD index, row and column as a plain table counts them, a declared grid's
 // data row and column from 1); column -1 is the row's data.
 struct Cell_Ref {
@@ -71,6 +86,8 @@ class Calc_Snapshot {
   double Value(int dat) const;
   // The same as a Single; a value beyond the Single range is a calculation fault.
   float Single_Value(int dat) const;
+  // The value in double precision, within the Single range (beyond it a calculation fault).
+  double Checked_Value(int dat) const { return Single_Range(Value(dat)); }
   std::int32_t Code(Role role, int index) const { return State(role, index).code; }
   bool Checked(int ck) const { return State(Role::CK, ck).checked; }
   bool Opt(int opt) const { return State(Role::OPT, opt).checked; }
@@ -107,9 +124,11 @@ struct Calc_Outcome {
   // Ends the run at a failed check (a check reads `return out.Refuse(...);`).
   void Refuse(std::string text, std::optional<Control_Ref> control = std::nullopt);
   void Stop(std::optional<Control_Ref> control = std::nullopt);
-  // A result's text; a value that is not a finite number is a calculation fault.
+  // A result's text; a text with a number in it that is not finite or lies beyond the Single
+  // range (Unusable_Result_Text) is a calculation fault, however the calculation wrote it.
   void Show(Control_Ref control, std::string text, Result_Color color = Result_Color::Normal);
-  // A number with its decimals and, when given (always for a result field), a blank and a unit.
+  // A number with its decimals and, when given (always for a result field), a blank and a unit;
+  // a value that is not finite or lies beyond the Single range is a calculation fault.
   void Show_Value(int dat, double value, int decimals, const std::string& unit = "",
                   Result_Color color = Result_Color::Normal);
   void Show_Note(Control_Ref control, std::string text);

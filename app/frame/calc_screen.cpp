@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <set>
 #include <tuple>
 
@@ -1191,14 +1190,10 @@ double Calc_Screen::Value_Of(int dat) const {
   return e ? Text_To_Value(e->text().toStdString()) : 0.0;
 }
 
-float Calc_Screen::Single_Value_Of(int dat) const {
-  const double v = Value_Of(dat);
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) throw Calc_Fault{};
-  return static_cast<float>(v);
-}
+float Calc_Screen::Single_Value_Of(int dat) const { return static_cast<float>(Single_Range(Value_Of(dat))); }
 
 void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
-  if (!std::isfinite(value)) throw Calc_Fault{};
+  Single_Range(value);  // a value beyond the Single range is no result
   QLineEdit* e = DAT(dat);
   if (!e) return;
   std::string text = Format_Value(value, Decimals_Of(dat));

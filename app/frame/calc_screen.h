@@ -615,8 +615,8 @@ class Calc_Screen : public QWidget {
   // A code picked from a code list, or an entry of a data list selected, before CK_Calc.
   virtual void Code_Picked(int /*dat*/) {}
   // The screen's calculation: reads, checks and computes. Input errors go through
-  // Input_Error; results through Show_Result; any exception, NaN or infinity becomes the
-  // calculation-error message.
+  // Input_Error; results through Show_Result; any exception, NaN, infinity or result beyond
+  // the Single range becomes the calculation-error message.
   virtual void Run_Calculation(bool report) = 0;
   // Screen-specific set-up at the end of loading (step before first paint).
   virtual void Set_Up() {}
@@ -673,7 +673,8 @@ class Calc_Screen : public QWidget {
   double Value_Of(int dat) const;
   // The same as a Single; a value beyond the Single range is a calculation fault.
   float Single_Value_Of(int dat) const;
-  // Writes a result with the field's decimals and, when given, a blank and its unit.
+  // Writes a result with the field's decimals and, when given, a blank and its unit; a value
+  // that is not finite or lies beyond the Single range is a calculation fault.
   void Show_Result(int dat, double value, const std::string& unit = "");
   // Shows what a calculation in the engine returned: a refusal's message (when report) with
   // the focus on its control, the results with their colours and notes; a completed run marks

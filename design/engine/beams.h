@@ -7,8 +7,9 @@
 // Units: lengths in inches, forces in kips, the uniform load in kips per inch, E and S in
 // ksi, moments in inch-kips; the deflection comes back in feet. Where no closed form gives
 // the unknown, positions are scanned in whole-inch steps and trial values searched; the
-// arithmetic is in double and every search is bounded (a step floor and a trial count), so
-// that a search that cannot end returns -1 instead of running on.
+// arithmetic is in double and every search is bounded (a step floor, a trial count and the
+// span limit), so that a search that cannot end returns -1 instead of running on, and no
+// scan costs more for a long span than for a short one.
 #pragma once
 
 #include <string>
@@ -48,7 +49,16 @@ int Calc_Fixed_Fixed(const std::string& selector, Beam_Case& c, Beam_Result& r);
 // One end pinned, the other fixed; fixed_at_a: end A is fixed (else B).
 int Calc_Pinned_Fixed(const std::string& selector, bool fixed_at_a, Beam_Case& c, Beam_Result& r);
 
-// The most trials a search makes before it gives up with -1.
-inline constexpr long Beam_Search_Trials = 2000000;
+// The most trials a search makes before it gives up with -1: a span 2,400,000 inches (38
+// miles) beyond the load, a uniform load of 200,000 kip/in.
+inline constexpr long Beam_Search_Trials = 200000;
+// The longest span (inches) a search tries and any arrangement solves: a span found beyond it
+// is status -1, and the screen refuses an entered span beyond it.
+inline constexpr double Beam_Span_Limit = 1e9;
+// A whole-inch scan of more positions than this visits only its ends and the positions about
+// the points where its expression turns, changes sign or changes its formula (the extreme it
+// keeps lies at one of them), so that a long span is scanned as fast as a short one. Tests
+// lower it to compare the two ways of scanning.
+long& Beam_Scan_Limit();
 
 }  // namespace kx

@@ -39,17 +39,22 @@ Calc_Outcome Run_Steel_Design(const Calc_Snapshot& in) {
   Calc_Outcome out;
   const float a = in.Factor("DUS", 0), fs = in.Factor("PUS", 2), fp = in.Factor("PUS", 3);
   float D = 0, t = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+  const int unknown = in.solve_for;
   if (!Get_Pipe_Data(in.Text(Role::DAT_LST, 0), D, t, id, roughness, efficiency, smys)) {
-    D = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 0))) * a;
+    // The diameter, unless it is solved for, read as the other fields are: within the
+    // Single range.
+    if (unknown != 0) D = static_cast<float>(Single_Range(Text_To_Value(in.Text(Role::DAT_LST, 0)))) * a;
     t = in.Single_Value(1) * a;
   }
   float S = in.Single_Value(2) * fs;
   float P = in.Single_Value(3) * fp;
-  const int unknown = in.solve_for;
   if (unknown != 0 && !(D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
   if (unknown != 3 && !(P > 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(3)), out;
   if (unknown != 2 && !(S > 0)) return out.Refuse("Unacceptable SMYS Value...", Dat(2)), out;
   if (unknown != 1 && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+  // A wall of half the diameter or more leaves no bore.
+  if (unknown != 0 && unknown != 1 && !(2 * t < D))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
   static const char* const keys[] = {"D", "T", "S", "P"};
   if (unknown < 0 || unknown > 3) return out.Refuse("No Item Selected For Calculation..."), out;
 
@@ -60,11 +65,14 @@ Calc_Outcome Run_Steel_Design(const Calc_Snapshot& in) {
   // error, rather than a design pressure of 0 or a division by zero.
   if (!(overall > 0)) throw Calc_Fault{};
   Solve_Barlow(keys[unknown], D, t, S, P, overall);
+  // The quantity solved for is an answer only above zero as shown, and a solved diameter or
+  // wall only with a bore between the walls (the pressure is then within what the wall holds).
+  if ((unknown == 0 || unknown == 1) && !(2 * t < D)) throw Calc_Fault{};
   switch (unknown) {
-    case 0: out.Show(Pipe_Field, Number(D / a, in.Decimals(1))); break;
-    case 1: out.Show(Dat(1), Number(t / a, in.Decimals(1))); break;
-    case 2: out.Show(Dat(2), Number(S / fs, in.Decimals(2))); break;
-    default: out.Show(Dat(3), Number(P / fp, in.Decimals(3))); break;
+    case 0: out.Show(Pipe_Field, Positive_Result_Text(D / a, in.Decimals(1))); break;
+    case 1: out.Show(Dat(1), Positive_Result_Text(t / a, in.Decimals(1))); break;
+    case 2: out.Show(Dat(2), Positive_Result_Text(S / fs, in.Decimals(2))); break;
+    default: out.Show(Dat(3), Positive_Result_Text(P / fp, in.Decimals(3))); break;
   }
   out.Show(Dat(104), Number(overall, in.Decimals(104)));
   out.status = Calc_Outcome::Status::Done;

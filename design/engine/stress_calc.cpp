@@ -88,10 +88,11 @@ Calc_Outcome Run_Hoop_Stress(const Calc_Snapshot& in) {
 
   float F = 1;
   Solve_Barlow(keys[barlow], D, t, S, P, F);
-  if (barlow == 0) out.Show(Pipe_Field, Number(D / fd, in.Decimals(0)));
-  if (barlow == 1) out.Show(Dat(1), Number(t / fd, in.Decimals(1)));
-  if (barlow == 2) out.Show(Dat(2), Number(P / f2, in.Decimals(2)));
-  if (barlow == 3) out.Show(Dat(3), Number(S / f3, in.Decimals(3)));
+  // The quantity solved for is an answer only above zero as shown.
+  if (barlow == 0) out.Show(Pipe_Field, Positive_Result_Text(D / fd, in.Decimals(0)));
+  if (barlow == 1) out.Show(Dat(1), Positive_Result_Text(t / fd, in.Decimals(1)));
+  if (barlow == 2) out.Show(Dat(2), Positive_Result_Text(P / f2, in.Decimals(2)));
+  if (barlow == 3) out.Show(Dat(3), Positive_Result_Text(S / f3, in.Decimals(3)));
   if (strength == 4) out.Show(Dat(4), Number(static_cast<float>(S / (double(f4) * p)), in.Decimals(4)));
   if (strength == 5) {
     const float percent = static_cast<float>(double(S) / smys * 100);
@@ -168,7 +169,8 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   const Control_Ref location = Dat(5);
   if (!(c.E > 0)) return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(8)), out;
   if (!(c.D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
-  if (sel != "L" && !(c.L > 0)) return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
+  // A span beyond the longest the searches try is no pipe span (and no scan should walk it).
+  if (sel != "L" && !(c.L > 0 && c.L <= Beam_Span_Limit)) return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
   if (sel == "L" && c.w == 0)
     return out.Refuse("Unacceptable Pipe Weight Or Uniform Load Value...", Dat(3)), out;
   if (end_a < 0) return out.Refuse("Unacceptable Condition For End 'A'...", Control_Ref{Role::LST, 6}), out;
@@ -179,6 +181,8 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
            out;
   if (!(density > 0)) return out.Refuse("Unacceptable Material Density Value...", Dat(12)), out;
   if (sel != "L" && c.a > c.L) return out.Refuse("Unacceptable Location Value...", location), out;
+  // A load beyond the longest span a search tries lies on no span.
+  if (sel == "L" && c.a > Beam_Span_Limit) return out.Refuse("Unacceptable Location Value...", location), out;
   if (sel == "P" && end_a != 1 && !(c.a > 0)) return out.Refuse("Unacceptable Location Value...", location), out;
   if (sel == "P" && end_b != 1 && c.a == c.L) return out.Refuse("Unacceptable Location Value...", location), out;
 
@@ -192,8 +196,9 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   if (end_a == 2 && end_b == 2) status = Calc_Pinned_Pinned(sel, c, r);
   out.failed = status < 0;
 
-  // A failed solve shows "Error" in the unknown, whichever it is, and its other results.
-  if (sel == "L") out.Show(Dat(2), out.failed ? "Error" : Number(c.L / lf, in.Decimals(2)));
+  // A failed solve shows "Error" in the unknown, whichever it is, and its other results. A
+  // span too short to show at its decimals (an allowable stress next to nothing) is no span.
+  if (sel == "L") out.Show(Dat(2), out.failed ? "Error" : Positive_Result_Text(c.L / lf, in.Decimals(2)));
   if (sel == "P") out.Show(Dat(4), out.failed ? "Error" : Number(c.P / units.force_factor, in.Decimals(4)));
   if (sel == "W") out.Show(Dat(3), out.failed ? "Error" : Number((c.w - weight.per_foot / 12) / wf, in.Decimals(3)));
   if (in.solve_for_2 == 9) {
@@ -366,7 +371,9 @@ Calc_Outcome Run_Buoyancy(const Calc_Snapshot& in) {
   const float sg = static_cast<float>(Text_To_Value(in.Text(Role::DAT_LST, 3)));
   const float rho = in.Single_Value(2) * in.Factor("DENSITY_WT", 2);
   if (!(pipe.od > 0)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
-  if (!(pipe.wall > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+  // A wall of half the diameter or more leaves no bore: no pipe to weigh or float.
+  if (!(pipe.wall > 0) || !(2 * pipe.wall < pipe.od))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
   if (!(rho > 0)) return out.Refuse("Unacceptable Pipe Material Density Value...", Dat(2)), out;
   const float pi = static_cast<float>(Pi_As_Written);
   const float outer = pipe.od * pipe.od * pi / 576, inner = pipe.id * pipe.id * pi / 576;

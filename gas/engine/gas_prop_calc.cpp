@@ -72,7 +72,12 @@ Gas_Prop_Run Run_Gas_Prop(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   if (real) {
     const int method = gas.ZF_Method;
     if (method == 1 || method == 10 || method == 12) {
-      const std::string file = write_temp_file();
+      const Gas_Prop_Temp_File temp = write_temp_file();
+      if (!temp.written) {
+        out.Refuse("Error Writing " + temp.path + " - Check For Valid Path And Filename...");
+        return out;
+      }
+      const std::string& file = temp.path;
       float sg = gas.Specific_Gravity, density = 0;
       zb = Calc_ZF(static_cast<std::int16_t>(method), pb, 0, pb, tb, sg, tb, file, density, out.Violation_Ignored, 0);
       if (zb == 0) {

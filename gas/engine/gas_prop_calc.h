@@ -24,8 +24,14 @@ struct Gas_Prop_Run : Calc_Outcome {
 };
 
 // Writes the screen's composition where the compressibility methods read it and gives that
-// file's name (the real-gas calculation asks for it before the base compressibility).
-using Gas_Prop_Temp_Writer = std::function<std::string()>;
+// file's name and whether it was written (the real-gas calculation asks for it before the
+// base compressibility). A file not written would leave the methods an older composition:
+// the calculation stops with the write error.
+struct Gas_Prop_Temp_File {
+  std::string path;
+  bool written = false;
+};
+using Gas_Prop_Temp_Writer = std::function<Gas_Prop_Temp_File()>;
 
 Gas_Prop_Run Run_Gas_Prop(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                           const Gas_Prop_Temp_Writer& write_temp_file);

@@ -100,10 +100,14 @@ struct Pipe_Flow_Args {
 // Solves the named unknown and, when the caller asked for it and its Get_T_Vars agreed, works
 // out the outlet gas temperature for the solved state. 0 when the equation ran (the solved
 // quantity may still hold No_Solution; see Note for an answer at the factor's jump), -1 for a
-// rejected code, inputs the tubing equation rejects, inputs no pipe can have (a negative
-// absolute pressure, flow, roughness or base pressure, no viscosity where the equation uses
-// it, no diameter for a length) or a solve that found no answer; the solved quantity then
-// holds No_Solution unless the code was rejected.
+// rejected code, inputs the tubing equation rejects, inputs no pipe can have (an input that
+// is no number or infinite, a negative absolute pressure, flow, roughness, size, length,
+// efficiency or atmospheric pressure, a base pressure, temperature or gravity not above 0, no
+// viscosity where the equation uses it, no compressibility in the high-pressure family, no
+// diameter for a length), a solve that found no answer, or an answer no pipe can have (a
+// size, length, efficiency or flow not above 0, a negative roughness or absolute pressure,
+// an outlet pressure above the inlet's while gas flows along a line that does not fall); the
+// solved quantity then holds No_Solution unless the code was rejected.
 int Calc_Pipe_Flow(Pipe_Flow_Args& args);
 
 // The families; Calc_Pipe_Flow dispatches to them. A code of another family returns at once.

@@ -1,6 +1,7 @@
 // The one entry through which a pipe segment is solved: the thermal request, the dispatch to
 // the equation families, the no-solution guard and the temperature pass.
 #include <cmath>
+#include <utility>
 
 #include "common/temp_change.h"
 #include "pipe/engine/pipe_flow.h"
@@ -36,6 +37,19 @@ bool Uses_Viscosity(const Flow_Eq_Info& info) {
 // drives a logarithm to its huge stand-in), so they are refused before any equation runs.
 bool Impossible_Inputs(const Pipe_Flow_Args& a, const Flow_Eq_Info& info) {
   const std::string& u = a.Unknown;
+  // Every input a number: a NaN or an infinity carried through the equations comes out as an
+  // answer that looks like one.
+  const std::pair<const char*, double> inputs[] = {
+      {"D", a.D},   {"L", a.L},   {"E", a.E},   {"R", a.R},         {"Q", a.Q},          {"P1", a.P1},
+      {"P2", a.P2}, {"", a.Elev_In}, {"", a.Elev_Out}, {"", a.Pb}, {"", a.Tb}, {"", a.T},
+      {"", a.G},    {"", a.Visc}, {"", a.K},    {"", a.Patm_In},    {"", a.Patm_Out},    {"", a.Z}};
+  for (const auto& [name, value] : inputs)
+    if (u != name && !std::isfinite(value)) return true;
+  // Temperatures, a gravity, atmospheres and a compressibility no gas has; a negative size,
+  // length or efficiency (0 stands for a piece that is not there).
+  if (!(a.Tb > 0) || !(a.T > 0) || !(a.G > 0) || a.Patm_In < 0 || a.Patm_Out < 0) return true;
+  if ((u != "D" && a.D < 0) || (u != "L" && a.L < 0) || (u != "E" && a.E < 0)) return true;
+  if (info.Family == Flow_Family::High_Pressure && !(a.Z > 0)) return true;
   if (!(a.Pb > 0)) return true;
   if (u != "P1" && a.P1 + a.Patm_In < 0) return true;
   if (u != "P2" && a.P2 + a.Patm_Out < 0) return true;
@@ -44,6 +58,21 @@ bool Impossible_Inputs(const Pipe_Flow_Args& a, const Flow_Eq_Info& info) {
   if (u != "R" && Uses_Roughness(info.Code) && a.R < 0) return true;
   if (Uses_Viscosity(info) && !(a.Visc > 0)) return true;
   return false;
+}
+
+// A solved quantity no pipe can have: a size, length, efficiency or flow not above zero, a
+// negative roughness, a negative absolute pressure (0 is the equations' answer for a flow
+// that uses up the whole pressure, which the chains read as "no pressure left"), or, with gas
+// flowing along a line that does not fall, an outlet pressure above the inlet's (equal, to
+// the rounding of the equations' single-precision pressures, for a line of no length).
+bool Impossible_Result(const Pipe_Flow_Args& a) {
+  const std::string& u = a.Unknown;
+  if ((u == "D" && !(a.D > 0)) || (u == "L" && !(a.L > 0)) || (u == "E" && !(a.E > 0)) || (u == "Q" && !(a.Q > 0)) ||
+      (u == "R" && !(a.R >= 0)))
+    return true;
+  const double p1 = a.P1 + a.Patm_In, p2 = a.P2 + a.Patm_Out;
+  if ((u == "P1" && !(p1 >= 0)) || (u == "P2" && !(p2 >= 0))) return true;
+  return a.Q > 0 && a.Elev_Out >= a.Elev_In && p2 - p1 > 1e-6 * std::fabs(p1);
 }
 
 }  // namespace
@@ -86,6 +115,10 @@ int Calc_Pipe_Flow(Pipe_Flow_Args& a) {
   if (!std::isfinite(a.Choke)) a.Choke = 0;
   if (a.Note == Solve_Not_Converged) {
     if (double* solved = Solved_Quantity(a)) *solved = No_Solution;
+    return -1;
+  }
+  if (double* solved = Solved_Quantity(a); solved && *solved != No_Solution && Impossible_Result(a)) {
+    *solved = No_Solution;
     return -1;
   }
 

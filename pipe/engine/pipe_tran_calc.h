@@ -32,8 +32,8 @@ struct Tran_Screen_Input {
 
 struct Tran_Prepared {
   Tran_Args args;
-  // A refusal: the message and the cell (Grid 0/1) or list (Grid -1, Control "DAT_LST") to
-  // focus; an entered atmospheric pressure names no control.
+  // A refusal: the message and the cell (Grid 0/1), field or list (Grid -1, Control "DAT" or
+  // "DAT_LST") to focus; an entered atmospheric pressure names no control.
   std::optional<Tran_Refusal> refusal;
 };
 

@@ -77,13 +77,17 @@ Reynolds_Run Run_Reynolds(const Calc_Snapshot& in, const Gas_Record& gas) {
   } else if (mode == 5) {
     re = Calc_Reynolds(g, q, pb, mu, d, tb);
   }
+  // A record without viscosity, gravity, base pressure or base temperature gives 0 for the
+  // quantity solved for: no size, flow or Reynolds number an engineer could use.
+  if (!((mode == 0 ? d : mode == 1 ? q : re) > 0)) throw Calc_Fault{};
   const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, pabs, t, gas.Base_Temperature, 1.0f, 1.0f, 0);
   out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
   const double critical = Calc_Turb_Reynolds(d, r);
 
-  if (mode == 0) out.Show(Diameter_Field, Format_Value(static_cast<float>(d / fd), in.Decimals(0)));
-  if (mode == 1) out.Show_Value(1, q / fq, in.Decimals(1));
-  if (mode == 5) out.Show_Value(5, re, in.Decimals(5));
+  // A solved quantity too small to show at its decimals is no answer either.
+  if (mode == 0) out.Show(Diameter_Field, Positive_Result_Text(static_cast<float>(d / fd), in.Decimals(0)));
+  if (mode == 1) out.Show({Role::DAT, 1}, Positive_Result_Text(q / fq, in.Decimals(1)));
+  if (mode == 5) out.Show({Role::DAT, 5}, Positive_Result_Text(re, in.Decimals(5)));
   // The velocity has its own unit list beside it: its text is the number alone.
   out.Show(Dat(100), Format_Value(static_cast<float>(v / in.Factor("VELUS", 100)), in.Decimals(100)),
            v > out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);

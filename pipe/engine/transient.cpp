@@ -25,6 +25,12 @@ constexpr float Friction = 0.014f;
 constexpr int Newton_Steps = 50;
 constexpr int Sweeps = 100;
 constexpr int Max_Pieces = 32767;
+// The most wave crossings of a piece one solved level may span. Far beyond it the levels swing
+// about the answer instead of settling, so a longer step is solved in sub-steps of at most
+// this many crossings; the step itself stays the one reported and stored.
+constexpr double Max_Courant = 2.5;
+// Sub-steps solved between two looks at the window's events within one long step.
+constexpr int Sub_Steps_Between_Events = 256;
 
 double Checked(double v) { return Tran_Checked(v); }
 
@@ -63,6 +69,9 @@ class Transient_Run {
   int pieces_ = 0;  // piece count
   std::vector<float> z_, pa_, p_old_, p_new_;
   std::vector<double> q_old_, q_new_, q_sw_;
+  // The level at the start of the last reported step, for the settled test.
+  std::vector<float> p_rep_;
+  std::vector<double> q_rep_;
   std::vector<double> dx_, s_, e_, le_, r_, b_, cr_;
   std::vector<int> seg_of_;  // segment of each piece
   std::vector<float> d_ft_;  // inside diameter of each segment, ft
@@ -71,6 +80,7 @@ class Transient_Run {
   float p1_ = 0, press_tol_ = 0;
   double flow_tol_ = 0;
   float t_ = 0, dt_ = 1;
+  int sub_steps_ = 1;  // solved levels per reported step
   int p_ = 0;
   std::int32_t n_steps_ = 0;
   int levels_ = 0;
@@ -249,8 +259,12 @@ void Transient_Run::Choose_Step() {
   if (!(dt_ > 0)) throw Engineering_Fault("transient: no time step");
 
   a_.Tran_Summary += std::string(CRLF) + "Time Step For Period " + std::to_string(p_) + " = " + Time_Text(dt_) + CRLF;
+  double crossings = 0;
+  for (int j = 1; j < m_; ++j) crossings = std::max(crossings, Checked(dt_ * a_wave_ / dx_[j]));
+  sub_steps_ = crossings > Max_Courant ? static_cast<int>(std::min(std::ceil(crossings / Max_Courant), 1e6)) : 1;
+  const double sub_dt = static_cast<double>(dt_) / sub_steps_;
   for (int j = 1; j < m_; ++j) {
-    cr_[j] = Checked(dt_ * a_wave_ / dx_[j]);
+    cr_[j] = Checked(sub_dt * a_wave_ / dx_[j]);
     if (cr_[j] == 0) throw Engineering_Fault("transient: Courant number 0");
   }
   flow_tol_ = qd_[p_] / 10000;
@@ -346,6 +360,8 @@ int Transient_Run::Run() {
   const int steady = Steady();
   if (steady != Tran_Ok) return steady;
   Store_Level(true);
+  p_rep_ = p_new_;
+  q_rep_ = q_new_;
   Steady_Summary();
   fr_ = 0.5 * Friction * lt_ / d_ft_[1];
 
@@ -361,28 +377,49 @@ int Transient_Run::Run() {
 
     // Far into a long run a tiny step can vanish in the float time; the run would never end.
     if (static_cast<float>(t_ + dt_) == t_) throw Engineering_Fault("transient: the time step is lost in the time");
-    t_ = t_ + dt_;
+    const float t_start = t_;
+    const float t_end = t_ + dt_;
     ++n_steps_;
-    hook_.Set_Status("Calculating For Time = " + Time_Text(t_));
+    hook_.Set_Status("Calculating For Time = " + Time_Text(t_end));
 
+    // Settled: every node has changed by less than ten tolerances over the last reported step
+    // and carried the demand within ten flow tolerances at both its ends. The demand test
+    // keeps a short step, over which a line still filling changes little, from ending the run
+    // early.
     bool settled = true;
     const float q_band = static_cast<float>(10 * flow_tol_);
     const float p_band = static_cast<float>(10 * press_tol_);
+    auto near = [](double a, double b, float band) { return static_cast<float>(std::fabs(a - b)) < band; };
     for (int i = 1; i <= m_; ++i) {
-      if (!(static_cast<float>(std::fabs(q_new_[i] - q_old_[i])) < q_band &&
-            static_cast<float>(std::fabs(p_new_[i] - p_old_[i])) < p_band))
+      if (!(near(q_new_[i], q_rep_[i], q_band) && near(p_new_[i], p_rep_[i], p_band) &&
+            near(q_new_[i], qd_[pc], q_band) && near(q_rep_[i], qd_[pc], q_band)))
         settled = false;
-      const double q_prev = q_old_[i];
-      q_old_[i] = q_new_[i];
-      q_new_[i] = 2 * q_new_[i] - q_prev;
-      const float p_prev = p_old_[i];
-      p_old_[i] = p_new_[i];
-      p_new_[i] = 2 * p_new_[i] - p_prev;
     }
-    if (p_ == pc && settled) return Tran_Ok;
+    if (p_ == pc && settled) {
+      t_ = t_end;
+      return Tran_Ok;
+    }
+    p_rep_ = p_new_;
+    q_rep_ = q_new_;
 
-    const int solved = Solve_Level();
-    if (solved != Tran_Ok) return solved;
+    for (int sub = 1; sub <= sub_steps_; ++sub) {
+      t_ = sub == sub_steps_ ? t_end
+                             : static_cast<float>(t_start + static_cast<double>(dt_) * sub / sub_steps_);
+      for (int i = 1; i <= m_; ++i) {
+        const double q_prev = q_old_[i];
+        q_old_[i] = q_new_[i];
+        q_new_[i] = 2 * q_new_[i] - q_prev;
+        const float p_prev = p_old_[i];
+        p_old_[i] = p_new_[i];
+        p_new_[i] = 2 * p_new_[i] - p_prev;
+      }
+      const int solved = Solve_Level();
+      if (solved != Tran_Ok) return solved;
+      if (sub % Sub_Steps_Between_Events == 0 && sub < sub_steps_) {
+        hook_.Let_Events_Run();
+        if (hook_.Cancel_Requested()) return Tran_Cancelled;
+      }
+    }
 
     if ((p_ + 1 < pc && t_ == T[p_ + 1]) || Is_Whole_Multiple(n_steps_, a_.Display_Increment)) {
       Store_Level(false);
@@ -496,6 +533,11 @@ std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& a, bool
       return Cell("The Time Of Event " + std::to_string(r) + " Must Be Later Than The Time Of Event " +
                       std::to_string(r - 1) + "." + Cannot,
                   1, r, 1);
+  }
+  if (!(a.Time_Duration >= 0)) {
+    Tran_Refusal r = Field_Refusal(std::string("The Time Duration Cannot Be Negative.") + Cannot, 3);
+    r.Control = "DAT";
+    return r;
   }
   if (reads_max_time_step && !(a.Max_Time_Step > 0))
     return Field_Refusal(std::string("The Maximum Time Step Must Be Greater Than 0.") + Cannot, 0);

@@ -105,7 +105,7 @@ enum : int {
 
 // Inputs the engine cannot run with, with the message to show and the control to focus: a
 // grid cell (Grid 0 the segment grid, 1 the profile grid; Row from 1, Col as the grid's
-// columns) or, with Grid -1, the list Control ("DAT_LST") with its Index.
+// columns) or, with Grid -1, the field or list Control ("DAT", "DAT_LST") with its Index.
 struct Tran_Refusal {
   std::string Message;
   int Grid = -1;
@@ -116,7 +116,8 @@ struct Tran_Refusal {
 };
 
 // The first input that would divide by zero, leave the first step without a time step, run
-// without end or overflow the node numbers; nothing when the inputs can run. The caller runs
+// without end, overflow the node numbers or run back in time (a negative duration); nothing
+// when the inputs can run. The caller runs
 // it before the engine, shows the message and focuses the control. An array shorter than its
 // count is the caller's fault and throws Engineering_Fault.
 std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& args);

@@ -183,6 +183,10 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
       } else if (pass < 10) {
         previous = p;
         continue;
+      } else {
+        // Eleven passes without two pressures within the tolerance: the search has not
+        // settled, and an unsettled pressure is no result.
+        throw Calc_Fault{};
       }
     } else if (mode == 5) {
       const float limit = Get_Velocity_Limit(k, t, sg, 0, 0);

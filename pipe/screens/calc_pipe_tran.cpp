@@ -343,6 +343,8 @@ void CalcPipeTran::Run_Calculation(bool report) {
       }
     } else if (r.Control == "DAT_LST") {
       if (QComboBox* list = DAT_LST(r.Index)) list->setFocus();
+    } else if (r.Control == "DAT") {
+      if (QLineEdit* field = DAT(r.Index)) field->setFocus();
     }
     return;
   }

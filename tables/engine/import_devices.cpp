@@ -55,14 +55,14 @@ void Reg_One_Equation(const Old& o, Table_Grid& g, int r) {
   const std::string equation = Get_Reg_Eq_Name(Equation_Of(o));
   g.Cell(r, 2) = Text(o.code);
   g.Cell(r, 9) = g.Cell(r, 15) = equation;
-  g.Cell(r, 11) = General_Number(o.valve_factor);
-  g.Cell(r, 12) = g.Cell(r, 18) = General_Number(o.p1);
-  g.Cell(r, 13) = g.Cell(r, 19) = General_Number(o.p2);
-  g.Cell(r, 17) = General_Number(o.wide_open_factor);
-  g.Cell(r, 20) = General_Number(o.min_differential);
-  g.Cell(r, 21) = General_Number(o.max_inlet);
-  g.Cell(r, 22) = General_Number(o.max_control);
-  g.Cell(r, 23) = General_Number(o.min_control);
+  g.Cell(r, 11) = General_Number_Cell(o.valve_factor);
+  g.Cell(r, 12) = g.Cell(r, 18) = General_Number_Cell(o.p1);
+  g.Cell(r, 13) = g.Cell(r, 19) = General_Number_Cell(o.p2);
+  g.Cell(r, 17) = General_Number_Cell(o.wide_open_factor);
+  g.Cell(r, 20) = General_Number_Cell(o.min_differential);
+  g.Cell(r, 21) = General_Number_Cell(o.max_inlet);
+  g.Cell(r, 22) = General_Number_Cell(o.max_control);
+  g.Cell(r, 23) = General_Number_Cell(o.min_control);
   g.Cell(r, 24) = Text(o.p_units);
   if constexpr (requires { o.manufacturer; }) {
     g.Cell(r, 1) = Flag(o.display);
@@ -86,22 +86,22 @@ void Reg_Two_Groups(const Reg_Record_KX52_53<With_Outlet>& o, Table_Grid& g, int
   g.Cell(r, 4) = Text(o.model);
   g.Cell(r, 5) = Text(o.body_size);
   g.Cell(r, 6) = Text(o.orifice_size);
-  g.Cell(r, 7) = With_Outlet ? General_Number(o.outlet_dia) : std::string();
+  g.Cell(r, 7) = With_Outlet ? General_Number_Cell(o.outlet_dia) : std::string();
   g.Cell(r, 8) = Text(o.ds_units);
   g.Cell(r, 9) = Get_Reg_Eq_Name(o.control_eq);
   g.Cell(r, 10) = Text(o.control_table);
-  g.Cell(r, 11) = General_Number(o.valve_factor);
-  g.Cell(r, 12) = General_Number(o.control_p1);
-  g.Cell(r, 13) = General_Number(o.control_p2);
+  g.Cell(r, 11) = General_Number_Cell(o.valve_factor);
+  g.Cell(r, 12) = General_Number_Cell(o.control_p1);
+  g.Cell(r, 13) = General_Number_Cell(o.control_p2);
   g.Cell(r, 15) = Get_Reg_Eq_Name(o.failed_eq);
   g.Cell(r, 16) = Text(o.failed_table);
-  g.Cell(r, 17) = General_Number(o.wide_open_factor);
-  g.Cell(r, 18) = General_Number(o.failed_p1);
-  g.Cell(r, 19) = General_Number(o.failed_p2);
-  g.Cell(r, 20) = General_Number(o.min_differential);
-  g.Cell(r, 21) = General_Number(o.max_inlet);
-  g.Cell(r, 22) = General_Number(o.max_control);
-  g.Cell(r, 23) = General_Number(o.min_control);
+  g.Cell(r, 17) = General_Number_Cell(o.wide_open_factor);
+  g.Cell(r, 18) = General_Number_Cell(o.failed_p1);
+  g.Cell(r, 19) = General_Number_Cell(o.failed_p2);
+  g.Cell(r, 20) = General_Number_Cell(o.min_differential);
+  g.Cell(r, 21) = General_Number_Cell(o.max_inlet);
+  g.Cell(r, 22) = General_Number_Cell(o.max_control);
+  g.Cell(r, 23) = General_Number_Cell(o.min_control);
   g.Cell(r, 24) = Text(o.p_units);
   g.Cell(r, 25) = Text(o.description);
   g.Cell(r, 26) = Text(o.reference);
@@ -172,16 +172,16 @@ Old_Layout Reg_KX41() {
 template <const char* Tag, class Old>
 void Relief_Row(const Old& o, Table_Grid& g, int r) {
   g.Cell(r, 2) = Text(o.code);
-  g.Cell(r, 9) = General_Number(o.orifice_area);
+  g.Cell(r, 9) = General_Number_Cell(o.orifice_area);
   g.Cell(r, 10) = Text(o.ads_units);
   g.Cell(r, 11) = Get_Rlf_Eq_Name(Equation_Of(o), Tag);
-  g.Cell(r, 12) = General_Number(o.valve_factor);
-  g.Cell(r, 13) = General_Number(o.p1);
-  g.Cell(r, 16) = General_Number(o.min_differential);
-  g.Cell(r, 17) = General_Number(o.reset_differential);
-  g.Cell(r, 18) = General_Number(o.max_inlet);
-  g.Cell(r, 19) = General_Number(o.max_set);
-  g.Cell(r, 20) = General_Number(o.min_set);
+  g.Cell(r, 12) = General_Number_Cell(o.valve_factor);
+  g.Cell(r, 13) = General_Number_Cell(o.p1);
+  g.Cell(r, 16) = General_Number_Cell(o.min_differential);
+  g.Cell(r, 17) = General_Number_Cell(o.reset_differential);
+  g.Cell(r, 18) = General_Number_Cell(o.max_inlet);
+  g.Cell(r, 19) = General_Number_Cell(o.max_set);
+  g.Cell(r, 20) = General_Number_Cell(o.min_set);
   g.Cell(r, 21) = Text(o.p_units);
   if constexpr (requires { o.manufacturer; }) {
     g.Cell(r, 1) = Flag(o.display);
@@ -189,15 +189,15 @@ void Relief_Row(const Old& o, Table_Grid& g, int r) {
     g.Cell(r, 4) = Text(o.model);
     g.Cell(r, 5) = Text(o.body_size);
     g.Cell(r, 8) = Text(o.orifice_size);
-    g.Cell(r, 14) = General_Number(o.p2);
+    g.Cell(r, 14) = General_Number_Cell(o.p2);
     g.Cell(r, 22) = Text(o.description);
     g.Cell(r, 23) = Text(o.reference);
     g.Cell(r, 24) = Text(o.specification);  // zero, so empty, where the layout has none
   }
   if constexpr (requires { o.inlet_dia; }) {
-    g.Cell(r, 6) = General_Number(o.inlet_dia);
-    g.Cell(r, 7) = General_Number(o.outlet_dia);
-    g.Cell(r, 15) = General_Number(o.p3);
+    g.Cell(r, 6) = General_Number_Cell(o.inlet_dia);
+    g.Cell(r, 7) = General_Number_Cell(o.outlet_dia);
+    g.Cell(r, 15) = General_Number_Cell(o.p3);
   }
 }
 
@@ -331,13 +331,13 @@ void EFV_Row(const EFV_Record& o, Table_Grid& g, int r) {
   g.Cell(r, 3) = Text(o.manufacturer);
   g.Cell(r, 4) = Text(o.model);
   g.Cell(r, 5) = Text(o.body_size);
-  g.Cell(r, 6) = General_Number(o.equiv_dia);
+  g.Cell(r, 6) = General_Number_Cell(o.equiv_dia);
   g.Cell(r, 7) = Text(o.d_units);
-  g.Cell(r, 8) = General_Number(o.equiv_length);
+  g.Cell(r, 8) = General_Number_Cell(o.equiv_length);
   g.Cell(r, 9) = Text(o.l_units);
-  g.Cell(r, 10) = General_Number(o.rated_capacity);
+  g.Cell(r, 10) = General_Number_Cell(o.rated_capacity);
   g.Cell(r, 11) = Text(o.q_units);
-  g.Cell(r, 12) = General_Number(o.pressure_rating);
+  g.Cell(r, 12) = General_Number_Cell(o.pressure_rating);
   g.Cell(r, 13) = Text(o.p_units);
   g.Cell(r, 14) = Text(o.data_table);
   g.Cell(r, 15) = Text(o.description);

@@ -104,10 +104,18 @@ void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer 
 int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path) {
   tab.overflow = {};
   const Kind_Info& info = Info(kind);
+  Damaged_Number_Cells() = 0;
   auto bytes = Read_File(path);
   bool list = info.accepts_lists && Upper_Ext(path) == "LST";
+  // A folder, a FIFO, a device or a file that cannot be opened is no table of any format:
+  // the read error the screens give. (An older list that cannot be read counts as empty,
+  // as the importers of those lists skip what fails.)
+  if (!bytes && !list) {
+    Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
+    return 0;
+  }
   // Too short to hold a tag: refused like any file of an unknown format, never silently.
-  if (kind == Table_Kind::EFV && (!bytes || bytes->size() < 10)) {
+  if (kind == Table_Kind::EFV && bytes->size() < 10) {
     Msg().Error(Unsupported_Format_Message(kind));
     return 0;
   }
@@ -129,9 +137,7 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   int placed = 0;
   auto importer = Importers().find({static_cast<int>(kind), tag});
   bool binary_exchange_tag = !list && (tag == "KX54" || tag == "DZ54");
-  if (!bytes && !list) {
-    Msg().Error(Unsupported_Format_Message(kind));
-  } else if (!list && tag == info.tag) {
+  if (!list && tag == info.tag) {
     if (auto other = Other_Kind_Of(kind, tag, bytes->size())) {
       Msg().Error("The File " + path + " Holds " + Kind_Article_Name(*other) +
                   " Properties Table, Not " + Kind_Article_Name(kind) +
@@ -164,6 +170,7 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
     }
   }
   tab.locked = list ? 0 : lock;
+  if (Damaged_Number_Cells() > 0) Report_Damaged_Numbers(path);
   return placed;
 }
 

@@ -18,10 +18,11 @@ namespace kx {
 
 // Reads a table file of the kind into the grid: start row 0 replaces the rows; a start
 // row s >= 1 inserts the file's rows in front of row s (appends when s equals the row
-// count). Sets the tab's lock flag from the file. Shows the kind's unsupported-format
-// message for an unknown tag and refuses a table of another kind; reports a damaged file
-// after reading what it holds. Rows past what a table holds (Max_Table_Rows) are counted in
-// the tab's `overflow` for the editor to say. Returns the number of rows placed.
+// count). Sets the tab's lock flag from the file. Shows the read error for a path that is
+// no readable file (a folder, a FIFO, a device), the kind's unsupported-format message for
+// an unknown tag and refuses a table of another kind; reports a damaged file after reading
+// what it holds. Rows past what a table holds (Max_Table_Rows) are counted in the tab's
+// `overflow` for the editor to say. Returns the number of rows placed.
 int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path);
 
 // Importers of older versions and of list files, by kind and tag ("KX40" for version-4

@@ -107,8 +107,14 @@ std::string Trim(const std::string& cell) { return Trim_Null_Text(cell); }
 std::int16_t Flag_Upper(const std::string& cell) { return Upper_Case(Trim(cell)) == "YES" ? 1 : 0; }
 std::int16_t Flag_Exact(const std::string& cell) { return Trim(cell) == "Yes" ? 1 : 0; }
 std::string Yes_No(std::int16_t v) { return v != 0 ? "Yes" : "No"; }
-std::string Fmt(float v, const char* format) { return Format_Value(v, format); }
-std::string Gen_Or_Empty(float v) { return v == 0 ? std::string() : General_Number(v); }
+// A number that is no number (a damaged record) leaves its cell empty and is counted.
+bool Damaged(double v) {
+  if (std::isfinite(v)) return false;
+  ++Damaged_Number_Cells();
+  return true;
+}
+std::string Fmt(float v, const char* format) { return Damaged(v) ? std::string() : Format_Value(v, format); }
+std::string Gen_Or_Empty(float v) { return v == 0 ? std::string() : General_Number_Cell(v); }
 
 std::int16_t Round_To_Int16(double v) {
   double r = std::nearbyint(v);
@@ -140,7 +146,7 @@ float Via_Text(const std::string& cell) {
   return To_Single(Num(General_Number_Double(Num(cell)))).value_or(0.0f);
 }
 std::string Compressor_Cell(float v, const char* format) {
-  return Format_Value(Num(General_Number(v)), format);
+  return Damaged(v) ? std::string() : Format_Value(Num(General_Number(v)), format);
 }
 
 Pipe_Record Pipe_From(const Table_Grid& g, int r) {
@@ -229,23 +235,23 @@ void Reg_To(const Reg_Record& rec, Table_Grid& g, int r) {
   g.Cell(r, 4) = rec.model.Value();
   g.Cell(r, 5) = rec.body_size.Value();
   g.Cell(r, 6) = rec.orifice_size.Value();
-  g.Cell(r, 7) = General_Number(rec.outlet_dia);
+  g.Cell(r, 7) = General_Number_Cell(rec.outlet_dia);
   g.Cell(r, 8) = rec.ds_units.Value();
   g.Cell(r, 9) = Get_Reg_Eq_Name(rec.control_eq);
   g.Cell(r, 10) = rec.control_table.Value();
-  g.Cell(r, 11) = General_Number(rec.valve_factor);
-  g.Cell(r, 12) = General_Number(rec.control_p1);
-  g.Cell(r, 13) = General_Number(rec.control_p2);
+  g.Cell(r, 11) = General_Number_Cell(rec.valve_factor);
+  g.Cell(r, 12) = General_Number_Cell(rec.control_p1);
+  g.Cell(r, 13) = General_Number_Cell(rec.control_p2);
   g.Cell(r, 14) = "";
   g.Cell(r, 15) = Get_Reg_Eq_Name(rec.failed_eq);
   g.Cell(r, 16) = rec.failed_table.Value();
-  g.Cell(r, 17) = General_Number(rec.wide_open_factor);
-  g.Cell(r, 18) = General_Number(rec.failed_p1);
-  g.Cell(r, 19) = General_Number(rec.failed_p2);
-  g.Cell(r, 20) = General_Number(rec.min_differential);
-  g.Cell(r, 21) = General_Number(rec.max_inlet);
-  g.Cell(r, 22) = General_Number(rec.max_control);
-  g.Cell(r, 23) = General_Number(rec.min_control);
+  g.Cell(r, 17) = General_Number_Cell(rec.wide_open_factor);
+  g.Cell(r, 18) = General_Number_Cell(rec.failed_p1);
+  g.Cell(r, 19) = General_Number_Cell(rec.failed_p2);
+  g.Cell(r, 20) = General_Number_Cell(rec.min_differential);
+  g.Cell(r, 21) = General_Number_Cell(rec.max_inlet);
+  g.Cell(r, 22) = General_Number_Cell(rec.max_control);
+  g.Cell(r, 23) = General_Number_Cell(rec.min_control);
   g.Cell(r, 24) = rec.p_units.Value();
   g.Cell(r, 25) = rec.description.Value();
   g.Cell(r, 26) = rec.reference.Value();
@@ -426,21 +432,21 @@ void Relief_To(const Relief_Record& rec, Table_Grid& g, int r) {
   g.Cell(r, 3) = rec.manufacturer.Value();
   g.Cell(r, 4) = rec.model.Value();
   g.Cell(r, 5) = rec.body_size.Value();
-  g.Cell(r, 6) = General_Number(rec.inlet_dia);
-  g.Cell(r, 7) = General_Number(rec.outlet_dia);
+  g.Cell(r, 6) = General_Number_Cell(rec.inlet_dia);
+  g.Cell(r, 7) = General_Number_Cell(rec.outlet_dia);
   g.Cell(r, 8) = rec.orifice_size.Value();
-  g.Cell(r, 9) = General_Number(rec.orifice_area);
+  g.Cell(r, 9) = General_Number_Cell(rec.orifice_area);
   g.Cell(r, 10) = rec.ads_units.Value();
   g.Cell(r, 11) = Get_Rlf_Eq_Name(rec.equation, "KX.5.3");
-  g.Cell(r, 12) = General_Number(rec.valve_factor);
-  g.Cell(r, 13) = General_Number(rec.p1);
-  g.Cell(r, 14) = General_Number(rec.p2);
-  g.Cell(r, 15) = General_Number(rec.p3);
-  g.Cell(r, 16) = General_Number(rec.min_differential);
-  g.Cell(r, 17) = General_Number(rec.reset_differential);
-  g.Cell(r, 18) = General_Number(rec.max_inlet);
-  g.Cell(r, 19) = General_Number(rec.max_set);
-  g.Cell(r, 20) = General_Number(rec.min_set);
+  g.Cell(r, 12) = General_Number_Cell(rec.valve_factor);
+  g.Cell(r, 13) = General_Number_Cell(rec.p1);
+  g.Cell(r, 14) = General_Number_Cell(rec.p2);
+  g.Cell(r, 15) = General_Number_Cell(rec.p3);
+  g.Cell(r, 16) = General_Number_Cell(rec.min_differential);
+  g.Cell(r, 17) = General_Number_Cell(rec.reset_differential);
+  g.Cell(r, 18) = General_Number_Cell(rec.max_inlet);
+  g.Cell(r, 19) = General_Number_Cell(rec.max_set);
+  g.Cell(r, 20) = General_Number_Cell(rec.min_set);
   g.Cell(r, 21) = rec.p_units.Value();
   g.Cell(r, 22) = rec.description.Value();
   g.Cell(r, 23) = rec.reference.Value();
@@ -509,7 +515,7 @@ struct Meter_Getter {
   int field;
   void operator()(std::int16_t& v) const { cell = field == 1 ? Yes_No(v) : Get_Meter_Type_Name(v); }
   void operator()(float& v) const {
-    cell = (field == 33 || field == 35) ? Gen_Or_Empty(v) : General_Number(v);
+    cell = (field == 33 || field == 35) ? Gen_Or_Empty(v) : General_Number_Cell(v);
   }
   template <int W> void operator()(Fixed_Text<W>& t) const { cell = t.Value(); }
 };
@@ -561,13 +567,13 @@ void EFV_To(const EFV_Record& rec, Table_Grid& g, int r) {
   g.Cell(r, 3) = rec.manufacturer.Value();
   g.Cell(r, 4) = rec.model.Value();
   g.Cell(r, 5) = rec.body_size.Value();
-  g.Cell(r, 6) = General_Number(rec.equiv_dia);
+  g.Cell(r, 6) = General_Number_Cell(rec.equiv_dia);
   g.Cell(r, 7) = rec.d_units.Value();
-  g.Cell(r, 8) = General_Number(rec.equiv_length);
+  g.Cell(r, 8) = General_Number_Cell(rec.equiv_length);
   g.Cell(r, 9) = rec.l_units.Value();
-  g.Cell(r, 10) = General_Number(rec.rated_capacity);
+  g.Cell(r, 10) = General_Number_Cell(rec.rated_capacity);
   g.Cell(r, 11) = rec.q_units.Value();
-  g.Cell(r, 12) = General_Number(rec.pressure_rating);
+  g.Cell(r, 12) = General_Number_Cell(rec.pressure_rating);
   g.Cell(r, 13) = rec.p_units.Value();
   g.Cell(r, 14) = rec.data_table.Value();
   g.Cell(r, 15) = rec.description.Value();
@@ -588,6 +594,12 @@ void Make_Header(Table_Kind kind, Table_Grid& grid) {
 }
 
 std::string General_Number(float value) { return General_Number_Text(value, 7, General_Form::Plain); }
+std::string General_Number_Cell(float value) { return Damaged(value) ? std::string() : General_Number(value); }
+
+int& Damaged_Number_Cells() {
+  static int count = 0;
+  return count;
+}
 std::string General_Number_Double(double value) { return General_Number_Text(value, 15, General_Form::Plain); }
 
 std::int16_t Sizing_Group_Of(const std::string& cell) {

@@ -66,6 +66,13 @@ void Make_Header(Table_Kind kind, Table_Grid& grid);
 // 15), with the locale's decimal symbol, in the plain form (General_Number_Text).
 std::string General_Number(float value);
 std::string General_Number_Double(double value);
+// The cell text of a record's Single in the general form; a value that is no number (NaN or
+// an infinity, as the bytes of a damaged record give) leaves the cell empty and is counted.
+std::string General_Number_Cell(float value);
+
+// The numbers of records that were no numbers since the count was last reset: the rows that
+// hold them show those cells empty, and the table reader reports the table as damaged.
+int& Damaged_Number_Cells();
 
 // One grid row into a record of the kind's current layout and back (the cell texts as the
 // editor shows them). Encode gives the record's bytes.

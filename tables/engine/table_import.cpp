@@ -64,6 +64,12 @@ void Report_Damaged_Table(const std::string& path) {
               "Rows That Could Be Read Were Loaded...");
 }
 
+void Report_Damaged_Numbers(const std::string& path) {
+  Msg().Error("The Table File " + path +
+              " Is Damaged (Some Of Its Numbers Cannot Be Read) - Those Cells Were Left Empty, The Rest Of "
+              "The Rows Was Loaded...");
+}
+
 int Import_Old_Table(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path,
                      const Old_Layout& layout) {
   auto bytes = Read_File(path);

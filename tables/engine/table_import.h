@@ -74,6 +74,9 @@ int Import_Old_Table(Table_Kind kind, Table_Tab& tab, int start_row, const std::
 std::string Unsupported_Format_Message(Table_Kind kind);
 // The message of a table file cut off or of another layout, after its rows were read.
 void Report_Damaged_Table(const std::string& path);
+// The message of a table file with records whose numbers are no numbers, after its rows were
+// read with those cells left empty.
+void Report_Damaged_Numbers(const std::string& path);
 
 // Shared cell rules of the importers.
 // "Imported From KX 4.0 <Kind> Table - " + the file's name without its folder.

@@ -87,5 +87,52 @@ TEST_F(Safe_Save, AFullDiskLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+// A save through a symbolic link writes the file the link points to (through a chain of
+// links, relative or absolute, and for a link whose file is not there yet); the link stays a
+// link, and the file saved over goes to the trash.
+TEST_F(Safe_Save, SavingThroughALinkWritesTheFileItPointsTo) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.File("real"));
+  const std::string real = dir.File("real/line.clc");
+  ASSERT_TRUE(Write_File_Safely(real, "old\r\n"));
+  fs::create_symlink("real/line.clc", dir.File("near.clc"));      // relative
+  fs::create_symlink(dir.File("near.clc"), dir.File("far.clc"));  // absolute, to a link
+  ASSERT_TRUE(Replace_Keeping_Old(dir.File("far.clc"), "new\r\n"));
+  EXPECT_TRUE(fs::is_symlink(dir.File("far.clc")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("near.clc")));
+  EXPECT_EQ(Read_File(real), "new\r\n");
+  EXPECT_EQ(Read_File(Trash("files/line.clc")), "old\r\n");
+  ASSERT_TRUE(Write_File_Safely(dir.File("near.clc"), "newer\r\n"));
+  EXPECT_EQ(Read_File(real), "newer\r\n");
+  // A link to a file not written yet: the save makes the file.
+  fs::create_symlink("real/first.clc", dir.File("first.clc"));
+  ASSERT_TRUE(Replace_Keeping_Old(dir.File("first.clc"), "first\r\n"));
+  EXPECT_TRUE(fs::is_symlink(dir.File("first.clc")));
+  EXPECT_EQ(Read_File(dir.File("real/first.clc")), "first\r\n");
+  // Nothing of the saves is left beside the files.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.File("real")), {}), 2);
+}
+
+// A save killed part-way leaves its hidden temporary file; the next save of the file replaces
+// it, whatever it is (an ordinary file, one that cannot be written, a link to another file).
+TEST_F(Safe_Save, TheNextSaveRemovesAStaleTemporaryFile) {
+  namespace fs = std::filesystem;
+  const std::string path = dir.File("t.tav"), stale = dir.File(".t.tav.kxtmp");
+  const std::string other = dir.File("other.txt");
+  test::Write_Bytes(other, "keep");
+  for (int kind = 0; kind < 3; ++kind) {
+    if (kind == 2) {
+      fs::create_symlink(other, stale);
+    } else {
+      test::Write_Bytes(stale, "half a sa");
+      if (kind == 1) fs::permissions(stale, fs::perms::owner_read);
+    }
+    ASSERT_TRUE(Replace_Keeping_Old(path, "saved " + std::to_string(kind))) << kind;
+    EXPECT_EQ(Read_File(path), "saved " + std::to_string(kind)) << kind;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(stale))) << kind;
+  }
+  EXPECT_EQ(Read_File(other), "keep");
+}
+
 }  // namespace
 }  // namespace kx

@@ -3,8 +3,11 @@
 // worked Barlow case of a 10 in pipe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "common/calc_outcome.h"
 #include "design/engine/barlow.h"
@@ -207,6 +210,58 @@ TEST(Beams, SpanSearchesEndAndAgreeWithTheirMoment) {
   big.S = 30;
   ASSERT_EQ(Calc_Pinned_Pinned("W", big, r), 1);
   EXPECT_GT(big.w, 256);
+}
+
+// A scan of a long span visits only its ends and the positions about its breakpoints. Over
+// random beams of every arrangement and unknown, point loads off and on whole inches, that
+// gives the results of visiting every position: the same extremes, to the last digit.
+TEST(Beams, LongScansKeepTheExtremesOfEveryPosition) {
+  std::mt19937 rng(49);
+  std::uniform_real_distribution<double> u(0, 1);
+  const char* const unknowns[] = {"S", "P", "W", "L"};
+  const long kept = Beam_Scan_Limit();
+  int compared = 0;
+  for (int i = 0; i < 720; ++i) {
+    Beam_Case c;
+    c.D = 4 + 20 * u(rng);
+    c.t = 0.1 + 0.5 * u(rng);
+    c.E = 29000;
+    c.L = 200 + 3000 * u(rng);
+    c.a = std::min(std::floor(c.L * u(rng)) + (i % 3 == 0 ? 0.37 : 0), c.L);
+    c.w = 0.0001 + 0.01 * u(rng);
+    c.P = i % 5 == 0 ? 0 : 10 * u(rng);
+    c.S = 5 + 40 * u(rng);
+    const char* unknown = unknowns[i % 4];
+    const int arrangement = (i / 4) % 4;
+    auto run = [&](long limit, Beam_Case& b, Beam_Result& r) {
+      Beam_Scan_Limit() = limit;
+      try {
+        switch (arrangement) {
+          case 0: return Calc_Pinned_Pinned(unknown, b, r);
+          case 1: return Calc_Fixed_Fixed(unknown, b, r);
+          case 2: return Calc_Pinned_Fixed(unknown, false, b, r);
+          default: return Calc_Pinned_Fixed(unknown, true, b, r);
+        }
+      } catch (const Calc_Fault&) {
+        return -99;
+      }
+    };
+    Beam_Case every = c, visited = c;
+    Beam_Result re, rv;
+    const int status_every = run(1L << 40, every, re);
+    const int status_visited = run(8, visited, rv);
+    Beam_Scan_Limit() = kept;
+    const std::string what = std::to_string(arrangement) + unknown + " L " + std::to_string(c.L) + " a " +
+                             std::to_string(c.a) + " P " + std::to_string(c.P);
+    ASSERT_EQ(status_every, status_visited) << what;
+    compared += status_every > 0;
+    for (const auto& [e, v] : {std::pair{every.L, visited.L}, std::pair{every.P, visited.P}, std::pair{every.w, visited.w},
+                               std::pair{every.S, visited.S}, std::pair{re.Max_Moment, rv.Max_Moment},
+                               std::pair{re.Max_Deflection, rv.Max_Deflection}, std::pair{re.Reaction_A, rv.Reaction_A},
+                               std::pair{re.Moment_B, rv.Moment_B}})
+      EXPECT_EQ(e, v) << what;
+  }
+  EXPECT_GT(compared, 300);
 }
 
 TEST(Beams, ZeroWallAndNegativeRadicandAreFaults) {

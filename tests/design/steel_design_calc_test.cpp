@@ -8,35 +8,12 @@
 
 #include "design/engine/pipe_design.h"
 #include "design/engine/steel_design_calc.h"
+#include "design_snapshots.h"
 
 namespace kx {
 namespace {
 
-constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref Pipe{Role::DAT_LST, 0};
-
-// 12.75 in x 0.25 in, SMYS 35000 psi, US DOT Class 3 (F 0.50), seamless (E 1.00), up to 250 F
-// (T 1.000).
-Calc_Snapshot Steel(int unknown, int design_code = Steel_Code_DOT, int class_code = 3, int exception = 0) {
-  Calc_Snapshot s;
-  s.decimals.assign(110, 3);
-  s.solve_for = unknown;
-  for (auto [ref, text] : std::vector<std::pair<Control_Ref, std::string>>{
-           {Pipe, "12.75"}, {D(1), "0.25"}, {D(2), "35000"}, {D(3), "686.27451"},
-           {{Role::UNIT_LST, 0}, "Inches"}, {{Role::UNIT_LST, 2}, "Psi"}, {{Role::UNIT_LST, 3}, "Psi"}})
-    s.Set_Text(ref.role, ref.index, text);
-  s.controls[{Role::LST, 4}].code = design_code;
-  s.controls[{Role::LST, 0}].code = class_code;
-  s.controls[{Role::LST, 1}].code = exception;
-  s.controls[{Role::LST, 2}].code = 100;
-  s.controls[{Role::LST, 3}].code = 1000;
-  return s;
-}
-
-std::string Text(const Calc_Outcome& out, Control_Ref c) {
-  const Result_Text* r = out.Result(c.role, c.index);
-  return r ? r->text : "<none>";
-}
+using namespace design_test;
 
 // 49 CFR 192.105: P = 2 S t / D x F x E x T = 2 x 35000 x 0.25 / 12.75 x 0.50 = 686.27 psi;
 // each other unknown solves back to its input.
@@ -113,10 +90,14 @@ TEST(Steel_Design, ChecksInOrderAndFaults) {
   Calc_Snapshot no_joint = Steel(1);
   no_joint.controls[{Role::LST, 2}].code = -1;
   EXPECT_THROW(Run_Steel_Design(no_joint), Calc_Fault);
-  Calc_Snapshot huge = Steel(3);
-  huge.Set_Text(Role::DAT, 2, "3e38");
-  huge.Set_Text(Role::DAT, 1, "3e38");
+  Calc_Snapshot huge = Steel(2);
+  huge.Set_Text(Role::DAT, 3, "3e38");
   EXPECT_THROW(Run_Steel_Design(huge), Calc_Fault);
+  // A wall of half the diameter or more leaves no bore: refused when entered.
+  Calc_Snapshot thick = Steel(3);
+  thick.Set_Text(Role::DAT, 2, "3e38");
+  thick.Set_Text(Role::DAT, 1, "3e38");
+  EXPECT_EQ(Run_Steel_Design(thick).message, "Unacceptable Wall Thickness Value...");
 }
 
 }  // namespace

@@ -9,39 +9,12 @@
 
 #include "common/number_entry.h"
 #include "design/engine/stress_calc.h"
+#include "design_snapshots.h"
 
 namespace kx {
 namespace {
 
-using Cells = std::vector<std::pair<Control_Ref, std::string>>;
-
-Calc_Snapshot Snap(const Cells& cells, int solve_for, int solve_for_2, std::vector<std::pair<Control_Ref, int>> codes = {}) {
-  Calc_Snapshot s;
-  s.decimals.assign(110, 3);
-  s.solve_for = solve_for;
-  s.solve_for_2 = solve_for_2;
-  for (const auto& [ref, text] : cells) s.Set_Text(ref.role, ref.index, text);
-  for (const auto& [ref, code] : codes) s.controls[ref].code = code;
-  return s;
-}
-
-constexpr Control_Ref D(int i) { return {Role::DAT, i}; }
-constexpr Control_Ref U(int i) { return {Role::UNIT_LST, i}; }
-
-std::string Text(const Calc_Outcome& out, Control_Ref c) {
-  const Result_Text* r = out.Result(c.role, c.index);
-  return r ? r->text : "<none>";
-}
-Result_Color Color(const Calc_Outcome& out, Control_Ref c) {
-  const Result_Text* r = out.Result(c.role, c.index);
-  return r ? r->color : Result_Color::Normal;
-}
-
-Calc_Snapshot Hoop(int barlow, int strength, const std::string& percent = "") {
-  return Snap({{{Role::DAT_LST, 0}, "20"}, {D(1), "0.25"}, {D(2), "1000"}, {D(3), ""}, {D(4), "52000"},
-               {D(5), percent}, {U(0), "Inches"}, {U(2), "Psi"}, {U(3), "Psi"}, {U(4), "Psi"}},
-              barlow, strength, {{{Role::LST, 0}, 1}});
-}
+using namespace design_test;
 
 TEST(Hoop_Stress, WorkedCaseOnTheOutsideDiameter) {
   const Calc_Outcome out = Run_Hoop_Stress(Hoop(3, 5));
@@ -108,14 +81,6 @@ TEST(Hoop_Stress, EachBarlowUnknownRecoversItsInput) {
   EXPECT_EQ(Text(Run_Hoop_Stress(s), D(2)), "1000.000");
 }
 
-Calc_Snapshot Bending(int span, int strength, const std::string& load_unit = "Lbf/ft") {
-  return Snap({{{Role::DAT_LST, 0}, "6.625"}, {D(1), "0.28"}, {D(2), "20"}, {D(3), "0"}, {D(4), "0"},
-               {D(5), "0"}, {D(8), "29000"}, {D(9), "35000"}, {D(10), ""}, {D(11), ""}, {D(12), "490"},
-               {U(0), "Inches"}, {U(2), "Feet"}, {U(3), load_unit}, {U(8), "Ksi"}, {U(9), "Psi"},
-               {U(12), "Lbf/cf"}, {U(104), "Inches"}},
-              span, strength, {{{Role::LST, 6}, 2}, {{Role::LST, 7}, 2}});
-}
-
 TEST(Bending, PipeWeightOfASimpleSpan) {
   const Bending_Run out = Run_Bending(Bending(10, 11));
   ASSERT_TRUE(out.Done());
@@ -175,14 +140,6 @@ TEST(Bending, AnUnknownLoadUnitIsACalculationFault) {
   EXPECT_THROW(Run_Bending(Bending(10, 11, "Furlongs")), Calc_Fault);
 }
 
-Calc_Snapshot Thermal(const Cells& cells) {
-  Calc_Snapshot s = Snap(cells, 1, 6);
-  s.decimals[1] = 2;
-  s.decimals[6] = 2;
-  s.decimals[100] = 0;
-  return s;
-}
-
 TEST(Thermal, ShippedSamples) {
   const Calc_Outcome us = Run_Thermal(Thermal({{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "-15"},
                                                {D(5), "35000"}, {D(7), "30000"}, {U(0), "Feet"}, {U(1), "Inches"},
@@ -236,12 +193,6 @@ TEST(Total_Stress, TemperatureDeratingOfTable841116A) {
   EXPECT_FLOAT_EQ(Temperature_Derating(400.01f), 0.867f);
 }
 
-Calc_Snapshot Total(int method) {
-  return Snap({{D(9), "2550"}, {D(1), "765"}, {D(2), "7230"}, {D(3), "0"}, {D(0), "15810"}, {D(10), "80"},
-               {D(4), "35000"}},
-              -1, -1, {{{Role::LST, 0}, method}, {{Role::LST, 1}, 0}});
-}
-
 TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
   const Calc_Outcome out = Run_Total_Stress(Total(0));
   ASSERT_TRUE(out.Done());
@@ -267,12 +218,6 @@ TEST(Total_Stress, ScreenResultsColoursAndHiddenThermal) {
   EXPECT_EQ(Run_Total_Stress(no_duration).message, "Unacceptable Load Duration Option...");
 }
 
-Calc_Snapshot Buoyancy(const std::string& od, const std::string& wall, const std::string& sg) {
-  return Snap({{{Role::DAT_LST, 0}, od}, {D(1), wall}, {D(2), "490"}, {{Role::DAT_LST, 3}, sg},
-               {U(0), "Inches"}, {U(2), "Lbf/cf"}, {U(100), "Lbf/ft"}},
-              -1, -1);
-}
-
 TEST(Buoyancy, WorkedCases) {
   const Calc_Outcome floats = Run_Buoyancy(Buoyancy("12.75", "0.375", "1.00 - Fresh Water"));
   ASSERT_TRUE(floats.Done());
@@ -285,11 +230,12 @@ TEST(Buoyancy, WorkedCases) {
   EXPECT_EQ(Text(sinks, D(100)), "18.992");
   EXPECT_EQ(Text(sinks, D(101)), "-4.030 Lbf/ft (sinks)");
   EXPECT_EQ(Text(sinks, D(102)), " N/A - Pipe Naturally Sinks");
-  // A solid bar as heavy as water: the net is exactly 0 and counts as sinking, while 10 % and
-  // 20 % negative buoyancy still need weight.
-  Calc_Snapshot solid = Buoyancy("6", "3", "1");
-  solid.Set_Text(Role::DAT, 2, "62.5");
-  const Calc_Outcome zero = Run_Buoyancy(solid);
+  // A pipe as heavy as the water it displaces (6 in by 1 in, 112.5 lbf/cf: 20/36 of the
+  // section is metal): the net is exactly 0 and counts as sinking, while 10 % and 20 % negative
+  // buoyancy still need weight.
+  Calc_Snapshot level = Buoyancy("6", "1", "1");
+  level.Set_Text(Role::DAT, 2, "112.5");
+  const Calc_Outcome zero = Run_Buoyancy(level);
   EXPECT_EQ(Text(zero, D(101)), "0.000 Lbf/ft (sinks)");
   EXPECT_EQ(Text(zero, D(102)), " N/A - Pipe Naturally Sinks");
   EXPECT_NE(Text(zero, D(103)).find("(in fluid)"), std::string::npos);
@@ -302,6 +248,13 @@ TEST(Buoyancy, ChecksAndOverflow) {
   s.Set_Text(Role::DAT, 2, "");
   EXPECT_EQ(Run_Buoyancy(s).message, "Unacceptable Pipe Material Density Value...");
   EXPECT_THROW(Run_Buoyancy(Buoyancy("1e30", "1e29", "1")), Calc_Fault);
+  // A wall of half the diameter or more leaves no pipe (a solid bar, or a negative bore that
+  // would weigh less than nothing): the wall is refused.
+  for (const char* wall : {"3", "5"}) {
+    const Calc_Outcome out = Run_Buoyancy(Buoyancy("6", wall, "1"));
+    EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << wall;
+    EXPECT_EQ(out.focus, D(1)) << wall;
+  }
 }
 
 }  // namespace

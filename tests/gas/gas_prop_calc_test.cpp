@@ -55,7 +55,9 @@ class Gas_Prop_Calc : public ::testing::Test {
       ++temp_files;
       Gas_Prop_Contents c;
       for (int i = 0; i < 24; ++i) c.Composition[static_cast<size_t>(i)] = static_cast<float>(in.Value(i));
-      return test::Write_Prp(dir, "gp_temp.prp", {{SC_Methane, c.Composition[0]}, {SC_Ethane, c.Composition[2]}});
+      if (!temp_writable) return Gas_Prop_Temp_File{dir.File("gp_temp.prp"), false};
+      return Gas_Prop_Temp_File{
+          test::Write_Prp(dir, "gp_temp.prp", {{SC_Methane, c.Composition[0]}, {SC_Ethane, c.Composition[2]}}), true};
     });
   }
   static std::string Shown(const Calc_Outcome& out, int dat) {
@@ -70,6 +72,7 @@ class Gas_Prop_Calc : public ::testing::Test {
   Gas_Record gas;
   Scripted_Dialogue dialogue;
   int temp_files = 0;
+  bool temp_writable = true;
 };
 
 TEST_F(Gas_Prop_Calc, PureMethane) {
@@ -213,6 +216,14 @@ TEST_F(Gas_Prop_Calc, RealGasValuesByAFullCompositionMethod) {
   EXPECT_NEAR(Value(real, 102), Value(ideal, 102) * real.Air_Z / real.Gas_Z, 2e-3);
   EXPECT_EQ(Shown(real, 101), Shown(ideal, 101));  // viscosity stays the ideal one
   EXPECT_EQ(real.Violation_Ignored, 0);
+  // A composition file that cannot be written would leave the method an older one: the
+  // calculation stops with the write error and shows nothing.
+  temp_writable = false;
+  const Gas_Prop_Run unwritten = Run();
+  EXPECT_EQ(unwritten.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(unwritten.message, "Error Writing " + dir.File("gp_temp.prp") + " - Check For Valid Path And Filename...");
+  EXPECT_TRUE(unwritten.results.empty());
+  temp_writable = true;
 
   // The GPA 2172-09 simple method takes air by its own formula.
   gas.ZF_Method = 12;

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "common/globals.h"
 #include "pipe/engine/pipe_flow.h"
@@ -336,6 +340,59 @@ TEST(PipeFlowFaults, ImpossibleInputsAreRefused) {
   still.Unknown = "P2";
   EXPECT_EQ(Calc_Pipe_Flow(still), 0);
   EXPECT_FLOAT_EQ(static_cast<float>(still.P2), 100.0f);
+}
+
+// 2,000 random argument blocks, each of a working case with one argument spoiled (0, its
+// negative, NaN, an infinity, 1e+300, 1e-300 or -1e-9): every success is an answer a pipe can
+// have: finite, a size, length, efficiency or flow above zero, no negative roughness or
+// absolute pressure, and, with gas flowing along a line that does not fall, no outlet
+// pressure above the inlet's. (A spoiled block used to give, among others, a flow of
+// -9.4e151 for code 37 with an inlet atmosphere of 1e300 and a base temperature of -1e-9.)
+TEST(PipeFlowFaults, SpoiledArgumentBlocksNeverSucceedWithAnImpossibleAnswer) {
+  Sonic_Switch off(0);
+  std::mt19937 random(49);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const std::vector<Flow_Eq_Info>& table = Flow_Eq_Table();
+  const char* const unknowns[] = {"Q", "D", "L", "E", "P1", "P2", "R"};
+  const double spoils[] = {0, -1, NAN, INFINITY, -INFINITY, 1e300, -1e300, 1e-300, -1e-9};
+  int successes = 0;
+  for (int block = 0; block < 2000; ++block) {
+    Pipe_Flow_Args a;
+    const Flow_Eq_Info& eq = table[random() % table.size()];
+    a.Eq_Code = eq.Code;
+    a.Unknown = unknowns[random() % 7];
+    a.D = eq.Family == Flow_Family::Tubing ? 0.75 : 2 + 10 * unit(random);
+    a.L = 100 + 5000 * unit(random);
+    a.E = 0.9 + 0.1 * unit(random);
+    a.R = 0.0006;
+    a.Q = 1000 + 1e5 * unit(random);
+    a.P1 = eq.Family == Flow_Family::Low_Pressure ? 0.25 : 50 + 500 * unit(random);
+    a.P2 = a.P1 * 0.8;
+    a.Patm_In = a.Patm_Out = 14.7;
+    double* const fields[] = {&a.D,  &a.L,  &a.E, &a.R,    &a.Q,       &a.P1,       &a.P2, &a.Elev_In, &a.Elev_Out,
+                              &a.Pb, &a.Tb, &a.T, &a.G,    &a.Visc,    &a.K,        &a.Patm_In, &a.Patm_Out, &a.Z};
+    const size_t field = random() % std::size(fields);
+    const double spoil = spoils[random() % std::size(spoils)];
+    *fields[field] = spoil == -1 ? -*fields[field] : spoil;
+    const std::string what = "code " + std::to_string(a.Eq_Code) + " solving " + a.Unknown + ", argument " +
+                             std::to_string(field) + " = " + std::to_string(*fields[field]);
+    if (Calc_Pipe_Flow(a) != 0) continue;
+    const double p1 = a.P1 + a.Patm_In, p2 = a.P2 + a.Patm_Out;
+    const std::string& u = a.Unknown;
+    const double solved = u == "Q" ? a.Q : u == "P1" ? p1 : u == "P2" ? p2 : Field(a, u);
+    if ((u == "P1" ? a.P1 : u == "P2" ? a.P2 : solved) == No_Solution) continue;  // "no solution" said so
+    ++successes;
+    ASSERT_TRUE(std::isfinite(solved)) << what;
+    if (u == "R" || u == "P1" || u == "P2") {
+      EXPECT_GE(solved, 0) << what;
+    } else {
+      EXPECT_GT(solved, 0) << what;
+    }
+    if (a.Q > 0 && a.Elev_Out >= a.Elev_In) {
+      EXPECT_LE(p2, p1 * (1 + 1e-6)) << what;
+    }
+  }
+  EXPECT_GT(successes, 500);
 }
 
 // The case solved again for another unknown, started from a wrong value; the value found.

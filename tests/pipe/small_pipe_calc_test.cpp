@@ -14,6 +14,7 @@
 #include "pipe/engine/pipe_dims_calc.h"
 #include "pipe/engine/reynolds_calc.h"
 #include "pipe/engine/velocity_calc.h"
+#include "support/hostile_inputs.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -360,12 +361,6 @@ TEST_F(Small_Pipe_Calc, ReynoldsChecksInTheirOrder) {
     EXPECT_EQ(out.message, c.message);
     EXPECT_EQ(out.focus, c.focus) << c.message;
   }
-  // A gas record without viscosity gives a Reynolds number of 0, no message.
-  Gas_Record no_viscosity = Gas();
-  no_viscosity.Viscosity = 0;
-  const Reynolds_Run zero = Run_Reynolds(Reynolds_Case(), no_viscosity);
-  ASSERT_TRUE(zero.Done());
-  EXPECT_EQ(Number_Of(zero, Role::DAT, 5), 0);
 }
 
 // ---- hydraulic diameter ----
@@ -470,6 +465,100 @@ TEST_F(Small_Pipe_Calc, FlowAreaWallMustLeaveABoreAndBeAboveZero) {
   const Calc_Outcome none = Run_Pipe_Area(Dims_Case(-1, "4.5", "0.156", "10", 5));
   EXPECT_EQ(none.message, "No Item Selected For Calculation...");
   EXPECT_FALSE(none.focus);
+}
+
+// ---- every screen ----
+
+// Hostile values (beyond the Single range, huge, tiny, zero, negative) in each input of each
+// screen and quantity solved for: a refusal, the calculation error, or results that are all
+// usable numbers, a solved Reynolds diameter, flow or number above zero.
+TEST_F(Small_Pipe_Calc, HostileInputsNeverShowAnUnusableResult) {
+  const Gas_Record gas = Gas();
+  auto velocity = [this, gas](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Velocity(s, gas, dialogue); };
+  auto reynolds = [gas](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Reynolds(s, gas); };
+  const Control_Ref size{Role::DAT_LST, 0};
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  std::vector<test::Hostile_Case> cases;
+  for (int mode : {0, 1, 2, 5}) {
+    Calc_Snapshot s = Velocity_Case();
+    s.solve_for = mode;
+    cases.push_back({"velocity solving " + std::to_string(mode), s, velocity, {size, dat(1), dat(2), dat(3), dat(4), dat(5)}, {}});
+    s.Set(Role::LST, 0, {.text = "Area Based", .code = 2});
+    s.Set_Text(Role::DAT_LST, 0, "12.73");
+    s.Set_Text(Role::UNIT_LST, 0, "Inches sq");
+    cases.push_back({"velocity by area solving " + std::to_string(mode), s, velocity, {size, dat(1), dat(2), dat(5)}, {}});
+  }
+  const Control_Ref reynolds_solved[] = {size, dat(1), dat(5)};
+  for (int k = 0; k < 3; ++k) {
+    Calc_Snapshot s = Reynolds_Case();
+    s.solve_for = k == 2 ? 5 : k;
+    s.Set_Text(Role::DAT, 5, "1000000");
+    cases.push_back({"reynolds solving " + std::to_string(s.solve_for), s, reynolds,
+                     {size, dat(1), dat(2), dat(3), dat(4), dat(5)}, {reynolds_solved[k]}});
+  }
+  const char* const dims[][3] = {{"", "0.154", "2.067"}, {"2.375", "", "2.067"}, {"2.375", "0.154", ""}};
+  for (int method : {0, 1, 2}) {
+    for (int solve = 0; solve < 3; ++solve) {
+      const char* second = method == 1 ? (solve == 1 ? "" : "11") : dims[solve][1];
+      cases.push_back({"hydraulic diameter " + std::to_string(method) + " solving " + std::to_string(solve),
+                       Dims_Case(method, dims[solve][0], second, dims[solve][2], solve), Run_Pipe_Id,
+                       {size, dat(1), dat(2)}, {}});
+    }
+  }
+  const char* const areas[][3] = {{"", "0.156", "13.775"}, {"4.5", "", "13.775"}, {"4.5", "0.156", ""}};
+  for (int solve = 0; solve < 3; ++solve)
+    cases.push_back({"flow area solving " + std::to_string(solve), Dims_Case(-1, areas[solve][0], areas[solve][1], areas[solve][2], solve),
+                     Run_Pipe_Area, {size, dat(1), dat(2)}, {}});
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
+}
+
+// The results that were shown as "Infinity", as a Reynolds number of 0, or as done without a
+// pressure: each is the calculation error now.
+TEST_F(Small_Pipe_Calc, InfinitiesZerosAndUnsettledSearchesAreTheCalculationError) {
+  // Hydraulic diameter: the outside diameter of a wall and bore of 3e38 in.
+  EXPECT_THROW(Run_Pipe_Id(Dims_Case(0, "", "3e38", "3e38", 0)), Calc_Fault);
+  // Flow area: the outside diameter of a 1 in wall around 3e38 sq in.
+  EXPECT_THROW(Run_Pipe_Area(Dims_Case(-1, "", "1", "3e38", 0)), Calc_Fault);
+  // Velocity by area: the area that carries 1e30 cfh at 1e-30 ft/s.
+  Calc_Snapshot area = Velocity_Case();
+  area.solve_for = 0;
+  area.Set(Role::LST, 0, {.text = "Area Based", .code = 2});
+  area.Set_Text(Role::UNIT_LST, 0, "Inches sq");
+  area.Set_Text(Role::DAT, 1, "1e30");
+  area.Set_Text(Role::DAT, 5, "1e-30");
+  EXPECT_THROW(Velocity(area), Calc_Fault);
+  // Reynolds: the diameter of a Reynolds number of 1e-30, and any solve with a record that has
+  // no viscosity.
+  Calc_Snapshot tiny = Reynolds_Case();
+  tiny.solve_for = 0;
+  tiny.Set_Text(Role::DAT, 1, "1e8");
+  tiny.Set_Text(Role::DAT, 5, "1e-30");
+  EXPECT_THROW(Run_Reynolds(tiny, Gas()), Calc_Fault);
+  Gas_Record no_viscosity = Gas();
+  no_viscosity.Viscosity = 0;
+  for (int mode : {0, 1, 5}) {
+    Calc_Snapshot s = Reynolds_Case();
+    s.solve_for = mode;
+    s.Set_Text(Role::DAT, 5, "1000000");
+    EXPECT_THROW(Run_Reynolds(s, no_viscosity), Calc_Fault) << mode;
+  }
+  // Velocity's pressure solve with the GPSA compressibility: 1,000,000 cfh through 4.026 in at
+  // 20 ft/s settles (and gives back its velocity); at 10 ft/s the passes swing without
+  // settling, which is no pressure.
+  Gas_Record gpsa = Gas();
+  gpsa.ZF_Method = 8;
+  Calc_Snapshot p = Velocity_Case();
+  p.solve_for = 2;
+  p.Set_Text(Role::DAT, 1, "1000000");
+  p.Set_Text(Role::DAT, 5, "20");
+  const Velocity_Run settled = Velocity(p, gpsa);
+  ASSERT_TRUE(settled.Done()) << settled.message;
+  Calc_Snapshot back = Velocity_Case();
+  back.Set_Text(Role::DAT, 1, "1000000");
+  back.Set_Text(Role::DAT, 2, settled.Result(Role::DAT, 2)->text);
+  EXPECT_NEAR(Number_Of(Velocity(back, gpsa), Role::DAT, 5), 20, 0.01);
+  p.Set_Text(Role::DAT, 5, "10");
+  EXPECT_THROW(Velocity(p, gpsa), Calc_Fault);
 }
 
 }  // namespace

@@ -91,6 +91,26 @@ TEST(Transient, SteadyStateByHand) {
   }
 }
 
+// The outlet pressure (psig) of 10 mi of 12 in pipe from 500 psig at q MMscfd by the general
+// flow equation with the fully turbulent transmission factor of the engine's friction.
+double General_Flow_P2(double q, double rise) {
+  Pipe_Flow_Args f;
+  f.Eq_Code = 10;
+  f.Unknown = "P2";
+  f.D = 12;
+  f.L = 52800;
+  f.E = 1;
+  f.R = 0.00264;
+  f.Q = q * Cfh_Per_MMscfd;
+  f.P1 = 500;
+  f.Elev_Out = rise;
+  f.T = f.T_In = f.T_Out = 519.67;
+  f.G = 0.6;
+  f.Z = 1;
+  EXPECT_EQ(Calc_Pipe_Flow(f), 0);
+  return f.P2;
+}
+
 // The steady limit of the engine is the general flow equation with the fully turbulent
 // transmission factor 4 log10(3.7 D / e) = 2 / sqrt(0.014) = 16.903 (roughness 0.00264 in).
 TEST(Transient, SteadyStateMatchesGeneralFlowEquation) {
@@ -100,26 +120,34 @@ TEST(Transient, SteadyStateMatchesGeneralFlowEquation) {
       ASSERT_EQ(Calc_Transient(a), Tran_Ok);
       const double p2_engine = At(a, 0, 11).Res_Pressure;
 
-      Pipe_Flow_Args f;
-      f.Eq_Code = 10;
-      f.Unknown = "P2";
-      f.D = 12;
-      f.L = 52800;
-      f.E = 1;
-      f.R = 0.00264;
-      f.Q = q * Cfh_Per_MMscfd;
-      f.P1 = 500;
-      f.Elev_Out = rise;
-      f.T = f.T_In = f.T_Out = 519.67;
-      f.G = 0.6;
-      f.Z = 1;
-      ASSERT_EQ(Calc_Pipe_Flow(f), 0);
+      const double p2 = General_Flow_P2(q, rise);
       if (rise == 0) {
-        EXPECT_NEAR(f.P2, q == 10 ? 497.650 : 490.533, 0.002);
+        EXPECT_NEAR(p2, q == 10 ? 497.650 : 490.533, 0.002);
       }
-      const double drop_flow = 500.0 * 500 - f.P2 * f.P2;
+      const double drop_flow = 500.0 * 500 - p2 * p2;
       const double drop_engine = 500.0 * 500 - p2_engine * p2_engine;
       EXPECT_NEAR(drop_engine / drop_flow, 1, 0.001) << "rise " << rise << " q " << q;
+    }
+  }
+}
+
+// A demand step on 10 mi of 12 in pipe in ten pieces (a wave crosses a piece in 4.3 s), at
+// every maximum step the screen offers: the run settles within the six hours, and its last two
+// levels carry the new demand into the line within 0.1 % and drop the pressure within 1 % of
+// the steady general flow equation. A step far above the crossing time is solved in sub-steps,
+// so the levels no longer swing about the answer; a short step, over which a line still
+// filling changes little, no longer ends the run before the inlet carries the demand.
+TEST(Transient, DemandStepSettlesToTheSteadyAnswerAtEveryStep) {
+  const double steady_drop = 500 - General_Flow_P2(20, 0);
+  for (float step : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f, 100.0f, 1000.0f}) {
+    Tran_Args a = Line(1, 52800, 10, {{0, 10}, {60, 20}}, 6 * 3600, step, 1);
+    ASSERT_EQ(Calc_Transient(a), Tran_Ok) << step;
+    const int n = Nodes(a), last = Levels(a) - 1;
+    ASSERT_GE(last, 2) << step;
+    EXPECT_LT(At(a, last, 1).Res_Time, 6 * 3600) << step;
+    for (int level : {last - 1, last}) {
+      EXPECT_NEAR(At(a, level, 1).Res_Flow / (20 * Cfh_Per_MMscfd), 1, 0.001) << step << " level " << level;
+      EXPECT_NEAR((500 - At(a, level, n).Res_Pressure) / steady_drop, 1, 0.01) << step << " level " << level;
     }
   }
 }
@@ -140,9 +168,10 @@ TEST(Transient, CompressibilityScalesTheSteadyDrop) {
 }
 
 // Line pack: the gas held in the line changes by what came in at the inlet less what left at
-// the outlet.
+// the outlet. Every solved level is stored (a 10 s step is solved whole), so the flows between
+// the stored levels are the ones the solution used.
 TEST(Transient, LinePackChangeEqualsNetInflow) {
-  Tran_Args a = Line(1, 52800, 10, {{0, 10}, {60, 20}}, 3600, 1000, 1);
+  Tran_Args a = Line(1, 52800, 10, {{0, 10}, {60, 20}}, 3600, 10, 1);
   ASSERT_EQ(Calc_Transient(a), Tran_Ok);
   const int n = Nodes(a);
   const double area = 0.7854 * 1.0 * 1.0;  // ft2
@@ -352,6 +381,8 @@ TEST(Transient, RefusedInputsNameTheCell) {
        "The Maximum Time Step Must Be Greater Than 0. Cannot Calculate..."},
       {"no increment", [](Tran_Args& a) { a.Display_Increment = 0; }, -1, 0, 0, "DAT_LST4",
        "The Time Step Display Increment Must Be At Least 1. Cannot Calculate..."},
+      {"negative duration", [](Tran_Args& a) { a.Time_Duration = -600; }, -1, 0, 0, "DAT3",
+       "The Time Duration Cannot Be Negative. Cannot Calculate..."},
   };
   for (const Case& c : cases) {
     Tran_Args a = Line(2, 5280, 2, {{0, 10}, {60, 20}, {120, 5}}, 600);

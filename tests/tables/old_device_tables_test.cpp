@@ -301,11 +301,14 @@ TEST_F(Old_Device_Tables, ExcessFlowValveDataTableNamesAreCopiedWhole) {
 
 TEST_F(Old_Device_Tables, ExcessFlowValveFilesTooShortForATagAreRefusedAloud) {
   test::Write_Bytes(dir.File("nine.epf"), "KX.5.0   ");
-  for (const std::string name : {"nine.epf", "missing.epf"}) {
+  const std::string missing = dir.File("missing.epf");
+  for (const auto& [name, message] :
+       {std::pair{std::string("nine.epf"), std::string("Unsupported EFV Properties Table Format...")},
+        std::pair{std::string("missing.epf"), "Error Reading " + missing + " - Check For Valid Path And Filename..."}}) {
     msg.Clear();
     Table_Tab tab = Tab(Table_Kind::EFV, 2);
     EXPECT_EQ(Read_Table_File(Table_Kind::EFV, tab, 0, dir.File(name)), 0);
-    EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Unsupported EFV Properties Table Format..."})) << name;
+    EXPECT_EQ(msg.Texts(), (std::vector<std::string>{message})) << name;
     EXPECT_EQ(tab.grid.Rows(), 3) << name;  // untouched
   }
 }

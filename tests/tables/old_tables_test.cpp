@@ -1,10 +1,18 @@
 // Older tables, sibling tables and version-4 lists opened and merged into the editor's grids.
 // Every fixture is written byte by byte at the published offsets (old_record_writer.h).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <bit>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "old_table_fixtures.h"
+#include "table_fixtures.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/table_files.h"
 #include "tables/engine/table_import.h"
@@ -471,6 +479,85 @@ TEST_F(Old_Tables, ImportedRowsSaveAndReopenWithTheSameCells) {
       EXPECT_TRUE(Same_Cell_After_Save(tab.grid.Cell(1, col), back.grid.Cell(1, col)))
           << c.file << " col " << col << ": \"" << tab.grid.Cell(1, col) << "\" became \"" << back.grid.Cell(1, col) << "\"";
     EXPECT_TRUE(msg.Shown().empty()) << c.file;
+  }
+}
+
+// Records whose numbers are all 0xFF bytes (NaN as a Single) in the current layouts and the
+// older ones: the numeric cells stay empty, never "NaN", and the table is reported damaged.
+TEST_F(Old_Tables, NumbersThatAreNoNumbersLeaveTheirCellsEmptyAndTheTableDamaged) {
+  const float none = std::bit_cast<float>(0xFFFFFFFFu);
+  // Current layouts: a row written by the editor, its record's numbers then spoiled.
+  auto current = [&](Table_Kind kind, auto record) {
+    Table_Tab tab = Tab(kind, 1);
+    std::string file = Table_File_Bytes(kind, tab, 1, 1);
+    const size_t length = file.size() / 2;
+    file.replace(length, length, Encode_Record(record));
+    return file;
+  };
+  Pipe_Record pipe;
+  pipe.code.Set_Padded("4 STD");
+  pipe.od = pipe.wall = pipe.id = pipe.roughness = pipe.efficiency = pipe.smys = pipe.dia_factor = none;
+  Fitting_Record fitting;
+  fitting.code.Set_Padded("2 L-90");
+  fitting.equiv_length = fitting.equiv_dia = fitting.roughness = fitting.efficiency = none;
+  fitting.min_pipe_id = fitting.max_pipe_id = none;
+  Valve_Record valve;
+  valve.code.Set_Padded("2 BALL");
+  valve.equiv_dia = valve.valve_factor = valve.p1 = valve.pressure_rating = none;
+  Pipe_Old old_pipe;
+  old_pipe.wall = old_pipe.od = old_pipe.id = old_pipe.roughness = old_pipe.efficiency = old_pipe.smys = none;
+  Fitting_Old old_fitting;
+  old_fitting.equiv_length = old_fitting.equiv_dia = old_fitting.roughness = old_fitting.efficiency = none;
+  old_fitting.min_id = old_fitting.max_id = none;
+  const struct {
+    const char* what;
+    Table_Kind kind;
+    std::string name, bytes;
+  } cases[] = {
+      {"pipe", Table_Kind::Pipe, "p.ppf", current(Table_Kind::Pipe, pipe)},
+      {"fitting", Table_Kind::Fitting, "f.fpf", current(Table_Kind::Fitting, fitting)},
+      {"valve", Table_Kind::Valve, "v.vpf", current(Table_Kind::Valve, valve)},
+      {"older pipe", Table_Kind::Pipe, "o.ppf", test::Old_Table("KX.5.0", 246, {Pipe_Bytes(old_pipe, false)})},
+      {"older fitting", Table_Kind::Fitting, "o.fpf", test::Old_Table("KX.5.0", 248, {Fitting_Bytes(old_fitting, 0)})},
+      {"older valve", Table_Kind::Valve, "o.vpf", test::Old_Table("KX.5.0", 215, {Valve_Bytes(1, none, 1)})},
+  };
+  for (const auto& c : cases) {
+    msg.Clear();
+    Table_Tab tab = Tab(c.kind, 0);
+    ASSERT_EQ(Read(c.kind, tab, c.name, c.bytes), 1) << c.what;
+    for (int col = 0; col < tab.grid.Cols(); ++col) {
+      EXPECT_EQ(tab.grid.Cell(1, col).find("NaN"), std::string::npos) << c.what << " col " << col;
+      EXPECT_EQ(tab.grid.Cell(1, col).find("Infinity"), std::string::npos) << c.what << " col " << col;
+    }
+    ASSERT_EQ(msg.Shown().size(), 1u) << c.what;
+    EXPECT_EQ(msg.Last().text, "The Table File " + dir.File(c.name) +
+                                   " Is Damaged (Some Of Its Numbers Cannot Be Read) - Those Cells Were Left Empty, The "
+                                   "Rest Of The Rows Was Loaded...")
+        << c.what;
+  }
+  // A whole table reports nothing.
+  msg.Clear();
+  Table_Tab whole = Tab(Table_Kind::Pipe, 0);
+  ASSERT_EQ(Read(Table_Kind::Pipe, whole, "w.ppf", current(Table_Kind::Pipe, test::Pipe_Row("4 STD", "Steel", "4", 4.5f, 0.237f))), 1);
+  EXPECT_TRUE(msg.Shown().empty());
+}
+
+// A folder, a FIFO or a device named as a table is no table of any format: the read error the
+// screens give, and the tab stays as it was.
+TEST_F(Old_Tables, PathsThatAreNoFilesGiveTheReadError) {
+  std::filesystem::create_directories(dir.File("folder.ppf"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo.vpf").c_str(), 0600), 0);
+  const std::pair<Table_Kind, std::string> paths[] = {
+      {Table_Kind::Pipe, dir.File("folder.ppf")}, {Table_Kind::Valve, dir.File("fifo.vpf")},
+      {Table_Kind::Fitting, "/dev/null"}, {Table_Kind::EFV, dir.File("folder.ppf")}};
+  for (const auto& [kind, path] : paths) {
+    msg.Clear();
+    Table_Tab tab = Tab(kind, 2);
+    EXPECT_EQ(Read_Table_File(kind, tab, 0, path), 0) << path;
+    EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Error Reading " + path + " - Check For Valid Path And Filename..."}))
+        << path;
+    EXPECT_EQ(tab.grid.Rows(), 3) << path;
+    EXPECT_EQ(tab.grid.Cell(2, 2), "OLD2") << path;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "common/number_entry.h"
 #include "gas/engine/calc_zf.h"
@@ -12,6 +14,7 @@
 #include "utilities/engine/interpolation_calc.h"
 #include "utilities/engine/line_heater_calc.h"
 #include "utilities/engine/well_flow_calc.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -258,6 +261,47 @@ TEST_F(Utilities, ExtrapolationBeyondTheSecondPoint) {
   EXPECT_EQ(Result(grid, 102), "5.000");
   EXPECT_EQ(Result(grid, 103), "6.000");
   EXPECT_EQ(Result(grid, 104), "7.000");
+}
+
+// Hostile values (beyond the Single range, huge, tiny, zero, negative) in each input: the
+// interpolation, extrapolation, well and energy calculations refuse, end in the calculation
+// error, or show usable numbers, never a 40-digit one.
+TEST_F(Utilities, HostileInputsNeverShowAnUnusableResult) {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  std::vector<Control_Ref> grid_fields;
+  for (int i = 0; i < 10; ++i) grid_fields.push_back(dat(i));
+  std::vector<test::Hostile_Case> cases;
+  const Calc_Snapshot inside = Grid(2, {{0, "0"}, {1, "0.5"}, {2, "1"}, {3, "0"}, {6, "0.5"}, {7, "1"},
+                                        {4, "1"}, {5, "2"}, {8, "3"}, {9, "4"}});
+  const Calc_Snapshot beyond = Grid(2, {{0, "0"}, {1, "1"}, {2, "2"}, {3, "0"}, {6, "1"}, {9, "2"},
+                                        {4, "1"}, {5, "2"}, {7, "3"}, {8, "4"}});
+  for (int style : {0, 1, 2}) {
+    Calc_Snapshot i = inside, e = beyond;
+    i.Set(Role::LST, 0, {.code = style});
+    e.Set(Role::LST, 0, {.code = style});
+    cases.push_back({"interpolation " + std::to_string(style), i, Run_Interpolate, grid_fields, {}});
+    cases.push_back({"extrapolation " + std::to_string(style), e, Run_Extrapolate, grid_fields, {}});
+  }
+  for (int solve_for : {0, 1, 2, 4, 5, 6})
+    cases.push_back({"well solving " + std::to_string(solve_for), Well(solve_for, {{solve_for, "7"}}),
+                     [](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Well_Flow(s, 11); },
+                     {dat(0), dat(1), dat(2), dat(3), dat(4), dat(5), dat(6), dat(7)}, {}});
+  Calc_Snapshot energy;
+  energy.Set_Text(Role::DAT, 0, "1");
+  cases.push_back({"energy", energy,
+                   [](const Calc_Snapshot& s) {
+                     Calc_Outcome out;
+                     out.Show(Control_Ref{Role::DAT, 100},
+                              Convert_Energy(s.Value(0), "Electricity", "kWh", "Generic Energy", "Btu", 0));
+                     out.status = Calc_Outcome::Status::Done;
+                     return out;
+                   },
+                   {dat(0)}, {}});
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
+  // The cases that printed 40- to 300-digit numbers.
+  EXPECT_THROW(Run_Extrapolate(Grid(0, {{0, "10"}, {1, "20"}, {2, "1e39"}, {4, "123"}, {5, "208"}})), Calc_Fault);
+  EXPECT_THROW(Convert_Energy(1e300, "Electricity", "kWh", "Generic Energy", "Btu", 0), Calc_Fault);
+  EXPECT_THROW(Convert_Energy(1e38, "Electricity", "kWh", "Generic Energy", "Btu", 0), Calc_Fault);
 }
 
 Gas_Record Heater_Gas(std::int16_t zf_method) {

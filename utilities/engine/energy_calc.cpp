@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/calc_outcome.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 
@@ -62,10 +63,10 @@ float Get_Fact(std::string_view fuel_text, std::string_view unit_text) {
 
 std::string Convert_Energy(double quantity, std::string_view known_fuel, std::string_view known_unit,
                            std::string_view converted_fuel, std::string_view converted_unit, int decimals) {
-  const double heat = quantity * Get_Fact(known_fuel, known_unit);
+  const double heat = Single_Range(quantity) * Get_Fact(known_fuel, known_unit);
   const float per_unit = Get_Fact(converted_fuel, converted_unit);
   if (per_unit == 0) return " N/A";
-  return Format_Value(heat / per_unit, decimals);
+  return Format_Value(Single_Range(heat / per_unit), decimals);
 }
 
 }  // namespace kx

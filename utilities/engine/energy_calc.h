@@ -25,7 +25,8 @@ const Fuel* Find_Fuel(std::string_view fuel_text);
 float Get_Fact(std::string_view fuel_text, std::string_view unit_text);
 
 // The converted quantity's text: " N/A" when the converted fuel holds no heat (none chosen),
-// else quantity x (Btu per known unit) / (Btu per converted unit) with its decimals.
+// else quantity x (Btu per known unit) / (Btu per converted unit) with its decimals. A
+// quantity or a converted quantity beyond the Single range is a calculation fault.
 std::string Convert_Energy(double quantity, std::string_view known_fuel, std::string_view known_unit,
                            std::string_view converted_fuel, std::string_view converted_unit, int decimals);
 

@@ -31,6 +31,27 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+struct Grid_Values {
+  double x1 = 0, x2 = 0, x = 0, y1 = 0, y2 = 0, y = 0, v11 = 0, v21 = 0, v12 = 0, v22 = 0;
+};
+
+// The fields of a kind's layout that the style uses, each within the Single range (beyond it
+// a calculation fault); the others read as 0.
+Grid_Values Values_Of(const Calc_Snapshot& in, Grid_Kind kind, bool along_x, bool along_y) {
+  Grid_Values g;
+  const Grid_Role* roles = Roles(kind);
+  for (int dat = 0; dat < 10; ++dat) {
+    const Grid_Role role = roles[dat];
+    const bool x_part = role == X1 || role == X2 || role == X || role == V21;
+    const bool y_part = role == Y1 || role == Y2 || role == Y || role == V12;
+    const bool used = role == V11 || (role == V22 && along_x && along_y) || (x_part && along_x) || (y_part && along_y);
+    const double v = used ? in.Checked_Value(dat) : 0;
+    double* slot[] = {&g.x1, &g.x2, &g.x, &g.y1, &g.y2, &g.y, &g.v11, &g.v21, &g.v12, &g.v22};
+    *slot[role] = v;
+  }
+  return g;
+}
+
 }  // namespace
 
 std::string Grid_Style_Text(Grid_Kind kind, int code) {
@@ -69,10 +90,10 @@ int Grid_Field(Grid_Kind from, Grid_Kind to, int i) {
 Calc_Outcome Run_Interpolate(const Calc_Snapshot& in) {
   Calc_Outcome out;
   const int style = in.Code(Role::LST, 0);
-  const double x1 = in.Value(0), x = in.Value(1), x2 = in.Value(2);
-  const double y1 = in.Value(3), y = in.Value(6), y2 = in.Value(7);
-  const double v11 = in.Value(4), v21 = in.Value(5), v12 = in.Value(8), v22 = in.Value(9);
   const bool along_x = style == 0 || style == 2, along_y = style == 1 || style == 2;
+  const Grid_Values g = Values_Of(in, Grid_Kind::Interpolation, along_x, along_y);
+  const double x1 = g.x1, x = g.x, x2 = g.x2, y1 = g.y1, y = g.y, y2 = g.y2;
+  const double v11 = g.v11, v21 = g.v21, v12 = g.v12, v22 = g.v22;
   if (along_x && (x < x1 || x > x2)) {
     out.Refuse("Unacceptable X Value - X Must Be Between X1 And X2...", Control_Ref{Role::DAT, 1});
     return out;
@@ -97,10 +118,10 @@ Calc_Outcome Run_Interpolate(const Calc_Snapshot& in) {
 Calc_Outcome Run_Extrapolate(const Calc_Snapshot& in) {
   Calc_Outcome out;
   const int style = in.Code(Role::LST, 0);
-  const double x1 = in.Value(0), x2 = in.Value(1), x = in.Value(2);
-  const double y1 = in.Value(3), y2 = in.Value(6), y = in.Value(9);
-  const double v11 = in.Value(4), v21 = in.Value(5), v12 = in.Value(7), v22 = in.Value(8);
   const bool along_x = style == 0 || style == 2, along_y = style == 1 || style == 2;
+  const Grid_Values g = Values_Of(in, Grid_Kind::Extrapolation, along_x, along_y);
+  const double x1 = g.x1, x = g.x, x2 = g.x2, y1 = g.y1, y = g.y, y2 = g.y2;
+  const double v11 = g.v11, v21 = g.v21, v12 = g.v12, v22 = g.v22;
   // Equal points first (both axes for the grid), then the side of each target.
   if (along_x && x1 == x2) {
     out.Refuse("Unacceptable X1 Or X2 Value - The Values Cannot Be Equal...", Control_Ref{Role::DAT, 0});

@@ -189,6 +189,13 @@ TEST_F(Pipe_Tran_Screen, RefusedInputsFocusTheirCell) {
   s->GRD(0)->Set_Cell(2, 1, "12 NONE");
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   EXPECT_EQ(messenger.Last().text, "Pipe Size/Type 12 NONE Not Found In The Pipe Properties Table. Cannot Calculate...");
+  // A negative duration runs no transient: its field takes the focus.
+  s->GRD(0)->Set_Cell(2, 1, "12");
+  s->DAT(3)->setText("-600");
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_EQ(messenger.Last().text, "The Time Duration Cannot Be Negative. Cannot Calculate...");
+  EXPECT_EQ(QApplication::focusWidget(), s->DAT(3));
 }
 
 TEST_F(Pipe_Tran_Screen, FilesKeepTheGridsWholeAndReadTheOlderVersion) {

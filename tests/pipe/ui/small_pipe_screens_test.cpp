@@ -263,6 +263,19 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAZeroDivisorIsACalc
   EXPECT_EQ(messenger.Last().text,
             "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
   EXPECT_FALSE(s->Results_Shown);
+  // A wall and bore of 3e38 in: an outside diameter beyond the Single range, which the
+  // screen showed as "Infinity", is the calculation error and leaves the field as it was.
+  Pick(s->LST(0), "Outside Diameter & Wall Thickness - Customary");
+  QTest::mouseClick(s->CALC(0), Qt::LeftButton);
+  s->DAT_LST(0)->setEditText("5");
+  s->DAT(1)->setText("3e38");
+  s->DAT(2)->setText("3e38");
+  messenger.Clear();
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text,
+            "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "5");
 
   // Clear: the customary method, the inside diameter solved for, the unit kept.
   QTest::mouseClick(s->CMD(7), Qt::LeftButton);

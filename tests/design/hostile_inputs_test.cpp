@@ -1,0 +1,95 @@
+// The design screens' calculations with hostile inputs (beyond the Single range, huge, tiny,
+// zero, negative) in each field in turn: each refuses, ends in the calculation error, or shows
+// usable numbers, and no impossible size: a solved span, diameter, wall, strength or pressure
+// is above zero as shown, and a wall leaves a bore.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/engine/beams.h"
+#include "design/engine/steel_design_calc.h"
+#include "design/engine/stress_calc.h"
+#include "design_snapshots.h"
+#include "support/hostile_inputs.h"
+
+namespace kx {
+namespace {
+
+using namespace design_test;
+
+Calc_Snapshot With(Calc_Snapshot s, const Cells& cells) {
+  for (const auto& [ref, text] : cells) s.Set_Text(ref.role, ref.index, text);
+  return s;
+}
+
+TEST(Design_Hostile_Inputs, EveryResultIsUsable) {
+  const auto outcome = [](auto run) { return [run](const Calc_Snapshot& s) -> Calc_Outcome { return run(s); }; };
+  const std::vector<Control_Ref> bending_inputs = {Pipe, D(1), D(2), D(3), D(4), D(5), D(8), D(10), D(12)};
+  const Calc_Snapshot span = With(Bending(2, 11), {{D(10), "20000"}});
+  std::vector<test::Hostile_Case> cases = {
+      {"buoyancy", Buoyancy("12.75", "0.375", "1.00"), outcome(Run_Buoyancy), {Pipe, D(1), D(2), {Role::DAT_LST, 3}},
+       {}},
+      {"bending stress", Bending(10, 11), outcome(Run_Bending), bending_inputs, {}},
+      {"bending span", span, outcome(Run_Bending), bending_inputs, {D(2)}},
+      {"bending span, point load", With(span, {{D(4), "100"}, {D(5), "5"}}), outcome(Run_Bending), bending_inputs,
+       {D(2)}},
+      {"bending uniform load", With(Bending(3, 11), {{D(10), "20000"}}), outcome(Run_Bending), bending_inputs, {}},
+      {"bending point load", With(Bending(4, 11), {{D(10), "20000"}, {D(5), "10"}}), outcome(Run_Bending),
+       bending_inputs, {}},
+      {"thermal", Thermal({{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "-15"}, {D(5), "35000"},
+                           {D(7), "30000"}, {U(0), "Feet"}, {U(1), "Inches"}, {U(2), "In/in-F"}, {U(3), "Fahrenheit"},
+                           {U(5), "Psi"}, {U(7), "Ksi"}}),
+       outcome(Run_Thermal), {D(0), D(2), D(3), D(4), D(5), D(7)}, {}},
+      {"total stress", Total(0), outcome(Run_Total_Stress), {D(0), D(1), D(2), D(3), D(4), D(9), D(10)}, {}},
+  };
+  const Control_Ref barlow_fields[] = {Pipe, D(1), D(2), D(3)};
+  for (int unknown = 0; unknown < 4; ++unknown) {
+    cases.push_back({"hoop stress solving " + std::to_string(unknown), With(Hoop(unknown, 5), {{D(3), "40000"}}),
+                     outcome(Run_Hoop_Stress), {Pipe, D(1), D(2), D(3), D(4)}, {barlow_fields[unknown]}});
+    cases.push_back({"steel pipe design solving " + std::to_string(unknown), Steel(unknown), outcome(Run_Steel_Design),
+                     {Pipe, D(1), D(2), D(3)}, {barlow_fields[unknown]}});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
+}
+
+// The cases the screens showed as answers: a negative weight in air and "(floats)" for a wall
+// of more than half the diameter, a span of "0.000" for a stress next to nothing, a design
+// pressure of "0.000" for a huge diameter or a wall next to nothing.
+TEST(Design_Hostile_Inputs, ImpossibleSizesAreRefused) {
+  const Calc_Outcome thick = Run_Buoyancy(Buoyancy("2", "5", "1"));
+  EXPECT_EQ(thick.message, "Unacceptable Wall Thickness Value...");
+  EXPECT_EQ(thick.focus, D(1));
+  EXPECT_THROW(Run_Bending(With(Bending(2, 11), {{D(10), "1e-30"}})), Calc_Fault);
+  EXPECT_THROW(Run_Steel_Design(With(Steel(3), {{Pipe, "1e30"}})), Calc_Fault);
+  EXPECT_THROW(Run_Steel_Design(With(Steel(3), {{D(1), "1e-30"}})), Calc_Fault);
+  // A span beyond the longest a search tries is refused, and one solved beyond it fails.
+  const Bending_Run far = Run_Bending(With(Bending(10, 11), {{D(2), "1e8"}}));
+  EXPECT_EQ(far.message, "Unacceptable Length Value...");
+  EXPECT_EQ(far.focus, D(2));
+  const Bending_Run wide = Run_Bending(With(Bending(2, 11), {{D(10), "3e38"}}));
+  ASSERT_TRUE(wide.Done());
+  EXPECT_TRUE(wide.failed);
+  EXPECT_EQ(Text(wide, D(2)), "Error");
+}
+
+// A stress of 3e38 psi on a span with a point load sends the span search towards its limit;
+// it gives up at its trial count, long before a second has passed (the benchmark measures it).
+TEST(Design_Hostile_Inputs, AHugeStressEndsTheSpanSearchInItsTrials) {
+  for (const auto& [a, b] : {std::pair{2, 2}, std::pair{0, 0}, std::pair{2, 0}, std::pair{0, 1}}) {
+    Calc_Snapshot s = With(Bending(2, 11), {{D(10), "3e38"}, {D(4), "100"}, {D(5), "5"}});
+    s.controls[{Role::LST, 6}].code = a;
+    s.controls[{Role::LST, 7}].code = b;
+    try {
+      const Bending_Run out = Run_Bending(s);
+      ASSERT_TRUE(out.Done()) << a << b;
+      EXPECT_TRUE(out.failed) << a << b;
+      EXPECT_EQ(Text(out, D(2)), "Error") << a << b;
+    } catch (const Calc_Fault&) {
+      // the cantilever's closed form overflows: the calculation error
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx
