@@ -117,7 +117,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   }
   if (key == "Q") {
     q = a.Q;
-    out.Show_Value(1, q / fq, in.Decimals(1));
+    out.Show(Dat(1), Positive_Result_Text(q / fq, in.Decimals(1)));
   } else if (key == "P1") {
     p1 = static_cast<float>(a.P1);
     out.Show_Value(2, p1 / fp, in.Decimals(2));

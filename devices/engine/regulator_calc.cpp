@@ -202,6 +202,8 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
       }
     }
   }
+  // An atmosphere so large that the drop vanishes beside it leaves no drop to work with.
+  const bool drop_lost = p1 > p2 && !(p1 + pa > p2 + pa);
   p1 += pa;
   p2 += pa;
   static const char* keys[] = {"P2", "CG", "Q", "P1"};
@@ -219,6 +221,7 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   if (key != "P1" && !(p1 > 0)) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(3)), out;
   if (key != "P2" && !(p2 > 0)) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(4)), out;
   if (!(pa >= 0)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6)), out;
+  if (drop_lost && (key == "Q" || key == "CG")) throw Calc_Fault{};
   float z = 1.0f;
   int mode = -1;
   const int result = Calc_Reg_Capacity(key, row, vf, q, p1, p2, pa, gas.Base_Pressure, gas.Base_Temperature,
@@ -237,9 +240,11 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
     if (no_answer)
       out.Show(Dat(1), "Error");
     else
-      out.Show_Value(1, vf, in.Decimals(1));
+      out.Show(Dat(1), Positive_Result_Text(vf, in.Decimals(1)));
   } else if (key == "Q") {
-    out.Show_Value(2, q / fq, in.Decimals(2));
+    // A regulator that stays shut passes no flow at all; any other flow too small to show is
+    // no answer (a factor or a condition far outside what a regulator sees).
+    out.Show(Dat(2), q == 0 ? Format_Value(0, in.Decimals(2)) : Positive_Result_Text(q / fq, in.Decimals(2)));
   } else if (key == "P1") {
     if (p1 > 0 && !no_answer)
       out.Show_Value(3, cap::Div(double(p1) - pa, f1), in.Decimals(3));

@@ -133,9 +133,9 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
       if (no_answer)
         out.Show(Dat(0), "Error");
       else
-        out.Show_Value(0, cap::Div(required, fa), in.Decimals(0));
+        out.Show(Dat(0), Positive_Result_Text(cap::Div(required, fa), in.Decimals(0)));
       break;
-    case 1: out.Show_Value(1, cap::Div(q, fq), in.Decimals(1)); break;
+    case 1: out.Show(Dat(1), Positive_Result_Text(cap::Div(q, fq), in.Decimals(1))); break;
     case 2:
       if (p1 > 0 && !no_answer)
         out.Show_Value(2, cap::Div(p1 - atm, fp), in.Decimals(2));

@@ -99,9 +99,9 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     return out;
   }
   if (key == "CV") {
-    out.Show_Value(1, vf, in.Decimals(1));
+    out.Show(Dat(1), Positive_Result_Text(vf, in.Decimals(1)));
   } else if (key == "Q") {
-    out.Show_Value(2, q / fq, in.Decimals(2));
+    out.Show(Dat(2), Positive_Result_Text(q / fq, in.Decimals(2)));
   } else if (key == "P1") {
     if (p1 != 0)
       out.Show_Value(3, (p1 - pa) / fp, in.Decimals(3));

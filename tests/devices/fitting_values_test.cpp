@@ -13,6 +13,7 @@
 #include "pipe/engine/pipe_flow.h"
 #include "tables/engine/prop_tables.h"
 #include "tests/support/scripted_dialogue.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -212,6 +213,21 @@ TEST_F(Fitting_Values, AbsoluteUnitsHaveNoAtmosphere) {
   ASSERT_TRUE(r.Done()) << r.message;
   EXPECT_EQ(r.Atm_Pressure, 0);
   EXPECT_EQ(Text(r, 101), "0.100 Psi (Abs)");
+}
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers, with a solved flow above zero.
+TEST_F(Fitting_Values, HostileInputsNeverShowAnUnusableResult) {
+  std::vector<Control_Ref> inputs;
+  for (int i : {1, 2, 3, 4, 5}) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int solve_for : {1, 2, 3}) {
+    std::vector<Control_Ref> positive;
+    if (solve_for == 1) positive.push_back({Role::DAT, 1});
+    cases.push_back({"solving " + std::to_string(solve_for), Case(solve_for),
+                     [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, positive});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

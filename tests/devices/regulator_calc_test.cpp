@@ -13,6 +13,7 @@
 #include "devices/engine/regulator_calc.h"
 #include "gas/engine/gas_record.h"
 #include "support/scripted_dialogue.h"
+#include "support/hostile_inputs.h"
 #include "support/test_paths.h"
 
 namespace kx {
@@ -348,6 +349,28 @@ TEST_F(Regulator, MatchingRanksAndWindow) {
   Settings().Sizing_Limits[0][1] = 0;
   EXPECT_EQ(Match_Regulators(4000, c, gas).refusal, "Unacceptable Upper Check Limit...");
   Settings().Sizing_Limits[0][1] = 80;
+}
+
+// Hostile values in each input of each quantity solved for, in normal control and failed wide
+// open: a refusal, the calculation error, or results that are all usable numbers, with a
+// solved valve factor or flow above zero.
+TEST_F(Regulator, HostileInputsNeverShowAnUnusableResult) {
+  const Control_Ref solved[] = {{Role::DAT, 4}, {Role::DAT, 1}, {Role::DAT, 2}, {Role::DAT, 3}};
+  std::vector<Control_Ref> inputs = {{Role::DAT_LST, 8}};
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 100}) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (bool normal : {true, false}) {
+    for (int solve_for = 0; solve_for < 4; ++solve_for) {
+      Reg_Choices c;
+      c.normal = normal;
+      std::vector<Control_Ref> positive;
+      if (solve_for == 1 || solve_for == 2) positive.push_back(solved[solve_for]);
+      cases.push_back({std::string(normal ? "normal" : "failed") + " solving " + std::to_string(solve_for),
+                       Values(solve_for), [this, c](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s, c); },
+                       inputs, positive});
+    }
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "device_fixture.h"
 #include "devices/engine/relief_calc.h"
 #include "gas/engine/gas_record.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -218,6 +219,22 @@ TEST(Device_Match_Order, EqualRatingsKeepTheExchangeOrder) {
   std::vector<int> rows;
   for (const Device_Match& d : m) rows.push_back(d.row);
   EXPECT_EQ(rows, (std::vector<int>{4, 3, 2, 1}));
+}
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers, with a solved valve factor or flow above zero.
+TEST_F(Relief, HostileInputsNeverShowAnUnusableResult) {
+  std::vector<Control_Ref> inputs;
+  for (int i : {0, 1, 2, 3, 4, 5, 100}) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int solve_for = 0; solve_for < 4; ++solve_for) {
+    std::vector<Control_Ref> positive;
+    if (solve_for == 0) positive = {{Role::DAT, 0}, {Role::DAT, 100}};
+    if (solve_for == 1) positive = {{Role::DAT, 1}};
+    cases.push_back({"solving " + std::to_string(solve_for), Values(solve_for),
+                     [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, positive});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "devices/engine/rlf_sys_calc.h"
 #include "gas/engine/gas_record.h"
 #include "pipe/engine/stepped_search.h"
+#include "support/hostile_inputs.h"
 #include "tables/engine/component_list.h"
 
 namespace kx {
@@ -380,6 +381,20 @@ TEST_F(Rlf_Sys, AnAbsolutePressureUnitWorksWithoutAnAtmosphere) {
   EXPECT_EQ(out.Atm_Pressure, 0);
   const Rlf_Sys_Run gauge = Run(Values(2));
   EXPECT_NEAR(Number(out, 2) - 14.7, Number(gauge, 2), 0.05);
+}
+
+// Hostile values in each input, in the inlet-pressure and the flow mode: a refusal, the
+// calculation error, or results that are all usable numbers.
+TEST_F(Rlf_Sys, HostileInputsNeverShowAnUnusableResult) {
+  dialogue.yes = true;
+  std::vector<Control_Ref> inputs;
+  for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 22, 102}) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int solve_for : {2, 5}) {
+    cases.push_back({"solving " + std::to_string(solve_for), Values(solve_for),
+                     [this](const Calc_Snapshot& in) -> Calc_Outcome { return Run(in); }, inputs, {}});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

@@ -243,7 +243,8 @@ TEST(SolveBack, ReliefStandardsGiveTheirFlowBack) {
 TEST(SolveBack, ValveEquationsGiveTheirFlowBack) {
   // Crane valves of 1.61 in with the resistances of three chart rows (K = 891 d^4 / Cv^2) at
   // drop ratios below 0.1, below and past the peak of the flow at 1 / (3 s), past the limiting
-  // ratio xl; the resistance form at a small and a large drop.
+  // ratio xl; the resistance form at a small and a large drop. Cv 48.33 at k 1.38 (K 2.56, s
+  // 0.6172, xl 0.6082) also just either side of x = 0.1, of its peak at x = 0.540 and of xl.
   struct Valve_Row {
     int code;
     float cv;
@@ -251,7 +252,9 @@ TEST(SolveBack, ValveEquationsGiveTheirFlowBack) {
     float k;
   } rows[] = {
       {1, 48.33f, 1416.37f, 1300, 1.38f}, {1, 48.33f, 1416.37f, 900, 1.38f},   {1, 48.33f, 1416.37f, 680.98f, 1.38f},
-      {1, 48.33f, 1416.37f, 300, 1.38f},  {1, 3.199f, 1357.97f, 572.811f, 1.5f}, {1, 25, 100, 95, 1.3f},
+      {1, 48.33f, 1416.37f, 300, 1.38f},  {1, 48.33f, 1416.37f, 1276.15f, 1.38f}, {1, 48.33f, 1416.37f, 1273.22f, 1.38f},
+      {1, 48.33f, 1416.37f, 665.69f, 1.38f}, {1, 48.33f, 1416.37f, 637.37f, 1.38f}, {1, 48.33f, 1416.37f, 566.55f, 1.38f},
+      {1, 48.33f, 1416.37f, 538.22f, 1.38f},  {1, 3.199f, 1357.97f, 572.811f, 1.5f}, {1, 25, 100, 95, 1.3f},
       {1, 25, 100, 80, 1.3f},             {1, 25, 100, 30, 1.3f},              {1, 5, 100, 60, 1.3f},
       {1, 5, 100, 10, 1.3f},              {2, 2.5f, 100, 99, 1.3f},            {2, 2.5f, 100, 20, 1.3f},
   };

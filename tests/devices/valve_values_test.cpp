@@ -15,6 +15,7 @@
 #include "devices/engine/valve_flow.h"
 #include "devices/engine/valve_values_calc.h"
 #include "tables/engine/prop_tables.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -296,6 +297,24 @@ TEST_F(Matching_Valves, FiveHundredValvesListQuickly) {
   const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_FALSE(list.empty());
   EXPECT_LT(ms, 10.0);
+}
+
+// Hostile values in each input of each quantity solved for, on the Crane and the resistance
+// form: a refusal, the calculation error, or results that are all usable numbers, with a
+// solved valve factor or flow above zero.
+TEST_F(Valve_Values, HostileInputsNeverShowAnUnusableResult) {
+  std::vector<Control_Ref> inputs;
+  for (int i : {1, 2, 3, 4, 5, 6}) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int row : {1, 2}) {
+    for (int solve_for = 1; solve_for <= 4; ++solve_for) {
+      std::vector<Control_Ref> positive;
+      if (solve_for <= 2) positive.push_back({Role::DAT, solve_for});
+      cases.push_back({"row " + std::to_string(row) + " solving " + std::to_string(solve_for), Case(row, solve_for),
+                       [](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, positive});
+    }
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace
