@@ -77,9 +77,9 @@ void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   out.Show({Role::DAT, 102}, r.Detail);
   velocity(103, r.V_Throat);
   switch (item) {
-    case Cone_Solve_Diameter: out.Show_Value(1, r.d / fd, in.Decimals(1)); break;
-    case Cone_Solve_Differential: out.Show_Value(2, r.DP / in.Factor("PUS", 2), in.Decimals(2)); break;
-    default: out.Show_Value(3, r.Q / in.Factor("QUS", 3), in.Decimals(3)); break;
+    case Cone_Solve_Diameter: out.Show(Dat(1), Positive_Result_Text(r.d / fd, in.Decimals(1))); break;
+    case Cone_Solve_Differential: out.Show(Dat(2), Positive_Result_Text(r.DP / in.Factor("PUS", 2), in.Decimals(2))); break;
+    default: out.Show(Dat(3), Positive_Result_Text(r.Q / in.Factor("QUS", 3), in.Decimals(3))); break;
   }
   if (item == Cone_Solve_Diameter)
     if (const std::string warning = Cone_Size_Warning(e.Method, r.d, e.D); !warning.empty())

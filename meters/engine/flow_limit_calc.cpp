@@ -60,9 +60,9 @@ void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& 
   out.Show_Value(101, r.Actual_Flow / in.Factor("QUS", 1), in.Decimals(101));
   out.Show_Value(102, r.Plate_Thickness / fd, in.Decimals(102));
   if (item == 0)
-    out.Show_Value(0, d / fd, in.Decimals(0));
+    out.Show(Control_Ref{Role::DAT, 0}, Positive_Result_Text(d / fd, in.Decimals(0)));
   else
-    out.Show_Value(1, Q / in.Factor("QUS", 1), in.Decimals(1));
+    out.Show(Control_Ref{Role::DAT, 1}, Positive_Result_Text(Q / in.Factor("QUS", 1), in.Decimals(1)));
   out.status = Calc_Outcome::Status::Done;
 }
 

@@ -134,11 +134,11 @@ void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   out.Show({Role::DAT, 102}, r.Detail);
   velocity(103, r.d, e.Tr_Orifice, e.Alpha_Orifice);
   switch (item) {
-    case Orifice_Solve_Size: out.Show_Value(1, r.d / fd, in.Decimals(1)); break;
+    case Orifice_Solve_Size: out.Show(Dat(1), Positive_Result_Text(r.d / fd, in.Decimals(1))); break;
     case Orifice_Solve_Differential:
-      out.Show_Value(2, r.hw / Inches_Water_Per_Psi / in.Factor("PUS", 2), in.Decimals(2));
+      out.Show(Dat(2), Positive_Result_Text(r.hw / Inches_Water_Per_Psi / in.Factor("PUS", 2), in.Decimals(2)));
       break;
-    default: out.Show_Value(3, r.Q / in.Factor("QUS", 3), in.Decimals(3)); break;
+    default: out.Show(Dat(3), Positive_Result_Text(r.Q / in.Factor("QUS", 3), in.Decimals(3))); break;
   }
   if (item == Orifice_Solve_Size)
     if (const std::string warning = Orifice_Size_Warning(method, e.Tap, r.d, e.D); !warning.empty())

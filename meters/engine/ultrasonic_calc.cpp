@@ -106,11 +106,17 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   }
   switch (item) {
     case Pressure:
-      if (settled) out.Show_Value(Pressure, (p - patm) / in.Factor("PUS", Pressure), in.Decimals(Pressure));
+      if (settled) {
+        // No gas flows at or below 0 absolute: the absolute pressure must show above zero.
+        Positive_Result_Text(p / in.Factor("PUS", Pressure), in.Decimals(Pressure));
+        out.Show_Value(Pressure, (p - patm) / in.Factor("PUS", Pressure), in.Decimals(Pressure));
+      }
       break;
-    case Flow: out.Show_Value(Flow, q / in.Factor("QUS", Flow), in.Decimals(Flow)); break;
-    case Velocity: out.Show_Value(Velocity, v / in.Factor("VELUS", Velocity), in.Decimals(Velocity)); break;
-    default: out.Show({Role::DAT_LST, Diameter}, Format_Value(d / fd, in.Decimals(Diameter))); break;
+    case Flow: out.Show({Role::DAT, Flow}, Positive_Result_Text(q / in.Factor("QUS", Flow), in.Decimals(Flow))); break;
+    case Velocity:
+      out.Show({Role::DAT, Velocity}, Positive_Result_Text(v / in.Factor("VELUS", Velocity), in.Decimals(Velocity)));
+      break;
+    default: out.Show({Role::DAT_LST, Diameter}, Positive_Result_Text(d / fd, in.Decimals(Diameter))); break;
   }
   out.status = Calc_Outcome::Status::Done;
 }

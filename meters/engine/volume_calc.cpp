@@ -70,9 +70,9 @@ void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
                  gas.Specific_Gravity, gas.Gas_Prop_File_Name, out.Violation_Ignored, dialogue))
     return out.Refuse(Not_Supported);
   if (item == 1)
-    out.Show_Value(1, q1 / in.Factor("VOLUS", 1), in.Decimals(1));
+    out.Show({Role::DAT, 1}, Positive_Result_Text(q1 / in.Factor("VOLUS", 1), in.Decimals(1)));
   else
-    out.Show_Value(5, qb / in.Factor("VOLUS", 5), in.Decimals(5));
+    out.Show({Role::DAT, 5}, Positive_Result_Text(qb / in.Factor("VOLUS", 5), in.Decimals(5)));
   out.Show_Value(100, Quotient(qb, q1), in.Decimals(100));
   out.Show_Value(101, out.Zb, in.Decimals(101));
   out.Show_Value(102, out.Zf, in.Decimals(102));

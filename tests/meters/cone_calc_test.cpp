@@ -14,6 +14,7 @@
 #include "meters/meter_fixture.h"
 #include "support/scripted_dialogue.h"
 #include "support/scripted_messenger.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -169,6 +170,33 @@ TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
     EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
     EXPECT_TRUE(out.results.empty());
   }
+}
+
+// Answers every range question Yes, so that each run goes as far as it can.
+struct Yes_Dialogue : Calc_Dialogue {
+  bool Ask(const Msg_Request&) override { return true; }
+  void Tell(const Msg_Request&) override {}
+};
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers, with a solved cone, differential or flow above zero.
+TEST(ConeCalc, HostileInputsNeverShowAnUnusableResult) {
+  test::Scripted_Messenger msg;
+  for (int i = 0; i < 100000; ++i) msg.Answer(Msg_Answer::Yes);
+  Yes_Dialogue d;
+  std::vector<Control_Ref> inputs = {{Role::DAT_LST, 0}};
+  for (int i = 0; i <= 13; ++i) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  const Cone_Run q = Run_Cone(Cone_Case(0, Cone_Solve_Flow), Gas(), d);
+  ASSERT_TRUE(q.Done()) << q.message;
+  for (int solve_for : {Cone_Solve_Diameter, Cone_Solve_Differential, Cone_Solve_Flow}) {
+    Calc_Snapshot s = Cone_Case(0, solve_for);
+    if (solve_for != Cone_Solve_Flow) s.Set_Text(Role::DAT, 3, q.Result(Role::DAT, 3)->text);
+    cases.push_back({"solving " + std::to_string(solve_for), s,
+                     [&d](const Calc_Snapshot& in) -> Calc_Outcome { return Run_Cone(in, Gas(), d); }, inputs,
+                     {{Role::DAT, solve_for}}});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "meters/engine/flow_limit_calc.h"
 #include "meters/new_install_record.h"
 #include "support/scripted_messenger.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -107,6 +108,26 @@ TEST(FlowLimitCalc, ChecksComeBeforeTheCompressibility) {
   ASSERT_TRUE(z.Done()) << z.message;
   EXPECT_EQ(z.Zf, 0.99f);
   EXPECT_EQ(z.Zb, 0.998f);
+}
+
+// Hostile values in each input of each device and quantity solved for: a refusal, the
+// calculation error, or results that are all usable numbers, with a solved bore or flow above
+// zero.
+TEST(FlowLimitCalc, HostileInputsNeverShowAnUnusableResult) {
+  test::Scripted_Messenger msg;
+  const Gas_Record g = test::New_Install_Record();
+  std::vector<Control_Ref> inputs;
+  for (int i = 0; i <= 4; ++i) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int device : {Device_Critical_Orifice, Device_Sonic_Nozzle}) {
+    for (int solve_for : {0, 1}) {
+      cases.push_back({"device " + std::to_string(device) + " solving " + std::to_string(solve_for),
+                       Device_Case(device, solve_for),
+                       [&g](const Calc_Snapshot& in) -> Calc_Outcome { return Run_Flow_Limit(in, g); }, inputs,
+                       {{Role::DAT, solve_for}}});
+    }
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

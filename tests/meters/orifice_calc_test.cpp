@@ -13,6 +13,7 @@
 #include "meters/engine/orifice_calc.h"
 #include "meters/meter_fixture.h"
 #include "support/scripted_dialogue.h"
+#include "support/hostile_inputs.h"
 #include "support/scripted_messenger.h"
 #include "tests/gas/gas_test_support.h"
 
@@ -253,6 +254,41 @@ TEST(OrificeCalc, IsoRefusesEnteredCompressibilityAndAnEarlyEndShowsNothing) {
   EXPECT_EQ(stopped.status, Calc_Outcome::Status::Stopped);
   EXPECT_TRUE(stopped.results.empty());
   EXPECT_TRUE(stopped.Detail.empty());
+}
+
+// Answers every range question Yes, so that each run goes as far as it can.
+struct Yes_Dialogue : Calc_Dialogue {
+  bool Ask(const Msg_Request&) override { return true; }
+  void Tell(const Msg_Request&) override {}
+};
+
+// Hostile values in each input of each method and quantity solved for: a refusal, the
+// calculation error, or results that are all usable numbers, with a solved bore,
+// differential or flow above zero.
+TEST(OrificeCalc, HostileInputsNeverShowAnUnusableResult) {
+  test::Scripted_Messenger msg;
+  for (int i = 0; i < 100000; ++i) msg.Answer(Msg_Answer::Yes);
+  Yes_Dialogue d;
+  std::vector<Control_Ref> inputs = {{Role::DAT_LST, 0}};
+  for (int i = 1; i <= 12; ++i) inputs.push_back({Role::DAT, i});
+  // ISO 5167 takes its compressibility from a full composition.
+  test::Temp_Dir dir;
+  Gas_Record iso_gas = Gas(ZF_AGA8_Detail);
+  iso_gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.581f, 1);
+  std::vector<test::Hostile_Case> cases;
+  for (int method : {Orifice_AGA3_1985, Orifice_AGA3_1992, Orifice_ISO_5167}) {
+    const Gas_Record gas = method == Orifice_ISO_5167 ? iso_gas : Gas();
+    const Orifice_Run q = Run_Orifice(Run_Case(method, Orifice_Solve_Flow), gas, d);
+    ASSERT_TRUE(q.Done()) << method << q.message;
+    for (int solve_for : {Orifice_Solve_Size, Orifice_Solve_Differential, Orifice_Solve_Flow}) {
+      Calc_Snapshot s = Run_Case(method, solve_for);
+      if (solve_for != Orifice_Solve_Flow) s.Set_Text(Role::DAT, 3, q.Result(Role::DAT, 3)->text);
+      cases.push_back({"method " + std::to_string(method) + " solving " + std::to_string(solve_for), s,
+                       [&d, gas](const Calc_Snapshot& in) -> Calc_Outcome { return Run_Orifice(in, gas, d); }, inputs,
+                       {{Role::DAT, solve_for}}});
+    }
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "meters/engine/rated_meter_calc.h"
 #include "meters/engine/rated_meters.h"
 #include "tables/engine/prop_tables.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -357,6 +358,23 @@ TEST_F(Pulse_Calc, PulseCountsRoundHalvesToEvenAndAreChecked) {
   zero.Set_Text(Role::DAT, 1, "0");
   zero.Set_Text(Role::DAT, 3, "194.722");
   EXPECT_THROW(Pulse(zero), Calc_Fault);
+}
+
+// Hostile values in each input of each quantity solved for, on the diaphragm and the rotary
+// meter: a refusal, the calculation error, or results that are all usable numbers.
+TEST_F(Rated_Meter_Calc, HostileInputsNeverShowAnUnusableResult) {
+  std::vector<Control_Ref> inputs;
+  for (int i : {1, 2, 3, 6, 7, 8, 9}) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (bool diaphragm : {true, false}) {
+    for (int solve_for : {2, 3}) {
+      cases.push_back({std::string(diaphragm ? "diaphragm" : "rotary") + " solving " + std::to_string(solve_for),
+                       Line(diaphragm, solve_for),
+                       [this, diaphragm](const Calc_Snapshot& in) -> Calc_Outcome { return Run(diaphragm, in); },
+                       inputs, {}});
+    }
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

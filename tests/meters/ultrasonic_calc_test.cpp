@@ -10,6 +10,7 @@
 #include "gas/engine/calc_zf.h"
 #include "meter_fixture.h"
 #include "meters/engine/ultrasonic_calc.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -135,6 +136,28 @@ TEST_F(UltraSonic_Calc, ChecksComeInTheirOrder) {
   EXPECT_EQ(Run(q).message, "No Item Selected For Calculation...");
   q.controls[{Role::LST, 0}].code = -1;
   EXPECT_EQ(Run(q).message, "No Calculation Method Selected...");
+}
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers, with a solved flow, velocity or bore above zero.
+TEST_F(UltraSonic_Calc, HostileInputsNeverShowAnUnusableResult) {
+  const Rated_Meter_Run flow = Run(Line(Flow));
+  ASSERT_TRUE(flow.Done()) << flow.message;
+  const std::vector<Control_Ref> inputs = {{Role::DAT_LST, Diameter}, {Role::DAT, Pressure},  {Role::DAT, Flow},
+                                           {Role::DAT, Velocity},     {Role::DAT, Elevation}, {Role::DAT, Temperature},
+                                           {Role::DAT, Z_Base},       {Role::DAT, Z_Flowing}};
+  std::vector<test::Hostile_Case> cases;
+  for (const auto& [solved, role] : {std::pair{Flow, Role::DAT}, std::pair{Velocity, Role::DAT},
+                                     std::pair{Diameter, Role::DAT_LST}, std::pair{Pressure, Role::DAT}}) {
+    Calc_Snapshot in = Line(solved);
+    if (solved != Flow) in.Set_Text(Role::DAT, Flow, flow.Result(Role::DAT, Flow)->text);
+    // A gauge pressure may lie below the atmosphere; the others must show above zero.
+    std::vector<Control_Ref> positive;
+    if (solved != Pressure) positive.push_back({role, solved});
+    cases.push_back({"solving " + std::to_string(solved), in,
+                     [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, positive});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/number_entry.h"
 #include "meters/new_install_record.h"
 #include "meters/engine/volume_calc.h"
+#include "support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -263,6 +264,26 @@ TEST(Volume_Comparison, WorkedCaseAndItsEdges) {
   EXPECT_TRUE(Run_QCompare(celsius).Done());
   celsius.Set_Text(Role::UNIT_LST, 2, "Rankine");
   EXPECT_EQ(Run_QCompare(celsius).message, "Unacceptable First Base Temperature Value...");
+}
+
+// Hostile values in each input of the standard volume, solving the standard and the flowing
+// volume: a refusal, the calculation error, or results that are all usable numbers, the solved
+// volume above zero.
+TEST(Standard_Volume, HostileInputsNeverShowAnUnusableResult) {
+  Recording_Dialogue d;
+  const Volume_Run out = Run_Qstd(Qstd_Case(), Record(), d);
+  ASSERT_TRUE(out.Done()) << out.message;
+  std::vector<Control_Ref> inputs;
+  for (int i : {0, 1, 2, 3, 4, 5, 6}) inputs.push_back({Role::DAT, i});
+  Calc_Snapshot back = Qstd_Case();
+  back.solve_for = 1;
+  back.Set_Text(Role::DAT, 5, Text(out, 5));
+  std::vector<test::Hostile_Case> cases = {
+      {"solving 5", Qstd_Case(), [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Qstd(s, Record(), d); },
+       inputs, {{Role::DAT, 5}}},
+      {"solving 1", back, [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Qstd(s, Record(), d); }, inputs,
+       {{Role::DAT, 1}}}};
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace
