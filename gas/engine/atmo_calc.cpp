@@ -18,8 +18,8 @@ Calc_Outcome Run_AtmoP(const Calc_Snapshot& in) {
   if (elevation_factor == 0 || pressure_factor == 0) throw Calc_Fault{};
   if (in.solve_for == 0)
     out.Show_Value(0, Calc_Elev(pressure, method) / elevation_factor, in.Decimals(0));
-  else
-    out.Show_Value(1, Calc_Patm(elevation, elevation, method) / pressure_factor, in.Decimals(1));
+  else  // far above any ground the formulas fall below zero, which no atmosphere has
+    out.Show({Role::DAT, 1}, Positive_Result_Text(Calc_Patm(elevation, elevation, method) / pressure_factor, in.Decimals(1)));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -86,9 +86,9 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   };
   switch (unknown) {
     case 0: out.Show_Value(0, (s.P1 - out.Atm_Pressure1) / factor_of(0), in.Decimals(0)); break;
-    case 1: out.Show_Value(1, s.V1 / factor_of(1), in.Decimals(1)); break;
+    case 1: out.Show({Role::DAT, 1}, Positive_Result_Text(s.V1 / factor_of(1), in.Decimals(1))); break;
     case 4: out.Show_Value(4, (s.P2 - out.Atm_Pressure2) / factor_of(4), in.Decimals(4)); break;
-    case 5: out.Show_Value(5, s.V2 / factor_of(5), in.Decimals(5)); break;
+    case 5: out.Show({Role::DAT, 5}, Positive_Result_Text(s.V2 / factor_of(5), in.Decimals(5))); break;
     case 2: {
       // Rounded in Rankine first, then shown in the field's unit without fixed decimals.
       const double rounded = Text_To_Value(Format_Value(s.T1, in.Decimals(2)));

@@ -3,6 +3,7 @@
 
 #include "gas/engine/atmo_calc.h"
 #include "gas/engine/calc_zf.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -43,6 +44,19 @@ TEST(AtmoPCalc, NegativePressureRefusedOnlyWhenSolvingTheElevation) {
   ASSERT_TRUE(refused.focus);
   EXPECT_EQ(refused.focus->index, 1);
   EXPECT_TRUE(Run_AtmoP(AtmoP(0, "", "0", 2)).Done());
+}
+
+// Hostile values in each input, solving the elevation and the pressure: a refusal, the
+// calculation error, or results that are all usable numbers, a solved pressure above zero.
+TEST(AtmoPCalc, HostileInputsNeverShowAnUnusableResult) {
+  const std::vector<Control_Ref> inputs = {{Role::DAT, 0}, {Role::DAT, 1}};
+  std::vector<test::Hostile_Case> cases;
+  for (int method : {2, 3, 5}) {
+    cases.push_back({"elevation by " + std::to_string(method), AtmoP(0, "", "12", method), Run_AtmoP, inputs, {}});
+    cases.push_back({"pressure by " + std::to_string(method), AtmoP(1, "5000", "", method), Run_AtmoP, inputs,
+                     {{Role::DAT, 1}}});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

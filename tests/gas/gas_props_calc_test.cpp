@@ -10,6 +10,7 @@
 #include "gas_test_support.h"
 #include "tests/support/scripted_dialogue.h"
 #include "tests/support/scripted_messenger.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -215,6 +216,24 @@ TEST_F(Gas_Props_Calc, SonicVelocityNeverShowsAZeroVelocity) {
   in.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
   in.Set_Text(Role::DAT, 0, "-1");
   EXPECT_EQ(Run_Sonic(in, gas, dialogue).message, "Unacceptable Pressure Value...");
+}
+
+// Hostile values in each input of the compressibility, thermodynamic-properties and
+// sonic-velocity calculations: a refusal, the calculation error, or results that are all
+// usable numbers.
+TEST_F(Gas_Props_Calc, HostileInputsNeverShowAnUnusableResult) {
+  const std::vector<Control_Ref> inputs = {{Role::DAT, 0}, {Role::DAT, 1}, {Role::DAT, 2}};
+  std::vector<test::Hostile_Case> cases;
+  for (int method : {ZF_GPSA, ZF_AGA8_Detail}) {
+    Method(method);
+    cases.push_back({"compressibility by " + std::to_string(method), in,
+                     [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_ZFactor(x, gas); }, inputs, {}});
+  }
+  cases.push_back({"thermodynamic properties", in,
+                   [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_Therm(x, gas); }, inputs, {}});
+  cases.push_back({"sonic velocity", in,
+                   [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_Sonic(x, gas, dialogue); }, inputs, {}});
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

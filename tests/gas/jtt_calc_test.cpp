@@ -5,6 +5,7 @@
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/jtt_calc.h"
 #include "gas_test_support.h"
+#include "tests/support/hostile_inputs.h"
 #include "tests/support/scripted_messenger.h"
 
 namespace kx {
@@ -130,6 +131,23 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
   gas.Gas_Prop_File_Name = "None";
   EXPECT_EQ(Run_JT_Coefficient(in, gas).message,
             "No Gas Properties File Assigned. The Selected Method Requires Gas Properties...");
+}
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers.
+TEST_F(JTT_Calc, HostileInputsNeverShowAnUnusableResult) {
+  in.Set_Text(Role::DAT, 5, "8.2");
+  std::vector<Control_Ref> inputs;
+  for (int i = 0; i <= 6; ++i) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int unknown : {0, 1, 2, 4, 5}) {
+    Calc_Snapshot s = in;
+    s.solve_for = unknown;
+    s.Set_Text(Role::DAT, unknown, "");
+    cases.push_back({"solving " + std::to_string(unknown), s,
+                     [](const Calc_Snapshot& x) -> Calc_Outcome { return Run_JTT(x, 3); }, inputs, {}});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

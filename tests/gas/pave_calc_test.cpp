@@ -4,6 +4,7 @@
 
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/pave_calc.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -92,6 +93,18 @@ TEST(PAveCalc, Checks) {
   zero.Set_Text(Role::DAT, 0, "-14.7");
   zero.Set_Text(Role::DAT, 2, "-14.7");
   EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi");
+}
+
+// Hostile values in each input of both averages: a refusal, the calculation error, or results
+// that are all usable numbers.
+TEST(PAveCalc, HostileInputsNeverShowAnUnusableResult) {
+  std::vector<Control_Ref> inputs;
+  for (int i = 0; i <= 3; ++i) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int method : {1, 2})
+    cases.push_back({"method " + std::to_string(method), Entered_Atmosphere(method),
+                     [](const Calc_Snapshot& x) -> Calc_Outcome { return Run_PAve(x, 11); }, inputs, {}});
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

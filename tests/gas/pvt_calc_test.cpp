@@ -5,6 +5,7 @@
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/pvt_calc.h"
 #include "tests/support/scripted_dialogue.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -107,6 +108,27 @@ TEST_F(PVT_Calc, EnteredCompressibilityShowsNothing) {
   EXPECT_FALSE(run.Done());
   EXPECT_TRUE(run.results.empty());
   EXPECT_EQ(dialogue.told.size(), 1u);
+}
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers, a solved volume above zero.
+TEST_F(PVT_Calc, HostileInputsNeverShowAnUnusableResult) {
+  const PVT_Run v2 = Run_PVT(in, gas, dialogue);
+  ASSERT_TRUE(v2.Done()) << v2.message;
+  in.Set_Text(Role::DAT, 5, Shown(v2, 5));
+  std::vector<Control_Ref> inputs;
+  for (int i = 0; i <= 7; ++i) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int unknown : {0, 1, 2, 4, 5, 6}) {
+    Calc_Snapshot s = in;
+    s.solve_for = unknown;
+    std::vector<Control_Ref> positive;
+    if (unknown == 1 || unknown == 5) positive.push_back({Role::DAT, unknown});
+    cases.push_back({"solving " + std::to_string(unknown), s,
+                     [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_PVT(x, gas, dialogue); }, inputs,
+                     positive});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace
