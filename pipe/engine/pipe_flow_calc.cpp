@@ -310,6 +310,8 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   auto show_input = [&](int dat, double value, Result_Color color = Result_Color::Normal) {
     out.Show_Value(dat, value, in.Decimals(dat), "", color);
   };
+  // A solved length, efficiency or flow that is not above zero at its decimals is no answer.
+  auto show_positive = [&](int dat, double value) { out.Show(Dat(dat), Positive_Result_Text(value, in.Decimals(dat))); };
   const Control_Ref note{Role::LBL, 117};
   switch (unknown) {
     case 0:
@@ -317,11 +319,11 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
       out.Show(Dat(100), Format_Value(r.L_Comp / c.Length_Factor, in.Decimals(1)));
       out.Show(Dat(107), r.Selection);
       break;
-    case 1: show_input(1, r.L / c.Length_Factor); break;
-    case 2: show_input(2, r.E / in.Factor("EUS", 2)); break;
+    case 1: show_positive(1, r.L / c.Length_Factor); break;
+    case 2: show_positive(2, r.E / in.Factor("EUS", 2)); break;
     case 3: show_input(3, r.R / in.Factor("DUS", 3)); break;
     case 4:
-      show_input(4, r.Q / in.Factor("QUS", 4));
+      show_positive(4, r.Q / in.Factor("QUS", 4));
       if (r.Choke > p2)
         out.Show_Note(note, "*Choked Flow Present - Min Out P = " + Format_Value(r.Choke / p_factor, in.Decimals(6)) +
                                 " " + p_unit);

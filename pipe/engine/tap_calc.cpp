@@ -160,11 +160,11 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
            v > limit ? Result_Color::Red : Result_Color::Normal);
 
   if (mode == 0) {
-    out.Show_Value(0, static_cast<float>(d / fd), in.Decimals(0));
+    out.Show(Dat(0), Positive_Result_Text(static_cast<float>(d / fd), in.Decimals(0)));
   } else if (mode == 1) {
-    out.Show_Value(1, q / fq, in.Decimals(1));
+    out.Show(Dat(1), Positive_Result_Text(q / fq, in.Decimals(1)));
   } else if (mode == 3) {
-    out.Show_Value(3, (p1 - p2) / fp, in.Decimals(3), "", p2 < 0 ? Result_Color::Red : Result_Color::Normal);
+    out.Show(Dat(3), Positive_Result_Text((p1 - p2) / fp, in.Decimals(3)), p2 < 0 ? Result_Color::Red : Result_Color::Normal);
   } else if (mode == 6) {
     out.Show_Value(6, s / fs, in.Decimals(6));
   }

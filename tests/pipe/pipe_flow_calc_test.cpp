@@ -14,6 +14,7 @@
 #include "pipe/weymouth_line.h"
 #include "tables/engine/prop_tables.h"
 #include "tests/support/scripted_dialogue.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -217,6 +218,28 @@ TEST(Pipe_Flow_Readings, UnitsAndPipeField) {
   EXPECT_EQ(Pipe_Field_Diameter("3 inch - (Dp Sized)", 1), std::nullopt);
   for (int code : {10, 14, 34}) EXPECT_TRUE(Uses_Roughness(code)) << code;
   EXPECT_FALSE(Uses_Roughness(4));
+}
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers, a solved length, efficiency or flow above zero.
+TEST_F(Pipe_Flow_Calc, HostileInputsNeverShowAnUnusableResult) {
+  Scripted_Dialogue d;
+  const Pipe_Flow_Run q = Run_Pipe_Flow(Weymouth(), Gas(), d);
+  ASSERT_TRUE(q.Done()) << q.message;
+  std::vector<Control_Ref> inputs;
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int unknown : {1, 2, 4, 5, 6}) {
+    Calc_Snapshot s = Weymouth();
+    s.solve_for = unknown;
+    s.Set_Text(Role::DAT, 4, q.Result(Role::DAT, 4)->text);
+    std::vector<Control_Ref> positive;
+    if (unknown <= 4) positive.push_back({Role::DAT, unknown});
+    cases.push_back({"solving " + std::to_string(unknown), s,
+                     [&d](const Calc_Snapshot& x) -> Calc_Outcome { return Run_Pipe_Flow(x, Gas(), d); }, inputs,
+                     positive});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

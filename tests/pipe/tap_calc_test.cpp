@@ -12,6 +12,7 @@
 #include "pipe/engine/tap_calc.h"
 #include "tables/engine/prop_tables.h"
 #include "pipe/snapshot_test_support.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -197,6 +198,24 @@ TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
     EXPECT_GT(Number_Of(out, 1), 0);
     EXPECT_FALSE(Text_Of(out, 100).empty());
   }
+}
+
+// Hostile values in each input of each quantity solved for: a refusal, the calculation error,
+// or results that are all usable numbers, a solved tap, flow or drop above zero.
+TEST_F(Tap_Calc, HostileInputsNeverShowAnUnusableResult) {
+  const Tap_Run flow = Run(Case(1));
+  ASSERT_EQ(flow.status, Calc_Outcome::Status::Done) << flow.message;
+  std::vector<Control_Ref> inputs;
+  for (int i = 0; i <= 6; ++i) inputs.push_back({Role::DAT, i});
+  std::vector<test::Hostile_Case> cases;
+  for (int unknown : {0, 1, 3}) {
+    Calc_Snapshot s = Case(unknown);
+    s.Set_Text(Role::DAT, 1, Format_Value(Number_Of(flow, 1), 6));
+    cases.push_back({"solving " + std::to_string(unknown), s,
+                     [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run(x); }, inputs,
+                     {{Role::DAT, unknown}}});
+  }
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace
