@@ -15,9 +15,18 @@ constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
 constexpr Control_Ref Factor_2{Role::DAT_LST, 2};
 constexpr Control_Ref Factor_3{Role::DAT_LST, 3};
 
-std::string Number(double value, int decimals) {
-  if (!std::isfinite(value)) throw Calc_Fault{};
-  return Format_Value(value, decimals);
+// Every quantity this screen solves (a size, a ratio, a wall, a strength, a pressure) is above
+// zero: one that is not, or shows as zero, is the calculation error.
+std::string Number(double value, int decimals) { return Positive_Result_Text(value, decimals); }
+
+// The strength that a negative design pressure asks for, which two methods accept, is negative
+// with it; any other strength is above zero.
+std::string Strength_Text(double value, int decimals, double pressure) {
+  if (pressure < 0) {
+    if (!std::isfinite(value)) throw Calc_Fault{};
+    return Format_Value(value, decimals);
+  }
+  return Positive_Result_Text(value, decimals);
 }
 
 // A solved value that is no finite number is the calculation error: nothing is shown.
@@ -192,7 +201,7 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
   if (unknown == 0 && !wall)
     out.Show(Pipe_Field, Number(Finite(DR), method == PD_API_DR ? in.Decimals(1) : 3));
   if (unknown == 1) out.Show(Dat(1), Number(Finite(t) / fd, in.Decimals(1)));
-  if (unknown == 4) out.Show(Dat(4), Number(Finite(S) / fs, in.Decimals(5)));
+  if (unknown == 4) out.Show(Dat(4), Strength_Text(Finite(S) / fs, in.Decimals(5), P));
   if (unknown == 5) out.Show(Dat(5), Number(Finite(P) / fp, in.Decimals(5)));
   if (!warning.empty()) Warn(dialogue, warning);
   out.status = Calc_Outcome::Status::Done;

@@ -134,7 +134,7 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
     case 1: out.Show_Value(1, a.P2 / fp, in.Decimals(1)); break;
     case 2: out.Show(Lst(2), Format_Value(a.d1 / fd, 3)); break;
     case 3: out.Show(Lst(3), Format_Value(a.F1, 2)); break;
-    case 8: out.Show_Value(8, a.t / ft, in.Decimals(8)); break;
+    case 8: out.Show({Role::DAT, 8}, Positive_Result_Text(a.t / ft, in.Decimals(8))); break;
     default: break;
   }
   out.status = Calc_Outcome::Status::Done;

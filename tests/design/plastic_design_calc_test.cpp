@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/engine/plastic_design_calc.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -147,6 +148,22 @@ TEST(Plastic_Design, ArithmeticFaultsAreCalculationErrors) {
   EXPECT_THROW(Run_Plastic_Design(Plastic(3, 1, "4.5", "", "640", "-640", "1", "0.5"), false, d), Calc_Fault);
   // Overflow.
   EXPECT_THROW(Run_Plastic_Design(Plastic(2, 5, "3e38", "", "3e38", "", "3e38", "3e38"), false, d), Calc_Fault);
+}
+
+// Hostile values in each input of each method and quantity solved for: a refusal, the
+// calculation error, or results that are all usable numbers, a solved size, wall, strength or
+// pressure above zero.
+TEST(Plastic_Design, HostileInputsNeverShowAnUnusableResult) {
+  Recorded d;
+  const std::vector<Control_Ref> inputs = {Pipe, D(1), D(4), D(5)};
+  std::vector<test::Hostile_Case> cases;
+  auto run = [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Plastic_Design(s, false, d); };
+  cases.push_back({"pressure by the wall", Plastic(0, 5, "2.375", "0.216", "1600", ""), run, inputs, {D(5)}});
+  cases.push_back({"wall", Plastic(0, 1, "2.375", "", "1600", "102.447"), run, inputs, {D(1)}});
+  cases.push_back({"pressure by the ratio", Plastic(1, 5, "11", "", "1600", ""), run, inputs, {D(5)}});
+  cases.push_back({"ratio", Plastic(1, 0, "", "", "1600", "102.4"), run, inputs, {Pipe}});
+  cases.push_back({"strength", Plastic(1, 4, "11", "", "", "102.4"), run, inputs, {D(4)}});
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/number_entry.h"
 #include "pipe/engine/blowdown_calc.h"
 #include "tables/engine/prop_tables.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -168,6 +169,16 @@ TEST_F(Blowdown_Calc, ChecksInOrder) {
     EXPECT_EQ(out.message, c.message) << c.what;
     EXPECT_EQ(out.focus, c.focus) << c.what;
   }
+}
+
+// Hostile values in each input: a refusal, the calculation error, or results that are all
+// usable numbers, the blowdown time above zero.
+TEST_F(Blowdown_Calc, HostileInputsNeverShowAnUnusableResult) {
+  const std::vector<Control_Ref> inputs = {{Role::DAT, 0}, {Role::DAT, 1}, {Role::DAT, 9}, {Role::DAT, 10},
+                                           {Role::DAT_LST, 2}};
+  test::Expect_Usable_Results({"blowdown time", Example(),
+                               [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Blowdown(s, Gas(), true, dialogue); },
+                               inputs, {{Role::DAT, 8}}});
 }
 
 }  // namespace

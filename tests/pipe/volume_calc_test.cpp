@@ -10,6 +10,7 @@
 #include "common/number_entry.h"
 #include "pipe/engine/volume_calc.h"
 #include "tables/engine/prop_tables.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -235,6 +236,14 @@ TEST_F(Volume_Calc, ContainerChecksInOrder) {
     EXPECT_EQ(out.message, c.message) << c.what;
     EXPECT_EQ(out.focus, c.focus) << c.what;
   }
+}
+
+// Hostile values in each input of the line: a refusal, the calculation error, or results that
+// are all usable numbers.
+TEST_F(Volume_Calc, HostileInputsNeverShowAnUnusableResult) {
+  test::Expect_Usable_Results({"line volume", Line(),
+                               [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Pipe_Volume(s, Gas(), dialogue); },
+                               {{Role::DAT, 0}, {Role::DAT, 1}, {Role::DAT, 2}}, {}});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/scripted_messenger.h"
 #include "utilities/engine/compressor_calc.h"
 #include "utilities/engine/line_heater_calc.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -281,6 +282,25 @@ TEST_F(Duty, LineHeaterCalculatedEnthalpies) {
   EXPECT_EQ(Calc_Heat_Calc_Enthalpy(none, gas).code, -2);
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File " + dir.File("missing.prp") + "...");
   EXPECT_EQ(none.HR, v.HR);
+}
+
+// Hostile values in each input of the compressor and line heater duties, each quantity solved
+// for: a refusal, the calculation error, or results that are all usable numbers.
+TEST_F(Duty, HostileInputsNeverShowAnUnusableResult) {
+  std::vector<Control_Ref> compressor_inputs, heater_inputs;
+  for (int i = 0; i <= 7; ++i) compressor_inputs.push_back({Role::DAT, i});
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}) heater_inputs.push_back({Role::DAT, i});
+  Quiet_Dialogue d;
+  std::vector<test::Hostile_Case> cases;
+  for (int method : {0, 1})
+    cases.push_back({"compressor by " + std::to_string(method), Compressor(method, 6),
+                     [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Compressor(s, Gas(), d); },
+                     compressor_inputs, {}});
+  for (int method : {1, 2})
+    cases.push_back({"line heater by " + std::to_string(method), Heater(method, 6),
+                     [](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Line_Heater(s, Gas(ZF_GPSA)); },
+                     heater_inputs, {}});
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace
