@@ -102,7 +102,9 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
       settled = true;
       break;
     }
-    if (pass >= 10) break;  // not settled: the field keeps what it showed
+    // A pressure whose passes do not settle is no answer: the calculation error, not a
+    // calculation that ends without its result.
+    if (pass >= 10) throw Calc_Fault{};
   }
   switch (item) {
     case Pressure:

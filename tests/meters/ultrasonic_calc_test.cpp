@@ -90,6 +90,10 @@ TEST_F(UltraSonic_Calc, EachQuantitySolvesFromTheOtherThree) {
   const double psig = Number(settled, Role::DAT, Pressure);
   EXPECT_LT(psig, 500);  // a real gas packs more into the bore
   EXPECT_NEAR(Flow_Of(100, psig + 14.48, 7.981, settled.Zf) / settled.Zb, q, q * 0.001);
+  // The same flow at a tenth of the velocity needs some 5,000 psig, where the passes swing
+  // about the answer without settling: the calculation error, never a run without a pressure.
+  p.Set_Text(Role::DAT, Velocity, "10");
+  EXPECT_THROW(Run(p), Calc_Fault);
 }
 
 // An actual flow is the bore's volume rate itself: Q = V D^2 / 0.05092958.
