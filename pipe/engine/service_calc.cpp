@@ -347,8 +347,9 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
       out.Show(Code_Field(7), Format_Value(d3 / fd, in.Decimals(7)));
       out.Show(Dat(104), sizing_text);
       break;
-    case 8: out.Show_Value(8, c.Pipe.L / fl, in.Decimals(8)); break;
-    case 11: out.Show_Value(11, c.Q / fq, in.Decimals(11)); break;
+    // A solved length or load that is not above zero at its decimals is no answer.
+    case 8: out.Show(Dat(8), Positive_Result_Text(c.Pipe.L / fl, in.Decimals(8))); break;
+    case 11: out.Show(Dat(11), Positive_Result_Text(c.Q / fq, in.Decimals(11))); break;
     case 1: out.Show_Value(1, c.P1 / fp, in.Decimals(1)); break;
     case 12:
       out.Show_Value(12, c.P2 / fp, in.Decimals(12), "", c.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);

@@ -9,6 +9,7 @@
 #include "design/engine/permeation_calc.h"
 #include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -120,6 +121,12 @@ TEST_F(Permeation, ChecksInTheirOrder) {
 TEST_F(Permeation, AZeroWallInTheTableIsACalculationFault) {
   Prop_Tables().pipe[1].wall = 0;
   EXPECT_THROW(Run_Pipe_Perm(Case({segment})), Calc_Fault);
+}
+
+// Hostile values in each input: a refusal, the calculation error, or results that are all
+// usable numbers.
+TEST_F(Permeation, HostileInputsNeverShowAnUnusableResult) {
+  test::Expect_Usable_Results({"permeation", Case({segment}), Run_Pipe_Perm, {{Role::DAT, 0}, {Role::DAT, 1}}, {}});
 }
 
 }  // namespace

@@ -288,6 +288,11 @@ TEST(SolveBack, CasesOfEarlierFaults) {
   EXPECT_EQ(g.mode, Flow_Subcritical);
   EXPECT_GT(g.p2, 88);
   EXPECT_NEAR(Regulator(g.index).Flow(100, 100, g.p2) / 20000, 1, 1e-5);
+  // Twice its critical flow has no outlet pressure: over capacity, no value.
+  g.q = 2 * 414285;
+  g.p2 = 0;
+  test::Solve_Reg(g);
+  EXPECT_EQ(g.mode, Flow_Over_Capacity);
 
   // The square-root laws at exactly their critical capacity (100 psia, 4,969.69 cfh): the
   // critical outlet pressure P1 / 1.894.

@@ -14,6 +14,7 @@
 #include "tables/engine/prop_tables.h"
 #include "pipe/snapshot_test_support.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/hostile_inputs.h"
 
 namespace kx {
 namespace {
@@ -266,6 +267,21 @@ TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {
   const Service_Run none = Run(Case(11));
   for (int dat : {102, 103, 105, 106, 107}) EXPECT_EQ(Text_Of(none, dat), "*Not Calculated*") << dat;
   EXPECT_TRUE(dialogue.told.empty());
+}
+
+// Hostile values in each input, solving the load and the outlet pressure: a refusal, the
+// calculation error, or results that are all usable numbers, a solved load above zero.
+TEST_F(Service_Calc, HostileInputsNeverShowAnUnusableResult) {
+  const Service_Run load = Run(Case());
+  ASSERT_TRUE(load.Done()) << load.message;
+  std::vector<Control_Ref> inputs;
+  for (int i : {1, 2, 3, 5, 8, 9, 11, 12, 13}) inputs.push_back({Role::DAT, i});
+  Calc_Snapshot down = Case(12);
+  down.Set_Text(Role::DAT, 11, load.Result(Role::DAT, 11)->text);
+  std::vector<test::Hostile_Case> cases = {
+      {"load", Case(), [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, {{Role::DAT, 11}}},
+      {"outlet pressure", down, [this](const Calc_Snapshot& s) -> Calc_Outcome { return Run(s); }, inputs, {}}};
+  for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }
 
 }  // namespace

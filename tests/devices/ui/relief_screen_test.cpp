@@ -182,7 +182,7 @@ TEST_F(Relief_Screen, ListWithoutMatchesAndRatingsInPercent) {
   Fill(s);
   Pick(s, "API D");
   s->Solve_For_Click(0);
-  s->DAT(1)->setText("1");  // far below any valve's window
+  s->DAT(1)->setText("500");  // an area of some 0.001 in2, far below any valve's window
   s->CMD(0)->click();
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   s->CMD(6)->click();
