@@ -109,6 +109,21 @@ TEST_F(Loading, AFailedReloadKeepsTheRowsButClearsTheFlag) {
   EXPECT_EQ(Pipe_Material_List().Group_Count(), 1);
 }
 
+// A table file of more rows than a table holds loads the rows it can and says how many it
+// kept and how many it left out, never cutting in silence.
+TEST_F(Loading, ATableLongerThanATableHoldsSaysWhatItKept) {
+  const std::string one = test::Table_Bytes<Pipe_Record>("KX.5.2", {test::Pipe_Row("A", "Steel", "1", 1, 0.1f)});
+  std::string bytes = one.substr(0, 348);
+  for (int r = 0; r < Max_Table_Rows + 2; ++r) bytes += one.substr(348, 348);
+  Write(Table_Kind::Pipe, bytes);
+  Load_Pipe_Table();
+  EXPECT_TRUE(Pipe_Loaded());
+  EXPECT_EQ(Pipe_Count(), Max_Table_Rows);
+  ASSERT_EQ(msg.Shown().size(), 1u);
+  EXPECT_EQ(msg.Last().text, "The Pipe Property Table Holds More Rows Than A Table Can Hold - The First " +
+                                 std::to_string(Max_Table_Rows) + " Were Loaded And 2 Were Left Out...");
+}
+
 TEST_F(Loading, HeaderOnlyAndPartialFilesCountByTheRowRule) {
   Write(Table_Kind::Regulator, test::Table_Bytes<Reg_Record>("KX.5.4", {}));
   Load_Reg_Table();

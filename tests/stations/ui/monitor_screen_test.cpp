@@ -79,10 +79,11 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
   QTest::mouseClick(s->CMD(1016), Qt::LeftButton);
   EXPECT_EQ(s->TB()->currentIndex(), 0);
   // The parts' labels show their pages, the outlet's and the downstream piping's crossed.
-  QTest::mouseClick(s->LBL(1004), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 6);
-  QTest::mouseClick(s->LBL(1005), Qt::LeftButton);
-  EXPECT_EQ(s->TB()->currentIndex(), 5);
+  for (auto [lbl, tab] : {std::pair{1000, 1}, {1001, 2}, {1002, 3}, {1003, 4}, {1004, 6}, {1005, 5}}) {
+    s->Select_Tab(0);
+    QTest::mouseClick(s->LBL(lbl), Qt::LeftButton);
+    EXPECT_EQ(s->TB()->currentIndex(), tab) << lbl;
+  }
   EXPECT_EQ(s->Field_Decimals.size(), 155u);
   // The sound levels are never shown.
   for (int dat : {144, 148, 150}) EXPECT_TRUE(s->DAT(dat)->isHidden()) << dat;
