@@ -25,8 +25,10 @@
 #include "report/qt/set_output.h"
 #include "report/ui/report_ui_support.h"
 #include "stations/engine/monitor_file.h"
+#include "stations/engine/monitor_station.h"
 #include "stations/screens/calc_monitor.h"
 #include "stations/screens/monitor_reports.h"
+#include "stations/screens/station_schematic.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -84,6 +86,7 @@ Station_Print_Data Monitor(int style, int config) {
   s.Set(Role::GRD, 1, design);
   d.notes = {"Monitor 1", "P-1", "A. Engineer", "B. Reviewer", "A note."};
   d.data_labels = Monitor_Data_Labels();
+  d.schematic = Station_Schematic(Monitor_Schematic()).State();
   if (config != 2) d.hidden_fields.insert(10);
   d.results_valid = true;
   d.gas.Base_Pressure = 14.73f;
@@ -94,11 +97,15 @@ Station_Print_Data Monitor(int style, int config) {
   return d;
 }
 
-// The recording surface at another line height, for reports of one or of three pages.
+// The recording surface at another line height (reports of one or of three pages) and letter
+// width (the long texts of this report whole).
 class Line_Surface : public test::Fake_Surface {
  public:
-  double height = 0.2;
+  double height = 0.2, letter = 0.1;
   double Line_Height() override { return height; }
+  double Text_Width(const std::string& text) override {
+    return static_cast<double>(text.size()) * letter * (Bold() ? 1.2 : 1);
+  }
 };
 
 class Monitor_Report_Base : public ::testing::Test {
@@ -150,6 +157,8 @@ class Monitor_Reports : public Monitor_Report_Base {
  protected:
   void SetUp() override {
     Monitor_Report_Base::SetUp();
+    surface.height = 0.1;
+    surface.letter = 0.05;
     auto& t = Prop_Tables();
     t = Prop_Table_State{};
     Reg_Record a;
@@ -173,13 +182,12 @@ class Monitor_Reports : public Monitor_Report_Base {
 TEST_F(Monitor_Reports, StandardReportPagesAndSections) {
   Station_Print_Data d = Monitor(0, 0);
   // Small lines: the whole report on one page, and no file line for a station never saved.
-  surface.height = 0.05;
+  surface.height = 0.03;
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
   EXPECT_EQ(Footers(), std::vector<std::string>{"Page No 1 (Only),  Date: 12/17/2026"});
   EXPECT_FALSE(Has_Start("Filename:"));
-  EXPECT_TRUE(In_Order({"Operating Mode: Normal - Controlling Regulator Operating Normally, Moni", "Schematic..."},
-                       true));
+  EXPECT_TRUE(In_Order({"Operating Mode: " + std::string(Styles[0]), "Schematic..."}, true));
   // Three pages: the footers counted on, the later pages titled as continued.
   surface.height = 0.082;
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
@@ -188,14 +196,14 @@ TEST_F(Monitor_Reports, StandardReportPagesAndSections) {
   const auto texts = Texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Report: Continued..."), 2);
 
-  surface.height = 0.2;
+  surface.height = 0.1;
   d.calc_path = "/Files/Mon1.MON";
   EXPECT_EQ(Print_Monitor_Calc(d), Status_Printed);
   EXPECT_TRUE(In_Order({"Regulator & Monitor System Calculation - Standard Report: Monitor 1",
                         "Project Identification: P-1", "General Data...", "Station Identification: MON-1",
                         "Review Date: 18.0", "Reviewed By: 20.0", "Previous Review Date: 1.0",
-                        "Next Review Date: 19.0", "Operating Configuration: Upstream Passive Monitor - Downstream C",
-                        "Filename: /files/mon1.mon", "Schematic...", "Supply Data...", "Inlet Pressure: 2.0 Psi",
+                        "Next Review Date: 19.0", "Operating Configuration: Upstream Passive Monitor - Downstream Control",
+                        "Filename: /Files/Mon1.MON", "Schematic...", "Supply Data...", "Inlet Pressure: 2.0 Psi",
                         "Elevation: 3.0 Feet", "Flowing Temperature: 4.0 Fahrenheit",
                         "The Piping Components Of The Supply Piping Are...", "1) P: supply one",
                         "Efficiency: 0.0 Decimal", "Flow Equation: Weymouth", "Outlet Pressure: r100",
@@ -222,13 +230,16 @@ TEST_F(Monitor_Reports, StandardReportPagesAndSections) {
                         "    MAOP: 29.0 Psi", "    Percent(%) of MAOP: r154", "Design Data...",
                         "Intended Operational Limits...", "   Item", "1000/5000", "2000", "40.00", "/",
                         "Station Drawing File: mon-1.pdf",
-                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "   Segment", "Strengh-Pre",
+                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "   Segment",
                         "0.500", "6.78 %", "Gas Properties...", "Calculation Notes...",
                         "Results Calculated For: Normal Operating Conditions",
                         "Flow Results Reflect The Required Flow Rate", "Comments:", "References:", "Notes:",
                         "A note."}));
   EXPECT_FALSE(Has_Start("Monitor Set Pressure"));  // a passive monitor has none
-  EXPECT_TRUE(Has_Start("Ratio Of Required Factor To Rated Factor (Factor Ratio): r1"));
+  EXPECT_TRUE(Has("Ratio Of Required Factor To Rated Factor (Factor Ratio): r104"));
+  // The header's own texts, cut at their columns' edges.
+  EXPECT_TRUE(Has_Start("Strengh-Pr"));
+  EXPECT_TRUE(Has_Start("Required/Str"));
 }
 
 // The elevation row by the atmospheric-pressure method: none for method 0, its label's caption
@@ -291,8 +302,14 @@ TEST_F(Monitor_Reports, NotesByStyleAndCompletion) {
                         "Flow Results Reflect The Required Flow Rate", "Comments:"},
                        true));
   EXPECT_TRUE(Has_Start("These calculations assumed that passive monitor regulators"));
-  EXPECT_TRUE(Has_Start("immediately downstream of the Upstream Regulator."));
-  EXPECT_TRUE(Has_Start("at the downstream end of the Ddownstream Piping."));
+  EXPECT_TRUE(In_Order({"The monitor sense point for the Upstream Regulator is assumed to be at the downstream end of "
+                        "the Downstream Piping.",
+                        "The control sense point for the Upstream Regulator is assumed to be immediately downstream of "
+                        "the Upstream Regulator.",
+                        "The control sense point for the Downstream Regulator is assumed to be at the downstream end of "
+                        "the Ddownstream Piping.",
+                        "References:"},
+                       true));
 
   EXPECT_EQ(Print_Monitor_Calc(Monitor(2, 0)), Status_Printed);
   EXPECT_TRUE(In_Order({"Results Calculated For: Failed Operating Conditions",
@@ -342,7 +359,8 @@ TEST_F(Monitor_Reports, ShortReportByConfigurationAndCapacityBasis) {
   EXPECT_TRUE(In_Order({"Regulator & Monitor System Calculation - Short Report: Monitor 1", "General Data...",
                         "Location: 17.0", "Review Date: 18.0", "Reviewed By: 20.0",
                         "Station Configuration: Upstream Working Monitor - Downstream Control",
-                        "Operating Mode: Normal - Controlling Regulator Operating Normally,", "Schematic...",
+                        "Operating Mode: " + std::string(Styles[0]), "Schematic...", "P: supply one...", "REG-A",
+                        "No Int Piping", "REG-B", "P: outlet", "No Downstream Piping",
                         "Upstream Regulator Data/Results...", "Valve Factor: r102", "Set Pressure: 7.0 Psi",
                         "Monitor Pressure: 10.0 In-WC", "Inlet Pressure: r105", "Outlet Pressure: r106",
                         "Flow Rate: r107", "Downstream Regulator Data/Results...", "Valve Factor: r111",
@@ -379,7 +397,7 @@ TEST_F(Monitor_Reports, InspectionFormBySetPointsAndCapacityBasis) {
   EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   for (const std::string& f : Footers()) EXPECT_EQ(f.find(",  Date: "), std::string::npos) << f;
-  EXPECT_EQ(Footers().back(), "Page No 2 (Last)");
+  EXPECT_EQ(Footers().back(), "Page No 1 (Only)");
   EXPECT_TRUE(In_Order({"Regulator & Monitor System - Inspection: Monitor 1", "District: 15.0", "Station No: MON-1",
                         "Location: 17.0", "Legal: 16.0", "Description: District monitor",
                         "Filename: /Files/Mon1.MON", "Previous Inspection Date: 1.0",
@@ -558,7 +576,7 @@ TEST_F(Monitor_Schematic_Print, EveryReportToPdf) {
   };
   for (const Case& c : {Case{0, {"Standard Report: Monitor 1", "Schematic...", "Working Monitor Regulator...",
                                  "In Failed Downstream Control", "Failed Operating Conditions",
-                                 "Strengh-Pressure Rating"}},
+                                 "Strengh"}},
                         Case{2, {"Short Report: Monitor 1", "Monitor Pressure", "Pressure Comparision..."}},
                         Case{1, {"Inspection: Monitor 1", "Monitor Pressure - Initial", "Field Inspection..."}}}) {
     const std::string pdf = dir.File("monitor" + std::to_string(c.style) + ".pdf");
