@@ -428,6 +428,67 @@ TEST_F(Monitor_Reports, InspectionFormBySetPointsAndCapacityBasis) {
   for (const std::string& f : Footers()) EXPECT_NE(f.find(",  Date: 12/17/2026"), std::string::npos) << f;
 }
 
+// The whole form of a working monitor with a capacity basis, line by line as it prints.
+TEST_F(Monitor_Reports, InspectionFormWholeText) {
+  Station_Print_Data d = Monitor(0, 2);
+  d.calc_path = "/Files/Mon1.MON";
+  d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
+  EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
+  const std::string boxes = "[    ]    [    ]    [    ]";
+  std::vector<std::string> expected = {
+      "Regulator & Monitor System - Inspection: Monitor 1",
+      "District: 15.0", "Station No: MON-1",
+      "Location: 17.0", "Legal: 16.0",
+      "Description: District monitor",
+      "Filename: /Files/Mon1.MON",
+      "Previous Inspection Date: 1.0",
+      "Operating Configuration: Upstream Working Monitor - Downstream Control",
+      "Notes:",
+      "A note.",
+      "Upstream Regulator Data...",
+      "Regulator Size/Type: REG-A",
+      "Valve Factor: r102",
+      "Set Pressure: 7.0 Psi", "Monitor Pressure: 10.0 In-WC",
+      "Inlet Pressure: r105", "Outlet Pressure: r106",
+      "Flow Rate: r107",
+      "Downstream Regulator Data...",
+      "Regulator Size/Type: REG-B",
+      "Valve Factor: r111", "Set Pressure: 9.0 Psi",
+      "Inlet Pressure: r115", "Outlet Pressure: r116",
+      "Flow Rate: r117",
+      "Compliance Data...",
+      "Capacity Comparision...",
+      "  Maximum Station Capacity: r125", "Required Capacity: r126",
+      "Pressure Comparison...",
+      "  Inlet", "MAOP: 21.0 Psi", "Max Value: r127",
+      "  Interstage", "MAOP: 22.0 Psi", "Max Value: r130",
+      "  Downstream", "MAOP: 23.0 Psi", "Max Value: r133",
+      "  Outlet", "MAOP: 29.0 Psi", "Max Value: r152",
+      "Field Inspection...",
+      "  Y       N        X  ", "  Y       N        X  "};
+  const char* items[9][2] = {{"1. Vault/Building OK?", "10. Regulators Lock-Up OK?"},
+                             {"2. Paint OK?", "11. Regulator Internals Inspected?"},
+                             {"3. Site Protection OK?", "12. Relief/OPP Operated?"},
+                             {"4. Required Signs Installed?", "13. Relief/OPP Lock-Up OK?"},
+                             {"5. All Vents Cleared?", "14. OPP Internals Inspected?"},
+                             {"6. Strainer Cleaned?", "15. Press Recorder Tested?"},
+                             {"7. All Valves Operational?", "16. Atmospheric Corrosion OK?"},
+                             {"8. Required Locks Installed?", "17. Other (see below)"},
+                             {"9. Regulators Operated?", nullptr}};
+  for (const auto& item : items) {
+    expected.insert(expected.end(), {item[0], boxes});
+    if (item[1]) expected.insert(expected.end(), {item[1], boxes});
+  }
+  expected.insert(expected.end(),
+                  {"Other: ", "Set Points... ",
+                   "Upstream Regulator, Working Pressure - Initial: __________  Final: __________ Psi ",
+                   "Upstream Regulator, Monitor Pressure - Initial: __________  Final: __________ In-WC ",
+                   "Downstream Regulator - Initial: __________  Final: __________ Psi ", "Comments: ",
+                   "Inspected By:______________________________", "Date:_______________",
+                   "Mervane 5.0 Revision: 070 - April 23, 2018", "Page No 1 (Only)"});
+  EXPECT_EQ(Texts(), expected);
+}
+
 // The screen's own drawing, as the schematic of a report prints it.
 class Monitor_Schematic_Print : public Monitor_Report_Base {
  protected:
