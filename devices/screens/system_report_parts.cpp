@@ -80,7 +80,8 @@ void Closing_Notes(Report_Steps& p, const std::string& notes_text) {
 }
 
 void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_Texts& notes,
-                        const std::string& calc_path, const Shown_Controls& v, int first, int previous_date) {
+                        const std::string& calc_path, const Shown_Controls& v, int first, int previous_date,
+                        const std::string& before_notes) {
   p.Do([&] { Print_Title(title, notes.Calc_Title, p.Page()); });
   p.Do([] { Print_Below_Title(); });
   p.Blank();
@@ -90,6 +91,10 @@ void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_T
   if (!calc_path.empty()) p.Field("Filename", calc_path);
   p.Field("Previous Inspection Date", v.Dat(previous_date));
   p.Blank();
+  if (!before_notes.empty()) {
+    p.Wrapped(before_notes);
+    p.Blank();
+  }
   p.Wrapped("Notes:");
   p.Wrapped(notes.Notes_Text, 0.1);
 }

@@ -75,9 +75,11 @@ void Closing_Notes(Report_Steps& p, const std::string& notes_text);
 
 // The inspection form's opening: its title, district and station number, location and legal
 // description, description (site DAT first to first + 4, as Site_Lines), the file when there
-// is one, the previous inspection date and the user's notes.
+// is one, the previous inspection date and the user's notes; a `before_notes` text (the
+// station's configuration) is wrapped between a blank line and the notes.
 void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_Texts& notes,
-                        const std::string& calc_path, const Shown_Controls& v, int first, int previous_date);
+                        const std::string& calc_path, const Shown_Controls& v, int first, int previous_date,
+                        const std::string& before_notes = "");
 // The field inspection's seventeen Y/N/X questions and the "Other" line.
 void Inspection_Check_List(Report_Steps& p);
 // The comments line and the inspector's signature and date.

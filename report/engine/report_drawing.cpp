@@ -15,7 +15,15 @@ void Print_Drawing(const Report_Drawing& d, const std::string& heading, std::int
   Get_Page_Layout(left, right, top, bottom, width, height);
   const double scale = width / d.width_twips;  // inches per twip
   Report_Surface& surface = Surface();
-  const double end_y = surface.Y + d.height_twips * scale;
+  const double drawing_height = d.height_twips * scale;
+  // The heading (an empty line and its own) and the drawing stand on one page: one that would
+  // run past the page's body starts a new page first, unless it already stands at the top of one.
+  const double heading_height = 2 * surface.Line_Height();
+  const double page_top = Page_Geometry().Margin_Top + 2 * surface.Line_Height();
+  if (surface.Y + heading_height + drawing_height > Page_Geometry().Page_Bottom_Y && surface.Y > page_top + 1e-9)
+    Print_New_Page(page);
+  // Where the next section starts, on the drawing's page.
+  const double end_y = surface.Y + drawing_height;
   Print_Heading(heading, page, 0);
   const double y0 = surface.Y;
   surface.Set_Bold(false);

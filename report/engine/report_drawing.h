@@ -34,7 +34,8 @@ struct Report_Drawing {
 };
 
 // Prints `heading` and the drawing below it from the current print position; the pens are
-// 0.01 and 0.02 inch in whole printer pixels. Leaves the print position two empty lines below
+// 0.01 and 0.02 inch in whole printer pixels. A heading and drawing that do not fit above the
+// page bottom move to a new page together. Leaves the print position two empty lines below
 // the frame's bottom edge, as measured before the heading (the two lines make up for the
 // heading's). A printer fault is raised to the caller; a drawing without a width raises too.
 void Print_Drawing(const Report_Drawing& drawing, const std::string& heading, std::int16_t& page);

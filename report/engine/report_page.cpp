@@ -211,7 +211,20 @@ int Report_Run::Finish() {
   // Closing steps. A document is handed to the printer only when it was printed whole; a
   // run that failed or was cancelled throws its pages away, so nothing half-made is left
   // behind as if printed.
-  if (Report_Surface* surface = Current_Surface(); surface && begun_) {
+  Report_Surface* surface = Current_Surface();
+  if (surface && begun_ && !printed) {
+    // A run that ended early (the printer not set up, a cancel) only gives its pages up: a
+    // fault there is tried once more, and a second one ends the run as a printing error
+    // rather than asking again and again.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      try {
+        surface->End_Doc(false);
+        break;
+      } catch (const std::exception&) {
+        if (attempt == 2) status_ = Status_Not_Set_Up;
+      }
+    }
+  } else if (surface && begun_) {
     bool keep = printed;
     bool closing = true;
     while (closing) {

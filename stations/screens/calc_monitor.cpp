@@ -7,9 +7,12 @@
 
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
+#include "app/frame/report_styles.h"
 #include "stations/engine/monitor_calc.h"
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/monitor_station.h"
+#include "report/qt/set_output.h"
+#include "stations/screens/monitor_reports.h"
 #include "stations/screens/station_files.h"
 #include "stations/screens/station_share.h"
 
@@ -201,6 +204,7 @@ Screen_Spec Monitor_Spec() {
                 {18, Command::Notes},    {22, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}};
   s.report.kind = "Regulator & Monitor System Calculation";
+  s.report.styles = Standard_Report_Styles();
   Declare_Monitor_Files(s);
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -317,6 +321,8 @@ void CalcMonitor::Clear_All() {
   Station_Screen::Clear_All();
   if (QLineEdit* description = DAT(114)) description->clear();
 }
+
+void CalcMonitor::Print_Calc() { Print_Monitor_Report(Monitor_Print_Data_Of(*this), Report_Style()); }
 
 Station_Run CalcMonitor::Calculate_Station(const Calc_Snapshot& in) {
   Messenger_Dialogue dialogue;

@@ -14,6 +14,9 @@ class CalcMonitor : public Station_Screen {
   CalcMonitor();
   // Clear also empties the configuration's description.
   void Clear_All() override;
+  // The report of Report_Style (0 standard, 1 inspection form, 2 short report), the style the
+  // frame's Print asked for after the print settings.
+  void Print_Calc() override;
 
  protected:
   // A monitor station of another declaration (tests: a calculation of their own).

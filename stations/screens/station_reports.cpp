@@ -159,21 +159,34 @@ Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::v
   return r;
 }
 
+const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels() {
+  static const std::vector<Schematic_Data_Label> labels = {
+      {1000, {Role::COMP, 0}, "No Supply Piping"}, {1001, {Role::DAT_LST, 5}},
+      {1002, {Role::COMP, 1}, "No Int Piping"},    {1003, {Role::COMP, 3}, "No Outlet Piping"},
+      {1004, {Role::DAT_LST, 8}, "", 11},          {1005, {Role::COMP, 2}, "No Stack Piping"}};
+  return labels;
+}
+
 Report_Drawing Station_Drawing(const Station_Print_Data& d, int data_flag) {
   const Shown shown(d);
+  const Station_Schematic_State schematic = d.take_schematic ? d.take_schematic() : d.schematic;
   std::vector<std::string> texts;
   if (data_flag != 0) {
-    // By label, LBL 1000 to 1005.
-    const std::string data[6] = {First_Component(shown.Components(0), "No Supply Piping"),
-                                 shown.List(5),
-                                 First_Component(shown.Components(1), "No Int Piping"),
-                                 First_Component(shown.Components(3), "No Outlet Piping"),
-                                 "(" + shown.List(11) + ") " + shown.List(8),
-                                 First_Component(shown.Components(2), "No Stack Piping")};
-    for (const auto& l : d.schematic.labels)
-      texts.push_back(l.index >= 1000 && l.index <= 1005 ? data[l.index - 1000] : l.caption);
+    for (const auto& l : schematic.labels) {
+      std::string text = l.caption;
+      for (const Schematic_Data_Label& data : d.data_labels) {
+        if (data.lbl != l.index) continue;
+        if (data.control.role == Role::COMP) {
+          text = First_Component(shown.Components(data.control.index), data.none);
+        } else {
+          text = shown.Text(data.control.role, data.control.index);
+          if (data.count_list >= 0) text = "(" + shown.List(data.count_list) + ") " + text;
+        }
+      }
+      texts.push_back(text);
+    }
   }
-  return Schematic_Drawing(d.schematic, texts);
+  return Schematic_Drawing(schematic, texts);
 }
 
 bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& page) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ class Calc_Screen;
 // blue, green and the normal and closed ones).
 Station_Schematic_State Design_Schematic(int calc_style);
 
+// A part label of the schematic that shows the station's data: a component list's first entry
+// ("..." after it when more follow, `none` for an empty list), or a device list's text, after
+// the text of `count_list` in brackets when one is given ("(2) RV-1").
+struct Schematic_Data_Label {
+  int lbl = 1000;
+  Control_Ref control{Role::COMP, 0};
+  std::string none;
+  int count_list = -1;  // DAT_LST
+};
+// The regulator and relief-valve station's: supply, regulator, intermediate, outlet, the
+// relief valves with their count, stack.
+const std::vector<Schematic_Data_Label>& RegRlf_Data_Labels();
+
 struct Station_Print_Data {
   Calc_Snapshot shown;  // every control: texts, list codes, checks, component lists, grids
   Notes_Texts notes;
@@ -34,6 +48,13 @@ struct Station_Print_Data {
   bool results_valid = false;  // a completed calculation is shown
   bool area_unit_shown = true; // UNIT_LST(109) is visible (an area-sized relief valve)
   Station_Schematic_State schematic = Design_Schematic(0);
+  // The drawing as the screen shows it, taken once the blinking is paused; empty: `schematic`.
+  std::function<Station_Schematic_State()> take_schematic;
+  std::vector<Schematic_Data_Label> data_labels = RegRlf_Data_Labels();
+  // Fields the screen hides (a working monitor's pressure under another configuration), and
+  // whether its elevation row is on (an atmospheric-pressure method other than 0).
+  std::set<int> hidden_fields;
+  bool patm_field_on = true;
   // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
   std::function<void()> pause_flashing, resume_flashing;
 };

@@ -51,6 +51,14 @@ void Fake_Surface::Emit(const std::vector<Recorded_Page>&) {
   ++emitted;
 }
 
+void Fake_Surface::Discard() {
+  ++discarded;
+  if (fail_discards > 0) {
+    --fail_discards;
+    throw Print_Fault("printer offline");
+  }
+}
+
 std::vector<Placed_Text> Texts_Of(const std::vector<Recorded_Page>& pages) {
   std::vector<Placed_Text> out;
   for (size_t p = 0; p < pages.size(); ++p)

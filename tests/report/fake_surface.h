@@ -28,6 +28,7 @@ class Fake_Surface : public Report_Surface {
   int fail_at = 0;
   int fail_times = 1;
   bool fail_on_emit = false;
+  int fail_discards = 0;  // giving a document up fails this many times
   bool has_printer = true;
   int steps = 0;
   int emitted = 0;
@@ -38,7 +39,7 @@ class Fake_Surface : public Report_Surface {
   void Check(const char* step) override;
   bool Apply_Font(const std::string& name, double size, bool bold) override;
   void Emit(const std::vector<Recorded_Page>& pages) override;
-  void Discard() override { ++discarded; }
+  void Discard() override;
 
  private:
   KxPrinterDevice device_{};

@@ -234,6 +234,34 @@ TEST_F(Report_Page, FailureSendingTheDocumentIsNotReportedAsPrinted) {
   EXPECT_EQ(surface.discarded, 1);
 }
 
+TEST_F(Report_Page, GivingUpTheDocumentTriesTwiceThenEndsAsAPrintingError) {
+  // After Cancel at the prompt: one fault giving the pages up is tried again quietly.
+  surface.fail_at = 10;
+  surface.fail_times = 100;
+  surface.fail_discards = 1;
+  messages.Answer(Msg_Answer::Cancel);
+  EXPECT_EQ(Run_Report(20), Status_Prompt_Canceled);
+  EXPECT_EQ(messages.Texts().size(), 1u);  // the one prompt
+  EXPECT_EQ(surface.discarded, 2);
+  // A second fault ends the run with "Error Printing...", never a loop of prompts.
+  messages.Clear();
+  surface.steps = 0;
+  surface.fail_times = 100;
+  surface.fail_discards = 5;
+  messages.Answer(Msg_Answer::Cancel);
+  EXPECT_EQ(Run_Report(20), Status_Not_Set_Up);
+  EXPECT_EQ(messages.Texts(),
+            (std::vector<std::string>{"Error Printing - Check Printer And Connections, And Try Again...",
+                                      "Error Printing..."}));
+  EXPECT_EQ(surface.discarded, 4);
+  // The printer not set up: no prompt at all, the same end.
+  messages.Clear();
+  surface.has_printer = false;
+  surface.fail_discards = 5;
+  EXPECT_EQ(Run_Report(2), Status_Not_Set_Up);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error Printing..."});
+}
+
 TEST_F(Report_Page, CancelNoticedAfterTheLastPageGivesCanceledByUser) {
   Hooks().process_events = [] { Report_Dialog_Flag() = -1; };
   EXPECT_EQ(Run_Report(2), Status_Canceled);

@@ -1,0 +1,545 @@
+#include "stations/screens/monitor_reports.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <memory>
+#include <utility>
+
+#include "app/shell/literature_refs.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "devices/screens/system_report_parts.h"
+#include "report/engine/report.h"
+#include "report/engine/report_steps.h"
+#include "report/qt/qt_surface.h"
+#include "stations/engine/monitor_file.h"
+#include "stations/engine/station_design.h"
+#include "stations/screens/station_report_rows.h"
+#include "stations/screens/station_schematic.h"
+#include "stations/screens/station_screen.h"
+
+namespace kx {
+
+namespace {
+
+// The screen's texts; the efficiencies' and MAOPs' UNITS labels repeat these unit lists.
+class Shown : public Shown_Controls {
+ public:
+  explicit Shown(const Station_Print_Data& d)
+      : Shown_Controls(d.shown, {{24, 0}, {26, 0}, {21, 2}, {22, 7}, {23, 9}, {29, 9}}) {}
+};
+
+// The configuration (Monitor_Config) and the calculation style, as the report reads them.
+int Configuration(const Station_Print_Data& d) { return d.shown.Code(Role::DAT_LST, 6); }
+int Style(const Station_Print_Data& d) { return d.shown.Code(Role::LST, 0); }
+
+bool Monitor_Shown(const Station_Print_Data& d) { return !d.hidden_fields.count(10); }
+bool Monitor_Hidden(const Station_Print_Data& d) { return d.hidden_fields.count(10) > 0; }
+bool Patm_On(const Station_Print_Data& d) { return d.patm_field_on; }
+// The station file's capacity basis; 0 leaves the capacity comparison out of the short
+// report and the inspection form.
+bool Capacity_Basis(const Station_Print_Data& d) {
+  return Text_To_Value(d.shown.Text(Role::DAT, Monitor_Capacity_Basis)) != 0;
+}
+
+// One run: the engine's run with its prompt and footer date, the body's rows, the closing steps.
+int Run_Report(const Station_Print_Data& d, const std::string& prompt, int footer_no_date, const Station_Rows& rows) {
+  const Shown shown(d);
+  Report_Run run(prompt, footer_no_date);
+  if (run.Begin()) {
+    Report_Steps p(run);
+    Print_Station_Rows(p, d, shown, rows);
+  }
+  return run.Finish();
+}
+
+Station_Row Head(const char* kind) {
+  return Row_Custom([kind](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    Report_Head(p, d.notes, kind, 0);
+  });
+}
+
+// The site's names under "General Data..." and the review dates, one or two a line.
+Station_Row Site() {
+  return Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) { Site_Lines(p, v, 13); });
+}
+constexpr int Review_Dats[4] = {18, 20, 1, 19};
+Station_Row Reviews(bool two_a_line) {
+  return Row_Custom([two_a_line](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+    Review_Lines(p, v, Review_Dats, two_a_line);
+  });
+}
+
+Station_Row Filename() {
+  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
+  });
+}
+
+Station_Row Schematic(int data_flag) {
+  return Row_Custom([data_flag](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    p.Part([&](std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
+  });
+}
+
+// The regulator texts: configuration, mode in the normal style, mode in another style; by
+// configuration, upstream then downstream.
+const char* const Regulator_Texts[3][2][3] = {
+    {{"Passive Monitor Regulator", "In Normal Monitor Operation", "In Failed Downstream Control"},
+     {"Controlling Regulator", "In Normal Control Operation", "Failed Wide-Open"}},
+    {{"Controlling Regulator", "In Normal Control Operation", "Failed Wide-Open"},
+     {"Passive Monitor Regulator", "In Normal Monitor Operation", "In Failed Downstream Conrol"}},
+    {{"Working Monitor Regulator", "In Normal Upstream Control / Downsream Monitor Operation",
+      "In Failed Downstream Control"},
+     {"Controlling Regulator", "In Normal Control Operation", "Failed Wide-Open"}}};
+
+Station_Row Regulator_Lines(int regulator) {
+  return Row_Custom([regulator](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    const int configuration = Configuration(d), style = Style(d);
+    p.Field("Regulator Configuration", Monitor_Regulator_Text(configuration, regulator, 0, style));
+    p.Field("Regulator Operating Mode", Monitor_Regulator_Text(configuration, regulator, 1, style));
+  });
+}
+
+// The elevation row while the screen has one: its label's caption without the colon
+// ("Elevation", or "Atm Pressure" for an entered atmospheric pressure).
+Station_Row Elevation() {
+  return Row_When(Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+                    std::string label = v.Caption(3, "Elevation:");
+                    if (!label.empty()) label.pop_back();
+                    p.Field(label, Shown_Controls::With(v.Dat(3), v.Unit(3)));
+                  }),
+                  Patm_On);
+}
+
+// A piping section's results: pressures and temperature, then flow and velocity.
+void Add_Piping_Results(Station_Rows& rows, int in, int out, int temperature, int flow, int velocity) {
+  rows.insert(rows.end(), {Row_Field("Inlet Pressure", Dat(in)), Row_Field("Outlet Pressure", Dat(out)),
+                           Row_Field("Flowing Temperature", Dat(temperature)), Row_Blank(),
+                           Row_Field("Flow Rate", Dat(flow)), Row_Field("Maximum Velocity", Dat(velocity))});
+}
+
+// A table of a design grid in weighted columns: the header, then each row below the grid's
+// own heading, its first cell indented; `cells` makes a row's texts.
+Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
+  return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    p.Row(header, weights);
+    const Control_State& g = d.shown.State(Role::GRD, grid);
+    const int rows = g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
+    for (int r = 1; r < rows; ++r) {
+      std::vector<std::string> cells = {"   " + Table_Cell(g, r, 0)};
+      if (grid == 0) {
+        cells.push_back(Table_Cell(g, r, 1) + "/" + Table_Cell(g, r, 2));
+        for (int c = 3; c <= 5; ++c) cells.push_back(Table_Cell(g, r, c));
+      } else {
+        for (int c = 1; c <= 6; ++c) cells.push_back(Table_Cell(g, r, c));
+      }
+      p.Row(cells, weights);
+    }
+  });
+}
+
+// The four sections' pressure comparison of the standard report: a group of five lines each.
+struct Pressure_Group {
+  const char* label;
+  int maop, allowable, calculated, percent;
+};
+constexpr Pressure_Group Pressure_Groups[4] = {{"  Upstream (Supply):", 21, 127, 128, 129},
+                                               {"  Intermediate:", 22, 130, 131, 132},
+                                               {"  Downstream:", 23, 133, 134, 135},
+                                               {"  Outlet:", 29, 152, 153, 154}};
+
+// The sentences of the comments: the assumptions of every calculation, then where the
+// regulators sense, by configuration.
+const char* const Comments[5] = {
+    "These calculations are only valid when used within the applicable operating range of the selected regulators.",
+    "These calculations are only valid when used within the applicable range of the associated sizing equation for "
+    "the selected regulators.",
+    "These calculations are only valid within the applicabile range of the selected pipe flow equations.",
+    "The Supply elevation is used to calculate results for all pipe sections and devices.",
+    "The Downstream pipe flow equation is used to calculate results for the Downstream and Outlet pipe sections."};
+const std::vector<std::string> Sense_Points[3] = {
+    {"The monitor sense point for the Upstream Regulator is assumed to be at the downstream end of the Downstream "
+     "Piping.",
+     "The control sense point for the Downstream Regulator is assumed to be at the downstream end of the Downstream "
+     "Piping."},
+    {"The control sense point for the Upstream Regulator is assumed to be at the downstream end of the Downstream "
+     "Piping.",
+     "The monitor sense point for the Downstream Regulator is assumed to be at the downstream end of the Downstream "
+     "Piping."},
+    {"The monitor sense point for the Upstream Regulator is assumed to be at the downstream end of the Downstream "
+     "Piping.",
+     "The control sense point for the Upstream Regulator is assumed to be immediately downstream of the Upstream "
+     "Regulator.",
+     "The control sense point for the Downstream Regulator is assumed to be at the downstream end of the Ddownstream "
+     "Piping."}};
+
+// The notes of the standard report: the calculation's status and basis, the comments, the
+// references, the regulators' data and descriptions and the user's notes.
+Station_Row Calculation_Notes() {
+  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    const int style = Style(d), configuration = Configuration(d);
+    p.Do([&] { Print_Notes_Heading(p.Page()); });
+    p.Blank();
+    if (!d.results_valid) {
+      p.Wrapped("*** Calculation Not Completed ***");
+    } else {
+      p.Field("Results Calculated For", style == 0 ? "Normal Operating Conditions" : "Failed Operating Conditions");
+      p.Wrapped(Style(d) == 2 ? "Flow Results Reflect The Maximum Flow Rate"
+                              : "Flow Results Reflect The Required Flow Rate");
+      p.Blank();
+      p.Wrapped("Comments:");
+      p.Wrapped(style == 0 ? "These calculations assumed that passive monitor regulators are in a wide-open position."
+                           : "These calculations assumed that failed regulators are in a wide-open position.",
+                0.1);
+      for (const char* c : Comments) p.Wrapped(c, 0.1);
+      if (configuration >= 0 && configuration <= 2)
+        for (const std::string& s : Sense_Points[configuration]) p.Wrapped(s, 0.1);
+    }
+    p.Blank();
+    p.Wrapped("References:");
+    p.Wrapped("Upstream Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 1)), 0.1);
+    p.Wrapped("Intermediate Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 25)), 0.1);
+    p.Wrapped("Downstream & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 12)), 0.1);
+    // A regulator that is not chosen has no equation, data or description to print.
+    auto regulator = [&](int list, const char* name) {
+      Device_Lines lines{.name = name};
+      if (const Reg_Record* r = Regulator_Row(d.shown.Code(Role::DAT_LST, list)))
+        lines = {true, name, Reg_Eq_Ref(r->control_eq), r->reference.Value(), r->description.Value()};
+      return lines;
+    };
+    Device_Notes(p, {regulator(5, "Upstream Regulator"), regulator(8, "Downstream Regulator")}, d.notes.Notes_Text);
+  });
+}
+
+Station_Row Gas_Block() {
+  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    Gas_Print_Flags flags;
+    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
+    flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
+    p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
+  });
+}
+
+Station_Rows Standard_Rows() {
+  Station_Rows rows = {
+      Head("Regulator & Monitor System Calculation - Standard Report"),
+      Site(),
+      Row_Blank(),
+      Reviews(false),
+      Row_Blank(),
+      Row_Field("Operating Configuration", Data_List(6)),
+      Row_Field("Operating Mode", List_Box(0)),
+      Filename(),
+      Schematic(0),
+
+      Row_Heading("Supply Data..."),
+      Row_Blank(),
+      Row_Field("Inlet Pressure", {Dat(2), Unit_List(2)}),
+      Elevation(),
+      Row_Field("Flowing Temperature", {Dat(4), Unit_List(4)}),
+      Row_Blank(),
+      Row_Components(0, "Supply Piping"),
+      Row_Blank(),
+      Row_Field("Efficiency", {Dat(0), Unit_List(0)}),
+      Row_Field("Flow Equation", Data_List(1)),
+      Row_Blank(),
+      Row_Field("Outlet Pressure", Dat(100)),
+      Row_Field("Flowing Temperature", Dat(123)),
+      Row_Blank(),
+      Row_Field("Flow Rate", Dat(101)),
+      Row_Field("Maximum Velocity", {Dat(139), Unit_List(139)}),
+
+      Row_Heading("Upstream Regulator Data..."),
+      Row_Blank(),
+      Regulator_Lines(0),
+      Row_Blank(),
+      Row_Field("Regulator Size/Type", Data_List(5)),
+      Row_Blank(),
+      Row_Field("Rated Valve Factor", Dat(102)),
+      Row_Field("Required Valve Factor", Dat(103)),
+      Row_Field("Ratio Of Required Factor To Rated Factor (Factor Ratio)", Dat(104)),
+      Row_Blank(),
+      Row_Field("Set Pressure", {Dat(7), Unit_List(7)}),
+      Row_When(Row_Field("Monitor Set Pressure", {Dat(10), Unit_List(10)}), Monitor_Shown),
+      Row_Blank(),
+      // The label ends with a blank: the line is the label alone.
+      Row_Field({"Minimum Differential Measured At ", List_Box(1), " Location "}),
+      Row_Blank(),
+      Row_Field("Inlet Pressure", Dat(105)),
+      Row_Field("Outlet Pressure", Dat(106)),
+      Row_Field("Outlet Temperature", Dat(143)),
+      Row_Blank(),
+      Row_Field("Flow Rate", Dat(107)),
+      Row_Field("Device Outlet Velocity", Dat(124)),
+      Row_Field("Flow Mode", Dat(121)),
+
+      Row_Heading("Intermediate Piping Data..."),
+      Row_Blank(),
+      Row_Components(1, "Intermediate Piping"),
+      Row_Blank(),
+      Row_Field("Pipe Efficiency", {Dat(24), Units_Label(24)}),
+      Row_Field("Pipe Flow Equation", Data_List(25)),
+      Row_Blank(),
+  };
+  Add_Piping_Results(rows, 108, 109, 145, 110, 140);
+  rows.insert(rows.end(), {
+                              Row_Heading("Downstream Regulator Data..."),
+                              Row_Blank(),
+                              Regulator_Lines(1),
+                              Row_Blank(),
+                              Row_Field("Regulator Size/Type", Data_List(8)),
+                              Row_Blank(),
+                              Row_Field("Rated Valve Factor", Dat(111)),
+                              Row_Field("Required Valve Factor", Dat(112)),
+                              Row_Field("Ratio Of Required Factor To Rated Factor", Dat(113)),
+                              Row_Blank(),
+                              Row_Field("Set Pressure", {Dat(9), Unit_List(9)}),
+                              Row_Blank(),
+                              Row_Field("Inlet Pressure", Dat(115)),
+                              Row_Field("Outlet Pressure", Dat(116)),
+                              Row_Field("Outlet Temperature", Dat(147)),
+                              Row_Blank(),
+                              Row_Field("Flow Rate", Dat(117)),
+                              Row_Field("Device Outlet Velocity", Dat(146)),
+                              Row_Field("Flow Mode", Dat(122)),
+
+                              Row_Heading("Downstream Piping Data..."),
+                              Row_Blank(),
+                              Row_Components(3, "Downstream Piping"),
+                              Row_Blank(),
+                              Row_Field("Pipe Efficiency", {Dat(26), Units_Label(26)}),
+                              Row_Field("Flow Equation", Data_List(12)),
+                              Row_Blank(),
+                          });
+  Add_Piping_Results(rows, 136, 137, 149, 138, 141);
+  // The outlet has no efficiency or equation of its own: the downstream piping's serve it.
+  rows.insert(rows.end(), {
+                              Row_Heading("Outlet Piping Data..."),
+                              Row_Blank(),
+                              Row_Components(2, "Outlet Piping"),
+                              Row_Blank(),
+                              Row_Field("Pipe Efficiency", {Dat(26), Units_Label(26)}),
+                              Row_Field("Flow Equation", Data_List(12)),
+                              Row_Blank(),
+                              Row_Field("Required Flow Rate", {Dat(11), Unit_List(11)}),
+                              Row_Blank(),
+                          });
+  Add_Piping_Results(rows, 118, 119, 151, 120, 142);
+
+  rows.insert(rows.end(), {
+                              Row_Heading("Compliance Data..."),
+                              Row_Blank(),
+                              Row_Wrapped("Capacity Comparision..."),
+                              Row_Field("  Maximum Regulator/Station Capacity", Dat(125)),
+                              Row_Field("  Required Capacity", Dat(126)),
+                              Row_Blank(),
+                              Row_Wrapped("Pressure Comparison..."),
+                          });
+  for (const Pressure_Group& g : Pressure_Groups) {
+    if (&g != Pressure_Groups) rows.push_back(Row_Blank());
+    rows.insert(rows.end(), {Row_Field(g.label), Row_Field("    MAOP", {Dat(g.maop), Units_Label(g.maop)}),
+                             Row_Field("    Maximum Allowable Value", Dat(g.allowable)),
+                             Row_Field("    Maximum Calculated Value", Dat(g.calculated)),
+                             Row_Field("    Percent(%) of MAOP", Dat(g.percent))});
+  }
+  rows.insert(rows.end(),
+              {
+                  Row_Heading("Design Data..."),
+                  Row_Blank(),
+                  Row_Wrapped("Intended Operational Limits..."),
+                  Grid_Table(0, {"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
+                             {20, 15, 10, 10, 10}),
+                  Row_Blank(),
+                  Row_Field("Station Drawing File", Dat(800)),
+                  Row_Blank(),
+                  Row_Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements..."),
+                  Grid_Table(1,
+                             {"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating",
+                              "Strengh-Pressure Rating", "Required/Strengh Ratio"},
+                             {12, 10, 8, 15, 8, 12, 12}),
+                  Gas_Block(),
+                  Calculation_Notes(),
+              });
+  return rows;
+}
+
+// The upstream regulator's factor and set pressure: a working monitor's pressure beside its
+// set pressure, the factor then alone on its line.
+void Add_Upstream_Values(Station_Rows& rows) {
+  rows.insert(rows.end(), {
+                              Row_When(Row_Field("Valve Factor", Dat(102)), Monitor_Shown),
+                              Row_When(Row_Two("Set Pressure", {Dat(7), Unit_List(7)}, "Monitor Pressure",
+                                               {Dat(10), Unit_List(10)}),
+                                       Monitor_Shown),
+                              Row_When(Row_Two("Valve Factor", Dat(102), "Set Pressure", {Dat(7), Unit_List(7)}),
+                                       Monitor_Hidden),
+                              Row_Two("Inlet Pressure", Dat(105), "Outlet Pressure", Dat(106)),
+                              Row_Field("Flow Rate", Dat(107)),
+                          });
+}
+
+void Add_Downstream_Values(Station_Rows& rows) {
+  rows.insert(rows.end(), {
+                              Row_Two("Valve Factor", Dat(111), "Set Pressure", {Dat(9), Unit_List(9)}),
+                              Row_Two("Inlet Pressure", Dat(115), "Outlet Pressure", Dat(116)),
+                              Row_Field("Flow Rate", Dat(117)),
+                          });
+}
+
+Station_Row Capacity_Line() {
+  return Row_When(Row_Two("  Maximum Station Capacity", Dat(125), "Required Capacity", Dat(126)), Capacity_Basis);
+}
+
+Station_Rows Short_Rows() {
+  Station_Rows rows = {
+      Head("Regulator & Monitor System Calculation - Short Report"),
+      Site(),
+      Reviews(true),
+      Row_Blank(),
+      Row_Wrapped({"Station Configuration: ", Data_List(6)}),
+      Row_Wrapped({"Operating Mode: ", List_Box(0)}),
+      Filename(),
+      Schematic(1),
+      Row_Heading("Upstream Regulator Data/Results..."),
+      Row_Blank(),
+  };
+  Add_Upstream_Values(rows);
+  rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data/Results..."), Row_Blank()});
+  Add_Downstream_Values(rows);
+  rows.insert(rows.end(), {
+                              Row_Heading("Compliance Data..."),
+                              Row_When(Row_Blank(), Capacity_Basis),
+                              Row_When(Row_Wrapped("Capacity Comparision..."), Capacity_Basis),
+                              Capacity_Line(),
+                              Row_Blank(),
+                              Row_Wrapped("Pressure Comparision..."),
+                              Row_Four("", "MAOP", "Max Allowable", "Max Calculated"),
+                          });
+  const char* labels[4] = {"  Supply:", "  Intermediate:", "  Downstream:", "  Outlet:"};
+  for (size_t i = 0; i < 4; ++i) {
+    const Pressure_Group& g = Pressure_Groups[i];
+    rows.push_back(Row_Four(labels[i], {Dat(g.maop), Units_Label(g.maop)}, Dat(g.allowable), Dat(g.calculated)));
+  }
+  rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    Closing_Notes(p, d.notes.Notes_Text);
+  }));
+  return rows;
+}
+
+// A set point's line for the inspector's readings, in the unit of `unit_list`.
+Station_Row Set_Point(const std::string& regulator, int unit_list) {
+  return Row_Field({regulator + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
+}
+
+Station_Rows Inspection_Rows() {
+  Station_Rows rows = {
+      Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v) {
+        Inspection_Opening(p, "Regulator & Monitor System - Inspection", d.notes, d.calc_path, v, 13, 1,
+                           "Operating Configuration: " + v.List(6));
+      }),
+      Row_Heading("Upstream Regulator Data..."),
+      Row_Blank(),
+      Row_Field("Regulator Size/Type", Data_List(5)),
+  };
+  Add_Upstream_Values(rows);
+  rows.insert(rows.end(), {Row_Heading("Downstream Regulator Data..."), Row_Blank(),
+                           Row_Field("Regulator Size/Type", Data_List(8))});
+  Add_Downstream_Values(rows);
+  rows.insert(rows.end(), {
+                              Row_When(Row_Heading("Compliance Data..."), Capacity_Basis),
+                              Row_When(Row_Blank(), Capacity_Basis),
+                              Row_When(Row_Wrapped("Capacity Comparision..."), Capacity_Basis),
+                              Capacity_Line(),
+                              Row_Blank(),
+                              Row_Wrapped("Pressure Comparison..."),
+                          });
+  const char* labels[4] = {"  Inlet", "  Interstage", "  Downstream", "  Outlet"};
+  for (size_t i = 0; i < 4; ++i) {
+    const Pressure_Group& g = Pressure_Groups[i];
+    rows.push_back(Row_Three(labels[i], "", "MAOP", {Dat(g.maop), Units_Label(g.maop)}, "Max Value", Dat(g.allowable)));
+  }
+  rows.insert(rows.end(),
+              {
+                  Row_Heading("Field Inspection..."),
+                  Row_Blank(),
+                  Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+                    Inspection_Check_List(p);
+                  }),
+                  Row_Field("Set Points... "),
+                  Row_When(Set_Point("Upstream Regulator, Working Pressure", 7), Monitor_Shown),
+                  Row_When(Set_Point("Upstream Regulator, Monitor Pressure", 10), Monitor_Shown),
+                  Row_When(Set_Point("Upstream Regulator", 7), Monitor_Hidden),
+                  Set_Point("Downstream Regulator", 9),
+                  Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
+                    Inspection_Closing(p);
+                  }),
+              });
+  return rows;
+}
+
+}  // namespace
+
+std::string Monitor_Regulator_Text(int configuration, int regulator, int line, int calc_style) {
+  if (configuration < 0 || configuration > 2 || regulator < 0 || regulator > 1) return "";
+  const int text = line == 0 ? 0 : (calc_style == 0 ? 1 : 2);
+  return Regulator_Texts[configuration][regulator][text];
+}
+
+const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
+  static const std::vector<Schematic_Data_Label> labels = {
+      {1000, {Role::COMP, 0}, "No Supply Piping"}, {1001, {Role::DAT_LST, 5}},
+      {1002, {Role::COMP, 1}, "No Int Piping"},    {1003, {Role::DAT_LST, 8}},
+      {1004, {Role::COMP, 2}, "No Outlet Piping"}, {1005, {Role::COMP, 3}, "No Downstream Piping"}};
+  return labels;
+}
+
+Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen) {
+  Station_Print_Data d = Print_Data_Of(screen);
+  d.data_labels = Monitor_Data_Labels();
+  if (const Station_Schematic* drawing = screen.Schematic()) {
+    d.schematic = drawing->State();
+    d.take_schematic = [drawing] { return drawing->State(); };
+  }
+  if (const QLineEdit* monitor = screen.DAT(10); monitor && monitor->isHidden()) d.hidden_fields.insert(10);
+  if (const QLineEdit* elevation = screen.DAT(3)) d.patm_field_on = !elevation->testAttribute(Qt::WA_Disabled);
+  // The drawing prints with its blinking item shown: the blink preference is held off while it
+  // prints and put back afterwards, and the shown page's blink starts again.
+  auto held = std::make_shared<int>(0);
+  auto show_tab = [&screen] {
+    if (QTabWidget* tb = screen.TB()) screen.Select_Tab(tb->currentIndex());
+  };
+  d.pause_flashing = [held, show_tab] {
+    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
+    show_tab();
+  };
+  d.resume_flashing = [held, show_tab] {
+    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
+    show_tab();
+  };
+  return d;
+}
+
+int Print_Monitor_Calc(const Station_Print_Data& d) {
+  static const Station_Rows rows = Standard_Rows();
+  return Run_Report(d, Prompt_Unknown_Error, 0, rows);
+}
+
+int Print_Monitor_Calc_Short(const Station_Print_Data& d) {
+  static const Station_Rows rows = Short_Rows();
+  return Run_Report(d, Prompt_Check_Printer, 0, rows);
+}
+
+int Print_Monitor_Calc_Inspection(const Station_Print_Data& d) {
+  static const Station_Rows rows = Inspection_Rows();
+  return Run_Report(d, Prompt_Check_Printer, 1, rows);
+}
+
+int Print_Monitor_Report(const Station_Print_Data& data, int report_style) {
+  Printer_Surface_Scope printer;
+  if (report_style == 1) return Print_Monitor_Calc_Inspection(data);
+  if (report_style == 2) return Print_Monitor_Calc_Short(data);
+  return Print_Monitor_Calc(data);
+}
+
+}  // namespace kx

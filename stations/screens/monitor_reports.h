@@ -1,0 +1,36 @@
+// The Regulator & Monitor System's reports on the station reports' pieces: the standard
+// report, the short report and the inspection form, and the schematic drawn into the first
+// two. Each prints what the screen shows, from a Station_Print_Data (Monitor_Print_Data_Of
+// takes it from the screen), and returns its Report_Status after Print_Error has shown its
+// message.
+#pragma once
+
+#include <cstdint>
+
+#include "stations/screens/station_reports.h"
+
+namespace kx {
+
+class Station_Screen;
+
+// The monitor screen's controls, notes, file and gas block, the drawing above its tabs as it
+// shows it once the blinking is paused (the blink preference held off while it prints), which
+// fields it hides and whether its elevation row is on.
+Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen);
+// The part labels of the monitor's data schematic: supply, upstream regulator, intermediate,
+// downstream regulator, outlet and downstream piping.
+const std::vector<Schematic_Data_Label>& Monitor_Data_Labels();
+
+int Print_Monitor_Calc(const Station_Print_Data& data);             // standard report (Report_Style 0)
+int Print_Monitor_Calc_Short(const Station_Print_Data& data);       // short report (2)
+int Print_Monitor_Calc_Inspection(const Station_Print_Data& data);  // inspection form (1)
+// The report of a Report_Style on the current printer: 1 the inspection form, 2 the short
+// report, any other the standard report.
+int Print_Monitor_Report(const Station_Print_Data& data, int report_style);
+
+// The texts of the regulator configuration and operating-mode lines: by configuration 0 to 2
+// and regulator (0 upstream, 1 downstream), the configuration, the mode in the normal style
+// and the mode in any other; empty for another configuration.
+std::string Monitor_Regulator_Text(int configuration, int regulator, int line, int calc_style);
+
+}  // namespace kx

@@ -1,0 +1,103 @@
+#include "stations/screens/station_report_rows.h"
+
+#include <algorithm>
+
+namespace kx {
+
+namespace {
+
+std::string Control_Text(const Shown_Controls& v, const Control_Ref& c) {
+  return c.role == Role::UNITS ? v.Units(c.index) : v.Text(c.role, c.index);
+}
+
+}  // namespace
+
+std::string Row_Text::Of(const Shown_Controls& v) const {
+  std::string out = text;
+  if (control) out.append(Control_Text(v, *control));
+  if (unit) out.append(1, ' ').append(Control_Text(v, *unit));
+  out.append(after);
+  return out;
+}
+
+Station_Row Row_Heading(std::string text) { return {.kind = Station_Row::Kind::Heading, .cells = {std::move(text)}}; }
+
+Station_Row Row_Blank() { return {.kind = Station_Row::Kind::Blank}; }
+
+Station_Row Row_Field(Row_Text label, Row_Text value) {
+  return {.kind = Station_Row::Kind::Field, .cells = {std::move(label), std::move(value)}};
+}
+
+Station_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
+  return {.kind = Station_Row::Kind::Two, .cells = {std::move(l1), std::move(v1), std::move(l2), std::move(v2)}};
+}
+
+Station_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3) {
+  return {.kind = Station_Row::Kind::Three,
+          .cells = {std::move(l1), std::move(v1), std::move(l2), std::move(v2), std::move(l3), std::move(v3)}};
+}
+
+Station_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4) {
+  return {.kind = Station_Row::Kind::Four, .cells = {std::move(c1), std::move(c2), std::move(c3), std::move(c4)}};
+}
+
+Station_Row Row_Wrapped(Row_Text text, double indent) {
+  return {.kind = Station_Row::Kind::Wrapped, .cells = {std::move(text)}, .indent = indent};
+}
+
+Station_Row Row_Components(int list, std::string name) {
+  return {.kind = Station_Row::Kind::Components, .cells = {std::move(name)}, .index = list};
+}
+
+Station_Row Row_Custom(std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print) {
+  return {.kind = Station_Row::Kind::Custom, .print = std::move(print)};
+}
+
+Station_Row Row_When(Station_Row row, std::function<bool(const Station_Print_Data&)> when) {
+  row.when = std::move(when);
+  return row;
+}
+
+void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows) {
+  using K = Station_Row::Kind;
+  for (const Station_Row& r : rows) {
+    if (r.when && !r.when(d)) continue;
+    std::vector<std::string> c;
+    for (const Row_Text& t : r.cells) c.push_back(t.Of(v));
+    c.resize(std::max<size_t>(c.size(), 2));
+    switch (r.kind) {
+      case K::Heading:
+        p.Heading(c[0]);
+        break;
+      case K::Blank:
+        p.Blank();
+        break;
+      case K::Field:
+        p.Field(c[0], c[1]);
+        break;
+      case K::Two:
+        c.resize(4);
+        p.Two(c[0], c[1], c[2], c[3]);
+        break;
+      case K::Three:
+        c.resize(6);
+        p.Do([&] { Print_Three_Fields(c[0], c[1], c[2], c[3], c[4], c[5], p.Page()); });
+        break;
+      case K::Four:
+        c.resize(4);
+        p.Do([&] { Print_Four_Fields(c[0], "", c[1], "", c[2], "", c[3], "", p.Page()); });
+        break;
+      case K::Wrapped:
+        p.Wrapped(c[0], r.indent);
+        break;
+      case K::Components:
+        Component_Lines(p, v.Components(r.index), c[0]);
+        break;
+      case K::Custom:
+        if (r.print) r.print(p, d, v);
+        break;
+    }
+  }
+}
+
+}  // namespace kx
