@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/file_line_as_stored.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -335,6 +336,15 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         double v = 0;
         float f = 0;
         const bool single = l.kind == File_Line::Kind::Value_Single || l.read_single;
+        if (l.decimals == File_Line_As_Stored) {
+          // The number's text as the file spells it ("60" stays "60"), once it reads as a number.
+          std::string item;
+          if (!r.Item(item)) break;
+          const std::optional<double> number = Parse_File_Number(item);
+          ok = number && (!single || To_Single(*number));
+          if (ok) c.text = item;
+          break;
+        }
         ok = single ? r.Number(f) : r.Number(v);
         if (single) v = f;
         if (ok) c.text = Format_Value(v, shown(l));

@@ -22,6 +22,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_docs.h"
+#include "common/file_line_as_stored.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
@@ -145,10 +146,19 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
   Calc_Screen* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(first));
   const auto before = Inputs_Of(s->Snapshot(false)), after = Inputs_Of(t->Snapshot(false));
+  // A value the file gives back as it spells it ("9.75" for a shown "9.750") is the same number.
+  auto as_stored = [&spec](const Control_Ref& ref) {
+    return std::any_of(spec.file_lines.begin(), spec.file_lines.end(), [&](const File_Line& l) {
+      return l.decimals == File_Line_As_Stored && l.role == ref.role && l.index == ref.index;
+    });
+  };
   for (const auto& [ref, state] : before) {
     const auto it = after.find(ref);
     ASSERT_NE(it, after.end()) << Role_Name(ref.role) << ref.index;
-    EXPECT_EQ(it->second.text, state.text) << Role_Name(ref.role) << ref.index;
+    if (as_stored(ref))
+      EXPECT_EQ(Text_To_Value(it->second.text), Text_To_Value(state.text)) << Role_Name(ref.role) << ref.index;
+    else
+      EXPECT_EQ(it->second.text, state.text) << Role_Name(ref.role) << ref.index;
     EXPECT_EQ(it->second.checked, state.checked) << Role_Name(ref.role) << ref.index;
     EXPECT_EQ(it->second.lines, state.lines) << Role_Name(ref.role) << ref.index;
     EXPECT_EQ(it->second.codes, state.codes) << Role_Name(ref.role) << ref.index;

@@ -1,0 +1,340 @@
+// The regulator and dual relief-valve station as an engineer uses it: a new window per menu
+// pick, its twelve pages with their Back/Next, the next-review button, the unit captions, the
+// device boxes by operating mode and by relief equation, Clear, the design grid's
+// instrument row, the schematic's blink and the error captions, and what it takes from the
+// other screens of its group.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/frame/share.h"
+#include "stations/screens/design_grid.h"
+#include "stations/screens/station_schematic.h"
+#include "stations/ui/dual_relief_support.h"
+
+namespace kx {
+namespace {
+
+// The dual relief station with a calculation that shows the second intermediate piping's
+// velocity and the relief capacities red.
+class Red_Dual_Relief : public CalcRegRlfRlf {
+ public:
+  Red_Dual_Relief() : CalcRegRlfRlf(Calculated(RegRlfRlf_Spec()), RegRlfRlf_Parts()) {}
+
+ protected:
+  static Screen_Spec Calculated(Screen_Spec s) {
+    s.calculation_pending = false;
+    return s;
+  }
+  Station_Run Calculate_Station(const Calc_Snapshot&) override {
+    Station_Run out;
+    out.Show_Value(154, 120, 3, "", Result_Color::Red);
+    out.Show_Value(167, 900, 3, "Cfh", Result_Color::Red);
+    out.Show_Value(168, 900, 3, "Cfh", Result_Color::Red);
+    out.status = Calc_Outcome::Status::Done;
+    return out;
+  }
+};
+
+using Dual_Relief_Screen = test::Dual_Relief_Test;
+
+TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
+  CalcRegRlfRlf* s = Open();
+  CalcRegRlfRlf* t = Open();
+  ASSERT_TRUE(s && t);
+  EXPECT_NE(s, t);
+  EXPECT_TRUE(s->windowTitle().startsWith("Regulator & Dual Relief Valve System..."));
+  EXPECT_EQ(s->Spec().dialog_title, "Regulator & Dual Relief Valve System");
+  const char* const captions[] = {"&General", "S&upply", "Re&gulator", "&Int 1",  "Relie&f 1",   "S&tack 1",
+                                  "Int 2",    "Relief 2", "Stack 2",   "Ou&tlet", "&Compliance", "&Design"};
+  ASSERT_EQ(s->TB()->count(), 12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(s->TB()->tabText(i), captions[i]);
+  EXPECT_EQ(s->Schematic()->width(), 13365 / 15);
+  EXPECT_EQ(s->Field_Decimals.size(), 171u);
+  // Back and Next, the second branch's pages with buttons numbered after the others.
+  const std::tuple<int, int, int> steps[] = {{0, 999, 11}, {11, 1016, 0}, {6, 1017, 5}, {5, 1010, 6},
+                                             {8, 1022, 9}, {9, 1011, 8},  {7, 1020, 8}};
+  for (const auto& [from, command, to] : steps) {
+    s->Select_Tab(from);
+    ASSERT_TRUE(s->CMD(command)) << command;
+    QTest::mouseClick(s->CMD(command), Qt::LeftButton);
+    EXPECT_EQ(s->TB()->currentIndex(), to) << "CMD(" << command << ") from page " << from;
+  }
+  // The outlet's label shows its page; the second branch's labels show none.
+  s->Select_Tab(0);
+  QTest::mouseClick(s->LBL(1003), Qt::LeftButton);
+  EXPECT_EQ(s->TB()->currentIndex(), 9);
+  for (int lbl : {88, 87, 73}) {
+    QTest::mouseClick(s->LBL(lbl), Qt::LeftButton);
+    EXPECT_EQ(s->TB()->currentIndex(), 9) << lbl;
+  }
+  // The calculation is still to come: Calculate says so and shows nothing.
+  s->Calculate();
+  EXPECT_EQ(messenger.Last().text, "The Regulator & Relief Valve System Calculation Is Not Available In This Version...");
+  EXPECT_FALSE(s->Results_Shown);
+}
+
+TEST_F(Dual_Relief_Screen, TheNextReviewFollowsTheRegulatoryCode) {
+  for (int code : {0, 1, 2, 3}) {
+    Settings().Regulatory_Code = code;
+    CalcRegRlfRlf* s = Open();
+    EXPECT_EQ(s->CMD(21)->isEnabled(), code == 1 || code == 3) << code;
+  }
+  Settings().Regulatory_Code = 1;
+}
+
+TEST_F(Dual_Relief_Screen, UnitChangesRelabelAndKeepTheNumbers) {
+  CalcRegRlfRlf* s = Open();
+  s->DAT(1)->setText("80");
+  s->DAT(2)->setText("100");
+  Pick(s->UNIT_LST(2), "kPa");
+  for (int units : {1, 12, 13, 14}) EXPECT_EQ(s->UNITS(units)->text(), "kPa") << units;
+  EXPECT_EQ(s->Design(0)->Cell(2, 4), "kPa");
+  EXPECT_EQ(s->DAT(1)->text(), "80");
+  EXPECT_EQ(s->DAT(2)->text(), "100");
+  // Each relief valve's pressures follow its own set-pressure unit.
+  Pick(s->UNIT_LST(9), "Bar");
+  Pick(s->UNIT_LST(33), "mBar");
+  EXPECT_EQ(s->UNITS(10)->text(), "Bar");
+  EXPECT_EQ(s->UNITS(22)->text(), "Bar");
+  EXPECT_EQ(s->UNITS(36)->text(), "mBar");
+  EXPECT_EQ(s->UNITS(42)->text(), "mBar");
+  Pick(s->UNIT_LST(7), "Mcfh");
+  EXPECT_EQ(s->UNITS(24)->text(), "Mcfh");
+  EXPECT_EQ(s->Design(0)->Cell(1, 4), "Mcfh");
+}
+
+TEST_F(Dual_Relief_Screen, DeviceBoxesFollowTheModeAndTheReliefEquation) {
+  CalcRegRlfRlf* s = Open();
+  Select_By_Item_Data(s->LST(0), 0);
+  Pick(s->DAT_LST(5), "REG-A");
+  EXPECT_EQ(s->DAT(102)->text(), "123.400");
+  EXPECT_EQ(s->LBL(102)->text(), "Controlling Valve Factor:");
+  Select_By_Item_Data(s->LST(0), 1);
+  EXPECT_EQ(s->DAT(102)->text(), "456.700") << "the wide-open factor of the same row";
+  EXPECT_EQ(s->LBL(102)->text(), "Wide-Open Valve Factor:");
+  EXPECT_EQ(s->LBL(117)->text(), "Failed Regulator:");
+  EXPECT_EQ(s->LBL(118)->text(), "Total Relief Valves:");
+  Pick(s->DAT_LST(5), "REG TABLE");
+  EXPECT_EQ(s->DAT(102)->text(), "300.000") << "table sized only in the normal mode";
+  Select_By_Item_Data(s->LST(0), 0);
+  EXPECT_EQ(s->DAT(102)->text(), "N/A");
+  EXPECT_EQ(s->LBL(118)->text(), "Required:");
+  // Code 13 sizes by area: shown in the chosen area unit; code 0 by its factor, no unit.
+  for (auto [list, dat] : {std::pair{8, 109}, {3, 148}}) {
+    Pick(s->UNIT_LST(dat), "mm sq");
+    Pick(s->DAT_LST(list), "RLF-2");
+    EXPECT_FALSE(s->UNIT_LST(dat)->isHidden()) << dat;
+    EXPECT_EQ(s->DAT(dat)->text(), "506.452") << "0.785 square inches in square millimetres, in single precision";
+    Pick(s->DAT_LST(list), "RLF-1");
+    EXPECT_TRUE(s->UNIT_LST(dat)->isHidden()) << dat;
+    EXPECT_EQ(s->DAT(dat)->text(), "88.500");
+  }
+  s->DAT_LST(3)->setEditText("NO SUCH VALVE");
+  s->Select_Tab(7);
+  s->DAT_LST(3)->lineEdit()->setFocus();
+  QTest::keyClick(s->DAT_LST(3)->lineEdit(), Qt::Key_E);
+  QTest::keyClick(s->DAT_LST(3)->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(s->DAT(148)->text(), "*Not Found*");
+}
+
+TEST_F(Dual_Relief_Screen, ClearSendsBothStacksToTheAtmosphere) {
+  CalcRegRlfRlf* s = Open();
+  for (int dat : {2, 6, 22, 33, 36, 42}) s->DAT(dat)->setText("7");
+  s->CK(1)->setChecked(false);
+  s->CK(2)->setChecked(false);
+  s->COMP(4)->addItem("P: 2 STD  L: 10 Feet");
+  s->COMP(5)->addItem("P: 2 STD  L: 10 Feet");
+  s->Design(1)->Set_Cell(1, 6, "55.00 %");
+  s->DAT(800)->setText("station.pdf");
+  s->Run_Command(Command::Clear);
+  EXPECT_TRUE(s->CK(1)->isChecked());
+  EXPECT_TRUE(s->CK(2)->isChecked());
+  EXPECT_EQ(s->DAT(22)->text(), "0.000");
+  EXPECT_EQ(s->DAT(42)->text(), "0.000");
+  EXPECT_TRUE(s->DAT(42)->isReadOnly()) << "the outlet of a stack to the atmosphere is locked";
+  for (int dat : {2, 6, 33, 36}) EXPECT_EQ(s->DAT(dat)->text(), "") << dat;
+  EXPECT_EQ(s->COMP(4)->count(), 0);
+  EXPECT_EQ(s->COMP(5)->count(), 0);
+  EXPECT_EQ(s->Design(1)->Cell(1, 6), "") << "no calculated ratio outlives the results";
+  EXPECT_EQ(s->DAT(800)->text(), "station.pdf");
+  EXPECT_EQ(s->LST(0)->currentData().toInt(), 0);
+  // Unchecked, a stack's outlet is an input again and keeps its text.
+  s->CK(2)->setChecked(false);
+  EXPECT_FALSE(s->DAT(42)->isReadOnly());
+  EXPECT_EQ(s->DAT(42)->text(), "0.000");
+}
+
+TEST_F(Dual_Relief_Screen, TheInstrumentRowOffersNoListAndNaStoresMinusOne) {
+  CalcRegRlfRlf* s = Open();
+  s->Select_Tab(11);
+  Design_Table* g = s->Design(1);
+  ASSERT_TRUE(g);
+  ASSERT_EQ(g->rowCount(), 16);
+  EXPECT_EQ(g->Cell(15, 0), "Instrument Piping:");
+  EXPECT_EQ(g->Cell(12, 0), "Stack:");
+  EXPECT_TRUE(g->Specifications(15).empty()) << "no specification list, not even N/A";
+  g->Click_Cell(15, 3);
+  auto* list = qobject_cast<QComboBox*>(g->Open_Editor());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->count(), 0);
+  list->setEditText("Gauge line, 1/2 in");
+  s->Hide_Edit(true);
+  EXPECT_EQ(g->Cell(15, 3), "Gauge line, 1/2 in");
+  EXPECT_EQ(g->Row_Data(15), -1);
+  EXPECT_EQ(g->Specifications(1).front(), "N/A") << "the steel grades start with N/A";
+  g->Click_Cell(1, 3);
+  list = qobject_cast<QComboBox*>(g->Open_Editor());
+  ASSERT_TRUE(list);
+  list->setCurrentIndex(0);
+  emit list->activated(0);
+  EXPECT_EQ(g->Cell(1, 3), "N/A");
+  EXPECT_EQ(g->Row_Data(1), -1);
+}
+
+TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
+  Pref_Options()[4] = Pref_Options()[5] = 1;
+  auto* s = Keep(static_cast<Red_Dual_Relief*>(Create_Screen<Red_Dual_Relief>()));
+  Station_Schematic* sc = s->Schematic();
+  Manual_Flash_Clock* blink = Clock_Of(s->Blink());
+  ASSERT_TRUE(blink);
+  Select_By_Item_Data(s->LST(0), 1);
+  EXPECT_TRUE(sc->Picture_Shown(101));
+  EXPECT_FALSE(sc->Picture_Shown(100));
+  EXPECT_EQ(sc->Line_Colour(202), Schematic_Yellow);
+  EXPECT_EQ(sc->Line_Colour(9), Schematic_Green) << "the second stack keeps its design colour";
+  s->Select_Tab(2);
+  blink->Advance();
+  EXPECT_FALSE(sc->Picture_Shown(101)) << "the failed regulator blinks";
+  blink->Advance();
+  EXPECT_TRUE(sc->Picture_Shown(101));
+  // The second branch's pages blink nothing.
+  s->Select_Tab(6);
+  EXPECT_FALSE(blink->Running());
+  EXPECT_TRUE(sc->Picture_Shown(101));
+
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(s->Tab_Error_Flags[6], 1);
+  EXPECT_EQ(s->Tab_Error_Flags[10], 0) << "the relief valves' own capacities mark no page";
+  Manual_Flash_Clock* flash = Clock_Of(s->Error_Flash());
+  ASSERT_TRUE(flash && flash->Running());
+  flash->Advance();
+  EXPECT_EQ(s->TB()->tabText(6), "***Error***");
+  EXPECT_EQ(s->TB()->tabText(10), "&Compliance");
+  flash->Advance();
+  EXPECT_EQ(s->TB()->tabText(6), "Int 2");
+  flash->Advance();
+  s->Select_Tab(9);
+  QTest::keyClick(s->DAT(7), Qt::Key_5);
+  EXPECT_EQ(s->TB()->tabText(6), "Int 2");
+  EXPECT_FALSE(flash->Running());
+}
+
+// The group's values describe one relief branch; this station takes it into both branches, as
+// far as the publisher's kind carries each value.
+class Dual_Relief_Sharing : public test::Dual_Relief_Test {
+ protected:
+  CalcRegRlfRlf* Taking(int kind) {
+    test::Cancel_Screens(open_);  // a screen left open would publish its own values
+    QApplication::processEvents();
+    Pref_Options()[2] = 1;
+    Shared_Block& b = Shared_Values(2);
+    b = {{"Source_Kind", std::to_string(kind)},
+         {"Max_Inlet_Pressure", "150"},
+         {"Pressure_Units", "Psi"},
+         {"Temperature", "55"},
+         {"Regulator_Code", "REG-A"},
+         {"Regulator_Set_Pressure", "45"},
+         {"Intermediate_Components", "1"},
+         {"Intermediate_Components#1", "P: shared intermediate"},
+         {"Relief_Code", "RLF-2"},
+         {"Relief_Set_Pressure", "62"},
+         {"Min_Buildup_Pressure", "6"},
+         {"Relief_Valve_Count", "2"},
+         {"Stack_Components", "1"},
+         {"Stack_Components#1", "P: shared stack"},
+         {"Outlet_Set_Pressure", "3"},
+         {"Min_Downstream_Flow", "1200"},
+         {"Flow_Rate", "2400"},
+         {"Supply_MAOP", "175"}};
+    // Another screen of the group is open.
+    Form_Registry()[37].Open = 1;
+    Form_Registry()[37].Share_Group = 2;
+    CalcRegRlfRlf* s = Open();
+    Pref_Options()[2] = 0;
+    return s;
+  }
+};
+
+TEST_F(Dual_Relief_Sharing, EachPublisherKindFillsWhatItHas) {
+  // Kind 5, a relief valve screen: both relief valves, the pressures and flows; no regulator,
+  // piping or MAOP.
+  CalcRegRlfRlf* s = Taking(5);
+  EXPECT_EQ(s->DAT(2)->text(), "150");
+  EXPECT_EQ(s->DAT(4)->text(), "55");
+  EXPECT_EQ(s->DAT(7)->text(), "1200");
+  EXPECT_EQ(s->DAT(24)->text(), "2400");
+  for (auto [list, set, build_up, count] : {std::tuple{8, 9, 10, 11}, {3, 33, 36, 2}}) {
+    EXPECT_EQ(s->DAT_LST(list)->currentText(), "RLF-2") << list;
+    EXPECT_EQ(s->DAT(set)->text(), "62") << set;
+    EXPECT_EQ(s->DAT(build_up)->text(), "6") << build_up;
+    EXPECT_EQ(s->DAT_LST(count)->currentText(), "2") << count;
+  }
+  EXPECT_EQ(s->DAT(148)->text(), "0.785") << "the second valve's area shown from the shared pick";
+  EXPECT_EQ(s->DAT_LST(5)->currentIndex(), -1);
+  EXPECT_EQ(s->DAT(6)->text(), "");
+  EXPECT_EQ(s->COMP(1)->count(), 0);
+  EXPECT_EQ(s->COMP(4)->count(), 0);
+  EXPECT_EQ(s->DAT(12)->text(), "");
+
+  // Kind 4, a regulator screen: the regulator, no piping, no relief valve.
+  CalcRegRlfRlf* r = Taking(4);
+  EXPECT_EQ(r->DAT_LST(5)->currentText(), "REG-A");
+  EXPECT_EQ(r->DAT(6)->text(), "45");
+  EXPECT_EQ(r->COMP(1)->count(), 0);
+  EXPECT_EQ(r->DAT_LST(8)->currentIndex(), -1);
+  EXPECT_EQ(r->DAT(33)->text(), "");
+
+  // Kind 2, a relief-valve station: both branches, the stacks' outlets while their boxes are
+  // clear.
+  CalcRegRlfRlf* t = Taking(2);
+  EXPECT_EQ(t->DAT_LST(5)->currentText(), "REG-A");
+  for (int c : {1, 4}) {
+    ASSERT_EQ(t->COMP(c)->count(), 1) << c;
+    EXPECT_EQ(t->COMP(c)->item(0)->text(), "P: shared intermediate");
+  }
+  for (int c : {2, 5}) {
+    ASSERT_EQ(t->COMP(c)->count(), 1) << c;
+    EXPECT_EQ(t->COMP(c)->item(0)->text(), "P: shared stack");
+  }
+  EXPECT_EQ(t->DAT(12)->text(), "175");
+  EXPECT_EQ(t->DAT_LST(3)->currentText(), "RLF-2");
+  EXPECT_EQ(t->DAT(33)->text(), "62");
+}
+
+TEST_F(Dual_Relief_Sharing, ItPublishesItsFirstBranch) {
+  Pref_Options()[2] = 1;
+  CalcRegRlfRlf* s = Open();
+  s->DAT(9)->setText("60");
+  s->DAT(33)->setText("70");
+  s->COMP(1)->addItem("P: first");
+  s->COMP(4)->addItem("P: second");
+  s->CK(1)->setChecked(true);
+  s->Form_Deactivate();
+  Pref_Options()[2] = 0;
+  const Shared_Block& b = Shared_Values(2);
+  EXPECT_EQ(b.at("Source_Kind"), "2");
+  EXPECT_EQ(b.at("Relief_Set_Pressure"), "60");
+  EXPECT_EQ(b.at("Intermediate_Components#1"), "P: first");
+  EXPECT_EQ(b.at("Outlet_Set_Pressure"), "") << "a stack to the atmosphere has no outlet pressure to share";
+}
+
+}  // namespace
+}  // namespace kx
