@@ -46,10 +46,9 @@ void BM_Dual_Relief_Branch_Search(benchmark::State& state) {
   b.l1 = 5;
   b.stack_d = 4.25f;
   b.stack_l = 10;
-  kx::Station_Solvers solvers;
   for (auto _ : state) {
     kx::dual::Branch_Flow out;
-    const int result = kx::dual::Calc_RVQ(solvers, site, b, 9999999999.0, 30, 520, out);
+    const int result = kx::dual::Calc_RVQ(site, b, 9999999999.0, 30, 520, out);
     if (result != 1) state.SkipWithError("the branch search did not settle");
     benchmark::DoNotOptimize(out.q);
   }

@@ -11,6 +11,7 @@
 #include "common/units.h"
 #include "devices/engine/capacity_search.h"
 #include "devices/engine/device_match.h"
+#include "devices/engine/relief_path.h"
 #include "gas/engine/calc_zf.h"
 #include "tables/engine/prop_tables.h"
 
@@ -40,121 +41,95 @@ float Pressure_Factor(const Fixed_Text<10>& units) { return Get_Unit_Factor("PUS
 
 class Branch {
  public:
-  Branch(Station_Solvers& solvers, const Branch_Site& site, const Relief_Branch& b)
-      : solvers_(solvers), site_(site), b_(b) {}
+  Branch(const Branch_Site& site, const Relief_Branch& b)
+      : site_(site), b_(b), path_{site.gas, site.patm, site.elevation},
+        first_{b.eq, b.d1, b.l1, b.e, b.r}, second_{b.eq, b.d2, b.l2, b.e, b.r},
+        stack_{b.stack_eq, b.stack_d, b.stack_l, b.stack_e, b.stack_r} {}
 
-  float Velocity(double q, float d, float p, float t) const {
-    return Calc_Gas_Velocity_Limited(q, d, site_.gas.Base_Pressure, double(p) + site_.patm, t,
-                                     site_.gas.Base_Temperature, 1, 1, 0);
-  }
-  float Sonic(float t) const { return Calc_Sonic_Velocity(site_.gas.Specific_Heat_Ratio, t, site_.gas.Specific_Gravity); }
+  float Sonic(float t) const { return path_.Sonic(t); }
   // Strictly faster than the sound, while the preference asks for the check.
   bool Too_Fast(double q, float d, float p, float t, float sonic) const {
-    return site_.sonic_check && Velocity(q, d, p, t) > sonic;
+    return site_.sonic_check && path_.Velocity(q, d, p, t) > sonic;
   }
-  // The absolute pressure at which flow q moves at velocity vs in diameter d.
-  float Choke_Pressure(double q, float d, float vs, float t) const {
-    return Calc_Gas_Velocity(q, d, site_.gas.Base_Pressure, vs, t, site_.gas.Base_Temperature, 1, 1);
+  // A piece counts with both a diameter and a length above 0; a refused solve ends the branch.
+  static bool Counts(const Relief_Piece& piece) { return piece.d > 0 && piece.l > 0; }
+  void Solve(const Relief_Piece& piece, const char* unknown, double q, float t, float& p1, float& p2) const {
+    if (!path_.Solve(piece, unknown, q, t, p1, p2)) throw Case_End{-2};
   }
-  // A piece solved for "P1" or "P2"; a refused solve ends the branch.
-  void Pipe(const char* unknown, int eq, float d, float l, float e, float r, double q, float t, float& p1,
-            float& p2) const {
-    Pipe_Flow_Args a;
-    a.Eq_Code = eq;
-    a.Unknown = unknown;
-    a.D = d;
-    a.L = l;
-    a.E = e;
-    a.R = r;
-    a.Q = q;
-    a.P1 = p1;
-    a.P2 = p2;
-    a.Elev_In = a.Elev_Out = site_.elevation;
-    a.Pb = site_.gas.Base_Pressure;
-    a.Tb = site_.gas.Base_Temperature;
-    a.T = t;
-    a.G = site_.gas.Specific_Gravity;
-    a.Visc = site_.gas.Viscosity;
-    a.K = site_.gas.Specific_Heat_Ratio;
-    a.Patm_In = a.Patm_Out = site_.patm;
-    a.Z = 1;
-    a.Thermal = 0;
-    if (solvers_.Pipe_Flow(a) != 0) throw Case_End{-2};
-    const double solved = unknown[1] == '1' ? a.P1 : a.P2;
-    if (!std::isfinite(solved) || solved == No_Solution) throw Case_End{-2};
-    (unknown[1] == '1' ? p1 : p2) = static_cast<float>(solved);
-  }
-  void Piece(const char* unknown, float d, float l, double q, float t, float& p1, float& p2) const {
-    Pipe(unknown, b_.eq, d, l, b_.e, b_.r, q, t, p1, p2);
-  }
-  // The valve's inlet pressure (psia) passing flow q against outlet p2 (psia), fully open.
-  float Valve_Inlet(double q, float p2_abs, float t) const {
-    float factor = b_.factor, p1 = 0, p2 = p2_abs;
-    int mode = 0;
-    const int rc = solvers_.RV_Capacity("P1", b_.row, factor, q, p1, p2, t, site_.gas.Base_Pressure,
-                                        site_.gas.Base_Temperature, site_.patm, site_.gas.Specific_Gravity,
-                                        site_.gas.Specific_Heat_Ratio, mode);
-    if (rc < 1 || !std::isfinite(p1)) throw Case_End{-2};
-    return p1;
-  }
+  const Relief_Piece& First() const { return first_; }
+  const Relief_Piece& Second() const { return second_; }
 
   // One trial of Calc_RVQ at the branch flow q.
-  Sample Trial(double q, float p_available, float t_branch, float sonic_branch, Branch_Flow& out) const {
+  Sample Trial(double q, float p_available, float t_branch, float sonic_branch, Branch_Flow& out) {
     out.q = q;
     out.q_valve = q / b_.count;
     const float sonic_stack = Sonic(out.t_stack);
     out.p_stack_out = b_.stack_out;
-    if (b_.stack_d > 0 && b_.stack_l > 0) {
+    if (Counts(stack_)) {
       // A stack exit that would pass the speed of sound chokes: its exit pressure rises to the
       // pressure at which the flow leaves at that speed.
       if (Too_Fast(out.q_valve, b_.stack_d, b_.stack_out, out.t_stack, sonic_stack)) {
-        const float choke = Choke_Pressure(out.q_valve, b_.stack_d, sonic_stack, out.t_stack);
+        const float choke = path_.Choke_Pressure(out.q_valve, b_.stack_d, sonic_stack, out.t_stack);
         if (b_.stack_out + site_.patm < choke) out.p_stack_out = choke - site_.patm;
       }
       float p_out = out.p_stack_out;
-      Pipe("P1", b_.stack_eq, b_.stack_d, b_.stack_l, b_.stack_e, b_.stack_r, out.q_valve, out.t_stack,
-           out.p_valve_out, p_out);
+      Solve(stack_, "P1", out.q_valve, out.t_stack, out.p_valve_out, p_out);
     } else {
       out.p_valve_out = out.p_stack_out;
     }
     if (out.p_valve_out > p_available) return Sample::Fails;
     if (b_.outlet_dia > 0 && Too_Fast(out.q_valve, b_.outlet_dia, out.p_valve_out, out.t_stack, sonic_stack))
       return Sample::Fails;
-    out.p_valve_in = Valve_Inlet(out.q_valve, out.p_valve_out + site_.patm, t_branch) - site_.patm;
+    // The valve fully open; a flow beyond what it passes fails the trial.
+    float p1 = 0, p2 = out.p_valve_out + site_.patm;
+    if (!Solve_Relief_Valve("P1", b_.row, b_.factor, out.q_valve, p1, p2, t_branch, site_.gas, site_.patm)) {
+      valve_refused_ = true;
+      return Sample::Fails;
+    }
+    out.p_valve_in = p1 - site_.patm;
     cap::Min_Diff_P1(out.p_valve_in, out.p_valve_out, b_.min_diff);
     if (out.p_valve_in > p_available) return Sample::Fails;
     out.t_stack = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm);
     if (out.t_stack < 0) out.t_stack = Stack_Temperature_Floor;
     float p_between = out.p_valve_in;
-    if (b_.d2 > 0 && b_.l2 > 0) {
+    if (Counts(second_)) {
       if (Too_Fast(out.q_valve, b_.d2, out.p_valve_in, t_branch, sonic_branch)) return Sample::Fails;
       float p_in = out.p_valve_in;
-      Piece("P1", b_.d2, b_.l2, out.q_valve, t_branch, p_between, p_in);
+      Solve(second_, "P1", out.q_valve, t_branch, p_between, p_in);
     }
     out.p_tee = p_between;
-    if (b_.d1 > 0 && b_.l1 > 0) {
+    if (Counts(first_)) {
       if (Too_Fast(q, b_.d1, p_between, t_branch, sonic_branch)) return Sample::Fails;
-      Piece("P1", b_.d1, b_.l1, q, t_branch, out.p_tee, p_between);
+      Solve(first_, "P1", q, t_branch, out.p_tee, p_between);
     }
     return out.p_tee > p_available ? Sample::Fails : Sample::Holds;
   }
-
-  const Relief_Branch& Data() const { return b_; }
+  // The valve refused a flow on the way (beyond its capacity, or a row its equation rejects).
+  bool Valve_Refused() const { return valve_refused_; }
+  // Whether the valve solves at all: the smallest flow a search tells apart, against the stack
+  // outlet pressure entered.
+  bool Valve_Solves() const {
+    float p1 = 0, p2 = b_.stack_out + site_.patm;
+    return Solve_Relief_Valve("P1", b_.row, b_.factor, Tol_Flow, p1, p2, site_.gas.Base_Temperature, site_.gas,
+                              site_.patm);
+  }
 
  private:
-  Station_Solvers& solvers_;
   const Branch_Site& site_;
   const Relief_Branch& b_;
+  const Relief_Path path_;
+  const Relief_Piece first_, second_, stack_;
+  bool valve_refused_ = false;
 };
 
 }  // namespace
 
 // ---- the branch procedures ----------------------------------------------------------------------
 
-int Calc_RVQ(Station_Solvers& solvers, const Branch_Site& site, const Relief_Branch& b, double q_largest,
-             float p_available, float t_branch, Branch_Flow& out) {
+int Calc_RVQ(const Branch_Site& site, const Relief_Branch& b, double q_largest, float p_available, float t_branch,
+             Branch_Flow& out) {
   try {
-    const Branch branch(solvers, site, b);
+    Branch branch(site, b);
     const float sonic_branch = branch.Sonic(t_branch);
     out.t_stack = t_branch;
     Search_Policy policy = Flow_Search();
@@ -164,6 +139,9 @@ int Calc_RVQ(Station_Solvers& solvers, const Branch_Site& site, const Relief_Bra
     switch (found.end) {
       case Search_Outcome::End::Converged:
         out.q = found.flow;
+        // A valve that would not pass even the smallest flow has data its equation rejects:
+        // no answer, never a branch without capacity.
+        if (branch.Valve_Refused() && !(out.q >= Tol_Flow) && !branch.Valve_Solves()) return -2;
         return 1;
       case Search_Outcome::End::Open:
         out.q = found.flow;
@@ -176,20 +154,20 @@ int Calc_RVQ(Station_Solvers& solvers, const Branch_Site& site, const Relief_Bra
   }
 }
 
-int Calc_RVQ_2(Station_Solvers& solvers, const Branch_Site& site, const Relief_Branch& b, double q, float p_tee,
-               float t_branch, float& p_valve_in) {
+int Calc_RVQ_2(const Branch_Site& site, const Relief_Branch& b, double q, float p_tee, float t_branch,
+               float& p_valve_in) {
   if (!(q > 0)) return -1;
   try {
-    const Branch branch(solvers, site, b);
+    const Branch branch(site, b);
     const double q_valve = q / b.count;
     float p_between = p_tee;
     // Like the backward walk, a piece counts only with both a diameter and a length.
-    if (b.d1 > 0 && b.l1 > 0) {
+    if (Branch::Counts(branch.First())) {
       float p_in = p_tee;
-      branch.Piece("P2", b.d1, b.l1, q, t_branch, p_in, p_between);
+      branch.Solve(branch.First(), "P2", q, t_branch, p_in, p_between);
     }
     float p_in = p_between;
-    if (b.d2 > 0 && b.l2 > 0) branch.Piece("P2", b.d2, b.l2, q_valve, t_branch, p_between, p_in);
+    if (Branch::Counts(branch.Second())) branch.Solve(branch.Second(), "P2", q_valve, t_branch, p_between, p_in);
     if (!std::isfinite(p_in)) return -2;
     p_valve_in = p_in;
     return -1;
@@ -489,10 +467,10 @@ class Fail_Case : Dual_Case {
   }
   // A branch search; one whose solves refused or that did not settle ends the case.
   void Relieve(const Relief_Branch& b, double q_largest, float p_available, float t, Branch_Flow& out) {
-    if (Calc_RVQ(env_.solvers, site_, b, q_largest, p_available, t, out) == -2) throw Case_End{-2};
+    if (Calc_RVQ(site_, b, q_largest, p_available, t, out) == -2) throw Case_End{-2};
   }
   void Valve_Inlet(const Relief_Branch& b, double q, float p_tee, float t, float& p_valve_in) {
-    if (Calc_RVQ_2(env_.solvers, site_, b, q, p_tee, t, p_valve_in) == -2) throw Case_End{-2};
+    if (Calc_RVQ_2(site_, b, q, p_tee, t, p_valve_in) == -2) throw Case_End{-2};
   }
   // The failed regulator's outlet pressure at flow q from p_in, kept at least its minimum
   // differential below the inlet.

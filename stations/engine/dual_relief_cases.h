@@ -87,15 +87,16 @@ struct Branch_Site {
 };
 
 // The largest relief flow, up to q_largest, that the branch takes with p_available (psig) at its
-// tee, each trial walked back from the stack outlet to the tee at the branch temperature (R):
-// 1 the search settled; 2 the branch takes all of q_largest; -1 a pass held throughout below
-// it; -2 a solve refused or gave no answer, or the search did not settle.
-int Calc_RVQ(Station_Solvers& solvers, const Branch_Site& site, const Relief_Branch& b, double q_largest,
-             float p_available, float t_branch, Branch_Flow& out);
+// tee, each trial walked back from the stack outlet to the tee at the branch temperature (R) along
+// the relief path (devices/engine/relief_path.h): 1 the search settled; 2 the branch takes all of
+// q_largest; -1 a pass held throughout below it; -2 a pipe solve refused or gave no answer, the
+// valve passes no flow at all, or the search did not settle.
+int Calc_RVQ(const Branch_Site& site, const Relief_Branch& b, double q_largest, float p_available, float t_branch,
+             Branch_Flow& out);
 // The valve inlet pressure (psig) of a known relief flow from the tee pressure: -1, the inlet
 // written only for a flow above 0; -2 a solve refused.
-int Calc_RVQ_2(Station_Solvers& solvers, const Branch_Site& site, const Relief_Branch& b, double q, float p_tee,
-               float t_branch, float& p_valve_in);
+int Calc_RVQ_2(const Branch_Site& site, const Relief_Branch& b, double q, float p_tee, float t_branch,
+               float& p_valve_in);
 
 // The dual relief station's context: the screen's snapshot besides the gas, questions and
 // solvers. Station_Patm is what the case found (the screen keeps it for its reports).

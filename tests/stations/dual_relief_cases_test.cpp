@@ -399,9 +399,6 @@ TEST(Dual_Relief_Failed, RefusedSolvesEndTheCase) {
   const Refusal refusals[] = {
       {"supply pipe", [](Dual_Stubs& s) { s.failing_diameter = test::Supply_ID; }, -4},
       {"intermediate pipe", [](Dual_Stubs& s) { s.failing_diameter = test::Inter_ID; }, -2},
-      {"branch piece", [](Dual_Stubs& s) { s.failing_diameter = test::Branch_ID; }, -2},
-      {"stack", [](Dual_Stubs& s) { s.failing_diameter = test::Stack_ID; }, -2},
-      {"relief valve", [](Dual_Stubs& s) { s.rv_result = 0; }, -2},
       {"regulator", [](Dual_Stubs& s) { s.reg_result = 0; }, -3},
   };
   for (const Refusal& r : refusals) {
@@ -449,7 +446,7 @@ TEST(Dual_Relief_Branch, ChokedStackExitFromThePublishedSonicVelocity) {
   b.outlet_dia = 0;
   b.d1 = 0;
   // Every trial up to 500,000 scfh holds against a high tee pressure: the last is 500,000.
-  EXPECT_EQ(dual::Calc_RVQ(solvers, site, b, 500000, 5000, 520, out), 2);
+  EXPECT_EQ(dual::Calc_RVQ(site, b, 500000, 5000, 520, out), 2);
   EXPECT_EQ(out.q, 500000);
   EXPECT_FLOAT_EQ(out.t_stack, 520);
   // The exit pressure at which 500,000 scfh leaves a 4.026 in stack at that velocity.
@@ -457,7 +454,7 @@ TEST(Dual_Relief_Branch, ChokedStackExitFromThePublishedSonicVelocity) {
   EXPECT_NEAR(out.p_stack_out, 1.91f, 0.005f);
   // Without the sonic check the entered exit pressure holds.
   const dual::Branch_Site unchecked{gas, 14.73f, 0, false};
-  EXPECT_EQ(dual::Calc_RVQ(solvers, unchecked, b, 500000, 5000, 520, out), 2);
+  EXPECT_EQ(dual::Calc_RVQ(unchecked, b, 500000, 5000, 520, out), 2);
   EXPECT_EQ(out.p_stack_out, 0);
 }
 
@@ -468,12 +465,12 @@ TEST(Dual_Relief_Branch, NoFlowOfferedOrPossible) {
   Station_Solvers solvers;
   dual::Branch_Flow out;
   out.p_valve_in = 77;
-  EXPECT_EQ(dual::Calc_RVQ(solvers, site, Branch(), 0, 50, 530, out), 2);
+  EXPECT_EQ(dual::Calc_RVQ(site, Branch(), 0, 50, 530, out), 2);
   EXPECT_EQ(out.q, 0);
   EXPECT_EQ(out.p_valve_in, 77) << "no trial ran";
   EXPECT_EQ(out.t_stack, 530);
   // Below the valve's 2 psi differential no flow passes at all.
-  EXPECT_EQ(dual::Calc_RVQ(solvers, site, Branch(), 9999999999.0, 1.5f, 530, out), 1);
+  EXPECT_EQ(dual::Calc_RVQ(site, Branch(), 9999999999.0, 1.5f, 530, out), 1);
   EXPECT_EQ(out.q, 0);
 }
 
@@ -485,24 +482,24 @@ TEST(Dual_Relief_Branch, FlowFoundUsesTheTeePressureOnBothSidesOfTheChoke) {
   for (float p : {5.0f, 30.0f, 1000.0f}) {
     SCOPED_TRACE(p);
     dual::Branch_Flow out;
-    ASSERT_EQ(dual::Calc_RVQ(solvers, site, Branch(), 9999999999.0, p, 520, out), 1);
+    ASSERT_EQ(dual::Calc_RVQ(site, Branch(), 9999999999.0, p, 520, out), 1);
     ASSERT_GT(out.q, 0);
     // The flow found needs no more than the tee offers, and half a Cfh more would need more.
     EXPECT_LE(out.p_tee, p);
     dual::Branch_Flow more;
-    EXPECT_EQ(dual::Calc_RVQ(solvers, site, Branch(), out.q + 1, p, 520, more), 1);
+    EXPECT_EQ(dual::Calc_RVQ(site, Branch(), out.q + 1, p, 520, more), 1);
     EXPECT_LT(more.q, out.q + 1);
     // The forward walk from that tee pressure gives the valve inlet the backward walk found.
     float p_valve_in = 0;
-    EXPECT_EQ(dual::Calc_RVQ_2(solvers, site, Branch(), out.q, out.p_tee, 520, p_valve_in), -1);
+    EXPECT_EQ(dual::Calc_RVQ_2(site, Branch(), out.q, out.p_tee, 520, p_valve_in), -1);
     EXPECT_NEAR(p_valve_in, out.p_valve_in, 0.01f);
   }
   // Without the valve's outlet check the stack exit chokes, at the higher tee pressures only.
   dual::Relief_Branch b = Branch();
   b.outlet_dia = 0;
   dual::Branch_Flow low, high;
-  dual::Calc_RVQ(solvers, site, b, 9999999999.0, 5, 520, low);
-  dual::Calc_RVQ(solvers, site, b, 9999999999.0, 1000, 520, high);
+  dual::Calc_RVQ(site, b, 9999999999.0, 5, 520, low);
+  dual::Calc_RVQ(site, b, 9999999999.0, 1000, 520, high);
   EXPECT_EQ(low.p_stack_out, 0);
   EXPECT_GT(high.p_stack_out, 0);
 }
@@ -514,7 +511,7 @@ TEST(Dual_Relief_Branch, StackTemperatureBelowAbsoluteZeroIsTaken460) {
   Station_Solvers solvers;
   dual::Branch_Flow out;
   // 100 psi of drop across the valve cools the gas about 6.8 R, more than a 2 R branch holds.
-  dual::Calc_RVQ(solvers, site, Branch(), 9999999999.0, 100, 2, out);
+  dual::Calc_RVQ(site, Branch(), 9999999999.0, 100, 2, out);
   EXPECT_EQ(out.t_stack, 460);
 }
 
@@ -522,20 +519,46 @@ TEST(Dual_Relief_Branch, ForwardWalkNeedsBothDiameterAndLengthOfAPiece) {
   test::Dual_Tables tables;
   const Gas_Record gas = test::Station_Gas();
   const dual::Branch_Site site{gas, 14.7f, 0, false};
-  Dual_Stubs stubs;
+  float p_valve_in = -5;
+  EXPECT_EQ(dual::Calc_RVQ_2(site, Branch(), 50000, 30, 520, p_valve_in), -1);
+  EXPECT_LT(p_valve_in, 30) << "the first piece drops the pressure";
   dual::Relief_Branch b = Branch();
   b.l1 = 0;  // a diameter without a length
-  float p_valve_in = -5;
-  EXPECT_EQ(dual::Calc_RVQ_2(stubs, site, b, 1000, 30, 520, p_valve_in), -1);
+  EXPECT_EQ(dual::Calc_RVQ_2(site, b, 50000, 30, 520, p_valve_in), -1);
   EXPECT_EQ(p_valve_in, 30);
-  EXPECT_TRUE(stubs.pipe_eqs.empty());
   p_valve_in = -5;
-  EXPECT_EQ(dual::Calc_RVQ_2(stubs, site, b, 0, 30, 520, p_valve_in), -1);
+  EXPECT_EQ(dual::Calc_RVQ_2(site, b, 0, 30, 520, p_valve_in), -1);
   EXPECT_EQ(p_valve_in, -5) << "no flow writes nothing";
-  stubs.failing_diameter = 4.026f;
-  EXPECT_EQ(dual::Calc_RVQ_2(stubs, site, Branch(), 1000, 30, 520, p_valve_in), -2);
+}
+
+TEST(Dual_Relief_Branch, RefusedSolvesAreNoAnswer) {
+  test::Dual_Tables tables;
+  const Gas_Record gas = test::Station_Gas();
+  const dual::Branch_Site site{gas, 14.7f, 0, false};
   dual::Branch_Flow out;
-  EXPECT_EQ(dual::Calc_RVQ(stubs, site, Branch(), 9999999999.0, 30, 520, out), -2);
+  float p_valve_in = 0;
+  dual::Relief_Branch piece = Branch();
+  piece.eq = 0;  // an equation the pipe solver rejects
+  EXPECT_EQ(dual::Calc_RVQ_2(site, piece, 1000, 30, 520, p_valve_in), -2);
+  EXPECT_EQ(dual::Calc_RVQ(site, piece, 9999999999.0, 30, 520, out), -2);
+  dual::Relief_Branch stack = Branch();
+  stack.stack_eq = 0;
+  EXPECT_EQ(dual::Calc_RVQ(site, stack, 9999999999.0, 30, 520, out), -2);
+  // A valve whose record its equation rejects passes no flow at all: no answer either, while a
+  // sound valve offered too little pressure simply takes none.
+  Prop_Tables().relief[1].equation = 0;
+  EXPECT_EQ(dual::Calc_RVQ(site, Branch(), 9999999999.0, 30, 520, out), -2);
+}
+
+TEST(Dual_Relief_Failed, RefusedBranchSolvesEndTheCase) {
+  test::Dual_Tables tables;
+  Calc_Snapshot stack = Dual_Snapshot(1);
+  Control_State rejected;
+  rejected.code = 0;  // the stacks' equation, rejected by the pipe solver
+  stack.Set(Role::DAT_LST, 26, rejected);
+  EXPECT_EQ(Run_Real(stack).result, -2);
+  Prop_Tables().relief[2].equation = 0;  // relief valve 2's record
+  EXPECT_EQ(Run_Real(Dual_Snapshot(1)).result, -2);
 }
 
 // ---- the operating status ----------------------------------------------------------------------
