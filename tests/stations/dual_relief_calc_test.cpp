@@ -6,6 +6,8 @@
 #include <string>
 
 #include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
 #include "dual_relief_fixture.h"
 #include "support/scripted_dialogue.h"
 
@@ -229,6 +231,35 @@ TEST(Dual_Relief_Design, StackAndSecondRunsOfTheStation) {
   EXPECT_EQ(Cell(run, 1, 2, 4), "No Plastic Pipe");
   EXPECT_EQ(Cell(run, 1, 9, 4), "No Plastic Pipe Assigned");
   EXPECT_NE(Cell(run, 1, 1, 4), "No Steel Pipe");
+}
+
+TEST(Dual_Relief_Driver, ReliefAndStackVelocitiesAreJudgedAtTheValveOutletTemperature) {
+  test::Dual_Tables tables;
+  Settings().Failed_Velocity_Limit = -1;  // the speed of sound
+  const Calc_Snapshot s = Dual_Snapshot(1);
+  const Gas_Record gas = test::Station_Gas();
+  const float sonic_520 = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, 520, gas.Specific_Gravity);
+  const float sonic_460 = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, 460, gas.Specific_Gravity);
+  dual::Dual_Vars v;
+  v.T_Supply = v.T_Reg_Out = 520;
+  v.T_Stack_1 = 460;
+  v.T_Stack_2 = 520;
+  v.V_Supply = sonic_520 + 0.01f;     // above the limit
+  v.V_Stack_1 = sonic_460;            // at the speed of sound of its own, colder gas: not red
+  v.V_Valve_1_Out = sonic_460 + 0.01f;
+  v.V_Stack_2 = sonic_520 + 0.0005f;  // within the hair of room
+  v.V_Valve_2_Out = -1;               // no outlet diameter
+  v.Q_Reg_Capacity = 5000;            // and no relief capacity against it
+  Station_Run out;
+  Show_Dual_Relief_Results(s, gas, 1, v, out);
+  EXPECT_TRUE(Red(out, 131));
+  EXPECT_FALSE(Red(out, 132));
+  EXPECT_TRUE(Red(out, 140));
+  EXPECT_FALSE(Red(out, 166));
+  EXPECT_EQ(Text(out, 159), "*Not Calculated*");
+  EXPECT_EQ(Text(out, 141), Format_Value(Convert_Temp("R", "Fahrenheit", 460), 3) + " Fahrenheit");
+  // The tabs the red results mark, and the compliance tab for its red capacity row.
+  EXPECT_EQ(out.error_tabs, (std::vector<int>{1, 4, 10}));
 }
 
 // ---- the whole station with the real solvers ----------------------------------------------------------
