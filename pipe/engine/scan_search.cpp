@@ -112,6 +112,9 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
       case Scan_Narrow::Rule_B:
         if (lo < 0 || over_at == 0) lo = 0;
         break;
+      case Scan_Narrow::Rule_C:
+        if (lo < 0) lo = 0;
+        break;
     }
     if (policy.settle == Scan_Settle::Narrowed) {
       settling = below_settle;

@@ -25,6 +25,7 @@ enum class Scan_Narrow {
   To_Step,  // to [x - step, x] (with floor_at_zero below)
   Rule_A,   // to [x - step, x], the low end not below 0; at j = 0 to [x - 2 step, x + step]
   Rule_B,   // to [x - step, x]; below 0 or at j = 0 the low end is 0
+  Rule_C,   // to [x - step, x], the low end not below 0 (a pressure search)
 };
 
 // How the search ends once the step falls below settle_step.

@@ -18,7 +18,8 @@ Scan_Policy Stepped_Scan_Policy(const Search_Policy& p) {
   s.pass_limit = p.max_passes > 0 ? p.max_passes : std::numeric_limits<int>::max();
   s.skip_zero = true;
   s.last_pass_ends_at_limit = false;
-  s.settle_step = Tol_Flow;
+  s.settle_step = p.tolerance;
+  s.single = p.single;
   if (p.final_pass) {
     // Narrows after every pass, at its failing sample or its last one, then one final pass.
     s.narrow = Scan_Narrow::To_Step;
@@ -28,7 +29,9 @@ Scan_Policy Stepped_Scan_Policy(const Search_Policy& p) {
     s.settle = Scan_Settle::Final_Pass;
   } else {
     // A pass that holds throughout ends the search.
-    s.narrow = p.rule == Narrow_Rule::A ? Scan_Narrow::Rule_A : Scan_Narrow::Rule_B;
+    s.narrow = p.rule == Narrow_Rule::A   ? Scan_Narrow::Rule_A
+               : p.rule == Narrow_Rule::B ? Scan_Narrow::Rule_B
+                                          : Scan_Narrow::Rule_C;
     s.step_times_tenth = true;
     s.settle = Scan_Settle::Narrowed;
   }
@@ -41,6 +44,7 @@ Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<S
     const Sample s = sample(q);
     if (s == Sample::Skipped) return Scan_Trial::Skip;
     last_evaluated = q;
+    if (s == Sample::Ends) return Scan_Trial::Abort;
     if (s == Sample::Fails) return Scan_Trial::Over;
     best = std::max(best, q);
     return Scan_Trial::Next;
@@ -50,12 +54,15 @@ Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<S
   out.flow = r.x;
   using End = Search_Outcome::End;
   if (!policy.final_pass) {
-    out.end = r.end == Scan_End::Converged ? End::Converged : r.end == Scan_End::Pass_Limit ? End::Pass_Limit : End::Open;
+    out.end = r.end == Scan_End::Converged    ? End::Converged
+              : r.end == Scan_End::Pass_Limit ? End::Pass_Limit
+              : r.end == Scan_End::Aborted    ? End::Stopped
+                                              : End::Open;
     return out;
   }
-  if (r.end == Scan_End::Pass_Limit) {
+  if (r.end == Scan_End::Pass_Limit || r.end == Scan_End::Aborted) {
     out.flow = 0;
-    out.end = End::Pass_Limit;
+    out.end = r.end == Scan_End::Aborted ? End::Stopped : End::Pass_Limit;
     return out;
   }
   if (r.end != Scan_End::Converged) {

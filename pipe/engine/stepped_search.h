@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "common/globals.h"
 #include "pipe/engine/scan_search.h"
 
 namespace kx {
@@ -16,6 +17,7 @@ namespace kx {
 enum class Narrow_Rule {
   A,  // from Q - step; a failure at the first sample also moves Q up by one step
   B,  // from Q - step; a failure at the first sample starts again from 0
+  C,  // from Q - step, never below 0 (a pressure search)
 };
 
 struct Search_Policy {
@@ -29,6 +31,10 @@ struct Search_Policy {
   // The capacity search: a bracket whose low end falls below 0 keeps its high end at the
   // failing sample (else one step).
   bool floor_keeps_high = false;
+  // The step below which the search settles (Tol_Flow for a flow; Tol_Pressure for a pressure).
+  float tolerance = Tol_Flow;
+  // Samples and steps held in single precision (a pressure search).
+  bool single = false;
 };
 
 struct Search_Outcome {
@@ -37,6 +43,7 @@ struct Search_Outcome {
     Open,         // a pass held throughout before the search settled (the flow is its last sample)
     Pass_Limit,   // more passes than the policy allows
     None_Passed,  // capacity search: no flow above 0 held (flow 0)
+    Stopped,      // a sample ended the search at once (the flow is that sample)
   };
   End end = End::Open;
   double flow = 0;
@@ -54,7 +61,8 @@ Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<b
 
 // The same for a chain that may decline a sample without judging it (a station flow below the
 // downstream demand): a skipped sample is passed over as a flow of 0 is.
-enum class Sample { Holds, Fails, Skipped };
+// A sample may also end the search at once (Ends).
+enum class Sample { Holds, Fails, Skipped, Ends };
 Search_Outcome Stepped_Search(const Search_Policy& policy, const std::function<Sample(double flow)>& sample);
 
 }  // namespace kx

@@ -109,4 +109,25 @@ int Relief_Status_Of(float p_relief_in, float p_relief_out, float dp_relief_min,
   return status;
 }
 
+int Dual_Relief_Status_Of(float p_in, float p_out, float min_diff, float set_pressure, float reset_diff,
+                          float build_up, float p_inlet_max, double q_valve) {
+  int status = 0;
+  if (p_out + min_diff > p_in) status = -1;
+  if (set_pressure - reset_diff > p_in) status = -3;
+  if (p_in > set_pressure + build_up) status = -4;
+  if (set_pressure > p_inlet_max) status = -5;
+  if (q_valve == 0) status = -6;
+  // Between reseat and full opening a valve that passes flow is partly open, never "closed".
+  if (status == 0 && q_valve > 0) status = Dual_Partially_Open;
+  return status;
+}
+
+std::string Dual_Relief_Status_Text(int status) {
+  if (status == -6)
+    return "Continuously Closed - No Flow. The Downstream Flow Is Sufficient To Relieve The Failed Regulator "
+           "Capacity.";
+  if (status == Dual_Partially_Open) return Relief_Status_Text(-6);
+  return Relief_Status_Text(status);
+}
+
 }  // namespace kx

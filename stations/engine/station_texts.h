@@ -25,4 +25,17 @@ std::string Relief_Status_Text(int status);
 int Relief_Status_Of(float p_relief_in, float p_relief_out, float dp_relief_min, float reset_pressure,
                      float p_failed_max, float set_pressure, float p_supply_in);
 
+// The dual relief station's Relief_Status (DAT(113), DAT(161)), set by its failed case: each
+// test that holds overrides the one before: -1 insufficient differential (outlet plus minimum
+// differential above the inlet), -3 popping (inlet below the reseat pressure, set minus reset
+// differential), -4 continuously open (inlet above set plus build-up), -5 set above the
+// maximum inlet pressure, -6 no flow through the valve at all. A valve passing flow that none
+// of these fits lies between its reseat pressure and its full opening: Dual_Partially_Open.
+inline constexpr int Dual_Partially_Open = -7;
+int Dual_Relief_Status_Of(float p_in, float p_out, float min_diff, float set_pressure, float reset_diff,
+                          float build_up, float p_inlet_max, double q_valve);
+// Its text: -6 "Continuously Closed - No Flow. ...", Dual_Partially_Open the partly open text of
+// Relief_Status_Text(-6), the others as Relief_Status_Text.
+std::string Dual_Relief_Status_Text(int status);
+
 }  // namespace kx

@@ -1,0 +1,344 @@
+#include "stations/engine/dual_relief_calc.h"
+
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "stations/engine/station_design.h"
+#include "stations/engine/station_texts.h"
+
+namespace kx {
+
+using dual::Dual_Vars;
+
+namespace {
+
+const char* const Not_Calculated = "*Not Calculated*";
+const char* const General_Error =
+    "A General Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
+const char* const Unknown_Error = "Unknown Calculation Error...";
+
+struct Code_Row {
+  int code;
+  const char* message;
+};
+
+constexpr Code_Row Normal_Codes[] = {
+    {-1, "Insufficent Supply Piping Capacity..."},
+    {-2, "Insufficent Regulator Capacity..."},
+    {-3, "Insufficent Intermediate Piping Capacity..."},
+    {-5, "Error Calculating Pipe Flow Values..."},
+    {-6, "Error Calculating Regulator Values..."},
+    {-10, General_Error},
+};
+
+constexpr Code_Row Failed_Codes[] = {
+    {-1, "Error Calculating Relief Valve Values..."},
+    {-2, General_Error},
+    {-3, "Error Calculating Regulator Values..."},
+    {-4, "Error Calculating Supply Piping Values..."},
+    {-60, "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
+          "Completed..."},
+};
+
+Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
+Result_Color Color_Of(Color_Value c) { return Red_When(c == Color_Red); }
+
+// What a result box shows.
+enum class What {
+  Pressure,     // psig in the unit of UNIT_LST(units)
+  Flow,         // scfh in the unit of UNIT_LST(7)
+  Velocity,     // ft/s against the velocity limit at the temperature `t`; "*Not Calculated*" below 0
+  Temperature,  // R in the unit of UNIT_LST(4); "*Not Calculated*" below 0
+  Copy,         // the text of DAT(units)
+  Status,       // a Relief_Status text
+};
+
+// A value of the case record, whatever its precision.
+struct Field {
+  float Dual_Vars::*f = nullptr;
+  double Dual_Vars::*d = nullptr;
+  int Dual_Vars::*i = nullptr;
+  double Of(const Dual_Vars& v) const { return f ? v.*f : d ? v.*d : i ? v.*i : 0; }
+};
+constexpr Field F(float Dual_Vars::*f) { return {f, nullptr, nullptr}; }
+constexpr Field D(double Dual_Vars::*d) { return {nullptr, d, nullptr}; }
+constexpr Field I(int Dual_Vars::*i) { return {nullptr, nullptr, i}; }
+
+struct Box_Row {
+  int dat;
+  What what;
+  Field value{};
+  int units = 0;                   // the unit list, or the box a copy reads
+  float Dual_Vars::*t = nullptr;   // a velocity's temperature
+  float addend = 0;                // added to a velocity limit
+  bool not_calculated_below_0 = false;
+};
+
+// The relief and stack velocities are judged at the valve's outlet temperature, with a hair of
+// room so that a stack exit held at the speed of sound is not red.
+constexpr float Relief_Addend = 0.001f;
+
+// The result boxes in the order they are written.
+const Box_Row Box_Rows[] = {
+    // Supply
+    {115, What::Pressure, F(&Dual_Vars::P_Inlet), 2},
+    {100, What::Pressure, F(&Dual_Vars::P_Supply_Out), 2},
+    {101, What::Flow, D(&Dual_Vars::Q_Station)},
+    {131, What::Velocity, F(&Dual_Vars::V_Supply), 0, &Dual_Vars::T_Supply},
+    // Regulator (the factors and flow mode follow the table)
+    {103, What::Copy, {}, 100},
+    {104, What::Pressure, F(&Dual_Vars::P_Reg_Out), 6},
+    {105, What::Copy, {}, 101},
+    {136, What::Velocity, F(&Dual_Vars::V_Reg_Out), 0, &Dual_Vars::T_Reg_Out, 0, true},
+    {137, What::Temperature, F(&Dual_Vars::T_Reg_Out)},
+    // Int 1
+    {106, What::Copy, {}, 104},
+    {107, What::Pressure, F(&Dual_Vars::P_Tee_1), 6},
+    {108, What::Copy, {}, 101},
+    {134, What::Velocity, F(&Dual_Vars::V_Inter_1), 0, &Dual_Vars::T_Reg_Out},
+    {139, What::Copy, {}, 137},
+    // Relief 1
+    {110, What::Pressure, F(&Dual_Vars::P_Valve_1_In), 6},
+    {111, What::Pressure, F(&Dual_Vars::P_Valve_1_Out), 9},
+    {112, What::Flow, D(&Dual_Vars::Q_Valve_1)},
+    {113, What::Status, I(&Dual_Vars::Status_1)},
+    {140, What::Velocity, F(&Dual_Vars::V_Valve_1_Out), 0, &Dual_Vars::T_Stack_1, Relief_Addend, true},
+    {141, What::Temperature, F(&Dual_Vars::T_Stack_1)},
+    // Stack 1
+    {114, What::Copy, {}, 111},
+    {116, What::Copy, {}, 112},
+    {142, What::Copy, {}, 141},
+    {135, What::Pressure, F(&Dual_Vars::P_Stack_1_Out), 9},
+    {132, What::Velocity, F(&Dual_Vars::V_Stack_1), 0, &Dual_Vars::T_Stack_1, Relief_Addend},
+    // Int 2
+    {150, What::Copy, {}, 107},
+    {151, What::Pressure, F(&Dual_Vars::P_Tee_2), 6},
+    {152, What::Copy, {}, 139},
+    {153, What::Flow, D(&Dual_Vars::Q_Inter_2)},
+    {154, What::Velocity, F(&Dual_Vars::V_Inter_2), 0, &Dual_Vars::T_Reg_Out},
+    // Relief 2
+    {155, What::Pressure, F(&Dual_Vars::P_Valve_2_In), 6},
+    {156, What::Pressure, F(&Dual_Vars::P_Valve_2_Out), 33},
+    {157, What::Temperature, F(&Dual_Vars::T_Stack_2)},
+    {158, What::Flow, D(&Dual_Vars::Q_Valve_2)},
+    {159, What::Velocity, F(&Dual_Vars::V_Valve_2_Out), 0, &Dual_Vars::T_Stack_2, Relief_Addend, true},
+    {161, What::Status, I(&Dual_Vars::Status_2)},
+    // Stack 2
+    {162, What::Copy, {}, 156},
+    {163, What::Pressure, F(&Dual_Vars::P_Stack_2_Out), 33},
+    {164, What::Copy, {}, 157},
+    {165, What::Copy, {}, 158},
+    {166, What::Velocity, F(&Dual_Vars::V_Stack_2), 0, &Dual_Vars::T_Stack_2, Relief_Addend},
+    // Outlet
+    {128, What::Copy, {}, 151},
+    {129, What::Pressure, F(&Dual_Vars::P_Outlet_Out), 6},
+    {130, What::Flow, D(&Dual_Vars::Q_Outlet)},
+    {133, What::Velocity, F(&Dual_Vars::V_Outlet), 0, &Dual_Vars::T_Reg_Out},
+    {143, What::Copy, {}, 137},
+};
+
+// The data tabs whose red results mark them, and the compliance boxes that mark tab 10.
+constexpr std::pair<int, int> Deciding_Results[] = {{1, 131}, {2, 136}, {3, 134}, {4, 140}, {5, 132},
+                                                    {6, 154}, {7, 159}, {8, 166}, {9, 133}};
+
+}  // namespace
+
+std::string Dual_Relief_Result_Message(int calc_style, int result) {
+  if (result == 1 || result == -99) return {};
+  if (calc_style == 0)
+    for (const Code_Row& r : Normal_Codes)
+      if (r.code == result) return r.message;
+  if (calc_style == 1)
+    for (const Code_Row& r : Failed_Codes)
+      if (r.code == result) return r.message;
+  return Unknown_Error;
+}
+
+void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Dual_Vars& case_v,
+                              Station_Run& out) {
+  Dual_Vars v = case_v;
+  // The normal case leaves the valves closed: their inlets stand at their tees.
+  if (calc_style == 0) {
+    v.P_Valve_1_In = v.P_Tee_1;
+    v.P_Valve_2_In = v.P_Tee_2;
+  }
+  Station_Display d(in, gas, calc_style, out, 4, 131);
+  for (const Box_Row& r : Box_Rows) {
+    const double value = r.value.Of(v);
+    switch (r.what) {
+      case What::Pressure:
+        d.Value(r.dat, value, "PUS", r.units);
+        break;
+      case What::Flow:
+        d.Value(r.dat, value, "QUS", 7);
+        break;
+      case What::Velocity:
+        if (r.not_calculated_below_0 && value < 0)
+          d.Text(r.dat, Not_Calculated);
+        else
+          d.Velocity(r.dat, static_cast<float>(value), v.*r.t, r.addend);
+        break;
+      case What::Temperature:
+        if (value < 0)
+          d.Text(r.dat, Not_Calculated);
+        else
+          d.Temperature(r.dat, static_cast<float>(value));
+        break;
+      case What::Copy:
+        d.Copy(r.dat, r.units);
+        break;
+      case What::Status:
+        d.Text(r.dat, Dual_Relief_Status_Text(static_cast<int>(value)));
+        break;
+    }
+  }
+  // The required valve factor and its share of the rated factor shown on the tab ("N/A" for a
+  // regulator sized by a table, "*Not Found*": no ratio).
+  if (v.CG_Required >= 0) {
+    d.Text(144, d.Number(144, v.CG_Required));
+    const double rated = Leading_Number(in.Text(Role::DAT, 102));
+    if (rated != 0 && std::isfinite(rated)) d.Text(145, d.Number(145, v.CG_Required / rated * 100) + "%");
+  } else {
+    d.Text(144, Not_Calculated);
+    d.Text(145, Not_Calculated);
+  }
+  if (std::string mode = Flow_Mode_Text(v.Reg_Flow_Mode); !mode.empty()) d.Text(147, mode);
+
+  // The compliance tab's capacities.
+  if (calc_style == 0) {
+    // A capacity that could not be worked out shows red beside any flow.
+    const Result_Color c =
+        Color_Of(Limit_Color(static_cast<float>(v.Q_Station), static_cast<float>(v.Q_Reg_Capacity), 0));
+    if (v.Q_Reg_Capacity > 0)
+      d.Value(117, v.Q_Reg_Capacity, "QUS", 7, c);
+    else
+      d.Text(117, Not_Calculated, c);
+    const Result_Text* flow = out.Result(Role::DAT, 105);
+    d.Text(118, flow ? flow->text : std::string(), c);
+  } else if (calc_style == 1) {
+    d.Value(117, v.Q_Reg_Capacity, "QUS", 7);
+    const double relief = v.Q_Relief_Cap_1 + v.Q_Relief_Cap_2;
+    d.Value(118, relief, "QUS", 7,
+            Color_Of(Limit_Color(static_cast<float>(v.Q_Reg_Capacity), static_cast<float>(relief), 0)));
+    d.Value(167, v.Q_Relief_Cap_1, "QUS", 7);
+    d.Value(168, v.Q_Relief_Cap_2, "QUS", 7);
+  }
+
+  // The compliance tab's pressures against the MAOPs, compared in psig whatever units the
+  // MAOPs and the pressures are shown in, and shown in the MAOPs' unit; in the failed case the
+  // intermediate and outlet parts may rise to the overpressure limit of their MAOPs.
+  const float fp = in.Factor("PUS", 2);
+  struct Maop_Row {
+    int maop;
+    float pressure;
+    bool overpressure;
+    int first;
+  };
+  const bool failed = calc_style == 1;
+  const Maop_Row rows[] = {{12, v.P_Inlet, false, 119}, {13, v.P_Reg_Out, failed, 122}, {14, v.P_Tee_2, failed, 125}};
+  for (const Maop_Row& r : rows) {
+    float allowable = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.maop))) * fp;
+    const Result_Color c = Color_Of(Pressure_Limit_Color(allowable, r.pressure, r.overpressure ? 1 : 0));
+    d.Text(r.first, d.Number(r.first, allowable / fp), c);
+    d.Text(r.first + 1, d.Number(r.first + 1, r.pressure / fp), c);
+    d.Text(r.first + 2,
+           allowable > 0 ? d.Number(r.first + 2, double(r.pressure) / allowable * 100) : std::string(25, 'X'), c);
+  }
+
+  // The intended operational limits: the calculated value of each row, its share of the
+  // maximum, and the units of the pressures.
+  const Control_State& limits = in.State(Role::GRD, 0);
+  const std::string& max_flow = in.Text(Role::DAT, 24);
+  std::string calculated[4];
+  calculated[1] = max_flow;
+  if (calc_style == 0) {
+    const Result_Text* shown = out.Result(Role::DAT, 117);
+    const std::string word = First_Word(shown ? shown->text : std::string());
+    if (!(Text_To_Value(word) < Text_To_Value(max_flow))) calculated[1] = word;
+  }
+  calculated[2] = in.Text(Role::DAT, 2);
+  calculated[3] = in.Text(Role::DAT, 6);
+  const int units[4] = {0, -1, 2, 6};
+  for (int row = 1; row <= 3; ++row) {
+    out.grid_cells.push_back({0, row, 3, calculated[row]});
+    const float c = static_cast<float>(Text_To_Value(calculated[row]));
+    const float m = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
+    out.grid_cells.push_back({0, row, 5, m != 0 ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    if (units[row] >= 0) out.grid_cells.push_back({0, row, 4, in.Unit(units[row])});
+  }
+
+  // The strength and rating requirements.
+  const Design_Pressures dp{v.P_Inlet,
+                            v.P_Reg_Out,
+                            v.P_Tee_1,
+                            v.P_Valve_1_Out,
+                            static_cast<float>(in.Value(12)) * fp,
+                            static_cast<float>(in.Value(13)) * fp,
+                            static_cast<float>(in.Value(14)) * fp};
+  for (Station_Grid_Cell& cell : Calc_Design(in, dp)) out.grid_cells.push_back(std::move(cell));
+
+  auto red = [&](int dat) {
+    const Result_Text* r = out.Result(Role::DAT, dat);
+    return r && r->color == Result_Color::Red;
+  };
+  for (const auto& [tab, dat] : Deciding_Results)
+    if (red(dat)) out.error_tabs.push_back(tab);
+  for (int dat = 117; dat <= 127; ++dat)
+    if (red(dat)) {
+      out.error_tabs.push_back(10);
+      break;
+    }
+  out.status = Calc_Outcome::Status::Done;
+}
+
+Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
+                            Station_Solvers& solvers) {
+  Station_Run out;
+  const int style = in.Code(Role::LST, 0);
+  out.calc_style = style;
+  out.Screen_Z = 1;
+  auto general = [&](int code) {
+    Station_Run failed;
+    failed.calc_style = style;
+    failed.result = code;
+    failed.Screen_Patm = out.Screen_Patm;
+    failed.Refuse(Dual_Relief_Result_Message(style, code));
+    return failed;
+  };
+  // Without an operating mode there is nothing to calculate: no results, nothing marked valid.
+  if (style != 0 && style != 1) {
+    out.result = 0;
+    out.Refuse(Unknown_Error);
+    return out;
+  }
+  Dual_Vars v;
+  dual::Dual_Env env(in, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
+  const int result = dual::Run_Case(style, env, v);
+  out.Screen_Patm = env.Station_Patm;
+  if (result == -99) {
+    Refuse_Station(out, env.refusal);
+    return out;
+  }
+  out.result = result;
+  if (result != 1) {
+    out.Refuse(Dual_Relief_Result_Message(style, result));
+    return out;
+  }
+  try {
+    Show_Dual_Relief_Results(in, gas, style, v, out);
+  } catch (...) {
+    return general(style == 1 ? -2 : -10);
+  }
+  return out;
+}
+
+Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Station_Solvers solvers;
+  return Run_Dual_Relief(in, gas, dialogue, solvers);
+}
+
+}  // namespace kx

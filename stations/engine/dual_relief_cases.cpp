@@ -1,0 +1,772 @@
+#include "stations/engine/dual_relief_cases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/temp_change.h"
+#include "common/units.h"
+#include "devices/engine/capacity_search.h"
+#include "devices/engine/device_match.h"
+#include "devices/engine/relief_path.h"
+#include "gas/engine/calc_zf.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx::dual {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
+
+// A case that ends inside a search (a refused solve) leaves it by this.
+struct Case_End {
+  int code;
+};
+
+// The largest flow any search of the station tries, scfh, and the highest regulator outlet
+// pressure, psig.
+constexpr double Largest_Flow = 9999999999.0;
+constexpr double Highest_Pressure = 9999.0;
+
+// A stack whose gas would cool below absolute zero is taken at 460 R.
+constexpr float Stack_Temperature_Floor = 460.0f;
+
+float Pressure_Factor(const Fixed_Text<10>& units) { return Get_Unit_Factor("PUS", units.Value()); }
+
+// ---- the relief branch ------------------------------------------------------------------------
+
+class Branch {
+ public:
+  Branch(const Branch_Site& site, const Relief_Branch& b)
+      : site_(site), b_(b), path_{site.gas, site.patm, site.elevation},
+        first_{b.eq, b.d1, b.l1, b.e, b.r}, second_{b.eq, b.d2, b.l2, b.e, b.r},
+        stack_{b.stack_eq, b.stack_d, b.stack_l, b.stack_e, b.stack_r} {}
+
+  float Sonic(float t) const { return path_.Sonic(t); }
+  // Strictly faster than the sound, while the preference asks for the check.
+  bool Too_Fast(double q, float d, float p, float t, float sonic) const {
+    return site_.sonic_check && path_.Velocity(q, d, p, t) > sonic;
+  }
+  // A piece counts with both a diameter and a length above 0; a refused solve ends the branch.
+  static bool Counts(const Relief_Piece& piece) { return piece.d > 0 && piece.l > 0; }
+  void Solve(const Relief_Piece& piece, const char* unknown, double q, float t, float& p1, float& p2) const {
+    if (!path_.Solve(piece, unknown, q, t, p1, p2)) throw Case_End{-2};
+  }
+  const Relief_Piece& First() const { return first_; }
+  const Relief_Piece& Second() const { return second_; }
+
+  // One trial of Calc_RVQ at the branch flow q.
+  Sample Trial(double q, float p_available, float t_branch, float sonic_branch, Branch_Flow& out) {
+    out.q = q;
+    out.q_valve = q / b_.count;
+    const float sonic_stack = Sonic(out.t_stack);
+    out.p_stack_out = b_.stack_out;
+    if (Counts(stack_)) {
+      // A stack exit that would pass the speed of sound chokes: its exit pressure rises to the
+      // pressure at which the flow leaves at that speed.
+      if (Too_Fast(out.q_valve, b_.stack_d, b_.stack_out, out.t_stack, sonic_stack)) {
+        const float choke = path_.Choke_Pressure(out.q_valve, b_.stack_d, sonic_stack, out.t_stack);
+        if (b_.stack_out + site_.patm < choke) out.p_stack_out = choke - site_.patm;
+      }
+      float p_out = out.p_stack_out;
+      Solve(stack_, "P1", out.q_valve, out.t_stack, out.p_valve_out, p_out);
+    } else {
+      out.p_valve_out = out.p_stack_out;
+    }
+    if (out.p_valve_out > p_available) return Sample::Fails;
+    if (b_.outlet_dia > 0 && Too_Fast(out.q_valve, b_.outlet_dia, out.p_valve_out, out.t_stack, sonic_stack))
+      return Sample::Fails;
+    // The valve fully open; a flow beyond what it passes fails the trial.
+    float p1 = 0, p2 = out.p_valve_out + site_.patm;
+    if (!Solve_Relief_Valve("P1", b_.row, b_.factor, out.q_valve, p1, p2, t_branch, site_.gas, site_.patm)) {
+      valve_refused_ = true;
+      return Sample::Fails;
+    }
+    out.p_valve_in = p1 - site_.patm;
+    cap::Min_Diff_P1(out.p_valve_in, out.p_valve_out, b_.min_diff);
+    if (out.p_valve_in > p_available) return Sample::Fails;
+    out.t_stack = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm);
+    if (out.t_stack < 0) out.t_stack = Stack_Temperature_Floor;
+    float p_between = out.p_valve_in;
+    if (Counts(second_)) {
+      if (Too_Fast(out.q_valve, b_.d2, out.p_valve_in, t_branch, sonic_branch)) return Sample::Fails;
+      float p_in = out.p_valve_in;
+      Solve(second_, "P1", out.q_valve, t_branch, p_between, p_in);
+    }
+    out.p_tee = p_between;
+    if (Counts(first_)) {
+      if (Too_Fast(q, b_.d1, p_between, t_branch, sonic_branch)) return Sample::Fails;
+      Solve(first_, "P1", q, t_branch, out.p_tee, p_between);
+    }
+    return out.p_tee > p_available ? Sample::Fails : Sample::Holds;
+  }
+  // The valve refused a flow on the way (beyond its capacity, or a row its equation rejects).
+  bool Valve_Refused() const { return valve_refused_; }
+  // Whether the valve solves at all: the smallest flow a search tells apart, against the stack
+  // outlet pressure entered.
+  bool Valve_Solves() const {
+    float p1 = 0, p2 = b_.stack_out + site_.patm;
+    return Solve_Relief_Valve("P1", b_.row, b_.factor, Tol_Flow, p1, p2, site_.gas.Base_Temperature, site_.gas,
+                              site_.patm);
+  }
+
+ private:
+  const Branch_Site& site_;
+  const Relief_Branch& b_;
+  const Relief_Path path_;
+  const Relief_Piece first_, second_, stack_;
+  bool valve_refused_ = false;
+};
+
+}  // namespace
+
+// ---- the branch procedures ----------------------------------------------------------------------
+
+int Calc_RVQ(const Branch_Site& site, const Relief_Branch& b, double q_largest, float p_available, float t_branch,
+             Branch_Flow& out) {
+  try {
+    Branch branch(site, b);
+    const float sonic_branch = branch.Sonic(t_branch);
+    out.t_stack = t_branch;
+    Search_Policy policy = Flow_Search();
+    policy.high = q_largest;
+    const Search_Outcome found = Stepped_Search(
+        policy, [&](double q) { return branch.Trial(q, p_available, t_branch, sonic_branch, out); });
+    switch (found.end) {
+      case Search_Outcome::End::Converged:
+        out.q = found.flow;
+        // A valve that would not pass even the smallest flow has data its equation rejects:
+        // no answer, never a branch without capacity.
+        if (branch.Valve_Refused() && !(out.q >= Tol_Flow) && !branch.Valve_Solves()) return -2;
+        return 1;
+      case Search_Outcome::End::Open:
+        out.q = found.flow;
+        return found.flow == q_largest ? 2 : -1;
+      default:
+        return -2;  // a search that does not settle is no answer
+    }
+  } catch (...) {
+    return -2;
+  }
+}
+
+int Calc_RVQ_2(const Branch_Site& site, const Relief_Branch& b, double q, float p_tee, float t_branch,
+               float& p_valve_in) {
+  if (!(q > 0)) return -1;
+  try {
+    const Branch branch(site, b);
+    const double q_valve = q / b.count;
+    float p_between = p_tee;
+    // Like the backward walk, a piece counts only with both a diameter and a length.
+    if (Branch::Counts(branch.First())) {
+      float p_in = p_tee;
+      branch.Solve(branch.First(), "P2", q, t_branch, p_in, p_between);
+    }
+    float p_in = p_between;
+    if (Branch::Counts(branch.Second())) branch.Solve(branch.Second(), "P2", q_valve, t_branch, p_between, p_in);
+    if (!std::isfinite(p_in)) return -2;
+    p_valve_in = p_in;
+    return -1;
+  } catch (...) {
+    return -2;
+  }
+}
+
+Search_Policy Flow_Search() {
+  Search_Policy p;
+  p.high = Largest_Flow;
+  p.rule = Narrow_Rule::B;
+  return p;
+}
+
+Search_Policy Pressure_Search() {
+  Search_Policy p;
+  p.high = Highest_Pressure;
+  p.rule = Narrow_Rule::C;
+  p.tolerance = Tol_Pressure;
+  p.single = true;
+  return p;
+}
+
+bool All_Finite(const Dual_Vars& v) {
+  return kx::All_Finite({v.Q_Station, v.Q_Inter_2, v.Q_Outlet, v.Q_Valve_1, v.Q_Valve_2, v.Q_Reg_Capacity, v.P_Inlet,
+                         v.P_Supply_Out, v.P_Reg_Out, v.P_Tee_1, v.P_Valve_1_In, v.P_Valve_2_In, v.P_Valve_1_Out,
+                         v.P_Tee_2, v.P_Valve_2_Out, v.P_Outlet_Out, v.P_Stack_1_Out, v.P_Stack_2_Out, v.DP_Min_1,
+                         v.DP_Min_2, v.Q_Relief_Cap_1, v.Q_Relief_Cap_2, v.V_Supply, v.V_Inter_1, v.V_Inter_2,
+                         v.V_Stack_1, v.V_Stack_2, v.V_Outlet, v.V_Reg_Out, v.V_Valve_1_Out, v.V_Valve_2_Out,
+                         v.T_Supply, v.T_Reg_Out, v.T_Stack_1, v.T_Stack_2, v.CG_Required});
+}
+
+// ---- reading the screen ----------------------------------------------------------------------------
+
+namespace {
+
+// The regulator as both cases read it.
+struct Regulator {
+  int row = 0;
+  float control_factor = 0;  // 0.1 for a regulator sized by a table
+  float wide_open_factor = 0;
+  int failed_eq = 0;
+  float min_diff = 0;    // 0 with the preference that ignores it
+  float outlet_dia = 0;  // in, as the record gives it
+};
+
+Regulator Read_Regulator(const Calc_Snapshot& in) {
+  Regulator r;
+  r.row = Find_Device_Index(Table_Kind::Regulator, in.Text(Role::DAT_LST, 5));
+  if (r.row <= 0 || r.row >= static_cast<int>(Regulator_Table().size())) {
+    r.row = 0;
+    return r;
+  }
+  const Reg_Record& rec = Regulator_Table()[static_cast<size_t>(r.row)];
+  // A table-sized regulator has no control factor; its table ignores this placeholder.
+  r.control_factor = rec.control_eq == 9 ? 0.1f : rec.valve_factor;
+  r.wide_open_factor = rec.wide_open_factor;
+  r.failed_eq = rec.failed_eq;
+  r.min_diff = Pref_Option(11) != 0 ? 0 : rec.min_differential * Pressure_Factor(rec.p_units);
+  r.outlet_dia = rec.outlet_dia * Get_Unit_Factor("DUS", rec.ds_units.Value());
+  return r;
+}
+
+// A relief valve: its record and the inputs of its tab.
+struct Relief_Valve {
+  int row = 0;
+  int count = 1;
+  float factor = 0;
+  float set = 0, build_up = 0, stack_out = 0;
+  float min_diff = 0, reset_diff = 0, outlet_dia = 0;
+};
+
+int Read_Relief_Row(const Calc_Snapshot& in, int list) {
+  const int row = Find_Device_Index(Table_Kind::Relief, in.Text(Role::DAT_LST, list));
+  return row > 0 && row < static_cast<int>(Relief_Table().size()) ? row : 0;
+}
+
+// Relief valve(s) 1 (lists 8 and 11, factor 109, set 9, build-up 10, stack outlet 22) or 2
+// (lists 3 and 2, factor 148, set 33, build-up 36, stack outlet 42); their pressures in the
+// unit of UNIT_LST(set).
+Relief_Valve Read_Relief(const Calc_Snapshot& in, int list, int count_list, int factor_dat, int set_dat,
+                         int build_up_dat, int stack_dat) {
+  Relief_Valve v;
+  v.row = Read_Relief_Row(in, list);
+  if (v.row > 0) {
+    const Relief_Record& r = Relief_Table()[static_cast<size_t>(v.row)];
+    const float f = Pressure_Factor(r.p_units);
+    v.min_diff = Pref_Option(11) != 0 ? 0 : r.min_differential * f;
+    v.reset_diff = r.reset_differential * f;
+    v.outlet_dia = r.outlet_dia * Get_Unit_Factor("DUS", r.ads_units.Value());
+  }
+  const double count = std::round(Text_To_Value(in.Text(Role::DAT_LST, count_list)));
+  v.count = count >= 1 && count < 1e6 ? static_cast<int>(count) : 1;
+  // The sizing factor's unit list shows only for the valves sized by an orifice area; the
+  // screen leaves its text empty while it is hidden.
+  v.factor = in.Single_Value(factor_dat);
+  if (!in.Unit(factor_dat).empty()) v.factor *= in.Factor("AUS", factor_dat);
+  const float fp = in.Factor("PUS", set_dat);
+  v.set = in.Single_Value(set_dat) * fp;
+  v.build_up = in.Single_Value(build_up_dat) * fp;
+  v.stack_out = in.Single_Value(stack_dat) * fp;
+  return v;
+}
+
+// ---- what both cases share ------------------------------------------------------------------------
+
+class Dual_Case : public Station_Case {
+ public:
+  Dual_Case(Dual_Env& env, Dual_Vars& v, float patm, float elevation)
+      : Station_Case(env, patm, elevation, env.allow_empty_lists), env_(env), v_(v) {}
+
+ protected:
+  // A piping section solved for "P1" or "P2"; a refused solve ends the case with `code`.
+  void Solve(int code, const char* unknown, const Station_Section& s, double q, float& p1, float& p2, float t) {
+    if (Run_Pipe(unknown, s, q, p1, p2, t) != 0) throw Case_End{code};
+  }
+  float Speed(double q, float d, float p, float t) const { return d > 0 ? Velocity(q, d, p, t) : 0; }
+
+  Dual_Env& env_;
+  Dual_Vars& v_;
+};
+
+// Reading and checks only: no atmosphere or elevation yet.
+struct Checker : Station_Case {
+  Checker(Dual_Env& env) : Station_Case(env, 0, 0, env.allow_empty_lists) {}
+  using Station_Case::Check_Gas;
+  using Station_Case::Check_List;
+  using Station_Case::Refuse;
+};
+
+// ---- normal operation ------------------------------------------------------------------------------
+
+struct Normal_Inputs {
+  Station_Section supply, inter_1, inter_2, outlet;
+  float p_min = 0, elevation = 0, t_supply = 0, set_pressure = 0, patm = 0;
+  Regulator reg;
+  double q_min = 0, q_max = 0;
+};
+
+Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Normal_Inputs n;
+  const float fe = in.Factor("EUS", 0);
+  n.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * fe);
+  const float fq = in.Factor("QUS", 7);
+  n.p_min = in.Single_Value(1) * in.Factor("PUS", 2);
+  n.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  n.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  n.reg = Read_Regulator(in);
+  n.set_pressure = in.Single_Value(6) * in.Factor("PUS", 6);
+  const int eq = in.Code(Role::DAT_LST, 25);
+  const float e = in.Single_Value(8) * fe;
+  n.inter_1 = Section_Of(in, 1, eq, e);
+  n.inter_2 = Section_Of(in, 4, eq, e);
+  // The outlet piping runs on the intermediate piping's equation, as in the failed case and
+  // the reports; the Stack 1 equation belongs to the stacks.
+  n.outlet = Section_Of(in, 3, eq, e);
+  n.q_min = in.Value(7) * fq;
+  n.q_max = in.Value(24) * fq;
+  n.patm = Field_Atmosphere(in, gas, 3);
+  return n;
+}
+
+class Normal_Case : Dual_Case {
+ public:
+  Normal_Case(Dual_Env& env, Dual_Vars& v, const Normal_Inputs& n)
+      : Dual_Case(env, v, n.patm, n.elevation), n_(n) {}
+
+  int Checks() {
+    if (!(n_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (n_.reg.row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+    if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
+    if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
+    if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 9)) return r;
+    if (!(n_.supply.e > 0)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (!(n_.inter_1.e > 0)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
+    if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
+    if (!(n_.reg.control_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
+    if (n_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
+    if (n_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
+    if (n_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
+    if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
+    if (int r = Check_Gas()) return r;
+    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    return 0;
+  }
+
+  int Walk() {
+    const double q = n_.q_max;
+    v_.Q_Station = v_.Q_Outlet = v_.Q_Inter_2 = q;
+    v_.P_Inlet = n_.p_min;
+    v_.T_Supply = n_.t_supply;
+    v_.P_Supply_Out = v_.P_Inlet;
+    if (!n_.supply.Empty() && Run_Pipe("P2", n_.supply, q, v_.P_Inlet, v_.P_Supply_Out, v_.T_Supply) != 0) return -5;
+    if (v_.P_Supply_Out < -patm_) return -1;
+    // A regulator solve that gives no outlet pressure is an error, not a pressure to go on from.
+    if (Reg_P2(n_.reg.row, n_.reg.control_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode,
+               v_.T_Supply) < 1 ||
+        !std::isfinite(v_.P_Reg_Out))
+      return -6;
+    if (No_Pressure(v_.P_Reg_Out)) return -2;
+    if (v_.P_Reg_Out >= n_.set_pressure) v_.P_Reg_Out = n_.set_pressure;  // it holds its set point
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+    v_.P_Tee_1 = v_.P_Reg_Out;
+    if (!n_.inter_1.Empty() && Run_Pipe("P2", n_.inter_1, q, v_.P_Reg_Out, v_.P_Tee_1, v_.T_Reg_Out) != 0) return -5;
+    if (v_.P_Tee_1 < -patm_) return -3;
+    v_.P_Tee_2 = v_.P_Tee_1;
+    if (n_.inter_2.Run() && Run_Pipe("P2", n_.inter_2, q, v_.P_Tee_1, v_.P_Tee_2, v_.T_Reg_Out) != 0) return -5;
+    v_.P_Outlet_Out = v_.P_Tee_2;
+    if (!n_.outlet.Empty() && Run_Pipe("P2", n_.outlet, q, v_.P_Tee_2, v_.P_Outlet_Out, v_.T_Reg_Out) != 0) return -5;
+
+    double capacity = 0;
+    if (env_.solvers.Reg_Max_Capacity(v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row, n_.reg.control_factor, capacity,
+                                      v_.T_Supply, gas_, n_.supply.eq, n_.supply.sums.diameter,
+                                      n_.supply.sums.main_length, n_.supply.e, n_.supply.sums.roughness,
+                                      elevation_) != 0)
+      capacity = Not_Calculated;
+    v_.Q_Reg_Capacity = capacity;
+    {
+      float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
+      double flow = q;
+      int scratch = 0;
+      env_.solvers.Reg_Capacity("CG", n_.reg.row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
+      v_.CG_Required = cg;
+    }
+    v_.V_Supply = Speed(q, n_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply);
+    v_.V_Inter_1 = Speed(q, n_.inter_1.sums.diameter, v_.P_Tee_1, v_.T_Reg_Out);
+    v_.V_Inter_2 = Speed(q, n_.inter_2.sums.diameter, v_.P_Tee_2, v_.T_Reg_Out);
+    v_.V_Outlet = Speed(q, n_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out);
+    v_.V_Stack_1 = 0;
+    v_.V_Reg_Out = n_.reg.outlet_dia > 0 ? Velocity(q, n_.reg.outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out) : Not_Calculated;
+    v_.T_Stack_1 = v_.T_Stack_2 = Not_Calculated;
+    return 1;
+  }
+
+ private:
+  const Normal_Inputs& n_;
+};
+
+// ---- the failed regulator -----------------------------------------------------------------------
+
+struct Fail_Inputs {
+  Station_Section supply, inter_1, stack_1, inter_2, stack_2, outlet;
+  float p_max = 0, elevation = 0, t_supply = 0, patm = 0, maop_outlet = 0;
+  Regulator reg;
+  Relief_Valve rv1, rv2;
+  double q_min = 0, q_max = 0;
+};
+
+class Fail_Case : Dual_Case {
+ public:
+  Fail_Case(Dual_Env& env, Dual_Vars& v, const Fail_Inputs& f)
+      : Dual_Case(env, v, f.patm, f.elevation), f_(f), b1_(Branch_Of(f.inter_1, f.stack_1, f.rv1)),
+        b2_(Branch_Of(f.inter_2, f.stack_2, f.rv2)), site_{gas_, patm_, elevation_, env.sonic_limit} {}
+
+  int Run() {
+    v_.Q_Outlet = f_.q_min;
+    v_.P_Inlet = f_.p_max;
+    v_.T_Supply = f_.t_supply;
+    v_.Count_1 = f_.rv1.count;
+    v_.Count_2 = f_.rv2.count;
+    v_.DP_Min_1 = f_.rv1.min_diff;
+    v_.DP_Min_2 = f_.rv2.min_diff;
+    try {
+      return Calculate();
+    } catch (const Case_End& end) {
+      return end.code;
+    }
+  }
+
+ private:
+  static Relief_Branch Branch_Of(const Station_Section& inter, const Station_Section& stack, const Relief_Valve& rv) {
+    Relief_Branch b;
+    b.row = rv.row;
+    b.factor = rv.factor;
+    b.count = rv.count;
+    b.min_diff = rv.min_diff;
+    b.outlet_dia = rv.outlet_dia;
+    b.stack_out = rv.stack_out;
+    b.eq = inter.eq;
+    b.e = inter.e;
+    b.r = inter.sums.roughness;
+    b.d1 = inter.sums.branch1_dia;
+    b.l1 = inter.sums.branch1_length;
+    b.d2 = inter.sums.branch2_dia;
+    b.l2 = inter.sums.branch2_length;
+    b.stack_eq = stack.eq;
+    b.stack_d = stack.sums.diameter;
+    b.stack_l = stack.sums.main_length;
+    b.stack_e = stack.e;
+    b.stack_r = stack.sums.roughness;
+    return b;
+  }
+  static bool Runs(const Station_Section& s) { return !s.Empty() && s.sums.diameter > 0 && s.sums.main_length > 0; }
+  bool Too_Fast(double q, float d, float p, float t) const {
+    return env_.sonic_limit && Velocity(q, d, p, t) > Sonic(t);
+  }
+  // A branch search; one whose solves refused or that did not settle ends the case.
+  void Relieve(const Relief_Branch& b, double q_largest, float p_available, float t, Branch_Flow& out) {
+    if (Calc_RVQ(site_, b, q_largest, p_available, t, out) == -2) throw Case_End{-2};
+  }
+  void Valve_Inlet(const Relief_Branch& b, double q, float p_tee, float t, float& p_valve_in) {
+    if (Calc_RVQ_2(site_, b, q, p_tee, t, p_valve_in) == -2) throw Case_End{-2};
+  }
+  // The failed regulator's outlet pressure at flow q from p_in, kept at least its minimum
+  // differential below the inlet.
+  float Failed_Reg_Out(double q, float p_in) {
+    float p_out = 0;
+    if (Reg_P2(f_.reg.row, f_.reg.wide_open_factor, q, p_in, p_out, v_.Reg_Flow_Mode, v_.T_Supply) < 1 ||
+        !std::isfinite(p_out))
+      throw Case_End{-3};
+    cap::Min_Diff_P2(p_in, p_out, f_.reg.min_diff);
+    return p_out;
+  }
+  // The supply piping at flow q from the maximum inlet pressure; false when the flow passes
+  // the speed of sound at its outlet.
+  bool Supply(double q, float& p_out) {
+    p_out = f_.p_max;
+    if (!Runs(f_.supply)) return true;
+    float p_in = f_.p_max;
+    Solve(-4, "P2", f_.supply, q, p_in, p_out, v_.T_Supply);
+    return !Too_Fast(q, f_.supply.sums.diameter, p_out, v_.T_Supply);
+  }
+
+  // One trial of the inner search: the regulator outlet at p with the station flow q.
+  Sample Inner(double q, float p) {
+    v_.P_Reg_Out = p;
+    v_.P_Tee_1 = p;
+    if (Runs(f_.inter_1)) Solve(-2, "P2", f_.inter_1, q, p, v_.P_Tee_1, v_.T_Reg_Out);
+    if (v_.P_Tee_1 < f_.rv1.stack_out) return Sample::Ends;
+    Relieve(b1_, Largest_Flow, v_.P_Tee_1, v_.T_Reg_Out, r1_);
+    Take(r1_, 1);
+    if (r1_.q > q) return Sample::Fails;
+    v_.Q_Inter_2 = std::max(0.0, q - r1_.q);
+    v_.P_Tee_2 = v_.P_Tee_1;
+    if (Runs(f_.inter_2)) Solve(-2, "P2", f_.inter_2, v_.Q_Inter_2, v_.P_Tee_1, v_.P_Tee_2, v_.T_Reg_Out);
+    Relieve(b2_, Largest_Flow, v_.P_Tee_2, v_.T_Reg_Out, r2_);
+    Take(r2_, 2);
+    return r1_.q + r2_.q + v_.Q_Outlet > q ? Sample::Fails : Sample::Holds;
+  }
+  void Take(const Branch_Flow& r, int branch) {
+    if (branch == 1) {
+      v_.Q_Valve_1 = r.q_valve;
+      v_.P_Valve_1_In = r.p_valve_in;
+      v_.P_Valve_1_Out = r.p_valve_out;
+      v_.P_Stack_1_Out = r.p_stack_out;
+      v_.T_Stack_1 = r.t_stack;
+    } else {
+      v_.Q_Valve_2 = r.q_valve;
+      v_.P_Valve_2_In = r.p_valve_in;
+      v_.P_Valve_2_Out = r.p_valve_out;
+      v_.P_Stack_2_Out = r.p_stack_out;
+      v_.T_Stack_2 = r.t_stack;
+    }
+  }
+
+  // One trial of search A: the station flow q through the failed regulator.
+  Sample Outer(double q) {
+    // The temperatures start each pass (a trial flow below the one before) from the supply's.
+    if (q <= last_q_) v_.T_Reg_Out = v_.T_Stack_1 = v_.T_Stack_2 = v_.T_Supply;
+    last_q_ = q;
+    v_.Q_Station = q;
+    if (!Supply(q, v_.P_Supply_Out)) return Sample::Fails;
+    if (v_.P_Supply_Out < f_.rv1.stack_out) return Sample::Fails;
+    const float p_reg = Failed_Reg_Out(q, v_.P_Supply_Out);
+    if (p_reg < f_.rv1.stack_out) return Sample::Fails;
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, p_reg);
+    if (f_.reg.outlet_dia > 0 && Too_Fast(q, f_.reg.outlet_dia, p_reg, v_.T_Reg_Out)) return Sample::Fails;
+    const Search_Outcome inner =
+        Stepped_Search(Pressure_Search(), [&](double p) { return Inner(q, static_cast<float>(p)); });
+    if (inner.end == Search_Outcome::End::Pass_Limit) throw Case_End{-2};
+    if (inner.end != Search_Outcome::End::Stopped) v_.P_Reg_Out = static_cast<float>(inner.flow);
+    return v_.P_Reg_Out > p_reg ? Sample::Fails : Sample::Holds;
+  }
+
+  int Calculate() {
+    std::optional<Busy_Guard> busy(std::in_place);  // the operating point only
+    const Search_Outcome a = Stepped_Search(Flow_Search(), [&](double q) { return Outer(q); });
+    if (a.end == Search_Outcome::End::Pass_Limit) return -2;
+    if (a.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Station) {
+      cx_.refusal = {"The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution "
+                     "Could Not Be Completed...",
+                     Dat(7), 9};
+      return -99;
+    }
+    // Settling: the tee 1 pressure both branches downstream of it need, and the regulator
+    // outlet and valve inlets that follow from it.
+    float p_inter_2_in = r2_.p_tee;
+    if (Runs(f_.inter_2)) {
+      float p_out = r2_.p_tee;
+      Solve(-2, "P1", f_.inter_2, v_.Q_Inter_2, p_inter_2_in, p_out, v_.T_Reg_Out);
+    }
+    const float tee_1_need = std::max(r1_.p_tee, p_inter_2_in);
+    v_.P_Tee_1 = std::min(v_.P_Tee_1, tee_1_need);
+    v_.P_Reg_Out = v_.P_Tee_1;
+    if (Runs(f_.inter_1)) {
+      float p_out = v_.P_Tee_1;
+      Solve(-2, "P1", f_.inter_1, v_.Q_Station, v_.P_Reg_Out, p_out, v_.T_Reg_Out);
+    }
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+    if (r1_.q > 0) {
+      Valve_Inlet(b1_, r1_.q, v_.P_Tee_1, v_.T_Reg_Out, v_.P_Valve_1_In);
+    } else {
+      v_.P_Valve_1_In = v_.P_Tee_1;
+      v_.P_Valve_1_Out = v_.P_Stack_1_Out = f_.rv1.stack_out;
+    }
+    v_.P_Tee_2 = v_.P_Tee_1;
+    if (Runs(f_.inter_2)) {
+      float p_in = v_.P_Tee_1;
+      Solve(-2, "P2", f_.inter_2, v_.Q_Inter_2, p_in, v_.P_Tee_2, v_.T_Reg_Out);
+    }
+    if (r2_.q > 0) {
+      Valve_Inlet(b2_, r2_.q, v_.P_Tee_2, v_.T_Reg_Out, v_.P_Valve_2_In);
+    } else {
+      v_.P_Valve_2_In = v_.P_Tee_2;
+      v_.P_Valve_2_Out = v_.P_Stack_2_Out = f_.rv2.stack_out;
+    }
+    busy.reset();
+    if (a.end != Search_Outcome::End::Converged) return -1;
+
+    if (int r = Search_B()) return r;
+    if (int r = Search_C()) return r;
+
+    // The delivery point; an outlet list left empty has no pressure drop.
+    v_.P_Outlet_Out = v_.P_Tee_2;
+    if (Runs(f_.outlet)) {
+      float p_in = v_.P_Tee_2;
+      Solve(-2, "P2", f_.outlet, v_.Q_Outlet, p_in, v_.P_Outlet_Out, v_.T_Reg_Out);
+    }
+    v_.Status_1 = kx::Dual_Relief_Status_Of(v_.P_Valve_1_In, v_.P_Valve_1_Out, v_.DP_Min_1, f_.rv1.set,
+                                        f_.rv1.reset_diff, f_.rv1.build_up, f_.p_max, v_.Q_Valve_1);
+    v_.Status_2 = kx::Dual_Relief_Status_Of(v_.P_Valve_2_In, v_.P_Valve_2_Out, v_.DP_Min_2, f_.rv2.set,
+                                        f_.rv2.reset_diff, f_.rv2.build_up, f_.p_max, v_.Q_Valve_2);
+    Velocities(tee_1_need);
+    return 1;
+  }
+
+  // Search B: the failed regulator's flow down to the lower reseat pressure of the two valves.
+  int Search_B() {
+    const float reseat = std::min(f_.rv1.set - f_.rv1.reset_diff, f_.rv2.set - f_.rv2.reset_diff);
+    const Search_Outcome b = Stepped_Search(Flow_Search(), [&](double q) {
+      v_.Q_Reg_Capacity = q;
+      float p_supply = 0;
+      if (!Supply(q, p_supply) || p_supply < reseat) return Sample::Fails;
+      const float p_reg = Failed_Reg_Out(q, p_supply);
+      if (p_reg < reseat) return Sample::Fails;
+      if (f_.reg.outlet_dia > 0 && Too_Fast(q, f_.reg.outlet_dia, p_reg, v_.T_Supply)) return Sample::Fails;
+      return Sample::Holds;
+    });
+    if (b.end == Search_Outcome::End::Pass_Limit) return -2;
+    // A failed regulator that would pass every flow of the bracket has no capacity to show.
+    if (b.end != Search_Outcome::End::Converged) return -3;
+    return 0;
+  }
+
+  // Search C: what the two branches relieve with the station held at the allowed overpressure
+  // of the outlet MAOP.
+  int Search_C() {
+    const float allowed = Calc_Overpressure_Limit(f_.maop_outlet);
+    const float t = v_.T_Supply;
+    const double required = std::max(0.0, v_.Q_Station - v_.Q_Outlet);
+    double c1 = 0, c2 = 0;
+    Branch_Flow scratch;
+    const Search_Outcome c = Stepped_Search(Flow_Search(), [&](double q) {
+      float tee_1 = allowed;
+      if (Runs(f_.inter_1)) {
+        float p_in = allowed;
+        Solve(-2, "P2", f_.inter_1, q, p_in, tee_1, t);
+        if (Too_Fast(q, f_.inter_1.sums.diameter, tee_1, t)) return Sample::Fails;
+      }
+      if (tee_1 < f_.rv1.stack_out) return Sample::Fails;
+      Relieve(b1_, required, tee_1, t, scratch);
+      c1 = std::min(required, scratch.q);
+      const double remaining = std::max(0.0, q - c1);
+      float tee_2 = tee_1;
+      if (Runs(f_.inter_2)) {
+        float p_in = tee_1;
+        Solve(-2, "P2", f_.inter_2, remaining, p_in, tee_2, t);
+        if (Too_Fast(remaining, f_.inter_2.sums.diameter, tee_2, t)) return Sample::Fails;
+      }
+      Relieve(b2_, remaining, tee_2, t, scratch);
+      c2 = std::min(remaining, scratch.q);
+      return remaining > c2 ? Sample::Fails : Sample::Holds;
+    });
+    if (c.end == Search_Outcome::End::Pass_Limit) return -2;
+    if (c.end == Search_Outcome::End::Converged) {
+      v_.Q_Relief_Cap_1 = c1;
+      v_.Q_Relief_Cap_2 = c2;
+    }
+    return 0;
+  }
+
+  void Velocities(float tee_1_need) {
+    auto or_none = [&](double q, float d, float p, float t) { return d > 0 ? Velocity(q, d, p, t) : Not_Calculated; };
+    const float t3 = v_.T_Reg_Out;
+    v_.V_Supply = Speed(v_.Q_Station, f_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply);
+    v_.V_Reg_Out = or_none(v_.Q_Station, f_.reg.outlet_dia, v_.P_Reg_Out, t3);
+    v_.V_Inter_1 = Speed(v_.Q_Station, f_.inter_1.sums.diameter, v_.P_Tee_1, t3);
+    v_.V_Valve_1_Out = or_none(v_.Q_Valve_1, f_.rv1.outlet_dia, v_.P_Valve_1_Out, v_.T_Stack_1);
+    v_.V_Stack_1 = Speed(v_.Q_Valve_1, f_.stack_1.sums.diameter, v_.P_Stack_1_Out, v_.T_Stack_1);
+    v_.V_Inter_2 = Speed(v_.Q_Inter_2, f_.inter_2.sums.diameter, v_.P_Tee_2, t3);
+    v_.V_Valve_2_Out = or_none(v_.Q_Valve_2, f_.rv2.outlet_dia, v_.P_Valve_2_Out, v_.T_Stack_2);
+    v_.V_Stack_2 = Speed(v_.Q_Valve_2, f_.stack_2.sums.diameter, v_.P_Stack_2_Out, v_.T_Stack_2);
+    v_.V_Outlet = Velocity(v_.Q_Outlet, std::max(0.0f, f_.outlet.sums.diameter), v_.P_Outlet_Out, t3);
+    // Each intermediate run's maximum includes the pieces of its relief branch.
+    const auto& s1 = f_.inter_1.sums;
+    v_.V_Inter_1 = std::max({v_.V_Inter_1, Speed(v_.Count_1 * v_.Q_Valve_1, s1.branch1_dia, tee_1_need, t3),
+                             Speed(v_.Q_Valve_1, s1.branch2_dia, v_.P_Valve_1_In, t3)});
+    const auto& s2 = f_.inter_2.sums;
+    v_.V_Inter_2 = std::max({v_.V_Inter_2, Speed(v_.Count_2 * v_.Q_Valve_2, s2.branch1_dia, r2_.p_tee, t3),
+                             Speed(v_.Q_Valve_2, s2.branch2_dia, v_.P_Valve_2_In, t3)});
+  }
+
+  const Fail_Inputs& f_;
+  const Relief_Branch b1_, b2_;
+  const Branch_Site site_;
+  Branch_Flow r1_, r2_;
+  double last_q_ = INFINITY;
+};
+
+int Normal(Dual_Env& env, Dual_Vars& v) {
+  const Normal_Inputs n = Read_Normal(env.in, env.gas);
+  env.Station_Patm = n.patm;
+  Normal_Case c(env, v, n);
+  if (int r = c.Checks()) return r;
+  Busy_Guard busy;
+  return c.Walk();
+}
+
+int Fail(Dual_Env& env, Dual_Vars& v) {
+  const Calc_Snapshot& in = env.in;
+  Checker check(env);
+  Fail_Inputs f;
+  const float fe = in.Factor("EUS", 0);
+  f.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * fe);
+  const float fp = in.Factor("PUS", 2);
+  f.p_max = in.Single_Value(2) * fp;
+  f.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  f.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  if (!(f.t_supply > 0)) return check.Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
+  f.reg = Read_Regulator(in);
+  if (f.reg.row == 0) return check.Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+  if (f.reg.failed_eq == 9) return -60;
+  const int eq = in.Code(Role::DAT_LST, 25), stack_eq = in.Code(Role::DAT_LST, 26);
+  const float e = in.Single_Value(8) * fe, stack_e = in.Single_Value(5) * fe;
+  f.inter_1 = Section_Of(in, 1, eq, e);
+  if (Read_Relief_Row(in, 8) == 0) return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
+  f.rv1 = Read_Relief(in, 8, 11, 109, 9, 10, 22);
+  f.stack_1 = Section_Of(in, 2, stack_eq, stack_e);
+  f.inter_2 = Section_Of(in, 4, eq, e);
+  if (Read_Relief_Row(in, 3) == 0) return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(3), 7);
+  f.rv2 = Read_Relief(in, 3, 2, 148, 33, 36, 42);
+  f.stack_2 = Section_Of(in, 5, stack_eq, stack_e);
+  f.patm = Field_Atmosphere(in, env.gas, 3);
+  env.Station_Patm = f.patm;
+  f.outlet = Section_Of(in, 3, eq, e);
+  const float fq = in.Factor("QUS", 7);
+  f.q_min = in.Value(7) * fq;
+  f.q_max = in.Value(24) * fq;
+  f.maop_outlet = in.Single_Value(14) * fp;
+
+  if (int r = check.Check_List(f.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
+  if (int r = check.Check_List(f.inter_1, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3))
+    return r;
+  if (int r = check.Check_List(f.stack_1, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
+  if (int r = check.Check_List(f.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 9)) return r;
+  if (!(f.supply.e > 0)) return check.Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
+  if (!(f.inter_1.e > 0)) return check.Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
+  if (!(f.stack_1.e > 0)) return check.Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
+  if (f.p_max < -f.patm) return check.Refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
+  if (!(f.reg.wide_open_factor > 0))
+    return check.Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(5), 2);
+  if (f.maop_outlet < 0) return check.Refuse("Unacceptable Outlet MAOP Value...", Dat(14), 10);
+  if (!(f.rv1.factor > 0)) return check.Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(109), 4);
+  if (f.rv1.set < -f.patm) return check.Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4);
+  if (f.q_min < 0) return check.Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
+  if (f.q_max < 0) return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
+  if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
+  if (int r = check.Check_Gas()) return r;
+  if (f.patm < 0) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  return Fail_Case(env, v, f).Run();
+}
+
+}  // namespace
+
+int Calc_Normal(Dual_Env& env, Dual_Vars& v) {
+  return Trapped_Case(-10, [&] { return Normal(env, v); }, [&] { return All_Finite(v); });
+}
+
+int Calc_Fail(Dual_Env& env, Dual_Vars& v) {
+  return Trapped_Case(-2, [&] { return Fail(env, v); }, [&] { return All_Finite(v); });
+}
+
+int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v) {
+  switch (calc_style) {
+    case 0: return Calc_Normal(env, v);
+    case 1: return Calc_Fail(env, v);
+    default: return 0;
+  }
+}
+
+}  // namespace kx::dual
