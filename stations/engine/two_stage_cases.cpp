@@ -189,14 +189,23 @@ class Runner : public Station_Case {
   }
 
   // A flow search: a balance met, or its final pass, gives Converged; a trial can abort it.
+  // It ends on a flow that was judged and stood: a final pass whose samples were all skipped
+  // is no answer.
   Scan_Result Search(const Search_Policy& policy, const std::function<Trial(double)>& trial, int& stop) {
     stop = 0;
-    return Scan_Search(Stepped_Scan_Policy(policy), [&](double f, double) {
+    double judged_at = -1;
+    Trial judged = Trial::Over;
+    Scan_Result r = Scan_Search(Stepped_Scan_Policy(policy), [&](double f, double) {
       if (stop != 0) return Scan_Trial::Abort;
       const Trial t = trial(f);
+      judged_at = f;
+      judged = t;
       if (stop != 0) return Scan_Trial::Abort;
       return t == Trial::Met ? Scan_Trial::Converged : t == Trial::Over ? Scan_Trial::Over : Scan_Trial::Next;
     });
+    if (r.end == Scan_End::Converged && (judged == Trial::Over || judged_at != r.x || !(r.x > 0)))
+      r.end = Scan_End::No_Crossing;
+    return r;
   }
 
   Chain_End Forward_Chain(double q, bool station_test, bool through_outlet, Forward& w, const char*& piping);
