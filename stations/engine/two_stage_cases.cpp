@@ -48,6 +48,8 @@ class Runner : public Station_Case {
   int Outlet(const Fail_Chain& c);
   int Max_RV(float maop, const Station_Relief& rv, const Pipe_Section& stack, float stack_out, double& capacity);
   int Normal(bool max);
+  int Upstream();
+  int Downstream();
 
  private:
   // ---- checks ----
@@ -725,6 +727,338 @@ int Runner::Normal(bool max) {
   return Case_Done;
 }
 
+// ---- the first regulator failed, the second controlling -----------------------------------------
+
+int Runner::Upstream() {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Station_Relief& rv = s1.relief;
+  const Outlet_Piping& o = st_.outlet;
+  const float pmax = st_.p_max, pa = patm_;
+  const double qmin = o.q_min;
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+       [&] { return s1.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
+       [&] { return s1.stack_out < -pa; }},
+      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
+      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
+       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
+       1},
+      {Check_Kind::Question, "", 1, 4, Comp(2), nullptr, &s1.stack, 2, "First Stage Stack"},
+      {Check_Kind::List, "Unacceptable First Stage Stack Component List...", 1, 4, Comp(2), nullptr, &s1.stack, 2},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
+       [&] { return !(s1.inter.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return !(s1.stack.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_wide_open > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...",
+       1, 3, Dat(9), [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Gas},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+       [&] { return s2.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
+       [&] { return rv.count < 1; }},
+      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
+      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
+      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
+       &s2.inter, 4},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
+       [&] { return !(s2.inter.e > 0); }},
+      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
+      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      // The second regulator controls: its controlling factor is the one it is solved with.
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+       [&] { return !(s2.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure > pmax; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return qmin < 0; }},
+  };
+  if (int rc = Checks(rows)) return rc;
+
+  // The failed regulator must be one its equation can solve between the inlet and the relief
+  // valve's full-open pressure.
+  {
+    float cg = s1.reg_wide_open, p1 = pmax + pa, p2 = rv.full_open + pa;
+    double q = 0;
+    int mode = 0;
+    const int rc = cx_.solvers.Reg_Capacity("Q", s1.reg_row, cg, q, p1, p2, pa, pb_, tb_, sg_, t_, k_, mode);
+    if (rc != 1 && rc != 2) return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
+  }
+
+  // The flow through the failed first regulator at which the supply needs just the maximum
+  // inlet pressure, relief valves 1 carrying all beyond the second stage's demand.
+  const int n = rv.count;
+  Relief_Point pt;
+  float reg_in = 0, required = 0;
+  int stop = 0;
+  const Scan_Result res = Search(
+      Balance_Search(qmin),
+      [&](double f) {
+        pt.f = f;
+        pt.q = std::max(0.0, (f - qmin) / n);
+        if (!Main_Up(s1.stack, pt.q, pt.stack_in, s1.stack_out) || pt.stack_in > pmax) return Trial::Over;
+        if (!RV_P1(rv, pt.q, pt.rv_in, pt.stack_in) || pt.rv_in > pmax) return Trial::Over;
+        if (!Inter_Up(s1, f, pt)) return Trial::Over;
+        if (!Reg_P1(s1.reg_row, s1.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax) return Trial::Over;
+        if (!Main_Up(s1.supply, f, required, reg_in)) return Trial::Over;
+        if (std::fabs(pmax - required) < Tol_Pressure) return Trial::Met;
+        return required > pmax ? Trial::Over : Trial::Within;
+      },
+      stop);
+  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+
+  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
+  if (status.popping) {
+    pt.rv_in = status.inlet;
+    if (!Inter_Up(s1, pt.f, pt)) return Say(Piping_Error("First Stage Intermediate"), Case_Piping);
+  }
+  double relief_cap = 0;
+  Max_RV(st_.maop_inter1, rv, s1.stack, s1.stack_out, relief_cap);
+  relief_cap *= n;
+
+  // The second stage and the outlet at the demand.
+  float reg2_in = 0, reg2_out = 0, inter2_out = 0, delivery = 0;
+  if (!Main_Down(s2.supply, qmin, pt.tee, reg2_in)) return Say(Piping_Error("Second Stage Supply"), Case_Piping);
+  float own = 0;
+  const int rc2 = Reg_Out(s2.reg_row, s2.reg_factor, qmin, reg2_in, own);
+  if (rc2 != 1 && rc2 != 2) return Say("Error Calculating Second Stage Regulator Values...", Case_Regulator);
+  reg2_out = own > s2.set_pressure ? s2.set_pressure : own;
+  if (!Main_Down(s2.inter, qmin, reg2_out, inter2_out))
+    return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
+  if (!Main_Down(o.pipe, qmin, inter2_out, delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+
+  const float v_s1 = Velocity(pt.f, Main_D(s1.supply), reg_in, t_);
+  float v_i1 = 0;
+  if (!s1.inter.Empty()) {
+    const Component_Sums& m = s1.inter.sums;
+    v_i1 = std::max({Velocity(pt.f, m.diameter, pt.rv_in, t_), Velocity(pt.q * n, m.branch1_dia, pt.rv_in, t_),
+                     Velocity(pt.q, m.branch2_dia, pt.rv_in, t_)});
+  }
+  const float v_stack = Velocity(pt.q, Main_D(s1.stack), s1.stack_out, t_);
+  const float v_s2 = Velocity(qmin, Main_D(s2.supply), reg2_in, t_);
+  const float v_i2 = Velocity(qmin, Main_D(s2.inter), inter2_out, t_);
+  const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+
+  P(119, pmax, 2);
+  P(100, reg_in, 2);
+  Q(101, pt.f);
+  V(102, v_s1, 1);
+  Copy(104, 100);
+  P(105, pt.main_in, 6);
+  Copy(106, 101);
+  Copy(107, 105);
+  P(108, pt.tee, 6);
+  Copy(109, 101);
+  V(110, v_i1, 1);
+  P(112, pt.rv_in, 6);
+  P(113, pt.stack_in, 9);
+  Q(114, pt.q);
+  Text(115, status.text);
+  Copy(116, 113);
+  P(123, s1.stack_out, 9);
+  Copy(117, 114);
+  V(118, v_stack, 1);
+  Q(304, pt.f);
+  // The whole station flow beside what all the first relief valves carry together.
+  Q(305, relief_cap,
+    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  const float f6 = in_.Factor("PUS", 6);
+  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
+  Compliance(26, pt.main_in / f6, 1, 6, 309, true);
+  Compliance(27, pt.rv_in / f6, 1, 6, 312, true);
+  Copy(219, 108);
+  P(200, reg2_in, 6);
+  Q(201, qmin);
+  V(202, v_s2, 0);
+  Copy(204, 200);
+  P(205, reg2_out, 15);
+  Copy(206, 201);
+  Copy(207, 205);
+  P(208, inter2_out, 15);
+  Copy(209, 201);
+  V(210, v_i2, 0);
+  Copy(212, 208);
+  P(213, s2.stack_out, 18);
+  Q(214, 0);
+  Text(215, Closed_Relief_Text);
+  Copy(216, 213);
+  Copy(223, 216);
+  Copy(217, 214);
+  V(218, 0, 0);
+  Compliance(28, Shown(207), 0, 15, 315, true);
+  Copy(300, 208);
+  P(302, delivery, 15);
+  Q(301, qmin);
+  V(303, v_o, 0);
+  Compliance(29, Shown(208), 0, 15, 318, true);
+  return Case_Done;
+}
+
+// ---- the first regulator controlling, the second failed ------------------------------------------
+
+int Runner::Downstream() {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Station_Relief& rv = s2.relief;
+  const Outlet_Piping& o = st_.outlet;
+  const float pmax = st_.p_max, pa = patm_, pstk = s2.stack_out;
+  const double qmin = o.q_min;
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+       [&] { return s1.reg_row == 0; }},
+      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
+      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      {Check_Kind::Value, "Unacceptable First Stage Supply Efficiency Value...", 1, 0, Dat(0),
+       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
+       1},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
+       [&] { return !(s1.inter.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure < -pa; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure > pmax; }},
+      {Check_Kind::Gas},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+       [&] { return s2.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4, Dat(22),
+       [&] { return pstk < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
+       [&] { return rv.count < 1; }},
+      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
+      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
+      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
+       &s2.inter, 4},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
+       [&] { return !(s2.inter.e > 0); }},
+      {Check_Kind::Question, "", 2, 4, Comp(5), nullptr, &s2.stack, 5, "Second Stage Stack"},
+      {Check_Kind::List, "Unacceptable Second Stage Stack Component List...", 2, 4, Comp(5), nullptr, &s2.stack, 5},
+      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
+      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+       [&] { return !(s2.reg_wide_open > 0); }},
+      {Check_Kind::Value,
+       "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2, 3, Dat(18),
+       [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure > s1.set_pressure; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return qmin < 0; }},
+  };
+  if (int rc = Checks(rows)) return rc;
+
+  // The station flow at which the first regulator, holding its set pressure, feeds just what the
+  // wide-open second stage and relief valves 2 need.
+  const int n = rv.count;
+  Relief_Point pt;
+  float pr1 = 0, pc = s1.set_pressure, reg2_in = 0, ps2 = 0, pi1 = 0;
+  int stop = 0;
+  const Scan_Result res = Search(
+      Balance_Search(qmin),
+      [&](double f) {
+        pt.f = f;
+        pt.q = std::max(0.0, (f - qmin) / n);
+        if (!Main_Down(s1.supply, f, pmax, pr1) || pr1 < pstk) return Trial::Over;
+        float own = 0;
+        const int rc = Reg_Out(s1.reg_row, s1.reg_factor, f, pr1, own);
+        if (rc != 1 && rc != 2) return Trial::Over;
+        pc = own;
+        if (pc < pstk || pc < s1.set_pressure) return Trial::Over;
+        if (pc > s1.set_pressure) pc = s1.set_pressure;
+        if (!Main_Up(s2.stack, pt.q, pt.stack_in, pstk) || pt.stack_in > pc) return Trial::Over;
+        if (!RV_P1(rv, pt.q, pt.rv_in, pt.stack_in) || pt.rv_in > pc) return Trial::Over;
+        if (!Inter_Up(s2, f, pt) || pt.main_in > pc) return Trial::Over;
+        if (!Reg_P1(s2.reg_row, s2.reg_wide_open, f, reg2_in, pt.main_in) || reg2_in > pc) return Trial::Over;
+        if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc) return Trial::Over;
+        if (!Main_Up(s1.inter, f, pi1, ps2)) return Trial::Over;
+        if (std::fabs(pc - pi1) < Tol_Pressure) return Trial::Met;
+        return pi1 > pc ? Trial::Over : Trial::Within;
+      },
+      stop);
+  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+
+  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
+  if (status.popping) {
+    pt.rv_in = status.inlet;
+    if (!Inter_Up(s2, pt.q * n + qmin, pt)) return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
+  }
+  double relief_cap = 0;
+  Max_RV(st_.maop_inter2, rv, s2.stack, pstk, relief_cap);
+  relief_cap *= n;
+  float delivery = 0;
+  if (!Main_Down(o.pipe, qmin, pt.tee, delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+
+  const float v_s1 = Velocity(pt.f, Main_D(s1.supply), pr1, t_);
+  const float v_i1 = Velocity(pt.f, Main_D(s1.inter), ps2, t_);
+  const float v_s2 = Velocity(pt.f, Main_D(s2.supply), reg2_in, t_);
+  const float v_i2 = Inter_Velocity(s2, pt.f, pt);
+  const float v_stack = Velocity(pt.q, Main_D(s2.stack), pstk, t_);
+  const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+
+  P(119, pmax, 2);
+  P(100, pr1, 2);
+  Q(101, pt.f);
+  V(102, v_s1, 0);
+  Copy(104, 100);
+  P(105, pc, 6);
+  Copy(106, 101);
+  Copy(107, 105);
+  P(108, ps2, 6);
+  Copy(109, 101);
+  V(110, v_i1, 0);
+  Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
+  Q(304, pt.f);
+  // The whole station flow beside what all the second relief valves carry together.
+  Q(305, relief_cap,
+    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
+  Compliance(26, Shown(107), 0, 6, 309, true);
+  Copy(219, 108);
+  P(200, reg2_in, 6);
+  Copy(201, 101);
+  V(202, v_s2, 1);
+  Copy(204, 200);
+  P(205, pt.main_in, 15);
+  Copy(206, 201);
+  Copy(207, 205);
+  P(208, pt.tee, 15);
+  Copy(209, 201);
+  V(210, v_i2, 1);
+  P(212, pt.rv_in, 15);
+  P(213, pt.stack_in, 18);
+  Q(214, pt.q);
+  Text(215, status.text);
+  Copy(216, 213);
+  P(223, pstk, 18);
+  Copy(217, 214);
+  V(218, v_stack, 1);
+  const float f15 = in_.Factor("PUS", 15);
+  Compliance(27, Shown(108), 0, 6, 312, true);
+  Compliance(28, pt.main_in / f15, 1, 15, 315, true);
+  Copy(300, 208);
+  P(302, delivery, 15);
+  Q(301, qmin);
+  V(303, v_o, 1);
+  Compliance(29, pt.rv_in / f15, 1, 15, 318, true);
+  return Case_Done;
+}
+
 // Runs a case, its run-time faults (a number beyond the Single range, a broken solver) shown as
 // the calculation error: -9, whatever was written before it standing.
 int Trapped(Two_Stage_Env& env, const std::function<int()>& run) {
@@ -793,6 +1127,14 @@ int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_
   return Calc_Outlet_Piping(env, st, c);
 }
 
+int Calc_Fail_Upstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  return Trapped(env, [&] { return Runner(env, st, allow_empty).Upstream(); });
+}
+
+int Calc_Fail_Downstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  return Trapped(env, [&] { return Runner(env, st, allow_empty).Downstream(); });
+}
+
 int Calc_Normal_Both(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
   return Trapped(env, [&] { return Runner(env, st, allow_empty).Normal(false); });
 }
@@ -813,6 +1155,8 @@ int Run_Two_Stage_Case(int style, Two_Stage_Env& env, int allow_empty) {
   switch (style) {
     case Failed_Single: return Calc_Fail_Single(env, st, allow_empty);
     case Failed_Double: return Calc_Fail_Fail_1(env, st, allow_empty);
+    case Failed_Upstream: return Calc_Fail_Upstream(env, st, allow_empty);
+    case Failed_Downstream: return Calc_Fail_Downstream(env, st, allow_empty);
     case Normal_Both: return Calc_Normal_Both(env, st, allow_empty);
     case Normal_Max: return Calc_Normal_Max(env, st, allow_empty);
     default: return Case_Refused;

@@ -177,6 +177,8 @@ int Calc_Fail_Stage_2(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chai
 int Calc_Outlet_Piping(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c);
 int Calc_Fail_Single(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
 int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+int Calc_Fail_Upstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+int Calc_Fail_Downstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
 int Calc_Normal_Both(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
 int Calc_Normal_Max(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
 

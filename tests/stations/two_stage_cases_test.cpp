@@ -379,6 +379,61 @@ TEST_F(Two_Stage_Test, MaximumReliefCapacityWithoutAnMaop) {
   EXPECT_NEAR(capacity, 67 / 0.0011, Tol_Pressure / 0.0011 + Tol_Flow);
 }
 
+// ---- one regulator failed, the other controlling -------------------------------------------------
+
+TEST_F(Two_Stage_Test, FailedUpstreamBalancesTheFirstStageAndControlsTheSecond) {
+  // The factor each regulator is solved with.
+  struct Factors : Stub_Solvers {
+    std::vector<std::pair<std::string, float>> seen;
+    int Reg_Capacity(std::string_view u, int row, float& cg_out, double& q, float& p1, float& p2, float pa, float pb,
+                     float tb, float sg, float t, float k, int& mode) override {
+      seen.emplace_back(std::string(u), cg_out);
+      return Stub_Solvers::Reg_Capacity(u, row, cg_out, q, p1, p2, pa, pb, tb, sg, t, k, mode);
+    }
+  } factors;
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Upstream);
+  s.Set_Text(Role::DAT_LST, 11, "2");
+  const Station_Run run = Run_Two_Stage(s, gas, dialogue, factors);
+  ASSERT_TRUE(run.Done()) << run.message;
+  // 0.0011 (f - 1000) / 2 + 0.003 f = 120 at the first stage's inlet.
+  const double f = 120.55 / 0.00355;
+  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / 0.00355 + Tol_Flow);
+  EXPECT_EQ(Text(run, 304), Text(run, 101));
+  EXPECT_EQ(Text(run, 112), "65.000 Psi");  // popped
+  // The second stage at the demand from the first stage's tee: 65 - 1 in, held at 10, 9, 8.
+  EXPECT_EQ(Text(run, 200), "64.000 Psi");
+  EXPECT_EQ(Text(run, 205), "10.000 Psi");
+  EXPECT_EQ(Text(run, 302), "8.000 Psi");
+  EXPECT_EQ(Text(run, 215), Closed_Relief_Text);
+  // Both relief valves' capacity under "Relief 1:".
+  EXPECT_NEAR(Number(run, 305), 2 * 58000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  // The failed regulator with its wide-open factor, the controlling one with its controlling factor.
+  EXPECT_EQ(factors.seen.back(), (std::pair<std::string, float>{"P2", 80}));
+  EXPECT_EQ(factors.seen.front(), (std::pair<std::string, float>{"Q", 100}));
+}
+
+TEST_F(Two_Stage_Test, FailedDownstreamBalancesTheSecondStageOnTheFirstRegulator) {
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Downstream);
+  s.Set_Text(Role::DAT_LST, 20, "2");
+  const Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  // Regulator 1 holds 40; back from stack 2: 0.0011 (Q - 1000) / 2 + 0.004 Q = 40.
+  const double q = 40.55 / 0.00455;
+  EXPECT_NEAR(Number(run, 101), q, Tol_Pressure / 0.00455 + Tol_Flow);
+  EXPECT_EQ(Text(run, 105), "40.000 Psi");
+  EXPECT_NEAR(Number(run, 214), (Number(run, 101) - 1000) / 2, 0.001);
+  EXPECT_EQ(Text(run, 115), Closed_Relief_Text);
+  EXPECT_NEAR(Number(run, 305), 2 * 23000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  EXPECT_EQ(Text(run, 300), Text(run, 208));
+}
+
+TEST_F(Two_Stage_Test, FailedUpstreamNeedsARegulatorItsEquationSolves) {
+  solvers.reg_result = -6;
+  const Station_Run run = Run(Two_Stage_Snapshot(Failed_Upstream));
+  EXPECT_EQ(run.result, -3);
+  EXPECT_EQ(run.message, "Error Calculating First Stage Regulator Values...");
+}
+
 // ---- both regulators controlling -------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, NormalBothHoldsBothSetPressures) {
@@ -550,7 +605,7 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
 
 TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
   Station_Solvers real;
-  for (int style : {Failed_Single, Failed_Double, Normal_Both, Normal_Max}) {
+  for (int style : {Failed_Single, Failed_Double, Failed_Upstream, Failed_Downstream, Normal_Both, Normal_Max}) {
     SCOPED_TRACE(style);
     Calc_Snapshot s = Two_Stage_Snapshot(style);
     const Station_Run run = Run_Two_Stage(s, gas, dialogue, real);
