@@ -19,8 +19,11 @@ const char* const Calculation_Error =
 
 namespace {
 
+// A count the station's files keep in 16 bits; beyond that range the reading is at fault.
 int Relief_Valves(const Calc_Snapshot& in, int list) {
-  return static_cast<int>(std::lround(Single_Range(Text_To_Value(in.Text(Role::DAT_LST, list)))));
+  const double n = std::round(Text_To_Value(in.Text(Role::DAT_LST, list)));
+  if (!(n >= -32768 && n <= 32767)) throw Calc_Fault{};
+  return static_cast<int>(n);
 }
 
 // The relief valve of DAT_LST(list) with its inputs: factor DAT(factor) (an orifice area in the

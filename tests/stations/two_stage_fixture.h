@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/number_entry.h"
 #include "station_fixture.h"
 #include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_cases.h"
