@@ -160,13 +160,16 @@ class Runner : public Station_Case {
     return true;
   }
 
-  // The relief chain of a stage, from the stack outlet up: the stack and one valve at q.
-  bool Stack_And_Valve(const Station_Stage& s, Relief_Point& r) {
+  // The relief chain of a stage at the stage flow r.f and the flow of one valve r.q, solved
+  // "P1" from the stack outlet up: the stack and one valve at q, then the intermediate piping.
+  // False when a solver left a pressure unsolved (the sample cannot be judged).
+  bool Relief_Chain(const Station_Stage& s, Relief_Point& r) {
     if (!Main_Up(s.stack, r.q, r.stack_in, s.stack_out)) return false;
-    return RV_P1(s.relief, r.q, r.rv_in, r.stack_in);
+    if (!RV_P1(s.relief, r.q, r.rv_in, r.stack_in)) return false;
+    return Inter_Up(s, r.f, r);
   }
-  // ... then the intermediate piping back from the valve inlet: branch 2 at q, branch 1 at n q,
-  // the main run at main_flow. Without a list all three stand at the valve inlet.
+  // The intermediate piping back from the valve inlet: branch 2 at q, branch 1 at n q, the main
+  // run at main_flow. Without a list all three stand at the valve inlet.
   bool Inter_Up(const Station_Stage& s, double main_flow, Relief_Point& r) {
     const Pipe_Section& p = s.inter;
     r.branch2_in = r.tee = r.main_in = r.rv_in;
@@ -326,8 +329,7 @@ int Runner::Stage_1(Fail_Chain& c) {
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - down) / n);
-        if (!Stack_And_Valve(s, pt) || pt.rv_in > pmax) return Trial::Over;
-        if (!Inter_Up(s, f, pt) || pt.main_in > pmax) return Trial::Over;
+        if (!Relief_Chain(s, pt) || pt.rv_in > pmax || pt.main_in > pmax) return Trial::Over;
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax) return Trial::Over;
         if (!Main_Up(s.supply, f, supply_in, reg_in)) {
           stop = Say(Piping_Error("First Stage Supply"), Case_Piping);
@@ -443,8 +445,7 @@ int Runner::Stage_2(Fail_Chain& c) {
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
-        if (!Stack_And_Valve(s, pt) || pt.stack_in > inlet || pt.rv_in > inlet) return Trial::Over;
-        if (!Inter_Up(s, f, pt)) return Trial::Over;
+        if (!Relief_Chain(s, pt) || pt.stack_in > inlet || pt.rv_in > inlet) return Trial::Over;
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || pt.main_in > inlet) return Trial::Over;
         if (!Main_Up(s.supply, f, supply_in, reg_in)) {
           stop = Say(Piping_Error("Second Stage Supply"), Case_Piping);
@@ -806,9 +807,7 @@ int Runner::Upstream() {
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
-        if (!Main_Up(s1.stack, pt.q, pt.stack_in, s1.stack_out) || pt.stack_in > pmax) return Trial::Over;
-        if (!RV_P1(rv, pt.q, pt.rv_in, pt.stack_in) || pt.rv_in > pmax) return Trial::Over;
-        if (!Inter_Up(s1, f, pt)) return Trial::Over;
+        if (!Relief_Chain(s1, pt) || pt.stack_in > pmax || pt.rv_in > pmax) return Trial::Over;
         if (!Reg_P1(s1.reg_row, s1.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax) return Trial::Over;
         if (!Main_Up(s1.supply, f, required, reg_in)) return Trial::Over;
         if (std::fabs(pmax - required) < Tol_Pressure) return Trial::Met;
@@ -981,9 +980,7 @@ int Runner::Downstream() {
         pc = own;
         if (pc < pstk || pc < s1.set_pressure) return Trial::Over;
         if (pc > s1.set_pressure) pc = s1.set_pressure;
-        if (!Main_Up(s2.stack, pt.q, pt.stack_in, pstk) || pt.stack_in > pc) return Trial::Over;
-        if (!RV_P1(rv, pt.q, pt.rv_in, pt.stack_in) || pt.rv_in > pc) return Trial::Over;
-        if (!Inter_Up(s2, f, pt) || pt.main_in > pc) return Trial::Over;
+        if (!Relief_Chain(s2, pt) || pt.stack_in > pc || pt.rv_in > pc || pt.main_in > pc) return Trial::Over;
         if (!Reg_P1(s2.reg_row, s2.reg_wide_open, f, reg2_in, pt.main_in) || reg2_in > pc) return Trial::Over;
         if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc) return Trial::Over;
         if (!Main_Up(s1.inter, f, pi1, ps2)) return Trial::Over;

@@ -241,6 +241,12 @@ TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
        2, 1, {Role::DAT, 15}},
       {Normal_Max, {{-5, "NONE"}, {7, "0"}}, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1,
        {Role::DAT_LST, 5}},
+      {Failed_Upstream, {{-11, "0"}, {15, "130"}}, "Unacceptable First Stage Relief Valve Count...", 1, 3,
+       {Role::DAT_LST, 11}},
+      {Failed_Downstream, {{-17, "NONE"}, {22, "-20"}}, "Unacceptable Relief Size/Type Value...", 2, 3,
+       {Role::DAT_LST, 17}},
+      {Failed_Downstream, {{15, "50"}, {23, "-1"}},
+       "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, {Role::DAT, 15}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
