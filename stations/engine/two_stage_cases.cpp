@@ -6,6 +6,8 @@
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "devices/engine/relief_path.h"
+#include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/scan_search.h"
 
 namespace kx::two_stage {
@@ -151,21 +153,27 @@ class Runner : public Station_Case {
     }
     return rc == 1 || rc == 2 ? -1 : rc;
   }
-  bool RV_P1(const Station_Relief& rv, double q, float& p_in, float p_out) {
-    float factor = rv.factor, p1 = p_in + patm_, p2 = p_out + patm_;
-    int mode = 0;
-    const int rc = cx_.solvers.RV_Capacity("P1", rv.row, factor, q, p1, p2, t_, pb_, tb_, patm_, sg_, k_, mode);
-    if (rc < 1 || !std::isfinite(p1)) return false;
-    p_in = p1 - patm_;
+  // ---- the relief chain, on the relief path's piece and valve solves ----
+  // A piece of a section's list solved "P1" from its outlet; an empty list or an absent piece
+  // passes its pressure on.
+  bool Path_Up(const Pipe_Section& s, float d, float l, double q, float& p1, float p2) {
+    if (s.Empty()) d = 0;
+    const Relief_Piece piece{s.eq, d, l, s.e, s.sums.roughness};
+    float in = p1, out = p2;
+    if (!Solve_Relief_Piece(path_, pipe_, piece, "P1", q, t_, in, out)) return false;
+    p1 = in;
     return true;
   }
-
   // The relief chain of a stage at the stage flow r.f and the flow of one valve r.q, solved
   // "P1" from the stack outlet up: the stack and one valve at q, then the intermediate piping.
   // False when a solver left a pressure unsolved (the sample cannot be judged).
   bool Relief_Chain(const Station_Stage& s, Relief_Point& r) {
-    if (!Main_Up(s.stack, r.q, r.stack_in, s.stack_out)) return false;
-    if (!RV_P1(s.relief, r.q, r.rv_in, r.stack_in)) return false;
+    const Station_Relief& rv = s.relief;
+    if (!Path_Up(s.stack, s.stack.sums.diameter, s.stack.sums.main_length, r.q, r.stack_in, s.stack_out))
+      return false;
+    float p1 = r.rv_in + patm_, p2 = r.stack_in + patm_;
+    if (!Solve_Relief_Valve(valve_, "P1", rv.row, rv.factor, r.q, p1, p2, t_, gas_, patm_)) return false;
+    r.rv_in = p1 - patm_;
     return Inter_Up(s, r.f, r);
   }
   // The intermediate piping back from the valve inlet: branch 2 at q, branch 1 at n q, the main
@@ -175,12 +183,10 @@ class Runner : public Station_Case {
     r.branch2_in = r.tee = r.main_in = r.rv_in;
     if (p.Empty()) return true;
     const Component_Sums& m = p.sums;
-    if (m.branch2_length != 0 && !Up(p, m.branch2_dia, m.branch2_length, r.q, r.branch2_in, r.rv_in)) return false;
+    if (!Path_Up(p, m.branch2_dia, m.branch2_length, r.q, r.branch2_in, r.rv_in)) return false;
     r.tee = r.branch2_in;
-    if (m.branch1_length != 0 &&
-        !Up(p, m.branch1_dia, m.branch1_length, r.q * s.relief.count, r.tee, r.branch2_in))
-      return false;
-    return Up(p, m.diameter, m.main_length, main_flow, r.main_in, r.tee);
+    if (!Path_Up(p, m.branch1_dia, m.branch1_length, r.q * s.relief.count, r.tee, r.branch2_in)) return false;
+    return Path_Up(p, m.diameter, m.main_length, main_flow, r.main_in, r.tee);
   }
   // The largest velocity of the intermediate piping: main run at main_flow up to the tee,
   // branch 1 at n q, branch 2 at q, each at its outlet end.
@@ -266,6 +272,13 @@ class Runner : public Station_Case {
   Station_Run& out_;
   const int ask_;
   const float t_;
+  const Relief_Path path_{gas_, patm_, elevation_};
+  const Relief_Pipe_Solver pipe_ = [this](Pipe_Flow_Args& a) { return cx_.solvers.Pipe_Flow(a); };
+  const Relief_Valve_Solver valve_ = [this](const char* u, int row, float& f, double& q, float& p1, float& p2,
+                                            float t, float pb, float tb, float pa, float sg, float k, float&,
+                                            int& mode) {
+    return cx_.solvers.RV_Capacity(u, row, f, q, p1, p2, t, pb, tb, pa, sg, k, mode);
+  };
 };
 
 // ---- the first stage with its regulator failed ------------------------------------------------
