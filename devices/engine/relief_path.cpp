@@ -12,6 +12,12 @@ namespace kx {
 
 bool Relief_Path::Solve(const Relief_Piece& piece, const char* unknown, double q, float t, float& p1,
                         float& p2) const {
+  return Solve_Relief_Piece(*this, Calc_Pipe_Flow, piece, unknown, q, t, p1, p2);
+}
+
+bool Solve_Relief_Piece(const Relief_Path& path, const Relief_Pipe_Solver& solver, const Relief_Piece& piece,
+                        const char* unknown, double q, float t, float& p1, float& p2) {
+  const Gas_Record& gas = path.gas;
   if (!piece.Present()) {
     if (unknown[1] == '1')
       p1 = p2;
@@ -29,17 +35,17 @@ bool Relief_Path::Solve(const Relief_Piece& piece, const char* unknown, double q
   a.Q = q;
   a.P1 = p1;
   a.P2 = p2;
-  a.Elev_In = a.Elev_Out = elevation;
+  a.Elev_In = a.Elev_Out = path.elevation;
   a.Pb = gas.Base_Pressure;
   a.Tb = gas.Base_Temperature;
   a.G = gas.Specific_Gravity;
   a.Visc = gas.Viscosity;
   a.K = gas.Specific_Heat_Ratio;
   a.T = t;
-  a.Patm_In = a.Patm_Out = patm;
+  a.Patm_In = a.Patm_Out = path.patm;
   a.Z = 1;
   a.Thermal = 0;
-  if (Calc_Pipe_Flow(a) != 0) return false;
+  if (solver(a) != 0) return false;
   const double solved = unknown[1] == '1' ? a.P1 : a.P2;
   if (!std::isfinite(solved) || solved == No_Solution) return false;
   (unknown[1] == '1' ? p1 : p2) = static_cast<float>(solved);
@@ -61,10 +67,15 @@ float Relief_Path::Sonic(float t) const {
 
 bool Solve_Relief_Valve(const char* unknown, int row, float factor, double q, float& p1, float& p2, float t,
                         const Gas_Record& gas, float patm) {
+  return Solve_Relief_Valve(Calc_RV_Capacity, unknown, row, factor, q, p1, p2, t, gas, patm);
+}
+
+bool Solve_Relief_Valve(const Relief_Valve_Solver& solver, const char* unknown, int row, float factor, double q,
+                        float& p1, float& p2, float t, const Gas_Record& gas, float patm) {
   float z = 1;
   int mode = 0;
-  const int rc = Calc_RV_Capacity(unknown, row, factor, q, p1, p2, t, gas.Base_Pressure, gas.Base_Temperature,
-                                  patm, gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
+  const int rc = solver(unknown, row, factor, q, p1, p2, t, gas.Base_Pressure, gas.Base_Temperature, patm,
+                        gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
   if (rc < 1 || mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max) return false;
   return std::isfinite(p1) && std::isfinite(p2);
 }

@@ -2,9 +2,13 @@
 // The pipe pieces and relief valve of a relief path (inlet piping, valve, stack), solved piece by
 // piece at one flow. The relief system calculation and the stations' relief branches share it.
 
+#include <functional>
+
 #include "gas/engine/gas_record.h"
 
 namespace kx {
+
+struct Pipe_Flow_Args;
 
 // One pipe piece of the path; absent when it has no length or no diameter.
 struct Relief_Piece {
@@ -35,5 +39,16 @@ struct Relief_Path {
 // equation refused the row, the flow is more than the valve passes, or the answer is no number.
 bool Solve_Relief_Valve(const char* unknown, int row, float factor, double q, float& p1, float& p2, float t,
                         const Gas_Record& gas, float patm);
+
+// The same solves on other solvers than Calc_Pipe_Flow and Calc_RV_Capacity (a station whose
+// tests put stubs in their place): the pipe solver takes the solve's arguments, the valve
+// solver Calc_RV_Capacity's (unknown, row, factor, q, p1, p2, t, pb, tb, patm, sg, k, z, mode).
+using Relief_Pipe_Solver = std::function<int(Pipe_Flow_Args&)>;
+using Relief_Valve_Solver = std::function<int(const char*, int, float&, double&, float&, float&, float, float,
+                                              float, float, float, float, float&, int&)>;
+bool Solve_Relief_Piece(const Relief_Path& path, const Relief_Pipe_Solver& solver, const Relief_Piece& piece,
+                        const char* unknown, double q, float t, float& p1, float& p2);
+bool Solve_Relief_Valve(const Relief_Valve_Solver& solver, const char* unknown, int row, float factor, double q,
+                        float& p1, float& p2, float t, const Gas_Record& gas, float patm);
 
 }  // namespace kx

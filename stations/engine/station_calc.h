@@ -48,8 +48,11 @@ struct Station_Run : Calc_Outcome {
   int calc_style = -1;
   int result = 0;              // the case's result: 1 success, -99 said already, else a fault code
   int focus_tab = -1;          // the tab of `focus` (0 General ... 8 Design), -1 none
+  int stage_tab = -1;          // a station with stages: the stage's own tab of `focus`, -1 none
   std::vector<Station_Grid_Cell> grid_cells;
   std::vector<int> error_tabs;  // 1 Supply ... 7 Compliance, ascending
+  // A station with stages: the stages' own tabs holding red results, 10 x stage + tab.
+  std::vector<int> stage_error_tabs;
   float Screen_Patm = 0;        // psia, for the report's gas-property block
   float Screen_Z = 1;
 };

@@ -1,0 +1,95 @@
+#include "stations/engine/two_stage_calc.h"
+
+#include <initializer_list>
+
+#include "common/globals.h"
+#include "stations/engine/two_stage_cases.h"
+
+namespace kx {
+
+namespace {
+
+bool Red(const Station_Run& out, int dat) {
+  const Result_Text* r = out.Result(Role::DAT, dat);
+  return r && r->color == Result_Color::Red;
+}
+
+bool Any_Red(const Station_Run& out, std::initializer_list<int> boxes) {
+  for (int dat : boxes)
+    if (Red(out, dat)) return true;
+  return false;
+}
+
+// The tabs whose results show red: each stage's five tabs, the stage, the outlet and the
+// compliance page (the capacity boxes only where the style shows them).
+void Mark_Error_Tabs(int style, Station_Run& out) {
+  for (int stage = 1; stage <= 2; ++stage) {
+    const int b = stage * 100;
+    const std::initializer_list<int> tabs[] = {{b, b + 1, b + 2, b + 19},
+                                               {b + 4, b + 5, b + 6},
+                                               {b + 7, b + 8, b + 9, b + 10},
+                                               {b + 12, b + 13, b + 14},
+                                               {b + 16, b + 17, b + 18, b + 23}};
+    bool marked = false;
+    for (int tab = 0; tab < 5; ++tab)
+      if (Any_Red(out, tabs[tab])) {
+        out.stage_error_tabs.push_back(stage * 10 + tab);
+        marked = true;
+      }
+    if (marked) out.error_tabs.push_back(stage);
+  }
+  if (Any_Red(out, {300, 301, 302, 303})) out.error_tabs.push_back(3);
+  bool compliance = Any_Red(out, {307, 310, 313, 316, 319});
+  using namespace two_stage;
+  if (style == Failed_Single || style == Failed_Double) compliance = compliance || Any_Red(out, {304, 305, 321, 322});
+  if (style == Failed_Upstream || style == Failed_Downstream || style == Normal_Max)
+    compliance = compliance || Any_Red(out, {304, 305});
+  if (compliance) out.error_tabs.push_back(4);
+}
+
+}  // namespace
+
+Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
+                          Station_Solvers& solvers) {
+  Station_Run out;
+  const int style = in.Code(Role::DAT_LST, 30);
+  out.calc_style = style;
+  out.Screen_Z = 1;
+  if (style < two_stage::Failed_Single || style > two_stage::Normal_Max) {
+    // Without a style nothing is calculated, and the screen stays uncalculated.
+    out.result = two_stage::Case_Refused;
+    out.focus_tab = 0;
+    out.Stop(Control_Ref{Role::DAT_LST, 30});
+    return out;
+  }
+  two_stage::Two_Stage_Env env(in, out, gas, dialogue, solvers);
+  const int result = two_stage::Run_Two_Stage_Case(style, env, Pref_Option(12));
+  out.result = result;
+  out.Screen_Patm = env.Station_Patm;
+  if (result == two_stage::Case_Done) {
+    out.status = Calc_Outcome::Status::Done;
+    Mark_Error_Tabs(style, out);
+    return out;
+  }
+  const Case_Refusal& r = env.refusal;
+  const std::string& message = !env.message.empty() ? env.message : r.message;
+  out.focus_tab = env.message.empty() ? r.tab : -1;
+  out.stage_tab = env.message.empty() ? env.inner_tab : -1;
+  const std::optional<Control_Ref> focus = env.message.empty() ? r.focus : std::nullopt;
+  if (message.empty()) {
+    out.status = Calc_Outcome::Status::Stopped;
+    out.focus = focus;
+  } else {
+    out.status = Calc_Outcome::Status::Refused;
+    out.message = message;
+    out.focus = focus;
+  }
+  return out;
+}
+
+Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Station_Solvers solvers;
+  return Run_Two_Stage(in, gas, dialogue, solvers);
+}
+
+}  // namespace kx

@@ -1,0 +1,1176 @@
+#include "stations/engine/two_stage_cases.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "devices/engine/relief_path.h"
+#include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/scan_search.h"
+
+namespace kx::two_stage {
+
+namespace {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
+constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
+
+const char* const Flow_Error = "Error Calculating Regulator And Relief Valve Flow Values...";
+
+// A sample of a flow search.
+enum class Trial { Within, Over, Met };
+
+// The pressures of a stage's relief path at one flow: the stack and valve at the flow of one
+// valve q, relief branch 2 at q, relief branch 1 at n q, the main run at the stage's flow.
+struct Relief_Point {
+  double f = 0, q = 0;
+  float stack_in = 0, rv_in = 0, branch2_in = 0, tee = 0, main_in = 0;
+};
+
+// Both stages' forward chain at one flow (the normal cases).
+struct Forward {
+  float s1_out = 0, reg1_out = 0, i1_out = 0, s2_out = 0, reg2_out = 0, i2_out = 0, out = 0;
+  int flag = 0;  // 1 regulator 1 could not hold its set pressure, 2 regulator 2 (replaces 1)
+};
+enum class Chain_End { Ok, Fails, Reg1, Reg2, Piping };
+
+float Main_D(const Pipe_Section& s) { return s.Empty() ? 0.0f : s.sums.diameter; }
+
+class Runner : public Station_Case {
+ public:
+  Runner(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty, int ask = 1)
+      : Station_Case(env, st.patm, st.elevation, allow_empty), env_(env), st_(st), in_(env.in), out_(env.out),
+        ask_(ask), t_(st.t_flow) {}
+
+  int Stage_1(Fail_Chain& c);
+  int Stage_2(Fail_Chain& c);
+  int Outlet(const Fail_Chain& c);
+  int Max_RV(float maop, const Station_Relief& rv, const Pipe_Section& stack, float stack_out, double& capacity);
+  int Normal(bool max);
+  int Upstream();
+  int Downstream();
+
+ private:
+  // ---- checks ----
+  int Checks(std::span<const Check_Row> rows) {
+    for (const Check_Row& row : rows) {
+      if (int rc = Check(row)) return rc;
+    }
+    return 0;
+  }
+  int Check(const Check_Row& row) {
+    switch (row.kind) {
+      case Check_Kind::Gas:
+        if (Check_Gas() != 0) return Stop_Refused(cx_.refusal.message.c_str(), std::nullopt, -1, -1);
+        return 0;
+      case Check_Kind::Value:
+        return row.refused() ? Stop_Refused(row.message, row.focus, row.outer, row.inner) : 0;
+      case Check_Kind::Question:
+        return row.list->Empty() ? Question(row) : 0;
+      case Check_Kind::List:
+        if (!row.list->Empty() && !(row.list->sums.diameter > 0 && row.list->sums.main_length > 0))
+          return Stop_Refused(row.message, Comp(row.comp), row.outer, row.inner);
+        return 0;
+      case Check_Kind::Section: {
+        if (row.list->Empty()) return Question(row);
+        if (!(row.list->sums.diameter > 0 && row.list->sums.main_length > 0)) {
+          const std::string m = std::string("Unacceptable ") + row.words + " Component List...";
+          return Stop_Refused(m.c_str(), Comp(row.comp), row.outer, row.inner);
+        }
+        if (row.refused && row.refused()) return Stop_Refused(row.message, row.focus, row.outer, row.inner);
+        return 0;
+      }
+    }
+    return 0;
+  }
+  // An empty list: asked while the case asks (and empty lists are not allowed), else accepted.
+  int Question(const Check_Row& row) {
+    if (ask_ == 0 || Empty_Accepted(row.words)) return 0;
+    cx_.refusal = {"", Comp(row.comp), row.outer};
+    env_.inner_tab = row.inner;
+    return Case_Declined;
+  }
+  int Stop_Refused(const char* message, std::optional<Control_Ref> focus, int outer, int inner) {
+    cx_.refusal = {message, focus, outer};
+    env_.inner_tab = inner;
+    return Case_Refused;
+  }
+  int Say(const std::string& message, int code) {
+    env_.message = message;
+    return code;
+  }
+  static std::string Piping_Error(const char* words) {
+    return std::string("Error Calculating ") + words + " Piping Values...";
+  }
+
+  // ---- solves; each false when the solver left its unknown unsolved ----
+  bool Up(const Pipe_Section& s, float d, float l, double q, float& p1, float p2) {
+    float in = p1;
+    if (Pipe("P1", s, d, l, q, in, p2, t_) != 0 || !std::isfinite(in)) return false;
+    p1 = in;
+    return true;
+  }
+  bool Down(const Pipe_Section& s, float d, float l, double q, float p1, float& p2) {
+    float out = p2;
+    if (Pipe("P2", s, d, l, q, p1, out, t_) != 0 || !std::isfinite(out)) return false;
+    p2 = out;
+    return true;
+  }
+  // A section's main run: an empty list passes its pressure on.
+  bool Main_Up(const Pipe_Section& s, double q, float& p1, float p2) {
+    if (s.Empty()) {
+      p1 = p2;
+      return true;
+    }
+    return Up(s, s.sums.diameter, s.sums.main_length, q, p1, p2);
+  }
+  bool Main_Down(const Pipe_Section& s, double q, float p1, float& p2) {
+    if (s.Empty()) {
+      p2 = p1;
+      return true;
+    }
+    return Down(s, s.sums.diameter, s.sums.main_length, q, p1, p2);
+  }
+  bool Reg_P1(int row, float factor, double q, float& p_in, float p_out) {
+    float cg = factor, p1 = p_in + patm_, p2 = p_out + patm_;
+    int mode = 0;
+    const int rc = cx_.solvers.Reg_Capacity("P1", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t_, k_, mode);
+    if ((rc != 1 && rc != 2) || !std::isfinite(p1)) return false;
+    p_in = p1 - patm_;
+    return true;
+  }
+  // The regulator's own outlet at q from p_in; 1 or 2 solved.
+  int Reg_Out(int row, float factor, double q, float p_in, float& p_out) {
+    int mode = 0;
+    float out = 0;
+    const int rc = Reg_P2(row, factor, q, p_in, out, mode, t_);
+    if ((rc == 1 || rc == 2) && std::isfinite(out)) {
+      p_out = out;
+      return rc;
+    }
+    return rc == 1 || rc == 2 ? -1 : rc;
+  }
+  // ---- the relief chain, on the relief path's piece and valve solves ----
+  // A piece of a section's list solved "P1" from its outlet; an empty list or an absent piece
+  // passes its pressure on.
+  bool Path_Up(const Pipe_Section& s, float d, float l, double q, float& p1, float p2) {
+    if (s.Empty()) d = 0;
+    const Relief_Piece piece{s.eq, d, l, s.e, s.sums.roughness};
+    float in = p1, out = p2;
+    if (!Solve_Relief_Piece(path_, pipe_, piece, "P1", q, t_, in, out)) return false;
+    p1 = in;
+    return true;
+  }
+  // The relief chain of a stage at the stage flow r.f and the flow of one valve r.q, solved
+  // "P1" from the stack outlet up: the stack and one valve at q, then the intermediate piping.
+  // False when a solver left a pressure unsolved (the sample cannot be judged).
+  bool Relief_Chain(const Station_Stage& s, Relief_Point& r) {
+    const Station_Relief& rv = s.relief;
+    if (!Path_Up(s.stack, s.stack.sums.diameter, s.stack.sums.main_length, r.q, r.stack_in, s.stack_out))
+      return false;
+    float p1 = r.rv_in + patm_, p2 = r.stack_in + patm_;
+    if (!Solve_Relief_Valve(valve_, "P1", rv.row, rv.factor, r.q, p1, p2, t_, gas_, patm_)) return false;
+    r.rv_in = p1 - patm_;
+    return Inter_Up(s, r.f, r);
+  }
+  // The intermediate piping back from the valve inlet: branch 2 at q, branch 1 at n q, the main
+  // run at main_flow. Without a list all three stand at the valve inlet.
+  bool Inter_Up(const Station_Stage& s, double main_flow, Relief_Point& r) {
+    const Pipe_Section& p = s.inter;
+    r.branch2_in = r.tee = r.main_in = r.rv_in;
+    if (p.Empty()) return true;
+    const Component_Sums& m = p.sums;
+    if (!Path_Up(p, m.branch2_dia, m.branch2_length, r.q, r.branch2_in, r.rv_in)) return false;
+    r.tee = r.branch2_in;
+    if (!Path_Up(p, m.branch1_dia, m.branch1_length, r.q * s.relief.count, r.tee, r.branch2_in)) return false;
+    return Path_Up(p, m.diameter, m.main_length, main_flow, r.main_in, r.tee);
+  }
+  // The largest velocity of the intermediate piping: main run at main_flow up to the tee,
+  // branch 1 at n q, branch 2 at q, each at its outlet end.
+  float Inter_Velocity(const Station_Stage& s, double main_flow, const Relief_Point& r) const {
+    if (s.inter.Empty()) return 0;
+    const Component_Sums& m = s.inter.sums;
+    float v = Velocity(main_flow, m.diameter, r.tee, t_);
+    if (m.branch1_dia != 0) v = std::max(v, Velocity(r.q * s.relief.count, m.branch1_dia, r.branch2_in, t_));
+    if (m.branch2_dia != 0) v = std::max(v, Velocity(r.q, m.branch2_dia, r.rv_in, t_));
+    return v;
+  }
+
+  // A flow search: a balance met, or its final pass, gives Converged; a trial can abort it.
+  // It ends on a flow that was judged and stood: a final pass whose samples were all skipped
+  // is no answer.
+  Scan_Result Search(const Search_Policy& policy, const std::function<Trial(double)>& trial, int& stop) {
+    stop = 0;
+    double judged_at = -1;
+    Trial judged = Trial::Over;
+    Scan_Result r = Scan_Search(Stepped_Scan_Policy(policy), [&](double f, double) {
+      if (stop != 0) return Scan_Trial::Abort;
+      const Trial t = trial(f);
+      judged_at = f;
+      judged = t;
+      if (stop != 0) return Scan_Trial::Abort;
+      return t == Trial::Met ? Scan_Trial::Converged : t == Trial::Over ? Scan_Trial::Over : Scan_Trial::Next;
+    });
+    if (r.end == Scan_End::Converged && (judged == Trial::Over || judged_at != r.x || !(r.x > 0)))
+      r.end = Scan_End::No_Crossing;
+    return r;
+  }
+
+  Chain_End Forward_Chain(double q, bool station_test, bool through_outlet, Forward& w, const char*& piping);
+
+  // ---- results ----
+  std::string Num(int dat, double v) const { return Format_Value(v, in_.Decimals(dat)); }
+  void P(int dat, float p, int unit_list) {
+    out_.Show(Dat(dat), Num(dat, p / in_.Factor("PUS", unit_list)) + " " + in_.Unit(unit_list));
+  }
+  void Q(int dat, double q, Result_Color c = Result_Color::Normal) {
+    out_.Show(Dat(dat), Num(dat, q / in_.Factor("QUS", 23)) + " " + in_.Unit(23), c);
+  }
+  // A velocity against the failed-device limit (failed 1) or the normal one, in UNIT_LST(102):
+  // DAT(102) the number alone beside that list, DAT(303) two blanks before the unit.
+  void V(int dat, float v, int failed) {
+    const float limit = Get_Velocity_Limit(k_, t_, sg_, failed, 0);
+    const Result_Color c = Limit_Color(v, limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal;
+    std::string text = Num(dat, v / in_.Factor("VELUS", 102));
+    if (dat == 303)
+      text += "  " + in_.Unit(102);
+    else if (dat != 102)
+      text += " " + in_.Unit(102);
+    out_.Show(Dat(dat), std::move(text), c);
+  }
+  void Copy(int dat, int source) {
+    const Result_Text* r = out_.Result(Role::DAT, source);
+    out_.Show(Dat(dat), r ? r->text : std::string());
+  }
+  void Text(int dat, const std::string& text) { out_.Show(Dat(dat), text); }
+  // The leading number of a result text.
+  float Shown(int dat) const {
+    const Result_Text* r = out_.Result(Role::DAT, dat);
+    return r ? static_cast<float>(Text_To_Value(r->text)) : 0.0f;
+  }
+  void Compliance(int maop_dat, float v, int apply, int unit_list, int first_box, bool allowable_coloured) {
+    Show_Compliance(in_, out_, {maop_dat, v, apply, unit_list, first_box, allowable_coloured});
+  }
+  // A closed relief valve and its stack: the stack outlet typed, no flow.
+  void Closed_Stage(int base, int inter_out_box, double stack_out_typed, int unit_list, int failed) {
+    Copy(base + 12, inter_out_box);
+    out_.Show(Dat(base + 13), Num(base + 13, stack_out_typed) + " " + in_.Unit(unit_list));
+    Q(base + 14, 0);
+    Text(base + 15, Closed_Relief_Text);
+    Copy(base + 16, base + 13);
+    Copy(base + 23, base + 16);
+    Copy(base + 17, base + 14);
+    V(base + 18, 0, failed);
+  }
+
+  Two_Stage_Env& env_;
+  const Two_Stage_Station& st_;
+  const Calc_Snapshot& in_;
+  Station_Run& out_;
+  const int ask_;
+  const float t_;
+  const Relief_Path path_{gas_, patm_, elevation_};
+  const Relief_Pipe_Solver pipe_ = [this](Pipe_Flow_Args& a) { return cx_.solvers.Pipe_Flow(a); };
+  const Relief_Valve_Solver valve_ = [this](const char* u, int row, float& f, double& q, float& p1, float& p2,
+                                            float t, float pb, float tb, float pa, float sg, float k, float&,
+                                            int& mode) {
+    return cx_.solvers.RV_Capacity(u, row, f, q, p1, p2, t, pb, tb, pa, sg, k, mode);
+  };
+};
+
+// ---- the first stage with its regulator failed ------------------------------------------------
+
+int Runner::Stage_1(Fail_Chain& c) {
+  const Station_Stage& s = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const double down = st_.outlet.q_min + c.Added_Flow;
+  const float pmax = st_.p_max, pa = patm_;
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 1, 1, Dat_Lst(5), [&] { return s.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
+       [&] { return s.stack_out < -pa; }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
+       [&] { return rv.count < 1; }},
+      {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(0), [&] { return !(s.supply.e > 0); },
+       &s.supply, 0, "First Stage Supply"},
+      {Check_Kind::Section, "", 1, 2, Comp(1), nullptr, &s.inter, 1, "First Stage Intermediate"},
+      {Check_Kind::Section, "", 1, 4, Comp(2), nullptr, &s.stack, 2, "First Stage Stack"},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
+       [&] { return !(s.inter.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return !(s.stack.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s.reg_wide_open > 0); }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return down < 0; }},
+      {Check_Kind::Value, "Unacceptable Intermediate MAOP Value...", 4, -1, Dat(26),
+       [&] { return st_.maop_inter1 < 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Factor...", 1, 3, Dat(111), [&] { return !(rv.factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Set Pressure + Minimum Build-Up Pressure Value...", 1, 3,
+       Dat(9), [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value,
+       "The First Stage Relief Set Pressure  + Minimum Build-Up Pressure Is Less Than The Stack Outlet Pressure "
+       "Value...",
+       1, 3, Dat(9), [&] { return rv.full_open < s.stack_out; }},
+      {Check_Kind::Value, "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", 1, 3, Dat(9),
+       [&] { return rv.full_open < s.set_pressure; }},
+      {Check_Kind::Value,
+       "First Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure...", 1, 3,
+       Dat(9), [&] { return rv.full_open > pmax; }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure...", 1, 1, Dat(6),
+       [&] { return s.set_pressure < -pa; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
+       [&] { return s.set_pressure > pmax; }},
+      {Check_Kind::Gas},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...", 3, -1, Dat(23),
+       [&] { return down > Flow_Ceiling; }},
+  };
+  if (int rc = Checks(rows)) return rc;
+
+  // The flow through the failed regulator at which the supply needs just the maximum inlet
+  // pressure, the relief valves carrying all beyond the downstream flow.
+  const int n = rv.count;
+  Relief_Point pt;
+  float reg_in = 0, supply_in = 0;
+  int stop = 0;
+  const Scan_Result res = Search(
+      Balance_Search(down + 0.1),
+      [&](double f) {
+        pt.f = f;
+        pt.q = std::max(0.0, (f - down) / n);
+        if (!Relief_Chain(s, pt) || pt.rv_in > pmax || pt.main_in > pmax) return Trial::Over;
+        if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax) return Trial::Over;
+        if (!Main_Up(s.supply, f, supply_in, reg_in)) {
+          stop = Say(Piping_Error("First Stage Supply"), Case_Piping);
+          return Trial::Over;
+        }
+        if (std::fabs(pmax - supply_in) < Tol_Pressure) return Trial::Met;
+        return supply_in > pmax ? Trial::Over : Trial::Within;
+      },
+      stop);
+  if (stop != 0) return stop;
+  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+
+  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
+  if (status.popping) {
+    pt.rv_in = status.inlet;
+    if (!Inter_Up(s, pt.f, pt)) return Say(Piping_Error("First Stage Intermediate"), Case_Piping);
+  }
+  double relief_cap = 0;
+  Max_RV(st_.maop_inter1, rv, s.stack, s.stack_out, relief_cap);
+  relief_cap *= n;
+  double reg_cap = 0;
+  if (cx_.solvers.Reg_Max_Capacity(pmax, rv.reseat, pa, s.reg_row, s.reg_wide_open, reg_cap, t_, gas_, s.supply.eq,
+                                   Main_D(s.supply), s.supply.sums.main_length, s.supply.e, s.supply.sums.roughness,
+                                   elevation_) != 0)
+    reg_cap = 0;
+
+  const float v_supply = Velocity(pt.f, Main_D(s.supply), reg_in, t_);
+  const float v_inter = Inter_Velocity(s, pt.f, pt);
+  const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
+
+  P(119, pmax, 2);
+  P(100, reg_in, 2);
+  Q(101, pt.f);
+  V(102, v_supply, 1);
+  Copy(104, 100);
+  P(105, pt.main_in, 6);
+  Copy(106, 101);
+  Copy(107, 105);
+  P(108, pt.tee, 6);
+  Copy(109, 101);
+  V(110, v_inter, 1);
+  P(112, pt.rv_in, 6);
+  P(113, pt.stack_in, 9);
+  Q(114, pt.q);
+  Text(115, status.text);
+  Copy(116, 113);
+  P(123, s.stack_out, 9);
+  Copy(117, 114);
+  V(118, v_stack, 1);
+  Q(304, reg_cap);
+  Q(305, relief_cap,
+    static_cast<float>(reg_cap) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  const float f6 = in_.Factor("PUS", 6);
+  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
+  Compliance(26, pt.main_in / f6, 1, 6, 309, false);
+  Compliance(27, pt.tee / f6, 1, 6, 312, false);
+
+  c.Stage_Flow = pt.f;
+  // Failing one at a time, the second stage sees the first regulator holding its set pressure.
+  c.Stage_Outlet_Pressure = c.style == Failed_Single ? s.set_pressure : pt.main_in;
+  return Case_Done;
+}
+
+// ---- the second stage with its regulator failed ----------------------------------------------
+
+int Runner::Stage_2(Fail_Chain& c) {
+  const Station_Stage& s = st_.stage[1];
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const float inlet = c.Stage_Outlet_Pressure, pa = patm_;
+  const double qmin = st_.outlet.q_min;
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 2, 1, Dat_Lst(14), [&] { return s.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4, Dat(22),
+       [&] { return s.stack_out < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
+       [&] { return rv.count < 1; }},
+      {Check_Kind::Section, "", 2, 0, Comp(3), nullptr, &s.supply, 3, "Second Stage Supply"},
+      {Check_Kind::Section, "", 2, 2, Comp(4), nullptr, &s.inter, 4, "Second Stage Intermediate"},
+      {Check_Kind::Section, "", 2, 4, Comp(5), nullptr, &s.stack, 5, "Second Stage Stack"},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
+       [&] { return !(s.inter.e > 0); }},
+      {Check_Kind::Value, "Inlet Pressure Value Less Than Minimum Stack Pressure...", 1, 1, Dat(6),
+       [&] { return inlet < s.stack_out; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 2, 1, Dat(203), [&] { return !(s.reg_wide_open > 0); }},
+      {Check_Kind::Value, "Unacceptable Intermediate MAOP Value...", 4, -1, Dat(28),
+       [&] { return st_.maop_inter2 < 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Factor...", 2, 3, Dat(211), [&] { return !(rv.factor > 0); }},
+      {Check_Kind::Value,
+       "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2, 3, Dat(18),
+       [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Set Pressure Value...", 2, 3, Dat(18),
+       [&] { return rv.full_open < s.stack_out; }},
+      {Check_Kind::Value, "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", 2, 3, Dat(18),
+       [&] { return rv.full_open < s.set_pressure; }},
+      {Check_Kind::Value,
+       "Second Stage Relief Set Pressure Plus Minimum Build-up Pressure Is Greater Than The Inlet Pressure...", 2, 3,
+       Dat(18), [&] { return rv.full_open > inlet; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
+       [&] { return s.set_pressure > inlet; }},
+  };
+  if (int rc = Checks(rows)) return rc;
+
+  // The flow through the failed second regulator at which the second stage needs just the
+  // pressure the first stage gives at the start of its intermediate piping.
+  const int n = rv.count;
+  Relief_Point pt;
+  float reg_in = 0, supply_in = 0, required = 0;
+  int stop = 0;
+  const Scan_Result res = Search(
+      Balance_Search(qmin + 0.1),
+      [&](double f) {
+        pt.f = f;
+        pt.q = std::max(0.0, (f - qmin) / n);
+        if (!Relief_Chain(s, pt) || pt.stack_in > inlet || pt.rv_in > inlet) return Trial::Over;
+        if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || pt.main_in > inlet) return Trial::Over;
+        if (!Main_Up(s.supply, f, supply_in, reg_in)) {
+          stop = Say(Piping_Error("Second Stage Supply"), Case_Piping);
+          return Trial::Over;
+        }
+        if (supply_in > inlet) return Trial::Over;
+        // An intermediate piping without components passes the pressure on.
+        if (!Main_Up(s1.inter, f, required, supply_in)) {
+          stop = Say(Piping_Error("First Stage Intermediate"), Case_Piping);
+          return Trial::Over;
+        }
+        if (std::fabs(inlet - required) < Tol_Pressure) return Trial::Met;
+        return required > inlet ? Trial::Over : Trial::Within;
+      },
+      stop);
+  if (stop != 0) return stop;
+  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+
+  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
+  if (status.popping) {
+    pt.rv_in = status.inlet;
+    if (!Inter_Up(s, pt.q * n + qmin, pt)) return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
+  }
+  double relief_cap = 0;
+  Max_RV(st_.maop_inter2, rv, s.stack, s.stack_out, relief_cap);
+  relief_cap *= n;
+
+  const float v_supply = Velocity(pt.f, Main_D(s.supply), reg_in, t_);
+  const float v_inter = Inter_Velocity(s, pt.f, pt);
+  const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
+
+  P(219, supply_in, 6);
+  P(200, reg_in, 6);
+  Q(201, pt.f);
+  V(202, v_supply, 1);
+  Copy(204, 200);
+  P(205, pt.main_in, 15);
+  Copy(206, 201);
+  Copy(207, 205);
+  P(208, pt.tee, 15);
+  Copy(209, 201);
+  V(210, v_inter, 1);
+  P(212, pt.rv_in, 15);
+  P(213, pt.stack_in, 18);
+  Q(214, pt.q);
+  Text(215, status.text);
+  Copy(216, 213);
+  P(223, s.stack_out, 18);
+  Copy(217, 214);
+  V(218, v_stack, 1);
+  Q(321, pt.f);
+  // The second regulator's flow beside what its relief valves can carry.
+  Q(322, relief_cap,
+    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Compliance(27, supply_in / in_.Factor("PUS", 6), 1, 6, 312, true);
+  Compliance(28, pt.main_in / in_.Factor("PUS", 15), 1, 15, 315, false);
+
+  c.Stage_Flow = pt.f;
+  c.Stage_Outlet_Pressure = pt.tee;
+  return Case_Done;
+}
+
+// ---- the outlet piping of the failure styles -------------------------------------------------
+
+int Runner::Outlet(const Fail_Chain& c) {
+  const Pipe_Section& o = st_.outlet.pipe;
+  const Pipe_Section& i2 = st_.stage[1].inter;
+  const double qmin = st_.outlet.q_min;
+  const Check_Row rows[] = {
+      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o, 6, "Outlet"},
+      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o, 6, "Outlet"},
+  };
+  if (int rc = Checks(rows)) return rc;
+  float first = c.Stage_Outlet_Pressure, last = 0;
+  // A pipe of the second intermediate main run's size, then the outlet list.
+  if (!Main_Down(i2, qmin, c.Stage_Outlet_Pressure, first) || !Main_Down(o, qmin, first, last))
+    return Say(Piping_Error("Outlet"), Case_Piping);
+  const float v = Velocity(qmin, Main_D(o), last, t_);
+  P(300, first, 18);
+  P(302, last, 18);
+  Q(301, qmin);
+  V(303, v, 0);
+  Compliance(29, first / in_.Factor("PUS", 15), 1, 15, 318, false);
+  return Case_Done;
+}
+
+// ---- relief-valve maximum capacity ------------------------------------------------------------
+
+int Runner::Max_RV(float maop, const Station_Relief& rv, const Pipe_Section& stack, float stack_out,
+                   double& capacity) {
+  capacity = 0;
+  const float p_in = maop != 0 ? Calc_Overpressure_Limit(maop) : rv.min_diff + rv.full_open + stack_out;
+  // Without an MAOP the valve's outlet is held below its own inlet by the minimum differential.
+  const float bound = maop != 0 ? maop : p_in;
+  const float d = Main_D(stack);
+  int stop = 0;
+  const Scan_Result res = Search(
+      Balance_Search(0.1),
+      [&](double f) {
+        float factor = rv.factor, p1 = p_in + patm_, p2 = 0;
+        int mode = 0;
+        const int rc = cx_.solvers.RV_Capacity("P2", rv.row, factor, f, p1, p2, t_, pb_, tb_, patm_, sg_, k_, mode);
+        if (rc < 1 || !std::isfinite(p2)) return Trial::Over;
+        float out = p2 - patm_;
+        if (out < stack_out) return Trial::Over;
+        if (bound - out < rv.min_diff) out = bound - rv.min_diff;
+        float exit = out;
+        if (d != 0 && !Down(stack, d, stack.sums.main_length, f, out, exit)) return Trial::Over;
+        if (std::fabs(exit - stack_out) < Tol_Pressure) return Trial::Met;
+        return exit < stack_out ? Trial::Over : Trial::Within;
+      },
+      stop);
+  if (res.end != Scan_End::Converged) return -1;
+  capacity = res.x;
+  return 0;
+}
+
+// ---- both regulators controlling --------------------------------------------------------------
+
+Chain_End Runner::Forward_Chain(double q, bool station_test, bool through_outlet, Forward& w, const char*& piping) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  auto pipe_failed = [&](const char* words) {
+    piping = words;
+    return station_test ? Chain_End::Fails : Chain_End::Piping;
+  };
+  // A regulator delivers its set pressure when its own outlet at q lies strictly above it; else
+  // the lower pressure goes on (and the station test fails).
+  auto regulator = [&](const Station_Stage& s, float p_in, float& p_out, int flag, Chain_End unsolved) {
+    float own = 0;
+    const int rc = Reg_Out(s.reg_row, s.reg_factor, q, p_in, own);
+    if (rc != 1 && rc != 2) return station_test ? Chain_End::Fails : unsolved;
+    if (own > s.set_pressure) {
+      p_out = s.set_pressure;
+    } else {
+      if (station_test) return Chain_End::Fails;
+      p_out = own;
+      w.flag = flag;
+    }
+    return Chain_End::Ok;
+  };
+  if (!Main_Down(s1.supply, q, st_.p_min, w.s1_out)) return pipe_failed("First Stage Supply");
+  if (station_test && w.s1_out < s1.set_pressure) return Chain_End::Fails;
+  if (Chain_End e = regulator(s1, w.s1_out, w.reg1_out, 1, Chain_End::Reg1); e != Chain_End::Ok) return e;
+  if (!Main_Down(s1.inter, q, w.reg1_out, w.i1_out)) return pipe_failed("First Stage Intermediate");
+  if (station_test && w.i1_out < s2.set_pressure) return Chain_End::Fails;
+  if (!Main_Down(s2.supply, q, w.i1_out, w.s2_out)) return pipe_failed("Second Stage Supply");
+  if (station_test && w.s2_out < s2.set_pressure) return Chain_End::Fails;
+  if (Chain_End e = regulator(s2, w.s2_out, w.reg2_out, 2, Chain_End::Reg2); e != Chain_End::Ok) return e;
+  if (!through_outlet) return Chain_End::Ok;
+  if (!Main_Down(s2.inter, q, w.reg2_out, w.i2_out)) return pipe_failed("Second Stage Intermediate");
+  if (!Main_Down(st_.outlet.pipe, q, w.i2_out, w.out)) return pipe_failed("Outlet");
+  return Chain_End::Ok;
+}
+
+int Runner::Normal(bool max) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Outlet_Piping& o = st_.outlet;
+  const float pa = patm_;
+  // One table serves both normal cases: they check the same inputs in the same order.
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+       [&] { return s1.reg_row == 0; }},
+      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
+      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
+       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
+       1},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
+       [&] { return !(s1.inter.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(1), [&] { return st_.p_min < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure < -pa; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure > st_.p_min; }},
+      {Check_Kind::Gas},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+       [&] { return s2.reg_row == 0; }},
+      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
+      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
+      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
+       &s2.inter, 4},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
+       [&] { return !(s2.inter.e > 0); }},
+      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
+      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+       [&] { return !(s2.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure > s1.set_pressure; }},
+      {Check_Kind::Value, "Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(24),
+       [&] { return o.q_max < 0; }},
+  };
+  if (int rc = Checks(rows)) return rc;
+
+  Forward w;
+  const char* piping = "";
+  double q = o.q_max;
+  if (max) {
+    // The largest flow at which both regulators still receive and could deliver more than their
+    // set pressures.
+    bool any_failed = false;
+    const Search_Outcome found = Stepped_Search(Capacity_Search(), std::function<bool(double)>([&](double f) {
+                                                  Forward trial;
+                                                  const bool holds =
+                                                      Forward_Chain(f, true, false, trial, piping) == Chain_End::Ok;
+                                                  any_failed = any_failed || !holds;
+                                                  return holds;
+                                                }));
+    if (found.end == Search_Outcome::End::Pass_Limit) return Say(Flow_Error, Case_Refused);
+    // A station that holds at every flow tried stands at the top of the bracket; one that holds
+    // at none is shown at zero flow.
+    q = !any_failed ? Flow_Ceiling : found.end == Search_Outcome::End::None_Passed ? 0.0 : found.flow;
+  }
+  switch (Forward_Chain(q, false, true, w, piping)) {
+    case Chain_End::Reg1: return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
+    case Chain_End::Reg2: return Say("Error Calculating Second Stage Regulator Values...", Case_Regulator);
+    case Chain_End::Piping: return Say(Piping_Error(piping), Case_Piping);
+    default: break;
+  }
+
+  const float v_s1 = Velocity(q, Main_D(s1.supply), w.s1_out, t_);
+  const float v_i1 = Velocity(q, Main_D(s1.inter), w.i1_out, t_);
+  const float v_s2 = Velocity(q, Main_D(s2.supply), w.s2_out, t_);
+  const float v_i2 = Velocity(q, Main_D(s2.inter), w.i2_out, t_);
+  const float v_o = Velocity(q, Main_D(o.pipe), w.out, t_);
+
+  P(119, st_.p_min, 2);
+  P(100, w.s1_out, 2);
+  Q(101, q);
+  V(102, v_s1, 0);
+  Copy(104, 100);
+  P(105, w.reg1_out, 6);
+  Copy(106, 101);
+  Copy(107, 105);
+  P(108, w.i1_out, 6);
+  Copy(109, 101);
+  V(110, v_i1, 0);
+  Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
+  if (max) {
+    Q(304, q, static_cast<float>(o.q_max) > static_cast<float>(q) ? Result_Color::Red : Result_Color::Normal);
+    Q(305, o.q_max);
+  } else {
+    static const char* const sentence[] = {
+        "Sufficient Capacity - Both Regulators Can Maintain Thier Set Outlet Pressure At The Maximum Flow Rate",
+        "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
+        "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"};
+    out_.Show({Role::LBL, 304}, sentence[w.flag], w.flag != 0 ? Result_Color::Red : Result_Color::Normal);
+  }
+  Compliance(25, static_cast<float>(in_.Value(1)), 0, 2, 306, false);
+  Compliance(26, Shown(107), 0, 6, 309, true);
+  Copy(219, 108);
+  P(200, w.s2_out, 6);
+  Copy(201, 101);
+  V(202, v_s2, 0);
+  Copy(204, 200);
+  P(205, w.reg2_out, 15);
+  Copy(206, 201);
+  Copy(207, 205);
+  P(208, w.i2_out, 15);
+  Copy(209, 201);
+  V(210, v_i2, 0);
+  Closed_Stage(200, 208, s2.stack_out_typed, 18, 0);
+  Compliance(27, Shown(108), 0, 6, 312, true);
+  Compliance(28, Shown(207), 0, 15, 315, true);
+  Copy(300, 208);
+  P(302, w.out, 15);
+  Q(301, q);
+  V(303, v_o, 0);
+  Compliance(29, Shown(208), 0, 15, 318, true);
+  return Case_Done;
+}
+
+// ---- the first regulator failed, the second controlling -----------------------------------------
+
+int Runner::Upstream() {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Station_Relief& rv = s1.relief;
+  const Outlet_Piping& o = st_.outlet;
+  const float pmax = st_.p_max, pa = patm_;
+  const double qmin = o.q_min;
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+       [&] { return s1.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
+       [&] { return s1.stack_out < -pa; }},
+      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
+      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
+       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
+       1},
+      {Check_Kind::Question, "", 1, 4, Comp(2), nullptr, &s1.stack, 2, "First Stage Stack"},
+      {Check_Kind::List, "Unacceptable First Stage Stack Component List...", 1, 4, Comp(2), nullptr, &s1.stack, 2},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
+       [&] { return !(s1.inter.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return !(s1.stack.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_wide_open > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...",
+       1, 3, Dat(9), [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Gas},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+       [&] { return s2.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
+       [&] { return rv.count < 1; }},
+      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
+      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
+      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
+       &s2.inter, 4},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
+       [&] { return !(s2.inter.e > 0); }},
+      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
+      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      // The second regulator controls: its controlling factor is the one it is solved with.
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+       [&] { return !(s2.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure > pmax; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return qmin < 0; }},
+  };
+  if (int rc = Checks(rows)) return rc;
+
+  // The failed regulator must be one its equation can solve between the inlet and the relief
+  // valve's full-open pressure.
+  {
+    float cg = s1.reg_wide_open, p1 = pmax + pa, p2 = rv.full_open + pa;
+    double q = 0;
+    int mode = 0;
+    const int rc = cx_.solvers.Reg_Capacity("Q", s1.reg_row, cg, q, p1, p2, pa, pb_, tb_, sg_, t_, k_, mode);
+    if (rc != 1 && rc != 2) return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
+  }
+
+  // The flow through the failed first regulator at which the supply needs just the maximum
+  // inlet pressure, relief valves 1 carrying all beyond the second stage's demand.
+  const int n = rv.count;
+  Relief_Point pt;
+  float reg_in = 0, required = 0;
+  int stop = 0;
+  const Scan_Result res = Search(
+      Balance_Search(qmin),
+      [&](double f) {
+        pt.f = f;
+        pt.q = std::max(0.0, (f - qmin) / n);
+        if (!Relief_Chain(s1, pt) || pt.stack_in > pmax || pt.rv_in > pmax) return Trial::Over;
+        if (!Reg_P1(s1.reg_row, s1.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax) return Trial::Over;
+        if (!Main_Up(s1.supply, f, required, reg_in)) return Trial::Over;
+        if (std::fabs(pmax - required) < Tol_Pressure) return Trial::Met;
+        return required > pmax ? Trial::Over : Trial::Within;
+      },
+      stop);
+  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+
+  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
+  if (status.popping) {
+    pt.rv_in = status.inlet;
+    if (!Inter_Up(s1, pt.f, pt)) return Say(Piping_Error("First Stage Intermediate"), Case_Piping);
+  }
+  double relief_cap = 0;
+  Max_RV(st_.maop_inter1, rv, s1.stack, s1.stack_out, relief_cap);
+  relief_cap *= n;
+
+  // The second stage and the outlet at the demand.
+  float reg2_in = 0, reg2_out = 0, inter2_out = 0, delivery = 0;
+  if (!Main_Down(s2.supply, qmin, pt.tee, reg2_in)) return Say(Piping_Error("Second Stage Supply"), Case_Piping);
+  float own = 0;
+  const int rc2 = Reg_Out(s2.reg_row, s2.reg_factor, qmin, reg2_in, own);
+  if (rc2 != 1 && rc2 != 2) return Say("Error Calculating Second Stage Regulator Values...", Case_Regulator);
+  reg2_out = own > s2.set_pressure ? s2.set_pressure : own;
+  if (!Main_Down(s2.inter, qmin, reg2_out, inter2_out))
+    return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
+  if (!Main_Down(o.pipe, qmin, inter2_out, delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+
+  const float v_s1 = Velocity(pt.f, Main_D(s1.supply), reg_in, t_);
+  float v_i1 = 0;
+  if (!s1.inter.Empty()) {
+    const Component_Sums& m = s1.inter.sums;
+    v_i1 = std::max({Velocity(pt.f, m.diameter, pt.rv_in, t_), Velocity(pt.q * n, m.branch1_dia, pt.rv_in, t_),
+                     Velocity(pt.q, m.branch2_dia, pt.rv_in, t_)});
+  }
+  const float v_stack = Velocity(pt.q, Main_D(s1.stack), s1.stack_out, t_);
+  const float v_s2 = Velocity(qmin, Main_D(s2.supply), reg2_in, t_);
+  const float v_i2 = Velocity(qmin, Main_D(s2.inter), inter2_out, t_);
+  const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+
+  P(119, pmax, 2);
+  P(100, reg_in, 2);
+  Q(101, pt.f);
+  V(102, v_s1, 1);
+  Copy(104, 100);
+  P(105, pt.main_in, 6);
+  Copy(106, 101);
+  Copy(107, 105);
+  P(108, pt.tee, 6);
+  Copy(109, 101);
+  V(110, v_i1, 1);
+  P(112, pt.rv_in, 6);
+  P(113, pt.stack_in, 9);
+  Q(114, pt.q);
+  Text(115, status.text);
+  Copy(116, 113);
+  P(123, s1.stack_out, 9);
+  Copy(117, 114);
+  V(118, v_stack, 1);
+  Q(304, pt.f);
+  // The whole station flow beside what all the first relief valves carry together.
+  Q(305, relief_cap,
+    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  const float f6 = in_.Factor("PUS", 6);
+  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
+  Compliance(26, pt.main_in / f6, 1, 6, 309, true);
+  Compliance(27, pt.rv_in / f6, 1, 6, 312, true);
+  Copy(219, 108);
+  P(200, reg2_in, 6);
+  Q(201, qmin);
+  V(202, v_s2, 0);
+  Copy(204, 200);
+  P(205, reg2_out, 15);
+  Copy(206, 201);
+  Copy(207, 205);
+  P(208, inter2_out, 15);
+  Copy(209, 201);
+  V(210, v_i2, 0);
+  Copy(212, 208);
+  P(213, s2.stack_out, 18);
+  Q(214, 0);
+  Text(215, Closed_Relief_Text);
+  Copy(216, 213);
+  Copy(223, 216);
+  Copy(217, 214);
+  V(218, 0, 0);
+  Compliance(28, Shown(207), 0, 15, 315, true);
+  Copy(300, 208);
+  P(302, delivery, 15);
+  Q(301, qmin);
+  V(303, v_o, 0);
+  Compliance(29, Shown(208), 0, 15, 318, true);
+  return Case_Done;
+}
+
+// ---- the first regulator controlling, the second failed ------------------------------------------
+
+int Runner::Downstream() {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Station_Relief& rv = s2.relief;
+  const Outlet_Piping& o = st_.outlet;
+  const float pmax = st_.p_max, pa = patm_, pstk = s2.stack_out;
+  const double qmin = o.q_min;
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+       [&] { return s1.reg_row == 0; }},
+      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
+      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      {Check_Kind::Value, "Unacceptable First Stage Supply Efficiency Value...", 1, 0, Dat(0),
+       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
+       1},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
+       [&] { return !(s1.inter.e > 0); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure < -pa; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure > pmax; }},
+      {Check_Kind::Gas},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+       [&] { return s2.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4, Dat(22),
+       [&] { return pstk < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
+       [&] { return rv.count < 1; }},
+      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
+      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
+      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
+       &s2.inter, 4},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
+       [&] { return !(s2.inter.e > 0); }},
+      {Check_Kind::Question, "", 2, 4, Comp(5), nullptr, &s2.stack, 5, "Second Stage Stack"},
+      {Check_Kind::List, "Unacceptable Second Stage Stack Component List...", 2, 4, Comp(5), nullptr, &s2.stack, 5},
+      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
+      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+       [&] { return !(s2.reg_wide_open > 0); }},
+      {Check_Kind::Value,
+       "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2, 3, Dat(18),
+       [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure > s1.set_pressure; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return qmin < 0; }},
+  };
+  if (int rc = Checks(rows)) return rc;
+
+  // The station flow at which the first regulator, holding its set pressure, feeds just what the
+  // wide-open second stage and relief valves 2 need.
+  const int n = rv.count;
+  Relief_Point pt;
+  float pr1 = 0, pc = s1.set_pressure, reg2_in = 0, ps2 = 0, pi1 = 0;
+  int stop = 0;
+  const Scan_Result res = Search(
+      Balance_Search(qmin),
+      [&](double f) {
+        pt.f = f;
+        pt.q = std::max(0.0, (f - qmin) / n);
+        if (!Main_Down(s1.supply, f, pmax, pr1) || pr1 < pstk) return Trial::Over;
+        float own = 0;
+        const int rc = Reg_Out(s1.reg_row, s1.reg_factor, f, pr1, own);
+        if (rc != 1 && rc != 2) return Trial::Over;
+        pc = own;
+        if (pc < pstk || pc < s1.set_pressure) return Trial::Over;
+        if (pc > s1.set_pressure) pc = s1.set_pressure;
+        if (!Relief_Chain(s2, pt) || pt.stack_in > pc || pt.rv_in > pc || pt.main_in > pc) return Trial::Over;
+        if (!Reg_P1(s2.reg_row, s2.reg_wide_open, f, reg2_in, pt.main_in) || reg2_in > pc) return Trial::Over;
+        if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc) return Trial::Over;
+        if (!Main_Up(s1.inter, f, pi1, ps2)) return Trial::Over;
+        if (std::fabs(pc - pi1) < Tol_Pressure) return Trial::Met;
+        return pi1 > pc ? Trial::Over : Trial::Within;
+      },
+      stop);
+  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+
+  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
+  if (status.popping) {
+    pt.rv_in = status.inlet;
+    if (!Inter_Up(s2, pt.q * n + qmin, pt)) return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
+  }
+  double relief_cap = 0;
+  Max_RV(st_.maop_inter2, rv, s2.stack, pstk, relief_cap);
+  relief_cap *= n;
+  float delivery = 0;
+  if (!Main_Down(o.pipe, qmin, pt.tee, delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+
+  const float v_s1 = Velocity(pt.f, Main_D(s1.supply), pr1, t_);
+  const float v_i1 = Velocity(pt.f, Main_D(s1.inter), ps2, t_);
+  const float v_s2 = Velocity(pt.f, Main_D(s2.supply), reg2_in, t_);
+  const float v_i2 = Inter_Velocity(s2, pt.f, pt);
+  const float v_stack = Velocity(pt.q, Main_D(s2.stack), pstk, t_);
+  const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+
+  P(119, pmax, 2);
+  P(100, pr1, 2);
+  Q(101, pt.f);
+  V(102, v_s1, 0);
+  Copy(104, 100);
+  P(105, pc, 6);
+  Copy(106, 101);
+  Copy(107, 105);
+  P(108, ps2, 6);
+  Copy(109, 101);
+  V(110, v_i1, 0);
+  Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
+  Q(304, pt.f);
+  // The whole station flow beside what all the second relief valves carry together.
+  Q(305, relief_cap,
+    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
+  Compliance(26, Shown(107), 0, 6, 309, true);
+  Copy(219, 108);
+  P(200, reg2_in, 6);
+  Copy(201, 101);
+  V(202, v_s2, 1);
+  Copy(204, 200);
+  P(205, pt.main_in, 15);
+  Copy(206, 201);
+  Copy(207, 205);
+  P(208, pt.tee, 15);
+  Copy(209, 201);
+  V(210, v_i2, 1);
+  P(212, pt.rv_in, 15);
+  P(213, pt.stack_in, 18);
+  Q(214, pt.q);
+  Text(215, status.text);
+  Copy(216, 213);
+  P(223, pstk, 18);
+  Copy(217, 214);
+  V(218, v_stack, 1);
+  const float f15 = in_.Factor("PUS", 15);
+  Compliance(27, Shown(108), 0, 6, 312, true);
+  Compliance(28, pt.main_in / f15, 1, 15, 315, true);
+  Copy(300, 208);
+  P(302, delivery, 15);
+  Q(301, qmin);
+  V(303, v_o, 1);
+  Compliance(29, pt.rv_in / f15, 1, 15, 318, true);
+  return Case_Done;
+}
+
+// Runs a case, its run-time faults (a number beyond the Single range, a broken solver) shown as
+// the calculation error: -9, whatever was written before it standing.
+int Trapped(Two_Stage_Env& env, const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (...) {
+    env.message = Calculation_Error;
+    return Case_Fault;
+  }
+}
+
+}  // namespace
+
+int Calc_Max_RV(Two_Stage_Env& env, const Two_Stage_Station& st, float maop, const Station_Relief& rv,
+                const Pipe_Section& stack, float stack_out, double& capacity) {
+  Runner r(env, st, 1);
+  return r.Max_RV(maop, rv, stack, stack_out, capacity);
+}
+
+int Calc_Fail_Stage_1(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c) {
+  return Trapped(env, [&] { return Runner(env, st, c.Allow_Empty_Lists, c.Ask_Empty_Lists).Stage_1(c); });
+}
+
+int Calc_Fail_Stage_2(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c) {
+  const int rc = Trapped(env, [&] { return Runner(env, st, c.Allow_Empty_Lists, c.Ask_Empty_Lists).Stage_2(c); });
+  // One calculation asks about each empty list once.
+  c.Ask_Empty_Lists = 0;
+  return rc;
+}
+
+int Calc_Outlet_Piping(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c) {
+  return Trapped(env, [&] { return Runner(env, st, c.Allow_Empty_Lists).Outlet(c); });
+}
+
+int Calc_Fail_Single(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  Fail_Chain c;
+  c.style = Failed_Single;
+  c.Allow_Empty_Lists = allow_empty;
+  if (int rc = Calc_Fail_Stage_1(env, st, c)) return rc;
+  if (int rc = Calc_Fail_Stage_2(env, st, c)) return rc;
+  return Calc_Outlet_Piping(env, st, c);
+}
+
+int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  Fail_Chain c;
+  c.style = Failed_Double;
+  c.Allow_Empty_Lists = allow_empty;
+  bool settled = false;
+  for (c.passes = 1; c.passes <= 100 && !settled; ++c.passes) {
+    if (int rc = Calc_Fail_Stage_1(env, st, c)) return rc;
+    Fail_Chain second = c;
+    if (int rc = Calc_Fail_Stage_2(env, st, second)) return rc;
+    c.Ask_Empty_Lists = second.Ask_Empty_Lists;
+    // The first stage passes on what the second regulator takes: the downstream demand and the
+    // second stage's relief flow, the demand counted once.
+    const double added = second.Stage_Flow - st.outlet.q_min;
+    settled = std::fabs(static_cast<float>(added - c.Added_Flow)) <= Tol_Flow;
+    c.Added_Flow = added;
+    c.Stage_Outlet_Pressure = second.Stage_Outlet_Pressure;
+    if (settled) break;
+  }
+  if (!settled) {
+    env.message = Flow_Error;
+    return Case_Refused;
+  }
+  return Calc_Outlet_Piping(env, st, c);
+}
+
+int Calc_Fail_Upstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  return Trapped(env, [&] { return Runner(env, st, allow_empty).Upstream(); });
+}
+
+int Calc_Fail_Downstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  return Trapped(env, [&] { return Runner(env, st, allow_empty).Downstream(); });
+}
+
+int Calc_Normal_Both(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  return Trapped(env, [&] { return Runner(env, st, allow_empty).Normal(false); });
+}
+
+int Calc_Normal_Max(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
+  return Trapped(env, [&] { return Runner(env, st, allow_empty).Normal(true); });
+}
+
+int Run_Two_Stage_Case(int style, Two_Stage_Env& env, int allow_empty) {
+  Two_Stage_Station st;
+  try {
+    st = Read_Two_Stage(env.in, env.gas);
+  } catch (...) {
+    env.message = Calculation_Error;
+    return Case_Fault;
+  }
+  env.Station_Patm = st.patm;
+  switch (style) {
+    case Failed_Single: return Calc_Fail_Single(env, st, allow_empty);
+    case Failed_Double: return Calc_Fail_Fail_1(env, st, allow_empty);
+    case Failed_Upstream: return Calc_Fail_Upstream(env, st, allow_empty);
+    case Failed_Downstream: return Calc_Fail_Downstream(env, st, allow_empty);
+    case Normal_Both: return Calc_Normal_Both(env, st, allow_empty);
+    case Normal_Max: return Calc_Normal_Max(env, st, allow_empty);
+    default: return Case_Refused;
+  }
+}
+
+}  // namespace kx::two_stage

@@ -1,0 +1,198 @@
+// The cases of the two-stage regulator and relief-valve station: a first stage (supply,
+// regulator, intermediate piping with its relief valves and stack) cuts the supply pressure to an
+// intermediate pressure, a second stage of the same parts cuts it again, and one outlet piping
+// carries the flow to the delivery point.
+//
+// Each case reads the station once (Read_Two_Stage), makes its checks from a table of rows that
+// one checker walks, solves the station on the station engine's solvers and writes its results
+// box by box as it goes: a case that stops keeps what it wrote before.
+//
+// Units inside the cases: pressures gauge psi (absolute = gauge + Patm), flows cubic feet per
+// hour at base conditions, degrees Rankine, inches, feet, ft/s; compressibility 1 throughout.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "common/calc_outcome.h"
+#include "gas/engine/gas_record.h"
+#include "stations/engine/station_calc.h"
+#include "stations/engine/station_cases.h"
+#include "stations/engine/stepped_search.h"
+
+namespace kx::two_stage {
+
+using Pipe_Section = Station_Section;
+
+// The calculation styles (the item data of DAT_LST(30)).
+enum Style : int {
+  Failed_Single = 0,
+  Failed_Double = 1,
+  Normal_Both = 2,
+  Failed_Upstream = 3,
+  Failed_Downstream = 4,
+  Normal_Max = 5,
+};
+
+// Case results.
+inline constexpr int Case_Done = 0;
+inline constexpr int Case_Refused = -1;  // an input refused, or no solution (said)
+inline constexpr int Case_Regulator = -3;
+inline constexpr int Case_Piping = -4;
+inline constexpr int Case_Fault = -9;
+inline constexpr int Case_Declined = -99;
+
+inline constexpr double Flow_Ceiling = 9999999999.0;
+
+// One stage's relief valves, their pressures psig.
+struct Station_Relief {
+  int row = 0;
+  int count = 0;        // valves in parallel
+  float factor = 0;     // sizing factor (an orifice area in square inches for an area-sized valve)
+  float set = 0, build_up = 0;
+  float reseat = 0;     // set pressure less the valve's reset differential
+  float min_diff = 0;   // 0 with the preference that ignores it
+  float full_open = 0;  // set pressure plus build-up
+  int equation = 0;
+};
+
+// One stage: supply, regulator, intermediate piping (with relief branches 1 and 2), relief
+// valves and stack.
+struct Station_Stage {
+  Pipe_Section supply, inter, stack;
+  int reg_row = 0;
+  float reg_factor = 0;     // controlling valve factor
+  float reg_wide_open = 0;  // wide-open valve factor
+  float set_pressure = 0;
+  Station_Relief relief;
+  float stack_out = 0;  // stack outlet pressure psig
+  double stack_out_typed = 0;  // the number typed, shown unconverted while the valves stay closed
+};
+
+// The outlet piping after the second stage, with the demand it carries.
+struct Outlet_Piping {
+  Pipe_Section pipe;
+  double q_min = 0, q_max = 0;  // DAT(23), DAT(24)
+};
+
+struct Two_Stage_Station {
+  float eff_factor = 1;
+  float elevation = 0;
+  float t_flow = 0;  // R
+  float patm = 0;    // psia
+  float p_min = 0, p_max = 0;
+  Station_Stage stage[2];
+  Outlet_Piping outlet;
+  float maop_inter1 = 0, maop_inter2 = 0;  // psig, the pressures the relief valves protect
+};
+
+// Reads every input of the screen, converted. Throws for a number beyond the Single range or a
+// broken component line (the case's run-time fault).
+Two_Stage_Station Read_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas);
+
+// ---- the rules every case shares -----------------------------------------------------------
+
+// The operating status of an open relief valve at its inlet pressure (psig): popping below the
+// reseat pressure (the inlet then stands at the full-open pressure), else continuously open; the
+// flowing-differential warning when inlet less outlet is below the minimum differential.
+struct Relief_Status {
+  bool popping = false;
+  float inlet = 0;
+  std::string text;
+};
+Relief_Status Open_Relief_Status(float inlet, float outlet, const Station_Relief& rv);
+extern const char* const Closed_Relief_Text;
+
+// The compliance row of a section (Maximum Allowable, Maximum Calculated, % of MAOP): the MAOP
+// typed in DAT(maop_dat), the calculated pressure in the same display unit, and whether the
+// overpressure allowance applies (then both go to psi by the factor of UNIT_LST(unit_list)).
+struct Compliance_Row {
+  int maop_dat = 0;
+  float calculated = 0;
+  int apply = 0;
+  int unit_list = 0;
+  int first_box = 0;  // allowable; calculated + 1, percent + 2
+  bool allowable_coloured = true;
+};
+void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance_Row& row);
+
+// ---- the checks ----------------------------------------------------------------------------
+
+enum class Check_Kind {
+  Value,     // refused() true: the message
+  Question,  // an empty list: the question of its section
+  List,      // a list with entries whose main run has no diameter or length: the message
+  Section,   // question and list check together ("Unacceptable <words> Component List..."), then
+             // refused() (only for a list with entries) with the message
+  Gas,       // the gas record's own message
+};
+
+struct Check_Row {
+  Check_Kind kind = Check_Kind::Value;
+  const char* message = "";
+  int outer = -1, inner = -1;  // TB_CUT tab; the stage's inner tab, -1 none
+  Control_Ref focus{};
+  std::function<bool()> refused;
+  const Pipe_Section* list = nullptr;
+  int comp = -1;           // its COMP index
+  const char* words = "";  // the section's words in the question and the list message
+};
+
+// ---- the cases ------------------------------------------------------------------------------
+
+// What the cases work with: the gas, questions and solvers, the screen's snapshot and what the
+// run shows. Station_Patm is what the case found.
+struct Two_Stage_Env : Case_Context {
+  Two_Stage_Env(const Calc_Snapshot& snapshot, Station_Run& run, const Gas_Record& g, Calc_Dialogue& d,
+                Station_Solvers& s)
+      : Case_Context(g, d, s, false), in(snapshot), out(run) {}
+  const Calc_Snapshot& in;
+  Station_Run& out;
+  float Station_Patm = 0;
+  int inner_tab = -1;  // of a refusal, beside refusal.tab (TB_CUT)
+  std::string message;  // a solver's or search's message that ended the case
+};
+
+// The flow searches of the failure cases: a bracket from low to 9999999999 sampled in tenths,
+// samples not above 0 skipped, a first sample that overshoots reopening the bracket from 0, a
+// balance within Tol_Pressure ending it, a final pass once the step is below Tol_Flow.
+Search_Policy Balance_Search(double low);
+// The maximum-capacity search of the normal station: from 0.1, final pass below Tol_Flow.
+Search_Policy Capacity_Search();
+
+// The driver values the failure procedures hand on to each other.
+struct Fail_Chain {
+  double Stage_Flow = 0;
+  float Stage_Outlet_Pressure = 0;
+  double Added_Flow = 0;
+  int Ask_Empty_Lists = 1;
+  int Allow_Empty_Lists = 0;
+  int style = Failed_Single;
+  int passes = 0;  // of the double failure's repetition
+};
+
+int Calc_Fail_Stage_1(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c);
+int Calc_Fail_Stage_2(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c);
+int Calc_Outlet_Piping(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c);
+int Calc_Fail_Single(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+int Calc_Fail_Upstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+int Calc_Fail_Downstream(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+int Calc_Normal_Both(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+int Calc_Normal_Max(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty);
+
+// The largest flow of one relief valve of a stage with its stack when its inlet stands at the
+// highest pressure the protected piping may reach (the overpressure limit of maop, psig; without
+// an MAOP, minimum differential + full-open + stack outlet pressure). 0 with the flow, -1 with 0.
+int Calc_Max_RV(Two_Stage_Env& env, const Two_Stage_Station& st, float maop, const Station_Relief& rv,
+                const Pipe_Section& stack, float stack_out, double& capacity);
+
+// The case of the style; a run-time fault inside it shows the calculation-error message and
+// gives -9. -1 without a case for a style outside 0 to 5.
+int Run_Two_Stage_Case(int style, Two_Stage_Env& env, int allow_empty);
+
+// The text shown for a run-time fault.
+extern const char* const Calculation_Error;
+
+}  // namespace kx::two_stage

@@ -1,0 +1,624 @@
+// The two-stage station's calculation: the dispatcher, the shared rules, the check tables, each
+// flow search against the balance its stub solvers give in closed form, and whole runs through
+// the real solvers.
+//
+// With the stubs every pipe drops 0.001 psi per Cfh, a regulator 0.001 and a relief valve
+// 0.0001, so each balance is a line in the flow.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "support/scripted_dialogue.h"
+#include "two_stage_fixture.h"
+
+namespace kx {
+namespace {
+
+using namespace two_stage;
+using test::Number;
+using test::Red;
+using test::Set_List;
+using test::Stub_Solvers;
+using test::Text;
+using test::Two_Stage_Snapshot;
+
+constexpr double pk = 0.001, gk = 0.001, rk = 0.0001;
+
+struct Two_Stage_Test : ::testing::Test {
+  test::Station_Tables tables;
+  Gas_Record gas = test::Station_Gas();
+  Stub_Solvers solvers;
+  Scripted_Dialogue dialogue;
+  Station_Run Run(const Calc_Snapshot& s) { return Run_Two_Stage(s, gas, dialogue, solvers); }
+};
+
+// ---- the dispatcher ----------------------------------------------------------------------------
+
+TEST_F(Two_Stage_Test, DispatcherCountsOnlyADoneCaseAsCalculated) {
+  // 0: done, with its results.
+  Station_Run done = Run(Two_Stage_Snapshot(Normal_Both));
+  EXPECT_TRUE(done.Done());
+  EXPECT_EQ(done.result, 0);
+  EXPECT_FLOAT_EQ(done.Screen_Patm, 14.7f);
+
+  // -1: an input refused, with its message, page, stage page and focus; nothing calculated.
+  Calc_Snapshot bad = Two_Stage_Snapshot(Normal_Both);
+  bad.Set_Text(Role::DAT, 15, "50");
+  Station_Run refused = Run(bad);
+  EXPECT_EQ(refused.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(refused.result, -1);
+  EXPECT_EQ(refused.message, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...");
+  EXPECT_EQ(refused.focus_tab, 2);
+  EXPECT_EQ(refused.stage_tab, 1);
+  EXPECT_EQ(refused.focus, (Control_Ref{Role::DAT, 15}));
+  EXPECT_TRUE(refused.results.empty());
+
+  // -99: a declined question stops without a word.
+  Calc_Snapshot empty = Two_Stage_Snapshot(Normal_Both);
+  Set_List(empty, 3, {});
+  Station_Run declined = Run(empty);
+  EXPECT_EQ(declined.status, Calc_Outcome::Status::Stopped);
+  EXPECT_EQ(declined.result, -99);
+  EXPECT_TRUE(declined.message.empty());
+  EXPECT_EQ(declined.focus, (Control_Ref{Role::COMP, 3}));
+  ASSERT_EQ(dialogue.asked.size(), 1u);
+  EXPECT_EQ(dialogue.asked[0], "No Components Are Assigned To The Second Stage Supply Piping - Ignore And Continue...");
+
+  // No style chosen: nothing runs and the screen stays uncalculated.
+  solvers.calls.clear();
+  Station_Run none = Run(Two_Stage_Snapshot(-1));
+  EXPECT_FALSE(none.Done());
+  EXPECT_TRUE(none.results.empty());
+  EXPECT_TRUE(solvers.calls.empty());
+}
+
+TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) {
+  // A number beyond the Single range while reading.
+  Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
+  s.Set_Text(Role::DAT, 24, "1E40");
+  Station_Run read = Run(s);
+  EXPECT_EQ(read.result, -9);
+  EXPECT_EQ(read.message, Calculation_Error);
+
+  // A solver that breaks inside the second stage: the first stage stays shown.
+  struct Breaking : Stub_Solvers {
+    int RV_Capacity(std::string_view u, int row, float& f, double& q, float& p1, float& p2, float t, float pb,
+                    float tb, float pa, float sg, float k, int& mode) override {
+      if (broken) throw std::runtime_error("broken");
+      return Stub_Solvers::RV_Capacity(u, row, f, q, p1, p2, t, pb, tb, pa, sg, k, mode);
+    }
+    int Reg_Max_Capacity(float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
+                         float i, float j, float l, float m, float n) override {
+      broken = true;  // after the first stage's search
+      return Stub_Solvers::Reg_Max_Capacity(a, b, c, d, e, q, t, g, h, i, j, l, m, n);
+    }
+    bool broken = false;
+  } breaking;
+  Station_Run run = Run_Two_Stage(Two_Stage_Snapshot(Failed_Single), gas, dialogue, breaking);
+  EXPECT_EQ(run.result, -9);
+  EXPECT_EQ(run.message, Calculation_Error);
+  EXPECT_FALSE(run.Done());
+  EXPECT_NE(Text(run, 101), "(none)");
+  EXPECT_EQ(Text(run, 201), "(none)");
+}
+
+// ---- the shared rules ------------------------------------------------------------------------
+
+TEST_F(Two_Stage_Test, RuleBoundaries) {
+  struct Case {
+    int style, dat;
+    const char* value;
+    const char* refused;  // the message, "" when the run goes through
+  };
+  const Case cases[] = {
+      // A gauge pressure of minus the atmosphere is 0 psia; below it nothing.
+      {Failed_Single, 13, "-14.7", ""},
+      {Failed_Single, 13, "-14.71", "Unacceptable First Stage Stack Outlet Pressure Value..."},
+      {Normal_Both, 6, "-14.71", "Unacceptable First Stage Regulator Set Pressure Value..."},
+      // Flows, MAOPs and stack pressures of 0 pass.
+      {Failed_Single, 23, "0", ""},
+      {Normal_Both, 24, "0", ""},
+      {Normal_Both, 24, "-1", "Unacceptable Maximum Downstream Flow Value..."},
+      {Failed_Single, 26, "0", ""},
+      {Failed_Single, 26, "-1", "Unacceptable Intermediate MAOP Value..."},
+      {Failed_Single, 22, "0", ""},
+      // An efficiency of 0 does not.
+      {Failed_Single, 21, "0", "Unacceptable Intermediate Efficiency Value..."},
+      {Normal_Both, 7, "0", "Unacceptable Intermediate Efficiency Value..."},
+      // Equal set pressures and an inlet equal to the set pressure pass.
+      {Normal_Both, 15, "40", ""},
+      {Normal_Both, 1, "40", ""},
+      {Normal_Both, 1, "39.9", "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure..."},
+      // The downstream demand up to the top of the bracket.
+      {Failed_Single, 23, "9999999999", ""},
+      {Failed_Single, 23, "10000000000",
+       "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dat) + " = " + c.value);
+    Calc_Snapshot s = Two_Stage_Snapshot(c.style);
+    s.Set_Text(Role::DAT, c.dat, c.value);
+    const Station_Run run = Run(s);
+    if (*c.refused == 0) {
+      EXPECT_NE(run.result, -1) << run.message;
+      EXPECT_NE(run.message.substr(0, 12), "Unacceptable");
+    } else {
+      EXPECT_EQ(run.result, -1);
+      EXPECT_EQ(run.message, c.refused);
+    }
+  }
+}
+
+TEST(Two_Stage_Rules, ReliefStatus) {
+  Station_Relief rv;
+  rv.set = 60;
+  rv.reseat = 55;
+  rv.full_open = 65;
+  rv.min_diff = 2;
+  // At the reseat pressure the valve stays open; below it, it pops to its full-open pressure.
+  Relief_Status open = Open_Relief_Status(55, 0, rv);
+  EXPECT_FALSE(open.popping);
+  EXPECT_EQ(open.text,
+            "Continuously Open - The Full Open Inlet Pressure To The Relief Valve Is Greater Than The Set Pressure "
+            "Minus The Reset Pressure.The Valve Will Remain Open.");
+  Relief_Status pops = Open_Relief_Status(54.9f, 0, rv);
+  EXPECT_TRUE(pops.popping);
+  EXPECT_FLOAT_EQ(pops.inlet, 65);
+  EXPECT_EQ(pops.text.substr(0, 10), "Popping - ");
+  // Less than the minimum differential across the valve (after popping).
+  EXPECT_NE(Open_Relief_Status(56, 54.5f, rv).text.find(" *** The Flowing Differential Across"), std::string::npos);
+  EXPECT_EQ(Open_Relief_Status(56, 54, rv).text.find("***"), std::string::npos);
+  // The differential is taken after popping: 65 - 63.5 is below 2.
+  EXPECT_NE(Open_Relief_Status(50, 63.5f, rv).text.find("***"), std::string::npos);
+}
+
+TEST(Two_Stage_Rules, ComplianceWithTheOverpressureLimit) {
+  // The limits of 49 CFR 192.201(a)(2): below 12 psig 1.5 p, below 60 psig p + 6, else 1.1 p.
+  const Settings_Set saved = Settings();
+  Settings().Regulatory_Code = 1;
+  struct Case {
+    const char* maop;
+    const char* unit;
+    float calculated;
+    const char* allowable;
+    bool red;
+  };
+  const Case cases[] = {
+      {"50", "Psi", 55, "56.000", false},     {"50", "Psi", 56.5f, "56.000", true},
+      {"344.738", "kPa", 380, "386.107", false}, {"10", "Psi", 15, "15.000", false},
+      {"60", "Psi", 66, "66.000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.maop) + " " + c.unit);
+    Calc_Snapshot s;
+    s.decimals.assign(323, 3);
+    s.Set_Text(Role::DAT, 28, c.maop);
+    s.Set_Text(Role::UNIT_LST, 15, c.unit);
+    Station_Run out;
+    Show_Compliance(s, out, {28, c.calculated, 1, 15, 315, false});
+    EXPECT_EQ(Text(out, 315), c.allowable);
+    EXPECT_EQ(Red(out, 316), c.red);
+    EXPECT_EQ(Red(out, 317), c.red);
+    EXPECT_FALSE(Red(out, 315));  // this row's allowable keeps its colour
+  }
+  // Without an MAOP and without the allowance: the X text, red for any pressure.
+  Calc_Snapshot s;
+  s.decimals.assign(323, 3);
+  Station_Run out;
+  Show_Compliance(s, out, {25, 10, 0, 2, 306, false});
+  EXPECT_EQ(Text(out, 308), "XXXXXXXXXXXXXXXXXXXXXXXXX");
+  EXPECT_TRUE(Red(out, 307));
+  Settings() = saved;
+}
+
+// ---- check order -----------------------------------------------------------------------------
+
+TEST_F(Two_Stage_Test, EachCaseReportsItsFirstBrokenCheckWithPageAndFocus) {
+  struct Case {
+    int style;
+    std::vector<std::pair<int, const char*>> broken;  // DAT or, below 0, DAT_LST of -index
+    const char* message;
+    int outer, inner;
+    Control_Ref focus;
+  };
+  const Case cases[] = {
+      {Failed_Single, {{4, "-500"}, {-5, "NONE"}}, "Unacceptable Average Temperature...", 1, 0, {Role::DAT, 4}},
+      {Failed_Single, {{-8, "NONE"}, {13, "-20"}}, "Unacceptable Relief Size/Type Value...", 1, 3, {Role::DAT_LST, 8}},
+      {Failed_Single,
+       {{9, "-10"}, {6, "130"}},
+       "The First Stage Relief Set Pressure  + Minimum Build-Up Pressure Is Less Than The Stack Outlet Pressure "
+       "Value...",
+       1, 3, {Role::DAT, 9}},
+      // The second stage after a successful first.
+      {Failed_Single, {{-14, "NONE"}, {-17, "NONE"}}, "Unacceptable Regulator Size/Type Value...", 2, 1,
+       {Role::DAT_LST, 14}},
+      {Failed_Single, {{22, "45"}, {18, "30"}}, "Inlet Pressure Value Less Than Minimum Stack Pressure...", 1, 1,
+       {Role::DAT, 6}},
+      {Normal_Both, {{15, "50"}, {24, "-1"}}, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...",
+       2, 1, {Role::DAT, 15}},
+      {Normal_Max, {{-5, "NONE"}, {7, "0"}}, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1,
+       {Role::DAT_LST, 5}},
+      {Failed_Upstream, {{-11, "0"}, {15, "130"}}, "Unacceptable First Stage Relief Valve Count...", 1, 3,
+       {Role::DAT_LST, 11}},
+      {Failed_Downstream, {{-17, "NONE"}, {22, "-20"}}, "Unacceptable Relief Size/Type Value...", 2, 3,
+       {Role::DAT_LST, 17}},
+      {Failed_Downstream, {{15, "50"}, {23, "-1"}},
+       "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, {Role::DAT, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Calc_Snapshot s = Two_Stage_Snapshot(c.style);
+    for (const auto& [i, v] : c.broken)
+      if (i >= 0)
+        s.Set_Text(Role::DAT, i, v);
+      else
+        s.Set_Text(Role::DAT_LST, -i, v);
+    const Station_Run run = Run(s);
+    EXPECT_EQ(run.message, c.message);
+    EXPECT_EQ(run.focus_tab, c.outer);
+    EXPECT_EQ(run.stage_tab, c.inner);
+    EXPECT_EQ(run.focus, c.focus);
+  }
+  // A stage-2 refusal leaves the first stage's results shown.
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
+  s.Set_Text(Role::DAT_LST, 14, "NONE");
+  const Station_Run run = Run(s);
+  EXPECT_NE(Text(run, 101), "(none)");
+  EXPECT_EQ(Text(run, 201), "(none)");
+}
+
+// ---- the failure searches against their closed forms ---------------------------------------------
+
+TEST_F(Two_Stage_Test, FailedSingleLandsOnBothStagesBalances) {
+  const Station_Run run = Run(Two_Stage_Snapshot(Failed_Single));
+  ASSERT_TRUE(run.Done()) << run.message;
+  // Stage 1 at 120 psig: (pk + rk) (f - 1000) + (2 pk + gk) f = 120.
+  const double f1 = 121.1 / 0.0041;
+  EXPECT_NEAR(Number(run, 101), f1, Tol_Pressure / 0.0041 + Tol_Flow);
+  EXPECT_NEAR(Number(run, 100), 120 - pk * Number(run, 101), Tol_Pressure + 0.001);
+  // The valve's inlet at the balance lies below its reseat pressure of 55: it pops, and the
+  // intermediate piping stands on its full-open pressure.
+  EXPECT_EQ(Text(run, 115).substr(0, 10), "Popping - ");
+  EXPECT_EQ(Text(run, 112), "65.000 Psi");
+  EXPECT_NEAR(Number(run, 105), 65 + pk * Number(run, 101), 0.002);
+  // Stage 2 from the first regulator's set pressure, 40 psig, through intermediate 1 as well.
+  const double f2 = 41.1 / 0.0051;
+  EXPECT_NEAR(Number(run, 201), f2, Tol_Pressure / 0.0051 + Tol_Flow);
+  EXPECT_EQ(Text(run, 321), Text(run, 201));
+  // Each relief valve to the top of its stack at the pressure its piping may reach: inlet 66
+  // (60 + 10 %), outlet held to 60 - 2, 0.001 psi per Cfh of stack.
+  EXPECT_NEAR(Number(run, 305), 58000, Tol_Pressure / pk + Tol_Flow);
+  EXPECT_NEAR(Number(run, 322), 23000, Tol_Pressure / pk + Tol_Flow);  // 25 -> 31, held to 23
+  EXPECT_NEAR(Number(run, 304), 5000, 1e-6);
+  // The outlet carries the minimum demand from the second tee, once more through a pipe of the
+  // second intermediate main run's size.
+  EXPECT_EQ(Text(run, 301), "1000.000 Cfh");
+  EXPECT_NEAR(Number(run, 300), Number(run, 208) - 1.0, 0.002);
+  EXPECT_NEAR(Number(run, 302), Number(run, 300) - 1.0, 0.002);
+  EXPECT_EQ(Text(run, 303).find("  Feet/sec"), Text(run, 303).size() - 10);
+  EXPECT_EQ(Text(run, 102).find(' '), std::string::npos);
+}
+
+TEST_F(Two_Stage_Test, TwoValvesShareTheStageFlowAndBranchOneCarriesBoth) {
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
+  s.Set_Text(Role::DAT_LST, 11, "2");
+  s.Set_Text(Role::DAT_LST, 20, "2");
+  Set_List(s, 1,
+           {test::Pipe_Line("2 STD", 50), Make_Marker_Entry("Relief Branch - First"), test::Pipe_Line("2 STD", 10),
+            Make_Marker_Entry("Relief Branch - Second"), test::Pipe_Line("2 STD", 10)});
+  const Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  // Per valve q = (f - 1000) / 2: stack, valve and branch 2 at q, branch 1 at 2 q.
+  const double f = 122.05 / 0.00505, q = (f - 1000) / 2;
+  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / 0.00505 + Tol_Flow);
+  const double q_shown = Number(run, 114);
+  EXPECT_NEAR(q_shown, (Number(run, 101) - 1000) / 2, 0.001);
+  EXPECT_NEAR(q_shown, q, 2.5);
+  EXPECT_NEAR(Number(run, 108) - Number(run, 112), 3 * pk * q_shown, 0.003);
+  EXPECT_NEAR(Number(run, 214), (Number(run, 201) - 1000) / 2, 0.001);
+  // The relief capacity of both valves together.
+  EXPECT_NEAR(Number(run, 305), 2 * 58000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  EXPECT_NEAR(Number(run, 322), 2 * 23000, 2 * (Tol_Pressure / pk + Tol_Flow));
+}
+
+TEST_F(Two_Stage_Test, AFirstSampleThatOvershootsSearchesFromZero) {
+  // 100000 Cfh downstream cannot pass at 120 psig: the balance lies below it, the relief valve idle.
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
+  s.Set_Text(Role::DAT, 23, "100000");
+  const Station_Run run = Run(s);
+  EXPECT_NEAR(Number(run, 101), 120 / 0.003, Tol_Pressure / 0.003 + Tol_Flow);
+  EXPECT_EQ(Text(run, 114), "0.000 Cfh");
+}
+
+TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Double);
+  Set_List(s, 3, {});
+  dialogue.answers = {true};
+  const Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(dialogue.asked.size(), 1u);  // the second stage's supply, in the first pass only
+  // Stage 1 passes on f2 - 1000: 0.0041 f - 0.0011 f2 = 120; its relief valve pops, so its
+  // outlet 65 + 0.001 f feeds stage 2 (no supply 2 now): 0.0041 f2 - 1.1 = that.
+  const double f2 = (66.1 + 0.001 * 120 / 0.0041) / (0.0041 - 0.001 * 0.0011 / 0.0041);
+  const double f1 = (120 + 0.0011 * f2) / 0.0041;
+  EXPECT_NEAR(Number(run, 201), f2, 5);
+  EXPECT_NEAR(Number(run, 101), f1, 5);
+}
+
+TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
+  // A regulator that grows each pass keeps the stages apart.
+  struct Drifting : Stub_Solvers {
+    int Reg_Max_Capacity(float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
+                         float i, float j, float l, float m, float n) override {
+      reg_k *= passes++ % 2 == 0 ? 0.5 : 2.0;
+      return Stub_Solvers::Reg_Max_Capacity(a, b, c, d, e, q, t, g, h, i, j, l, m, n);
+    }
+    int passes = 0;
+  } drifting;
+  const Station_Run run = Run_Two_Stage(Two_Stage_Snapshot(Failed_Double), gas, dialogue, drifting);
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+  EXPECT_EQ(drifting.passes, 100);
+  EXPECT_EQ(Text(run, 301), "(none)");  // no outlet piping
+}
+
+TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
+  // A relief valve that solves nothing: every sample overshoots until the pass limit.
+  solvers.rv_result = -1;
+  const Station_Run run = Run(Two_Stage_Snapshot(Failed_Single));
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+  EXPECT_EQ(Text(run, 101), "(none)");
+}
+
+TEST_F(Two_Stage_Test, MaximumReliefCapacityWithoutAnMaop) {
+  // Inlet 2 + 65 + 0 = 67 psig, the outlet held 2 below it: 67 - 0.0011 f meets the stack outlet.
+  const Two_Stage_Station st = Read_Two_Stage(Two_Stage_Snapshot(Failed_Single), gas);
+  Station_Run out;
+  Two_Stage_Env env(Two_Stage_Snapshot(Failed_Single), out, gas, dialogue, solvers);
+  double capacity = 0;
+  const Station_Stage& s1 = st.stage[0];
+  EXPECT_EQ(Calc_Max_RV(env, st, 0, s1.relief, s1.stack, s1.stack_out, capacity), 0);
+  EXPECT_NEAR(capacity, 67 / 0.0011, Tol_Pressure / 0.0011 + Tol_Flow);
+}
+
+// ---- one regulator failed, the other controlling -------------------------------------------------
+
+TEST_F(Two_Stage_Test, FailedUpstreamBalancesTheFirstStageAndControlsTheSecond) {
+  // The factor each regulator is solved with.
+  struct Factors : Stub_Solvers {
+    std::vector<std::pair<std::string, float>> seen;
+    int Reg_Capacity(std::string_view u, int row, float& cg_out, double& q, float& p1, float& p2, float pa, float pb,
+                     float tb, float sg, float t, float k, int& mode) override {
+      seen.emplace_back(std::string(u), cg_out);
+      return Stub_Solvers::Reg_Capacity(u, row, cg_out, q, p1, p2, pa, pb, tb, sg, t, k, mode);
+    }
+  } factors;
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Upstream);
+  s.Set_Text(Role::DAT_LST, 11, "2");
+  const Station_Run run = Run_Two_Stage(s, gas, dialogue, factors);
+  ASSERT_TRUE(run.Done()) << run.message;
+  // 0.0011 (f - 1000) / 2 + 0.003 f = 120 at the first stage's inlet.
+  const double f = 120.55 / 0.00355;
+  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / 0.00355 + Tol_Flow);
+  EXPECT_EQ(Text(run, 304), Text(run, 101));
+  EXPECT_EQ(Text(run, 112), "65.000 Psi");  // popped
+  // The second stage at the demand from the first stage's tee: 65 - 1 in, held at 10, 9, 8.
+  EXPECT_EQ(Text(run, 200), "64.000 Psi");
+  EXPECT_EQ(Text(run, 205), "10.000 Psi");
+  EXPECT_EQ(Text(run, 302), "8.000 Psi");
+  EXPECT_EQ(Text(run, 215), Closed_Relief_Text);
+  // Both relief valves' capacity under "Relief 1:".
+  EXPECT_NEAR(Number(run, 305), 2 * 58000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  // The failed regulator with its wide-open factor, the controlling one with its controlling factor.
+  EXPECT_EQ(factors.seen.back(), (std::pair<std::string, float>{"P2", 80}));
+  EXPECT_EQ(factors.seen.front(), (std::pair<std::string, float>{"Q", 100}));
+}
+
+TEST_F(Two_Stage_Test, FailedDownstreamBalancesTheSecondStageOnTheFirstRegulator) {
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Downstream);
+  s.Set_Text(Role::DAT_LST, 20, "2");
+  const Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  // Regulator 1 holds 40; back from stack 2: 0.0011 (Q - 1000) / 2 + 0.004 Q = 40.
+  const double q = 40.55 / 0.00455;
+  EXPECT_NEAR(Number(run, 101), q, Tol_Pressure / 0.00455 + Tol_Flow);
+  EXPECT_EQ(Text(run, 105), "40.000 Psi");
+  EXPECT_NEAR(Number(run, 214), (Number(run, 101) - 1000) / 2, 0.001);
+  EXPECT_EQ(Text(run, 115), Closed_Relief_Text);
+  EXPECT_NEAR(Number(run, 305), 2 * 23000, 2 * (Tol_Pressure / pk + Tol_Flow));
+  EXPECT_EQ(Text(run, 300), Text(run, 208));
+}
+
+TEST_F(Two_Stage_Test, FailedUpstreamNeedsARegulatorItsEquationSolves) {
+  solvers.reg_result = -6;
+  const Station_Run run = Run(Two_Stage_Snapshot(Failed_Upstream));
+  EXPECT_EQ(run.result, -3);
+  EXPECT_EQ(run.message, "Error Calculating First Stage Regulator Values...");
+}
+
+// ---- both regulators controlling -------------------------------------------------------------
+
+TEST_F(Two_Stage_Test, NormalBothHoldsBothSetPressures) {
+  const Station_Run run = Run(Two_Stage_Snapshot(Normal_Both));
+  ASSERT_TRUE(run.Done()) << run.message;
+  // 2000 Cfh: 100 - 2 into regulator 1, 40 out, 38, 36 into regulator 2, 10 out, 8, 6.
+  EXPECT_EQ(Text(run, 119), "100.000 Psi");
+  EXPECT_EQ(Text(run, 100), "98.000 Psi");
+  EXPECT_EQ(Text(run, 105), "40.000 Psi");
+  EXPECT_EQ(Text(run, 108), "38.000 Psi");
+  EXPECT_EQ(Text(run, 200), "36.000 Psi");
+  EXPECT_EQ(Text(run, 205), "10.000 Psi");
+  EXPECT_EQ(Text(run, 208), "8.000 Psi");
+  EXPECT_EQ(Text(run, 300), "8.000 Psi");
+  EXPECT_EQ(Text(run, 302), "6.000 Psi");
+  EXPECT_EQ(Text(run, 115), "Continuously Closed - Normal Operating Conditions. The Valve Will Remain Closed.");
+  EXPECT_EQ(Text(run, 213), "0.000 Psi");
+  EXPECT_EQ(Text(run, 214), "0.000 Cfh");
+  const Result_Text* sentence = run.Result(Role::LBL, 304);
+  ASSERT_NE(sentence, nullptr);
+  EXPECT_EQ(sentence->text,
+            "Sufficient Capacity - Both Regulators Can Maintain Thier Set Outlet Pressure At The Maximum Flow Rate");
+  EXPECT_EQ(sentence->color, Result_Color::Normal);
+  EXPECT_EQ(Text(run, 316), "10.000");  // regulator 2's outlet against the intermediate-2 MAOP
+}
+
+TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
+  struct Case {
+    const char* p_min;
+    const char* set2;
+    const char* sentence;
+    const char* reg1_out;
+  };
+  const Case cases[] = {
+      // 44 - 2 - 2 = 40: exactly the set pressure counts as short.
+      {"44", "10", "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
+       "40.000 Psi"},
+      {"43", "10", "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
+       "39.000 Psi"},
+      // Both short: the downstream sentence only.
+      {"43", "33", "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure",
+       "39.000 Psi"},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
+    s.Set_Text(Role::DAT, 1, c.p_min);
+    s.Set_Text(Role::DAT, 15, c.set2);
+    const Station_Run run = Run(s);
+    ASSERT_TRUE(run.Done()) << run.message;
+    EXPECT_EQ(run.Result(Role::LBL, 304)->text, c.sentence);
+    EXPECT_EQ(run.Result(Role::LBL, 304)->color, Result_Color::Red);
+    EXPECT_EQ(Text(run, 105), c.reg1_out);
+  }
+}
+
+TEST_F(Two_Stage_Test, NormalBothFailures) {
+  // A regulator that solves nothing: its message, nothing written.
+  solvers.reg_result = -3;
+  Station_Run reg = Run(Two_Stage_Snapshot(Normal_Both));
+  EXPECT_EQ(reg.result, -3);
+  EXPECT_EQ(reg.message, "Error Calculating First Stage Regulator Values...");
+  EXPECT_TRUE(reg.results.empty());
+  // A pipe refused (an equation it lacks): the section's piping message, never a stale pressure.
+  solvers.reg_result = 1;
+  solvers.pipe_result = -1;
+  Station_Run pipe = Run(Two_Stage_Snapshot(Normal_Both));
+  EXPECT_EQ(pipe.result, -4);
+  EXPECT_EQ(pipe.message, "Error Calculating First Stage Supply Piping Values...");
+  EXPECT_TRUE(pipe.results.empty());
+}
+
+TEST_F(Two_Stage_Test, NormalBothWithoutPipingOrFlow) {
+  Pref_Options()[12] = 1;
+  Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
+  for (int comp = 0; comp <= 6; ++comp) Set_List(s, comp, {});
+  Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  for (const std::string& call : solvers.calls) EXPECT_EQ(call.substr(0, 4), "reg ");
+  EXPECT_EQ(Text(run, 302), "10.000 Psi");
+
+  Calc_Snapshot idle = Two_Stage_Snapshot(Normal_Both);
+  idle.Set_Text(Role::DAT, 24, "0");
+  run = Run(idle);
+  ASSERT_TRUE(run.Done()) << run.message;
+  for (int dat : {102, 110, 118, 202, 210, 218, 303}) EXPECT_EQ(Number(run, dat), 0) << dat;
+}
+
+TEST_F(Two_Stage_Test, MaopBlocksCompareInTheirOwnUnits) {
+  // The second stage in kPa: its outlet and MAOP both in kPa; an empty outlet MAOP is no limit.
+  Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
+  s.Set_Text(Role::UNIT_LST, 15, "kPa");
+  s.Set_Text(Role::DAT, 15, "68.9476");  // 10 psig
+  s.Set_Text(Role::DAT, 28, "100");
+  s.Set_Text(Role::DAT, 29, "");
+  const Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(Text(run, 205), "68.948 kPa");
+  EXPECT_EQ(Text(run, 316), "68.948");
+  EXPECT_FALSE(Red(run, 316));
+  EXPECT_EQ(Text(run, 320), "XXXXXXXXXXXXXXXXXXXXXXXXX");
+  EXPECT_TRUE(Red(run, 319));
+  EXPECT_TRUE(Red(run, 318));
+  // The supply 1 allowable is never recoloured.
+  Calc_Snapshot low = Two_Stage_Snapshot(Normal_Both);
+  low.Set_Text(Role::DAT, 25, "50");
+  const Station_Run over = Run(low);
+  EXPECT_TRUE(Red(over, 307));
+  EXPECT_FALSE(Red(over, 306));
+  EXPECT_NE(std::find(over.error_tabs.begin(), over.error_tabs.end(), 4), over.error_tabs.end());
+}
+
+TEST_F(Two_Stage_Test, AtmosphereFromTheElevationOrAsTyped) {
+  gas.Patm_Method = 7;
+  Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
+  s.Set_Text(Role::UNIT_LST, 3, "Feet");
+  s.Set_Text(Role::DAT, 3, "5000");
+  // The standard atmosphere at 5,000 ft (ASHRAE Handbook Fundamentals): 12.23 psia.
+  EXPECT_NEAR(Run(s).Screen_Patm, 12.228, 0.0005);
+
+  gas.Patm_Method = 11;
+  Calc_Snapshot typed = Two_Stage_Snapshot(Normal_Max);
+  typed.Set_Text(Role::DAT, 3, "-1");
+  const Station_Run run = Run(typed);
+  EXPECT_EQ(run.message, "Unacceptable Atmospheric Pressure Value...");
+  EXPECT_EQ(run.focus_tab, 1);
+  EXPECT_EQ(run.stage_tab, 0);
+}
+
+// ---- the normal station's capacity -------------------------------------------------------------
+
+TEST_F(Two_Stage_Test, NormalMaxLandsOnTheCapacity) {
+  // Regulator 2's own outlet 40 - 0.003 Q falls to its set pressure of 10 first, at 10000 Cfh.
+  const Station_Run run = Run(Two_Stage_Snapshot(Normal_Max));
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_NEAR(Number(run, 101), 10000, Tol_Flow);
+  EXPECT_EQ(Text(run, 105), "40.000 Psi");
+  EXPECT_EQ(Text(run, 205), "10.000 Psi");
+  EXPECT_EQ(Text(run, 305), "2000.000 Cfh");
+  EXPECT_FALSE(Red(run, 304));
+  Calc_Snapshot more = Two_Stage_Snapshot(Normal_Max);
+  more.Set_Text(Role::DAT, 24, "20000");
+  EXPECT_TRUE(Red(Run(more), 304));
+}
+
+TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
+  // Intermediate 1 can never keep regulator 2's inlet at 40: the station shown at no flow.
+  Calc_Snapshot none = Two_Stage_Snapshot(Normal_Max);
+  none.Set_Text(Role::DAT, 15, "40");
+  Station_Run run = Run(none);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(Text(run, 101), "0.000 Cfh");
+  EXPECT_EQ(Text(run, 304), "0.000 Cfh");
+  EXPECT_EQ(Text(run, 100), "100.000 Psi");
+  EXPECT_EQ(Text(run, 108), "40.000 Psi");
+  EXPECT_TRUE(Red(run, 304));
+
+  // Without drops every sample holds: the top of the bracket, in the flow unit shown.
+  solvers.pipe_k = solvers.reg_k = 0;
+  Calc_Snapshot all = Two_Stage_Snapshot(Normal_Max);
+  all.Set_Text(Role::UNIT_LST, 23, "Mcfh");
+  all.Set_Text(Role::DAT, 24, "9999999.999");
+  run = Run(all);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(Text(run, 101), "9999999.999 Mcfh");
+  EXPECT_FALSE(Red(run, 304));  // equal is not over
+}
+
+// ---- the real solvers ---------------------------------------------------------------------------
+
+TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
+  Station_Solvers real;
+  for (int style : {Failed_Single, Failed_Double, Failed_Upstream, Failed_Downstream, Normal_Both, Normal_Max}) {
+    SCOPED_TRACE(style);
+    Calc_Snapshot s = Two_Stage_Snapshot(style);
+    const Station_Run run = Run_Two_Stage(s, gas, dialogue, real);
+    ASSERT_TRUE(run.Done()) << run.message;
+    for (const Result_Text& r : run.results) EXPECT_FALSE(Unusable_Result_Text(r.text)) << r.text;
+  }
+}
+
+}  // namespace
+}  // namespace kx
