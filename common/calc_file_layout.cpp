@@ -348,6 +348,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         ok = single ? r.Number(f) : r.Number(v);
         if (single) v = f;
         if (ok) c.text = Format_Value(v, shown(l));
+        if (ok) c.exact = single ? Exact_Value_Text(f) : Exact_Value_Text(v);
         break;
       }
       case File_Line::Kind::List_Text:

@@ -31,6 +31,9 @@ struct Control_Ref {
 // One control as the calculation sees it.
 struct Control_State {
   std::string text;                // a field's or list's text, a label's caption
+  // A number read from a file: its exact value's text (Exact_Value_Text), which the field
+  // keeps beside the text its decimals show.
+  std::string exact;
   std::int32_t code = -1;          // a list's selected code, -1 when nothing is selected; a date
                                    // field's day number from 30 December 1899, 0 for no date
   bool checked = false;            // a check box or option button

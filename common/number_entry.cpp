@@ -230,6 +230,21 @@ std::string Format_Value_Showing_Small(double value, int decimals) {
   return text;
 }
 
+namespace {
+template <class Number>
+std::string Shortest_Text(Number value) {
+  if (!std::isfinite(value)) return Format_Value(static_cast<double>(value), 0);
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  std::string text(buf, res.ptr);
+  if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, Decimal_Symbol());
+  return text;
+}
+}  // namespace
+
+std::string Exact_Value_Text(double value) { return Shortest_Text(value); }
+std::string Exact_Value_Text(float value) { return Shortest_Text(value); }
+
 std::string Format_Value(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 60) decimals = 60;

@@ -87,6 +87,12 @@ std::string Format_Value(double value, int decimals);
 // as 0 and its text reads back to the value.
 std::string Format_Value_Showing_Small(double value, int decimals);
 
+// The shortest text that reads back (Text_To_Value) to exactly this value, with the locale's
+// decimal symbol: what a field keeps of a number a file gave it, whatever its decimals show.
+// The Single form is the shortest that reads back to the same Single.
+std::string Exact_Value_Text(double value);
+std::string Exact_Value_Text(float value);
+
 // A value written with a number-format text ("0", "0.000"): the count is the number of
 // zeros after the point.
 std::string Format_Value(double value, std::string_view format_text);

@@ -1,4 +1,5 @@
 #include "app/frame/calc_screen.h"
+#include "app/frame/screen_keys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -42,6 +43,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/gas_files.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
 #include "report/qt/qt_surface.h"
@@ -110,6 +112,7 @@ void Track_Focus() {
   if (connected || !qApp) return;
   connected = true;
   Install_Decimals_Dialog();
+  Install_Screen_Mnemonics();
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
     if (Calc_Screen* s = Screen_Of(now)) {
       if (s != active_screen) {
@@ -553,7 +556,11 @@ void Calc_Screen::Build() {
       Connect_Input(edit);
       // Any edit by the user (pasting included) makes the results stale; the field being
       // solved for is read-only and never edited.
-      connect(edit, &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      // An edit also ends the exact number a file gave it: the field now holds what it shows.
+      connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        edit->setProperty("kxExact", QVariant());
+        Clear_Form();
+      });
     }
     if (!f.unit_list.empty()) {
       auto* units = new QComboBox;
@@ -591,7 +598,9 @@ void Calc_Screen::Build() {
         grid->addWidget(label, row, col + 2);
       }
     } else if (f.units_of >= 0) {
-      auto* units = new QLabel(QStringLiteral("UNITS"));
+      // Empty until the unit list it repeats or the screen's method gives it a unit: a
+      // placeholder text would show on the screen and print in reports.
+      auto* units = new QLabel;
       Tag_Control(units, Role::UNITS, f.dat);
       grid->addWidget(units, row, col + 2);
     }
@@ -865,6 +874,20 @@ void Calc_Screen::Form_Load() {
            spec_.older_signatures.end()) &&
       Is_Own_File(path, signature))
     Read_Calc_File(path);
+  // A screen without last inputs of its own (or whose gas block was never filled) starts
+  // from the install's base conditions, not from a block of zeros: no base pressure, no
+  // atmosphere and Z = 1.
+  if (spec_.gas_record && Screen_Gas_Record.Base_Pressure == 0 && Screen_Gas_Record.Base_Temperature == 0) {
+    std::string base_path;
+    if (!gas::Find_Last_Inputs("setbasecond", base_path).empty()) {
+      Gas_Record base;
+      if (Read_Base_Cond_File(1, base)) {
+        Screen_Gas_Record = base;
+        Set_Patm(Screen_Gas_Record.Patm_Method);
+        Set_ZF(Screen_Gas_Record.ZF_Method);
+      }
+    }
+  }
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
@@ -1007,6 +1030,14 @@ void Calc_Screen::Calculate() {
   }
   Clear_Form();
   Is_Calculated = true;
+  for (const Field_Spec& f : spec_.fields) {
+    const QLineEdit* e = f.required && f.dat < 100 ? DAT(f.dat) : nullptr;
+    if (!e || e->isReadOnly() || !e->isEnabled() || e->isHidden() || !e->text().trimmed().isEmpty()) continue;
+    std::string caption = f.caption;
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+    Input_Error(f.dat, "Unacceptable " + caption + " Value...", true);
+    return;
+  }
   try {
     Run_Calculation(true);
   } catch (...) {
@@ -1187,7 +1218,7 @@ bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) 
 
 double Calc_Screen::Value_Of(int dat) const {
   const QLineEdit* e = DAT(dat);
-  return e ? Text_To_Value(e->text().toStdString()) : 0.0;
+  return e ? Text_To_Value(Value_Text(e)) : 0.0;
 }
 
 float Calc_Screen::Single_Value_Of(int dat) const { return static_cast<float>(Single_Range(Value_Of(dat))); }
@@ -1213,7 +1244,7 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
     const int index = Control_Index(w);
     if (!role || index < 0) continue;
     Control_State state;
-    state.text = Control_Text(w);
+    state.text = Value_Text(w);
     if (w->property("kxDate").toBool()) state.code = Day_Number_Of_Text(state.text);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
@@ -1286,12 +1317,14 @@ bool Calc_Screen::Show_Outcome(const Calc_Outcome& outcome, bool report) {
 
 void Calc_Screen::Results_Done() {
   Results_Shown = true;
+  held_results_.clear();
   if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Calc_Caption));
 }
 
 void Calc_Screen::Clear_Form() {
   Inputs_Changed = true;
   if (Is_Loading) return;
+  if (holding_results_ == 0) held_results_.clear();
   // The field solved for keeps its value: the next run starts from it, and a value a file
   // gave it stays until the user changes it.
   for (const auto& f : spec_.fields)
@@ -1497,7 +1530,10 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   if (dat >= 100 || solved) {
     if (!e->text().trimmed().isEmpty() && Is_Calculated) Calculate();
   } else {
-    e->setText(QString::fromStdString(Format_Value(Text_To_Value(e->text().toStdString()), Decimals_Of(dat))));
+    // New decimals change what the field shows, never the number it holds.
+    const std::string exact = Value_Text(e);
+    const double value = Text_To_Value(exact);
+    Set_Exact_Value(e, Format_Value(value, Decimals_Of(dat)), Exact_Value_Text(value));
   }
 }
 
@@ -1714,7 +1750,9 @@ bool Calc_Screen::Open_Path(const std::string& path) {
   }
   Calc_File_Path = path;
   Is_Calculated = false;
+  ++holding_results_;
   Clear_Form();
+  --holding_results_;
   Inputs_Changed = false;
   Set_File_Caption();
   return true;
@@ -1745,7 +1783,11 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   const int result_max = spec_.written_result_decimals_max >= 0 ? spec_.written_result_decimals_max
                          : held > std::max(spec_.result_decimals_max, 100) ? held
                                                                            : spec_.result_decimals_max;
-  const Calc_Snapshot shown = Snapshot(false);
+  Calc_Snapshot shown = Snapshot(false);
+  for (const auto& [dat, text] : held_results_)
+    if (Control_State& state = shown.controls[{Role::DAT, dat}];
+        QString::fromStdString(state.text).trimmed().isEmpty())
+      state.text = text;
   if (spec_.one_decimals_bound)
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else
@@ -1776,7 +1818,16 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   else
     Read_Older(signature, *reader);
   Is_Loading = loading;
+  // The results the file holds are shown no longer (they are not this run's), but Save keeps
+  // writing them until an edit or a calculation replaces them.
+  std::map<int, std::string> results;
+  for (const auto& f : spec_.fields)
+    if (Is_Result(f))
+      if (const QLineEdit* e = DAT(f.dat); e && !e->text().trimmed().isEmpty()) results[f.dat] = Value_Text(e);
+  ++holding_results_;
   Clear_Form();
+  --holding_results_;
+  held_results_ = std::move(results);
   return true;
 }
 
@@ -1786,6 +1837,8 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
   switch (l.kind) {
     case File_Line::Kind::Value_Double:
     case File_Line::Kind::Value_Single:
+      Set_Exact_Value(w, c.text, c.exact);
+      break;
     case File_Line::Kind::Value_Integer:
       Set_Control_Text(w, c.text);
       break;

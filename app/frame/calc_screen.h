@@ -101,6 +101,9 @@ struct Field_Spec {
   bool pick_clears = true;     // false: picking an entry of the code list leaves the results
   // An input the calculation file does not keep (typed again after a file is read).
   bool in_file = true;
+  // An input that must be entered: Calculate refuses it empty, before the screen's own checks,
+  // with "Unacceptable <caption without its colon> Value..." (an empty field is no 0).
+  bool required = false;
   // The caption and the unit list only, no value: a unit the results are shown in (a results
   // text's volume or time unit); with a result index its unit list is that index's.
   bool units_only = false;
@@ -725,6 +728,9 @@ class Calc_Screen : public QWidget {
   std::vector<QVBoxLayout*> pages_;
   std::vector<std::pair<QPointer<Flasher>, bool>> flashers_;
   std::map<int, std::string> held_atm_units_;  // Hold_Atm_Unit
+  // Results read from a file, written by Save until an edit or a calculation replaces them.
+  std::map<int, std::string> held_results_;
+  int holding_results_ = 0;  // while reading a file, clearing the results keeps them held
   std::vector<std::unique_ptr<Result_Grid>> result_grids_;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;

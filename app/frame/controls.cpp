@@ -76,6 +76,27 @@ std::string Control_Text(const QWidget* control) {
   return "";
 }
 
+void Set_Exact_Value(QWidget* control, const std::string& shown, const std::string& exact) {
+  auto* e = qobject_cast<QLineEdit*>(control);
+  if (!e) {
+    Set_Control_Text(control, shown);
+    return;
+  }
+  e->setText(QString::fromStdString(shown));
+  // Only a number that the shown text does not already say is kept.
+  const bool differs = !exact.empty() && Text_To_Value(exact) != Text_To_Value(shown);
+  e->setProperty("kxExact", differs ? QVariant(QString::fromStdString(exact)) : QVariant());
+  e->setProperty("kxExactShown", differs ? QVariant(e->text()) : QVariant());
+}
+
+std::string Value_Text(const QWidget* control) {
+  if (auto* e = qobject_cast<const QLineEdit*>(control)) {
+    const QVariant exact = e->property("kxExact");
+    if (exact.isValid() && e->property("kxExactShown").toString() == e->text()) return exact.toString().toStdString();
+  }
+  return Control_Text(control);
+}
+
 void Set_Control_Text(QWidget* control, const std::string& text) {
   const QString t = QString::fromStdString(text);
   if (auto* e = qobject_cast<QLineEdit*>(control)) {

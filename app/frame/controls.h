@@ -33,6 +33,13 @@ int Control_Index(const QWidget* control);
 std::string Control_Text(const QWidget* control);
 void Set_Control_Text(QWidget* control, const std::string& text);
 
+// A number field keeps the exact number it was given (by a file) beside the text its decimals
+// show, until that text changes: a value of 0.0000062 shown "0.000" still calculates, saves
+// and is shared as 0.0000062. Value_Text gives the exact number's text while the field holds
+// it, else the control's text.
+void Set_Exact_Value(QWidget* control, const std::string& shown, const std::string& exact);
+std::string Value_Text(const QWidget* control);
+
 // Selects the first entry of a list whose text equals the text (compared trimmed, letter
 // case ignored); an editable list that has none takes the text as typed. Returns whether an
 // entry was found.

@@ -36,7 +36,7 @@ std::string Help_Text(const Calc_Screen& s) {
       QStringList all;
       for (int i = 0; i < u->count(); ++i) all << u->itemText(i);
       units = all.join(QStringLiteral(", ")).toHtmlEscaped();
-    } else if (const QLabel* l = s.UNITS(f.dat); l && l->text() != QLatin1String("UNITS")) {
+    } else if (const QLabel* l = s.UNITS(f.dat); l && !l->text().isEmpty()) {
       units = l->text().toHtmlEscaped();  // a label a method has not captioned yet says nothing
     }
     h += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(Esc(Caption_Of(f)), units);

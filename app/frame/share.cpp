@@ -175,7 +175,7 @@ void Copy_Form_Controls(QWidget* target) {
       if (Control_Index(w) == index) to = w;
     if (!to) continue;
     if (name == "DAT" || name == "DAT_LST") {
-      if (auto* e = qobject_cast<QLineEdit*>(to)) e->setText(QString::fromStdString(Control_Text(from)));
+      if (qobject_cast<QLineEdit*>(to)) Set_Exact_Value(to, Control_Text(from), Value_Text(from));
       if (auto* c = qobject_cast<QComboBox*>(to)) {
         auto* fc = qobject_cast<QComboBox*>(from);
         if (fc && !Select_Combo_Text(c, fc->currentText().toStdString()) && !c->isEditable())

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -14,9 +15,28 @@ Desktop_Services real_desktop;
 Desktop_Services* current = &real_desktop;
 }  // namespace
 
+// Whether the desktop names a program for a local file's type. The desktop's opener starts in
+// the background and reports nothing when no program takes the file (a PDF without a viewer),
+// so the question is asked first; where it cannot be asked the opener decides.
+bool Has_Program_For(const QString& path) {
+  const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (query.isEmpty()) return true;
+  const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+  QProcess process;
+  process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!process.waitForFinished(1000)) {
+    process.kill();
+    process.waitForFinished(200);
+    return true;
+  }
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return true;
+  return !QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed().isEmpty();
+}
+
 bool Desktop_Services::Open_Location(const QString& location) {
   QUrl url = location.contains("://") ? QUrl(location) : QUrl::fromLocalFile(location);
   if (!url.isValid()) return false;
+  if (url.isLocalFile() && !Has_Program_For(url.toLocalFile())) return false;
   return QDesktopServices::openUrl(url);
 }
 

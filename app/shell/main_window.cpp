@@ -95,6 +95,16 @@ void Main_Window::Build_Menus() {
   QAction* quit = menuBar()->addAction(QString::fromStdString(Exit_Title));
   quit->setObjectName("mnuQuit");
   connect(quit, &QAction::triggered, this, &QWidget::close);
+  // F10 opens the menus from anywhere in the window, a screen's Alt keys being its own.
+  auto* menus_key = new QAction(this);
+  menus_key->setObjectName("mnuKeyF10");
+  menus_key->setShortcut(QKeySequence(Qt::Key_F10));
+  menus_key->setShortcutContext(Qt::WindowShortcut);
+  addAction(menus_key);
+  connect(menus_key, &QAction::triggered, this, [this] {
+    const QList<QAction*> actions = menuBar()->actions();
+    if (!actions.isEmpty()) menuBar()->setActiveAction(actions.front());
+  });
   connect(Menu("mnuProp"), &QMenu::aboutToShow, this, &Main_Window::On_Gas_Menu);
   connect(Menu("mnuHelp"), &QMenu::aboutToShow, this, &Main_Window::On_Help_Menu);
   connect(Menu("mnuApp"), &QMenu::aboutToShow, this, &Main_Window::On_App_Menu);

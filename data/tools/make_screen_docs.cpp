@@ -84,9 +84,23 @@ int main(int argc, char** argv) {
       if ((!s->Results_Shown && !s->Spec().calculation_pending) || messenger.shown != before) {
         std::fprintf(stderr, "make_screen_docs: the sample of %s does not solve\n", e.window_name.c_str());
         ++faults;
-      } else if (!s->Save_Calc_File(samples + s->Spec().sample.title + "." + s->Spec().extension)) {
-        std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());
-        ++faults;
+      } else if (s->Command_Button(kx::Command::Open) && !s->Spec().extension.empty()) {
+        // Only a screen that opens files gets a sample file. It is written as the screen
+        // writes it once it has opened and calculated it: the values a file can hold (a
+        // Single's digits) and the results they give, so that the user's open, calculate and
+        // save gives the sample's bytes again.
+        const std::string path = samples + s->Spec().sample.title + "." + s->Spec().extension;
+        bool written = s->Save_Calc_File(path);
+        for (int round = 0; written && round < 2; ++round) {
+          written = s->Open_Path(path);
+          if (written && !s->Spec().calculation_pending) s->Calculate();
+          written = written && (s->Results_Shown || s->Spec().calculation_pending) && messenger.shown == before &&
+                    s->Save_Calc_File(path);
+        }
+        if (!written) {
+          std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());
+          ++faults;
+        }
       }
     }
     if (!kx::Write_Help_Pdf(*s, docs + e.window_name + ".pdf")) {

@@ -86,8 +86,16 @@ Calc_Outcome Run_Hoop_Stress(const Calc_Snapshot& in) {
   static const char* const keys[] = {"D", "T", "P", "S"};
   if (barlow < 0 || barlow > 3) return out.Refuse("No Item Selected For Calculation..."), out;
 
+  // A wall of half the outside diameter or more leaves no bore: no pipe to stress.
+  const auto no_bore = [&](float od, float wall) { return od > 0 && wall >= od / 2; };
+  if (barlow != 0 && barlow != 1 && no_bore(pipe.found ? pipe.od : D, t))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+
   float F = 1;
   Solve_Barlow(keys[barlow], D, t, S, P, F);
+  // A diameter or wall solved for must leave a bore too (a hoop stress below the pressure).
+  if ((barlow == 0 || barlow == 1) && no_bore(pipe.found && barlow == 1 ? pipe.od : D, t))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
   // The quantity solved for is an answer only above zero as shown.
   if (barlow == 0) out.Show(Pipe_Field, Positive_Result_Text(D / fd, in.Decimals(0)));
   if (barlow == 1) out.Show(Dat(1), Positive_Result_Text(t / fd, in.Decimals(1)));

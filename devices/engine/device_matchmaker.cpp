@@ -1,5 +1,10 @@
 #include "devices/engine/device_matchmaker.h"
 
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "common/calc_outcome.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -20,6 +25,23 @@ template <class Record>
 bool Offered(const Record& r, const std::string& manufacturer) {
   if (r.display == 0) return false;
   return manufacturer == "Any/All" || Trim_Null_Text(r.manufacturer.Value()) == manufacturer;
+}
+
+// A device's capacity by the procedure of its table row, or nothing when that procedure cannot
+// rate it: a refusal, a fault of the row's data (a sizing table without gravity or base
+// conditions) or a capacity that is no usable number. Such a device is no candidate; one
+// faulty row never stops the listing of the rest.
+template <class Rate>
+std::optional<double> Rated_Capacity(Rate rate) {
+  try {
+    double capacity = 0;
+    if (rate(capacity) < 0 || !std::isfinite(capacity) || capacity < 0) return std::nullopt;
+    return capacity;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  } catch (const Calc_Fault&) {
+    return std::nullopt;
+  }
 }
 
 template <class Record>
@@ -66,13 +88,15 @@ std::vector<Device_Listed> Match_Reg(const Device_Duty& duty) {
     const float diameter = Get_Unit_Factor("DUS", Trim_Null_Text(r.ds_units.Value())) * r.outlet_dia;
     d.Velocity = Calc_Gas_Velocity_Limited(duty.Q, diameter, duty.Pb, static_cast<float>(duty.Patm + duty.P2),
                                            duty.Tb, duty.Tb, 1, 1, 0);
-    double capacity = 0;
-    float vf = r.valve_factor;
-    float p1 = duty.P1_Min + duty.Patm, p2 = duty.P2 + duty.Patm, z = 1;
-    int mode = 0;
-    if (Calc_Reg_Capacity("Q", i, vf, capacity, p1, p2, duty.Patm, duty.Pb, duty.Tb, duty.SG, duty.Tb, duty.K, z,
-                          mode, Device_Regulator, 0) < 0)
-      continue;  // a device the capacity procedures cannot rate is no candidate
+    const std::optional<double> rated = Rated_Capacity([&](double& capacity) {
+      float vf = r.valve_factor;
+      float p1 = duty.P1_Min + duty.Patm, p2 = duty.P2 + duty.Patm, z = 1;
+      int mode = 0;
+      return Calc_Reg_Capacity("Q", i, vf, capacity, p1, p2, duty.Patm, duty.Pb, duty.Tb, duty.SG, duty.Tb, duty.K,
+                               z, mode, Device_Regulator, 0);
+    });
+    if (!rated || !std::isfinite(d.Velocity)) continue;  // a device the capacity procedures cannot rate
+    const double capacity = *rated;
     d.Flow_Max = capacity * upper / 100;
     d.Flow_Min = capacity * lower / 100;
     if (duty.Style == 0) {
@@ -106,12 +130,14 @@ std::vector<Device_Listed> Match_RV(const Device_Duty& duty) {
     const float diameter = Get_Unit_Factor("DUS", dimension) * r.outlet_dia;
     // The outlet discharges to the atmosphere.
     d.Velocity = Calc_Gas_Velocity_Limited(duty.Q, diameter, duty.Pb, duty.Patm, duty.Tb, duty.Tb, 1, 1, 0);
-    double capacity = 0;
-    float p1 = duty.Patm + duty.P2, p2 = duty.Patm, z = 1;
-    int mode = 0;
-    if (Calc_RV_Capacity("Q", i, coefficient, capacity, p1, p2, duty.Tb, duty.Pb, duty.Tb, duty.Patm, duty.SG, duty.K,
-                         z, mode) < 0)
-      continue;
+    const std::optional<double> rated = Rated_Capacity([&](double& capacity) {
+      float p1 = duty.Patm + duty.P2, p2 = duty.Patm, z = 1;
+      int mode = 0;
+      return Calc_RV_Capacity("Q", i, coefficient, capacity, p1, p2, duty.Tb, duty.Pb, duty.Tb, duty.Patm, duty.SG,
+                              duty.K, z, mode);
+    });
+    if (!rated || !std::isfinite(d.Velocity)) continue;
+    const double capacity = *rated;
     d.Flow_Max = capacity * upper / 100;
     d.Flow_Min = capacity * lower / 100;
     if (duty.Style == 0) {

@@ -106,7 +106,9 @@ Screen_Spec MatchDev_Spec() {
               {{{Role::LST, 0}, "Regulator"},
                {{Role::LST, 1}, "Any/All"},
                {{Role::UNIT_LST, 0}, "Cfh"},
-               {{Role::DAT, 0}, "5000"},
+               // Within the sizing range of the default table's 2 in example regulator (its
+               // smallest flow lies well above 5000 Cfh), so that the sample lists a match.
+               {{Role::DAT, 0}, "50000"},
                {{Role::UNIT_LST, 2}, "Psi"},
                {{Role::DAT, 2}, "100"},
                {{Role::DAT, 3}, "150"},

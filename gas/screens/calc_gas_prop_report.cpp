@@ -19,7 +19,9 @@ namespace {
 const CalcGasProp& Screen(const Calc_Screen& s) { return static_cast<const CalcGasProp&>(s); }
 
 std::string Text_Of(const Calc_Screen& s, int dat) { return s.DAT(dat)->text().toStdString(); }
-std::string Caption_Of(const Calc_Screen& s, int lbl) { return s.LBL(lbl)->text().toStdString(); }
+// The caption as the report prints it: the trailing blank a screen caption may carry would
+// stand between the caption and the colon the report adds ("Hexane (C6H14): : 0.039").
+std::string Caption_Of(const Calc_Screen& s, int lbl) { return s.LBL(lbl)->text().trimmed().toStdString(); }
 bool Checked(const Calc_Screen& s, int ck) { return s.CK(ck)->isChecked(); }
 
 Report_Row Composition_Pair(int left, int right) {

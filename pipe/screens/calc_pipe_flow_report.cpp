@@ -71,8 +71,10 @@ std::vector<Report_Row> Body() {
   pipe_size.print = [](const Calc_Screen& s, std::int16_t& page) {
     const CalcPipeFlow& p = Screen(s);
     std::string diameter_label;
+    // The roughness prints on its own row from the field the user sees (a typed diameter has
+    // one too), not as the pipe block's "Not Entered".
     Print_Pipe_Size(p.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", diameter_label, Unit_Of(p.UNIT_LST(0)),
-                    1, 1, Trim_Caption(Caption_Of(p.CALC(0))), page);
+                    1, 0, Trim_Caption(Caption_Of(p.CALC(0))), page);
   };
   Report_Row captions;
   captions.kind = Report_Kind::Three;

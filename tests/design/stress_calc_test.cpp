@@ -69,6 +69,32 @@ TEST(Hoop_Stress, ChecksInOrder) {
   EXPECT_EQ(Run_Hoop_Stress(none).message, "No Calculation Method Selected...");
 }
 
+// A wall of half the outside diameter or more leaves no bore: refused whether it is entered
+// (a 15 in wall on a 20 in pipe) or solved for (a hoop stress below the pressure), while a wall
+// just under half still calculates.
+TEST(Hoop_Stress, AWallOfHalfTheDiameterOrMoreIsRefused) {
+  struct Row {
+    int barlow;
+    std::string wall, stress, pressure;
+    bool refused;
+  } rows[] = {
+      {3, "15", "", "1000", true},     {3, "10", "", "1000", true},    {3, "9.99", "", "1000", false},
+      {1, "", "900", "1000", true},    {1, "", "1000", "1000", true},  {1, "", "40000", "1000", false},
+      {0, "0.25", "900", "1000", true}, {0, "0.25", "40000", "1000", false},
+  };
+  for (const Row& row : rows) {
+    Calc_Snapshot s = Hoop(row.barlow, 5);
+    s.Set_Text(Role::DAT, 1, row.wall);
+    s.Set_Text(Role::DAT, 3, row.stress);
+    s.Set_Text(Role::DAT, 2, row.pressure);
+    const Calc_Outcome out = Run_Hoop_Stress(s);
+    EXPECT_EQ(out.message, row.refused ? "Unacceptable Wall Thickness Value..." : "") << row.barlow << " " << row.wall;
+    if (row.refused) {
+      EXPECT_EQ(out.focus, D(1));
+    }
+  }
+}
+
 TEST(Hoop_Stress, EachBarlowUnknownRecoversItsInput) {
   Calc_Snapshot s = Hoop(0, 5);
   s.Set_Text(Role::DAT, 3, "40000");

@@ -12,6 +12,7 @@
 #include "devices/engine/relief_capacity.h"
 #include "device_fixture.h"
 #include "gas/engine/gas_record.h"
+#include "support/test_paths.h"
 
 namespace kx {
 namespace {
@@ -177,6 +178,32 @@ TEST(DeviceMatchmaker, UnratedDevicesAreLeftOutAndAZeroOutletHasNoVelocity) {
   const std::vector<Device_Listed> list = Match_Reg(all);
   ASSERT_EQ(Codes(list), (std::vector<std::string>{"REG-N"}));
   EXPECT_EQ(list[0].Velocity, 0);
+}
+
+// A regulator sized by a table that holds no gas gravity cannot be rated (its procedure faults):
+// it is left out, and the devices around it are listed and matched all the same.
+TEST(DeviceMatchmaker, ADeviceWhoseTableFaultsIsLeftOutAndTheRestListed) {
+  test::Temp_Dir dir;
+  const std::string saved = Folders().Properties_Dir;
+  Folders().Properties_Dir = dir.Path();
+  test::Write_Bytes(dir.File("no_sg.rtb"),
+                    "VER\tKX.5.2\r\nDESC\t\r\nREF\t\r\nSG\t0\r\nPB\t14.73\r\nPBUS\tPsi (Abs)\r\nTB\t60\r\n"
+                    "TBUS\tF\r\nP1_MIN\t0\r\nP1_MAX\t1000\r\nP2_MIN\t0\r\nP2_MAX\t1000\r\nPUS\tPsi (Abs)\r\n"
+                    "QUS\tCFH\r\nDROOP\t0\r\nDRPUS\tPERCENT\r\nP1\tP2\tQ\r\n100\t80\t1000\r\n");
+  Device_Tables tables;
+  Settings().Sizing_Limits[0][0] = 20;
+  Settings().Sizing_Limits[0][1] = 80;
+  tables.Add(American("REG-A", "Acme", 60, 70, 90));
+  Reg_Record faulty = American("REG-T", "Acme", 60, 70, 90);
+  faulty.control_table.Set_Plain("no_sg");
+  faulty.failed_table.Set_Plain("no_sg");
+  tables.Add(faulty);
+  tables.Add(American("REG-B", "Acme", 60, 70, 90));
+  Device_Duty all = Reg_Duty(2000);
+  all.Style = 1;
+  EXPECT_EQ(Codes(Match_Reg(all)), (std::vector<std::string>{"REG-A", "REG-B"}));
+  EXPECT_EQ(Codes(Match_Reg(Reg_Duty(2000))), (std::vector<std::string>{"REG-A", "REG-B"}));
+  Folders().Properties_Dir = saved;
 }
 
 // An ASME relief valve (area 1 square inch) relieving at 100 psia to 14.7 psia.

@@ -259,6 +259,9 @@ TEST_F(Gas_Prop_Screen, ReportToPdf) {
                            "Specific Heat Ratio - Gas Processors Association, GPA Standard 2145-09, 2009."})
     EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
   EXPECT_EQ(text.find("Comments:"), std::string::npos);
+  // A caption with a trailing blank prints with one colon, like the others.
+  EXPECT_NE(text.find("Hexane (C6H14):"), std::string::npos) << text;
+  EXPECT_EQ(text.find(": :"), std::string::npos) << text;
 
   // Real gas by a method without a composition, accepted: the violation line and the
   // compressibilities (ideal here) are printed.

@@ -79,12 +79,11 @@ TEST_F(TAve_Test, WorkedExamplesAndUnitScales) {
       {"300", "310", "Kelvin", "305.000 Kelvin", "31.850 Celsius"},
       {"500", "600", "Rankine", "550.000 Rankine", "90.330 Fahrenheit"},
       {"0", "0", "Rankine", "0.000 Rankine", "-459.670 Fahrenheit"},  // absolute zero passes
-      {"", "", "Fahrenheit", "459.670 Rankine", "0.000 Fahrenheit"},  // empty counts as 0
   };
   CalcTAve* s = Open_Screen();
   EXPECT_EQ(s->windowTitle().toStdString(), "Average Temperature...");
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
-  EXPECT_EQ(s->UNITS(1)->text().toStdString(), "UNITS");
+  EXPECT_EQ(s->UNITS(1)->text().toStdString(), "");  // no placeholder before a unit is chosen
   for (const auto& c : cases) {
     Type(s->DAT(0), c.t1);
     Pick_Unit(s, c.unit);
@@ -96,6 +95,26 @@ TEST_F(TAve_Test, WorkedExamplesAndUnitScales) {
     EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
   }
   EXPECT_TRUE(messenger.Shown().empty());
+}
+
+// An empty temperature is no 0 F: it is refused with its field's message and gets the focus.
+TEST_F(TAve_Test, AnEmptyTemperatureIsRefused) {
+  struct Case { QString t1, t2; std::string message; int focus; };
+  const Case cases[] = {{"", "40", "Unacceptable Temperature 1 Value...", 0},
+                        {"20", " ", "Unacceptable Temperature 2 Value...", 1}};
+  CalcTAve* s = Open_Screen();
+  Pick_Unit(s, "Fahrenheit");
+  for (const auto& c : cases) {
+    messenger.Clear();
+    Type(s->DAT(0), c.t1);
+    Type(s->DAT(1), c.t2);
+    s->Calculate();
+    ASSERT_EQ(messenger.Shown().size(), 1u) << c.message;
+    EXPECT_EQ(messenger.Last().text, c.message);
+    EXPECT_FALSE(s->Results_Shown);
+    EXPECT_TRUE(Text(s->DAT(100)).empty());
+    EXPECT_TRUE(s->DAT(c.focus)->hasFocus() || QApplication::focusWidget() == nullptr) << c.message;
+  }
 }
 
 TEST_F(TAve_Test, FromTheMainWindowsMenuEntry) {

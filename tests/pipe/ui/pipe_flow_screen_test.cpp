@@ -466,6 +466,9 @@ TEST_F(Pipe_Flow_Screen, ReportToPdf) {
                            "Calculation Method", "GPSA", "References:", "Page No 1"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
+  // The roughness prints once, from its field, and no placeholder unit shows.
+  EXPECT_EQ(text.find("Not Entered"), std::string::npos) << text;
+  EXPECT_EQ(text.find("UNITS"), std::string::npos) << text;
   // The compressibility the calculation used, not a fixed 1.
   const std::string z = s->DAT(104)->text().trimmed().toStdString();
   EXPECT_NE(z, "1.000");

@@ -1,0 +1,173 @@
+// Each sample a new install carries, used as a new user uses it: its screen opens it through
+// the file dialog of the Open command, saves it at once to the sample's bytes, calculates it
+// without a message it does not declare, shows the results and saves the same bytes again. A
+// sample lies only where a screen can open it, and its values show at the decimals it carries.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "support/open_screens.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
+
+namespace kx {
+namespace {
+
+const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
+const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+
+std::vector<std::string> Calculation_Screens() {
+  std::vector<std::string> names;
+  for (const Screen_Entry& e : Screen_Catalogue())
+    if (e.create && !e.signatures.empty()) names.push_back(e.window_name);
+  return names;
+}
+
+class Every_Sample : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    // A new install: the shipped last inputs and base conditions, the gas-property file in the
+    // Files folder, the default property tables.
+    for (const auto& f : std::filesystem::directory_iterator(Shipped))
+      std::filesystem::copy_file(f.path(),
+                                 (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
+                                     f.path().filename().string(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    saved_tables = Prop_Tables();
+    saved_folder = Folders().Properties_Dir;
+    Folders().Properties_Dir = dir.File("app/");
+    std::string error;
+    ASSERT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
+    Load_Prop_Tables();
+  }
+  void TearDown() override {
+    test::Cancel_Screens(open_);
+    Prop_Tables() = saved_tables;
+    Folders().Properties_Dir = saved_folder;
+  }
+  Calc_Screen* Open() {
+    const Screen_Entry* e = Find_By_Window_Name(GetParam());
+    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
+    return s ? test::Show_And_Keep(open_, s) : nullptr;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<QPointer<Calc_Screen>> open_;
+  Prop_Table_State saved_tables;
+  std::string saved_folder;
+};
+
+TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  const Screen_Spec& spec = s->Spec();
+  const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+  if (!s->Command_Button(Command::Open)) {
+    EXPECT_FALSE(std::filesystem::exists(sample)) << "a sample no screen can open: " << sample;
+    GTEST_SKIP() << "no Open command";
+  }
+  ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+  const std::string bytes = test::Read_Bytes(sample.string());
+  // A copy in the user's own folder, chosen in the Open command's file dialog.
+  const std::string copy = dir.File("files/" + sample.filename().string());
+  test::Write_Bytes(copy, bytes);
+  dialogs.Answer([copy](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(copy));
+    return int(QDialog::Accepted);
+  });
+  s->Command_Button(Command::Open)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(s->Calc_File_Path, copy) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_EQ(s->Notes.Calc_Title, spec.sample.title);
+
+  // Saved at once, before any calculation: what was opened, results included.
+  const std::string at_once = dir.File("files/at_once." + spec.extension);
+  ASSERT_TRUE(s->Save_Calc_File(at_once));
+  EXPECT_EQ(test::Read_Bytes(at_once), bytes) << "saved at once";
+
+  // No value of the sample shows as zero at the decimals it carries.
+  for (const Field_Spec& f : spec.fields)
+    if (QLineEdit* e = s->DAT(f.dat); e && f.dat < 100 && f.number && !f.date) {
+      const double shown = Text_To_Value(e->text().toStdString());
+      const double held = Text_To_Value(Value_Text(e));
+      EXPECT_FALSE(shown == 0 && held != 0) << "DAT " << f.dat << " holds " << Value_Text(e) << " but shows "
+                                            << e->text().toStdString();
+    }
+
+  if (!spec.calculation_pending) {
+    for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+    s->Calculate();
+    EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    std::vector<std::string> asked;
+    for (const Msg_Request& m : messenger.Shown()) asked.push_back(m.text);
+    EXPECT_EQ(asked, spec.sample.questions) << "the sample raises only the questions it declares";
+    bool any_result = false;
+    for (const Field_Spec& f : spec.fields)
+      if (QLineEdit* e = s->DAT(f.dat); e && f.dat >= 100 && !e->text().trimmed().isEmpty()) any_result = true;
+    for (const Result_Grid_Spec& g : spec.result_grids)
+      if (const Result_Grid* grid = s->Result_Grid_Of(g.index); grid && grid->grid() && grid->grid()->rowCount() > 0)
+        any_result = true;
+    EXPECT_TRUE(any_result || spec.result_decimals_max < 100) << "the results are shown";
+    // A MatchMaker's sample finds what it is about: its matching list has rows.
+    for (QAbstractButton* b : s->findChildren<QAbstractButton*>())
+      if (b->text().contains(QLatin1String("&Matching"))) {
+        messenger.Clear();
+        messenger.Answer(Msg_Answer::Ok);
+        b->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(messenger.Shown().empty() || messenger.Last().text == "No Matches Found...")
+            << (messenger.Shown().empty() ? "" : messenger.Last().text);
+        const Result_Grid* grid = s->Result_Grid_Of(0);
+        ASSERT_TRUE(grid && grid->grid());
+        EXPECT_GT(grid->grid()->rowCount(), grid->First_Row()) << "the sample lists matching rows";
+        break;
+      }
+  }
+  const std::string calculated = dir.File("files/calculated." + spec.extension);
+  ASSERT_TRUE(s->Save_Calc_File(calculated));
+  EXPECT_EQ(test::Read_Bytes(calculated), bytes) << "saved after calculating";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Sample, ::testing::ValuesIn(Calculation_Screens()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// Every installed sample is one a screen opens: its extension is a screen's with an Open
+// command, and its name that screen's sample title.
+TEST(Installed_Samples, EachBelongsToAScreenThatOpensIt) {
+  std::set<std::string> expected;
+  for (const Screen_Entry& e : Screen_Catalogue()) {
+    if (!e.create || e.signatures.empty()) continue;
+    std::unique_ptr<QWidget> w(e.create());
+    auto* s = qobject_cast<Calc_Screen*>(w.get());
+    if (s && s->Command_Button(Command::Open) && !s->Spec().extension.empty())
+      expected.insert(s->Spec().sample.title + "." + s->Spec().extension);
+    if (s) s->Cancel_Pressed = true;
+  }
+  ASSERT_TRUE(std::filesystem::is_directory(Samples_Dir));
+  for (const auto& f : std::filesystem::directory_iterator(Samples_Dir))
+    EXPECT_TRUE(expected.count(f.path().filename().string())) << "no screen opens " << f.path().filename();
+}
+
+}  // namespace
+}  // namespace kx
