@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "common/units.h"
 #include "devices/engine/device_matchmaker.h"
+#include "devices/engine/valve_values_calc.h"
 #include "stations/engine/station_match.h"
 #include "tables/engine/prop_tables.h"
 
@@ -73,6 +75,28 @@ void BM_Match_Relief_Valves(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kx::Match_RV(d));
 }
 BENCHMARK(BM_Match_Relief_Valves)->Unit(benchmark::kMillisecond);
+
+// Valve Values' matching list over a 500-row valve table (every row's capacity at the duty).
+void BM_Match_Valves(benchmark::State& state) {
+  auto& t = kx::Prop_Tables();
+  t.valve.assign(1, kx::Valve_Record{});
+  for (int i = 0; i < 500; ++i) {
+    kx::Valve_Record r;
+    r.code.Set_Padded(("V" + std::to_string(i)).c_str());
+    r.equation = static_cast<std::int16_t>(1 + i % 2);
+    r.equiv_dia = 2.0f + static_cast<float>(i % 4);
+    r.d_units.Set_Padded("Inches");
+    r.valve_factor = i % 2 ? 0.6f : 100.0f + static_cast<float>(i);
+    r.pressure_rating = 285;
+    r.p_units.Set_Padded("Psi");
+    r.display = 1;
+    t.valve.push_back(r);
+  }
+  const float pa = 14.7f;
+  const kx::Valve_Conditions c{60 + pa, 50 + pa, kx::Convert_Temp("Fahrenheit", "R", 60), pa};
+  for (auto _ : state) benchmark::DoNotOptimize(kx::Match_Valves(20000, c, 0.6f, 1.3f, 10, 100));
+}
+BENCHMARK(BM_Match_Valves)->Unit(benchmark::kMillisecond);
 
 void BM_List_Stations(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kx_bench_stations";

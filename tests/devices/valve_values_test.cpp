@@ -3,7 +3,6 @@
 // list of matching valves.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -284,7 +283,8 @@ TEST_F(Matching_Valves, FiveValvesInTheirExactOrder) {
   EXPECT_EQ(Ratio_Cell(list[0].flow_ratio), "90%");
 }
 
-TEST_F(Matching_Valves, FiveHundredValvesListQuickly) {
+TEST_F(Matching_Valves, FiveHundredValvesAreRatedAndListed) {
+  // How long the listing takes is measured by bench/matchmakers.cpp.
   std::vector<Valve_Record> table(1);
   char code[8] = "V";
   for (int i = 0; i < 500; ++i) {
@@ -292,11 +292,8 @@ TEST_F(Matching_Valves, FiveHundredValvesListQuickly) {
     table.push_back(Valve(code, 1 + i % 2, 2.0f + static_cast<float>(i % 4), i % 2 ? 0.6f : 100.0f + static_cast<float>(i)));
   }
   Prop_Tables().valve = table;
-  const auto start = std::chrono::steady_clock::now();
   const std::vector<Valve_Match> list = Match_Valves(20000, At(), 0.6f, 1.3f, 10, 100);
-  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EXPECT_FALSE(list.empty());
-  EXPECT_LT(ms, 10.0);
 }
 
 // Hostile values in each input of each quantity solved for, on the Crane and the resistance
