@@ -3,6 +3,7 @@
 // station files (each file read for its match block).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,9 +81,11 @@ BENCHMARK(BM_Match_Relief_Valves)->Unit(benchmark::kMillisecond);
 void BM_Match_Valves(benchmark::State& state) {
   auto& t = kx::Prop_Tables();
   t.valve.assign(1, kx::Valve_Record{});
+  char code[8];
   for (int i = 0; i < 500; ++i) {
+    std::snprintf(code, sizeof code, "V%d", i);
     kx::Valve_Record r;
-    r.code.Set_Padded(("V" + std::to_string(i)).c_str());
+    r.code.Set_Padded(code);
     r.equation = static_cast<std::int16_t>(1 + i % 2);
     r.equiv_dia = 2.0f + static_cast<float>(i % 4);
     r.d_units.Set_Padded("Inches");
