@@ -62,6 +62,9 @@ std::vector<Share_Link> Station_Share_Links(const std::string& window_name, cons
       also.index = role->also.index;
       also.when = [](const QWidget*) { return false; };  // taken only: the block keeps the first control's value
       also.take_when = Taken_When(role->also_kinds, role->with);
+      also.take_if = {};
+      if (role->also_while_clear >= 0)
+        also.take_if = [check = role->also_while_clear](const QWidget* w) { return Clear_Check(w, check); };
       links.push_back(also);
     }
   }

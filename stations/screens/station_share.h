@@ -20,8 +20,10 @@ struct Station_Share_Role {
   bool fans_out = false;
   Control_Ref also;
   std::string also_kinds;
-  // Published, and taken, only while the check box CK(while_clear) is clear (-1: always).
+  // Published, and taken, only while the check box CK(while_clear) is clear (-1: always); the
+  // second control taken only while CK(also_while_clear) is clear.
   int while_clear = -1;
+  int also_while_clear = -1;
 };
 
 // The station's links of its row of the share map with its roles applied; a field no role

@@ -1,14 +1,16 @@
-// What the stations area's screens lend the program: the regulator and relief-valve station
-// and the regulator and monitor station.
+// What the stations area's screens lend the program: the regulator and relief-valve station,
+// the regulator and monitor station and the two-stage station.
 #include "app/catalogue.h"
 #include "stations/screens/calc_monitor.h"
 #include "stations/screens/calc_regrlf.h"
+#include "stations/screens/calc_regrlf_2cut.h"
 
 namespace kx {
 namespace {
 
 const Window_Registration regulator_relief_station("CalcRegRlf", &Create_CalcRegRlf);
 const Window_Registration regulator_monitor_station("CalcMonitor", &Create_CalcMonitor);
+const Window_Registration two_stage_station("CalcRegRlf2Cut", &Create_CalcRegRlf2Cut);
 
 }  // namespace
 }  // namespace kx
