@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTabBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -246,6 +248,10 @@ void Station_Screen::Build_Own() {
       for (int t = 0; t < tb->count(); ++t) Tab_Captions.push_back(tb->tabText(t).toStdString());
       Tab_Error_Flags.assign(Tab_Captions.size(), 0);
       connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Outer_Changed(tab); });
+    }
+    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+      tabs->tabBar()->setProperty("kxStationTabs", true);
+      tabs->tabBar()->installEventFilter(this);
     }
     for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
       if (QTabWidget* inner = TB(in.index)) {
@@ -677,6 +683,14 @@ bool Station_Screen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick && w && parts_.drawing >= 0 && w == DAT(parts_.drawing)) {
     Open_Drawing();
     return true;
+  }
+  // Enter on a tab control's tabs moves the focus on and leaves the page shown.
+  if (event->type() == QEvent::KeyPress && w && w->property("kxStationTabs").toBool()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Next_Field(w);
+      return true;
+    }
   }
   return Calc_Screen::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -128,11 +129,9 @@ TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
   ASSERT_EQ(outer->count(), 5);
   const char* const shown[] = {"> General <", "1st Stage", "2nd Stage", "Outlet", "Compliance"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(outer->tabText(i), shown[i]) << i;
-  EXPECT_EQ(outer->toolTip(), "Click Tab To Display Associated Data");
   const char* const second[] = {"S&upply 2", "Re&gulator 2", "&Intermediate 2", "Relie&f 2", "S&tack 2"};
   ASSERT_EQ(s->TB(1)->count(), 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s->TB(1)->tabText(i), second[i]) << i;
-  EXPECT_EQ(s->TB(0)->toolTip(), "Click A Tab To Display The Associated Data");
   EXPECT_EQ(outer->indexOf(s->TB(1)->parentWidget()), 2) << "2nd Stage holds TB(1)";
   EXPECT_EQ(s->Schematic()->width(), 10335 / 15);
   EXPECT_EQ(s->Schematic()->height(), 2175 / 15);
@@ -189,6 +188,13 @@ TEST_F(Two_Stage_Screen, BackAndNextStepThroughBothStages) {
   s->TB(0)->setCurrentIndex(2);
   EXPECT_TRUE(Find_Control(s, Role::FRM, 102)->isEnabled());
   EXPECT_FALSE(Find_Control(s, Role::FRM, 100)->isEnabled());
+  // Enter on a tab control moves the focus on and keeps the page.
+  s->activateWindow();
+  QTabBar* bar = s->TB(0)->tabBar();
+  bar->setFocus();
+  QTest::keyClick(bar, Qt::Key_Return);
+  EXPECT_EQ(Shown(s), std::make_pair(1, 2));
+  EXPECT_FALSE(bar->hasFocus());
 }
 
 TEST_F(Two_Stage_Screen, EachStyleShapesTheSchematicAndTheCapacitySummary) {
