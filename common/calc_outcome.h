@@ -20,7 +20,8 @@ namespace kx {
 
 // The roles of a screen's controls; files, sharing and reports refer to controls by role and
 // index (DAT 5, UNIT_LST 2, CALC 1 ...).
-enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM, OPT, GRD, CK_LST };
+// TB_CUT is the outer tab control of a screen whose pages hold tab controls of their own (TB).
+enum class Role { DAT, UNITS, UNIT_LST, LST, DAT_LST, CALC, CMD, CK, TB, COMP, LBL, FRM, OPT, GRD, CK_LST, TB_CUT };
 
 struct Control_Ref {
   Role role = Role::DAT;

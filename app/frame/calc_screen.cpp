@@ -239,13 +239,37 @@ QLabel* Calc_Screen::CALC(int i) const { return qobject_cast<QLabel*>(Find_Contr
 QLabel* Calc_Screen::UNITS(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::UNITS, i)); }
 QLabel* Calc_Screen::LBL(int i) const { return qobject_cast<QLabel*>(Find_Control(this, Role::LBL, i)); }
 QTabWidget* Calc_Screen::TB() const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0)); }
+QTabWidget* Calc_Screen::TB(int i) const { return qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, i)); }
+QTabWidget* Calc_Screen::Outer_Tabs() const {
+  if (auto* cut = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB_CUT, 0))) return cut;
+  return TB();
+}
 
 QVBoxLayout* Calc_Screen::Page_Layout(int tab) const {
   return tab >= 0 && tab < static_cast<int>(pages_.size()) ? pages_[static_cast<size_t>(tab)] : nullptr;
 }
 
+void Calc_Screen::Select_Inner_Tab(int inner, int tab) {
+  QTabWidget* tabs = TB(inner);
+  if (!tabs || tab < 0 || tab >= tabs->count()) return;
+  if (tabs->currentIndex() == tab)
+    emit tabs->currentChanged(tab);
+  else
+    tabs->setCurrentIndex(tab);
+}
+
+void Calc_Screen::Take_Step(const Tab_Step& step) {
+  if (step.to_page >= 0) Select_Tab(step.to_page);
+  if (step.to_inner >= 0) Select_Inner_Tab(step.to_inner, step.to_inner_page);
+  if (step.to_page >= 0) {
+    if (QTabWidget* outer = Outer_Tabs()) outer->setFocus();
+  } else if (QTabWidget* inner = TB(step.to_inner)) {
+    inner->setFocus();
+  }
+}
+
 void Calc_Screen::Select_Tab(int tab) {
-  QTabWidget* tabs = TB();
+  QTabWidget* tabs = Outer_Tabs();
   if (!tabs || tab < 0 || tab >= tabs->count()) return;
   if (tabs->currentIndex() == tab)
     emit tabs->currentChanged(tab);
@@ -255,7 +279,7 @@ void Calc_Screen::Select_Tab(int tab) {
 }
 
 void Calc_Screen::Step_Tab(int from, int step) {
-  QTabWidget* tabs = TB();
+  QTabWidget* tabs = Outer_Tabs();
   if (!tabs || tabs->count() == 0) return;
   const int n = tabs->count();
   int tab = from;
@@ -267,7 +291,7 @@ void Calc_Screen::Step_Tab(int from, int step) {
 }
 
 int Calc_Screen::Page_Of(const QWidget* control) const {
-  QTabWidget* tabs = TB();
+  QTabWidget* tabs = Outer_Tabs();
   if (!tabs) return -1;
   for (const QWidget* w = control; w; w = w->parentWidget()) {
     const int tab = tabs->indexOf(const_cast<QWidget*>(w));
@@ -278,7 +302,15 @@ int Calc_Screen::Page_Of(const QWidget* control) const {
 
 void Calc_Screen::Focus_Control(QWidget* control) {
   if (!control) return;
-  if (const int tab = Page_Of(control); tab >= 0 && TB()->currentIndex() != tab) Select_Tab(tab);
+  if (const int tab = Page_Of(control); tab >= 0 && Outer_Tabs()->currentIndex() != tab) Select_Tab(tab);
+  // Then the page of an inner tab control that holds it.
+  for (const Inner_Tabs_Spec& in : spec_.inner_tabs)
+    if (QTabWidget* inner = TB(in.index))
+      for (const QWidget* w = control; w; w = w->parentWidget())
+        if (const int tab = inner->indexOf(const_cast<QWidget*>(w)); tab >= 0) {
+          if (inner->currentIndex() != tab) Select_Inner_Tab(in.index, tab);
+          break;
+        }
   control->setFocus();
 }
 
@@ -364,36 +396,74 @@ void Calc_Screen::Build() {
   auto* layout = new QVBoxLayout(content);
   body_ = layout;
   std::vector<QVBoxLayout*> pages;
+  // The "<Back" / "Next>" row at the foot of a page.
+  auto nav_row = [this](QVBoxLayout* outer_page, const std::vector<std::tuple<int, bool, std::function<void()>>>& buttons) {
+    const Tab_Navigation& nav = spec_.tab_navigation;
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const auto& [index, next, click] : buttons) {
+      auto* b = new QPushButton(QString::fromLatin1(next ? "Next>" : "<Back"));
+      Tag_Control(b, Role::CMD, index);
+      b->setToolTip(QString::fromStdString(next ? nav.next_tooltip : nav.back_tooltip));
+      b->setAutoDefault(false);
+      connect(b, &QPushButton::clicked, this, click);
+      row->addWidget(b);
+    }
+    outer_page->addStretch();
+    outer_page->addLayout(row);
+  };
+  // The steps of the buttons on a page (outer page `page` with inner -1, or a page of TB(inner)).
+  auto steps_on = [this](int page, int inner, int inner_page) {
+    std::vector<std::tuple<int, bool, std::function<void()>>> buttons;
+    for (const Tab_Step& st : spec_.tab_navigation.steps)
+      if (st.inner == inner && (inner < 0 ? st.page == page : st.inner_page == inner_page))
+        buttons.emplace_back(st.command, st.next, [this, st] { Take_Step(st); });
+    return buttons;
+  };
+  // A page of a tab control: its content above the room for its "<Back" / "Next>" row.
+  auto add_page = [](QTabWidget* tabs, const std::string& caption, std::vector<QVBoxLayout*>& contents) {
+    auto* page = new QWidget;
+    auto* outer_page = new QVBoxLayout(page);
+    auto* content_page = new QVBoxLayout;
+    outer_page->addLayout(content_page);
+    contents.push_back(content_page);
+    tabs->addTab(page, QString::fromStdString(caption));
+    return outer_page;
+  };
   if (!spec_.tabs.empty()) {
     auto* tb = new QTabWidget;
-    Tag_Control(tb, Role::TB, 0);
+    const bool nested = !spec_.inner_tabs.empty();
+    Tag_Control(tb, nested ? Role::TB_CUT : Role::TB, 0);
+    // The outer page is the one the window file keeps.
+    if (nested) setProperty("kxTab", QStringLiteral("TB_CUT"));
     tb->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
     const Tab_Navigation& nav = spec_.tab_navigation;
     for (size_t t = 0; t < spec_.tabs.size(); ++t) {
-      auto* page = new QWidget;
-      auto* outer_page = new QVBoxLayout(page);
-      auto* content_page = new QVBoxLayout;
-      outer_page->addLayout(content_page);
-      pages.push_back(content_page);
-      if (nav.first_command >= 0) {
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        const int back = nav.first_command + 2 * static_cast<int>(t);
-        for (const auto& [index, caption, tip] : {std::tuple{back, "<Back", nav.back_tooltip},
-                                                   std::tuple{back + 1, "Next>", nav.next_tooltip}}) {
-          auto* b = new QPushButton(QString::fromLatin1(caption));
-          Tag_Control(b, Role::CMD, index);
-          b->setToolTip(QString::fromStdString(tip));
-          b->setAutoDefault(false);
-          const int step = index == back ? -1 : 1;
-          const int from = static_cast<int>(t);
-          connect(b, &QPushButton::clicked, this, [this, from, step] { Step_Tab(from, step); });
-          row->addWidget(b);
-        }
-        outer_page->addStretch();
-        outer_page->addLayout(row);
+      QVBoxLayout* outer_page = add_page(tb, spec_.tabs[t], pages);
+      const int from = static_cast<int>(t);
+      if (nested) {
+        if (auto buttons = steps_on(from, -1, -1); !buttons.empty()) nav_row(outer_page, buttons);
+      } else if (nav.first_command >= 0) {
+        const int back = nav.first_command + 2 * from;
+        nav_row(outer_page, {{back, false, [this, from] { Step_Tab(from, -1); }},
+                             {back + 1, true, [this, from] { Step_Tab(from, 1); }}});
       }
-      tb->addTab(page, QString::fromStdString(spec_.tabs[t]));
+    }
+    // The inner tab controls, each on its outer page, with the "<Back" / "Next>" rows of
+    // their own pages.
+    for (const Inner_Tabs_Spec& in : spec_.inner_tabs) {
+      if (in.page < 0 || in.page >= static_cast<int>(pages.size())) continue;
+      auto* inner = new QTabWidget;
+      Tag_Control(inner, Role::TB, in.index);
+      inner->setToolTip(QString::fromStdString(in.tooltip));
+      std::vector<QVBoxLayout*> inner_pages;
+      for (size_t t = 0; t < in.tabs.size(); ++t) {
+        QVBoxLayout* outer_page = add_page(inner, in.tabs[t], inner_pages);
+        if (auto buttons = steps_on(in.page, in.index, static_cast<int>(t)); !buttons.empty())
+          nav_row(outer_page, buttons);
+      }
+      inner_pages_[in.index] = inner_pages;
+      pages[static_cast<size_t>(in.page)]->addWidget(inner);
     }
     pages_ = pages;
     layout->addWidget(tb);
@@ -403,16 +473,20 @@ void Calc_Screen::Build() {
     auto it = grids.find(frame);
     if (it != grids.end()) return it->second;
     std::string caption;
-    int tab = -1;
+    int tab = -1, inner = -1;
     for (const auto& f : spec_.frames)
       if (f.index == frame) {
         caption = f.caption;
         tab = f.tab;
+        inner = f.inner;
       }
     auto* box = new QGroupBox(QString::fromStdString(caption));
     Tag_Control(box, Role::FRM, frame);
     auto* grid = new QGridLayout(box);
-    if (tab >= 0 && tab < static_cast<int>(pages.size()))
+    const auto in = inner_pages_.find(inner);
+    if (inner >= 0 && in != inner_pages_.end() && tab >= 0 && tab < static_cast<int>(in->second.size()))
+      in->second[static_cast<size_t>(tab)]->addWidget(box);
+    else if (tab >= 0 && tab < static_cast<int>(pages.size()))
       pages[static_cast<size_t>(tab)]->addWidget(box);
     else
       layout->addWidget(box);
@@ -1028,6 +1102,14 @@ void Calc_Screen::Calculate() {
     Msg().Message("The " + spec_.title + " Calculation Is Not Available In This Version...");
     return;
   }
+  const bool changed = Inputs_Changed;
+  struct Keep_Mark {
+    Calc_Screen& s;
+    bool changed;
+    ~Keep_Mark() {
+      if (s.spec_.calculation_keeps_changed_mark) s.Inputs_Changed = changed;
+    }
+  } keep{*this, changed};
   Clear_Form();
   Is_Calculated = true;
   for (const Field_Spec& f : spec_.fields) {
@@ -1642,7 +1724,7 @@ void Calc_Screen::Form_First_Paint() {
                              [this] { return ZF_Method(); }, [this](int c) { Set_ZF(c); }};
   if (spec_.share_part == Share_Part::Full) {
     if (s == 2)
-      Copy_Form_Controls(this);
+      Copy_Form_Controls(this, spec_.twin_copy_leaves);
     else if (s == 1) {
       Take_Links(this, block, spec_.share, hooks);
       Shared_Taken();
@@ -1711,7 +1793,7 @@ void Calc_Screen::Form_Unload() {
   }
   for (const auto& [flasher, by_clear] : flashers_)
     if (flasher) flasher->Stop();
-  auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
+  QTabWidget* tb = Outer_Tabs();
   Close_Form(this, spec_.form_number, tb ? tb->currentIndex() : 0, 1);
   if (spec_.base_cond_screen) Base_Cond_Screen_Open() = false;
   if (active_screen == this) active_screen = nullptr;

@@ -215,6 +215,29 @@ struct Frame_Spec {
   int index = 0;
   std::string caption;
   int tab = -1;  // the page of TB the frame sits on; -1 outside the tabs
+  int inner = -1;  // with inner tabs: `tab` is a page of TB(inner), not of the outer control
+};
+
+// A tab control on a page of the outer one (a station's stage): TB(index) on page `page` of
+// TB_CUT, with pages of its own. A screen that declares any has TB_CUT as its outer control.
+struct Inner_Tabs_Spec {
+  int index = 0;
+  int page = 0;
+  std::vector<std::string> tabs;
+  std::string tooltip = "Click A Tab To Display The Associated Data";
+};
+
+// One "<Back" or "Next>" button of a screen with inner tabs, at the foot of the page it sits
+// on (an outer page, or page inner_page of TB(inner)): it shows the outer page to_page (-1
+// keeps the outer page) and then page to_inner_page of TB(to_inner) (-1 none). The focus goes
+// to the outer control when it changed the outer page, else to TB(to_inner).
+struct Tab_Step {
+  int command = 0;
+  bool next = true;
+  int page = 0;
+  int inner = -1, inner_page = -1;
+  int to_page = -1;
+  int to_inner = -1, to_inner_page = -1;
 };
 
 // The "<Back" / "Next>" buttons at the foot of every page of TB: page t has CMD(first + 2t)
@@ -222,6 +245,8 @@ struct Frame_Spec {
 // last page the first; a disabled page is passed over.
 struct Tab_Navigation {
   int first_command = -1;  // -1: no buttons
+  // With inner tabs, the buttons one by one (first_command is not used).
+  std::vector<Tab_Step> steps;
   std::string back_tooltip = "Click To Display Previous Tab";
   std::string next_tooltip = "Click To Display Next Tab";
 };
@@ -362,6 +387,8 @@ struct Screen_Spec {
   int input_decimals_max = 0;
   int result_decimals_max = 100;
   std::vector<std::string> tabs;  // captions of the pages of TB, when the screen has tabs
+  // Tab controls on pages of the outer one; with any, the outer control is TB_CUT.
+  std::vector<Inner_Tabs_Spec> inner_tabs;
   Tab_Navigation tab_navigation;
   std::vector<Frame_Spec> frames;
   std::vector<Heading_Spec> headings;
@@ -401,6 +428,11 @@ struct Screen_Spec {
   std::vector<Input_Grid_Spec> grids;
   // Result grids a calculation fills (app/frame/result_grid.h), built before Set_Up.
   std::vector<Result_Grid_Spec> result_grids;
+  // Only an edit of the inputs marks them changed (the save question on Close): a calculation
+  // leaves the mark as it was.
+  bool calculation_keeps_changed_mark = false;
+  // Controls a copy from another instance of the screen leaves as they are (by role).
+  std::vector<Role> twin_copy_leaves;
   // The window's close box asks the Close command's save question.
   bool close_box_asks = false;
   bool revision_line = true;      // the revision line follows the signature
@@ -526,6 +558,12 @@ class Calc_Screen : public QWidget {
   QComboBox* DAT_LST(int i) const;
   QRadioButton* OPT(int i) const;
   QTabWidget* TB() const;
+  QTabWidget* TB(int i) const;
+  // The outer tab control: TB_CUT of a screen with inner tabs, else TB.
+  QTabWidget* Outer_Tabs() const;
+  // Shows a page of TB(inner) as a click would (its change handling runs even when it is
+  // already shown).
+  void Select_Inner_Tab(int inner, int tab);
 
   // Tab pages: shows a page (its tab-change handling runs even when it is already shown) and
   // gives the tab control the focus; the page holding a control (-1 outside the pages).
@@ -713,6 +751,7 @@ class Calc_Screen : public QWidget {
   void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
   void Step_Tab(int from, int step);
+  void Take_Step(const Tab_Step& step);
   // Underlines `index` in its group (-1: none of the second group) without clearing.
   void Mark_Solve_For(int index, bool second);
   bool Toggles_Off(int index) const;
@@ -726,6 +765,7 @@ class Calc_Screen : public QWidget {
   QString base_caption_;
   QVBoxLayout* body_ = nullptr;
   std::vector<QVBoxLayout*> pages_;
+  std::map<int, std::vector<QVBoxLayout*>> inner_pages_;  // TB(index) -> its pages
   std::vector<std::pair<QPointer<Flasher>, bool>> flashers_;
   std::map<int, std::string> held_atm_units_;  // Hold_Atm_Unit
   // Results read from a file, written by Save until an edit or a calculation replaces them.

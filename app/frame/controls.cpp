@@ -37,13 +37,14 @@ const char* Role_Name(Role role) {
     case Role::GRD: return "GRD";
     case Role::OPT: return "OPT";
     case Role::CK_LST: return "CK_LST";
+    case Role::TB_CUT: return "TB_CUT";
   }
   return "";
 }
 
 std::optional<Role> Role_Of(std::string_view name) {
   for (Role r : {Role::DAT, Role::UNITS, Role::UNIT_LST, Role::LST, Role::DAT_LST, Role::CALC, Role::CMD, Role::CK,
-                 Role::TB, Role::COMP, Role::LBL, Role::FRM, Role::OPT, Role::GRD, Role::CK_LST})
+                 Role::TB, Role::COMP, Role::LBL, Role::FRM, Role::OPT, Role::GRD, Role::CK_LST, Role::TB_CUT})
     if (name == Role_Name(r)) return r;
   return std::nullopt;
 }

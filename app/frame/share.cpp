@@ -163,13 +163,16 @@ void Clear_Shared(int group) {
   for (const auto& [name, reset] : Shared_Fields(group)) b[name] = reset;
 }
 
-void Copy_Form_Controls(QWidget* target) {
+void Copy_Form_Controls(QWidget* target, const std::vector<Role>& leaves) {
   QWidget* source = Share_Source_Form();
   if (!source || !target || source == target) return;
   for (QWidget* from : source->findChildren<QWidget*>()) {
     const QString name = from->objectName().toUpper();
     const int index = Control_Index(from);
     if (index < 0) continue;
+    if (const std::optional<Role> role = Role_Of(from->objectName().toStdString());
+        role && std::find(leaves.begin(), leaves.end(), *role) != leaves.end())
+      continue;
     QWidget* to = nullptr;
     for (QWidget* w : target->findChildren<QWidget*>(from->objectName()))
       if (Control_Index(w) == index) to = w;

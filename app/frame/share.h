@@ -44,7 +44,7 @@ int Share_State(int form_number, int group);
 // Sets every field of a group's block to its reset value (list entries stay, counts "0").
 void Clear_Shared(int group);
 // Copies the controls of Share_Source_Form into the target, another instance of the same form.
-void Copy_Form_Controls(QWidget* target);
+void Copy_Form_Controls(QWidget* target, const std::vector<Role>& leaves = {});
 // The pipe block in a message box (selector 0); any other selector shows an empty box.
 void Show_Shared_Data(int selector);
 std::string Shared_Data_Text(int selector);

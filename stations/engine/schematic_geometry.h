@@ -56,6 +56,7 @@ struct Schematic_Blink {
   int tab;
   int line = -1;
   int first = -1, last = -1;
+  bool lowest = false;  // of several shown pictures the lowest index, not the highest
 };
 
 struct Schematic_Geometry {

@@ -151,7 +151,8 @@ int Station_Schematic::Blink_Picture(int tab) const {
   if (!b || b->line >= 0) return -1;
   int shown = -1;
   for (const Schematic_Picture& p : geometry_.pictures)
-    if (p.index >= b->first && p.index <= b->last && Picture_Shown(p.index)) shown = std::max(shown, p.index);
+    if (p.index >= b->first && p.index <= b->last && Picture_Shown(p.index))
+      shown = shown < 0 ? p.index : b->lowest ? std::min(shown, p.index) : std::max(shown, p.index);
   return shown;
 }
 

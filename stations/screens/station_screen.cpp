@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTabBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,6 +24,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
+#include "app/shell/desktop.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -73,7 +77,17 @@ bool Area_Sized(const Relief_Record& r) { return r.equation == 12 || r.equation 
 Device_Pick_Spec Pick_Of(const Station_Device& d) {
   Device_Pick_Spec pick{.dat = d.list, .kind = d.kind == Station_Device::Kind::Regulator ? 0 : 1,
                         .clear_picks_first = false};
-  if (d.kind == Station_Device::Kind::Regulator) {
+  if (d.kind == Station_Device::Kind::Regulator && d.wide_open >= 0) {
+    // The control and the wide-open factors side by side, whatever the style.
+    auto factor = [](bool wide_open) {
+      return [wide_open](const Calc_Screen&, int row) -> std::optional<Device_Value> {
+        const Reg_Record* r = Row_Of(Regulator_Table(), row);
+        if (!r) return Device_Value{.text = "*Not Found*"};
+        return Device_Value{.value = wide_open ? r->wide_open_factor : r->valve_factor};
+      };
+    };
+    pick.fills = {{.dat = d.factor, .value = factor(false)}, {.dat = d.wide_open, .value = factor(true)}};
+  } else if (d.kind == Station_Device::Kind::Regulator) {
     pick.fills = {{.dat = d.factor,
                    .value = [by_style = d.by_style](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
                      const Reg_Record* r = Row_Of(Regulator_Table(), row);
@@ -128,8 +142,12 @@ QComboBox* Station_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*
 
 Design_Table* Station_Screen::Design(int i) const { return qobject_cast<Design_Table*>(Find_Control(this, Role::GRD, i)); }
 
+QComboBox* Station_Screen::Style_List() const {
+  return qobject_cast<QComboBox*>(Find_Control(this, parts_.style_role, parts_.style_list));
+}
+
 int Station_Screen::Calc_Style() const {
-  const QComboBox* list = LST(parts_.style_list);
+  const QComboBox* list = Style_List();
   return list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
 }
 
@@ -148,7 +166,7 @@ void Station_Screen::Build_Own() {
   if (parts_.schematic) {
     schematic_ = new Station_Schematic(*parts_.schematic);
     Body_Layout()->insertWidget(0, schematic_, 0, Qt::AlignHCenter);
-    connect(schematic_, &Station_Schematic::Tab_Asked, this, [this](int tab) { Select_Tab(tab); });
+    connect(schematic_, &Station_Schematic::Tab_Asked, this, [this](int tab) { Show_Page(tab); });
   }
 
   // The design page: the grids, with the station drawing's row among them.
@@ -223,7 +241,25 @@ void Station_Screen::Build_Own() {
 
   blink_ = Add_Flasher(400, false);
   error_flash_ = Add_Flasher(800, true);
-  if (QTabWidget* tb = TB()) {
+  if (Nested()) {
+    // The outer tab control and the inner ones, each with its captions and marks.
+    if (QTabWidget* tb = Outer_Tabs()) {
+      tb->setToolTip(QStringLiteral("Click Tab To Display Associated Data"));
+      for (int t = 0; t < tb->count(); ++t) Tab_Captions.push_back(tb->tabText(t).toStdString());
+      Tab_Error_Flags.assign(Tab_Captions.size(), 0);
+      connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Outer_Changed(tab); });
+    }
+    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+      tabs->tabBar()->setProperty("kxStationTabs", true);
+      tabs->tabBar()->installEventFilter(this);
+    }
+    for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
+      if (QTabWidget* inner = TB(in.index)) {
+        for (int t = 0; t < inner->count(); ++t) Inner_Tab_Captions[in.index].push_back(inner->tabText(t).toStdString());
+        Inner_Tab_Error_Flags[in.index].assign(Inner_Tab_Captions[in.index].size(), 0);
+        connect(inner, &QTabWidget::currentChanged, this, [this, k = in.index](int tab) { Inner_Changed(k, tab); });
+      }
+  } else if (QTabWidget* tb = TB()) {
     tb->setToolTip(QStringLiteral("Click Tab To Display Associated Data"));
     for (int t = 0; t < tb->count(); ++t) Tab_Captions.push_back(tb->tabText(t).toStdString());
     Tab_Error_Flags.assign(Tab_Captions.size(), 0);
@@ -231,10 +267,11 @@ void Station_Screen::Build_Own() {
   }
   // The style list's own handling replaces the frame's: the looks and the device values follow
   // it and the results are cleared, never recalculated; so for the look list.
-  if (QComboBox* style = LST(parts_.style_list)) {
+  if (QComboBox* style = Style_List()) {
     disconnect(style, &QComboBox::currentIndexChanged, this, nullptr);
     connect(style, &QComboBox::currentIndexChanged, this, [this] {
       Style_Changed();
+      if (parts_.style_pick_uncalculates) Is_Calculated = false;
       Clear_Form();
     });
   }
@@ -265,7 +302,11 @@ void Station_Screen::Set_Up() {
   }
   Apply_Looks();
   Stack_Check();
-  if (QTabWidget* tb = TB()) Tab_Changed(tb->currentIndex());
+  if (Nested()) {
+    if (QTabWidget* tb = Outer_Tabs()) Outer_Changed(tb->currentIndex());
+  } else if (QTabWidget* tb = TB()) {
+    Tab_Changed(tb->currentIndex());
+  }
 }
 
 void Station_Screen::File_Read() {
@@ -346,7 +387,7 @@ void Station_Screen::Unit_Picked(int index) {
 
 bool Station_Screen::Keeps_Result(int dat) const {
   for (const Station_Device& d : parts_.devices)
-    if (d.factor == dat) return true;
+    if (d.factor == dat || (d.wide_open >= 0 && d.wide_open == dat)) return true;
   return Contains(parts_.kept_results, dat);
 }
 
@@ -369,7 +410,7 @@ void Station_Screen::Decimals_Changed(int dat) {
       for (int other : to) take(other);
   // The device data boxes show their table values again with the new count.
   for (const Station_Device& d : parts_.devices) {
-    bool linked = d.factor == dat;
+    bool linked = d.factor == dat || (d.wide_open >= 0 && d.wide_open == dat);
     for (const std::vector<int>& group : parts_.decimals_groups)
       linked = linked || (Contains(group, dat) && Contains(group, d.factor));
     for (const auto& [from, to] : parts_.decimals_follow) linked = linked || (from == dat && Contains(to, d.factor));
@@ -389,7 +430,10 @@ void Station_Screen::Edit_Field_Decimals(int dat) {
     Open_Drawing();
     return;
   }
-  if (Contains(parts_.no_decimals, dat)) return;
+  if (Contains(parts_.no_decimals, dat)) {
+    if (parts_.no_decimals_beep) Desktop().Beep();
+    return;
+  }
   Calc_Screen::Edit_Field_Decimals(dat);
 }
 
@@ -407,7 +451,7 @@ void Station_Screen::Clear_All() {
   Calc_Screen::Clear_All();
   for (const Station_Stack& st : parts_.stacks)
     if (QCheckBox* stack = CK(st.check); stack && st.checked_by_clear) stack->setChecked(true);
-  if (QComboBox* style = LST(parts_.style_list); style && parts_.clear_selects_style) style->setCurrentIndex(0);
+  if (QComboBox* style = Style_List(); style && parts_.clear_selects_style) style->setCurrentIndex(0);
   // The entered cells of the design grids Clear empties; the grades, ratings and their row
   // data stay.
   for (int i : {0, 1})
@@ -424,12 +468,87 @@ void Station_Screen::Tab_Changed(int tab) {
     for (int i = 0; i < tb->count(); ++i)
       if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
   Reset_Tmr(0);
+  Start_Blink(tab);
+}
+
+void Station_Screen::Start_Blink(int page) {
   if (Pref_Option(4) != 0 && schematic_)
-    if (std::function<void(bool)> item = schematic_->Blink_Item(tab)) {
-      blink_picture_ = schematic_->Blink_Picture(tab);
+    if (std::function<void(bool)> item = schematic_->Blink_Item(page)) {
+      blink_picture_ = schematic_->Blink_Picture(page);
       blink_->Start(std::move(item));
     }
-  shown_tab_ = tab;
+  shown_tab_ = page;
+}
+
+int Station_Screen::Page_Number(int page, int inner, int inner_page) const {
+  for (size_t i = 0; i < parts_.pages.size(); ++i) {
+    const Station_Page& p = parts_.pages[i];
+    if (p.page == page && p.inner == inner && (inner < 0 || p.inner_page == inner_page)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int Station_Screen::Shown_Page() const {
+  if (!Nested()) return TB() ? TB()->currentIndex() : -1;
+  const QTabWidget* tb = Outer_Tabs();
+  const int page = tb ? tb->currentIndex() : -1;
+  for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
+    if (in.page == page)
+      if (const QTabWidget* inner = TB(in.index)) return Page_Number(page, in.index, inner->currentIndex());
+  return Page_Number(page, -1, -1);
+}
+
+void Station_Screen::Show_Page(int page) {
+  if (!Nested()) {
+    Select_Tab(page);
+    return;
+  }
+  if (page < 0 || page >= static_cast<int>(parts_.pages.size())) return;
+  const Station_Page& p = parts_.pages[static_cast<size_t>(page)];
+  Select_Tab(p.page);
+  if (p.inner >= 0) Select_Inner_Tab(p.inner, p.inner_page);
+}
+
+void Station_Screen::Outer_Changed(int tab) {
+  QTabWidget* tb = Outer_Tabs();
+  if (!tb) return;
+  // The outer captions are written anew, the shown page's marked; only the shown page's
+  // controls take input.
+  for (int i = 0; i < tb->count(); ++i) {
+    if (i < static_cast<int>(parts_.page_names.size())) {
+      const std::string& name = parts_.page_names[static_cast<size_t>(i)];
+      tb->setTabText(i, QString::fromStdString(i == tab ? "> " + name + " <" : name));
+    }
+    if (QWidget* page = tb->widget(i)) page->setEnabled(i == tab);
+  }
+  // A stage always opens on its first page.
+  int inner_here = -1;
+  for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
+    if (in.page == tab)
+      if (QTabWidget* inner = TB(in.index)) {
+        const QSignalBlocker quiet(inner);
+        inner->setCurrentIndex(0);
+        inner_here = in.index;
+      }
+  for (int i = 0; i < tb->count() && i < static_cast<int>(Tab_Captions.size()); ++i)
+    Tab_Captions[static_cast<size_t>(i)] = tb->tabText(i).toStdString();
+  Reset_Tmr(0);
+  if (inner_here >= 0)
+    Inner_Changed(inner_here, 0);
+  else if (Pref_Option(4) != 0)
+    Start_Blink(Page_Number(tab, -1, -1));
+}
+
+void Station_Screen::Inner_Changed(int k, int tab) {
+  QTabWidget* inner = TB(k);
+  if (!inner) return;
+  for (int i = 0; i < inner->count(); ++i)
+    if (QWidget* page = inner->widget(i)) page->setEnabled(i == tab);
+  Reset_Tmr(0);
+  const QTabWidget* outer = Outer_Tabs();
+  for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
+    if (in.index == k && outer && outer->currentIndex() == in.page && Pref_Option(4) != 0)
+      Start_Blink(Page_Number(in.page, k, tab));
 }
 
 void Station_Screen::Reset_Tmr(int which) {
@@ -439,29 +558,55 @@ void Station_Screen::Reset_Tmr(int which) {
   } else if (which == 1) {
     if (error_flash_) error_flash_->Stop();
     std::fill(Tab_Error_Flags.begin(), Tab_Error_Flags.end(), 0);
-    if (QTabWidget* tb = TB())
+    if (QTabWidget* tb = Nested() ? Outer_Tabs() : TB())
       for (size_t t = 0; t < Tab_Captions.size() && static_cast<int>(t) < tb->count(); ++t)
         tb->setTabText(static_cast<int>(t), QString::fromStdString(Tab_Captions[t]));
+    for (auto& [k, flags] : Inner_Tab_Error_Flags) {
+      std::fill(flags.begin(), flags.end(), 0);
+      if (QTabWidget* inner = TB(k))
+        for (size_t t = 0; t < Inner_Tab_Captions[k].size() && static_cast<int>(t) < inner->count(); ++t)
+          inner->setTabText(static_cast<int>(t), QString::fromStdString(Inner_Tab_Captions[k][t]));
+    }
   }
 }
 
 void Station_Screen::Ck_Error() {
   if (Pref_Option(5) == 0) return;
   std::fill(Tab_Error_Flags.begin(), Tab_Error_Flags.end(), 0);
+  auto mark = [](std::vector<int>& flags, int t) {
+    if (t >= 0 && t < static_cast<int>(flags.size())) flags[static_cast<size_t>(t)] = 1;
+  };
   bool any = false;
   for (const auto& [tab, results] : parts_.deciding_results) {
-    if (tab < 0 || tab >= static_cast<int>(Tab_Error_Flags.size())) continue;
-    for (int dat : results)
-      if (Shown_Red(DAT(dat))) Tab_Error_Flags[static_cast<size_t>(tab)] = 1;
-    any = any || Tab_Error_Flags[static_cast<size_t>(tab)] != 0;
+    bool red = false;
+    for (int dat : results) {
+      const QLineEdit* field = DAT(dat);
+      if (Contains(parts_.counted_when_shown, dat) && (!field || field->isHidden())) continue;
+      red = red || Shown_Red(field);
+    }
+    if (!red) continue;
+    if (!Nested()) {
+      if (tab < 0 || tab >= static_cast<int>(Tab_Error_Flags.size())) continue;
+      mark(Tab_Error_Flags, tab);
+    } else {
+      // A marked page of an inner tab control marks the outer page that holds it.
+      if (tab < 0 || tab >= static_cast<int>(parts_.pages.size())) continue;
+      const Station_Page& p = parts_.pages[static_cast<size_t>(tab)];
+      mark(Tab_Error_Flags, p.page);
+      if (p.inner >= 0) mark(Inner_Tab_Error_Flags[p.inner], p.inner_page);
+    }
+    any = true;
   }
   if (!any) return;
   error_flash_->Start([this](bool shown) {
-    QTabWidget* tb = TB();
-    if (!tb) return;
-    for (size_t t = 0; t < Tab_Error_Flags.size() && static_cast<int>(t) < tb->count(); ++t)
-      if (Tab_Error_Flags[t] != 0)
-        tb->setTabText(static_cast<int>(t), shown ? QString::fromStdString(Tab_Captions[t]) : QStringLiteral("***Error***"));
+    auto flash = [shown](QTabWidget* tb, const std::vector<int>& flags, const std::vector<std::string>& captions) {
+      if (!tb) return;
+      for (size_t t = 0; t < flags.size() && t < captions.size() && static_cast<int>(t) < tb->count(); ++t)
+        if (flags[t] != 0)
+          tb->setTabText(static_cast<int>(t), shown ? QString::fromStdString(captions[t]) : QStringLiteral("***Error***"));
+    };
+    flash(Nested() ? Outer_Tabs() : TB(), Tab_Error_Flags, Tab_Captions);
+    for (const auto& [k, flags] : Inner_Tab_Error_Flags) flash(TB(k), flags, Inner_Tab_Captions[k]);
   });
 }
 
@@ -538,6 +683,14 @@ bool Station_Screen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick && w && parts_.drawing >= 0 && w == DAT(parts_.drawing)) {
     Open_Drawing();
     return true;
+  }
+  // Enter on a tab control's tabs moves the focus on and leaves the page shown.
+  if (event->type() == QEvent::KeyPress && w && w->property("kxStationTabs").toBool()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Next_Field(w);
+      return true;
+    }
   }
   return Calc_Screen::eventFilter(watched, event);
 }

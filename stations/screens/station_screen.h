@@ -33,6 +33,16 @@ struct Station_Device {
   // A pick makes the screen uncalculated and the results follow it (CK_Calc); false: a pick
   // only shows the device's value.
   bool pick_clears = true;
+  // A regulator's wide-open factor shown in DAT(wide_open) beside its control factor in
+  // DAT(factor) (neither then follows the style); -1 none.
+  int wide_open = -1;
+};
+
+// A page of a station whose pages hold tab controls of their own: outer page `page`, or page
+// `inner_page` of TB(inner) on it.
+struct Station_Page {
+  int page = 0;
+  int inner = -1, inner_page = -1;
 };
 
 // The "?" (the device selection screen) and "i" (the device's data) buttons beside a device
@@ -76,6 +86,9 @@ struct Station_Design {
 struct Station_Parts {
   const Schematic_Geometry* schematic = nullptr;
   int style_list = 0;  // LST: Calc_Style
+  Role style_role = Role::LST;  // or a data list (DAT_LST)
+  // A style pick also ends the recalculation on Enter until Calculate runs again.
+  bool style_pick_uncalculates = false;
   std::vector<Station_Device> devices = {
       {.kind = Station_Device::Kind::Regulator, .list = 5, .factor = 102},
       {.kind = Station_Device::Kind::Relief_Valve, .list = 8, .factor = 109, .by_style = false}};
@@ -100,6 +113,17 @@ struct Station_Parts {
   std::vector<int> kept_results;
   // Per page, the results whose limit colour marks the page in error.
   std::map<int, std::vector<int>> deciding_results;
+  // Deciding results that count only while shown (a capacity the style hides).
+  std::vector<int> counted_when_shown;
+  // A screen with inner tab controls (Screen_Spec::inner_tabs): its pages by number, the
+  // number the schematic's labels, pictures and blinks and deciding_results name; a marked
+  // inner page marks its outer page too.
+  std::vector<Station_Page> pages;
+  // The outer captions written on every change of the outer page, the shown one as
+  // "> name <"; empty: the captions stay.
+  std::vector<std::string> page_names;
+  // A double-click on a no_decimals field beeps.
+  bool no_decimals_beep = false;
   // Unit list -> the GRD(0) row whose Units cell (column 4) repeats its text.
   std::map<int, int> limit_rows;
 };
@@ -150,6 +174,14 @@ class Station_Screen : public Calc_Screen {
 
   std::vector<std::string> Tab_Captions;
   std::vector<int> Tab_Error_Flags;
+  // The same of the inner tab controls, by TB index.
+  std::map<int, std::vector<std::string>> Inner_Tab_Captions;
+  std::map<int, std::vector<int>> Inner_Tab_Error_Flags;
+  // Shows a page by its number (Station_Parts::pages for a screen with inner tabs).
+  void Show_Page(int page);
+  // The number of the page shown now.
+  int Shown_Page() const;
+  QComboBox* Style_List() const;
   float Patm = 0, Z = 1, Zb = 1;
   Flasher* Blink() const { return blink_; }
   Flasher* Error_Flash() const { return error_flash_; }
@@ -176,6 +208,11 @@ class Station_Screen : public Calc_Screen {
 
  private:
   void Tab_Changed(int tab);
+  void Outer_Changed(int tab);
+  void Inner_Changed(int inner, int tab);
+  void Start_Blink(int page);
+  int Page_Number(int page, int inner, int inner_page) const;
+  bool Nested() const { return !Spec().inner_tabs.empty(); }
   void Stack_Check();
   void Apply_Looks();
 
