@@ -433,6 +433,7 @@ TEST_F(Monitor_Reports, InspectionFormWholeText) {
   Station_Print_Data d = Monitor(0, 2);
   d.calc_path = "/Files/Mon1.MON";
   d.shown.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
+  surface.letter = 0.035;  // narrow enough for the check boxes' columns
   EXPECT_EQ(Print_Monitor_Calc_Inspection(d), Status_Printed);
   const std::string boxes = "[    ]    [    ]    [    ]";
   std::vector<std::string> expected = {
@@ -486,7 +487,9 @@ TEST_F(Monitor_Reports, InspectionFormWholeText) {
                    "Downstream Regulator - Initial: __________  Final: __________ Psi ", "Comments: ",
                    "Inspected By:______________________________", "Date:_______________",
                    "Mervane 5.0 Revision: 070 - April 23, 2018", "Page No 1 (Only)"});
-  EXPECT_EQ(Texts(), expected);
+  const auto texts = Texts();
+  EXPECT_EQ(texts.size(), expected.size());
+  for (size_t i = 0; i < std::min(texts.size(), expected.size()); ++i) EXPECT_EQ(texts[i], expected[i]) << "line " << i;
 }
 
 // The screen's own drawing, as the schematic of a report prints it.
