@@ -1218,7 +1218,12 @@ bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) 
 
 double Calc_Screen::Value_Of(int dat) const {
   const QLineEdit* e = DAT(dat);
-  return e ? Text_To_Value(Value_Text(e)) : 0.0;
+  if (!e) return 0.0;
+  // A result a file gave, not shown since: what the file held, for the writers of a screen's
+  // own lines as for the declared ones.
+  if (const auto held = held_results_.find(dat); held != held_results_.end() && e->text().trimmed().isEmpty())
+    return Text_To_Value(held->second);
+  return Text_To_Value(Value_Text(e));
 }
 
 float Calc_Screen::Single_Value_Of(int dat) const { return static_cast<float>(Single_Range(Value_Of(dat))); }
