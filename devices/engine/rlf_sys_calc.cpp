@@ -14,6 +14,7 @@
 #include "devices/engine/device_match.h"
 #include "devices/engine/relief_calc.h"
 #include "devices/engine/relief_capacity.h"
+#include "devices/engine/relief_path.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
 #include "pipe/engine/pipe_flow.h"
@@ -30,79 +31,6 @@ constexpr Control_Ref Upstream_List{Role::COMP, 0};
 constexpr Control_Ref Stack_List{Role::COMP, 1};
 
 Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
-
-// One pipe piece of the path; absent when it has no length or no diameter.
-struct Piece {
-  int code = 0;
-  double d = 0, l = 0, e = 1, r = 0;
-  bool Present() const { return l != 0 && d != 0; }
-};
-
-// What every pipe solve and velocity of one run shares.
-struct Path {
-  const Gas_Record& gas;
-  float patm = 0;
-  float elevation = 0;
-
-  // Solves a piece for "P1" (inlet from outlet) or "P2" (outlet from inlet) at flow q and
-  // temperature t; false when the solver refused or found no answer, which leaves p1 and p2.
-  bool Solve(const Piece& piece, const char* unknown, double q, float t, float& p1, float& p2) const {
-    if (!piece.Present()) {
-      if (unknown[1] == '1')
-        p1 = p2;
-      else
-        p2 = p1;
-      return true;
-    }
-    Pipe_Flow_Args a;
-    a.Eq_Code = piece.code;
-    a.Unknown = unknown;
-    a.D = piece.d;
-    a.L = piece.l;
-    a.E = piece.e;
-    a.R = piece.r;
-    a.Q = q;
-    a.P1 = p1;
-    a.P2 = p2;
-    a.Elev_In = a.Elev_Out = elevation;
-    a.Pb = gas.Base_Pressure;
-    a.Tb = gas.Base_Temperature;
-    a.G = gas.Specific_Gravity;
-    a.Visc = gas.Viscosity;
-    a.K = gas.Specific_Heat_Ratio;
-    a.T = t;
-    a.Patm_In = a.Patm_Out = patm;
-    a.Z = 1;
-    a.Thermal = 0;
-    if (Calc_Pipe_Flow(a) != 0) return false;
-    const double solved = unknown[1] == '1' ? a.P1 : a.P2;
-    if (!std::isfinite(solved) || solved == No_Solution) return false;
-    (unknown[1] == '1' ? p1 : p2) = static_cast<float>(solved);
-    return true;
-  }
-  // The velocity of flow q in diameter d at gauge pressure p and temperature t.
-  float Velocity(double q, double d, float p, float t) const {
-    return Calc_Gas_Velocity_Limited(q, static_cast<float>(d), gas.Base_Pressure, double(p) + patm, t,
-                                     gas.Base_Temperature, 1.0f, 1.0f, 0.0f);
-  }
-  // The absolute pressure at which flow q moves at the sonic velocity vs in diameter d.
-  float Choke_Pressure(double q, double d, float vs, float t) const {
-    return Calc_Gas_Velocity(q, static_cast<float>(d), gas.Base_Pressure, vs, t, gas.Base_Temperature, 1.0f, 1.0f);
-  }
-  float Sonic(float t) const { return Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity); }
-};
-
-// The valve solved for "P1" or "P2"; false when the equation refused the row or the flow is
-// more than the valve passes.
-bool Solve_Valve(const char* unknown, int row, float factor, double q, float& p1, float& p2, float t,
-                 const Gas_Record& gas, float patm) {
-  float z = 1;
-  int mode = 0;
-  const int rc = Calc_RV_Capacity(unknown, row, factor, q, p1, p2, t, gas.Base_Pressure, gas.Base_Temperature,
-                                  patm, gas.Specific_Gravity, gas.Specific_Heat_Ratio, z, mode);
-  if (rc < 1 || mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max) return false;
-  return std::isfinite(p1) && std::isfinite(p2);
-}
 
 // The values of the path of one run (inlet-pressure mode) or of the last sample evaluated.
 struct State {
@@ -223,12 +151,12 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   // No valve count is no relief path: the per-valve flow divides by it.
   if (n == 0) throw Calc_Fault{};
 
-  const Path path{gas, patm, elevation};
-  const Piece main_run{up_code, up.diameter, up.main_length, up_eff, up.roughness};
-  const Piece branch1{up_code, up.branch1_dia, up.branch1_length, up_eff, up.roughness};
-  const Piece branch2{up_code, up.branch2_dia, up.branch2_length, up_eff, up.roughness};
-  const Piece stack =
-      stack_lines.empty() ? Piece{} : Piece{stack_code, st.diameter, st.main_length, stack_eff, st.roughness};
+  const Relief_Path path{gas, patm, elevation};
+  const Relief_Piece main_run{up_code, up.diameter, up.main_length, up_eff, up.roughness};
+  const Relief_Piece branch1{up_code, up.branch1_dia, up.branch1_length, up_eff, up.roughness};
+  const Relief_Piece branch2{up_code, up.branch2_dia, up.branch2_length, up_eff, up.roughness};
+  const Relief_Piece stack =
+      stack_lines.empty() ? Relief_Piece{} : Relief_Piece{stack_code, st.diameter, st.main_length, stack_eff, st.roughness};
   const bool has_upstream = !up_lines.empty();
 
   State s;
@@ -251,13 +179,13 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
         s.P_s = path.Choke_Pressure(s.q, stack.d, vs, s.T_v) - patm;
       if (!path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s)) return false;
       float p1 = 0, p2 = s.P_o + patm;
-      if (!Solve_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+      if (!Solve_Relief_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm)) return false;
       s.P_v = std::max(p1 - patm, p_set + p_bu);
       if (s.P_v - s.P_o < dp_min) s.P_v = s.P_o + dp_min;
       s.P_br = s.P_u = s.P_in = s.P_v;
       if (!has_upstream) return true;
       // The three upstream velocity tests stand whatever the sonic-limit preference says.
-      const auto choked = [&](const Piece& p, double flow, float at) {
+      const auto choked = [&](const Relief_Piece& p, double flow, float at) {
         if (p.Present() && path.Velocity(flow, p.d, at, t) > vs) {
           out.Refuse("The Required Capacity Exceeds The Unchoked Capacity Of The Upstream Piping, The Solution "
                      "Could Not Be Completed...");
@@ -297,7 +225,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       }
       if (s.P_v < p_s0) return false;
       float p1 = s.P_v + patm, p2 = 0;
-      if (!Solve_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+      if (!Solve_Relief_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm)) return false;
       s.P_o = p2 - patm;
       if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
       if (s.P_o < p_s0) return false;
