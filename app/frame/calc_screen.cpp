@@ -948,20 +948,6 @@ void Calc_Screen::Form_Load() {
            spec_.older_signatures.end()) &&
       Is_Own_File(path, signature))
     Read_Calc_File(path);
-  // A screen without last inputs of its own (or whose gas block was never filled) starts
-  // from the install's base conditions, not from a block of zeros: no base pressure, no
-  // atmosphere and Z = 1.
-  if (spec_.gas_record && Screen_Gas_Record.Base_Pressure == 0 && Screen_Gas_Record.Base_Temperature == 0) {
-    std::string base_path;
-    if (!gas::Find_Last_Inputs("setbasecond", base_path).empty()) {
-      Gas_Record base;
-      if (Read_Base_Cond_File(1, base)) {
-        Screen_Gas_Record = base;
-        Set_Patm(Screen_Gas_Record.Patm_Method);
-        Set_ZF(Screen_Gas_Record.ZF_Method);
-      }
-    }
-  }
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
@@ -1300,7 +1286,12 @@ bool Calc_Screen::Input_Error(int dat, const std::string& message, bool report) 
 
 double Calc_Screen::Value_Of(int dat) const {
   const QLineEdit* e = DAT(dat);
-  return e ? Text_To_Value(Value_Text(e)) : 0.0;
+  if (!e) return 0.0;
+  // A result a file gave, not shown since: what the file held, for the writers of a screen's
+  // own lines as for the declared ones.
+  if (const auto held = held_results_.find(dat); held != held_results_.end() && e->text().trimmed().isEmpty())
+    return Text_To_Value(held->second);
+  return Text_To_Value(Value_Text(e));
 }
 
 float Calc_Screen::Single_Value_Of(int dat) const { return static_cast<float>(Single_Range(Value_Of(dat))); }

@@ -295,7 +295,10 @@ void CalcGasProp::Read_Older(const std::string& signature, Calc_Reader& r) {
       Field_Decimals[static_cast<size_t>(entry)] = count;
   for (int i = 0; i < Components; ++i)
     if (const std::optional<float>& v = items.Composition[static_cast<size_t>(i)])
-      DAT(i)->setText(*v == 0 ? QString() : QString::fromStdString(Format_Value(*v, Decimals_Of(0))));
+      // The exact percentage stays behind the shown one: four-decimal percentages shown with
+      // three still total 100.
+      Set_Exact_Value(DAT(i), *v == 0 ? std::string() : Format_Value(*v, Decimals_Of(0)),
+                      *v == 0 ? std::string() : Exact_Value_Text(*v));
   if (version == 40) {
     auto pick = [](QComboBox* list, const std::optional<std::int16_t>& position) {
       if (position && *position >= 0 && *position < list->count()) list->setCurrentIndex(*position);
@@ -315,7 +318,7 @@ void CalcGasProp::Read_Older(const std::string& signature, Calc_Reader& r) {
   }
   for (int i = 0; i < 4; ++i)
     if (const std::optional<float>& v = items.Properties[static_cast<size_t>(i)])
-      DAT(100 + i)->setText(QString::fromStdString(Format_Value(*v, Decimals_Of(100 + i))));
+      Set_Exact_Value(DAT(100 + i), Format_Value(*v, Decimals_Of(100 + i)), Exact_Value_Text(*v));
   file_values_shown_ = true;
   if (version == 40) {
     Clear_Over();
