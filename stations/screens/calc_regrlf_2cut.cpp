@@ -8,6 +8,7 @@
 
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
+#include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/station_share.h"
 
@@ -228,7 +229,7 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
       // The stack outlet pressure only while its box does not set it to the atmosphere: from
       // any publisher into the first stage, from the relief-valve stations into the second.
       {.field = "Outlet_Set_Pressure", .fans_out = true, .also = {Role::DAT, 22}, .also_kinds = "23",
-       .while_clear = 0, .also_while_clear = 1},
+       .also_while_clear = 1, .while_clear = 0},
       {.field = "Outlet_Components", .kinds = "12"},
       {.field = "Flow_Rate_Units", .with = "Min_Downstream_Flow"},
       both("Supply_MAOP", "12", {Role::DAT, 27}),
@@ -322,7 +323,6 @@ Screen_Spec RegRlf2Cut_Spec() {
                 {5, Command::Base_Conditions}, {18, Command::Notes}, {1, Command::Clear}, {30, Command::Help}};
   s.report.kind = "Regulator & Relief Valve System - 2 Stage Calculation";
   s.base_cond_screen = true;
-  s.calculation_pending = true;
   s.calculation_keeps_changed_mark = true;
   s.share_part = Share_Part::Full;
   s.share = Station_Share_Links("CalcRegRlf2Cut", Two_Stage_Share_Roles());
@@ -435,7 +435,10 @@ void CalcRegRlf2Cut::Inputs_Cleared() {
     if (QRadioButton* failed = OPT(i)) failed->setChecked(true);
 }
 
-Station_Run CalcRegRlf2Cut::Calculate_Station(const Calc_Snapshot&) { return Station_Run{}; }
+Station_Run CalcRegRlf2Cut::Calculate_Station(const Calc_Snapshot& in) {
+  Messenger_Dialogue dialogue;
+  return Run_Two_Stage(in, Screen_Gas_Record, dialogue);
+}
 
 QWidget* Create_CalcRegRlf2Cut() { return Create_Screen<CalcRegRlf2Cut>(); }
 

@@ -509,6 +509,16 @@ void Station_Screen::Show_Page(int page) {
   if (p.inner >= 0) Select_Inner_Tab(p.inner, p.inner_page);
 }
 
+void Station_Screen::Show_Stage_Page(int outer, int stage_tab) {
+  const QTabWidget* tb = Outer_Tabs();
+  if (!tb || outer >= tb->count()) return;
+  Select_Tab(outer);
+  if (stage_tab < 0) return;
+  for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
+    if (in.page == outer)
+      if (const QTabWidget* inner = TB(in.index); inner && stage_tab < inner->count()) Select_Inner_Tab(in.index, stage_tab);
+}
+
 void Station_Screen::Outer_Changed(int tab) {
   QTabWidget* tb = Outer_Tabs();
   if (!tb) return;
@@ -669,6 +679,9 @@ void Station_Screen::Run_Calculation(bool report) {
   const Station_Run run = Calculate_Station(Snapshot(report));
   Patm = run.Screen_Patm;
   Z = run.Screen_Z;
+  // A refusal of a station with stages shows its page and the stage's page under its message,
+  // also when it has no input to focus.
+  if (report && Nested() && !run.Done() && run.focus_tab >= 0) Show_Stage_Page(run.focus_tab, run.stage_tab);
   if (!Show_Outcome(run, report)) {
     Clear_Form();
     return;

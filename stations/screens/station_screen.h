@@ -211,6 +211,8 @@ class Station_Screen : public Calc_Screen {
   void Outer_Changed(int tab);
   void Inner_Changed(int inner, int tab);
   void Start_Blink(int page);
+  // Shows an outer page and, on a stage's page, the stage's page `stage_tab` (-1 its first).
+  void Show_Stage_Page(int outer, int stage_tab);
   int Page_Number(int page, int inner, int inner_page) const;
   bool Nested() const { return !Spec().inner_tabs.empty(); }
   void Stack_Check();

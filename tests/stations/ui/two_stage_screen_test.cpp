@@ -144,10 +144,9 @@ TEST_F(Two_Stage_Screen, EachPickOpensANewStationWithATabControlPerStage) {
   EXPECT_EQ(s->Calc_Style(), -1);
   style->setCurrentIndex(4);
   EXPECT_EQ(s->Calc_Style(), 2);
-  // Its Calculate says the calculation is still to come.
+  // Its Calculate runs the station's calculation: an empty station shows no results.
   s->Run_Command(Command::Calculate);
-  EXPECT_EQ(messenger.Last().text,
-            "The Regulator & Relief Valve System - 2 Stage Calculation Is Not Available In This Version...");
+  EXPECT_FALSE(s->Results_Shown);
 }
 
 TEST_F(Two_Stage_Screen, BackAndNextStepThroughBothStages) {

@@ -1,0 +1,227 @@
+// The two-stage regulator and relief-valve station calculated end to end: the station filled
+// through the screen's own controls as an engineer fills it, Calculate pressed for each of the
+// six styles, and what the screen shows checked against the calculation run on the same station
+// written out by hand; the pages marked in error the same as the calculation's; a refused input
+// shows its message on its outer page and its stage's page with the focus on its field.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/controls.h"
+#include "app/frame/flasher.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "stations/engine/two_stage_station.h"
+#include "stations/screens/calc_regrlf_2cut.h"
+#include "support/open_screens.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_dialogue.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/selection_lists.h"
+#include "../two_stage_fixture.h"
+
+namespace kx {
+namespace {
+
+using two_stage::Failed_Double;
+using two_stage::Failed_Downstream;
+using two_stage::Failed_Single;
+using two_stage::Failed_Upstream;
+using two_stage::Normal_Both;
+using two_stage::Normal_Max;
+
+// The case tests' station with the atmosphere from an elevation of 0 feet, and the relief
+// valves' orifice areas in square inches, as a new screen holds them.
+Calc_Snapshot Station(int style) {
+  Calc_Snapshot s = test::Two_Stage_Snapshot(style);
+  s.Set_Text(Role::DAT, 3, "0");
+  s.Set_Text(Role::UNIT_LST, 3, "Feet");
+  s.Set_Text(Role::UNIT_LST, 111, "Inches sq");
+  s.Set_Text(Role::UNIT_LST, 211, "Inches sq");
+  return s;
+}
+
+class Two_Stage_End_To_End : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = Pref_Options()[4] = 0;
+    Pref_Options()[5] = 1;  // red results mark their pages
+    Install_Equip_Source();
+    Build_Device_Lists(0);
+    Set_Flash_Clock_Maker([] { return std::make_unique<Manual_Flash_Clock>(); });
+    gas.Patm_Method = 2;
+  }
+  void TearDown() override {
+    test::Cancel_Screens(open_);
+    Set_Flash_Clock_Maker({});
+  }
+
+  // A new station filled through its controls with what `station` holds: the style, the
+  // device and equation lists, the unit lists, then the values and the piping.
+  CalcRegRlf2Cut* Open_Filled(const Calc_Snapshot& station) {
+    auto* s = test::Open_Menu_Screen<CalcRegRlf2Cut>(open_, "mnuV", 8);
+    if (!s) return nullptr;
+    s->Screen_Gas_Record = gas;
+    auto pick = [&](Role role, int i, const Control_State& c) {
+      auto* list = qobject_cast<QComboBox*>(Find_Control(s, role, i));
+      EXPECT_TRUE(list) << i;
+      if (!list) return;
+      const int at = c.text.empty() ? list->findData(c.code) : list->findText(QString::fromStdString(c.text));
+      EXPECT_GE(at, 0) << "list " << i << " " << c.text << c.code;
+      list->setCurrentIndex(at);
+    };
+    for (Role role : {Role::DAT_LST, Role::UNIT_LST})
+      for (const auto& [ref, c] : station.controls)
+        if (ref.role == role) pick(role, ref.index, c);
+    for (const auto& [ref, c] : station.controls) {
+      if (ref.role == Role::DAT) {
+        QLineEdit* field = s->DAT(ref.index);
+        EXPECT_TRUE(field) << ref.index;
+        if (field) field->setText(QString::fromStdString(c.text));
+      } else if (ref.role == Role::COMP) {
+        QListWidget* list = s->COMP(ref.index);
+        EXPECT_TRUE(list) << ref.index;
+        if (!list) continue;
+        list->clear();
+        for (const std::string& line : c.lines) list->addItem(QString::fromStdString(line));
+      }
+    }
+    return s;
+  }
+  Station_Run Run(const Calc_Snapshot& station) {
+    Station_Solvers real;
+    return Run_Two_Stage(station, gas, dialogue, real);
+  }
+  static std::pair<int, int> Shown(CalcRegRlf2Cut* s) {
+    const int outer = s->Outer_Tabs()->currentIndex();
+    return {outer, outer == 1 || outer == 2 ? s->TB(outer - 1)->currentIndex() : -1};
+  }
+
+  test::Station_Tables tables;
+  Gas_Record gas = test::Station_Gas();
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  Scripted_Dialogue dialogue;
+  std::vector<QPointer<CalcRegRlf2Cut>> open_;
+};
+
+TEST_F(Two_Stage_End_To_End, EachStyleCalculatesOnTheScreenAsTheCalculationDoes) {
+  for (int style : {Failed_Single, Failed_Double, Normal_Both, Failed_Upstream, Failed_Downstream, Normal_Max}) {
+    SCOPED_TRACE(style);
+    const Calc_Snapshot station = Station(style);
+    CalcRegRlf2Cut* s = Open_Filled(station);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->Calc_Style(), style);
+    // The screen hands the calculation every input at the index the calculation reads it from.
+    const Calc_Snapshot read = s->Snapshot(true);
+    for (const auto& [ref, c] : station.controls) {
+      const Control_State& got = read.State(ref.role, ref.index);
+      if (!c.text.empty()) {
+        EXPECT_EQ(got.text, c.text) << int(ref.role) << " " << ref.index;
+      } else if (c.code >= 0) {
+        EXPECT_EQ(got.code, c.code) << int(ref.role) << " " << ref.index;
+      }
+      if (!c.lines.empty()) {
+        EXPECT_EQ(got.lines, c.lines) << ref.index;
+      }
+    }
+    const Station_Run expected = Run(station);
+    ASSERT_TRUE(expected.Done()) << expected.message;
+
+    s->Run_Command(Command::Calculate);
+    EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    ASSERT_TRUE(s->Results_Shown);
+    ASSERT_FALSE(expected.results.empty());
+    for (const Result_Text& r : expected.results) {
+      const QWidget* box = Find_Control(s, r.control.role, r.control.index);
+      ASSERT_TRUE(box) << r.control.index;
+      EXPECT_EQ(Control_Text(box), r.text) << r.control.index;
+      EXPECT_EQ(s->Shown_Red(box), r.color == Result_Color::Red) << r.control.index;
+    }
+    // The pages in error, outer and per stage, are those the calculation names.
+    std::vector<int> outer, stages;
+    for (size_t t = 0; t < s->Tab_Error_Flags.size(); ++t)
+      if (s->Tab_Error_Flags[t] != 0) outer.push_back(static_cast<int>(t));
+    for (const auto& [k, flags] : s->Inner_Tab_Error_Flags)
+      for (size_t t = 0; t < flags.size(); ++t)
+        if (flags[t] != 0) stages.push_back((k + 1) * 10 + static_cast<int>(t));
+    EXPECT_EQ(outer, expected.error_tabs);
+    EXPECT_EQ(stages, expected.stage_error_tabs);
+    messenger.Clear();
+  }
+}
+
+// Red results of a run mark their stage pages and the stage on the screen as the calculation
+// marks them: the first stage's supply too small for the station's flow.
+TEST_F(Two_Stage_End_To_End, RedResultsMarkTheStagePagesTheCalculationNames) {
+  Calc_Snapshot station = Station(Normal_Both);
+  station.Set_Text(Role::DAT, 23, "200000");
+  station.Set_Text(Role::DAT, 24, "200000");
+  const Station_Run expected = Run(station);
+  ASSERT_TRUE(expected.Done()) << expected.message;
+  ASSERT_FALSE(expected.stage_error_tabs.empty()) << "the fixture no longer shows a velocity in red";
+  CalcRegRlf2Cut* s = Open_Filled(station);
+  ASSERT_TRUE(s);
+  s->Run_Command(Command::Calculate);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  std::vector<int> outer, stages;
+  for (size_t t = 0; t < s->Tab_Error_Flags.size(); ++t)
+    if (s->Tab_Error_Flags[t] != 0) outer.push_back(static_cast<int>(t));
+  for (const auto& [k, flags] : s->Inner_Tab_Error_Flags)
+    for (size_t t = 0; t < flags.size(); ++t)
+      if (flags[t] != 0) stages.push_back((k + 1) * 10 + static_cast<int>(t));
+  EXPECT_EQ(outer, expected.error_tabs);
+  EXPECT_EQ(stages, expected.stage_error_tabs);
+}
+
+TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
+  struct Case {
+    int style;
+    Control_Ref broken;
+    const char* value;  // "" empties a list
+    const char* message;
+    std::pair<int, int> page;  // outer page, stage page (-1 none)
+  };
+  const Case cases[] = {
+      {Failed_Single, {Role::DAT, 111}, "0", "Unacceptable First Stage Relief Factor...", {1, 3}},
+      {Failed_Single, {Role::DAT, 40}, "0", "Unacceptable Stack Efficiency Value...", {1, 4}},
+      {Failed_Single, {Role::DAT, 0}, "0", "Unacceptable Supply Efficiency Value...", {1, 0}},
+      {Normal_Both, {Role::DAT_LST, 14}, "", "Unacceptable Downstream Regulator Size/Type Value...", {2, 1}},
+      {Failed_Double, {Role::DAT, 211}, "0", "Unacceptable Relief Factor...", {2, 3}},
+      {Normal_Both, {Role::DAT, 7}, "0", "Unacceptable Intermediate Efficiency Value...", {2, 2}},
+      {Normal_Max, {Role::DAT, 23}, "-1", "Unacceptable Minimum Downstream Flow Value...", {3, -1}},
+      {Failed_Single, {Role::DAT, 26}, "-1", "Unacceptable Intermediate MAOP Value...", {4, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    CalcRegRlf2Cut* s = Open_Filled(Station(c.style));
+    ASSERT_TRUE(s);
+    QWidget* field = Find_Control(s, c.broken.role, c.broken.index);
+    ASSERT_TRUE(field);
+    if (auto* list = qobject_cast<QComboBox*>(field))
+      list->setCurrentIndex(-1);
+    else
+      Set_Control_Text(field, c.value);
+    s->Show_Page(Two_Stage_General);
+    messenger.Clear();
+    s->Run_Command(Command::Calculate);
+    ASSERT_FALSE(messenger.Shown().empty());
+    EXPECT_EQ(messenger.Last().text, c.message);
+    EXPECT_FALSE(s->Results_Shown);
+    EXPECT_EQ(Shown(s), c.page);
+    EXPECT_EQ(s->focusWidget(), field);
+  }
+}
+
+}  // namespace
+}  // namespace kx
