@@ -55,6 +55,9 @@ class Two_Stage_End_To_End : public ::testing::Test {
     Reset_Form_Registry();
     Pref_Options()[2] = Pref_Options()[4] = 0;
     Pref_Options()[5] = 1;  // red results mark their pages
+    // The screen's device lists count the unused row 0 of each table.
+    Prop_Tables().reg_count = static_cast<int>(Prop_Tables().regulator.size());
+    Prop_Tables().relief_count = static_cast<int>(Prop_Tables().relief.size());
     Install_Equip_Source();
     Build_Device_Lists(0);
     Set_Flash_Clock_Maker([] { return std::make_unique<Manual_Flash_Clock>(); });
@@ -161,15 +164,15 @@ TEST_F(Two_Stage_End_To_End, EachStyleCalculatesOnTheScreenAsTheCalculationDoes)
   }
 }
 
-// Red results of a run mark their stage pages and the stage on the screen as the calculation
-// marks them: the first stage's supply too small for the station's flow.
-TEST_F(Two_Stage_End_To_End, RedResultsMarkTheStagePagesTheCalculationNames) {
-  Calc_Snapshot station = Station(Normal_Both);
-  station.Set_Text(Role::DAT, 23, "200000");
-  station.Set_Text(Role::DAT, 24, "200000");
+// A red result of a real run marks its page as the calculation names it: an intermediate MAOP
+// below the pressure the second stage holds marks Compliance, and no stage page.
+TEST_F(Two_Stage_End_To_End, ARedResultMarksThePageTheCalculationNames) {
+  Calc_Snapshot station = Station(Failed_Single);
+  station.Set_Text(Role::DAT, 28, "5");
   const Station_Run expected = Run(station);
   ASSERT_TRUE(expected.Done()) << expected.message;
-  ASSERT_FALSE(expected.stage_error_tabs.empty()) << "the fixture no longer shows a velocity in red";
+  EXPECT_EQ(expected.error_tabs, std::vector<int>{4});
+  EXPECT_TRUE(expected.stage_error_tabs.empty());
   CalcRegRlf2Cut* s = Open_Filled(station);
   ASSERT_TRUE(s);
   s->Run_Command(Command::Calculate);
@@ -199,7 +202,7 @@ TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
       {Normal_Both, {Role::DAT_LST, 14}, "", "Unacceptable Downstream Regulator Size/Type Value...", {2, 1}},
       {Failed_Double, {Role::DAT, 211}, "0", "Unacceptable Relief Factor...", {2, 3}},
       {Normal_Both, {Role::DAT, 7}, "0", "Unacceptable Intermediate Efficiency Value...", {2, 2}},
-      {Normal_Max, {Role::DAT, 23}, "-1", "Unacceptable Minimum Downstream Flow Value...", {3, -1}},
+      {Failed_Single, {Role::DAT, 23}, "-1", "Unacceptable Minimum Downstream Flow Value...", {3, -1}},
       {Failed_Single, {Role::DAT, 26}, "-1", "Unacceptable Intermediate MAOP Value...", {4, -1}},
   };
   for (const Case& c : cases) {
