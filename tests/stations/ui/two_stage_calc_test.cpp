@@ -104,6 +104,18 @@ class Two_Stage_End_To_End : public ::testing::Test {
     Station_Solvers real;
     return Run_Two_Stage(station, gas, dialogue, real);
   }
+  // The pages the screen marks in error, outer and per stage (10 x stage + page), are those the
+  // calculation names.
+  static void Expect_Marks(const CalcRegRlf2Cut* s, const Station_Run& expected) {
+    std::vector<int> outer, stages;
+    for (size_t t = 0; t < s->Tab_Error_Flags.size(); ++t)
+      if (s->Tab_Error_Flags[t] != 0) outer.push_back(static_cast<int>(t));
+    for (const auto& [k, flags] : s->Inner_Tab_Error_Flags)
+      for (size_t t = 0; t < flags.size(); ++t)
+        if (flags[t] != 0) stages.push_back((k + 1) * 10 + static_cast<int>(t));
+    EXPECT_EQ(outer, expected.error_tabs);
+    EXPECT_EQ(stages, expected.stage_error_tabs);
+  }
   static std::pair<int, int> Shown(CalcRegRlf2Cut* s) {
     const int outer = s->Outer_Tabs()->currentIndex();
     return {outer, outer == 1 || outer == 2 ? s->TB(outer - 1)->currentIndex() : -1};
@@ -152,14 +164,7 @@ TEST_F(Two_Stage_End_To_End, EachStyleCalculatesOnTheScreenAsTheCalculationDoes)
       EXPECT_EQ(s->Shown_Red(box), r.color == Result_Color::Red) << r.control.index;
     }
     // The pages in error, outer and per stage, are those the calculation names.
-    std::vector<int> outer, stages;
-    for (size_t t = 0; t < s->Tab_Error_Flags.size(); ++t)
-      if (s->Tab_Error_Flags[t] != 0) outer.push_back(static_cast<int>(t));
-    for (const auto& [k, flags] : s->Inner_Tab_Error_Flags)
-      for (size_t t = 0; t < flags.size(); ++t)
-        if (flags[t] != 0) stages.push_back((k + 1) * 10 + static_cast<int>(t));
-    EXPECT_EQ(outer, expected.error_tabs);
-    EXPECT_EQ(stages, expected.stage_error_tabs);
+    Expect_Marks(s, expected);
     messenger.Clear();
   }
 }
@@ -177,14 +182,7 @@ TEST_F(Two_Stage_End_To_End, ARedResultMarksThePageTheCalculationNames) {
   ASSERT_TRUE(s);
   s->Run_Command(Command::Calculate);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
-  std::vector<int> outer, stages;
-  for (size_t t = 0; t < s->Tab_Error_Flags.size(); ++t)
-    if (s->Tab_Error_Flags[t] != 0) outer.push_back(static_cast<int>(t));
-  for (const auto& [k, flags] : s->Inner_Tab_Error_Flags)
-    for (size_t t = 0; t < flags.size(); ++t)
-      if (flags[t] != 0) stages.push_back((k + 1) * 10 + static_cast<int>(t));
-  EXPECT_EQ(outer, expected.error_tabs);
-  EXPECT_EQ(stages, expected.stage_error_tabs);
+  Expect_Marks(s, expected);
 }
 
 TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
