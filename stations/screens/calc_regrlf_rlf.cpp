@@ -12,6 +12,7 @@
 #include "app/frame/controls.h"
 #include "app/frame/report_styles.h"
 #include "report/qt/set_output.h"
+#include "stations/engine/dual_relief_calc.h"
 #include "stations/engine/dual_relief_file.h"
 #include "stations/engine/dual_relief_station.h"
 #include "stations/engine/station_design.h"
@@ -230,8 +231,6 @@ Screen_Spec RegRlfRlf_Spec() {
   s.close_box_asks = false;
   s.share_part = Share_Part::Full;
   s.share = Station_Share_Links("CalcRegRlfRlf", RegRlfRlf_Share_Roles());
-  // The dual relief calculation is still to come.
-  s.calculation_pending = true;
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   s.sample = {"A Station With Two Relief Valves",
               {{{Role::LST, 0}, "Normal - Regulator Controlling Normally, Relief Valve Closed"},
@@ -313,8 +312,10 @@ void CalcRegRlfRlf::Build_Own() {
   for (auto [button, index] : renumbered) Tag_Control(button, Role::CMD, index);
 }
 
-// The dual relief calculation takes the place of this line once it lands.
-Station_Run CalcRegRlfRlf::Calculate_Station(const Calc_Snapshot&) { return {}; }
+Station_Run CalcRegRlfRlf::Calculate_Station(const Calc_Snapshot& in) {
+  Messenger_Dialogue dialogue;
+  return Run_Dual_Relief(in, Screen_Gas_Record, dialogue);
+}
 
 namespace {
 

@@ -676,7 +676,13 @@ Station_Run Station_Screen::Calculate_Station(const Calc_Snapshot& in) {
 }
 
 void Station_Screen::Run_Calculation(bool report) {
-  const Station_Run run = Calculate_Station(Snapshot(report));
+  Calc_Snapshot in = Snapshot(report);
+  // A relief valve sized by its factor hides its area unit list: the factor is taken as
+  // shown, whatever unit the hidden list still holds.
+  for (const Station_Device& d : parts_.devices)
+    if (const QComboBox* area = UNIT_LST(d.factor); d.kind == Station_Device::Kind::Relief_Valve && area && area->isHidden())
+      in.Set_Text(Role::UNIT_LST, d.factor, "");
+  const Station_Run run = Calculate_Station(in);
   Patm = run.Screen_Patm;
   Z = run.Screen_Z;
   // A refusal of a station with stages shows its page and the stage's page under its message,

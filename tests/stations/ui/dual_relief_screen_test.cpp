@@ -25,13 +25,9 @@ namespace {
 // velocity and the relief capacities red.
 class Red_Dual_Relief : public CalcRegRlfRlf {
  public:
-  Red_Dual_Relief() : CalcRegRlfRlf(Calculated(RegRlfRlf_Spec()), RegRlfRlf_Parts()) {}
+  Red_Dual_Relief() : CalcRegRlfRlf(RegRlfRlf_Spec(), RegRlfRlf_Parts()) {}
 
  protected:
-  static Screen_Spec Calculated(Screen_Spec s) {
-    s.calculation_pending = false;
-    return s;
-  }
   Station_Run Calculate_Station(const Calc_Snapshot&) override {
     Station_Run out;
     out.Show_Value(154, 120, 3, "", Result_Color::Red);
@@ -39,6 +35,19 @@ class Red_Dual_Relief : public CalcRegRlfRlf {
     out.Show_Value(168, 900, 3, "Cfh", Result_Color::Red);
     out.status = Calc_Outcome::Status::Done;
     return out;
+  }
+};
+
+// The dual relief station that keeps the area units its calculation was handed.
+class Unit_Reading_Dual_Relief : public CalcRegRlfRlf {
+ public:
+  std::string area_1, area_2;
+
+ protected:
+  Station_Run Calculate_Station(const Calc_Snapshot& in) override {
+    area_1 = in.Unit(109);
+    area_2 = in.Unit(148);
+    return {};
   }
 };
 
@@ -74,9 +83,9 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
     QTest::mouseClick(s->LBL(lbl), Qt::LeftButton);
     EXPECT_EQ(s->TB()->currentIndex(), 9) << lbl;
   }
-  // The calculation is still to come: Calculate says so and shows nothing.
+  // A new station has no operating mode yet: Calculate says it cannot and shows nothing.
   s->Calculate();
-  EXPECT_EQ(messenger.Last().text, "The Regulator & Relief Valve System Calculation Is Not Available In This Version...");
+  EXPECT_EQ(messenger.Last().text, "Unknown Calculation Error...");
   EXPECT_FALSE(s->Results_Shown);
 }
 
@@ -196,6 +205,24 @@ TEST_F(Dual_Relief_Screen, TheInstrumentRowOffersNoListAndNaStoresMinusOne) {
   emit list->activated(0);
   EXPECT_EQ(g->Cell(1, 3), "N/A");
   EXPECT_EQ(g->Row_Data(1), -1);
+}
+
+// A valve sized by its factor hides its area unit list; whatever unit that list still holds
+// from an earlier pick must not scale the factor the calculation takes.
+TEST_F(Dual_Relief_Screen, AHiddenAreaUnitDoesNotScaleTheSizingFactor) {
+  auto* s = Keep(static_cast<Unit_Reading_Dual_Relief*>(Create_Screen<Unit_Reading_Dual_Relief>()));
+  ASSERT_TRUE(s);
+  Pick(s->DAT_LST(8), "RLF-2");
+  Pick(s->DAT_LST(3), "RLF-2");
+  Pick(s->UNIT_LST(109), "Feet sq");
+  Pick(s->UNIT_LST(148), "Feet sq");
+  s->Calculate();
+  EXPECT_EQ(s->area_1, "Feet sq");
+  EXPECT_EQ(s->area_2, "Feet sq");
+  Pick(s->DAT_LST(8), "RLF-1");
+  s->Calculate();
+  EXPECT_EQ(s->area_1, "") << "the factor of RLF-1 is taken as shown";
+  EXPECT_EQ(s->area_2, "Feet sq");
 }
 
 TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
