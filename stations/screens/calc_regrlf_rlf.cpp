@@ -81,7 +81,7 @@ std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
   roles.push_back({.field = "Patm_Method", .with = "Elevation"});
   // Each stack's own outlet pressure, while that stack does not discharge to the atmosphere.
   roles.push_back({.field = "Outlet_Set_Pressure", .kinds = "23", .fans_out = true, .also = {Role::DAT, 42},
-                   .also_kinds = "23", .also_while_clear = 2, .while_clear = 1});
+                   .also_kinds = "23", .while_clear = 1, .also_while_clear = 2});
   return roles;
 }
 

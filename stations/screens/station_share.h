@@ -20,11 +20,11 @@ struct Station_Share_Role {
   bool fans_out = false;
   Control_Ref also;
   std::string also_kinds;
+  // Published, and taken, only while the check box CK(while_clear) is clear (-1: always).
+  int while_clear = -1;
   // The second control is taken only while CK(also_while_clear) is clear (-1: always): a
   // second stack's outlet pressure, while that stack does not discharge to the atmosphere.
   int also_while_clear = -1;
-  // Published, and taken, only while the check box CK(while_clear) is clear (-1: always).
-  int while_clear = -1;
 };
 
 // The station's links of its row of the share map with its roles applied; a field no role
