@@ -228,7 +228,7 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
       // The stack outlet pressure only while its box does not set it to the atmosphere: from
       // any publisher into the first stage, from the relief-valve stations into the second.
       {.field = "Outlet_Set_Pressure", .fans_out = true, .also = {Role::DAT, 22}, .also_kinds = "23",
-       .also_while_clear = 1, .while_clear = 0},
+       .while_clear = 0, .also_while_clear = 1},
       {.field = "Outlet_Components", .kinds = "12"},
       {.field = "Flow_Rate_Units", .with = "Min_Downstream_Flow"},
       both("Supply_MAOP", "12", {Role::DAT, 27}),
