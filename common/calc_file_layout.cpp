@@ -345,10 +345,15 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           if (ok) c.text = item;
           break;
         }
-        ok = single ? r.Number(f) : r.Number(v);
+        // A field that holds a Single but is written as a Double keeps the number written, so
+        // that saving it again writes the same digits; it is still refused beyond a Single.
+        const bool written_double = l.kind == File_Line::Kind::Value_Double;
+        double written = 0;
+        ok = single ? (written_double ? r.Number(written) && To_Single(written) : r.Number(f)) : r.Number(v);
+        if (ok && single && written_double) f = *To_Single(written);
         if (single) v = f;
         if (ok) c.text = Format_Value(v, shown(l));
-        if (ok) c.exact = single ? Exact_Value_Text(f) : Exact_Value_Text(v);
+        if (ok) c.exact = written_double ? Exact_Value_Text(single ? written : v) : Exact_Value_Text(f);
         break;
       }
       case File_Line::Kind::List_Text:
