@@ -10,6 +10,7 @@
 #include "report/engine/report_steps.h"
 #include "report/qt/qt_surface.h"
 #include "stations/engine/dual_relief_station.h"
+#include "stations/screens/station_report_sections.h"
 #include "stations/screens/station_schematic.h"
 
 namespace kx {
@@ -286,46 +287,7 @@ int Print_Dual_Relief(const Dual_Relief_Print_Data& data) {
     p.Blank();
     Results(p, v, 128, 129, "Average Flowing Temperature", 143, 130, 133);
 
-    p.Heading("Compliance Data...");
-    p.Blank();
-    p.Wrapped("Capacity Comparision...");
-    p.Field("  " + Trim_Caption(v.Caption(117, style == 1 ? "Failed Regulator:" : "Maximum Station:")), v.Dat(117));
-    p.Field("  " + Trim_Caption(v.Caption(118, style == 1 ? "Total Relief Valves:" : "Required:")), v.Dat(118));
-    p.Blank();
-    p.Wrapped("Pressure Comparison...");
-    const char* rows[3] = {"  Upstream (Supply):", "  Intermediate:", "  Outlet:"};
-    for (int r = 0; r < 3; ++r) {
-      const std::string unit = v.Units(12 + r);
-      if (r > 0) p.Blank();
-      p.Field(rows[r], "");
-      p.Field("    MAOP", With(v.Dat(12 + r), unit));
-      p.Field("    Maximum Allowable Value", With(v.Dat(119 + 3 * r), unit));
-      p.Field("    Maximum Calculated Value", With(v.Dat(120 + 3 * r), unit));
-      p.Field("    Percent(%) of MAOP", v.Dat(121 + 3 * r));
-    }
-
-    p.Heading("Design Data...");
-    p.Blank();
-    p.Wrapped("Intended Operational Limits...");
-    const std::vector<float> limits_weights = {20, 15, 10, 10, 10};
-    p.Row({"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}, limits_weights);
-    for (int r = 1; r < v.Grid_Rows(0); ++r)
-      p.Row({"   " + v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
-             v.Cell(0, r, 5)},
-            limits_weights);
-    p.Blank();
-    p.Field("Station Drawing File", v.Dat(800));
-    p.Blank();
-    p.Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements...");
-    const std::vector<float> design_weights = {12, 10, 8, 15, 8, 12, 12};
-    p.Row({"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating", "Strengh-Pressure Rating",
-           "Required/Strengh Ratio"},
-          design_weights);
-    for (int r = 1; r < v.Grid_Rows(1); ++r) {
-      std::vector<std::string> cells = {"   " + v.Cell(1, r, 0)};
-      for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(1, r, c));
-      p.Row(cells, design_weights);
-    }
+    Station_Compliance_And_Design(p, v, style, "Total Relief Valves:");
 
     // No compressibility: the block says so.
     Gas_Print_Flags flags;

@@ -1,0 +1,62 @@
+#pragma once
+// Report sections that every regulator-and-relief station prints alike: the compliance data
+// (capacity and pressure comparisons) and the design data (the two design grids).
+
+#include <string>
+#include <vector>
+
+#include "report/engine/report.h"
+#include "report/engine/report_steps.h"
+
+namespace kx {
+
+// `v` is the station's view of its shown controls (Dat, Units, Caption, Grid_Rows, Cell, With);
+// `failed_relief_caption` captions DAT(118) in the failed-regulator style.
+template <class Shown_View>
+void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int style,
+                                   const std::string& failed_relief_caption) {
+  const auto with = [](const std::string& value, const std::string& unit) { return Shown_View::With(value, unit); };
+  p.Heading("Compliance Data...");
+  p.Blank();
+  p.Wrapped("Capacity Comparision...");
+  p.Field("  " + Trim_Caption(v.Caption(117, style == 1 ? "Failed Regulator:" : "Maximum Station:")), v.Dat(117));
+  p.Field("  " + Trim_Caption(v.Caption(118, style == 1 ? failed_relief_caption : std::string("Required:"))),
+          v.Dat(118));
+  p.Blank();
+  p.Wrapped("Pressure Comparison...");
+  const char* rows[3] = {"  Upstream (Supply):", "  Intermediate:", "  Outlet:"};
+  for (int r = 0; r < 3; ++r) {
+    const std::string unit = v.Units(12 + r);
+    if (r > 0) p.Blank();
+    p.Field(rows[r], "");
+    p.Field("    MAOP", with(v.Dat(12 + r), unit));
+    p.Field("    Maximum Allowable Value", with(v.Dat(119 + 3 * r), unit));
+    p.Field("    Maximum Calculated Value", with(v.Dat(120 + 3 * r), unit));
+    p.Field("    Percent(%) of MAOP", v.Dat(121 + 3 * r));
+  }
+
+  p.Heading("Design Data...");
+  p.Blank();
+  p.Wrapped("Intended Operational Limits...");
+  const std::vector<float> limits_weights = {20, 15, 10, 10, 10};
+  p.Row({"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}, limits_weights);
+  for (int r = 1; r < v.Grid_Rows(0); ++r)
+    p.Row({"   " + v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
+           v.Cell(0, r, 5)},
+          limits_weights);
+  p.Blank();
+  p.Field("Station Drawing File", v.Dat(800));
+  p.Blank();
+  p.Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements...");
+  const std::vector<float> design_weights = {12, 10, 8, 15, 8, 12, 12};
+  p.Row({"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating", "Strengh-Pressure Rating",
+         "Required/Strengh Ratio"},
+        design_weights);
+  for (int r = 1; r < v.Grid_Rows(1); ++r) {
+    std::vector<std::string> cells = {"   " + v.Cell(1, r, 0)};
+    for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(1, r, c));
+    p.Row(cells, design_weights);
+  }
+}
+
+}  // namespace kx
