@@ -7,20 +7,36 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 
 namespace kx {
 
+namespace {
+
+// The result entries a header counts, range by range: 100..result_max, or with range_maxes
+// 100..range_maxes[0], 200..range_maxes[1], ... and the highest range to result_max.
+std::vector<std::pair<int, int>> Result_Ranges(int result_max, const std::vector<int>& range_maxes) {
+  std::vector<std::pair<int, int>> ranges;
+  for (size_t k = 0; k < range_maxes.size(); ++k) ranges.emplace_back(100 * static_cast<int>(k + 1), range_maxes[k]);
+  ranges.emplace_back(100 * static_cast<int>(range_maxes.size() + 1), result_max);
+  return ranges;
+}
+
+}  // namespace
+
 void Write_Calc_Header(Calc_Writer& w, const std::string& signature, int result_max, int input_max,
                        const std::vector<std::int16_t>& decimals, bool revision_line,
-                       const std::vector<int>& left_out) {
+                       const std::vector<int>& left_out, const std::vector<int>& range_maxes) {
   auto count = [&](int i) { return i < static_cast<int>(decimals.size()) ? decimals[static_cast<size_t>(i)] : 3; };
   w.Line(signature);
   if (revision_line) w.Line(Title_Revision);
   w.Print_Number(result_max, Num_Kind::Integer);
+  for (auto k = range_maxes.rbegin(); k != range_maxes.rend(); ++k) w.Print_Number(*k, Num_Kind::Integer);
   w.Print_Number(input_max, Num_Kind::Integer);
   for (int i = 0; i <= input_max; ++i) w.Print_Number(count(i), Num_Kind::Integer);
-  for (int i = 100; i <= result_max; ++i)
-    if (std::find(left_out.begin(), left_out.end(), i) == left_out.end()) w.Print_Number(count(i), Num_Kind::Integer);
+  for (const auto& [first, last] : Result_Ranges(result_max, range_maxes))
+    for (int i = first; i <= last; ++i)
+      if (std::find(left_out.begin(), left_out.end(), i) == left_out.end()) w.Print_Number(count(i), Num_Kind::Integer);
 }
 
 void Write_Calc_Header_One_Bound(Calc_Writer& w, const std::string& signature, int max,
@@ -165,6 +181,10 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Line(l.slot >= 0 && l.slot < static_cast<int>(c.units.size()) ? c.units[static_cast<size_t>(l.slot)] : "");
         break;
       case File_Line::Kind::Option_Index: {
+        if (l.flag_word) {
+          w.Line(values.State(l.role, l.index).checked ? "True" : "False");
+          break;
+        }
         int chosen = l.index;
         for (int i = l.index + l.option_count - 1; i >= l.index; --i)
           if (values.State(l.role, i).checked) chosen = i;
@@ -172,6 +192,9 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         break;
       }
       case File_Line::Kind::Day_Number:
+        w.Print_Number(std::max<std::int32_t>(c.code, 0), Num_Kind::Integer);
+        break;
+      case File_Line::Kind::Tab_Page:
         w.Print_Number(std::max<std::int32_t>(c.code, 0), Num_Kind::Integer);
         break;
       case File_Line::Kind::Check_Codes:
@@ -239,11 +262,15 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
     out = b;
     return true;
   };
+  std::vector<int> range_maxes = layout.range_maxes;
   if (layout.one_bound) {
     if (layout.decimals_bounds && !bound(input_max)) return -1;
     result_max = 99;  // the counts are those of entries 0 to the one bound
   } else if (layout.decimals_bounds) {
-    if (!bound(result_max) || !bound(input_max)) return -1;
+    if (!bound(result_max)) return -1;
+    for (auto k = range_maxes.rbegin(); k != range_maxes.rend(); ++k)
+      if (!bound(*k)) return -1;
+    if (!bound(input_max)) return -1;
   }
   if (result_max >= static_cast<int>(decimals.size())) decimals.assign(static_cast<size_t>(result_max) + 1, 0);
   auto read = [&](int i) {
@@ -252,9 +279,10 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
       decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, File_Max_Decimals));
   };
   for (int i = 0; i <= input_max; ++i) read(i);
-  for (int i = 100; i <= result_max; ++i)
-    if (std::find(layout.decimals_left_out.begin(), layout.decimals_left_out.end(), i) == layout.decimals_left_out.end())
-      read(i);
+  for (const auto& [first, last] : Result_Ranges(result_max, range_maxes))
+    for (int i = first; i <= last; ++i)
+      if (std::find(layout.decimals_left_out.begin(), layout.decimals_left_out.end(), i) == layout.decimals_left_out.end())
+        read(i);
   return result_max;
 }
 
@@ -322,6 +350,14 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         read.cells[{l.index, l.row, -1}] = std::to_string(static_cast<long>(std::nearbyint(v)));
       continue;
     }
+    if (l.kind == File_Line::Kind::Option_Index && l.flag_word) {
+      std::string item;
+      if (!r.Item(item)) continue;
+      const std::optional<double> number = Parse_File_Number(item);
+      const bool first = Upper_Case(item) == "TRUE" || (number && *number != 0);
+      read.controls[{l.role, first ? l.index : l.index + 1}].checked = true;
+      continue;
+    }
     if (l.kind == File_Line::Kind::Option_Index) {
       // The chosen button is read as set; a number that names none of the group sets nothing.
       std::int32_t v = 0;
@@ -365,6 +401,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         std::string line;
         ok = r.Line(line);
         if (ok) c.text = Unquoted_Line(line);
+        if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
         break;
       }
       case File_Line::Kind::Whole_Line:
@@ -420,6 +457,12 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           c.lines.push_back(cell);
         if (columns > 0) c.lines.resize(c.lines.size() / static_cast<size_t>(columns) * static_cast<size_t>(columns));
         ok = true;
+        break;
+      }
+      case File_Line::Kind::Tab_Page: {
+        double v = 0;
+        ok = r.Number(v) && std::isfinite(v) && std::fabs(v) < 32768;
+        if (ok) c.code = static_cast<std::int32_t>(std::lround(v));
         break;
       }
       case File_Line::Kind::Day_Number: {

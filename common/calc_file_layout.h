@@ -60,6 +60,10 @@ struct File_Line {
                    // else 0, each padded; read back as the codes stored (`codes`)
     Value_Integer, // a field's number as a whole number, padded (" 120 "); read back rounded to
                    // a whole number, bare (a value the screen keeps that no one types)
+    Tab_Page,      // the page a tab control shows (TB(index), or the outer TB_CUT), padded; read
+                   // back into `code`. The screen shows the outer page the file gives and then,
+                   // of the inner control on that page, its page from the file; an inner control
+                   // on a page not shown keeps its own
   };
   // How a Whole_Line text is cut: as it is; at a NUL, else without its trailing blanks
   // (written and read so); read without the blanks at both ends (older layouts).
@@ -105,7 +109,8 @@ struct File_Line {
   // List_Lines: the entries are written as they are and read as whole lines, so that an entry
   // with a comma or a quote comes back whole. List_Code with code_of_name: see there.
   bool whole = false;
-  // Whole_Line: how its text is cut.
+  // Whole_Line: how its text is cut; Text: Null cuts the text read back at a NUL (a fixed-length
+  // text of an older layout).
   Trim trim = Trim::None;
   // Decimals_Count: further Field_Decimals entries that take the same count.
   std::vector<int> decimals_also;
@@ -117,6 +122,10 @@ struct File_Line {
   bool read_back = true;
   // Option_Index: the number of option buttons in the group.
   int option_count = 0;
+  // Option_Index of a group of two: written "True" while the first button is set, else
+  // "False"; read back, "True" (any letter case) or a non-zero number sets the first button
+  // and any other item the second.
+  bool flag_word = false;
 };
 
 struct Calc_File_Layout {
@@ -131,6 +140,11 @@ struct Calc_File_Layout {
   // One upper index precedes the counts, of entries 0 to it (a layout whose results lie among
   // its inputs).
   bool one_bound = false;
+  // Result decimals in ranges of a hundred (100.., 200.., 300..): the upper indices of the
+  // ranges below the highest, lowest first ({123, 223}); result_decimals_max bounds the highest.
+  // The header then holds every bound, the highest range's first and the inputs' last, and the
+  // counts of the inputs and of each range in ascending order.
+  std::vector<int> range_maxes;
   bool gas_record = false;   // the gas block follows the input lines
   // The atmospheric-pressure method the screen is set up for after the gas block, whatever the
   // record names (-1: the record's): a version without the elevation field shows one.
@@ -159,10 +173,11 @@ inline constexpr int File_Max_Decimals_Index = 32767;
 
 // Signature, revision line, the two upper indices and the counts of inputs 0..input_max and
 // results 100..result_max (3 for an entry the table lacks).
-// Result entries in left_out are not written.
+// Result entries in left_out are not written. With range_maxes the results lie in ranges of a
+// hundred (see Calc_File_Layout::range_maxes).
 void Write_Calc_Header(Calc_Writer& file, const std::string& signature, int result_max, int input_max,
                        const std::vector<std::int16_t>& decimals, bool revision_line = true,
-                       const std::vector<int>& left_out = {});
+                       const std::vector<int>& left_out = {}, const std::vector<int>& range_maxes = {});
 // The same with one upper index and the counts of entries 0 to it.
 void Write_Calc_Header_One_Bound(Calc_Writer& file, const std::string& signature, int max,
                                  const std::vector<std::int16_t>& decimals, bool revision_line = true);
@@ -171,8 +186,8 @@ void Write_Calc_Lines(Calc_Writer& file, const std::vector<File_Line>& lines, co
 // The four notes lines and the notes text.
 void Write_Calc_Notes(Calc_Writer& file, const Notes_Texts& notes);
 
-// After the signature: the revision line and the decimals. Every count the two bounds
-// announce is read (a bound up to 32767), and the table grows (to zeros) when the file's
+// After the signature: the revision line and the decimals. Every count the bounds (two, or
+// one per range of range_maxes and the inputs') announce is read (a bound up to 32767), and the table grows (to zeros) when the file's
 // result indices reach beyond it; counts are held to 0..8, and counts that cannot be read
 // leave their entries as they are. Returns the upper result index the counts were read to,
 // or -1 for a bound that is negative or no number: the file is damaged there and nothing

@@ -204,5 +204,103 @@ TEST(CalcFileLayout, TextLinesKeepWhatTheWriterWrote) {
   }
 }
 
+// Decimals in ranges of a hundred: the bounds from the highest range down to the inputs', the
+// counts from the inputs up; a larger highest bound grows the table and keeps the lines after
+// the counts in place, and a damaged lower bound stops the file there.
+TEST(CalcFileLayout, RangedDecimalsWriteAndReadInTheirOrder) {
+  Calc_File_Layout layout{"KX52_RNG", 1, 302, {{File_Line::Kind::Value_Double, Role::DAT, 0}}};
+  layout.range_maxes = {101, 200};
+  std::vector<std::int16_t> decimals(303, 3);
+  decimals[1] = 1;
+  decimals[101] = 0;
+  decimals[200] = 4;
+  decimals[302] = 2;
+  Calc_Writer w;
+  Write_Calc_Header(w, layout.signature, 302, 1, decimals, true, {}, layout.range_maxes);
+  EXPECT_EQ(w.Bytes(), "KX52_RNG\r\n" + Title_Revision +
+                           "\r\n 302 \r\n 200 \r\n 101 \r\n 1 \r\n"   // bounds: 300s, 200s, 100s, inputs
+                           " 3 \r\n 1 \r\n 3 \r\n 0 \r\n 4 \r\n 3 \r\n 3 \r\n 2 \r\n");
+  {
+    Calc_Reader r(w.Bytes());
+    std::string signature;
+    ASSERT_TRUE(r.Line(signature));
+    std::vector<std::int16_t> back(303, 5);
+    EXPECT_EQ(Read_Calc_Header(r, layout, back), 302);
+    for (int i : {0, 1, 100, 101, 200, 300, 301, 302}) EXPECT_EQ(back[i], decimals[i]) << i;
+    EXPECT_EQ(back[150], 5) << "outside every range: kept";
+  }
+  // An outlet bound of 305: the table grows to it, zeros outside the file's ranges, and the
+  // value after the counts is read in its place.
+  {
+    Calc_Reader r("rev\r\n 305 \r\n 200 \r\n 100 \r\n 0 \r\n 2 \r\n 1 \r\n 1 \r\n"
+                  " 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 7 \r\n.5\r\n");
+    std::vector<std::int16_t> back(303, 3);
+    EXPECT_EQ(Read_Calc_Header(r, layout, back), 305);
+    ASSERT_EQ(back.size(), 306u);
+    EXPECT_EQ(back[0], 2);
+    EXPECT_EQ(back[50], 0);
+    EXPECT_EQ(back[305], 7);
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, layout.lines, back, read);
+    EXPECT_EQ(read.Text(Role::DAT, 0), "0.50");
+  }
+  for (const char* header : {"rev\r\n 302 \r\n-1 \r\n 101 \r\n 1 \r\n", "rev\r\n 302 \r\n 200 \r\n x \r\n 1 \r\n"}) {
+    Calc_Reader r(header);
+    std::vector<std::int16_t> back(303, 3);
+    EXPECT_EQ(Read_Calc_Header(r, layout, back), -1) << header;
+    EXPECT_EQ(back, std::vector<std::int16_t>(303, 3)) << header;
+  }
+}
+
+// A pair of option buttons as a flag word, a tab page, and a quoted fixed-length text.
+TEST(CalcFileLayout, FlagWordsTabPagesAndFixedLengthTexts) {
+  const File_Line flag{.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = 2, .option_count = 2,
+                       .flag_word = true};
+  for (const auto& [first, written] : {std::pair{true, "True\r\n"}, std::pair{false, "False\r\n"}}) {
+    Calc_Snapshot s;
+    s.Set(Role::OPT, first ? 2 : 3, {.checked = true});
+    Calc_Writer w;
+    Write_Calc_Lines(w, {flag}, s);
+    EXPECT_EQ(w.Bytes(), written);
+  }
+  // "True" in any letter case or a number other than 0 sets the first button; anything else,
+  // the second; a missing line, neither.
+  for (const auto& [line, first] : {std::pair{"True", true}, std::pair{"TRUE", true}, std::pair{" 1 ", true},
+                                    std::pair{"-1", true}, std::pair{"False", false}, std::pair{" 0 ", false},
+                                    std::pair{"yes", false}}) {
+    Calc_Reader r(std::string(line) + "\r\n");
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, {flag}, {}, read);
+    EXPECT_EQ(read.State(Role::OPT, 2).checked, first) << line;
+    EXPECT_EQ(read.controls.contains({Role::OPT, 3}), !first) << line;
+  }
+  Calc_Reader empty("");
+  Calc_Snapshot none;
+  Read_Calc_Lines(empty, {flag}, {}, none);
+  EXPECT_TRUE(none.controls.empty());
+
+  const File_Line tab{File_Line::Kind::Tab_Page, Role::TB_CUT, 0};
+  Calc_Snapshot s;
+  s.Set(Role::TB_CUT, 0, {.code = 3});
+  Calc_Writer w;
+  Write_Calc_Lines(w, {tab}, s);
+  EXPECT_EQ(w.Bytes(), " 3 \r\n");
+  Calc_Reader r(w.Bytes() + "page\r\n");
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, {tab}, {}, read);
+  EXPECT_EQ(read.Code(Role::TB_CUT, 0), 3);
+  Calc_Snapshot bad;
+  Read_Calc_Lines(r, {tab}, {}, bad);
+  EXPECT_TRUE(bad.controls.empty()) << "no page number: nothing to show";
+
+  const File_Line fixed{.kind = File_Line::Kind::Text, .role = Role::DAT, .index = 4, .trim = File_Line::Trim::Null};
+  Calc_Reader texts(std::string("\"ST-42\0\0 \"\r\n\"Old, \"A\"\"\r\n", 24));
+  Calc_Snapshot t;
+  Read_Calc_Lines(texts, {fixed}, {}, t);
+  EXPECT_EQ(t.Text(Role::DAT, 4), "ST-42");
+  Read_Calc_Lines(texts, {fixed}, {}, t);
+  EXPECT_EQ(t.Text(Role::DAT, 4), "Old, \"A\"");
+}
+
 }  // namespace
 }  // namespace kx
