@@ -1323,6 +1323,8 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
     } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
       state.checked = box->isChecked();
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      state.code = tabs->currentIndex();
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
       for (int i = 0; i < list->count(); ++i) state.lines.push_back(list->item(i)->text().toStdString());
       if (*role == Role::CK_LST) state.codes = Check_List_Codes(list);
@@ -1844,6 +1846,7 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
                           spec_.revision_line};
   layout.gas_record = spec_.gas_record;
   layout.one_bound = spec_.one_decimals_bound;
+  layout.range_maxes = spec_.result_range_maxes;
   layout.decimals_left_out = spec_.decimals_left_out;
   layout.after_gas = spec_.file_lines_after_gas;
   return layout;
@@ -1865,7 +1868,7 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
     Write_Calc_Header_One_Bound(w, spec_.signature, spec_.input_decimals_max, Field_Decimals, spec_.revision_line);
   else
     Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line,
-                      spec_.decimals_left_out);
+                      spec_.decimals_left_out, spec_.result_range_maxes);
   Write_Calc_Lines(w, spec_.file_lines, shown);
   Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);
@@ -1997,6 +2000,8 @@ void Calc_Screen::Set_Controls(const Calc_Snapshot& set) {
       Apply_Read({File_Line::Kind::List_Lines, ref.role, ref.index}, state);
     else if (qobject_cast<QCheckBox*>(w))
       Apply_Read({File_Line::Kind::Check, ref.role, ref.index}, state);
+    else if (!state.exact.empty())  // a number shown with fewer decimals than it has
+      Apply_Read({File_Line::Kind::Value_Single, ref.role, ref.index}, state);
     else
       Apply_Read({File_Line::Kind::Whole_Line, ref.role, ref.index}, state);
   }
@@ -2006,6 +2011,20 @@ void Calc_Screen::Apply_Option(const File_Line& l, const Calc_Snapshot& read) {
   for (int i = l.index; i < l.index + l.option_count; ++i)
     if (const auto it = read.controls.find({l.role, i}); it != read.controls.end())
       Apply_Read({File_Line::Kind::Check, l.role, i}, it->second);
+}
+
+void Calc_Screen::Apply_Tab_Page(const File_Line& l, const Calc_Snapshot& read) {
+  // An inner control's page is shown with the outer page it lies on, after it: showing a stage
+  // opens it on its first page.
+  if (l.role == Role::TB && !spec_.inner_tabs.empty()) return;
+  const auto it = read.controls.find({l.role, l.index});
+  if (it == read.controls.end()) return;
+  const int page = it->second.code;
+  Select_Tab(page);
+  for (const Inner_Tabs_Spec& inner : spec_.inner_tabs)
+    if (inner.page == page)
+      if (const auto shown = read.controls.find({Role::TB, inner.index}); shown != read.controls.end())
+        Select_Inner_Tab(inner.index, shown->second.code);
 }
 
 void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
@@ -2089,6 +2108,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       }
       if (l.kind == File_Line::Kind::Option_Index) {
         Apply_Option(l, read);
+        continue;
+      }
+      if (l.kind == File_Line::Kind::Tab_Page) {
+        Apply_Tab_Page(l, read);
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);

@@ -441,6 +441,9 @@ struct Screen_Spec {
   // The decimals under one upper index (input_decimals_max), entries 0 to it: a screen whose
   // results lie among its inputs.
   bool one_decimals_bound = false;
+  // Result decimals in ranges of a hundred (Calc_File_Layout::range_maxes): the upper indices
+  // of the ranges below the highest, whose bound is result_decimals_max.
+  std::vector<int> result_range_maxes;
   bool gas_record = false;        // the file carries the gas-property block
   bool base_cond_screen = false;  // sets Base_Cond_Screen_Open while loaded
   // The message of a run-time fault in the calculation, when it is not the general one.
@@ -749,6 +752,8 @@ class Calc_Screen : public QWidget {
   void Apply_Cells(const Calc_Snapshot& read);
   void Set_Controls(const Calc_Snapshot& set);
   void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
+  // The outer page a file gives, then the page of the inner control on it.
+  void Apply_Tab_Page(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
   void Step_Tab(int from, int step);
   void Take_Step(const Tab_Step& step);

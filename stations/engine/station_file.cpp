@@ -57,6 +57,15 @@ File_Line Station_Components(int index, std::string (*entry_of)(std::string)) {
 
 File_Line Station_Integer(int dat) { return {File_Line::Kind::Value_Integer, Role::DAT, dat}; }
 
+File_Line Station_Flag(int first) {
+  File_Line l{File_Line::Kind::Option_Index, Role::OPT, first};
+  l.option_count = 2;
+  l.flag_word = true;
+  return l;
+}
+
+File_Line Station_Tab(Role role, int index) { return {File_Line::Kind::Tab_Page, role, index}; }
+
 File_Line Station_Cell(int grid, int row, int column) {
   File_Line l{File_Line::Kind::Grid_Cell, Role::GRD, grid};
   l.row = row;

@@ -48,6 +48,11 @@ File_Line Station_Equation(int index, int (*eq_code)(const std::string&) = nullp
 File_Line Station_Components(int index, std::string (*entry_of)(std::string) = nullptr);
 // A field's number as a whole number on a padded line (a value the screen keeps, no one types).
 File_Line Station_Integer(int dat);
+// A pair of option buttons OPT(first) and OPT(first + 1) as the flag word "True" while the
+// first is set, else "False".
+File_Line Station_Flag(int first);
+// The page shown of a tab control: the outer one (TB_CUT), or TB(index) on one of its pages.
+File_Line Station_Tab(Role role, int index = 0);
 File_Line Station_Cell(int grid, int row, int column);
 File_Line Station_Fixed(std::string text);
 // A text written for the station MatchMaker, read and passed over here.
