@@ -111,7 +111,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {45, "SetDecimals", "", 0, 0, nullptr},
       {46, "ShowCopyright", "", 0, 0, nullptr},
       {47, "CalcRegRlf2Cut", "mnuV", 8, 2, nullptr, "Regulator & Relief Valve System - 2 Stage...",
-       "Regulator & Relief Valve System - 2 Stage", "rr2", {}},
+       "Regulator & Relief Valve System - 2 Stage", "rr2", {"KX52_RRS2", "KX51_RRS2", "KX50_RRS2", "KX42_RR2"}},
       {50, "CalcSonic", "mnugp", 14, 9, nullptr, "Sonic Velocity...", "Sonic Velocity", "sos", {"KX50_SONIC"}},
       {51, "CalcCompressor", "mnuMisc", 12, 0, nullptr, "Compressor Values...", "Compressor", "cmp", {"KX50_CMP"}},
       {52, "CalcWellFlow", "mnuMisc", 14, 0, nullptr, "Well Flow (Top Hole Curve)...", "Well Flow",

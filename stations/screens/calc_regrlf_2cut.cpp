@@ -10,6 +10,7 @@
 #include "app/frame/controls.h"
 #include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_station.h"
+#include "stations/screens/station_files.h"
 #include "stations/screens/station_share.h"
 
 namespace kx {
@@ -239,12 +240,42 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
   return roles;
 }
 
+// A district station cutting 100 psig to 40 and then to 10, each regulator guarded by its
+// relief valve, 50 feet of 2 in steel in every section.
+Sample_Spec Two_Stage_Sample() {
+  const std::string pipe = "P: 2 STL STD  L: 50 Feet";
+  Sample_Spec sample{"A Two-Stage District Station At 10 Psig", {}};
+  auto& v = sample.values;
+  v = {{{Role::DAT_LST, 30}, "Failed Single - Each Regulator Fails Individually"}};
+  for (const auto& [u, unit] : std::vector<std::pair<int, const char*>>{
+           {0, "Decimal"}, {2, "Psi"}, {3, "Feet"}, {4, "Fahrenheit"}, {6, "Psi"}, {9, "Psi"}, {15, "Psi"},
+           {18, "Psi"}, {23, "Cfh"}, {102, "Feet/sec"}, {111, "Inches sq"}, {211, "Inches sq"}})
+    v.push_back({{Role::UNIT_LST, u}, unit});
+  for (int list : {1, 12, 16, 39}) v.push_back({{Role::DAT_LST, list}, "IGT-Improved"});
+  // The devices' data beside their lists, as a pick shows them.
+  for (int stage : {100, 200}) {
+    v.push_back({{Role::DAT_LST, stage == 100 ? 5 : 14}, "EXAMPLE REG 2IN"});
+    v.push_back({{Role::DAT, stage + 20}, "1100.000"});
+    v.push_back({{Role::DAT, stage + 3}, "1300.000"});
+    v.push_back({{Role::DAT_LST, stage == 100 ? 8 : 17}, "EXAMPLE RV 1X2 D"});
+    v.push_back({{Role::DAT, stage + 11}, "0.110"});
+  }
+  for (int list : {11, 20}) v.push_back({{Role::DAT_LST, list}, "1"});
+  for (const auto& [dat, text] : std::vector<std::pair<int, const char*>>{
+           {31, "ST-2"}, {32, "District Station, Two Stage"}, {0, "1"}, {1, "100"}, {2, "120"}, {3, "0"},
+           {4, "60"}, {6, "40"}, {21, "1"}, {9, "60"}, {10, "5"}, {40, "1"}, {15, "10"}, {7, "1"}, {18, "20"},
+           {19, "2"}, {23, "1000"}, {24, "2000"}, {25, "150"}, {26, "60"}, {27, "60"}, {28, "25"}, {29, "25"}})
+    v.push_back({{Role::DAT, dat}, text});
+  for (int check : {0, 1}) v.push_back({{Role::CK, check}, "1"});
+  for (int comp = 0; comp <= 6; ++comp) v.push_back({{Role::COMP, comp}, pipe});
+  return sample;
+}
+
 }  // namespace
 
 Screen_Spec RegRlf2Cut_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcRegRlf2Cut");  // 47, "Regulator & Relief Valve System - 2 Stage..."
-  s.input_decimals_max = 40;
-  s.result_decimals_max = 322;
+  Declare_Two_Stage_Files(s);
   s.tabs = {"&General", "&1st Stage", "&2nd Stage", "Ou&tlet", "Co&mpliance"};
   s.tab_navigation.steps = Two_Stage_Steps();
   s.frames = {{0, "", 0}};
@@ -329,6 +360,12 @@ Screen_Spec RegRlf2Cut_Spec() {
   // A copy of another two-stage screen takes its fields, lists, checks and stage pages, not
   // its piping or the regulators' operating modes.
   s.twin_copy_leaves = {Role::COMP, Role::OPT};
+  s.sample = Two_Stage_Sample();
+  s.help = {"A pressure-regulating station of two stages in series: per stage its supply piping, regulator, "
+            "intermediate piping with relief valve(s) and stack, then the outlet piping, with the station's "
+            "capacity in the chosen operating mode and its pressures compared with their MAOPs.",
+            {"Flow Equations - the pipe-flow equation chosen for each section; the regulators' and relief valves' "
+             "own capacity equations as their table rows name them."}};
   return s;
 }
 

@@ -5,11 +5,15 @@
 // shows its message on its outer page and its stage's page with the focus on its field.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -17,6 +21,7 @@
 #include "app/frame/flasher.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "common/number_entry.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/calc_regrlf_2cut.h"
 #include "support/open_screens.h"
@@ -116,6 +121,15 @@ class Two_Stage_End_To_End : public ::testing::Test {
     EXPECT_EQ(outer, expected.error_tabs);
     EXPECT_EQ(stages, expected.stage_error_tabs);
   }
+  static void Expect_Shown(const CalcRegRlf2Cut* s, const Station_Run& expected) {
+    for (const Result_Text& r : expected.results) {
+      const QWidget* box = Find_Control(s, r.control.role, r.control.index);
+      ASSERT_TRUE(box) << r.control.index;
+      EXPECT_EQ(Control_Text(box), r.text) << r.control.index;
+      EXPECT_EQ(s->Shown_Red(box), r.color == Result_Color::Red) << r.control.index;
+    }
+    Expect_Marks(s, expected);
+  }
   static std::pair<int, int> Shown(CalcRegRlf2Cut* s) {
     const int outer = s->Outer_Tabs()->currentIndex();
     return {outer, outer == 1 || outer == 2 ? s->TB(outer - 1)->currentIndex() : -1};
@@ -157,14 +171,9 @@ TEST_F(Two_Stage_End_To_End, EachStyleCalculatesOnTheScreenAsTheCalculationDoes)
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
     ASSERT_TRUE(s->Results_Shown);
     ASSERT_FALSE(expected.results.empty());
-    for (const Result_Text& r : expected.results) {
-      const QWidget* box = Find_Control(s, r.control.role, r.control.index);
-      ASSERT_TRUE(box) << r.control.index;
-      EXPECT_EQ(Control_Text(box), r.text) << r.control.index;
-      EXPECT_EQ(s->Shown_Red(box), r.color == Result_Color::Red) << r.control.index;
-    }
-    // The pages in error, outer and per stage, are those the calculation names.
-    Expect_Marks(s, expected);
+    // What each box shows and its colour, and the pages in error, outer and per stage, are
+    // those the calculation names.
+    Expect_Shown(s, expected);
     messenger.Clear();
   }
 }
@@ -221,6 +230,79 @@ TEST_F(Two_Stage_End_To_End, ARefusalShowsItsPageItsStagePageAndItsField) {
     EXPECT_FALSE(s->Results_Shown);
     EXPECT_EQ(Shown(s), c.page);
     EXPECT_EQ(s->focusWidget(), field);
+  }
+}
+
+// Each style's station as a user opens it from its file through Open: the file's inputs are on
+// the screen, and Calculate shows what the calculation of that station gives, with the
+// capacities the style reports.
+TEST_F(Two_Stage_End_To_End, EachStyleOpensFromItsFileAndCalculates) {
+  struct Case {
+    int style;
+    const char* file;
+    std::vector<int> capacities;  // the capacity boxes the style shows
+  };
+  const Case cases[] = {{Failed_Single, "two_stage_style0.rr2", {304, 305, 321, 322}},
+                        {Failed_Double, "two_stage_style1.rr2", {304, 305, 321, 322}},
+                        {Normal_Both, "two_stage_style2.rr2", {}},
+                        {Failed_Upstream, "two_stage_style3.rr2", {304, 305}},
+                        {Failed_Downstream, "two_stage_style4.rr2", {304, 305}},
+                        {Normal_Max, "two_stage_style5.rr2", {304, 305}}};
+  // The relief valve sized by an orifice area of 0.5 square inches, which the file does not
+  // hold: its list shows it.
+  Relief_Record& valve = Prop_Tables().relief[1];
+  valve.orifice_area = 0.5f;
+  valve.ads_units.Set_Plain("Inches sq");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto* s = test::Open_Menu_Screen<CalcRegRlf2Cut>(open_, "mnuV", 8);
+    ASSERT_TRUE(s);
+    const std::string path = std::string(KX_TEST_DATA) + "/fixtures/" + c.file;
+    dialogs.Answer([path](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+      return int(QDialog::Accepted);
+    });
+    s->Run_Command(Command::Open);
+    ASSERT_EQ(s->Calc_File_Path, path) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    ASSERT_EQ(s->Calc_Style(), c.style);
+    const Calc_Snapshot station = Station(c.style);
+    const Calc_Snapshot read = s->Snapshot(true);
+    for (const auto& [ref, state] : station.controls) {
+      const Control_State& got = read.State(ref.role, ref.index);
+      if (ref.role == Role::DAT) {  // shown in the field's decimals
+        EXPECT_EQ(Text_To_Value(got.text), Text_To_Value(state.text)) << ref.index << " " << got.text;
+      } else if (!state.text.empty()) {
+        EXPECT_EQ(got.text, state.text) << int(ref.role) << " " << ref.index;
+      } else if (state.code >= 0) {
+        EXPECT_EQ(got.code, state.code) << int(ref.role) << " " << ref.index;
+      }
+      EXPECT_EQ(got.lines, state.lines) << int(ref.role) << " " << ref.index;
+    }
+    const Gas_Record& held = s->Screen_Gas_Record;
+    EXPECT_EQ(held.Base_Pressure, gas.Base_Pressure);
+    EXPECT_EQ(held.Base_Temperature, gas.Base_Temperature);
+    EXPECT_EQ(held.Specific_Gravity, gas.Specific_Gravity);
+    EXPECT_EQ(held.Patm_Method, gas.Patm_Method);
+    Station_Solvers real;
+    const Station_Run expected = Run_Two_Stage(station, held, dialogue, real);
+    ASSERT_TRUE(expected.Done()) << expected.message;
+
+    messenger.Clear();
+    s->Run_Command(Command::Calculate);
+    EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    ASSERT_TRUE(s->Results_Shown);
+    Expect_Shown(s, expected);
+    // A capacity the style reports is a flow above zero; the others are not shown.
+    for (int dat : {304, 305, 321, 322}) {
+      const bool reported = std::find(c.capacities.begin(), c.capacities.end(), dat) != c.capacities.end();
+      EXPECT_EQ(!s->DAT(dat)->isHidden(), reported) << dat;
+      if (reported) {
+        EXPECT_GT(Text_To_Value(s->DAT(dat)->text().toStdString()), 0) << dat << " " << s->DAT(dat)->text().toStdString();
+      }
+    }
+    if (c.style == Normal_Both) {
+      EXPECT_FALSE(s->LBL(304)->text().isEmpty()) << "the capacity verdict";
+    }
   }
 }
 
