@@ -57,9 +57,10 @@ void Component_Lines(Report_Steps& p, const std::vector<std::string>& list, cons
   });
 }
 
-void Device_Notes(Report_Steps& p, const std::vector<Device_Lines>& devices, const std::string& notes_text) {
+void Device_Notes(Report_Steps& p, const std::vector<Device_Lines>& devices, const std::string& notes_text,
+                  Device_Notes_Layout layout) {
   for (const Device_Lines& d : devices)
-    if (d.chosen) p.Wrapped(d.name + " Flow - " + d.flow, 0.1);
+    if (d.chosen || d.flow_always) p.Wrapped((d.flow_name.empty() ? d.name + " Flow" : d.flow_name) + " - " + d.flow, 0.1);
   for (const Device_Lines& d : devices)
     if (d.chosen && !d.data.empty()) p.Wrapped(d.name + " Data - " + d.data, 0.1);
   p.Blank();
@@ -67,7 +68,7 @@ void Device_Notes(Report_Steps& p, const std::vector<Device_Lines>& devices, con
   for (size_t i = 0; i < devices.size(); ++i) {
     const Device_Lines& d = devices[i];
     if (!d.chosen || d.description.empty()) continue;
-    if (i == 0) p.Blank();
+    if (i == 0 || layout.blank_before_each_description) p.Blank();
     p.Wrapped(d.name + " Description - " + d.description, 0.1);
   }
   p.Wrapped(notes_text, 0.1);
@@ -81,7 +82,7 @@ void Closing_Notes(Report_Steps& p, const std::string& notes_text) {
 
 void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_Texts& notes,
                         const std::string& calc_path, const Shown_Controls& v, int first, int previous_date,
-                        const std::string& before_notes) {
+                        const std::string& before_notes, bool blank_before_notes) {
   p.Do([&] { Print_Title(title, notes.Calc_Title, p.Page()); });
   p.Do([] { Print_Below_Title(); });
   p.Blank();
@@ -90,7 +91,7 @@ void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_T
   p.Field("Description", v.Dat(first + 1));
   if (!calc_path.empty()) p.Field("Filename", calc_path);
   p.Field("Previous Inspection Date", v.Dat(previous_date));
-  p.Blank();
+  if (blank_before_notes) p.Blank();
   if (!before_notes.empty()) {
     p.Wrapped(before_notes);
     p.Blank();

@@ -66,10 +66,20 @@ void Component_Lines(Report_Steps& p, const std::vector<std::string>& list, cons
 struct Device_Lines {
   bool chosen = false;  // an unchosen device prints none
   std::string name, flow, data, description;
+  // The flow line's own name ("<flow_name> - <flow>"; empty: "<name> Flow"), and whether it
+  // prints for an unchosen device too (with an empty reference).
+  std::string flow_name;
+  bool flow_always = false;
+};
+// How a report lays out its device notes: a blank line before every description rather than
+// the first one only.
+struct Device_Notes_Layout {
+  bool blank_before_each_description = false;
 };
 // The devices' flow equations and data sheets (a blank data sheet is left out), "Notes:", the
 // descriptions (the first device's after a blank line) and the user's notes.
-void Device_Notes(Report_Steps& p, const std::vector<Device_Lines>& devices, const std::string& notes_text);
+void Device_Notes(Report_Steps& p, const std::vector<Device_Lines>& devices, const std::string& notes_text,
+                  Device_Notes_Layout layout = {});
 // "Calculation Notes..." and the user's notes, as the short reports end.
 void Closing_Notes(Report_Steps& p, const std::string& notes_text);
 
@@ -77,9 +87,10 @@ void Closing_Notes(Report_Steps& p, const std::string& notes_text);
 // description, description (site DAT first to first + 4, as Site_Lines), the file when there
 // is one, the previous inspection date and the user's notes; a `before_notes` text (the
 // station's configuration) is wrapped between a blank line and the notes.
+// `blank_before_notes` false: "Notes:" straight under the previous inspection date.
 void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_Texts& notes,
                         const std::string& calc_path, const Shown_Controls& v, int first, int previous_date,
-                        const std::string& before_notes = "");
+                        const std::string& before_notes = "", bool blank_before_notes = true);
 // The field inspection's seventeen Y/N/X questions and the "Other" line.
 void Inspection_Check_List(Report_Steps& p);
 // The comments line and the inspector's signature and date.

@@ -68,6 +68,7 @@ void Print_New_Page(std::int16_t& page);
 void Print_Error(int status);
 void Get_Page_Layout(float& left, float& right, float& top, float& bottom, float& width,
                      float& height);
+// The print position on the title's last line (the first, unless a long title wrapped).
 void Set_Print_Top();
 void Print_Below_Title();
 // The footer's right-hand text for a page number (exposed for the grid pages and tests).
@@ -78,6 +79,9 @@ std::string Footer_Page_Text(std::int16_t page);
 void Print_Empty_Line();
 void Print_In_Column(double x_from, double x_to, const std::string& text, int stay,
                      std::int16_t& page);
+// A field line as Print_Field prints it (fill 0) when it fits; one too long for the line wraps
+// at word breaks from the second indent rather than being cut at the right text limit.
+void Print_Field_Wrapped(const std::string& label, const std::string& value, std::int16_t& page);
 void Print_Field(const std::string& label, const std::string& value, std::int16_t& page,
                  int fill = 0);
 void Print_Two_Fields(const std::string& l1, const std::string& v1, const std::string& l2,

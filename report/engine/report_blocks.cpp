@@ -16,7 +16,7 @@ namespace {
 const Page_Geometry_Set& G() { return Page_Geometry(); }
 
 void Restart_At_Top() {
-  Surface().Y = G().Margin_Top;
+  Set_Print_Top();
   Surface().Empty_Line();
   Surface().Empty_Line();
 }

@@ -9,6 +9,44 @@
 
 namespace kx {
 
+std::vector<Placed_Label> Place_Labels(const Report_Drawing& d, double left, double width, double top, double height) {
+  Report_Surface& surface = Surface();
+  const double scale = width / d.width_twips;
+  const double line = surface.Line_Height();
+  const double right = left + width;
+  std::vector<Placed_Label> placed;
+  auto clear_of_others = [&](const Placed_Label& a) {
+    for (const Placed_Label& b : placed)
+      if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + line && b.y < a.y + line) return false;
+    return true;
+  };
+  for (const Report_Drawing::Text& t : d.texts) {
+    Placed_Label label{left + t.left * scale, top + t.top * scale, 0, t.text};
+    // A text wider than the drawing is cut to it; one running past the right border moves left.
+    while (label.text.size() > 1 && surface.Text_Width(label.text) > width) label.text.pop_back();
+    label.width = surface.Text_Width(label.text);
+    label.x = std::max(left, std::min(label.x, right - label.width));
+    // A text over one placed before moves a line down, else up, nearest first, while it stays
+    // inside the drawing; where there is no such place, below the lowest one it meets.
+    if (!clear_of_others(label)) {
+      const double wanted = label.y;
+      bool found = false;
+      for (int k = 1; k <= 2 * static_cast<int>(height / line + 2) && !found; ++k) {
+        const double y = wanted + (k % 2 ? 1 : -1) * ((k + 1) / 2) * line;
+        if (y < top - 1e-9 || y + line > top + height + 1e-9) continue;
+        label.y = y;
+        found = clear_of_others(label);
+      }
+      if (!found) {
+        label.y = wanted;
+        while (!clear_of_others(label)) label.y += line;
+      }
+    }
+    placed.push_back(label);
+  }
+  return placed;
+}
+
 void Print_Drawing(const Report_Drawing& d, const std::string& heading, std::int16_t& page) {
   if (!(d.width_twips > 0)) throw std::runtime_error("drawing without a frame");
   float left = 0, right = 0, top = 0, bottom = 0, width = 0, height = 0;
@@ -27,9 +65,10 @@ void Print_Drawing(const Report_Drawing& d, const std::string& heading, std::int
   Print_Heading(heading, page, 0);
   const double y0 = surface.Y;
   surface.Set_Bold(false);
-  for (const Report_Drawing::Text& t : d.texts) {
-    surface.X = left + t.left * scale;
-    surface.Y = y0 + t.top * scale;
+  const std::vector<Placed_Label> placed = Place_Labels(d, left, width, y0, drawing_height);
+  for (const Placed_Label& t : placed) {
+    surface.X = t.x;
+    surface.Y = t.y;
     surface.Print(t.text, true);
   }
   const double twips_per_pixel = surface.Twips_Per_Pixel_Y();

@@ -33,6 +33,17 @@ struct Report_Drawing {
   std::vector<Picture> pictures;
 };
 
+// Where the drawing's texts print on a drawing `width` inches wide from `left`, its top at
+// `top` and `height` inches high: each at its place, moved left to end inside the right border
+// (cut when wider than the drawing), and moved a line down or up, nearest first, where it would
+// cover a text placed before it; in the surface's current font.
+struct Placed_Label {
+  double x = 0, y = 0, width = 0;
+  std::string text;
+};
+std::vector<Placed_Label> Place_Labels(const Report_Drawing& drawing, double left, double width, double top,
+                                       double height);
+
 // Prints `heading` and the drawing below it from the current print position; the pens are
 // 0.01 and 0.02 inch in whole printer pixels. A heading and drawing that do not fit above the
 // page bottom move to a new page together. Leaves the print position two empty lines below

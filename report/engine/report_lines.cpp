@@ -279,6 +279,16 @@ void Ignoring_Errors(Fn&& fn) {
 
 }  // namespace
 
+void Print_Field_Wrapped(const std::string& label, const std::string& value, std::int16_t& page) {
+  Page_Break_Test(page);
+  const std::string text = Join_Single_Line(label, value);
+  if (G().Indent_2_X + Surface().Text_Width(text) <= G().Right_X) {
+    Print_In_Column(G().Indent_2_X, G().Right_X, text, 0, page);
+    return;
+  }
+  Wrap_Paragraph(text, G().Indent_2_X, G().Right_X - G().Indent_2_X, page);
+}
+
 void Print_Wrapped(const std::string& text, double indent, std::int16_t& page) {
   Report_Surface* surface = Current_Surface();
   if (!surface) return;

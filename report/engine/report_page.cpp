@@ -97,15 +97,47 @@ std::int16_t Begin_Print() {
   return -1;
 }
 
+namespace {
+// How far the title's last line stands below its first: a title too long for one line wraps
+// onto further lines, and what prints "below the title" starts below them.
+double title_extra_height = 0;
+}  // namespace
+
 void Print_Title(const std::string& kind, const std::string& title, std::int16_t page) {
   Report_Surface& s = Surface();
   const auto& g = geometry;
   s.Y = g.Margin_Top;
+  title_extra_height = 0;
   s.Set_Bold(true);
-  Print_In_Column(g.Margin_Left, g.Right_X, kind + ": " + title, 0, page);
+  // The title wraps at word breaks to stay inside the right text limit; a word longer than a
+  // whole line is cut there.
+  std::string rest = kind + ": " + title;
+  double border_y = -1;
+  while (true) {
+    const double y = s.Y;
+    size_t take = rest.size();
+    if (g.Margin_Left + s.Text_Width(rest) > g.Right_X) {
+      take = 0;
+      for (size_t len = rest.size(); len-- > 1;)
+        if (rest[len] == ' ' && g.Margin_Left + s.Text_Width(rest.substr(0, len)) <= g.Right_X) {
+          take = len;
+          break;
+        }
+    }
+    if (take == 0) take = rest.size();
+    Print_In_Column(g.Margin_Left, g.Right_X, rest.substr(0, take), 0, page);
+    if (border_y < 0) border_y = s.Y;
+    title_extra_height = y - g.Margin_Top;
+    size_t next = take;
+    while (next < rest.size() && rest[next] == ' ') ++next;
+    if (next >= rest.size()) break;
+    rest.erase(0, next);
+  }
   s.Set_Bold(false);
   if (Setting_Number(6) == 1) {
-    s.Draw_Rect(g.Margin_Left, s.Y, g.Print_Width, g.Print_Height, 3);
+    const double y = s.Y;
+    s.Draw_Rect(g.Margin_Left, border_y, g.Print_Width, g.Print_Height, 3);
+    s.Y = y;
   }
 }
 
@@ -156,7 +188,7 @@ void Get_Page_Layout(float& left, float& right, float& top, float& bottom, float
   height = geometry.Print_Height;
 }
 
-void Set_Print_Top() { Surface().Y = geometry.Margin_Top; }
+void Set_Print_Top() { Surface().Y = geometry.Margin_Top + title_extra_height; }
 
 void Print_Below_Title() {
   Set_Print_Top();

@@ -22,6 +22,10 @@ class Report_Steps {
   void Field(const std::string& label, const std::string& value, int fill = 0) {
     Do([&] { Print_Field(label, value, Page(), fill); });
   }
+  // A label and its value that wrap onto further lines rather than run past the text limit.
+  void Field_Wrapped(const std::string& label, const std::string& value) {
+    Do([&] { Print_Field_Wrapped(label, value, Page()); });
+  }
   void Two(const std::string& l1, const std::string& v1, const std::string& l2, const std::string& v2) {
     Do([&] { Print_Two_Fields(l1, v1, l2, v2, Page()); });
   }

@@ -8,10 +8,13 @@
 
 #include "app/catalogue.h"
 #include "app/frame/controls.h"
+#include "app/frame/report_styles.h"
+#include "report/qt/set_output.h"
 #include "stations/engine/two_stage_calc.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/station_files.h"
 #include "stations/screens/station_share.h"
+#include "stations/screens/two_stage_reports.h"
 
 namespace kx {
 
@@ -353,6 +356,7 @@ Screen_Spec RegRlf2Cut_Spec() {
                 {3, Command::Print},     {4, Command::Close},  {7, Command::Cancel},
                 {5, Command::Base_Conditions}, {18, Command::Notes}, {1, Command::Clear}, {30, Command::Help}};
   s.report.kind = "Regulator & Relief Valve System - 2 Stage Calculation";
+  s.report.styles = Standard_Report_Styles();
   s.base_cond_screen = true;
   s.calculation_keeps_changed_mark = true;
   s.share_part = Share_Part::Full;
@@ -476,6 +480,8 @@ Station_Run CalcRegRlf2Cut::Calculate_Station(const Calc_Snapshot& in) {
   Messenger_Dialogue dialogue;
   return Run_Two_Stage(in, Screen_Gas_Record, dialogue);
 }
+
+void CalcRegRlf2Cut::Print_Calc() { Print_Two_Stage_Report(Two_Stage_Print_Data_Of(*this), Report_Style()); }
 
 QWidget* Create_CalcRegRlf2Cut() { return Create_Screen<CalcRegRlf2Cut>(); }
 

@@ -179,7 +179,7 @@ int Print_Dual_Relief(const Dual_Relief_Print_Data& data) {
     p.Blank();
     Review_Lines(p, v, Review_Dats, false);
     p.Blank();
-    p.Field("Operating / Calculation Method", v.Text(Role::LST, 0));
+    p.Field_Wrapped("Operating / Calculation Method", v.Text(Role::LST, 0));
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
     p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 0, page); });
 

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
-#include <memory>
+#include <array>
 #include <utility>
 
 #include "app/shell/literature_refs.h"
@@ -42,45 +42,12 @@ bool Capacity_Basis(const Station_Print_Data& d) {
   return Text_To_Value(d.shown.Text(Role::DAT, Monitor_Capacity_Basis)) != 0;
 }
 
-// One run: the engine's run with its prompt and footer date, the body's rows, the closing steps.
 int Run_Report(const Station_Print_Data& d, const std::string& prompt, int footer_no_date, const Station_Rows& rows) {
-  const Shown shown(d);
-  Report_Run run(prompt, footer_no_date);
-  if (run.Begin()) {
-    Report_Steps p(run);
-    Print_Station_Rows(p, d, shown, rows);
-  }
-  return run.Finish();
+  return Run_Station_Rows(d, Shown(d), prompt, footer_no_date, rows);
 }
 
-Station_Row Head(const char* kind) {
-  return Row_Custom([kind](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
-    Report_Head(p, d.notes, kind, 0);
-  });
-}
-
-// The site's names under "General Data..." and the review dates, one or two a line.
-Station_Row Site() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) { Site_Lines(p, v, 13); });
-}
-constexpr int Review_Dats[4] = {18, 20, 1, 19};
-Station_Row Reviews(bool two_a_line) {
-  return Row_Custom([two_a_line](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
-    Review_Lines(p, v, Review_Dats, two_a_line);
-  });
-}
-
-Station_Row Filename() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
-    p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
-  });
-}
-
-Station_Row Schematic(int data_flag) {
-  return Row_Custom([data_flag](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
-    p.Part([&](std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
-  });
-}
+// Review date, reviewed by, previous and next review date.
+constexpr std::array<int, 4> Review_Dats = {18, 20, 1, 19};
 
 // The regulator texts: configuration, mode in the normal style, mode in another style; by
 // configuration, upstream then downstream.
@@ -212,26 +179,17 @@ Station_Row Calculation_Notes() {
   });
 }
 
-Station_Row Gas_Block() {
-  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
-    Gas_Print_Flags flags;
-    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
-    flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-    p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
-  });
-}
-
 Station_Rows Standard_Rows() {
   Station_Rows rows = {
-      Head("Regulator & Monitor System Calculation - Standard Report"),
-      Site(),
+      Row_Head("Regulator & Monitor System Calculation - Standard Report"),
+      Row_Site(13),
       Row_Blank(),
-      Reviews(false),
+      Row_Reviews(Review_Dats, false),
       Row_Blank(),
-      Row_Field("Operating Configuration", Data_List(6)),
-      Row_Field("Operating Mode", List_Box(0)),
-      Filename(),
-      Schematic(0),
+      Row_Field_Wrapped("Operating Configuration", Data_List(6)),
+      Row_Field_Wrapped("Operating Mode", List_Box(0)),
+      Row_Filename(),
+      Row_Schematic(0),
 
       Row_Heading("Supply Data..."),
       Row_Blank(),
@@ -358,7 +316,7 @@ Station_Rows Standard_Rows() {
                              {"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating",
                               "Strengh-Pressure Rating", "Required/Strengh Ratio"},
                              {12, 10, 8, 15, 8, 12, 12}),
-                  Gas_Block(),
+                  Row_Gas_Block(),
                   Calculation_Notes(),
               });
   return rows;
@@ -393,14 +351,14 @@ Station_Row Capacity_Line() {
 
 Station_Rows Short_Rows() {
   Station_Rows rows = {
-      Head("Regulator & Monitor System Calculation - Short Report"),
-      Site(),
-      Reviews(true),
+      Row_Head("Regulator & Monitor System Calculation - Short Report"),
+      Row_Site(13),
+      Row_Reviews(Review_Dats, true),
       Row_Blank(),
       Row_Wrapped({"Station Configuration: ", Data_List(6)}),
       Row_Wrapped({"Operating Mode: ", List_Box(0)}),
-      Filename(),
-      Schematic(1),
+      Row_Filename(),
+      Row_Schematic(1),
       Row_Heading("Upstream Regulator Data/Results..."),
       Row_Blank(),
   };
@@ -425,11 +383,6 @@ Station_Rows Short_Rows() {
     Closing_Notes(p, d.notes.Notes_Text);
   }));
   return rows;
-}
-
-// A set point's line for the inspector's readings, in the unit of `unit_list`.
-Station_Row Set_Point(const std::string& regulator, int unit_list) {
-  return Row_Field({regulator + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
 }
 
 Station_Rows Inspection_Rows() {
@@ -467,10 +420,10 @@ Station_Rows Inspection_Rows() {
                     Inspection_Check_List(p);
                   }),
                   Row_Field("Set Points... "),
-                  Row_When(Set_Point("Upstream Regulator, Working Pressure", 7), Monitor_Shown),
-                  Row_When(Set_Point("Upstream Regulator, Monitor Pressure", 10), Monitor_Shown),
-                  Row_When(Set_Point("Upstream Regulator", 7), Monitor_Hidden),
-                  Set_Point("Downstream Regulator", 9),
+                  Row_When(Row_Set_Point("Upstream Regulator, Working Pressure", 7), Monitor_Shown),
+                  Row_When(Row_Set_Point("Upstream Regulator, Monitor Pressure", 10), Monitor_Shown),
+                  Row_When(Row_Set_Point("Upstream Regulator", 7), Monitor_Hidden),
+                  Row_Set_Point("Downstream Regulator", 9),
                   Row_Custom([](Report_Steps& p, const Station_Print_Data&, const Shown_Controls&) {
                     Inspection_Closing(p);
                   }),
@@ -495,28 +448,9 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
 }
 
 Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen) {
-  Station_Print_Data d = Print_Data_Of(screen);
-  d.data_labels = Monitor_Data_Labels();
-  if (const Station_Schematic* drawing = screen.Schematic()) {
-    d.schematic = drawing->State();
-    d.take_schematic = [drawing] { return drawing->State(); };
-  }
+  Station_Print_Data d = Live_Print_Data_Of(screen, Monitor_Data_Labels());
   if (const QLineEdit* monitor = screen.DAT(10); monitor && monitor->isHidden()) d.hidden_fields.insert(10);
   if (const QLineEdit* elevation = screen.DAT(3)) d.patm_field_on = !elevation->testAttribute(Qt::WA_Disabled);
-  // The drawing prints with its blinking item shown: the blink preference is held off while it
-  // prints and put back afterwards, and the shown page's blink starts again.
-  auto held = std::make_shared<int>(0);
-  auto show_tab = [&screen] {
-    if (QTabWidget* tb = screen.TB()) screen.Select_Tab(tb->currentIndex());
-  };
-  d.pause_flashing = [held, show_tab] {
-    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
-    show_tab();
-  };
-  d.resume_flashing = [held, show_tab] {
-    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
-    show_tab();
-  };
   return d;
 }
 

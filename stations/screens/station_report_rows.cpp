@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "report/engine/report.h"
+
 namespace kx {
 
 namespace {
@@ -26,6 +28,10 @@ Station_Row Row_Blank() { return {.kind = Station_Row::Kind::Blank}; }
 
 Station_Row Row_Field(Row_Text label, Row_Text value) {
   return {.kind = Station_Row::Kind::Field, .cells = {std::move(label), std::move(value)}};
+}
+
+Station_Row Row_Field_Wrapped(Row_Text label, Row_Text value) {
+  return {.kind = Station_Row::Kind::Field_Wrapped, .cells = {std::move(label), std::move(value)}};
 }
 
 Station_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
@@ -58,6 +64,54 @@ Station_Row Row_When(Station_Row row, std::function<bool(const Station_Print_Dat
   return row;
 }
 
+std::function<bool(const Station_Print_Data&)> While_Shown(Control_Ref control) {
+  return [control](const Station_Print_Data& d) { return !d.hidden_controls.count(control); };
+}
+
+Station_Row Row_Head(std::string kind) {
+  return Row_Custom([kind = std::move(kind)](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    Report_Head(p, d.notes, kind, 0);
+  });
+}
+
+Station_Row Row_Site(int first) {
+  return Row_Custom([first](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+    Site_Lines(p, v, first);
+  });
+}
+
+Station_Row Row_Reviews(std::array<int, 4> dats, bool two_a_line) {
+  return Row_Custom([dats, two_a_line](Report_Steps& p, const Station_Print_Data&, const Shown_Controls& v) {
+    const int d[4] = {dats[0], dats[1], dats[2], dats[3]};
+    Review_Lines(p, v, d, two_a_line);
+  });
+}
+
+Station_Row Row_Filename() {
+  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
+  });
+}
+
+Station_Row Row_Schematic(int data_flag) {
+  return Row_Custom([data_flag](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    p.Part([&](std::int16_t& page) { return Print_Schematic(d, data_flag, page); });
+  });
+}
+
+Station_Row Row_Gas_Block() {
+  return Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
+    Gas_Print_Flags flags;
+    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
+    flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
+    p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
+  });
+}
+
+Station_Row Row_Set_Point(const std::string& device, int unit_list) {
+  return Row_Field({device + " - Initial: __________  Final: __________ ", Unit_List(unit_list), " "});
+}
+
 void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows) {
   using K = Station_Row::Kind;
   for (const Station_Row& r : rows) {
@@ -74,6 +128,9 @@ void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Show
         break;
       case K::Field:
         p.Field(c[0], c[1]);
+        break;
+      case K::Field_Wrapped:
+        p.Field_Wrapped(c[0], c[1]);
         break;
       case K::Two:
         c.resize(4);
@@ -98,6 +155,16 @@ void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Show
         break;
     }
   }
+}
+
+int Run_Station_Rows(const Station_Print_Data& d, const Shown_Controls& v, const std::string& prompt, int footer_no_date,
+                     const Station_Rows& rows) {
+  Report_Run run(prompt, footer_no_date);
+  if (run.Begin()) {
+    Report_Steps p(run);
+    Print_Station_Rows(p, d, v, rows);
+  }
+  return run.Finish();
 }
 
 }  // namespace kx

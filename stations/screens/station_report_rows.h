@@ -4,6 +4,7 @@
 // holds, and a Custom row prints what no other kind says (the report's shared parts).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ inline Control_Ref Data_List(int i) { return {Role::DAT_LST, i}; }
 inline Control_Ref List_Box(int i) { return {Role::LST, i}; }
 
 struct Station_Row {
-  enum class Kind { Heading, Blank, Field, Two, Three, Four, Wrapped, Components, Custom };
+  enum class Kind { Heading, Blank, Field, Field_Wrapped, Two, Three, Four, Wrapped, Components, Custom };
   Kind kind = Kind::Field;
   // Field: label and value; Two, Three, Four: the cells' labels and values in turn; Heading,
   // Wrapped: the text in cells[0]; Components: the piping's name in cells[0] ("Supply Piping").
@@ -53,6 +54,8 @@ using Station_Rows = std::vector<Station_Row>;
 Station_Row Row_Heading(std::string text);
 Station_Row Row_Blank();
 Station_Row Row_Field(Row_Text label, Row_Text value = {});
+// A field whose text wraps onto further lines where it is too long for one (a style's name).
+Station_Row Row_Field_Wrapped(Row_Text label, Row_Text value);
 Station_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2);
 Station_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3);
 // Four cells, each a text alone.
@@ -62,7 +65,26 @@ Station_Row Row_Components(int list, std::string name);
 Station_Row Row_Custom(std::function<void(Report_Steps&, const Station_Print_Data&, const Shown_Controls&)> print);
 // The row, printed only while `when` holds.
 Station_Row Row_When(Station_Row row, std::function<bool(const Station_Print_Data&)> when);
+// While the screen shows the control (Station_Print_Data::hidden_controls).
+std::function<bool(const Station_Print_Data&)> While_Shown(Control_Ref control);
+
+// The parts every station's reports print alike: the title line and project block; "General
+// Data..." and the site's names from DAT(first); the review dates (review, reviewed by,
+// previous, next), one or two a line; the file's line; the schematic with the parts' captions
+// (data_flag 0) or the station's data; the gas block of the station reports; a set point's
+// line for the inspector's readings in the unit of `unit_list`.
+Station_Row Row_Head(std::string kind);
+Station_Row Row_Site(int first);
+Station_Row Row_Reviews(std::array<int, 4> dats, bool two_a_line);
+Station_Row Row_Filename();
+Station_Row Row_Schematic(int data_flag);
+Station_Row Row_Gas_Block();
+Station_Row Row_Set_Point(const std::string& device, int unit_list);
 
 void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows);
+// One report run of rows: the engine's run with its fault prompt and the footer's date or
+// without (footer_no_date 1), the rows, the closing steps; its Report_Status.
+int Run_Station_Rows(const Station_Print_Data& d, const Shown_Controls& v, const std::string& prompt, int footer_no_date,
+                     const Station_Rows& rows);
 
 }  // namespace kx

@@ -1,10 +1,15 @@
 #include "stations/screens/station_reports.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/shell/literature_refs.h"
+#include "common/globals.h"
 #include "common/number_entry.h"
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
@@ -13,6 +18,7 @@
 #include "stations/engine/schematic_geometry.h"
 #include "stations/screens/station_report_sections.h"
 #include "stations/screens/station_schematic.h"
+#include "stations/screens/station_screen.h"
 #include "stations/engine/station_file.h"
 #include "tables/engine/prop_tables.h"
 
@@ -147,6 +153,33 @@ Station_Print_Data Print_Data_Of(const Calc_Screen& screen) {
   return d;
 }
 
+Station_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels,
+                                      const std::vector<Control_Ref>& watched) {
+  Station_Print_Data d = Print_Data_Of(screen);
+  d.data_labels = labels;
+  if (const Station_Schematic* drawing = screen.Schematic()) {
+    d.schematic = drawing->State();
+    d.take_schematic = [drawing] { return drawing->State(); };
+  }
+  for (const Control_Ref& c : watched)
+    if (const QWidget* w = Find_Control(&screen, c.role, c.index); w && w->isHidden()) d.hidden_controls.insert(c);
+  // The drawing prints with its blinking item shown: the blink preference is held off while it
+  // prints and put back afterwards, and the shown page's blink starts again.
+  auto held = std::make_shared<int>(0);
+  auto show_tab = [&screen] {
+    if (QTabWidget* tb = screen.Outer_Tabs()) screen.Select_Tab(tb->currentIndex());
+  };
+  d.pause_flashing = [held, show_tab] {
+    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
+    show_tab();
+  };
+  d.resume_flashing = [held, show_tab] {
+    if (Pref_Options().size() > 4) std::swap(*held, Pref_Options()[4]);
+    show_tab();
+  };
+  return d;
+}
+
 Report_Drawing Schematic_Drawing(const Station_Schematic_State& sc, const std::vector<std::string>& label_texts) {
   Report_Drawing r;
   r.width_twips = sc.width;
@@ -201,7 +234,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Blank();
     Review_Lines(p, v, Review_Dats, false);
     p.Blank();
-    p.Field("Operating / Calculation Method", v.Text(Role::LST, 0));
+    p.Field_Wrapped("Operating / Calculation Method", v.Text(Role::LST, 0));
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
     Schematic_Step(p, d, 0);
 

@@ -20,6 +20,7 @@
 namespace kx {
 
 class Calc_Screen;
+class Station_Screen;
 
 // The design drawing, with the pipe colours and pictures of a calculation style (1 failed
 // regulator: red, red, yellow, red and the failed and open pictures; any other: red, blue,
@@ -55,6 +56,8 @@ struct Station_Print_Data {
   // whether its elevation row is on (an atmospheric-pressure method other than 0).
   std::set<int> hidden_fields;
   bool patm_field_on = true;
+  // Controls of any kind the screen hides (a capacity the style leaves out, a unit list).
+  std::set<Control_Ref> hidden_controls;
   // Around the schematic's drawing: the blinking stopped with its item shown, then restarted.
   std::function<void()> pause_flashing, resume_flashing;
 };
@@ -63,6 +66,12 @@ struct Station_Print_Data {
 // gas block's values, whether results are shown and the area unit's visibility; the drawing
 // is the design one for the style shown.
 Station_Print_Data Print_Data_Of(const Calc_Screen& screen);
+// The same of a station screen with its drawing above the tabs: the drawing as shown once the
+// blinking is paused (the blink preference held off while it prints, the shown page clicked
+// again before and after), the part labels' data as `labels` give it, and which of `watched`
+// the screen hides.
+Station_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels,
+                                      const std::vector<Control_Ref>& watched = {});
 
 int Print_Calc(const Station_Print_Data& data);             // standard report (Report_Style 0)
 int Print_Calc_Short(const Station_Print_Data& data);       // short report (2)

@@ -109,8 +109,10 @@ TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
   d.area_unit_2_shown = false;
   EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
   EXPECT_TRUE(msg.Texts().empty());
-  EXPECT_TRUE(Has_Start("Regulator & Relief Valve System Calculation - Standar"));
-  EXPECT_TRUE(In_Order({"Station Identification: RVV-9", "Operating / Calculation Method: Normal - Regulator Controlling",
+  // The title and the style's name wrap on the recording surface's wide letters.
+  EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation -", "Standard Report: Station 9"}));
+  EXPECT_TRUE(In_Order({"Station Identification: RVV-9", "Operating / Calculation Method: Normal - Regulator ",
+                        "Controlling Normally, Relief Valve Closed",
                         "Schematic...", "Supply Piping...", "Intermediate Piping 1...", "Relief Valve 1...",
                         "Stack 1...", "Supply Data...", "Regulator Data...", "Controlling Valve Factor: r102",
                         "Operating Status: Normal Controlling", "Intermediate 1 Piping Data...",

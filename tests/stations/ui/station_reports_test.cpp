@@ -129,10 +129,11 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
   d.calc_path = "/files/Sta9.rrs";
   EXPECT_EQ(Print_Calc(d), Status_Printed);
   EXPECT_TRUE(surface.Last_Kept());
-  // The recording surface's letters are 0.1 inch wide: long lines are cut to their columns.
-  EXPECT_TRUE(Has_Start("Regulator & Relief Valve System Calculation - Standar"));
+  // The recording surface's letters are 0.1 inch wide: the title and the style's name wrap.
+  EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation -", "Standard Report: Station 9"}));
   EXPECT_TRUE(In_Order({"Project Identification: P-9", "General Data...", "Station Identification: STA-9",
-                        "Operating / Calculation Method: Normal - Regulator Controlling",
+                        "Operating / Calculation Method: Normal - Regulator ",
+                        "Controlling Normally, Relief Valve Closed",
                         "Filename: /files/Sta9.rrs", "Schematic...", "Supply Piping...", "Supply Data...",
                         "Maximum Inlet Pressure: 2.000 Psi", "Minimum Inlet Pressure: 1.000 Psi",
                         "The Piping Components Of The Supply Piping Are...", "1) P: supply one",
@@ -243,7 +244,7 @@ TEST_F(Station_Reports, ShortReport) {
   Choose_Devices(d);
   d.calc_path = "/files/Sta9.rrs";
   EXPECT_EQ(Print_Calc_Short(d), Status_Printed);
-  EXPECT_TRUE(Has_Start("Regulator & Relief Valve System Calculation - Short R"));
+  EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation - Short", "Report: Station 9"}));
   EXPECT_TRUE(In_Order({"General Data...", "Review Date: 20.000", "Reviewed By: 23.000",
                         "Operating Mode: Maximum Station Capacity - No Velocity Limit", "Filename: /files/Sta9.rrs",
                         "Schematic...", "P: supply one...", "REG-B", "No Int Piping", "P: outlet", "(2) RLF-2",

@@ -31,6 +31,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/selection_lists.h"
 #include "../two_stage_fixture.h"
+#include "two_stage_support.h"
 
 namespace kx {
 namespace {
@@ -42,16 +43,7 @@ using two_stage::Failed_Upstream;
 using two_stage::Normal_Both;
 using two_stage::Normal_Max;
 
-// The case tests' station with the atmosphere from an elevation of 0 feet, and the relief
-// valves' orifice areas in square inches, as a new screen holds them.
-Calc_Snapshot Station(int style) {
-  Calc_Snapshot s = test::Two_Stage_Snapshot(style);
-  s.Set_Text(Role::DAT, 3, "0");
-  s.Set_Text(Role::UNIT_LST, 3, "Feet");
-  s.Set_Text(Role::UNIT_LST, 111, "Inches sq");
-  s.Set_Text(Role::UNIT_LST, 211, "Inches sq");
-  return s;
-}
+Calc_Snapshot Station(int style) { return test::Two_Stage_Station(style); }
 
 class Two_Stage_End_To_End : public ::testing::Test {
  protected:
@@ -73,38 +65,7 @@ class Two_Stage_End_To_End : public ::testing::Test {
     Set_Flash_Clock_Maker({});
   }
 
-  // A new station filled through its controls with what `station` holds: the style, the
-  // device and equation lists, the unit lists, then the values and the piping.
-  CalcRegRlf2Cut* Open_Filled(const Calc_Snapshot& station) {
-    auto* s = test::Open_Menu_Screen<CalcRegRlf2Cut>(open_, "mnuV", 8);
-    if (!s) return nullptr;
-    s->Screen_Gas_Record = gas;
-    auto pick = [&](Role role, int i, const Control_State& c) {
-      auto* list = qobject_cast<QComboBox*>(Find_Control(s, role, i));
-      EXPECT_TRUE(list) << i;
-      if (!list) return;
-      const int at = c.text.empty() ? list->findData(c.code) : list->findText(QString::fromStdString(c.text));
-      EXPECT_GE(at, 0) << "list " << i << " " << c.text << c.code;
-      list->setCurrentIndex(at);
-    };
-    for (Role role : {Role::DAT_LST, Role::UNIT_LST})
-      for (const auto& [ref, c] : station.controls)
-        if (ref.role == role) pick(role, ref.index, c);
-    for (const auto& [ref, c] : station.controls) {
-      if (ref.role == Role::DAT) {
-        QLineEdit* field = s->DAT(ref.index);
-        EXPECT_TRUE(field) << ref.index;
-        if (field) field->setText(QString::fromStdString(c.text));
-      } else if (ref.role == Role::COMP) {
-        QListWidget* list = s->COMP(ref.index);
-        EXPECT_TRUE(list) << ref.index;
-        if (!list) continue;
-        list->clear();
-        for (const std::string& line : c.lines) list->addItem(QString::fromStdString(line));
-      }
-    }
-    return s;
-  }
+  CalcRegRlf2Cut* Open_Filled(const Calc_Snapshot& station) { return test::Open_Filled_Two_Stage(open_, station, gas); }
   Station_Run Run(const Calc_Snapshot& station) {
     Station_Solvers real;
     return Run_Two_Stage(station, gas, dialogue, real);
