@@ -82,7 +82,7 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
 // them stopped; each is named here so that the rest stay checked and none is forgotten.
 const std::set<std::string> Samples_Still_To_Mend = {
     "CalcGasProp", "CalcThermal", "CalcRegulator", "CalcMeterCal", "CalcJTTemp", "CalcPipePurge",
-    "MatchSta",    "MatchDev",    "CalcUltraSonic", "CalcRegCap"};
+    "MatchSta",        "CalcUltraSonic", "CalcRegCap"};
 
 TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   if (Samples_Still_To_Mend.count(GetParam())) GTEST_SKIP() << "sample still to mend";
