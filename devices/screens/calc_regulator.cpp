@@ -130,25 +130,27 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
         l.field == "Regulator_Set_Pressure" || l.field == "Set_Pressure_Units")
       l.take_when = From_Source_Kinds({"1", "2", "4"});
   s.device_picks = {Regulator_Pick(sweep)};
-  s.sample = {sweep ? "Capacity Table Of A One Inch Service Regulator" : "One Inch Service Regulator At 60 Psig",
-              {{{Role::DAT_LST, 0}, "EXAMPLE REG 1IN"},
+  // The capacity table is of a district regulator whose table lists the larger regulator that
+  // carries its largest flow within the sizing limits.
+  s.sample = {sweep ? "Capacity Table Of A Two Inch District Regulator" : "One Inch Service Regulator At 60 Psig",
+              {{{Role::DAT_LST, 0}, sweep ? "EXAMPLE REG 2IN" : "EXAMPLE REG 1IN"},
                {{Role::UNIT_LST, 2}, "Cfh"},
                {{Role::DAT, 2}, "1000"},
                {{Role::UNIT_LST, 3}, "Psi"},
-               {{Role::DAT, 3}, sweep ? "20" : "60"},
+               {{Role::DAT, 3}, "60"},
                {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 7}, "0.5"},
-               {{Role::DAT, 4}, sweep ? "0.25" : "0.5"},
+               {{Role::DAT, 7}, sweep ? "40" : "0.5"},
+               {{Role::DAT, 4}, sweep ? "20" : "0.5"},
                {{Role::UNIT_LST, 5}, "Fahrenheit"},
                {{Role::DAT, 5}, "60"},
                {{Role::DAT, 6}, "0"},
                {{Role::UNIT_LST, 105}, "Ft/sec"}},
               sweep ? -1 : 2};
   if (sweep) {
-    s.sample.values.push_back({{Role::DAT, 0}, "60"});
+    s.sample.values.push_back({{Role::DAT, 0}, "100"});
     s.sample.values.push_back({{Role::DAT, 8}, "20"});
-    s.sample.values.push_back({{Role::DAT, 9}, "0.5"});
-    s.sample.values.push_back({{Role::DAT, 10}, "0.25"});
+    s.sample.values.push_back({{Role::DAT, 9}, "40"});
+    s.sample.values.push_back({{Role::DAT, 10}, "10"});
     s.sample.questions = {"Table Creation Complete - Open The Table Now..."};
   }
   s.help = {sweep ? "The capacity of one gas pressure regulator over ranges of inlet and outlet pressure, written as "

@@ -118,11 +118,11 @@ Screen_Spec Relief_Spec() {
         l.field == "Relief_Pressure_Units")
       l.take_when = From_Source_Kinds({"2", "3", "5"});
   s.device_picks = {Relief_Pick()};
-  s.sample = {"Relief Capacity Of A 1 x 2 Inch API 520 Valve",
+  s.sample = {"Orifice Area Of A 1 x 2 Inch API 520 Valve For 10,000 Cfh",
               {{{Role::DAT_LST, 0}, "EXAMPLE RV 1X2 D"},
                {{Role::UNIT_LST, 100}, "Inches sq"},
                {{Role::UNIT_LST, 1}, "Cfh"},
-               {{Role::DAT, 1}, "0"},
+               {{Role::DAT, 1}, "10000"},
                {{Role::UNIT_LST, 2}, "Psi"},
                {{Role::DAT, 2}, "110"},
                {{Role::DAT, 3}, "5"},
@@ -130,7 +130,7 @@ Screen_Spec Relief_Spec() {
                {{Role::DAT, 4}, "60"},
                {{Role::DAT, 5}, "0"},
                {{Role::UNIT_LST, 102}, "Ft/sec"}},
-              1};
+              0};
   s.help = {"One quantity of a gas relief valve: the valve factor (or orifice area) it needs, the flow it "
             "relieves, or the inlet or outlet pressure at a flow; with the differential pressure, the outlet "
             "velocity against the failed-device limit, the flow mode, the outlet temperature and the relief "

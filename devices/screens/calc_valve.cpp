@@ -91,11 +91,11 @@ Screen_Spec Valve_Spec() {
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcValve")) s.share = map->links;
-  s.sample = {"Flow Through A 2 Inch Ball Valve",
+  s.sample = {"Valve Factor Of A 2 Inch Valve For 100,000 Cfh",
               {{{Role::DAT_LST, 0}, "EX CRANE 2"},
                {{Role::DAT, 1}, "120"},
                {{Role::UNIT_LST, 2}, "Cfh"},
-               {{Role::DAT, 2}, "0"},
+               {{Role::DAT, 2}, "100000"},
                {{Role::UNIT_LST, 3}, "Psi"},
                {{Role::DAT, 3}, "60"},
                {{Role::DAT, 4}, "50"},
@@ -103,7 +103,7 @@ Screen_Spec Valve_Spec() {
                {{Role::DAT, 5}, "60"},
                {{Role::DAT, 6}, "0"},
                {{Role::UNIT_LST, 102}, "Feet/sec"}},
-              2};
+              1};
   s.help = {"The gas flow through one valve of the valve table, or the valve factor, inlet pressure or outlet "
             "pressure that goes with a flow; with the pressure drop, the outlet velocity against the velocity "
             "limit of the preferences and the ratio of the required to the rated valve factor. After a "

@@ -363,6 +363,9 @@ class Normal_Case : Dual_Case {
     v_.P_Supply_Out = v_.P_Inlet;
     if (!n_.supply.Empty() && Run_Pipe("P2", n_.supply, q, v_.P_Inlet, v_.P_Supply_Out, v_.T_Supply) != 0) return -5;
     if (v_.P_Supply_Out < -patm_) return -1;
+    // A supply piping that carries flow from a pressure above zero absolute and arrives at zero
+    // absolute cannot deliver that flow: its outlet only floors there.
+    if (q > 0 && !n_.supply.Empty() && v_.P_Inlet > -patm_ && v_.P_Supply_Out <= -patm_) return -1;
     // A regulator solve that gives no outlet pressure is an error, not a pressure to go on from.
     if (Reg_P2(n_.reg.row, n_.reg.control_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode,
                v_.T_Supply) < 1 ||
@@ -494,6 +497,7 @@ class Fail_Case : Dual_Case {
 
   // One trial of the inner search: the regulator outlet at p with the station flow q.
   Sample Inner(double q, float p) {
+    r2_found_ = false;
     v_.P_Reg_Out = p;
     v_.P_Tee_1 = p;
     if (Runs(f_.inter_1)) Solve(-2, "P2", f_.inter_1, q, p, v_.P_Tee_1, v_.T_Reg_Out);
@@ -505,8 +509,58 @@ class Fail_Case : Dual_Case {
     v_.P_Tee_2 = v_.P_Tee_1;
     if (Runs(f_.inter_2)) Solve(-2, "P2", f_.inter_2, v_.Q_Inter_2, v_.P_Tee_1, v_.P_Tee_2, v_.T_Reg_Out);
     Relieve(b2_, Largest_Flow, v_.P_Tee_2, v_.T_Reg_Out, r2_);
+    r2_found_ = true;
     Take(r2_, 2);
     return r1_.q + r2_.q + v_.Q_Outlet > q ? Sample::Fails : Sample::Holds;
+  }
+
+  // The inner search settles on the highest regulator outlet pressure at which the branches and
+  // the demand take no more than the station flow q, to within its pressure step. Where a valve
+  // is held at its minimum differential only the piping behind it limits its flow, and one such
+  // step can hide thousands of scfh: what enters the station would not all leave it. The last
+  // step is halved until the flows balance or the pressure can be told apart no further; what
+  // is left then is shared between the branches as their flows rise across that last step.
+  void Balance(double q, float p_lo) {
+    struct Point {
+      float p;
+      double r1, r2;
+    };
+    Point lo{p_lo, r1_.q, r2_.q};
+    auto relieved = [&](const Point& at) { return at.r1 + at.r2 + v_.Q_Outlet; };
+    Point hi{static_cast<float>(double(p_lo) + Tol_Pressure), 0, 0};
+    float last = hi.p;
+    if (Inner(q, hi.p) == Sample::Fails) {
+      // A branch 1 taking more than the station passes leaves branch 2 untried: it counts as
+      // unchanged across the step.
+      hi.r1 = r1_.q;
+      hi.r2 = r2_found_ ? r2_.q : lo.r2;
+      for (int i = 0; i < 64 && q - relieved(lo) > Tol_Flow; ++i) {
+        const float mid = lo.p + (hi.p - lo.p) / 2;
+        if (!(mid > lo.p && mid < hi.p)) break;
+        last = mid;
+        const Sample at = Inner(q, mid);
+        if (at == Sample::Fails)
+          hi = {mid, r1_.q, r2_found_ ? r2_.q : lo.r2};
+        else if (at == Sample::Holds)
+          lo = {mid, r1_.q, r2_.q};
+        else
+          break;
+      }
+    } else {
+      hi = lo;
+    }
+    // The values are the holding pressure's.
+    if (last != lo.p) Inner(q, lo.p);
+    const double left = q - relieved(lo);
+    const double d1 = std::max(0.0, hi.r1 - lo.r1), d2 = std::max(0.0, hi.r2 - lo.r2);
+    if (!(left > 0) || !(d1 + d2 > 0)) return;
+    r1_.q += left * d1 / (d1 + d2);
+    r2_.q += left * d2 / (d1 + d2);
+    r1_.q_valve = r1_.q / b1_.count;
+    r2_.q_valve = r2_.q / b2_.count;
+    Take(r1_, 1);
+    Take(r2_, 2);
+    v_.Q_Inter_2 = std::max(0.0, q - r1_.q);
   }
   void Take(const Branch_Flow& r, int branch) {
     if (branch == 1) {
@@ -538,6 +592,7 @@ class Fail_Case : Dual_Case {
     if (f_.reg.outlet_dia > 0 && Too_Fast(q, f_.reg.outlet_dia, p_reg, v_.T_Reg_Out)) return Sample::Fails;
     const Search_Outcome inner =
         Stepped_Search(Pressure_Search(), [&](double p) { return Inner(q, static_cast<float>(p)); });
+    inner_settled_ = inner.end == Search_Outcome::End::Converged;
     if (inner.end == Search_Outcome::End::Pass_Limit) throw Case_End{-2};
     if (inner.end != Search_Outcome::End::Stopped) v_.P_Reg_Out = static_cast<float>(inner.flow);
     return v_.P_Reg_Out > p_reg ? Sample::Fails : Sample::Holds;
@@ -553,6 +608,8 @@ class Fail_Case : Dual_Case {
                      Dat(7), 9};
       return -99;
     }
+    // The last trial of search A is its answer: its flows are made to balance.
+    if (a.end == Search_Outcome::End::Converged && inner_settled_) Balance(v_.Q_Station, v_.P_Reg_Out);
     // Settling: the tee 1 pressure both branches downstream of it need, and the regulator
     // outlet and valve inlets that follow from it.
     float p_inter_2_in = r2_.p_tee;
@@ -685,6 +742,8 @@ class Fail_Case : Dual_Case {
   const Relief_Branch b1_, b2_;
   const Branch_Site site_;
   Branch_Flow r1_, r2_;
+  bool r2_found_ = false;      // the last inner trial reached branch 2
+  bool inner_settled_ = false;  // the last outer trial's inner search converged
   double last_q_ = INFINITY;
 };
 

@@ -181,7 +181,7 @@ Screen_Spec RegRlf_Spec() {
                {{Role::UNIT_LST, 6}, "Psi"},        {{Role::UNIT_LST, 7}, "Cfh"},
                {{Role::UNIT_LST, 9}, "Psi"},        {{Role::UNIT_LST, 109}, "Inches sq"},
                {{Role::UNIT_LST, 131}, "Feet/sec"},
-               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT, 102}, "1100.000"},
+               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT, 102}, "31.400"},
                {{Role::DAT_LST, 8}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, 109}, "0.110"},
                {{Role::DAT_LST, 11}, "1"},
                {{Role::DAT_LST, 1}, "IGT-Improved"}, {{Role::DAT_LST, 25}, "IGT-Improved"},

@@ -240,7 +240,7 @@ Screen_Spec RegRlfRlf_Spec() {
                {{Role::UNIT_LST, 9}, "Psi"},        {{Role::UNIT_LST, 33}, "Psi"},
                {{Role::UNIT_LST, 109}, "Inches sq"}, {{Role::UNIT_LST, 148}, "Inches sq"},
                {{Role::UNIT_LST, 131}, "Feet/sec"},
-               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT, 102}, "1100.000"},
+               {{Role::DAT_LST, 5}, "EXAMPLE REG 2IN"}, {{Role::DAT, 102}, "31.400"},
                {{Role::DAT_LST, 8}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, 109}, "0.110"},
                {{Role::DAT_LST, 3}, "EXAMPLE RV 1X2 D"}, {{Role::DAT, 148}, "0.110"},
                {{Role::DAT_LST, 11}, "1"}, {{Role::DAT_LST, 2}, "1"},

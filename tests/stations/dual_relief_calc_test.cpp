@@ -286,6 +286,20 @@ TEST(Dual_Relief_Station, NormalOperation) {
   EXPECT_GT(p6, 39);
 }
 
+// A supply line far too long for the flow: its outlet floors at zero absolute, which is the
+// supply piping's want of capacity, not a fault of the regulator behind it.
+TEST(Dual_Relief_Station, SupplyPipingTooLongForTheFlowHasNoCapacity) {
+  test::Dual_Tables tables;
+  Calc_Snapshot s = Dual_Snapshot(0);
+  Control_State supply;
+  supply.lines = {test::Pipe_Line("2 STD", 5000000)};
+  s.Set(Role::COMP, 0, supply);
+  const Station_Run run = Calculate(s);
+  EXPECT_FALSE(run.Done());
+  EXPECT_EQ(run.result, -1);
+  EXPECT_EQ(run.message, "Insufficent Supply Piping Capacity...");
+}
+
 TEST(Dual_Relief_Station, FailedRegulator) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(1);

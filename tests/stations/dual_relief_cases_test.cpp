@@ -181,6 +181,12 @@ TEST(Dual_Relief_Checks, EmptyListsAnsweredYesOrAllowedGoOn) {
     // also in the failed case, which would otherwise solve a pipe of no size.
     EXPECT_EQ(allowed.v.P_Outlet_Out, allowed.v.P_Tee_2);
     EXPECT_EQ(allowed.v.P_Supply_Out, allowed.v.P_Inlet);
+    // With no piping between the regulator and valve 1 that valve passes, at its minimum
+    // differential, whatever the demand leaves of the station flow.
+    const Dual_Vars& v = allowed.v;
+    if (style == 1) {
+      EXPECT_NEAR(v.Count_1 * v.Q_Valve_1 + v.Count_2 * v.Q_Valve_2 + v.Q_Outlet, v.Q_Station, Tol_Flow);
+    }
   }
 }
 
@@ -244,9 +250,10 @@ TEST(Dual_Relief_Normal, ZeroAbsoluteAtTheSupplyOutletPassesAtTheRegulatorOutlet
   EXPECT_EQ(run.v.P_Supply_Out, -14.7f);
   EXPECT_EQ(run.result, -2);
 
+  // A supply piping that cannot pass 2000 Cfh floors at 0 absolute: its own capacity is short.
   Dual_Stubs empty_pipe;
-  empty_pipe.pipe_k = 1;  // the supply piping cannot pass 2000 Cfh: 0 absolute at its outlet
-  EXPECT_EQ(Run_Case(Dual_Snapshot(0), empty_pipe).result, -2);
+  empty_pipe.pipe_k = 1;
+  EXPECT_EQ(Run_Case(Dual_Snapshot(0), empty_pipe).result, -1);
 }
 
 TEST(Dual_Relief_Normal, NoFlowAtAllIsACase) {
@@ -353,10 +360,13 @@ TEST(Dual_Relief_Failed, SharesTheFailedRegulatorsFlowBetweenTheDemandAndTheBran
   EXPECT_FLOAT_EQ(v.P_Inlet, 120);
   EXPECT_EQ(v.Q_Outlet, 1000);
   EXPECT_GE(v.Q_Station, v.Q_Outlet);
-  // What the station passes is what leaves it: downstream, through branch 1, on to branch 2.
+  // What the station passes is what leaves it: through branch 1 and on through intermediate 2,
+  // which hands it to branch 2 and the outlet. Here both valves sit at their minimum
+  // differential, where a hair of pressure moves thousands of scfh: the balance must still hold.
   EXPECT_NEAR(v.Q_Inter_2, v.Q_Station - v.Count_1 * v.Q_Valve_1, 0.01);
-  EXPECT_LE(v.Count_1 * v.Q_Valve_1 + v.Count_2 * v.Q_Valve_2 + v.Q_Outlet, v.Q_Station + 0.5);
+  EXPECT_NEAR(v.Count_2 * v.Q_Valve_2 + v.Q_Outlet, v.Q_Inter_2, Tol_Flow);
   EXPECT_GT(v.Q_Valve_1, 0);
+  EXPECT_GT(v.Q_Valve_2, 0);
   // Pressures fall along the station; the failed regulator keeps its differential.
   EXPECT_LE(v.P_Supply_Out, v.P_Inlet);
   EXPECT_LE(v.P_Reg_Out, v.P_Supply_Out - 5);

@@ -81,8 +81,8 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
 // The samples this test found still changing, not calculating or not listing when the work on
 // them stopped; each is named here so that the rest stay checked and none is forgotten.
 const std::set<std::string> Samples_Still_To_Mend = {
-    "CalcGasProp", "CalcThermal", "CalcRegulator", "CalcValve",      "CalcRelief", "CalcMeterCal",
-    "CalcJTTemp",  "CalcPipePurge", "MatchSta",    "MatchDev", "CalcUltraSonic", "CalcRegCap"};
+    "CalcGasProp", "CalcThermal", "CalcRegulator", "CalcMeterCal", "CalcJTTemp", "CalcPipePurge", "MatchSta",
+    "CalcUltraSonic"};
 
 TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   if (Samples_Still_To_Mend.count(GetParam())) GTEST_SKIP() << "sample still to mend";
@@ -143,8 +143,8 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
         messenger.Answer(Msg_Answer::Ok);
         b->click();
         QApplication::processEvents();
-        EXPECT_FALSE(messenger.Shown().empty() || messenger.Last().text == "No Matches Found...")
-            << (messenger.Shown().empty() ? "" : messenger.Last().text);
+        // A listing that finds rows says nothing, or how many it found.
+        EXPECT_FALSE(!messenger.Shown().empty() && messenger.Last().text == "No Matches Found...");
         const Result_Grid* grid = s->Result_Grid_Of(0);
         ASSERT_TRUE(grid && grid->grid());
         EXPECT_GT(grid->grid()->rowCount(), grid->First_Row()) << "the sample lists matching rows";

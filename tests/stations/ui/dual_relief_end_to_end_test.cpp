@@ -112,7 +112,10 @@ TEST_F(Dual_Relief_End_To_End, EachModeCalculatesAsOpenedAndSavesUnchanged) {
       EXPECT_EQ(Text(s, 115), "120.000 Psi");
       EXPECT_EQ(Text(s, 130), "1000.000 Cfh");
       EXPECT_GT(Value(s, 112), 0);
+      // What the failed regulator passes leaves by the two relief branches (one valve each)
+      // and the outlet, to within the searches' flow tolerance.
       EXPECT_NEAR(Value(s, 105), Value(s, 112) + Value(s, 153), 0.01);
+      EXPECT_NEAR(Value(s, 153), Value(s, 158) + Value(s, 130), Tol_Flow + 0.001);
       EXPECT_EQ(Text(s, 144), "*Not Calculated*");
     }
     EXPECT_EQ(s->Design(0)->Cell(2, 3), "120.000");
