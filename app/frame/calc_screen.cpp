@@ -370,6 +370,14 @@ class Screen_Scroll : public QScrollArea {
     const int f = 2 * frameWidth();
     return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
   }
+
+ protected:
+  // The contents' layout changing (unit lists filled, rows shown) changes what the window
+  // asks for; a scroll area would otherwise keep the size its contents had when first asked.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
 };
 
 // Shows a result's whole text: the field grows to it and repeats it as its tooltip.
