@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
 
@@ -22,6 +23,7 @@ namespace {
 
 const QColor Yellow(255, 255, 0), Pale_Yellow(255, 255, 128), Light_Blue(223, 223, 255), Light_Grey(223, 223, 223);
 constexpr int Linked_Role = Qt::UserRole + 1;
+constexpr int Grid_Shown_Rows = 6;
 
 }  // namespace
 
@@ -116,6 +118,10 @@ Calc_Grid::Calc_Grid(Input_Grid_Spec spec, QWidget* parent) : QTableWidget(paren
     emit Changed();
   });
   Make_Header(true);
+  // A grid opens with rows to work in and is never squeezed below them: a screen too small
+  // for it scrolls instead.
+  setMinimumHeight(horizontalHeader()->sizeHint().height() + Grid_Shown_Rows * verticalHeader()->defaultSectionSize() +
+                   2 * frameWidth() + horizontalScrollBar()->sizeHint().height());
 }
 
 QTableWidgetItem* Calc_Grid::Item(int row, int col) {

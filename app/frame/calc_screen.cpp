@@ -370,6 +370,14 @@ class Screen_Scroll : public QScrollArea {
     const int f = 2 * frameWidth();
     return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
   }
+
+ protected:
+  // The contents' layout changing (unit lists filled, rows shown) changes what the window
+  // asks for; a scroll area would otherwise keep the size its contents had when first asked.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
 };
 
 // Shows a result's whole text: the field grows to it and repeats it as its tooltip.
@@ -1433,6 +1441,28 @@ void Calc_Screen::Clear_Form() {
 bool Calc_Screen::Fill_Sample() {
   const Sample_Spec& sample = spec_.sample;
   if (sample.title.empty()) return false;
+  // A sample is worked at the install's base conditions (base pressure and temperature, the
+  // atmosphere, the compressibility method and its gas file), not at the block of zeros a
+  // screen without last inputs starts from. A screen whose last inputs chose its gas's
+  // properties (a meter's real-gas gravity) keeps them.
+  if (spec_.gas_record) {
+    std::string base_path;
+    Gas_Record base = Screen_Gas_Record;
+    if (!gas::Find_Last_Inputs("setbasecond", base_path).empty() && Read_Base_Cond_File(1, base)) {
+      if (const Gas_Record& own = Screen_Gas_Record; own.Specific_Gravity > 0) {
+        base.Viscosity = own.Viscosity;
+        base.Viscosity_Unit = own.Viscosity_Unit;
+        base.Specific_Gravity = own.Specific_Gravity;
+        base.Real_Gas_Flag = own.Real_Gas_Flag;
+        base.Specific_Heat_Ratio = own.Specific_Heat_Ratio;
+        base.Heating_Value = own.Heating_Value;
+        base.Heating_Value_Unit = own.Heating_Value_Unit;
+      }
+      Screen_Gas_Record = base;
+      Set_Patm(Screen_Gas_Record.Patm_Method);
+      Set_ZF(Screen_Gas_Record.ZF_Method);
+    }
+  }
   for (const auto& [ref, text] : sample.values) {
     QWidget* w = Find_Control(this, ref.role, ref.index);
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -46,6 +47,7 @@ std::vector<QPointer<QWidget>>& Placed_Windows() {
 }
 
 const char* const Tag_Property = "kxInstanceTag";
+const char* const Place_Pending = "kxPlaceWhenShown";
 
 // Whole twips, halves to the even neighbour.
 int Round_Twips(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -113,6 +115,42 @@ void Number_Instance(QWidget* window) {
   }
   window->setWindowTitle(window->windowTitle() + QStringLiteral(" (%1)").arg(highest));
   window->setProperty(Tag_Property, QString::number(highest + 1));
+}
+
+// A window placed before the shell put it into its MDI sub-window (a window is made, loaded and
+// placed, and only then shown) is placed again when it first shows there: until then the
+// sub-window that the area sizes and places did not exist.
+class Place_When_Shown : public QObject {
+ public:
+  Place_When_Shown(QWidget* window, int form_number, float x_fraction, float y_fraction)
+      : QObject(window), form_number_(form_number), x_(x_fraction), y_(y_fraction) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !qobject_cast<QMdiSubWindow*>(window->parentWidget())) return false;
+    window->removeEventFilter(this);
+    window->setProperty(Place_Pending, false);
+    Reposition_Form(window, form_number_, x_, y_);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  int form_number_;
+  float x_, y_;
+};
+
+// A sub-window opens at the size its contents ask for, as much of it as the area holds: the
+// area sized it when it was added, before its controls were polished and their sizes known.
+void Fit_To_Contents(QMdiSubWindow* frame) {
+  if (!Mdi_Area() || frame->isMaximized() || frame->isMinimized()) return;
+  const QSize area = Mdi_Area()->viewport()->size();
+  if (area.isEmpty()) return;
+  if (QWidget* w = frame->widget(); w && w->layout()) w->layout()->activate();
+  const QSize wanted = frame->sizeHint().expandedTo(frame->minimumSizeHint()).boundedTo(area);
+  if (wanted.isValid() && wanted != frame->size()) frame->resize(wanted);
 }
 
 }  // namespace
@@ -195,6 +233,10 @@ void Place_Form(QWidget* window, int form_number, float x_fraction, float y_frac
   slot.Open = -1;
 
   Reposition_Form(window, form_number, x_fraction, y_fraction);
+  if (Mdi_Area() && !qobject_cast<QMdiSubWindow*>(window->parentWidget()) && !window->property(Place_Pending).toBool()) {
+    window->setProperty(Place_Pending, true);
+    new Place_When_Shown(window, form_number, x_fraction, y_fraction);
+  }
   if (slot.Tab >= 0)
     if (QTabWidget* tb = Tab_Of(window); tb && slot.Tab < tb->count()) tb->setCurrentIndex(slot.Tab);
   Clear_Tooltips(window);
@@ -232,9 +274,11 @@ void Reposition_Form(QWidget* window, int form_number, float x_fraction, float y
     const double sw = screen.width() * tx, sh = screen.height() * ty;
     restore = L >= 0 && L <= sw && T >= 0 && T <= sh;
   }
+  const bool sized = restore && sizable && slot.Width > 0 && slot.Height > 0;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && !sized) Fit_To_Contents(sub);
   if (restore && !frame->isMaximized() && !frame->isMinimized()) {
     frame->move(static_cast<int>(std::lround(L / tx)), static_cast<int>(std::lround(T / ty)));
-    if (sizable && slot.Width > 0 && slot.Height > 0)
+    if (sized)
       frame->resize(static_cast<int>(std::lround(Round_Twips(slot.Width) / tx)),
                     static_cast<int>(std::lround(Round_Twips(slot.Height) / ty)));
   } else {

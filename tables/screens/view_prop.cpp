@@ -274,6 +274,10 @@ void ViewProp::showEvent(QShowEvent* event) {
   if (qobject_cast<QMdiSubWindow*>(parentWidget())) Reposition_Form(this, ViewProp_Form_Number);
 }
 
+QSize ViewProp::sizeHint() const {
+  return reset_rect_.isValid() ? reset_rect_.size().expandedTo(minimumSizeHint()) : QWidget::sizeHint();
+}
+
 int ViewProp::Current_Tab() const { return TB ? std::max(TB->currentIndex(), 0) : 0; }
 
 int ViewProp::Current_Row(int tab) const {

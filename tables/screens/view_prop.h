@@ -89,6 +89,9 @@ class ViewProp : public QWidget {
  protected:
   void closeEvent(class QCloseEvent* event) override;
   void showEvent(class QShowEvent* event) override;
+  // Opens at its reset size (two thirds of the main window's width, half its height), so that
+  // its grids show a page of rows, not the few a bare table asks for.
+  QSize sizeHint() const override;
 
  private:
   friend class Prop_Grid;

@@ -19,6 +19,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -107,6 +108,18 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   QApplication::processEvents();
   ASSERT_EQ(s->Calc_File_Path, copy) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   EXPECT_EQ(s->Notes.Calc_Title, spec.sample.title);
+  // The sample was worked at the install's base conditions: its atmosphere, its real-gas
+  // compressibility and the shipped gas file.
+  if (spec.gas_record) {
+    Gas_Record installed;
+    ASSERT_TRUE(Get_Base_Cond(1, installed));
+    const Gas_Record& g = s->Screen_Gas_Record;
+    EXPECT_FLOAT_EQ(g.Base_Pressure, installed.Base_Pressure);
+    EXPECT_FLOAT_EQ(g.Base_Temperature, installed.Base_Temperature);
+    EXPECT_EQ(g.Patm_Method, installed.Patm_Method);
+    EXPECT_EQ(g.ZF_Method, installed.ZF_Method);
+    EXPECT_EQ(g.Gas_Prop_File_Name, installed.Gas_Prop_File_Name);
+  }
 
   // Saved at once, before any calculation: what was opened, results included.
   const std::string at_once = dir.File("files/at_once." + spec.extension);
@@ -136,6 +149,14 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
       if (const Result_Grid* grid = s->Result_Grid_Of(g.index); grid && grid->grid() && grid->grid()->rowCount() > 0)
         any_result = true;
     EXPECT_TRUE(any_result || spec.result_decimals_max < 100) << "the results are shown";
+    // Gauge pressures are worked with the install's atmosphere: the two wells deliver 253.066
+    // Mcfd with it (249.939 without), and the average atmosphere is shown.
+    if (GetParam() == "CalcWellFlow") {
+      EXPECT_EQ(s->DAT(0)->text().toStdString(), "253.066");
+    }
+    if (GetParam() == "CalcPAve") {
+      EXPECT_GT(Text_To_Value(s->DAT(102)->text().toStdString()), 14.0);
+    }
     // A MatchMaker's sample finds what it is about: its matching list has rows.
     for (QAbstractButton* b : s->findChildren<QAbstractButton*>())
       if (b->text().contains(QLatin1String("&Matching"))) {

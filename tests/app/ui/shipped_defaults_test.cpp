@@ -14,6 +14,8 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "gas/engine/base_cond.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_prop_file.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "pipe/screens/calc_pipe_flow.h"
@@ -64,6 +66,37 @@ TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
   EXPECT_FLOAT_EQ(base.Base_Pressure, 14.73f);
   EXPECT_FLOAT_EQ(base.Base_Temperature, 519.67f);
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A new install computes with a real gas: its base conditions choose AGA 8 on the gas-property
+// file shipped beside them (in the Files folder, named as the dialog's list names it), with
+// that file's properties, so that a pipe at 1000 psig is not taken for an ideal gas.
+TEST(ShippedDefaults, TheInstalledBaseConditionsComputeARealGasFromTheShippedGasFile) {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messages;
+  test::Use_Screen_Folders(dir);
+  test::Write_Bytes(dir.File("ini/SetBaseCond.ini"), test::Read_Bytes(Defaults + "SetBaseCond.ini"));
+  test::Write_Bytes(dir.File("files/Gulf Coast Gas.prp"), test::Read_Bytes(Defaults + "Gulf Coast Gas.prp"));
+  Gas_Record base;
+  ASSERT_TRUE(Get_Base_Cond(1, base));
+  EXPECT_EQ(Get_ZF_Method_Name(base.ZF_Method), "AGA8-92-Detailed");
+  EXPECT_EQ(base.Gas_Prop_File_Name, "Gulf Coast Gas.prp");
+  EXPECT_NE(base.Patm_Method, 0);
+  float comp[24] = {}, hv = 0, visc = 0, sg = 0, k = 0;
+  std::string hv_unit, visc_unit;
+  std::int16_t real = 0;
+  ASSERT_NE(Load_Gas_Prop_File(1, base.Gas_Prop_File_Name, comp, hv, hv_unit, visc, visc_unit, sg, real, k, 1), 0);
+  EXPECT_FLOAT_EQ(base.Specific_Gravity, sg);
+  EXPECT_FLOAT_EQ(base.Heating_Value, hv);
+  EXPECT_FLOAT_EQ(base.Viscosity, visc);
+  EXPECT_FLOAT_EQ(base.Specific_Heat_Ratio, k);
+  float density = 0;
+  std::int16_t violation = 0;
+  const float z = Calc_ZF(base.ZF_Method, 1014.73f, 14.73f, base.Base_Pressure, base.Base_Temperature,
+                          base.Specific_Gravity, 519.67f, base.Gas_Prop_File_Name, density, violation, 0);
+  EXPECT_GT(z, 0.80f);
+  EXPECT_LT(z, 0.90f);
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;
 }
 
 // The whole first use of a new install: the default tables, the shipped last inputs, a real
