@@ -298,10 +298,43 @@ void Publish_Links(const QWidget* screen, int group, const std::vector<Share_Lin
   }
 }
 
+namespace {
+
+// The elevation a link of the atmospheric-pressure method belongs to: the first elevation
+// field written before it (the inlet's, where a screen writes an outlet elevation too); none
+// (-1) when no elevation goes with it.
+int Elevation_Link_Of(const std::vector<Share_Link>& links, size_t patm) {
+  for (size_t i = 0; i < patm; ++i) {
+    const std::string& f = links[i].field;
+    if (links[i].kind == Share_Link::Kind::Text && f.size() >= 9 && f.compare(f.size() - 9, 9, "Elevation") == 0)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
 void Take_Links(QWidget* screen, int group, const std::vector<Share_Link>& links, const Share_Hooks& hooks) {
   Shared_Block& b = Shared_Values(group);
-  for (const Share_Link& l : links) {
-    if (!l.take || (l.take_when && !l.take_when(b)) || (l.take_if && !l.take_if(screen))) continue;
+  auto taken = [&](const Share_Link& l) {
+    return l.take && !(l.take_when && !l.take_when(b)) && !(l.take_if && !l.take_if(screen));
+  };
+  // The method comes first and only with an elevation: it shapes the elevation row, which
+  // then takes the value and the unit it was entered in (an atmospheric pressure's own
+  // pressure unit among them). A block without an elevation leaves the row as it is.
+  std::vector<bool> done(links.size(), false);
+  for (size_t i = 0; i < links.size(); ++i) {
+    const Share_Link& l = links[i];
+    const int elevation = l.kind == Share_Link::Kind::Patm ? Elevation_Link_Of(links, i) : -1;
+    if (elevation < 0) continue;
+    done[i] = true;
+    const std::string& field = links[static_cast<size_t>(elevation)].field;
+    if (!taken(l) || !b.count(field) || Trimmed(b[field]).empty()) continue;
+    if (hooks.set_patm) hooks.set_patm(std::atoi(b.count(l.field) ? b[l.field].c_str() : ""));
+  }
+  for (size_t i = 0; i < links.size(); ++i) {
+    const Share_Link& l = links[i];
+    if (done[i] || !taken(l)) continue;
     QWidget* c = Find_Control(screen, l.role, l.index);
     std::string value = b.count(l.field) ? b[l.field] : "";
     if (value.empty() && !l.fallback.empty() && b.count(l.fallback)) value = b[l.fallback];

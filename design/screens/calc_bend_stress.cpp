@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
 
@@ -197,7 +196,13 @@ void CalcBendStress::Set_Up() {
         Is_Calculated = false;
         Clear_Form();
       });
-    DAT(2)->installEventFilter(this);
+    // The pipe's own weight per foot, shown on a press on the length.
+    On_Shift_Press(2, [this] {
+      Msg_Request box;
+      box.title = "Pipe Weight...";
+      box.text = Format_Value(Pipe_Weight_Per_Foot(Snapshot(false)), Decimals_Of(2)) + " Lb/Ft";
+      Msg().Show(box);
+    });
     // This screen's pipe buttons are CMD 114 and 115.
     connect(CMD(114), &QPushButton::clicked, this, [this] {
       if (Pick_Pipe_Code(DAT_LST(0))) {
@@ -232,19 +237,6 @@ void CalcBendStress::Unit_Picked(int index) {
     for (int i : {101, 103}) UNITS(i)->setText(QString::fromStdString(u.moment));
   }
   if (index == 9 || index == 11) CMD(109)->setEnabled(Solve_For_Index_2 != 9);
-}
-
-bool CalcBendStress::eventFilter(QObject* watched, QEvent* event) {
-  // Shift + press on the length: the pipe's own weight per foot.
-  if (watched == DAT(2) && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier) {
-    Msg_Request box;
-    box.title = "Pipe Weight...";
-    box.text = Format_Value(Pipe_Weight_Per_Foot(Snapshot(false)), Decimals_Of(2)) + " Lb/Ft";
-    Msg().Show(box);
-    return true;
-  }
-  return Stress_Screen::eventFilter(watched, event);
 }
 
 void CalcBendStress::Run_Calculation(bool report) {

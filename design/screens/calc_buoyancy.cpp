@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <cmath>
 
@@ -133,20 +132,10 @@ void CalcBuoyancy::Set_Up() {
     set_up_ = true;
     Connect_Pipe_Buttons();
     Connect_Reference_Picker(102, 2, 5);
+    Connect_Shift_Picker(2, 5);
     connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(1), 0, 0); });
-    DAT(2)->installEventFilter(this);
   }
   Show_Table_Wall();
-}
-
-bool CalcBuoyancy::eventFilter(QObject* watched, QEvent* event) {
-  // Shift + press on the density opens its picker, without recalculating.
-  if (watched == DAT(2) && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier) {
-    Pick_Reference_Field(5, DAT(2), Decimals_Of(2), UNIT_LST(2)->currentText().toStdString(), UNIT_LST(2));
-    return true;
-  }
-  return Stress_Screen::eventFilter(watched, event);
 }
 
 void CalcBuoyancy::Code_Picked(int dat) {

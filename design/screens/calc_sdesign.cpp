@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -233,7 +232,7 @@ void CalcSDesign::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
   Connect_Reference_Picker(102, 2, 2);
-  DAT(2)->installEventFilter(this);
+  Connect_Shift_Picker(2, 2);
   for (int i = 0; i <= 3; ++i) Show_Factor(i);
   Solve_For_Changed(Solve_For_Index);
 }
@@ -272,16 +271,6 @@ void CalcSDesign::Results_Cleared() {
   if (!built_) return;
   for (int list : {0, 2, 3})
     if (DAT(list == 0 ? 101 : 100 + list)->text().isEmpty()) Show_Factor(list);
-}
-
-bool CalcSDesign::eventFilter(QObject* watched, QEvent* event) {
-  // Shift + press on the SMYS: the reference picker, as its "?" but without recalculating.
-  if (built_ && watched == DAT(2) && event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier) {
-    Pick_Reference_Field(2, DAT(2), Decimals_Of(2), UNIT_LST(2)->currentText().toStdString(), UNIT_LST(2));
-    return true;
-  }
-  return Design_Screen::eventFilter(watched, event);
 }
 
 // Clear: the first entry of each factor list, then the first design code (ASME B31.8), which

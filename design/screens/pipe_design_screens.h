@@ -59,7 +59,6 @@ class CalcSDesign : public Design_Screen {
   void Inputs_Cleared() override;
   void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Set_Wall_T();

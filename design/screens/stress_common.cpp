@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -52,6 +53,37 @@ void Stress_Screen::Connect_Reference_Picker(int button, int field, int kind, bo
       CK_Calc();
     Next_Field(CMD(button));
   });
+}
+
+void Stress_Screen::On_Shift_Press(int field, std::function<void()> action) {
+  QLineEdit* e = DAT(field);
+  if (!e) return;
+  shift_presses_[e] = std::move(action);
+  e->installEventFilter(this);
+}
+
+void Stress_Screen::Connect_Shift_Picker(int field, int kind) {
+  On_Shift_Press(field, [this, field, kind] {
+    QLineEdit* e = DAT(field);
+    QComboBox* units = UNIT_LST(field);
+    const QString before = e->text();
+    // The unit list's own pick clears the results; a new value does so here, as typing would.
+    if (Pick_Reference_Field(kind, e, Decimals_Of(field), units ? units->currentText().toStdString() : "", units) &&
+        e->text() != before)
+      Clear_Form();
+  });
+}
+
+bool Stress_Screen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->modifiers() == Qt::ShiftModifier) {
+    if (auto it = shift_presses_.find(watched); it != shift_presses_.end()) {
+      const std::function<void()> action = it->second;  // the action may rebuild the map
+      action();
+      return true;
+    }
+  }
+  return Small_Pipe_Screen::eventFilter(watched, event);
 }
 
 std::string Stress_Screen::With_Unit(int dat, int unit_list) const {

@@ -5,6 +5,8 @@
 // values back from the other three.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "app/frame/apply_wait.h"
@@ -22,8 +24,8 @@ int& Hoop_Apply_Flag();
 int& Bending_Apply_Flag();
 int& Thermal_Apply_Flag();
 
-// What the stress screens share: apply mode (Close captioned "&Apply...") and the reference
-// picker behind a "?" of a value.
+// What the stress screens share: apply mode (Close captioned "&Apply..."), the reference
+// picker behind a "?" of a value, and what a press with Shift held does on a field.
 class Stress_Screen : public Small_Pipe_Screen {
   Q_OBJECT
 
@@ -36,8 +38,17 @@ class Stress_Screen : public Small_Pipe_Screen {
   // CMD(button) opens the reference table `kind` for DAT(field) and its unit list; an applied
   // value recalculates when asked (CK_Calc).
   void Connect_Reference_Picker(int button, int field, int kind, bool recalculate = true);
+  // A mouse press with Shift alone on DAT(field) runs `action` instead of placing the cursor.
+  void On_Shift_Press(int field, std::function<void()> action);
+  // That press opens the reference table `kind` for DAT(field), as its "?" does, but leaves
+  // the results to the next Calculate: a value or unit taken makes them stale.
+  void Connect_Shift_Picker(int field, int kind);
   // The texts of a field and its unit as a report line value.
   std::string With_Unit(int dat, int unit_list) const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::map<const QObject*, std::function<void()>> shift_presses_;
 };
 
 // The report row of the pipe size field DAT_LST(0): the code's size block with the outside
@@ -91,7 +102,6 @@ class CalcBendStress : public Stress_Screen {
   void Unit_Picked(int index) override;
   void Before_Close(Command command) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool set_up_ = false;
@@ -154,7 +164,6 @@ class CalcBuoyancy : public Stress_Screen {
   void Write_Extra(Calc_Writer& file) override;
   void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Fill_Fluids();

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "common/units.h"
-#include "tables/screens/view_prop.h"
+#include "tables/engine/prop_editor.h"
 
 namespace kx {
 
@@ -29,7 +29,7 @@ QColor Qt_Colour(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8
 // for the event loop); in the text box every key counts as a change, Escape included.
 class Editor_Keys : public QObject {
  public:
-  Editor_Keys(ViewProp& window, int tab, bool text, QObject* parent)
+  Editor_Keys(Prop_Grid_Host& window, int tab, bool text, QObject* parent)
       : QObject(parent), window_(window), tab_(tab), text_(text) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
@@ -48,7 +48,7 @@ class Editor_Keys : public QObject {
   }
 
  private:
-  ViewProp& window_;
+  Prop_Grid_Host& window_;
   int tab_;
   bool text_;
 };
@@ -173,7 +173,7 @@ void Prop_Cell_Delegate::setModelData(QWidget* editor, QAbstractItemModel*, cons
 
 // ---- grid
 
-Prop_Grid::Prop_Grid(ViewProp& window, int tab, Table_Tab& table)
+Prop_Grid::Prop_Grid(Prop_Grid_Host& window, int tab, Table_Tab& table)
     : window_(window), tab_(tab), model_(new Prop_Table_Model(table, this)), delegate_(new Prop_Cell_Delegate(window, tab, this)) {
   setObjectName(QString("GRD_%1").arg(tab));
   setModel(model_);

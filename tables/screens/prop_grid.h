@@ -11,13 +11,12 @@
 
 #include "common/lists.h"
 #include "tables/engine/table_grid.h"
+#include "tables/screens/prop_grid_host.h"
 
 class QComboBox;
 class QLineEdit;
 
 namespace kx {
-
-class ViewProp;
 
 class Prop_Table_Model : public QAbstractTableModel {
   Q_OBJECT
@@ -41,7 +40,7 @@ enum class Editor_Kind { Text, List };
 class Prop_Cell_Delegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
-  Prop_Cell_Delegate(ViewProp& window, int tab, QObject* parent) : QStyledItemDelegate(parent), window_(window), tab_(tab) {}
+  Prop_Cell_Delegate(Prop_Grid_Host& window, int tab, QObject* parent) : QStyledItemDelegate(parent), window_(window), tab_(tab) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
@@ -50,14 +49,14 @@ class Prop_Cell_Delegate : public QStyledItemDelegate {
   List_Entries next_entries;
 
  private:
-  ViewProp& window_;
+  Prop_Grid_Host& window_;
   int tab_;
 };
 
 class Prop_Grid : public QTableView {
   Q_OBJECT
  public:
-  Prop_Grid(ViewProp& window, int tab, Table_Tab& table);
+  Prop_Grid(Prop_Grid_Host& window, int tab, Table_Tab& table);
   Prop_Table_Model* Model() const { return model_; }
   Prop_Cell_Delegate* Delegate() const { return delegate_; }
 
@@ -79,7 +78,7 @@ class Prop_Grid : public QTableView {
 
  private:
   friend class Prop_Cell_Delegate;
-  ViewProp& window_;
+  Prop_Grid_Host& window_;
   int tab_;
   Prop_Table_Model* model_;
   Prop_Cell_Delegate* delegate_;

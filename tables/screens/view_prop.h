@@ -14,6 +14,7 @@
 
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/table_grid.h"
+#include "tables/screens/prop_grid_host.h"
 
 class QTabWidget;
 class QToolButton;
@@ -30,7 +31,7 @@ inline constexpr int ViewProp_Form_Number = 40;
 struct Help_Document;
 Help_Document ViewProp_Help();
 
-class ViewProp : public QWidget {
+class ViewProp : public QWidget, public Prop_Grid_Host {
   Q_OBJECT
  public:
   ViewProp();
@@ -48,17 +49,17 @@ class ViewProp : public QWidget {
   void Print_Data_Loop();
 
   // The grid click handler of a tab (a data cell made current, Enter, Add_Record).
-  void Grid_Click(int tab);
+  void Grid_Click(int tab) override;
   // A click on a caption (column 0: the corner cell).
-  void Caption_Click(int tab, int col);
-  void Grid_Double_Click(int tab);
+  void Caption_Click(int tab, int col) override;
+  void Grid_Double_Click(int tab) override;
   // Ends the open in-cell edit of a tab, committing it with keep.
-  void Hide_Edit(int tab, bool keep);
+  void Hide_Edit(int tab, bool keep) override;
 
   int Current_Tab() const;
   Table_Kind Current_Kind() const { return static_cast<Table_Kind>(Current_Tab()); }
-  Table_Tab& Tab(int k) { return tabs_[static_cast<size_t>(k)]; }
-  Prop_Grid* Grid(int k) const { return GRD[static_cast<size_t>(k)]; }
+  Table_Tab& Tab(int k) override { return tabs_[static_cast<size_t>(k)]; }
+  Prop_Grid* Grid(int k) const override { return GRD[static_cast<size_t>(k)]; }
   // The current cell of a tab's grid in grid rows (0 when no data row is current).
   int Current_Row(int tab) const;
   int Current_Col(int tab) const;
@@ -69,8 +70,8 @@ class ViewProp : public QWidget {
 
   bool Tables_Changed() const;
   bool Tab_Changed(int tab) const { return changed_[static_cast<size_t>(tab)]; }
-  void Set_Changed(int tab) { changed_[static_cast<size_t>(tab)] = true; }
-  bool Picking() const { return pick_ != Pick::None; }
+  void Set_Changed(int tab) override { changed_[static_cast<size_t>(tab)] = true; }
+  bool Picking() const override { return pick_ != Pick::None; }
   bool Printing_Report = false;
   const Highlight_State& Highlight(int tab) const { return hilit_[static_cast<size_t>(tab)]; }
 
@@ -78,13 +79,6 @@ class ViewProp : public QWidget {
   std::array<Prop_Grid*, Table_Kind_Count> GRD{};
   std::array<QToolButton*, 26> IMG{};
   QPushButton* CMD_0 = nullptr;
-
-  // The in-cell editing state.
-  int Edit_Row = 0, Edit_Col = 0;
-  std::string Edit_Old_Text;
-  bool User_Click = false;
-  bool Grid_Busy = false;
-  bool Load_Complete = false;
 
  protected:
   void closeEvent(class QCloseEvent* event) override;
@@ -94,7 +88,6 @@ class ViewProp : public QWidget {
   QSize sizeHint() const override;
 
  private:
-  friend class Prop_Grid;
   enum class Pick { None, Move, Extract };
   void Tab_Switch(int previous);
   void Place_Edit(int kind);
@@ -128,7 +121,7 @@ class ViewProp : public QWidget {
   void Save_All();
   void Unload();
   // The current row of a pick (moving or extracting) was chosen; true when it was taken.
-  bool Pick_Row(int tab, int row);
+  bool Pick_Row(int tab, int row) override;
   double Text_Width_Twips(const std::string& text) const;
 
   std::array<Table_Tab, Table_Kind_Count> tabs_{};

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "design/screens/pipe_design_screens.h"
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
 #include "support/scripted_messenger.h"
@@ -58,5 +60,19 @@ class Design_Screen_Test : public ::testing::Test {
   Scripted_Messenger messenger;
   std::vector<QPointer<Calc_Screen>> open_;
 };
+
+// 12.75 by 0.25 in steel of 35000 psi SMYS in a class 3 location, solved for its design
+// pressure.
+inline CalcSDesign* Fill_Steel(CalcSDesign* s) {
+  Select_List_Text(s->LST(4), "US DOT 192.105 - 2011");
+  Select_List_Text(s->LST(0), "Class 3");
+  Select_List_Text(s->UNIT_LST(0), "Inches");
+  for (int i : {2, 3}) Select_List_Text(s->UNIT_LST(i), "Psi");
+  s->DAT_LST(0)->setEditText("12.75");
+  s->DAT(1)->setText("0.25");
+  s->DAT(2)->setText("35000");
+  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
+  return s;
+}
 
 }  // namespace kx::test

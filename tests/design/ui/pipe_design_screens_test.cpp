@@ -55,17 +55,7 @@ std::vector<std::string> Lines_Of(const std::string& bytes) {
 
 class Pipe_Design_Screens : public test::Design_Screen_Test {};
 
-CalcSDesign* Fill_Steel(CalcSDesign* s) {
-  Select_List_Text(s->LST(4), "US DOT 192.105 - 2011");
-  Select_List_Text(s->LST(0), "Class 3");
-  Select_List_Text(s->UNIT_LST(0), "Inches");
-  for (int i : {2, 3}) Select_List_Text(s->UNIT_LST(i), "Psi");
-  s->DAT_LST(0)->setEditText("12.75");
-  s->DAT(1)->setText("0.25");
-  s->DAT(2)->setText("35000");
-  QTest::mouseClick(s->CALC(3), Qt::LeftButton);
-  return s;
-}
+using test::Fill_Steel;
 
 TEST_F(Pipe_Design_Screens, SteelDesignWorkedCaseFactorsFileAndReport) {
   CalcSDesign* s = Open<CalcSDesign>(22);

@@ -8,19 +8,24 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/catalogue.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "design/screens/pipe_design_screens.h"
 #include "design/screens/stress_screens.h"
 #include "design/ui/design_screen_fixture.h"
 #include "report/ui/report_ui_support.h"
@@ -28,9 +33,12 @@
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
+#include "support/share_rows.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
+#include "utilities/engine/select_data.h"
+#include "utilities/screens/select_data.h"
 
 namespace kx {
 namespace {
@@ -169,8 +177,8 @@ TEST_F(Stress_Screens, HoopStressTableWallLocksAndTheDiameterUnknownDisablesPick
   EXPECT_FALSE(s->DAT(1)->isReadOnly());
 }
 
-TEST_F(Stress_Screens, BendingStressFileBeginsWithoutRevisionAndOlderFileIsSteel) {
-  CalcBendStress* s = Open<CalcBendStress>(32);
+// A 20 ft span of 6.625 by 0.28 in steel, pinned at both ends, solved for its bending stress.
+CalcBendStress* Fill_Bending(CalcBendStress* s) {
   Select_List_Text(s->UNIT_LST(0), "Inches");
   s->DAT_LST(0)->setEditText("6.625");
   s->DAT(1)->setText("0.28");
@@ -179,14 +187,19 @@ TEST_F(Stress_Screens, BendingStressFileBeginsWithoutRevisionAndOlderFileIsSteel
   s->DAT(2)->setText("20");
   Select_List_Text(s->UNIT_LST(2), "Feet");
   Select_List_Text(s->UNIT_LST(3), "Lbf/ft");
-  Pick(s->LST(6), "Pinned - No Movement With Rotation");
-  Pick(s->LST(7), "Pinned - No Movement With Rotation");
+  Select_List_Text(s->LST(6), "Pinned - No Movement With Rotation");
+  Select_List_Text(s->LST(7), "Pinned - No Movement With Rotation");
   s->DAT(8)->setText("29000");
   Select_List_Text(s->UNIT_LST(8), "Ksi");
   s->DAT(9)->setText("35000");
   Select_List_Text(s->UNIT_LST(9), "Psi");
-  Select_List_Text(s->UNIT_LST(104), "Inches");
   QTest::mouseClick(s->CALC(10), Qt::LeftButton);
+  return s;
+}
+
+TEST_F(Stress_Screens, BendingStressFileBeginsWithoutRevisionAndOlderFileIsSteel) {
+  CalcBendStress* s = Fill_Bending(Open<CalcBendStress>(32));
+  Select_List_Text(s->UNIT_LST(104), "Inches");
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
@@ -454,6 +467,221 @@ TEST_F(Stress_Screens, BuoyancyFluidLineKeepsEntriesAndTypedValuesApart) {
   Calculate(old4);
   ASSERT_TRUE(old4->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(old4->DAT(100)->text(), "18.992");
+}
+
+void Press(QWidget* field, Qt::KeyboardModifiers modifiers) {
+  QTest::mousePress(field, Qt::LeftButton, modifiers);
+  QTest::mouseRelease(field, Qt::LeftButton, modifiers);
+}
+
+// A press on the field with Shift alone opens the field's reference table, as its "?" does,
+// but leaves the results to the next Calculate where the "?" recalculates at once; any other
+// press, and Shift on another field, opens nothing.
+TEST_F(Stress_Screens, ShiftPressOpensTheFieldsReferencePicker) {
+  struct Case {
+    const char* screen;
+    std::function<Calc_Screen*()> open;
+    int kind;    // the reference table
+    int button;  // its "?"
+  };
+  const Case cases[] = {
+      {"Buoyancy", [this] { return Fill_Buoyancy(Open<CalcBuoyancy>(42)); }, 5, 102},
+      {"Steel Pipe Design", [this] { return test::Fill_Steel(Open<CalcSDesign>(22)); }, 2, 102},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    test::Scripted_Dialogs dialogs;
+    Calc_Screen* s = c.open();
+    Calculate(s);
+    ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+    const std::string typed = s->DAT(2)->text().toStdString();
+    for (Qt::KeyboardModifiers other : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier | Qt::ControlModifier},
+                                        Qt::KeyboardModifiers{Qt::ControlModifier}})
+      Press(s->DAT(2), other);
+    Press(s->DAT(1), Qt::ShiftModifier);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_TRUE(s->Results_Shown);
+
+    // The picker opens on the field's value and unit; the row picked comes back with the
+    // field's decimals and its unit.
+    std::string picked, picked_unit;
+    auto pick_second_row = [&](QDialog& d) {
+      auto& p = static_cast<SelectData&>(d);
+      EXPECT_EQ(Selected_Data_Kind(), c.kind);
+      EXPECT_EQ(Selected_Data_Value(), s->DAT(2)->text().toStdString());
+      EXPECT_EQ(Selected_Data_Unit(), s->UNIT_LST(2)->currentText().toStdString());
+      p.show();
+      QApplication::processEvents();
+      QTableWidget* g = p.GRD();
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 0)).center());
+      picked = p.DAT()->text().toStdString();
+      picked_unit = p.UNIT_LST()->currentText().toStdString();
+      p.CMD(1)->click();
+      return p.result();
+    };
+    dialogs.Answer(pick_second_row);
+    Press(s->DAT(2), Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.Shown(), std::vector<std::string>{"SelectData"});
+    ASSERT_FALSE(picked.empty());
+    EXPECT_NE(picked, typed);
+    EXPECT_EQ(s->DAT(2)->text().toStdString(), Format_Value(Text_To_Value(picked), s->Decimals_Of(2)));
+    EXPECT_EQ(s->UNIT_LST(2)->currentText().toStdString(), picked_unit);
+    EXPECT_FALSE(s->Results_Shown) << "the press does not recalculate";
+    // The "?" takes the same pick and recalculates.
+    dialogs.Answer(pick_second_row);
+    s->CMD(c.button)->click();
+    EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+    EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    test::Cancel_Screens(open_);
+    open_.clear();
+  }
+}
+
+// Shift + press on the bending span's length shows the pipe's weight per foot, with the
+// length's decimals, and changes nothing; other presses show nothing.
+TEST_F(Stress_Screens, ShiftPressOnTheSpanShowsThePipeWeight) {
+  CalcBendStress* s = Fill_Bending(Open<CalcBendStress>(32));
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  Press(s->DAT(2), {});
+  Press(s->DAT(2), Qt::ShiftModifier | Qt::AltModifier);
+  Press(s->DAT(1), Qt::ShiftModifier);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  Press(s->DAT(2), Qt::ShiftModifier);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().title, "Pipe Weight...");
+  EXPECT_EQ(messenger.Last().buttons, Msg_Buttons::Ok);
+  EXPECT_EQ(messenger.Last().text, "18.992 Lb/Ft");  // 6.625 by 0.28 in of 490 lbf/cf
+  EXPECT_TRUE(s->Results_Shown);
+  EXPECT_EQ(s->DAT(2)->text(), "20");
+  s->Field_Decimals[2] = 1;
+  Press(s->DAT(2), Qt::ShiftModifier);
+  EXPECT_EQ(messenger.Last().text, "19.0 Lb/Ft");
+}
+
+// ---- sharing the pipe group's values -------------------------------------------------------
+
+using test::Share_Row;
+
+// What a stress screen publishes when it is left, in the order written (a field written
+// twice keeps the later), and takes when it opens beside another screen of the pipe group,
+// control by control: the same rows unless `taken` says otherwise.
+struct Share_Case {
+  const char* screen;
+  int menu;
+  std::vector<Share_Row> sent;
+  std::vector<Share_Row> taken;
+};
+
+const Share_Case Stress_Sharing[] = {
+    {"CalcHoopStress", 34,
+     {{"Code", Role::DAT_LST, 0, "20"}, {"Thickness", Role::DAT, 1, "0.25"},
+      {"Diameter_Units", Role::UNIT_LST, 0, "Inches"}, {"Inlet_Pressure", Role::DAT, 2, "1000"},
+      {"Pressure_Units", Role::UNIT_LST, 2, "Psi"}, {"Hoop_Stress", Role::DAT, 3, "40"},
+      {"Pressure_Units", Role::UNIT_LST, 3, "Ksi"}, {"SMYS", Role::DAT, 4, "52000"},
+      {"SMYS_Units", Role::UNIT_LST, 4, "Psi"}, {"Percent_SMYS", Role::DAT, 5, "76.9"}},
+     // The group's one pressure unit, the hoop stress's, goes to both lists.
+     {{"Code", Role::DAT_LST, 0, "20"}, {"Thickness", Role::DAT, 1, "0.25"},
+      {"Diameter_Units", Role::UNIT_LST, 0, "Inches"}, {"Inlet_Pressure", Role::DAT, 2, "1000"},
+      {"Pressure_Units", Role::UNIT_LST, 2, "Ksi"}, {"Hoop_Stress", Role::DAT, 3, "40"},
+      {"Pressure_Units", Role::UNIT_LST, 3, "Ksi"}, {"SMYS", Role::DAT, 4, "52000"},
+      {"SMYS_Units", Role::UNIT_LST, 4, "Psi"}, {"Percent_SMYS", Role::DAT, 5, "76.9"}}},
+    {"CalcBendStress", 32,
+     {{"Code", Role::DAT_LST, 0, "6.625"}, {"Thickness", Role::DAT, 1, "0.28"},
+      {"Diameter_Units", Role::UNIT_LST, 0, "Inches"}, {"Length", Role::DAT, 2, "20"},
+      {"Length_Units", Role::UNIT_LST, 2, "Feet"}, {"Elastic_Modulus", Role::DAT, 8, "29000"},
+      {"Modulus_Units", Role::UNIT_LST, 8, "Ksi"}, {"SMYS", Role::DAT, 9, "35"},
+      {"SMYS_Units", Role::UNIT_LST, 9, "Ksi"}, {"Percent_SMYS", Role::DAT, 11, "60"},
+      {"Material_Density", Role::DAT, 12, "490"}, {"Density_Units", Role::UNIT_LST, 12, "Lbf/cf"}},
+     {}},
+    {"CalcThermal", 38,
+     {{"Length", Role::DAT, 0, "150"}, {"Length_Units", Role::UNIT_LST, 0, "Feet"},
+      {"Inlet_Temperature", Role::DAT, 3, "70"}, {"Temperature_Units", Role::UNIT_LST, 3, "Fahrenheit"},
+      {"Outlet_Temperature", Role::DAT, 4, "-15"}, {"SMYS", Role::DAT, 5, "35000"},
+      {"SMYS_Units", Role::UNIT_LST, 5, "Psi"}, {"Percent_SMYS", Role::DAT, 6, "20"},
+      {"Elastic_Modulus", Role::DAT, 7, "30000"}, {"Modulus_Units", Role::UNIT_LST, 7, "Ksi"}},
+     {}},
+    {"CalcTotalStress", 39,
+     {{"Hoop_Stress", Role::DAT, 9, "40000"}, {"Pressure_Units", Role::UNIT_LST, 9, "Psi"},
+      {"Inlet_Temperature", Role::DAT, 10, "70"}, {"Temperature_Units", Role::UNIT_LST, 10, "Fahrenheit"},
+      {"SMYS", Role::DAT, 4, "52"}, {"SMYS_Units", Role::UNIT_LST, 4, "Ksi"}},
+     {}},
+    {"CalcBuoyancy", 42,
+     {{"Code", Role::DAT_LST, 0, "12.75"}, {"Thickness", Role::DAT, 1, "0.375"},
+      {"Diameter_Units", Role::UNIT_LST, 0, "Inches"}, {"Material_Density", Role::DAT, 2, "490"},
+      {"Density_Units", Role::UNIT_LST, 2, "Lbf/cf"}},
+     {}},
+};
+
+// Leaving a stress screen empties the pipe block and writes its own fields; a stress screen
+// opened beside another screen of the group takes them back into the same controls, and
+// keeps its own where the block has nothing.
+TEST_F(Stress_Screens, SharingSendsAndTakesThePipeFieldsTheScreensDeclare) {
+  Pref_Options()[2] = 1;
+  // Two screens of the group stay open, so that each new one takes the block; they publish
+  // nothing themselves.
+  for (int host : {34, 42}) Open(host)->Cancel_Pressed = true;
+  for (const Share_Case& c : Stress_Sharing) {
+    SCOPED_TRACE(c.screen);
+    Clear_Shared(1);
+    Calc_Screen* from = Open(c.menu);
+    test::Fill_Share_Controls(from, c.sent);
+    Shared_Values(1)["Flow_Rate"] = "a value of another screen";
+    from->Form_Deactivate();
+    test::Expect_Shared_Block(1, c.sent);
+    from->Cancel_Pressed = true;
+
+    Reset_Share_Source();
+    const std::vector<Share_Row>& taken = c.taken.empty() ? c.sent : c.taken;
+    Calc_Screen* to = Open(c.menu);
+    to->Cancel_Pressed = true;
+    test::Expect_Share_Controls(to, taken);
+    for (const Share_Row& r : taken) Shared_Values(1)[r.field].clear();
+    Calc_Screen* unchanged = Open(c.menu);
+    unchanged->Cancel_Pressed = true;
+    for (const Share_Row& r : taken) {
+      if (r.role != Role::UNIT_LST) {
+        EXPECT_EQ(Control_Text(Find_Control(unchanged, r.role, r.index)), "") << r.field;
+      }
+    }
+  }
+  Pref_Options()[2] = 0;
+}
+
+// The taking rules beyond a field into its control: a table pipe brings its own wall, locked;
+// a typed size the shared wall; the thermal screen's outlet temperature falls back on the
+// inlet temperature.
+TEST_F(Stress_Screens, SharedPipesAndTemperaturesTakenByTheirRules) {
+  Pref_Options()[2] = 1;
+  for (int host : {34, 42}) Open(host)->Cancel_Pressed = true;
+  auto block = [](std::initializer_list<std::pair<const char*, const char*>> fields) {
+    Clear_Shared(1);
+    for (auto [field, value] : fields) Shared_Values(1)[field] = value;
+    Reset_Share_Source();
+  };
+  for (int menu : {34, 32, 42}) {  // hoop, bending, buoyancy
+    SCOPED_TRACE(menu);
+    block({{"Code", "6 STD"}, {"Thickness", "0.5"}, {"Diameter_Units", "Inches"}});
+    Calc_Screen* table = Open(menu);
+    table->Cancel_Pressed = true;
+    EXPECT_EQ(table->DAT_LST(0)->currentText(), "6 STD");
+    EXPECT_EQ(table->DAT(1)->text(), "0.280") << "the table's wall, not the one shared";
+    EXPECT_TRUE(table->DAT(1)->isReadOnly());
+    block({{"Code", "6.625"}, {"Thickness", "0.5"}, {"Diameter_Units", "Inches"}});
+    Calc_Screen* typed = Open(menu);
+    typed->Cancel_Pressed = true;
+    EXPECT_EQ(typed->DAT_LST(0)->currentText(), "6.625");
+    EXPECT_EQ(typed->DAT(1)->text(), "0.5");
+    EXPECT_FALSE(typed->DAT(1)->isReadOnly());
+  }
+  block({{"Inlet_Temperature", "70"}, {"Temperature_Units", "Fahrenheit"}});
+  Calc_Screen* thermal = Open(38);
+  thermal->Cancel_Pressed = true;
+  EXPECT_EQ(thermal->DAT(3)->text(), "70");
+  EXPECT_EQ(thermal->DAT(4)->text(), "70") << "no outlet temperature shared: the inlet's";
+  EXPECT_EQ(thermal->UNITS(4)->text(), "Fahrenheit");
+  Pref_Options()[2] = 0;
 }
 
 }  // namespace

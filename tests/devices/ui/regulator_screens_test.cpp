@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
 #include "app/shell/desktop.h"
+#include "app/shell/main_window.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "devices/screens/calc_regulator.h"
@@ -303,6 +306,45 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   EXPECT_EQ(messenger.Last().text, "Incorrect File Type...");
 }
 
+// The single capacity table screen: a second pick of its menu entry brings the open one to
+// the front with what was typed in it, while every pick of Regulator Values opens another.
+TEST_F(Regulator_Screens, CapacityTableEntryBringsTheOpenScreenForward) {
+  Main_Window main;
+  main.show();
+  auto windows = [&](const char* name) {
+    std::vector<QWidget*> found;
+    for (QMdiSubWindow* sub : main.Mdi()->subWindowList())
+      if (sub->widget() && sub->widget()->objectName() == QLatin1String(name)) found.push_back(sub->widget());
+    return found;
+  };
+  main.Run_Command("mnuV", 3);
+  QApplication::processEvents();
+  ASSERT_EQ(windows("CalcRegCap").size(), 1u);
+  auto* table = qobject_cast<CalcRegCap*>(windows("CalcRegCap")[0]);
+  ASSERT_TRUE(table);
+  open_.emplace_back(table);
+  table->DAT(3)->setText("12.5");
+  for (int pick = 0; pick < 2; ++pick) {
+    main.Run_Command("mnuV", 2);
+    QApplication::processEvents();
+    for (QWidget* w : windows("CalcRegulator")) open_.emplace_back(w);
+    ASSERT_NE(main.Mdi()->activeSubWindow()->widget(), table);
+    main.Run_Command("mnuV", 3);
+    QApplication::processEvents();
+    ASSERT_EQ(windows("CalcRegCap").size(), 1u) << "no second capacity table screen";
+    EXPECT_EQ(main.Mdi()->activeSubWindow()->widget(), table);
+    EXPECT_EQ(table->DAT(3)->text(), "12.5");
+  }
+  EXPECT_EQ(windows("CalcRegulator").size(), 2u);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  for (auto& w : open_)  // the screens go before the main window, as Cancel leaves them
+    if (auto* c = qobject_cast<Calc_Screen*>(w.data())) {
+      c->Cancel_Pressed = true;
+      c->close();
+    }
+  QApplication::processEvents();
+}
+
 // ---- the sizing-table editor -------------------------------------------------------------
 
 class Sizing_Editor : public Regulator_Screens {
@@ -391,6 +433,70 @@ TEST_F(Sizing_Editor, FilesAndTheSaveQuestion) {
   Table_Reg* f = Editor();
   EXPECT_EQ(f->DAT(0)->text(), "Edited");
   EXPECT_EQ(f->windowTitle().toStdString(), caption);
+}
+
+// A regulator's data view opens its sizing table in the editor: a closed editor opens with the
+// table from the Properties folder, an open one is brought forward with its own table, and a
+// table that is not there leaves a new editor empty and silent.
+TEST_F(Sizing_Editor, DataViewOpensTheRegulatorsTableInAClosedEditor) {
+  std::filesystem::copy_file(Fixture("worked_kx52.rtb"), dir.File("app/worked.rtb"));
+  Prop_Tables().regulator[1].control_table.Set_Plain("worked");
+  Prop_Tables().regulator[3].control_table.Set_Plain("missing");
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  auto editor = []() -> Table_Reg* {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* e = qobject_cast<Table_Reg*>(w); e && e->isVisible()) return e;
+    return nullptr;
+  };
+  // "i" beside the code, a double-click on the control table's row, then Close.
+  auto view_table_of = [&](const char* code) {
+    Pick(s, code);
+    dialogs.Answer([](QDialog& d) {
+      auto& view = static_cast<ShowDevice_Modal&>(d);
+      int row = -1;
+      for (int r = 1; r < view.GRD()->rowCount(); ++r)
+        if (view.GRD()->item(r, 0)->text() == "Sizing Table (Control)") row = r;
+      EXPECT_GE(row, 1);
+      if (row >= 1) emit view.GRD()->cellDoubleClicked(row, 1);
+      view.cmd(1)->click();
+      return d.result();
+    });
+    s->CMD(11)->click();
+    QApplication::processEvents();
+  };
+  ASSERT_FALSE(editor());
+  view_table_of("AMERICAN 1");
+  Table_Reg* e = editor();
+  ASSERT_TRUE(e) << "the closed editor opens";
+  open_.emplace_back(e);
+  const std::string path = QString::fromStdString(dir.File("app/worked.rtb")).toLower().toStdString();
+  EXPECT_EQ(e->windowTitle().toStdString(), "Regulator Sizing Table Values - " + path + "...");
+  EXPECT_EQ(e->DAT(0)->text(), "Worked table");
+  EXPECT_EQ(e->GRD()->rowCount(), 6);
+  EXPECT_EQ(Cell(e, 5, 2), "900");
+  EXPECT_FALSE(e->Table_Changed);
+
+  // Open already: shown again, its own table kept.
+  e->DAT(0)->setText("Being edited");
+  view_table_of("AMERICAN 2");
+  EXPECT_EQ(editor(), e);
+  EXPECT_EQ(e->DAT(0)->text(), "Being edited");
+  EXPECT_EQ(e->GRD()->rowCount(), 6);
+  e->Table_Changed = false;
+  e->CMD(9)->click();  // Cancel
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(editor());
+
+  // A table the folder lacks: an empty editor and no message.
+  view_table_of("AMERICAN 2");
+  Table_Reg* f = editor();
+  ASSERT_TRUE(f);
+  open_.emplace_back(f);
+  EXPECT_EQ(f->windowTitle(), "Regulator Table Values...");
+  EXPECT_EQ(f->DAT(0)->text(), "");
+  EXPECT_EQ(f->GRD()->rowCount(), 0);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_EQ(dialogs.Shown(), (std::vector<std::string>(3, "ShowDevice_Modal")));
 }
 
 TEST_F(Sizing_Editor, StateFileKeepsBasesAndDecimalsButNotAfterCancel) {

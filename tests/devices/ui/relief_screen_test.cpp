@@ -13,8 +13,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
@@ -195,6 +197,56 @@ TEST_F(Relief_Screen, ListWithoutMatchesAndRatingsInPercent) {
   EXPECT_EQ(s->GRD()->item(1, 1)->text(), "50%");
   EXPECT_EQ(s->GRD()->item(1, 2)->text(), "25%");
   EXPECT_EQ(s->GRD()->item(1, 3)->text(), "200%");
+}
+
+// Leaving the required valve factor (or area) as the quantity solved for asks whether it goes
+// back to the valve's rated value: Yes puts the rated value in, No keeps the engineer's. A
+// click on the marked label asks again, but the value solved for stays; leaving another
+// quantity asks nothing.
+TEST_F(Relief_Screen, ResetQuestionOnLeavingTheRequiredValue) {
+  struct Case {
+    const char* valve;
+    int from, to;
+    std::optional<Msg_Answer> answer;  // none: no question
+    const char* required_after;
+  };
+  const Case cases[] = {
+      {"OTHER", 0, 1, Msg_Answer::Yes, "100.000"},
+      {"OTHER", 0, 3, Msg_Answer::No, "42"},
+      {"OTHER", 0, 0, Msg_Answer::Yes, "42"},
+      {"API D", 0, 2, Msg_Answer::Yes, "0.110"},  // the rated area in the screen's area unit
+      {"API D", 0, 1, Msg_Answer::No, "42"},
+      {"OTHER", 1, 2, std::nullopt, "42"},
+  };
+  // A valve sized by its valve factor, listed beside the area-sized ones.
+  Prop_Tables().relief.push_back(Relief_Record{});
+  Prop_Tables().relief_count = 4;
+  Build_Device_Lists(1);
+  auto* s = Open();
+  Fill(s);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.valve) + ": " + std::to_string(c.from) + " -> " + std::to_string(c.to));
+    Pick(s, c.valve);
+    if (s->UNIT_LST(100)->isVisibleTo(s)) Select_List_Text(s->UNIT_LST(100), "Inches sq");
+    QTest::mouseClick(s->CALC(c.from), Qt::LeftButton);
+    ASSERT_EQ(s->Solve_For_Index, c.from);
+    s->DAT(0)->setText("42");
+    messenger.Clear();
+    if (c.answer) messenger.Answer(*c.answer);
+    QTest::mouseClick(s->CALC(c.to), Qt::LeftButton);
+    EXPECT_EQ(s->Solve_For_Index, c.to);
+    if (c.answer) {
+      ASSERT_EQ(messenger.Shown().size(), 1u);
+      EXPECT_EQ(messenger.Last().text, "Reset Required Valve Factor To Rated Value...");
+      EXPECT_EQ(messenger.Last().title, Title_Message);
+      EXPECT_EQ(messenger.Last().icon, Msg_Icon::Question);
+      EXPECT_EQ(messenger.Last().buttons, Msg_Buttons::YesNo);
+    } else {
+      EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    }
+    EXPECT_EQ(s->DAT(0)->text().toStdString(), c.required_after);
+    EXPECT_FALSE(s->Results_Shown);
+  }
 }
 
 TEST_F(Relief_Screen, ReportWithoutAValve) {

@@ -18,6 +18,7 @@
 #include "app/base/combo_lists.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/share.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -41,6 +42,7 @@
 #include "support/pipe_table.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
+#include "support/share_rows.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
@@ -105,7 +107,7 @@ CalcVelocity* Fill_Velocity(CalcVelocity* s, const Gas_Record& gas) {
   Select_List_Text(s->UNIT_LST(1), "CFH");
   Select_List_Text(s->UNIT_LST(2), "Psi (Abs)");
   Select_List_Text(s->UNIT_LST(4), "Fahrenheit");
-  Select_List_Text(s->UNIT_LST(5), "Ft/Sec");
+  Select_List_Text(s->UNIT_LST(5), "Ft/sec");
   s->DAT(1)->setText("100000");
   s->DAT(2)->setText("60");
   s->DAT(3)->setText("0");
@@ -333,6 +335,73 @@ TEST_F(Small_Pipe_Screens, DiameterAndAreaTakeSharedPipesByTheirOwnRules) {
   publish(id, "3.5", "0.300", "Inches");
   taker = Open<CalcPArea>("mnuP", 64);
   EXPECT_EQ(taker->DAT(1)->text(), "0.300");
+}
+
+using test::Share_Row;
+
+// What the velocity and Reynolds number screens send when they are left, and take back into
+// the same controls when they open beside another screen of the pipe group.
+struct Share_Case {
+  const char* menu;
+  int index;
+  std::vector<Share_Row> rows;
+};
+
+const Share_Case Small_Pipe_Sharing[] = {
+    // A new velocity screen is area based: its size is an area.
+    {"mnuMisc", 24,
+     {{"Code", Role::DAT_LST, 0, "12.73"}, {"Thickness", Role::DAT, -1, ""},
+      {"Diameter_Units", Role::UNIT_LST, 0, "Inches sq"}, {"Flow_Rate", Role::DAT, 1, "100000"},
+      {"Flow_Rate_Units", Role::UNIT_LST, 1, "Cfh"}, {"Inlet_Pressure", Role::DAT, 2, "60"},
+      {"Pressure_Units", Role::UNIT_LST, 2, "Psi"}, {"Inlet_Elevation", Role::DAT, 3, "500"},
+      {"Elevation_Units", Role::UNIT_LST, 3, "Feet"}, {"Patm_Method", Role::DAT, -1, "1"},
+      {"Inlet_Temperature", Role::DAT, 4, "60"}, {"Temperature_Units", Role::UNIT_LST, 4, "Fahrenheit"},
+      {"Maximum_Velocity", Role::DAT, 5, "40"}, {"Velocity_Units", Role::UNIT_LST, 5, "Ft/sec"}}},
+    {"mnuMisc", 26,
+     {{"Code", Role::DAT_LST, 0, "4.026"}, {"Thickness", Role::DAT, -1, ""},
+      {"Diameter_Units", Role::UNIT_LST, 0, "Inches"}, {"Flow_Rate", Role::DAT, 1, "100000"},
+      {"Flow_Rate_Units", Role::UNIT_LST, 1, "Cfh"}, {"Inlet_Pressure", Role::DAT, 2, "60"},
+      {"Pressure_Units", Role::UNIT_LST, 2, "Psi"}, {"Inlet_Elevation", Role::DAT, 3, "500"},
+      {"Elevation_Units", Role::UNIT_LST, 3, "Feet"}, {"Patm_Method", Role::DAT, -1, "1"},
+      {"Inlet_Temperature", Role::DAT, 4, "60"}, {"Temperature_Units", Role::UNIT_LST, 4, "Fahrenheit"},
+      {"Velocity_Units", Role::UNIT_LST, 100, "Ft/sec"}}},
+};
+
+// The elevation row comes with the method it was entered under: an elevation as one, an
+// atmospheric pressure with the unit of its own it was entered in.
+TEST_F(Small_Pipe_Screens, SharingSendsAndTakesThePipeFieldsTheScreensDeclare) {
+  Pref_Options()[2] = 1;
+  Open<Calc_Screen>("mnuP", 64)->Cancel_Pressed = true;  // another screen of the group, silent
+  for (const Share_Case& c : Small_Pipe_Sharing) {
+    SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(c.index));
+    Clear_Shared(1);
+    auto* from = Open<Small_Pipe_Screen>(c.menu, c.index);
+    ASSERT_TRUE(from);
+    from->Screen_Gas_Record = Gas();
+    from->Screen_Gas_Record.Patm_Method = 1;
+    test::Fill_Share_Controls(from, c.rows);
+    Shared_Values(1)["Hoop_Stress"] = "a value of another screen";
+    from->Form_Deactivate();
+    test::Expect_Shared_Block(1, c.rows);
+    from->Cancel_Pressed = true;
+
+    Reset_Share_Source();
+    auto* to = Open<Small_Pipe_Screen>(c.menu, c.index);
+    to->Cancel_Pressed = true;
+    test::Expect_Share_Controls(to, c.rows);
+    EXPECT_EQ(to->LBL(3)->text(), "Elevation:");
+    EXPECT_TRUE(to->DAT(3)->isEnabled());
+
+    Shared_Values(1)["Patm_Method"] = "11";
+    Shared_Values(1)["Inlet_Elevation"] = "101.3";
+    Shared_Values(1)["Elevation_Units"] = "kPa (Abs)";
+    auto* atm = Open<Small_Pipe_Screen>(c.menu, c.index);
+    atm->Cancel_Pressed = true;
+    EXPECT_EQ(atm->LBL(3)->text(), "Atm Pressure:");
+    EXPECT_EQ(atm->DAT(3)->text(), "101.3");
+    EXPECT_EQ(atm->UNIT_LST(3)->currentText(), "kPa (Abs)");
+  }
+  Pref_Options()[2] = 0;
 }
 
 TEST_F(Small_Pipe_Screens, FlowAreaTypicalFileOpensAndCalculates) {

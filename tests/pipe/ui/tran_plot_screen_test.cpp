@@ -234,6 +234,78 @@ TEST_F(Tran_Plot_Screen, ProfilePlaybackFollowsThePlayButtons) {
   QTest::qWait(150);
 }
 
+// Each level the playback reaches plots that level's profile: node i of level k - 1 at the
+// node's place along the line, for every curve the style shows, forward and back.
+TEST_F(Tran_Plot_Screen, PlaybackPlotsTheProfileOfTheLevelItShows) {
+  struct Case {
+    const char* style;
+    const char* node;
+    std::vector<std::pair<QString, float Tran_Result_Record::*>> curves;
+  };
+  const Case cases[] = {
+      {"Pressure vs Time", "Pipe Segments", {{"Pressure", &Tran_Result_Record::Res_Pressure}}},
+      {"Flow Rate vs Time", "Pipe Segments", {{"Flow Rate", &Tran_Result_Record::Res_Flow}}},
+      {"Pressure & Flow Rate vs Time",
+       "Pipe Segments With Elevation",
+       {{"Pressure", &Tran_Result_Record::Res_Pressure}, {"Flow Rate", &Tran_Result_Record::Res_Flow}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.style) + " / " + c.node);
+    CalcPipeTran* s = Run_On_Plot_Tab(c.style, c.node);
+    ASSERT_TRUE(s->Plot_Busy());
+    const int n = static_cast<int>(s->Tran_Results[0].Res_Time);
+    const int levels = static_cast<int>(s->Tran_Results[0].Res_Flow);
+    ASSERT_EQ(n, 11);
+    ASSERT_GT(levels, 3);
+    std::vector<qreal> along;  // the node places of the first frame
+    for (const QPointF& p : Series(s, c.curves[0].first)->points()) along.push_back(p.x());
+    ASSERT_EQ(along.size(), static_cast<size_t>(n));
+    auto shows_level = [&](int k) {
+      for (const auto& [name, field] : c.curves) {
+        QLineSeries* curve = Series(s, name);
+        ASSERT_TRUE(curve) << name.toStdString();
+        const QList<QPointF> points = curve->points();
+        ASSERT_EQ(points.size(), n) << name.toStdString() << " at level " << k;
+        for (int i = 1; i <= n; ++i) {
+          const Tran_Result_Record& r = s->Tran_Results[static_cast<size_t>((k - 1) * n + i)];
+          EXPECT_FLOAT_EQ(static_cast<float>(points[i - 1].y()), r.*field)
+              << name.toStdString() << " at level " << k << ", node " << i;
+          EXPECT_EQ(points[i - 1].x(), along[static_cast<size_t>(i - 1)]);
+        }
+      }
+    };
+    shows_level(1);
+    // Step by step to the last level: the curves move with the demand step.
+    std::vector<qreal> before;
+    for (const QPointF& p : Series(s, c.curves[0].first)->points()) before.push_back(p.y());
+    int moved = 0;
+    for (int k = 2; k <= levels; ++k) {
+      s->CMD(108)->click();  // "1>"
+      Wait(s, 0.5);
+      ASSERT_EQ(s->Playback().Play_Step(), k);
+      shows_level(k);
+      std::vector<qreal> now_shown;
+      for (const QPointF& p : Series(s, c.curves[0].first)->points()) now_shown.push_back(p.y());
+      if (now_shown != before) ++moved;
+      before = now_shown;
+    }
+    EXPECT_GE(moved, levels / 2) << "the plotted values follow the level, not only the title";
+    // Played back: "<" draws the levels in turn on its own clock.
+    s->CMD(102)->click();
+    for (int tick = 0; tick < 3; ++tick) {
+      Wait(s, 0.5);
+      shows_level(s->Playback().Play_Step());
+    }
+    EXPECT_LT(s->Playback().Play_Step(), levels - 1);
+    s->CMD(100)->click();  // "|<"
+    Wait(s, 0.5);
+    ASSERT_EQ(s->Playback().Play_Step(), 1);
+    shows_level(1);
+    test::Cancel_Screens(open_);
+    open_.clear();
+  }
+}
+
 TEST_F(Tran_Plot_Screen, ARunOnAnotherTabDrawsATimePlotAndPreparesAProfilePlot) {
   CalcPipeTran* s = Open();
   Fill(s);
