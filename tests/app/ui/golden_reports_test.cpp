@@ -45,12 +45,11 @@ const std::set<std::string> Goldens_Still_To_Read = {
     "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcGasProp", "CalcHeater", "CalcHoopStress",
     "CalcInterpolate", "CalcJTTemp", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMeterCal", "CalcMonitor",
     "CalcOrifice", "CalcPArea", "CalcPAve", "CalcPDesign", "CalcPFactor", "CalcPId", "CalcPVT",
-    "CalcPipeFill", "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge", "CalcPipeTran", "CalcPipeVent",
-    "CalcPulse", "CalcPurgeTest", "CalcQBase", "CalcQCompare", "CalcQstd", "CalcRegCap", "CalcRegRlf",
-    "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign",
-    "CalcService", "CalcSonic", "CalcTAve", "CalcTap", "CalcTherm", "CalcThermal", "CalcTotalStress",
-    "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcVelocity", "CalcVolume", "CalcWellFlow", "CalcZFactor",
-    "MatchDev", "MatchMeter", "MatchSta",
+    "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge", "CalcPipeTran", "CalcPulse", "CalcPurgeTest",
+    "CalcQBase", "CalcQCompare", "CalcQstd", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator",
+    "CalcRelief", "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcService", "CalcSonic",
+    "CalcTAve", "CalcTap", "CalcTherm", "CalcThermal", "CalcTotalStress", "CalcTurbine", "CalcUltraSonic",
+    "CalcValve", "CalcVelocity", "CalcWellFlow", "CalcZFactor", "MatchDev", "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
