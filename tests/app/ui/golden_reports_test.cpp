@@ -44,12 +44,12 @@ const std::set<std::string> Goldens_Still_To_Read = {
     "CalcAtmoP", "CalcBendStress", "CalcBuoyancy", "CalcCompressor", "CalcCone", "CalcExternal",
     "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcGasProp", "CalcHeater", "CalcHoopStress",
     "CalcInterpolate", "CalcJTTemp", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMeterCal", "CalcMonitor",
-    "CalcOrifice", "CalcPArea", "CalcPAve", "CalcPDesign", "CalcPFactor", "CalcPId", "CalcPVT",
-    "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge", "CalcPipeTran", "CalcPulse", "CalcPurgeTest",
-    "CalcQBase", "CalcQCompare", "CalcQstd", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator",
-    "CalcRelief", "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcService", "CalcSonic",
-    "CalcTAve", "CalcTap", "CalcTherm", "CalcThermal", "CalcTotalStress", "CalcTurbine", "CalcUltraSonic",
-    "CalcValve", "CalcVelocity", "CalcWellFlow", "CalcZFactor", "MatchDev", "MatchMeter", "MatchSta",
+    "CalcOrifice", "CalcPArea", "CalcPDesign", "CalcPFactor", "CalcPId", "CalcPipeFlow", "CalcPipePerm",
+    "CalcPipePurge", "CalcPipeTran", "CalcPulse", "CalcPurgeTest", "CalcQBase", "CalcQCompare", "CalcQstd",
+    "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcReynolds", "CalcRlfSys",
+    "CalcRotary", "CalcSDesign", "CalcService", "CalcSonic", "CalcTAve", "CalcTap", "CalcTherm",
+    "CalcThermal", "CalcTotalStress", "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcVelocity",
+    "CalcWellFlow", "CalcZFactor", "MatchDev", "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
