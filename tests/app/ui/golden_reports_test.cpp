@@ -43,13 +43,12 @@ const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
 const std::set<std::string> Goldens_Still_To_Read = {
     "CalcBendStress", "CalcBuoyancy", "CalcCompressor", "CalcCone", "CalcExternal", "CalcExtrapolate",
     "CalcFitting", "CalcFlowLimit", "CalcGasProp", "CalcHeater", "CalcHoopStress", "CalcInterpolate",
-    "CalcJTTemp", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMeterCal", "CalcMonitor", "CalcOrifice",
-    "CalcPArea", "CalcPDesign", "CalcPFactor", "CalcPId", "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge",
-    "CalcPipeTran", "CalcPulse", "CalcPurgeTest", "CalcQCompare", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf",
-    "CalcRegulator", "CalcRelief", "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcService",
-    "CalcSonic", "CalcTAve", "CalcTap", "CalcTherm", "CalcThermal", "CalcTotalStress", "CalcTurbine",
-    "CalcUltraSonic", "CalcValve", "CalcVelocity", "CalcWellFlow", "CalcZFactor", "MatchDev", "MatchMeter",
-    "MatchSta",
+    "CalcJTTemp", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMonitor", "CalcOrifice", "CalcPArea",
+    "CalcPDesign", "CalcPId", "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge", "CalcPipeTran", "CalcPulse",
+    "CalcPurgeTest", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief",
+    "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcService", "CalcSonic", "CalcTAve",
+    "CalcTap", "CalcTherm", "CalcThermal", "CalcTotalStress", "CalcTurbine", "CalcUltraSonic", "CalcValve",
+    "CalcVelocity", "CalcWellFlow", "CalcZFactor", "MatchDev", "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
