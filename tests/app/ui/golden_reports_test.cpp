@@ -46,8 +46,8 @@ const std::set<std::string> Goldens_Still_To_Read = {
     "CalcMonitor", "CalcOrifice", "CalcPArea", "CalcPDesign", "CalcPId", "CalcPipeFlow", "CalcPipePerm",
     "CalcPipePurge", "CalcPipeTran", "CalcPulse", "CalcPurgeTest", "CalcRegCap", "CalcRegRlf",
     "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign",
-    "CalcService", "CalcSonic", "CalcTap", "CalcTherm", "CalcTurbine", "CalcUltraSonic", "CalcValve",
-    "CalcVelocity", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
+    "CalcService", "CalcTap", "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcVelocity", "CalcWellFlow",
+    "MatchDev", "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
