@@ -41,13 +41,12 @@ const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
 // The screens whose expected texts were written but not yet read against what their reports
 // should say: they are compared once their text is committed, and skipped until then.
 const std::set<std::string> Goldens_Still_To_Read = {
-    "CalcCone", "CalcExternal", "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcGasProp",
-    "CalcHeater", "CalcHoopStress", "CalcInterpolate", "CalcJTTemp", "CalcLoss", "CalcMAOP", "CalcMeter",
-    "CalcMonitor", "CalcOrifice", "CalcPArea", "CalcPDesign", "CalcPId", "CalcPipeFlow", "CalcPipePerm",
-    "CalcPipePurge", "CalcPipeTran", "CalcPulse", "CalcPurgeTest", "CalcRegCap", "CalcRegRlf",
-    "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign",
-    "CalcService", "CalcTap", "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcVelocity", "CalcWellFlow",
-    "MatchDev", "MatchMeter", "MatchSta",
+    "CalcCone", "CalcExternal", "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcHeater",
+    "CalcHoopStress", "CalcInterpolate", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMonitor", "CalcOrifice",
+    "CalcPArea", "CalcPDesign", "CalcPId", "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge", "CalcPipeTran",
+    "CalcPulse", "CalcPurgeTest", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief",
+    "CalcReynolds", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcService", "CalcTap", "CalcTurbine",
+    "CalcUltraSonic", "CalcValve", "CalcVelocity", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
