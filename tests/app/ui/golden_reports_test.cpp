@@ -45,8 +45,8 @@ const std::set<std::string> Goldens_Still_To_Read = {
     "CalcHoopStress", "CalcInterpolate", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMonitor", "CalcOrifice",
     "CalcPDesign", "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge", "CalcPipeTran", "CalcPulse",
     "CalcPurgeTest", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcRlfSys",
-    "CalcRotary", "CalcSDesign", "CalcService", "CalcTap", "CalcTurbine", "CalcUltraSonic", "CalcValve",
-    "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
+    "CalcRotary", "CalcSDesign", "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcWellFlow", "MatchDev",
+    "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
