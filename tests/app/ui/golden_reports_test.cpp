@@ -43,9 +43,9 @@ const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
 const std::set<std::string> Goldens_Still_To_Read = {
     "CalcCone", "CalcExternal", "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcHeater",
     "CalcHoopStress", "CalcInterpolate", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMonitor", "CalcOrifice",
-    "CalcPDesign", "CalcPipeFlow", "CalcPipePerm", "CalcPipePurge", "CalcPulse", "CalcRegCap", "CalcRegRlf",
-    "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcTurbine",
-    "CalcUltraSonic", "CalcValve", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
+    "CalcPDesign", "CalcPipePerm", "CalcPipePurge", "CalcPulse", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf",
+    "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcTurbine", "CalcUltraSonic",
+    "CalcValve", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
