@@ -1,5 +1,6 @@
 #include "report/engine/report_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,10 +22,16 @@ std::string General_Text(double value) {
   float single = static_cast<float>(value);
   if (single == 0.0f) return "0";
   char buf[64];
-  for (int digits = 1; digits <= 7; ++digits) {
+  int digits = 1;
+  for (; digits <= 7; ++digits) {
     std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(single));
     if (static_cast<float>(std::strtod(buf, nullptr)) == single) break;
   }
+  // A large value is written out in full, as the general number form does ("1000", not
+  // "1e+03"); only a tiny or huge one keeps its exponent.
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(single)))));
+  if (exponent >= std::min(digits, 7) && exponent < 15)
+    std::snprintf(buf, sizeof buf, "%.*g", exponent + 1, static_cast<double>(single));
   std::string text = buf;
   auto point = text.find('.');
   if (point != std::string::npos) text.replace(point, 1, Decimal_Symbol());
