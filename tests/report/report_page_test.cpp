@@ -269,12 +269,30 @@ TEST_F(Report_Page, CancelNoticedAfterTheLastPageGivesCanceledByUser) {
   EXPECT_EQ(surface.emitted, 0);
 }
 
-TEST_F(Report_Page, TitleTooLongIsCutBeforeRightX) {
+// A title too long for its line wraps at word breaks, keeping every word, and what prints
+// below the title starts below its last line; a word longer than a whole line is cut before
+// Right_X.
+TEST_F(Report_Page, TitleTooLongWrapsAndAWordTooLongIsCut) {
+  ASSERT_EQ(Begin_Print(), -1);
+  Print_Title("Kind", "one two three four five six seven eight nine ten eleven twelve thirteen", 1);
+  Print_Below_Title();
+  std::int16_t page = 1;
+  Print_Field("Next", "", page);
+  auto texts = Texts_Of(surface.Pages());
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text + " " + texts[1].text,
+            "Kind: one two three four five six seven eight nine ten eleven twelve thirteen");
+  for (size_t i = 0; i < 2; ++i) EXPECT_LE(texts[i].x + 0.12 * texts[i].text.size(), 7.4 + 1e-9);
+  EXPECT_NEAR(texts[1].y - texts[0].y, 0.2, 1e-9);
+  EXPECT_NEAR(texts[2].y - texts[1].y, 0.2, 1e-9);  // the line below the title's last
+
+  surface.End_Doc(false);
   ASSERT_EQ(Begin_Print(), -1);
   Print_Title("K", std::string(100, 'x'), 1);
-  auto texts = Texts_Of(surface.Pages());
-  ASSERT_FALSE(texts.empty());
-  const auto& t = texts.front();
+  texts = Texts_Of(surface.Pages());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "K:");
+  const auto& t = texts[1];
   EXPECT_LT(t.x + 0.12 * t.text.size(), 7.4 + 1e-9);
   EXPECT_GE(t.x + 0.12 * (t.text.size() + 1), 7.4 - 1e-9);
 }

@@ -15,6 +15,7 @@
 #include "stations/screens/station_schematic.h"
 #include "support/scripted_messenger.h"
 #include "tables/engine/prop_tables.h"
+#include "schematic_labels.h"
 
 namespace kx {
 namespace {
@@ -237,6 +238,25 @@ TEST_F(Station_Reports, AFailedSchematicIsAPrintingError) {
   EXPECT_EQ(texts[1], "Error Printing...");
   EXPECT_TRUE(surface.Last_Kept());  // the rest of the report printed
   EXPECT_TRUE(Has("Supply Data..."));
+}
+
+// The data schematic's labels, with long piping entries and device names, neither cover each
+// other nor run past the right border; captions neither.
+TEST_F(Station_Reports, SchematicLabelsStayApart) {
+  Station_Print_Data d = Station(0);
+  for (int c : {0, 1, 2, 3}) d.shown.Set(Role::COMP, c, {.lines = {"P: a long piping entry of the station's list"}});
+  d.shown.Set(Role::DAT_LST, 5, {.text = "REGULATOR WITH A LONG CODE", .code = 1});
+  d.shown.Set(Role::DAT_LST, 8, {.text = "RELIEF VALVE WITH A LONG CODE", .code = 1});
+  for (int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    ASSERT_EQ(Begin_Print(), -1);
+    std::int16_t page = 1;
+    ASSERT_TRUE(Print_Schematic(d, flag, page));
+    surface.End_Doc(true);
+    const std::vector<test::Placed_Text> labels = test::Schematic_Labels(surface.Last_Document());
+    EXPECT_EQ(labels.size(), 6u);
+    EXPECT_TRUE(test::Labels_Apart(labels, surface));
+  }
 }
 
 TEST_F(Station_Reports, ShortReport) {

@@ -43,6 +43,7 @@
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/selection_lists.h"
+#include "schematic_labels.h"
 #include "two_stage_support.h"
 
 namespace kx {
@@ -313,21 +314,9 @@ TEST_F(Two_Stage_Reports, SchematicLabelsDoNotOverlap) {
     std::int16_t page = 1;
     ASSERT_TRUE(Print_Schematic(d, flag, page));
     surface.End_Doc(true);
-    std::vector<test::Placed_Text> labels;
-    for (const auto& t : test::Texts_Of(surface.Last_Document()))
-      if (!t.bold && t.text != "Schematic..." && !t.text.empty()) labels.push_back(t);
+    const std::vector<test::Placed_Text> labels = test::Schematic_Labels(surface.Last_Document());
     ASSERT_EQ(labels.size(), 11u);
-    const double right = Page_Geometry().Margin_Left + Page_Geometry().Print_Width;
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const double wi = surface.Text_Width(labels[i].text);
-      EXPECT_LE(labels[i].x + wi, right + 1e-9) << labels[i].text;
-      for (size_t j = 0; j < i; ++j) {
-        const double wj = surface.Text_Width(labels[j].text), h = surface.Line_Height();
-        const bool apart = labels[i].x >= labels[j].x + wj || labels[j].x >= labels[i].x + wi ||
-                           labels[i].y >= labels[j].y + h || labels[j].y >= labels[i].y + h;
-        EXPECT_TRUE(apart) << labels[i].text << " / " << labels[j].text;
-      }
-    }
+    EXPECT_TRUE(test::Labels_Apart(labels, surface));
   }
 }
 
