@@ -118,7 +118,7 @@ Screen_Spec Relief_Spec() {
         l.field == "Relief_Pressure_Units")
       l.take_when = From_Source_Kinds({"2", "3", "5"});
   s.device_picks = {Relief_Pick()};
-  s.sample = {"Orifice Area Of A 1 x 2 Inch API 520 Valve For 10,000 Cfh",
+  s.sample = {"Orifice Area Of A 1 x 2 Inch API 520 Valve",
               {{{Role::DAT_LST, 0}, "EXAMPLE RV 1X2 D"},
                {{Role::UNIT_LST, 100}, "Inches sq"},
                {{Role::UNIT_LST, 1}, "Cfh"},
