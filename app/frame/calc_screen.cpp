@@ -2151,7 +2151,9 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
   if (current) Read_Extra(r);
   if (layout.gas_record) {
     Read_Gas_Record(r, Screen_Gas_Record);
-    Set_Patm(layout.patm_method >= 0 ? layout.patm_method : Screen_Gas_Record.Patm_Method);
+    // The method a version shows is the record's too: the calculation and the next save read it there.
+    if (layout.patm_method >= 0) Screen_Gas_Record.Patm_Method = static_cast<std::int16_t>(layout.patm_method);
+    Set_Patm(Screen_Gas_Record.Patm_Method);
   }
   if (read.zf_method >= 0) {
     Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);

@@ -438,10 +438,14 @@ void Reg_Screen::Read_Extra(Calc_Reader& r) {
   std::int16_t calc = 0, pressure = 0, type = 0;
   const bool have_calc = r.Number(calc);
   if (r.Number(pressure)) {
-    if (sweep_)
+    if (sweep_) {
       Pressure_Calc_Index = pressure;
-    else if (pressure == 4 || pressure == 7)
+    } else if (pressure == 4 || pressure == 7) {
+      // Kept even while its label cannot be chosen yet: the quantity solved for, read below,
+      // underlines the derived pressure the file names.
+      Pressure_Calc_Index = pressure;
       Derived_Pressure_Click(pressure);
+    }
   }
   if (r.Number(type) && (type == 0 || type == 1)) {
     OPT(type)->setChecked(true);

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "app/base/app_context.h"
@@ -27,6 +26,7 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
+#include "support/calc_file_fixtures.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -41,31 +41,6 @@ std::vector<std::string> Calculation_Screens() {
   for (const Screen_Entry& e : Screen_Catalogue())
     if (e.create && !e.signatures.empty()) names.push_back(e.window_name);
   return names;
-}
-
-// The fixture of an older file version: tests/<any area>/fixtures/kxNN.<extension>.
-std::string Fixture_Of(const std::string& signature, const std::string& extension) {
-  std::string name = signature.substr(0, signature.find('_'));
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  name += "." + extension;
-  const std::filesystem::path tests = std::filesystem::path(KX_TEST_DATA).parent_path();
-  for (const auto& area : std::filesystem::directory_iterator(tests)) {
-    const auto file = area.path() / "fixtures" / name;
-    if (std::filesystem::exists(file)) return file.string();
-  }
-  return "";
-}
-
-// The inputs of a snapshot: what a file stores and a reopened screen must show again.
-std::map<Control_Ref, Control_State> Inputs_Of(const Calc_Snapshot& snap) {
-  std::map<Control_Ref, Control_State> inputs;
-  for (const auto& [ref, state] : snap.controls) {
-    const bool input = (ref.role == Role::DAT && ref.index < 100) || ref.role == Role::UNIT_LST ||
-                       ref.role == Role::LST || ref.role == Role::CK || ref.role == Role::DAT_LST ||
-                       ref.role == Role::COMP || ref.role == Role::CK_LST;
-    if (input) inputs[ref] = state;
-  }
-  return inputs;
 }
 
 class Every_Screen : public ::testing::TestWithParam<std::string> {
@@ -145,7 +120,7 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
 
   Calc_Screen* t = Open();
   ASSERT_TRUE(t->Read_Calc_File(first));
-  const auto before = Inputs_Of(s->Snapshot(false)), after = Inputs_Of(t->Snapshot(false));
+  const auto before = test::Inputs_Of(s->Snapshot(false)), after = test::Inputs_Of(t->Snapshot(false));
   // A value the file gives back as it spells it ("9.75" for a shown "9.750") is the same number.
   auto as_stored = [&spec](const Control_Ref& ref) {
     return std::any_of(spec.file_lines.begin(), spec.file_lines.end(), [&](const File_Line& l) {
@@ -197,7 +172,7 @@ TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   for (const std::string& signature : s->Spec().older_signatures) {
-    const std::string fixture = Fixture_Of(signature, s->Spec().extension);
+    const std::string fixture = test::Fixture_Of(signature, s->Spec().extension);
     ASSERT_FALSE(fixture.empty()) << "no fixture of " << signature;
     Calc_Screen* t = Open();
     EXPECT_TRUE(t->Read_Calc_File(fixture)) << fixture;

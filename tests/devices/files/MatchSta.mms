@@ -1,0 +1,39 @@
+KX50_MSTA
+Mervane 5.0 Revision: 070 - April 23, 2018
+ 6 
+ 6 
+ 3 
+ 3 
+ 3 
+ 3 
+ 3 
+ 3 
+ 3 
+50
+60
+100
+10
+ 1 
+Mcfh
+Psi
+Psi
+ 14.73 
+Psi (Abs)
+ 1 
+ 519.67 
+Fahrenheit
+ 0.0000069 
+Lbm/ft-sec
+ 0.6 
+ 0 
+ 1.3 
+ 1000 
+Btu/cf
+None
+ 3 
+ 0 
+Regulator And Relief Stations For 50 Mcfh
+
+
+
+
