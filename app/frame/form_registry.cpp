@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
@@ -148,8 +150,13 @@ void Fit_To_Contents(QMdiSubWindow* frame) {
   if (!Mdi_Area() || frame->isMaximized() || frame->isMinimized()) return;
   const QSize area = Mdi_Area()->viewport()->size();
   if (area.isEmpty()) return;
-  if (QWidget* w = frame->widget(); w && w->layout()) w->layout()->activate();
-  const QSize wanted = frame->sizeHint().expandedTo(frame->minimumSizeHint()).boundedTo(area);
+  QWidget* w = frame->widget();
+  if (w && w->layout()) w->layout()->activate();
+  QSize wanted = frame->sizeHint().expandedTo(frame->minimumSizeHint());
+  // A window taller than the area scrolls: its scroll bar takes no width from its contents.
+  if (auto* scroll = w ? w->findChild<QScrollArea*>() : nullptr; scroll && wanted.height() > area.height())
+    wanted.rwidth() += scroll->verticalScrollBar()->sizeHint().width();
+  wanted = wanted.boundedTo(area);
   if (wanted.isValid() && wanted != frame->size()) frame->resize(wanted);
 }
 
