@@ -42,10 +42,10 @@ const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
 // should say: they are compared once their text is committed, and skipped until then.
 const std::set<std::string> Goldens_Still_To_Read = {
     "CalcCone", "CalcExternal", "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcHeater",
-    "CalcHoopStress", "CalcInterpolate", "CalcLoss", "CalcMAOP", "CalcMeter", "CalcMonitor", "CalcOrifice",
-    "CalcPDesign", "CalcPipePerm", "CalcPipePurge", "CalcPulse", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf",
-    "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary", "CalcSDesign", "CalcTurbine", "CalcUltraSonic",
-    "CalcValve", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
+    "CalcInterpolate", "CalcLoss", "CalcMeter", "CalcMonitor", "CalcOrifice", "CalcPipePerm", "CalcPipePurge",
+    "CalcPulse", "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcRlfSys",
+    "CalcRotary", "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcWellFlow", "MatchDev", "MatchMeter",
+    "MatchSta",
 };
 
 bool Writing_Goldens() {
