@@ -166,7 +166,7 @@ Screen_Spec External_Report(Screen_Spec s) {
   method.label = "Calculation Method";
   method.value = {Role::LST, 0};
   s.report.kind = "Crossing / External Loading Calculation";
-  s.report.rows = {Report_Blank(), method, Report_Blank(), Expanded(Body)};
+  s.report.rows = {method, Report_Blank(), Expanded(Body)};
   s.report.solved_sentences = {
       {0, "Outside Diameter"},
       {1, "Wall Thickness"},
