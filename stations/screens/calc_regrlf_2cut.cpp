@@ -84,8 +84,9 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
   s.fields.push_back(Result(st.supply_outlet, "Outlet Pressure:", f));
   s.fields.push_back(Result(st.supply_flow, "Flow Rate:", f));
   if (st.stage == 0)
-    s.fields.push_back({.dat = st.supply_velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .frame = f,
-                        .after_options = true});
+    // The result units start at an entry: a file keeps them, and reads an empty one as its first.
+    s.fields.push_back({.dat = st.supply_velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0,
+                        .frame = f, .after_options = true});
   else
     s.fields.push_back(Result(st.supply_velocity, "Maximum Velocity:", f, 102));
   // Regulator.
@@ -124,8 +125,8 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
   Field_Spec build_up = Input(st.build_up, "Minimum Build-Up:", f + 3, "", st.relief_set);
   build_up.tooltip = "Enter A Value Above The Set Pressure";
   s.fields.push_back(build_up);
-  s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .frame = f + 3,
-                      .after_options = true});
+  s.fields.push_back({.dat = st.sizing, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2,  // Inches sq
+                      .frame = f + 3, .after_options = true});
   for (int i = 12; i <= 14; ++i)
     s.fields.push_back(Result(r + i, i == 12 ? "Inlet Pressure:" : i == 13 ? "Outlet Pressure:" : "Flow Rate:", f + 3));
   s.headings.push_back({500 + f + 3, "Operating Status...", f + 3, r + 15});
