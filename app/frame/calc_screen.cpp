@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -60,6 +61,18 @@ const std::string Calc_Error_Text =
     "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
 
 constexpr int Max_Decimals = File_Max_Decimals;
+
+// The digits after the decimal point of a number written plainly ("0.0000062" 7, "20" 0); an
+// exponent form or a text that is no plain number (a pipe code) says nothing of its decimals.
+int Decimals_Shown(const std::string& text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i != std::string::npos && (text[i] == '-' || text[i] == '+')) ++i;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  if (i >= text.size() || text[i] != '.') return 0;
+  const size_t point = i++;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  return text.find_first_not_of(' ', i) == std::string::npos ? static_cast<int>(i - point - 1) : 0;
+}
 
 // An input's colours, lock and tooltip: the field's own entry tooltip where it has one.
 void Style_Field_Input(QWidget* control, int style, const Field_Spec& f) {
@@ -1462,6 +1475,19 @@ bool Calc_Screen::Fill_Sample() {
       Set_Patm(Screen_Gas_Record.Patm_Method);
       Set_ZF(Screen_Gas_Record.ZF_Method);
     }
+  }
+  // A sample's value is shown with at least the decimals its text carries, so that once saved
+  // and opened again it does not show as 0.000 (an expansion coefficient of .0000062) or lose
+  // the digits its neighbours need (four-decimal percentages that total 100).
+  for (const auto& [ref, text] : sample.values) {
+    if (ref.role != Role::DAT && ref.role != Role::DAT_LST) continue;
+    const auto f = std::find_if(spec_.fields.begin(), spec_.fields.end(),
+                                [&](const Field_Spec& field) { return field.dat == ref.index; });
+    if (f == spec_.fields.end() || !f->number || f->date || f->text_box) continue;
+    const int shown = Decimals_Shown(text);
+    const int entry = f->decimals >= 0 ? f->decimals : f->dat;
+    if (entry >= 0 && entry < static_cast<int>(Field_Decimals.size()) && shown > Field_Decimals[static_cast<size_t>(entry)])
+      Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(std::min(shown, Max_Decimals));
   }
   for (const auto& [ref, text] : sample.values) {
     QWidget* w = Find_Control(this, ref.role, ref.index);

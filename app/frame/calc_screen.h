@@ -650,6 +650,9 @@ class Calc_Screen : public QWidget {
   Flasher* Add_Flasher(int interval_ms, bool stopped_by_clear = true);
   // After Clear_Form has emptied the results: screen-specific result indicators.
   virtual void Results_Cleared() {}
+  // While a file is being opened: the clearing then is the opening's own, not a change of the
+  // user's, and the results the file gave are kept for Save.
+  bool Holding_Results() const { return holding_results_ > 0; }
   // A result field that Clear_Form leaves as it is (a value entered by hand in place of the
   // result, a display-only total of the inputs).
   virtual bool Keeps_Result(int /*dat*/) const { return false; }

@@ -33,7 +33,10 @@ class CalcGasProp : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   bool Keeps_Result(int dat) const override;
-  void Results_Cleared() override { file_values_shown_ = false; }
+  // The values a file gave stay shown through its own opening, until the first change.
+  void Results_Cleared() override {
+    if (!Holding_Results()) file_values_shown_ = false;
+  }
   void Write_Extra(Calc_Writer& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

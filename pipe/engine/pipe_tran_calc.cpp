@@ -97,6 +97,13 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
         -1, 0, 0, "", 0};
     return out;
   }
+  // A purged line vents to the atmosphere. Without one (the method "None") the line would start
+  // as a vacuum whose inner nodes have no solution: the run would stop after its first steps
+  // and leave only the initial table, the supply at the inlet and nothing along the line.
+  if (in.supply_psig && in.gas.Patm_Method == 0) {
+    out.refusal = Tran_Refusal{Purge_No_Atmosphere_Message, -1, 0, 0, "", 0};
+    return out;
+  }
   // What would divide by zero, never end or overflow is refused before the run.
   out.refusal = Check_Transient_Inputs(a);
   return out;

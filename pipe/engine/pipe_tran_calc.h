@@ -30,6 +30,11 @@ struct Tran_Screen_Input {
   Gas_Record gas;
 };
 
+// The Purge Test's refusal of a gas record without an atmospheric-pressure method.
+inline constexpr const char* Purge_No_Atmosphere_Message =
+    "A Purged Line Vents To The Atmosphere: The Atmospheric Pressure Method None Is Not Allowed For This "
+    "Calculation Routine. Select Another Atmospheric Calculation Method And Try Again...";
+
 struct Tran_Prepared {
   Tran_Args args;
   // A refusal: the message and the cell (Grid 0/1), field or list (Grid -1, Control "DAT" or

@@ -87,6 +87,7 @@ TEST(PipeTranCalc, UnitsConvertTimesLengthsFlowsAndPressure) {
   // The Purge Test's supply column is psig whatever its caption's unit: 10 psig reaches the
   // purge engine as 10 000 thousandths in "MMcfd" as in "Mcfh".
   in.supply_psig = true;
+  in.gas.Patm_Method = 1;  // the vent needs an atmosphere
   for (const char* unit : {"MMcfd", "Mcfh", "Cfh"}) {
     in.flow_unit = unit;
     const Tran_Prepared purge = Prepare_Transient(in);
@@ -116,6 +117,19 @@ TEST(PipeTranCalc, RefusalsNameTheFirstBadCell) {
     EXPECT_EQ(p.refusal->Message,
               "Entered Atmopsheric Pressure Values Are Not Allowed For This Calculation Routine. Select A Another "
               "Atmospheric Calculation Method And Try Again...");
+  }
+  {
+    // A purge without an atmosphere to vent to; the Pipe Transient Flow screen runs on it.
+    Tran_Screen_Input in = One_Mile();
+    in.gas.Patm_Method = 0;
+    EXPECT_FALSE(Prepare_Transient(in).refusal);
+    in.supply_psig = true;
+    const Tran_Prepared p = Prepare_Transient(in);
+    ASSERT_TRUE(p.refusal);
+    EXPECT_EQ(p.refusal->Message, Purge_No_Atmosphere_Message);
+    EXPECT_EQ(p.refusal->Grid, -1);
+    in.gas.Patm_Method = 1;
+    EXPECT_FALSE(Prepare_Transient(in).refusal);
   }
   // A length read as 0, a profile not starting at 0, one row only: refused at their cells.
   struct Case {

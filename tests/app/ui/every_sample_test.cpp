@@ -4,6 +4,7 @@
 // sample lies only where a screen can open it, and its values show at the decimals it carries.
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -82,8 +84,7 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
 // The samples this test found still changing, not calculating or not listing when the work on
 // them stopped; each is named here so that the rest stay checked and none is forgotten.
 const std::set<std::string> Samples_Still_To_Mend = {
-    "CalcGasProp", "CalcThermal", "CalcRegulator", "CalcMeterCal", "CalcJTTemp", "CalcPipePurge", "MatchSta",
-    "CalcUltraSonic"};
+    "CalcRegulator", "MatchSta"};
 
 TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   if (Samples_Still_To_Mend.count(GetParam())) GTEST_SKIP() << "sample still to mend";
@@ -126,6 +127,10 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   ASSERT_TRUE(s->Save_Calc_File(at_once));
   EXPECT_EQ(test::Read_Bytes(at_once), bytes) << "saved at once";
 
+  // No unit label shows a placeholder in place of a unit.
+  for (const QLabel* l : s->findChildren<QLabel*>())
+    EXPECT_NE(l->text(), QLatin1String("UNITS")) << l->objectName().toStdString();
+
   // No value of the sample shows as zero at the decimals it carries.
   for (const Field_Spec& f : spec.fields)
     if (QLineEdit* e = s->DAT(f.dat); e && f.dat < 100 && f.number && !f.date) {
@@ -136,15 +141,28 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
     }
 
   if (!spec.calculation_pending) {
+    // A result may lie in a field among the inputs (the quantity solved for, a field shown as
+    // a calculated value) or in a text box: what the run filled counts as shown.
+    auto control_of = [s](int dat) {
+      QWidget* w = Find_Control(s, Role::DAT, dat);
+      return w ? w : Find_Control(s, Role::DAT_LST, dat);
+    };
+    auto text_of = [&](int dat) { return QString::fromStdString(Control_Text(control_of(dat))).trimmed(); };
+    std::set<int> empty_before;
+    for (const Field_Spec& f : spec.fields)
+      if (text_of(f.dat).isEmpty()) empty_before.insert(f.dat);
     for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
     s->Calculate();
     EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
     std::vector<std::string> asked;
     for (const Msg_Request& m : messenger.Shown()) asked.push_back(m.text);
     EXPECT_EQ(asked, spec.sample.questions) << "the sample raises only the questions it declares";
-    bool any_result = false;
+    bool any_result = s->Solve_For_Index >= 0 && !text_of(s->Solve_For_Index).isEmpty();
     for (const Field_Spec& f : spec.fields)
-      if (QLineEdit* e = s->DAT(f.dat); e && f.dat >= 100 && !e->text().trimmed().isEmpty()) any_result = true;
+      if (QWidget* w = control_of(f.dat);
+          w && (f.dat >= 100 || empty_before.count(f.dat) || w->property("kxCalculated").toBool()) &&
+          !text_of(f.dat).isEmpty())
+        any_result = true;
     for (const Result_Grid_Spec& g : spec.result_grids)
       if (const Result_Grid* grid = s->Result_Grid_Of(g.index); grid && grid->grid() && grid->grid()->rowCount() > 0)
         any_result = true;

@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "app/shell/main_window.h"
+#include "pipe/engine/pipe_tran_calc.h"
 #include "pipe/engine/purge_transient.h"
 #include "pipe/screens/calc_purge_test.h"
 #include "tran_screen_fixture.h"
@@ -107,6 +108,52 @@ TEST_F(Purge_Test_Screen, RunReadsTheSupplyAsPsigAndShowsTheResultFile) {
   EXPECT_FALSE(s->Summary_Box()->toPlainText().isEmpty());
   EXPECT_TRUE(s->Results_Shown);
   std::filesystem::remove(Purge_Result_Path());
+}
+
+// A Pipe Transient Flow file at 500 psig opened here: its first step starts from the 500 psig,
+// the initial table holds the supply's first row at the inlet and the line at the atmosphere,
+// and every later table the run along the line, the inlet following the profile to its last
+// row's 20 psig. Without an atmosphere to vent to the run is refused before it starts.
+TEST_F(Purge_Test_Screen, AFileAt500PsigShowsTheRunAlongTheLine) {
+  CalcPipeTran* tran = Open();
+  Fill(tran);  // two 5 mile segments of five pieces, supply 10 then 20 from 60 s
+  tran->Screen_Gas_Record.Patm_Method = 1;
+  const std::string path = dir.File("files/demand.ptr");
+  ASSERT_TRUE(tran->Save_Calc_File(path));
+  CalcPipeTran* s = Open_Purge();
+  ASSERT_TRUE(s->Read_Calc_File(path));
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_TRUE(messenger.Shown().empty());
+  const std::string text = s->Summary_Box()->toPlainText().toStdString();
+  EXPECT_NE(text.find("Starting Supply/Inlet Pressure = 500.00 Psi\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nSolution Complete - "), std::string::npos) << text;
+
+  const int nodes = static_cast<int>(s->Tran_Results[0].Res_Time);
+  const int blocks = static_cast<int>(s->Tran_Results[0].Res_Flow);
+  ASSERT_EQ(nodes, 11);
+  ASSERT_GT(blocks, 3);
+  auto at = [&](int block, int node) { return s->Tran_Results[static_cast<size_t>(block * nodes + node)]; };
+  EXPECT_FLOAT_EQ(at(0, 1).Res_Pressure, 10);
+  for (int node = 2; node <= nodes; ++node) EXPECT_FLOAT_EQ(at(0, node).Res_Pressure, 0) << node;
+  for (int block = 1; block < blocks; ++block) {
+    EXPECT_GE(at(block, 1).Res_Pressure, 10 - 1e-3) << block;
+    EXPECT_LE(at(block, 1).Res_Pressure, 20 + 1e-3) << block;
+    for (int node = 2; node < nodes; ++node) EXPECT_GT(at(block, node).Res_Pressure, 0) << block << " " << node;
+  }
+  EXPECT_NEAR(at(blocks - 1, 1).Res_Pressure, 20, 1e-3);
+  // The last table as the box shows it: the inlet at the profile's last supply, the line
+  // falling towards the vent.
+  const size_t last = text.rfind("Time Step = " + std::to_string(blocks - 1) + ", ");
+  ASSERT_NE(last, std::string::npos) << text;
+  EXPECT_NE(text.find("\t   1\t\t20.00\t\t", last), std::string::npos) << text.substr(last);
+  EXPECT_LT(at(blocks - 1, nodes - 1).Res_Pressure, at(blocks - 1, 2).Res_Pressure);
+
+  s->Screen_Gas_Record.Patm_Method = 0;
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text, Purge_No_Atmosphere_Message);
+  EXPECT_FALSE(s->Results_Shown);
 }
 
 TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
