@@ -133,11 +133,12 @@ void BM_Max_Capacity_With_Pipe(benchmark::State& state) {
   gas.Viscosity = 0.0000069f;
   gas.Specific_Gravity = 0.6f;
   gas.Specific_Heat_Ratio = 1.3f;
+  kx::Messenger_Dialogue dialogue;
   for (auto _ : state) {
     double flow = 0;
     float z = 1;
     benchmark::DoNotOptimize(
-        kx::Calc_Reg_Max_Capacity(100, 60, 14.7f, 1, 100, flow, 519.67f, gas, z, 1, 0.5f, 100, 1, 0.0018f, 0));
+        kx::Calc_Reg_Max_Capacity(dialogue, 100, 60, 14.7f, 1, 100, flow, 519.67f, gas, z, 1, 0.5f, 100, 1, 0.0018f, 0));
     benchmark::DoNotOptimize(flow);
   }
 }

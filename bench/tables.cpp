@@ -46,14 +46,14 @@ struct Pipe_Folder {
 
 void BM_Load_Pipe_Table(benchmark::State& state) {
   Pipe_Folder folder;
-  for (auto _ : state) kx::Load_Pipe_Table();
+  for (auto _ : state) (void)kx::Load_Pipe_Table();
 }
 BENCHMARK(BM_Load_Pipe_Table);
 
 // A large company table: the start-up loader and the table editor's open.
 void BM_Load_Pipe_Table_10000(benchmark::State& state) {
   Pipe_Folder folder(10000);
-  for (auto _ : state) kx::Load_Pipe_Table();
+  for (auto _ : state) (void)kx::Load_Pipe_Table();
 }
 BENCHMARK(BM_Load_Pipe_Table_10000)->Unit(benchmark::kMillisecond);
 
@@ -69,14 +69,14 @@ BENCHMARK(BM_Open_Pipe_Table_10000)->Unit(benchmark::kMillisecond);
 
 void BM_Find_Pipe_Index_Last_Row(benchmark::State& state) {
   Pipe_Folder folder;
-  kx::Load_Pipe_Table();
+  (void)kx::Load_Pipe_Table();
   for (auto _ : state) benchmark::DoNotOptimize(kx::Find_Pipe_Index("PIPE 2000"));
 }
 BENCHMARK(BM_Find_Pipe_Index_Last_Row);
 
 void BM_Sum_Component_List(benchmark::State& state) {
   Pipe_Folder folder;
-  kx::Load_Pipe_Table();
+  (void)kx::Load_Pipe_Table();
   std::vector<std::string> lines;
   for (int i = 0; i < 20; ++i) lines.push_back("P: PIPE " + std::to_string(100 * i + 1) + "  L: 100 Feet");
   for (auto _ : state) benchmark::DoNotOptimize(kx::Sum_Component_List(lines, 14));

@@ -409,14 +409,14 @@ std::string Format_Date(int year, int month, int day) {
   return out;
 }
 
-std::string Next_Review_Date(const std::string& date_text) {
+std::string Next_Review_Date(const std::string& date_text, Notices& found) {
   const int code = Settings().Regulatory_Code;
   if (code != 1 && code != 3) return "";
   int year = 0;
   int month = 0;
   int day = 0;
   if (!Parse_Date(date_text, year, month, day)) {
-    Msg().Error("Error Calculating Date Value - Check Date May Be Invalid...");
+    found.Error("Error Calculating Date Value - Check Date May Be Invalid...");
     return "";
   }
   const long long start = Serial_Of(year, month, day);

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/notices.h"
+
 namespace kx {
 
 class Engineering_Fault : public std::runtime_error {
@@ -69,9 +71,9 @@ float Calc_Overpressure_Limit(float p);
 
 // Date by which the next station review is due under the regulatory code (15 months for
 // US DOT Part 192, 18 months for CSA Z662, at most to the end of the following year); empty
-// for the other codes. A text that is no date shows "Error Calculating Date Value - Check
-// Date May Be Invalid..." and gives an empty text.
-std::string Next_Review_Date(const std::string& date_text);
+// for the other codes. A text that is no date gives an empty text and the error "Error
+// Calculating Date Value - Check Date May Be Invalid..." in `found`.
+std::string Next_Review_Date(const std::string& date_text, Notices& found);
 
 // Dates as the user writes them: the order of day, month and year and the separator of the
 // locale's short date ("M/d/yyyy" by default). The shell sets it once from the locale's

@@ -17,11 +17,12 @@
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
-#include "tables/engine/table_import.h"
 #include "common/lists.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "devices/engine/capacity_search.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_import.h"
 
 namespace kx {
 
@@ -29,7 +30,7 @@ namespace {
 Frame_Metrics_Set frame_metrics;
 }  // namespace
 
-void Load_Calc_Tables() { Load_Prop_Tables(); }
+void Load_Calc_Tables() { Show_Notices(Load_Prop_Tables()); }
 
 void Read_Locale_Symbols() {
   QLocale locale = QLocale::system();

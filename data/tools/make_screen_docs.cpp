@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     kx::Set_Messenger(nullptr);
     return 1;
   }
-  kx::Load_Prop_Tables();
+  kx::Show_Notices(kx::Load_Prop_Tables());
   int faults = 0;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;

@@ -7,6 +7,7 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "common/notices.h"
 #include "common/units.h"
 #include "devices/engine/capacity_search.h"
 #include "devices/engine/reg_models.h"
@@ -208,7 +209,7 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   return result;
 }
 
-int Calc_Reg_Max_Capacity(float Supply_Pressure, float Outlet_Pressure, float P_Atm, int Device_Index,
+int Calc_Reg_Max_Capacity(Calc_Dialogue& dialogue, float Supply_Pressure, float Outlet_Pressure, float P_Atm, int Device_Index,
                           float Valve_Factor, double& Flow, float T_Flow, const Gas_Record& Gas,
                           float& Z_Flow, int Pipe_Eq_Code, float Pipe_Diameter, float Pipe_Length,
                           float Pipe_Efficiency, float Pipe_Roughness, float Elevation) {
@@ -228,7 +229,7 @@ int Calc_Reg_Max_Capacity(float Supply_Pressure, float Outlet_Pressure, float P_
     regulator("Q", q0, Supply_Pressure + P_Atm, p2);
   }
   if (q0 == 0) {
-    Msg().Error_Warning("Unable To Calculate Maximum Regulator Capacity...");
+    dialogue.Tell(Error_Warning_Request("Unable To Calculate Maximum Regulator Capacity..."));
     Flow = 0;
     return -1;
   }
@@ -236,7 +237,7 @@ int Calc_Reg_Max_Capacity(float Supply_Pressure, float Outlet_Pressure, float P_
   Flow = 0;
   Busy_Guard busy;
   auto fail = [&] {
-    Msg().Error("Error Calculating Regulator Values...");
+    dialogue.Tell(Error_Request("Error Calculating Regulator Values..."));
     Flow = 0;
     return -3;
   };

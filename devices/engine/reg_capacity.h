@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/calc_outcome.h"
 #include "devices/engine/device_kinds.h"
 
 namespace kx {
@@ -35,8 +36,9 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
 // ratio of specific heats; Z_Flow is set to 1. Returns 0 with Flow found, -1 when the
 // regulator has no capacity at the supply pressure ("Unable To Calculate Maximum Regulator
 // Capacity..."), -3 when a regulator or pipe calculation fails during the search ("Error
-// Calculating Regulator Values..."); Flow is 0 after a failure.
-int Calc_Reg_Max_Capacity(float Supply_Pressure, float Outlet_Pressure, float P_Atm, int Device_Index,
+// Calculating Regulator Values..."); Flow is 0 after a failure. The failure's message is told
+// through the dialogue the caller passes.
+int Calc_Reg_Max_Capacity(Calc_Dialogue& dialogue, float Supply_Pressure, float Outlet_Pressure, float P_Atm, int Device_Index,
                           float Valve_Factor, double& Flow, float T_Flow, const Gas_Record& Gas,
                           float& Z_Flow, int Pipe_Eq_Code, float Pipe_Diameter, float Pipe_Length,
                           float Pipe_Efficiency, float Pipe_Roughness, float Elevation);

@@ -22,13 +22,14 @@
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/engineering.h"
+#include "common/file_utils.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/engine/relief_calc.h"
 #include "devices/engine/rlf_sys_calc.h"
 #include "devices/screens/select_device.h"
-#include "common/file_utils.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -352,7 +353,10 @@ void CalcRlfSys::Check_Clicked(int index) {
 
 void CalcRlfSys::Next_Review() {
   std::string date = DAT(18)->text().toStdString();
-  DAT(19)->setText(QString::fromStdString(Next_Review_Date(Trim_Null(date))));
+  Notices found;
+  const std::string due = Next_Review_Date(Trim_Null(date), found);
+  Show_Notices(found);
+  DAT(19)->setText(QString::fromStdString(due));
 }
 
 void CalcRlfSys::Show_Sizing_Factor() {

@@ -383,7 +383,7 @@ class Normal_Case : Dual_Case {
     if (!n_.outlet.Empty() && Run_Pipe("P2", n_.outlet, q, v_.P_Tee_2, v_.P_Outlet_Out, v_.T_Reg_Out) != 0) return -5;
 
     double capacity = 0;
-    if (env_.solvers.Reg_Max_Capacity(v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row, n_.reg.control_factor, capacity,
+    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row, n_.reg.control_factor, capacity,
                                       v_.T_Supply, gas_, n_.supply.eq, n_.supply.sums.diameter,
                                       n_.supply.sums.main_length, n_.supply.e, n_.supply.sums.roughness,
                                       elevation_) != 0)

@@ -42,11 +42,11 @@ int Station_Solvers::RV_Capacity(std::string_view solve_for, int row, float& fac
   return Calc_RV_Capacity(solve_for, row, factor, q, p1, p2, t, pb, tb, patm, sg, k, z, mode);
 }
 
-int Station_Solvers::Reg_Max_Capacity(float p_supply, float set_pressure, float patm, int row, float factor,
+int Station_Solvers::Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, float set_pressure, float patm, int row, float factor,
                                       double& q, float t, const Gas_Record& gas, int eq, float d, float l, float e,
                                       float r, float elevation) {
   float z = 1;
-  return Calc_Reg_Max_Capacity(p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l, e, r, elevation);
+  return Calc_Reg_Max_Capacity(dialogue, p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l, e, r, elevation);
 }
 
 // ---- reading the screen ---------------------------------------------------------------------
@@ -305,7 +305,7 @@ class Normal_Case : RegRlf_Case {
     if (!in_.outlet.Empty() && Run_Pipe("P2", in_.outlet, q, v_.P_Inter_Out, v_.P_Outlet_Out, v_.T_Reg_Out) != 0)
       return -5;
     double q_max = 0;
-    if (env_.solvers.Reg_Max_Capacity(v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row, in_.reg_rated_factor,
+    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row, in_.reg_rated_factor,
                                       q_max, v_.T_Supply, gas_, in_.supply.eq, in_.supply.sums.diameter,
                                       in_.supply.sums.main_length, in_.supply.e, in_.supply.sums.roughness,
                                       in_.elevation) != 0)

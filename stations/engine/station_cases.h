@@ -94,8 +94,8 @@ class Station_Solvers {
   virtual int Reg_Capacity_Min_Diff(std::string_view solve_for, int row, float& cg, double& q, float& p1, float& p2,
                                     float patm, float pb, float tb, float sg, float t, float k, int& mode,
                                     int ignore_min_diff);
-  // 0 with the flow found, else the solver's failure (it says so itself).
-  virtual int Reg_Max_Capacity(float p_supply, float set_pressure, float patm, int row, float factor, double& q,
+  // 0 with the flow found, else the solver's failure (told through the dialogue).
+  virtual int Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, float set_pressure, float patm, int row, float factor, double& q,
                                float t, const Gas_Record& gas, int eq, float d, float l, float e, float r,
                                float elevation);
 };

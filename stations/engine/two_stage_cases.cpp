@@ -364,7 +364,7 @@ int Runner::Stage_1(Fail_Chain& c) {
   Max_RV(st_.maop_inter1, rv, s.stack, s.stack_out, relief_cap);
   relief_cap *= n;
   double reg_cap = 0;
-  if (cx_.solvers.Reg_Max_Capacity(pmax, rv.reseat, pa, s.reg_row, s.reg_wide_open, reg_cap, t_, gas_, s.supply.eq,
+  if (cx_.solvers.Reg_Max_Capacity(cx_.dialogue, pmax, rv.reseat, pa, s.reg_row, s.reg_wide_open, reg_cap, t_, gas_, s.supply.eq,
                                    Main_D(s.supply), s.supply.sums.main_length, s.supply.e, s.supply.sums.roughness,
                                    elevation_) != 0)
     reg_cap = 0;

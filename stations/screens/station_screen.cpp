@@ -29,6 +29,7 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/device_picks.h"
@@ -649,7 +650,10 @@ void Station_Screen::Next_Review() {
   QLineEdit* next = DAT(parts_.next_review);
   QLineEdit* review = DAT(parts_.review);
   if (!next || !review) return;
-  next->setText(QString::fromStdString(Next_Review_Date(review->text().trimmed().toStdString())));
+  Notices found;
+  const std::string due = Next_Review_Date(review->text().trimmed().toStdString(), found);
+  Show_Notices(found);
+  next->setText(QString::fromStdString(due));
   Clear_Form();
 }
 

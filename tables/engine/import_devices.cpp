@@ -220,11 +220,11 @@ Old_Layout Relief_KX42() {
 // The older equation "Table" has no code in the current numbering: saved, such a row would
 // lose its equation. The rows are kept and named once, so that the engineer can choose
 // another equation before saving.
-void Warn_Table_Equations(const std::vector<std::string>& rows) {
+void Warn_Table_Equations(Table_Tab& tab, const std::vector<std::string>& rows) {
   if (rows.empty()) return;
   std::string list;
   for (const auto& row : rows) list += (list.empty() ? "" : ", ") + row;
-  Msg().Warning(std::string(rows.size() == 1 ? "Imported Relief Valve Row " : "Imported Relief Valve Rows ") +
+  tab.notices.Warning(std::string(rows.size() == 1 ? "Imported Relief Valve Row " : "Imported Relief Valve Rows ") +
                 list + (rows.size() == 1 ? " Uses" : " Use") +
                 " The Older Equation \"Table\", Which Current Relief Valve Tables Cannot Hold - Choose "
                 "Another Equation Before Saving, Or The Equation Will Be Lost...");
@@ -239,7 +239,7 @@ Table_Importer Relief_Importer(Old_Layout layout) {
       if (g.Cell(r, 11) == "Table") table_rows.push_back(g.Cell(r, 0));
     };
     int placed = Import_Old_Table(kind, tab, start_row, path, watched);
-    Warn_Table_Equations(table_rows);
+    Warn_Table_Equations(tab, table_rows);
     return placed;
   };
 }

@@ -271,7 +271,7 @@ List_Entries Cell_List_Entries(const Cell_Rule& rule) {
 std::string Flip_Flag(const std::string& text) { return text == "Yes" ? "No" : "Yes"; }
 std::string Flip_Mark(const std::string& text) { return text == "X" ? "" : "X"; }
 
-bool Update_ID(Table_Grid& g, int row, int edit_col, const std::string& old_text) {
+bool Update_ID(Table_Grid& g, int row, int edit_col, const std::string& old_text, Notices& found) {
   float od = static_cast<float>(Text_To_Value(g.Cell(row, 7)));
   float wall = static_cast<float>(Text_To_Value(g.Cell(row, 8)));
   float id = od - 2.0f * wall;
@@ -279,7 +279,7 @@ bool Update_ID(Table_Grid& g, int row, int edit_col, const std::string& old_text
     g.Cell(row, Pipe_Inside_Dia_Col) = Format_Value(id, 3);
     return true;
   }
-  Msg().Error("Unacceptable Dimensional Values Entered - Inside Diameter Is Less Than Or Equal To Zero...");
+  found.Error("Unacceptable Dimensional Values Entered - Inside Diameter Is Less Than Or Equal To Zero...");
   g.Cell(row, edit_col) = old_text;
   return false;
 }
@@ -297,11 +297,11 @@ bool Update_Wall_T(Table_Grid& g, int row, const std::string& old_text) {
 }
 
 void Commit_Cell(Table_Kind kind, Table_Grid& g, int row, int col, const std::string& text,
-                 const std::string& old_text) {
+                 const std::string& old_text, Notices& found) {
   if (row < 1 || row >= g.Rows() || col < 1 || col >= g.Cols()) return;
   g.Cell(row, col) = Trim_Null_Text(text);
   if (kind != Table_Kind::Pipe) return;
-  if (col == 7 || col == 8) Update_ID(g, row, col, old_text);
+  if (col == 7 || col == 8) Update_ID(g, row, col, old_text, found);
   else if (col == Pipe_Inside_Dia_Col) Update_Wall_T(g, row, old_text);
 }
 
@@ -438,7 +438,7 @@ Find_State& Find_Globals() {
   return state;
 }
 
-int FIND_VAL(const Table_Grid& g, const std::string& box_text, int button) {
+int FIND_VAL(const Table_Grid& g, const std::string& box_text, int button, Notices& notices) {
   Find_State& f = Find_Globals();
   int first = 1;
   if (button == 2) first = f.Found_Row + 1 < 1 ? 1 : f.Found_Row + 1;
@@ -458,7 +458,7 @@ int FIND_VAL(const Table_Grid& g, const std::string& box_text, int button) {
     for (int r = 1; r <= std::min(first - 1, last) && !found; ++r)
       if (matches(r)) found = r;
   if (!found) {
-    Msg().Warning("No Matching Record Found...");
+    notices.Warning("No Matching Record Found...");
     return 0;
   }
   f.Found_Row = found;
@@ -528,7 +528,7 @@ std::string Table_Text(const Table_Grid& g) {
 }
 
 int Paste_Table_Text(Table_Kind kind, Table_Grid& g, int current_row, const std::string& text,
-                     int& new_current) {
+                     int& new_current, Calc_Dialogue& dialogue) {
   const int a = std::clamp(current_row, 0, g.Rows() - 1);
   std::string rest = text;
   int c = a, inserted = 0;
@@ -549,7 +549,7 @@ int Paste_Table_Text(Table_Kind kind, Table_Grid& g, int current_row, const std:
     }
     const int k = static_cast<int>(std::count(line.begin(), line.end(), '\t'));
     if (k == 0) {
-      Msg().Error("The Windows Clipboard Is Empty - Nothing To Paste (Insert)...");
+      dialogue.Tell(Error_Request("The Windows Clipboard Is Empty - Nothing To Paste (Insert)..."));
       if (inserted == 0) return -1;
       break;  // the rows already pasted stay and are numbered below
     }
@@ -557,7 +557,7 @@ int Paste_Table_Text(Table_Kind kind, Table_Grid& g, int current_row, const std:
       std::string q = "The Number Of Data Items (" + std::to_string(k) +
                       ") To Be Pasted (Inserted) Is Different Than The Number Of Data Items (" +
                       std::to_string(g.Cols() - 1) + ") In The Current Property Table - Continue...";
-      if (Msg().Yes_No(q, Title_Warning, Msg_Icon::Question, true) != Msg_Answer::Yes) return -1;
+      if (!dialogue.Ask({q, Title_Warning, Msg_Icon::Question, Msg_Buttons::YesNo, 1})) return -1;
     }
     ++c;
     g.Insert_Row(c);
@@ -598,19 +598,19 @@ bool In_Properties_Dir(const std::string& path) {
          Folder_Of(path) + "/" == Folders().Properties_Dir;  // the file system tells case apart
 }
 
-void Set_Current(Table_Kind kind, const std::string& table_file) {
+void Set_Current(Table_Kind kind, const std::string& table_file, Notices& found) {
   std::string name = Strip_Ext(File_Name_Of(table_file));
   Set_Prop_Table_Name(kind, name);
-  Msg().Show({name + " Set As The Current " + Kind_Word(kind) + " Properties Table...", Title_Message,
+  found.Add({name + " Set As The Current " + Kind_Word(kind) + " Properties Table...", Title_Message,
               Msg_Icon::None, Msg_Buttons::Ok});
 }
 
 void View_Spec(Table_Kind kind, const Table_Grid& g, int highlighted_row,
-               const std::function<bool(const std::string& path)>& open_document) {
+               const std::function<bool(const std::string& path)>& open_document, Notices& found) {
   if (highlighted_row < 1 || highlighted_row >= g.Rows()) return;
   std::string spec = Trim_Null_Text(g.Cell(highlighted_row, g.Cols() - 1));
   if (spec.empty()) {
-    Msg().Error("No Specification File Assigned To The Selected Record...");
+    found.Error("No Specification File Assigned To The Selected Record...");
     return;
   }
   std::string path = Folders().Specifications_Dir + Spec_Subfolder(kind) + spec;
@@ -619,11 +619,11 @@ void View_Spec(Table_Kind kind, const Table_Grid& g, int highlighted_row,
   bool bare = spec.find_first_of("/\\:") == std::string::npos && spec != "." && spec != "..";
   bool pdf = spec.size() > 4 && Upper_Case(spec.substr(spec.size() - 4)) == ".PDF";
   if (!bare || !pdf || File_Exists(path) == 0) {
-    Msg().Error("The Specification Named (" + path + ") Could Not Be Found...");
+    found.Error("The Specification Named (" + path + ") Could Not Be Found...");
     return;
   }
   if (!open_document || !open_document(path))
-    Msg().Error("An Error Occurred While Trying To Display The Specification (" + path + ")...");
+    found.Error("An Error Occurred While Trying To Display The Specification (" + path + ")...");
 }
 
 }  // namespace kx

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/calc_outcome.h"
 #include "common/lists.h"
+#include "common/notices.h"
 #include "tables/engine/records.h"
 #include "tables/engine/table_grid.h"
 
@@ -83,11 +85,12 @@ std::string Flip_Mark(const std::string& text);
 // Writes an edit into a data cell (cut at a NUL, else right-trimmed) and, on the pipe grid,
 // recalculates the inside diameter after an edit of the outside diameter or the wall, or the
 // wall after an edit of the inside diameter. old_text is the cell's text before the edit.
+// A refused edit's message is added to `found`.
 void Commit_Cell(Table_Kind kind, Table_Grid& grid, int row, int col, const std::string& text,
-                 const std::string& old_text);
+                 const std::string& old_text, Notices& found);
 // The pipe's inside diameter from the row's outside diameter and wall; false after the
 // message about a diameter at or below zero, when the edited cell gets back old_text.
-bool Update_ID(Table_Grid& grid, int row, int edit_col, const std::string& old_text);
+bool Update_ID(Table_Grid& grid, int row, int edit_col, const std::string& old_text, Notices& found);
 // The pipe's wall from its diameters; a negative wall puts old_text back into "Inside Dia".
 bool Update_Wall_T(Table_Grid& grid, int row, const std::string& old_text);
 
@@ -123,8 +126,8 @@ struct Find_State {
 Find_State& Find_Globals();
 // The search of the find dialog: button 0 from row 1, button 2 from the row after Found_Row,
 // wrapping once. Returns the row found (also kept in Found_Row), or 0 after "No Matching
-// Record Found...".
-int FIND_VAL(const Table_Grid& grid, const std::string& box_text, int button);
+// Record Found..." (a warning in `found`).
+int FIND_VAL(const Table_Grid& grid, const std::string& box_text, int button, Notices& found);
 
 // ---- highlighting
 struct Highlight_State {
@@ -141,11 +144,12 @@ void Hilit_Col(Table_Grid& grid, Highlight_State& state, int current_col, bool c
 std::string Table_Text(const Table_Grid& grid);
 // Inserts the text's lines after the current row. Returns the rows inserted, or -1 when the
 // paste stopped before any change (a first line without a tab, or the question about the
-// number of items answered No). The rows pasted before a later line without a tab stay, and
+// number of items answered No). The error about a line without a tab is told and the question
+// asked through the dialogue. The rows pasted before a later line without a tab stay, and
 // are renumbered like any paste. On the pipe grid new_current becomes the last pasted row
 // (whose "Inside Dia" is then the current cell); otherwise it stays the current row.
 int Paste_Table_Text(Table_Kind kind, Table_Grid& grid, int current_row, const std::string& text,
-                     int& new_current);
+                     int& new_current, Calc_Dialogue& dialogue);
 
 // ---- current table and data sheets
 const char* Kind_Word(Table_Kind kind);       // "Pipe" ... "Excess Flow Valve (EFV)"
@@ -153,11 +157,12 @@ const char* Spec_Subfolder(Table_Kind kind);  // "pipe/" ...
 // True when the file lies directly in the Properties folder (compared as the file system does,
 // letter case included).
 bool In_Properties_Dir(const std::string& path);
-// Makes the file the current table of its kind and says so.
-void Set_Current(Table_Kind kind, const std::string& table_file);
+// Makes the file the current table of its kind; the message saying so is added to `found`.
+void Set_Current(Table_Kind kind, const std::string& table_file, Notices& found);
 // Opens the data-sheet document of the highlighted row through open_document; only a
-// bare file name ending ".pdf" in the kind's subfolder is handed on.
+// bare file name ending ".pdf" in the kind's subfolder is handed on. What fails is added to
+// `found`.
 void View_Spec(Table_Kind kind, const Table_Grid& grid, int highlighted_row,
-               const std::function<bool(const std::string& path)>& open_document);
+               const std::function<bool(const std::string& path)>& open_document, Notices& found);
 
 }  // namespace kx

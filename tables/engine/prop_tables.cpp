@@ -286,7 +286,8 @@ std::string Loader_Tag(const std::string& bytes) {
   return Trim_Null_Text(head.substr(0, std::min(head.find_first_of(",\r\n"), head.size())));
 }
 
-void Run_Loader(const Loader_Spec& spec) {
+Notices Run_Loader(const Loader_Spec& spec) {
+  Notices found;
   Install_Equip_Source();
   auto& state = Prop_Tables();
   state.*spec.loaded = false;
@@ -295,13 +296,13 @@ void Run_Loader(const Loader_Spec& spec) {
   std::string path = Prop_Table_Path(spec.kind);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    Msg().Error_Warning("The " + t + " Property Table Was Not Found In The Current Properties Path." + tail);
-    return;
+    found.Error_Warning("The " + t + " Property Table Was Not Found In The Current Properties Path." + tail);
+    return found;
   }
   auto size = std::filesystem::file_size(path, ec);
   if (!ec && size == 0) {
-    Msg().Error_Warning("The " + t + " Property Table Is Empty." + tail);
-    return;
+    found.Error_Warning("The " + t + " Property Table Is Empty." + tail);
+    return found;
   }
   auto bytes = Read_File(path);
   std::string tag = bytes ? Loader_Tag(*bytes) : std::string();
@@ -309,35 +310,36 @@ void Run_Loader(const Loader_Spec& spec) {
     if (tag != version.tag) continue;
     // The tag names only the version: a table of another kind with the same tag is refused.
     if (auto other = Other_Kind_Of(spec.kind, tag, bytes->size())) {
-      Msg().Error_Warning("The " + t + " Property Table Holds " + Kind_Article_Name(*other) +
+      found.Error_Warning("The " + t + " Property Table Holds " + Kind_Article_Name(*other) +
                           " Table, Not " + Kind_Article_Name(spec.kind) + " Table." + tail);
-      return;
+      return found;
     }
     state.*spec.loaded = true;
     Table_Read_Result result = version.reader(path);
     spec.build_lists();
     if (result.damaged)
-      Msg().Error_Warning("The " + t + " Property Table Is Damaged (Its Length Is Not A Whole Number "
+      found.Error_Warning("The " + t + " Property Table Is Damaged (Its Length Is Not A Whole Number "
                           "Of Records) - The Rows That Could Be Read Were Loaded. Check The Table "
                           "In The Property Table Editor...");
     if (result.left_out > 0)
-      Msg().Error_Warning("The " + t + " Property Table Holds More Rows Than A Table Can Hold - The First " +
+      found.Error_Warning("The " + t + " Property Table Holds More Rows Than A Table Can Hold - The First " +
                           std::to_string(Max_Table_Rows) + " Were Loaded And " + std::to_string(result.left_out) +
                           " Were Left Out...");
-    return;
+    return found;
   }
-  Msg().Show({"The " + t + " Property Table Is An Invalid Version." + tail, Title_Message,
-              Msg_Icon::Question, Msg_Buttons::Ok, 0});
+  found.Add({"The " + t + " Property Table Is An Invalid Version." + tail, Title_Message,
+             Msg_Icon::Question, Msg_Buttons::Ok, 0});
+  return found;
 }
 
 }  // namespace
 
-void Load_Pipe_Table() {
-  Run_Loader({Table_Kind::Pipe, "Pipe", "Pipe", {{"KX.5.2", Read_Pipe_Table, 348}},
+Notices Load_Pipe_Table() {
+  return Run_Loader({Table_Kind::Pipe, "Pipe", "Pipe", {{"KX.5.2", Read_Pipe_Table, 348}},
               &Prop_Table_State::pipe_loaded, Build_Pipe_Lists});
 }
-void Load_Reg_Table() {
-  Run_Loader({Table_Kind::Regulator, "Regulator", "Regulator",
+Notices Load_Reg_Table() {
+  return Run_Loader({Table_Kind::Regulator, "Regulator", "Regulator",
               {{"KX.5.4", Read_Reg_Table, 496},
                {"KX.5.3", Convert_Reg_KX53, Reg_KX53_Length},
                {"KX.5.2", Convert_Reg_KX52, Reg_KX52_Length},
@@ -345,38 +347,36 @@ void Load_Reg_Table() {
                {"KX.5.0", Convert_Reg_KX50, Reg_KX50_Length}},
               &Prop_Table_State::reg_loaded, [] { Build_Device_Lists(0); }});
 }
-void Load_Relief_Table() {
-  Run_Loader({Table_Kind::Relief, "Relief Valve", "Relief Valve",
+Notices Load_Relief_Table() {
+  return Run_Loader({Table_Kind::Relief, "Relief Valve", "Relief Valve",
               {{"KX.5.3", Read_Relief_Table, 436}, {"KX.5.2", Convert_Relief_KX52, 436}},
               &Prop_Table_State::relief_loaded, [] { Build_Device_Lists(1); }});
 }
-void Load_Fitting_Table() {
-  Run_Loader({Table_Kind::Fitting, "Fittings", "Fitting",
+Notices Load_Fitting_Table() {
+  return Run_Loader({Table_Kind::Fitting, "Fittings", "Fitting",
               {{"KX.5.3", Read_Fitting_Table, 398}, {"KX.5.2", Convert_Fitting_KX52, Fitting_KX52_Length}},
               &Prop_Table_State::fitting_loaded, Build_Fitting_Lists});
 }
-void Load_Valve_Table() {
-  Run_Loader({Table_Kind::Valve, "Valve", "Valve", {{"KX.5.3", Read_Valve_Table, 295}},
+Notices Load_Valve_Table() {
+  return Run_Loader({Table_Kind::Valve, "Valve", "Valve", {{"KX.5.3", Read_Valve_Table, 295}},
               &Prop_Table_State::valve_loaded, [] {}});
 }
-void Load_Meter_Table() {
-  Run_Loader({Table_Kind::Meter, "Meter", "Meter",
+Notices Load_Meter_Table() {
+  return Run_Loader({Table_Kind::Meter, "Meter", "Meter",
               {{"KX.5.4", Read_Meter_Table, 508}, {"KX.5.3", Convert_Meter_KX53, Meter_KX53_Length}},
               &Prop_Table_State::meter_loaded, Build_Meter_Lists});
 }
-void Load_EFV_Table() {
-  Run_Loader({Table_Kind::EFV, "EFV", "EFV", {{"KX.5.1", Read_EFV_Table, 634}},
+Notices Load_EFV_Table() {
+  return Run_Loader({Table_Kind::EFV, "EFV", "EFV", {{"KX.5.1", Read_EFV_Table, 634}},
               &Prop_Table_State::efv_loaded, Build_EFV_Lists});
 }
 
-void Load_Prop_Tables() {
-  Load_Pipe_Table();
-  Load_Reg_Table();
-  Load_Relief_Table();
-  Load_Fitting_Table();
-  Load_Valve_Table();
-  Load_Meter_Table();
-  Load_EFV_Table();
+Notices Load_Prop_Tables() {
+  Notices found;
+  for (Notices (*load)() : {Load_Pipe_Table, Load_Reg_Table, Load_Relief_Table, Load_Fitting_Table, Load_Valve_Table,
+                            Load_Meter_Table, Load_EFV_Table})
+    for (Msg_Request& m : load().list) found.Add(std::move(m));
+  return found;
 }
 
 // ---- lookups ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/notices.h"
 #include "tables/engine/records.h"
 
 namespace kx {
@@ -88,17 +89,18 @@ void Set_Prop_Table_Name(Table_Kind kind, const std::string& name);
 std::string Prop_Table_Path(Table_Kind kind);
 
 // Loads the seven tables in the order pipe, regulator, relief valve, fitting, valve, meter,
-// EFV; each loader shows at most one message and the next loader runs regardless.
-void Load_Prop_Tables();
+// EFV; each loader finds at most one message and the next loader runs regardless. Returns
+// the messages found, in that order, for the caller to show.
+[[nodiscard]] Notices Load_Prop_Tables();
 // Makes the loaded tables the source of the equipment lists (done by every load).
 void Install_Equip_Source();
-void Load_Pipe_Table();
-void Load_Reg_Table();
-void Load_Relief_Table();
-void Load_Fitting_Table();
-void Load_Valve_Table();
-void Load_Meter_Table();
-void Load_EFV_Table();
+[[nodiscard]] Notices Load_Pipe_Table();
+[[nodiscard]] Notices Load_Reg_Table();
+[[nodiscard]] Notices Load_Relief_Table();
+[[nodiscard]] Notices Load_Fitting_Table();
+[[nodiscard]] Notices Load_Valve_Table();
+[[nodiscard]] Notices Load_Meter_Table();
+[[nodiscard]] Notices Load_EFV_Table();
 
 // What a table reader found. A file whose length is not a whole number of records (cut off
 // or not a table of this kind) is read as far as it goes and marked damaged.

@@ -111,12 +111,12 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   // the read error the screens give. (An older list that cannot be read counts as empty,
   // as the importers of those lists skip what fails.)
   if (!bytes && !list) {
-    Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
+    tab.notices.Error("Error Reading " + path + " - Check For Valid Path And Filename...");
     return 0;
   }
   // Too short to hold a tag: refused like any file of an unknown format, never silently.
   if (kind == Table_Kind::EFV && bytes->size() < 10) {
-    Msg().Error(Unsupported_Format_Message(kind));
+    tab.notices.Error(Unsupported_Format_Message(kind));
     return 0;
   }
 
@@ -139,9 +139,9 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
   bool binary_exchange_tag = !list && (tag == "KX54" || tag == "DZ54");
   if (!list && tag == info.tag) {
     if (auto other = Other_Kind_Of(kind, tag, bytes->size())) {
-      Msg().Error("The File " + path + " Holds " + Kind_Article_Name(*other) +
-                  " Properties Table, Not " + Kind_Article_Name(kind) +
-                  " Properties Table - It Was Not Opened...");
+      tab.notices.Error("The File " + path + " Holds " + Kind_Article_Name(*other) +
+                        " Properties Table, Not " + Kind_Article_Name(kind) +
+                        " Properties Table - It Was Not Opened...");
       tab.locked = lock;
       return 0;
     }
@@ -155,7 +155,7 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
       rows.push_back(rec);
     }
     placed = Place_Rows(kind, tab, start_row, rows, records >= 1, path, Records_In_File(bytes->size(), length) - records);
-    if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
+    if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(tab, path);
   } else if (importer != Importers().end() && !binary_exchange_tag) {
     placed = importer->second(kind, tab, start_row, path);
   } else {
@@ -164,13 +164,13 @@ int Read_Table_File(Table_Kind kind, Table_Tab& tab, int start_row, const std::s
     if (rows && !Other_Kind_Of(kind, tag, bytes->size())) {
       placed = Place_Rows(kind, tab, start_row, *rows, records >= 1, path,
                           Records_In_File(bytes->size(), length) - records);
-      if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(path);
+      if (bytes->size() % static_cast<size_t>(length) != 0) Report_Damaged_Table(tab, path);
     } else {
-      Msg().Error(Unsupported_Format_Message(kind));
+      tab.notices.Error(Unsupported_Format_Message(kind));
     }
   }
   tab.locked = list ? 0 : lock;
-  if (Damaged_Number_Cells() > 0) Report_Damaged_Numbers(path);
+  if (Damaged_Number_Cells() > 0) Report_Damaged_Numbers(tab, path);
   return placed;
 }
 
@@ -206,19 +206,19 @@ void Set_Backup_Recycler(std::function<void(const std::string& path)> recycler) 
   Backup_Recycler() = std::move(recycler);
 }
 
-bool Save_Table_File(const std::string& path, const std::string& bytes) {
+bool Save_Table_File(const std::string& path, const std::string& bytes, Notices& found) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
     // The new backup is written beside the earlier one and takes its name only when whole:
     // a copy that fails leaves the earlier backup as it was.
     const std::optional<std::string> old = Read_File(path);
     if (!old || !Write_File_Safely(path + ".bak", *old, Backup_Recycler())) {
-      Msg().Error("Error Copying " + path + " - Check For Valid Path And Filename...");
+      found.Error("Error Copying " + path + " - Check For Valid Path And Filename...");
       return false;
     }
   }
   if (!Write_File_Safely(path, bytes)) {
-    Msg().Error("Error Saving " + path + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
+    found.Error("Error Saving " + path + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
     return false;
   }
   return true;
@@ -273,7 +273,7 @@ void Lookup_IO(int action, Table_Kind kind, Table_Tab& tab, int start_row, int e
     tab.read_only = File_Read_Only(name) != 0 ? 1 : 0;
     Read_Table_File(kind, tab, action == 1 ? 0 : start_row, name);
     if (action == 3)
-      Msg().Message(std::to_string(tab.grid.Rows() - rows_before) + " Records Added...");
+      tab.notices.Message(std::to_string(tab.grid.Rows() - rows_before) + " Records Added...");
     return;
   }
   // Save.
@@ -283,10 +283,10 @@ void Lookup_IO(int action, Table_Kind kind, Table_Tab& tab, int start_row, int e
     target += info.extension;
   if (from_dialog) tab.file_name = target;
   if (File_Read_Only(target) == 1) {
-    Msg().Error("The File Named " + target + " Is Read-Only And Cannot Be Saved...");
+    tab.notices.Error("The File Named " + target + " Is Read-Only And Cannot Be Saved...");
     return;
   }
-  if (!Save_Table_File(target, Table_File_Bytes(kind, tab, start_row, end_row))) return;
+  if (!Save_Table_File(target, Table_File_Bytes(kind, tab, start_row, end_row), tab.notices)) return;
   Rebuild_Lists_After_Save(kind);
 }
 
@@ -304,10 +304,10 @@ void Extract_Rows(Table_Kind kind, Table_Tab& tab, int first, int last) {
   if (first > last) std::swap(first, last);
   std::string path = Extract_Path(kind);
   if (File_Read_Only(path) == 1) {
-    Msg().Error("The File Named " + path + " Is Read-Only And Cannot Be Saved...");
+    tab.notices.Error("The File Named " + path + " Is Read-Only And Cannot Be Saved...");
     return;
   }
-  Save_Table_File(path, Table_File_Bytes(kind, tab, first, last, false));
+  Save_Table_File(path, Table_File_Bytes(kind, tab, first, last, false), tab.notices);
 }
 
 namespace {
@@ -393,15 +393,15 @@ int Exchange_List_Bytes(Table_Kind kind, const Table_Grid& g, std::string& bytes
   }
 }
 
-int Export_Exchange_List(Table_Kind kind, const Table_Grid& grid, const std::string& path) {
+int Export_Exchange_List(Table_Kind kind, const Table_Grid& grid, const std::string& path, Notices& found) {
   std::string bytes;
   int count = Exchange_List_Bytes(kind, grid, bytes);
   if (count < 0) return -1;
   if (!Write_File_Safely(path, bytes)) {
-    Msg().Error("Error Saving " + path + " - Check For Valid Path And Filename...");
+    found.Error("Error Saving " + path + " - Check For Valid Path And Filename...");
     return -1;
   }
-  Msg().Message(std::to_string(count) + " Records Saved...");
+  found.Message(std::to_string(count) + " Records Saved...");
   return count;
 }
 

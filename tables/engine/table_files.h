@@ -18,7 +18,8 @@ namespace kx {
 
 // Reads a table file of the kind into the grid: start row 0 replaces the rows; a start
 // row s >= 1 inserts the file's rows in front of row s (appends when s equals the row
-// count). Sets the tab's lock flag from the file. Shows the read error for a path that is
+// count). Sets the tab's lock flag from the file. Every message below goes to the tab's
+// notices, for the editor to show: the read error for a path that is
 // no readable file (a folder, a FIFO, a device), the kind's unsupported-format message for
 // an unknown tag and refuses a table of another kind; reports a damaged file after reading
 // what it holds. Rows past what a table holds (Max_Table_Rows) are counted in the tab's
@@ -38,8 +39,8 @@ void Set_Table_Importer(Table_Kind kind, const std::string& tag, Table_Importer 
 std::string Table_File_Bytes(Table_Kind kind, const Table_Tab& tab, int first, int last,
                              bool whole_for_other_kinds = true);
 
-// Writes the file safely (see above). False after a reported failure.
-bool Save_Table_File(const std::string& path, const std::string& bytes);
+// Writes the file safely (see above). False after a failure, whose message is in `found`.
+bool Save_Table_File(const std::string& path, const std::string& bytes, Notices& found);
 // What keeps an earlier ".bak", still in place, before the new backup takes its name (a copy
 // in the desktop's trash, installed by the windowing layer); without one it is simply
 // replaced.
@@ -56,7 +57,7 @@ void Set_Table_File_Chooser(Table_File_Chooser chooser);
 // The editor's file command: 0 save to the name (dialog when empty), 1 open, 2 save as,
 // 3 merge at the start row. After a save of a loaded kind its selection lists are rebuilt.
 // A tab opened from a list file is never written in table form over that list: a save
-// without a dialog asks for a table name instead.
+// without a dialog asks for a table name instead. Its messages go to the tab's notices.
 void Lookup_IO(int action, Table_Kind kind, Table_Tab& tab, int start_row, int end_row,
                const std::string& file_name);
 
@@ -71,7 +72,8 @@ void Extract_Rows(Table_Kind kind, Table_Tab& tab, int first, int last);
 // The exchange list of a pipe, regulator, fitting or relief-valve grid ("KX54"/"DZ54").
 // Returns the number of records, or -1 for another kind.
 int Exchange_List_Bytes(Table_Kind kind, const Table_Grid& grid, std::string& bytes);
-// Writes it to the path and reports the count (" Records Saved..."); -1 after a failure.
-int Export_Exchange_List(Table_Kind kind, const Table_Grid& grid, const std::string& path);
+// Writes it to the path and says the count (" Records Saved...") in `found`; -1 after a
+// failure, whose message is in `found`.
+int Export_Exchange_List(Table_Kind kind, const Table_Grid& grid, const std::string& path, Notices& found);
 
 }  // namespace kx

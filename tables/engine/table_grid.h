@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/notices.h"
 #include "tables/engine/records.h"
 
 namespace kx {
@@ -56,6 +57,9 @@ struct Table_Tab {
   int locked = 0;         // Table_Locked
   int read_only = 0;      // Table_Read_Only
   Rows_Left_Out overflow;  // of the last read; left_out 0 when every row was placed
+  // What the file operations on the tab found (read errors, damage, counts), in order, for
+  // the editor to show and clear.
+  Notices notices;
 };
 
 // Gives the grid its columns and captions (row 0) and, for the meter grid, the field number

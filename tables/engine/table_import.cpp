@@ -58,14 +58,14 @@ std::string Unsupported_Format_Message(Table_Kind kind) {
   return std::string("Unsupported ") + Info(kind).format_name + " Properties Table Format...";
 }
 
-void Report_Damaged_Table(const std::string& path) {
-  Msg().Error("The Table File " + path +
+void Report_Damaged_Table(Table_Tab& tab, const std::string& path) {
+  tab.notices.Error("The Table File " + path +
               " Is Damaged Or Incomplete (Its Length Is Not A Whole Number Of Records) - The "
               "Rows That Could Be Read Were Loaded...");
 }
 
-void Report_Damaged_Numbers(const std::string& path) {
-  Msg().Error("The Table File " + path +
+void Report_Damaged_Numbers(Table_Tab& tab, const std::string& path) {
+  tab.notices.Error("The Table File " + path +
               " Is Damaged (Some Of Its Numbers Cannot Be Read) - Those Cells Were Left Empty, The Rest Of "
               "The Rows Was Loaded...");
 }
@@ -78,7 +78,7 @@ int Import_Old_Table(Table_Kind kind, Table_Tab& tab, int start_row, const std::
   // This program's own exchange lists share the extension of the version-4 lists; read as
   // such they would only give garbage rows.
   if (layout.form == Old_File_Form::List && (data.starts_with("KX54") || data.starts_with("DZ54"))) {
-    Msg().Error(Unsupported_Format_Message(kind));
+    tab.notices.Error(Unsupported_Format_Message(kind));
     return 0;
   }
   const size_t skip = layout.form == Old_File_Form::Tagged_List ? std::min<size_t>(4, data.size()) : 0;
@@ -98,7 +98,7 @@ int Import_Old_Table(Table_Kind kind, Table_Tab& tab, int start_row, const std::
   }
   place.Finish();
   Note_Rows_Left_Out(tab, path, place, Records_In_File(body, layout.length) - count);
-  if (bytes && length > 0 && body % length != 0) Report_Damaged_Table(path);
+  if (bytes && length > 0 && body % length != 0) Report_Damaged_Table(tab, path);
   return place.Placed();
 }
 

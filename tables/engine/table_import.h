@@ -65,18 +65,20 @@ struct Old_Layout {
 // Imports the file into the tab's grid by the layout. A file whose length is not a whole
 // number of records is read as far as it goes (a part record's missing bytes read as NUL
 // or 0) and reported as damaged. An untagged list that begins with an exchange-list tag
-// ("KX54", "DZ54") is refused with the kind's unsupported-format message.
+// ("KX54", "DZ54") is refused with the kind's unsupported-format message. The messages go
+// to the tab's notices.
 // Returns the number of rows placed.
 int Import_Old_Table(Table_Kind kind, Table_Tab& tab, int start_row, const std::string& path,
                      const Old_Layout& layout);
 
 // "Unsupported Pipe Properties Table Format..." and its siblings.
 std::string Unsupported_Format_Message(Table_Kind kind);
-// The message of a table file cut off or of another layout, after its rows were read.
-void Report_Damaged_Table(const std::string& path);
+// The message of a table file cut off or of another layout, after its rows were read (added
+// to the tab's notices).
+void Report_Damaged_Table(Table_Tab& tab, const std::string& path);
 // The message of a table file with records whose numbers are no numbers, after its rows were
 // read with those cells left empty.
-void Report_Damaged_Numbers(const std::string& path);
+void Report_Damaged_Numbers(Table_Tab& tab, const std::string& path);
 
 // Shared cell rules of the importers.
 // "Imported From KX 4.0 <Kind> Table - " + the file's name without its folder.

@@ -11,6 +11,7 @@
 #include "app/base/app_context.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "common/notices.h"
 
 namespace kx {
 
@@ -75,7 +76,9 @@ bool FindValue::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FindValue::Find(int button) {
-  FIND_VAL(grid_of_(Find_Globals().Find_Tab), TXT->text().toStdString(), button);
+  Notices found;
+  FIND_VAL(grid_of_(Find_Globals().Find_Tab), TXT->text().toStdString(), button, found);
+  Show_Notices(found);
   Dialog_Flag() = 0;
   Close_Form(this, 41, 0, 0);
   accept();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "common/notices.h"
 #include "common/units.h"
 #include "tables/engine/prop_editor.h"
 
@@ -167,7 +168,10 @@ void Prop_Cell_Delegate::setModelData(QWidget* editor, QAbstractItemModel*, cons
     return;
   }
   Table_Tab& tab = window_.Tab(tab_);
-  Commit_Cell(static_cast<Table_Kind>(tab_), tab.grid, index.row() + 1, index.column(), text, window_.Edit_Old_Text);
+  Notices found;
+  Commit_Cell(static_cast<Table_Kind>(tab_), tab.grid, index.row() + 1, index.column(), text, window_.Edit_Old_Text,
+              found);
+  Show_Notices(found);
   window_.Grid(tab_)->Model()->Cells_Changed();
 }
 

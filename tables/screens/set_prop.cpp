@@ -23,6 +23,7 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "common/notices.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -162,7 +163,7 @@ class Set_Prop_Dialog : public QDialog {
       names[static_cast<size_t>(index)] = name;
     }
     for (size_t k = 0; k < Rows.size(); ++k) Set_Prop_Table_Name(Rows[k].kind, names[k]);
-    Load_Prop_Tables();
+    Show_Notices(Load_Prop_Tables());
     accept();
   }
 

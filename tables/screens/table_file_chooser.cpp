@@ -28,7 +28,9 @@ void Export_Table(Table_Kind kind, const Table_Tab& tab) {
   std::string path = !tab.file_name.empty() ? tab.file_name : Folders().Properties_Dir + "*.lst";
   if (Calc_File_Dialog(2, "lst", path, std::string(Info(kind).kind_word) + "Properties Table", 0) == "CANCEL")
     return;
-  Export_Exchange_List(kind, tab.grid, path);
+  Notices found;
+  Export_Exchange_List(kind, tab.grid, path, found);
+  Show_Notices(found);
 }
 
 }  // namespace kx

@@ -27,6 +27,7 @@
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "common/notices.h"
 #include "report/qt/grid_source.h"
 #include "report/qt/printers.h"
 #include "report/qt/qt_surface.h"
@@ -370,13 +371,21 @@ void ViewProp::Image_Click(int k) {
       Merge_Table();
       Tab_Switch(t);
       break;
-    case 16: Set_Current(kind, tab.file_name); break;
+    case 16: {
+      Notices found;
+      Set_Current(kind, tab.file_name, found);
+      Show_Notices(found);
+      break;
+    }
     case 17: Sort(0); break;
     case 18: Sort(1); break;
-    case 19:
+    case 19: {
+      Notices found;
       View_Spec(kind, tab.grid, hilit_[static_cast<size_t>(t)].row,
-                [](const std::string& path) { return Desktop().Open_Location(QString::fromStdString(path)); });
+                [](const std::string& path) { return Desktop().Open_Location(QString::fromStdString(path)); }, found);
+      Show_Notices(found);
       break;
+    }
     case 20: Copy_To_Clipboard(); break;
     case 21: Paste_From_Clipboard(); break;
     case 22: Show_Help("ViewProp"); break;
@@ -498,6 +507,7 @@ void ViewProp::Table_IO(int action, int t, int start_row, int end_row, const std
   } catch (const std::exception&) {
     // An importer that fails ends its read; the rows it placed stay and the editor goes on.
   }
+  Show_Notices(tab.notices);
   // A file of more rows than a table holds is read as far as it can hold, and said so.
   if (tab.overflow.left_out > 0)
     Msg().Warning(Rows_Left_Out_Message(tab.overflow));
@@ -699,8 +709,10 @@ bool ViewProp::Pick_Row(int t, int row) {
     }
     return true;
   }
-  if (Msg().Yes_No(Extract_Question(from, row), Title_Message, Msg_Icon::Question) == Msg_Answer::Yes)
+  if (Msg().Yes_No(Extract_Question(from, row), Title_Message, Msg_Icon::Question) == Msg_Answer::Yes) {
     Extract_Rows(kind, tab, from, row);
+    Show_Notices(tab.notices);
+  }
   return true;
 }
 
@@ -734,7 +746,8 @@ void ViewProp::Paste_From_Clipboard() {
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
   int current = Current_Row(t);
   const int col = Current_Col(t);
-  const int pasted = Paste_Table_Text(static_cast<Table_Kind>(t), tab.grid, current, text, current);
+  Messenger_Dialogue dialogue;
+  const int pasted = Paste_Table_Text(static_cast<Table_Kind>(t), tab.grid, current, text, current, dialogue);
   if (pasted >= 0) {
     Set_Changed(t);
     GRD[static_cast<size_t>(t)]->Model()->Reset();
@@ -804,7 +817,7 @@ void ViewProp::Close_Clicked() {
     return;
   }
   const bool close_now = Ask_Save_All();
-  Load_Prop_Tables();
+  Show_Notices(Load_Prop_Tables());
   if (!close_now) return;
   closing_ = true;
   Frame_Of(this)->close();
@@ -821,7 +834,7 @@ void ViewProp::closeEvent(QCloseEvent* event) {
     if (Tables_Changed()) {
       // Cancel keeps the window and its unsaved rows.
       const bool close_now = Ask_Save_All();
-      Load_Prop_Tables();
+      Show_Notices(Load_Prop_Tables());
       if (!close_now) {
         event->ignore();
         return;

@@ -193,6 +193,13 @@ TEST(Engineering, LimitColours) {
 
 TEST(Engineering, NextReviewDates) {
   kx::test::Scripted_Messenger messages;
+  // The date and, shown as the screens show it, the error found.
+  auto due = [](const char* start) {
+    kx::Notices found;
+    std::string text = kx::Next_Review_Date(start, found);
+    kx::Show_Notices(found);
+    return text;
+  };
   const struct {
     int code;
     const char* start;
@@ -205,13 +212,13 @@ TEST(Engineering, NextReviewDates) {
   };
   for (const auto& c : cases) {
     Code_Scope scope(c.code);
-    EXPECT_EQ(kx::Next_Review_Date(c.start), c.due) << c.code << " " << c.start;
+    EXPECT_EQ(due(c.start), c.due) << c.code << " " << c.start;
   }
   EXPECT_TRUE(messages.Shown().empty());
 
   Code_Scope scope(1);
   for (const char* bad : {"", "2/30/2020", "next spring", "13/1/2020"}) {
-    EXPECT_EQ(kx::Next_Review_Date(bad), "") << bad;
+    EXPECT_EQ(due(bad), "") << bad;
   }
   ASSERT_EQ(messages.Shown().size(), 4u);
   EXPECT_EQ(messages.Shown()[0].text, "Error Calculating Date Value - Check Date May Be Invalid...");
@@ -219,9 +226,9 @@ TEST(Engineering, NextReviewDates) {
 
   // A day-first locale reads and writes its own short dates.
   kx::Set_Short_Date_Format("dd.MM.yyyy");
-  EXPECT_EQ(kx::Next_Review_Date("15.01.2020"), "15.04.2021");
+  EXPECT_EQ(due("15.01.2020"), "15.04.2021");
   kx::Set_Short_Date_Format("dd/MM/yy");
-  EXPECT_EQ(kx::Next_Review_Date("01/12/2020"), "31/12/2021");
+  EXPECT_EQ(due("01/12/2020"), "31/12/2021");
   kx::Set_Short_Date_Format("M/d/yyyy");
 }
 

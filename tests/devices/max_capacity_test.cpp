@@ -31,7 +31,9 @@ struct Max_Call {
   float supply = 100;
   float outlet = 60;
   int Run() {
-    return Calc_Reg_Max_Capacity(supply, outlet, 14.7f, index, vf, flow, 519.67f, Gas(), z, eq, d, 100, 1, 0.0018f, 0);
+    // Its failures as the screens show them.
+    Messenger_Dialogue dialogue;
+    return Calc_Reg_Max_Capacity(dialogue, supply, outlet, 14.7f, index, vf, flow, 519.67f, Gas(), z, eq, d, 100, 1, 0.0018f, 0);
   }
 };
 

@@ -234,7 +234,7 @@ struct Stub_Solvers : Station_Solvers {
       p1 = static_cast<float>(p2 + relief_k * q);
     return 1;
   }
-  int Reg_Max_Capacity(float, float, float, int, float, double& q, float, const Gas_Record&, int, float, float,
+  int Reg_Max_Capacity(Calc_Dialogue&, float, float, float, int, float, double& q, float, const Gas_Record&, int, float, float,
                        float, float, float) override {
     q = max_capacity;
     return max_result;

@@ -90,10 +90,10 @@ TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) 
       if (broken) throw std::runtime_error("broken");
       return Stub_Solvers::RV_Capacity(u, row, f, q, p1, p2, t, pb, tb, pa, sg, k, mode);
     }
-    int Reg_Max_Capacity(float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
+    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
                          float i, float j, float l, float m, float n) override {
       broken = true;  // after the first stage's search
-      return Stub_Solvers::Reg_Max_Capacity(a, b, c, d, e, q, t, g, h, i, j, l, m, n);
+      return Stub_Solvers::Reg_Max_Capacity(dlg, a, b, c, d, e, q, t, g, h, i, j, l, m, n);
     }
     bool broken = false;
   } breaking;
@@ -351,10 +351,10 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
 TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   // A regulator that grows each pass keeps the stages apart.
   struct Drifting : Stub_Solvers {
-    int Reg_Max_Capacity(float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
+    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
                          float i, float j, float l, float m, float n) override {
       reg_k *= passes++ % 2 == 0 ? 0.5 : 2.0;
-      return Stub_Solvers::Reg_Max_Capacity(a, b, c, d, e, q, t, g, h, i, j, l, m, n);
+      return Stub_Solvers::Reg_Max_Capacity(dlg, a, b, c, d, e, q, t, g, h, i, j, l, m, n);
     }
     int passes = 0;
   } drifting;

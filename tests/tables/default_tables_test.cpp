@@ -7,6 +7,7 @@
 #include "common/calc_file_io.h"
 #include "common/equip_source.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -24,7 +25,7 @@ TEST(DefaultTables, FreshInstallLoadsAllSevenWithoutAMessage) {
   Folders().Properties_Dir = dir.Path();
   std::string error;
   ASSERT_TRUE(Write_Tables_From_Csv(std::string(KX_TEST_DATA) + "/../../data/tables", dir.Path(), error)) << error;
-  Load_Prop_Tables();
+  Show_Notices(Load_Prop_Tables());
   EXPECT_TRUE(msg.Texts().empty()) << msg.Texts().front();
   EXPECT_TRUE(Pipe_Loaded() && Reg_Loaded() && Relief_Loaded() && Fitting_Loaded() && Valve_Loaded() &&
               Meter_Loaded() && EFV_Loaded());
@@ -64,7 +65,7 @@ class DefaultPipeTable : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(Write_Tables_From_Csv(std::string(KX_TEST_DATA) + "/../../data/tables", dir_.Path(), error))
         << error;
-    Load_Prop_Tables();
+    Show_Notices(Load_Prop_Tables());
     ASSERT_TRUE(Pipe_Loaded());
   }
   void TearDown() override { Folders().Properties_Dir = saved_; }

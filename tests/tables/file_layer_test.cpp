@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 #include "support/test_paths.h"
 #include "table_fixtures.h"
 #include "tables/engine/prop_tables.h"
@@ -48,20 +49,24 @@ TEST_F(File_Layer, SaveKeepsABackupOfTheFileItReplaces) {
   Table_Tab tab = Tab(Table_Kind::Valve, 2);
   std::string path = dir.File("v.vpf");
   Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
+  Show_Notices(tab.notices);
   EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
   std::string first = test::Read_Bytes(path);
   EXPECT_EQ(first.size(), 3u * 295);
   tab.grid.Cell(1, 2) = "CHANGED";
   Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
+  Show_Notices(tab.notices);
   EXPECT_EQ(test::Read_Bytes(path + ".bak"), first);
   Table_Tab back = Tab(Table_Kind::Valve, 0);
   EXPECT_EQ(Read_Table_File(Table_Kind::Valve, back, 0, path), 2);
+  Show_Notices(back.notices);
   EXPECT_EQ(back.grid.Cell(1, 2), "CHANGED");
   EXPECT_TRUE(msg.Shown().empty());
   // An earlier backup goes to the recycler before the next one takes its name.
   std::vector<std::string> recycled;
   Set_Backup_Recycler([&](const std::string& p) { recycled.push_back(p); });
   Lookup_IO(0, Table_Kind::Valve, tab, 1, 2, path);
+  Show_Notices(tab.notices);
   Set_Backup_Recycler(nullptr);
   EXPECT_EQ(recycled, std::vector<std::string>{path + ".bak"});
 }
@@ -70,10 +75,12 @@ TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
   Table_Tab tab = Tab(Table_Kind::Pipe, 1);
   std::string path = dir.File("p.ppf");
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+  Show_Notices(tab.notices);
   std::string before = test::Read_Bytes(path);
   std::filesystem::create_directory(path + ".bak");  // the copy cannot replace a folder
   tab.grid.Cell(1, 2) = "OTHER";
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, path);
+  Show_Notices(tab.notices);
   ASSERT_EQ(msg.Shown().size(), 1u);
   EXPECT_EQ(msg.Last().text, "Error Copying " + path + " - Check For Valid Path And Filename...");
   EXPECT_EQ(test::Read_Bytes(path), before);
@@ -85,14 +92,17 @@ TEST_F(File_Layer, BackupThatFailsPartWayLeavesTheEarlierBackupWhole) {
   Table_Tab tab = Tab(Table_Kind::Pipe, 20);
   const std::string path = dir.File("p.ppf");
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
+  Show_Notices(tab.notices);
   tab.grid.Cell(1, 2) = "SECOND";
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
+  Show_Notices(tab.notices);
   const std::string earlier_backup = test::Read_Bytes(path + ".bak");
   const std::string table = test::Read_Bytes(path);
   ASSERT_EQ(table.size(), 21u * 348);
   tab.grid.Cell(1, 2) = "THIRD";
   test::Run_With_Full_Disk(4000, [&] {
     Lookup_IO(0, Table_Kind::Pipe, tab, 1, 20, path);
+    Show_Notices(tab.notices);
     return 0;
   });
   const std::string backup = test::Read_Bytes(path + ".bak");
@@ -115,10 +125,12 @@ TEST_F(File_Layer, ExtractWritesEachKindUnderItsOwnExtensionWithTheChosenRows) {
   for (Table_Kind kind : {Table_Kind::Fitting, Table_Kind::Compressor, Table_Kind::Pipe}) {
     Table_Tab tab = Tab(kind, 7);
     Extract_Rows(kind, tab, 7, 3);
+    Show_Notices(tab.notices);
     std::string path = Extract_Path(kind);
     EXPECT_EQ(path, dir.File(std::string("NEW_ONE") + Info(kind).extension));
     Table_Tab back = Tab(kind, 0);
     ASSERT_EQ(Read_Table_File(kind, back, 0, path), 5);
+    Show_Notices(back.notices);
     EXPECT_EQ(back.grid.Cell(1, 2), "CODE3");
     EXPECT_EQ(back.grid.Cell(5, 2), "CODE7");
   }
@@ -132,11 +144,13 @@ TEST_F(File_Layer, ATabOpenedFromAListIsNeverSavedOverTheList) {
   tab.file_name = list;
   dialog_answer = std::nullopt;  // the user cancels the name question
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, list);
+  Show_Notices(tab.notices);
   ASSERT_EQ(dialog_starts.size(), 1u);
   EXPECT_EQ(dialog_starts[0], dir.File("old.ppf"));
   EXPECT_EQ(test::Read_Bytes(list), "KX40 list contents");
   dialog_answer = dir.File("saved");
   Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, list);
+  Show_Notices(tab.notices);
   EXPECT_TRUE(std::filesystem::exists(dir.File("saved.ppf")));
   EXPECT_EQ(tab.file_name, dir.File("saved.ppf"));
   EXPECT_EQ(test::Read_Bytes(list), "KX40 list contents");
@@ -148,6 +162,7 @@ TEST_F(File_Layer, ATableOfAnotherKindWithTheSameTagIsRefused) {
   test::Write_Bytes(path, Table_File_Bytes(Table_Kind::Well, well, 1, 2));
   Table_Tab comp = Tab(Table_Kind::Compressor, 1);
   EXPECT_EQ(Read_Table_File(Table_Kind::Compressor, comp, 0, path), 0);
+  Show_Notices(comp.notices);
   ASSERT_EQ(msg.Shown().size(), 1u);
   EXPECT_EQ(msg.Last().text, "The File " + path +
                                  " Holds A Well Properties Table, Not A Compressor Properties Table - It Was Not Opened...");
@@ -177,6 +192,7 @@ TEST_F(File_Layer, DamagedFilesOpenAsFarAsTheyGo) {
     test::Write_Bytes(path, c.bytes);
     Table_Tab tab = Tab(Table_Kind::Fitting, 0);
     EXPECT_EQ(Read_Table_File(Table_Kind::Fitting, tab, 0, path), c.rows);
+    Show_Notices(tab.notices);
     if (c.rows > 0) {
       EXPECT_EQ(tab.grid.Cell(c.rows, 2), "CODE" + std::to_string(c.rows));
     }
@@ -188,6 +204,7 @@ TEST_F(File_Layer, DamagedFilesOpenAsFarAsTheyGo) {
   Table_Tab tab = Tab(Table_Kind::Fitting, 0);
   test::Write_Bytes(dir.File("s.fpf"), full.substr(0, 100));
   Read_Table_File(Table_Kind::Fitting, tab, 0, dir.File("s.fpf"));
+  Show_Notices(tab.notices);
   EXPECT_EQ(tab.grid.Rows(), 2);
   EXPECT_EQ(tab.grid.Cell(1, 0), "1");
 }
@@ -201,6 +218,7 @@ TEST_F(File_Layer, MergeInsertsAndRenumbers) {
   dialog_answer = path;
   Table_Tab tab = Tab(Table_Kind::Relief, 5);
   Lookup_IO(3, Table_Kind::Relief, tab, 2, 0, "");
+  Show_Notices(tab.notices);
   EXPECT_EQ(msg.Last().text, "3 Records Added...");
   ASSERT_EQ(tab.grid.Rows(), 9);
   EXPECT_EQ(tab.grid.Cell(2, 2), "NEW1");
@@ -208,6 +226,7 @@ TEST_F(File_Layer, MergeInsertsAndRenumbers) {
   EXPECT_EQ(tab.grid.Cell(8, 0), "8");
   EXPECT_EQ(tab.locked, 1);
   Lookup_IO(3, Table_Kind::Relief, tab, tab.grid.Rows(), 0, "");  // at the end
+  Show_Notices(tab.notices);
   EXPECT_EQ(tab.grid.Cell(11, 2), "NEW3");
 }
 
@@ -228,6 +247,7 @@ TEST_F(File_Layer, RowsPastWhatATableHoldsAreCountedNeverCutInSilence) {
   test::Write_Bytes(big, file_of(Max_Table_Rows + 2));
   Table_Tab tab;
   EXPECT_EQ(Read_Table_File(kind, tab, 0, big), Max_Table_Rows);
+  Show_Notices(tab.notices);
   EXPECT_EQ(tab.grid.Rows(), Max_Table_Rows + 1);
   EXPECT_EQ(tab.overflow.left_out, 2);
   EXPECT_EQ(tab.overflow.placed, Max_Table_Rows);
@@ -241,10 +261,12 @@ TEST_F(File_Layer, RowsPastWhatATableHoldsAreCountedNeverCutInSilence) {
   const std::string five = dir.File("five.vpf");
   test::Write_Bytes(five, file_of(5));
   EXPECT_EQ(Read_Table_File(kind, tab, tab.grid.Rows(), five), 3);
+  Show_Notices(tab.notices);
   EXPECT_EQ(tab.grid.Rows(), Max_Table_Rows + 1);
   EXPECT_EQ(tab.overflow.left_out, 2);
   EXPECT_EQ(tab.grid.Cell(Max_Table_Rows, 0), std::to_string(Max_Table_Rows));
   EXPECT_EQ(Read_Table_File(kind, tab, 0, five), 5);
+  Show_Notices(tab.notices);
   EXPECT_EQ(tab.overflow.left_out, 0) << "a file that fits leaves nothing out";
 }
 
@@ -272,7 +294,7 @@ TEST_F(File_Layer, ExchangeListsCarryTheirRecords) {
   EXPECT_EQ(Exchange_List_Bytes(Table_Kind::Meter, fit.grid, bytes), -1);
   std::string path = dir.File("x.lst");
   test::Write_Bytes(path, std::string(2000, 'z'));
-  EXPECT_EQ(Export_Exchange_List(Table_Kind::Fitting, fit.grid, path), 1);
+  EXPECT_EQ(Export_Exchange_List(Table_Kind::Fitting, fit.grid, path, test::Show_Found().notices()), 1);
   EXPECT_EQ(test::Read_Bytes(path).size(), 4u + 174);
   EXPECT_EQ(msg.Last().text, "1 Records Saved...");
 }
@@ -313,6 +335,7 @@ TEST_F(File_Layer, VersionDispatchPerKind) {
     Table_Tab tab = Tab(c.kind, 2);
     tab.locked = 0;
     Read_Table_File(c.kind, tab, 0, dir.File(c.file));
+    Show_Notices(tab.notices);
     if (c.message.empty()) {
       EXPECT_TRUE(msg.Shown().empty()) << c.file;
     } else {
@@ -337,6 +360,7 @@ TEST_F(File_Layer, OlderRegulatorTablesOpenInTheCurrentColumns) {
   test::Write_Bytes(path, header + Encode_Record(old));
   Table_Tab tab = Tab(Table_Kind::Regulator, 0);
   ASSERT_EQ(Read_Table_File(Table_Kind::Regulator, tab, 0, path), 1);
+  Show_Notices(tab.notices);
   EXPECT_EQ(tab.grid.Cell(1, 2), "OLD REG");
   EXPECT_EQ(tab.grid.Cell(1, 9), "Grove 900");
   EXPECT_EQ(tab.grid.Cell(1, 15), "Grove 900");

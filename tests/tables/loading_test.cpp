@@ -29,7 +29,7 @@ TEST_F(Loading, PipeTableLoadsAndLookupsFindRows) {
                               "KX.5.2", {test::Pipe_Row("2\" STD", "Steel", "2\"", 2.375f, 0.154f),
                                          test::Pipe_Row("4\" STD", "Steel", "4\"", 4.5f, 0.237f),
                                          test::Pipe_Row("4\" STD", "Steel", "4\"", 9, 1)}));
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   EXPECT_TRUE(msg.Shown().empty());
   ASSERT_TRUE(Pipe_Loaded());
   EXPECT_EQ(Pipe_Count(), 3);
@@ -47,7 +47,7 @@ TEST_F(Loading, PipeTableLoadsAndLookupsFindRows) {
 }
 
 TEST_F(Loading, MissingTableWarnsAndLookupsReportNotLoaded) {
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   ASSERT_EQ(msg.Shown().size(), 1u);
   EXPECT_EQ(msg.Last().text,
             "The Pipe Property Table Was Not Found In The Current Properties Path. Calculations "
@@ -79,7 +79,7 @@ TEST_F(Loading, TagRulesAndMessages) {
   for (const auto& c : cases) {
     msg.Clear();
     Write(Table_Kind::Pipe, pipe_bytes(c.tag));
-    Load_Pipe_Table();
+    Show_Notices(Load_Pipe_Table());
     EXPECT_EQ(Pipe_Loaded(), c.loads) << c.tag;
     if (!c.loads) {
       ASSERT_EQ(msg.Shown().size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(Loading, TagRulesAndMessages) {
   }
   msg.Clear();
   Write(Table_Kind::Fitting, "");
-  Load_Fitting_Table();
+  Show_Notices(Load_Fitting_Table());
   EXPECT_EQ(msg.Last().text,
             "The Fittings Property Table Is Empty. Calculations Which Require Fitting Properties "
             "Will Not Be Allowed...");
@@ -100,10 +100,10 @@ TEST_F(Loading, TagRulesAndMessages) {
 
 TEST_F(Loading, AFailedReloadKeepsTheRowsButClearsTheFlag) {
   Write(Table_Kind::Pipe, test::Table_Bytes<Pipe_Record>("KX.5.2", {test::Pipe_Row("A", "Steel", "1", 1, 0.1f)}));
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   ASSERT_EQ(Find_Pipe_Index("A"), 1);
   Write(Table_Kind::Pipe, "");
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   EXPECT_FALSE(Pipe_Loaded());
   EXPECT_EQ(Find_Pipe_Index("A"), 0);
   EXPECT_EQ(Pipe_Material_List().Group_Count(), 1);
@@ -116,7 +116,7 @@ TEST_F(Loading, ATableLongerThanATableHoldsSaysWhatItKept) {
   std::string bytes = one.substr(0, 348);
   for (int r = 0; r < Max_Table_Rows + 2; ++r) bytes += one.substr(348, 348);
   Write(Table_Kind::Pipe, bytes);
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   EXPECT_TRUE(Pipe_Loaded());
   EXPECT_EQ(Pipe_Count(), Max_Table_Rows);
   ASSERT_EQ(msg.Shown().size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(Loading, ATableLongerThanATableHoldsSaysWhatItKept) {
 
 TEST_F(Loading, HeaderOnlyAndPartialFilesCountByTheRowRule) {
   Write(Table_Kind::Regulator, test::Table_Bytes<Reg_Record>("KX.5.4", {}));
-  Load_Reg_Table();
+  Show_Notices(Load_Reg_Table());
   EXPECT_TRUE(Reg_Loaded());
   EXPECT_EQ(Reg_Count(), 1);
   EXPECT_TRUE(msg.Shown().empty());
@@ -135,12 +135,12 @@ TEST_F(Loading, HeaderOnlyAndPartialFilesCountByTheRowRule) {
       "KX.5.2", {test::Pipe_Row("A", "S", "1", 1, 0.1f), test::Pipe_Row("B", "S", "1", 1, 0.1f),
                  test::Pipe_Row("C", "S", "1", 1, 0.1f)});
   Write(Table_Kind::Pipe, three.substr(0, 348 * 5 / 2));
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   EXPECT_EQ(Pipe_Count(), 1);
   ASSERT_FALSE(msg.Shown().empty());
   EXPECT_NE(msg.Last().text.find("The Pipe Property Table Is Damaged"), std::string::npos);
   Write(Table_Kind::Pipe, three.substr(0, 348 * 7 / 2));
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   EXPECT_EQ(Pipe_Count(), 3);
   EXPECT_EQ(Find_Pipe_Index("C"), 3);
   EXPECT_TRUE(Pipe_Loaded());
@@ -150,7 +150,7 @@ TEST_F(Loading, ATableOfAnotherKindIsRefused) {
   Relief_Record rv;
   rv.code.Set_Plain("RV");
   Write(Table_Kind::Fitting, test::Table_Bytes<Relief_Record>("KX.5.3", {rv, rv}));
-  Load_Fitting_Table();
+  Show_Notices(Load_Fitting_Table());
   EXPECT_FALSE(Fitting_Loaded());
   EXPECT_NE(msg.Last().text.find("Holds A Relief Valve Table"), std::string::npos);
 }
@@ -161,7 +161,7 @@ TEST_F(Loading, RegulatorSizingTableFactorsAndOlderVersions) {
   b.code.Set_Plain("B"), b.control_eq = 9, b.valve_factor = 0.5f;
   c.code.Set_Plain("C"), c.control_eq = 0, c.valve_factor = 0;
   Write(Table_Kind::Regulator, test::Table_Bytes<Reg_Record>("KX.5.4", {a, b, c}));
-  Load_Reg_Table();
+  Show_Notices(Load_Reg_Table());
   ASSERT_EQ(Reg_Count(), 4);
   EXPECT_EQ(Regulator_Table()[1].valve_factor, -1);
   EXPECT_EQ(Regulator_Table()[1].wide_open_factor, -1);
@@ -179,7 +179,7 @@ TEST_F(Loading, RegulatorSizingTableFactorsAndOlderVersions) {
   old.valve_factor = 0;
   old.p1 = 35;
   Write(Table_Kind::Regulator, test::Table_Bytes<Reg_Record_KX50>("KX.5.0", {old}));
-  Load_Reg_Table();
+  Show_Notices(Load_Reg_Table());
   ASSERT_TRUE(Reg_Loaded());
   const Reg_Record& r = Regulator_Table()[1];
   EXPECT_EQ(r.code.Value(), "OLD");
@@ -193,7 +193,7 @@ TEST_F(Loading, RegulatorSizingTableFactorsAndOlderVersions) {
   older.ds_units.Set_Plain("Inches");
   older.min_control = 3;
   Write(Table_Kind::Regulator, test::Table_Bytes<Reg_Record_KX52>("KX.5.2", {older}));
-  Load_Reg_Table();
+  Show_Notices(Load_Reg_Table());
   EXPECT_EQ(Regulator_Table()[1].outlet_dia, 0);
   EXPECT_EQ(Regulator_Table()[1].ds_units.Value(), "Inches");
   EXPECT_EQ(Regulator_Table()[1].min_control, 3);
@@ -203,7 +203,7 @@ TEST_F(Loading, RegulatorSizingTableFactorsAndOlderVersions) {
   newer.outlet_dia = 2.5f;
   newer.failed_table.Set_Plain("tbl");
   Write(Table_Kind::Regulator, test::Table_Bytes<Reg_Record_KX53>("KX.5.3", {newer}));
-  Load_Reg_Table();
+  Show_Notices(Load_Reg_Table());
   EXPECT_EQ(Regulator_Table()[1].outlet_dia, 2.5f);
   EXPECT_EQ(Regulator_Table()[1].failed_table.Value(), "tbl");
   EXPECT_EQ(Regulator_Table()[1].code.Raw(), "N53" + std::string(27, ' '));
@@ -218,7 +218,7 @@ TEST_F(Loading, OlderReliefFittingAndMeterTablesAreConverted) {
     rows.push_back(rv);
   }
   Write(Table_Kind::Relief, test::Table_Bytes<Relief_Record>("KX.5.2", rows));
-  Load_Relief_Table();
+  Show_Notices(Load_Relief_Table());
   std::vector<int> got;
   for (int i = 1; i < Relief_Count(); ++i) got.push_back(Relief_Table()[static_cast<size_t>(i)].equation);
   EXPECT_EQ(got, (std::vector<int>{13, 3, 12, 9, 7, 13}));
@@ -228,7 +228,7 @@ TEST_F(Loading, OlderReliefFittingAndMeterTablesAreConverted) {
   f.equiv_length = 5;
   f.display = 1;
   Write(Table_Kind::Fitting, test::Table_Bytes<Fitting_Record_KX52>("KX.5.2", {f}));
-  Load_Fitting_Table();
+  Show_Notices(Load_Fitting_Table());
   ASSERT_EQ(Fitting_Count(), 1);
   EXPECT_EQ(Fitting_Table()[1].code.Raw(), std::string(20, 'f') + std::string(10, ' '));
   float d = 0, l = 0, r = 0, e = 0;
@@ -240,7 +240,7 @@ TEST_F(Loading, OlderReliefFittingAndMeterTablesAreConverted) {
   std::string bytes = Encode_Record(Make_Header_Record<Meter_Record>("KX.5.3", 0)).substr(0, 490) +
                       Encode_Record(m).substr(0, 490) + Encode_Record(m).substr(0, 490);
   Write(Table_Kind::Meter, bytes);
-  Load_Meter_Table();
+  Show_Notices(Load_Meter_Table());
   ASSERT_TRUE(Meter_Loaded());
   EXPECT_EQ(Meter_Count(), 2);
   EXPECT_EQ(Meter_Table()[2].code.Value(), "M");
@@ -251,7 +251,7 @@ TEST_F(Loading, OlderReliefFittingAndMeterTablesAreConverted) {
 TEST_F(Loading, LookupsConvertUnits) {
   auto mm = test::Pipe_Row("MM", "Steel", "50", 60.3f, 3.91f, "mm", 1 / 25.4f);
   Write(Table_Kind::Pipe, test::Table_Bytes<Pipe_Record>("KX.5.2", {mm}));
-  Load_Pipe_Table();
+  Show_Notices(Load_Pipe_Table());
   float od = 0, wall = 0, id = 0, rough = 0, eff = 0, smys = 0;
   ASSERT_TRUE(Get_Pipe_Data("MM", od, wall, id, rough, eff, smys));
   EXPECT_NEAR(od, 60.3 / 25.4, 1e-4);

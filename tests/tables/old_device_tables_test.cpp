@@ -7,6 +7,7 @@
 
 #include "old_device_fixtures.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/table_files.h"
@@ -38,6 +39,7 @@ struct Old_Device_Tables : ::testing::Test {
     Table_Tab tab = Tab(kind, 2);
     test::Write_Bytes(dir.File(name), bytes);
     EXPECT_EQ(Read_Table_File(kind, tab, 0, dir.File(name)), expected_rows) << name;
+    Show_Notices(tab.notices);
     EXPECT_EQ(tab.grid.Rows(), expected_rows + 1) << name;
     return tab;
   }
@@ -81,6 +83,7 @@ TEST_F(Old_Device_Tables, RegulatorExchangeListsReadTheirRecordsRightAfterTheTag
   Table_Tab tab = Tab(Table_Kind::Regulator, 2);
   test::Write_Bytes(dir.File("tag.lst"), "DZ54");
   EXPECT_EQ(Read_Table_File(Table_Kind::Regulator, tab, 0, dir.File("tag.lst")), 0);
+  Show_Notices(tab.notices);
   ASSERT_EQ(tab.grid.Rows(), 2);
   EXPECT_EQ(tab.grid.Cell(1, 0), "1");
   EXPECT_EQ(tab.grid.Cell(1, 2), "");
@@ -224,6 +227,7 @@ TEST_F(Old_Device_Tables, TableEquationWarningNamesEveryRowOnceAndMergedRowsByTh
   Table_Tab tab = Tab(Table_Kind::Relief, 4);
   test::Write_Bytes(dir.File("t.lpf"), file);
   EXPECT_EQ(Read_Table_File(Table_Kind::Relief, tab, 2, dir.File("t.lpf")), 3);
+  Show_Notices(tab.notices);
   ASSERT_EQ(msg.Shown().size(), 1u);
   EXPECT_NE(msg.Last().text.find("Rows 2, 4 Use The Older Equation"), std::string::npos) << msg.Last().text;
   EXPECT_EQ(tab.grid.Rows(), 8);  // every row kept
@@ -260,6 +264,7 @@ TEST_F(Old_Device_Tables, MeterCellsGoToTheColumnsOfTheirFieldIds) {
       test::Write_Bytes(dir.File("m.mpf"), Old_Table(tags[version], static_cast<size_t>(lengths[version]),
                                                       {test::Meter_Bytes(version, factor ? 1.0f : 0.0f)}));
       ASSERT_EQ(Read_Table_File(Table_Kind::Meter, tab, 0, dir.File("m.mpf")), 1) << tags[version];
+      Show_Notices(tab.notices);
       const auto expected = Meter_Expected(version, factor);
       ASSERT_EQ(expected.size(), 35u);
       for (const auto& [field, text] : expected) {
@@ -308,6 +313,7 @@ TEST_F(Old_Device_Tables, ExcessFlowValveFilesTooShortForATagAreRefusedAloud) {
     msg.Clear();
     Table_Tab tab = Tab(Table_Kind::EFV, 2);
     EXPECT_EQ(Read_Table_File(Table_Kind::EFV, tab, 0, dir.File(name)), 0);
+    Show_Notices(tab.notices);
     EXPECT_EQ(msg.Texts(), (std::vector<std::string>{message})) << name;
     EXPECT_EQ(tab.grid.Rows(), 3) << name;  // untouched
   }
@@ -345,9 +351,10 @@ TEST_F(Old_Device_Tables, ImportedRowsSaveAndReopenWithTheSameCells) {
     msg.Clear();
     Table_Tab tab = Open(c.kind, c.file, c.bytes, 1);
     std::string saved = dir.File("saved" + std::string(Info(c.kind).extension));
-    ASSERT_TRUE(Save_Table_File(saved, Table_File_Bytes(c.kind, tab, 1, 1)));
+    ASSERT_TRUE(Save_Table_File(saved, Table_File_Bytes(c.kind, tab, 1, 1), test::Show_Found().notices()));
     Table_Tab back = Tab(c.kind, 0);
     ASSERT_EQ(Read_Table_File(c.kind, back, 0, saved), 1) << c.file;
+    Show_Notices(back.notices);
     for (int col = 0; col < tab.grid.Cols(); ++col)
       EXPECT_TRUE(test::Same_Cell_After_Save(tab.grid.Cell(1, col), back.grid.Cell(1, col)))
           << c.file << " col " << col << ": \"" << tab.grid.Cell(1, col) << "\" became \"" << back.grid.Cell(1, col) << "\"";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 #include "support/test_paths.h"
 #include "old_table_fixtures.h"
 #include "table_fixtures.h"
@@ -49,7 +50,9 @@ struct Old_Tables : ::testing::Test {
   int Read(Table_Kind kind, Table_Tab& tab, const std::string& name, const std::string& bytes,
            int start_row = 0) {
     test::Write_Bytes(dir.File(name), bytes);
-    return Read_Table_File(kind, tab, start_row, dir.File(name));
+    const int placed = Read_Table_File(kind, tab, start_row, dir.File(name));
+    Show_Notices(tab.notices);
+    return placed;
   }
   Table_Tab Open(Table_Kind kind, const std::string& name, const std::string& bytes) {
     Table_Tab tab = Tab(kind, 2);
@@ -113,6 +116,7 @@ TEST_F(Old_Tables, EmptyFilesOpenAsOneBlankRowAndMergeAsNothing) {
     msg.Clear();
     test::Write_Bytes(dir.File("m.ppf"), bytes);
     Lookup_IO(3, Table_Kind::Pipe, merged, 3, 0, dir.File("m.ppf"));
+    Show_Notices(merged.notices);
     EXPECT_EQ(merged.grid.Rows(), 6);
     EXPECT_EQ(merged.grid.Cell(5, 2), "OLD5");
     ASSERT_FALSE(msg.Shown().empty());
@@ -179,12 +183,14 @@ TEST_F(Old_Tables, AnUnreadableListEmptiesThePipeTabOnlyAndTheOthersStayAsTheyWe
   const std::string missing = dir.File("missing.lst");
   Table_Tab pipe = Tab(Table_Kind::Pipe, 3);
   EXPECT_EQ(Read_Table_File(Table_Kind::Pipe, pipe, 0, missing), 0);
+  Show_Notices(pipe.notices);
   ASSERT_EQ(pipe.grid.Rows(), 2);
   EXPECT_EQ(pipe.grid.Cell(1, 0), "1");
   EXPECT_EQ(pipe.grid.Cell(1, 2), "");
   for (Table_Kind kind : {Table_Kind::Fitting, Table_Kind::Valve}) {
     Table_Tab tab = Tab(kind, 3);
     EXPECT_EQ(Read_Table_File(kind, tab, 0, missing), 0);
+    Show_Notices(tab.notices);
     EXPECT_EQ(tab.grid.Rows(), 4);
     EXPECT_EQ(tab.grid.Cell(3, 2), "OLD3");
   }
@@ -201,6 +207,7 @@ TEST_F(Old_Tables, TaggedListsCountTheirRecordsAfterTheTag) {
   test::Write_Bytes(dir.File("t.lst"), "KX41" + records);
   Table_Tab tab = Tab(Table_Kind::Regulator, 3);
   EXPECT_EQ(Import_Old_Table(Table_Kind::Regulator, tab, 0, dir.File("t.lst"), layout), 2);
+  Show_Notices(tab.notices);
   ASSERT_EQ(tab.grid.Rows(), 3);
   EXPECT_EQ(tab.grid.Cell(1, 2), "FIRST     ");
   EXPECT_EQ(tab.grid.Cell(2, 2), "SECOND    ");
@@ -472,9 +479,10 @@ TEST_F(Old_Tables, ImportedRowsSaveAndReopenWithTheSameCells) {
     Table_Tab tab = Tab(c.kind, 0);
     ASSERT_EQ(Read(c.kind, tab, c.file, c.bytes), 1) << c.file;
     std::string saved = dir.File("saved" + std::string(Info(c.kind).extension));
-    ASSERT_TRUE(Save_Table_File(saved, Table_File_Bytes(c.kind, tab, 1, 1)));
+    ASSERT_TRUE(Save_Table_File(saved, Table_File_Bytes(c.kind, tab, 1, 1), test::Show_Found().notices()));
     Table_Tab back = Tab(c.kind, 0);
     ASSERT_EQ(Read_Table_File(c.kind, back, 0, saved), 1) << c.file;
+    Show_Notices(back.notices);
     for (int col = 0; col < tab.grid.Cols(); ++col)
       EXPECT_TRUE(Same_Cell_After_Save(tab.grid.Cell(1, col), back.grid.Cell(1, col)))
           << c.file << " col " << col << ": \"" << tab.grid.Cell(1, col) << "\" became \"" << back.grid.Cell(1, col) << "\"";
@@ -554,6 +562,7 @@ TEST_F(Old_Tables, PathsThatAreNoFilesGiveTheReadError) {
     msg.Clear();
     Table_Tab tab = Tab(kind, 2);
     EXPECT_EQ(Read_Table_File(kind, tab, 0, path), 0) << path;
+    Show_Notices(tab.notices);
     EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Error Reading " + path + " - Check For Valid Path And Filename..."}))
         << path;
     EXPECT_EQ(tab.grid.Rows(), 3) << path;

@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/prop_tables.h"
@@ -155,10 +156,10 @@ TEST(Prop_Cells, PipeDimensionsStayInStep) {
   Table_Grid g = Grid_Of(Table_Kind::Pipe, 1);
   g.Cell(1, 7) = "2.375";
   g.Cell(1, 8) = "0.100";
-  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "0.154  ", "0.100");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "0.154  ", "0.100", test::Show_Found().notices());
   EXPECT_EQ(g.Cell(1, 8), "0.154");
   EXPECT_EQ(g.Cell(1, 9), "2.067");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "1.2", "0.154");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "1.2", "0.154", test::Show_Found().notices());
   ASSERT_EQ(msg.Texts(), (std::vector<std::string>{
       "Unacceptable Dimensional Values Entered - Inside Diameter Is Less Than Or Equal To Zero..."}));
   EXPECT_EQ(msg.Last().title, Title_Error);
@@ -166,18 +167,18 @@ TEST(Prop_Cells, PipeDimensionsStayInStep) {
   EXPECT_EQ(g.Cell(1, 9), "2.067");
 
   g.Cell(1, 8) = "9";
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.067", "2.000");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.067", "2.000", test::Show_Found().notices());
   EXPECT_EQ(g.Cell(1, 8), "0.1540");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.375", "2.067");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.375", "2.067", test::Show_Found().notices());
   EXPECT_EQ(g.Cell(1, 8), "0.0000");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "3", "2.375");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "3", "2.375", test::Show_Found().notices());
   EXPECT_EQ(g.Cell(1, 9), "2.375");  // a larger inside diameter is refused silently
   EXPECT_EQ(g.Cell(1, 8), "0.0000");
-  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "", "2.375");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 9, "", "2.375", test::Show_Found().notices());
   EXPECT_EQ(g.Cell(1, 8), "1.1875");
   EXPECT_EQ(msg.Shown().size(), 1u);
 
-  Commit_Cell(Table_Kind::Pipe, g, 1, 2, "  4 SCH 40  ", "");
+  Commit_Cell(Table_Kind::Pipe, g, 1, 2, "  4 SCH 40  ", "", test::Show_Found().notices());
   EXPECT_EQ(g.Cell(1, 2), "  4 SCH 40");  // leading blanks stay
 }
 
@@ -265,14 +266,14 @@ TEST(Prop_Find, ExactLikeWrapAndShortTabs) {
   for (int r = 1; r <= 10; ++r) g.Cell(r, 2) = Code("P", r);
   g.Cell(4, 2) = "4 sch 40";
   g.Cell(8, 2) = "6 sch 80";
-  EXPECT_EQ(FIND_VAL(g, "4 SCH 40  ", 0), 4);
+  EXPECT_EQ(FIND_VAL(g, "4 SCH 40  ", 0, test::Show_Found().notices()), 4);
   EXPECT_EQ(Find_Globals().Find_Text, "4 SCH 40");
-  EXPECT_EQ(FIND_VAL(g, "like sch", 0), 4);
-  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2), 8);
-  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2), 4);  // rows 9, 10, then 1 to 8
+  EXPECT_EQ(FIND_VAL(g, "like sch", 0, test::Show_Found().notices()), 4);
+  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2, test::Show_Found().notices()), 8);
+  EXPECT_EQ(FIND_VAL(g, "LIKE SCH", 2, test::Show_Found().notices()), 4);  // rows 9, 10, then 1 to 8
   Find_Globals().Found_Row = 5;
-  EXPECT_EQ(FIND_VAL(g, "P3", 2), 3);        // rows 6 to 10 first, then 1 to 5
-  EXPECT_EQ(FIND_VAL(g, " P3", 0), 0);       // leading blanks count
+  EXPECT_EQ(FIND_VAL(g, "P3", 2, test::Show_Found().notices()), 3);        // rows 6 to 10 first, then 1 to 5
+  EXPECT_EQ(FIND_VAL(g, " P3", 0, test::Show_Found().notices()), 0);       // leading blanks count
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"No Matching Record Found..."}));
   EXPECT_EQ(msg.Last().title, Title_Warning);
   EXPECT_EQ(Find_Globals().Found_Row, 3);
@@ -280,7 +281,7 @@ TEST(Prop_Find, ExactLikeWrapAndShortTabs) {
   Table_Grid small = Grid_Of(Table_Kind::Valve, 2);
   small.Cell(1, 2) = "P3";
   Find_Globals().Found_Row = 40;  // from a longer tab
-  EXPECT_EQ(FIND_VAL(small, "P3", 2), 1);
+  EXPECT_EQ(FIND_VAL(small, "P3", 2, test::Show_Found().notices()), 1);
 }
 
 TEST(Prop_Highlight, RowAndColumnColoursComeAndGo) {
@@ -323,7 +324,8 @@ TEST(Prop_Clipboard, CopyAndPasteBack) {
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 
   int current = 2;
-  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 2, text, current), 4);
+  Messenger_Dialogue dialogue;
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 2, text, current, dialogue), 4);
   EXPECT_TRUE(msg.Shown().empty());
   EXPECT_EQ(g.Rows(), 8);
   EXPECT_EQ(Column(g, 2), (std::vector<std::string>{"V1", "V2", "Size/Type Code", "V1", "V2", "V3", "V3"}));
@@ -334,9 +336,10 @@ TEST(Prop_Clipboard, QuestionsStopsAndPartialPastes) {
   test::Scripted_Messenger msg;
   Table_Grid g = Grid_Of(Table_Kind::Valve, 1);
   int current = 1;
+  Messenger_Dialogue dialogue;
   std::string twelve = "1\tYes\tA\t\t\t\t\t\t\t\t\t";  // 12 fields, 11 tabs
   msg.Answer(Msg_Answer::No);
-  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, twelve, current), -1);
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, twelve, current, dialogue), -1);
   ASSERT_EQ(msg.Shown().size(), 1u);
   EXPECT_EQ(msg.Last().text,
             "The Number Of Data Items (11) To Be Pasted (Inserted) Is Different Than The Number Of "
@@ -346,20 +349,20 @@ TEST(Prop_Clipboard, QuestionsStopsAndPartialPastes) {
   EXPECT_EQ(g.Rows(), 2);
 
   msg.Clear();
-  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, "no tabs here\r\n", current), -1);
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, "no tabs here\r\n", current, dialogue), -1);
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"The Windows Clipboard Is Empty - Nothing To Paste (Insert)..."}));
-  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, "", current), 0);
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Valve, g, 1, "", current, dialogue), 0);
 
   // A line without a tab after two good ones: those two stay, numbered.
   Table_Grid p = Grid_Of(Table_Kind::Pipe, 1);
   std::string row(17, '\t');
-  EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 0, "x" + row + "\r\ny" + row + "\r\n\r\nz" + row, current), 2);
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 0, "x" + row + "\r\ny" + row + "\r\n\r\nz" + row, current, dialogue), 2);
   EXPECT_EQ(Column(p, 0), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(current, 2);
   EXPECT_EQ(p.Colour(1, 9), Colour_Yellow);
   EXPECT_EQ(p.Colour(2, 9), Colour_Yellow);
   // The last line without its line end still goes in.
-  EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 3, "q" + row, current), 1);
+  EXPECT_EQ(Paste_Table_Text(Table_Kind::Pipe, p, 3, "q" + row, current, dialogue), 1);
   EXPECT_EQ(p.Rows(), 5);
 }
 
@@ -383,7 +386,7 @@ TEST_F(Prop_Folders, SetCurrentStoresTheBaseName) {
   EXPECT_TRUE(In_Properties_Dir(Folders().Properties_Dir + "Pipe_2024.PPF"));
   EXPECT_FALSE(In_Properties_Dir(dir.File("elsewhere/Pipe_2024.PPF")));
   EXPECT_FALSE(In_Properties_Dir(dir.File("properties/Pipe_2024.PPF")));  // another folder here
-  Set_Current(Table_Kind::Pipe, Folders().Properties_Dir + "Pipe_2024.PPF");
+  Set_Current(Table_Kind::Pipe, Folders().Properties_Dir + "Pipe_2024.PPF", test::Show_Found().notices());
   EXPECT_EQ(Prop_Table_Name(Table_Kind::Pipe), "Pipe_2024");
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{"Pipe_2024 Set As The Current Pipe Properties Table..."}));
   EXPECT_EQ(msg.Last().icon, Msg_Icon::None);
@@ -406,7 +409,7 @@ TEST_F(Prop_Folders, ViewSpecOpensOnlyBarePdfNamesOfTheKindsFolder) {
     msg.Clear();
     opened.clear();
     g.Cell(1, 34) = c.spec;
-    View_Spec(Table_Kind::Meter, g, 1, open);
+    View_Spec(Table_Kind::Meter, g, 1, open, test::Show_Found().notices());
     if (c.message.empty()) {
       EXPECT_TRUE(msg.Shown().empty()) << c.spec;
       EXPECT_EQ(opened, (std::vector<std::string>{base + "m1.pdf"}));
@@ -417,11 +420,11 @@ TEST_F(Prop_Folders, ViewSpecOpensOnlyBarePdfNamesOfTheKindsFolder) {
   }
   msg.Clear();
   g.Cell(1, 34) = "m1.pdf";
-  View_Spec(Table_Kind::Meter, g, 1, [](const std::string&) { return false; });
+  View_Spec(Table_Kind::Meter, g, 1, [](const std::string&) { return false; }, test::Show_Found().notices());
   EXPECT_EQ(msg.Texts(), (std::vector<std::string>{
       "An Error Occurred While Trying To Display The Specification (" + base + "m1.pdf)..."}));
   msg.Clear();
-  View_Spec(Table_Kind::Meter, g, -1, open);  // no highlighted row
+  View_Spec(Table_Kind::Meter, g, -1, open, test::Show_Found().notices());  // no highlighted row
   EXPECT_TRUE(msg.Shown().empty());
 }
 

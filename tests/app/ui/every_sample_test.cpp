@@ -20,6 +20,7 @@
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "support/open_screens.h"
@@ -60,7 +61,7 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
     Folders().Properties_Dir = dir.File("app/");
     std::string error;
     ASSERT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
-    Load_Prop_Tables();
+    Show_Notices(Load_Prop_Tables());
   }
   void TearDown() override {
     test::Cancel_Screens(open_);

@@ -23,6 +23,7 @@
 #include "app/frame/screen_docs.h"
 #include "common/file_line_as_stored.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
@@ -205,7 +206,7 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   Folders().Properties_Dir = dir.File("app/");
   std::string error;
   ASSERT_TRUE(Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
-  Load_Prop_Tables();
+  Show_Notices(Load_Prop_Tables());
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";

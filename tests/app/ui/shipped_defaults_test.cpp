@@ -13,13 +13,14 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "common/notices.h"
+#include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_prop_file.h"
+#include "pipe/screens/calc_pipe_flow.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
-#include "pipe/screens/calc_pipe_flow.h"
-#include "common/number_entry.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_csv.h"
 
@@ -110,7 +111,7 @@ TEST(ShippedDefaults, NewInstallCalculatesAPipeFlowWithTheDefaultPipeTable) {
   std::string error;
   ASSERT_TRUE(Write_Tables_From_Csv(std::string(KX_TEST_DATA) + "/../../data/tables", dir.File("app/"), error))
       << error;
-  Load_Prop_Tables();
+  Show_Notices(Load_Prop_Tables());
   ASSERT_TRUE(messages.Shown().empty()) << messages.Last().text;
   Reset_Form_Registry();
 

@@ -22,6 +22,7 @@
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "pipe/screens/calc_service.h"
 #include "report/ui/report_ui_support.h"
@@ -386,7 +387,7 @@ TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
   ASSERT_TRUE(Write_Tables_From_Csv((data / "tables").string() + "/", Folders().Properties_Dir, error)) << error;
   std::filesystem::copy_file(data / "tables" / "example_efv_one.efv", Folders().Properties_Dir + "example_efv_one.efv");
   test::Write_Bytes(Folders().Ini_Dir + "CalcService.ini", test::Read_Bytes((data / "defaults" / "CalcService.ini").string()));
-  Load_Prop_Tables();
+  Show_Notices(Load_Prop_Tables());
   CalcService* s = Open();
   ASSERT_TRUE(s->Fill_Sample());
   Click(s->CMD(0));
