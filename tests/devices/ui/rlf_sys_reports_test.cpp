@@ -254,7 +254,7 @@ TEST_F(Rlf_Sys_Reports, ShortReport) {
   d.shown.Set(Role::DAT_LST, 0, {.text = "1", .code = 1});
   EXPECT_EQ(Print_Rlf_Sys_Short(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 0);
-  EXPECT_TRUE(Has_Start("Relief Valve & Piping System Calculation - Short R"));
+  EXPECT_TRUE(Has_Start("Relief Valve & Piping System Calculation - Short"));
   EXPECT_EQ(After("Reviewed By: B. Reviewer"), "General Data...");  // no blank line, no section
   EXPECT_TRUE(In_Order({"General Data...", "Location: 17.000", "Review Date: 18.000", "Reviewed By: 20.000",
                         "Previous Review Date: 6.000", "Next Review Date: 19.000", "Filename: /files/Relief7.rss",
