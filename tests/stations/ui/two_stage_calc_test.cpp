@@ -20,6 +20,9 @@
 #include "app/frame/controls.h"
 #include "app/frame/flasher.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/report_styles.h"
+#include "report/qt/set_output.h"
+#include "report/ui/report_ui_support.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "stations/engine/two_stage_station.h"
@@ -263,6 +266,23 @@ TEST_F(Two_Stage_End_To_End, EachStyleOpensFromItsFileAndCalculates) {
     }
     if (c.style == Normal_Both) {
       EXPECT_FALSE(s->LBL(304)->text().isEmpty()) << "the capacity verdict";
+    }
+    // The normal styles' stations printed as an engineer hands them in: each report to PDF, the
+    // standard and short ones naming the style they were calculated in.
+    if (c.style == Normal_Both || c.style == Normal_Max) {
+      for (const Report_Style_Choice& report : Standard_Report_Styles()) {
+        SCOPED_TRACE(report.caption);
+        const std::string pdf = dir.File(std::string(c.file) + "-" + std::to_string(report.style) + ".pdf");
+        ASSERT_TRUE(test::Print_To_Pdf(pdf));
+        Report_Style() = static_cast<std::int16_t>(report.style);
+        s->Print_Calc();
+        EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+        const std::string text = test::Pdf_Text(pdf, false);
+        const char* names = report.style == 1                ? "Second Stage Relief Valve Data..."
+                            : c.style == Normal_Both ? "Both Regulators Operating Normally"
+                                                     : "Maximum Normal Station Capacity";
+        EXPECT_NE(text.find(names), std::string::npos) << text;
+      }
     }
   }
 }
