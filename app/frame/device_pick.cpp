@@ -27,7 +27,8 @@ const Device_Pick_Spec* Pick_Of(const Calc_Screen& screen, int dat) {
 }
 
 bool Input_Taken(const Calc_Screen& screen, const Device_Fill& fill) {
-  if (fill.when ? !fill.when(screen) : screen.Is_Loading) return false;
+  // A value the file being read gives is kept: the device's value replaces it only on a pick.
+  if (screen.Is_Loading || (fill.when && !fill.when(screen))) return false;
   return fill.unless_solved < 0 || screen.Solve_For_Index != fill.unless_solved;
 }
 

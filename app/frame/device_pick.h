@@ -44,7 +44,7 @@ struct Device_Fill {
   // on every pick.
   Unit_Take take_unit = Unit_Take::None;
   // An input the pick sets (the required factor): set only by a pick, never by a refresh;
-  // while `when` (by default: no file is being read) holds and CALC(unless_solved) is not the
+  // while no file is being read, `when` (if given) holds and CALC(unless_solved) is not the
   // quantity solved for.
   bool input = false;
   std::function<bool(const Calc_Screen&)> when;

@@ -238,6 +238,27 @@ TEST_F(Regulator_Screens, ResetQuestionOnlyWhenTheRequiredFactorIsLeft) {
   EXPECT_EQ(s->DAT(1)->text(), "100.000");
 }
 
+// A file opened over another regulator keeps the required factor it holds; the rated factor
+// fills it only when the user picks a regulator.
+TEST_F(Regulator_Screens, OpenedFileKeepsItsRequiredFactor) {
+  auto* s = Open<CalcRegulator>("mnuV", 2);
+  Fill(s);
+  Pick(s, "AMERICAN 1");
+  QTest::mouseClick(s->CALC(1), Qt::LeftButton);
+  s->DAT(1)->setText("0.457");
+  const std::string file = dir.File("kept.reg");
+  ASSERT_TRUE(s->Save_Calc_File(file));
+  Pick(s, "AMERICAN 2");
+  ASSERT_NE(s->DAT(1)->text(), "0.457");
+  Choose_File(file);
+  s->Run_Command(Command::Open);
+  EXPECT_EQ(s->DAT_LST(0)->currentText(), "AMERICAN 1");
+  EXPECT_EQ(s->DAT(100)->text(), "100.000") << "the rated factor follows the file's regulator";
+  EXPECT_FLOAT_EQ(s->DAT(1)->text().toFloat(), 0.457f);
+  Pick(s, "AMERICAN 2");
+  EXPECT_EQ(s->DAT(1)->text(), s->DAT(100)->text()) << "a pick brings the rated factor";
+}
+
 TEST_F(Regulator_Screens, OlderFilesOpen) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   s->Screen_Gas_Record.Base_Pressure = 15.025f;
