@@ -24,6 +24,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "report/qt/set_output.h"
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
@@ -127,7 +128,7 @@ class Golden_Reports : public ::testing::TestWithParam<std::string> {
     Folders().Properties_Dir = dir.File("app/");
     std::string error;
     ASSERT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
-    Load_Prop_Tables();
+    Show_Notices(Load_Prop_Tables());
   }
   void TearDown() override {
     test::Cancel_Screens(open_);

@@ -100,9 +100,10 @@ TEST_P(Screen_Size, OpensWholeInALargeMainWindow) {
     QApplication::processEvents();
   }
   // A screen taller than the area scrolls down, never also across: its width is whole.
-  if (wanted.width() + 40 <= area.width())
+  if (wanted.width() + 40 <= area.width()) {
     EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
         << "viewport " << scroll->viewport()->width() << " of " << wanted.width();
+  }
   if (wanted.width() + 40 > area.width() || wanted.height() + 60 > area.height())
     GTEST_SKIP() << "larger than the area: " << wanted.width() << "x" << wanted.height();
   EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
