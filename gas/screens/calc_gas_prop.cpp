@@ -158,7 +158,9 @@ void CalcGasProp::Set_Up() {
 }
 
 bool CalcGasProp::Keeps_Result(int dat) const {
-  if (dat == Total_Field || file_values_shown_) return true;
+  // The values a file gave stay shown through its own opening; the first change after it
+  // clears them with the other results.
+  if (dat == Total_Field || (file_values_shown_ && Holding_Results())) return true;
   const QCheckBox* box = dat >= 100 && dat <= 103 ? CK(dat - 100) : nullptr;
   return box && box->isChecked();
 }

@@ -279,8 +279,8 @@ TEST_F(Two_Stage_End_To_End, EachStyleOpensFromItsFileAndCalculates) {
         EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
         const std::string text = test::Pdf_Text(pdf, false);
         const char* names = report.style == 1                ? "Second Stage Relief Valve Data..."
-                            : c.style == Normal_Both ? "Both Regulators Operating Normally"
-                                                     : "Maximum Normal Station Capacity";
+                            : c.style == Normal_Both ? "Normal - Both Regulators"
+                                                     : "Normal Maximum - Maximum";
         EXPECT_NE(text.find(names), std::string::npos) << text;
       }
     }
