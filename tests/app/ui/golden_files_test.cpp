@@ -45,7 +45,7 @@ const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
 
 // Screens whose files another piece of work is building now: left out of the tables until it
 // lands, when this list is emptied.
-const std::set<std::string> Files_Still_To_Come = {"CalcRegRlf2Cut"};
+const std::set<std::string> Files_Still_To_Come = {};
 
 // Every calculation screen of the catalogue (a window with a caption and a factory).
 std::vector<std::string> File_Screens() {

@@ -44,7 +44,7 @@ const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
 const std::set<std::string> Goldens_Still_To_Read = {
     "CalcCone", "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcHeater", "CalcInterpolate",
     "CalcLoss", "CalcMeter", "CalcMonitor", "CalcOrifice", "CalcPipePerm", "CalcPipePurge", "CalcPulse",
-    "CalcRegCap", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary",
+    "CalcRegCap", "CalcRegRlf", "CalcRegRlf2Cut", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary",
     "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
 };
 

@@ -29,9 +29,9 @@ Lbm/ft-sec
  1.3 
  1000 
 Btu/cf
-None
+Gulf Coast Gas.prp
  3 
- 0 
+ 1 
 Regulator And Relief Stations For 50 Mcfh
 
 

@@ -15,7 +15,7 @@ Mervane 5.0 Revision: 070 - April 23, 2018
 10
 100
 250
-197.769
+200.884
 0
 52
 1
@@ -40,9 +40,9 @@ Lbm/ft-sec
  1.3 
  1000 
 Btu/cf
-None
+Gulf Coast Gas.prp
  3 
- 0 
+ 1 
 Pulse Meter Volume
 
 

@@ -63,9 +63,9 @@ Lb/Ft-Sec
  1.3 
  1000 
 Btu/Cf
-None
+Gulf Coast Gas.prp
  3 
- 0 
+ 1 
 Purging A Mile Of 12 Inch Main With Nitrogen
 
 
