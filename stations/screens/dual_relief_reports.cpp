@@ -289,41 +289,7 @@ int Print_Dual_Relief(const Dual_Relief_Print_Data& data) {
 
     Station_Compliance_And_Design(p, v, style, "Total Relief Valves:");
 
-    // No compressibility: the block says so.
-    Gas_Print_Flags flags;
-    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
-    flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-    flags.Compressibility_Method = -1;
-    p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    if (d.results_valid) {
-      p.Blank();
-      p.Wrapped("Comments:");
-      p.Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1);
-      p.Wrapped("The Intermediate pipe flow equation is used to calculate results for the Intermediate and Downstream "
-                "pipe section.",
-                0.1);
-      p.Wrapped("The Relief Valve set pressure is assumed to be sensed at the Relief Valve inlet.", 0.1);
-      p.Wrapped(style == 1 ? "The Minimum Downstream Flow Rate was used in the calculations"
-                           : "The Maximum Downstream Flow Rate was used in the calculations",
-                0.1);
-      p.Wrapped("The Downstream Flow Rate is applied at the downstream end of the Outlet Piping.", 0.1);
-    }
-    p.Blank();
-    p.Wrapped("References:");
-    p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 1)), 0.1);
-    p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 25)), 0.1);
-    p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 26)), 0.1);
-    // The first relief valve's references only; a device not chosen prints none.
-    const int reg_row = d.shown.Code(Role::DAT_LST, 5), rlf_row = d.shown.Code(Role::DAT_LST, 8);
-    const Reg_Record* reg = Regulator_Row(reg_row);
-    const Relief_Record* rlf = Relief_Row(rlf_row);
-    Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
-    if (reg)
-      regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
-                   reg->reference.Value(), reg->description.Value()};
-    if (rlf) relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
-    Device_Notes(p, {regulator, relief}, d.notes.Notes_Text);
+    Station_Closing(p, d, style, false);  // no compressibility: the gas block says so
   });
 }
 

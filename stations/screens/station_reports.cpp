@@ -228,6 +228,44 @@ bool Print_Schematic(const Station_Print_Data& d, int data_flag, std::int16_t& p
       {"Schematic...", [&] { return Station_Drawing(d, data_flag); }, d.pause_flashing, d.resume_flashing}, page);
 }
 
+void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bool compressibility) {
+  Gas_Print_Flags flags;
+  flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
+  flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
+  if (!compressibility) flags.Compressibility_Method = -1;  // the block says there is none
+  p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
+  p.Do([&] { Print_Notes_Heading(p.Page()); });
+  if (d.results_valid) {
+    p.Blank();
+    p.Wrapped("Comments:");
+    p.Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1);
+    p.Wrapped("The Intermediate pipe flow equation is used to calculate results for the Intermediate and Downstream "
+              "pipe section.",
+              0.1);
+    p.Wrapped("The Relief Valve set pressure is assumed to be sensed at the Relief Valve inlet.", 0.1);
+    p.Wrapped(style == 1 ? "The Minimum Downstream Flow Rate was used in the calculations"
+                         : "The Maximum Downstream Flow Rate was used in the calculations",
+              0.1);
+    p.Wrapped("The Downstream Flow Rate is applied at the downstream end of the Outlet Piping.", 0.1);
+  }
+  p.Blank();
+  p.Wrapped("References:");
+  p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 1)), 0.1);
+  p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 25)), 0.1);
+  p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 26)), 0.1);
+  // The first relief valve's references only; a device that is not chosen has no equation,
+  // reference or description to print.
+  const int reg_row = d.shown.Code(Role::DAT_LST, 5), rlf_row = d.shown.Code(Role::DAT_LST, 8);
+  const Reg_Record* reg = Regulator_Row(reg_row);
+  const Relief_Record* rlf = Relief_Row(rlf_row);
+  Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
+  if (reg)
+    regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
+                 reg->reference.Value(), reg->description.Value()};
+  if (rlf) relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
+  Device_Notes(p, {regulator, relief}, d.notes.Notes_Text);
+}
+
 int Print_Calc(const Station_Print_Data& d) {
   return Run_Report(d, 0, [&](Report_Steps& p, const Shown& v, int style) {
     Opening(p, d, v, "Regulator & Relief Valve System Calculation - Standard Report");
@@ -337,39 +375,7 @@ int Print_Calc(const Station_Print_Data& d) {
 
     Station_Compliance_And_Design(p, v, style, "Relief Valve:");
 
-    Gas_Print_Flags flags;
-    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
-    flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-    p.Do([&] { Print_Gas_Block(d.gas, flags, d.patm, d.z, p.Page()); });
-    p.Do([&] { Print_Notes_Heading(p.Page()); });
-    if (d.results_valid) {
-      p.Blank();
-      p.Wrapped("Comments:");
-      p.Wrapped("The Supply elevation is used to calculate results for all pipe sections and devices.", 0.1);
-      p.Wrapped("The Intermediate pipe flow equation is used to calculate results for the Intermediate and Downstream "
-                "pipe section.",
-                0.1);
-      p.Wrapped("The Relief Valve set pressure is assumed to be sensed at the Relief Valve inlet.", 0.1);
-      p.Wrapped(style == 1 ? "The Minimum Downstream Flow Rate was used in the calculations"
-                           : "The Maximum Downstream Flow Rate was used in the calculations",
-                0.1);
-      p.Wrapped("The Downstream Flow Rate is applied at the downstream end of the Outlet Piping.", 0.1);
-    }
-    p.Blank();
-    p.Wrapped("References:");
-    p.Wrapped("Supply Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 1)), 0.1);
-    p.Wrapped("Intermediate & Outlet Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 25)), 0.1);
-    p.Wrapped("Stack Pipe Flow Equation - " + Pipe_Eq_Ref(d.shown.Code(Role::DAT_LST, 26)), 0.1);
-    // A device that is not chosen has no equation, reference or description to print.
-    const int reg_row = d.shown.Code(Role::DAT_LST, 5), rlf_row = d.shown.Code(Role::DAT_LST, 8);
-    const Reg_Record* reg = Regulator_Row(reg_row);
-    const Relief_Record* rlf = Relief_Row(rlf_row);
-    Device_Lines regulator{.name = "Regulator"}, relief{.name = "Relief Valve"};
-    if (reg)
-      regulator = {true, "Regulator", Reg_Eq_Ref(style == 1 ? reg->failed_eq : reg->control_eq),
-                   reg->reference.Value(), reg->description.Value()};
-    if (rlf) relief = {true, "Relief Valve", Relief_Eq_Ref(rlf_row), rlf->reference.Value(), rlf->description.Value()};
-    Device_Notes(p, {regulator, relief}, d.notes.Notes_Text);
+    Station_Closing(p, d, style, true);
   });
 }
 

@@ -15,6 +15,7 @@
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report_drawing.h"
+#include "report/engine/report_steps.h"
 #include "stations/screens/station_schematic.h"
 
 namespace kx {
@@ -72,6 +73,11 @@ Station_Print_Data Print_Data_Of(const Calc_Screen& screen);
 // the screen hides.
 Station_Print_Data Live_Print_Data_Of(Station_Screen& screen, const std::vector<Schematic_Data_Label>& labels,
                                       const std::vector<Control_Ref>& watched = {});
+
+// The close of a regulator-and-relief station's standard report: the gas block (its
+// compressibility line only where the station computes one), the notes heading, the comments
+// of a valid run, the references and the devices' notes.
+void Station_Closing(Report_Steps& p, const Station_Print_Data& d, int style, bool compressibility);
 
 int Print_Calc(const Station_Print_Data& data);             // standard report (Report_Style 0)
 int Print_Calc_Short(const Station_Print_Data& data);       // short report (2)
