@@ -271,8 +271,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
   r.kind = kind;
-  r.rows = {Report_Blank(),
-            {"Meter Calculation Method", {Role::LST, 0}},
+  r.rows = {{"Meter Calculation Method", {Role::LST, 0}},
             Report_Blank(),
             {"Meter Size/Type", {Role::DAT_LST, 0}},
             {"Inlet Pressure", dat(1), unit(1)}};
@@ -353,7 +352,6 @@ Report_Spec Pulse_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
       gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows = {
-      Report_Blank(),
       {"Calculation Method", {Role::LST, 0}},
       Report_Blank(),
       {"Meter Size/Type", {Role::DAT_LST, 0}},
@@ -410,8 +408,7 @@ Report_Spec UltraSonic_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   auto entered = [](const Calc_Screen& s) { return !s.LBL(14)->isHidden(); };
-  r.rows = {Report_Blank(),
-            {"Meter Calculation Method", {Role::LST, 0}},
+  r.rows = {{"Meter Calculation Method", {Role::LST, 0}},
             Report_Blank(),
             {"Meter Inside Diameter", {Role::DAT_LST, 0}, unit(0)},
             {"Meter Pressure", dat(7), unit(7)},
