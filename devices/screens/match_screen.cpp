@@ -66,8 +66,8 @@ Report_Spec Match_Report(Match_Report_Parts parts) {
   r.rows.insert(r.rows.end(), parts.target.begin(), parts.target.end());
   r.rows.push_back(gas);
   r.rows.insert(r.rows.end(), parts.listing.begin(), parts.listing.end());
-  r.notes = {Report_Blank(),
-             Report_Match_Comments(std::move(parts.style), std::move(parts.matching), std::move(parts.all))};
+  // The frame's blank line under the notes heading is the only one before the comments.
+  r.notes = {Report_Match_Comments(std::move(parts.style), std::move(parts.matching), std::move(parts.all))};
   r.references_and_notes = false;  // a listing cites nothing, and its notes stay in the file
   return r;
 }
