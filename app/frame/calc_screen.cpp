@@ -1520,6 +1520,11 @@ bool Calc_Screen::Fill_Sample() {
           cells.push_back(c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : std::string());
       grid->Set_Rows(cells, grid->Data_Columns());
     }
+  if (!sample.cells.empty()) {
+    Calc_Snapshot cells;
+    for (const auto& [cell, text] : sample.cells) cells.cells[cell] = text;
+    Apply_Cells(cells);
+  }
   if (sample.solve_for >= 0) Solve_For_Click(sample.solve_for);
   Notes.Calc_Title = sample.title;
   return true;

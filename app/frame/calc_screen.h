@@ -359,6 +359,9 @@ struct Sample_Spec {
   // Grid rows by grid index: the cells of each row, columns 1 on; and unit texts by slot.
   std::vector<std::pair<int, std::vector<std::vector<std::string>>>> grid_rows;
   std::vector<std::pair<int, std::vector<std::string>>> grid_units;
+  // Cells of a plain table GRD(grid) (a station's design limits), by the table's own row and
+  // column, headings counted.
+  std::vector<std::pair<Cell_Ref, std::string>> cells;
   // The questions its calculation asks on the way (answered No when the samples are written).
   std::vector<std::string> questions;
 };

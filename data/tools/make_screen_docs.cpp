@@ -1,7 +1,8 @@
 // Writes, at build time, each calculation screen's sample calculation and help document from
 // its declaration: the screen is built offscreen over the shipped last inputs and the default
 // property tables (the valve and fitting samples pick their rows), its sample set and calculated, then saved with the screen's own file writer and described in a PDF;
-// the windows that are no calculation screens (the table editor) write their own documents.
+// the station samples are placed in the Files folder, where the Station MatchMaker's sample
+// finds them; the windows that are no calculation screens (the table editor) write their own documents.
 //   make_screen_docs <shipped defaults folder> <samples folder> <docs folder>
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "app/frame/screen_docs.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "stations/engine/station_match.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_csv.h"
 
@@ -32,6 +34,11 @@ struct Build_Messenger : kx::Messenger {
     return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
   }
 };
+
+bool Is_Matched_Station(const std::string& extension) {
+  const auto& matched = kx::Matched_Station_Extensions();
+  return std::find(matched.begin(), matched.end(), extension) != matched.end();
+}
 
 std::string With_Slash(const QString& folder) { return QDir(folder).absolutePath().toStdString() + "/"; }
 
@@ -100,6 +107,12 @@ int main(int argc, char** argv) {
         if (!written) {
           std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());
           ++faults;
+        } else if (Is_Matched_Station(s->Spec().extension)) {
+          // A station sample lies in the Files folder too, as the install places it, where the
+          // Station MatchMaker's sample (written after it) finds it.
+          QFile::copy(QString::fromStdString(path),
+                      QString::fromStdString(kx::Folders().Files_Dir + s->Spec().sample.title + "." +
+                                             s->Spec().extension));
         }
       }
     }

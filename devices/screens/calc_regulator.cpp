@@ -131,11 +131,13 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
       l.take_when = From_Source_Kinds({"1", "2", "4"});
   s.device_picks = {Regulator_Pick(sweep)};
   // The capacity table is of a district regulator whose table lists the larger regulator that
-  // carries its largest flow within the sizing limits.
+  // carries its largest flow within the sizing limits. The service regulator's duty is the valve
+  // factor it needs for a flow of about two thirds of its capacity, inside the sizing limits, so
+  // that its matching list finds it.
   s.sample = {sweep ? "Capacity Table Of A Two Inch District Regulator" : "One Inch Service Regulator At 60 Psig",
               {{{Role::DAT_LST, 0}, sweep ? "EXAMPLE REG 2IN" : "EXAMPLE REG 1IN"},
                {{Role::UNIT_LST, 2}, "Cfh"},
-               {{Role::DAT, 2}, "1000"},
+               {{Role::DAT, 2}, sweep ? "1000" : "3500"},
                {{Role::UNIT_LST, 3}, "Psi"},
                {{Role::DAT, 3}, "60"},
                {{Role::UNIT_LST, 4}, "Psi"},
@@ -145,7 +147,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                {{Role::DAT, 5}, "60"},
                {{Role::DAT, 6}, "0"},
                {{Role::UNIT_LST, 105}, "Ft/sec"}},
-              sweep ? -1 : 2};
+              sweep ? -1 : 1};
   if (sweep) {
     s.sample.values.push_back({{Role::DAT, 0}, "100"});
     s.sample.values.push_back({{Role::DAT, 8}, "20"});

@@ -73,19 +73,17 @@ Screen_Spec MatchSta_Spec() {
                   {"Drawing Name", {8}, 30}}};
   s.result_grids = {grid};
   s.report = Station_Report();
-  s.sample = {"Regulator And Relief Stations For 50 Mcfh",
+  // The duty of the regulator and relief-valve station sample a new install holds in its Files
+  // folder, marked for matching.
+  s.sample = {"Regulator And Relief Stations For 1500 Cfh At 40 Psig",
               {{{Role::LST, 0}, "Regulator & Relief Valve"},
-               {{Role::UNIT_LST, 0}, "Mcfh"},
-               {{Role::DAT, 0}, "50"},
+               {{Role::UNIT_LST, 0}, "Cfh"},
+               {{Role::DAT, 0}, "1500"},
                {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "60"},
-               {{Role::DAT, 3}, "100"},
+               {{Role::DAT, 2}, "100"},
+               {{Role::DAT, 3}, "120"},
                {{Role::UNIT_LST, 4}, "Psi"},
-               {{Role::DAT, 4}, "10"}},
-              -1,
-              {},
-              {},
-              {"No Matches Found..."}};  // a new install has no station files yet
+               {{Role::DAT, 4}, "40"}}};
   s.help = {"The saved regulator station files of the Files folder whose design limits cover a duty. Every station "
             "file of the chosen type that is marked for matching is read for its design flow, inlet and outlet "
             "pressure ranges; its flow is referred to the duty's base conditions. List Matching Stations shows the "
@@ -128,7 +126,7 @@ void MatchSta::Turn_On_Match(int style) {
     return;
   }
   const int type = Station_Type();
-  duty.Extension = type == 0 ? "mon" : type == 1 ? "rrs" : "";
+  duty.Extension = type == 0 || type == 1 ? Matched_Station_Extensions()[static_cast<size_t>(type)] : "";
   Set_Pointer(-1);
   const std::vector<Station_Listed> list = List_Stations(Folders().Files_Dir, duty);
   const Station_Grid_Units units{q_factor, Standard_Factor(duty.Pb, duty.Tb), fi, fo};

@@ -54,6 +54,11 @@ void Read_Whole(Calc_Reader& file, std::string& text) {
 
 }  // namespace
 
+const std::vector<std::string>& Matched_Station_Extensions() {
+  static const std::vector<std::string> extensions = {"mon", "rrs"};
+  return extensions;
+}
+
 Station_Match_Values Get_Sta_Match_Values(const std::string& path) {
   Station_Match_Values v;
   std::optional<Calc_Reader> file = Calc_Reader::Open(path);

@@ -26,6 +26,10 @@ struct Station_Match_Values {
 // temperature not above 0) or whose values overflow comes back with include 0.
 Station_Match_Values Get_Sta_Match_Values(const std::string& path);
 
+// The extensions of the station files the Station MatchMaker reads: the regulator and monitor
+// station's and the regulator and relief-valve station's.
+const std::vector<std::string>& Matched_Station_Extensions();
+
 struct Station_Duty {
   int Style = 0;           // 0 stations that cover the duty, 1 every station marked for matching
   std::string Extension;   // "mon" or "rrs", matched without regard to case; empty: no extension

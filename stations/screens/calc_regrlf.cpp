@@ -191,7 +191,12 @@ Screen_Spec RegRlf_Spec() {
                {{Role::DAT, 8}, "1"},   {{Role::DAT, 9}, "60"},  {{Role::DAT, 10}, "5"},  {{Role::DAT, 12}, "150"},
                {{Role::DAT, 13}, "60"}, {{Role::DAT, 14}, "60"}, {{Role::CK, 1}, "1"},    {{Role::DAT, 22}, "0"},
                {{Role::DAT, 24}, "2000"},
-               {{Role::COMP, 0}, pipe}, {{Role::COMP, 1}, pipe}, {{Role::COMP, 2}, pipe}, {{Role::COMP, 3}, pipe}}};
+               {{Role::COMP, 0}, pipe}, {{Role::COMP, 1}, pipe}, {{Role::COMP, 2}, pipe}, {{Role::COMP, 3}, pipe},
+               {{Role::DAT, 16}, "District Regulator Station"}, {{Role::CK, 0}, "1"}}};
+  // Its intended limits, the ones the Station MatchMaker compares a duty with: the flows,
+  // inlet pressures and outlet pressure it was laid out for.
+  s.sample.cells = {{{0, 1, 1}, "1000"}, {{0, 1, 2}, "2000"}, {{0, 2, 1}, "100"},
+                    {{0, 2, 2}, "120"},  {{0, 3, 1}, "35"},   {{0, 3, 2}, "45"}};
   s.help = {"One pressure-regulating station as the gas passes it: supply piping, regulator, intermediate piping, "
             "relief valve with its stack and outlet piping, with the station's capacity and pressures compared "
             "with its MAOPs and its design limits.",

@@ -23,6 +23,7 @@
 #include "common/notices.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
+#include "support/new_install.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -49,13 +50,9 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
     test::Use_Screen_Folders(dir);
     Reset_Form_Registry();
     Pref_Options()[2] = 0;
-    // A new install: the shipped last inputs and base conditions, the gas-property file in the
-    // Files folder, the default property tables.
-    for (const auto& f : std::filesystem::directory_iterator(Shipped))
-      std::filesystem::copy_file(f.path(),
-                                 (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
-                                     f.path().filename().string(),
-                                 std::filesystem::copy_options::overwrite_existing);
+    // A new install: the shipped last inputs and base conditions, the gas-property file and
+    // the station samples in the Files folder, the default property tables.
+    test::Lay_Out_New_Install(Shipped, Samples_Dir);
     saved_tables = Prop_Tables();
     saved_folder = Folders().Properties_Dir;
     Folders().Properties_Dir = dir.File("app/");
@@ -84,8 +81,7 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
 
 // The samples this test found still changing, not calculating or not listing when the work on
 // them stopped; each is named here so that the rest stay checked and none is forgotten.
-const std::set<std::string> Samples_Still_To_Mend = {
-    "CalcRegulator", "MatchSta"};
+const std::set<std::string> Samples_Still_To_Mend = {};
 
 TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   if (Samples_Still_To_Mend.count(GetParam())) GTEST_SKIP() << "sample still to mend";
@@ -194,6 +190,26 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   const std::string calculated = dir.File("files/calculated." + spec.extension);
   ASSERT_TRUE(s->Save_Calc_File(calculated));
   EXPECT_EQ(test::Read_Bytes(calculated), bytes) << "saved after calculating";
+}
+
+// A screen opened new, before any sample or base-conditions change, works with the install's
+// real-gas compressibility and its gas file, never with Z = 1; a screen whose own last inputs
+// chose another real-gas method keeps it.
+TEST_P(Every_Sample, OpensNewWithTheInstalledRealGasMethod) {
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  if (!s->Spec().gas_record) GTEST_SKIP() << "no gas record";
+  if (!s->Command_Button(Command::Calculate) && s->Spec().result_grids.empty()) GTEST_SKIP() << "calculates nothing";
+  Gas_Record installed;
+  ASSERT_TRUE(Get_Base_Cond(1, installed));
+  ASSERT_NE(installed.ZF_Method, 0);
+  const Gas_Record& g = s->Screen_Gas_Record;
+  EXPECT_NE(g.ZF_Method, 0) << "Z = 1";
+  if (g.ZF_Method == installed.ZF_Method) {
+    EXPECT_EQ(g.Gas_Prop_File_Name, installed.Gas_Prop_File_Name);
+  }
+  EXPECT_FLOAT_EQ(g.Base_Pressure, installed.Base_Pressure);
+  EXPECT_FLOAT_EQ(g.Base_Temperature, installed.Base_Temperature);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Sample, ::testing::ValuesIn(Calculation_Screens()),

@@ -27,6 +27,7 @@
 #include "common/notices.h"
 #include "report/qt/set_output.h"
 #include "report/ui/report_ui_support.h"
+#include "support/new_install.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -38,13 +39,14 @@ namespace {
 
 const std::filesystem::path Source_Root = std::filesystem::path(KX_TEST_DATA).parent_path().parent_path();
 const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
+const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
 
 // The screens whose expected texts were written but not yet read against what their reports
 // should say: they are compared once their text is committed, and skipped until then.
 const std::set<std::string> Goldens_Still_To_Read = {
     "CalcExtrapolate", "CalcFitting", "CalcHeater", "CalcInterpolate", "CalcLoss", "CalcMonitor",
     "CalcPipePerm", "CalcPipePurge", "CalcRegCap", "CalcRegRlf", "CalcRegRlf2Cut", "CalcRegRlfRlf",
-    "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcValve", "CalcWellFlow", "MatchDev", "MatchSta",
+    "CalcRelief", "CalcRlfSys", "CalcValve", "CalcWellFlow",
 };
 
 bool Writing_Goldens() {
@@ -115,13 +117,10 @@ class Golden_Reports : public ::testing::TestWithParam<std::string> {
     Reset_Form_Registry();
     Pref_Options()[2] = 0;
     Report_Style() = 0;
-    // A new install: the shipped last inputs and base conditions, the gas-property file in the
-    // Files folder, the default property tables whose rows the equipment samples pick.
-    for (const auto& f : std::filesystem::directory_iterator(Shipped))
-      std::filesystem::copy_file(f.path(),
-                                 (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
-                                     f.path().filename().string(),
-                                 std::filesystem::copy_options::overwrite_existing);
+    // A new install: the shipped last inputs and base conditions, the gas-property file and the
+    // station samples in the Files folder, the default property tables whose rows the equipment
+    // samples pick.
+    test::Lay_Out_New_Install(Shipped, Samples_Dir);
     saved_tables = Prop_Tables();
     saved_folder = Folders().Properties_Dir;
     Folders().Properties_Dir = dir.File("app/");

@@ -9,12 +9,12 @@ Mervane 5.0 Revision: 070 - April 23, 2018
  3 
  3 
  3 
-50
-60
+1500
 100
-10
+120
+40
  1 
-Mcfh
+Cfh
 Psi
 Psi
  14.73 
@@ -32,7 +32,7 @@ Btu/cf
 Gulf Coast Gas.prp
  3 
  1 
-Regulator And Relief Stations For 50 Mcfh
+Regulator And Relief Stations For 1500 Cfh At 40 Psig
 
 
 
