@@ -1508,6 +1508,13 @@ bool Calc_Screen::Fill_Sample() {
     }
     else if (w)
       Set_Control_Text(w, text);
+    // A code whose device follows a code set from outside brings the device's values (its
+    // rated and required factors), as a shared code does; the sample's own values that follow
+    // stand over them.
+    if (ref.role == Role::DAT_LST && w &&
+        std::any_of(spec_.device_picks.begin(), spec_.device_picks.end(),
+                    [&](const Device_Pick_Spec& p) { return p.dat == ref.index && p.follows_shared_code; }))
+      Device_Picked(ref.index);
   }
   for (const auto& [index, units] : sample.grid_units)
     if (Calc_Grid* grid = GRD(index))

@@ -69,7 +69,7 @@ struct Device_Pick_Spec {
   int required_calc = -1;
   std::string reset_question = "Reset Required Valve Factor To Rated Value...";
   bool clear_picks_first = true;  // Clear shows the list's first entry, picked
-  // A code taken from another screen at first paint brings its values along.
+  // A code taken from another screen at first paint, or a sample's code, brings its values along.
   bool follows_shared_code = false;
 };
 

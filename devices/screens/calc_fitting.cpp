@@ -125,7 +125,8 @@ int CalcFitting::Fitting_Row() const {
 
 void CalcFitting::Set_Up() {
   connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, [this] { Show_Equivalent_Length(); });
-  connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] { Show_Equivalent_Length(); });
+  // The code shown, however it came (typed, a sample, a shared code), shows its equivalent length.
+  connect(DAT_LST(0), &QComboBox::editTextChanged, this, [this] { Show_Equivalent_Length(); });
   connect(CMD(10), &QPushButton::clicked, this, [this] {
     Selected_Fitting_Code() = DAT_LST(0)->currentText().toStdString();
     Show_Select_Fitting();

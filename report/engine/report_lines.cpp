@@ -293,6 +293,9 @@ void Print_Wrapped(const std::string& text, double indent, std::int16_t& page) {
   Report_Surface* surface = Current_Surface();
   if (!surface) return;
   Report_Surface& s = *surface;
+  // Nothing to print (an empty notes text) starts no page of its own: a report whose last
+  // line filled its page would otherwise end on an empty "Continued..." page.
+  if (text.empty()) return;
   double x0 = G().Indent_2_X + indent;
   double w = G().Print_Width - x0 + G().Margin_Left - 0.1;
   Ignoring_Errors([&] {

@@ -162,6 +162,12 @@ TEST_F(Report_Lines, LineEndsInWrappedTextAndInLines) {
   surface.Y = 2.0;
   Print_Wrapped("", 0, page);
   EXPECT_DOUBLE_EQ(surface.Y, 2.0);
+  // An empty text at the foot of a page starts no empty page of its own.
+  surface.Y = Page_Geometry().Page_Bottom_Y;
+  const std::int16_t before = page;
+  Print_Wrapped("", 0, page);
+  EXPECT_EQ(page, before);
+  EXPECT_DOUBLE_EQ(surface.Y, Page_Geometry().Page_Bottom_Y);
 
   // A bare line feed ends a paragraph without losing its last character.
   surface.End_Doc(false);
