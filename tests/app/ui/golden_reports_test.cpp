@@ -43,8 +43,8 @@ const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
 // should say: they are compared once their text is committed, and skipped until then.
 const std::set<std::string> Goldens_Still_To_Read = {
     "CalcCone", "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcHeater", "CalcInterpolate",
-    "CalcLoss", "CalcMeter", "CalcMonitor", "CalcOrifice", "CalcPipePerm", "CalcPipePurge", "CalcPulse",
-    "CalcRegCap", "CalcRegRlf", "CalcRegRlf2Cut", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary",
+    "CalcLoss", "CalcMeter", "CalcOrifice", "CalcPipePerm", "CalcPipePurge", "CalcPulse",
+    "CalcRegCap", "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary",
     "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
 };
 
