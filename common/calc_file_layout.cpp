@@ -512,6 +512,10 @@ void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only, bool k
   notes.Notes_Text = Read_Notes_Text(r);
 }
 
+void Entry_When_None(const Calc_Snapshot& shown, Calc_Snapshot& fill, Role role, int index, const std::string& entry) {
+  if (shown.Code(role, index) < 0 && shown.Text(role, index).empty()) fill.Set_Text(role, index, entry);
+}
+
 std::string Unquoted_Line(std::string_view line) {
   if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
   return std::string(line);

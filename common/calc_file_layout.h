@@ -166,6 +166,13 @@ struct Calc_File_Layout {
   void (*preset)(Calc_Snapshot& set) = nullptr;
 };
 
+// For a fill_in: a list that a version's file has no line for keeps what the screen shows, and
+// one that shows nothing (a new screen's lists start without a choice) takes `entry`, a text no
+// entry has ("") giving the first one. Left empty it would be saved empty and read back as the
+// first entry, so the file reopened would hold other than the file opened.
+void Entry_When_None(const Calc_Snapshot& shown, Calc_Snapshot& fill, Role role, int index,
+                     const std::string& entry = "");
+
 // The highest count a file may set (decimals 0..8), and the highest index a decimals bound
 // may name (a count line's 16-bit index).
 inline constexpr int File_Max_Decimals = 8;

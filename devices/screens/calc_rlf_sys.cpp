@@ -492,6 +492,9 @@ void CalcRlfSys::Read_Older(const std::string& signature, Calc_Reader& r) {
     DAT(12)->setText(DAT(7)->text());
   } else {
     if (DAT_LST(0)->count() > 0) DAT_LST(0)->setCurrentIndex(0);
+    // The stack equation is the screen's; a new screen's, with none chosen, takes the first one,
+    // as the file saved from it reads back.
+    if (DAT_LST(21)->currentIndex() < 0 && DAT_LST(21)->count() > 0) DAT_LST(21)->setCurrentIndex(0);
     DAT(8)->setText(QStringLiteral("0.00"));
     CK(0)->setChecked(true);
     CK(2)->setChecked(true);

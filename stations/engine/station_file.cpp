@@ -256,6 +256,12 @@ void Version_4_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   fill.Set_Text(Role::DAT, 8, shown.Text(Role::DAT, 0));
   if (version != 43) fill.Set_Text(Role::DAT, 10, "0.0");
   if (version == 40) fill.Set_Text(Role::DAT_LST, 11, "");  // no such entry: the first one
+  if (version != 43) {
+    // These versions keep the screen's style and (4.1) number of valves; a new screen's, with
+    // nothing chosen, opens the file as a normally controlling station with one valve.
+    Entry_When_None(shown, fill, Role::LST, 0, "Normal - Regulator Controlling Normally, Relief Valve Closed");
+    if (version == 41) Entry_When_None(shown, fill, Role::DAT_LST, 11);
+  }
   fill.Set_Text(Role::DAT, 22, "0.0");
   fill.Set_Text(Role::DAT, 23, "");
   fill.Set_Text(Role::DAT, 24, shown.Text(Role::DAT, 7));

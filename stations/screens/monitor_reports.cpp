@@ -450,7 +450,9 @@ const std::vector<Schematic_Data_Label>& Monitor_Data_Labels() {
 Station_Print_Data Monitor_Print_Data_Of(Station_Screen& screen) {
   Station_Print_Data d = Live_Print_Data_Of(screen, Monitor_Data_Labels());
   if (const QLineEdit* monitor = screen.DAT(10); monitor && monitor->isHidden()) d.hidden_fields.insert(10);
-  if (const QLineEdit* elevation = screen.DAT(3)) d.patm_field_on = !elevation->testAttribute(Qt::WA_Disabled);
+  // The elevation field turned off by the atmospheric-pressure method, not merely lying on a
+  // page that is not shown (whose frame is disabled while another page is).
+  if (const QLineEdit* elevation = screen.DAT(3)) d.patm_field_on = !elevation->testAttribute(Qt::WA_ForceDisabled);
   return d;
 }
 

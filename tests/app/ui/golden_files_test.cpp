@@ -216,6 +216,10 @@ const Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
 const Control_Ref Ck(int i) { return {Role::CK, i}; }
 const Control_Ref Comp(int i) { return {Role::COMP, i}; }
 
+const char* const Regrlf_Normal = "Normal - Regulator Controlling Normally, Relief Valve Closed";
+const char* const Monitor_Normal =
+    "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring";
+
 const std::vector<Fixture_Values>& Fixture_Checks() {
   static const std::vector<Fixture_Values> checks = {
       // The vent equation by its short name, both component lists after it, the quantity solved for.
@@ -257,6 +261,14 @@ const std::vector<Fixture_Values>& Fixture_Checks() {
       {"CalcRegulator",
        "KX40_REG",
        {{Dat(2), "1000.00"}, {Dat(4), "10.0"}, {Dat(6), "0.000"}, {Unit(6), "Feet"}, {Dat_Lst(0), "EXAMPLE REG 1IN"}}},
+      // Versions without a line for a list keep the screen's choice; a new screen's, with none
+      // made, opens them at the list's first entry.
+      {"CalcRegRlf", "KX41_RRS", {{Lst(0), Regrlf_Normal}, {Dat_Lst(11), "1"}}},
+      {"CalcRegRlf", "KX40_RRS", {{Lst(0), Regrlf_Normal}}},
+      {"CalcMonitor", "KX43_MON", {{Lst(0), Monitor_Normal}}},
+      {"CalcMonitor", "KX42_MON", {{Lst(0), Monitor_Normal}}},
+      {"CalcMonitor", "KX40_MON", {{Lst(0), Monitor_Normal}}},
+      {"CalcRlfSys", "KX40_RSS", {{Dat_Lst(21), "AGA-Full"}}},
   };
   return checks;
 }
@@ -269,10 +281,6 @@ const std::set<std::tuple<std::string, std::string, Control_Ref>> Left_Unselecte
     {"CalcPipeFlow", "KX31_PIPE", Unit(14)},       {"CalcPipeFlow", "KX30_PIPE", Unit(14)},
     {"CalcPipeFlow", "KX20_PIPE", Unit(14)},       {"CalcPipeFlow", "KX31_PIPE", Unit(12)},
     {"CalcPipeFlow", "KX30_PIPE", Unit(12)},  {"CalcPipeFlow", "KX20_PIPE", Unit(12)},
-    {"CalcRegRlf", "KX41_RRS", Lst(0)},            {"CalcRegRlf", "KX40_RRS", Lst(0)},
-    {"CalcMonitor", "KX43_MON", Lst(0)},           {"CalcMonitor", "KX42_MON", Lst(0)},
-    {"CalcMonitor", "KX40_MON", Lst(0)},           {"CalcRlfSys", "KX40_RSS", Dat_Lst(21)},
-    {"CalcRegRlf", "KX41_RRS", Dat_Lst(11)},
 };
 
 class Golden_Older_File : public Golden_Base, public ::testing::TestWithParam<Older_File> {};

@@ -626,6 +626,18 @@ TEST_F(Monitor_Schematic_Print, AFailedSchematicIsAPrintingError) {
   EXPECT_TRUE(Has("Calculation Notes..."));
 }
 
+// The elevation line follows the atmospheric-pressure method, not the page shown: a page not
+// shown has its frame disabled, the elevation field with it.
+TEST_F(Monitor_Schematic_Print, TheElevationLineStandsWhicheverPageIsShown) {
+  CalcMonitor* s = Open_Fixture("monitor_style0_config2.mon");
+  ASSERT_TRUE(s);
+  ASSERT_NE(s->Screen_Gas_Record.Patm_Method, 0);
+  for (int page : {0, 1, 2}) {
+    s->Show_Page(page);
+    EXPECT_TRUE(Monitor_Print_Data_Of(*s).patm_field_on) << page;
+  }
+}
+
 // As a user prints: a saved station opened, calculated, and Print through its two dialogs to
 // each report.
 TEST_F(Monitor_Schematic_Print, EveryReportToPdf) {
