@@ -42,10 +42,9 @@ const std::filesystem::path Shipped = Source_Root / "data" / "defaults";
 // The screens whose expected texts were written but not yet read against what their reports
 // should say: they are compared once their text is committed, and skipped until then.
 const std::set<std::string> Goldens_Still_To_Read = {
-    "CalcCone", "CalcExtrapolate", "CalcFitting", "CalcFlowLimit", "CalcHeater", "CalcInterpolate",
-    "CalcLoss", "CalcMeter", "CalcMonitor", "CalcOrifice", "CalcPipePerm", "CalcPipePurge", "CalcPulse",
+    "CalcCone", "CalcFitting", "CalcFlowLimit", "CalcMeter", "CalcMonitor", "CalcOrifice", "CalcPulse",
     "CalcRegCap", "CalcRegRlf", "CalcRegRlf2Cut", "CalcRegRlfRlf", "CalcRegulator", "CalcRelief", "CalcRlfSys", "CalcRotary",
-    "CalcTurbine", "CalcUltraSonic", "CalcValve", "CalcWellFlow", "MatchDev", "MatchMeter", "MatchSta",
+    "CalcTurbine", "CalcUltraSonic", "CalcValve", "MatchDev", "MatchMeter", "MatchSta",
 };
 
 bool Writing_Goldens() {
