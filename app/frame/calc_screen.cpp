@@ -1277,7 +1277,7 @@ void Calc_Screen::Print_Calc() {
     const bool notes_shown = !spec.notes_shown || spec.notes_shown(*this);
     if (notes_shown) {
       run.Step([&] { Print_Notes_Heading(page); });
-      run.Step([&] { Print_Empty_Line(); });
+      if (spec.notes_blank_with_results || !Results_Shown) run.Step([&] { Print_Empty_Line(); });
       // A report that declares no opening and no notes rows still says when it is not complete.
       if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
       for (const Report_Row& row : spec.notes) print_row(row);
@@ -1285,12 +1285,12 @@ void Calc_Screen::Print_Calc() {
     if (spec.references_and_notes) {
       if (notes_shown) {
         run.Step([&] { Print_Empty_Line(); });
-        run.Step([&] { Print_Wrapped("References:", 0, page); });
+        run.Step([&] { Print_Wrapped(spec.references_caption, 0, page); });
         for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
         for (const Report_Row& row : spec.reference_rows) print_row(row);
       }
       run.Step([&] { Print_Empty_Line(); });
-      run.Step([&] { Print_Wrapped("Notes:", 0, page); });
+      run.Step([&] { Print_Wrapped(spec.notes_caption, 0, page); });
       run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
     }
   }

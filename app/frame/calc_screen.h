@@ -348,6 +348,14 @@ struct Report_Spec {
   // When given and false, the rows are followed by the user's notes alone: no notes heading,
   // opening, notes rows or references (Plastic Pipe Design before a method is chosen).
   std::function<bool(const Calc_Screen&)> notes_shown;
+  // False: the empty line under "Calculation Notes..." is printed only while the results are
+  // not current, before "*** Calculation Not Completed ***"; with them the notes open with
+  // their own lines, a violation line set off before it (Pipe Volume, Permeation, Purging).
+  bool notes_blank_with_results = true;
+  // The captions over the references and the user's notes (the interpolation screens print
+  // theirs without a colon).
+  std::string references_caption = "References:";
+  std::string notes_caption = "Notes:";
 };
 
 // The sample calculation a new install carries, written at build time by the program's own

@@ -92,6 +92,7 @@ Screen_Spec Perm_Spec() {
                Field_Row("Total Pipe Area / Wall Thickness", 101, 101, 103)},
               {"Calculation Method - Plastic Pipe Institute, Handbook of Polyethylene Pipe, Second Edition, 2008."}};
   s.report.prompt = Prompt_Unknown_Error;
+  s.report.notes_blank_with_results = false;
   s.sample = {"Two Inch Polyethylene Main",
               {{{Role::UNIT_LST, 0}, "Psi"},
                {{Role::DAT, 0}, "60"},

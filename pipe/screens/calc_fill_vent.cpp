@@ -129,6 +129,7 @@ Screen_Spec Fill_Spec() {
             "the gas it holds before and after; an elapsed-time run keeps its history for the results plot.",
             {"Calculation Method - Derived: the steady flow of the fill connection for the pressures of each "
              "one-second step adds to the section's gas content, and the pressure follows the content."}};
+  s.report = Pipe_Fill_Report();
   s.report.violation.holds = Violation_Ignored_Of<Fill_Vent_Screen>();
   return s;
 }
@@ -182,6 +183,7 @@ Screen_Spec Vent_Spec() {
             "the gas vented; an elapsed-time run keeps its history for the results plot.",
             {"Calculation Method - Derived: the steady flow of each vent connection for the pressures of each "
              "one-second step takes from the section's gas content, and the pressure follows the content."}};
+  s.report = Pipe_Vent_Report();
   s.report.violation.holds = Violation_Ignored_Of<Fill_Vent_Screen>();
   return s;
 }

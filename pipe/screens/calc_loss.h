@@ -22,6 +22,8 @@ class CalcLoss : public Calc_Screen {
 
   // Kept by the last run for the report (psia): at the break, supply 1 and supply 2.
   float Pa_Break = 0, Pa_Supply1 = 0, Pa_Supply2 = 0;
+  // The gas block's atmospheric pressure is that of the break.
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
 
   void Clear_All() override;
   // The supply 2 tab and schematic follow Two-Way Supply; the sizes follow the options.

@@ -45,6 +45,14 @@ Report_Row Heading(std::string text) {
   r.blank_lines = 1;
   return r;
 }
+// The same heading and rule without an empty line of its own: the first, which the empty line
+// after the file name sets off.
+Report_Row First_Heading(std::string text) {
+  Report_Row r;
+  r.label = std::move(text);
+  r.kind = Report_Kind::Section;
+  return r;
+}
 Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
   Report_Row r;
   r.kind = Report_Kind::Rows;
@@ -111,7 +119,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   Report_Row supply2_flow{"Volumetric Flow Along This Supply Route", dat(103)};
   s.report.kind = "Gas Loss Calculation";
   s.report.rows = {
-      Heading("Damage/Break Data..."),
+      First_Heading("Damage/Break Data..."),
       Report_Blank(),
       Expanded([](const Calc_Screen& c) {
         return std::vector<Report_Row>{Report_Text(Two_Way(c) ? "The Damage/Break Was Supplied From Two Directions"
@@ -185,7 +193,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   };
   Report_Row comments = Expanded([](const Calc_Screen& c) {
     std::vector<Report_Row> rows = {
-        Report_Blank(), Report_Text("Comments:", 0),
+        Report_Text("Comments:", 0),
         Report_Text("These calculations are only valid when the break is unobstructed and allowed to vent directly "
                     "to the atmosphere.",
                     0.1),
@@ -203,8 +211,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
     return rows;
   });
   comments.when = Report_When::Results;
-  s.report.notes = {Only(Report_Blank(), [](const Calc_Screen& c) { return !c.Results_Shown; }),
-                    Report_Status("*** Calculation Not Completed ***"), comments};
+  s.report.notes = {Report_Status("*** Calculation Not Completed ***"), comments};
   s.report.reference_rows = {Expanded([](const Calc_Screen& c) {
     std::vector<Report_Row> rows = {
         Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(Screen(c).DAT_LST(9))), 0.1)};
@@ -216,6 +223,11 @@ Screen_Spec Loss_Report(Screen_Spec s) {
     return rows;
   })};
   return s;
+}
+
+void CalcLoss::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Pa_Break;
+  compressibility = 0;  // no compressibility line is printed
 }
 
 }  // namespace kx

@@ -140,6 +140,7 @@ Report_Spec Purge_Report() {
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
   })};
   r.prompt = Prompt_Unknown_Error;
+  r.notes_blank_with_results = false;
   return r;
 }
 

@@ -66,6 +66,7 @@ Screen_Spec Pipe_Volume_Spec() {
             "pipe of the smallest inside diameter in the list with the same internal volume.",
             {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998: "
              "V = pi D^2 / 576 L P / Pb Tb / T Zb / Z."}};
+  s.report = Pipe_Volume_Report();
   s.report.violation.holds = Violation_Ignored_Of<CalcPipeVolume>();
   return s;
 }

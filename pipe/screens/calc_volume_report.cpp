@@ -11,7 +11,6 @@
 #include "pipe/screens/component_box.h"
 #include "pipe/screens/volume_screens.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 #include "tables/screens/set_component.h"
 
 namespace kx {
@@ -22,51 +21,68 @@ std::string Fixed_Six(float value) { return Format_Value(value, 6); }
 
 }  // namespace
 
-void CalcPipeVolume::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
-  Report_Lines lines(run);
-  auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
-  auto blank = [&] { lines.Blank(); };
-  const int zf = Screen_Gas_Record.ZF_Method, patm = Screen_Gas_Record.Patm_Method;
-  if (run.Begin()) {
-    lines.Head("Pipe Volume Calculation", Notes, Calc_File_Path);
-    run.Step([&] {
-      Print_Component_List(Component_Lines(Component_Box(*this, 0)), "Pipe Segments...", "", 0, "", 0, run.Page());
-    });
-    blank();
-    field("Average Pressure", text(0) + " " + unit(0));
-    field("Average Elevation", text(1) + " " + unit(1));
-    field("Average Temperature", text(2) + " " + unit(2));
-    blank();
-    field("Compressibility Factor At Base Conditions", Fixed_Six(Base_Compressibility));
-    field("Compressibility Factor At Filled Pressure", Fixed_Six(Flowing_Compressibility));
-    field("Compressibility Factor Method", Get_ZF_Method_Name(zf));
-    blank();
-    field("Total Empty Volume", text(100) + " " + unit(100));
-    field("Total Filled Volume", text(102) + " " + unit(100));
-    field("Physical Volume", text(103) + " " + UNITS(103)->text().toStdString());
-    blank();
-    field("Equivalent Volume Pipe (Pipe Equivalent)", text(101));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
-      flags.Specific_Heat_Ratio = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1.0f, run.Page());
-    });
-    run.Step([&] { Print_Notes_Heading(run.Page()); });
-    if (!Results_Shown) blank();
-    Print_Opening_Notes(*this, run);
-    blank();
-    lines.Wrapped("References:", 0);
-    lines.Wrapped("Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998.", 0.1);
-    lines.Wrapped("Atmospheric Pressure Method - " + Patm_Method_Ref(patm), 0.1);
-    lines.Wrapped("Compressibility Factor Method - " + ZF_Method_Ref(zf), 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
+Report_Row Component_Box_Row(int index, std::string heading, int roughness) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [index, heading = std::move(heading), roughness](const Calc_Screen& s, std::int16_t& page) {
+    Print_Component_List(Component_Lines(Component_Box(s, index)), heading, "", 0, "", roughness, page);
+  };
+  return row;
+}
+
+Report_Spec Pipe_Volume_Report() {
+  Report_Spec r;
+  r.kind = "Pipe Volume Calculation";
+  r.prompt = Prompt_Unknown_Error;
+  auto field = [](std::string label, int dat, std::optional<Control_Ref> units = {}) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, units);
+  };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Row compressibility;  // of the last run (1 before any), and the record's method
+  compressibility.kind = Report_Kind::Rows;
+  compressibility.expand = [](const Calc_Screen& s) {
+    const auto& v = static_cast<const CalcPipeVolume&>(s);
+    return std::vector<Report_Row>{
+        Report_Value("Compressibility Factor At Base Conditions", Fixed_Six(v.Base_Compressibility)),
+        Report_Value("Compressibility Factor At Filled Pressure", Fixed_Six(v.Flowing_Compressibility)),
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
+  gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  r.rows = {
+      Component_Box_Row(0, "Pipe Segments..."),
+      Report_Blank(),
+      field("Average Pressure", 0, unit(0)),
+      field("Average Elevation", 1, unit(1)),  // also when it holds the atmospheric pressure
+      field("Average Temperature", 2, unit(2)),
+      Report_Blank(),
+      compressibility,
+      Report_Blank(),
+      field("Total Empty Volume", 100, unit(100)),
+      field("Total Filled Volume", 102, unit(100)),
+      field("Physical Volume", 103, Control_Ref{Role::UNITS, 103}),
+      Report_Blank(),
+      field("Equivalent Volume Pipe (Pipe Equivalent)", 101),
+      gas,
+  };
+  r.notes_blank_with_results = false;
+  r.references = {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998."};
+  Report_Row methods;
+  methods.kind = Report_Kind::Rows;
+  methods.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{
+        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
+        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
+  };
+  r.reference_rows = {methods};
+  return r;
+}
+
+void CalcPipeVolume::Gas_Block_Values(float& atm_pressure, float& compressibility) const {
+  atm_pressure = Atm_Pressure;
+  compressibility = 1;
 }
 
 Report_Spec Container_Report() {

@@ -17,6 +17,7 @@ class Fill_Vent_Screen : public Small_Pipe_Screen {
   using Small_Pipe_Screen::Small_Pipe_Screen;
   float Atm_Pressure = 0;
   std::int16_t Violation_Ignored = 0;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   // The history an elapsed-time run of this kind writes, in the Ini folder.
   virtual std::string History_Path() const = 0;
   // Shows the results plot of the history, replacing an open one; this screen owns it.
@@ -40,7 +41,6 @@ class CalcPipeFill : public Fill_Vent_Screen {
 
  public:
   CalcPipeFill();
-  void Print_Calc() override;
   std::string History_Path() const override;
 
  protected:
@@ -55,7 +55,6 @@ class CalcPipeVent : public Fill_Vent_Screen {
 
  public:
   CalcPipeVent();
-  void Print_Calc() override;
   std::string History_Path() const override;
 
  protected:
@@ -64,6 +63,8 @@ class CalcPipeVent : public Fill_Vent_Screen {
   void Check_Clicked(int ck) override;
 };
 
+Report_Spec Pipe_Fill_Report();  // calc_fill_vent_report.cpp
+Report_Spec Pipe_Vent_Report();
 QWidget* Create_CalcPipeFill();
 QWidget* Create_CalcPipeVent();
 

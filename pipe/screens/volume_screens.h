@@ -11,7 +11,7 @@ class CalcPipeVolume : public Small_Pipe_Screen {
 
  public:
   CalcPipeVolume();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;
   void Set_Patm(int code) override;
 
   // Of the last calculation, for the report.
@@ -45,7 +45,11 @@ class CalcVolume : public Small_Pipe_Screen {
 
 QWidget* Create_CalcPipeVolume();
 QWidget* Create_CalcVolume();
-Report_Spec Container_Report();  // calc_volume_report.cpp
+Report_Spec Pipe_Volume_Report();  // calc_volume_report.cpp
+Report_Spec Container_Report();
+// A component list built by hand (Build_Component_Box), printed under its heading (with
+// each pipe's roughness for `roughness` 1).
+Report_Row Component_Box_Row(int index, std::string heading, int roughness = 0);
 
 // A "KX50_PPD" file holds a container when its result bound (line 3) is 100 or more; the
 // plastic-design files of the same signature carry 5 there.

@@ -165,6 +165,8 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
               {"Calculation Method - Derived. See Calculation Reference For Documentation."}};
   s.report.solved_sentences = Grid_Solved_Sentences();
   s.report.notes = Grid_Report_Notes(kind);
+  s.report.references_caption = "References";
+  s.report.notes_caption = "Notes";
   if (kind == Grid_Kind::Interpolation) {
     s.sample = {"Interpolation In A Grid",
                 {{{Role::LST, 0}, Grid_Style_Text(kind, 2)},

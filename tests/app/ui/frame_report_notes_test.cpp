@@ -179,5 +179,51 @@ TEST_F(Frame_Report_Notes, TheReportPrintsThemBetweenTheNotesHeadingAndTheNotesR
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// With notes_blank_with_results false the empty line under the notes heading sets off only the
+// status line of a run not completed; a completed run goes on with its own lines (a violation
+// line brings its own empty line). The captions over the references and the notes are the
+// report's.
+TEST_F(Frame_Report_Notes, TheEmptyLineUnderTheHeadingCanBelongToTheStatusAlone) {
+  const std::string pdf = dir.File("blank.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  // The lines after the notes heading, up to the user's notes.
+  auto after_heading = [&](Calc_Screen* s) {
+    std::filesystem::remove(pdf);
+    s->Print_Calc();
+    const std::string text = test::Pdf_Text(pdf, true);
+    std::vector<std::string> lines;
+    std::size_t at = text.find("Calculation Notes...");
+    if (at == std::string::npos) return lines;
+    at = text.find('\n', at);
+    while (at != std::string::npos && lines.size() < 4) {
+      const std::size_t end = text.find('\n', at + 1);
+      std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      line.erase(0, line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
+      lines.push_back(line);
+      at = end;
+    }
+    return lines;
+  };
+  using Lines = std::vector<std::string>;
+  Screen_Spec spec = Notes_Spec(Violation_Note::Set_Off::Before);
+  spec.report.solved_sentences.clear();
+  spec.report.notes.clear();
+  spec.report.references_caption = "References";
+  spec.report.references = {"Calculation Method"};
+  Calc_Screen* standard = Open(spec);
+  Set(standard, true, 0, -1, 0, false);
+  EXPECT_EQ(after_heading(standard), (Lines{"", "", "References", "Calculation Method"}));
+  spec.report.notes_blank_with_results = false;
+  Calc_Screen* s = Open(spec);
+  Set(s, true, 0, -1, 0, false);
+  EXPECT_EQ(after_heading(s), (Lines{"", "References", "Calculation Method", ""}));
+  Set(s, true, 0, -1, 0, true);
+  EXPECT_EQ(after_heading(s), (Lines{"", Ignored, "", "References"}));
+  Set(s, false, 0, -1, 0, false);
+  EXPECT_EQ(after_heading(s), (Lines{"", Not_Completed, "", "References"}));
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
 }  // namespace
 }  // namespace kx

@@ -277,10 +277,6 @@ const std::vector<Fixture_Values>& Fixture_Checks() {
 // them), which the current version's file then stores empty and reads back as the list's first
 // entry. Each is still to mend in its reader; the rest of the file is held all the same.
 const std::set<std::tuple<std::string, std::string, Control_Ref>> Left_Unselected = {
-    {"CalcPipeFlow", "KX41_CLC", Unit(14)},        {"CalcPipeFlow", "KX40_CLC", Unit(14)},
-    {"CalcPipeFlow", "KX31_PIPE", Unit(14)},       {"CalcPipeFlow", "KX30_PIPE", Unit(14)},
-    {"CalcPipeFlow", "KX20_PIPE", Unit(14)},       {"CalcPipeFlow", "KX31_PIPE", Unit(12)},
-    {"CalcPipeFlow", "KX30_PIPE", Unit(12)},  {"CalcPipeFlow", "KX20_PIPE", Unit(12)},
 };
 
 class Golden_Older_File : public Golden_Base, public ::testing::TestWithParam<Older_File> {};

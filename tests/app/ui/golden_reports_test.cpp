@@ -44,8 +44,6 @@ const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
 // The screens whose expected texts were written but not yet read against what their reports
 // should say: they are compared once their text is committed, and skipped until then.
 const std::set<std::string> Goldens_Still_To_Read = {
-    "CalcExtrapolate", "CalcHeater", "CalcInterpolate", "CalcLoss", "CalcPipePerm", "CalcPipePurge",
-    "CalcWellFlow",
 };
 
 bool Writing_Goldens() {
