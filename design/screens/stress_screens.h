@@ -139,8 +139,7 @@ class CalcTotalStress : public Stress_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
