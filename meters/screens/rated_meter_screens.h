@@ -119,8 +119,7 @@ class CalcUltraSonic : public Volume_Screen {
   void Unit_Picked(int index) override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
-  void Write_Extra(Calc_Writer& w) override;
-  void Read_Extra(Calc_Reader& r) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& r) override;
 
  private:
