@@ -160,7 +160,9 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Print_Number(std::nearbyint(Text_To_Value(c.text)), Num_Kind::Integer);
         break;
       case File_Line::Kind::Solve_For:
-        number(values.solve_for < 0 && l.solve_for_none_is_no_code ? l.no_code : values.solve_for);
+        number(values.solve_for < 0 && l.solve_for_none_is_no_code ? l.no_code
+               : l.stored_of                                        ? l.stored_of(values.solve_for)
+                                                                    : values.solve_for);
         break;
       case File_Line::Kind::ZF_Method:
         w.Print_Number(values.zf_method, Num_Kind::Integer);

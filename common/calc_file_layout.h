@@ -82,6 +82,12 @@ struct File_Line {
   int no_code = 0;
   // Solve_For: no_code is written while no label is chosen (otherwise -1).
   bool solve_for_none_is_no_code = false;
+  // Solve_For: an index read back that names no label of the group (a file saved with nothing
+  // solved for) leaves no label marked, rather than the mark as it was.
+  bool off_when_none = false;
+  // Solve_For: the number written for the index solved for, where the file numbers the
+  // quantities apart from their labels (number_of reads it back).
+  int (*stored_of)(int index) = nullptr;
   // List_Code, ZF_Method: read as a name, its code given by code_of_name (older layouts); with
   // `whole` the name is the whole line, blanks and all, rather than an item.
   int (*code_of_name)(const std::string& name) = nullptr;
@@ -96,6 +102,9 @@ struct File_Line {
   bool first_when_missing = false;
   // List_Text: an empty text (a list that had nothing selected) leaves the list as it is.
   bool keep_when_empty = false;
+  // List_Text, Text: an empty text (a list saved before anything was selected) leaves the list
+  // with nothing selected; List_Code: likewise no_code.
+  bool empty_clears = false;
   // List_Text: a text no entry has exactly selects the entry that starts with the same number
   // (either decimal symbol): entries built from a locale's number format ("1,5 - ...").
   bool match_number = false;

@@ -1609,6 +1609,15 @@ void Calc_Screen::Solve_For_Off() {
   Clear_Form();
 }
 
+void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
+  if (l.off_when_none && std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) == spec_.solve_for.end()) {
+    Mark_Solve_For(-1, false);
+    Clear_Form();
+  } else if (stored >= 0) {
+    Solve_For_Click(stored);
+  }
+}
+
 void Calc_Screen::Apply_Solve_For_2(int stored) {
   // A toggled group takes exactly what the file says: its label, or none.
   if (spec_.solve_for_2_toggles &&
@@ -1989,6 +1998,10 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::List_Text:
     case File_Line::Kind::Text:
       if (l.keep_when_empty && c.text.empty()) break;
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.empty_clears && c.text.empty()) {
+        combo->setCurrentIndex(-1);
+        break;
+      }
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
       else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number)
@@ -2011,7 +2024,10 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       }
       break;
     case File_Line::Kind::List_Code:
-      Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.empty_clears && c.code == l.no_code)
+        combo->setCurrentIndex(-1);
+      else
+        Select_By_Item_Data(combo, c.code);
       break;
     case File_Line::Kind::Check:
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
@@ -2122,11 +2138,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   Apply_Grids(read);
   for (const File_Line& l : own.lines) {
     if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
-      const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
       if (l.kind == File_Line::Kind::Solve_For_2)
-        Apply_Solve_For_2(index);
-      else if (index >= 0)
-        Solve_For_Click(index);
+        Apply_Solve_For_2(read.solve_for_2);
+      else
+        Apply_Solve_For(l, read.solve_for);
       continue;
     }
     if (l.kind == File_Line::Kind::Option_Index) {
@@ -2166,7 +2181,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
     for (const File_Line& l : layout.lines) {
       if (l.late != late) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
-        if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        Apply_Solve_For(l, read.solve_for);
         continue;
       }
       if (l.kind == File_Line::Kind::Solve_For_2) {

@@ -775,6 +775,9 @@ class Calc_Screen : public QWidget {
   void Mark_Solve_For(int index, bool second);
   bool Toggles_Off(int index) const;
   void Solve_For_Off();
+  // A Solve_For line's index read back: its label marked (off_when_none: none marked when it
+  // names none of the group).
+  void Apply_Solve_For(const File_Line& line, int stored);
   void Apply_Solve_For_2(int stored);
   void Activate();
   void Build_Result_Grids();

@@ -34,6 +34,8 @@ std::vector<File_Line> Hoop_Lines() {
   lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
   lines.push_back({.kind = File_Line::Kind::Solve_For});
   lines.push_back({.kind = File_Line::Kind::Solve_For_2});
+  // Which value Total Pipe Stress is handed: the restrained (0) or the unrestrained (1).
+  lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2});
   return lines;
 }
 
@@ -260,15 +262,7 @@ void CalcHoopStress::Before_Close(Command command) {
   Hoop_Apply_Flag() = 0;
 }
 
-void CalcHoopStress::Write_Extra(Calc_Writer& w) {
-  Build_Own();
-  w.Print_Number(opt_0_->isChecked() ? 0 : 1, Num_Kind::Integer);
-}
-
-void CalcHoopStress::Read_Extra(Calc_Reader& r) {
-  Build_Own();
-  std::int16_t option = 0;
-  if (r.Number(option)) (option == 0 ? opt_0_ : opt_1_)->setChecked(true);
+void CalcHoopStress::File_Read() {
   Method_Caption();
   Set_Wall_T();
 }
@@ -291,6 +285,7 @@ void CalcHoopStress::Read_Older(const std::string& signature, Calc_Reader& r) {
     // The current layout without the apply option.
     Calc_File_Layout layout = File_Layout();
     layout.signature = signature;
+    layout.lines.pop_back();
     Read_Layout(r, layout);
     Read_Calc_Notes(r, Notes);
   } else if (signature == "KX40_HOP") {

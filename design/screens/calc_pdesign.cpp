@@ -187,9 +187,19 @@ Screen_Spec PDesign_Spec() {
                 {17, Command::Help}};
   s.solve_for = {0, 1, 4, 5};
   s.default_solve_for = 5;
-  s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 1},
-                  {File_Line::Kind::Value_Double, Role::DAT, 4},
-                  {File_Line::Kind::Value_Double, Role::DAT, 5}};
+  // After the values, each in quotes: the method (first: choosing it refills the lists the
+  // other lines name), the diameter and the two factors, the three units; then the quantity
+  // solved for.
+  using K = File_Line::Kind;
+  s.file_lines = {{K::Value_Double, Role::DAT, 1},
+                  {K::Value_Double, Role::DAT, 4},
+                  {K::Value_Double, Role::DAT, 5},
+                  {.kind = K::Text, .role = Role::LST, .index = 0, .first_when_missing = true, .quoted = true}};
+  for (int i : {0, 2, 3}) s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = i, .quoted = true});
+  for (int i : {0, 4, 5})
+    s.file_lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                            .empty_clears = true, .quoted = true});
+  s.file_lines.push_back({.kind = K::Solve_For});
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPDesign")) s.share = map->links;
   // A dimension ratio is no pipe: the ratio methods publish no pipe code, wall or diameter unit.
@@ -376,33 +386,7 @@ bool CalcPDesign::Is_Own_File(const std::string& path, const std::string& signat
   return bound < 100;
 }
 
-void CalcPDesign::Write_Extra(Calc_Writer& w) {
-  auto quoted = [&](const std::string& text) { w.Line("\"" + text + "\""); };
-  quoted(LST(0)->currentText().toStdString());
-  quoted(Trimmed(DAT_LST(0)));
-  quoted(Trimmed(DAT_LST(2)));
-  quoted(Trimmed(DAT_LST(3)));
-  for (int i : {0, 4, 5}) quoted(UNIT_LST(i)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcPDesign::Read_Extra(Calc_Reader& r) {
-  Build_Own();
-  std::string texts[7];
-  bool read[7] = {};
-  for (int i = 0; i < 7; ++i) read[i] = Read_Text_Line(r, texts[i]);
-  // The method first: choosing it refills the lists the other lines name.
-  if (read[0]) Select_Method_Text(texts[0]);
-  if (read[1]) Set_List_Text(DAT_LST(0), texts[1]);
-  if (read[2]) Set_List_Text(DAT_LST(2), texts[2]);
-  if (read[3]) Set_List_Text(DAT_LST(3), texts[3]);
-  if (read[4]) Select_Saved(UNIT_LST(0), texts[4]);
-  if (read[5]) Select_Saved(UNIT_LST(4), texts[5]);
-  if (read[6]) Select_Saved(UNIT_LST(5), texts[6]);
-  std::int16_t unknown = 0;
-  if (r.Number(unknown) && (unknown == 0 || unknown == 1 || unknown == 4 || unknown == 5)) Solve_For_Click(unknown);
-  Set_Wall_T();
-}
+void CalcPDesign::File_Read() { Set_Wall_T(); }
 
 void CalcPDesign::Read_Older(const std::string& signature, Calc_Reader& r) {
   Build_Own();

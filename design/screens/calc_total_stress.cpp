@@ -29,6 +29,8 @@ std::vector<File_Line> Total_Lines() {
     lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true});
   lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 1, .no_code = -1});
   lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  // The pressure stress's mark, or -1 for none.
+  lines.push_back({.kind = File_Line::Kind::Solve_For, .off_when_none = true});
   return lines;
 }
 
@@ -209,14 +211,7 @@ void CalcTotalStress::Mark_Pressure_Stress(int index) {
 
 void CalcTotalStress::Run_Calculation(bool report) { Show_Outcome(Run_Total_Stress(Snapshot(report)), report); }
 
-void CalcTotalStress::Write_Extra(Calc_Writer& w) { w.Print_Number(Solve_For_Index, Num_Kind::Integer); }
-
-void CalcTotalStress::Read_Extra(Calc_Reader& r) {
-  std::int16_t mark = -1;
-  r.Number(mark);
-  Mark_Pressure_Stress(mark);
-  Show_Method_Rows();
-}
+void CalcTotalStress::File_Read() { Show_Method_Rows(); }
 
 // A stress handed back (psi) shown in the screen's stress unit; 0 or less is not taken, and
 // taking a value neither recalculates nor clears the results.

@@ -85,8 +85,7 @@ class CalcPDesign : public Design_Screen {
   void Unit_Picked(int index) override;
   void Solve_For_Changed(int index) override;
   void Inputs_Cleared() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:

@@ -77,8 +77,7 @@ class CalcHoopStress : public Stress_Screen {
   void Solve_For_Changed(int index) override;
   void Decimals_Changed(int dat) override;
   void Before_Close(Command command) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
@@ -139,8 +138,7 @@ class CalcTotalStress : public Stress_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -30,9 +30,24 @@ namespace kx {
 
 namespace {
 
-std::vector<File_Line> Fitting_Values_Lines() {
-  std::vector<File_Line> lines = {{File_Line::Kind::Value_Double, Role::DAT, 1}};
-  for (int i = 2; i <= 5; ++i) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+// After the five values: the fitting code, the equation code (-1 for none; an older version's
+// short name), the flow, pressure, temperature and elevation units (the elevation's waits for
+// the atmospheric-pressure method to refill its list), the equivalent length and velocity
+// units, the equivalent pipe and the quantity solved for (0 for none).
+std::vector<File_Line> Fitting_Values_Lines(bool equation_by_name) {
+  using K = File_Line::Kind;
+  std::vector<File_Line> lines = {{K::Value_Double, Role::DAT, 1}};
+  for (int i = 2; i <= 5; ++i) lines.push_back({K::Value_Single, Role::DAT, i});
+  lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true});
+  if (equation_by_name)
+    lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = 6, .code_of_name = Pipe_Eq_Code});
+  else
+    lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = 6, .no_code = -1, .empty_clears = true});
+  for (int i : {1, 2, 4, 5, 100, 102})
+    lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                     .keep_when_empty = i == 5, .empty_clears = i != 5, .late = i == 5});
+  lines.push_back({.kind = K::Text, .role = Role::LST, .index = 2, .first_when_missing = true, .empty_clears = true});
+  lines.push_back({.kind = K::Solve_For, .solve_for_none_is_no_code = true, .off_when_none = true});
   return lines;
 }
 
@@ -74,7 +89,11 @@ Screen_Spec Fitting_Spec() {
                 {6, Command::Notes},     {7, Command::Clear}, {8, Command::Cancel},
                 {17, Command::Help}};
   s.solve_for = {1, 2, 3};
-  s.file_lines = Fitting_Values_Lines();
+  s.file_lines = Fitting_Values_Lines(false);
+  // The version before named the equation.
+  Calc_File_Layout by_name{"KX50_FTG", s.input_decimals_max, s.result_decimals_max, Fitting_Values_Lines(true)};
+  by_name.gas_record = true;
+  s.older_layouts = {by_name};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -190,67 +209,9 @@ void CalcFitting::Run_Calculation(bool report) {
   Show_Outcome(run, report);
 }
 
-// After the five values: the fitting code, the equation code, the flow, pressure,
-// temperature and elevation units, the equivalent length and velocity units, the equivalent
-// pipe and the quantity solved for.
-void CalcFitting::Write_Extra(Calc_Writer& w) {
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  const QComboBox* equation = DAT_LST(6);
-  w.Print_Number(equation->currentIndex() >= 0 ? equation->currentData().toInt() : -1, Num_Kind::Integer);
-  for (int i : {1, 2, 4, 5, 100, 102}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Print_Text(LST(2)->currentText().toStdString());
-  w.Print_Number(std::max(Solve_For_Index, 0), Num_Kind::Integer);
-}
-
-void CalcFitting::Read_Codes(Calc_Reader& r, bool equation_by_name) {
-  std::string text;
-  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), text);
-  if (equation_by_name) {
-    if (r.Item(text)) Select_By_Item_Data(DAT_LST(6), Pipe_Eq_Code(text));
-  } else {
-    // -1: no equation was chosen, and none is chosen for it; an unknown code (AGA-Full,
-    // Colebrook, Darcy-Weisbach) takes the first equation.
-    std::int32_t code = 0;
-    if (r.Number(code)) {
-      if (code == -1)
-        DAT_LST(6)->setCurrentIndex(-1);
-      else
-        Select_By_Item_Data(DAT_LST(6), code);
-    }
-  }
-  for (int i : {1, 2, 4})
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
-  // The elevation unit waits for the atmospheric-pressure method to refill its list.
-  if (Read_Text_Line(r, text)) Hold_Atm_Unit(5, text);
-  for (int i : {100, 102})
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
-  if (Read_Text_Line(r, text)) Select_Saved(LST(2), text);
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
-  Show_Equivalent_Length();
-}
-
-void CalcFitting::Read_Extra(Calc_Reader& r) { Read_Codes(r, false); }
+void CalcFitting::File_Read() { Show_Equivalent_Length(); }
 
 void CalcFitting::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature == "KX50_FTG") {
-    // The current layout with the equation as its short name.
-    const Calc_File_Layout layout{signature, Spec().input_decimals_max, Spec().result_decimals_max,
-                                  Fitting_Values_Lines(), true};
-    if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
-    Calc_Snapshot values;
-    Read_Calc_Lines(r, layout.lines, Field_Decimals, values);
-    for (const auto& [ref, state] : values.controls)
-      if (QLineEdit* e = DAT(ref.index)) e->setText(QString::fromStdString(state.text));
-    Read_Codes(r, true);
-    Read_Gas_Record(r, Screen_Gas_Record);
-    Set_Patm(Screen_Gas_Record.Patm_Method);
-    Read_Calc_Notes(r, Notes);
-    return;
-  }
   if (signature != "KX40_FIT") return;
   for (int entry = 0; entry <= 7; ++entry) {
     double d = 0;

@@ -35,13 +35,11 @@ class CalcFitting : public Calc_Screen {
   // DAT 100 shows the chosen fitting's equivalent length: no result.
   bool Keeps_Result(int dat) const override { return dat == 100; }
   void Decimals_Changed(int dat) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Show_Equivalent_Length();
-  void Read_Codes(Calc_Reader& file, bool equation_by_name);
   void Clear_All_Fittings();
 };
 

@@ -87,6 +87,16 @@ Screen_Spec Valve_Spec() {
   s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Double, Role::DAT, 2},
                   {File_Line::Kind::Value_Single, Role::DAT, 3}, {File_Line::Kind::Value_Single, Role::DAT, 4},
                   {File_Line::Kind::Value_Single, Role::DAT, 5}, {File_Line::Kind::Value_Single, Role::DAT, 6}};
+  // After the six values: the valve, the flow, pressure and temperature units, the unit of
+  // field 6 (it waits for the atmospheric-pressure method to refill its list), the velocity
+  // unit and the quantity solved for (0 for none).
+  using K = File_Line::Kind;
+  s.file_lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+                          .trim = File_Line::Trim::Null});
+  for (int i : {2, 3, 5, 6, 102})
+    s.file_lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                            .keep_when_empty = i == 6, .empty_clears = i != 6, .late = i == 6});
+  s.file_lines.push_back({.kind = K::Solve_For, .solve_for_none_is_no_code = true, .off_when_none = true});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -216,29 +226,6 @@ void CalcValve::Grid_Row_Clicked(int grid_row) {
   Select_By_Item_Data(DAT_LST(0), row);
   Is_Calculated = false;
   Clear_Form();
-}
-
-// After the six values: the valve, the flow, pressure and temperature units, the unit of
-// field 6, the velocity unit and the quantity solved for.
-void CalcValve::Write_Extra(Calc_Writer& w) {
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  for (int i : {2, 3, 5, 6, 102}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Print_Number(std::max(Solve_For_Index, 0), Num_Kind::Integer);
-}
-
-void CalcValve::Read_Extra(Calc_Reader& r) {
-  std::string text;
-  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), Trim_Null_Text(text));
-  for (int i : {2, 3, 5})
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
-  // Field 6's unit waits for the atmospheric-pressure method to refill its list.
-  if (Read_Text_Line(r, text)) Hold_Atm_Unit(6, text);
-  if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(102), text);
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
 }
 
 void CalcValve::Read_Older(const std::string& signature, Calc_Reader& r) {

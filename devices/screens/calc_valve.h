@@ -44,8 +44,6 @@ class CalcValve : public Calc_Screen {
   // DAT 100 shows the rated valve factor of the picked valve: no result.
   bool Keeps_Result(int dat) const override { return dat == 100; }
   void Decimals_Changed(int dat) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:

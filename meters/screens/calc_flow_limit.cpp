@@ -47,6 +47,14 @@ Screen_Spec Flow_Limit_Spec() {
   s.solve_for = {0, 1};
   s.default_solve_for = 1;
   for (int dat = 0; dat <= 6; ++dat) s.file_lines.push_back({File_Line::Kind::Value_Double, Role::DAT, dat});
+  // The five unit texts (the elevation row's waits until the record's method has refilled its
+  // list), the device code and the quantity solved for.
+  for (int u = 0; u <= 4; ++u)
+    s.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = u,
+                            .first_when_missing = true, .keep_when_empty = u == 3, .empty_clears = u != 3,
+                            .late = u == 3});
+  s.file_lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -110,32 +118,6 @@ void CalcFlowLimit::Run_Calculation(bool report) {
   Zf = run.Zf;
   Violation_Ignored = run.Violation;
   Show_Outcome(run, report);
-}
-
-// After the values: the five unit texts, the device code and the quantity solved for.
-void CalcFlowLimit::Write_Extra(Calc_Writer& w) {
-  for (int u = 0; u <= 4; ++u) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  w.Print_Number(Get_List_Data(LST(0)), Num_Kind::Integer);
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcFlowLimit::Read_Extra(Calc_Reader& r) {
-  std::string text;
-  for (int u = 0; u <= 4; ++u) {
-    if (!r.Item(text)) return;
-    // The elevation row's unit waits until the record's method has refilled its list.
-    if (u == 3)
-      Held_Row_Unit = text;
-    else if (text.empty())
-      UNIT_LST(u)->setCurrentIndex(-1);
-    else
-      Select_List_Text(UNIT_LST(u), text);
-  }
-  std::int32_t device = 0;
-  if (!r.Number(device)) return;
-  if (!Select_By_Item_Data(LST(0), device)) LST(0)->setCurrentIndex(0);
-  std::int16_t item = 0;
-  if (r.Number(item)) Solve_For_Click(item);
 }
 
 QWidget* Create_CalcFlowLimit() { return Create_Screen<CalcFlowLimit>(); }

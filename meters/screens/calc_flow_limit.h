@@ -27,8 +27,6 @@ class CalcFlowLimit : public Volume_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& w) override;
-  void Read_Extra(Calc_Reader& r) override;
 };
 
 QWidget* Create_CalcFlowLimit();

@@ -49,6 +49,13 @@ Screen_Spec Meter_Cal_Spec() {
   using K = File_Line::Kind;
   for (int dat = 0; dat <= 11; ++dat) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
   for (int u : {0, 1, 2, 3, 4, 6, 7, 8, 9}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  // The flow row's elevation unit waits until the record's method has refilled its list; then
+  // the test row's, the method's code and the two gas files.
+  s.file_lines.push_back(
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 10, .first_when_missing = true, .keep_when_empty = true, .late = true});
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 11, .first_when_missing = true});
+  s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  for (int l : {1, 2}) s.file_lines.push_back({.kind = K::List_Text, .role = Role::LST, .index = l, .first_when_missing = true});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.sample = {"Meter Calibration Sample",
@@ -139,28 +146,6 @@ void CalcMeterCal::Set_Patm(int code) {
   // The test row always starts from the test pressure's own unit for an entered pressure.
   if (code == 11) LBL(11)->setText(QStringLiteral("Elevation:"));
   Set_Elevation_Row(code, 11, 11, 6);
-}
-
-void CalcMeterCal::Write_Extra(Calc_Writer& w) {
-  for (int u : {10, 11}) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  const int method = LST(0)->currentIndex() < 0 ? -1 : LST(0)->currentData().toInt();
-  w.Print_Number(method, Num_Kind::Integer);
-  for (int l : {1, 2}) w.Print_Text(LST(l)->currentText().toStdString());
-}
-
-void CalcMeterCal::Read_Extra(Calc_Reader& r) {
-  std::string text;
-  if (!r.Item(text)) return;
-  Held_Row_Unit = text;
-  if (!r.Item(text)) return;
-  Select_List_Text(UNIT_LST(11), text);
-  std::int16_t method = 0;
-  if (!r.Number(method)) return;
-  Select_By_Item_Data(LST(0), method);
-  for (int l : {1, 2}) {
-    if (!r.Item(text)) return;
-    Select_List_Text(LST(l), text);
-  }
 }
 
 void CalcMeterCal::Run_Calculation(bool report) {

@@ -19,8 +19,6 @@ class CalcMeterCal : public Volume_Screen {
   void Set_Up() override;
   void Set_Patm(int code) override;
   void Unit_Picked(int index) override;
-  void Write_Extra(Calc_Writer& w) override;
-  void Read_Extra(Calc_Reader& r) override;
 
  private:
   void Flow_Gas_Picked();

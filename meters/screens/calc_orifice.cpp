@@ -22,6 +22,9 @@ namespace kx {
 
 namespace {
 
+// The unit lists written after the values; UNIT_LST(5) is the elevation row's.
+const std::vector<int> Orifice_Unit_Lists = {0, 2, 3, 4, 5, 6, 7, 9};
+
 Screen_Spec Orifice_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcOrifice");  // 4, "Orifice Meter Values...", "orf", KX51 / KX40
   s.input_decimals_max = 12;
@@ -86,6 +89,12 @@ Screen_Spec Orifice_Spec() {
   s.default_solve_for = Orifice_Solve_Size;
   for (int dat = 1; dat <= 12; ++dat)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
+  // Then the meter's lines and the two tap choices.
+  for (const File_Line& l : DP_Meter_Lines(Orifice_Unit_Lists, 5)) s.file_lines.push_back(l);
+  s.file_lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Orifice_Flange_Taps,
+                          .option_count = 3});
+  s.file_lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Orifice_Static_Upstream,
+                          .option_count = 2});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -141,7 +150,7 @@ CalcOrifice::CalcOrifice()
                                        .zf = 12,
                                        .expansion = 9,
                                        .tube_expansion = 10,
-                                       .unit_lists = {0, 2, 3, 4, 5, 6, 7, 9}}) {}
+                                       .unit_lists = Orifice_Unit_Lists}) {}
 
 void CalcOrifice::Build_Own() {
   if (built_) return;
@@ -212,23 +221,6 @@ void CalcOrifice::Run_Calculation(bool report) {
   Violation_Ignored = run.Violation;
   if (run.Done()) Velocity_Limit = run.Velocity_Limit;
   Show_Outcome(run, report);
-}
-
-// After the values: the unit texts, the velocity unit, the tube size, the method, the
-// quantity solved for and the two tap choices.
-void CalcOrifice::Write_Extra(Calc_Writer& w) {
-  Write_Meter_Lines(w);
-  w.Print_Number(std::max(0, Tap_Code()), Num_Kind::Integer);
-  w.Print_Number(OPT(Orifice_Static_Downstream)->isChecked() && !OPT(Orifice_Static_Upstream)->isChecked() ? 4 : 3,
-                 Num_Kind::Integer);
-}
-
-void CalcOrifice::Read_Extra(Calc_Reader& r) {
-  Build_Own();
-  if (!Read_Meter_Lines(r)) return;
-  std::int16_t code = 0;
-  if (r.Number(code) && code <= Orifice_Corner_Taps) Select_Option(code);
-  if (r.Number(code) && code >= Orifice_Static_Upstream) Select_Option(code);
 }
 
 // The first layout: seven values, no tube temperature or expansion factors, no static tap, no

@@ -32,8 +32,6 @@ class CalcOrifice : public DP_Meter_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& w) override;
-  void Read_Extra(Calc_Reader& r) override;
   void Read_Older(const std::string& signature, Calc_Reader& r) override;
 
  private:

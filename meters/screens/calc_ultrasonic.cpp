@@ -39,6 +39,17 @@ int Code_Of_Field(int dat) {
   return -1;
 }
 
+// A stored code that names no field is none: Calculate then asks for an item.
+int Field_Of_Stored_Code(int code) { return code >= 0 && code < 4 ? Field_Of_Code[code] : -1; }
+
+// The values of every version.
+std::vector<File_Line> Value_Lines() {
+  std::vector<File_Line> lines;
+  for (int dat : {Pressure, Flow, Velocity, Elevation, Temperature, Z_Base, Z_Flowing})
+    lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
+  return lines;
+}
+
 Screen_Spec UltraSonic_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcUltraSonic");  // 104, "usm", "KX51_ULTRA", "KX50_ULTRA"
   s.input_decimals_max = 30;
@@ -81,8 +92,20 @@ Screen_Spec UltraSonic_Spec() {
   s.device_picks = {Meter_Code_Pick(Meter, Meter_UltraSonic, 13, 12), Pipe_Code_Pick(Diameter, 10, 11)};
   s.solve_for = {Pressure, Flow, Velocity, Diameter};
   s.default_solve_for = Flow;
-  for (int dat : {Pressure, Flow, Velocity, Elevation, Temperature, Z_Base, Z_Flowing})
-    s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
+  // After the values: the six units (the elevation row's waits until the record's method has
+  // refilled its list), the meter, the inside diameter, the method's code, the "Actual" box and
+  // the solve-for code.
+  using K = File_Line::Kind;
+  s.file_lines = Value_Lines();
+  for (int u : {Diameter, Pressure, Flow, Velocity, Elevation, Temperature})
+    s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true,
+                            .keep_when_empty = u == Elevation, .late = u == Elevation});
+  for (int l : {Meter, Diameter})
+    s.file_lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = l, .first_when_missing = true});
+  s.file_lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  s.file_lines.push_back({K::Check, Role::CK, 0});
+  s.file_lines.push_back(
+      {.kind = K::Solve_For, .off_when_none = true, .stored_of = Code_Of_Field, .number_of = Field_Of_Stored_Code});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -174,18 +197,6 @@ void CalcUltraSonic::Set_ZF(int code) {
   }
 }
 
-// After the values: the six units (the elevation row's held for its method's list), the meter,
-// the inside diameter, the method's code, the "Actual" box and the solve-for code.
-void CalcUltraSonic::Write_Extra(Calc_Writer& w) {
-  for (int u : {Diameter, Pressure, Flow, Velocity, Elevation, Temperature})
-    w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  w.Print_Text(DAT_LST(Meter)->currentText().toStdString());
-  w.Print_Text(DAT_LST(Diameter)->currentText().toStdString());
-  w.Print_Number(LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(LST(0)), Num_Kind::Integer);
-  w.Print_Number(CK(0)->isChecked() ? 1 : 0, Num_Kind::Integer);
-  w.Print_Number(Code_Of_Field(Solve_For_Index), Num_Kind::Integer);
-}
-
 void CalcUltraSonic::Read_Units(Calc_Reader& r) {
   for (int u : {Diameter, Pressure, Flow, Velocity, Elevation, Temperature}) {
     std::string text;
@@ -206,15 +217,7 @@ void CalcUltraSonic::Read_Solve_For(Calc_Reader& r, int codes) {
     Solve_For_Index = -1;  // kept without a label: Calculate asks for an item
 }
 
-void CalcUltraSonic::Read_Extra(Calc_Reader& r) {
-  Read_Units(r);
-  std::string text;
-  if (r.Item(text)) Select_List_Text(DAT_LST(Meter), text);
-  if (r.Item(text)) Select_List_Text(DAT_LST(Diameter), text);
-  std::int16_t number = 0;
-  if (r.Number(number) && !Select_By_Item_Data(LST(0), number) && LST(0)->count() > 0) LST(0)->setCurrentIndex(0);
-  if (r.Number(number)) CK(0)->setChecked(number != 0);
-  Read_Solve_For(r, 4);
+void CalcUltraSonic::File_Read() {
   // The bore's decimals are its own, whatever the file holds.
   if (Field_Decimals.size() > 0) Field_Decimals[0] = 3;
 }
@@ -226,7 +229,7 @@ void CalcUltraSonic::Read_Older(const std::string& signature, Calc_Reader& r) {
   layout.signature = signature;
   layout.input_decimals_max = 30;
   layout.result_decimals_max = 100;
-  layout.lines = Spec().file_lines;
+  layout.lines = Value_Lines();
   if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
   // This version's own decimals for the bore, the pressure, the flow and the velocity.
   for (auto [entry, count] : {std::pair{Diameter, 3}, std::pair{Pressure, 2}, std::pair{Flow, 3}, std::pair{Velocity, 2}})

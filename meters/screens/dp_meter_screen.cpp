@@ -27,6 +27,20 @@ void Select_Read(QComboBox* list, const std::string& text) {
     Select_List_Text(list, text);
 }
 
+std::vector<File_Line> DP_Meter_Lines(const std::vector<int>& unit_lists, int elevation) {
+  using K = File_Line::Kind;
+  std::vector<File_Line> lines;
+  for (int u : unit_lists)
+    lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true,
+                     .keep_when_empty = u == elevation, .empty_clears = u != elevation, .late = u == elevation});
+  lines.push_back(
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 101, .first_when_missing = true, .empty_clears = true});
+  for (Role role : {Role::DAT_LST, Role::LST})
+    lines.push_back({.kind = K::List_Text, .role = role, .index = 0, .first_when_missing = true});
+  lines.push_back({.kind = K::Solve_For});
+  return lines;
+}
+
 QComboBox* DP_Meter_Screen::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
 }

@@ -47,6 +47,11 @@ class DP_Meter_Screen : public Volume_Screen {
   QPlainTextEdit* detail_ = nullptr;
 };
 
+// The file lines after the values of a meter whose rows write `unit_lists` (the elevation
+// row's unit waits until the record's method has refilled its list): the unit texts, the
+// velocity unit, the tube size, the method and the quantity solved for.
+std::vector<File_Line> DP_Meter_Lines(const std::vector<int>& unit_lists, int elevation);
+
 // A unit or entry read from a file; an empty text (saved before any was chosen) leaves the
 // list without a selection.
 void Select_Read(QComboBox* list, const std::string& text);

@@ -57,10 +57,23 @@ Screen_Spec With_Pulse_Pick(Screen_Spec spec) {
   return spec;
 }
 
+// After the values: the unit texts (the elevation row's waits until the record's method has
+// refilled its list), the meter's size/type code, the method and the quantity solved for.
+Screen_Spec With_Meter_Lines(Screen_Spec spec, const std::vector<int>& unit_lists, int elevation_list) {
+  for (int u : unit_lists)
+    spec.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::UNIT_LST, .index = u,
+                               .first_when_missing = true, .keep_when_empty = u == elevation_list,
+                               .late = u == elevation_list});
+  for (Role role : {Role::DAT_LST, Role::LST})
+    spec.file_lines.push_back({.kind = File_Line::Kind::List_Text, .role = role, .index = 0, .first_when_missing = true});
+  spec.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
+  return spec;
+}
+
 }  // namespace
 
-Rated_Meter_Screen::Rated_Meter_Screen(Screen_Spec spec, int meter_type, std::vector<int> unit_lists)
-    : Volume_Screen(With_Meter_Pick(std::move(spec), meter_type)), unit_lists_(std::move(unit_lists)) {}
+Rated_Meter_Screen::Rated_Meter_Screen(Screen_Spec spec, int meter_type, const std::vector<int>& unit_lists)
+    : Volume_Screen(With_Meter_Lines(With_Meter_Pick(std::move(spec), meter_type), unit_lists, 6)) {}
 
 QComboBox* Rated_Meter_Screen::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
@@ -95,31 +108,6 @@ void Rated_Meter_Screen::Set_ZF(int code) {
   }
 }
 
-// After the values: the units (the elevation row's held until the record's method has
-// refilled its list), the size/type code, the method and the quantity solved for.
-void Rated_Meter_Screen::Write_Extra(Calc_Writer& w) {
-  for (int u : unit_lists_) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  w.Print_Text(LST(0)->currentText().toStdString());
-  Write_Calc_Item(w);
-}
-
-void Rated_Meter_Screen::Read_Extra(Calc_Reader& r) {
-  for (int u : unit_lists_) {
-    std::string text;
-    if (!r.Item(text)) continue;
-    if (u == 6)
-      Held_Row_Unit = text;
-    else
-      Select_List_Text(UNIT_LST(u), text);
-  }
-  std::string text;
-  if (r.Item(text)) Select_List_Text(DAT_LST(0), text);
-  if (r.Item(text)) Select_List_Text(LST(0), text);
-  std::int16_t item = 0;
-  if (r.Number(item) && item >= 1 && item <= 3 && CALC(item)) Solve_For_Click(item);
-}
-
 void Rated_Meter_Screen::Keep_Run(const Rated_Meter_Run& run) {
   Atm_Pressure = run.Atm_Pressure;
   Zb = run.Zb;
@@ -150,7 +138,7 @@ void CalcRotary::Run_Calculation(bool report) {
 
 // ---- the pulse output meter ----
 
-CalcPulse::CalcPulse() : Volume_Screen(With_Pulse_Pick(Pulse_Spec())) {}
+CalcPulse::CalcPulse() : Volume_Screen(With_Meter_Lines(With_Pulse_Pick(Pulse_Spec()), {0, 1, 3, 4, 5}, 4)) {}
 
 QComboBox* CalcPulse::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
@@ -177,29 +165,6 @@ void CalcPulse::Set_ZF(int code) {
     LBL(i)->setVisible(code == 11);
     DAT(i)->setVisible(code == 11);
   }
-}
-
-void CalcPulse::Write_Extra(Calc_Writer& w) {
-  for (int u : {0, 1, 3, 4, 5}) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  w.Print_Text(LST(0)->currentText().toStdString());
-  Write_Calc_Item(w);
-}
-
-void CalcPulse::Read_Extra(Calc_Reader& r) {
-  for (int u : {0, 1, 3, 4, 5}) {
-    std::string text;
-    if (!r.Item(text)) continue;
-    if (u == 4)
-      Held_Row_Unit = text;
-    else
-      Select_List_Text(UNIT_LST(u), text);
-  }
-  std::string text;
-  if (r.Item(text)) Select_List_Text(DAT_LST(0), text);
-  if (r.Item(text)) Select_List_Text(LST(0), text);
-  std::int16_t item = 0;
-  if (r.Number(item) && (item == 0 || item == 2 || item == 3)) Solve_For_Click(item);
 }
 
 void CalcPulse::Run_Calculation(bool report) {

@@ -21,7 +21,7 @@ class Rated_Meter_Screen : public Volume_Screen {
   Q_OBJECT
 
  public:
-  Rated_Meter_Screen(Screen_Spec spec, int meter_type, std::vector<int> unit_lists);
+  Rated_Meter_Screen(Screen_Spec spec, int meter_type, const std::vector<int>& unit_lists);
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Atm_Pressure;
     compressibility = Zf;
@@ -36,12 +36,7 @@ class Rated_Meter_Screen : public Volume_Screen {
   void Set_Up() override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
-  void Write_Extra(Calc_Writer& w) override;
-  void Read_Extra(Calc_Reader& r) override;
   void Keep_Run(const Rated_Meter_Run& run);
-
- private:
-  std::vector<int> unit_lists_;  // written after the values, the elevation row's among them
 };
 
 class CalcMeter : public Rated_Meter_Screen {
@@ -98,8 +93,6 @@ class CalcPulse : public Volume_Screen {
   void Set_Up() override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
-  void Write_Extra(Calc_Writer& w) override;
-  void Read_Extra(Calc_Reader& r) override;
 };
 
 QWidget* Create_CalcPulse();
@@ -126,8 +119,7 @@ class CalcUltraSonic : public Volume_Screen {
   void Unit_Picked(int index) override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
-  void Write_Extra(Calc_Writer& w) override;
-  void Read_Extra(Calc_Reader& r) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& r) override;
 
  private:

@@ -302,5 +302,36 @@ TEST(CalcFileLayout, FlagWordsTabPagesAndFixedLengthTexts) {
   EXPECT_EQ(t.Text(Role::DAT, 4), "Old, \"A\"");
 }
 
+// A file that numbers its quantities apart from their labels: the label solved for is written
+// as its code and read back as its label; none is written as -1, and a code that names no
+// label reads back as none.
+int Code_Of_Label(int label) { return label == 7 ? 0 : label == 3 ? 1 : -1; }
+int Label_Of_Code(int code) { return code == 0 ? 7 : code == 1 ? 3 : -1; }
+
+TEST(CalcFileLayout, SolveForCodesWrittenApartFromTheirLabels) {
+  const std::vector<File_Line> lines = {
+      {.kind = File_Line::Kind::Solve_For, .stored_of = Code_Of_Label, .number_of = Label_Of_Code}};
+  struct Case {
+    int solve_for;
+    std::string bytes;
+  };
+  for (const Case& c : {Case{7, " 0 \r\n"}, Case{3, " 1 \r\n"}, Case{-1, "-1 \r\n"}}) {
+    Calc_Snapshot s;
+    s.solve_for = c.solve_for;
+    Calc_Writer w;
+    Write_Calc_Lines(w, lines, s);
+    EXPECT_EQ(w.Bytes(), c.bytes);
+    Calc_Reader r(w.Bytes());
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, lines, {}, read);
+    EXPECT_EQ(read.solve_for, c.solve_for);
+  }
+  Calc_Reader r(" 5 \r\n");
+  Calc_Snapshot read;
+  read.solve_for = 7;
+  Read_Calc_Lines(r, lines, {}, read);
+  EXPECT_EQ(read.solve_for, -1);
+}
+
 }  // namespace
 }  // namespace kx

@@ -243,6 +243,31 @@ TEST_F(Valve_Fitting_Screens, ValveFileKeepsItsValveFactorAndReopensUnchanged) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// A file saved with nothing solved for (" 0 ") opened over a screen that solves for a
+// quantity: no label stays underlined, and the file saves as it was.
+TEST_F(Valve_Fitting_Screens, ValveFileWithNothingSolvedForLeavesNoLabelMarked) {
+  CalcValve* s = Fill(Valve_Screen());
+  const std::string path = dir.File("files/none.vlv");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  std::string bytes = test::Read_Bytes(path);
+  // The solve-for line follows the valve and its five units.
+  size_t at = bytes.find("EX CRANE 2\r\n");
+  ASSERT_NE(at, std::string::npos);
+  for (int line = 0; line < 6; ++line) at = bytes.find("\r\n", at) + 2;
+  ASSERT_EQ(bytes.compare(at, 5, " 4 \r\n"), 0);
+  bytes.replace(at, 5, " 0 \r\n");
+  test::Write_Bytes(path, bytes);
+  CalcValve* t = Valve_Screen();
+  QTest::mouseClick(t->CALC(4), Qt::LeftButton);
+  ASSERT_EQ(t->Solve_For_Index, 4);
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->Solve_For_Index, -1);
+  for (int label : {1, 2, 3, 4}) EXPECT_FALSE(t->CALC(label)->font().underline()) << label;
+  const std::string again = dir.File("files/again.vlv");
+  ASSERT_TRUE(t->Save_Calc_File(again));
+  EXPECT_EQ(test::Read_Bytes(again), bytes);
+}
+
 TEST_F(Valve_Fitting_Screens, ValveFileOfAVanishedValveOrWiderDecimals) {
   CalcValve* s = Fill(Valve_Screen());
   const std::string path = dir.File("files/v.vlv");
