@@ -1597,6 +1597,15 @@ void Calc_Screen::Solve_For_Off() {
   Clear_Form();
 }
 
+void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
+  if (l.off_when_none && std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) == spec_.solve_for.end()) {
+    Mark_Solve_For(-1, false);
+    Clear_Form();
+  } else if (stored >= 0) {
+    Solve_For_Click(stored);
+  }
+}
+
 void Calc_Screen::Apply_Solve_For_2(int stored) {
   // A toggled group takes exactly what the file says: its label, or none.
   if (spec_.solve_for_2_toggles &&
@@ -1916,6 +1925,7 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
                          : held > std::max(spec_.result_decimals_max, 100) ? held
                                                                            : spec_.result_decimals_max;
   Calc_Snapshot shown = Snapshot(false);
+  for (const auto& [ref, state] : kept_) shown.controls[ref] = state;
   for (const auto& [dat, text] : held_results_)
     if (Control_State& state = shown.controls[{Role::DAT, dat}];
         QString::fromStdString(state.text).trimmed().isEmpty())
@@ -1977,6 +1987,10 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::List_Text:
     case File_Line::Kind::Text:
       if (l.keep_when_empty && c.text.empty()) break;
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.empty_clears && c.text.empty()) {
+        combo->setCurrentIndex(-1);
+        break;
+      }
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
       else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number)
@@ -1985,6 +1999,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         Set_Control_Text(w, c.text);
       break;
     case File_Line::Kind::Whole_Line:
+      if (l.keep_when_empty && c.text.empty()) break;
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, QString::fromStdString(c.text).trimmed().toStdString());
       else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
@@ -1999,7 +2014,10 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       }
       break;
     case File_Line::Kind::List_Code:
-      Select_By_Item_Data(qobject_cast<QComboBox*>(w), c.code);
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.empty_clears && c.code == l.no_code)
+        combo->setCurrentIndex(-1);
+      else
+        Select_By_Item_Data(combo, c.code);
       break;
     case File_Line::Kind::Check:
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
@@ -2021,6 +2039,15 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     default:  // the kinds that name no control of their own, or are applied elsewhere
       break;
   }
+}
+
+void Calc_Screen::Keep_Read(const std::vector<File_Line>& lines, const Calc_Snapshot& read) {
+  // A kept number the file lacks, or cannot be read, is 0 again: it belongs to the file.
+  for (const File_Line& l : lines)
+    if (l.kept) {
+      const auto it = read.controls.find({l.role, l.index});
+      kept_[{l.role, l.index}] = it == read.controls.end() ? Control_State{} : it->second;
+    }
 }
 
 void Calc_Screen::Apply_Cells(const Calc_Snapshot& read) {
@@ -2110,11 +2137,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   Apply_Grids(read);
   for (const File_Line& l : own.lines) {
     if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
-      const int index = l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2;
       if (l.kind == File_Line::Kind::Solve_For_2)
-        Apply_Solve_For_2(index);
-      else if (index >= 0)
-        Solve_For_Click(index);
+        Apply_Solve_For_2(read.solve_for_2);
+      else
+        Apply_Solve_For(l, read.solve_for);
       continue;
     }
     if (l.kind == File_Line::Kind::Option_Index) {
@@ -2148,13 +2174,14 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
   if (read.decimals.size() == Field_Decimals.size()) Field_Decimals = read.decimals;
   Apply_Grids(read);
   Apply_Cells(read);
+  Keep_Read(layout.lines, read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it;
   // the late lines after the gas block.
   auto apply = [&](bool late) {
     for (const File_Line& l : layout.lines) {
-      if (l.late != late) continue;
+      if (l.late != late || l.kept) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
-        if (read.solve_for >= 0) Solve_For_Click(read.solve_for);
+        Apply_Solve_For(l, read.solve_for);
         continue;
       }
       if (l.kind == File_Line::Kind::Solve_For_2) {
@@ -2170,7 +2197,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
         Apply_Tab_Page(l, read);
         continue;
       }
-      if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
+      if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) {
+        Apply_Read(l, it->second);
+        if (l.pick) Code_Picked(l.index);
+      }
     }
   };
   apply(false);
@@ -2189,8 +2219,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
     Calc_Snapshot after;
     Read_Calc_Lines(r, layout.after_gas, Field_Decimals, after);
     Apply_Cells(after);
+    Keep_Read(layout.after_gas, after);
     for (const File_Line& l : layout.after_gas)
-      if (const auto it = after.controls.find({l.role, l.index}); it != after.controls.end()) Apply_Read(l, it->second);
+      if (const auto it = after.controls.find({l.role, l.index}); !l.kept && it != after.controls.end())
+        Apply_Read(l, it->second);
   }
   apply(true);
   Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
