@@ -149,7 +149,9 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         w.Print_Number(c.checked ? 1 : 0, Num_Kind::Integer);
         break;
       case File_Line::Kind::Whole_Line:
-        if (l.trim == File_Line::Trim::None) {
+        if (l.number_text) {
+          w.Line(Normalize_Number_Text(c.text));
+        } else if (l.trim == File_Line::Trim::None) {
           w.Line(c.text);
         } else {
           std::string text = c.text;

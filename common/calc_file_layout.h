@@ -100,7 +100,7 @@ struct File_Line {
   // List_Text: a text no entry has selects the list's first entry (the shared list rule)
   // instead of leaving the selection as it is.
   bool first_when_missing = false;
-  // List_Text: an empty text (a list that had nothing selected) leaves the list as it is.
+  // List_Text, Whole_Line: an empty text (a list that had nothing selected) leaves the list as it is.
   bool keep_when_empty = false;
   // List_Text, Text: an empty text (a list saved before anything was selected) leaves the list
   // with nothing selected; List_Code: likewise no_code.
@@ -129,6 +129,15 @@ struct File_Line {
   std::string text;
   // false: written, but read and passed over (a text repeated for other readers of the file).
   bool read_back = true;
+  // A code list's text read back as the user's pick of it: the screen's Code_Picked(index) runs
+  // once it is selected (a pipe code that brings its table wall).
+  bool pick = false;
+  // The role and index name no control: a number the file holds that no control shows, kept
+  // as the file gave it and written back so (0 before a file gave one).
+  bool kept = false;
+  // Whole_Line of a field: its text with the locale's decimal symbol written as "." (a value
+  // kept as typed).
+  bool number_text = false;
   // Option_Index: the number of option buttons in the group.
   int option_count = 0;
   // Option_Index of a group of two: written "True" while the first button is set, else

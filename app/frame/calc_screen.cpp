@@ -1937,6 +1937,7 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
                          : held > std::max(spec_.result_decimals_max, 100) ? held
                                                                            : spec_.result_decimals_max;
   Calc_Snapshot shown = Snapshot(false);
+  for (const auto& [ref, state] : kept_) shown.controls[ref] = state;
   for (const auto& [dat, text] : held_results_)
     if (Control_State& state = shown.controls[{Role::DAT, dat}];
         QString::fromStdString(state.text).trimmed().isEmpty())
@@ -2010,6 +2011,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         Set_Control_Text(w, c.text);
       break;
     case File_Line::Kind::Whole_Line:
+      if (l.keep_when_empty && c.text.empty()) break;
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, QString::fromStdString(c.text).trimmed().toStdString());
       else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
@@ -2049,6 +2051,15 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     default:  // the kinds that name no control of their own, or are applied elsewhere
       break;
   }
+}
+
+void Calc_Screen::Keep_Read(const std::vector<File_Line>& lines, const Calc_Snapshot& read) {
+  // A kept number the file lacks, or cannot be read, is 0 again: it belongs to the file.
+  for (const File_Line& l : lines)
+    if (l.kept) {
+      const auto it = read.controls.find({l.role, l.index});
+      kept_[{l.role, l.index}] = it == read.controls.end() ? Control_State{} : it->second;
+    }
 }
 
 void Calc_Screen::Apply_Cells(const Calc_Snapshot& read) {
@@ -2175,11 +2186,12 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
   if (read.decimals.size() == Field_Decimals.size()) Field_Decimals = read.decimals;
   Apply_Grids(read);
   Apply_Cells(read);
+  Keep_Read(layout.lines, read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it;
   // the late lines after the gas block.
   auto apply = [&](bool late) {
     for (const File_Line& l : layout.lines) {
-      if (l.late != late) continue;
+      if (l.late != late || l.kept) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
         Apply_Solve_For(l, read.solve_for);
         continue;
@@ -2197,7 +2209,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
         Apply_Tab_Page(l, read);
         continue;
       }
-      if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
+      if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) {
+        Apply_Read(l, it->second);
+        if (l.pick) Code_Picked(l.index);
+      }
     }
   };
   apply(false);
@@ -2216,8 +2231,10 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
     Calc_Snapshot after;
     Read_Calc_Lines(r, layout.after_gas, Field_Decimals, after);
     Apply_Cells(after);
+    Keep_Read(layout.after_gas, after);
     for (const File_Line& l : layout.after_gas)
-      if (const auto it = after.controls.find({l.role, l.index}); it != after.controls.end()) Apply_Read(l, it->second);
+      if (const auto it = after.controls.find({l.role, l.index}); !l.kept && it != after.controls.end())
+        Apply_Read(l, it->second);
   }
   apply(true);
   Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);

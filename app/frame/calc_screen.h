@@ -764,6 +764,8 @@ class Calc_Screen : public QWidget {
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);
   void Apply_Cells(const Calc_Snapshot& read);
+  // The kept lines' numbers as a file gave them (File_Line::kept), for the next save.
+  void Keep_Read(const std::vector<File_Line>& lines, const Calc_Snapshot& read);
   void Set_Controls(const Calc_Snapshot& set);
   void Apply_Option(const File_Line& line, const Calc_Snapshot& read);
   // The outer page a file gives, then the page of the inner control on it.
@@ -790,6 +792,7 @@ class Calc_Screen : public QWidget {
   std::map<int, std::vector<QVBoxLayout*>> inner_pages_;  // TB(index) -> its pages
   std::vector<std::pair<QPointer<Flasher>, bool>> flashers_;
   std::map<int, std::string> held_atm_units_;  // Hold_Atm_Unit
+  std::map<Control_Ref, Control_State> kept_;   // Keep_Read
   // Results read from a file, written by Save until an edit or a calculation replaces them.
   std::map<int, std::string> held_results_;
   int holding_results_ = 0;  // while reading a file, clearing the results keeps them held

@@ -35,18 +35,40 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The values, the units (the elevation's once the file's atmospheric-pressure method has set
+// its list), the flow equation, the checks, the chosen options of the damage and the puncture
+// size, then both component lists.
 std::vector<File_Line> Loss_Lines(bool kx51) {
   using K = File_Line::Kind;
   std::vector<File_Line> lines;
   for (int i = 0; i <= 18; ++i)
     if (i != 9) lines.push_back({K::Value_Single, Role::DAT, i});
-  for (int i : {0, 1, 2, 3, 4, 5, 8, 10, 12, 13, 101, 102}) lines.push_back({K::List_Text, Role::UNIT_LST, i});
+  for (int i : {0, 1, 2, 3, 4, 5, 8, 10, 12, 13, 101, 102})
+    lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .late = i == 5});
   File_Line eq{K::List_Code, Role::DAT_LST, 9};
   eq.no_code = -1;
   if (kx51) eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
   lines.push_back(eq);
   for (int i : {0, 13, 17}) lines.push_back({K::Check, Role::CK, i});
+  lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2});
+  lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 2, .option_count = 3});
+  for (int list : {0, 1}) lines.push_back({.kind = K::List_Lines, .role = Role::COMP, .index = list, .whole = true});
   return lines;
+}
+
+// KX51 names its flow equation; KX50 has neither the unit value nor the units of fields 2 and
+// 4. Their unit texts that no entry has choose the first entry.
+Calc_File_Layout Older_Loss_Layout(const std::string& signature) {
+  std::vector<File_Line> lines = Loss_Lines(true);
+  if (signature == "KX50_LOS")
+    std::erase_if(lines, [](const File_Line& l) {
+      return (l.role == Role::DAT && l.index == 18) || (l.role == Role::UNIT_LST && (l.index == 2 || l.index == 4));
+    });
+  for (File_Line& l : lines)
+    if (l.role == Role::UNIT_LST && !l.late) l.first_when_missing = true;
+  Calc_File_Layout layout{signature, 18, 107, lines};
+  layout.gas_record = true;
+  return layout;
 }
 
 Screen_Spec Loss_Spec() {
@@ -112,6 +134,7 @@ Screen_Spec Loss_Spec() {
                 {6, Command::Open},      {15, Command::Clear}, {16, Command::Cancel},
                 {17, Command::Help}};
   s.file_lines = Loss_Lines(false);
+  s.older_layouts = {Older_Loss_Layout("KX51_LOS"), Older_Loss_Layout("KX50_LOS")};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -367,17 +390,6 @@ void CalcLoss::Run_Calculation(bool report) {
 
 void CalcLoss::Unit_Picked(int) {}
 
-// After the table's lines: the chosen options, then both component lists.
-void CalcLoss::Write_Extra(Calc_Writer& w) {
-  for (int i = 0; i <= 4; ++i)
-    if (OPT(i)->isChecked()) w.Print_Number(i, Num_Kind::Integer);
-  for (int list = 0; list < 2; ++list) {
-    const std::vector<std::string> lines = Component_Lines(COMP(list));
-    w.Print_Number(static_cast<double>(lines.size()) - 1, Num_Kind::Integer);
-    for (const std::string& l : lines) w.Line(l);
-  }
-}
-
 void CalcLoss::Read_Options_And_Lists(Calc_Reader& r, bool add_qty) {
   for (int k = 0; k < 2; ++k) {
     std::int32_t index = -1;
@@ -399,50 +411,7 @@ void CalcLoss::Read_Options_And_Lists(Calc_Reader& r, bool add_qty) {
   }
 }
 
-void CalcLoss::Read_Extra(Calc_Reader& r) {
-  // The elevation unit is selected once the file's atmospheric-pressure method has set its list.
-  Hold_Atm_Unit(5, UNIT_LST(5)->currentText().toStdString());
-  Read_Options_And_Lists(r, false);
-}
-
 void CalcLoss::Read_Older(const std::string& signature, Calc_Reader& r) {
-  auto apply = [this](const Calc_Snapshot& read) {
-    for (const auto& [ref, c] : read.controls) {
-      QWidget* w = Find_Control(this, ref.role, ref.index);
-      if (!w) continue;
-      if (ref.role == Role::DAT) {
-        DAT(ref.index)->setText(Q(c.text));
-      } else if (ref.role == Role::DAT_LST) {
-        Select_By_Item_Data(DAT_LST(ref.index), c.code);
-      } else if (ref.role == Role::UNIT_LST) {
-        Select_List_Text(UNIT_LST(ref.index), c.text);
-      } else if (ref.role == Role::CK) {
-        CK(ref.index)->setChecked(c.checked);
-      }
-    }
-  };
-  if (signature == "KX51_LOS" || signature == "KX50_LOS") {
-    std::vector<File_Line> lines = Loss_Lines(true);
-    if (signature == "KX50_LOS") {
-      std::erase_if(lines, [](const File_Line& l) {
-        return (l.role == Role::DAT && l.index == 18) || (l.role == Role::UNIT_LST && (l.index == 2 || l.index == 4));
-      });
-    }
-    Calc_File_Layout layout;
-    layout.signature = signature;
-    layout.input_decimals_max = 18;
-    layout.result_decimals_max = 107;
-    layout.lines = lines;
-    if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
-    Calc_Snapshot read;
-    Read_Calc_Lines(r, lines, Field_Decimals, read);
-    apply(read);
-    Read_Extra(r);
-    Read_Gas_Record(r, Screen_Gas_Record);
-    Set_Patm(Screen_Gas_Record.Patm_Method);
-    Read_Calc_Notes(r, Notes);
-    return;
-  }
   if (signature != "KX41_LOS" && signature != "KX40_LOS") return;
   const bool kx41 = signature == "KX41_LOS";
   const int fields[] = {8, 5, 6, 10, 11, 12, 7, 14, 0, 1, 2, 3, 15, 16, 100, 102, 101, 103, 4};

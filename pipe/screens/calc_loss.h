@@ -39,8 +39,6 @@ class CalcLoss : public Calc_Screen {
   void Set_Up() override;
   void Run_Calculation(bool report) override;
   void Unit_Picked(int index) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

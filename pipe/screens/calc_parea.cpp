@@ -37,7 +37,16 @@ Screen_Spec PArea_Spec() {
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
   s.solve_for = {0, 1, 2};
   s.default_solve_for = 2;
-  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Single, Role::DAT, 2}};
+  // After the two values: the outside diameter (a table pipe's wall shown at once) and the two
+  // units as quoted texts, then the quantity solved for.
+  File_Line od = Quoted_Text_Line(Role::DAT_LST, 0);
+  od.pick = true;
+  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1},
+                  {File_Line::Kind::Value_Single, Role::DAT, 2},
+                  od,
+                  Quoted_Text_Line(Role::UNIT_LST, 0),
+                  Quoted_Text_Line(Role::UNIT_LST, 2),
+                  Solve_For_Line()};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPArea")) s.share = map->links;
   Take_Pipe_Only_With_Code(s.share);
@@ -95,30 +104,6 @@ void CalcPArea::Solve_For_Changed(int index) {
 }
 
 void CalcPArea::Run_Calculation(bool report) { Show_Outcome(Run_Pipe_Area(Snapshot(report)), report); }
-
-// After the two values: the outside diameter and the two units as quoted texts, then the
-// quantity solved for.
-void CalcPArea::Write_Extra(Calc_Writer& w) {
-  std::string od = DAT_LST(0)->currentText().toStdString();
-  w.Value_Text(Trim_Null(od));
-  w.Value_Text(UNIT_LST(0)->currentText().toStdString());
-  w.Value_Text(UNIT_LST(2)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcPArea::Read_Extra(Calc_Reader& r) {
-  Set_Up_Once();
-  std::string text;
-  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), text);
-  if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(0), text);
-  if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(2), text);
-  Show_Table_Wall();
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
-}
 
 QWidget* Create_CalcPArea() { return Create_Screen<CalcPArea>(); }
 

@@ -46,7 +46,16 @@ Screen_Spec PId_Spec() {
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
   s.solve_for = {0, 1, 2};
   s.default_solve_for = 2;
-  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1}, {File_Line::Kind::Value_Single, Role::DAT, 2}};
+  // After the two values: the method, the outside diameter (a table pipe's wall shown at once)
+  // and the unit as quoted texts, then the quantity solved for.
+  File_Line od = Quoted_Text_Line(Role::DAT_LST, 0);
+  od.pick = true;
+  s.file_lines = {{File_Line::Kind::Value_Single, Role::DAT, 1},
+                  {File_Line::Kind::Value_Single, Role::DAT, 2},
+                  Quoted_Text_Line(Role::LST, 0),
+                  od,
+                  Quoted_Text_Line(Role::UNIT_LST, 0),
+                  Solve_For_Line()};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPId")) s.share = map->links;
   Take_Pipe_Only_With_Code(s.share);
@@ -71,9 +80,8 @@ Screen_Spec PId_Spec() {
 
 CalcPId::CalcPId() : Small_Pipe_Screen(PId_Spec()) {}
 
-void CalcPId::Set_Up_Once() {
-  if (set_up_) return;
-  set_up_ = true;
+// Before the last inputs are read: a file's method then runs the method's own switch.
+void CalcPId::Build_Own() {
   Take_Method_List([this] { Method_Changed(); });
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -81,8 +89,9 @@ void CalcPId::Set_Up_Once() {
   });
 }
 
+void CalcPId::File_Read() { read_file_ = true; }
+
 void CalcPId::Set_Up() {
-  Set_Up_Once();
   // Without last inputs the method is the user's choice.
   if (!read_file_) {
     const QSignalBlocker block(LST(0));
@@ -155,33 +164,6 @@ void CalcPId::Solve_For_Changed(int index) {
 }
 
 void CalcPId::Run_Calculation(bool report) { Show_Outcome(Run_Pipe_Id(Snapshot(report)), report); }
-
-// After the two values: the method, the outside diameter and the unit as quoted texts, then
-// the quantity solved for.
-void CalcPId::Write_Extra(Calc_Writer& w) {
-  w.Value_Text(LST(0)->currentText().toStdString());
-  std::string od = DAT_LST(0)->currentText().toStdString();
-  w.Value_Text(Trim_Null(od));
-  w.Value_Text(UNIT_LST(0)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcPId::Read_Extra(Calc_Reader& r) {
-  Set_Up_Once();
-  read_file_ = true;
-  std::string text;
-  if (Read_Text_Line(r, text)) Select_Saved(LST(0), text);
-  if (Read_Text_Line(r, text)) {
-    Select_List_Text(DAT_LST(0), text);
-    Code_Picked(0);
-  }
-  if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(0), text);
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
-}
 
 QWidget* Create_CalcPId() { return Create_Screen<CalcPId>(); }
 

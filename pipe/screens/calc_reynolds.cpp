@@ -40,7 +40,13 @@ Screen_Spec Reynolds_Spec() {
                 {17, Command::Help}};
   s.solve_for = {0, 1, 5};
   s.default_solve_for = 0;
+  // After the values: the five input units (the elevation's once the atmospheric-pressure
+  // method has refilled its list), the velocity unit, the diameter text and the mode.
   for (int i = 1; i <= 5; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  for (int i = 0; i <= 4; ++i) s.file_lines.push_back(Saved_Text_Line(Role::UNIT_LST, i, i == 3));
+  s.file_lines.push_back(Saved_Text_Line(Role::UNIT_LST, 100));
+  s.file_lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+  s.file_lines.push_back(Solve_For_Line());
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
@@ -85,32 +91,6 @@ void CalcReynolds::Run_Calculation(bool report) {
   Atm_Pressure = run.Atm_Pressure;
   Velocity_Limit = run.Velocity_Limit;
   Show_Outcome(run, report);
-}
-
-// After the values: the five input units, the velocity unit, the diameter text and the mode.
-void CalcReynolds::Write_Extra(Calc_Writer& w) {
-  for (int i = 0; i <= 4; ++i) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Print_Text(UNIT_LST(100)->currentText().toStdString());
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcReynolds::Read_Extra(Calc_Reader& r) {
-  std::string text;
-  for (int i = 0; i <= 4; ++i) {
-    if (!Read_Text_Line(r, text)) continue;
-    if (i == 3)
-      Held_Unit_3 = text;  // selected once the atmospheric-pressure method has refilled its list
-    else
-      Select_Saved(UNIT_LST(i), text);
-  }
-  if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(100), text);
-  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), text);
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
 }
 
 QWidget* Create_CalcReynolds() { return Create_Screen<CalcReynolds>(); }

@@ -16,11 +16,18 @@ namespace kx {
 
 namespace {
 
+// After the values: the six units, the size text, the method text and the solve-for mode.
+// The size and elevation units wait for the method and the atmospheric-pressure method to
+// refill their lists.
 std::vector<File_Line> Velocity_Lines(bool entered_z) {
   std::vector<File_Line> lines = {{File_Line::Kind::Value_Double, Role::DAT, 1}};
   for (int i = 2; i <= 5; ++i) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
   if (entered_z)
     for (int i = 8; i <= 9; ++i) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  for (int i = 0; i <= 5; ++i) lines.push_back(Saved_Text_Line(Role::UNIT_LST, i, i == 0 || i == 3));
+  lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+  lines.push_back(Saved_Text_Line(Role::LST, 0));
+  lines.push_back(Solve_For_Line());
   return lines;
 }
 
@@ -65,6 +72,10 @@ Screen_Spec Velocity_Spec() {
   s.file_lines = Velocity_Lines(true);
   s.revision_line = false;
   s.gas_record = true;
+  // The same layout without the entered compressibilities.
+  Calc_File_Layout kx50{"KX50_VEL", s.input_decimals_max, s.result_decimals_max, Velocity_Lines(false), false};
+  kx50.gas_record = true;
+  s.older_layouts = {kx50};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcVelocity")) s.share = map->links;
@@ -161,56 +172,6 @@ void CalcVelocity::Run_Calculation(bool report) {
   Flowing_Compressibility = run.Flowing_Compressibility;
   Violation_Ignored = run.Violation_Ignored;
   Show_Outcome(run, report);
-}
-
-// After the values: the six units, the size text, the method text and the solve-for mode.
-void CalcVelocity::Write_Extra(Calc_Writer& w) {
-  for (int i = 0; i <= 5; ++i) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  w.Print_Text(LST(0)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcVelocity::Read_Extra(Calc_Reader& r) {
-  std::string units[6];
-  bool read[6] = {};
-  for (int i = 0; i <= 5; ++i) read[i] = Read_Text_Line(r, units[i]);
-  for (int i : {1, 2, 4, 5})
-    if (read[i]) Select_Saved(UNIT_LST(i), units[i]);
-  // The size and elevation units wait for the method and the atmospheric-pressure method to
-  // refill their lists.
-  if (read[0]) Held_Unit_0 = units[0];
-  if (read[3]) Held_Unit_3 = units[3];
-  std::string text;
-  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), text);
-  if (Read_Text_Line(r, text)) {
-    const QSignalBlocker block(LST(0));
-    Select_Saved(LST(0), text);
-  }
-  Apply_Method();
-  Select_Held(UNIT_LST(0), Held_Unit_0);
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
-}
-
-void CalcVelocity::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX50_VEL") return;
-  // The same layout without the entered compressibilities; the gas block does not change
-  // which of those fields show.
-  Calc_File_Layout layout{signature, Spec().input_decimals_max, Spec().result_decimals_max, Velocity_Lines(false),
-                          false};
-  if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
-  Calc_Snapshot values;
-  Read_Calc_Lines(r, layout.lines, Field_Decimals, values);
-  for (const auto& [ref, state] : values.controls)
-    if (QLineEdit* e = DAT(ref.index)) e->setText(QString::fromStdString(state.text));
-  Read_Extra(r);
-  Read_Gas_Record(r, Screen_Gas_Record);
-  Adapt_Elevation(Screen_Gas_Record.Patm_Method);
-  Read_Calc_Notes(r, Notes);
 }
 
 QWidget* Create_CalcVelocity() { return Create_Screen<CalcVelocity>(); }

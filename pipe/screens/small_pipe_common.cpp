@@ -44,17 +44,29 @@ bool Read_Text_Line(Calc_Reader& r, std::string& text) {
   return true;
 }
 
+File_Line Saved_Text_Line(Role role, int index, bool late) {
+  return {.kind = File_Line::Kind::Text,
+          .role = role,
+          .index = index,
+          .first_when_missing = true,
+          .empty_clears = role != Role::DAT_LST,
+          .late = late};
+}
+
+File_Line Quoted_Text_Line(Role role, int index) {
+  File_Line l = Saved_Text_Line(role, index);
+  l.quoted = true;
+  return l;
+}
+
+File_Line Solve_For_Line() { return {.kind = File_Line::Kind::Solve_For, .off_when_none = true}; }
+
 void Select_Saved(QComboBox* list, const std::string& unit) {
   if (!list) return;
   if (unit.empty())
     list->setCurrentIndex(-1);  // a file saved before any unit was chosen
   else
     Select_List_Text(list, unit);
-}
-
-void Small_Pipe_Screen::Select_Held(QComboBox* list, std::optional<std::string>& held) {
-  if (held) Select_Saved(list, *held);
-  held.reset();
 }
 
 void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
@@ -67,7 +79,6 @@ void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
   if (code == 0) {
     for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
       w->setEnabled(false);
-    Select_Held(units, Held_Unit_3);
     return;
   }
   for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field), static_cast<QWidget*>(units)})
@@ -82,7 +93,6 @@ void Small_Pipe_Screen::Adapt_Elevation(int code, int row, int pressure_list) {
     Fill_Unit_List(units, "ZUS", true);
     Select_Saved(units, remembered);
   }
-  Select_Held(units, Held_Unit_3);
 }
 
 bool Small_Pipe_Screen::Show_Table_Wall() {

@@ -1,7 +1,7 @@
 // The small pipe calculators: Velocity, Reynolds Number, Pipe Hydraulic Diameter and Pipe
 // Flow Area. Each is a declared screen whose calculation lies in pipe/engine; what is here
 // are the hooks no row can say (the pipe buttons, the method switches, the elevation field,
-// the table wall), the file lines after the declared ones and the reports.
+// the table wall) and the reports.
 #pragma once
 
 #include <functional>
@@ -55,6 +55,17 @@ Report_Spec Reynolds_Report();  // calc_reynolds_report.cpp
 // quote) comes back without its enclosing quotes, so that every text reads back as written.
 bool Read_Text_Line(Calc_Reader& file, std::string& text);
 
+// A list's text as these files hold it: written bare (quoted for a comma or a leading
+// quote), read back whole; an empty text leaves the list without a selection, a text no entry
+// has selects the first entry (a code list takes it as typed). `late`: selected once the
+// atmospheric-pressure method or the calculation method has refilled the list.
+File_Line Saved_Text_Line(Role role, int index, bool late = false);
+// The same written in double quotes whatever it holds.
+File_Line Quoted_Text_Line(Role role, int index);
+// The quantity solved for, padded; an index that names no label leaves none marked, for
+// Calculate to refuse.
+File_Line Solve_For_Line();
+
 // Selects a unit or list entry read from a file; an empty text leaves the list without a
 // selection.
 void Select_Saved(QComboBox* list, const std::string& unit);
@@ -78,15 +89,12 @@ class Small_Pipe_Screen : public Calc_Screen {
   virtual void Pipe_Picked() {}
   // Adapts DAT(row), LBL(row) and UNIT_LST(row) to an atmospheric-pressure method: disabled
   // for 0, the atmospheric pressure itself for 11 (first in the absolute form of the unit of
-  // UNIT_LST(pressure_list)), else the elevation. A unit held back in Held_Unit_3
-  // (the elevation unit a file named) is then selected.
+  // UNIT_LST(pressure_list)), else the elevation. The unit a file named is selected after
+  // it (a late file line).
   void Adapt_Elevation(int code, int row = 3, int pressure_list = 2);
   // A pipe code's wall thickness into DAT(1), in the unit of UNIT_LST(0), locked as a table
   // value; a text that is no code unlocks the field. False for no code.
   bool Show_Table_Wall();
-  // Unit lists kept by a reader until the lists they belong to have been refilled.
-  std::optional<std::string> Held_Unit_0, Held_Unit_3;
-  void Select_Held(QComboBox* list, std::optional<std::string>& held);
   // The method list's change runs the screen's own switch instead of the frame's recalculation.
   void Take_Method_List(std::function<void()> on_change);
 };
@@ -108,14 +116,10 @@ class CalcVelocity : public Small_Pipe_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Build_Own() override;
   void Apply_Method();
-  bool reading_current_ = false;
 };
 
 class CalcReynolds : public Small_Pipe_Screen {
@@ -131,8 +135,6 @@ class CalcReynolds : public Small_Pipe_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
 };
 
 class CalcPId : public Small_Pipe_Screen {
@@ -152,13 +154,11 @@ class CalcPId : public Small_Pipe_Screen {
   void Shared_Taken() override;
   void Solve_For_Changed(int index) override;
   void Pipe_Picked() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
 
  private:
+  void Build_Own() override;
   void Set_Method_Captions();
-  void Set_Up_Once();
-  bool set_up_ = false;
   bool read_file_ = false;
 };
 
@@ -175,8 +175,6 @@ class CalcPArea : public Small_Pipe_Screen {
   void Unit_Picked(int index) override;
   void Shared_Taken() override;
   void Solve_For_Changed(int index) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
 
  private:
   void Set_Up_Once();

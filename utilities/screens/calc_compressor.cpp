@@ -1,6 +1,6 @@
 #include "utilities/screens/calc_compressor.h"
 
-#include "common/calc_file_io.h"
+#include "common/file_line_as_stored.h"
 #include "utilities/engine/compressor_calc.h"
 
 namespace kx {
@@ -41,6 +41,13 @@ Screen_Spec Compressor_Spec() {
   s.default_solve_for = 0;
   for (int i = 0; i <= 7; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
+  // After the eight values: three constants no method uses, kept from the file they came in,
+  // the seven units (the discharge pressure has the suction pressure's), the quantity solved
+  // for and the method code.
+  for (int i = 11; i <= 13; ++i)
+    s.file_lines.push_back(
+        {.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i, .decimals = File_Line_As_Stored, .kept = true});
+  for (const File_Line& l : Duty_File_Lines({0, 1, 3, 4, 5, 6, 7}, 4)) s.file_lines.push_back(l);
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
@@ -75,7 +82,7 @@ Screen_Spec Compressor_Spec() {
 
 }  // namespace
 
-CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec(), 4, {0, 1, 3, 4, 5, 6, 7}) {}
+CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec(), 4) {}
 
 void CalcCompressor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;
@@ -83,21 +90,6 @@ void CalcCompressor::Run_Calculation(bool report) {
   Atm_Pressure = run.Atm_Pressure;
   Compressibility = run.Compressibility;
   Show_Outcome(run, report);
-}
-
-// After the eight values: the three constants, the seven units (the discharge pressure has
-// the suction pressure's), the quantity solved for and the method code.
-void CalcCompressor::Write_Extra(Calc_Writer& file) {
-  for (float c : constants_) file.Value_Number(c, Num_Kind::Single);
-  Write_Duty_Lines(file);
-}
-
-void CalcCompressor::Read_Extra(Calc_Reader& file) {
-  for (float& c : constants_) {
-    c = 0;
-    file.Number(c);
-  }
-  Read_Duty_Lines(file);
 }
 
 QWidget* Create_CalcCompressor() { return Create_Screen<CalcCompressor>(); }

@@ -17,12 +17,6 @@ class CalcCompressor : public Duty_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
-
- private:
-  // Three constants no method uses, kept from the file they came in.
-  float constants_[3] = {0, 0, 0};
 };
 
 QWidget* Create_CalcCompressor();

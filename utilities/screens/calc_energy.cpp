@@ -16,6 +16,21 @@ namespace kx {
 
 namespace {
 
+// The known quantity as typed, the two units and the two fuels, each a whole line. The units
+// are chosen once the fuels have refilled their lists; an empty text leaves its list as it
+// is, a text no entry has chooses the first.
+std::vector<File_Line> Energy_Lines() {
+  std::vector<File_Line> lines = {{.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = 0, .number_text = true}};
+  for (int list : {0, 1, 2, 3})
+    lines.push_back({.kind = File_Line::Kind::Whole_Line,
+                     .role = Role::LST,
+                     .index = list,
+                     .first_when_missing = true,
+                     .keep_when_empty = true,
+                     .late = list < 2});
+  return lines;
+}
+
 Screen_Spec Energy_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcEnergy");
   s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
@@ -35,6 +50,7 @@ Screen_Spec Energy_Spec() {
              {.index = 3, .caption = "Type...", .lbl = 13, .entries = fuels, .default_entry = -1, .frame = 1,
               .tooltip = fuel_tip}};
   s.commands = {{17, Command::Help}, {0, Command::Close}};
+  s.file_lines = Energy_Lines();
   s.sample = {"Propane Liquid As Natural Gas",
               {{{Role::LST, 2}, "Propane - Liquid"},
                {{Role::LST, 0}, "Gallons"},
@@ -51,13 +67,19 @@ Screen_Spec Energy_Spec() {
 
 CalcEnergy::CalcEnergy() : Calc_Screen(Energy_Spec()) {}
 
-void CalcEnergy::Set_Up() {
-  // The converter shows whole numbers until the user asks for decimals; a file sets its own.
-  if (!read_file_) std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
+// Before the last inputs are read: a file's fuel refills its units.
+void CalcEnergy::Build_Own() {
   for (int fuel_list : {2, 3})
     if (QComboBox* fuel = LST(fuel_list))
       connect(fuel, &QComboBox::currentIndexChanged, this, [this, fuel_list] { Fuel_Picked(fuel_list); });
 }
+
+void CalcEnergy::Set_Up() {
+  // The converter shows whole numbers until the user asks for decimals; a file sets its own.
+  if (!read_file_) std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
+}
+
+void CalcEnergy::File_Read() { read_file_ = true; }
 
 void CalcEnergy::Fuel_Picked(int fuel_list) {
   QComboBox* units = LST(fuel_list - 2);
@@ -82,30 +104,16 @@ void CalcEnergy::Run_Calculation(bool /*report*/) {
   Show_Outcome(out, false);
 }
 
-void CalcEnergy::Write_Extra(Calc_Writer& file) {
-  file.Line(Normalize_Number_Text(DAT(0)->text().toStdString()));
-  for (int list : {0, 1, 2, 3}) file.Line(Text_Of(LST(list)));
-}
-
-void CalcEnergy::Read_Values(Calc_Reader& file) {
-  read_file_ = true;
-  std::string value, units[2], fuels[2];
-  if (file.Line(value)) DAT(0)->setText(QString::fromStdString(value));
-  for (std::string& u : units) file.Line(u);
-  for (std::string& f : fuels) file.Line(f);
-  for (int k : {0, 1}) {
-    if (!fuels[k].empty()) Select_Text(LST(2 + k), fuels[k]);
-    Fuel_Picked(2 + k);
-    if (!units[k].empty()) Select_Text(LST(k), units[k]);
-  }
-}
-
-void CalcEnergy::Read_Extra(Calc_Reader& file) { Read_Values(file); }
-
 void CalcEnergy::Read_Older(const std::string& signature, Calc_Reader& file) {
   if (signature != "KX40_ENG") return;
-  std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});  // the version kept none
-  Read_Values(file);
+  // The current lines without decimals or notes: the version kept none.
+  read_file_ = true;
+  std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
+  Calc_Snapshot read;
+  Read_Calc_Lines(file, Energy_Lines(), Field_Decimals, read);
+  if (read.controls.count({Role::DAT, 0})) DAT(0)->setText(QString::fromStdString(read.Text(Role::DAT, 0)));
+  for (int list : {2, 3, 0, 1})
+    if (const std::string& text = read.Text(Role::LST, list); !text.empty()) Select_Text(LST(list), text);
 }
 
 QWidget* Create_CalcEnergy() { return Create_Screen<CalcEnergy>(); }

@@ -15,16 +15,14 @@ class CalcEnergy : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
+  void Build_Own() override;
   // Fills the unit list paired with a fuel list (LST 0 for 2, 1 for 3) with the fuel's units,
   // keeping the unit shown when the new fuel has it.
   void Fuel_Picked(int fuel_list);
-  // The known quantity, the units and the fuels, fuels first so that their units exist.
-  void Read_Values(Calc_Reader& file);
   bool read_file_ = false;
 };
 

@@ -58,6 +58,9 @@ Screen_Spec Heater_Spec() {
   s.default_solve_for = 0;
   for (int i = 0; i <= 10; ++i)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = i, .read_single = true});
+  // After the eleven values: the eight units, the quantity solved for and the method code. The
+  // method refills the unit list of field 8 with its class before the file's unit is chosen.
+  for (const File_Line& l : Duty_File_Lines({0, 1, 3, 5, 6, 7, 8, 10}, 5, {8})) s.file_lines.push_back(l);
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
@@ -95,7 +98,7 @@ Screen_Spec Heater_Spec() {
 
 }  // namespace
 
-CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec(), 5, {0, 1, 3, 5, 6, 7, 8, 10}) {}
+CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec(), 5) {}
 
 void CalcHeater::Run_Calculation(bool report) {
   const Heater_Run run = Run_Line_Heater(Snapshot(report), Screen_Gas_Record);
@@ -103,12 +106,6 @@ void CalcHeater::Run_Calculation(bool report) {
   Compressibility = run.Compressibility;
   Show_Outcome(run, report);
 }
-
-// After the eleven values: the eight units, the quantity solved for and the method code.
-void CalcHeater::Write_Extra(Calc_Writer& file) { Write_Duty_Lines(file); }
-
-// The method refills the unit list of field 8 with its class before the file's unit is chosen.
-void CalcHeater::Read_Extra(Calc_Reader& file) { Read_Duty_Lines(file, {8}); }
 
 QWidget* Create_CalcHeater() { return Create_Screen<CalcHeater>(); }
 

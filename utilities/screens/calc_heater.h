@@ -17,8 +17,6 @@ class CalcHeater : public Duty_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
 };
 
 QWidget* Create_CalcHeater();

@@ -15,6 +15,24 @@ namespace kx {
 
 namespace {
 
+// The value as typed, then the known and the converted unit, each a whole line; the known unit
+// refills the converted units before the converted one is chosen (a text no entry has chooses
+// the first).
+std::vector<File_Line> Units_Lines(bool with_value) {
+  std::vector<File_Line> lines;
+  if (with_value) lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT, .index = 0, .number_text = true});
+  for (int list : {0, 1})
+    lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::LST, .index = list, .first_when_missing = true});
+  return lines;
+}
+
+// The older versions: no decimals, no notes.
+Calc_File_Layout Bare_Layout(const std::string& signature, bool with_value) {
+  Calc_File_Layout layout{signature, -1, 99, Units_Lines(with_value), false};
+  layout.decimals_bounds = false;
+  return layout;
+}
+
 Screen_Spec Units_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcUnits");
   s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
@@ -30,6 +48,7 @@ Screen_Spec Units_Spec() {
               .tooltip = tip},
              {.index = 1, .caption = "Unit:", .lbl = 11, .default_entry = -1, .frame = 1, .tooltip = tip}};
   s.commands = {{9, Command::Help}, {0, Command::Close}};
+  s.file_lines = Units_Lines(true);
   s.sample = {"Acres In Square Feet", {{{Role::LST, 0}, "Acres"}, {{Role::LST, 1}, "Feet sq"}, {{Role::DAT, 0}, "1"}}};
   s.help = {"One value converted from any unit of a unit family to another unit of the same family.",
             {"Calculation Method - the unit factors of the program; temperatures by their scales."}};
@@ -44,10 +63,16 @@ std::int32_t Code_Of(const QComboBox* list) {
 
 CalcUnits::CalcUnits() : Calc_Screen(Units_Spec()) {}
 
-void CalcUnits::Set_Up() {
-  if (!read_file_) std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
+// Before the last inputs are read: a file's known unit refills the converted units.
+void CalcUnits::Build_Own() {
   connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Known_Unit_Picked(); });
 }
+
+void CalcUnits::Set_Up() {
+  if (!read_file_) std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
+}
+
+void CalcUnits::File_Read() { read_file_ = true; }
 
 void CalcUnits::Known_Unit_Picked() {
   const std::int32_t code = Code_Of(LST(0));
@@ -67,39 +92,18 @@ void CalcUnits::Run_Calculation(bool /*report*/) {
   Show_Outcome(out, false);
 }
 
-void CalcUnits::Write_Extra(Calc_Writer& file) {
-  file.Line(Normalize_Number_Text(DAT(0)->text().toStdString()));
-  file.Line(Text_Of(LST(0)));
-  file.Line(Text_Of(LST(1)));
-}
-
-void CalcUnits::Read_Units(Calc_Reader& file) {
-  read_file_ = true;
-  std::string known, converted;
-  if (file.Line(known)) {
-    Select_Text(LST(0), known);
-    Known_Unit_Picked();
-  }
-  if (file.Line(converted)) Select_Text(LST(1), converted);
-}
-
-void CalcUnits::Read_Extra(Calc_Reader& file) {
-  std::string value;
-  if (file.Line(value)) DAT(0)->setText(QString::fromStdString(value));
-  Read_Units(file);
-}
-
 void CalcUnits::Read_Older(const std::string& signature, Calc_Reader& file) {
   if (signature != "KX40_UNT" && signature != "KX20_UNITS") return;
+  read_file_ = true;
   std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});  // these versions kept none
   if (signature == "KX40_UNT") {
-    Read_Extra(file);
+    Read_Layout(file, Bare_Layout(signature, true));
     return;
   }
   // The oldest version stored the value as a Single, shown as the number reads.
   float value = 0;
   if (file.Number(value)) DAT(0)->setText(QString::fromStdString(Format_Number(value, Num_Kind::Single)));
-  Read_Units(file);
+  Read_Layout(file, Bare_Layout(signature, false));
 }
 
 QWidget* Create_CalcUnits() { return Create_Screen<CalcUnits>(); }

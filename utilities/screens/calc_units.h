@@ -15,14 +15,13 @@ class CalcUnits : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
+  void Build_Own() override;
   // Refills the converted units when the known unit's family changed, selecting the same unit.
   void Known_Unit_Picked();
-  void Read_Units(Calc_Reader& file);
   std::int32_t family_ = -1;  // the family whose units LST 1 holds
   bool read_file_ = false;
 };

@@ -37,7 +37,15 @@ Screen_Spec Well_Spec() {
                 {10, Command::Help}};
   s.solve_for = {0, 1, 2, 4, 5, 6};
   s.default_solve_for = 0;
+  // After the values: the four units (the elevation's once the gas block's atmospheric-pressure
+  // method has refilled its list) and the quantity solved for. The decimals are those of the
+  // eight inputs only: the file's result bound is 7, which means none.
   for (int i = 0; i <= 7; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  for (int i : {0, 1, 3, 4})
+    s.file_lines.push_back(
+        {.kind = File_Line::Kind::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true, .late = i == 3});
+  s.file_lines.push_back({.kind = File_Line::Kind::Solve_For});
+  s.written_result_decimals_max = 7;
   s.revision_line = false;
   s.gas_record = true;
   s.base_cond_screen = true;
@@ -113,25 +121,6 @@ void CalcWellFlow::Run_Calculation(bool report) {
   const Well_Run run = Run_Well_Flow(Snapshot(report), Screen_Gas_Record.Patm_Method);
   Report_Atm_Pressure = run.Atm_Pressure;
   Show_Outcome(run, report);
-}
-
-// After the values: the four units and the quantity solved for.
-void CalcWellFlow::Write_Extra(Calc_Writer& file) {
-  for (int i : {0, 1, 3, 4}) file.Print_Text(Text_Of(UNIT_LST(i)));
-  file.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcWellFlow::Read_Extra(Calc_Reader& file) {
-  Keep_Input_Decimals();
-  std::string units[4];
-  for (std::string& u : units) file.Line(u);
-  Select_Text(UNIT_LST(0), units[0]);
-  Select_Text(UNIT_LST(1), units[1]);
-  Select_Text(UNIT_LST(4), units[3]);
-  Hold_Atm_Unit(3, units[2]);  // its list follows the gas block's atmospheric-pressure method
-  Select_Text(UNIT_LST(3), units[2]);
-  std::int16_t solve_for = 0;
-  if (file.Number(solve_for) && solve_for >= 0) Solve_For_Click(solve_for);
 }
 
 QWidget* Create_CalcWellFlow() { return Create_Screen<CalcWellFlow>(); }

@@ -23,8 +23,6 @@ class CalcWellFlow : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
 
  private:
   // The absolute pressure units follow the gauge ones in the pressure list, once.

@@ -14,41 +14,26 @@
 
 namespace kx {
 
-Duty_Screen::Duty_Screen(Screen_Spec spec, int atm_row, std::vector<int> unit_lists)
-    : Calc_Screen(std::move(spec)), atm_row_(atm_row), unit_lists_(std::move(unit_lists)) {}
+std::vector<File_Line> Duty_File_Lines(const std::vector<int>& unit_lists, int atm_row,
+                                       const std::vector<int>& after_method) {
+  std::vector<File_Line> lines;
+  for (int i : unit_lists)
+    lines.push_back({.kind = File_Line::Kind::Text,
+                     .role = Role::UNIT_LST,
+                     .index = i,
+                     .first_when_missing = true,
+                     .keep_when_empty = i == atm_row,
+                     .late = i == atm_row || std::find(after_method.begin(), after_method.end(), i) != after_method.end()});
+  lines.push_back({.kind = File_Line::Kind::Solve_For, .off_when_none = true});
+  lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  return lines;
+}
+
+Duty_Screen::Duty_Screen(Screen_Spec spec, int atm_row) : Calc_Screen(std::move(spec)), atm_row_(atm_row) {}
 
 int Duty_Screen::Method_Code() const {
   const QComboBox* method = LST(0);
   return method && method->currentIndex() >= 0 ? method->currentData().toInt() : -1;
-}
-
-void Duty_Screen::Write_Duty_Lines(Calc_Writer& file) {
-  for (int i : unit_lists_) file.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  file.Print_Number(Solve_For_Index, Num_Kind::Integer);
-  file.Print_Number(Method_Code(), Num_Kind::Integer);
-}
-
-void Duty_Screen::Read_Duty_Lines(Calc_Reader& file, const std::vector<int>& after_method) {
-  std::map<int, std::string> units;
-  for (int i : unit_lists_) {
-    std::string text;
-    if (file.Line(text)) units[i] = Unquoted_Line(text);
-  }
-  auto later = [&](int i) {
-    return i == atm_row_ || std::find(after_method.begin(), after_method.end(), i) != after_method.end();
-  };
-  for (const auto& [i, text] : units)
-    if (!later(i)) Select_List_Text(UNIT_LST(i), text);
-  if (const auto it = units.find(atm_row_); it != units.end()) Hold_Atm_Unit(atm_row_, it->second);
-  std::int16_t solve_for = 0;
-  if (file.Number(solve_for)) {
-    Solve_For_Click(solve_for);
-    Solve_For_Index = solve_for;
-  }
-  std::int32_t method = 0;
-  if (file.Number(method)) Select_By_Item_Data(LST(0), method);
-  for (int i : after_method)
-    if (const auto it = units.find(i); it != units.end()) Select_List_Text(UNIT_LST(i), it->second);
 }
 
 void Duty_Screen::Start_Duty_Report(Gas_Report& report, const std::string& kind) const {

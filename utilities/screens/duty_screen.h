@@ -12,6 +12,14 @@
 
 namespace kx {
 
+// The file lines after the values: the texts of `unit_lists` in order (the elevation row's
+// selected once Set_Patm has refilled its list, those of `after_method` once the method has
+// refilled theirs; a text no entry has chooses the first), the index solved for (one that
+// solves nothing leaves no label marked, for Calculate to refuse) and the selected method's
+// code (-1 for none; a code the list lacks chooses its first entry).
+std::vector<File_Line> Duty_File_Lines(const std::vector<int>& unit_lists, int atm_row,
+                                       const std::vector<int>& after_method = {});
+
 class Duty_Screen : public Calc_Screen {
   Q_OBJECT
 
@@ -28,17 +36,8 @@ class Duty_Screen : public Calc_Screen {
   using Calc_Screen::Set_Patm;
 
  protected:
-  // atm_row: the DAT, LBL and UNIT_LST index of the elevation row; unit_lists: those whose
-  // texts the file keeps, in order.
-  Duty_Screen(Screen_Spec spec, int atm_row, std::vector<int> unit_lists);
-
-  // The unit texts, the index solved for and the selected method's code (-1 for none).
-  void Write_Duty_Lines(Calc_Writer& file);
-  // Reads them back: the units at once, the elevation row's once Set_Patm has refilled its
-  // list, those of `after_method` once the method has refilled theirs. An index that solves
-  // nothing is kept as stored, for Calculate to refuse; a code the list lacks chooses its
-  // first entry.
-  void Read_Duty_Lines(Calc_Reader& file, const std::vector<int>& after_method = {});
+  // atm_row: the DAT, LBL and UNIT_LST index of the elevation row.
+  Duty_Screen(Screen_Spec spec, int atm_row);
 
   // The report's opening: the title, project and file blocks and the calculation method.
   void Start_Duty_Report(Gas_Report& report, const std::string& kind) const;
@@ -52,7 +51,6 @@ class Duty_Screen : public Calc_Screen {
 
  private:
   int atm_row_;
-  std::vector<int> unit_lists_;
 };
 
 }  // namespace kx

@@ -426,6 +426,13 @@ TEST_F(Small_Pipe_Screens, FlowAreaTypicalFileOpensAndCalculates) {
   emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
   EXPECT_EQ(s->DAT(1)->text(), "0.154");
   EXPECT_TRUE(s->DAT(1)->isReadOnly());
+  // Read back, the table pipe shows its wall locked at once, as the pick did.
+  const std::string path = dir.File("files/std.pfa");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  CalcPArea* t = Open<CalcPArea>("mnuP", 64);
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->DAT(1)->text(), "0.154");
+  EXPECT_TRUE(t->DAT(1)->isReadOnly());
 }
 
 TEST_F(Small_Pipe_Screens, ReynoldsFileOpensAndGivesTheWorkedNumber) {

@@ -124,6 +124,24 @@ TEST_F(Duty_Screens, CompressorFileAsEngineersFilesHaveIt) {
   t->Calculate();
   EXPECT_EQ(messenger.Last().text, "No Item Selected For Calculation...");
   EXPECT_FALSE(t->Results_Shown);
+
+  // The three constants no control shows are kept as the file gave them, and a file without
+  // them gives zeros again.
+  std::vector<std::string> constants = lines;
+  constants[25] = "1.5";
+  constants[27] = "2E+07";
+  bytes.clear();
+  for (const std::string& l : constants) bytes += l + "\r\n";
+  test::Write_Bytes(dir.File("constants.cmp"), bytes);
+  ASSERT_TRUE(t->Read_Calc_File(dir.File("constants.cmp")));
+  ASSERT_TRUE(t->Save_Calc_File(dir.File("again.cmp")));
+  const std::vector<std::string> again = Lines(test::Read_Bytes(dir.File("again.cmp")));
+  ASSERT_GE(again.size(), 28u);
+  EXPECT_EQ((std::vector<std::string>(again.begin() + 25, again.begin() + 28)),
+            (std::vector<std::string>{"1.5", "0", "2E+07"}));
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  ASSERT_TRUE(t->Save_Calc_File(dir.File("again.cmp")));
+  EXPECT_EQ(Lines(test::Read_Bytes(dir.File("again.cmp")))[25], "0");
 }
 
 TEST_F(Duty_Screens, HeaterRowsFollowTheMethod) {
