@@ -107,6 +107,8 @@ TEST(ShippedDefaults, NewInstallCalculatesAPipeFlowWithTheDefaultPipeTable) {
   test::Scripted_Messenger messages;
   test::Use_Screen_Folders(dir);
   test::Write_Bytes(dir.File("app/CalcPipeFlow.ini"), test::Read_Bytes(Defaults + "CalcPipeFlow.ini"));
+  // The last inputs name the gas-property file the install places in the Files folder.
+  test::Write_Bytes(dir.File("files/Gulf Coast Gas.prp"), test::Read_Bytes(Defaults + "Gulf Coast Gas.prp"));
   Folders().Properties_Dir = dir.File("app/");
   std::string error;
   ASSERT_TRUE(Write_Tables_From_Csv(std::string(KX_TEST_DATA) + "/../../data/tables", dir.File("app/"), error))
