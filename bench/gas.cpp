@@ -16,6 +16,12 @@
 
 namespace {
 
+// A benchmark's questions take their default answers unseen, as with no messenger set.
+kx::Calc_Dialogue& kx_boxes() {
+  static kx::Messenger_Dialogue boxes;
+  return boxes;
+}
+
 // The Amarillo gas of AGA Report No. 8, written once into a temporary gas-property file.
 const std::string& Gas_File() {
   static const std::string path = [] {
@@ -52,7 +58,7 @@ void BM_Calc_ZF(benchmark::State& state) {
     std::int16_t flag = 0;
     // The simple GPA variant is meant for near-atmospheric states and would ask first.
     float patm = method == kx::ZF_GPA2172_Simple ? 0.0f : 14.7f;
-    float z = kx::Calc_ZF(method, 1000, patm, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1);
+    float z = kx::Calc_ZF(method, 1000, patm, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1, kx_boxes());
     benchmark::DoNotOptimize(z);
   }
   state.SetLabel(std::to_string(method));
@@ -69,7 +75,7 @@ void BM_Calc_AGA10(benchmark::State& state) {
   for (auto _ : state) {
     float Z = 0;
     std::string text;
-    double w = kx::Calc_AGA10(1000, 519.67f, Z, 14.7f, rec, text);
+    double w = kx::Calc_AGA10(1000, 519.67f, Z, 14.7f, rec, text, kx_boxes());
     benchmark::DoNotOptimize(w);
   }
 }
@@ -83,7 +89,7 @@ void BM_Calc_Therm_Props(benchmark::State& state) {
   for (auto _ : state) {
     float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
     std::string props, summary;
-    float r = kx::Calc_Therm_Props(1, 99, 1000, 519.67f, 0.87f, 1, 3.3f, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+    float r = kx::Calc_Therm_Props(1, 99, 1000, 519.67f, 0.87f, 1, 3.3f, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, kx_boxes());
     benchmark::DoNotOptimize(r);
   }
 }
@@ -128,7 +134,7 @@ void BM_AGA8_Z_Cached_Composition(benchmark::State& state) {
   auto c = Amarillo_Composition();
   for (auto _ : state) {
     float density = 0;
-    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1));
+    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes()));
   }
 }
 BENCHMARK(BM_AGA8_Z_Cached_Composition);
@@ -142,7 +148,7 @@ void BM_AGA8_Z_New_Composition(benchmark::State& state) {
     c[kx::EC_Methane] = methane + 1E-04f * static_cast<float>(step);
     step = (step + 1) % 1000;
     float density = 0;
-    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1));
+    benchmark::DoNotOptimize(kx::Calc_AGA8_Detail_Composition(1000, 519.67f, c.data(), density, 1, kx_boxes()));
   }
 }
 BENCHMARK(BM_AGA8_Z_New_Composition);

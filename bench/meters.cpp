@@ -15,6 +15,12 @@
 
 namespace {
 
+// A benchmark's questions take their default answers unseen, as with no messenger set.
+kx::Calc_Dialogue& kx_boxes() {
+  static kx::Messenger_Dialogue boxes;
+  return boxes;
+}
+
 const std::string Selectors[] = {"Q", "DP", "ORF"};
 
 kx::Gas_Record Gas(std::int16_t method, std::int16_t real_gas) {
@@ -76,14 +82,14 @@ kx::Orifice_Inputs Orifice_Run(std::int16_t method) {
   return in;
 }
 
-template <kx::Orifice_Outcome (*Eq)(const kx::Orifice_Inputs&)>
+template <kx::Orifice_Outcome (*Eq)(const kx::Orifice_Inputs&, kx::Calc_Dialogue&)>
 void BM_Orifice(benchmark::State& state, std::int16_t method) {
   kx::Orifice_Inputs in = Orifice_Run(method);
   in.Solve_For = Selectors[0];
-  in.Q = Eq(in).Q;  // the flow of the run, for the other two solutions
+  in.Q = Eq(in, kx_boxes()).Q;  // the flow of the run, for the other two solutions
   in.Solve_For = Selectors[state.range(0)];
   for (auto _ : state) {
-    kx::Orifice_Outcome out = Eq(in);
+    kx::Orifice_Outcome out = Eq(in, kx_boxes());
     benchmark::DoNotOptimize(out);
   }
   state.SetLabel(in.Solve_For);
@@ -109,10 +115,10 @@ void BM_Eq_McCrometer(benchmark::State& state) {
   in.Zf = 0.97f;
   in.Cd = 0.8f;
   in.Solve_For = kx::Cone_Solve_Flow;
-  in.Q = kx::Eq_McCrometer(in).Q;
+  in.Q = kx::Eq_McCrometer(in, kx_boxes()).Q;
   in.Solve_For = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    kx::Cone_Outcome out = kx::Eq_McCrometer(in);
+    kx::Cone_Outcome out = kx::Eq_McCrometer(in, kx_boxes());
     benchmark::DoNotOptimize(out);
   }
   state.SetLabel(Selectors[3 - in.Solve_For]);

@@ -5,8 +5,6 @@
 
 namespace kx {
 
-namespace {
-
 Msg_Answer Default_Answer(const Msg_Request& r) {
   switch (r.buttons) {
     case Msg_Buttons::Ok: return Msg_Answer::Ok;
@@ -21,6 +19,8 @@ Msg_Answer Default_Answer(const Msg_Request& r) {
   }
   return Msg_Answer::Ok;
 }
+
+namespace {
 
 class Silent_Messenger : public Messenger {
  public:

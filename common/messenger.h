@@ -39,6 +39,9 @@ class Messenger {
                           Msg_Icon icon = Msg_Icon::Warning);
 };
 
+// The answer of a box's default button, as a box nobody sees is answered.
+Msg_Answer Default_Answer(const Msg_Request& request);
+
 // The messenger in force. Until one is set, a silent one answers the default button.
 Messenger& Msg();
 // Installs a messenger (not owned); nullptr restores the silent one. Returns the previous one.

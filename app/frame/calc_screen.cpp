@@ -36,6 +36,7 @@
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
+#include "common/notices.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
@@ -1461,7 +1462,10 @@ bool Calc_Screen::Fill_Sample() {
   if (spec_.gas_record) {
     std::string base_path;
     Gas_Record base = Screen_Gas_Record;
-    if (!gas::Find_Last_Inputs("setbasecond", base_path).empty() && Read_Base_Cond_File(1, base)) {
+    Notices found;
+    const bool read = !gas::Find_Last_Inputs("setbasecond", base_path).empty() && Read_Base_Cond_File(1, base, found);
+    Show_Notices(found);
+    if (read) {
       if (const Gas_Record& own = Screen_Gas_Record; own.Specific_Gravity > 0) {
         base.Viscosity = own.Viscosity;
         base.Viscosity_Unit = own.Viscosity_Unit;

@@ -7,7 +7,7 @@
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "gas/engine/aga8_tables.h"
 #include "gas/engine/calc_zf.h"
@@ -62,14 +62,14 @@ const Limit Limits[] = {
     {"Hydrogen Sulfide", false, 0, 0.0002f, 0, 1.0f}};
 
 // Checks the state and the composition; false after an error message or a declined question.
-bool Check_State(const AGA8_Fractions& x, float pressure, float temperature) {
+bool Check_State(const AGA8_Fractions& x, float pressure, float temperature, Calc_Dialogue& dialogue) {
   float t = static_cast<float>(temperature - 460.0);
   if (t < -200 || t > 400) {
-    Msg().Error("The Temperature Value Is Outside The Limits Of The Calculation Method...");
+    dialogue.Tell(Error_Request("The Temperature Value Is Outside The Limits Of The Calculation Method..."));
     return false;
   }
   if (pressure > 20000) {
-    Msg().Error("The Pressure Value Is Outside The Limits Of The Calculation Method...");
+    dialogue.Tell(Error_Request("The Pressure Value Is Outside The Limits Of The Calculation Method..."));
     return false;
   }
   auto f = [&](int i) { return static_cast<float>(x[i]); };
@@ -94,12 +94,12 @@ bool Check_State(const AGA8_Fractions& x, float pressure, float temperature) {
     if (v >= l.lo && v <= l.hi) continue;
     std::string head = std::string("The ") + l.name + (l.plural ? " Component Values Are" : " Component Value Is");
     if (v >= l.qlo && v <= l.qhi) {
-      if (Msg().Yes_No(head + " Outside The Normal Limits Of The Calculation Method - Continue...", Title_Error,
-                       Msg_Icon::Question) != Msg_Answer::Yes)
+      if (!dialogue.Ask({head + " Outside The Normal Limits Of The Calculation Method - Continue...", Title_Error,
+                         Msg_Icon::Question, Msg_Buttons::YesNo, 0}))
         return false;
       continue;
     }
-    Msg().Error(head + " Outside The Limits Of The Calculation Method...");
+    dialogue.Tell(Error_Request(head + " Outside The Limits Of The Calculation Method..."));
     return false;
   }
   return true;
@@ -229,39 +229,39 @@ double Calc_AGA10_Cp(AGA10_State& s, float Cv, std::string& text) {
 }
 
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
-                  std::string& detail_text) {
+                  std::string& detail_text, Calc_Dialogue& dialogue) {
   const double to_fps = gas::Unit_Factor("VELUS", "METERS/SEC");
-  auto eq = Composition_For(record.Gas_Prop_File_Name, true);
+  auto eq = Composition_For(record.Gas_Prop_File_Name, true, dialogue);
   if (!eq) return -1 * to_fps;
   AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
-  if (!Check_State(x, pressure, temperature)) return -1 * to_fps;
+  if (!Check_State(x, pressure, temperature, dialogue)) return -1 * to_fps;
 
   float sg = record.Specific_Gravity, density = 0;
   std::int16_t violation = 0;
   float z = Calc_ZF(record.ZF_Method, pressure, atmospheric_pressure, record.Base_Pressure, record.Base_Temperature,
-                    sg, temperature, record.Gas_Prop_File_Name, density, violation, 0);
+                    sg, temperature, record.Gas_Prop_File_Name, density, violation, 0, dialogue);
   Z = z;
   if (z == 0) {
-    Msg().Error(
+    dialogue.Tell(Error_Request(
         "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
-        "Another And Retry...");
+        "Another And Retry..."));
     return 0;
   }
   if (z < 0) {
-    Msg().Error(
-        "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To Unity (1.0)...");
+    dialogue.Tell(Error_Request(
+        "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To Unity (1.0)..."));
     z = 1.0f;
     Z = z;
   }
   if (!(density > 0)) {
-    Msg().Error("Error Calculating Gas Density...");
+    dialogue.Tell(Error_Request("Error Calculating Gas Density..."));
     return -1 * to_fps;
   }
   float T = static_cast<float>(temperature / 1.8);
   float P = static_cast<float>(pressure * 0.006894757);
   AGA10_State s;
   if (!Make_AGA10_State(x, P, T, z, s)) {
-    Msg().Error("Error Calculating Gas Density...");
+    dialogue.Tell(Error_Request("Error Calculating Gas Density..."));
     return -1 * to_fps;
   }
   const AGA8_Mixture& mix = *s.Mix;
@@ -293,22 +293,23 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
 
 float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, float T, float Z, float /*base_Z*/,
                        float density, float /*atmospheric_pressure*/, const Gas_Record& record, float& H, float& S,
-                       float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text) {
+                       float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text,
+                       Calc_Dialogue& dialogue) {
   if (method != 1) return 0;
-  auto eq = Composition_For(record.Gas_Prop_File_Name, true);
+  auto eq = Composition_For(record.Gas_Prop_File_Name, true, dialogue);
   if (!eq) {
     S = -1;
     return 0;
   }
   S = 0;
   AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
-  if (!Check_State(x, P, T)) return -1;
+  if (!Check_State(x, P, T, dialogue)) return -1;
 
   float Tk = static_cast<float>(T / 1.8);
   float Pm = static_cast<float>(P * 0.006894757);
   AGA10_State s;
   if (!Make_AGA10_State(x, Pm, Tk, Z, s)) {
-    Msg().Error("Error Calculating Gas Density...");
+    dialogue.Tell(Error_Request("Error Calculating Gas Density..."));
     return -1;
   }
   float dZdT_rho = static_cast<float>(Calc_AGA8_dZ_dT(*s.Mix, s.Terms, s.Density));

@@ -48,8 +48,9 @@ std::string Detail_Value(float value);
 // gas-property file; Z receives the compressibility by the record's method. -3.281 (-1 m/s)
 // when refused or failed, 0 when the method gives no value. A state where the equation gives
 // no physical gas (Cv or dP/drho not positive) throws Engineering_Fault.
+// The range checks' questions and the failures' messages go through the dialogue.
 double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric_pressure, const Gas_Record& record,
-                  std::string& detail_text);
+                  std::string& detail_text, Calc_Dialogue& dialogue);
 
 // Enthalpy (J/kg), entropy (J/(kg K)), Cv and Cp (kJ/(kg K)) and the Joule-Thomson
 // coefficient (K/MPa) at a state in psia and degrees Rankine with the caller's Z. Selector
@@ -58,6 +59,7 @@ double Calc_AGA10(float pressure, float temperature, float& Z, float atmospheric
 // finite value, throws Engineering_Fault.
 float Calc_Therm_Props(std::int16_t method, std::int16_t selector, float P, float T, float Z, float base_Z,
                        float density, float atmospheric_pressure, const Gas_Record& record, float& H, float& S,
-                       float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text);
+                       float& Cv, float& Cp, float& JT, std::string& property_text, std::string& summary_text,
+                       Calc_Dialogue& dialogue);
 
 }  // namespace kx

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <mutex>
 
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/aga8_tables.h"
 
 namespace kx {
@@ -390,15 +390,15 @@ AGA8_Fractions AGA8_Fractions_Of(const float c[24], bool air_and_ethylene) {
 }
 
 double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
-                        std::int16_t check) {
+                        std::int16_t check, Calc_Dialogue& dialogue) {
   density = 0;
-  auto eq = Composition_For(gas_file, true);
+  auto eq = Composition_For(gas_file, true, dialogue);
   if (!eq) return AGA8_File_Error;
-  return Calc_AGA8_Detail_Composition(pressure, temperature, eq->data(), density, check);
+  return Calc_AGA8_Detail_Composition(pressure, temperature, eq->data(), density, check, dialogue);
 }
 
 double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
-                                    float& density, std::int16_t check) {
+                                    float& density, std::int16_t check, Calc_Dialogue& dialogue) {
   density = 0;
   AGA8_Fractions x = AGA8_Fractions_Of(composition, false);
   if (check != 0) {
@@ -420,7 +420,7 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
   auto mix = AGA8_Mixture_Of(x);
   double Z = 1.0;
   if (!mix->Energy_Ok) {
-    if (check != 0) Msg().Error("Error Calculating Energy Parameter...");
+    if (check != 0) dialogue.Tell(Error_Request("Error Calculating Energy Parameter..."));
   } else {
     if (mix->K3 == 0) return AGA8_Size_Zero;
     AGA8_Temp_Terms tt = Make_AGA8_Temp_Terms(*mix, T);

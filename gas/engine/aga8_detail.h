@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/calc_outcome.h"
 #include "gas/engine/gas_prop_file.h"
 
 namespace kx {
@@ -96,9 +97,9 @@ AGA8_Fractions AGA8_Fractions_Of(const float composition[24], bool air_and_ethyl
 // composition of the named gas-property file; the density (lbm/ft3) is set to 0 first and
 // written on success. With check non-zero the range checks apply. Returns Z or a code.
 double Calc_AGA8_Detail(float pressure, float temperature, const std::string& gas_file, float& density,
-                        std::int16_t check);
+                        std::int16_t check, Calc_Dialogue& dialogue);
 // The same from a composition (24 mole percentages in equation order).
 double Calc_AGA8_Detail_Composition(float pressure, float temperature, const float composition[24],
-                                    float& density, std::int16_t check);
+                                    float& density, std::int16_t check, Calc_Dialogue& dialogue);
 
 }  // namespace kx

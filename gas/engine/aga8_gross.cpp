@@ -4,7 +4,7 @@
 
 #include "common/engineering.h"
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gas_units.h"
 
@@ -92,21 +92,22 @@ float Calc_Z_Air_Virial(float pressure, float temperature, std::int16_t convert)
 }
 
 float Calc_AGA8_Gross(float pressure, float temperature, float base_pressure, float base_temperature,
-                      const std::string& gas_file, std::int16_t method, float& density, std::int16_t& violation) {
+                      const std::string& gas_file, std::int16_t method, float& density, std::int16_t& violation,
+                      Calc_Dialogue& dialogue) {
   density = 0;
   auto file = Gas_Prop_Of(gas_file);
   if (!file || file->Version <= 0) {
-    Msg().Error("Error Reading The Gas Properties File...");
+    dialogue.Tell(Error_Request("Error Reading The Gas Properties File..."));
     return -1;
   }
   double hv = file->Heating_Value * gas::Unit_Factor("HVUS", file->Heating_Value_Unit);  // Btu/cf
   double Gr = file->Specific_Gravity;
   if (file->Real_Gas_Flag == 0) {
-    auto a = Msg().Yes_No(
-        "The Specific Gravity Is Not Indicated To Be A Real Gas Value. The Selected Compressibility Method "
-        "Requires That The Specific Gravity Represent The Real Gas Value. Ignore And Continue...",
-        Title_Error, Msg_Icon::Warning, true);
-    if (a != Msg_Answer::Yes) return -1;
+    const bool go_on = dialogue.Ask(
+        {"The Specific Gravity Is Not Indicated To Be A Real Gas Value. The Selected Compressibility Method "
+         "Requires That The Specific Gravity Represent The Real Gas Value. Ignore And Continue...",
+         Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
+    if (!go_on) return -1;
     violation = 1;
     Gr = Gr * Calc_Z_Air_Virial(base_pressure, base_temperature, 1);
   }
@@ -133,7 +134,7 @@ float Calc_AGA8_Gross(float pressure, float temperature, float base_pressure, fl
     }
     double B = Calc_Gross_B(x, Td, Hch);
     if (B == 0) {
-      Msg().Error("Error Calculating Compressibility (Negative Square Root)...");
+      dialogue.Tell(Error_Request("Error Calculating Compressibility (Negative Square Root)..."));
       return -1;
     }
     double Zn = 1 + B * Pd / (R * Td);
@@ -143,7 +144,7 @@ float Calc_AGA8_Gross(float pressure, float temperature, float base_pressure, fl
   }
   double B = Calc_Gross_B(x, T, Hch);
   if (B == 0) {
-    Msg().Error("Error Calculating Compressibility (Negative Square Root)...");
+    dialogue.Tell(Error_Request("Error Calculating Compressibility (Negative Square Root)..."));
     return -1;
   }
   double C = Calc_Gross_C(x, T, Hch);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 // Mole fractions of the three components of the gross method.
@@ -30,7 +32,8 @@ inline constexpr float Gross_No_Convergence = -102.0f;
 // Density (lbm/ft3) set to 0 first. Returns Z, -1 after a message or a declined question,
 // or Gross_No_Convergence.
 float Calc_AGA8_Gross(float pressure, float temperature, float base_pressure, float base_temperature,
-                      const std::string& gas_file, std::int16_t method, float& density, std::int16_t& violation);
+                      const std::string& gas_file, std::int16_t method, float& density, std::int16_t& violation,
+                      Calc_Dialogue& dialogue);
 
 // Compressibility of air; convert non-zero: psia and degrees Rankine, else MPa and K.
 float Calc_Z_Air_Virial(float pressure, float temperature, std::int16_t convert);

@@ -5,7 +5,7 @@
 
 #include "common/calc_file_io.h"
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_units.h"
 
@@ -127,7 +127,7 @@ int Read_Base_Cond_Path(const std::string& path, Gas_Record& record, Base_Cond_D
   return d.Version;
 }
 
-bool Read_Base_Cond_File(std::int16_t convert, Gas_Record& r) {
+bool Read_Base_Cond_File(std::int16_t convert, Gas_Record& r, Notices& found) {
   r.Patm_Method = 0;
   r.Heating_Value = 0;
   r.Heating_Value_Unit.clear();
@@ -135,15 +135,15 @@ bool Read_Base_Cond_File(std::int16_t convert, Gas_Record& r) {
   std::string path;
   std::string first = gas::Find_Last_Inputs("setbasecond", path);
   if (first.empty()) {
-    Msg().Error("Missing Base Conditions File...");
+    found.Error("Missing Base Conditions File...");
     return false;
   }
   if (first != "KX50_BASE" && first != "KX40_BASE") {
-    Msg().Error("Incorrect Version Base Conditions File...");
+    found.Error("Incorrect Version Base Conditions File...");
     return false;
   }
   if (Read_Base_Cond_Path(path, r, nullptr) == 0) {
-    Msg().Error("Incorrect Version Base Conditions File...");
+    found.Error("Incorrect Version Base Conditions File...");
     return false;
   }
   if (convert != 0) {
@@ -156,7 +156,9 @@ bool Read_Base_Cond_File(std::int16_t convert, Gas_Record& r) {
   return true;
 }
 
-bool Get_Base_Cond(std::int16_t convert, Gas_Record& record) { return Read_Base_Cond_File(convert, record); }
+bool Get_Base_Cond(std::int16_t convert, Gas_Record& record, Notices& found) {
+  return Read_Base_Cond_File(convert, record, found);
+}
 
 std::string Decimal_Format_Of(int decimals) {
   return decimals <= 0 ? "0" : "0." + std::string(static_cast<size_t>(decimals), '0');
@@ -173,17 +175,17 @@ std::string Format_Decimals(double value, int decimals) {
   return s;
 }
 
-int Get_Base_Cond_Text(Base_Cond_Texts& t) {
+int Get_Base_Cond_Text(Base_Cond_Texts& t, Notices& found) {
   std::string path;
   std::string first = gas::Find_Last_Inputs("setbasecond", path);
   if (first != "KX50_BASE") {
-    Msg().Error(first.empty() ? "Missing Base Conditions File..." : "Incorrect Version Base Conditions File...");
+    found.Error(first.empty() ? "Missing Base Conditions File..." : "Incorrect Version Base Conditions File...");
     return 0;
   }
   Gas_Record r;
   Base_Cond_Data d;
   if (Read_Base_Cond_Path(path, r, &d) != 50) {
-    Msg().Error("Incorrect Version Base Conditions File...");
+    found.Error("Incorrect Version Base Conditions File...");
     return 0;
   }
   t.Pressure = Format_Decimals(r.Base_Pressure, d.Decimals[0]) + " " + r.Base_Pressure_Unit;

@@ -47,17 +47,18 @@ int Read_Base_Cond_Path(const std::string& path, Gas_Record& record, Base_Cond_D
 // Fills the record from SetBaseCond.ini (Ini folder, else program folder). Clears the
 // atmospheric-pressure method, heating value and its unit and the real-gas flag first. With
 // the convert flag the values arrive in internal units and the pressure factor is set.
-// Shows "Missing Base Conditions File..." or "Incorrect Version Base Conditions File..." and
-// returns false when no file of a known version is there.
-bool Read_Base_Cond_File(std::int16_t convert, Gas_Record& record);
-bool Get_Base_Cond(std::int16_t convert, Gas_Record& record);
+// Returns false when no file of a known version is there, its message ("Missing Base
+// Conditions File..." or "Incorrect Version Base Conditions File...") in `found`.
+bool Read_Base_Cond_File(std::int16_t convert, Gas_Record& record, Notices& found);
+bool Get_Base_Cond(std::int16_t convert, Gas_Record& record, Notices& found);
 
 // Report texts of the current base conditions, each value in its own decimals and unit.
 struct Base_Cond_Texts {
   std::string Pressure, Temperature, Viscosity, Heating_Value, Specific_Gravity, Specific_Heat_Ratio,
       Gas_File, Patm_Method_Name, ZF_Method_Name;
 };
-int Get_Base_Cond_Text(Base_Cond_Texts& texts);
+// 0 when no file of the current layout is there, its message in `found`.
+int Get_Base_Cond_Text(Base_Cond_Texts& texts, Notices& found);
 
 std::string Get_Patm_Method_Name(int code);
 std::string Get_ZF_Method_Name(int code);

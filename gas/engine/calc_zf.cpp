@@ -66,14 +66,14 @@ float Calc_Patm(float elevation1, float elevation2, std::int16_t method) {
 namespace {
 float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
                float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
-               float& density, std::int16_t& violation_ignored, std::int16_t check_limits) {
+               float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue) {
   switch (method) {
     case ZF_AGA8_Detail:
-      return static_cast<float>(Calc_AGA8_Detail(pressure, temperature, gas_file, density, check_limits));
+      return static_cast<float>(Calc_AGA8_Detail(pressure, temperature, gas_file, density, check_limits, dialogue));
     case ZF_AGA8_Gross1:
     case ZF_AGA8_Gross2:
       return Calc_AGA8_Gross(pressure, temperature, base_pressure, base_temperature, gas_file,
-                             method == ZF_AGA8_Gross1 ? 1 : 2, density, violation_ignored);
+                             method == ZF_AGA8_Gross1 ? 1 : 2, density, violation_ignored, dialogue);
     case ZF_NX19_Standard:
     case ZF_NX19_Analysis:
     case ZF_NX19_Methane_Gravity:
@@ -82,16 +82,16 @@ float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, 
       float gauge = pressure - atmospheric_pressure;
       float adjusted_p = 0, adjusted_t = 0;
       return Calc_NX19(gauge, specific_gravity, temperature, gas_file, modes[method - ZF_NX19_Standard], adjusted_p,
-                       adjusted_t, violation_ignored);
+                       adjusted_t, violation_ignored, dialogue);
     }
     case ZF_GPSA: return Calc_Z_GPSA(pressure, specific_gravity, temperature);
     case ZF_Constant: return Calc_Z_Unity(pressure);
-    case ZF_GERG88: return static_cast<float>(Calc_GERG88(pressure, temperature, gas_file, density, check_limits));
+    case ZF_GERG88: return static_cast<float>(Calc_GERG88(pressure, temperature, gas_file, density, check_limits, dialogue));
     case ZF_Entered: return 0.0f;
     case ZF_GPA2172_Simple:
     case ZF_GPA2172_Rigorous:
       return static_cast<float>(Calc_GPA2172(pressure, atmospheric_pressure, gas_file,
-                                             method == ZF_GPA2172_Simple ? 0 : 1, violation_ignored));
+                                             method == ZF_GPA2172_Simple ? 0 : 1, violation_ignored, dialogue));
     default: return 1.0f;
   }
 }
@@ -100,9 +100,9 @@ float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, 
 
 float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
-              float& density, std::int16_t& violation_ignored, std::int16_t check_limits) {
+              float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue) {
   float z = Dispatch(method, pressure, atmospheric_pressure, base_pressure, base_temperature, specific_gravity,
-                     temperature, gas_file, density, violation_ignored, check_limits);
+                     temperature, gas_file, density, violation_ignored, check_limits, dialogue);
   return static_cast<float>(Finite(z, "compressibility of this gas"));
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 // ZF_Method_Code values.
@@ -36,9 +38,11 @@ enum ZF_Method_Code : std::int16_t {
 //   density: out, lbm/ft3, written by codes 1, 2, 3 and 10 only.
 //   violation_ignored: set to 1 (never cleared) when the user accepts an out-of-range state.
 //   check_limits: codes 1 and 10 check their ranges only when it is non-zero.
+//   dialogue: the caller's; a method's range questions and the messages of a failure go
+//   through it, so that a caller running the methods many times decides what the user sees.
 float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
-              float& density, std::int16_t& violation_ignored, std::int16_t check_limits);
+              float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue);
 
 // Atmospheric pressure, psia, at the mean of two elevations in feet, by Patm_Method_Code
 // (1 to 7); 0 for code 0, 11 (entered by the user) and any unknown code.

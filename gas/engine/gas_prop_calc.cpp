@@ -79,7 +79,8 @@ Gas_Prop_Run Run_Gas_Prop(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
       }
       const std::string& file = temp.path;
       float sg = gas.Specific_Gravity, density = 0;
-      zb = Calc_ZF(static_cast<std::int16_t>(method), pb, 0, pb, tb, sg, tb, file, density, out.Violation_Ignored, 0);
+      zb = Calc_ZF(static_cast<std::int16_t>(method), pb, 0, pb, tb, sg, tb, file, density, out.Violation_Ignored, 0,
+                   dialogue);
       if (zb == 0) {
         out.Refuse(
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "

@@ -8,7 +8,7 @@
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_record.h"
 #include "gas/engine/gas_units.h"
@@ -233,10 +233,10 @@ std::shared_ptr<const Gas_Prop_Contents> Gas_Prop_Of(const std::string& name) {
   return parsed;
 }
 
-std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order) {
+std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order, Calc_Dialogue& dialogue) {
   auto c = Gas_Prop_Of(name);
   if (!c || c->Version <= 0) {
-    Msg().Error("Error Reading Gas Properties File " + name + "...");
+    dialogue.Tell(Error_Request("Error Reading Gas Properties File " + name + "..."));
     return std::nullopt;
   }
   return equation_order ? To_Equation_Order(c->Composition) : c->Composition;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 class Calc_Reader;
@@ -93,9 +95,9 @@ int& Gas_Prop_Recheck_Ms();
 void Gas_Prop_File_Changed(const std::string& name);
 
 // The composition (mole percent) of a usable gas-property file, in equation order or screen
-// order; when there is none, shows "Error Reading Gas Properties File <name>..." and gives
-// nullopt.
-std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order);
+// order; when there is none, tells "Error Reading Gas Properties File <name>..." through the
+// dialogue and gives nullopt.
+std::optional<Gas_Composition> Composition_For(const std::string& name, bool equation_order, Calc_Dialogue& dialogue);
 
 // Returns 1 and fills the receivers from a gas-property file of a known version, 0 otherwise.
 // A truncated or damaged file gives 0 and leaves every receiver as it was; a file of unknown

@@ -49,11 +49,12 @@ void Show_Number(Calc_Outcome& out, int dat, double value, int decimals) {
 struct Z_Pair {
   float Zf = 1, Zb = 1, flowing_density = 0, base_density = 0;
 };
-bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& gas, Calc_Outcome& out, Z_Pair& z) {
+bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& gas, Calc_Outcome& out, Z_Pair& z,
+               Calc_Dialogue& dialogue) {
   std::int16_t violation = 0;  // neither screen reports it
   float sg = gas.Specific_Gravity;
   z.Zf = Calc_ZF(method, s.Pabs, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, s.T, gas.Gas_Prop_File_Name,
-                 z.flowing_density, violation, 0);
+                 z.flowing_density, violation, 0, dialogue);
   if (z.Zf == 0 || std::isnan(z.Zf)) {
     out.Refuse(Unsupported_ZF);
     return false;
@@ -64,7 +65,7 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
   }
   sg = gas.Specific_Gravity;
   z.Zb = Calc_ZF(method, gas.Base_Pressure, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg,
-                 gas.Base_Temperature, gas.Gas_Prop_File_Name, z.base_density, violation, 0);
+                 gas.Base_Temperature, gas.Gas_Prop_File_Name, z.base_density, violation, 0, dialogue);
   if (z.Zb < 0) {
     out.Refuse("An Error Occured Calculating The Base Compressibility Value - Check The Entered Values...");
     return false;
@@ -110,7 +111,7 @@ Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method
   return s;
 }
 
-ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas) {
+ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   ZFactor_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
   out.Atm_Pressure = s.Patm;
@@ -136,7 +137,7 @@ ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas) {
     return out;
   }
   Z_Pair z;
-  if (!Z_Pair_Of(m, s, gas, out, z)) return out;
+  if (!Z_Pair_Of(m, s, gas, out, z, dialogue)) return out;
   out.Flowing_Density = z.flowing_density;
   const float f = Divisor(in, "DENSITY", 103);
   Show_Number(out, 101, z.Zf, in.Decimals(101));
@@ -148,7 +149,7 @@ ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas) {
   return out;
 }
 
-Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas) {
+Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Therm_Run out;
   const Average_State s = Average_State_Of(in, gas.Patm_Method);
   out.Atm_Pressure = s.Patm;
@@ -180,15 +181,15 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas) {
     return out;
   }
   Z_Pair z;
-  if (!Z_Pair_Of(zf, s, gas, out, z)) return out;
+  if (!Z_Pair_Of(zf, s, gas, out, z, dialogue)) return out;
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string text1, text2;
   float r = 0;
   bool told = false;
   {
-    Message_Counter counter;
+    Counting_Dialogue counter(dialogue);
     r = Calc_Therm_Props(method, 99, s.Pabs, s.T, z.Zf, z.Zb, z.flowing_density, s.Patm, gas, H, S, Cv, Cp, JT, text1,
-                         text2);
+                         text2, counter);
     told = counter.Said_Why();
   }
   // A value outside the routine's limits, a declined question or an unreadable gas-property
@@ -263,7 +264,7 @@ Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
   if (method == 0) {
     c = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, s.T, gas.Specific_Gravity);
   } else {
-    c = Calc_AGA10(s.Pabs, s.T, Z, s.Patm, gas, text);
+    c = Calc_AGA10(s.Pabs, s.T, Z, s.Patm, gas, text, dialogue);
     out.Compressibility = Z;
     // Negative: refused or failed; 0: the compressibility method gives no value. Either way
     // the routine has said why, and 0 is no speed of sound.

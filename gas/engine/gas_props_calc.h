@@ -28,15 +28,15 @@ struct ZFactor_Run : Calc_Outcome {
   float Atm_Pressure = 0, Flowing_Density = 0;  // kept for the report
 };
 // Results DAT 100 Zbase, 101 Zf, 102 (Zbase/Zf)^0.5, 103 and 104 the base and flowing
-// densities in the unit of UNIT_LST 103. Calc_ZF asks its own questions.
-ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas);
+// densities in the unit of UNIT_LST 103. The methods' questions go through the dialogue.
+ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 struct Therm_Run : Calc_Outcome {
   float Atm_Pressure = 0;
 };
 // Results DAT 100 enthalpy (UNIT_LST 100), 101 entropy (UNIT_LST 101), 103 and 104 Cv and Cp
 // (both in UNIT_LST 103) and 102 the text of further values.
-Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas);
+Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 struct Sonic_Run : Calc_Outcome {
   float Atm_Pressure = 0, Compressibility = 1;

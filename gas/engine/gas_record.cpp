@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_prop_file.h"
@@ -151,10 +151,10 @@ std::string Gas_Record_Fault(const Gas_Record& g, bool check_heating_value) {
   return "";
 }
 
-int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report) {
+int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report, Notices& found) {
   const std::string fault = Gas_Record_Fault(record, check_heating_value != 0);
   if (fault.empty()) return 1;
-  if (report != 0) Msg().Error(fault);
+  if (report != 0) found.Error(fault);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/calc_file_io.h"
+#include "common/notices.h"
 
 namespace kx {
 
@@ -54,7 +55,8 @@ std::string Gas_Bare_Form(float value);
 // temperature, specific gravity, viscosity, base pressure and specific heat ratio above zero,
 // and the heating value too when asked; an empty text when the record is acceptable.
 std::string Gas_Record_Fault(const Gas_Record& record, bool check_heating_value);
-// The same for the screens: 1 acceptable, 0 not (the failure shown when report is not 0).
-int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report);
+// The same for the screens: 1 acceptable, 0 not (the failure put in `found` when report is
+// not 0).
+int Check_Gas_Record(const Gas_Record& record, int check_heating_value, int report, Notices& found);
 
 }  // namespace kx

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/aga8_gross.h"
 #include "gas/engine/gas_prop_file.h"
 
@@ -67,9 +67,9 @@ GERG88_Virial Calc_GERG88_Virial(const float c[24], double T) {
 }
 
 double Calc_GERG88(float pressure, float temperature, const std::string& gas_file, float& density,
-                   std::int16_t check) {
+                   std::int16_t check, Calc_Dialogue& dialogue) {
   density = 0;
-  auto eq = Composition_For(gas_file, true);
+  auto eq = Composition_For(gas_file, true, dialogue);
   if (!eq) return GERG88_Failed;
   return Calc_GERG88_Composition(pressure, temperature, eq->data(), density, check);
 }

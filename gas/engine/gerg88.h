@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 inline const char* const GERG88_Method_Note =
@@ -46,7 +48,7 @@ GERG88_Virial Calc_GERG88_Virial(const float composition[24], double T);
 
 // Z (or a code) for a state in psia and degrees Rankine; density (lbm/ft3) set to 0 first.
 double Calc_GERG88(float pressure, float temperature, const std::string& gas_file, float& density,
-                   std::int16_t check);
+                   std::int16_t check, Calc_Dialogue& dialogue);
 double Calc_GERG88_Composition(float pressure, float temperature, const float composition[24], float& density,
                                std::int16_t check);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/gas_prop_file.h"
 
 namespace kx {
@@ -195,17 +195,17 @@ double Calc_GPA2172_Composition(float pressure, const float x[24], std::int16_t 
 }
 
 double Calc_GPA2172(float pressure, float atmospheric_pressure, const std::string& gas_file, std::int16_t variant,
-                    std::int16_t& violation) {
+                    std::int16_t& violation, Calc_Dialogue& dialogue) {
   if (variant == 0 && atmospheric_pressure != 0 &&
       static_cast<float>((pressure - atmospheric_pressure) / atmospheric_pressure) > 0.1f) {
-    auto a = Msg().Yes_No(
-        "Out Of Limits Pressure Value. The Selected Method Requires That The Pressure Be Near Atmospheric. The "
-        "Pressure Is Greater Than 10% Different Than The Atmospheric Pressure - Ignore And Continue...",
-        Title_Error, Msg_Icon::Warning, true);
-    if (a != Msg_Answer::Yes) return -1.0;
+    const bool go_on = dialogue.Ask(
+        {"Out Of Limits Pressure Value. The Selected Method Requires That The Pressure Be Near Atmospheric. The "
+         "Pressure Is Greater Than 10% Different Than The Atmospheric Pressure - Ignore And Continue...",
+         Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
+    if (!go_on) return -1.0;
     violation = 1;
   }
-  auto c = Composition_For(gas_file, false);
+  auto c = Composition_For(gas_file, false, dialogue);
   if (!c) return -1.0;
   float x[24];
   for (int i = 0; i < 24; ++i) x[i] = static_cast<float>((*c)[i] * 0.01);

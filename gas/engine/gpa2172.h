@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 enum HV_Method_Code : std::int16_t {
@@ -35,7 +37,7 @@ float Calc_K_Composition(const float composition[24]);
 // pressure more than 10 % above the atmospheric), 1 rigorous (pair coefficients). Returns Z
 // or -1 (declined question, unreadable file).
 double Calc_GPA2172(float pressure, float atmospheric_pressure, const std::string& gas_file, std::int16_t variant,
-                    std::int16_t& violation);
+                    std::int16_t& violation, Calc_Dialogue& dialogue);
 // The same on a composition of 24 mole fractions (screen order); no question asked.
 double Calc_GPA2172_Composition(float pressure, const float composition[24], std::int16_t variant);
 float Calc_Z_Air_GPA(float pressure);

@@ -149,7 +149,7 @@ JTT_Run Run_JTT(const Calc_Snapshot& in, std::int16_t patm_method) {
   return out;
 }
 
-JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record& gas) {
+JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   JT_Coefficient_Run out;
   JT_Conditions c = Conditions_Of(in, gas.Patm_Method);
   out.Atm_Pressure1 = c.Atm1;
@@ -168,16 +168,16 @@ JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record&
   if (unknown == 2) c.T1 = c.T2;
   if (unknown == 5) c.T2 = c.T1;
   const float atm = (c.Atm1 + c.Atm2) / 2;
-  auto evaluate = [&](float P, float T, float& mu) -> bool {
+  auto evaluate = [&](float P, float T, float& mu, Calc_Dialogue& said) -> bool {
     float sg = gas.Specific_Gravity, density = 0;
     std::int16_t violation = 0;
     const float Z = Calc_ZF(ZF_AGA8_Detail, P, atm, gas.Base_Pressure, gas.Base_Temperature, sg, T,
-                            gas.Gas_Prop_File_Name, density, violation, 0);
+                            gas.Gas_Prop_File_Name, density, violation, 0, said);
     if (!(Z > 0)) return false;
     float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
     std::string text1, text2;
     const float r =
-        Calc_Therm_Props(1, 99, P, T, Z, 1, density, atm, gas, H, S, Cv, Cp, JT, text1, text2);
+        Calc_Therm_Props(1, 99, P, T, Z, 1, density, atm, gas, H, S, Cv, Cp, JT, text1, text2, said);
     if (r < 0 || (r == 0 && S < 0) || !(Cp > 0)) return false;
     mu = static_cast<float>(Finite(JT * F_Psi_Of_K_MPa));
     return true;
@@ -192,8 +192,8 @@ JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record&
     }
     float next = 0;
     if (pass == 0) {
-      Message_Counter counter;
-      if (!evaluate(P, T, next)) {
+      Counting_Dialogue counter(dialogue);
+      if (!evaluate(P, T, next, counter)) {
         if (counter.Said_Why())
           out.Stop();
         else
@@ -201,8 +201,8 @@ JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record&
         return out;
       }
     } else {
-      Accepted_Messenger quiet;
-      if (!evaluate(P, T, next) || quiet.errors > 0) break;  // keep the last coefficient
+      Accepted_Dialogue quiet;
+      if (!evaluate(P, T, next, quiet) || quiet.errors > 0) break;  // keep the last coefficient
     }
     mu = next;
     out.Mean_Pressure = P;

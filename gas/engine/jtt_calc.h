@@ -33,6 +33,6 @@ struct JT_Coefficient_Run : Calc_Outcome {
   float Mean_Pressure = 0, Mean_Temperature = 0;  // psia, degrees Rankine
   float Atm_Pressure1 = 0, Atm_Pressure2 = 0;
 };
-JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record& gas);
+JT_Coefficient_Run Run_JT_Coefficient(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 }  // namespace kx

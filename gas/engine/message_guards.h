@@ -1,24 +1,25 @@
-// Messengers a calculation puts in force around an engine routine for a while: one that
-// counts what the routine said (so that a failure it returned without a word can be told
-// from one it explained), and one that answers a repeated evaluation's questions as the user
-// answered them the first time.
+// Dialogues a calculation puts around an engine routine for a while: one that counts what the
+// routine said (so that a failure it returned without a word can be told from one it
+// explained), and one that answers a repeated evaluation's questions as the user answered
+// them the first time.
 #pragma once
 
-#include "common/messenger.h"
+#include "common/calc_outcome.h"
 
 namespace kx {
 
-class Message_Counter : public Messenger {
+class Counting_Dialogue : public Calc_Dialogue {
  public:
-  Message_Counter() : next_(Msg()) { previous_ = Set_Messenger(this); }
-  ~Message_Counter() override { Set_Messenger(previous_); }
-  Message_Counter(const Message_Counter&) = delete;
-  Message_Counter& operator=(const Message_Counter&) = delete;
-  Msg_Answer Show(const Msg_Request& request) override {
+  explicit Counting_Dialogue(Calc_Dialogue& next) : next_(next) {}
+  bool Ask(const Msg_Request& question) override {
     ++shown;
-    const Msg_Answer answer = next_.Show(request);
-    last_accepted = answer == Msg_Answer::Yes;
-    return answer;
+    last_accepted = next_.Ask(question);
+    return last_accepted;
+  }
+  void Tell(const Msg_Request& notice) override {
+    ++shown;
+    last_accepted = false;
+    next_.Tell(notice);
   }
   // Whether what was last shown explains a failure: an error, or a question declined; a
   // question answered Yes explains nothing that fails after it.
@@ -27,27 +28,20 @@ class Message_Counter : public Messenger {
   bool last_accepted = false;
 
  private:
-  Messenger& next_;
-  Messenger* previous_ = nullptr;
+  Calc_Dialogue& next_;
 };
 
 // Shows nothing; a question is answered Yes (the user accepted it once already), and every
 // message counts as a failure of the evaluation.
-class Accepted_Messenger : public Messenger {
+class Accepted_Dialogue : public Calc_Dialogue {
  public:
-  Accepted_Messenger() { previous_ = Set_Messenger(this); }
-  ~Accepted_Messenger() override { Set_Messenger(previous_); }
-  Accepted_Messenger(const Accepted_Messenger&) = delete;
-  Accepted_Messenger& operator=(const Accepted_Messenger&) = delete;
-  Msg_Answer Show(const Msg_Request& request) override {
-    if (request.buttons == Msg_Buttons::YesNo || request.buttons == Msg_Buttons::YesNoCancel) return Msg_Answer::Yes;
+  bool Ask(const Msg_Request& question) override {
+    if (question.buttons == Msg_Buttons::YesNo || question.buttons == Msg_Buttons::YesNoCancel) return true;
     ++errors;
-    return Msg_Answer::Ok;
+    return true;
   }
+  void Tell(const Msg_Request&) override { ++errors; }
   int errors = 0;
-
- private:
-  Messenger* previous_ = nullptr;
 };
 
 }  // namespace kx

@@ -4,7 +4,7 @@
 
 #include "common/engineering.h"
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gas_units.h"
 
@@ -78,7 +78,8 @@ float NX19_Z_Of(float pi, float tau) {
 }
 
 float Calc_NX19(float pressure, float& specific_gravity, float temperature, const std::string& gas_file,
-                std::int16_t mode, float& adjusted_pressure, float& adjusted_temperature, std::int16_t& violation) {
+                std::int16_t mode, float& adjusted_pressure, float& adjusted_temperature, std::int16_t& violation,
+                Calc_Dialogue& dialogue) {
   adjusted_pressure = pressure;
   adjusted_temperature = temperature;
   float comp[24] = {};
@@ -86,7 +87,7 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
   std::string hv_unit, visc_unit;
   std::int16_t real = 0;
   if (Load_Gas_Prop_File(1, gas_file, comp, hv, hv_unit, visc, visc_unit, specific_gravity, real, k, 1) == 0) {
-    Msg().Error("Error Reading Gas Properties File " + gas_file + "...");
+    dialogue.Tell(Error_Request("Error Reading Gas Properties File " + gas_file + "..."));
     return -1;
   }
   F G = specific_gravity;
@@ -94,12 +95,12 @@ float Calc_NX19(float pressure, float& specific_gravity, float temperature, cons
   double xc = Mc / 100.0, xn = Mn / 100.0, xm = Mm / 100.0;
   auto ask = [&](const char* what) {
     std::string text = std::string("Out-Of-Range Value. The Selected Method Requires ") + what + ". Ignore And Continue...";
-    if (Msg().Yes_No(text, Title_Error, Msg_Icon::Warning, true) != Msg_Answer::Yes) return false;
+    if (!dialogue.Ask({text, Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1})) return false;
     violation = 1;
     return true;
   };
-  auto fail = [](const char* text) {
-    Msg().Error(text);
+  auto fail = [&](const char* text) {
+    dialogue.Tell(Error_Request(text));
     return -1.0f;
   };
   const char* bad_p = "Error Calculating Adjusted Pressure - Invalid Composition Values...";

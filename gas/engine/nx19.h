@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 enum NX19_Mode : std::int16_t { NX19_Standard = 1, NX19_Analysis = 2, NX19_Heating_Value = 3, NX19_Methane_Gravity = 4 };
@@ -15,7 +17,8 @@ enum NX19_Mode : std::int16_t { NX19_Standard = 1, NX19_Analysis = 2, NX19_Heati
 // Returns Z, or -1 after a message or a declined question (the standard method asks before
 // it accepts an out-of-range gas, and then sets violation to 1).
 float Calc_NX19(float pressure, float& specific_gravity, float temperature, const std::string& gas_file,
-                std::int16_t mode, float& adjusted_pressure, float& adjusted_temperature, std::int16_t& violation);
+                std::int16_t mode, float& adjusted_pressure, float& adjusted_temperature, std::int16_t& violation,
+                Calc_Dialogue& dialogue);
 
 // Z from the reduced state pi = (Padj + 14.7) / 1000, tau = Tadj / 500; 0 when the state lies
 // in none of the ranges of the method.

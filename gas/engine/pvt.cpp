@@ -25,7 +25,7 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
   auto z_at = [&](float p, float atm, float t) {
     float sg = gas.specific_gravity, density = 0;
     return Calc_ZF(gas.zf_method, p, atm, gas.base_pressure, gas.base_temperature, sg, t, gas.gas_file, density,
-                   violation, 0);
+                   violation, 0, dialogue);
   };
   auto tell = [&](const char* text) { dialogue.Tell({text, Title_Error, Msg_Icon::Error}); };
   // The compressibility of a state: 0 ends the calculation, a failure counts as 1.0.

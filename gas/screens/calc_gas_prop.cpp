@@ -16,6 +16,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
+#include "common/notices.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
@@ -151,7 +152,11 @@ void CalcGasProp::Set_Up() {
   // The current base conditions replace those of the last inputs. Without a base-conditions
   // file the record stays as the last inputs left it; the file is asked for where it is used.
   std::string base_cond_path;
-  if (!gas::Find_Last_Inputs("setbasecond", base_cond_path).empty()) Get_Base_Cond(1, Screen_Gas_Record);
+  if (!gas::Find_Last_Inputs("setbasecond", base_cond_path).empty()) {
+    Notices found;
+    Get_Base_Cond(1, Screen_Gas_Record, found);
+    Show_Notices(found);
+  }
   Show_Override_Styles();
   Update_Total();
   file_values_shown_ = false;  // the last inputs' values go with the first change

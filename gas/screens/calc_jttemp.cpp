@@ -97,7 +97,8 @@ void CalcJTTemp::Run_Calculation(bool report) {
 
 void CalcJTTemp::Calculate_Coefficient() {
   Run_Guarded([this] {
-    const JT_Coefficient_Run run = Run_JT_Coefficient(Snapshot(true), Screen_Gas_Record);
+    Messenger_Dialogue dialogue;
+    const JT_Coefficient_Run run = Run_JT_Coefficient(Snapshot(true), Screen_Gas_Record, dialogue);
     if (run.status == Calc_Outcome::Status::Refused) {
       Msg().Error(run.message);
       if (run.focus)

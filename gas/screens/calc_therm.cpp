@@ -56,7 +56,8 @@ Screen_Spec Therm_Spec() {
 CalcTherm::CalcTherm() : Average_Screen(Therm_Spec()) {}
 
 void CalcTherm::Run_Calculation(bool report) {
-  const Therm_Run run = Run_Therm(Snapshot(report), Screen_Gas_Record);
+  Messenger_Dialogue dialogue;
+  const Therm_Run run = Run_Therm(Snapshot(report), Screen_Gas_Record, dialogue);
   Atm_Pressure = run.Atm_Pressure;
   if (Show_Outcome(run, report))
     if (const Result_Text* t = run.Result(Role::DAT, 102)) Other_Values = t->text;

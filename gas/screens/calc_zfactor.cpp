@@ -52,7 +52,8 @@ Screen_Spec ZFactor_Spec() {
 CalcZFactor::CalcZFactor() : Average_Screen(ZFactor_Spec()) {}
 
 void CalcZFactor::Run_Calculation(bool report) {
-  const ZFactor_Run run = Run_ZFactor(Snapshot(report), Screen_Gas_Record);
+  Messenger_Dialogue dialogue;
+  const ZFactor_Run run = Run_ZFactor(Snapshot(report), Screen_Gas_Record, dialogue);
   Atm_Pressure = run.Atm_Pressure;
   Show_Outcome(run, report);
 }

@@ -24,6 +24,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "common/notices.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -457,7 +458,11 @@ std::optional<Gas_Block_Texts> Open_Base_Cond_Texts() {
 void Install_Base_Cond_Dialog() {
   Set_Base_Cond_Dialog([](Gas_Record& record) {
     Show_Base_Cond(1, record);
-    if (Dialog_Flag() == 0) Get_Base_Cond(1, record);
+    if (Dialog_Flag() == 0) {
+      Notices found;
+      Get_Base_Cond(1, record, found);
+      Show_Notices(found);
+    }
   });
 }
 

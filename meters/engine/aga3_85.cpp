@@ -54,7 +54,7 @@ double Calc_Y_85(float beta, float k, float hw, float P, int tap, float& x1) {
   return 1 - coefficient * Divide(x1, k);
 }
 
-Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
+Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
   Orifice_Outcome out = Unsolved(in);
   const Gas_Record& gas = in.Gas;
   const float D = in.D;
@@ -75,7 +75,7 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
     float density = 0;
     std::int16_t violation = 0;
     if (!Meter_Z_Flowing_Base(gas, Pf1, in.Tf, in.Patm, gas.Base_Pressure, gas.Base_Temperature, density, density,
-                              violation, out.Zf, out.Zb)) {
+                              violation, out.Zf, out.Zb, dialogue)) {
       out.Status = Meter_Status::Z_Not_Supported;
       return out;
     }
@@ -85,7 +85,7 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in) {
   const double Fpv = Root(Divide(Zb, Zf));
 
   float Gr = 0;
-  if (!Real_Gas_Gravity(gas, Zb, Gr, out.Violation)) {
+  if (!Real_Gas_Gravity(gas, Zb, Gr, out.Violation, dialogue)) {
     out.Zf = -99.0f;
     out.Status = Meter_Status::Gravity_Declined;
     return out;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/orifice.h"
 
@@ -62,7 +62,7 @@ double Calc_Y_92(double beta, float k, float hw, float P, double& x1, int static
   return 1 - coefficient * Divide(x1, k);
 }
 
-Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
+Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
   Orifice_Outcome out = Unsolved(in);
   const Gas_Record& gas = in.Gas;
   const int tap = in.Tap;
@@ -106,9 +106,9 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
     std::int16_t violation = 0;
     float flowing_out = 0, base_out = 0;
     const bool ok = Meter_Z_Flowing_Base(gas, Pf1, in.Tf, in.Patm, Ps, Ts, flowing_out, base_out, violation,
-                                         out.Zf, out.Zb) &&
+                                         out.Zf, out.Zb, dialogue) &&
                     Meter_Z(gas.ZF_Method, Ps, in.Patm, Ps, Ts, gas.Specific_Gravity, Ts, gas.Gas_Prop_File_Name,
-                            base_out, violation, false, out.Zs);
+                            base_out, violation, false, out.Zs, dialogue);
     out.Violation = violation != 0;
     if (!ok) {
       out.Status = Meter_Status::Z_Not_Supported;
@@ -118,7 +118,7 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
   const float Zb = out.Zb, Zf = out.Zf, Zs = out.Zs;
   const double Fpv = Root(Divide(Zs, Zf));
   float Gr = 0;
-  if (!Real_Gas_Gravity(gas, Zb, Gr, out.Violation)) {
+  if (!Real_Gas_Gravity(gas, Zb, Gr, out.Violation, dialogue)) {
     out.Zf = -1.0f;
     out.Status = Meter_Status::Gravity_Declined;
     return out;
@@ -301,11 +301,11 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in) {
   if (sel == "ORF" || sel == "Q") Detail_Line(t, "Solution Flow Error (Q - Q1) = ", Qs - Q1, f6, " Cfh");
 
   if (beta < 0.1 || beta > 0.75)
-    Msg().Warning("The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error...");
+    dialogue.Tell(Warning_Request("The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error..."));
   if (ReD < 4000)
-    Msg().Warning("The Reynolds Number Is Outside The Limits Of This Method - Results May Be In Error...");
+    dialogue.Tell(Warning_Request("The Reynolds Number Is Outside The Limits Of This Method - Results May Be In Error..."));
   if (D * beta <= 0.45)
-    Msg().Warning("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error...");
+    dialogue.Tell(Warning_Request("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error..."));
   return out;
 }
 

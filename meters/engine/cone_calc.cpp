@@ -61,7 +61,7 @@ void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   if (!(e.Pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(4));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
   if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
-  const Cone_Outcome r = Eq_McCrometer(e);
+  const Cone_Outcome r = Eq_McCrometer(e, dialogue);
   out.Violation = r.Violation;
   out.Zb = r.Zb;
   out.Zf = r.Zf;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "common/units.h"
 #include "gas/engine/aga8_gross.h"
 #include "gas/engine/calc_zf.h"
@@ -39,7 +39,7 @@ double Cone_Expansion_Factor(int method, double dp, double beta, double pf, doub
   }
 }
 
-Cone_Outcome Eq_McCrometer(const Cone_Inputs& in) {
+Cone_Outcome Eq_McCrometer(const Cone_Inputs& in, Calc_Dialogue& dialogue) {
   Cone_Outcome out;
   out.d = in.d;
   out.DP = in.DP;
@@ -71,7 +71,7 @@ Cone_Outcome Eq_McCrometer(const Cone_Inputs& in) {
   if (gas.ZF_Method != ZF_Entered) {
     float work = 0;
     if (!Meter_Z_Flowing_Base(gas, in.Pf, in.Tf, in.Patm, gas.Base_Pressure, gas.Base_Temperature, work, work,
-                              violation, out.Zf, out.Zb)) {
+                              violation, out.Zf, out.Zb, dialogue)) {
       out.Violation = violation != 0;
       out.Status = Meter_Status::Z_Not_Supported;
       return out;
@@ -81,9 +81,9 @@ Cone_Outcome Eq_McCrometer(const Cone_Inputs& in) {
   const float Zb_air = Calc_Z_Air_Virial(gas.Base_Pressure, gas.Base_Temperature, 1);
   float G = gas.Specific_Gravity;
   if (gas.Real_Gas_Flag != 0) {
-    if (Msg().Yes_No("The Specific Gravity Is Indicated To Be A Real Gas Value. The Selected Calculation Method "
-                     "Requires That The Specific Gravity Represent The Ideal Gas Value. Ignore And Continue...",
-                     Title_Error, Msg_Icon::Warning, true) != Msg_Answer::Yes) {
+    if (!dialogue.Ask({"The Specific Gravity Is Indicated To Be A Real Gas Value. The Selected Calculation Method "
+                       "Requires That The Specific Gravity Represent The Ideal Gas Value. Ignore And Continue...",
+                       Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1})) {
       out.Violation = violation != 0;
       out.Zf = -1;
       out.Status = Meter_Status::Gravity_Declined;
@@ -118,7 +118,7 @@ Cone_Outcome Eq_McCrometer(const Cone_Inputs& in) {
     }
     if (!converged) {
       out.DP = 0;
-      Msg().Error("The Differential Pressure Calculation Did Not Converge - Double Check Data Values...");
+      dialogue.Tell(Error_Request("The Differential Pressure Calculation Did Not Converge - Double Check Data Values..."));
       out.Status = Meter_Status::Not_Converged;
       return out;
     }
@@ -157,8 +157,8 @@ Cone_Outcome Eq_McCrometer(const Cone_Inputs& in) {
     }
     if (!found && !bracketed) {
       out.d = 0;
-      Msg().Error("A Cone Size Could Not Be Found For The Given Flow Rate And Differential Within The Tube Size - "
-                  "Double Check Data Values...");
+      dialogue.Tell(Error_Request("A Cone Size Could Not Be Found For The Given Flow Rate And Differential Within "
+                                  "The Tube Size - Double Check Data Values..."));
       out.Status = Meter_Status::Cone_Not_Found;
       return out;
     }

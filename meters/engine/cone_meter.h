@@ -46,7 +46,7 @@ struct Cone_Outcome {
   std::string Detail;
 };
 
-Cone_Outcome Eq_McCrometer(const Cone_Inputs& in);
+Cone_Outcome Eq_McCrometer(const Cone_Inputs& in, Calc_Dialogue& dialogue);
 
 // The expansion factor of a method for a differential dp (psi) at a beta ratio, static
 // pressure pf (psia) and ratio of specific heats k.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
-void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& out) {
+void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& out, Calc_Dialogue& dialogue) {
   const int item = in.solve_for;
   const int device = in.Code(Role::LST, 0);
   const float fd = in.Factor("DUS", 0);
@@ -49,7 +49,7 @@ void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& 
     // the other meter screens.
     std::int16_t violation = 0;
     const bool supported = Meter_Z_Flowing_Base(gas, P, T, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,
-                                                rho_f, rho_b, violation, out.Zf, out.Zb);
+                                                rho_f, rho_b, violation, out.Zf, out.Zb, dialogue);
     out.Violation = violation != 0;
     if (!supported) return out.Stop();
   }
@@ -68,9 +68,9 @@ void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& 
 
 }  // namespace
 
-Flow_Limit_Run Run_Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas) {
+Flow_Limit_Run Run_Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Flow_Limit_Run out;
-  Flow_Limit(in, gas, out);
+  Flow_Limit(in, gas, out, dialogue);
   return out;
 }
 

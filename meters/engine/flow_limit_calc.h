@@ -19,7 +19,8 @@ struct Flow_Limit_Run : Calc_Outcome {
   bool Violation = false;  // a compressibility range accepted at its question
 };
 
-// The compressibility messages come from the meter equations' shared calls (the Messenger).
-Flow_Limit_Run Run_Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas);
+// The compressibility messages come from the meter equations' shared calls, through the
+// dialogue.
+Flow_Limit_Run Run_Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 }  // namespace kx

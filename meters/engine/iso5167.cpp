@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/orifice.h"
@@ -36,7 +36,7 @@ double ISO_Expansibility(double beta, double dp, double kappa, double p1) {
   return 1 - (0.41 + 0.35 * std::pow(beta, 4)) * Divide(dp, kappa * p1);
 }
 
-Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in) {
+Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
   Orifice_Outcome out = Unsolved(in);
   const Gas_Record& gas = in.Gas;
   const float metres = Get_Unit_Factor("DUS", "Meters");
@@ -67,14 +67,14 @@ Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in) {
   float eps = static_cast<float>(ISO_Expansibility(beta, dp, kappa, p1));
 
   if (gas.ZF_Method == ZF_Entered) {
-    Msg().Error("The Selected Method Requires The Use Of A Compressibility Calculation Method...");
+    dialogue.Tell(Error_Request("The Selected Method Requires The Use Of A Compressibility Calculation Method..."));
     out.Status = Meter_Status::Z_Method_Required;
     return out;
   }
   float rho1 = 0, rhob = 0;
   std::int16_t violation = 0;
   const bool ok = Meter_Z_Flowing_Base(gas, in.P, in.Tf, in.Patm, gas.Base_Pressure, gas.Base_Temperature, rho1,
-                                       rhob, violation, out.Zf, out.Zb);
+                                       rhob, violation, out.Zf, out.Zb, dialogue);
   out.Violation = violation != 0;
   if (!ok) {
     out.Status = Meter_Status::Z_Not_Supported;
@@ -198,11 +198,11 @@ Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in) {
   Detail_General(t, "Orifice Reynolds Number (Red) = ", Red, "", true);
 
   if (beta < 0.2f || beta > 0.75f)
-    Msg().Warning("The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error...");
+    dialogue.Tell(Warning_Request("The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error..."));
   if (ReD < 3150.0f)
-    Msg().Warning("The Reynolds Number Is Outside The Limits Of This Method - Results May Be In Error...");
+    dialogue.Tell(Warning_Request("The Reynolds Number Is Outside The Limits Of This Method - Results May Be In Error..."));
   if (DT * beta < 0.492f)
-    Msg().Warning("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error...");
+    dialogue.Tell(Warning_Request("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error..."));
   return out;
 }
 

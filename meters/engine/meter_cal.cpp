@@ -63,7 +63,7 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
   } else {
     float sg = gas.Specific_Gravity;
     out.Z = Calc_ZF(gas.ZF_Method, pf, out.Flow_Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature, sg, tf,
-                    flow_file, rho_f, out.Violation_Ignored, 0);
+                    flow_file, rho_f, out.Violation_Ignored, 0, dialogue);
     if (out.Z == 0)
       return out.Refuse(
           "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "

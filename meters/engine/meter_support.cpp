@@ -1,7 +1,7 @@
 #include "meters/engine/meter_support.h"
 
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
@@ -33,40 +33,41 @@ double Flow_Giving_Itself(const std::function<double(double)>& short_of, double 
 
 bool Meter_Z(std::int16_t method, float pressure, float patm, float base_pressure, float base_temperature,
              float gravity, float temperature, const std::string& gas_file, float& density,
-             std::int16_t& violation, bool flowing, float& z) {
+             std::int16_t& violation, bool flowing, float& z, Calc_Dialogue& dialogue) {
   z = Calc_ZF(method, pressure, patm, base_pressure, base_temperature, gravity, temperature, gas_file, density,
-              violation, 0);
+              violation, 0, dialogue);
   if (z == 0) {
-    Msg().Error(
+    dialogue.Tell(Error_Request(
         "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
-        "Another And Retry...");
+        "Another And Retry..."));
     return false;
   }
   if (z < 0) {
-    Msg().Error(flowing ? "An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set "
-                          "To Unity (1.0)..."
-                        : "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To "
-                          "Unity (1.0)...");
+    dialogue.Tell(Error_Request(flowing ? "An Error Occured Calculating The Flowing Compressibility Value - The Value "
+                                          "Will Be Set To Unity (1.0)..."
+                                        : "An Error Occured Calculating The Base Compressibility Value - The Value "
+                                          "Will Be Set To Unity (1.0)..."));
     z = 1.0f;
   }
   return true;
 }
 
 bool Meter_Z_Flowing_Base(const Gas_Record& gas, float pf, float tf, float patm, float ref_p, float ref_t,
-                          float& rho_f, float& rho_b, std::int16_t& violation, float& zf, float& zb) {
+                          float& rho_f, float& rho_b, std::int16_t& violation, float& zf, float& zb,
+                          Calc_Dialogue& dialogue) {
   return Meter_Z(gas.ZF_Method, pf, patm, ref_p, ref_t, gas.Specific_Gravity, tf, gas.Gas_Prop_File_Name, rho_f,
-                 violation, true, zf) &&
+                 violation, true, zf, dialogue) &&
          Meter_Z(gas.ZF_Method, gas.Base_Pressure, patm, ref_p, ref_t, gas.Specific_Gravity, gas.Base_Temperature,
-                 gas.Gas_Prop_File_Name, rho_b, violation, false, zb);
+                 gas.Gas_Prop_File_Name, rho_b, violation, false, zb, dialogue);
 }
 
-bool Real_Gas_Gravity(const Gas_Record& gas, float Zb, float& Gr, bool& violation) {
+bool Real_Gas_Gravity(const Gas_Record& gas, float Zb, float& Gr, bool& violation, Calc_Dialogue& dialogue) {
   Gr = gas.Specific_Gravity;
   if (gas.Real_Gas_Flag != 0) return true;
-  if (Msg().Yes_No("The Specific Gravity Is Not Indicated To Be A Real Gas Value. The Selected Compressibility "
-                      "Method Requires That The Specific Gravity Represent The Real Gas Value. Ignore And "
-                      "Continue...",
-                      Title_Error, Msg_Icon::Warning, true) != Msg_Answer::Yes)
+  if (!dialogue.Ask({"The Specific Gravity Is Not Indicated To Be A Real Gas Value. The Selected Compressibility "
+                     "Method Requires That The Specific Gravity Represent The Real Gas Value. Ignore And "
+                     "Continue...",
+                     Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1}))
     return false;
   violation = true;
   Gr = static_cast<float>(Divide(static_cast<double>(Air_Z_Standard) * gas.Specific_Gravity, Zb));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/calc_outcome.h"
 #include "common/engineering.h"
 
 namespace kx {
@@ -62,18 +63,19 @@ double Flow_Giving_Itself(const std::function<double(double)>& short_of, double 
 // false; a negative result shows the flowing or base message and becomes 1.0.
 bool Meter_Z(std::int16_t method, float pressure, float patm, float base_pressure, float base_temperature,
              float gravity, float temperature, const std::string& gas_file, float& density,
-             std::int16_t& violation, bool flowing, float& z);
+             std::int16_t& violation, bool flowing, float& z, Calc_Dialogue& dialogue);
 
 // The flowing (pf, tf) and base compressibility of a gas record, with ref_p and ref_t as the
 // base conditions of both calls; false after the first unsupported call.
 struct Gas_Record;
 bool Meter_Z_Flowing_Base(const Gas_Record& gas, float pf, float tf, float patm, float ref_p, float ref_t,
-                          float& rho_f, float& rho_b, std::int16_t& violation, float& zf, float& zb);
+                          float& rho_f, float& rho_b, std::int16_t& violation, float& zf, float& zb,
+                          Calc_Dialogue& dialogue);
 
 // The real-gas relative density of the AGA 3 equations: the record's gravity when it is a
 // real-gas value; otherwise, after the user accepts it at the question, G x 0.99959 / Zb, and
 // the violation is marked. False when the user declines.
-bool Real_Gas_Gravity(const Gas_Record& gas, float Zb, float& Gr, bool& violation);
+bool Real_Gas_Gravity(const Gas_Record& gas, float Zb, float& Gr, bool& violation, Calc_Dialogue& dialogue);
 
 // Detail-text lines: label, value, unit text and CR LF; `blank` adds one more CR LF.
 void Detail_Line(std::string& text, const std::string& label, double value, const char* format,

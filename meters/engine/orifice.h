@@ -58,9 +58,9 @@ inline Orifice_Outcome Unsolved(const Orifice_Inputs& in) {
   return out;
 }
 
-Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in);
-Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in);
-Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in);
+Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in, Calc_Dialogue& dialogue);
+Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue);
+Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in, Calc_Dialogue& dialogue);
 
 // AGA 3 (1985) factors; tap code 0 flange taps, any other the pipe-tap equations (which the
 // 1992 equation uses for its pipe taps too). 0 when d or D is not positive.

@@ -108,9 +108,9 @@ void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
 
   Orifice_Outcome r;
   switch (method) {
-    case Orifice_AGA3_1985: r = Eq_AGA3_85(e); break;
-    case Orifice_AGA3_1992: r = Eq_AGA3_92(e); break;
-    default: r = Eq_ISO_5167(e); break;
+    case Orifice_AGA3_1985: r = Eq_AGA3_85(e, dialogue); break;
+    case Orifice_AGA3_1992: r = Eq_AGA3_92(e, dialogue); break;
+    default: r = Eq_ISO_5167(e, dialogue); break;
   }
   out.Violation = out.Violation || r.Violation;
   out.Zb = r.Zb;

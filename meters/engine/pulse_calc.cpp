@@ -46,7 +46,7 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
     float density = 0, gravity = gas.Specific_Gravity;
     std::int16_t& violation = out.Violation_Ignored;
     out.Zf = Calc_ZF(gas.ZF_Method, p + pa, pa, gas.Base_Pressure, gas.Base_Temperature, gravity, tf,
-                     gas.Gas_Prop_File_Name, density, violation, 0);
+                     gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
     if (out.Zf == 0)
       return out.Refuse(
           "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
@@ -59,7 +59,7 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
     }
     gravity = gas.Specific_Gravity;
     out.Zb = Calc_ZF(gas.ZF_Method, gas.Base_Pressure, pa, gas.Base_Pressure, gas.Base_Temperature, gravity,
-                     gas.Base_Temperature, gas.Gas_Prop_File_Name, density, violation, 0);
+                     gas.Base_Temperature, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
     if (out.Zb < 0) {
       dialogue.Tell({"An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity "
                      "(1.0)...",

@@ -70,7 +70,7 @@ bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_
   }
   float density = 0, gravity = gas.Specific_Gravity;
   out.Zb = Calc_ZF(gas.ZF_Method, gas.Base_Pressure, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,
-                   gravity, gas.Base_Temperature, gas.Gas_Prop_File_Name, density, out.Violation_Ignored, 0);
+                   gravity, gas.Base_Temperature, gas.Gas_Prop_File_Name, density, out.Violation_Ignored, 0, dialogue);
   if (out.Zb == 0) return out.Refuse(Not_Supported), false;
   if (out.Zb < 0) {
     dialogue.Tell({Base_Unity, Title_Error, Msg_Icon::Error});
@@ -84,7 +84,7 @@ bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_
   // The compressibility methods take an absolute pressure: the gauge inlet pressure plus the
   // site's atmospheric pressure (which is 0 for a pressure entered in absolute units).
   out.Zf = Calc_ZF(gas.ZF_Method, p1_abs, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature, gravity, t,
-                   gas.Gas_Prop_File_Name, density, out.Violation_Ignored, 0);
+                   gas.Gas_Prop_File_Name, density, out.Violation_Ignored, 0, dialogue);
   if (out.Zf < 0) {
     dialogue.Tell({Flowing_Unity, Title_Error, Msg_Icon::Error});
     out.Zf = 1;

@@ -70,7 +70,7 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     } else {
       float density = 0, gravity = gas.Specific_Gravity;
       out.Zb = Calc_ZF(gas.ZF_Method, pb, patm, pb, tb, gravity, tb, gas.Gas_Prop_File_Name, density,
-                       out.Violation_Ignored, 0);
+                       out.Violation_Ignored, 0, dialogue);
       if (out.Zb == 0)
         return out.Refuse(
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
@@ -83,7 +83,7 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
       }
       gravity = gas.Specific_Gravity;
       out.Zf = Calc_ZF(gas.ZF_Method, p, patm, pb, tb, gravity, t, gas.Gas_Prop_File_Name, density,
-                       out.Violation_Ignored, 0);
+                       out.Violation_Ignored, 0, dialogue);
       if (out.Zf < 0) {
         dialogue.Tell({"An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To "
                        "Unity (1.0)...",

@@ -32,7 +32,7 @@ float Compressibility(std::int16_t method, float p, float patm, float pb, float 
                       Calc_Dialogue& dialogue) {
   float density = 0;
   float gravity = sg;
-  const float z = Calc_ZF(method, p, patm, pb, tb, gravity, t, file, density, violation, 0);
+  const float z = Calc_ZF(method, p, patm, pb, tb, gravity, t, file, density, violation, 0, dialogue);
   if (z < 0) {
     dialogue.Tell({unity_notice, Title_Error, Msg_Icon::Error});
     return 1.0f;

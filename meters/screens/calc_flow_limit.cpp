@@ -112,7 +112,8 @@ void CalcFlowLimit::Set_ZF(int code) {
 }
 
 void CalcFlowLimit::Run_Calculation(bool report) {
-  const Flow_Limit_Run run = Run_Flow_Limit(Snapshot(report), Screen_Gas_Record);
+  Messenger_Dialogue dialogue;
+  const Flow_Limit_Run run = Run_Flow_Limit(Snapshot(report), Screen_Gas_Record, dialogue);
   Atm_Pressure = run.Atm_Pressure;
   Zb = run.Zb;
   Zf = run.Zf;

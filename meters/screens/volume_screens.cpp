@@ -7,6 +7,7 @@
 
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
+#include "common/notices.h"
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -67,7 +68,11 @@ void Volume_Screen::Set_Elevation_Row(int code, int label, int row, int pressure
 
 void Volume_Screen::Take_Current_Base_Cond() {
   std::string path;
-  if (!gas::Find_Last_Inputs("setbasecond", path).empty()) Get_Base_Cond(1, Screen_Gas_Record);
+  if (!gas::Find_Last_Inputs("setbasecond", path).empty()) {
+    Notices found;
+    Get_Base_Cond(1, Screen_Gas_Record, found);
+    Show_Notices(found);
+  }
 }
 
 void Volume_Screen::Write_Row_Units(Calc_Writer& w, std::initializer_list<int> lists) const {

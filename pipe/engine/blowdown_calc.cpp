@@ -102,7 +102,7 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float sg = gas.Specific_Gravity, density = 0;
-  float z1 = Calc_ZF(gas.ZF_Method, a.P1 + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+  float z1 = Calc_ZF(gas.ZF_Method, a.P1 + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
   if (z1 == 0)
     return refuse(
         "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
@@ -114,7 +114,7 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
     dialogue.Tell(unity);
     z1 = 1.0f;
   }
-  float z2 = Calc_ZF(gas.ZF_Method, a.P2 + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+  float z2 = Calc_ZF(gas.ZF_Method, a.P2 + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
   if (z2 < 0) {
     dialogue.Tell(unity);
     z2 = 1.0f;

@@ -267,7 +267,7 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
   const int n = a.Vents;
   auto z_at = [&](float p_gauge) {
     float sg = a.SG, density = 0;
-    return Calc_ZF(a.ZF_Method, p_gauge + a.Patm, a.Patm, a.Pb, a.Tb, sg, a.T, a.Gas_File, density, a.Violation, 0);
+    return Calc_ZF(a.ZF_Method, p_gauge + a.Patm, a.Patm, a.Pb, a.Tb, sg, a.T, a.Gas_File, density, a.Violation, 0, dialogue);
   };
   auto unity = [&](float& z) {
     if (z < 0) {

@@ -227,7 +227,7 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   float density = 0;
   auto zf = [&](float p, float t) {
     return Calc_ZF(gas.ZF_Method, p, atm.Mean, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
-                   density, out.Violation_Ignored, 0);
+                   density, out.Violation_Ignored, 0, dialogue);
   };
   auto notice = [&](const char* text) {
     if (report) dialogue.Tell({text, Title_Error, Msg_Icon::Error});

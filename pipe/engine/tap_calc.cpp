@@ -91,7 +91,7 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   float sg = gas.Specific_Gravity, density = 0;
   std::int16_t violation = 0;
   float z = Calc_ZF(gas.ZF_Method, p1, pa, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
-                    density, violation, 0);
+                    density, violation, 0, dialogue);
   if (z == 0) {
     out.Refuse(
         "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "

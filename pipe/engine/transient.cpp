@@ -148,7 +148,7 @@ int Transient_Run::Steady() {
       if (a_.ZF_Method != 0) {
         float unused = 0;
         const float z = Calc_ZF(a_.ZF_Method, p_new_[j], pa_[j], a_.Base_Pressure, a_.Base_Temp, a_.Gas_SG,
-                                a_.Gas_Temp, a_.Prop_File_Name, unused, a_.Violation_Ignored, 0);
+                                a_.Gas_Temp, a_.Prop_File_Name, unused, a_.Violation_Ignored, 0, hook_.Dialogue());
         a_wave_ = Tran_Wave_Speed(a_.Gas_Temp, a_.Gas_SG, z);
       }
       const double a2 = a_wave_ * a_wave_;

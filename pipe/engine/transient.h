@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "common/calc_outcome.h"
+
 namespace kx {
 
 // One element of the results table. Element 0 is the header: Res_Time the node count,
@@ -50,6 +52,18 @@ class Tran_Hook {
   virtual bool Cancel_Requested() { return Tran_Cancel() != 0; }
   // -1 the hourglass, 0 the default arrow.
   virtual void Set_Pointer(int /*code*/) {}
+  // Where the compressibility methods ask their range questions and tell their failures. The
+  // default answers each question with its default button and keeps no notice, as a run
+  // without a window.
+  virtual Calc_Dialogue& Dialogue() { return quiet_; }
+
+ private:
+  class Default_Answers : public Calc_Dialogue {
+   public:
+    bool Ask(const Msg_Request& question) override { return question.default_button == 0; }
+    void Tell(const Msg_Request&) override {}
+  };
+  Default_Answers quiet_;
 };
 
 // The engine's arguments in their call order (1 to 36). Those marked "not read" keep their

@@ -146,7 +146,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
       }
     } else {
       float scratch = 0;
-      zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, scratch, violation, 0);
+      zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, scratch, violation, 0, dialogue);
       if (zb == 0) {
         out.Refuse(
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
@@ -162,7 +162,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
       if (mode == 2 && pass == 0) {
         zf = 1.0f;
       } else {
-        zf = Calc_ZF(gas.ZF_Method, p, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, scratch, violation, 0);
+        zf = Calc_ZF(gas.ZF_Method, p, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, scratch, violation, 0, dialogue);
         if (zf < 0) {
           dialogue.Tell({"An Error Occured Calculating The Flowing Compressibility Value - The Value Will Be Set To "
                          "Unity (1.0)...",

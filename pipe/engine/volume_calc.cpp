@@ -54,12 +54,12 @@ Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float sg = gas.Specific_Gravity, density = 0;
-  float zf = Calc_ZF(gas.ZF_Method, p + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+  float zf = Calc_ZF(gas.ZF_Method, p + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
   if (zf < 0) {
     dialogue.Tell({Unity_Message, Title_Error, Msg_Icon::Error});
     zf = 1.0f;
   }
-  float zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, density, violation, 0);
+  float zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
   if (zb < 0) {
     dialogue.Tell({Unity_Message, Title_Error, Msg_Icon::Error});
     zb = 1.0f;
@@ -124,7 +124,7 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
     if (!(zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Value...", Dat(7)), out;
   } else {
     float sg = gas.Specific_Gravity, density = 0;
-    zf = Calc_ZF(gas.ZF_Method, pf, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0);
+    zf = Calc_ZF(gas.ZF_Method, pf, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
     if (zf == 0)
       return out.Refuse(
                  "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
@@ -134,7 +134,7 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
       dialogue.Tell({Unity_Message, Title_Error, Msg_Icon::Error});
       zf = 1.0f;
     }
-    zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, density, violation, 0);
+    zb = Calc_ZF(gas.ZF_Method, pb, pa, pb, tb, sg, tb, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
     if (zb < 0) zb = 1.0f;
     if (zb == 0) throw Calc_Fault{};
   }

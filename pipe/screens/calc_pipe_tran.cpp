@@ -18,6 +18,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
+#include "common/notices.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -69,9 +70,11 @@ class Screen_Hook : public Tran_Hook {
   }
   void Let_Events_Run() override { QCoreApplication::processEvents(); }
   void Set_Pointer(int code) override { kx::Set_Pointer(code); }
+  Calc_Dialogue& Dialogue() override { return boxes_; }
 
  private:
   QPointer<QLineEdit> status_;
+  Messenger_Dialogue boxes_;
 };
 
 std::vector<std::vector<std::string>> Rows_Of(const Calc_Grid* grid) {
@@ -205,7 +208,11 @@ void CalcPipeTran::Set_Up() {
   // The run takes the current base conditions, whatever record the last inputs held; without
   // a base-conditions file the record stays as the last inputs left it.
   std::string base_cond_path;
-  if (!gas::Find_Last_Inputs("setbasecond", base_cond_path).empty()) Get_Base_Cond(1, Screen_Gas_Record);
+  if (!gas::Find_Last_Inputs("setbasecond", base_cond_path).empty()) {
+    Notices found;
+    Get_Base_Cond(1, Screen_Gas_Record, found);
+    Show_Notices(found);
+  }
   if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
     rtxt_ = new QTextEdit;
     rtxt_->setReadOnly(true);

@@ -4,9 +4,10 @@
 
 #include "common/dll_print.h"
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "report/engine/print_settings.h"
+#include "report/engine/report.h"
 #include "report/engine/report_surface.h"
 
 namespace kx {
@@ -89,7 +90,7 @@ float Set_Grid_Columns(const std::string& title_word, const Print_Grid_Source& g
                        ") Than Available Page Width (" +
                        Format_Value(printable_width * factor, decimals) + " " + unit +
                        ") - Continue Printing?";
-    Msg_Answer answer = Msg().Yes_No_Cancel(text, Title_Error, Msg_Icon::Question);
+    const Msg_Answer answer = Report_Box({text, Title_Error, Msg_Icon::Question, Msg_Buttons::YesNoCancel, 0});
     if (answer == Msg_Answer::No) result = 0;
     if (answer == Msg_Answer::Cancel) result = -1;
   }

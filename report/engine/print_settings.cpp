@@ -7,7 +7,7 @@
 
 #include "common/calc_file_io.h"
 #include "common/globals.h"
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "report/engine/report_values.h"
 
 namespace kx {
@@ -97,7 +97,7 @@ std::string Printer_Ini_Text() {
   return out.Bytes();
 }
 
-bool Print_Settings_IO(int mode) {
+bool Print_Settings_IO(int mode, Notices& found) {
   if (mode == 0) {
     std::string in_ini = Ini_Path(Folders().Ini_Dir);
     std::string in_app = Ini_Path(Folders().App_Dir);
@@ -114,8 +114,7 @@ bool Print_Settings_IO(int mode) {
     std::string path = Ini_Path(Folders().Ini_Dir);
     if (Folders().Ini_Dir.empty() || !Write_File_Safely(path, Printer_Ini_Text())) {
       // The settings in memory stay in force for this run; only keeping them failed.
-      Msg().Error("Unable To Save The Print Settings To " + path +
-                  " - Check The Ini Folder...");
+      found.Error("Unable To Save The Print Settings To " + path + " - Check The Ini Folder...");
       return false;
     }
     return true;

@@ -11,6 +11,8 @@
 #include <string>
 #include <variant>
 
+#include "common/notices.h"
+
 namespace kx {
 
 // A slot holds nothing (start-up), a text or a number.
@@ -24,8 +26,9 @@ std::string Setting_Text(int index);
 double Setting_Number(int index);
 
 // Mode 0 reads printer.ini (the Ini folder's, else the program folder's, else defaults);
-// mode 1 writes the Ini folder's printer.ini. Returns false when writing failed.
-bool Print_Settings_IO(int mode);
+// mode 1 writes the Ini folder's printer.ini. Returns false when writing failed, its message
+// in `found`.
+bool Print_Settings_IO(int mode, Notices& found);
 
 // The text of printer.ini for the settings in memory.
 std::string Printer_Ini_Text();

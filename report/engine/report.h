@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/notices.h"
 #include "report/engine/report_surface.h"
 
 namespace kx {
@@ -43,8 +44,8 @@ inline const std::string Prompt_Check_Printer =
     "Error Printing - Check Printer And Connections, And Try Again...";
 
 // What the engine needs of the windowing layer. Without hooks the engine runs alone (tests):
-// the pointer is not changed, no events run, a local dialog flag is used, and the date is the
-// C library's short date.
+// the pointer is not changed, no events run, a local dialog flag is used, the date is the
+// C library's short date, and every box takes its default button unseen.
 struct Report_Hooks {
   std::function<void(int)> set_pointer;          // -1 hourglass, 0 normal
   std::function<void()> process_events;          // let pending window events run once
@@ -53,8 +54,15 @@ struct Report_Hooks {
   std::function<int&()> dialog_flag;             // the program's Dialog_Flag
   // The gas-property texts of the open base-conditions dialog; nullopt when it is not open.
   std::function<std::optional<struct Gas_Block_Texts>()> open_base_cond_texts;
+  // Shows a box of the run (a printing error, the Retry/Cancel prompt, a question) and gives
+  // the answer.
+  std::function<Msg_Answer(const Msg_Request&)> show_box;
 };
 Report_Hooks& Hooks();
+// A box of the run, through the hook (its default answer without one).
+Msg_Answer Report_Box(const Msg_Request& request);
+// The notices a step of the run found, shown in order through the hook.
+void Report_Notices(Notices& found);
 int& Report_Dialog_Flag();
 // Today in the short date form (the hook's, else the C library's).
 std::string Today_Text();

@@ -152,7 +152,10 @@ void Print_Gas_Block(const Gas_Record& record, const Gas_Print_Flags& flags, flo
     texts->ZF_Method = Get_ZF_Method_Name(record.ZF_Method);
   } else {
     Base_Cond_Texts file;
-    if (Get_Base_Cond_Text(file)) {
+    Notices found;
+    const int read = Get_Base_Cond_Text(file, found);
+    Report_Notices(found);
+    if (read) {
       texts = Gas_Block_Texts{file.Pressure,         file.Temperature,      file.Specific_Gravity,
                               file.Viscosity,        file.Heating_Value,    file.Specific_Heat_Ratio,
                               file.Gas_File,         file.Patm_Method_Name, file.ZF_Method_Name,

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/messenger.h"
+#include "common/notices.h"
 #include "report/engine/report.h"
 
 namespace kx {
@@ -98,7 +98,7 @@ bool Print_Drawing_Section(const Drawing_Section& section, std::int16_t& page) {
     if (!section.make) throw std::runtime_error("no drawing");
     Print_Drawing(section.make(), section.heading, page);
   } catch (const std::exception&) {
-    Msg().Error("Error Printing " + section.heading);
+    Report_Box(Error_Request("Error Printing " + section.heading));
     Report_Dialog_Flag() = -1;
     drawn = false;
   }

@@ -5,7 +5,6 @@
 
 #include "common/dll_print.h"
 #include "common/globals.h"
-#include "common/messenger.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report.h"
 
@@ -25,6 +24,16 @@ std::int16_t& Footer_No_Date() {
 Report_Hooks& Hooks() {
   static Report_Hooks hooks;
   return hooks;
+}
+
+Msg_Answer Report_Box(const Msg_Request& request) {
+  return Hooks().show_box ? Hooks().show_box(request) : Default_Answer(request);
+}
+
+void Report_Notices(Notices& found) {
+  std::vector<Msg_Request> list = std::move(found.list);
+  found.list.clear();
+  for (const Msg_Request& r : list) Report_Box(r);
 }
 
 int& Report_Dialog_Flag() {
@@ -174,8 +183,8 @@ void Print_New_Page(std::int16_t& page) {
 }
 
 void Print_Error(int status) {
-  if (status == Status_Not_Set_Up) Msg().Error("Error Printing...");
-  if (status == Status_Canceled) Msg().Error("Printing Canceled By User...");
+  if (status == Status_Not_Set_Up) Report_Box(Error_Request("Error Printing..."));
+  if (status == Status_Canceled) Report_Box(Error_Request("Printing Canceled By User..."));
 }
 
 void Get_Page_Layout(float& left, float& right, float& top, float& bottom, float& width,
@@ -221,7 +230,7 @@ void Report_Run::Step(const std::function<void()>& step) {
       step();
       return;
     } catch (const std::exception&) {
-      if (Msg().Retry_Cancel(prompt_, Title_Error, Msg_Icon::Warning) != Msg_Answer::Retry) {
+      if (Report_Box({prompt_, Title_Error, Msg_Icon::Warning, Msg_Buttons::RetryCancel, 0}) != Msg_Answer::Retry) {
         Report_Dialog_Flag() = -1;
         status_ = Status_Prompt_Canceled;
         running_ = false;
@@ -264,7 +273,7 @@ int Report_Run::Finish() {
         surface->End_Doc(keep);
         closing = false;
       } catch (const std::exception&) {
-        if (Msg().Retry_Cancel(prompt_, Title_Error, Msg_Icon::Warning) != Msg_Answer::Retry) {
+        if (Report_Box({prompt_, Title_Error, Msg_Icon::Warning, Msg_Buttons::RetryCancel, 0}) != Msg_Answer::Retry) {
           // Cancel while closing: give the document up without asking again.
           Report_Dialog_Flag() = -1;
           status_ = Status_Prompt_Canceled;

@@ -165,6 +165,7 @@ void Install_Report_Hooks() {
   h.date_text = [] {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
   };
+  h.show_box = [](const Msg_Request& request) { return Msg().Show(request); };
   h.open_base_cond_texts = [] {
     return open_base_cond_texts ? open_base_cond_texts() : std::optional<Gas_Block_Texts>{};
   };

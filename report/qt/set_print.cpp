@@ -19,6 +19,7 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
+#include "common/notices.h"
 #include "common/dll_print.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -152,7 +153,9 @@ void SetPrint::Load() {
   Place_Form(this, Form_Number, 0.5f, 0.5f, 0);
   // Placed again once the layout has its size: a position kept from this run, else centred.
   Place_When_Shown(this, [this] { Reposition_Form(this, Form_Number, 0.5f, 0.5f); });
-  Print_Settings_IO(0);
+  Notices found;
+  Print_Settings_IO(0, found);
+  Show_Notices(found);
   for (int i = 0; i < 4; ++i) DAT[static_cast<size_t>(i)]->setText(Number_Text(i + 2, 2));
   DAT[4]->setText(QString::fromStdString(Setting_Text(0)));
   DAT[5]->setText(Number_Text(1, 1));
@@ -185,7 +188,9 @@ void SetPrint::Save_Data() {
   s[9] = CK[1]->isChecked() ? 1.0 : 0.0;
   s[10] = CK[2]->isChecked() ? 1.0 : 0.0;
   Settings().Printer_Name = LST_0->currentText().toStdString();
-  Print_Settings_IO(1);
+  Notices found;
+  Print_Settings_IO(1, found);
+  Show_Notices(found);
 }
 
 void SetPrint::Refuse(const std::string& text, QLineEdit* field) {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // Engine folders whose messages still go straight to the messenger; each leaves this list
 // once its engine hands back what it found.
-const std::set<std::string> Still_To_Do = {"gas/engine", "meters/engine", "report/engine"};
+const std::set<std::string> Still_To_Do = {};
 
 // The messenger and the dialogue's bridge to it.
 const std::set<std::string> Messenger_Files = {"common/messenger.cpp", "common/messenger.h",

@@ -10,6 +10,7 @@
 #include "gas/engine/calc_zf.h"
 #include "gas_test_support.h"
 #include "tests/support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -45,7 +46,7 @@ TEST(AGA10, SpeedOfSoundOfTheExampleGases) {
     for (const auto& r : rows) {
       float Z = 0;
       std::string text;
-      double w = Calc_AGA10(test::Psia_Of_MPa(r.P), test::Rankine_Of_K(r.T), Z, 14.7f, rec, text) / 3.281;
+      double w = Calc_AGA10(test::Psia_Of_MPa(r.P), test::Rankine_Of_K(r.T), Z, 14.7f, rec, text, test::Boxes()) / 3.281;
       EXPECT_NEAR(w, r.W[g], r.W[g] * 3e-5) << "gas " << g << " at " << r.T << " K, " << r.P << " MPa";
       EXPECT_NE(text.find("Isentropic Exponent (k) = "), std::string::npos);
     }
@@ -94,7 +95,7 @@ TEST(AGA10, RefusalsAndCompressibilityOutcomes) {
   };
   for (const auto& c : cases) {
     msg.Clear();
-    double r = Calc_AGA10(c.P, c.T, Z, 14.7f, c.rec, text);
+    double r = Calc_AGA10(c.P, c.T, Z, 14.7f, c.rec, text, test::Boxes());
     EXPECT_NEAR(r, c.result, 1e-4) << c.message;
     ASSERT_FALSE(msg.Shown().empty()) << c.message;
     EXPECT_EQ(msg.Shown().back().text, c.message);
@@ -104,9 +105,9 @@ TEST(AGA10, RefusalsAndCompressibilityOutcomes) {
   // at atmospheric pressure only).
   for (auto [P, T] : {std::pair{14.7f, 260.0f}, std::pair{1000.0f, 860.0f}}) {
     msg.Clear();
-    EXPECT_GT(Calc_AGA10(P, T, Z, 14.7f, Record_For(file), text), 0) << T;
+    EXPECT_GT(Calc_AGA10(P, T, Z, 14.7f, Record_For(file), text, test::Boxes()), 0) << T;
   }
-  EXPECT_GT(Calc_AGA10(20000, 519.67f, Z, 14.7f, Record_For(file), text), 0);
+  EXPECT_GT(Calc_AGA10(20000, 519.67f, Z, 14.7f, Record_For(file), text, test::Boxes()), 0);
 }
 
 TEST(AGA10, CompositionQuestionsAndErrors) {
@@ -142,7 +143,7 @@ TEST(AGA10, CompositionQuestionsAndErrors) {
     msg.Answer(Msg_Answer::No);
     float Z = -5;
     std::string text = "kept";
-    double r = Calc_AGA10(1000, 519.67f, Z, 14.7f, rec, text);
+    double r = Calc_AGA10(1000, 519.67f, Z, 14.7f, rec, text, test::Boxes());
     if (!c.message) {
       EXPECT_TRUE(msg.Shown().empty()) << i;
       EXPECT_GT(r, 0) << i;
@@ -176,7 +177,7 @@ TEST(AGA10, TwentyOneComponentGasAtTheReportsDenseState) {
   float P = test::Psia_Of_MPa(50), T = test::Rankine_Of_K(400);
   float Z = 0;
   std::string text;
-  double w = Calc_AGA10(P, T, Z, 14.7f, rec, text) / 3.281;
+  double w = Calc_AGA10(P, T, Z, 14.7f, rec, text, test::Boxes()) / 3.281;
   EXPECT_NEAR(w, 712.6393684057903, 712.64 * 3e-5);
   EXPECT_NEAR(Z, 1.173801364147326, 1e-6);
   auto k = text.find("Isentropic Exponent (k) = ");
@@ -184,10 +185,10 @@ TEST(AGA10, TwentyOneComponentGasAtTheReportsDenseState) {
   EXPECT_NEAR(std::stod(text.substr(k + 26)), 2.672509225184606, 2.6725 * 1e-4);
 
   float density = 0;
-  float z = static_cast<float>(Calc_AGA8_Detail(P, T, rec.Gas_Prop_File_Name, density, 0));
+  float z = static_cast<float>(Calc_AGA8_Detail(P, T, rec.Gas_Prop_File_Name, density, 0, test::Boxes()));
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string props, summary;
-  Calc_Therm_Props(1, 99, P, T, z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  Calc_Therm_Props(1, 99, P, T, z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, test::Boxes());
   EXPECT_NEAR(JT, 7.432969304794577e-5 * 1000, 0.0743 * 3e-4);
 }
 
@@ -248,7 +249,7 @@ TEST(AGA10, NoSpeedOfSoundWhereTheEquationLeavesTheGasRegion) {
     msg.Answer(Msg_Answer::Yes);
     float Z = 0;
     std::string text = "kept";
-    EXPECT_THROW(Calc_AGA10(c.P, c.T, Z, 14.7f, Record_For(c.file), text), Engineering_Fault) << c.T;
+    EXPECT_THROW(Calc_AGA10(c.P, c.T, Z, 14.7f, Record_For(c.file), text, test::Boxes()), Engineering_Fault) << c.T;
     EXPECT_EQ(text, "kept");
   }
 }
@@ -259,10 +260,10 @@ TEST(ThermProps, AllPropertiesOfAPipelineGas) {
   float sg = 0.6f, density = 0;
   std::int16_t flag = 0;
   float P = 1000, T = 519.67f;
-  float Z = Calc_ZF(ZF_AGA8_Detail, P, 14.7f, 14.73f, 519.67f, sg, T, rec.Gas_Prop_File_Name, density, flag, 1);
+  float Z = Calc_ZF(ZF_AGA8_Detail, P, 14.7f, 14.73f, 519.67f, sg, T, rec.Gas_Prop_File_Name, density, flag, 1, test::Boxes());
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string props, summary;
-  float r = Calc_Therm_Props(1, 99, P, T, Z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  float r = Calc_Therm_Props(1, 99, P, T, Z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, test::Boxes());
   EXPECT_EQ(r, Cp);
   // Pipeline gas at 1000 psia and 60 F: Cp/Cv about 1.5, Joule-Thomson about 4.5 K/MPa
   // (0.056 F/psi), the figures gas engineers use.
@@ -276,7 +277,7 @@ TEST(ThermProps, AllPropertiesOfAPipelineGas) {
   // Other method codes do nothing.
   float H2 = 7;
   std::string untouched = "x";
-  EXPECT_EQ(Calc_Therm_Props(2, 99, P, T, Z, 1, density, 14.7f, rec, H2, S, Cv, Cp, JT, untouched, untouched), 0);
+  EXPECT_EQ(Calc_Therm_Props(2, 99, P, T, Z, 1, density, 14.7f, rec, H2, S, Cv, Cp, JT, untouched, untouched, test::Boxes()), 0);
   EXPECT_EQ(H2, 7);
   EXPECT_EQ(untouched, "x");
 }
@@ -286,7 +287,7 @@ TEST(ThermProps, SelectorRunsItsOperationsAndChecksStopEarly) {
   Gas_Record rec = Record_For(test::Write_Prp(dir, "g.prp", test::AGA8_Example_Gas(0)));
   float H = 0, S = 5, Cv = 7, Cp = 9, JT = 0;
   std::string props, summary;
-  float r = Calc_Therm_Props(1, 1, 800, 519.67f, 0.9f, 1, 2, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  float r = Calc_Therm_Props(1, 1, 800, 519.67f, 0.9f, 1, 2, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, test::Boxes());
   EXPECT_EQ(r, H);
   EXPECT_EQ(S, 0);  // set by the successful load
   EXPECT_EQ(Cv, 7);
@@ -297,13 +298,13 @@ TEST(ThermProps, SelectorRunsItsOperationsAndChecksStopEarly) {
   test::Scripted_Messenger msg;
   float H2 = 3;
   std::string kept = "kept";
-  EXPECT_EQ(Calc_Therm_Props(1, 99, 800, 860.1f, 0.9f, 1, 2, 14.7f, rec, H2, S, Cv, Cp, JT, kept, kept), -1);
+  EXPECT_EQ(Calc_Therm_Props(1, 99, 800, 860.1f, 0.9f, 1, 2, 14.7f, rec, H2, S, Cv, Cp, JT, kept, kept, test::Boxes()), -1);
   EXPECT_EQ(msg.Last().text, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
   EXPECT_EQ(H2, 3);
   EXPECT_EQ(kept, "kept");
   EXPECT_EQ(S, 0);
   EXPECT_EQ(Calc_Therm_Props(1, 99, 800, 519.67f, 0.9f, 1, 2, 14.7f, Record_For("None"), H2, S, Cv, Cp, JT, kept,
-                             kept),
+                             kept, test::Boxes()),
             0);
   EXPECT_EQ(S, -1);
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File None...");
@@ -315,7 +316,7 @@ TEST(ThermProps, ZeroPressureGivesTheIdealGasLimit) {
   // the coefficient at falling pressure. The entropy has no finite value there.
   test::Temp_Dir dir;
   Gas_Record rec = Record_For(test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1)));
-  auto eq = Composition_For(rec.Gas_Prop_File_Name, true);
+  auto eq = Composition_For(rec.Gas_Prop_File_Name, true, test::Boxes());
   ASSERT_TRUE(eq);
   AGA8_Fractions x = AGA8_Fractions_Of(eq->data(), true);
   float T = 519.67f;
@@ -324,26 +325,26 @@ TEST(ThermProps, ZeroPressureGivesTheIdealGasLimit) {
 
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string props, summary;
-  Calc_Therm_Props(1, 4, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  Calc_Therm_Props(1, 4, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, test::Boxes());
   EXPECT_FLOAT_EQ(Cv, (cp0 - 8.31451) / M);
   EXPECT_FLOAT_EQ(Cp, cp0 / M);
-  Calc_Therm_Props(1, 1, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  Calc_Therm_Props(1, 1, 0, T, 1, 1, 0, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, test::Boxes());
   EXPECT_FLOAT_EQ(H, 4.184 * Calc_Ideal_Gas_H(x, Tk) / M * 1000);
   ASSERT_TRUE(std::isfinite(JT));
   float JT0 = JT;
   float sg = 0.6f, density = 0;
   std::int16_t flag = 0;
-  float z = Calc_ZF(ZF_AGA8_Detail, 0.01f, 14.7f, 14.73f, 519.67f, sg, T, rec.Gas_Prop_File_Name, density, flag, 0);
-  Calc_Therm_Props(1, 4, 0.01f, T, z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary);
+  float z = Calc_ZF(ZF_AGA8_Detail, 0.01f, 14.7f, 14.73f, 519.67f, sg, T, rec.Gas_Prop_File_Name, density, flag, 0, test::Boxes());
+  Calc_Therm_Props(1, 4, 0.01f, T, z, 1, density, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, test::Boxes());
   EXPECT_NEAR(JT0, JT, 1e-4 * JT);
   EXPECT_NEAR(JT0, 4.9, 0.5);  // a methane-rich gas near 60 F
 
   float S2 = 7;
-  EXPECT_THROW(Calc_Therm_Props(1, 99, 0, T, 1, 1, 0, 14.7f, rec, H, S2, Cv, Cp, JT, props, summary),
+  EXPECT_THROW(Calc_Therm_Props(1, 99, 0, T, 1, 1, 0, 14.7f, rec, H, S2, Cv, Cp, JT, props, summary, test::Boxes()),
                Engineering_Fault);
   // A Cp of 0 handed to the Joule-Thomson step is the caller's fault, never an infinity.
   Cp = 0;
-  EXPECT_THROW(Calc_Therm_Props(1, 1, 800, T, 0.9f, 1, 2, 14.7f, rec, H, S, Cv, Cp, JT, props, summary),
+  EXPECT_THROW(Calc_Therm_Props(1, 1, 800, T, 0.9f, 1, 2, 14.7f, rec, H, S, Cv, Cp, JT, props, summary, test::Boxes()),
                Engineering_Fault);
 }
 

@@ -6,6 +6,7 @@
 #include "gas/engine/calc_zf.h"
 #include "gas_test_support.h"
 #include "tests/support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -35,7 +36,7 @@ TEST(AGA8Detail, FiveExampleGasesOfTheReport) {
     std::string file = test::Write_Prp(dir, test::Prp_Name("gas", g), AGA8_Example_Gas(g));
     for (const auto& r : rows) {
       float density = -1;
-      double Z = Calc_AGA8_Detail(Psia_Of_MPa(r.P), Rankine_Of_K(r.T), file, density, 1);
+      double Z = Calc_AGA8_Detail(Psia_Of_MPa(r.P), Rankine_Of_K(r.T), file, density, 1, test::Boxes());
       EXPECT_NEAR(Z, r.Z[g], 1e-6) << "gas " << g << " at " << r.T << " K, " << r.P << " MPa";
       // Density in lbm/ft3 from the ideal-gas relation with the report's molar mass.
       double expected = (r.P / 0.006894757) * molar_mass[g] / (r.Z[g] * 10.73164 * r.T * 1.8);
@@ -82,7 +83,7 @@ TEST(AGA8Detail, RangeCodesAtTheirBounds) {
   for (const auto& c : cases) {
     std::string file = test::Write_Prp(dir, test::Prp_Name("g", i++), c.gas);
     float density = -1;
-    double Z = Calc_AGA8_Detail(c.P_psia, c.T_R, file, density, 1);
+    double Z = Calc_AGA8_Detail(c.P_psia, c.T_R, file, density, 1, test::Boxes());
     if (c.expected == 0) {
       EXPECT_GT(Z, 0) << i;
     } else {
@@ -95,25 +96,25 @@ TEST(AGA8Detail, RangeCodesAtTheirBounds) {
 TEST(AGA8Detail, FileAndEnergyFailures) {
   test::Scripted_Messenger msg;
   float density = -1;
-  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, "None", density, 0), -1);
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, "None", density, 0, test::Boxes()), -1);
   ASSERT_EQ(msg.Shown().size(), 1u);
   EXPECT_EQ(msg.Shown()[0].text, "Error Reading Gas Properties File None...");
 
   test::Temp_Dir dir;
   // No component of the equation: unity, no density; the message only with the checks on.
   std::string air = test::Write_Prp(dir, "air.prp", {{SC_Air, 100}});
-  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, air, density, 0), 1.0);
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, air, density, 0, test::Boxes()), 1.0);
   EXPECT_EQ(density, 0);
   std::string other = test::Write_Prp(dir, "other.prp", {{SC_Ethylene, 50}, {SC_Other, 50}});
-  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, other, density, 1), 1.0);
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, other, density, 1, test::Boxes()), 1.0);
   EXPECT_EQ(msg.Shown().back().text, "Error Calculating Energy Parameter...");
   EXPECT_EQ(msg.Shown().size(), 2u);
 
   // Ethylene is dropped, not normalised away: 90 % methane with 10 % ethylene is 90 % methane.
   std::string with_ethylene = test::Write_Prp(dir, "eth.prp", {{SC_Methane, 90}, {SC_Ethylene, 10}});
   std::string methane90 = test::Write_Prp(dir, "m90.prp", {{SC_Methane, 90}});
-  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, with_ethylene, density, 1),
-            Calc_AGA8_Detail(1000, 519.67f, methane90, density, 1));
+  EXPECT_EQ(Calc_AGA8_Detail(1000, 519.67f, with_ethylene, density, 1, test::Boxes()),
+            Calc_AGA8_Detail(1000, 519.67f, methane90, density, 1, test::Boxes()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gas/engine/aga8_gross.h"
 #include "gas_test_support.h"
 #include "tests/support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -62,9 +63,9 @@ TEST(AGA8Gross, MethodsOneAndTwoOnTheExampleGases) {
     float density = 0;
     std::int16_t violation = 0;
     float P = test::Psia_Of_MPa(6), T = test::Rankine_Of_K(273.15);
-    EXPECT_NEAR(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, file, 1, density, violation), method1[g], 2e-6) << g;
+    EXPECT_NEAR(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, file, 1, density, violation, test::Boxes()), method1[g], 2e-6) << g;
     EXPECT_GT(density, 0);
-    EXPECT_NEAR(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, file, 2, density, violation), method2[g], 2e-6) << g;
+    EXPECT_NEAR(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, file, 2, density, violation, test::Boxes()), method2[g], 2e-6) << g;
     EXPECT_EQ(violation, 0);
   }
 }
@@ -79,21 +80,21 @@ TEST(AGA8Gross, IdealGravityAsksAndYesRecordsTheViolation) {
   std::string ideal = test::Write_Prp(dir, "ideal.prp", gas, in.heating_value, ideal_gravity, 0);
   float P = 1000, T = 519.67f, density = 0;
   std::int16_t violation = 0;
-  float z_real = Calc_AGA8_Gross(P, T, 14.73f, 519.67f, real, 2, density, violation);
+  float z_real = Calc_AGA8_Gross(P, T, 14.73f, 519.67f, real, 2, density, violation, test::Boxes());
 
   test::Scripted_Messenger msg;
   msg.Answer(Msg_Answer::No);
-  EXPECT_EQ(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, ideal, 2, density, violation), -1);
+  EXPECT_EQ(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, ideal, 2, density, violation, test::Boxes()), -1);
   EXPECT_EQ(violation, 0);
   EXPECT_EQ(density, 0);
   ASSERT_EQ(msg.Shown().size(), 1u);
   EXPECT_EQ(msg.Last().buttons, Msg_Buttons::YesNo);
   EXPECT_EQ(msg.Last().default_button, 1);
   msg.Answer(Msg_Answer::Yes);
-  EXPECT_NEAR(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, ideal, 2, density, violation), z_real, 2e-6);
+  EXPECT_NEAR(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, ideal, 2, density, violation, test::Boxes()), z_real, 2e-6);
   EXPECT_EQ(violation, 1);
 
-  EXPECT_EQ(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, "None", 1, density, violation), -1);
+  EXPECT_EQ(Calc_AGA8_Gross(P, T, 14.73f, 519.67f, "None", 1, density, violation, test::Boxes()), -1);
   EXPECT_EQ(msg.Last().text, "Error Reading The Gas Properties File...");
 }
 

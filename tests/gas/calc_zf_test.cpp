@@ -9,6 +9,7 @@
 #include "gas/engine/gerg88.h"
 #include "gas_test_support.h"
 #include "tests/support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -17,11 +18,11 @@ TEST(CalcZF, CodesWithoutAMethod) {
   for (std::int16_t code : {0, 9, 14, -1}) {
     float sg = 0.6f, density = 7;
     std::int16_t flag = 0;
-    EXPECT_EQ(Calc_ZF(code, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 1), 1.0f) << code;
+    EXPECT_EQ(Calc_ZF(code, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 1, test::Boxes()), 1.0f) << code;
   }
   float sg = 0.6f, density = 7;
   std::int16_t flag = 3;
-  EXPECT_EQ(Calc_ZF(ZF_Entered, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 1), 0.0f);
+  EXPECT_EQ(Calc_ZF(ZF_Entered, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 1, test::Boxes()), 0.0f);
   EXPECT_EQ(density, 7);
   EXPECT_EQ(flag, 3);
 }
@@ -38,7 +39,7 @@ TEST(CalcZF, GpsaCorrelation) {
   EXPECT_GT(Calc_Z_GPSA(1000, 0.6f, 519.67f), 0.84);
   float sg = 0.6f, density = 0;
   std::int16_t flag = 0;
-  EXPECT_EQ(Calc_ZF(ZF_GPSA, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 1),
+  EXPECT_EQ(Calc_ZF(ZF_GPSA, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 1, test::Boxes()),
             Calc_Z_GPSA(1000, 0.6f, 519.67f));
 }
 
@@ -87,7 +88,7 @@ TEST(CalcZF, ArithmeticFaultsReachTheCalculatingScreen) {
   EXPECT_THROW(Calc_Sonic_Velocity(-1.3f, 519.67f, 0.6f), Engineering_Fault);
   float sg = 0.6f, density = 0;
   std::int16_t flag = 0;
-  EXPECT_THROW(Calc_ZF(ZF_GPSA, 500, 14.7f, 14.73f, 519.67f, sg, 0, "None", density, flag, 1), Engineering_Fault);
+  EXPECT_THROW(Calc_ZF(ZF_GPSA, 500, 14.7f, 14.73f, 519.67f, sg, 0, "None", density, flag, 1, test::Boxes()), Engineering_Fault);
 }
 
 TEST(CalcZF, EveryMethodThroughOneGasFile) {
@@ -96,7 +97,7 @@ TEST(CalcZF, EveryMethodThroughOneGasFile) {
   std::string file = test::Write_Prp(dir, "amarillo.prp", test::AGA8_Example_Gas(1), 1035, 0.605f, 1);
   float sg = 0.605f, density = 0;
   std::int16_t flag = 0;
-  float detail = Calc_ZF(ZF_AGA8_Detail, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1);
+  float detail = Calc_ZF(ZF_AGA8_Detail, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1, test::Boxes());
   EXPECT_GT(density, 0);
   EXPECT_NEAR(detail, 0.87, 0.02);
   struct Case {
@@ -108,7 +109,7 @@ TEST(CalcZF, EveryMethodThroughOneGasFile) {
   for (const auto& c : cases) {
     test::Scripted_Messenger msg;
     sg = 0.605f;
-    float z = Calc_ZF(c.code, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1);
+    float z = Calc_ZF(c.code, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, file, density, flag, 1, test::Boxes());
     EXPECT_NEAR(z, detail, c.tolerance) << c.code;
     EXPECT_TRUE(msg.Shown().empty()) << c.code;
   }
@@ -122,10 +123,10 @@ TEST(GERG88, AgreesWithTheDetailTableWithinItsUncertainty) {
   for (int g = 0; g < 3; ++g) {
     std::string file = test::Write_Prp(dir, test::Prp_Name("sgerg", g), test::AGA8_Example_Gas(gases[g]));
     float density = 0;
-    EXPECT_NEAR(Calc_GERG88(test::Psia_Of_MPa(6), test::Rankine_Of_K(273.15), file, density, 0), published[g][0],
+    EXPECT_NEAR(Calc_GERG88(test::Psia_Of_MPa(6), test::Rankine_Of_K(273.15), file, density, 0, test::Boxes()), published[g][0],
                 1.5e-3)
         << g;
-    EXPECT_NEAR(Calc_GERG88(test::Psia_Of_MPa(6), test::Rankine_Of_K(293.15), file, density, 0), published[g][1],
+    EXPECT_NEAR(Calc_GERG88(test::Psia_Of_MPa(6), test::Rankine_Of_K(293.15), file, density, 0, test::Boxes()), published[g][1],
                 1.5e-3)
         << g;
     EXPECT_GT(density, 0);
@@ -163,7 +164,7 @@ TEST(GERG88, RangeCodes) {
   for (const auto& c : cases) {
     std::string file = test::Write_Prp(dir, test::Prp_Name("r", i++), c.gas);
     float density = -1;
-    double z = Calc_GERG88(c.P, c.T, file, density, 1);
+    double z = Calc_GERG88(c.P, c.T, file, density, 1, test::Boxes());
     if (c.code == 0) {
       EXPECT_GT(z, 0.5) << i;
     } else {
@@ -174,11 +175,11 @@ TEST(GERG88, RangeCodes) {
   // Without the checks pure nitrogen is calculated; a pressure of 0 gives Z = 1, no density.
   std::string n2 = test::Write_Prp(dir, "n2.prp", {{SC_Nitrogen, 100}});
   float density = 0;
-  EXPECT_GT(Calc_GERG88(1000, 519.67f, n2, density, 0), 0.9);
-  EXPECT_EQ(Calc_GERG88(0, 519.67f, n2, density, 0), 1.0);
+  EXPECT_GT(Calc_GERG88(1000, 519.67f, n2, density, 0, test::Boxes()), 0.9);
+  EXPECT_EQ(Calc_GERG88(0, 519.67f, n2, density, 0, test::Boxes()), 1.0);
   EXPECT_EQ(density, 0);
   test::Scripted_Messenger msg;
-  EXPECT_EQ(Calc_GERG88(1000, 519.67f, "None", density, 1), -1);
+  EXPECT_EQ(Calc_GERG88(1000, 519.67f, "None", density, 1, test::Boxes()), -1);
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File None...");
 }
 
@@ -208,7 +209,7 @@ TEST(GERG88, BoundsEnteredExactlyAreInside) {
   for (const auto& c : cases) {
     std::string file = test::Write_Prp(dir, test::Prp_Name("b", i++), c.gas);
     float density = -1;
-    double z = Calc_GERG88(c.P, c.T, file, density, 1);
+    double z = Calc_GERG88(c.P, c.T, file, density, 1, test::Boxes());
     if (c.code == 0) {
       EXPECT_GT(z, 0.5) << i;
       EXPECT_GT(density, 0) << i;

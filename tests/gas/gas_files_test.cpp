@@ -12,6 +12,7 @@
 #include "gas/engine/gas_record.h"
 #include "gas_test_support.h"
 #include "tests/support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -249,20 +250,20 @@ TEST(BaseConditions, ConversionAndMissingFiles) {
   r.ZF_Method = 5;
   r.Heating_Value = 9;
   r.Patm_Method = 3;
-  EXPECT_FALSE(Get_Base_Cond(1, r));
+  EXPECT_FALSE(Get_Base_Cond(1, r, test::Show_Found().notices()));
   EXPECT_EQ(msg.Last().text, "Missing Base Conditions File...");
   EXPECT_EQ(r.Patm_Method, 0);
   EXPECT_EQ(r.Heating_Value, 0);
   EXPECT_EQ(r.ZF_Method, 5);
 
   test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Base_File("1016", "mBar (Abs)", "15.6", "Celsius"));
-  ASSERT_TRUE(Get_Base_Cond(1, r));
+  ASSERT_TRUE(Get_Base_Cond(1, r, test::Show_Found().notices()));
   EXPECT_NEAR(r.Base_Pressure, 14.7358, 1e-3);
   EXPECT_NEAR(r.Base_Pressure_Factor, 0.0145038, 1e-6);
   EXPECT_NEAR(r.Base_Temperature, 519.75, 1e-3);
   EXPECT_NEAR(r.Viscosity, 0.0108 * 0.000672, 1e-9);
   EXPECT_EQ(r.ZF_Method, 1);
-  ASSERT_TRUE(Get_Base_Cond(0, r));
+  ASSERT_TRUE(Get_Base_Cond(0, r, test::Show_Found().notices()));
   EXPECT_EQ(r.Base_Pressure, 1016);
   EXPECT_FLOAT_EQ(r.Base_Temperature, 15.6f);
 
@@ -271,14 +272,14 @@ TEST(BaseConditions, ConversionAndMissingFiles) {
                     Lines({"KX40_BASE", " 2 ", " 2 ", " 4 ", " 3 ", " 3 ", "14.73", "60", ".0108", ".6", "1.3",
                            "Psi (Abs)", "Fahrenheit", "Centipoise", "None"}));
   r.ZF_Method = 8;
-  ASSERT_TRUE(Get_Base_Cond(1, r));
+  ASSERT_TRUE(Get_Base_Cond(1, r, test::Show_Found().notices()));
   EXPECT_EQ(r.Heating_Value, 0);
   EXPECT_EQ(r.Patm_Method, 0);
   EXPECT_EQ(r.ZF_Method, 8);
   EXPECT_FLOAT_EQ(r.Base_Pressure, 14.73f);
   test::Write_Bytes(Folders().Ini_Dir + "SetBaseCond.ini", Lines({"KX20_BASE", "14.73", "60"}));
   msg.Clear();
-  EXPECT_FALSE(Get_Base_Cond(1, r));
+  EXPECT_FALSE(Get_Base_Cond(1, r, test::Show_Found().notices()));
   EXPECT_EQ(msg.Last().text, "Incorrect Version Base Conditions File...");
 }
 
@@ -287,7 +288,7 @@ TEST(BaseConditions, ReportTextsAndNames) {
   Folder_Guard folders(dir);
   test::Write_Bytes(Folders().Ini_Dir + "setbasecond.ini", Base_File("14.73", "Psi (Abs)", "60", "Fahrenheit", 10));
   Base_Cond_Texts t;
-  ASSERT_EQ(Get_Base_Cond_Text(t), 1);
+  ASSERT_EQ(Get_Base_Cond_Text(t, test::Show_Found().notices()), 1);
   EXPECT_EQ(t.Pressure, "14.73 Psi (Abs)");
   EXPECT_EQ(t.Temperature, "60.0 Fahrenheit");
   EXPECT_EQ(t.Heating_Value, "1000 Btu/cf");

@@ -11,6 +11,7 @@
 #include "tests/support/scripted_dialogue.h"
 #include "tests/support/scripted_messenger.h"
 #include "tests/support/hostile_inputs.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Gas_Props_Calc, CompressibilityChecksInTheirOrder) {
     Gas_Record g = gas;
     s.controls[{Role::DAT_LST, 3}].code = c.method;
     c.change(s, g);
-    const ZFactor_Run run = Run_ZFactor(s, g);
+    const ZFactor_Run run = Run_ZFactor(s, g, test::Boxes());
     EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << c.name;
     if (!c.message.empty()) {
       EXPECT_EQ(run.message, c.message) << c.name;
@@ -95,7 +96,7 @@ TEST_F(Gas_Props_Calc, CompressibilityChecksInTheirOrder) {
 TEST_F(Gas_Props_Calc, CompressibilityResultsAndDensities) {
   Method(ZF_GPSA);
   in.Set_Text(Role::UNIT_LST, 103, "Lbm/cf");
-  const ZFactor_Run run = Run_ZFactor(in, gas);
+  const ZFactor_Run run = Run_ZFactor(in, gas, test::Boxes());
   ASSERT_TRUE(run.Done()) << run.message;
   const float p = 500 + Calc_Patm(0, 0, 3);
   const float zf = Calc_Z_GPSA(p, 0.6f, 519.67f);
@@ -107,12 +108,12 @@ TEST_F(Gas_Props_Calc, CompressibilityResultsAndDensities) {
   EXPECT_EQ(Shown(run, 103).find(' '), std::string::npos);
   // No method selected: both factors 1, the ideal-gas densities.
   Method(-1);
-  const ZFactor_Run none = Run_ZFactor(in, gas);
+  const ZFactor_Run none = Run_ZFactor(in, gas, test::Boxes());
   ASSERT_TRUE(none.Done()) << none.message;
   EXPECT_EQ(Shown(none, 102), "1.000");
   // The entered-value method gives no factor here.
   Method(ZF_Entered);
-  EXPECT_EQ(Run_ZFactor(in, gas).message,
+  EXPECT_EQ(Run_ZFactor(in, gas, test::Boxes()).message,
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
             "Another And Retry...");
 }
@@ -121,11 +122,11 @@ TEST_F(Gas_Props_Calc, CompressibilityResultsAndDensities) {
 TEST_F(Gas_Props_Calc, PortingHazardsAreCalculationFaults) {
   // An empty record (base temperature 0) divides zero by zero for the base density.
   Method(ZF_GPSA);
-  EXPECT_ANY_THROW(Run_ZFactor(in, Gas_Record{}));
+  EXPECT_ANY_THROW(Run_ZFactor(in, Gas_Record{}, test::Boxes()));
   // An elevation above the NOAA atmosphere puts a negative base under its power.
   gas.Patm_Method = 5;
   in.Set_Text(Role::DAT, 2, "200000");
-  EXPECT_ANY_THROW(Run_ZFactor(in, gas));
+  EXPECT_ANY_THROW(Run_ZFactor(in, gas, test::Boxes()));
   // A value beyond single precision.
   gas.Patm_Method = 3;
   in.Set_Text(Role::DAT, 2, "0");
@@ -138,7 +139,7 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
   in.Set_Text(Role::UNIT_LST, 101, "J/kg-K");
   in.Set_Text(Role::UNIT_LST, 103, "kJ/kg-K");
   Method(1);
-  const Therm_Run run = Run_Therm(in, gas);
+  const Therm_Run run = Run_Therm(in, gas, test::Boxes());
   ASSERT_TRUE(run.Done()) << run.message;
   const double cv = std::stod(Shown(run, 103)), cp = std::stod(Shown(run, 104));
   EXPECT_GT(cp, cv);
@@ -146,7 +147,7 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
   EXPECT_NE(Shown(run, 102).find("Joule-Thomson Coefficient = "), std::string::npos);
   // No method: a refusal, not zeros shown as properties.
   Method(-1);
-  const Therm_Run none = Run_Therm(in, gas);
+  const Therm_Run none = Run_Therm(in, gas, test::Boxes());
   EXPECT_EQ(none.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(none.focus, (Control_Ref{Role::DAT_LST, 3}));
   EXPECT_TRUE(none.results.empty());
@@ -156,7 +157,7 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
   gas.ZF_Method = ZF_GPSA;
   gas.Gas_Prop_File_Name = dir.File("missing.prp");
   messenger.Clear();
-  const Therm_Run unreadable = Run_Therm(in, gas);
+  const Therm_Run unreadable = Run_Therm(in, gas, test::Boxes());
   EXPECT_FALSE(unreadable.Done());
   EXPECT_TRUE(unreadable.results.empty());
   ASSERT_FALSE(messenger.Shown().empty());
@@ -166,7 +167,7 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
   gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf2.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
   in.Set_Text(Role::DAT, 1, "500");
   messenger.Clear();
-  const Therm_Run hot = Run_Therm(in, gas);
+  const Therm_Run hot = Run_Therm(in, gas, test::Boxes());
   EXPECT_FALSE(hot.Done());
   EXPECT_EQ(messenger.Last().text, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
 }
@@ -198,11 +199,15 @@ TEST_F(Gas_Props_Calc, SonicVelocityNeverShowsAZeroVelocity) {
             "Compressibility Method. Ignore And Continue...");
   EXPECT_FALSE(entered.Done());
   EXPECT_TRUE(entered.results.empty());
-  EXPECT_NE(messenger.Last().text.find("Not Supported By This Calculation Routine"), std::string::npos);
+  // The routine tells it through the run's dialogue, not the messenger.
+  ASSERT_EQ(dialogue.told.size(), 1u);
+  EXPECT_NE(dialogue.told[0].find("Not Supported By This Calculation Routine"), std::string::npos);
+  EXPECT_TRUE(messenger.Shown().empty());
   // Answered No: nothing more.
   dialogue.answers = {false};
-  messenger.Clear();
+  dialogue.told.clear();
   EXPECT_EQ(Run_Sonic(in, gas, dialogue).status, Calc_Outcome::Status::Stopped);
+  EXPECT_TRUE(dialogue.told.empty());
   EXPECT_TRUE(messenger.Shown().empty());
   // With the detail method the question is not asked; the run keeps the flowing Z.
   gas.ZF_Method = ZF_AGA8_Detail;
@@ -227,10 +232,10 @@ TEST_F(Gas_Props_Calc, HostileInputsNeverShowAnUnusableResult) {
   for (int method : {ZF_GPSA, ZF_AGA8_Detail}) {
     Method(method);
     cases.push_back({"compressibility by " + std::to_string(method), in,
-                     [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_ZFactor(x, gas); }, inputs, {}});
+                     [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_ZFactor(x, gas, test::Boxes()); }, inputs, {}});
   }
   cases.push_back({"thermodynamic properties", in,
-                   [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_Therm(x, gas); }, inputs, {}});
+                   [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_Therm(x, gas, test::Boxes()); }, inputs, {}});
   cases.push_back({"sonic velocity", in,
                    [this](const Calc_Snapshot& x) -> Calc_Outcome { return Run_Sonic(x, gas, dialogue); }, inputs, {}});
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);

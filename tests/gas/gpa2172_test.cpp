@@ -5,6 +5,7 @@
 #include "gas/engine/gpa2172.h"
 #include "gas_test_support.h"
 #include "tests/support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -82,8 +83,8 @@ TEST(GPA2172, CompressibilityBothVariants) {
   for (const auto& c : cases) {
     std::string file = test::Write_Prp(dir, test::Prp_Name("gpa", i++), c.gas);
     std::int16_t flag = 0;
-    EXPECT_NEAR(Calc_GPA2172(c.P, 14.73f, file, 0, flag), c.simple, 1e-6) << i;
-    EXPECT_NEAR(Calc_GPA2172(c.P, 14.73f, file, 1, flag), c.rigorous, 1e-6) << i;
+    EXPECT_NEAR(Calc_GPA2172(c.P, 14.73f, file, 0, flag, test::Boxes()), c.simple, 1e-6) << i;
+    EXPECT_NEAR(Calc_GPA2172(c.P, 14.73f, file, 1, flag, test::Boxes()), c.rigorous, 1e-6) << i;
     EXPECT_EQ(flag, 0);
   }
   EXPECT_NEAR(Calc_Z_Air_GPA(14.73f), 0.99958, 5e-6);
@@ -96,20 +97,20 @@ TEST(GPA2172, SimpleVariantAsksAwayFromAtmospheric) {
   std::int16_t flag = 0;
   // 1.05 times atmospheric, below it, a zero atmospheric pressure, or the rigorous variant: no
   // question.
-  Calc_GPA2172(14.7f * 1.05f, 14.7f, file, 0, flag);
-  Calc_GPA2172(10, 14.7f, file, 0, flag);
-  Calc_GPA2172(500, 0, file, 0, flag);
-  Calc_GPA2172(500, 14.7f, file, 1, flag);
+  Calc_GPA2172(14.7f * 1.05f, 14.7f, file, 0, flag, test::Boxes());
+  Calc_GPA2172(10, 14.7f, file, 0, flag, test::Boxes());
+  Calc_GPA2172(500, 0, file, 0, flag, test::Boxes());
+  Calc_GPA2172(500, 14.7f, file, 1, flag, test::Boxes());
   EXPECT_TRUE(msg.Shown().empty());
   msg.Answer(Msg_Answer::No);
-  EXPECT_EQ(Calc_GPA2172(14.7f * 1.2f, 14.7f, file, 0, flag), -1.0);
+  EXPECT_EQ(Calc_GPA2172(14.7f * 1.2f, 14.7f, file, 0, flag, test::Boxes()), -1.0);
   EXPECT_EQ(flag, 0);
   EXPECT_EQ(msg.Last().default_button, 1);
   msg.Answer(Msg_Answer::Yes);
-  EXPECT_GT(Calc_GPA2172(14.7f * 1.2f, 14.7f, file, 0, flag), 0.99);
+  EXPECT_GT(Calc_GPA2172(14.7f * 1.2f, 14.7f, file, 0, flag, test::Boxes()), 0.99);
   EXPECT_EQ(flag, 1);
   msg.Clear();
-  EXPECT_EQ(Calc_GPA2172(14.7f, 14.7f, "None", 1, flag), -1.0);
+  EXPECT_EQ(Calc_GPA2172(14.7f, 14.7f, "None", 1, flag, test::Boxes()), -1.0);
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File None...");
 }
 

@@ -7,6 +7,7 @@
 #include "gas_test_support.h"
 #include "tests/support/hostile_inputs.h"
 #include "tests/support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
   in.decimals.assign(101, 3);
   in.decimals[0] = 8;
   for (int i = 0; i < 8; ++i) messenger.Answer(Msg_Answer::Yes);  // components outside the normal limits
-  const JT_Coefficient_Run run = Run_JT_Coefficient(in, gas);
+  const JT_Coefficient_Run run = Run_JT_Coefficient(in, gas, test::Boxes());
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_NEAR(run.Coefficient, 7.432969304794577e-5 * 1000 * 1.8 * 0.006894757, 2e-7);
   EXPECT_NEAR(run.Mean_Temperature, 720, 1e-3);
@@ -121,7 +122,7 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
   // With a pressure drop and the outlet temperature unknown the mean temperature is that of
   // the solved relation.
   in.Set_Text(Role::DAT, 4, "30");
-  const JT_Coefficient_Run drop = Run_JT_Coefficient(in, gas);
+  const JT_Coefficient_Run drop = Run_JT_Coefficient(in, gas, test::Boxes());
   ASSERT_TRUE(drop.Done()) << drop.message;
   const double dT_F = drop.Coefficient * (20 / 0.006894757);  // F over the drop
   EXPECT_NEAR(drop.Mean_Temperature, 720 - dT_F / 2, 0.01);
@@ -129,7 +130,7 @@ TEST_F(JTT_Calc, CoefficientOfThePublishedTestGas) {
 
   // No gas-property file.
   gas.Gas_Prop_File_Name = "None";
-  EXPECT_EQ(Run_JT_Coefficient(in, gas).message,
+  EXPECT_EQ(Run_JT_Coefficient(in, gas, test::Boxes()).message,
             "No Gas Properties File Assigned. The Selected Method Requires Gas Properties...");
 }
 

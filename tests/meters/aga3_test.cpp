@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "meter_fixture.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using test::Detail_Value;
 using test::Orifice_Run;
 
-using Equation = Orifice_Outcome (*)(const Orifice_Inputs&);
+using Equation = Orifice_Outcome (*)(const Orifice_Inputs&, Calc_Dialogue&);
 
 // Solves the flow of a run, then the differential for that flow and the orifice for both,
 // accepting every question.
@@ -25,17 +26,17 @@ void Expect_Round_Trip(Equation eq, Orifice_Inputs in, const std::string& what) 
   test::Scripted_Messenger msg;
   for (int i = 0; i < 3; ++i) msg.Answer(Msg_Answer::Yes);
   in.Solve_For = "Q";
-  const Orifice_Outcome q = eq(in);
+  const Orifice_Outcome q = eq(in, test::Boxes());
   ASSERT_EQ(q.Status, Meter_Status::Completed) << what;
   ASSERT_GT(q.Q, 1000) << what;
   in.Q = q.Q;
   in.Solve_For = "DP";
-  const Orifice_Outcome dp = eq(in);
+  const Orifice_Outcome dp = eq(in, test::Boxes());
   EXPECT_NEAR(dp.hw, in.hw, Tol_Pressure) << what;
   in.Solve_For = "ORF";
   const float d = in.d;
   in.d = 0;
-  const Orifice_Outcome orf = eq(in);
+  const Orifice_Outcome orf = eq(in, test::Boxes());
   EXPECT_NEAR(orf.d, d, 1e-4) << what;
 }
 
@@ -63,7 +64,7 @@ TEST(AGA3_1985, DifferentialUsesTheRealGasGravityOfTheFlowSolve) {
   Expect_Round_Trip(Eq_AGA3_85, in, "ideal gravity");
   test::Scripted_Messenger msg;
   msg.Answer(Msg_Answer::Yes);
-  const Orifice_Outcome q = Eq_AGA3_85(in);
+  const Orifice_Outcome q = Eq_AGA3_85(in, test::Boxes());
   EXPECT_TRUE(q.Violation);
   ASSERT_FALSE(msg.Shown().empty());
   EXPECT_EQ(msg.Shown()[0].default_button, 1);
@@ -72,7 +73,7 @@ TEST(AGA3_1985, DifferentialUsesTheRealGasGravityOfTheFlowSolve) {
 TEST(AGA3_1985, BaseAndOrificeTemperatureFactors) {
   Orifice_Inputs in = Orifice_Run("Q");
   in.Tf = in.Tr_Orifice;
-  const Orifice_Outcome out = Eq_AGA3_85(in);
+  const Orifice_Outcome out = Eq_AGA3_85(in, test::Boxes());
   EXPECT_EQ(Detail_Value(out.Detail, "Base Pressure Factor (Fpb) = "), 1.0);
   EXPECT_EQ(Detail_Value(out.Detail, "Base Temperature Factor (Ftb) = "), 1.0);
   EXPECT_EQ(Detail_Value(out.Detail, "Orifice Temperature Factor (Fa) = "), 1.0);
@@ -87,8 +88,8 @@ TEST(AGA3_1985, AgreesWithThe1992EquationOnAFlangeTappedRun) {
   test::Scripted_Messenger msg;
   Orifice_Inputs in = Orifice_Run("Q");
   in.Tf = in.Tr_Orifice = in.Tr_Tube;
-  const double q85 = Eq_AGA3_85(in).Q;
-  const double q92 = Eq_AGA3_92(in).Q;
+  const double q85 = Eq_AGA3_85(in, test::Boxes()).Q;
+  const double q92 = Eq_AGA3_92(in, test::Boxes()).Q;
   EXPECT_NEAR(q85 / q92, 1.0, 0.005);
 }
 
@@ -98,14 +99,14 @@ TEST(AGA3_1985, EarlyEndsAndZeroFlows) {
     msg.Answer(Msg_Answer::No);
     Orifice_Inputs in = Orifice_Run("Q");
     in.Gas.Real_Gas_Flag = 0;
-    const Orifice_Outcome out = Eq_AGA3_85(in);
+    const Orifice_Outcome out = Eq_AGA3_85(in, test::Boxes());
     EXPECT_EQ(out.Status, Meter_Status::Gravity_Declined);
     EXPECT_EQ(out.Zf, -99.0f);
     EXPECT_TRUE(out.Detail.empty());
   }
   for (const char* sel : {"ORF", "DP"}) {
     test::Scripted_Messenger msg;
-    const Orifice_Outcome out = Eq_AGA3_85(Orifice_Run(sel));  // flow 0
+    const Orifice_Outcome out = Eq_AGA3_85(Orifice_Run(sel), test::Boxes());  // flow 0
     EXPECT_EQ(out.Status, Meter_Status::Completed);
     EXPECT_EQ(std::string(sel) == "ORF" ? out.d : out.hw, 0.0f) << sel;
     EXPECT_FALSE(out.Detail.empty()) << sel;
@@ -113,7 +114,7 @@ TEST(AGA3_1985, EarlyEndsAndZeroFlows) {
 }
 
 TEST(AGA3_1985, DownstreamTapAddsTheDifferentialToTheStaticPressure) {
-  const Orifice_Outcome out = Eq_AGA3_85(Orifice_Run("Q", 0, 4));
+  const Orifice_Outcome out = Eq_AGA3_85(Orifice_Run("Q", 0, 4), test::Boxes());
   const double pf1 = 500 + 100 / 27.707;
   EXPECT_NEAR(Detail_Value(out.Detail, "Static Upstream Pressure (Pf1) = "), pf1, 1e-4);
   EXPECT_NEAR(Detail_Value(out.Detail, "Pressure Ratio, Upstream Static Pressure (x1) = "), 100 / (27.707 * pf1),
@@ -194,7 +195,7 @@ TEST(AGA3_1992, FlangeTapFlowIsTheMassFlowEquationAtStandardConditions) {
   in.Tf = 540;
   in.Zb = 0.9985f;
   test::Scripted_Messenger msg;
-  const Orifice_Outcome out = Eq_AGA3_92(in);
+  const Orifice_Outcome out = Eq_AGA3_92(in, test::Boxes());
   ASSERT_EQ(out.Status, Meter_Status::Completed);
   EXPECT_TRUE(msg.Shown().empty());
 
@@ -232,10 +233,10 @@ TEST(AGA3_1992, FlowDifferentialAndOrificeAreInverses) {
 
 TEST(AGA3_1992, StandardAndBaseFlowAndPipeTapFactors) {
   test::Scripted_Messenger msg;
-  Orifice_Outcome out = Eq_AGA3_92(Orifice_Run("Q"));
+  Orifice_Outcome out = Eq_AGA3_92(Orifice_Run("Q"), test::Boxes());
   EXPECT_DOUBLE_EQ(Detail_Value(out.Detail, "Volumetric Flow Rate, Standard (Qs) = "),
                    Detail_Value(out.Detail, "Volumetric Flow Rate, Base (Qb) = "));
-  out = Eq_AGA3_92(Orifice_Run("Q", 1));
+  out = Eq_AGA3_92(Orifice_Run("Q", 1), test::Boxes());
   EXPECT_EQ(Detail_Value(out.Detail, "Orifice Calculation Factor (Fc) = "), 1.0);
   EXPECT_EQ(Detail_Value(out.Detail, "Orifice Slope Factor (Fsl) = "), 0.0);
   EXPECT_EQ(Detail_Value(out.Detail, "Coefficient Of Discharge (Cd = Fc + Fsl) = "), 1.0);
@@ -263,12 +264,12 @@ TEST(AGA3_1992, RangeWarningsAtTheirBounds) {
     in.d = c.d;
     in.Alpha_Orifice = in.Alpha_Tube = 0;
     test::Scripted_Messenger msg;
-    Eq_AGA3_92(in);
+    Eq_AGA3_92(in, test::Boxes());
     EXPECT_EQ(msg.Texts(), c.warnings) << c.D << " " << c.d;
   }
   // No flow for the orifice: d = 0 shown with the start ratio 0.5, and only the Reynolds warning.
   test::Scripted_Messenger msg;
-  const Orifice_Outcome out = Eq_AGA3_92(Orifice_Run("ORF"));
+  const Orifice_Outcome out = Eq_AGA3_92(Orifice_Run("ORF"), test::Boxes());
   EXPECT_EQ(out.d, 0);
   EXPECT_EQ(Detail_Value(out.Detail, "Beta Factor (B) = "), 0.5);
   EXPECT_EQ(msg.Texts(), std::vector<std::string>{
@@ -281,7 +282,7 @@ TEST(AGA3_1992, GravityQuestion) {
     msg.Answer(answer);
     Orifice_Inputs in = Orifice_Run("Q");
     in.Gas.Real_Gas_Flag = 0;
-    const Orifice_Outcome out = Eq_AGA3_92(in);
+    const Orifice_Outcome out = Eq_AGA3_92(in, test::Boxes());
     const bool yes = answer == Msg_Answer::Yes;
     EXPECT_EQ(out.Status, yes ? Meter_Status::Completed : Meter_Status::Gravity_Declined);
     EXPECT_EQ(out.Violation, yes);
@@ -299,7 +300,7 @@ TEST(MeterEquations, UnsupportedCompressibilityAndFaults) {
   test::Scripted_Messenger msg;
   float density = 0, z = 5;
   std::int16_t violation = 0;
-  EXPECT_FALSE(Meter_Z(ZF_Entered, 100, 14.7f, 14.73f, 519.67f, 0.6f, 519.67f, "None", density, violation, true, z));
+  EXPECT_FALSE(Meter_Z(ZF_Entered, 100, 14.7f, 14.73f, 519.67f, 0.6f, 519.67f, "None", density, violation, true, z, test::Boxes()));
   EXPECT_EQ(z, 0);
   EXPECT_EQ(msg.Last().text,
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
@@ -308,11 +309,11 @@ TEST(MeterEquations, UnsupportedCompressibilityAndFaults) {
   Orifice_Inputs in = Orifice_Run("DP");
   in.Q = 1e6;
   in.Gas.Specific_Heat_Ratio = 0;
-  EXPECT_THROW(Eq_AGA3_92(in), Engineering_Fault);
-  EXPECT_THROW(Eq_AGA3_85(in), Engineering_Fault);
+  EXPECT_THROW(Eq_AGA3_92(in, test::Boxes()), Engineering_Fault);
+  EXPECT_THROW(Eq_AGA3_85(in, test::Boxes()), Engineering_Fault);
   in = Orifice_Run("Q");
   in.Tf = 0;
-  EXPECT_THROW(Eq_AGA3_85(in), Engineering_Fault);
+  EXPECT_THROW(Eq_AGA3_85(in, test::Boxes()), Engineering_Fault);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/scripted_dialogue.h"
 #include "support/scripted_messenger.h"
 #include "support/hostile_inputs.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -78,7 +79,7 @@ TEST(ConeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
     Scripted_Dialogue d;
     const Cone_Run q = Run_Cone(Cone_Case(method, Cone_Solve_Flow), Gas(), d);
     ASSERT_TRUE(q.Done()) << q.message;
-    const Cone_Outcome direct = Eq_McCrometer(Direct(method, Cone_Solve_Flow));
+    const Cone_Outcome direct = Eq_McCrometer(Direct(method, Cone_Solve_Flow), test::Boxes());
     const double flow = Result(q, 3);
     EXPECT_NEAR(flow, direct.Q, direct.Q * 2e-6) << method;
     EXPECT_NEAR(Result(q, 101), direct.V_Tube, 1e-3);
@@ -157,18 +158,23 @@ TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
     const Cone_Run out = Run_Cone(huge, Gas(), d);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
     EXPECT_TRUE(out.results.empty());
-    ASSERT_EQ(msg.Shown().size(), 1u);
-    EXPECT_NE(msg.Last().text.find("A Cone Size Could Not Be Found"), std::string::npos);
+    // Told through the run's dialogue, not the messenger.
+    EXPECT_TRUE(msg.Shown().empty());
+    ASSERT_EQ(d.told.size(), 1u);
+    EXPECT_NE(d.told[0].find("A Cone Size Could Not Be Found"), std::string::npos);
   }
-  // The real-gas question declined.
+  // The real-gas question declined (the script runs out: No).
   {
     test::Scripted_Messenger msg;
-    msg.Answer(Msg_Answer::No);
     Gas_Record real = Gas();
     real.Real_Gas_Flag = 1;
+    d.asked.clear();
     const Cone_Run out = Run_Cone(Cone_Case(Cone_V_Cone, Cone_Solve_Flow), real, d);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
     EXPECT_TRUE(out.results.empty());
+    ASSERT_EQ(d.asked.size(), 1u);
+    EXPECT_NE(d.asked[0].find("Indicated To Be A Real Gas Value"), std::string::npos);
+    EXPECT_TRUE(msg.Shown().empty());
   }
 }
 

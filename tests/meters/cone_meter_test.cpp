@@ -8,6 +8,7 @@
 #include "meters/engine/cone_meter.h"
 #include "meters/engine/flow_limit.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -52,19 +53,19 @@ TEST(ConeMeter, FlowDifferentialAndConeAreInversesForEveryMethod) {
   for (int method : {Cone_Adiabatic, Cone_V_Cone, Cone_Wafer_Cone}) {
     test::Scripted_Messenger msg;
     Cone_Inputs in = Cone_Run(Cone_Solve_Flow, method);
-    const Cone_Outcome q = Eq_McCrometer(in);
+    const Cone_Outcome q = Eq_McCrometer(in, test::Boxes());
     ASSERT_EQ(q.Status, Meter_Status::Completed) << method;
     ASSERT_GT(q.Q, 1e4) << method;
     in.Q = q.Q;
     in.Solve_For = Cone_Solve_Differential;
     in.DP = 7;  // the iteration starts at 0.1 psi whatever the field holds
-    const Cone_Outcome dp = Eq_McCrometer(in);
+    const Cone_Outcome dp = Eq_McCrometer(in, test::Boxes());
     ASSERT_EQ(dp.Status, Meter_Status::Completed) << method;
     EXPECT_NEAR(dp.DP, 1.8f, Tol_Pressure) << method;
     in.DP = 1.8f;
     in.Solve_For = Cone_Solve_Diameter;
     in.d = 0;
-    const Cone_Outcome cone = Eq_McCrometer(in);
+    const Cone_Outcome cone = Eq_McCrometer(in, test::Boxes());
     ASSERT_EQ(cone.Status, Meter_Status::Completed) << method;
     // Tol_Flow of 0.5 Cfh on the flow.
     EXPECT_NEAR(cone.d, 3.0f, 1e-4) << method;
@@ -76,7 +77,7 @@ TEST(ConeMeter, FlowDifferentialAndConeAreInversesForEveryMethod) {
 TEST(ConeMeter, DetailAndVelocities) {
   Cone_Inputs in = Cone_Run(Cone_Solve_Flow, Cone_V_Cone);
   in.MF = 0.98f;
-  const Cone_Outcome out = Eq_McCrometer(in);
+  const Cone_Outcome out = Eq_McCrometer(in, test::Boxes());
   // Equal flowing and reference temperatures: B' = B = sqrt(1 - (3/4.026)^2).
   const double beta = std::sqrt(1 - std::pow(3 / 4.026, 2));
   EXPECT_NEAR(Detail_Value(out.Detail, "Beta Ratio (B) = "), beta, 1e-6);
@@ -101,7 +102,7 @@ TEST(ConeMeter, AConeThatCannotBeFoundGivesItsMessage) {
     test::Scripted_Messenger msg;
     Cone_Inputs in = Cone_Run(Cone_Solve_Diameter, Cone_V_Cone);
     in.Q = flow;
-    const Cone_Outcome out = Eq_McCrometer(in);
+    const Cone_Outcome out = Eq_McCrometer(in, test::Boxes());
     EXPECT_EQ(out.Status, Meter_Status::Cone_Not_Found) << flow;
     EXPECT_EQ(out.d, 0) << flow;
     EXPECT_TRUE(out.Detail.empty()) << flow;
@@ -115,7 +116,7 @@ TEST(ConeMeter, DifferentialThatDoesNotSettleGivesItsMessage) {
   Cone_Inputs in = Cone_Run(Cone_Solve_Differential, Cone_V_Cone);
   in.Pf = 20;
   in.Q = 2e6;
-  const Cone_Outcome out = Eq_McCrometer(in);
+  const Cone_Outcome out = Eq_McCrometer(in, test::Boxes());
   EXPECT_EQ(out.Status, Meter_Status::Not_Converged);
   EXPECT_EQ(out.DP, 0);
   EXPECT_EQ(msg.Texts(), std::vector<std::string>{
@@ -128,7 +129,7 @@ TEST(ConeMeter, RealGasQuestionAndFaults) {
     msg.Answer(answer);
     Cone_Inputs in = Cone_Run(Cone_Solve_Flow, Cone_V_Cone);
     in.Gas.Real_Gas_Flag = 1;
-    const Cone_Outcome out = Eq_McCrometer(in);
+    const Cone_Outcome out = Eq_McCrometer(in, test::Boxes());
     const bool yes = answer == Msg_Answer::Yes;
     EXPECT_EQ(out.Status, yes ? Meter_Status::Completed : Meter_Status::Gravity_Declined);
     EXPECT_EQ(out.Violation, yes);
@@ -139,7 +140,7 @@ TEST(ConeMeter, RealGasQuestionAndFaults) {
   // A cone larger than the tube has no annulus: the calculation error, not a NaN.
   Cone_Inputs in = Cone_Run(Cone_Solve_Flow, Cone_V_Cone);
   in.d = 4.1f;
-  EXPECT_THROW(Eq_McCrometer(in), Engineering_Fault);
+  EXPECT_THROW(Eq_McCrometer(in, test::Boxes()), Engineering_Fault);
 }
 
 TEST(FlowLimit, CriticalOrificeAndSonicNozzle) {

@@ -13,6 +13,7 @@
 #include "meters/new_install_record.h"
 #include "support/scripted_messenger.h"
 #include "support/hostile_inputs.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -42,8 +43,8 @@ double Result(const Calc_Outcome& out, int dat) {
 TEST(FlowLimitCalc, CriticalOrificeBoreIsThatOfTheNozzleTimesOnePointOneSeven) {
   test::Scripted_Messenger msg;
   const Gas_Record g = test::New_Install_Record();
-  const Flow_Limit_Run orifice = Run_Flow_Limit(Device_Case(Device_Critical_Orifice, 0), g);
-  const Flow_Limit_Run nozzle = Run_Flow_Limit(Device_Case(Device_Sonic_Nozzle, 0), g);
+  const Flow_Limit_Run orifice = Run_Flow_Limit(Device_Case(Device_Critical_Orifice, 0), g, test::Boxes());
+  const Flow_Limit_Run nozzle = Run_Flow_Limit(Device_Case(Device_Sonic_Nozzle, 0), g, test::Boxes());
   ASSERT_TRUE(orifice.Done()) << orifice.message;
   ASSERT_TRUE(nozzle.Done()) << nozzle.message;
   EXPECT_NEAR(Result(orifice, 0) / Result(nozzle, 0), 1.17, 1e-4);
@@ -55,7 +56,7 @@ TEST(FlowLimitCalc, CriticalOrificeBoreIsThatOfTheNozzleTimesOnePointOneSeven) {
   Calc_Snapshot back = Device_Case(Device_Critical_Orifice, 1);
   back.Set_Text(Role::DAT, 0, Format_Value(Result(orifice, 0), 6));
   back.Set_Text(Role::DAT, 1, "");
-  EXPECT_NEAR(Result(Run_Flow_Limit(back, g), 1), 10000, 0.5);
+  EXPECT_NEAR(Result(Run_Flow_Limit(back, g, test::Boxes()), 1), 10000, 0.5);
   EXPECT_NEAR(Result(orifice, 101), 14.73 * 10000 / P, 0.01) << "the actual flow at 60 F";
   EXPECT_NEAR(Result(orifice, 100), P / 2, 1e-3);
   EXPECT_TRUE(msg.Shown().empty());
@@ -65,11 +66,11 @@ TEST(FlowLimitCalc, PressureDropEndsAtTheAtmosphereAndAnAbsolutePressureAddsNone
   const Gas_Record g = test::New_Install_Record();
   Calc_Snapshot low = Device_Case(Device_Sonic_Nozzle, 0);
   low.Set_Text(Role::DAT, 2, "5");
-  const Flow_Limit_Run gauge = Run_Flow_Limit(low, g);
+  const Flow_Limit_Run gauge = Run_Flow_Limit(low, g, test::Boxes());
   ASSERT_TRUE(gauge.Done()) << gauge.message;
   EXPECT_NEAR(Result(gauge, 100), 5, 1e-4) << "below twice the atmosphere the drop is the gauge pressure";
   low.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-  const Flow_Limit_Run absolute = Run_Flow_Limit(low, g);
+  const Flow_Limit_Run absolute = Run_Flow_Limit(low, g, test::Boxes());
   EXPECT_EQ(absolute.Atm_Pressure, 0);
   EXPECT_NEAR(Result(absolute, 100), 2.5, 1e-4);
 }
@@ -89,7 +90,7 @@ TEST(FlowLimitCalc, ChecksComeBeforeTheCompressibility) {
                        Row{3, 0, "1", "No Item Selected For Calculation..."}}) {
     Calc_Snapshot in = Device_Case(Device_Critical_Orifice, r.solve_for);
     in.Set_Text(Role::DAT, r.dat, r.text);
-    const Flow_Limit_Run out = Run_Flow_Limit(in, g);
+    const Flow_Limit_Run out = Run_Flow_Limit(in, g, test::Boxes());
     EXPECT_EQ(out.message, r.message);
     if (r.solve_for != 3) {
       EXPECT_EQ(out.focus.value_or(Control_Ref{Role::CMD, -1}), (Control_Ref{Role::DAT, r.dat}));
@@ -97,14 +98,14 @@ TEST(FlowLimitCalc, ChecksComeBeforeTheCompressibility) {
   }
   EXPECT_TRUE(msg.Shown().empty()) << "no compressibility message for inputs that are refused";
   Calc_Snapshot none = Device_Case(-1, 0);
-  EXPECT_EQ(Run_Flow_Limit(none, g).message, "No Calculation Method Selected...");
+  EXPECT_EQ(Run_Flow_Limit(none, g, test::Boxes()).message, "No Calculation Method Selected...");
   g.ZF_Method = ZF_Entered;
   Calc_Snapshot entered = Device_Case(Device_Critical_Orifice, 0);
   entered.Set_Text(Role::DAT, 5, "0.99");
   entered.Set_Text(Role::DAT, 6, "0");
-  EXPECT_EQ(Run_Flow_Limit(entered, g).message, "Unacceptable Base Compressibility Value...");
+  EXPECT_EQ(Run_Flow_Limit(entered, g, test::Boxes()).message, "Unacceptable Base Compressibility Value...");
   entered.Set_Text(Role::DAT, 6, "0.998");
-  const Flow_Limit_Run z = Run_Flow_Limit(entered, g);
+  const Flow_Limit_Run z = Run_Flow_Limit(entered, g, test::Boxes());
   ASSERT_TRUE(z.Done()) << z.message;
   EXPECT_EQ(z.Zf, 0.99f);
   EXPECT_EQ(z.Zb, 0.998f);
@@ -123,7 +124,7 @@ TEST(FlowLimitCalc, HostileInputsNeverShowAnUnusableResult) {
     for (int solve_for : {0, 1}) {
       cases.push_back({"device " + std::to_string(device) + " solving " + std::to_string(solve_for),
                        Device_Case(device, solve_for),
-                       [&g](const Calc_Snapshot& in) -> Calc_Outcome { return Run_Flow_Limit(in, g); }, inputs,
+                       [&g](const Calc_Snapshot& in) -> Calc_Outcome { return Run_Flow_Limit(in, g, test::Boxes()); }, inputs,
                        {{Role::DAT, solve_for}}});
     }
   }

@@ -7,6 +7,7 @@
 #include "meter_fixture.h"
 #include "support/scripted_messenger.h"
 #include "tests/gas/gas_test_support.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -55,12 +56,12 @@ TEST_F(ISO_Run, TapSpacingsDensityAndExpansibilityInTheDetail) {
     Orifice_Inputs in = Run("Q", c.tap);
     in.D = c.D;
     in.d = 0.5f * c.D;
-    const Orifice_Outcome out = Eq_ISO_5167(in);
+    const Orifice_Outcome out = Eq_ISO_5167(in, test::Boxes());
     ASSERT_EQ(out.Status, Meter_Status::Completed);
     EXPECT_NEAR(Detail_Value(out.Detail, "Relative Upstream Tap Spacing (L1) = "), c.L1, 1e-5) << c.tap;
     EXPECT_NEAR(Detail_Value(out.Detail, "Relative Downstream Tap Spacing (L2) = "), c.L2, 1e-5) << c.tap;
   }
-  const Orifice_Outcome out = Eq_ISO_5167(Run("Q"));
+  const Orifice_Outcome out = Eq_ISO_5167(Run("Q"), test::Boxes());
   EXPECT_NEAR(out.Zf, 0.847589, 1e-6);
   // rho1 = p M / (Z R T) with the molar mass 16.7989 of the report's table.
   EXPECT_NEAR(Detail_Value(out.Detail, "Fluid Density (p1) = "), 6e6 * 16.7989e-3 / (0.847589 * 8.31451 * 273.15),
@@ -76,14 +77,14 @@ TEST_F(ISO_Run, FlowDifferentialAndBoreAreInversesForEveryTap) {
   for (int tap : {0, 1, 2}) {
     test::Scripted_Messenger msg;
     Orifice_Inputs in = Run("Q", tap);
-    const Orifice_Outcome q = Eq_ISO_5167(in);
+    const Orifice_Outcome q = Eq_ISO_5167(in, test::Boxes());
     ASSERT_GT(q.Q, 1e5) << tap;
     in.Q = q.Q;
     in.Solve_For = "DP";
-    EXPECT_NEAR(Eq_ISO_5167(in).hw, in.hw, Tol_Pressure) << tap;
+    EXPECT_NEAR(Eq_ISO_5167(in, test::Boxes()).hw, in.hw, Tol_Pressure) << tap;
     in.Solve_For = "ORF";
     in.d = 0;
-    EXPECT_NEAR(Eq_ISO_5167(in).d, 2.0, 1e-4) << tap;
+    EXPECT_NEAR(Eq_ISO_5167(in, test::Boxes()).d, 2.0, 1e-4) << tap;
     EXPECT_TRUE(msg.Shown().empty()) << tap;
   }
 }
@@ -108,15 +109,15 @@ TEST_F(ISO_Run, EveryUnknownGivesItsFlowBackAcrossTheRange) {
     in.hw = c.hw;
     const std::string what = "tap " + std::to_string(c.tap) + " D " + std::to_string(c.D) + " beta " +
                              std::to_string(c.beta) + " hw " + std::to_string(c.hw);
-    const Orifice_Outcome q = Eq_ISO_5167(in);
+    const Orifice_Outcome q = Eq_ISO_5167(in, test::Boxes());
     ASSERT_EQ(q.Status, Meter_Status::Completed) << what;
     ASSERT_GT(q.Q, 0) << what;
     in.Q = q.Q;
     in.Solve_For = "DP";
-    EXPECT_NEAR(Eq_ISO_5167(in).hw / c.hw, 1, 1e-5) << what;
+    EXPECT_NEAR(Eq_ISO_5167(in, test::Boxes()).hw / c.hw, 1, 1e-5) << what;
     in.Solve_For = "ORF";
     in.d = 0;
-    EXPECT_NEAR(Eq_ISO_5167(in).d / (c.beta * c.D), 1, 1e-5) << what;
+    EXPECT_NEAR(Eq_ISO_5167(in, test::Boxes()).d / (c.beta * c.D), 1, 1e-5) << what;
   }
 }
 
@@ -133,7 +134,7 @@ TEST_F(ISO_Run, AFlowNoDifferentialPassesIsACalculationFault) {
   Orifice_Inputs base = Run("DP");
   base.Q = 1e6;
   base.Gas.Base_Pressure = 1e30f;
-  for (const Orifice_Inputs& in : {tiny, huge, base}) EXPECT_THROW(Eq_ISO_5167(in), Engineering_Fault) << in.Q;
+  for (const Orifice_Inputs& in : {tiny, huge, base}) EXPECT_THROW(Eq_ISO_5167(in, test::Boxes()), Engineering_Fault) << in.Q;
   // The most the plate passes still has its differential: e = 2/3 at dp = kappa p1 / 3 (0.41 +
   // 0.35 beta^4), and a little more flow has none.
   Orifice_Inputs at_top = Run("Q");
@@ -141,13 +142,13 @@ TEST_F(ISO_Run, AFlowNoDifferentialPassesIsACalculationFault) {
   const double beta = 2.0 / 4.026;
   const double top_psi = 1.3 * at_top.P / (3 * (0.41 + 0.35 * std::pow(beta, 4)));
   at_top.hw = static_cast<float>(top_psi * 27.707 * 0.999);
-  const Orifice_Outcome q = Eq_ISO_5167(at_top);
+  const Orifice_Outcome q = Eq_ISO_5167(at_top, test::Boxes());
   ASSERT_EQ(q.Status, Meter_Status::Completed);
   at_top.Solve_For = "DP";
   at_top.Q = q.Q;
-  EXPECT_NEAR(Eq_ISO_5167(at_top).hw / at_top.hw, 1, 1e-3);
+  EXPECT_NEAR(Eq_ISO_5167(at_top, test::Boxes()).hw / at_top.hw, 1, 1e-3);
   at_top.Q = q.Q * 1.01;
-  EXPECT_THROW(Eq_ISO_5167(at_top), Engineering_Fault);
+  EXPECT_THROW(Eq_ISO_5167(at_top, test::Boxes()), Engineering_Fault);
 }
 
 TEST_F(ISO_Run, HostileRunsAreAnsweredOrRefused) { test::Expect_Hostile_Runs(Eq_ISO_5167, Run("Q"), 5167, 200); }
@@ -171,7 +172,7 @@ TEST_F(ISO_Run, RangeWarningsAtTheirBounds) {
     in.D = c.D;
     in.d = c.d;
     test::Scripted_Messenger msg;
-    Eq_ISO_5167(in);
+    Eq_ISO_5167(in, test::Boxes());
     EXPECT_EQ(msg.Texts(), c.warnings) << c.D << " " << c.d;
   }
 }
@@ -181,7 +182,7 @@ TEST_F(ISO_Run, EarlyEnds) {
     test::Scripted_Messenger msg;
     Orifice_Inputs in = Run("Q");
     in.Gas.ZF_Method = ZF_Entered;
-    const Orifice_Outcome out = Eq_ISO_5167(in);
+    const Orifice_Outcome out = Eq_ISO_5167(in, test::Boxes());
     EXPECT_EQ(out.Status, Meter_Status::Z_Method_Required);
     EXPECT_EQ(msg.Texts(), std::vector<std::string>{
                                "The Selected Method Requires The Use Of A Compressibility Calculation Method..."});
@@ -191,14 +192,14 @@ TEST_F(ISO_Run, EarlyEnds) {
     test::Scripted_Messenger msg;
     Orifice_Inputs in = Run("Q");
     in.hw = 0;
-    Orifice_Outcome out = Eq_ISO_5167(in);
+    Orifice_Outcome out = Eq_ISO_5167(in, test::Boxes());
     EXPECT_EQ(out.Status, Meter_Status::Completed);
     EXPECT_EQ(out.Q, 0);
     EXPECT_TRUE(out.Detail.empty());
     EXPECT_TRUE(msg.Shown().empty());
     in.Solve_For = "ORF";
     in.Q = 1e6;
-    out = Eq_ISO_5167(in);
+    out = Eq_ISO_5167(in, test::Boxes());
     EXPECT_EQ(out.d, 0);
     EXPECT_EQ(Detail_Value(out.Detail, "Diameter Ratio (B) = "), 0.5);
   }
@@ -206,7 +207,7 @@ TEST_F(ISO_Run, EarlyEnds) {
     // A differential below zero has no flow: the calculation error.
     Orifice_Inputs in = Run("Q");
     in.hw = -10;
-    EXPECT_THROW(Eq_ISO_5167(in), Engineering_Fault);
+    EXPECT_THROW(Eq_ISO_5167(in, test::Boxes()), Engineering_Fault);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/orifice.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx::test {
 
@@ -64,7 +65,7 @@ inline double Detail_Value(const std::string& text, const std::string& label) {
 // Random runs, bores, differentials, pressures and flows, each solved for the flow, the
 // differential and the bore, every question answered Yes: a completed solve is a positive
 // number that gives the others back; anything else is a calculation fault.
-inline void Expect_Hostile_Runs(Orifice_Outcome (*eq)(const Orifice_Inputs&), const Orifice_Inputs& base,
+inline void Expect_Hostile_Runs(Orifice_Outcome (*eq)(const Orifice_Inputs&, Calc_Dialogue&), const Orifice_Inputs& base,
                                 unsigned seed, int blocks) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> unit(0, 1);
@@ -85,7 +86,7 @@ inline void Expect_Hostile_Runs(Orifice_Outcome (*eq)(const Orifice_Inputs&), co
       s.Solve_For = key;
       Orifice_Outcome out;
       try {
-        out = eq(s);
+        out = eq(s, test::Boxes());
       } catch (const Engineering_Fault&) {
         continue;
       }
@@ -106,7 +107,7 @@ inline void Expect_Hostile_Runs(Orifice_Outcome (*eq)(const Orifice_Inputs&), co
       // A bore near the tube's turns the flow on the last digits of its Single: the flow moves
       // 2 / (1 - beta^4) times as much as the bore does.
       const double b4 = std::pow(std::min(0.999999, key == "ORF" ? solved / in.D : 0.0), 4);
-      EXPECT_NEAR(eq(back).Q / in.Q, 1, std::max(1e-5, 1e-6 * 2 / (1 - b4))) << what << " -> " << solved;
+      EXPECT_NEAR(eq(back, test::Boxes()).Q / in.Q, 1, std::max(1e-5, 1e-6 * 2 / (1 - b4))) << what << " -> " << solved;
     }
   }
   EXPECT_GT(answered, blocks / 2);

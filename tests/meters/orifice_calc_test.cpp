@@ -16,6 +16,7 @@
 #include "support/hostile_inputs.h"
 #include "support/scripted_messenger.h"
 #include "tests/gas/gas_test_support.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -56,7 +57,7 @@ double Result(const Calc_Outcome& out, int dat) {
   return Text_To_Value(r->text);
 }
 
-using Equation = Orifice_Outcome (*)(const Orifice_Inputs&);
+using Equation = Orifice_Outcome (*)(const Orifice_Inputs&, Calc_Dialogue&);
 
 TEST(OrificeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
   struct Case {
@@ -77,7 +78,7 @@ TEST(OrificeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
     Orifice_Inputs e = test::Orifice_Run("Q");
     e.Patm = q.Atm_Pressure;
     e.Tr_Orifice = e.Tr_Tube = 527.67f;
-    const Orifice_Outcome direct = c.eq(e);
+    const Orifice_Outcome direct = c.eq(e, test::Boxes());
     const double flow = Result(q, 3);
     EXPECT_NEAR(flow, direct.Q, direct.Q * 1e-5) << c.method;
     EXPECT_EQ(q.Detail, direct.Detail);

@@ -16,6 +16,7 @@
 #include "meters/engine/rated_meters.h"
 #include "tables/engine/prop_tables.h"
 #include "support/hostile_inputs.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -195,10 +196,10 @@ TEST_F(Rated_Meter_Calc, FlowingCompressibilityIsAtTheAbsoluteInletPressure) {
     float density = 0, sg = gas.Specific_Gravity;
     std::int16_t violation = 0;
     const float at_absolute = Calc_ZF(gas.ZF_Method, 314.48f, 14.48f, gas.Base_Pressure, gas.Base_Temperature, sg,
-                                      519.67f, gas.Gas_Prop_File_Name, density, violation, 0);
+                                      519.67f, gas.Gas_Prop_File_Name, density, violation, 0, test::Boxes());
     sg = gas.Specific_Gravity;
     const float at_gauge = Calc_ZF(gas.ZF_Method, 300, 14.48f, gas.Base_Pressure, gas.Base_Temperature, sg, 519.67f,
-                                   gas.Gas_Prop_File_Name, density, violation, 0);
+                                   gas.Gas_Prop_File_Name, density, violation, 0, test::Boxes());
     ASSERT_NE(at_absolute, at_gauge);
     EXPECT_FLOAT_EQ(r.Zf, at_absolute);
     EXPECT_FLOAT_EQ(r.Atm_Pressure, 14.48f);

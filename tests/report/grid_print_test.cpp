@@ -12,6 +12,7 @@
 #include "report/engine/print_settings.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -30,6 +31,7 @@ class Grid_Print : public ::testing::Test {
   void SetUp() override {
     test::Default_Print_Settings();
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
+    Hooks().show_box = test::Report_Boxes;
   }
   test::Scripted_Messenger messages;
   test::Fake_Surface surface;

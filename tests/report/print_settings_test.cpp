@@ -6,6 +6,7 @@
 #include "report/engine/print_settings.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -30,13 +31,13 @@ const char* const Default_File =
     " 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
 TEST_F(Print_Settings_File, NoFileGivesDefaultsAndWritingCreatesTheIniFoldersFile) {
-  Print_Settings_IO(0);
+  Print_Settings_IO(0, test::Show_Found().notices());
   EXPECT_EQ(Setting_Text(0), "Arial");
   EXPECT_EQ(Setting_Number(1), 10);
   EXPECT_EQ(Setting_Number(4), 1);
   EXPECT_EQ(Setting_Text(8), "Inches");
   EXPECT_TRUE(std::holds_alternative<std::monostate>(Print_Settings()[11]));
-  ASSERT_TRUE(Print_Settings_IO(1));
+  ASSERT_TRUE(Print_Settings_IO(1, test::Show_Found().notices()));
   EXPECT_EQ(test::Read_Bytes(ini.File("printer.ini")), Default_File);
 }
 
@@ -44,52 +45,52 @@ TEST_F(Print_Settings_File, ProgramFoldersFileIsReadUntilTheIniFolderHasOne) {
   test::Write_Bytes(app.File("printer.ini"),
                     "Times New Roman, Bold\r\n 12 \r\n 0.5 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n 3 "
                     "\r\nMillimeter\r\n 1 \r\n 1 \r\n 2 \r\n 1 \r\n-3 \r\n 9 \r\n 0 \r\n");
-  Print_Settings_IO(0);
+  Print_Settings_IO(0, test::Show_Found().notices());
   EXPECT_EQ(Setting_Text(0), "Times New Roman, Bold");  // line 1 is read whole
   EXPECT_DOUBLE_EQ(Setting_Number(2), 0.5);
   EXPECT_EQ(Setting_Text(8), "Millimeter");
   EXPECT_EQ(Setting_Number(13), -3);
   Print_Settings()[1] = std::string("11");
-  Print_Settings_IO(1);
+  Print_Settings_IO(1, test::Show_Found().notices());
   Print_Settings()[1] = 99.0;
-  Print_Settings_IO(0);
+  Print_Settings_IO(0, test::Show_Found().notices());
   EXPECT_EQ(Setting_Number(1), 11);  // now the Ini folder's copy
   EXPECT_NE(test::Read_Bytes(ini.File("printer.ini")).find("\r\n 0.5 \r\n"), std::string::npos);
 }
 
 TEST_F(Print_Settings_File, ShortOrSplitFilesKeepWhatTheyDoNotHold) {
   test::Write_Bytes(ini.File("printer.ini"), "Arial\r\n 10 \r\n 2 \r\n 1 \r\n 1 \r\n");
-  Print_Settings_IO(0);
+  Print_Settings_IO(0, test::Show_Found().notices());
   EXPECT_EQ(Setting_Number(4), 1);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(Print_Settings()[5]));
   EXPECT_EQ(Setting_Number(5), 0);  // empty: a right margin of 0
 
   // A comma in a numeric line splits it and shifts every later setting by one line.
   test::Write_Bytes(ini.File("printer.ini"), "Arial\r\n 10, 5 \r\n 2 \r\n");
-  Print_Settings_IO(0);
+  Print_Settings_IO(0, test::Show_Found().notices());
   EXPECT_EQ(Setting_Number(2), 5);
   EXPECT_EQ(Setting_Number(3), 2);
 }
 
 TEST_F(Print_Settings_File, MarginUnitThatIsANumberIsStillWrittenAsText) {
-  Print_Settings_IO(0);
+  Print_Settings_IO(0, test::Show_Found().notices());
   Print_Settings()[8] = 10.0;
   Print_Settings()[7] = std::string("2 copies");
-  Print_Settings_IO(1);
+  Print_Settings_IO(1, test::Show_Found().notices());
   std::string text = test::Read_Bytes(ini.File("printer.ini"));
   EXPECT_NE(text.find("\r\n 2 \r\n10\r\n"), std::string::npos) << text;
 }
 
 TEST_F(Print_Settings_File, AFailedWriteIsReported) {
   Folders().Ini_Dir = ini.Path() + "missing/";
-  Print_Settings_IO(0);
-  EXPECT_FALSE(Print_Settings_IO(1));
+  Print_Settings_IO(0, test::Show_Found().notices());
+  EXPECT_FALSE(Print_Settings_IO(1, test::Show_Found().notices()));
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Last().icon, Msg_Icon::Error);
 }
 
 TEST_F(Print_Settings_File, PrinterOptions) {
-  Print_Settings_IO(0);
+  Print_Settings_IO(0, test::Show_Found().notices());
   Print_Settings()[7] = std::string("3");
   Print_Settings()[9] = 1.0;
   Print_Settings()[10] = 1.0;

@@ -13,6 +13,7 @@
 #include "report/engine/report_drawing.h"
 #include "report/engine/report_steps.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -22,11 +23,15 @@ class Drawing_Section_Test : public ::testing::Test {
   void SetUp() override {
     test::Default_Print_Settings();
     Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
     Hooks().date_text = [] { return std::string("12/17/2026"); };
     Hooks().process_events = [this] { order.push_back("events"); };
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
   }
-  void TearDown() override { Hooks() = {}; }
+  void TearDown() override {
+    Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
+  }
 
   // A frame 1440 twips wide holding one label; `width` 0 leaves it nothing to scale by.
   Drawing_Section Section(double width) {

@@ -10,6 +10,7 @@
 #include "report/engine/report.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -24,10 +25,14 @@ class Report_Page : public ::testing::Test {
   void SetUp() override {
     test::Default_Print_Settings();
     Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
     Hooks().date_text = [] { return std::string("12/16/2026"); };
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
   }
-  void TearDown() override { Hooks() = {}; }
+  void TearDown() override {
+    Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
+  }
 
   // A report of `fields` field lines through the template.
   int Run_Report(int fields, const std::string& prompt = Prompt_Check_Printer) {

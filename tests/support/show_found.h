@@ -3,7 +3,9 @@
 // boxes a user sees so keep checking them through the scripted messenger.
 #pragma once
 
+#include "common/calc_outcome.h"
 #include "common/notices.h"
+#include "support/show_found.h"
 
 namespace kx::test {
 
@@ -15,5 +17,16 @@ class Show_Found {
  private:
   Notices found_;
 };
+
+// The calculation dialogue the screens pass: every question and notice through the messenger
+// in force, so that a test answers and checks them with the scripted messenger.
+inline Calc_Dialogue& Boxes() {
+  static Messenger_Dialogue boxes;
+  return boxes;
+}
+
+// A report run's boxes through the messenger in force, as the program shows them:
+// `Hooks().show_box = test::Report_Boxes;`.
+inline Msg_Answer Report_Boxes(const Msg_Request& request) { return Msg().Show(request); }
 
 }  // namespace kx::test

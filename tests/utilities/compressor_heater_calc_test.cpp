@@ -12,6 +12,7 @@
 #include "utilities/engine/compressor_calc.h"
 #include "utilities/engine/line_heater_calc.h"
 #include "tests/support/hostile_inputs.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -173,7 +174,7 @@ Calc_Snapshot Heater(int method, int solve_for, std::initializer_list<std::pair<
 }
 
 TEST_F(Duty, LineHeaterResultsAndChecks) {
-  const Heater_Run rate = Run_Line_Heater(Heater(2, 6), Gas(ZF_GPSA));
+  const Heater_Run rate = Run_Line_Heater(Heater(2, 6), Gas(ZF_GPSA), test::Boxes());
   ASSERT_TRUE(rate.Done()) << rate.message;
   const double hr = Text_To_Value(Result(rate, 6));
   EXPECT_GT(hr, 0);
@@ -187,12 +188,12 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
   // The same specific heat typed in J/kg-K gives the same rating.
   Calc_Snapshot si = Heater(2, 6, {{8, "2302.74"}});
   si.Set_Text(Role::UNIT_LST, 8, "J/kg-K");
-  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(si, Gas(ZF_GPSA)), 6)), hr, hr * 1e-5);
+  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(si, Gas(ZF_GPSA), test::Boxes()), 6)), hr, hr * 1e-5);
   // Flow and efficiency solved from that rating give back their inputs.
   const std::string rating = Result(rate, 6);
-  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(Heater(2, 0, {{6, rating.c_str()}, {0, ""}}), Gas(ZF_GPSA)), 0)),
+  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(Heater(2, 0, {{6, rating.c_str()}, {0, ""}}), Gas(ZF_GPSA), test::Boxes()), 0)),
               100000, 0.5);
-  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(Heater(2, 7, {{6, rating.c_str()}, {7, ""}}), Gas(ZF_GPSA)), 7)),
+  EXPECT_NEAR(Text_To_Value(Result(Run_Line_Heater(Heater(2, 7, {{6, rating.c_str()}, {7, ""}}), Gas(ZF_GPSA), test::Boxes()), 7)),
               0.7, 1e-3);
 
   const struct {
@@ -215,7 +216,7 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
       {6, {{1, "-14.7"}}, "Unacceptable Inlet Pressure - Double Check Value And Retry......", 1},
   };
   for (const auto& row : rows) {
-    const Heater_Run r = Run_Line_Heater(Heater(2, row.solve_for, row.values), Gas(ZF_None));
+    const Heater_Run r = Run_Line_Heater(Heater(2, row.solve_for, row.values), Gas(ZF_None), test::Boxes());
     EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << row.message;
     EXPECT_EQ(r.message, row.message);
     if (row.focus >= 0) {
@@ -223,12 +224,12 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
       EXPECT_EQ(r.focus->index, row.focus) << row.message;
     }
   }
-  EXPECT_EQ(Run_Line_Heater(Heater(2, 6), Gas_Record{}).message, "Unacceptable Base Temperature Value...");
-  EXPECT_EQ(Run_Line_Heater(Heater(1, 6), Gas(ZF_Entered)).message,
+  EXPECT_EQ(Run_Line_Heater(Heater(2, 6), Gas_Record{}, test::Boxes()).message, "Unacceptable Base Temperature Value...");
+  EXPECT_EQ(Run_Line_Heater(Heater(1, 6), Gas(ZF_Entered), test::Boxes()).message,
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
             "Another And Retry...");
   // No enthalpy rise: the flow from it divides by zero.
-  EXPECT_THROW(Run_Line_Heater(Heater(1, 0, {{6, "1000"}, {8, "5"}, {9, "5"}}), Gas(ZF_None)), Calc_Fault);
+  EXPECT_THROW(Run_Line_Heater(Heater(1, 0, {{6, "1000"}, {8, "5"}, {9, "5"}}), Gas(ZF_None), test::Boxes()), Calc_Fault);
 }
 
 TEST_F(Duty, LineHeaterCalculatedEnthalpies) {
@@ -246,15 +247,15 @@ TEST_F(Duty, LineHeaterCalculatedEnthalpies) {
   v.E = 0.7f;
   v.JT = 99;  // an entered coefficient the method replaces with the inlet state's
   v.Patm = 14.7f;
-  ASSERT_EQ(Calc_Heat_Calc_Enthalpy(v, gas).code, 0) << msg.Last().text;
+  ASSERT_EQ(Calc_Heat_Calc_Enthalpy(v, gas, test::Boxes()).code, 0) << msg.Last().text;
   EXPECT_TRUE(msg.Shown().empty()) << msg.Last().text;
   // The inlet state's properties, as the property routine gives them.
   float density = 0, sg = 0.6f, H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::int16_t flag = 0;
   const float z1 = Calc_ZF(ZF_AGA8_Detail, 614.7f, 14.7f, 14.73f, 520, sg, 499.67f, gas.Gas_Prop_File_Name, density,
-                           flag, 0);
+                           flag, 0, test::Boxes());
   std::string props, summary;
-  Calc_Therm_Props(1, 99, 614.7f, 499.67f, z1, v.Zb, density, 14.7f, gas, H, S, Cv, Cp, JT, props, summary);
+  Calc_Therm_Props(1, 99, 614.7f, 499.67f, z1, v.Zb, density, 14.7f, gas, H, S, Cv, Cp, JT, props, summary, test::Boxes());
   EXPECT_FLOAT_EQ(v.JT, JT);
   EXPECT_FLOAT_EQ(v.h1, H / 2326.0f);
   EXPECT_NEAR(v.rho1, density, 1e-6);
@@ -272,14 +273,14 @@ TEST_F(Duty, LineHeaterCalculatedEnthalpies) {
     w.solve_for = unknown;
     if (w.solve_for == "Q") w.Qb = 0;
     if (w.solve_for == "E") w.E = 0;
-    ASSERT_EQ(Calc_Heat_Calc_Enthalpy(w, gas).code, 0) << unknown;
+    ASSERT_EQ(Calc_Heat_Calc_Enthalpy(w, gas, test::Boxes()).code, 0) << unknown;
     EXPECT_NEAR(w.Qb, 100000, 1) << unknown;
     EXPECT_NEAR(w.E, 0.7, 1e-5) << unknown;
   }
   // A gas file without a composition stops with its message, never with enthalpies of 0.
   Heater_Values none = v;
   gas.Gas_Prop_File_Name = dir.File("missing.prp");
-  EXPECT_EQ(Calc_Heat_Calc_Enthalpy(none, gas).code, -2);
+  EXPECT_EQ(Calc_Heat_Calc_Enthalpy(none, gas, test::Boxes()).code, -2);
   EXPECT_EQ(msg.Last().text, "Error Reading Gas Properties File " + dir.File("missing.prp") + "...");
   EXPECT_EQ(none.HR, v.HR);
 }
@@ -298,7 +299,7 @@ TEST_F(Duty, HostileInputsNeverShowAnUnusableResult) {
                      compressor_inputs, {}});
   for (int method : {1, 2})
     cases.push_back({"line heater by " + std::to_string(method), Heater(method, 6),
-                     [](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Line_Heater(s, Gas(ZF_GPSA)); },
+                     [](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Line_Heater(s, Gas(ZF_GPSA), test::Boxes()); },
                      heater_inputs, {}});
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);
 }

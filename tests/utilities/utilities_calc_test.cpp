@@ -15,6 +15,7 @@
 #include "utilities/engine/line_heater_calc.h"
 #include "utilities/engine/well_flow_calc.h"
 #include "support/hostile_inputs.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -328,7 +329,7 @@ TEST_F(Utilities, LineHeaterSolvesAndReverses) {
   v.cp = 0.55f;
   v.JT = 0.07f;
   v.Patm = 14.7f;
-  ASSERT_EQ(Calc_Heat_With_CP(v, gas).code, 0);
+  ASSERT_EQ(Calc_Heat_With_CP(v, gas, test::Boxes()).code, 0);
   EXPECT_NEAR(v.t_out, 520 + 500 * 0.07, 1e-3);
   // The density is that of the inlet state with its own compressibility, for a method that
   // returns none as well.
@@ -342,27 +343,27 @@ TEST_F(Utilities, LineHeaterSolvesAndReverses) {
     w.solve_for = unknown;
     if (w.solve_for == "Q") w.Qb = 0;
     if (w.solve_for == "E") w.E = 0;
-    ASSERT_EQ(Calc_Heat_With_CP(w, gas).code, 0);
+    ASSERT_EQ(Calc_Heat_With_CP(w, gas, test::Boxes()).code, 0);
     EXPECT_NEAR(w.Qb, 100000, 1) << unknown;
     EXPECT_NEAR(w.E, 0.7, 1e-5) << unknown;
   }
   Heater_Values h = v;
   h.h1 = 10;
   h.h2 = 30;
-  ASSERT_EQ(Calc_Heat_With_H(h, gas).code, 0);
+  ASSERT_EQ(Calc_Heat_With_H(h, gas, test::Boxes()).code, 0);
   EXPECT_NEAR(h.HR, 20 * v.rho1 * 100000 * (14.73 / 614.7) * (500 / 519.67) * (v.Z / v.Zb) / 0.7, 1);
 
   Heater_Values zero = v;
   zero.P1 = -14.7f;
-  EXPECT_EQ(Calc_Heat_With_H(zero, Heater_Gas(ZF_None)).code, -1);
-  EXPECT_EQ(Calc_Heat_Calc_Enthalpy(zero, Heater_Gas(ZF_None)).code, -1);
-  EXPECT_EQ(Calc_Heat_With_CP(v, Heater_Gas(ZF_Entered)).message,
+  EXPECT_EQ(Calc_Heat_With_H(zero, Heater_Gas(ZF_None), test::Boxes()).code, -1);
+  EXPECT_EQ(Calc_Heat_Calc_Enthalpy(zero, Heater_Gas(ZF_None), test::Boxes()).code, -1);
+  EXPECT_EQ(Calc_Heat_With_CP(v, Heater_Gas(ZF_Entered), test::Boxes()).message,
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
             "Select Another And Retry...");
   Heater_Values flat = v;
   flat.solve_for = "Q";
   flat.h1 = flat.h2 = 5;
-  EXPECT_THROW(Calc_Heat_With_H(flat, gas), Calc_Fault);
+  EXPECT_THROW(Calc_Heat_With_H(flat, gas, test::Boxes()), Calc_Fault);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
     float density = 0;
     std::int16_t ignored = 0;
     return Calc_ZF(gas.ZF_Method, p_abs, d.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, d.Tf,
-                   gas.Gas_Prop_File_Name, density, ignored, 0);
+                   gas.Gas_Prop_File_Name, density, ignored, 0, dialogue);
   };
   if (u != "P1") {
     d.Z = z_at(d.P1 + d.Patm);

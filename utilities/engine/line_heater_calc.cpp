@@ -17,11 +17,12 @@ double Divide(double a, double b) {
 }
 
 // The compressibility and density at a state; false with the message when it fails.
-bool State_Z(const Gas_Record& gas, float p_abs, float t, float patm, float& z, float& rho, Heater_Status& st) {
+bool State_Z(const Gas_Record& gas, float p_abs, float t, float patm, float& z, float& rho, Heater_Status& st,
+             Calc_Dialogue& dialogue) {
   float sg = gas.Specific_Gravity, density = 0;
   std::int16_t ignored = 0;
   z = Calc_ZF(gas.ZF_Method, p_abs, patm, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
-              density, ignored, 0);
+              density, ignored, 0, dialogue);
   if (z == 0) {
     st = {-2, "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
               "Select Another And Retry..."};
@@ -37,11 +38,11 @@ bool State_Z(const Gas_Record& gas, float p_abs, float t, float patm, float& z, 
   return true;
 }
 
-bool Base_Z(const Gas_Record& gas, float patm, float& zb, Heater_Status& st) {
+bool Base_Z(const Gas_Record& gas, float patm, float& zb, Heater_Status& st, Calc_Dialogue& dialogue) {
   float sg = gas.Specific_Gravity, density = 0;
   std::int16_t ignored = 0;
   zb = Calc_ZF(gas.ZF_Method, gas.Base_Pressure, patm, gas.Base_Pressure, gas.Base_Temperature, sg,
-               gas.Base_Temperature, gas.Gas_Prop_File_Name, density, ignored, 0);
+               gas.Base_Temperature, gas.Gas_Prop_File_Name, density, ignored, 0, dialogue);
   if (zb < 0) {
     st = {-2, "An Error Occured Calculating The Base Compressibility Value - Check The Entered Values..."};
     return false;
@@ -72,25 +73,25 @@ float Outlet_Temperature(const Heater_Values& v, double jt_f_per_psi) {
 
 float Heater_Density(float p_abs, float t, float sg, float z) { return Calc_Gas_Density(p_abs, p_abs, sg, t, z); }
 
-Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas) {
+Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Heater_Status st;
   const float p1a = v.P1 + v.Patm, p2a = v.P2 + v.Patm;
   if (p1a <= 0) return {-1, ""};
-  if (!Base_Z(gas, v.Patm, v.Zb, st)) return st;
+  if (!Base_Z(gas, v.Patm, v.Zb, st, dialogue)) return st;
   float z2 = 1, rho2 = 0;
-  if (!State_Z(gas, p2a, v.T2, v.Patm, z2, rho2, st)) return st;
+  if (!State_Z(gas, p2a, v.T2, v.Patm, z2, rho2, st, dialogue)) return st;
   float H = 0, S = 0, Cv = 0, Cp = 0, JT = 0;
   std::string property_text, summary_text;
   // A gas-property file without a readable composition leaves a negative entropy and its
   // message; the enthalpies would otherwise be taken as 0.
   if (Calc_Therm_Props(1, 99, p2a, v.T2, z2, v.Zb, rho2, v.Patm, gas, H, S, Cv, Cp, JT, property_text,
-                       summary_text) < 0 ||
+                       summary_text, dialogue) < 0 ||
       S < 0)
     return {-2, ""};
   v.h2 = H / 2326.0f;
-  if (!State_Z(gas, p1a, v.T1, v.Patm, v.Z, v.rho1, st)) return st;
+  if (!State_Z(gas, p1a, v.T1, v.Patm, v.Z, v.rho1, st, dialogue)) return st;
   if (Calc_Therm_Props(1, 99, p1a, v.T1, v.Z, v.Zb, v.rho1, v.Patm, gas, H, S, Cv, Cp, JT, property_text,
-                       summary_text) < 0 ||
+                       summary_text, dialogue) < 0 ||
       S < 0)
     return {-2, ""};
   v.h1 = H / 2326.0f;
@@ -104,9 +105,9 @@ namespace {
 
 // The entered-property methods: compressibilities and the inlet density first, then the
 // pressure check, then the outlet temperature by the entered coefficient (F/psi).
-bool Entered_Inlet(Heater_Values& v, const Gas_Record& gas, Heater_Status& st) {
-  if (!Base_Z(gas, v.Patm, v.Zb, st)) return false;
-  if (!State_Z(gas, v.P1 + v.Patm, v.T1, v.Patm, v.Z, v.rho1, st)) return false;
+bool Entered_Inlet(Heater_Values& v, const Gas_Record& gas, Heater_Status& st, Calc_Dialogue& dialogue) {
+  if (!Base_Z(gas, v.Patm, v.Zb, st, dialogue)) return false;
+  if (!State_Z(gas, v.P1 + v.Patm, v.T1, v.Patm, v.Z, v.rho1, st, dialogue)) return false;
   if (v.P1 + v.Patm <= 0) {
     st = {-1, ""};
     return false;
@@ -117,15 +118,15 @@ bool Entered_Inlet(Heater_Values& v, const Gas_Record& gas, Heater_Status& st) {
 
 }  // namespace
 
-Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas) {
+Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Heater_Status st;
-  if (Entered_Inlet(v, gas, st)) Solve(v, gas, static_cast<double>(v.h2) - v.h1);
+  if (Entered_Inlet(v, gas, st, dialogue)) Solve(v, gas, static_cast<double>(v.h2) - v.h1);
   return st;
 }
 
-Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas) {
+Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Heater_Status st;
-  if (Entered_Inlet(v, gas, st)) Solve(v, gas, static_cast<double>(v.cp) * (static_cast<double>(v.t_out) - v.T1));
+  if (Entered_Inlet(v, gas, st, dialogue)) Solve(v, gas, static_cast<double>(v.cp) * (static_cast<double>(v.t_out) - v.T1));
   return st;
 }
 
@@ -144,7 +145,7 @@ constexpr double Joule_Per_Kg_K_Per_Btu_Per_Lbm_F = 4186.8;
 
 }  // namespace
 
-Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas) {
+Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Heater_Run out;
   const int method = in.Code(Role::LST, 0);
   Heater_Values v;
@@ -187,9 +188,9 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas) {
   // The method list always has a choice on this screen; a code it does not know is refused.
   if (method < 0 || method > 2) return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, 0}), out;
 
-  const Heater_Status st = method == 0   ? Calc_Heat_Calc_Enthalpy(v, gas)
-                           : method == 1 ? Calc_Heat_With_H(v, gas)
-                                         : Calc_Heat_With_CP(v, gas);
+  const Heater_Status st = method == 0   ? Calc_Heat_Calc_Enthalpy(v, gas, dialogue)
+                           : method == 1 ? Calc_Heat_With_H(v, gas, dialogue)
+                                         : Calc_Heat_With_CP(v, gas, dialogue);
   out.Compressibility = v.Z;
   if (st.code == -1)
     return out.Refuse("Unacceptable Inlet Pressure - Double Check Value And Retry......", Dat(1)), out;

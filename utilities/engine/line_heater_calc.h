@@ -37,9 +37,9 @@ struct Heater_Status {
 // The gas density at an absolute pressure and temperature with its compressibility, lbm/cf.
 float Heater_Density(float p_abs, float t, float sg, float z);
 
-Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas);
-Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas);
-Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas);
+Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue);
+Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue);
+Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 // The Line Heater screen's calculation: DAT 0 flow (QUS 0), 1 inlet and 2 outlet pressure
 // (PUS 1), 3 inlet and 4 required outlet temperature (TUS 3), 5 elevation (ZUS 5) or
@@ -51,6 +51,6 @@ struct Heater_Run : Calc_Outcome {
   float Atm_Pressure = 0;     // psia, for the report
   float Compressibility = 1;  // at the inlet state
 };
-Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas);
+Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
 
 }  // namespace kx

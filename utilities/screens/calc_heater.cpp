@@ -101,7 +101,8 @@ Screen_Spec Heater_Spec() {
 CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec(), 5) {}
 
 void CalcHeater::Run_Calculation(bool report) {
-  const Heater_Run run = Run_Line_Heater(Snapshot(report), Screen_Gas_Record);
+  Messenger_Dialogue dialogue;
+  const Heater_Run run = Run_Line_Heater(Snapshot(report), Screen_Gas_Record, dialogue);
   Atm_Pressure = run.Atm_Pressure;
   Compressibility = run.Compressibility;
   Show_Outcome(run, report);

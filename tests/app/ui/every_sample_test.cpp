@@ -30,6 +30,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_csv.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -110,7 +111,7 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
   // compressibility and the shipped gas file.
   if (spec.gas_record) {
     Gas_Record installed;
-    ASSERT_TRUE(Get_Base_Cond(1, installed));
+    ASSERT_TRUE(Get_Base_Cond(1, installed, test::Show_Found().notices()));
     const Gas_Record& g = s->Screen_Gas_Record;
     EXPECT_FLOAT_EQ(g.Base_Pressure, installed.Base_Pressure);
     EXPECT_FLOAT_EQ(g.Base_Temperature, installed.Base_Temperature);

@@ -25,6 +25,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -279,15 +280,15 @@ TEST(Frame_Procedures, ReopenCodesAndGasChecks) {
   g.Viscosity = 7e-6f;
   g.Base_Pressure = 14.73f;
   g.Specific_Heat_Ratio = 1.3f;
-  EXPECT_EQ(Check_Gas_Record(g, 0, 1), 1);
-  EXPECT_EQ(Check_Gas_Record(g, 1, 1), 0);
+  EXPECT_EQ(Check_Gas_Record(g, 0, 1, test::Show_Found().notices()), 1);
+  EXPECT_EQ(Check_Gas_Record(g, 1, 1, test::Show_Found().notices()), 0);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Heating Value...");
   g.Base_Temperature = 0;
   g.Specific_Gravity = 0;
-  EXPECT_EQ(Check_Gas_Record(g, 0, 1), 0);
+  EXPECT_EQ(Check_Gas_Record(g, 0, 1, test::Show_Found().notices()), 0);
   EXPECT_EQ(messenger.Last().text, "Unacceptable Base Temperature Value...");
   EXPECT_EQ(messenger.Last().title, "Mervane Error...");
-  EXPECT_EQ(Check_Gas_Record(g, 0, 0), 0);
+  EXPECT_EQ(Check_Gas_Record(g, 0, 0, test::Show_Found().notices()), 0);
   EXPECT_EQ(messenger.Shown().size(), 2u);
 
   QComboBox list;

@@ -23,6 +23,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/table_csv.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -63,7 +64,7 @@ TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
     QApplication::processEvents();
   }
   Gas_Record base;
-  ASSERT_TRUE(Get_Base_Cond(1, base));
+  ASSERT_TRUE(Get_Base_Cond(1, base, test::Show_Found().notices()));
   EXPECT_FLOAT_EQ(base.Base_Pressure, 14.73f);
   EXPECT_FLOAT_EQ(base.Base_Temperature, 519.67f);
   EXPECT_TRUE(messages.Shown().empty());
@@ -79,7 +80,7 @@ TEST(ShippedDefaults, TheInstalledBaseConditionsComputeARealGasFromTheShippedGas
   test::Write_Bytes(dir.File("ini/SetBaseCond.ini"), test::Read_Bytes(Defaults + "SetBaseCond.ini"));
   test::Write_Bytes(dir.File("files/Gulf Coast Gas.prp"), test::Read_Bytes(Defaults + "Gulf Coast Gas.prp"));
   Gas_Record base;
-  ASSERT_TRUE(Get_Base_Cond(1, base));
+  ASSERT_TRUE(Get_Base_Cond(1, base, test::Show_Found().notices()));
   EXPECT_EQ(Get_ZF_Method_Name(base.ZF_Method), "AGA8-92-Detailed");
   EXPECT_EQ(base.Gas_Prop_File_Name, "Gulf Coast Gas.prp");
   EXPECT_NE(base.Patm_Method, 0);
@@ -94,7 +95,7 @@ TEST(ShippedDefaults, TheInstalledBaseConditionsComputeARealGasFromTheShippedGas
   float density = 0;
   std::int16_t violation = 0;
   const float z = Calc_ZF(base.ZF_Method, 1014.73f, 14.73f, base.Base_Pressure, base.Base_Temperature,
-                          base.Specific_Gravity, 519.67f, base.Gas_Prop_File_Name, density, violation, 0);
+                          base.Specific_Gravity, 519.67f, base.Gas_Prop_File_Name, density, violation, 0, test::Boxes());
   EXPECT_GT(z, 0.80f);
   EXPECT_LT(z, 0.90f);
   EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;

@@ -21,6 +21,7 @@
 #include "tests/support/scripted_messenger.h"
 #include "tests/gas/gas_test_support.h"
 #include "tests/support/test_paths.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(BaseCondDialog, ScreenCommandTakesTheAppliedConditionsBack) {
   r.Gas_Prop_File_Name = "None";
   Show_Base_Cond(1, r);
   ASSERT_EQ(Dialog_Flag(), 0);
-  ASSERT_TRUE(Get_Base_Cond(1, r));
+  ASSERT_TRUE(Get_Base_Cond(1, r, test::Show_Found().notices()));
   EXPECT_FLOAT_EQ(r.Base_Pressure, 14.65f);
   EXPECT_EQ(r.ZF_Method, 1);
   EXPECT_EQ(r.Gas_Prop_File_Name, "pipeline.prp");
@@ -210,7 +211,7 @@ TEST_F(BaseCondDialog, ASmallViscosityIsShownAndAppliedWithItsDigits) {
   });
   Show_Base_Cond(1, r);
   ASSERT_EQ(Dialog_Flag(), 0);
-  ASSERT_TRUE(Get_Base_Cond(1, r));
+  ASSERT_TRUE(Get_Base_Cond(1, r, test::Show_Found().notices()));
   EXPECT_NEAR(r.Viscosity, 0.0000069, 1e-10);
 }
 

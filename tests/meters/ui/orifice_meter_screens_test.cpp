@@ -36,6 +36,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -223,7 +224,7 @@ TEST_F(Orifice_Screen, SolvedStationReportsItsDetailAndReopensWithAnEnteredAtmos
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "Ca&lculate");
   Orifice_Inputs e = test::Orifice_Run("Q");
   e.Patm = s->Atm_Pressure;
-  const Orifice_Outcome direct = Eq_AGA3_92(e);
+  const Orifice_Outcome direct = Eq_AGA3_92(e, test::Boxes());
   EXPECT_NEAR(std::stod(Text(s, 3)), direct.Q, 1);
   EXPECT_EQ(Text(s, 102), direct.Detail);
   EXPECT_EQ(s->Detail_View()->toPlainText(), QString::fromStdString(direct.Detail).remove(QLatin1Char('\r')));

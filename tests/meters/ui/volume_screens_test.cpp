@@ -26,6 +26,7 @@
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(Volume_Screens, BaseConditionsSetTheElevationRowAndTheCheckedBaseValues) 
     s->UNIT_LST(list)->setCurrentIndex(s->UNIT_LST(list)->findText(QString::fromLatin1(unit)));
   s->CK(0)->setChecked(true);
   Set_Base_Cond_Dialog([](Gas_Record& record) {
-    Get_Base_Cond(1, record);
+    Get_Base_Cond(1, record, test::Show_Found().notices());
     Dialog_Flag() = 0;
   });
   s->Run_Command(Command::Base_Conditions);

@@ -31,7 +31,10 @@ int Pages_Of(const std::string& text) {
 class Report_Pdf : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(test::Print_To_Pdf(pdf)); }
-  void TearDown() override { Hooks() = {}; }
+  void TearDown() override {
+    Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
+  }
 
   int Print_Lines_Report(int lines) {
     Printer_Surface_Scope scope;
@@ -162,6 +165,7 @@ TEST_F(Report_Pdf, GasBlockFromTheOpenBaseConditionsDialog) {
 #include <QTableWidget>
 
 #include "report/qt/grid_source.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {

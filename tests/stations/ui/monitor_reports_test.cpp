@@ -36,6 +36,7 @@
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
 #include "../monitor_fixture.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -114,9 +115,13 @@ class Monitor_Report_Base : public ::testing::Test {
     test::Default_Print_Settings();
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
     Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
     Hooks().date_text = [] { return std::string("12/17/2026"); };
   }
-  void TearDown() override { Hooks() = {}; }
+  void TearDown() override {
+    Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
+  }
   std::vector<std::string> Texts() const { return test::Strings_Of(surface.Last_Document()); }
   bool Has(const std::string& text) const {
     const auto t = Texts();

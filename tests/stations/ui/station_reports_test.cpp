@@ -16,6 +16,7 @@
 #include "support/scripted_messenger.h"
 #include "tables/engine/prop_tables.h"
 #include "schematic_labels.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -73,6 +74,7 @@ class Station_Reports : public ::testing::Test {
     test::Default_Print_Settings();
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
     Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
     Hooks().date_text = [] { return std::string("12/17/2026"); };
     auto& t = Prop_Tables();
     t = Prop_Table_State{};
@@ -91,6 +93,7 @@ class Station_Reports : public ::testing::Test {
   }
   void TearDown() override {
     Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
     Prop_Tables() = Prop_Table_State{};
   }
   std::vector<std::string> Texts() const { return test::Strings_Of(surface.Last_Document()); }

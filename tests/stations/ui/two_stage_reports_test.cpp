@@ -45,6 +45,7 @@
 #include "tables/engine/selection_lists.h"
 #include "schematic_labels.h"
 #include "two_stage_support.h"
+#include "support/show_found.h"
 
 namespace kx {
 namespace {
@@ -87,6 +88,7 @@ class Two_Stage_Reports : public ::testing::Test {
     test::Default_Print_Settings();
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
     saved_date_ = Hooks().date_text;
+    Hooks().show_box = test::Report_Boxes;
   }
   void TearDown() override {
     test::Cancel_Screens(open_);
