@@ -28,6 +28,7 @@
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
 #include "support/calc_file_fixtures.h"
+#include "support/new_install.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -186,12 +187,9 @@ TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
 TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   // Over the last inputs a new install ships, as the build writes the samples.
   const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
-  // A gas-property file among them lies in the Files folder, where a bare name is looked for.
-  for (const auto& f : std::filesystem::directory_iterator(shipped))
-    std::filesystem::copy_file(f.path(),
-                               (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
-                                   f.path().filename().string(),
-                               std::filesystem::copy_options::overwrite_existing);
+  // A gas-property file among them and the station samples lie in the Files folder, where a
+  // bare name and the Station MatchMaker look.
+  test::Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
   // And over the default property tables, whose rows the equipment samples pick.
   const Prop_Table_State saved_tables = Prop_Tables();
   const std::string saved_folder = Folders().Properties_Dir;
