@@ -202,7 +202,7 @@ TEST_P(Every_Sample, OpensNewWithTheInstalledRealGasMethod) {
   if (!s->Spec().gas_record) GTEST_SKIP() << "no gas record";
   if (!s->Command_Button(Command::Calculate) && s->Spec().result_grids.empty()) GTEST_SKIP() << "calculates nothing";
   Gas_Record installed;
-  ASSERT_TRUE(Get_Base_Cond(1, installed));
+  ASSERT_TRUE(Get_Base_Cond(1, installed, test::Show_Found().notices()));
   ASSERT_NE(installed.ZF_Method, 0);
   const Gas_Record& g = s->Screen_Gas_Record;
   EXPECT_NE(g.ZF_Method, 0) << "Z = 1";

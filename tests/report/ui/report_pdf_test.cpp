@@ -14,6 +14,7 @@
 #include "report/qt/printers.h"
 #include "report/qt/qt_surface.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 #include "support/test_paths.h"
 #include "report_ui_support.h"
 

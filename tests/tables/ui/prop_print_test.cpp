@@ -18,6 +18,7 @@
 #include "report/qt/printers.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
+#include "support/show_found.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_editor.h"
 #include "tables/engine/prop_tables.h"
@@ -62,9 +63,13 @@ struct Prop_Print : ::testing::Test {
     test::Default_Print_Settings();
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
     Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;  // the print's questions reach the scripted messenger
     Hooks().date_text = [] { return std::string("12/17/2026"); };
   }
-  void TearDown() override { Hooks() = {}; }
+  void TearDown() override {
+    Hooks() = {};
+    Hooks().show_box = test::Report_Boxes;
+  }
   bool Print(const Plain_Grid& g) {
     Table_Print_Job job;
     job.caption = "Valve";
