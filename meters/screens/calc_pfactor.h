@@ -20,8 +20,6 @@ class CalcPFactor : public Volume_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Set_Patm(int code) override;
-  void Write_Extra(Calc_Writer& w) override { Write_Row_Units(w, {3, 5, 6}); }
-  void Read_Extra(Calc_Reader& r) override { Read_Row_Units(r, {3, 5, 6}); }
 };
 
 QWidget* Create_CalcPFactor();

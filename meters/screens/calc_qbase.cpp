@@ -36,6 +36,7 @@ Screen_Spec QBase_Spec() {
   for (int dat : {0, 1, 2, 4, 5, 6}) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
   for (int u : {0, 1, 2, 4, 5, 6}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
   s.file_lines.push_back({K::Check, Role::CK, 0});
+  s.file_lines.push_back({.kind = K::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;

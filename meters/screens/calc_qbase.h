@@ -17,8 +17,6 @@ class CalcQBase : public Volume_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Set_Patm(int code) override;
-  void Write_Extra(Calc_Writer& w) override { Write_Calc_Item(w); }
-  void Read_Extra(Calc_Reader& r) override { Read_Calc_Item(r); }
 };
 
 QWidget* Create_CalcQBase();

@@ -40,6 +40,11 @@ Screen_Spec Qstd_Spec() {
   using K = File_Line::Kind;
   for (int dat = 0; dat <= 8; ++dat) s.file_lines.push_back({K::Value_Double, Role::DAT, dat});
   for (int u : {0, 1, 2}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  // The elevation row's unit waits for the atmospheric-pressure method to refill its list.
+  s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 3, .late = true});
+  for (int u : {4, 5, 6}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  s.file_lines.push_back({K::Check, Role::CK, 0});
+  s.file_lines.push_back({.kind = K::Solve_For});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;

@@ -21,8 +21,6 @@ class CalcQstd : public Volume_Screen {
   void Set_Up() override;
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
-  void Write_Extra(Calc_Writer& w) override { Write_Row_Units(w, {3, 4, 5, 6}); }
-  void Read_Extra(Calc_Reader& r) override { Read_Row_Units(r, {3, 4, 5, 6}); }
 };
 
 QWidget* Create_CalcQstd();

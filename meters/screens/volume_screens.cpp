@@ -75,33 +75,4 @@ void Volume_Screen::Take_Current_Base_Cond() {
   }
 }
 
-void Volume_Screen::Write_Row_Units(Calc_Writer& w, std::initializer_list<int> lists) const {
-  for (int u : lists) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  w.Print_Number(CK(0)->isChecked() ? 1 : 0, Num_Kind::Integer);
-  Write_Calc_Item(w);
-}
-
-void Volume_Screen::Read_Row_Units(Calc_Reader& r, std::initializer_list<int> lists) {
-  bool first = true;
-  for (int u : lists) {
-    std::string text;
-    if (!r.Item(text)) return;
-    if (first)
-      Held_Row_Unit = text;
-    else
-      Select_List_Text(UNIT_LST(u), text);
-    first = false;
-  }
-  std::int16_t checked = 0;
-  if (r.Number(checked)) CK(0)->setChecked(checked != 0);
-  Read_Calc_Item(r);
-}
-
-void Volume_Screen::Write_Calc_Item(Calc_Writer& w) const { w.Print_Number(Solve_For_Index, Num_Kind::Integer); }
-
-void Volume_Screen::Read_Calc_Item(Calc_Reader& r) {
-  std::int16_t item = 0;
-  if (r.Number(item)) Solve_For_Click(item);
-}
-
 }  // namespace kx

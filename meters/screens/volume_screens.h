@@ -31,13 +31,6 @@ class Volume_Screen : public Calc_Screen {
   // The record replaced by the current base conditions, when there are any (a new install
   // without them keeps the record its last inputs gave, without a message at every opening).
   void Take_Current_Base_Cond();
-
-  // Unit texts written after the declared lines, the first of them the elevation row's list
-  // (held until the record's method has refilled it), then the check box and the item.
-  void Write_Row_Units(Calc_Writer& w, std::initializer_list<int> lists) const;
-  void Read_Row_Units(Calc_Reader& r, std::initializer_list<int> lists);
-  void Write_Calc_Item(Calc_Writer& w) const;
-  void Read_Calc_Item(Calc_Reader& r);
 };
 
 }  // namespace kx
