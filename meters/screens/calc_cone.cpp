@@ -14,6 +14,9 @@ namespace kx {
 
 namespace {
 
+// The unit lists the meter's file writes after its values (the elevation row's, 5, among them).
+const std::vector<int> Cone_Unit_Lists = {0, 2, 3, 4, 5, 6, 9, 11};
+
 Screen_Spec Cone_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcCone");  // 23, "Cone Meter Values...", "vcm", "KX51_VCONE"
   s.input_decimals_max = 13;
@@ -71,6 +74,8 @@ Screen_Spec Cone_Spec() {
   s.default_solve_for = Cone_Solve_Diameter;
   for (int dat = 0; dat <= 13; ++dat)
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
+  // Then the meter's lines.
+  for (const File_Line& l : DP_Meter_Lines(Cone_Unit_Lists, 5)) s.file_lines.push_back(l);
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -120,7 +125,7 @@ CalcCone::CalcCone()
                                     .zf = 8,
                                     .expansion = 11,
                                     .tube_expansion = 12,
-                                    .unit_lists = {0, 2, 3, 4, 5, 6, 9, 11}}) {}
+                                    .unit_lists = Cone_Unit_Lists}) {}
 
 void CalcCone::Build_Own() {
   if (built_) return;
@@ -153,11 +158,6 @@ void CalcCone::Run_Calculation(bool report) {
   Violation_Ignored = run.Violation;
   if (run.Done()) Velocity_Limit = run.Velocity_Limit;
   Show_Outcome(run, report);
-}
-
-void CalcCone::Read_Extra(Calc_Reader& r) {
-  Build_Own();
-  Read_Meter_Lines(r);
 }
 
 QWidget* Create_CalcCone() { return Create_Screen<CalcCone>(); }

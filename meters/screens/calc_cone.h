@@ -26,8 +26,6 @@ class CalcCone : public DP_Meter_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& w) override { Write_Meter_Lines(w); }
-  void Read_Extra(Calc_Reader& r) override;
 
  private:
   void Build_Own();

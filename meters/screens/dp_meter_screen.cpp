@@ -82,34 +82,4 @@ void DP_Meter_Screen::Results_Cleared() {
   if (detail_) detail_->clear();
 }
 
-void DP_Meter_Screen::Write_Meter_Lines(Calc_Writer& w) const {
-  for (int u : rows_.unit_lists) w.Print_Text(UNIT_LST(u)->currentText().toStdString());
-  w.Print_Text(UNIT_LST(101)->currentText().toStdString());
-  w.Print_Text(DAT_LST(0)->currentText().toStdString());
-  w.Print_Text(LST(0)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-bool DP_Meter_Screen::Read_Meter_Lines(Calc_Reader& r) {
-  std::string text;
-  for (int u : rows_.unit_lists) {
-    if (!r.Item(text)) return false;
-    // The elevation row's unit waits until the record's method has refilled its list.
-    if (u == rows_.elevation)
-      Held_Row_Unit = text;
-    else
-      Select_Read(UNIT_LST(u), text);
-  }
-  if (!r.Item(text)) return false;
-  Select_Read(UNIT_LST(101), text);
-  if (!r.Item(text)) return false;
-  Select_List_Text(DAT_LST(0), text);
-  if (!r.Item(text)) return false;
-  Select_List_Text(LST(0), text);
-  std::int16_t code = 0;
-  if (!r.Number(code)) return false;
-  Solve_For_Click(code);
-  return true;
-}
-
 }  // namespace kx

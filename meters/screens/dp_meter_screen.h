@@ -36,10 +36,6 @@ class DP_Meter_Screen : public Volume_Screen {
   // The detail box under DAT(102) in its frame, the expansion buttons.
   void Set_Up_Meter(int result_frame);
   void Results_Cleared() override;
-  // The unit texts, the velocity unit, the tube size, the method and the quantity solved for.
-  void Write_Meter_Lines(Calc_Writer& w) const;
-  // False when the file ended before the quantity solved for.
-  bool Read_Meter_Lines(Calc_Reader& r);
 
  private:
   void Pick_Expansion(int dat);
