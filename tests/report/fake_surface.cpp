@@ -74,6 +74,14 @@ std::vector<std::string> Strings_Of(const std::vector<Recorded_Page>& pages) {
   return out;
 }
 
+bool Has_Text(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool Has_Start(const std::vector<std::string>& texts, const std::string& start) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+}
+
 Placed_Text Find_Text(const std::vector<Recorded_Page>& pages, const std::string& text) {
   for (const Placed_Text& t : Texts_Of(pages))
     if (t.text == text) return t;

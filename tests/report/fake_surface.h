@@ -55,6 +55,9 @@ struct Placed_Text {
 std::vector<Placed_Text> Texts_Of(const std::vector<Recorded_Page>& pages);
 // The texts of the document in drawing order.
 std::vector<std::string> Strings_Of(const std::vector<Recorded_Page>& pages);
+// Whether one of `texts` is `text`, or starts with `start`.
+bool Has_Text(const std::vector<std::string>& texts, const std::string& text);
+bool Has_Start(const std::vector<std::string>& texts, const std::string& start);
 // The first text equal to `text`; a Placed_Text with page -1 when there is none.
 Placed_Text Find_Text(const std::vector<Recorded_Page>& pages, const std::string& text);
 

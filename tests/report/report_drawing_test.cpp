@@ -22,15 +22,13 @@ class Drawing_Section_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     test::Default_Print_Settings();
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
     Hooks().date_text = [] { return std::string("12/17/2026"); };
     Hooks().process_events = [this] { order.push_back("events"); };
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
   }
   void TearDown() override {
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
   }
 
   // A frame 1440 twips wide holding one label; `width` 0 leaves it nothing to scale by.

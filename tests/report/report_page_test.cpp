@@ -24,14 +24,12 @@ class Report_Page : public ::testing::Test {
  protected:
   void SetUp() override {
     test::Default_Print_Settings();
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
     Hooks().date_text = [] { return std::string("12/16/2026"); };
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
   }
   void TearDown() override {
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
   }
 
   // A report of `fields` field lines through the template.

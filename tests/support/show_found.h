@@ -5,7 +5,7 @@
 
 #include "common/calc_outcome.h"
 #include "common/notices.h"
-#include "support/show_found.h"
+#include "report/engine/report.h"
 
 namespace kx::test {
 
@@ -25,8 +25,13 @@ inline Calc_Dialogue& Boxes() {
   return boxes;
 }
 
-// A report run's boxes through the messenger in force, as the program shows them:
-// `Hooks().show_box = test::Report_Boxes;`.
+// A report run's boxes through the messenger in force, as the program shows them.
 inline Msg_Answer Report_Boxes(const Msg_Request& request) { return Msg().Show(request); }
+
+// The report hooks emptied, but for the boxes, which keep going through the messenger in force.
+inline void Reset_Report_Hooks() {
+  Hooks() = {};
+  Hooks().show_box = Report_Boxes;
+}
 
 }  // namespace kx::test

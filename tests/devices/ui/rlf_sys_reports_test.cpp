@@ -56,8 +56,7 @@ class Rlf_Sys_Reports : public ::testing::Test {
   void SetUp() override {
     test::Default_Print_Settings();
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
     Hooks().date_text = [] { return std::string("12/17/2026"); };
     auto& t = Prop_Tables();
     t = Prop_Table_State{};
@@ -69,20 +68,12 @@ class Rlf_Sys_Reports : public ::testing::Test {
     t.relief = {Relief_Record{}, rlf};
   }
   void TearDown() override {
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
     Prop_Tables() = Prop_Table_State{};
   }
   std::vector<std::string> Texts() const { return test::Strings_Of(surface.Last_Document()); }
-  bool Has(const std::string& text) const {
-    const auto t = Texts();
-    return std::find(t.begin(), t.end(), text) != t.end();
-  }
-  bool Has_Start(const std::string& start) const {
-    for (const std::string& t : Texts())
-      if (t.rfind(start, 0) == 0) return true;
-    return false;
-  }
+  bool Has(const std::string& text) const { return test::Has_Text(Texts(), text); }
+  bool Has_Start(const std::string& start) const { return test::Has_Start(Texts(), start); }
   // The texts appear in this order (others between them).
   ::testing::AssertionResult In_Order(const std::vector<std::string>& wanted) const {
     const auto t = Texts();

@@ -33,8 +33,7 @@ class Report_Pdf : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(test::Print_To_Pdf(pdf)); }
   void TearDown() override {
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
   }
 
   int Print_Lines_Report(int lines) {

@@ -74,15 +74,8 @@ class Dual_Relief_Reports : public ::testing::Test {
     Prop_Tables() = Prop_Table_State{};
   }
   std::vector<std::string> Texts() const { return test::Strings_Of(surface.Last_Document()); }
-  bool Has(const std::string& text) const {
-    const auto t = Texts();
-    return std::find(t.begin(), t.end(), text) != t.end();
-  }
-  bool Has_Start(const std::string& start) const {
-    for (const std::string& t : Texts())
-      if (t.rfind(start, 0) == 0) return true;
-    return false;
-  }
+  bool Has(const std::string& text) const { return test::Has_Text(Texts(), text); }
+  bool Has_Start(const std::string& start) const { return test::Has_Start(Texts(), start); }
   ::testing::AssertionResult In_Order(const std::vector<std::string>& wanted) const {
     const auto t = Texts();
     auto at = t.begin();

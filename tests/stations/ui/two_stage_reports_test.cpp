@@ -120,15 +120,8 @@ class Two_Stage_Reports : public ::testing::Test {
     return s;
   }
   std::vector<std::string> Texts() const { return test::Strings_Of(surface.Last_Document()); }
-  bool Has(const std::string& text) const {
-    const auto t = Texts();
-    return std::find(t.begin(), t.end(), text) != t.end();
-  }
-  bool Has_Start(const std::string& start) const {
-    for (const std::string& t : Texts())
-      if (t.rfind(start, 0) == 0) return true;
-    return false;
-  }
+  bool Has(const std::string& text) const { return test::Has_Text(Texts(), text); }
+  bool Has_Start(const std::string& start) const { return test::Has_Start(Texts(), start); }
   std::string Dat(CalcRegRlf2Cut* s, int dat) const { return s->DAT(dat)->text().toStdString(); }
 
   test::Station_Tables tables;

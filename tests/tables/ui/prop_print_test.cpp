@@ -62,13 +62,11 @@ struct Prop_Print : ::testing::Test {
   void SetUp() override {
     test::Default_Print_Settings();
     DLL_PRINT::Set_Library_Dir(test::Program_Dir());
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;  // the print's questions reach the scripted messenger
+    test::Reset_Report_Hooks();  // the print's questions reach the scripted messenger
     Hooks().date_text = [] { return std::string("12/17/2026"); };
   }
   void TearDown() override {
-    Hooks() = {};
-    Hooks().show_box = test::Report_Boxes;
+    test::Reset_Report_Hooks();
   }
   bool Print(const Plain_Grid& g) {
     Table_Print_Job job;
