@@ -124,8 +124,7 @@ CalcCone::CalcCone()
     : DP_Meter_Screen(Cone_Spec(), {.zb = 7,
                                     .zf = 8,
                                     .expansion = 11,
-                                    .tube_expansion = 12,
-                                    .unit_lists = Cone_Unit_Lists}) {}
+                                    .tube_expansion = 12}) {}
 
 void CalcCone::Build_Own() {
   if (built_) return;

@@ -149,8 +149,7 @@ CalcOrifice::CalcOrifice()
     : DP_Meter_Screen(Orifice_Spec(), {.zb = 11,
                                        .zf = 12,
                                        .expansion = 9,
-                                       .tube_expansion = 10,
-                                       .unit_lists = Orifice_Unit_Lists}) {}
+                                       .tube_expansion = 10}) {}
 
 void CalcOrifice::Build_Own() {
   if (built_) return;

@@ -28,8 +28,6 @@ class DP_Meter_Screen : public Volume_Screen {
   struct Rows {
     int zb = 0, zf = 0;
     int expansion = 0, tube_expansion = 0;
-    std::vector<int> unit_lists;  // written after the values, the elevation row's among them
-    int elevation = 5;
   };
   explicit DP_Meter_Screen(Screen_Spec spec, Rows rows) : Volume_Screen(std::move(spec)), rows_(std::move(rows)) {}
 

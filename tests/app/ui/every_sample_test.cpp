@@ -80,12 +80,7 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
   std::string saved_folder;
 };
 
-// The samples this test found still changing, not calculating or not listing when the work on
-// them stopped; each is named here so that the rest stay checked and none is forgotten.
-const std::set<std::string> Samples_Still_To_Mend = {};
-
 TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
-  if (Samples_Still_To_Mend.count(GetParam())) GTEST_SKIP() << "sample still to mend";
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   const Screen_Spec& spec = s->Spec();

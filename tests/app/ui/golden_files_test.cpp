@@ -273,12 +273,6 @@ const std::vector<Fixture_Values>& Fixture_Checks() {
   return checks;
 }
 
-// Lists an older version's reader leaves with nothing selected (the version has no line for
-// them), which the current version's file then stores empty and reads back as the list's first
-// entry. Each is still to mend in its reader; the rest of the file is held all the same.
-const std::set<std::tuple<std::string, std::string, Control_Ref>> Left_Unselected = {
-};
-
 class Golden_Older_File : public Golden_Base, public ::testing::TestWithParam<Older_File> {};
 
 TEST_P(Golden_Older_File, OpensSavesInTheCurrentVersionAndReopensToTheSameValues) {
@@ -312,19 +306,11 @@ TEST_P(Golden_Older_File, OpensSavesInTheCurrentVersionAndReopensToTheSameValues
   EXPECT_EQ(test::Read_Bytes(current).substr(0, spec.signature.size()), spec.signature);
   Calc_Screen* t = Open(window);
   ASSERT_TRUE(t && t->Open_Path(current)) << Messages();
-  Held reopened = Held_By(*t), expected = opened;
-  for (const auto& [w, sig, ref] : Left_Unselected)
-    if (w == window && sig == signature) reopened.inputs.erase(ref), expected.inputs.erase(ref);
-  Expect_Same(reopened, expected, spec);
+  Expect_Same(Held_By(*t), opened, spec);
   const std::string again = dir.File("files/again." + spec.extension);
   ASSERT_TRUE(t->Save_Calc_File(again));
-  const bool unselected = std::any_of(Left_Unselected.begin(), Left_Unselected.end(), [&](const auto& l) {
-    return std::get<0>(l) == window && std::get<1>(l) == signature;
-  });
-  if (!unselected) {
-    EXPECT_TRUE(test::Read_Bytes(again) == test::Read_Bytes(current))
-        << First_Difference(test::Read_Bytes(again), test::Read_Bytes(current));
-  }
+  EXPECT_TRUE(test::Read_Bytes(again) == test::Read_Bytes(current))
+      << First_Difference(test::Read_Bytes(again), test::Read_Bytes(current));
   EXPECT_TRUE(messenger.Shown().empty()) << Messages();
 }
 
