@@ -95,22 +95,18 @@ std::vector<File_Line> Lines_Of_Version(int version) {
   return lines;
 }
 
-// A unit list the version has no line for keeps the unit the screen shows; with none shown it
-// takes `unit` ("": the list's first entry), so that the file saved from it reads back alike.
-void Unit_When_None(const Calc_Snapshot& shown, Calc_Snapshot& fill, int list, const char* unit) {
-  if (shown.Code(Role::UNIT_LST, list) < 0 && shown.Unit(list).empty()) fill.Set_Text(Role::UNIT_LST, list, unit);
-}
-
 // Layouts from "KX41_CLC" down had no allowable velocity, no project texts, no
 // "Ignore Components" box and no conductivity unit: 600 ft/s in the velocity unit shown (so
 // that the calculation reads 600 ft/s back), the box unchecked, an efficiency unit when none
 // is shown, and the conductivities in Btu/Hr-Ft-F, the unit the heat-loss method starts in.
+// A unit list they have no line for keeps the unit the screen shows, so that the file saved
+// from it reads back alike.
 void Older_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   const float velocity = shown.Factor("VELUS", 100);
   fill.Set_Text(Role::DAT, 19, Format_Value(600 / (velocity != 0 ? velocity : 1), shown.Decimals(19)));
   fill.Set(Role::CK, 1, {});
-  Unit_When_None(shown, fill, 2, "");
-  Unit_When_None(shown, fill, 14, "Btu/Hr-Ft-F");
+  Entry_When_None(shown, fill, Role::UNIT_LST, 2, "");
+  Entry_When_None(shown, fill, Role::UNIT_LST, 14, "Btu/Hr-Ft-F");
 }
 
 // ... and those before "KX40_CLC" had no component list and no heat-loss rows either (the
@@ -118,7 +114,7 @@ void Older_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 void Oldest_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   Older_Fill_In(shown, fill);
   fill.Set(Role::COMP, 0, {});
-  Unit_When_None(shown, fill, 12, "");
+  Entry_When_None(shown, fill, Role::UNIT_LST, 12, "");
 }
 
 // "KX41_CLC" and "KX40_CLC": the decimals of the inputs only, without their bounds; the
