@@ -114,6 +114,28 @@ std::string Plain_Number(double value) {
 
 }  // namespace
 
+namespace {
+
+// A minus_index line: a pick as minus its place, a typed number always with a decimal point,
+// nothing typed as an empty line.
+template <class Number>
+void Write_Pick_Or_Typed(Calc_Writer& w, const Control_State& c, const Number& number) {
+  if (c.entry >= 0) {
+    number(-c.entry);
+    return;
+  }
+  if (c.text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
+    w.Line("");
+    return;
+  }
+  const double value = Text_To_Value(c.text);
+  const std::string digits = Format_Number(std::fabs(value), Num_Kind::Single);
+  const std::string point = digits.find_first_of(".E") == std::string::npos ? ".0" : "";
+  w.Line((value < 0 ? "-" : " ") + digits + point);
+}
+
+}  // namespace
+
 void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const Calc_Snapshot& values) {
   for (const File_Line& l : lines) {
     const Control_State& c = values.State(l.role, l.index);
@@ -125,13 +147,18 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
     };
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
-        if (l.plain)
+        if (l.number_form)
+          w.Line(l.number_form(Text_To_Value(c.text)));
+        else if (l.plain)
           w.Line(Plain_Number(Text_To_Value(c.text)));
         else
           w.Value_Number(Text_To_Value(c.text), Num_Kind::Double);
         break;
       case File_Line::Kind::Value_Single:
-        w.Value_Number(static_cast<float>(Text_To_Value(c.text)), Num_Kind::Single);
+        if (l.number_form)
+          w.Line(l.number_form(static_cast<float>(Text_To_Value(c.text))));
+        else
+          w.Value_Number(static_cast<float>(Text_To_Value(c.text)), Num_Kind::Single);
         break;
       case File_Line::Kind::List_Text:
       case File_Line::Kind::Text:
@@ -143,7 +170,10 @@ void Write_Calc_Lines(Calc_Writer& w, const std::vector<File_Line>& lines, const
         }
         break;
       case File_Line::Kind::List_Code:
-        number(c.code < 0 ? l.no_code : c.code);
+        if (l.minus_index)
+          Write_Pick_Or_Typed(w, c, number);
+        else
+          number(c.code < 0 ? l.no_code : c.code);
         break;
       case File_Line::Kind::Check:
         w.Print_Number(c.checked ? 1 : 0, Num_Kind::Integer);
@@ -420,7 +450,24 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         break;
       }
       case File_Line::Kind::List_Code:
-        if (l.code_of_name) {
+        if (l.minus_index) {
+          // A number with a point or an exponent, or above 0, was typed; any other names a pick.
+          std::string line;
+          if (!r.Line(line)) break;
+          const std::string item = Item_Of(line);
+          const std::optional<double> v = Parse_File_Number(item);
+          const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
+          if (!f) break;
+          if (item.find_first_of(".eE") != std::string::npos || *f > 0) {
+            c.text = Format_Value(*f, shown(l));
+            c.entry = -1;
+          } else if (-*f < 2.1e9f) {
+            c.entry = static_cast<std::int32_t>(std::lround(-*f));
+          } else {
+            break;
+          }
+          ok = true;
+        } else if (l.code_of_name) {
           std::string name;
           ok = l.whole ? r.Line(name) : r.Item(name);
           if (ok) c.code = l.code_of_name(name);

@@ -144,6 +144,16 @@ struct File_Line {
   // "False"; read back, "True" (any letter case) or a non-zero number sets the first button
   // and any other item the second.
   bool flag_word = false;
+  // List_Code of an editable list whose file names a pick by its place: a picked entry is
+  // written as minus its place, padded (" 0 ", "-3 "); a typed text as its number as a Single
+  // that always carries a decimal point (" 1.0", "-0.5"), so that a typed 0 or less never reads
+  // back as a pick; an empty text as an empty line. Read back, a number with a point or an
+  // exponent, or one above 0, is a typed text shown with its decimals; any other picks the
+  // entry at minus it, when the list has one (else the list stays as it is).
+  bool minus_index = false;
+  // Value_Single, Value_Double: the number's text as the file spells it, where that is not the
+  // shortest form (the gas engine's plain digits ".00001" for "1E-05").
+  std::string (*number_form)(double value) = nullptr;
 };
 
 struct Calc_File_Layout {

@@ -43,6 +43,9 @@ struct Control_State {
   std::vector<std::int32_t> row_data;  // a plain table's data by row (-1 none), row 0 included
   // A check list's entries in order: the code of a checked entry, 0 for an unchecked one.
   std::vector<std::int32_t> codes;
+  // A list's selected entry by its place (from 0); -1 when none is, or when an editable list
+  // shows a text typed over it (the text is then the user's, not the entry's).
+  std::int32_t entry = -1;
 };
 
 // The fault raised for a result that is not a finite number; the frame shows the

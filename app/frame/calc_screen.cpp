@@ -1343,6 +1343,8 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
     if (w->property("kxDate").toBool()) state.code = Day_Number_Of_Text(state.text);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+      const int at = combo->currentIndex();
+      if (at >= 0 && (!combo->isEditable() || combo->currentText() == combo->itemText(at))) state.entry = at;
     } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
       state.checked = box->isChecked();
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -2030,7 +2032,15 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       }
       break;
     case File_Line::Kind::List_Code:
-      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.empty_clears && c.code == l.no_code)
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.minus_index) {
+        // A pick the list has no entry for leaves it as it is.
+        if (c.entry < 0) {
+          combo->setCurrentIndex(-1);
+          combo->setEditText(QString::fromStdString(c.text));
+        } else if (c.entry < combo->count()) {
+          combo->setCurrentIndex(c.entry);
+        }
+      } else if (combo && l.empty_clears && c.code == l.no_code)
         combo->setCurrentIndex(-1);
       else
         Select_By_Item_Data(combo, c.code);
