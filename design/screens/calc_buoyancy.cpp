@@ -60,9 +60,15 @@ Screen_Spec Buoyancy_Spec() {
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
+  // The fluid as a picked entry (minus its place) or a typed specific gravity (always with a
+  // decimal point, so that a typed 0 or less never reads back as an entry).
   s.file_lines = {{File_Line::Kind::Value_Double, Role::DAT, 1},
                   {File_Line::Kind::Value_Double, Role::DAT, 2},
-                  {File_Line::Kind::Whole_Line, Role::DAT_LST, 0}};
+                  {File_Line::Kind::Whole_Line, Role::DAT_LST, 0},
+                  {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = 3, .minus_index = true},
+                  Saved_Text_Line(Role::UNIT_LST, 0),
+                  Saved_Text_Line(Role::UNIT_LST, 2),
+                  Saved_Text_Line(Role::UNIT_LST, 100)};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcBuoyancy")) s.share = map->links;
   s.sample = {"Buoyancy Of A 12 Inch Line In Fresh Water",
@@ -116,9 +122,9 @@ Screen_Spec Buoyancy_Spec() {
 
 CalcBuoyancy::CalcBuoyancy() : Stress_Screen(Buoyancy_Spec()) {}
 
-void CalcBuoyancy::Fill_Fluids() {
+// The fluids are there before the last inputs pick one.
+void CalcBuoyancy::Build_Own() {
   QComboBox* list = DAT_LST(3);
-  if (list->count() > 0) return;
   const QString text = list->currentText();
   const QSignalBlocker block(list);
   for (const Fluid& f : Fluids) list->addItem(QString::fromStdString(Format_Value(f.value, 2) + f.name));
@@ -127,7 +133,6 @@ void CalcBuoyancy::Fill_Fluids() {
 }
 
 void CalcBuoyancy::Set_Up() {
-  Fill_Fluids();
   if (!set_up_) {
     set_up_ = true;
     Connect_Pipe_Buttons();
@@ -155,52 +160,9 @@ void CalcBuoyancy::Decimals_Changed(int dat) {
 
 void CalcBuoyancy::Run_Calculation(bool report) { Show_Outcome(Run_Buoyancy(Snapshot(report)), report); }
 
-// The fluid: a picked entry as minus its index, a typed specific gravity as a number that
-// always carries a decimal point, so that a typed 0 or less never reads back as an entry, and
-// an empty line for none.
-void CalcBuoyancy::Write_Extra(Calc_Writer& w) {
-  QComboBox* fluid = DAT_LST(3);
-  const int index = fluid->currentIndex();
-  if (index >= 0 && fluid->currentText() == fluid->itemText(index)) {
-    w.Print_Number(-index, Num_Kind::Integer);
-  } else if (fluid->currentText().trimmed().isEmpty()) {
-    w.Line("");  // nothing chosen or typed reads back as nothing
-  } else {
-    const double value = Text_To_Value(fluid->currentText().toStdString());
-    const std::string digits = Format_Number(std::fabs(value), Num_Kind::Single);
-    const std::string point = digits.find_first_of(".E") == std::string::npos ? ".0" : "";
-    w.Line((value < 0 ? "-" : " ") + digits + point);
-  }
-  for (int i : {0, 2, 100}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-}
-
-void CalcBuoyancy::Read_Fluid(float v, bool typed) {
-  QComboBox* fluid = DAT_LST(3);
-  if (typed || v > 0) {
-    fluid->setCurrentIndex(-1);
-    fluid->setEditText(QString::fromStdString(Format_Value(v, 3)));
-    return;
-  }
-  const long index = std::lround(-v);
-  if (index >= 0 && index < fluid->count()) fluid->setCurrentIndex(static_cast<int>(index));
-}
-
-void CalcBuoyancy::Read_Extra(Calc_Reader& r) {
-  Fill_Fluids();
-  std::string line;
-  if (r.Line(line)) {
-    const std::string item = Item_Of(line);
-    if (const std::optional<double> v = Parse_File_Number(item); v && std::isfinite(*v))
-      Read_Fluid(static_cast<float>(*v), item.find_first_of(".eE") != std::string::npos);
-  }
-  std::string text;
-  for (int i : {0, 2, 100})
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), text);
-  Show_Table_Wall();
-}
+void CalcBuoyancy::File_Read() { Show_Table_Wall(); }
 
 void CalcBuoyancy::Read_Older(const std::string& signature, Calc_Reader& r) {
-  Fill_Fluids();
   // The older versions match a stored specific gravity with the list's entries.
   auto fluid_of = [&](float v) {
     QComboBox* fluid = DAT_LST(3);

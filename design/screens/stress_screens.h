@@ -159,13 +159,11 @@ class CalcBuoyancy : public Stress_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Decimals_Changed(int dat) override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
+  void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
-  void Fill_Fluids();
-  void Read_Fluid(float value, bool typed);
+  void Build_Own() override;
   bool set_up_ = false;
 };
 

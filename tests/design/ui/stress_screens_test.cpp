@@ -437,19 +437,18 @@ TEST_F(Stress_Screens, BuoyancyFluidLineKeepsEntriesAndTypedValuesApart) {
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->DAT(101)->text(), "5.806 Lbf/ft (floats)");
   const std::string path = dir.File("files/fluid.boy");
+  // A pick is minus its place; a typed number (also one typed over a pick) always has a point.
   struct Row {
     int index;
     const char* typed;
     const char* line;
     const char* back;
-  } rows[] = {{0, "", " 0 ", "1.00 - Fresh Water"}, {-1, "1.1", " 1.1", "1.100"}, {-1, "0", " 0.0", "0.000"}};
+  } rows[] = {{0, nullptr, " 0 ", "1.00 - Fresh Water"}, {3, nullptr, "-3 ", "1.50 - Mud"},
+              {-1, "1.1", " 1.1", "1.100"},                {-1, "0", " 0.0", "0.000"},
+              {-1, "-0.5", "-.5", "-0.500"},                {2, "1.3", " 1.3", "1.300"}};
   for (const Row& row : rows) {
-    if (row.index >= 0) {
-      s->DAT_LST(3)->setCurrentIndex(row.index);
-    } else {
-      s->DAT_LST(3)->setCurrentIndex(-1);
-      s->DAT_LST(3)->setEditText(row.typed);
-    }
+    s->DAT_LST(3)->setCurrentIndex(row.index);
+    if (row.typed) s->DAT_LST(3)->setEditText(row.typed);
     ASSERT_TRUE(s->Save_Calc_File(path));
     EXPECT_EQ(Lines_Of(test::Read_Bytes(path))[23], row.line);
     CalcBuoyancy* t = Open<CalcBuoyancy>(42);
