@@ -8,6 +8,7 @@
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
+#include "common/number_entry.h"
 #include "common/notices.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_record.h"
@@ -269,18 +270,34 @@ std::int16_t Load_Gas_Prop_File(std::int16_t convert, const std::string& name, f
   return 1;
 }
 
+const std::vector<File_Line>& Gas_Prop_Lines() {
+  static const std::vector<File_Line> lines = [] {
+    using K = File_Line::Kind;
+    std::string (*bare)(double) = [](double value) { return Gas_Bare_Form(static_cast<float>(value)); };
+    std::vector<File_Line> l;
+    for (int i = 0; i < Gas_Components; ++i) l.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = i, .number_form = bare});
+    l.push_back({.kind = K::Whole_Line, .role = Role::UNIT_LST, .index = 100});
+    l.push_back({.kind = K::Whole_Line, .role = Role::UNIT_LST, .index = 101});
+    l.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+    for (int i = 100; i <= 103; ++i) l.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = i, .number_form = bare});
+    for (int i = 0; i <= 4; ++i) l.push_back({.kind = K::Check, .role = Role::CK, .index = i});
+    return l;
+  }();
+  return lines;
+}
+
 void Write_Gas_Prop_Items(Calc_Writer& w, const Gas_Prop_Contents& c, std::int16_t hv_method,
                           const std::array<std::int16_t, 4>& override_flags) {
-  for (float x : c.Composition) w.Line(Gas_Bare_Form(x));
-  w.Line(c.Heating_Value_Unit);
-  w.Line(c.Viscosity_Unit);
-  w.Line(Gas_Print_Form(hv_method));
-  w.Line(Gas_Bare_Form(c.Heating_Value));
-  w.Line(Gas_Bare_Form(c.Viscosity));
-  w.Line(Gas_Bare_Form(c.Specific_Gravity));
-  w.Line(Gas_Bare_Form(c.Specific_Heat_Ratio));
-  for (auto o : override_flags) w.Line(Gas_Print_Form(o));
-  w.Line(Gas_Print_Form(c.Real_Gas_Flag));
+  Calc_Snapshot s;
+  for (int i = 0; i < Gas_Components; ++i) s.Set_Text(Role::DAT, i, Exact_Value_Text(c.Composition[static_cast<size_t>(i)]));
+  s.Set_Text(Role::UNIT_LST, 100, c.Heating_Value_Unit);
+  s.Set_Text(Role::UNIT_LST, 101, c.Viscosity_Unit);
+  s.Set(Role::LST, 0, Control_State{.code = hv_method});
+  const float properties[] = {c.Heating_Value, c.Viscosity, c.Specific_Gravity, c.Specific_Heat_Ratio};
+  for (int i = 0; i < 4; ++i) s.Set_Text(Role::DAT, 100 + i, Exact_Value_Text(properties[i]));
+  for (int i = 0; i < 4; ++i) s.Set(Role::CK, i, Control_State{.checked = override_flags[static_cast<size_t>(i)] != 0});
+  s.Set(Role::CK, 4, Control_State{.checked = c.Real_Gas_Flag != 0});
+  Write_Calc_Lines(w, Gas_Prop_Lines(), s);
 }
 
 std::string Gas_Prop_Bytes(const Gas_Prop_Contents& c, const Gas_Prop_Header& h) {

@@ -18,6 +18,7 @@ namespace kx {
 
 class Calc_Reader;
 class Calc_Writer;
+struct File_Line;
 
 // Screen order: the order of the physical-properties screen and of the current files.
 enum Screen_Component {
@@ -116,6 +117,14 @@ struct Gas_Prop_Header {
   std::int16_t HV_Method = 0;
   std::array<std::int16_t, 4> Override_Flags{0, 0, 0, 0};
 };
+// The current layout's items after the decimals, composition to the real-gas flag, as the
+// lines of the physical properties screen's controls: the composition DAT(0..23), the heating
+// value and viscosity units UNIT_LST(100) and UNIT_LST(101) as whole lines, the heating value
+// method's code LST(0) (-1 for none), the four properties DAT(100..103), the override boxes
+// CK(0..3) and the real-gas box CK(4); numbers in the bare form of the gas engine (".00001").
+// The one writer of these files, for the screen's file and for Gas_Prop_Bytes; they are read
+// back, in this version as in every older one, by Read_Gas_Prop_Items alone.
+const std::vector<File_Line>& Gas_Prop_Lines();
 // The items after the decimals: composition to the real-gas flag.
 void Write_Gas_Prop_Items(Calc_Writer& file, const Gas_Prop_Contents& contents, std::int16_t hv_method,
                           const std::array<std::int16_t, 4>& override_flags);

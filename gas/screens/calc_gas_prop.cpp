@@ -81,6 +81,9 @@ Screen_Spec Gas_Prop_Spec() {
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Open},  {3, Command::Close},
                 {4, Command::Clear},     {5, Command::Save},  {6, Command::Print}, {7, Command::Base_Conditions},
                 {9, Command::Cancel},    {10, Command::Help}};
+  // The gas engine's layout of the gas-property file: it writes these files for the other
+  // programs too, and its one reader reads them back in every version (reads_every_version).
+  s.file_lines = Gas_Prop_Lines();
   s.gas_record = true;
   s.base_cond_screen = true;
   s.report = Gas_Prop_Report();
@@ -268,24 +271,6 @@ bool CalcGasProp::eventFilter(QObject* watched, QEvent* event) {
       }
   }
   return Calc_Screen::eventFilter(watched, event);
-}
-
-void CalcGasProp::Write_Extra(Calc_Writer& w) {
-  Gas_Prop_Contents c;
-  for (int i = 0; i < Components; ++i) c.Composition[static_cast<size_t>(i)] = static_cast<float>(Value_Of(i));
-  c.Heating_Value_Unit = UNIT_LST(100)->currentText().toStdString();
-  c.Viscosity_Unit = UNIT_LST(101)->currentText().toStdString();
-  c.Heating_Value = static_cast<float>(Value_Of(100));
-  c.Viscosity = static_cast<float>(Value_Of(101));
-  c.Specific_Gravity = static_cast<float>(Value_Of(102));
-  c.Specific_Heat_Ratio = static_cast<float>(Value_Of(103));
-  c.Real_Gas_Flag = CK(4)->isChecked() ? 1 : 0;
-  std::array<std::int16_t, 4> overrides{};
-  for (int i = 0; i < 4; ++i) overrides[static_cast<size_t>(i)] = CK(i)->isChecked() ? 1 : 0;
-  QComboBox* method = LST(0);
-  const std::int16_t code =
-      static_cast<std::int16_t>(method->currentIndex() < 0 ? -1 : method->currentData().toInt());
-  Write_Gas_Prop_Items(w, c, code, overrides);
 }
 
 void CalcGasProp::Read_Older(const std::string& signature, Calc_Reader& r) {

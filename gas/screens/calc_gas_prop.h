@@ -37,7 +37,6 @@ class CalcGasProp : public Calc_Screen {
   void Results_Cleared() override {
     if (!Holding_Results()) file_values_shown_ = false;
   }
-  void Write_Extra(Calc_Writer& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

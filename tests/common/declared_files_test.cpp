@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // are declared.
 const std::set<std::string> Still_Hand_Written = {
     "design/screens/calc_external",
-    "devices/screens/calc_regulator", "gas/screens/calc_gas_prop",
+    "devices/screens/calc_regulator",
     "utilities/screens/calc_interpolate",
 };
 

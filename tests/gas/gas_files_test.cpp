@@ -168,6 +168,34 @@ TEST(GasPropFile, TheOneReaderFollowsTheHeaderOfEachVersion) {
   EXPECT_EQ(Parse_Gas_Prop(damaged).Version, -1);
 }
 
+// The current layout's items, as every reader of gas-property files knows them: numbers in
+// plain digits however small (".00001", never "1E-05"), units whole, the method and the marks
+// padded.
+TEST(GasPropFile, CurrentItemsSpellNumbersInPlainDigits) {
+  Gas_Prop_Contents c;
+  c.Composition[SC_Methane] = 99.99999f;
+  c.Composition[SC_Helium] = 0.00001f;
+  c.Heating_Value_Unit = "Btu/cf";
+  c.Viscosity_Unit = "Lbm/ft-s";
+  c.Heating_Value = 1010.5f;
+  c.Viscosity = 0.0000069f;
+  c.Specific_Gravity = 0.5539f;
+  c.Specific_Heat_Ratio = 1.31f;
+  c.Real_Gas_Flag = 1;
+  Gas_Prop_Header h;
+  h.HV_Method = -1;  // no method chosen
+  h.Override_Flags = {0, 1, 0, 0};
+  std::vector<std::string> lines;
+  Calc_Reader r(Gas_Prop_Bytes(c, h));
+  for (std::string line; r.Line(line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 11u + 36u);  // the header, then the items
+  std::vector<std::string> expected{"99.99999"};
+  for (int i = 1; i < Gas_Components; ++i) expected.push_back(i == SC_Helium ? ".00001" : "0");
+  expected.insert(expected.end(), {"Btu/cf", "Lbm/ft-s", "-1 ", "1010.5", ".0000069", ".5539", "1.31", " 0 ", " 1 ",
+                                   " 0 ", " 0 ", " 1 "});
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), expected);
+}
+
 TEST(GasPropFile, Version40NamesItsUnitsByPositionAndItsMethodByName) {
   const Gas_Prop_Items items = Items_Of(Old_File("KX40_PRP"));
   ASSERT_TRUE(items.Complete);
