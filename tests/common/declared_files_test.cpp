@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // Screens whose files are still partly written by hand; each leaves this list once its lines
 // are declared.
 const std::set<std::string> Still_Hand_Written = {
-    "design/screens/calc_buoyancy",   "design/screens/stress_screens", "design/screens/calc_external",
+    "design/screens/calc_buoyancy",   "design/screens/stress_screens",
     "devices/screens/calc_regulator", "gas/screens/calc_gas_prop",
     "utilities/screens/calc_interpolate",
 };
