@@ -330,6 +330,11 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
   };
   auto today = [](const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; };
   for (const File_Line& l : lines) {
+    if (!l.read_back) {
+      std::string passed;
+      r.Line(passed);
+      continue;
+    }
     if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       std::int32_t v = 0;
       if (r.Number(v)) (l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2) = today(l, v);
@@ -345,7 +350,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       }
       continue;
     }
-    if (!l.read_back || l.kind == File_Line::Kind::Fixed_Text || l.kind == File_Line::Kind::Gas_Line) {
+    if (l.kind == File_Line::Kind::Fixed_Text || l.kind == File_Line::Kind::Gas_Line) {
       std::string passed;
       r.Line(passed);
       continue;

@@ -127,7 +127,8 @@ struct File_Line {
   int row = 0, column = 0;
   // Fixed_Text: the line.
   std::string text;
-  // false: written, but read and passed over (a text repeated for other readers of the file).
+  // false: written, but read and passed over (a text repeated for other readers of the file, a
+  // second copy of the index solved for).
   bool read_back = true;
   // A code list's text read back as the user's pick of it: the screen's Code_Picked(index) runs
   // once it is selected (a pipe code that brings its table wall).
@@ -154,6 +155,10 @@ struct File_Line {
   // Value_Single, Value_Double: the number's text as the file spells it, where that is not the
   // shortest form (the gas engine's plain digits ".00001" for "1E-05").
   std::string (*number_form)(double value) = nullptr;
+  // Option_Index: the button read back is taken as the user's click of it: the screen's
+  // Option_Clicked(index) runs once it is set, before the lines after it are applied (a choice
+  // that sets up the rows and lists those lines fill).
+  bool clicks = false;
 };
 
 struct Calc_File_Layout {

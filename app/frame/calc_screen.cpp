@@ -2118,8 +2118,10 @@ void Calc_Screen::Set_Controls(const Calc_Snapshot& set) {
 
 void Calc_Screen::Apply_Option(const File_Line& l, const Calc_Snapshot& read) {
   for (int i = l.index; i < l.index + l.option_count; ++i)
-    if (const auto it = read.controls.find({l.role, i}); it != read.controls.end())
+    if (const auto it = read.controls.find({l.role, i}); it != read.controls.end()) {
       Apply_Read({File_Line::Kind::Check, l.role, i}, it->second);
+      if (l.clicks && it->second.checked) Option_Clicked(i);
+    }
 }
 
 void Calc_Screen::Apply_Tab_Page(const File_Line& l, const Calc_Snapshot& read) {
@@ -2162,6 +2164,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   Read_Calc_Lines(r, own.lines, Field_Decimals, read);
   Apply_Grids(read);
   for (const File_Line& l : own.lines) {
+    if (!l.read_back) continue;
     if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       if (l.kind == File_Line::Kind::Solve_For_2)
         Apply_Solve_For_2(read.solve_for_2);
@@ -2205,7 +2208,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
   // the late lines after the gas block.
   auto apply = [&](bool late) {
     for (const File_Line& l : layout.lines) {
-      if (l.late != late || l.kept) continue;
+      if (l.late != late || l.kept || !l.read_back) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
         Apply_Solve_For(l, read.solve_for);
         continue;

@@ -175,6 +175,19 @@ std::vector<File_Line> External_Lines() {
     l.late = i == 16;
     lines.push_back(l);
   }
+  // The excavation and the crossing, each read back as a click: the crossing refills the
+  // crossing list (DAT_LST 10) and its rows before the late lines fill them.
+  for (int first : {0, 2}) {
+    File_Line l{K::Option_Index, Role::OPT, first};
+    l.option_count = 2;
+    l.clicks = true;
+    lines.push_back(l);
+  }
+  // The index solved for, twice; the copy is not read.
+  lines.push_back({K::Solve_For});
+  File_Line again{K::Solve_For};
+  again.read_back = false;
+  lines.push_back(again);
   return lines;
 }
 
@@ -508,27 +521,6 @@ void CalcExternal::Run_Calculation(bool report) {
     }
   // Row 0 of the old grid was its heading row; this grid's headings are its header.
   grid_->removeRow(grid_->rowCount() - 1);
-}
-
-void CalcExternal::Write_Extra(Calc_Writer& w) {
-  w.Print_Number(OPT(0)->isChecked() ? 0 : 1, Num_Kind::Integer);
-  w.Print_Number(OPT(2)->isChecked() ? 2 : 3, Num_Kind::Integer);
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-  w.Print_Number(Solve_For_Index, Num_Kind::Integer);
-}
-
-void CalcExternal::Read_Extra(Calc_Reader& r) {
-  for (int group = 0; group < 2; ++group) {
-    std::int16_t index = -1;
-    if (!r.Number(index)) continue;
-    const int first = group == 0 ? 0 : 2;
-    if (index != first && index != first + 1) continue;
-    OPT(index)->setChecked(true);
-    Crossing_Changed(index);
-  }
-  std::int16_t target = -1, again = -1;
-  if (r.Number(target) && Is_Steel_Method(Method())) Solve_For_Click(target);
-  r.Number(again);
 }
 
 void CalcExternal::Apply_Held(const std::string& list_8, const std::string& list_9, const std::string& list_10,

@@ -34,8 +34,6 @@ class CalcExternal : public Small_Pipe_Screen {
   bool Keeps_Result(int dat) const override;
   void Results_Cleared() override;
   void Inputs_Cleared() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:

@@ -301,6 +301,38 @@ TEST_F(External_Screen, RailwayTieLengthSurvivesTheFile) {
   EXPECT_EQ(t->DAT(17)->text().toStdString(), "9.500");
 }
 
+// The crossing options are read back as the user's clicks, before the crossing list and the
+// load they set up: an API railway crossing reopens on its track, its load caption and its
+// unknown, and saves again to the same bytes.
+TEST_F(External_Screen, AnApiRailwayCrossingReopensOnItsTrack) {
+  CalcExternal* s = Open();
+  Method(s, Api_Method);
+  Fill_Steel(s);
+  s->OPT(0)->click();
+  s->OPT(3)->click();
+  ASSERT_TRUE(Select_List_Text(s->DAT_LST(10), "Double Track"));
+  s->DAT(11)->setText("3");
+  s->DAT(13)->setText("80000");
+  s->Solve_For_Click(7);
+  const std::string path = dir.File("rail_api.ext");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+
+  CalcExternal* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(path));
+  EXPECT_EQ(t->Method(), Api_Method);
+  EXPECT_TRUE(t->OPT(0)->isChecked());
+  EXPECT_TRUE(t->OPT(3)->isChecked());
+  EXPECT_EQ(t->DAT_LST(10)->currentText().toStdString(), "Double Track");
+  EXPECT_EQ(t->CALC(13)->text().toStdString(), "Maximum Vehicle Weight:");
+  EXPECT_EQ(t->Wheel_Load_Kind(), 1);
+  EXPECT_FALSE(t->DAT(11)->isHidden());
+  EXPECT_EQ(t->DAT(13)->text().toDouble(), 80000);
+  EXPECT_EQ(t->Solve_For_Index, 7);
+  const std::string again = dir.File("rail_api_again.ext");
+  ASSERT_TRUE(t->Save_Calc_File(again));
+  EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(path));
+}
+
 // The lists a method fills keep the last inputs' picks when the screen is opened again, for the
 // first method as for another.
 TEST_F(External_Screen, TheLastInputsPicksSurviveTheNextOpening) {
