@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 const std::set<std::string> Still_Hand_Written = {
     "design/screens/calc_buoyancy",   "design/screens/stress_screens", "design/screens/calc_external",
     "devices/screens/calc_regulator", "gas/screens/calc_gas_prop",
-    "utilities/screens/calc_interpolate",
 };
 
 TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
