@@ -433,6 +433,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       }
       case File_Line::Kind::List_Text:
         ok = r.Item(c.text);
+        if (ok && l.code_of_name) c.code = l.code_of_name(c.text);
         break;
       case File_Line::Kind::Text: {
         // Whole, so that a text the item reader would cut or empty (a leading quote, a comma
@@ -550,6 +551,28 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     }
     if (!ok) read.controls.erase({l.role, l.index});
   }
+  // The values whose places a later line gives go there now that every line is read.
+  std::map<Control_Ref, Control_State> placed;
+  std::vector<Control_Ref> moving;
+  for (const File_Line& l : lines) {
+    if (!l.read_into) continue;
+    moving.push_back({l.role, l.index});
+    const auto it = read.controls.find({l.role, l.index});
+    if (it == read.controls.end()) continue;
+    const int into = l.read_into(read, l.index);
+    Control_State c = it->second;
+    if (into != l.index && !c.exact.empty()) {
+      File_Line place = l;
+      place.index = into;
+      place.decimals = -1;
+      for (const File_Line& other : lines)
+        if (other.read_into && other.role == l.role && other.index == into) place.decimals = other.decimals;
+      c.text = Format_Value(Text_To_Value(c.exact), shown(place));
+    }
+    placed[{l.role, into}] = std::move(c);
+  }
+  for (const Control_Ref& ref : moving) read.controls.erase(ref);
+  read.controls.merge(placed);
 }
 
 void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only, bool keep_others) {

@@ -159,6 +159,15 @@ struct File_Line {
   // Option_Clicked(index) runs once it is set, before the lines after it are applied (a choice
   // that sets up the rows and lists those lines fill).
   bool clicks = false;
+  // List_Text with code_of_name: the text is written as it is, and the text read back selects
+  // the entry of the code code_of_name gives (the first entry for a code no entry has), so that
+  // a sister screen's text, naming the same choice in its own words, selects it here.
+  // Value_Double, Value_Single: the index (same role) of the control the value read goes into,
+  // worked out from everything the lines read (`read`), where a later line says where a file's
+  // values belong (a sister screen's file holds them in other places). The lines so declared
+  // trade places once all are read: the value goes to another such line's entry of the
+  // snapshot, shown with that line's decimals; an unreadable value fills no place.
+  int (*read_into)(const Calc_Snapshot& read, int index) = nullptr;
 };
 
 struct Calc_File_Layout {

@@ -2009,7 +2009,9 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         combo->setCurrentIndex(-1);
         break;
       }
-      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.code_of_name)
+        Select_By_Item_Data(combo, c.code);  // a text of a sister screen by the choice it names
+      else if (combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
       else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number)
         Select_Leading_Number(combo, c.text);

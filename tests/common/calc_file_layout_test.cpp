@@ -2,8 +2,11 @@
 // the same texts, and a damaged header sizes nothing beyond its ranges.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
+#include "common/number_entry.h"
 
 namespace kx {
 namespace {
@@ -331,6 +334,50 @@ TEST(CalcFileLayout, SolveForCodesWrittenApartFromTheirLabels) {
   read.solve_for = 7;
   Read_Calc_Lines(r, lines, {}, read);
   EXPECT_EQ(read.solve_for, -1);
+}
+
+// Values whose places a line after them gives: a file whose text says "Swapped" holds DAT 1
+// and DAT 2 the other way round. Each value lands in its place shown with that place's
+// decimals and keeps its exact number; one that cannot be read fills no place; the text
+// selects by the code its name gives.
+int Place_Of(const Calc_Snapshot& read, int index) {
+  return read.Text(Role::LST, 0) != "Swapped" ? index : index == 1 ? 2 : index == 2 ? 1 : index;
+}
+
+TEST(CalcFileLayout, ValuesTakeThePlacesALaterLineGives) {
+  std::vector<File_Line> lines;
+  for (int i = 0; i < 3; ++i)
+    lines.push_back({.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i, .read_into = Place_Of});
+  lines.push_back({.kind = File_Line::Kind::List_Text,
+                   .role = Role::LST,
+                   .code_of_name = [](const std::string& name) { return name == "Swapped" ? 1 : 0; }});
+  std::vector<std::int16_t> decimals(101, 3);
+  decimals[1] = 1;
+  struct Case {
+    const char* bytes;
+    std::map<int, std::string> shown;  // DAT index: text; an index left out is not in the snapshot
+    int code;
+  };
+  for (const Case& c : {Case{"1\r\n2.24\r\n3\r\nOwn\r\n", {{0, "1.000"}, {1, "2.2"}, {2, "3.000"}}, 0},
+                        Case{"1\r\n2.24\r\n3.125\r\nSwapped\r\n", {{0, "1.000"}, {1, "3.1"}, {2, "2.240"}}, 1},
+                        Case{"1\r\nx\r\n3.125\r\nSwapped\r\n", {{0, "1.000"}, {1, "3.1"}}, 1}}) {
+    Calc_Reader r(c.bytes);
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, lines, decimals, read);
+    for (int i = 0; i < 3; ++i) {
+      const auto it = c.shown.find(i);
+      EXPECT_EQ(read.controls.contains({Role::DAT, i}), it != c.shown.end()) << c.bytes << i;
+      if (it != c.shown.end()) {
+        EXPECT_EQ(read.Text(Role::DAT, i), it->second) << c.bytes << i;
+      }
+    }
+    EXPECT_EQ(read.Code(Role::LST, 0), c.code) << c.bytes;
+  }
+  // The moved value keeps its number beyond the decimals it is shown with.
+  Calc_Reader r("1\r\n2\r\n3.125\r\nSwapped\r\n");
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, lines, decimals, read);
+  EXPECT_DOUBLE_EQ(Text_To_Value(read.State(Role::DAT, 1).exact), 3.125);
 }
 
 }  // namespace

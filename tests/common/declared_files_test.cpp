@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 // are declared.
 const std::set<std::string> Still_Hand_Written = {
     "devices/screens/calc_regulator",
-    "utilities/screens/calc_interpolate",
 };
 
 TEST(Declared_Files, NoScreenWritesAFileLineByHand) {

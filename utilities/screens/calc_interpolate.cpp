@@ -6,9 +6,7 @@
 #include <QLineEdit>
 
 #include "app/frame/controls.h"
-#include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
-#include "common/number_entry.h"
 
 namespace kx {
 
@@ -141,6 +139,30 @@ std::vector<Report_Row> Grid_Report_Notes(Grid_Kind kind) {
               0.1))};
 }
 
+// Value i of a file goes into the field here that holds the same coordinate or corner value:
+// the style text after the values says which screen wrote the file (a text naming neither
+// kind, this one).
+template <Grid_Kind Here>
+int Field_Here(const Calc_Snapshot& read, int i) {
+  return Grid_Field(Grid_File_Kind(read.Text(Role::LST, 0)).value_or(Here), Here, i);
+}
+
+// The ten values in field order, the style by its text (either screen's text selects the same
+// style), and the solve-for line: these screens solve for nothing but keep the number a file holds.
+std::vector<File_Line> Grid_File_Lines(Grid_Kind kind) {
+  std::vector<File_Line> lines;
+  for (int i = 0; i < 10; ++i)
+    lines.push_back({.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i,
+                     .read_into = kind == Grid_Kind::Interpolation ? &Field_Here<Grid_Kind::Interpolation>
+                                                                   : &Field_Here<Grid_Kind::Extrapolation>});
+  lines.push_back({.kind = File_Line::Kind::List_Text,
+                   .role = Role::LST,
+                   .index = 0,
+                   .code_of_name = [](const std::string& text) { return Grid_Style_Code(text); }});
+  lines.push_back({.kind = File_Line::Kind::Value_Integer, .role = Role::CALC, .index = 0, .kept = true});
+  return lines;
+}
+
 Screen_Spec Grid_Spec(Grid_Kind kind) {
   const Grid_Layout& g = Layout_Of(kind);
   Screen_Spec s = Catalogue_Spec(g.window_name);
@@ -159,8 +181,7 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {6, Command::Notes},
                 {7, Command::Cancel},    {8, Command::Clear},  {17, Command::Help}};
-  // The values and the style are written by Write_Extra, so that a file of the other screen
-  // is read by role.
+  s.file_lines = Grid_File_Lines(kind);
   s.report = {"Value " + std::string(g.word), {Grid_Report_Body(kind)},
               {"Calculation Method - Derived. See Calculation Reference For Documentation."}};
   s.report.solved_sentences = Grid_Solved_Sentences();
@@ -191,13 +212,6 @@ Screen_Spec Grid_Spec(Grid_Kind kind) {
   return s;
 }
 
-std::vector<File_Line> Value_Lines() {
-  std::vector<File_Line> lines;
-  for (int i = 0; i < 10; ++i) lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
-  lines.push_back({File_Line::Kind::List_Text, Role::LST, 0});
-  return lines;
-}
-
 }  // namespace
 
 Calc_Grid_Screen::Calc_Grid_Screen(Grid_Kind kind) : Calc_Screen(Grid_Spec(kind)), kind_(kind) {}
@@ -222,31 +236,6 @@ void Calc_Grid_Screen::Enable_By_Style() {
       on = std::find(g.style_fields[code].begin(), g.style_fields[code].end(), dat) != g.style_fields[code].end();
     if (QLineEdit* field = DAT(dat)) field->setEnabled(on || code < 0);
   }
-}
-
-void Calc_Grid_Screen::Write_Extra(Calc_Writer& file) {
-  Write_Calc_Lines(file, Value_Lines(), Snapshot(false));
-  file.Print_Number(stored_solve_for_, Num_Kind::Integer);
-}
-
-void Calc_Grid_Screen::Read_Extra(Calc_Reader& file) {
-  Calc_Snapshot read;
-  Read_Calc_Lines(file, Value_Lines(), Field_Decimals, read);
-  // The style text says which screen wrote the file; its values go to the fields of the same
-  // coordinates here. A text naming neither kind is taken as this screen's own file.
-  const std::string& style_text = read.Text(Role::LST, 0);
-  const Grid_Kind from = Grid_File_Kind(style_text).value_or(kind_);
-  for (int i = 0; i < 10; ++i) {
-    const auto it = read.controls.find({Role::DAT, i});
-    if (it == read.controls.end()) continue;
-    const int dat = Grid_Field(from, kind_, i);
-    if (QLineEdit* field = DAT(dat)) field->setText(QString::fromStdString(
-        Format_Value(Text_To_Value(it->second.text), Decimals_Of(dat))));
-  }
-  if (read.controls.count({Role::LST, 0}))
-    if (QComboBox* style = LST(0)) style->setCurrentIndex(std::max(Grid_Style_Code(style_text), 0));
-  std::int16_t solve_for = 0;
-  if (file.Number(solve_for)) stored_solve_for_ = solve_for;
 }
 
 QWidget* Create_CalcInterpolate() { return Create_Screen<CalcInterpolate>(); }

@@ -16,15 +16,11 @@ class Calc_Grid_Screen : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
 
  private:
   // Enables the fields the chosen style uses; the others keep their texts.
   void Enable_By_Style();
   Grid_Kind kind_;
-  // The file's solve-for line: these screens solve for nothing but keep what a file holds.
-  int stored_solve_for_ = 0;
 };
 
 class CalcInterpolate : public Calc_Grid_Screen {

@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "common/globals.h"
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
@@ -66,6 +70,59 @@ TEST_F(Grid_Screens, EachScreenReadsTheOthersFileByRole) {
   ASSERT_TRUE(extrapolate->Read_Calc_File(Fixture("kx50.xtr")));
   extrapolate->Calculate();
   EXPECT_EQ(Text(extrapolate, 100), "250.500");
+  EXPECT_TRUE(messenger.Shown().empty());
+}
+
+// The file's lines (CR LF each) and back.
+std::vector<std::string> Lines_Of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; at < bytes.size(); at = end + 2) {
+    end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+  }
+  return lines;
+}
+std::string Bytes_Of(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// A file keeps what it holds through Open and Save: a value beyond the decimals it is shown
+// with, and the solve-for number no control shows. On the other screen the values land by role,
+// each shown with the decimals of the field it goes into and saved in that screen's order; a
+// style text naming neither screen selects the first style and keeps the fields' own order.
+TEST_F(Grid_Screens, FilesSaveAsOpenedAndTheOtherScreensFileLandsByRole) {
+  std::vector<std::string> lines = Lines_Of(test::Read_Bytes(Fixture("kx50.xtr")));
+  ASSERT_EQ(lines.size(), 36u);
+  lines[1] = Title_Revision;  // as a save writes it
+  lines[5] = " 1 ";           // decimals of DAT 1
+  lines[6] = " 4 ";           // and of DAT 2
+  lines[20] = "20.0001";      // X2, more digits than either field shows
+  lines[30] = " 3 ";          // the solve-for line
+  const std::string path = dir.File("grid.xtr");
+  test::Write_Bytes(path, Bytes_Of(lines));
+
+  Calc_Screen* extrapolate = Open_Screen(14);
+  ASSERT_TRUE(extrapolate->Read_Calc_File(path));
+  EXPECT_EQ(Text(extrapolate, 1), "20.0");
+  EXPECT_EQ(extrapolate->File_Bytes(), Bytes_Of(lines));
+
+  Calc_Screen* interpolate = Open_Screen(12);
+  ASSERT_TRUE(interpolate->Read_Calc_File(path));
+  EXPECT_EQ(Text(interpolate, 1), "25.0");     // X
+  EXPECT_EQ(Text(interpolate, 2), "20.0001");  // X2
+  std::vector<std::string> saved = lines;
+  const char* in_interpolation_order[] = {"10", "25", "20.0001", "1", "123", "208", "3", "2", "300", "400"};
+  for (int i = 0; i < 10; ++i) saved[static_cast<size_t>(19 + i)] = in_interpolation_order[i];
+  saved[29] = "Single Value Interpolation - Calculate X Value";
+  EXPECT_EQ(interpolate->File_Bytes(), Bytes_Of(saved));
+
+  lines[29] = "Some Other Style";
+  test::Write_Bytes(path, Bytes_Of(lines));
+  ASSERT_TRUE(interpolate->Read_Calc_File(path));
+  EXPECT_EQ(interpolate->LST(0)->currentIndex(), 0);
+  EXPECT_EQ(Text(interpolate, 1), "20.0");
   EXPECT_TRUE(messenger.Shown().empty());
 }
 
