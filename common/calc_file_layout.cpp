@@ -555,18 +555,18 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
   std::map<Control_Ref, Control_State> placed;
   std::vector<Control_Ref> moving;
   for (const File_Line& l : lines) {
-    if (!l.read_into) continue;
+    if (!l.place_of) continue;
     moving.push_back({l.role, l.index});
     const auto it = read.controls.find({l.role, l.index});
     if (it == read.controls.end()) continue;
-    const int into = l.read_into(read, l.index);
+    const int into = l.place_of(read, l.index);
     Control_State c = it->second;
     if (into != l.index && !c.exact.empty()) {
       File_Line place = l;
       place.index = into;
       place.decimals = -1;
       for (const File_Line& other : lines)
-        if (other.read_into && other.role == l.role && other.index == into) place.decimals = other.decimals;
+        if (other.place_of && other.role == l.role && other.index == into) place.decimals = other.decimals;
       c.text = Format_Value(Text_To_Value(c.exact), shown(place));
     }
     placed[{l.role, into}] = std::move(c);

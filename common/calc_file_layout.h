@@ -167,7 +167,7 @@ struct File_Line {
   // values belong (a sister screen's file holds them in other places). The lines so declared
   // trade places once all are read: the value goes to another such line's entry of the
   // snapshot, shown with that line's decimals; an unreadable value fills no place.
-  int (*read_into)(const Calc_Snapshot& read, int index) = nullptr;
+  int (*place_of)(const Calc_Snapshot& read, int index) = nullptr;
 };
 
 struct Calc_File_Layout {

@@ -347,7 +347,7 @@ int Place_Of(const Calc_Snapshot& read, int index) {
 TEST(CalcFileLayout, ValuesTakeThePlacesALaterLineGives) {
   std::vector<File_Line> lines;
   for (int i = 0; i < 3; ++i)
-    lines.push_back({.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i, .read_into = Place_Of});
+    lines.push_back({.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i, .place_of = Place_Of});
   lines.push_back({.kind = File_Line::Kind::List_Text,
                    .role = Role::LST,
                    .code_of_name = [](const std::string& name) { return name == "Swapped" ? 1 : 0; }});

@@ -153,7 +153,7 @@ std::vector<File_Line> Grid_File_Lines(Grid_Kind kind) {
   std::vector<File_Line> lines;
   for (int i = 0; i < 10; ++i)
     lines.push_back({.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = i,
-                     .read_into = kind == Grid_Kind::Interpolation ? &Field_Here<Grid_Kind::Interpolation>
+                     .place_of = kind == Grid_Kind::Interpolation ? &Field_Here<Grid_Kind::Interpolation>
                                                                    : &Field_Here<Grid_Kind::Extrapolation>});
   lines.push_back({.kind = File_Line::Kind::List_Text,
                    .role = Role::LST,
