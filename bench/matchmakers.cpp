@@ -97,7 +97,7 @@ void BM_Match_Valves(benchmark::State& state) {
   }
   const float pa = 14.7f;
   const kx::Valve_Conditions c{60 + pa, 50 + pa, kx::Convert_Temp("Fahrenheit", "R", 60), pa};
-  for (auto _ : state) benchmark::DoNotOptimize(kx::Match_Valves(20000, c, 0.6f, 1.3f, 10, 100));
+  for (auto _ : state) benchmark::DoNotOptimize(kx::Match_Valves(20000, c, 0.6f, 1.3f, 10, 100).matches);
 }
 BENCHMARK(BM_Match_Valves)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/calc_outcome.h"
+#include "common/number_entry.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_record.h"
 
@@ -22,6 +23,11 @@ const char* Device_Flow_Mode_Text(int mode) {
     case 4: return "Flow Exceeds Capacity";
     default: return nullptr;
   }
+}
+
+std::string Rating_Percent(float ratio) {
+  const float percent = ratio * 100;  // a ratio on a half percent rounds as the lists always have
+  return Format_Value(percent, 0) + "%";
 }
 
 void Order_By_Rating(std::vector<Device_Match>& m) {

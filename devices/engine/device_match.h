@@ -28,6 +28,10 @@ struct Match_Result {
   std::vector<Device_Match> matches;
 };
 
+// A rating or ratio as the matching lists show it: times 100 in single precision, as a whole
+// number, then "%".
+std::string Rating_Percent(float ratio);
+
 // Largest rating first; equal ratings keep the order this exchange gives them (not the
 // table's order), as the lists always have.
 void Order_By_Rating(std::vector<Device_Match>& matches);

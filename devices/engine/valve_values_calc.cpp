@@ -6,6 +6,7 @@
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "devices/engine/capacity_search.h"
 #include "devices/engine/valve_flow.h"
 #include "gas/engine/calc_zf.h"
 #include "tables/engine/prop_tables.h"
@@ -135,12 +136,13 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
   return out;
 }
 
-std::vector<Valve_Match> Match_Valves(double q, const Valve_Conditions& c, float gravity, float k_ratio, float lower,
-                                      float upper) {
-  std::vector<Valve_Match> list;
+Match_Result Match_Valves(double q, const Valve_Conditions& c, float gravity, float k_ratio, float lower, float upper) {
+  if (std::string refusal = Sizing_Limit_Refusal(lower, upper); !refusal.empty()) return {refusal, {}};
+  Match_Result out;
   const double q_min = q * 100 / upper, q_max = q * 100 / lower;
   const float gauge = c.P1 - c.Pa;
   const auto& table = Valve_Table();
+  Busy_Guard busy;
   for (int row = 1; row < static_cast<int>(table.size()); ++row) {
     const Valve_Record& valve = table[static_cast<size_t>(row)];
     if (valve.display == 0) continue;
@@ -157,22 +159,15 @@ std::vector<Valve_Match> Match_Valves(double q, const Valve_Conditions& c, float
       continue;
     }
     if (!std::isfinite(capacity) || capacity < q_min || capacity > q_max) continue;
-    Valve_Match m;
+    Device_Match m;
     m.row = row;
-    m.code = Trim_Null_Text(valve.code.Value());
     m.flow_ratio = capacity != 0 && valve.pressure_rating != 0 ? static_cast<float>(q / capacity) : 0.0f;
     m.pressure_ratio = valve.pressure_rating != 0 ? c.P1 / (rating + c.Pa) : 0.0f;
-    m.total_rating = m.flow_ratio * m.pressure_ratio;
-    list.push_back(m);
+    m.rating = m.flow_ratio * m.pressure_ratio;
+    out.matches.push_back(m);
   }
-  // Exchange sort, greatest total rating first; the order of equal totals is the one the
-  // exchanges leave, as the lists engineers have kept show it.
-  for (size_t j = 0; j + 1 < list.size(); ++j)
-    for (size_t h = j + 1; h < list.size(); ++h)
-      if (list[h].total_rating > list[j].total_rating) std::swap(list[h], list[j]);
-  return list;
+  Order_By_Rating(out.matches);
+  return out;
 }
-
-std::string Ratio_Cell(float ratio) { return Format_Value(ratio * 100, 0) + "%"; }
 
 }  // namespace kx

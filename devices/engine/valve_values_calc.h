@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/calc_outcome.h"
+#include "devices/engine/device_match.h"
 #include "gas/engine/gas_record.h"
 
 namespace kx {
@@ -35,21 +36,11 @@ struct Valve_Conditions {
 };
 Valve_Conditions Get_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas);
 
-// One valve that carries the duty.
-struct Valve_Match {
-  int row = 0;
-  std::string code;
-  float flow_ratio = 0, pressure_ratio = 0, total_rating = 0;
-};
-
 // The displayed valves whose pressure rating covers the inlet pressure above atmosphere and
-// whose capacity at these conditions puts the flow q (cfh) between the check limits (both
-// bounds included), best loaded first. A valve whose capacity cannot be worked out (no model,
-// a zero factor or size) is passed over.
-std::vector<Valve_Match> Match_Valves(double q, const Valve_Conditions& c, float gravity, float k_ratio, float lower,
-                                      float upper);
-
-// A grid cell of a ratio: the percentage as a whole number and "%".
-std::string Ratio_Cell(float ratio);
+// whose capacity at these conditions puts the flow q (cfh) between the check limits lower and
+// upper (percent, both bounds included), best loaded first; a limit that is not positive is
+// refused. A valve whose capacity cannot be worked out (no model, a zero factor or size) is
+// passed over.
+Match_Result Match_Valves(double q, const Valve_Conditions& c, float gravity, float k_ratio, float lower, float upper);
 
 }  // namespace kx

@@ -172,12 +172,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
         {0, "Outlet Pressure"}, {1, "The Required Valve Factor was calculated."}, {2, "Flow Rate"}, {3, "Inlet Pressure"}};
   Result_Grid_Spec match = Device_Match_Grid(2, "List &Matching Regulators",
                                              "Click To List The Regulators That Match The Calculated Values");
-  match.list = [](Calc_Screen& screen) {
-    auto& r = static_cast<Reg_Screen&>(screen);
-    r.Turn_On_Match();
-    Next_Field(r.CMD(6));
-  };
-  match.clicked = [](Calc_Screen& screen, int row, int) { static_cast<Reg_Screen&>(screen).Grid_Row_Clicked(row); };
+  match.double_clicked = nullptr;  // a click offers the regulator
   s.result_grids = {match};
   return s;
 }
@@ -209,9 +204,28 @@ void Set_Underline(QLabel* label, bool on) {
   label->setFont(f);
 }
 
+// The regulators of the table that carry the flow within the regulator check limits; a listed
+// regulator's data view shows its capacity at the screen's conditions in the flow's unit.
+Device_Match_List Reg_Matches() {
+  Device_Match_List m{.limits = 0, .kind = 0, .flow_dat = 2};
+  m.search = [](Calc_Screen& screen, float, float) {
+    auto& s = static_cast<Reg_Screen&>(screen);
+    const double q = Text_To_Value(s.DAT(2)->text().toStdString()) *
+                     Get_Unit_Factor("QUS", s.UNIT_LST(2)->currentText().toStdString());
+    const Reg_Conditions c = s.Get_Calc_Vars();
+    s.Atm_Pressure = c.patm;
+    return Match_Regulators(q, c, s.Screen_Gas_Record);
+  };
+  m.capacity = [](Calc_Screen& screen, int row) {
+    auto& s = static_cast<Reg_Screen&>(screen);
+    return Reg_Row_Capacity(row, s.Get_Calc_Vars(), s.Screen_Gas_Record);
+  };
+  return m;
+}
+
 }  // namespace
 
-Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Calc_Screen(std::move(spec)), sweep_(sweep) {}
+Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Device_Screen(std::move(spec), Reg_Matches()), sweep_(sweep) {}
 
 QComboBox* Reg_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
@@ -302,8 +316,7 @@ Reg_Conditions Reg_Screen::Get_Calc_Vars() const {
 
 void Reg_Screen::Finish_Run(const Calc_Outcome& outcome, bool report, float atm_pressure) {
   Atm_Pressure = atm_pressure;
-  Calc_OK = Show_Outcome(outcome, report);
-  if (Calc_OK && DAT(1)->isEnabled()) CMD(6)->setEnabled(true);
+  if (Show_Outcome(outcome, report) && DAT(1)->isEnabled()) CMD(6)->setEnabled(true);
 }
 
 void Reg_Screen::Derived_Pressure_Click(int index) {
@@ -349,54 +362,6 @@ bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
     if (w->objectName() == QLatin1String("CALC") && !w->property("kxChoosable").toBool()) return true;
   }
   return Calc_Screen::eventFilter(watched, event);
-}
-
-// ---- the matching regulators list ----------------------------------------------------
-
-QTableWidget* Reg_Screen::GRD() const { return Result_Grid_Of(0)->grid(); }
-
-void Reg_Screen::Make_Grid() { Result_Grid_Of(0)->Make(); }
-
-void Reg_Screen::Turn_Off_Match() {
-  if (Is_Loading) return;
-  Make_Grid();
-  Calc_OK = false;
-}
-
-void Reg_Screen::Turn_On_Match() {
-  const double q = Text_To_Value(DAT(2)->text().toStdString()) *
-                   Get_Unit_Factor("QUS", UNIT_LST(2)->currentText().toStdString());
-  const Reg_Conditions c = Get_Calc_Vars();
-  Atm_Pressure = c.patm;
-  const Match_Result m = Match_Regulators(q, c, Screen_Gas_Record);
-  if (!m.refusal.empty()) {
-    Msg().Error(m.refusal);
-    return;
-  }
-  const auto& table = Regulator_Table();
-  Result_Grid_Of(0)->Fill(
-      Device_Match_Rows(m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); }));
-  if (m.matches.empty()) Msg().Error("No Matches Found...");
-}
-
-void Reg_Screen::Grid_Row_Clicked(int grid_row) {
-  if (grid_row < 1 || !Result_Grid_Of(0)->Listed()) return;
-  const int row = Result_Grid_Of(0)->Row_Index(grid_row);
-  if (row < 0) {
-    Msg().Warning("No Data Available For This Size/Type Code...");
-    return;
-  }
-  if (row == 0) return;  // an empty row of the empty list
-  const double capacity = Reg_Row_Capacity(row, Get_Calc_Vars(), Screen_Gas_Record);
-  const std::string unit = UNIT_LST(2)->currentText().toStdString();
-  const std::string text =
-      Format_Value(capacity / Get_Unit_Factor("QUS", unit), Decimals_Of(2)) + " " + unit;
-  Show_Device_Dialog(0, 1, row, "", "", text);
-  if (Dialog_Flag() != -1) return;
-  Select_By_Item_Data(DAT_LST(0), row);
-  Size_Type_Picked();
-  Is_Calculated = false;
-  Clear_Form();
 }
 
 // ---- files ----------------------------------------------------------------------------

@@ -8,37 +8,30 @@
 #include <optional>
 #include <string>
 
-#include "app/frame/calc_screen.h"
 #include "devices/engine/regulator_calc.h"
+#include "devices/screens/match_grid.h"
 
 class QComboBox;
 class QTableWidget;
 
 namespace kx {
 
-class Reg_Screen : public Calc_Screen {
+class Reg_Screen : public Device_Screen {
   Q_OBJECT
 
  public:
   Reg_Screen(Screen_Spec spec, bool sweep);
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const;
 
   // The screen's state besides its controls.
   int Pressure_Calc_Index = 4;  // 4: outlet pressure derived from the set pressure; 7: the reverse
   bool Factor_From_Code = false;
-  bool Calc_OK = false;
   float Atm_Pressure = 0;
 
   // The regulator's row in the regulator table for the code shown; -1 for none.
   int Reg_Row() const;
   // A size/type code taken as a pick: the rated factor, and which quantities the regulator allows.
   void Size_Type_Picked();
-  // The matching regulators list.
-  void Make_Grid();
-  void Turn_Off_Match();
-  void Turn_On_Match();
-  void Grid_Row_Clicked(int row);
   Reg_Conditions Get_Calc_Vars() const;
 
   void Print_Calc() override;

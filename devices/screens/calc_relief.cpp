@@ -139,25 +139,47 @@ Screen_Spec Relief_Spec() {
              "Anderson Greenwood 90 or a regulator-style equation), as its relief-valve table row names it."}};
   s.report.solved_sentences = {
       {0, "The Required Valve Factor was calculated."}, {1, "Flow Rate"}, {2, "Inlet Pressure"}, {3, "Outlet Pressure"}};
-  Result_Grid_Spec match = Device_Match_Grid(2, "List &Matching Relief Valves",
-                                             "Click To List The Relief Valves That Match The Calculated Values");
-  match.list = [](Calc_Screen& screen) {
-    auto& r = static_cast<CalcRelief&>(screen);
-    r.Turn_On_Match();
-    Next_Field(r.CMD(6));
-  };
-  match.clicked = match.double_clicked = [](Calc_Screen& screen, int row, int) {
-    static_cast<CalcRelief&>(screen).Grid_Row_Clicked(row);
-  };
-  s.result_grids = {match};
+  s.result_grids = {Device_Match_Grid(2, "List &Matching Relief Valves",
+                                      "Click To List The Relief Valves That Match The Calculated Values")};
   return s;
+}
+
+// The operating state of the screen's inputs, as far as they could be read.
+Relief_Conditions Shown_Conditions(const CalcRelief& s, const Calc_Snapshot& in) {
+  Relief_Conditions c;
+  try {
+    c = Relief_Calc_Vars(in, s.Screen_Gas_Record);
+  } catch (...) {
+  }
+  return c;
+}
+
+// The relief valves of the table that carry the flow within the relief-valve check limits; a
+// listed valve's data view shows its capacity at the screen's conditions in the flow's unit.
+Device_Match_List Relief_Matches() {
+  Device_Match_List m{.limits = 2, .kind = 1, .flow_dat = 1};
+  m.search = [](Calc_Screen& screen, float, float) {
+    auto& s = static_cast<CalcRelief&>(screen);
+    const Calc_Snapshot in = s.Snapshot(false);
+    const Relief_Conditions c = Shown_Conditions(s, in);
+    s.Atm_Pressure = c.patm;
+    return Match_Relief_Valves(in.Value(1) * in.Factor("QUS", 1), c, s.Screen_Gas_Record);
+  };
+  m.capacity = [](Calc_Screen& screen, int row) {
+    auto& s = static_cast<CalcRelief&>(screen);
+    const Calc_Snapshot in = s.Snapshot(false);
+    const Relief_Conditions c = Shown_Conditions(s, in);
+    s.Atm_Pressure = Is_Abs_Unit(in.Unit(2)) ? 0.0f : c.patm;
+    return Relief_Row_Capacity(row, c, s.Atm_Pressure, s.Screen_Gas_Record);
+  };
+  return m;
 }
 
 std::string Trimmed(const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); }
 
 }  // namespace
 
-CalcRelief::CalcRelief() : Calc_Screen(Relief_Spec()) {}
+CalcRelief::CalcRelief() : Device_Screen(Relief_Spec(), Relief_Matches()) {}
 
 QComboBox* CalcRelief::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
@@ -191,8 +213,6 @@ void CalcRelief::Show_Valve_Data(int row) {
 void CalcRelief::Code_Picked(int dat) {
   if (dat == 0) Show_Valve_Kind(Relief_Row());
 }
-
-void CalcRelief::Results_Cleared() { Turn_Off_Match(); }
 
 void CalcRelief::Decimals_Changed(int dat) {
   // The required and rated values share one count.
@@ -239,58 +259,6 @@ void CalcRelief::Run_Calculation(bool report) {
   const Relief_Run run = Run_Relief(Snapshot(report), choices, Screen_Gas_Record);
   Atm_Pressure = run.Atm_Pressure;
   if (Show_Outcome(run, report)) CMD(6)->setEnabled(true);
-}
-
-// ---- the matching relief valves list ------------------------------------------------------
-
-QTableWidget* CalcRelief::GRD() const { return Result_Grid_Of(0)->grid(); }
-
-void CalcRelief::Make_Grid() { Result_Grid_Of(0)->Make(); }
-
-void CalcRelief::Turn_Off_Match() {
-  if (Is_Loading) return;
-  Make_Grid();
-}
-
-void CalcRelief::Turn_On_Match() {
-  const Calc_Snapshot in = Snapshot(false);
-  const double q = in.Value(1) * in.Factor("QUS", 1);
-  Relief_Conditions c;
-  try {
-    c = Relief_Calc_Vars(in, Screen_Gas_Record);
-  } catch (...) {
-  }
-  Atm_Pressure = c.patm;
-  const Match_Result m = Match_Relief_Valves(q, c, Screen_Gas_Record);
-  if (!m.refusal.empty()) {
-    Msg().Error(m.refusal);
-    return;
-  }
-  const auto& table = Prop_Tables().relief;
-  Result_Grid_Of(0)->Fill(
-      Device_Match_Rows(m.matches, [&](int row) { return table[static_cast<size_t>(row)].code.Value(); }));
-  if (m.matches.empty()) Msg().Error("No Matches Found...");
-}
-
-void CalcRelief::Grid_Row_Clicked(int grid_row) {
-  const int row = Result_Grid_Of(0)->Row_Index(grid_row);
-  if (row <= 0) return;  // the heading, or a list without valves
-  const Calc_Snapshot in = Snapshot(false);
-  Relief_Conditions c;
-  try {
-    c = Relief_Calc_Vars(in, Screen_Gas_Record);
-  } catch (...) {
-  }
-  Atm_Pressure = Is_Abs_Unit(in.Unit(2)) ? 0.0f : c.patm;
-  const double capacity = Relief_Row_Capacity(row, c, Atm_Pressure, Screen_Gas_Record);
-  const std::string unit = UNIT_LST(1)->currentText().toStdString();
-  const std::string text = Format_Value(capacity / Get_Unit_Factor("QUS", unit), Decimals_Of(1)) + " " + unit;
-  Show_Device_Dialog(1, 1, row, "", "", text);
-  if (Dialog_Flag() == 0) return;
-  Select_By_Item_Data(DAT_LST(0), row);
-  Valve_Picked();
-  Is_Calculated = false;
-  Clear_Form();
 }
 
 // ---- the report ----------------------------------------------------------------------------

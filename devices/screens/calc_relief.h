@@ -1,25 +1,24 @@
 // The relief valve values screen: one relief valve of the relief-valve table solved for its
 // required valve factor (an orifice area for the area-sized equations), flow, inlet or outlet
-// pressure, with the matching relief valves list.
+// pressure, with the matching relief valves list (devices/screens/match_grid).
 #pragma once
 
 #include <string>
 
-#include "app/frame/calc_screen.h"
 #include "devices/engine/relief_calc.h"
+#include "devices/screens/match_grid.h"
 
 class QComboBox;
 class QTableWidget;
 
 namespace kx {
 
-class CalcRelief : public Calc_Screen {
+class CalcRelief : public Device_Screen {
   Q_OBJECT
 
  public:
   CalcRelief();
   QComboBox* DAT_LST(int i) const;
-  QTableWidget* GRD() const;
 
   float Atm_Pressure = 0;
 
@@ -27,10 +26,6 @@ class CalcRelief : public Calc_Screen {
   int Relief_Row() const;
   // The valve's data: labels for its kind of equation, the rated value, the area unit.
   void Show_Valve_Data(int row);
-  void Make_Grid();
-  void Turn_Off_Match();
-  void Turn_On_Match();
-  void Grid_Row_Clicked(int grid_row);
 
   void Print_Calc() override;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
@@ -43,7 +38,6 @@ class CalcRelief : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Code_Picked(int dat) override;
-  void Results_Cleared() override;
   bool Keeps_Result(int dat) const override { return dat == 100; }
   void File_Read() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
@@ -51,8 +45,6 @@ class CalcRelief : public Calc_Screen {
 
  private:
   void Show_Valve_Kind(int row);
-  // A valve taken as a pick: its data, and the rated value as the required one while that is an input.
-  void Valve_Picked() { Device_Picked(0); }
   bool Area_Shown() const;
 
 };

@@ -131,17 +131,34 @@ Screen_Spec Valve_Spec() {
   match.heading_row = false;
   match.enter_moves_on = false;
   match.min_height = 110;
-  match.list = [](Calc_Screen& screen) { static_cast<CalcValve&>(screen).Turn_On_Match(); };
-  match.clicked = match.double_clicked = [](Calc_Screen& screen, int row, int) {
-    static_cast<CalcValve&>(screen).Grid_Row_Clicked(row);
-  };
   s.result_grids = {match};
   return s;
 }
 
+// The valves of the table that carry the flow at the screen's conditions, within the valve
+// check limits; the list keeps the atmospheric pressure for the report. The data view of a
+// listed valve shows no capacity, and the valve list's own change shows a taken valve's factor.
+Device_Match_List Valve_Matches() {
+  Device_Match_List m{.limits = 1, .kind = 3, .focus_moves_on = false, .pick_taken = false};
+  m.search = [](Calc_Screen& screen, float lower, float upper) {
+    auto& s = static_cast<CalcValve&>(screen);
+    const Calc_Snapshot in = s.Snapshot(true);
+    Valve_Conditions c;
+    try {
+      c = Get_Calc_Vars(in, s.Screen_Gas_Record);
+    } catch (...) {
+      // The list goes on with the conditions as far as they could be read.
+    }
+    s.Report_Atm_Pressure = c.Pa;
+    return Match_Valves(in.Value(2) * in.Factor("QUS", 2), c, s.Screen_Gas_Record.Specific_Gravity,
+                        s.Screen_Gas_Record.Specific_Heat_Ratio, lower, upper);
+  };
+  return m;
+}
+
 }  // namespace
 
-CalcValve::CalcValve() : Calc_Screen(Valve_Spec()) {}
+CalcValve::CalcValve() : Device_Screen(Valve_Spec(), Valve_Matches()) {}
 
 QComboBox* CalcValve::DAT_LST(int i) const {
   return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
@@ -170,62 +187,7 @@ void CalcValve::Run_Calculation(bool report) {
   Report_Atm_Pressure = run.Atm_Pressure;
   if (run.Done()) Velocity_Limit = run.Velocity_Limit;
   if (!Show_Outcome(run, report)) return;
-  Match_Allowed = true;
   Result_Grid_Of(0)->Command()->setEnabled(true);
-}
-
-void CalcValve::Results_Cleared() { Turn_Off_Match(); }
-
-QTableWidget* CalcValve::GRD() const { return Result_Grid_Of(0)->grid(); }
-
-void CalcValve::Make_Grid() { Result_Grid_Of(0)->Make(); }
-
-void CalcValve::Turn_Off_Match() {
-  if (Is_Loading) return;
-  Make_Grid();
-  Match_Allowed = false;
-}
-
-void CalcValve::Turn_On_Match() {
-  const float lower = Settings().Sizing_Limits[1][0], upper = Settings().Sizing_Limits[1][1];
-  if (!(upper > 0)) {
-    Msg().Error("Unacceptable Upper Check Limit...");
-    return;
-  }
-  if (!(lower > 0)) {
-    Msg().Error("Unacceptable Lower Check Limit...");
-    return;
-  }
-  const Calc_Snapshot in = Snapshot(true);
-  const double q = in.Value(2) * in.Factor("QUS", 2);
-  Valve_Conditions c;
-  try {
-    c = Get_Calc_Vars(in, Screen_Gas_Record);
-  } catch (...) {
-    // The list goes on with the conditions as far as they could be read.
-  }
-  Report_Atm_Pressure = c.Pa;
-  Set_Pointer(-1);
-  const std::vector<Valve_Match> list =
-      Match_Valves(q, c, Screen_Gas_Record.Specific_Gravity, Screen_Gas_Record.Specific_Heat_Ratio, lower, upper);
-  std::vector<Result_Row> rows;
-  for (const Valve_Match& m : list)
-    rows.push_back({{m.code, Ratio_Cell(m.total_rating), Ratio_Cell(m.flow_ratio), Ratio_Cell(m.pressure_ratio)}, m.row});
-  Result_Grid_Of(0)->Fill(rows);
-  Set_Pointer(0);
-  if (list.empty()) Msg().Error("No Matches Found...");
-}
-
-void CalcValve::Grid_Row_Clicked(int grid_row) {
-  const int row = Result_Grid_Of(0)->Row_Index(grid_row);
-  if (row < 1) {
-    Msg().Warning("No Data Available For This Size/Type Code...");
-    return;
-  }
-  if (!Open_Row_Record(3, row, true)) return;
-  Select_By_Item_Data(DAT_LST(0), row);
-  Is_Calculated = false;
-  Clear_Form();
 }
 
 void CalcValve::Read_Older(const std::string& signature, Calc_Reader& r) {

@@ -249,13 +249,17 @@ TEST_F(Matching_Valves, BothCapacityBoundsAndTheRatingAreIncluded) {
     EXPECT_EQ(q * 100 / limit, cap);
     return q;
   };
-  EXPECT_EQ(Match_Valves(flow_for(100), c, 0.6f, 1.3f, 10, 100).size(), 1u);
-  EXPECT_EQ(Match_Valves(flow_for(10), c, 0.6f, 1.3f, 10, 100).size(), 1u);
-  EXPECT_TRUE(Match_Valves(cap * 1.01, c, 0.6f, 1.3f, 10, 100).empty()) << "over 100 % loaded";
-  EXPECT_TRUE(Match_Valves(cap * 0.099, c, 0.6f, 1.3f, 10, 100).empty()) << "more than ten times the flow";
+  EXPECT_EQ(Match_Valves(flow_for(100), c, 0.6f, 1.3f, 10, 100).matches.size(), 1u);
+  EXPECT_EQ(Match_Valves(flow_for(10), c, 0.6f, 1.3f, 10, 100).matches.size(), 1u);
+  EXPECT_TRUE(Match_Valves(cap * 1.01, c, 0.6f, 1.3f, 10, 100).matches.empty()) << "over 100 % loaded";
+  EXPECT_TRUE(Match_Valves(cap * 0.099, c, 0.6f, 1.3f, 10, 100).matches.empty()) << "more than ten times the flow";
   // A rating equal to the inlet pressure above atmosphere is enough; below it is not.
-  EXPECT_EQ(Match_Valves(cap / 2, At(285, 275), 0.6f, 1.3f, 10, 100).size(), 1u);
-  EXPECT_TRUE(Match_Valves(cap / 2, At(285.5f, 275), 0.6f, 1.3f, 10, 100).empty());
+  EXPECT_EQ(Match_Valves(cap / 2, At(285, 275), 0.6f, 1.3f, 10, 100).matches.size(), 1u);
+  EXPECT_TRUE(Match_Valves(cap / 2, At(285.5f, 275), 0.6f, 1.3f, 10, 100).matches.empty());
+  // A check limit that is not positive lists nothing and says which.
+  EXPECT_EQ(Match_Valves(cap / 2, c, 0.6f, 1.3f, 10, 0).refusal, "Unacceptable Upper Check Limit...");
+  EXPECT_EQ(Match_Valves(cap / 2, c, 0.6f, 1.3f, 0, 100).refusal, "Unacceptable Lower Check Limit...");
+  EXPECT_TRUE(Match_Valves(cap / 2, c, 0.6f, 1.3f, -1, 100).matches.empty());
 }
 
 TEST_F(Matching_Valves, FiveValvesInTheirExactOrder) {
@@ -271,16 +275,26 @@ TEST_F(Matching_Valves, FiveValvesInTheirExactOrder) {
                          Valve("MID", 1, 2, 300)};
   const Valve_Conditions c = At();
   const double q = Capacity(1, c) * 0.9;
-  const std::vector<Valve_Match> list = Match_Valves(q, c, 0.6f, 1.3f, 10, 100);
+  const std::vector<Device_Match> list = Match_Valves(q, c, 0.6f, 1.3f, 10, 100).matches;
   std::vector<std::string> codes;
-  for (const Valve_Match& m : list) codes.push_back(m.code);
+  for (const Device_Match& m : list) codes.push_back(Valve_Table()[static_cast<size_t>(m.row)].code.Value());
   // Greatest total rating (flow ratio x pressure ratio) first.
   EXPECT_EQ(codes, (std::vector<std::string>{"SMALL", "MID", "LARGE", "ROCKWELL", "HIGH RATED"}));
-  for (size_t i = 1; i < list.size(); ++i) EXPECT_GE(list[i - 1].total_rating, list[i].total_rating);
+  for (size_t i = 1; i < list.size(); ++i) EXPECT_GE(list[i - 1].rating, list[i].rating);
   EXPECT_EQ(list[0].row, 1);
   EXPECT_FLOAT_EQ(list[0].flow_ratio, 0.9f);
   EXPECT_FLOAT_EQ(list[0].pressure_ratio, c.P1 / (285 + c.Pa));
-  EXPECT_EQ(Ratio_Cell(list[0].flow_ratio), "90%");
+  EXPECT_EQ(Rating_Percent(list[0].flow_ratio), "90%");
+}
+
+// The matching lists of the valve, regulator and relief-valve screens show each ratio times
+// 100 in single precision: 0.905f x 100 is 90.5 there (90.49999... in double), so 91%.
+TEST(Matching_Lists, RatiosShowAsWholePercentOfTheSinglePrecisionProduct) {
+  EXPECT_EQ(Rating_Percent(0.905f), "91%");
+  EXPECT_EQ(Rating_Percent(0.285f), "29%");
+  EXPECT_EQ(Rating_Percent(0.5f), "50%");
+  EXPECT_EQ(Rating_Percent(0), "0%");
+  EXPECT_EQ(Rating_Percent(2), "200%");
 }
 
 TEST_F(Matching_Valves, FiveHundredValvesAreRatedAndListed) {
@@ -292,8 +306,7 @@ TEST_F(Matching_Valves, FiveHundredValvesAreRatedAndListed) {
     table.push_back(Valve(code, 1 + i % 2, 2.0f + static_cast<float>(i % 4), i % 2 ? 0.6f : 100.0f + static_cast<float>(i)));
   }
   Prop_Tables().valve = table;
-  const std::vector<Valve_Match> list = Match_Valves(20000, At(), 0.6f, 1.3f, 10, 100);
-  EXPECT_FALSE(list.empty());
+  EXPECT_FALSE(Match_Valves(20000, At(), 0.6f, 1.3f, 10, 100).matches.empty());
 }
 
 // Hostile values in each input of each quantity solved for, on the Crane and the resistance
