@@ -380,5 +380,35 @@ TEST(CalcFileLayout, ValuesTakeThePlacesALaterLineGives) {
   EXPECT_DOUBLE_EQ(Text_To_Value(read.State(Role::DAT, 1).exact), 3.125);
 }
 
+
+// A list that names a pick by minus its place and takes a typed number too: the two read back
+// apart by the typed number's decimal point, an empty text as nothing, a positive whole number
+// as typed.
+TEST(CalcFileLayout, PicksByPlaceAndTypedNumbersReadBackApart) {
+  std::vector<File_Line> lines;
+  for (int i = 0; i < 5; ++i) lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = i, .minus_index = true});
+  Calc_Snapshot s;
+  s.Set(Role::DAT_LST, 0, {.text = "1.50 - Mud", .entry = 3});
+  s.Set(Role::DAT_LST, 1, {.text = "1"});
+  s.Set(Role::DAT_LST, 2, {.text = " "});
+  s.Set(Role::DAT_LST, 3, {.text = "-2.5"});
+  s.Set(Role::DAT_LST, 4, {.text = "1.00 - Fresh Water", .entry = 0});
+  Calc_Writer w;
+  Write_Calc_Lines(w, lines, s);
+  EXPECT_EQ(w.Bytes(), "-3 \r\n 1.0\r\n\r\n-2.5\r\n 0 \r\n");
+
+  Calc_Reader r(w.Bytes() + "5\r\n1E-3\r\n");
+  for (int i = 5; i < 7; ++i) lines.push_back({.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = i, .minus_index = true});
+  Calc_Snapshot read;
+  Read_Calc_Lines(r, lines, std::vector<std::int16_t>(10, 3), read);
+  EXPECT_EQ(read.State(Role::DAT_LST, 0).entry, 3);
+  EXPECT_EQ(read.Text(Role::DAT_LST, 1), "1.000");
+  EXPECT_EQ(read.State(Role::DAT_LST, 1).entry, -1);
+  EXPECT_FALSE(read.controls.count({Role::DAT_LST, 2})) << "nothing typed reads back as nothing";
+  EXPECT_EQ(read.Text(Role::DAT_LST, 3), "-2.500");
+  EXPECT_EQ(read.State(Role::DAT_LST, 4).entry, 0);
+  EXPECT_EQ(read.Text(Role::DAT_LST, 5), "5.000");
+  EXPECT_EQ(read.Text(Role::DAT_LST, 6), "0.001");
+}
 }  // namespace
 }  // namespace kx
