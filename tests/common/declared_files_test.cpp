@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // are declared.
 const std::set<std::string> Still_Hand_Written = {
     "design/screens/calc_buoyancy",   "design/screens/stress_screens", "design/screens/calc_external",
-    "devices/screens/calc_regulator", "gas/screens/calc_gas_prop",
+    "gas/screens/calc_gas_prop",
     "utilities/screens/calc_interpolate",
 };
 
