@@ -427,7 +427,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         ok = single ? (written_double ? r.Number(written) && To_Single(written) : r.Number(f)) : r.Number(v);
         if (ok && single && written_double) f = *To_Single(written);
         if (single) v = f;
-        if (ok) c.text = Format_Value(v, shown(l));
+        if (ok) c.text = !l.shortest ? Format_Value(v, shown(l)) : single ? Exact_Value_Text(f) : Exact_Value_Text(v);
         if (ok) c.exact = written_double ? Exact_Value_Text(single ? written : v) : Exact_Value_Text(f);
         break;
       }

@@ -20,6 +20,9 @@ struct Notes_Texts {
   bool operator==(const Notes_Texts&) const = default;
 };
 
+// The screen a line's own callbacks work on (app/frame); named here only through pointers.
+class Calc_Screen;
+
 // One input line of a calculation file.
 struct File_Line {
   enum class Kind {
@@ -168,6 +171,21 @@ struct File_Line {
   // trade places once all are read: the value goes to another such line's entry of the
   // snapshot, shown with that line's decimals; an unreadable value fills no place.
   int (*place_of)(const Calc_Snapshot& read, int index) = nullptr;
+  // Value_Double, Value_Single: read back as the number's shortest text ("0.5", "2") rather
+  // than with its decimals: a number typed into an editable list (a droop) comes back as typed.
+  bool shortest = false;
+  // Applied to the screen after every other line, the late ones too, in the file's order: an
+  // equipment code whose values follow the option read before it, and the quantity solved for,
+  // which the code may allow or not.
+  bool last = false;
+  // Value_Integer: the line holds the screen's own state, no control's: the number written is
+  // screen_number(screen), and the role and index only name the line (no control has them).
+  int (*screen_number)(const Calc_Screen& screen) = nullptr;
+  // Value_Integer with screen_number, Option_Index, Solve_For: the number read back (the option
+  // set, the index solved for) is handed to the screen once the line is applied, for the state
+  // it keeps besides its controls or what the choice enables; a screen_number line is applied
+  // by it alone.
+  void (*read_into)(Calc_Screen& screen, int number) = nullptr;
 };
 
 struct Calc_File_Layout {

@@ -1944,6 +1944,9 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
                                                                            : spec_.result_decimals_max;
   Calc_Snapshot shown = Snapshot(false);
   for (const auto& [ref, state] : kept_) shown.controls[ref] = state;
+  for (const std::vector<File_Line>* lines : {&spec_.file_lines, &spec_.file_lines_after_gas})
+    for (const File_Line& l : *lines)
+      if (l.screen_number) shown.controls[{l.role, l.index}].text = std::to_string(l.screen_number(*this));
   for (const auto& [dat, text] : held_results_)
     if (Control_State& state = shown.controls[{Role::DAT, dat}];
         QString::fromStdString(state.text).trimmed().isEmpty())
@@ -2207,12 +2210,14 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
   Apply_Cells(read);
   Keep_Read(layout.lines, read);
   // Into the controls in the file's order, so that a list's pick precedes what depends on it;
-  // the late lines after the gas block.
-  auto apply = [&](bool late) {
+  // the late lines after the gas block, the last ones after every other.
+  enum class Phase { First, Late, Last };
+  auto apply = [&](Phase phase) {
     for (const File_Line& l : layout.lines) {
-      if (l.late != late || l.kept || !l.read_back) continue;
+      if ((l.last ? Phase::Last : l.late ? Phase::Late : Phase::First) != phase || l.kept || !l.read_back) continue;
       if (l.kind == File_Line::Kind::Solve_For) {
         Apply_Solve_For(l, read.solve_for);
+        if (l.read_into && read.solve_for >= 0) l.read_into(*this, read.solve_for);
         continue;
       }
       if (l.kind == File_Line::Kind::Solve_For_2) {
@@ -2222,6 +2227,11 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       }
       if (l.kind == File_Line::Kind::Option_Index) {
         Apply_Option(l, read);
+        for (int i = l.index; l.read_into && i < l.index + l.option_count; ++i)
+          if (const auto it = read.controls.find({l.role, i}); it != read.controls.end() && it->second.checked) {
+            l.read_into(*this, i);
+            break;
+          }
         continue;
       }
       if (l.kind == File_Line::Kind::Tab_Page) {
@@ -2229,12 +2239,17 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
         continue;
       }
       if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) {
+        if (l.screen_number) {
+          if (l.read_into) l.read_into(*this, static_cast<int>(std::lround(Text_To_Value(it->second.text))));
+          continue;
+        }
         Apply_Read(l, it->second);
-        if (l.pick) Code_Picked(l.index);
+        // As the user's pick: a declared device pick's values too.
+        if (l.pick) Device_Picked(l.index);
       }
     }
   };
-  apply(false);
+  apply(Phase::First);
   if (current) Read_Extra(r);
   if (layout.gas_record) {
     Read_Gas_Record(r, Screen_Gas_Record);
@@ -2255,7 +2270,8 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
       if (const auto it = after.controls.find({l.role, l.index}); !l.kept && it != after.controls.end())
         Apply_Read(l, it->second);
   }
-  apply(true);
+  apply(Phase::Late);
+  apply(Phase::Last);
   Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
   if (layout.fill_in) {
     Calc_Snapshot fill;

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <charconv>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -36,6 +35,8 @@ namespace kx {
 namespace {
 
 constexpr int Table_Code = 9;  // a regulator sized by its sizing table
+// The file line of the derived pressure: the screen's own state, an index no field has.
+constexpr int Derived_Pressure_Line = 99;
 const QColor Choice_Red(255, 0, 0), Choice_Blue(0, 0, 255);
 
 const Reg_Record* Reg_Record_At(int row) {
@@ -117,8 +118,29 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                 {4, Command::Close},     {5, Command::Base_Conditions}, {7, Command::Notes},
                 {8, Command::Clear},     {9, Command::Cancel}, {17, Command::Help}};
   if (!sweep) s.solve_for = {0, 1, 2, 3};
+  using K = File_Line::Kind;
   const int last = sweep ? 10 : 7;
-  for (int i = sweep ? 0 : 1; i <= last; ++i) s.file_lines.push_back({File_Line::Kind::Value_Single, Role::DAT, i});
+  for (int i = sweep ? 0 : 1; i <= last; ++i) s.file_lines.push_back({K::Value_Single, Role::DAT, i});
+  // The droop as a number, back as it was typed.
+  s.file_lines.push_back({.kind = K::Value_Single, .role = Role::DAT_LST, .index = 8, .shortest = true});
+  // A unit no entry has is the list's first; an empty one leaves none chosen. The elevation's
+  // unit waits for the atmospheric-pressure method to refill its list.
+  for (int i : {2, 3, 4, 5, 6, 8, 105})
+    s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                            .keep_when_empty = i == 6, .empty_clears = i != 6, .late = i == 6});
+  // The size/type code as the user's pick, once the operation is read (the rated factor is that
+  // of the operation), and then the quantity solved for, which the code may not allow. The
+  // capacity table solves for the flow on each Calculate and keeps what a file says until then.
+  s.file_lines.push_back(
+      {.kind = K::Whole_Line, .role = Role::DAT_LST, .index = 0, .first_when_missing = true, .pick = true, .last = true});
+  s.file_lines.push_back({.kind = K::Solve_For, .solve_for_none_is_no_code = true, .last = true,
+                          .read_into = sweep ? Reg_Screen::Sweep_Solved_Read : nullptr});
+  // The pressure derived through the droop (4 the outlet pressure, 7 the set pressure), and
+  // normal or failed operation.
+  s.file_lines.push_back({.kind = K::Value_Integer, .role = Role::DAT, .index = Derived_Pressure_Line,
+                          .screen_number = Reg_Screen::Derived_Pressure_Of, .read_into = Reg_Screen::Derived_Pressure_Read});
+  s.file_lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2,
+                          .read_into = sweep ? nullptr : Reg_Screen::Operation_Read});
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -175,12 +197,6 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   match.double_clicked = nullptr;  // a click offers the regulator
   s.result_grids = {match};
   return s;
-}
-
-std::string General_Text(float value) {
-  char buf[40];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-  return std::string(buf, r.ptr);
 }
 
 bool Read_Whole_Line(Calc_Reader& r, std::string& text) {
@@ -262,7 +278,6 @@ void Reg_Screen::Set_Up() {
     Show_Option_State(OPT(1)->isChecked() ? 1 : 0);
     if (Solve_For_Index >= 0 && OPT(0)->isChecked()) Solve_For_Click(Solve_For_Index);
   }
-  Apply_Held_Code();
   Make_Grid();
   Factor_From_Code = true;
 }
@@ -366,16 +381,24 @@ bool Reg_Screen::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- files ----------------------------------------------------------------------------
 
-// After the values: the droop, the unit texts, the code, the quantity solved for, the derived
-// pressure and the operating state.
-void Reg_Screen::Write_Extra(Calc_Writer& w) {
-  w.Value_Number(static_cast<float>(Text_To_Value(DAT_LST(8)->currentText().toStdString())), Num_Kind::Single);
-  for (int i : {2, 3, 4, 5, 6, 8, 105}) w.Print_Text(UNIT_LST(i)->currentText().toStdString());
-  w.Line(DAT_LST(0)->currentText().toStdString());
-  w.Print_Number(Solve_For_Index < 0 ? 0 : Solve_For_Index, Num_Kind::Integer);
-  w.Print_Number(Pressure_Calc_Index, Num_Kind::Integer);
-  w.Print_Number(OPT(0)->isChecked() ? 0 : 1, Num_Kind::Integer);
+// The file's lines of the screen's own state (see Reg_Spec).
+int Reg_Screen::Derived_Pressure_Of(const Calc_Screen& s) { return static_cast<const Reg_Screen&>(s).Pressure_Calc_Index; }
+
+void Reg_Screen::Derived_Pressure_Read(Calc_Screen& s, int index) {
+  auto& r = static_cast<Reg_Screen&>(s);
+  if (r.sweep_) {
+    r.Pressure_Calc_Index = index;
+  } else if (index == 4 || index == 7) {
+    // Kept even while its label cannot be chosen yet: the quantity solved for, read last,
+    // underlines the derived pressure the file names.
+    r.Pressure_Calc_Index = index;
+    r.Derived_Pressure_Click(index);
+  }
 }
+
+void Reg_Screen::Operation_Read(Calc_Screen& s, int option) { static_cast<Reg_Screen&>(s).Show_Option_State(option); }
+
+void Reg_Screen::Sweep_Solved_Read(Calc_Screen& s, int index) { s.Solve_For_Index = index; }
 
 void Reg_Screen::Read_Units_And_Code(Calc_Reader& r, bool droop_unit) {
   std::string text;
@@ -396,35 +419,6 @@ void Reg_Screen::Apply_Held_Code() {
   while (!code.empty() && code.back() == ' ') code.pop_back();
   Show_Read_Code(DAT_LST(0), code);
   Size_Type_Picked();
-}
-
-void Reg_Screen::Read_Extra(Calc_Reader& r) {
-  float droop = 0;
-  if (r.Number(droop)) DAT_LST(8)->setEditText(QString::fromStdString(General_Text(droop)));
-  Read_Units_And_Code(r, true);
-  std::int16_t calc = 0, pressure = 0, type = 0;
-  const bool have_calc = r.Number(calc);
-  if (r.Number(pressure)) {
-    if (sweep_) {
-      Pressure_Calc_Index = pressure;
-    } else if (pressure == 4 || pressure == 7) {
-      // Kept even while its label cannot be chosen yet: the quantity solved for, read below,
-      // underlines the derived pressure the file names.
-      Pressure_Calc_Index = pressure;
-      Derived_Pressure_Click(pressure);
-    }
-  }
-  if (r.Number(type) && (type == 0 || type == 1)) {
-    OPT(type)->setChecked(true);
-    if (!sweep_) Show_Option_State(type);
-  }
-  Apply_Held_Code();
-  if (have_calc) {
-    if (sweep_)
-      Solve_For_Index = calc;
-    else
-      Solve_For_Click(calc);
-  }
 }
 
 void Reg_Screen::Read_Older(const std::string& signature, Calc_Reader& r) {

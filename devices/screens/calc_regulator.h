@@ -41,12 +41,17 @@ class Reg_Screen : public Device_Screen {
   }
   using Calc_Screen::Set_Patm;
 
+  // The file's lines of the screen's own state: the derived pressure written and read back,
+  // the controls normal or failed operation enables, and the capacity table's quantity solved.
+  static int Derived_Pressure_Of(const Calc_Screen& screen);
+  static void Derived_Pressure_Read(Calc_Screen& screen, int index);
+  static void Operation_Read(Calc_Screen& screen, int option);
+  static void Sweep_Solved_Read(Calc_Screen& screen, int index);
+
  protected:
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Results_Cleared() override;
-  void Write_Extra(Calc_Writer& file) override;
-  void Read_Extra(Calc_Reader& file) override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

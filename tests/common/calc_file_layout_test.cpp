@@ -410,5 +410,26 @@ TEST(CalcFileLayout, PicksByPlaceAndTypedNumbersReadBackApart) {
   EXPECT_EQ(read.Text(Role::DAT_LST, 5), "5.000");
   EXPECT_EQ(read.Text(Role::DAT_LST, 6), "0.001");
 }
+// A number typed into an editable list comes back as the number it is, not with a field's
+// decimals, whatever way the file spells it.
+TEST(CalcFileLayout, ShortestNumbersComeBackAsTyped) {
+  const std::vector<File_Line> lines = {{.kind = File_Line::Kind::Value_Single, .role = Role::DAT_LST, .index = 8, .shortest = true}};
+  struct Case {
+    std::string typed, bytes, back;
+  };
+  for (const Case& c : {Case{"0", "0\r\n", "0"}, Case{"0.5", ".5\r\n", "0.5"}, Case{"2.25", "2.25\r\n", "2.25"},
+                        Case{"10", "10\r\n", "10"}}) {
+    Calc_Snapshot s;
+    s.Set_Text(Role::DAT_LST, 8, c.typed);
+    Calc_Writer w;
+    Write_Calc_Lines(w, lines, s);
+    EXPECT_EQ(w.Bytes(), c.bytes) << c.typed;
+    Calc_Reader r(w.Bytes());
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, lines, std::vector<std::int16_t>(10, 3), read);
+    EXPECT_EQ(read.Text(Role::DAT_LST, 8), c.back) << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace kx

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 // Screens whose files are still partly written by hand; each leaves this list once its lines
 // are declared.
 const std::set<std::string> Still_Hand_Written = {
-    "devices/screens/calc_regulator",
 };
 
 TEST(Declared_Files, NoScreenWritesAFileLineByHand) {

@@ -259,6 +259,52 @@ TEST_F(Regulator_Screens, OpenedFileKeepsItsRequiredFactor) {
   EXPECT_EQ(s->DAT(1)->text(), s->DAT(100)->text()) << "a pick brings the rated factor";
 }
 
+// A file keeps what the screen shows besides its values: the droop as typed, normal or failed
+// operation with the rows it enables, the pressure derived through the droop, the code with
+// the quantities it allows and the quantity solved for; saved again, it is the same bytes.
+TEST_F(Regulator_Screens, FileKeepsTheDroopOperationAndDerivedPressure) {
+  struct Case {
+    bool failed;
+    int solve_for, derived;
+    std::string code, droop;
+  };
+  for (const Case& c : {Case{false, 2, 7, "AMERICAN 1", "2.5"}, Case{false, 3, 4, "AMERICAN 2", "10"},
+                        Case{true, 0, 4, "AMERICAN 1", "0"}, Case{false, 2, 4, "TABLE 1", "5"}}) {
+    SCOPED_TRACE(c.code + " solving " + std::to_string(c.solve_for));
+    auto* s = Open<CalcRegulator>("mnuV", 2);
+    Fill(s);
+    Pick(s, c.code.c_str());
+    if (c.failed) s->OPT(1)->click();
+    QTest::mouseClick(s->CALC(c.solve_for), Qt::LeftButton);
+    if (c.derived == 7) QTest::mouseClick(s->LBL(7), Qt::LeftButton);
+    s->DAT_LST(8)->setEditText(QString::fromStdString(c.droop));
+    s->UNIT_LST(8)->setCurrentIndex(s->UNIT_LST(8)->findText("Percent"));
+    ASSERT_EQ(s->Pressure_Calc_Index, c.derived);
+    const std::string file = dir.File("kept.reg");
+    ASSERT_TRUE(s->Save_Calc_File(file));
+    s->Cancel_Pressed = true;
+
+    auto* t = Open<CalcRegulator>("mnuV", 2);
+    Pick(t, "AMERICAN 2");
+    ASSERT_TRUE(t->Open_Path(file));
+    EXPECT_EQ(t->DAT_LST(0)->currentText().toStdString(), c.code);
+    EXPECT_EQ(t->OPT(1)->isChecked(), c.failed);
+    EXPECT_EQ(t->DAT_LST(8)->isEnabled(), !c.failed) << "the droop row follows the operation";
+    EXPECT_EQ(t->DAT_LST(8)->currentText().toStdString(), c.droop);
+    EXPECT_EQ(t->UNIT_LST(8)->currentText(), "Percent");
+    EXPECT_EQ(t->Solve_For_Index, c.solve_for);
+    EXPECT_EQ(t->Pressure_Calc_Index, c.derived);
+    EXPECT_EQ(t->LBL(c.derived)->font().underline(), !c.failed && c.solve_for != 0);
+    EXPECT_EQ(t->DAT(1)->isEnabled(), c.code != "TABLE 1") << "a table-sized regulator has no valve factor";
+    const char* rated = c.code == "TABLE 1" ? "N/A" : c.code == "AMERICAN 2" ? "90.000" : c.failed ? "200.000" : "100.000";
+    EXPECT_EQ(t->DAT(100)->text(), rated) << "the rated factor of the file's code and operation";
+    const std::string again = dir.File("again.reg");
+    ASSERT_TRUE(t->Save_Calc_File(again));
+    EXPECT_TRUE(test::Read_Bytes(again) == test::Read_Bytes(file));
+    t->Cancel_Pressed = true;
+  }
+}
+
 TEST_F(Regulator_Screens, OlderFilesOpen) {
   auto* s = Open<CalcRegulator>("mnuV", 2);
   s->Screen_Gas_Record.Base_Pressure = 15.025f;
@@ -319,6 +365,11 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   auto* t = Open<CalcRegCap>("mnuV", 3);
   ASSERT_TRUE(t->Read_Calc_File(file));
   EXPECT_EQ(t->Field_Decimals[9], 3);
+  // The quantity the sweep solved is the file's until the next Calculate.
+  EXPECT_EQ(t->Solve_For_Index, 2);
+  const std::string again = dir.File("files/again.rct");
+  ASSERT_TRUE(t->Save_Calc_File(again));
+  EXPECT_TRUE(test::Read_Bytes(again) == test::Read_Bytes(file));
   // A regulator values file is no capacity table file.
   messenger.Clear();
   Choose_File(Fixture("kx50.reg"));
