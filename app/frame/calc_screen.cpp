@@ -836,6 +836,7 @@ void Calc_Screen::Build() {
     auto* list = new QListWidget;
     Tag_Control(list, Role::COMP, c.index);
     list->setToolTip(QString::fromStdString(c.tooltip));
+    if (c.minimum_height > 0) list->setMinimumHeight(c.minimum_height);
     list->installEventFilter(this);
     const int index = c.index;
     connect(list, &QListWidget::itemDoubleClicked, this, [this, index] { Component_Command(index, 4); });
@@ -1153,6 +1154,21 @@ Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Cont
   row.label = std::move(label);
   row.value = value;
   row.units = units;
+  return row;
+}
+
+Report_Row Report_Component_List(int index) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
+    const std::vector<Component_List_Spec>& lists = s.Spec().component_lists;
+    const auto c = std::find_if(lists.begin(), lists.end(), [index](const Component_List_Spec& l) { return l.index == index; });
+    const QListWidget* list = s.COMP(index);
+    if (c == lists.end() || !list) return;
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    Print_Component_List(entries, c->report_heading, "", 0, "", c->report_roughness, page);
+  };
   return row;
 }
 

@@ -196,6 +196,11 @@ struct Component_List_Spec {
   int insert_fittings = -1;  // what Insert offers of them; -1 as `fittings`
   std::string tooltip = "Double Click A Component To Edit Or Use Command Buttons Below To Edit The List";
   bool kept_by_clear = false;  // Clear leaves the list as it is
+  int minimum_height = 0;      // pixels; 0 leaves the list its own
+  // The report's Report_Component_List row: the heading over the numbered entries, and each
+  // pipe's inside wall roughness printed under it (`report_roughness` 1).
+  std::string report_heading;
+  int report_roughness = 0;
 };
 
 // A check list CK_LST(index): entries that can each be checked, with their codes in their
@@ -314,6 +319,9 @@ Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Re
 Report_Row Report_Value(std::string label, std::string value);
 // A Field row: the label, the value control's text and, when given, a blank and the units'.
 Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {});
+// A Custom row: the entries of the declared component list COMP(index), numbered under its
+// `report_heading`; an empty list prints nothing.
+Report_Row Report_Component_List(int index);
 // A listing screen's closing comment by the style of its list (-1 none, 0 matching, 1 all):
 // "*** No Match Performed ***", or "Comments:" and the text of the style.
 Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,

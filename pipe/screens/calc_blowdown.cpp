@@ -13,7 +13,6 @@
 #include "pipe/engine/blowdown.h"
 #include "pipe/engine/blowdown_calc.h"
 #include "pipe/screens/blowdown_screen.h"
-#include "pipe/screens/component_box.h"
 #include "pipe/screens/select_pipe.h"
 
 namespace kx {
@@ -61,6 +60,8 @@ Screen_Spec Blowdown_Spec() {
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
                 {6, Command::Notes},     {7, Command::Cancel}, {12, Command::Clear},
                 {17, Command::Help}};
+  s.component_lists = {Segment_List(0, 0, {11, 9, 8, 10}, "Pipe Segments...")};
+  Component_Lists_Tab_Last(s);
   s.solve_for = {0, 1, 2, 3, 8};
   s.default_solve_for = 8;
   using K = File_Line::Kind;
@@ -110,7 +111,6 @@ Screen_Spec Blowdown_Spec() {
 CalcBlowDown::CalcBlowDown() : Small_Pipe_Screen(Blowdown_Spec()) {}
 
 void CalcBlowDown::Build_Own() {
-  Build_Component_Box(*this, {.index = 0, .frame = 0, .add = 11, .del = 9, .insert = 8, .clear = 10});
   for (int i : {3, 5, 7}) {
     QComboBox* list = DAT_LST(i);
     list->clear();
@@ -244,7 +244,7 @@ void CalcBlowDown::Read_Older(const std::string& signature, Calc_Reader& r) {
     else
       Solve_For_Index = quantity;  // kept as read, with no label marked
   }
-  QListWidget* segments = Component_Box(*this, 0);
+  QListWidget* segments = COMP(0);
   segments->clear();
   if (has_length)
     segments->addItem(QString::fromStdString("P: " + code + "  L: " + Format_Value(length, 3) + " " + length_unit));

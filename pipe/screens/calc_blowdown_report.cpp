@@ -7,8 +7,6 @@
 
 #include "common/number_entry.h"
 #include "pipe/screens/blowdown_screen.h"
-#include "pipe/screens/component_box.h"
-#include "tables/screens/set_component.h"
 
 namespace kx {
 
@@ -17,11 +15,6 @@ Report_Spec Blowdown_Report() {
   r.kind = "Blowdown Time Calculation";
   auto field = [](std::string label, int dat, int units) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
-  };
-  Report_Row segments;
-  segments.kind = Report_Kind::Custom;
-  segments.print = [](const Calc_Screen& s, std::int16_t& page) {
-    Print_Component_List(Component_Lines(Component_Box(s, 0)), "Pipe Segments...", "", 0, "", 0, page);
   };
   Report_Row elevation = field("Average Elevation", 9, 9);
   elevation.shown = [](const Calc_Screen& s) { return s.LBL(9)->isEnabled(); };
@@ -56,7 +49,7 @@ Report_Spec Blowdown_Report() {
   gas.kind = Report_Kind::Gas_Block;
   gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
-      segments,
+      Report_Component_List(0),
       Report_Blank(),
       field("Initial Pressure", 0, 0),
       field("Final Pressure", 1, 0),

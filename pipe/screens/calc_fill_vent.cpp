@@ -19,7 +19,6 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "pipe/engine/fill_vent_calc.h"
-#include "pipe/screens/component_box.h"
 #include "pipe/screens/fill_vent_screens.h"
 #include "pipe/screens/view_profile.h"
 
@@ -64,7 +63,11 @@ std::vector<File_Line> Vent_Lines(bool code_as_name) {
   return Fill_Vent_Lines({0, 1, 2, 3, 4, 5, 6, 8}, {1, 2, 4, 6, 8, 100}, code_as_name);
 }
 
-void Common_Rows(Screen_Spec& s) {
+// The segments to fill or vent (FRM 0) and the connection (FRM 2, with the fitting tab), under
+// their report headings.
+void Common_Rows(Screen_Spec& s, std::string segments_heading, std::string connection_heading) {
+  s.component_lists = {Segment_List(0, 0, {1000, 1001, 1002, 1003}, std::move(segments_heading)),
+                       Segment_List(1, 2, {2000, 2001, 2002, 2003}, std::move(connection_heading), 1)};
   s.input_decimals_max = 8;
   s.result_decimals_max = 102;
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},   {2, Command::Save},
@@ -76,6 +79,7 @@ void Common_Rows(Screen_Spec& s) {
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
+  Component_Lists_Tab_Last(s);
 }
 
 Field_Spec Equation_Row(const char* caption) {
@@ -84,7 +88,8 @@ Field_Spec Equation_Row(const char* caption) {
 
 Screen_Spec Fill_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeFill");
-  Common_Rows(s);
+  Common_Rows(s, "Segments To Be Filled...", "Fill Connection...");
+  s.component_lists[1].report_roughness = 1;
   s.frames = {{0, "Segments To Be Filled..."}, {1, "Pipe Data..."}, {2, "Fill Connection..."},
               {3, "Calculated Values..."}};
   s.headings = {{201, "Supply Conditions...", 1, 0}, {202, "Initial Conditions...", 1, 4},
@@ -136,7 +141,7 @@ Screen_Spec Fill_Spec() {
 
 Screen_Spec Vent_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPipeVent");
-  Common_Rows(s);
+  Common_Rows(s, "Segments To Be Vented...", "Vent Connection Segments...");
   s.frames = {{0, "Segments To Be Vented..."}, {1, "Pipe Data..."}, {2, "Vent Connection..."},
               {3, "Calculated Values..."}};
   s.fields = {
@@ -199,9 +204,6 @@ class Wait_Cursor {
 // ---- common to both ----------------------------------------------------------------------
 
 void Fill_Vent_Screen::Build_Own() {
-  Build_Component_Box(*this, {.index = 0, .frame = 0, .add = 1000, .del = 1001, .insert = 1002, .clear = 1003});
-  Build_Component_Box(*this,
-                      {.index = 1, .frame = 2, .add = 2000, .del = 2001, .insert = 2002, .clear = 2003, .fittings = 1});
   QComboBox* eq = DAT_LST(7);
   eq->clear();
   eq->setEditable(false);

@@ -6,11 +6,8 @@
 
 #include "app/shell/literature_refs.h"
 #include "gas/engine/base_cond.h"
-#include "pipe/screens/component_box.h"
 #include "pipe/screens/fill_vent_screens.h"
-#include "pipe/screens/volume_screens.h"
 #include "report/engine/report.h"
-#include "tables/screens/set_component.h"
 
 namespace kx {
 
@@ -51,7 +48,7 @@ Report_Spec Fill_Vent_Report(std::string kind, std::vector<Report_Row> rows, std
 
 Report_Spec Pipe_Fill_Report() {
   return Fill_Vent_Report("Pipe Fill Calculation",
-                          {Component_Box_Row(0, "Segments To Be Filled..."),
+                          {Report_Component_List(0),
                            Report_Blank(),
                            Field("Supply Pressure", 0, Unit(0)),
                            Field("Supply Elevation", 1, Unit(1)),  // also when it holds the atmospheric pressure
@@ -60,7 +57,7 @@ Report_Spec Pipe_Fill_Report() {
                            Field("Initial Pressure", 4, Label(4)),
                            Field("Final Pressure", 5, Label(5)),
                            Report_Blank(),
-                           Component_Box_Row(1, "Fill Connection...", 1),
+                           Report_Component_List(1),
                            Report_Blank(),
                            Field("Efficiency", 6, Unit(6)),
                            Report_Field("Pipe Flow Equation", {Role::DAT_LST, 7}),
@@ -75,9 +72,9 @@ Report_Spec Pipe_Fill_Report() {
 
 Report_Spec Pipe_Vent_Report() {
   return Fill_Vent_Report("Pipe Vent Time Calculation",
-                          {Component_Box_Row(0, "Segments To Be Vented..."),
+                          {Report_Component_List(0),
                            Report_Blank(),
-                           Component_Box_Row(1, "Vent Connection Segments..."),
+                           Report_Component_List(1),
                            Report_Blank(),
                            Field("Outlet Pressure", 3, Label(3)),
                            Field("Vent Efficiency", 6, Unit(6)),

@@ -5,12 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "app/base/combo_lists.h"
 #include "app/frame/share_map.h"
 #include "pipe/engine/volume_calc.h"
-#include "pipe/screens/component_box.h"
 #include "pipe/screens/volume_screens.h"
 
 namespace kx {
@@ -35,6 +33,8 @@ Screen_Spec Pipe_Volume_Spec() {
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {6, Command::Open},      {11, Command::Cancel}, {12, Command::Clear},
                 {17, Command::Help}};
+  s.component_lists = {Segment_List(0, 0, {7, 9, 8, 10}, "Pipe Segments...")};
+  Component_Lists_Tab_Last(s);
   using K = File_Line::Kind;
   s.file_lines = {{K::Value_Double, Role::DAT, 0, -1, true},
                   {K::Value_Double, Role::DAT, 1, -1, true},
@@ -75,9 +75,8 @@ Screen_Spec Pipe_Volume_Spec() {
 
 CalcPipeVolume::CalcPipeVolume() : Small_Pipe_Screen(Pipe_Volume_Spec()) {}
 
-// The segment list and, beside the pipe equivalent, its diameter and length units.
+// Beside the pipe equivalent, its diameter and length units.
 void CalcPipeVolume::Build_Own() {
-  Build_Component_Box(*this, {.index = 0, .frame = 0, .add = 7, .del = 9, .insert = 8, .clear = 10});
   auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2));
   auto* grid = qobject_cast<QGridLayout*>(frame->layout());
   const int row = grid->rowCount();

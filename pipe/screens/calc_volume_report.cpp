@@ -8,10 +8,8 @@
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "pipe/engine/volume_calc.h"
-#include "pipe/screens/component_box.h"
 #include "pipe/screens/volume_screens.h"
 #include "report/engine/report.h"
-#include "tables/screens/set_component.h"
 
 namespace kx {
 
@@ -20,15 +18,6 @@ namespace {
 std::string Fixed_Six(float value) { return Format_Value(value, 6); }
 
 }  // namespace
-
-Report_Row Component_Box_Row(int index, std::string heading, int roughness) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [index, heading = std::move(heading), roughness](const Calc_Screen& s, std::int16_t& page) {
-    Print_Component_List(Component_Lines(Component_Box(s, index)), heading, "", 0, "", roughness, page);
-  };
-  return row;
-}
 
 Report_Spec Pipe_Volume_Report() {
   Report_Spec r;
@@ -52,7 +41,7 @@ Report_Spec Pipe_Volume_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
-      Component_Box_Row(0, "Pipe Segments..."),
+      Report_Component_List(0),
       Report_Blank(),
       field("Average Pressure", 0, unit(0)),
       field("Average Elevation", 1, unit(1)),  // also when it holds the atmospheric pressure

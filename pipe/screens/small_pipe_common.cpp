@@ -124,6 +124,22 @@ void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links) {
   }
 }
 
+Component_List_Spec Segment_List(int index, int frame, std::array<int, 4> buttons, std::string report_heading,
+                                 int fittings) {
+  return {.index = index, .frame = frame, .add = buttons[0], .remove = buttons[1], .insert = buttons[2],
+          .clear = buttons[3], .fittings = fittings, .minimum_height = 90, .report_heading = std::move(report_heading)};
+}
+
+void Component_Lists_Tab_Last(Screen_Spec& s) {
+  if (s.commands.empty() || s.component_lists.empty()) return;
+  s.tab_order.push_back({Role::CMD, s.commands.back().index});
+  for (const Component_List_Spec& c : s.component_lists) {
+    s.tab_order.push_back({Role::COMP, c.index});
+    for (int b : {c.add, c.remove, c.insert, c.clear})
+      if (b >= 0) s.tab_order.push_back({Role::CMD, b});
+  }
+}
+
 void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
   QComboBox* list = LST(0);
   disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);

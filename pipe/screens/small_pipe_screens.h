@@ -4,6 +4,7 @@
 // the table wall) and the reports.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,6 +75,15 @@ void Select_Saved(QComboBox* list, const std::string& unit);
 // empty, and the shared wall only beside a code that is no table pipe (a table pipe brings
 // its own wall, Shared_Taken).
 void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links);
+
+// The segment and connection lists of Pipe Volume, Blowdown, Fill and Vent: a list at the
+// foot of its frame that keeps room for a few entries, printed under `report_heading`, with
+// its Add, Delete, Insert and Clear at these CMD indices.
+Component_List_Spec Segment_List(int index, int frame, std::array<int, 4> buttons, std::string report_heading,
+                                 int fittings = 0);
+// Their lists and buttons come after the last command in the tab order, in the order the
+// lists are declared (the screens have always had them there). Call after both are declared.
+void Component_Lists_Tab_Last(Screen_Spec& s);
 
 // The pipe-size field shared by the four: DAT_LST(0) with "?" (CMD 14) and "i" (CMD 15).
 class Small_Pipe_Screen : public Calc_Screen {

@@ -47,9 +47,6 @@ QWidget* Create_CalcPipeVolume();
 QWidget* Create_CalcVolume();
 Report_Spec Pipe_Volume_Report();  // calc_volume_report.cpp
 Report_Spec Container_Report();
-// A component list built by hand (Build_Component_Box), printed under its heading (with
-// each pipe's roughness for `roughness` 1).
-Report_Row Component_Box_Row(int index, std::string heading, int roughness = 0);
 
 // A "KX50_PPD" file holds a container when its result bound (line 3) is 100 or more; the
 // plastic-design files of the same signature carry 5 there.

@@ -23,7 +23,6 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/velocity_calc.h"
-#include "pipe/screens/component_box.h"
 #include "pipe/screens/select_pipe.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "pipe/screens/volume_screens.h"
@@ -46,6 +45,7 @@
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
+#include "tables/screens/set_component.h"
 
 namespace kx {
 namespace {
@@ -526,7 +526,7 @@ TEST_F(Small_Pipe_Screens, PipeVolumeOfASegmentList) {
   s->Screen_Gas_Record.Patm_Method = 11;
   s->Set_Patm(11);
   EXPECT_EQ(s->LBL(1)->text(), "Atm Pressure:");
-  QListWidget* segments = Component_Box(*s, 0);
+  QListWidget* segments = s->COMP(0);
   Set_Control_Text(segments, "P: 2 STD  L: 100 Feet\nP: 2 STD  L: 50 Feet");
   Select_List_Text(s->UNIT_LST(0), "Psi");
   Select_List_Text(s->UNIT_LST(1), "Psi (Abs)");
@@ -554,7 +554,7 @@ TEST_F(Small_Pipe_Screens, PipeVolumeOfASegmentList) {
 TEST_F(Small_Pipe_Screens, PipeVolumeFileOfThreeResultDecimals) {
   auto* s = Open<CalcPipeVolume>("mnuP", 14);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pvl")));
-  EXPECT_EQ(Component_Box(*s, 0)->count(), 2);
+  EXPECT_EQ(s->COMP(0)->count(), 2);
   EXPECT_EQ(s->Decimals_Of(102), 5);
   EXPECT_EQ(s->Decimals_Of(103), 3);  // not in the file: kept
   EXPECT_EQ(s->DAT(0)->text(), "100.0");
@@ -601,8 +601,8 @@ TEST_F(Small_Pipe_Screens, BlowdownOlderFilesGiveOneSegmentAndOneStack) {
   EXPECT_EQ(s->DAT(8)->text(), "21.50");
   EXPECT_EQ(s->DAT(0)->text(), "150.0");
   EXPECT_EQ(s->Solve_For_Index, 8);
-  ASSERT_EQ(Component_Box(*s, 0)->count(), 1);
-  EXPECT_EQ(Component_Box(*s, 0)->item(0)->text(), "P: 12 STL STD  L: 52800.000 Feet");
+  ASSERT_EQ(s->COMP(0)->count(), 1);
+  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P: 12 STL STD  L: 52800.000 Feet");
   EXPECT_EQ(s->DAT(1)->text(), "0.00");
   EXPECT_EQ(s->UNIT_LST(10)->currentText(), "Fahrenheit");
 
@@ -610,7 +610,7 @@ TEST_F(Small_Pipe_Screens, BlowdownOlderFilesGiveOneSegmentAndOneStack) {
   EXPECT_EQ(s->DAT_LST(3)->currentText(), "1.250");
   EXPECT_EQ(s->DAT_LST(2)->currentText(), "2.067");
   EXPECT_EQ(s->Solve_For_Index, 0);
-  EXPECT_EQ(Component_Box(*s, 0)->item(0)->text(), "P: 4 STL STD  L: 1000.000 Feet");
+  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P: 4 STL STD  L: 1000.000 Feet");
 }
 
 TEST_F(Small_Pipe_Screens, BlowdownStacksFollowTheirBoxes) {
@@ -654,8 +654,8 @@ CalcPipeVent* Fill_Vent(CalcPipeVent* s, const Gas_Record& gas) {
   s->Screen_Gas_Record = gas;
   s->Screen_Gas_Record.Patm_Method = 3;
   s->Set_Patm(3);
-  Set_Control_Text(Component_Box(*s, 0), "P: 2 STD  L: 1000 Feet");
-  Set_Control_Text(Component_Box(*s, 1), "P: 2 STD  L: 10 Feet");
+  Set_Control_Text(s->COMP(0), "P: 2 STD  L: 1000 Feet");
+  Set_Control_Text(s->COMP(1), "P: 2 STD  L: 10 Feet");
   Select_List_Text(s->UNIT_LST(1), "Feet");
   Select_List_Text(s->UNIT_LST(2), "Fahrenheit");
   Select_List_Text(s->UNIT_LST(4), "Psi");
@@ -734,7 +734,7 @@ TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   auto* s = Open<CalcPipeFill>("mnuP", 16);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pfl")));
   EXPECT_EQ(Get_Item_Data_Value(s->DAT_LST(7)), 14);  // "Colebrook"
-  EXPECT_EQ(Component_Box(*s, 1)->count(), 1);
+  EXPECT_EQ(s->COMP(1)->count(), 1);
   EXPECT_EQ(s->Solve_For_Index, 8);
   EXPECT_EQ(s->Notes.Calc_Title, "Old fill");
 
@@ -743,8 +743,8 @@ TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   s->Screen_Gas_Record = Gas();
   s->Screen_Gas_Record.Patm_Method = 0;
   s->Set_Patm(0);
-  Set_Control_Text(Component_Box(*s, 0), "P: 2 STD  L: 100 Feet");
-  Set_Control_Text(Component_Box(*s, 1), "P: 2 STD  L: 10 Feet");
+  Set_Control_Text(s->COMP(0), "P: 2 STD  L: 100 Feet");
+  Set_Control_Text(s->COMP(1), "P: 2 STD  L: 10 Feet");
   s->DAT(4)->setText("0");
   Calculate(s);
   EXPECT_EQ(messenger.Last().text, "Error Calculating Initial Volume Value...");
@@ -757,6 +757,115 @@ TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   const std::string text = test::Pdf_Text(pdf);
   EXPECT_NE(text.find("Pipe Fill Calculation"), std::string::npos);
   EXPECT_NE(text.find("*** Calculation Not Completed ***"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The segment and connection lists of Pipe Volume, Blowdown, Fill and Vent: each list's own
+// buttons edit it alone, offering the dialog's tabs it declares; Clear empties every list; the
+// lists follow the commands in the tab order; a saved file gives each list its own entries.
+TEST_F(Small_Pipe_Screens, SegmentListsEditTheirOwnListAndComeBackFromTheirFile) {
+  std::vector<std::string> calls;
+  auto call = [&calls](const char* what, QListWidget* l, int segments, int fittings) {
+    calls.push_back(std::string(what) + " " + std::to_string(Control_Index(l)) + " " + std::to_string(segments) +
+                    " " + std::to_string(fittings));
+  };
+  auto entry = [](QListWidget* l) { return QString::fromStdString("P: 2 STD  L: " + std::to_string(10 + Control_Index(l)) + " Feet"); };
+  Set_Component_Editor({[&](QListWidget* l, int segments, int fittings) {
+                          call("add", l, segments, fittings);
+                          l->addItem(entry(l));
+                          return 0;
+                        },
+                        [&](QListWidget* l, int segments, int fittings) {
+                          call("insert", l, segments, fittings);
+                          l->insertItem(0, entry(l));
+                          return 0;
+                        },
+                        [&](QListWidget* l, int segments, int fittings) {
+                          call("edit", l, segments, fittings);
+                          return -1;
+                        },
+                        [&](QListWidget* l) {
+                          call("delete", l, 0, 0);
+                          delete l->takeItem(l->currentRow());
+                          return 0;
+                        }});
+  struct Restore_Editor {
+    ~Restore_Editor() { Set_Component_Editor({&Add_Component, &Insert_Component, &Edit_Component, &Delete_Component}); }
+  } restore;
+
+  struct List {
+    int index, add, remove, insert, clear, fittings;
+  };
+  struct Case {
+    const char* name;
+    int menu_index;
+    std::vector<List> lists;
+  };
+  const Case cases[] = {
+      {"Pipe Volume", 14, {{0, 7, 9, 8, 10, 0}}},
+      {"Blowdown", 12, {{0, 11, 9, 8, 10, 0}}},
+      {"Fill", 16, {{0, 1000, 1001, 1002, 1003, 0}, {1, 2000, 2001, 2002, 2003, 1}}},
+      {"Vent", 18, {{0, 1000, 1001, 1002, 1003, 0}, {1, 2000, 2001, 2002, 2003, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* s = test::Open_Menu_Screen<Calc_Screen>(open_, "mnuP", c.menu_index);
+    ASSERT_TRUE(s);
+    std::vector<std::string> expected_calls, tab_expected;
+    for (const List& l : c.lists) {
+      QListWidget* list = s->COMP(l.index);
+      ASSERT_TRUE(list);
+      EXPECT_EQ(list->minimumHeight(), 90);
+      const std::string tail = " " + std::to_string(l.index) + " 1 " + std::to_string(l.fittings);
+      QTest::mouseClick(s->CMD(l.add), Qt::LeftButton);
+      QTest::mouseClick(s->CMD(l.insert), Qt::LeftButton);
+      ASSERT_EQ(list->count(), 2);
+      list->setCurrentRow(1);
+      QTest::mouseClick(s->CMD(l.remove), Qt::LeftButton);
+      ASSERT_EQ(list->count(), 1);
+      emit list->itemDoubleClicked(list->item(0));
+      expected_calls.insert(expected_calls.end(),
+                            {"add" + tail, "insert" + tail, "delete " + std::to_string(l.index) + " 0 0", "edit" + tail});
+      // The lists edited before this one keep their one entry, those after it stay empty.
+      for (const List& other : c.lists) {
+        const int count = other.index < l.index ? 1 : other.index > l.index ? 0 : 1;
+        EXPECT_EQ(s->COMP(other.index)->count(), count) << other.index;
+      }
+      for (int b : {l.add, l.remove, l.insert, l.clear})
+        tab_expected.push_back("CMD " + std::to_string(b));
+      tab_expected.insert(tab_expected.end() - 4, "COMP " + std::to_string(l.index));
+    }
+    EXPECT_EQ(calls, expected_calls);
+    calls.clear();
+
+    // After the last command, the lists and their buttons in the tab order.
+    std::vector<std::string> tab;
+    for (QWidget* w = s->CMD(17)->nextInFocusChain(); w && w != s->CMD(17) && tab.size() < tab_expected.size();
+         w = w->nextInFocusChain())
+      if (w->focusPolicy() & Qt::TabFocus)
+        tab.push_back(w->objectName().toStdString() + " " + std::to_string(Control_Index(w)));
+    EXPECT_EQ(tab, tab_expected);
+
+    const std::string path = dir.File(std::string("lists.") + s->Spec().extension);
+    ASSERT_TRUE(s->Save_Calc_File(path));
+    QTest::mouseClick(s->CMD(12), Qt::LeftButton);  // the screen's Clear
+    for (const List& l : c.lists) EXPECT_EQ(s->COMP(l.index)->count(), 0) << l.index;
+    ASSERT_TRUE(s->Read_Calc_File(path));
+    for (const List& l : c.lists) {
+      ASSERT_EQ(s->COMP(l.index)->count(), 1) << l.index;
+      EXPECT_EQ(s->COMP(l.index)->item(0)->text(), entry(s->COMP(l.index))) << l.index;
+    }
+    // A list's own Clear empties it alone.
+    QTest::mouseClick(s->CMD(c.lists.back().clear), Qt::LeftButton);
+    EXPECT_EQ(s->COMP(c.lists.back().index)->count(), 0);
+    EXPECT_EQ(s->COMP(0)->count(), c.lists.size() == 1 ? 0 : 1);
+    EXPECT_TRUE(calls.empty());
+  }
 }
 
 }  // namespace
