@@ -18,6 +18,7 @@
 #include "app/frame/controls.h"
 #include "app/frame/flasher.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/review_date.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
@@ -351,13 +352,7 @@ void CalcRlfSys::Check_Clicked(int index) {
   Set_Input_Style(DAT(22), CK(1)->isChecked() || CK(2)->isChecked() ? 1 : 0, 0);
 }
 
-void CalcRlfSys::Next_Review() {
-  std::string date = DAT(18)->text().toStdString();
-  Notices found;
-  const std::string due = Next_Review_Date(Trim_Null(date), found);
-  Show_Notices(found);
-  DAT(19)->setText(QString::fromStdString(due));
-}
+void CalcRlfSys::Next_Review() { Fill_Next_Review(DAT(18), DAT(19)); }
 
 void CalcRlfSys::Show_Sizing_Factor() {
   const int row = Relief_Row();

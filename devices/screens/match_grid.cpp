@@ -92,7 +92,8 @@ void Device_Screen::Turn_On_Match() {
     Msg().Error(m.refusal);
     return;
   }
-  Result_Grid_Of(0)->Fill(Device_Match_Rows(m.matches, [kind = list_.kind](int row) { return Device_Code(kind, row); }));
+  const int kind = list_.kind;
+  Result_Grid_Of(0)->Fill(Device_Match_Rows(m.matches, [kind](int row) { return Device_Code(kind, row); }));
   if (m.matches.empty()) Msg().Error("No Matches Found...");
 }
 

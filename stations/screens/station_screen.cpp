@@ -24,6 +24,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/review_date.h"
 #include "app/shell/desktop.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
@@ -647,14 +648,7 @@ void Station_Screen::Open_Drawing() {
 }
 
 void Station_Screen::Next_Review() {
-  QLineEdit* next = DAT(parts_.next_review);
-  QLineEdit* review = DAT(parts_.review);
-  if (!next || !review) return;
-  Notices found;
-  const std::string due = Next_Review_Date(review->text().trimmed().toStdString(), found);
-  Show_Notices(found);
-  next->setText(QString::fromStdString(due));
-  Clear_Form();
+  if (Fill_Next_Review(DAT(parts_.review), DAT(parts_.next_review))) Clear_Form();
 }
 
 void Station_Screen::Pick_Device(int list) {
