@@ -579,18 +579,16 @@ void Calc_Screen::Build() {
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
       auto* codes = new QComboBox;
-      codes->setEditable(f.code_typed);
+      codes->setEditable(true);
       codes->setInsertPolicy(QComboBox::NoInsert);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
       if (codes->count() == 0) Fill_Method_List(f.code_list, codes, true);  // "EQ": the equations
-      for (int code : f.codes_left_out)
-        if (const int at = codes->findData(code); at >= 0) codes->removeItem(at);
       codes->setCurrentIndex(-1);
-      if (f.code_typed) codes->setEditText(QString::fromStdString(f.initial));
+      codes->setEditText(QString::fromStdString(f.initial));
       Style_Field_Input(codes, 0, f);
       codes->installEventFilter(this);
-      if (f.code_typed) codes->lineEdit()->installEventFilter(this);
+      codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
       const bool clears = f.pick_clears;
       connect(codes, &QComboBox::activated, this, [this, dat, clears] {
@@ -598,7 +596,7 @@ void Calc_Screen::Build() {
         Code_Picked(dat);
         if (clears) CK_Calc();
       });
-      if (f.code_typed) connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
+      connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
     if (f.text_box) {
@@ -731,9 +729,50 @@ void Calc_Screen::Build() {
     QGridLayout* grid = grid_of(t.frame);
     grid->addLayout(table, grid->rowCount(), 0, 1, 3);
   };
+  // An option list, or a data list: among the field rows (`before`) it takes a field's value
+  // cell, after them the value and unit columns.
+  auto build_list = [&](const List_Spec& l) {
+    QGridLayout* grid = grid_of(l.frame);
+    const int row = grid->rowCount();
+    if (!l.caption.empty()) {
+      auto* label = new QLabel(QString::fromStdString(l.caption));
+      Tag_Control(label, Role::LBL, l.lbl);
+      grid->addWidget(label, row, 0);
+    }
+    auto* list = new QComboBox;
+    Tag_Control(list, l.data_list ? Role::DAT_LST : Role::LST, l.index);
+    for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
+    if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
+    for (int code : l.codes_left_out)
+      if (const int at = list->findData(code); at >= 0) list->removeItem(at);
+    if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
+    list->setToolTip(QString::fromStdString(l.tooltip));
+    const int columns = has_row(l.before) ? 1 : 2;
+    if (l.buttons.empty())
+      grid->addWidget(list, row, 1, 1, columns);
+    else
+      grid->addLayout(with_buttons(list, l.buttons), row, 1, 1, columns);
+    const int index = l.index;
+    if (l.data_list) {
+      // The device's values first: the screen's handling and the results see the new device.
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Device_Picks_Activated(*this, index);
+        Code_Picked(index);
+        CK_Calc();
+      });
+    } else {
+      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+        Show_Variant(index);
+        CK_Calc();
+      });
+    }
+    Connect_Input(list);
+  };
   auto build_field = [&](const Field_Spec& f) {
     for (const auto& h : spec_.headings)
       if (h.before == f.dat) heading(h);
+    for (const auto& l : spec_.lists)
+      if (l.before == f.dat) build_list(l);
     if (const Field_Table_Spec* t = table_of(f.dat)) {
       if (tables_built.insert(t).second) build_table(*t);
       return;
@@ -749,38 +788,8 @@ void Calc_Screen::Build() {
     if (!f.after_options) build_field(f);
   for (const auto& h : spec_.headings)
     if (!has_row(h.before)) heading(h);
-  for (const auto& l : spec_.lists) {
-    QGridLayout* grid = grid_of(l.frame);
-    const int row = grid->rowCount();
-    if (!l.caption.empty()) {
-      auto* label = new QLabel(QString::fromStdString(l.caption));
-      Tag_Control(label, Role::LBL, l.lbl);
-      grid->addWidget(label, row, 0);
-    }
-    auto* list = new QComboBox;
-    Tag_Control(list, l.data_list ? Role::DAT_LST : Role::LST, l.index);
-    for (const auto& [text, code] : l.entries) list->addItem(QString::fromStdString(text), code);
-    if (!l.keyword.empty()) Fill_Frame_List(list, l.keyword);
-    if (l.default_entry < list->count()) list->setCurrentIndex(l.default_entry);
-    list->setToolTip(QString::fromStdString(l.tooltip));
-    if (l.buttons.empty())
-      grid->addWidget(list, row, 1, 1, 2);
-    else
-      grid->addLayout(with_buttons(list, l.buttons), row, 1, 1, 2);
-    const int index = l.index;
-    if (l.data_list) {
-      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-        Code_Picked(index);
-        CK_Calc();
-      });
-    } else {
-      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
-        Show_Variant(index);
-        CK_Calc();
-      });
-    }
-    Connect_Input(list);
-  }
+  for (const auto& l : spec_.lists)
+    if (!has_row(l.before)) build_list(l);
   for (const Input_Grid_Spec& g : spec_.grids) {
     QGridLayout* grid = grid_of(g.frame);
     auto* table = new Calc_Grid(g);

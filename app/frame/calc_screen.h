@@ -90,10 +90,9 @@ struct Field_Spec {
   bool after_options = false;  // placed under the frame's lists and check boxes
   bool caption_above = false;  // the caption across the row above its value, not before it
   // An editable list of codes (DAT_LST(dat), filled from this equipment keyword, "PIPE")
-  // in place of the text box: a code is picked or a value typed.
+  // in place of the text box: a code is picked or a value typed. A list that is only picked
+  // from is a data list (List_Spec::data_list), which can stand among the field rows.
   std::string code_list;
-  bool code_typed = true;            // false: the code list is picked from only, never typed
-  std::vector<int> codes_left_out;   // entries of the keyword's list this screen does not offer
   // Or: an editable list of these entries (DAT_LST(dat)); its text is the value.
   std::vector<std::string> choices;
   std::vector<Button_Spec> buttons;  // beside the value, in this order
@@ -161,15 +160,21 @@ struct List_Spec {
   int lbl = -1;
   std::vector<std::pair<std::string, int>> entries;
   std::string keyword;  // or: filled from a keyword list
+  std::vector<int> codes_left_out;  // entries of the keyword's list this screen does not offer
   int default_entry = 0;
   int frame = 0;
   std::string tooltip;
   bool kept_by_clear = false;  // Clear leaves the choice as it is
   // A drop-down data list among the inputs, DAT_LST(index), in place of an option list LST:
-  // a method list that files and sharing name by its DAT_LST index. A pick (by the user or
-  // from code) reaches the screen's Code_Picked(index) before CK_Calc; Clear selects its
-  // first entry even when it starts with none (default_entry -1).
+  // a list picked from only (a method, a device code, a count) that files and sharing name by
+  // its DAT_LST index. A pick (by the user or from code) shows the values a device pick of
+  // that index declares, then reaches the screen's Code_Picked(index), then CK_Calc; Clear
+  // selects its first entry even when it starts with none (default_entry -1).
   bool data_list = false;
+  // The list among the field rows, just before the row of DAT(before) (the tab order follows),
+  // in a field's value cell; a help document lists it as an input there. -1: after the
+  // frame's fields, across the value and unit columns.
+  int before = -1;
   std::vector<Button_Spec> buttons;  // beside the list, in this order
 };
 

@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include <vector>
+
 #include "app/frame/calc_screen.h"
 
 namespace kx {
@@ -28,8 +30,15 @@ std::string Help_Text(const Calc_Screen& s) {
   const Screen_Spec& spec = s.Spec();
   QString h = QStringLiteral("<h1>%1</h1>").arg(Esc(spec.title));
   if (!spec.help.purpose.empty()) h += QStringLiteral("<p>%1</p>").arg(Esc(spec.help.purpose));
-  h += QStringLiteral("<h2>Inputs</h2><table border=\"1\" cellpadding=\"3\"><tr><th>Value</th><th>Units</th></tr>");
+  // The input rows in the screen's order: a data list among the field rows is one of them.
+  std::vector<Field_Spec> rows;
   for (const Field_Spec& f : spec.fields) {
+    for (const List_Spec& l : spec.lists)
+      if (l.data_list && l.before == f.dat) rows.push_back({.dat = l.index, .caption = l.caption});
+    rows.push_back(f);
+  }
+  h += QStringLiteral("<h2>Inputs</h2><table border=\"1\" cellpadding=\"3\"><tr><th>Value</th><th>Units</th></tr>");
+  for (const Field_Spec& f : rows) {
     if (f.dat >= 100 || f.caption.empty()) continue;
     QString units;
     if (const QComboBox* u = s.UNIT_LST(f.dat)) {
@@ -59,7 +68,7 @@ std::string Help_Text(const Calc_Screen& s) {
   }
   if (!spec.sample.title.empty()) {
     h += QStringLiteral("<h2>Sample: %1</h2><table border=\"1\" cellpadding=\"3\">").arg(Esc(spec.sample.title));
-    for (const Field_Spec& f : spec.fields) {
+    for (const Field_Spec& f : rows) {
       const QLineEdit* e = s.DAT(f.dat);
       QString value = e ? e->text() : QString();
       if (const auto* codes = qobject_cast<const QComboBox*>(Find_Control(&s, Role::DAT_LST, f.dat)))

@@ -70,19 +70,23 @@ Screen_Spec Fitting_Spec() {
       {.dat = 4, .caption = "Average Temp:", .lbl = 6, .unit_list = "TUS", .frame = 1},
       {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      // AGA-Full, Colebrook and Darcy-Weisbach need a pipe the fitting is not.
-      {.dat = 6,
-       .caption = "Flow Equation:",
-       .lbl = 3,
-       .frame = 1,
-       .code_list = "EQ",
-       .code_typed = false,
-       .codes_left_out = {10, 14, 34}},
       {.dat = 103, .caption = "Pipe Length:", .lbl = 1, .units_of = 100, .frame = 2},
       {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
       {.dat = 102, .caption = "Outlet Velocity:", .lbl = 21, .unit_list = "VELUS", .frame = 4},
   };
-  s.lists = {{.index = 2, .caption = "Pipe Size:", .lbl = 2, .keyword = "PIPE", .default_entry = -1, .frame = 2,
+  s.lists = {// The equation, picked from only, closes the operating data; AGA-Full, Colebrook and
+             // Darcy-Weisbach need a pipe the fitting is not.
+             {.index = 6,
+              .caption = "Flow Equation:",
+              .lbl = 3,
+              .keyword = "EQ",
+              .codes_left_out = {10, 14, 34},
+              .default_entry = -1,
+              .frame = 1,
+              .tooltip = "Enter A Value",
+              .data_list = true,
+              .before = 103},
+             {.index = 2, .caption = "Pipe Size:", .lbl = 2, .keyword = "PIPE", .default_entry = -1, .frame = 2,
               .tooltip = "Select A Pipe Size/Type From The List"}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},
@@ -192,7 +196,7 @@ void CalcFitting::Decimals_Changed(int dat) {
 
 void CalcFitting::Clear_All_Fittings() {
   Clear_All();
-  for (QComboBox* list : {DAT_LST(0), DAT_LST(6), LST(2)})
+  for (QComboBox* list : {DAT_LST(0), LST(2)})
     if (list && list->count() > 0) {
       const QSignalBlocker block(list);
       list->setCurrentIndex(0);

@@ -112,9 +112,10 @@ void Device_Screen::Grid_Row_Clicked(int grid_row) {
                " " + unit;
   }
   if (!Open_Row_Record(list_.kind, row, true, capacity)) return;
+  // Stale before the pick, so that selecting the device never runs the results again.
+  Is_Calculated = false;
   Select_By_Item_Data(DAT_LST(0), row);
   if (list_.pick_taken) Device_Picked(0);
-  Is_Calculated = false;
   Clear_Form();
 }
 
