@@ -1982,7 +1982,6 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
     Write_Calc_Header(w, spec_.signature, result_max, spec_.input_decimals_max, Field_Decimals, spec_.revision_line,
                       spec_.decimals_left_out, spec_.result_range_maxes);
   Write_Calc_Lines(w, spec_.file_lines, shown);
-  Write_Extra(w);
   if (spec_.gas_record) Write_Gas_Record(w, Screen_Gas_Record);
   Write_Calc_Lines(w, spec_.file_lines_after_gas, shown);
   Write_Calc_Notes(w, Notes);
@@ -2000,9 +1999,9 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
                                   [&](const Calc_File_Layout& l) { return l.signature == signature; });
   if (signature == spec_.signature && !spec_.reads_every_version)
-    Read_Layout(*reader, File_Layout(), true);
+    Read_Version(*reader, File_Layout());
   else if (older != spec_.older_layouts.end())
-    Read_Layout(*reader, *older, false);
+    Read_Version(*reader, *older);
   else
     Read_Older(signature, *reader);
   Is_Loading = loading;
@@ -2210,7 +2209,7 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   }
 }
 
-void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current) {
+void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   // A value read back is shown with its field's decimals entry.
   for (std::vector<File_Line>* lines : {&layout.lines, &layout.after_gas})
     for (File_Line& l : *lines)
@@ -2275,7 +2274,6 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool curr
     }
   };
   apply(Phase::First);
-  if (current) Read_Extra(r);
   if (layout.gas_record) {
     Read_Gas_Record(r, Screen_Gas_Record);
     // The method a version shows is the record's too: the calculation and the next save read it there.

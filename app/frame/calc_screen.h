@@ -710,9 +710,6 @@ class Calc_Screen : public QWidget {
   // header and lines into the controls, for older versions that differ from it only in lines.
   Calc_File_Layout File_Layout() const;
   void Read_Layout(Calc_Reader& file, const Calc_File_Layout& layout);
-  // Extra input lines after the table's file lines, for what a table cannot say.
-  virtual void Write_Extra(Calc_Writer& /*file*/) {}
-  virtual void Read_Extra(Calc_Reader& /*file*/) {}
   virtual int Patm_Method() const { return Screen_Gas_Record.Patm_Method; }
   // Shapes the declared elevation / atmospheric-pressure rows (`atm`) for the method; a screen
   // that does more calls it first.
@@ -773,7 +770,8 @@ class Calc_Screen : public QWidget {
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
   void Write_File(Calc_Writer& w);
-  void Read_Layout(Calc_Reader& r, Calc_File_Layout layout, bool current);
+  // A whole version into the screen: its lines, gas block, late lines, notes and fill-ins.
+  void Read_Version(Calc_Reader& r, Calc_File_Layout layout);
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);
   void Apply_Cells(const Calc_Snapshot& read);
