@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -375,7 +376,11 @@ TEST_F(Valve_Fitting_Screens, MatchingValvesListAndTakingOne) {
     EXPECT_EQ(r.select_enabled, 1);
     Dialog_Flag() = -1;
   });
-  s->DAT_LST(0)->setCurrentIndex(-1);
+  {
+    // No valve, quietly: a valve chosen from code while the results are shown runs them again.
+    const QSignalBlocker quiet(s->DAT_LST(0));
+    s->DAT_LST(0)->setCurrentIndex(-1);
+  }
   s->Grid_Row_Clicked(0);
   EXPECT_EQ(s->DAT_LST(0)->currentData().toInt(), row);
   EXPECT_FALSE(s->Is_Calculated);
