@@ -59,13 +59,6 @@ Screen_Spec Valve_Spec() {
   s.result_decimals_max = 103;
   s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {4, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0,
-       .caption = "Size/Type:",
-       .lbl = 0,
-       .frame = 0,
-       .code_list = "VALVE",
-       .code_typed = false,
-       .buttons = {{11, "i", "Click To Display Valve Data"}}},
       {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .frame = 0},
       {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 1},
       {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .frame = 1, .initial = " "},
@@ -78,6 +71,9 @@ Screen_Spec Valve_Spec() {
       {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .frame = 4},
       {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 8, .frame = 4},
   };
+  s.lists = {{.index = 0, .caption = "Size/Type:", .lbl = 0, .keyword = "VALVE", .default_entry = -1, .frame = 0,
+              .tooltip = "Enter A Value", .data_list = true, .before = 100,
+              .buttons = {{11, "i", "Click To Display Valve Data"}}}};
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Base_Conditions},
                 {7, Command::Notes},     {8, Command::Clear},  {9, Command::Cancel},
