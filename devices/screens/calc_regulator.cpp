@@ -247,8 +247,9 @@ QComboBox* Reg_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Fi
 
 int Reg_Screen::Reg_Row() const { return Device_Pick_Row(*this, 0); }
 
-void Reg_Screen::Set_Up() {
-  // The droop list and its units: percentages first, then the pressure units.
+// The droop list and its units (percentages first, then the pressure units), built before the
+// last inputs are read, so that the droop and its unit they hold come back.
+void Reg_Screen::Build_Own() {
   if (QComboBox* droop = DAT_LST(8)) {
     const QSignalBlocker block(droop);
     droop->clear();
@@ -262,6 +263,9 @@ void Reg_Screen::Set_Up() {
     units->insertItem(0, QStringLiteral("Percent"));
     Select_Read_Unit(units, keep.toStdString());
   }
+}
+
+void Reg_Screen::Set_Up() {
   Set_Input_Style(DAT(100), 1, 0);
   for (int i : {4, 7})
     if (QLabel* l = LBL(i)) l->installEventFilter(this);

@@ -49,6 +49,7 @@ class Reg_Screen : public Device_Screen {
   static void Sweep_Solved_Read(Calc_Screen& screen, int index);
 
  protected:
+  void Build_Own() override;
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Results_Cleared() override;

@@ -662,6 +662,26 @@ TEST_F(Regulator_Screens, SharedValuesByPublisherKind) {
 namespace kx {
 namespace {
 
+// The droop and its unit are last inputs like any other: a screen closed and opened again
+// shows them as they were (the droop's lists are built before the last inputs are read).
+TEST_F(Regulator_Screens, DroopAndItsUnitComeBackFromTheLastInputs) {
+  for (int index : {2, 3}) {
+    auto* s = Open<Reg_Screen>("mnuV", index);
+    Fill(s);
+    s->DAT_LST(8)->setEditText("2.5");
+    s->UNIT_LST(8)->setCurrentIndex(s->UNIT_LST(8)->findText("Percent (Abs)"));
+    s->close();  // keeps the last inputs
+    QApplication::processEvents();
+    auto* again = Open<Reg_Screen>("mnuV", index);
+    EXPECT_EQ(again->DAT_LST(8)->currentText().toStdString(), "2.5") << index;
+    EXPECT_EQ(again->UNIT_LST(8)->currentText().toStdString(), "Percent (Abs)") << index;
+    int percent = 0;
+    for (int i = 0; i < again->UNIT_LST(8)->count(); ++i) percent += again->UNIT_LST(8)->itemText(i) == "Percent";
+    EXPECT_EQ(again->UNIT_LST(8)->itemText(0).toStdString(), "Percent") << "the percentages first";
+    EXPECT_EQ(percent, 1) << "and once";
+  }
+}
+
 TEST_F(Regulator_Screens, DroopPickKeepsResultsAndClearKeepsTheDroop) {
   auto* s = Open<CalcRegCap>("mnuV", 3);
   Fill(s);
