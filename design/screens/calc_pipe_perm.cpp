@@ -3,7 +3,6 @@
 // (design/engine/permeation_calc.h); what is here is its declaration, with its file and report.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "app/frame/calc_screen.h"
@@ -62,7 +61,8 @@ Screen_Spec Perm_Spec() {
        .per_units = "DUS", .per_index = 103, .per_lbl = 2},
   };
   // Segments only: the dialog's fitting tab is not offered here.
-  s.component_lists = {{.index = 0, .frame = 0, .add = 7, .remove = 9, .insert = 8, .clear = 10, .fittings = 0}};
+  s.component_lists = {{.index = 0, .frame = 0, .add = 7, .remove = 9, .insert = 8, .clear = 10, .fittings = 0,
+                        .report_heading = "Pipe Segments..."}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {6, Command::Open},
                 {11, Command::Cancel},   {12, Command::Clear}, {17, Command::Help}};
@@ -77,16 +77,8 @@ Screen_Spec Perm_Spec() {
   // its own to publish.
   s.share.push_back({.field = "Diameter_Units", .role = Role::UNIT_LST, .index = 103,
                      .when = [](const QWidget*) { return false; }});
-  Report_Row segments;
-  segments.kind = Report_Kind::Custom;
-  segments.print = [](const Calc_Screen& screen, std::int16_t& page) {
-    std::vector<std::string> entries;
-    const QListWidget* list = screen.COMP(0);
-    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
-    Print_Component_List(entries, "Pipe Segments...", "", 0, "", 0, page);
-  };
   s.report = {"Pipe Premeation Calculation",
-              {segments, Report_Blank(), Field_Row("Average Pressure", 0, 0),
+              {Report_Component_List(0), Report_Blank(), Field_Row("Average Pressure", 0, 0),
                Field_Row("Average Premeability", 1, 1), Report_Blank(),
                Field_Row("Total Lost Gas Volume", 100, 100, 102),
                Field_Row("Total Pipe Area / Wall Thickness", 101, 101, 103)},

@@ -96,9 +96,10 @@ Screen_Spec Purge_Spec() {
   s.options = {{0, "Air", 5}, {1, "Gas", 5}, {2, "Nitrogen", 5}, {3, "Air", 6}, {4, "Gas", 6}, {5, "Nitrogen", 6},
                {7, "Number Of Volume Exchanges:", 4}, {8, "Extended Time Duration:", 4}};
   s.component_lists = {{.index = 0, .frame = 1, .add = 1000, .remove = 1001, .insert = 1002, .clear = 1003,
-                        .fittings = 0, .tooltip = Component_Tip},
+                        .fittings = 0, .tooltip = Component_Tip, .report_heading = "Segments To Be Vented..."},
                        {.index = 1, .frame = 3, .add = 2000, .remove = 2001, .insert = 2002, .clear = 2003,
-                        .fittings = 1, .insert_fittings = 0, .tooltip = Component_Tip}};
+                        .fittings = 1, .insert_fittings = 0, .tooltip = Component_Tip,
+                        .report_heading = "Vent Connection Segments..."}};
   s.commands = {{0, Command::Calculate}, {1, Command::Notes},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},   {5, Command::Base_Conditions},
                 {6, Command::Open},      {11, Command::Cancel}, {12, Command::Clear},

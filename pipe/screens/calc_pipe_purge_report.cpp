@@ -11,20 +11,10 @@
 #include "pipe/engine/purge.h"
 #include "pipe/screens/calc_pipe_purge.h"
 #include "report/engine/report.h"
-#include "tables/screens/set_component.h"
 
 namespace kx {
 
 namespace {
-
-Report_Row Component_Block(int list, const char* heading) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [list, heading](const Calc_Screen& s, std::int16_t& page) {
-    Print_Component_List(Component_Lines(s.COMP(list)), heading, "", 0, "", 0, page);
-  };
-  return row;
-}
 
 Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = std::nullopt) {
   return {std::move(label), value, units};
@@ -92,9 +82,9 @@ Report_Spec Purge_Report() {
   r.rows = {
       Field("Calculation Method", {Role::LST, 0}),
       Report_Blank(),
-      Component_Block(0, "Segments To Be Vented..."),
+      Report_Component_List(0),
       Report_Blank(),
-      Component_Block(1, "Vent Connection Segments..."),
+      Report_Component_List(1),
       Report_Blank(),
       Field("Outlet Pressure", dat(3), unit(3)),
       Field("Pipe Flow Efficiency", dat(6), unit(6)),
