@@ -161,10 +161,8 @@ QComboBox* CalcValve::DAT_LST(int i) const {
 }
 
 void CalcValve::Set_Up() {
-  // A valve chosen from code (a file, a shared code, the matching list) shows its rated factor too.
-  connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, [this] { Valve_Picked(); });
-  // The last inputs chose their valve before this screen's pick was connected: its rated
-  // factor is shown now, and the file's valve factor stays.
+  // A valve chosen from code (a file, a shared code, the matching list) shows its rated factor
+  // through the data list's pick; the last inputs' valve shows it now, the file's factor kept.
   Valve_Picked(false);
   Make_Grid();
 }
