@@ -158,10 +158,6 @@ struct File_Line {
   // Value_Single, Value_Double: the number's text as the file spells it, where that is not the
   // shortest form (the gas engine's plain digits ".00001" for "1E-05").
   std::string (*number_form)(double value) = nullptr;
-  // Option_Index: the button read back is taken as the user's click of it: the screen's
-  // Option_Clicked(index) runs once it is set, before the lines after it are applied (a choice
-  // that sets up the rows and lists those lines fill).
-  bool clicks = false;
   // List_Text with code_of_name: the text is written as it is, and the text read back selects
   // the entry of the code code_of_name gives (the first entry for a code no entry has), so that
   // a sister screen's text, naming the same choice in its own words, selects it here.
@@ -182,9 +178,10 @@ struct File_Line {
   // screen_number(screen), and the role and index only name the line (no control has them).
   int (*screen_number)(const Calc_Screen& screen) = nullptr;
   // Value_Integer with screen_number, Option_Index, Solve_For: the number read back (the option
-  // set, the index solved for) is handed to the screen once the line is applied, for the state
-  // it keeps besides its controls or what the choice enables; a screen_number line is applied
-  // by it alone.
+  // set, the index solved for) is handed to the screen once the line is applied, before the
+  // lines after it: the state it keeps besides its controls, what the choice enables, or the
+  // choice taken as the user's click (a variant that sets up the rows and lists later lines
+  // fill); a screen_number line is applied by it alone.
   void (*read_into)(Calc_Screen& screen, int number) = nullptr;
 };
 

@@ -2146,11 +2146,13 @@ void Calc_Screen::Set_Controls(const Calc_Snapshot& set) {
 }
 
 void Calc_Screen::Apply_Option(const File_Line& l, const Calc_Snapshot& read) {
+  int set = -1;
   for (int i = l.index; i < l.index + l.option_count; ++i)
     if (const auto it = read.controls.find({l.role, i}); it != read.controls.end()) {
       Apply_Read({File_Line::Kind::Check, l.role, i}, it->second);
-      if (l.clicks && it->second.checked) Option_Clicked(i);
+      if (it->second.checked && set < 0) set = i;
     }
+  if (l.read_into && set >= 0) l.read_into(*this, set);
 }
 
 void Calc_Screen::Apply_Tab_Page(const File_Line& l, const Calc_Snapshot& read) {
@@ -2251,11 +2253,6 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
       }
       if (l.kind == File_Line::Kind::Option_Index) {
         Apply_Option(l, read);
-        for (int i = l.index; l.read_into && i < l.index + l.option_count; ++i)
-          if (const auto it = read.controls.find({l.role, i}); it != read.controls.end() && it->second.checked) {
-            l.read_into(*this, i);
-            break;
-          }
         continue;
       }
       if (l.kind == File_Line::Kind::Tab_Page) {

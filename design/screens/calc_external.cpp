@@ -180,7 +180,7 @@ std::vector<File_Line> External_Lines() {
   for (int first : {0, 2}) {
     File_Line l{K::Option_Index, Role::OPT, first};
     l.option_count = 2;
-    l.clicks = true;
+    l.read_into = CalcExternal::Option_Read;
     lines.push_back(l);
   }
   // The index solved for, twice; the copy is not read.

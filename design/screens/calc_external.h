@@ -36,6 +36,10 @@ class CalcExternal : public Small_Pipe_Screen {
   void Inputs_Cleared() override;
   void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
+ public:
+  // An option read back from a file, taken as the user's click of it.
+  static void Option_Read(Calc_Screen& screen, int index) { static_cast<CalcExternal&>(screen).Option_Clicked(index); }
+
  private:
   void Method_Changed();
   void Crossing_Changed(int index);
