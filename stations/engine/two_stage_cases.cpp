@@ -6,6 +6,7 @@
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "devices/engine/device_kinds.h"
 #include "devices/engine/relief_path.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/scan_search.h"
@@ -35,9 +36,153 @@ struct Forward {
   float s1_out = 0, reg1_out = 0, i1_out = 0, s2_out = 0, reg2_out = 0, i2_out = 0, out = 0;
   int flag = 0;  // 1 regulator 1 could not hold its set pressure, 2 regulator 2 (replaces 1)
 };
-enum class Chain_End { Ok, Fails, Reg1, Reg2, Piping };
+enum class Chain_End { Ok, Fails, Reg1, Reg2, Reg1_Short, Reg2_Short, Piping };
+// Reg_Out's answer for a regulator asked for more than it can pass.
+constexpr int Reg_Over_Capacity = -100;
 
 float Main_D(const Pipe_Section& s) { return s.Empty() ? 0.0f : s.sums.diameter; }
+
+// The highest flowing temperature the cases take: the top of the range the published gas
+// equations of state cover (760 F), far above any station's gas.
+constexpr float Max_Flowing_Temperature = 760.0f + 459.67f;  // R
+// An efficiency is a fraction of the ideal flow: above 1 it is no efficiency.
+bool Bad_Efficiency(float e) { return !(e > 0) || e > 1.0f; }
+bool Bad_Temperature(float t) { return !(t > 0) || t > Max_Flowing_Temperature; }
+
+// Where a refusal of a reached state points: its message, its page and its field.
+struct Refusal_Page {
+  std::string message;
+  int outer = -1, inner = -1;
+  Control_Ref focus{};
+};
+
+// The texts a case refuses a reached state with, part by part: the nearest failure code of its
+// table for each part of the station. Piping speaks for itself.
+struct Reach_Texts {
+  Refusal_Page demand;  // a tee asked for more than reaches it
+  Refusal_Page regulator[2];
+  Refusal_Page relief[2];
+};
+
+const char* const Regulator_Error_Text[2] = {"Error Calculating First Stage Regulator Values...",
+                                             "Error Calculating Second Stage Regulator Values..."};
+const char* const Demand_Over_First_Stage = "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...";
+const char* const Demand_Unacceptable = "Unacceptable Minimum Downstream Flow Value...";
+const char* const Insufficient_Text[2] = {
+    "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
+    "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"};
+
+Refusal_Page Demand_Page(const char* message) { return {message, 3, -1, Control_Ref{Role::DAT, 23}}; }
+Refusal_Page Regulator_Page(int k, const char* message) {
+  return {message, k + 1, 1, Control_Ref{Role::DAT_LST, k == 0 ? 5 : 14}};
+}
+Refusal_Page Relief_Page(int k) { return {Flow_Error, k + 1, 3, Control_Ref{Role::DAT_LST, k == 0 ? 8 : 17}}; }
+
+// The texts of a case: the demand's message, and each regulator's.
+Reach_Texts Texts_Of(const char* demand, const char* reg1, const char* reg2) {
+  Reach_Texts t;
+  t.demand = Demand_Page(demand);
+  t.regulator[0] = Regulator_Page(0, reg1);
+  t.regulator[1] = Regulator_Page(1, reg2);
+  t.relief[0] = Relief_Page(0);
+  t.relief[1] = Relief_Page(1);
+  return t;
+}
+
+// A piping section's page: its own error text, its page and list.
+Refusal_Page Piping_Page(const char* words, int comp) {
+  static constexpr int outer[] = {1, 1, 1, 2, 2, 2, 3}, inner[] = {0, 2, 4, 0, 2, 4, -1};
+  return {std::string("Error Calculating ") + words + " Piping Values...", outer[comp], inner[comp],
+          Control_Ref{Role::COMP, comp}};
+}
+
+// The check of a reached state with the page of its first fault.
+struct Reach_Judge {
+  Station_State_Check check;
+  std::optional<Refusal_Page> first;
+  template <class F>
+  void At(const Refusal_Page& page, F&& record) {
+    const bool was = check.Possible();
+    record(check);
+    if (was && !check.Possible()) first = page;
+  }
+};
+
+// Judges the state a case reached: flows first (a demand the station cannot feed is the
+// clearest answer), then every pressure along the paths, then the velocities shown.
+Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa) {
+  static const char* const supply_words[2] = {"First Stage Supply", "Second Stage Supply"};
+  static const char* const inter_words[2] = {"First Stage Intermediate", "Second Stage Intermediate"};
+  static const char* const stack_words[2] = {"First Stage Stack", "Second Stage Stack"};
+  static const char* const tee_name[2] = {"relief tee 1", "relief tee 2"};
+  static const char* const reg_name[2] = {"regulator 1", "regulator 2"};
+  static const char* const relief_name[2] = {"relief valve 1", "relief valve 2"};
+  Reach_Judge j;
+  const Stage_Reach& s1 = r.stage[0];
+  const Stage_Reach& s2 = r.stage[1];
+  for (int k = 0; k < 2; ++k) {
+    const Stage_Reach& s = r.stage[k];
+    if (!s.walked) continue;
+    j.At(t.demand, [&](Station_State_Check& c) {
+      c.Flow(reg_name[k], s.f);
+      c.Tee(tee_name[k], {s.f}, {s.relief_open ? s.q * s.n : 0.0, s.onward});
+    });
+    if (s.relief_open) j.At(t.relief[k], [&](Station_State_Check& c) { c.Passes(relief_name[k], s.q * s.n, s.f); });
+  }
+  if (r.linked) {
+    if (s1.walked && s2.walked)
+      j.At(t.demand, [&](Station_State_Check& c) { c.Tee("first stage to second", {s1.onward}, {s2.f}); });
+    if (s2.walked && r.outlet.walked)
+      j.At(t.demand, [&](Station_State_Check& c) { c.Tee("second stage to outlet", {s2.onward}, {r.outlet.q}); });
+  }
+  for (int k = 0; k < 2; ++k) {
+    const Stage_Reach& s = r.stage[k];
+    if (!s.walked) continue;
+    const Refusal_Page supply = Piping_Page(supply_words[k], k == 0 ? 0 : 3);
+    const Refusal_Page inter = Piping_Page(inter_words[k], k == 0 ? 1 : 4);
+    if (s.fed)
+      j.At(Piping_Page(inter_words[0], 1), [&](Station_State_Check& c) {
+        c.Drop("first intermediate to second supply", s.feed, s.supply_in, pa);
+      });
+    j.At(supply, [&](Station_State_Check& c) { c.Drop(supply_words[k], s.supply_in, s.reg_in, pa); });
+    j.At(t.regulator[k], [&](Station_State_Check& c) { c.Drop(reg_name[k], s.reg_in, s.reg_out, pa); });
+    j.At(inter, [&](Station_State_Check& c) { c.Drop(inter_words[k], s.reg_out, s.tee, pa); });
+    if (s.relief_open) {
+      j.At(inter, [&](Station_State_Check& c) {
+        c.Drop("relief branch 1", s.tee, s.branch2_in, pa);
+        c.Drop("relief branch 2", s.branch2_in, s.rv_in, pa);
+      });
+      j.At(t.relief[k], [&](Station_State_Check& c) { c.Drop(relief_name[k], s.rv_in, s.rv_out, pa); });
+      j.At(Piping_Page(stack_words[k], k == 0 ? 2 : 5),
+           [&](Station_State_Check& c) { c.Drop(stack_words[k], s.rv_out, s.stack_out, pa); });
+    }
+    if (k == 0 && r.linked && s2.walked)
+      j.At(Piping_Page(supply_words[1], 3),
+           [&](Station_State_Check& c) { c.Drop("first tee to second supply", s.tee, s2.supply_in, pa); });
+  }
+  const Outlet_Reach& o = r.outlet;
+  const Refusal_Page outlet = Piping_Page("Outlet", 6);
+  if (o.walked) {
+    j.At(outlet, [&](Station_State_Check& c) {
+      if (r.linked && s2.walked) c.Drop("second tee to outlet", s2.tee, o.in, pa);
+      c.Drop("outlet", o.in, o.mid, pa);
+      c.Drop("outlet", o.mid, o.out, pa);
+      c.Flow("outlet", o.q);
+    });
+  }
+  auto velocity = [&](const Refusal_Page& page, const char* where, float v) {
+    j.At(page, [&](Station_State_Check& c) { c.Velocity(where, v); });
+  };
+  for (int k = 0; k < 2; ++k) {
+    const Stage_Reach& s = r.stage[k];
+    if (!s.walked) continue;
+    velocity(Piping_Page(supply_words[k], k == 0 ? 0 : 3), supply_words[k], s.v_supply);
+    velocity(Piping_Page(inter_words[k], k == 0 ? 1 : 4), inter_words[k], s.v_inter);
+    velocity(Piping_Page(stack_words[k], k == 0 ? 2 : 5), stack_words[k], s.v_stack);
+  }
+  if (o.walked) velocity(outlet, "outlet", o.v);
+  return j;
+}
 
 class Runner : public Station_Case {
  public:
@@ -106,6 +251,70 @@ class Runner : public Station_Case {
     return std::string("Error Calculating ") + words + " Piping Values...";
   }
 
+  // A downstream flow is one the searches can hold (at most the top of their bracket), and the
+  // least the station must deliver is not above the most.
+  bool Bad_Min_Flow() const {
+    const Outlet_Piping& o = st_.outlet;
+    return o.q_min < 0 || o.q_min > Flow_Ceiling || o.q_min > o.q_max;
+  }
+  bool Bad_Max_Flow() const {
+    const Outlet_Piping& o = st_.outlet;
+    return o.q_max < 0 || o.q_max > Flow_Ceiling || o.q_min > o.q_max;
+  }
+
+  // ---- the state reached ----
+  // The one judgement of every case before it shows results: a state gas cannot be in is
+  // refused with the nearest failure code of the part where it first goes wrong, its page and
+  // field; nothing of it is shown.
+  int Judge(const Station_Reach& r, const Reach_Texts& t) {
+    const Reach_Judge j = Judge_Reach(r, t, patm_);
+    if (const State_Watch& watch = Two_Stage_State_Watch()) watch(j.check, r);
+    if (j.check.Possible()) return 0;
+    const Refusal_Page& page = *j.first;
+    env_.message.clear();
+    return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
+  }
+  bool Possible(const Station_Reach& r, const Reach_Texts& t) const { return Judge_Reach(r, t, patm_).check.Possible(); }
+  // A stage with its regulator failed wide open and its relief valves carrying the rest.
+  static void Failed_Stage(Stage_Reach& r, float supply_in, float reg_in, const Relief_Point& pt, float stack_out,
+                           double onward, int n, float v_supply, float v_inter, float v_stack) {
+    r.walked = r.relief_open = true;
+    r.supply_in = supply_in;
+    r.reg_in = reg_in;
+    r.reg_out = pt.main_in;
+    r.tee = pt.tee;
+    r.f = pt.f;
+    r.onward = onward;
+    r.branch2_in = pt.branch2_in;
+    r.rv_in = pt.rv_in;
+    r.rv_out = pt.stack_in;
+    r.stack_out = stack_out;
+    r.q = pt.q;
+    r.n = n;
+    r.v_supply = v_supply;
+    r.v_inter = v_inter;
+    r.v_stack = v_stack;
+  }
+  // A stage whose regulator controls, its relief valves closed.
+  static void Controlled_Stage(Stage_Reach& r, float supply_in, float reg_in, float reg_out, float inter_out,
+                               double f, float v_supply, float v_inter) {
+    r.walked = true;
+    r.supply_in = supply_in;
+    r.reg_in = reg_in;
+    r.reg_out = reg_out;
+    r.tee = inter_out;
+    r.f = r.onward = f;
+    r.v_supply = v_supply;
+    r.v_inter = v_inter;
+  }
+  // The texts of a failure case whose stage k failed: a valve that popped holds the pressures
+  // upstream of it at its full-open pressure, so a rise there is the relief valve's.
+  static Reach_Texts Failed_Texts(const char* demand, int k, bool popping) {
+    Reach_Texts t = Texts_Of(demand, Regulator_Error_Text[0], Regulator_Error_Text[1]);
+    if (popping) t.regulator[k] = Relief_Page(k);
+    return t;
+  }
+
   // ---- solves; each false when the solver left its unknown unsolved ----
   bool Up(const Pipe_Section& s, float d, float l, double q, float& p1, float p2) {
     float in = p1;
@@ -138,20 +347,24 @@ class Runner : public Station_Case {
     float cg = factor, p1 = p_in + patm_, p2 = p_out + patm_;
     int mode = 0;
     const int rc = cx_.solvers.Reg_Capacity("P1", row, cg, q, p1, p2, patm_, pb_, tb_, sg_, t_, k_, mode);
-    if ((rc != 1 && rc != 2) || !std::isfinite(p1)) return false;
+    if ((rc != 1 && rc != 2) || Over_Capacity(mode) || !std::isfinite(p1) || !(p1 > 0)) return false;
     p_in = p1 - patm_;
     return true;
   }
-  // The regulator's own outlet at q from p_in; 1 or 2 solved.
+  // A regulator asked for more than it passes answers with a flow mode past its capacity and an
+  // outlet at no pressure: nothing solved.
+  static bool Over_Capacity(int mode) { return mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max; }
+  // The regulator's own outlet at q from p_in; 1 or 2 solved, an outlet above zero absolute.
   int Reg_Out(int row, float factor, double q, float p_in, float& p_out) {
     int mode = 0;
     float out = 0;
     const int rc = Reg_P2(row, factor, q, p_in, out, mode, t_);
-    if ((rc == 1 || rc == 2) && std::isfinite(out)) {
+    if ((rc == 1 || rc == 2) && std::isfinite(out) && !Over_Capacity(mode) && out + patm_ > 0) {
       p_out = out;
       return rc;
     }
-    return rc == 1 || rc == 2 ? -1 : rc;
+    if (rc == 1 || rc == 2) return Over_Capacity(mode) || !(out + patm_ > 0) ? Reg_Over_Capacity : -1;
+    return rc;
   }
   // ---- the relief chain, on the relief path's piece and valve solves ----
   // A piece of a section's list solved "P1" from its outlet; an empty list or an absent piece
@@ -220,6 +433,20 @@ class Runner : public Station_Case {
   }
 
   Chain_End Forward_Chain(double q, bool station_test, bool through_outlet, Forward& w, const char*& piping);
+  // Both stages controlling at q as the forward chain left them, with their velocities.
+  Station_Reach Normal_Reach(double q, const Forward& w) const {
+    const Station_Stage& s1 = st_.stage[0];
+    const Station_Stage& s2 = st_.stage[1];
+    const Pipe_Section& o = st_.outlet.pipe;
+    Station_Reach r;
+    r.linked = true;
+    Controlled_Stage(r.stage[0], st_.p_min, w.s1_out, w.reg1_out, w.i1_out, q,
+                     Velocity(q, Main_D(s1.supply), w.s1_out, t_), Velocity(q, Main_D(s1.inter), w.i1_out, t_));
+    Controlled_Stage(r.stage[1], w.i1_out, w.s2_out, w.reg2_out, w.i2_out, q,
+                     Velocity(q, Main_D(s2.supply), w.s2_out, t_), Velocity(q, Main_D(s2.inter), w.i2_out, t_));
+    r.outlet = {true, w.i2_out, w.i2_out, w.out, q, Velocity(q, Main_D(o), w.out, t_)};
+    return r;
+  }
 
   // ---- results ----
   std::string Num(int dat, double v) const { return Format_Value(v, in_.Decimals(dat)); }
@@ -289,23 +516,24 @@ int Runner::Stage_1(Fail_Chain& c) {
   const double down = st_.outlet.q_min + c.Added_Flow;
   const float pmax = st_.p_max, pa = patm_;
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 1, 1, Dat_Lst(5), [&] { return s.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
        [&] { return s.stack_out < -pa; }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
        [&] { return rv.count < 1; }},
-      {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(0), [&] { return !(s.supply.e > 0); },
+      {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(0), [&] { return Bad_Efficiency(s.supply.e); },
        &s.supply, 0, "First Stage Supply"},
       {Check_Kind::Section, "", 1, 2, Comp(1), nullptr, &s.inter, 1, "First Stage Intermediate"},
       {Check_Kind::Section, "", 1, 4, Comp(2), nullptr, &s.stack, 2, "First Stage Stack"},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return !(s.inter.e > 0); }},
-      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return !(s.stack.e > 0); }},
+       [&] { return Bad_Efficiency(s.inter.e); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return Bad_Efficiency(s.stack.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
       {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s.reg_wide_open > 0); }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return down < 0; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
+       [&] { return down < 0 || Bad_Min_Flow(); }},
       {Check_Kind::Value, "Unacceptable Intermediate MAOP Value...", 4, -1, Dat(26),
        [&] { return st_.maop_inter1 < 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Factor...", 1, 3, Dat(111), [&] { return !(rv.factor > 0); }},
@@ -327,7 +555,7 @@ int Runner::Stage_1(Fail_Chain& c) {
       {Check_Kind::Gas},
       {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
       {Check_Kind::Value, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...", 3, -1, Dat(23),
-       [&] { return down > Flow_Ceiling; }},
+       [&] { return down >= Flow_Ceiling; }},
   };
   if (int rc = Checks(rows)) return rc;
 
@@ -373,6 +601,10 @@ int Runner::Stage_1(Fail_Chain& c) {
   const float v_inter = Inter_Velocity(s, pt.f, pt);
   const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
 
+  Station_Reach reach;
+  Failed_Stage(reach.stage[0], pmax, reg_in, pt, s.stack_out, down, n, v_supply, v_inter, v_stack);
+  if (int rc = Judge(reach, Failed_Texts(Demand_Over_First_Stage, 0, status.popping))) return rc;
+
   P(119, pmax, 2);
   P(100, reg_in, 2);
   Q(101, pt.f);
@@ -401,6 +633,8 @@ int Runner::Stage_1(Fail_Chain& c) {
   Compliance(27, pt.tee / f6, 1, 6, 312, false);
 
   c.Stage_Flow = pt.f;
+  c.Supply2_Seen_Set = true;
+  c.Supply2_Seen = pt.tee;
   // Failing one at a time, the second stage sees the first regulator holding its set pressure.
   c.Stage_Outlet_Pressure = c.style == Failed_Single ? s.set_pressure : pt.main_in;
   return Case_Done;
@@ -425,7 +659,7 @@ int Runner::Stage_2(Fail_Chain& c) {
       {Check_Kind::Section, "", 2, 2, Comp(4), nullptr, &s.inter, 4, "Second Stage Intermediate"},
       {Check_Kind::Section, "", 2, 4, Comp(5), nullptr, &s.stack, 5, "Second Stage Stack"},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return !(s.inter.e > 0); }},
+       [&] { return Bad_Efficiency(s.inter.e); }},
       {Check_Kind::Value, "Inlet Pressure Value Less Than Minimum Stack Pressure...", 1, 1, Dat(6),
        [&] { return inlet < s.stack_out; }},
       {Check_Kind::Value, "Unacceptable Regulator Factor...", 2, 1, Dat(203), [&] { return !(s.reg_wide_open > 0); }},
@@ -490,6 +724,13 @@ int Runner::Stage_2(Fail_Chain& c) {
   const float v_inter = Inter_Velocity(s, pt.f, pt);
   const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
 
+  Station_Reach reach;
+  Stage_Reach& r = reach.stage[1];
+  Failed_Stage(r, supply_in, reg_in, pt, s.stack_out, qmin, n, v_supply, v_inter, v_stack);
+  r.fed = true;
+  r.feed = inlet;
+  if (int rc = Judge(reach, Failed_Texts(Demand_Unacceptable, 1, status.popping))) return rc;
+
   P(219, supply_in, 6);
   P(200, reg_in, 6);
   Q(201, pt.f);
@@ -513,7 +754,10 @@ int Runner::Stage_2(Fail_Chain& c) {
   // The second regulator's flow beside what its relief valves can carry.
   Q(322, relief_cap,
     static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
-  Compliance(27, supply_in / in_.Factor("PUS", 6), 1, 6, 312, true);
+  // Supply 2 is judged on the highest pressure it sees: with the first regulator failed it
+  // stands on the first stage's relief tee.
+  const float supply2 = c.Supply2_Seen_Set ? std::max(supply_in, c.Supply2_Seen) : supply_in;
+  Compliance(27, supply2 / in_.Factor("PUS", 6), 1, 6, 312, true);
   Compliance(28, pt.main_in / in_.Factor("PUS", 15), 1, 15, 315, false);
 
   c.Stage_Flow = pt.f;
@@ -537,6 +781,10 @@ int Runner::Outlet(const Fail_Chain& c) {
   if (!Main_Down(i2, qmin, c.Stage_Outlet_Pressure, first) || !Main_Down(o, qmin, first, last))
     return Say(Piping_Error("Outlet"), Case_Piping);
   const float v = Velocity(qmin, Main_D(o), last, t_);
+  Station_Reach reach;
+  reach.outlet = {true, c.Stage_Outlet_Pressure, first, last, qmin, v};
+  if (int rc = Judge(reach, Texts_Of(Demand_Unacceptable, Regulator_Error_Text[0], Regulator_Error_Text[1])))
+    return rc;
   P(300, first, 18);
   P(302, last, 18);
   Q(301, qmin);
@@ -587,10 +835,11 @@ Chain_End Runner::Forward_Chain(double q, bool station_test, bool through_outlet
   };
   // A regulator delivers its set pressure when its own outlet at q lies strictly above it; else
   // the lower pressure goes on (and the station test fails).
-  auto regulator = [&](const Station_Stage& s, float p_in, float& p_out, int flag, Chain_End unsolved) {
+  auto regulator = [&](const Station_Stage& s, float p_in, float& p_out, int flag, Chain_End unsolved,
+                       Chain_End short_of) {
     float own = 0;
     const int rc = Reg_Out(s.reg_row, s.reg_factor, q, p_in, own);
-    if (rc != 1 && rc != 2) return station_test ? Chain_End::Fails : unsolved;
+    if (rc != 1 && rc != 2) return station_test ? Chain_End::Fails : rc == Reg_Over_Capacity ? short_of : unsolved;
     if (own > s.set_pressure) {
       p_out = s.set_pressure;
     } else {
@@ -602,12 +851,12 @@ Chain_End Runner::Forward_Chain(double q, bool station_test, bool through_outlet
   };
   if (!Main_Down(s1.supply, q, st_.p_min, w.s1_out)) return pipe_failed("First Stage Supply");
   if (station_test && w.s1_out < s1.set_pressure) return Chain_End::Fails;
-  if (Chain_End e = regulator(s1, w.s1_out, w.reg1_out, 1, Chain_End::Reg1); e != Chain_End::Ok) return e;
+  if (Chain_End e = regulator(s1, w.s1_out, w.reg1_out, 1, Chain_End::Reg1, Chain_End::Reg1_Short); e != Chain_End::Ok) return e;
   if (!Main_Down(s1.inter, q, w.reg1_out, w.i1_out)) return pipe_failed("First Stage Intermediate");
   if (station_test && w.i1_out < s2.set_pressure) return Chain_End::Fails;
   if (!Main_Down(s2.supply, q, w.i1_out, w.s2_out)) return pipe_failed("Second Stage Supply");
   if (station_test && w.s2_out < s2.set_pressure) return Chain_End::Fails;
-  if (Chain_End e = regulator(s2, w.s2_out, w.reg2_out, 2, Chain_End::Reg2); e != Chain_End::Ok) return e;
+  if (Chain_End e = regulator(s2, w.s2_out, w.reg2_out, 2, Chain_End::Reg2, Chain_End::Reg2_Short); e != Chain_End::Ok) return e;
   if (!through_outlet) return Chain_End::Ok;
   if (!Main_Down(s2.inter, q, w.reg2_out, w.i2_out)) return pipe_failed("Second Stage Intermediate");
   if (!Main_Down(st_.outlet.pipe, q, w.i2_out, w.out)) return pipe_failed("Outlet");
@@ -621,18 +870,18 @@ int Runner::Normal(bool max) {
   const float pa = patm_;
   // One table serves both normal cases: they check the same inputs in the same order.
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
        [&] { return s1.reg_row == 0; }},
       {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
       {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
       {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
-       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+       [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
       {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
       {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
        1},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return !(s1.inter.e > 0); }},
+       [&] { return Bad_Efficiency(s1.inter.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(1), [&] { return st_.p_min < -pa; }},
       {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
       {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
@@ -649,7 +898,7 @@ int Runner::Normal(bool max) {
       {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
        &s2.inter, 4},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return !(s2.inter.e > 0); }},
+       [&] { return Bad_Efficiency(s2.inter.e); }},
       {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
       {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
@@ -659,21 +908,26 @@ int Runner::Normal(bool max) {
       {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
        [&] { return s2.set_pressure > s1.set_pressure; }},
       {Check_Kind::Value, "Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(24),
-       [&] { return o.q_max < 0; }},
+       [&] { return Bad_Max_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
 
   Forward w;
   const char* piping = "";
   double q = o.q_max;
+  Reach_Texts texts = Texts_Of("", Insufficient_Text[0], Insufficient_Text[1]);
+  texts.demand = {"Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(24)};
   if (max) {
     // The largest flow at which both regulators still receive and could deliver more than their
     // set pressures.
     bool any_failed = false;
+    // The sections downstream of regulator 2 must hold too: the whole station's state at the
+    // flow is one gas can be in.
     const Search_Outcome found = Stepped_Search(Capacity_Search(), std::function<bool(double)>([&](double f) {
                                                   Forward trial;
                                                   const bool holds =
-                                                      Forward_Chain(f, true, false, trial, piping) == Chain_End::Ok;
+                                                      Forward_Chain(f, true, true, trial, piping) == Chain_End::Ok &&
+                                                      Possible(Normal_Reach(f, trial), texts);
                                                   any_failed = any_failed || !holds;
                                                   return holds;
                                                 }));
@@ -682,18 +936,23 @@ int Runner::Normal(bool max) {
     // at none is shown at zero flow.
     q = !any_failed ? Flow_Ceiling : found.end == Search_Outcome::End::None_Passed ? 0.0 : found.flow;
   }
-  switch (Forward_Chain(q, false, true, w, piping)) {
+  switch (const Chain_End e = Forward_Chain(q, false, true, w, piping)) {
     case Chain_End::Reg1: return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
     case Chain_End::Reg2: return Say("Error Calculating Second Stage Regulator Values...", Case_Regulator);
+    case Chain_End::Reg1_Short:
+    case Chain_End::Reg2_Short: {
+      // A regulator asked for more than it can pass holds no pressure at all.
+      const Refusal_Page& page = texts.regulator[e == Chain_End::Reg1_Short ? 0 : 1];
+      return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
+    }
     case Chain_End::Piping: return Say(Piping_Error(piping), Case_Piping);
     default: break;
   }
 
-  const float v_s1 = Velocity(q, Main_D(s1.supply), w.s1_out, t_);
-  const float v_i1 = Velocity(q, Main_D(s1.inter), w.i1_out, t_);
-  const float v_s2 = Velocity(q, Main_D(s2.supply), w.s2_out, t_);
-  const float v_i2 = Velocity(q, Main_D(s2.inter), w.i2_out, t_);
-  const float v_o = Velocity(q, Main_D(o.pipe), w.out, t_);
+  const Station_Reach reach = Normal_Reach(q, w);
+  if (int rc = Judge(reach, texts)) return rc;
+  const float v_s1 = reach.stage[0].v_supply, v_i1 = reach.stage[0].v_inter, v_s2 = reach.stage[1].v_supply,
+              v_i2 = reach.stage[1].v_inter, v_o = reach.outlet.v;
 
   P(119, st_.p_min, 2);
   P(100, w.s1_out, 2);
@@ -751,7 +1010,7 @@ int Runner::Upstream() {
   const float pmax = st_.p_max, pa = patm_;
   const double qmin = o.q_min;
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
        [&] { return s1.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
@@ -760,15 +1019,15 @@ int Runner::Upstream() {
       {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
       {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
       {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
-       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+       [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
       {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
       {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
        1},
       {Check_Kind::Question, "", 1, 4, Comp(2), nullptr, &s1.stack, 2, "First Stage Stack"},
       {Check_Kind::List, "Unacceptable First Stage Stack Component List...", 1, 4, Comp(2), nullptr, &s1.stack, 2},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return !(s1.inter.e > 0); }},
-      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return !(s1.stack.e > 0); }},
+       [&] { return Bad_Efficiency(s1.inter.e); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return Bad_Efficiency(s1.stack.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
       {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_wide_open > 0); }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...",
@@ -785,7 +1044,7 @@ int Runner::Upstream() {
       {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
        &s2.inter, 4},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return !(s2.inter.e > 0); }},
+       [&] { return Bad_Efficiency(s2.inter.e); }},
       {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
       {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
       // The second regulator controls: its controlling factor is the one it is solved with.
@@ -795,7 +1054,7 @@ int Runner::Upstream() {
        [&] { return s2.set_pressure < -pa; }},
       {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
        [&] { return s2.set_pressure > pmax; }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return qmin < 0; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
 
@@ -843,6 +1102,11 @@ int Runner::Upstream() {
   if (!Main_Down(s2.supply, qmin, pt.tee, reg2_in)) return Say(Piping_Error("Second Stage Supply"), Case_Piping);
   float own = 0;
   const int rc2 = Reg_Out(s2.reg_row, s2.reg_factor, qmin, reg2_in, own);
+  if (rc2 == Reg_Over_Capacity) {
+    // The second regulator cannot pass the demand at all: no pressure behind it.
+    const Refusal_Page page = Regulator_Page(1, Regulator_Error_Text[1]);
+    return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
+  }
   if (rc2 != 1 && rc2 != 2) return Say("Error Calculating Second Stage Regulator Values...", Case_Regulator);
   reg2_out = own > s2.set_pressure ? s2.set_pressure : own;
   if (!Main_Down(s2.inter, qmin, reg2_out, inter2_out))
@@ -860,6 +1124,13 @@ int Runner::Upstream() {
   const float v_s2 = Velocity(qmin, Main_D(s2.supply), reg2_in, t_);
   const float v_i2 = Velocity(qmin, Main_D(s2.inter), inter2_out, t_);
   const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+
+  Station_Reach reach;
+  reach.linked = true;
+  Failed_Stage(reach.stage[0], pmax, reg_in, pt, s1.stack_out, qmin, n, v_s1, v_i1, v_stack);
+  Controlled_Stage(reach.stage[1], pt.tee, reg2_in, reg2_out, inter2_out, qmin, v_s2, v_i2);
+  reach.outlet = {true, inter2_out, inter2_out, delivery, qmin, v_o};
+  if (int rc = Judge(reach, Failed_Texts(Demand_Over_First_Stage, 0, status.popping))) return rc;
 
   P(119, pmax, 2);
   P(100, reg_in, 2);
@@ -926,18 +1197,18 @@ int Runner::Downstream() {
   const float pmax = st_.p_max, pa = patm_, pstk = s2.stack_out;
   const double qmin = o.q_min;
   const Check_Row rows[] = {
-      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return !(t_ > 0); }},
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
        [&] { return s1.reg_row == 0; }},
       {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
       {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
       {Check_Kind::Value, "Unacceptable First Stage Supply Efficiency Value...", 1, 0, Dat(0),
-       [&] { return !s1.supply.Empty() && !(s1.supply.e > 0); }},
+       [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
       {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
       {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
        1},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
-       [&] { return !(s1.inter.e > 0); }},
+       [&] { return Bad_Efficiency(s1.inter.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
       {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
       {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
@@ -959,9 +1230,11 @@ int Runner::Downstream() {
       {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
        &s2.inter, 4},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
-       [&] { return !(s2.inter.e > 0); }},
+       [&] { return Bad_Efficiency(s2.inter.e); }},
       {Check_Kind::Question, "", 2, 4, Comp(5), nullptr, &s2.stack, 5, "Second Stage Stack"},
       {Check_Kind::List, "Unacceptable Second Stage Stack Component List...", 2, 4, Comp(5), nullptr, &s2.stack, 5},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
+       [&] { return !s2.stack.Empty() && Bad_Efficiency(s2.stack.e); }},
       {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
       {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
@@ -971,7 +1244,7 @@ int Runner::Downstream() {
        [&] { return rv.full_open < -pa; }},
       {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
        [&] { return s2.set_pressure > s1.set_pressure; }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return qmin < 0; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
 
@@ -1020,6 +1293,13 @@ int Runner::Downstream() {
   const float v_i2 = Inter_Velocity(s2, pt.f, pt);
   const float v_stack = Velocity(pt.q, Main_D(s2.stack), pstk, t_);
   const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+
+  Station_Reach reach;
+  reach.linked = true;
+  Controlled_Stage(reach.stage[0], pmax, pr1, pc, ps2, pt.f, v_s1, v_i1);
+  Failed_Stage(reach.stage[1], ps2, reg2_in, pt, pstk, qmin, n, v_s2, v_i2, v_stack);
+  reach.outlet = {true, pt.tee, pt.tee, delivery, qmin, v_o};
+  if (int rc = Judge(reach, Failed_Texts(Demand_Over_First_Stage, 1, status.popping))) return rc;
 
   P(119, pmax, 2);
   P(100, pr1, 2);
@@ -1082,6 +1362,11 @@ int Trapped(Two_Stage_Env& env, const std::function<int()>& run) {
 
 }  // namespace
 
+State_Watch& Two_Stage_State_Watch() {
+  static State_Watch watch;
+  return watch;
+}
+
 int Calc_Max_RV(Two_Stage_Env& env, const Two_Stage_Station& st, float maop, const Station_Relief& rv,
                 const Pipe_Section& stack, float stack_out, double& capacity) {
   Runner r(env, st, 1);
@@ -1117,10 +1402,15 @@ int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_
   c.style = Failed_Double;
   c.Allow_Empty_Lists = allow_empty;
   bool settled = false;
+  // A pass that stops leaves the first stage shown from a walk that did not settle: it goes.
+  auto stopped = [&](int rc) {
+    if (rc == Case_Refused) env.out.results.clear();
+    return rc;
+  };
   for (c.passes = 1; c.passes <= 100 && !settled; ++c.passes) {
-    if (int rc = Calc_Fail_Stage_1(env, st, c)) return rc;
+    if (int rc = Calc_Fail_Stage_1(env, st, c)) return stopped(rc);
     Fail_Chain second = c;
-    if (int rc = Calc_Fail_Stage_2(env, st, second)) return rc;
+    if (int rc = Calc_Fail_Stage_2(env, st, second)) return stopped(rc);
     c.Ask_Empty_Lists = second.Ask_Empty_Lists;
     // The first stage passes on what the second regulator takes: the downstream demand and the
     // second stage's relief flow, the demand counted once.

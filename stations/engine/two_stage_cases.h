@@ -19,6 +19,7 @@
 #include "gas/engine/gas_record.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
+#include "stations/engine/station_state.h"
 #include "stations/engine/stepped_search.h"
 
 namespace kx::two_stage {
@@ -139,6 +140,45 @@ struct Check_Row {
   const char* words = "";  // the section's words in the question and the list message
 };
 
+// ---- the state a case reached ------------------------------------------------------------------
+
+// One stage as a case left it (pressures psig, flows cfh at base, velocities ft/s). A stage
+// whose regulator controls keeps its relief valves closed: no relief point counts then.
+struct Stage_Reach {
+  bool walked = false;
+  bool relief_open = false;
+  float feed = 0;  // the pressure the stage is fed at, upstream of its supply
+  bool fed = false;  // feed holds a pressure of its own (the first intermediate piping lies between)
+  float supply_in = 0, reg_in = 0, reg_out = 0, tee = 0;
+  double f = 0;       // through the supply, the regulator and the intermediate main run
+  double onward = 0;  // what leaves the relief tee downstream
+  float branch2_in = 0, rv_in = 0, rv_out = 0, stack_out = 0;
+  double q = 0;  // of one relief valve
+  int n = 1;
+  float v_supply = 0, v_inter = 0, v_stack = 0;
+};
+
+// The outlet piping as a case left it: from the second stage's tee (in), through a pipe of the
+// second intermediate's size in the failure styles (mid), to the delivery point (out).
+struct Outlet_Reach {
+  bool walked = false;
+  float in = 0, mid = 0, out = 0;
+  double q = 0;
+  float v = 0;
+};
+
+// What a case reached. `linked`: the stages follow each other in one case (the first stage's
+// tee feeds the second stage's supply, the second's tee the outlet).
+struct Station_Reach {
+  Stage_Reach stage[2];
+  Outlet_Reach outlet;
+  bool linked = false;
+};
+
+// Called with every state a case is judged on before it shows its results (tests watch it).
+using State_Watch = std::function<void(const Station_State_Check&, const Station_Reach&)>;
+State_Watch& Two_Stage_State_Watch();
+
 // ---- the cases ------------------------------------------------------------------------------
 
 // What the cases work with: the gas, questions and solvers, the screen's snapshot and what the
@@ -170,6 +210,10 @@ struct Fail_Chain {
   int Allow_Empty_Lists = 0;
   int style = Failed_Single;
   int passes = 0;  // of the double failure's repetition
+  // The pressure the second stage's supply sees while the first regulator has failed (psig):
+  // its compliance row shows the higher of that and what its own failure gives it.
+  bool Supply2_Seen_Set = false;
+  float Supply2_Seen = 0;
 };
 
 int Calc_Fail_Stage_1(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c);

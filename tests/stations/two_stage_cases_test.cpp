@@ -2,8 +2,10 @@
 // flow search against the balance its stub solvers give in closed form, and whole runs through
 // the real solvers.
 //
-// With the stubs every pipe drops 0.001 psi per Cfh, a regulator 0.001 and a relief valve
-// 0.0001, so each balance is a line in the flow.
+// With the stubs every pipe drops 0.001 psi per Cfh, a regulator 0.004 and a relief valve
+// 0.0001, so each balance is a line in the flow. (A regulator wide open takes most of the drop,
+// as a real one does: a relief valve that pops then holds the piping upstream of it below the
+// regulator's inlet.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,14 +27,48 @@ using test::Stub_Solvers;
 using test::Text;
 using test::Two_Stage_Snapshot;
 
-constexpr double pk = 0.001, gk = 0.001, rk = 0.0001;
+constexpr double pk = 0.001, gk = 0.004, rk = 0.0001;
+
+// Every state a case was judged on before it showed results.
+struct Watched_States {
+  struct Seen {
+    bool possible = false;
+    std::string fault;
+    Station_Reach reach;
+  };
+  std::vector<Seen> seen;
+  Watched_States() {
+    Two_Stage_State_Watch() = [this](const Station_State_Check& c, const Station_Reach& r) {
+      seen.push_back({c.Possible(), c.Fault(), r});
+    };
+  }
+  ~Watched_States() { Two_Stage_State_Watch() = {}; }
+  // The flow through the failed stage of the last state judged.
+  double Failed_Flow() const {
+    for (const Stage_Reach& st : seen.back().reach.stage)
+      if (st.walked && st.relief_open) return st.f;
+    return -1;
+  }
+};
 
 struct Two_Stage_Test : ::testing::Test {
+  Two_Stage_Test() { solvers.reg_k = gk; }
   test::Station_Tables tables;
   Gas_Record gas = test::Station_Gas();
   Stub_Solvers solvers;
   Scripted_Dialogue dialogue;
-  Station_Run Run(const Calc_Snapshot& s) { return Run_Two_Stage(s, gas, dialogue, solvers); }
+  Watched_States watched;
+  // Every run of these tests: a success is a state that passed the station check.
+  Station_Run Run(const Calc_Snapshot& s) { return Run(s, solvers); }
+  Station_Run Run(const Calc_Snapshot& s, Station_Solvers& with) {
+    watched.seen.clear();
+    Station_Run run = Run_Two_Stage(s, gas, dialogue, with);
+    if (run.Done()) {
+      EXPECT_FALSE(watched.seen.empty()) << "a success never judged";
+      for (const Watched_States::Seen& w : watched.seen) EXPECT_TRUE(w.possible) << w.fault;
+    }
+    return run;
+  }
 };
 
 // ---- the dispatcher ----------------------------------------------------------------------------
@@ -97,7 +133,8 @@ TEST_F(Two_Stage_Test, RunTimeFaultIsTheCalculationErrorAndKeepsWhatWasWritten) 
     }
     bool broken = false;
   } breaking;
-  Station_Run run = Run_Two_Stage(Two_Stage_Snapshot(Failed_Single), gas, dialogue, breaking);
+  breaking.reg_k = gk;
+  Station_Run run = Run(Two_Stage_Snapshot(Failed_Single), breaking);
   EXPECT_EQ(run.result, -9);
   EXPECT_EQ(run.message, Calculation_Error);
   EXPECT_FALSE(run.Done());
@@ -112,16 +149,36 @@ TEST_F(Two_Stage_Test, RuleBoundaries) {
     int style, dat;
     const char* value;
     const char* refused;  // the message, "" when the run goes through
+    int dat2 = -1;        // a second input changed with it
   };
   const Case cases[] = {
-      // A gauge pressure of minus the atmosphere is 0 psia; below it nothing.
-      {Failed_Single, 13, "-14.7", ""},
+      // A gauge pressure of minus the atmosphere is 0 psia: the input passes, but no gas leaves a
+      // stack into no pressure at all.
+      {Failed_Single, 13, "-14.7", "Error Calculating First Stage Stack Piping Values..."},
       {Failed_Single, 13, "-14.71", "Unacceptable First Stage Stack Outlet Pressure Value..."},
       {Normal_Both, 6, "-14.71", "Unacceptable First Stage Regulator Set Pressure Value..."},
       // Flows, MAOPs and stack pressures of 0 pass.
       {Failed_Single, 23, "0", ""},
-      {Normal_Both, 24, "0", ""},
+      {Normal_Both, 24, "0", "", 23},
       {Normal_Both, 24, "-1", "Unacceptable Maximum Downstream Flow Value..."},
+      // The least the station delivers is not above the most.
+      {Normal_Both, 24, "1000", ""},
+      {Normal_Both, 24, "999.9", "Unacceptable Maximum Downstream Flow Value..."},
+      {Failed_Single, 23, "2000", ""},
+      {Failed_Single, 23, "2000.1", "Unacceptable Minimum Downstream Flow Value..."},
+      {Failed_Downstream, 23, "2000.1", "Unacceptable Minimum Downstream Flow Value..."},
+      // Bounds above: a flowing temperature beyond the gas equations' range, an efficiency
+      // above 1.
+      {Failed_Single, 4, "760", ""},
+      {Failed_Single, 4, "761", "Unacceptable Average Temperature..."},
+      {Normal_Max, 4, "1E30", "Unacceptable Average Temperature..."},
+      {Failed_Single, 0, "1.01", "Unacceptable Supply Efficiency Value..."},
+      {Failed_Downstream, 0, "1.01", "Unacceptable First Stage Supply Efficiency Value..."},
+      {Normal_Both, 0, "1E30", "Unacceptable Efficiency Value..."},
+      {Failed_Upstream, 21, "1.01", "Unacceptable Intermediate Efficiency Value..."},
+      {Normal_Max, 7, "1.01", "Unacceptable Intermediate Efficiency Value..."},
+      {Failed_Single, 40, "1.01", "Unacceptable Stack Efficiency Value..."},
+      {Failed_Downstream, 40, "1.01", "Unacceptable Stack Efficiency Value..."},
       {Failed_Single, 26, "0", ""},
       {Failed_Single, 26, "-1", "Unacceptable Intermediate MAOP Value..."},
       {Failed_Single, 22, "0", ""},
@@ -132,15 +189,17 @@ TEST_F(Two_Stage_Test, RuleBoundaries) {
       {Normal_Both, 15, "40", ""},
       {Normal_Both, 1, "40", ""},
       {Normal_Both, 1, "39.9", "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure..."},
-      // The downstream demand up to the top of the bracket.
-      {Failed_Single, 23, "9999999999", ""},
-      {Failed_Single, 23, "10000000000",
-       "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity..."},
+      // The downstream demand: the top of the bracket is no balance, above it no flow.
+      {Failed_Single, 23, "9999999999", "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...",
+       24},
+      {Failed_Single, 23, "10000000000", "Unacceptable Minimum Downstream Flow Value...", 24},
+      {Normal_Both, 24, "10000000000", "Unacceptable Maximum Downstream Flow Value..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dat) + " = " + c.value);
     Calc_Snapshot s = Two_Stage_Snapshot(c.style);
     s.Set_Text(Role::DAT, c.dat, c.value);
+    if (c.dat2 >= 0) s.Set_Text(Role::DAT, c.dat2, c.value);
     const Station_Run run = Run(s);
     if (*c.refused == 0) {
       EXPECT_NE(run.result, -1) << run.message;
@@ -276,8 +335,8 @@ TEST_F(Two_Stage_Test, FailedSingleLandsOnBothStagesBalances) {
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Single));
   ASSERT_TRUE(run.Done()) << run.message;
   // Stage 1 at 120 psig: (pk + rk) (f - 1000) + (2 pk + gk) f = 120.
-  const double f1 = 121.1 / 0.0041;
-  EXPECT_NEAR(Number(run, 101), f1, Tol_Pressure / 0.0041 + Tol_Flow);
+  const double a1 = 3 * pk + rk + gk, f1 = (120 + (pk + rk) * 1000) / a1;
+  EXPECT_NEAR(Number(run, 101), f1, Tol_Pressure / a1 + Tol_Flow);
   EXPECT_NEAR(Number(run, 100), 120 - pk * Number(run, 101), Tol_Pressure + 0.001);
   // The valve's inlet at the balance lies below its reseat pressure of 55: it pops, and the
   // intermediate piping stands on its full-open pressure.
@@ -285,8 +344,8 @@ TEST_F(Two_Stage_Test, FailedSingleLandsOnBothStagesBalances) {
   EXPECT_EQ(Text(run, 112), "65.000 Psi");
   EXPECT_NEAR(Number(run, 105), 65 + pk * Number(run, 101), 0.002);
   // Stage 2 from the first regulator's set pressure, 40 psig, through intermediate 1 as well.
-  const double f2 = 41.1 / 0.0051;
-  EXPECT_NEAR(Number(run, 201), f2, Tol_Pressure / 0.0051 + Tol_Flow);
+  const double a2 = 4 * pk + rk + gk, f2 = (40 + (pk + rk) * 1000) / a2;
+  EXPECT_NEAR(Number(run, 201), f2, Tol_Pressure / a2 + Tol_Flow);
   EXPECT_EQ(Text(run, 321), Text(run, 201));
   // Each relief valve to the top of its stack at the pressure its piping may reach: inlet 66
   // (60 + 10 %), outlet held to 60 - 2, 0.001 psi per Cfh of stack.
@@ -312,8 +371,8 @@ TEST_F(Two_Stage_Test, TwoValvesShareTheStageFlowAndBranchOneCarriesBoth) {
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
   // Per valve q = (f - 1000) / 2: stack, valve and branch 2 at q, branch 1 at 2 q.
-  const double f = 122.05 / 0.00505, q = (f - 1000) / 2;
-  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / 0.00505 + Tol_Flow);
+  const double a = (4 * pk + rk) / 2 + 2 * pk + gk, f = (120 + (4 * pk + rk) / 2 * 1000) / a, q = (f - 1000) / 2;
+  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / a + Tol_Flow);
   const double q_shown = Number(run, 114);
   EXPECT_NEAR(q_shown, (Number(run, 101) - 1000) / 2, 0.001);
   EXPECT_NEAR(q_shown, q, 2.5);
@@ -325,12 +384,16 @@ TEST_F(Two_Stage_Test, TwoValvesShareTheStageFlowAndBranchOneCarriesBoth) {
 }
 
 TEST_F(Two_Stage_Test, AFirstSampleThatOvershootsSearchesFromZero) {
-  // 100000 Cfh downstream cannot pass at 120 psig: the balance lies below it, the relief valve idle.
+  // 100000 Cfh downstream cannot pass at 120 psig: the balance lies below it, where the relief
+  // valve is idle and the tee would hand on more than reaches it. No such state is shown.
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
   s.Set_Text(Role::DAT, 23, "100000");
+  s.Set_Text(Role::DAT, 24, "100000");
   const Station_Run run = Run(s);
-  EXPECT_NEAR(Number(run, 101), 120 / 0.003, Tol_Pressure / 0.003 + Tol_Flow);
-  EXPECT_EQ(Text(run, 114), "0.000 Cfh");
+  EXPECT_EQ(run.message, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...");
+  ASSERT_FALSE(watched.seen.empty());
+  EXPECT_NEAR(watched.Failed_Flow(), 120 / (2 * pk + gk), Tol_Pressure / (2 * pk + gk) + Tol_Flow);
+  EXPECT_TRUE(run.results.empty());
 }
 
 TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
@@ -340,10 +403,11 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(dialogue.asked.size(), 1u);  // the second stage's supply, in the first pass only
-  // Stage 1 passes on f2 - 1000: 0.0041 f - 0.0011 f2 = 120; its relief valve pops, so its
-  // outlet 65 + 0.001 f feeds stage 2 (no supply 2 now): 0.0041 f2 - 1.1 = that.
-  const double f2 = (66.1 + 0.001 * 120 / 0.0041) / (0.0041 - 0.001 * 0.0011 / 0.0041);
-  const double f1 = (120 + 0.0011 * f2) / 0.0041;
+  // Stage 1 passes on f2 - 1000: A f - (pk + rk) f2 = 120; its relief valve pops, so its
+  // outlet 65 + pk f feeds stage 2 (no supply 2 now): A f2 - 1.1 = that.
+  const double A = 3 * pk + rk + gk, b = pk + rk;
+  const double f2 = (65 + b * 1000 + pk * 120 / A) / (A - pk * b / A);
+  const double f1 = (120 + b * f2) / A;
   EXPECT_NEAR(Number(run, 201), f2, 5);
   EXPECT_NEAR(Number(run, 101), f1, 5);
 }
@@ -358,7 +422,8 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
     }
     int passes = 0;
   } drifting;
-  const Station_Run run = Run_Two_Stage(Two_Stage_Snapshot(Failed_Double), gas, dialogue, drifting);
+  drifting.reg_k = gk;
+  const Station_Run run = Run(Two_Stage_Snapshot(Failed_Double), drifting);
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
   EXPECT_EQ(drifting.passes, 100);
@@ -397,13 +462,14 @@ TEST_F(Two_Stage_Test, FailedUpstreamBalancesTheFirstStageAndControlsTheSecond) 
       return Stub_Solvers::Reg_Capacity(u, row, cg_out, q, p1, p2, pa, pb, tb, sg, t, k, mode);
     }
   } factors;
+  factors.reg_k = gk;
   Calc_Snapshot s = Two_Stage_Snapshot(Failed_Upstream);
   s.Set_Text(Role::DAT_LST, 11, "2");
-  const Station_Run run = Run_Two_Stage(s, gas, dialogue, factors);
+  const Station_Run run = Run(s, factors);
   ASSERT_TRUE(run.Done()) << run.message;
-  // 0.0011 (f - 1000) / 2 + 0.003 f = 120 at the first stage's inlet.
-  const double f = 120.55 / 0.00355;
-  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / 0.00355 + Tol_Flow);
+  // 0.0011 (f - 1000) / 2 + (2 pk + gk) f = 120 at the first stage's inlet.
+  const double a = (pk + rk) / 2 + 2 * pk + gk, f = (120 + (pk + rk) / 2 * 1000) / a;
+  EXPECT_NEAR(Number(run, 101), f, Tol_Pressure / a + Tol_Flow);
   EXPECT_EQ(Text(run, 304), Text(run, 101));
   EXPECT_EQ(Text(run, 112), "65.000 Psi");  // popped
   // The second stage at the demand from the first stage's tee: 65 - 1 in, held at 10, 9, 8.
@@ -423,9 +489,9 @@ TEST_F(Two_Stage_Test, FailedDownstreamBalancesTheSecondStageOnTheFirstRegulator
   s.Set_Text(Role::DAT_LST, 20, "2");
   const Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
-  // Regulator 1 holds 40; back from stack 2: 0.0011 (Q - 1000) / 2 + 0.004 Q = 40.
-  const double q = 40.55 / 0.00455;
-  EXPECT_NEAR(Number(run, 101), q, Tol_Pressure / 0.00455 + Tol_Flow);
+  // Regulator 1 holds 40; back from stack 2: 0.0011 (Q - 1000) / 2 + (3 pk + gk) Q = 40.
+  const double a = (pk + rk) / 2 + 3 * pk + gk, q = (40 + (pk + rk) / 2 * 1000) / a;
+  EXPECT_NEAR(Number(run, 101), q, Tol_Pressure / a + Tol_Flow);
   EXPECT_EQ(Text(run, 105), "40.000 Psi");
   EXPECT_NEAR(Number(run, 214), (Number(run, 101) - 1000) / 2, 0.001);
   EXPECT_EQ(Text(run, 115), Closed_Relief_Text);
@@ -474,13 +540,13 @@ TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
     const char* reg1_out;
   };
   const Case cases[] = {
-      // 44 - 2 - 2 = 40: exactly the set pressure counts as short.
-      {"44", "10", "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
+      // 50 - 2 - 8 = 40: exactly the set pressure counts as short.
+      {"50", "10", "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
        "40.000 Psi"},
-      {"43", "10", "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
+      {"49", "10", "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
        "39.000 Psi"},
       // Both short: the downstream sentence only.
-      {"43", "33", "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure",
+      {"49", "33", "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure",
        "39.000 Psi"},
   };
   for (const Case& c : cases) {
@@ -521,6 +587,7 @@ TEST_F(Two_Stage_Test, NormalBothWithoutPipingOrFlow) {
   EXPECT_EQ(Text(run, 302), "10.000 Psi");
 
   Calc_Snapshot idle = Two_Stage_Snapshot(Normal_Both);
+  idle.Set_Text(Role::DAT, 23, "0");
   idle.Set_Text(Role::DAT, 24, "0");
   run = Run(idle);
   ASSERT_TRUE(run.Done()) << run.message;
@@ -571,10 +638,10 @@ TEST_F(Two_Stage_Test, AtmosphereFromTheElevationOrAsTyped) {
 // ---- the normal station's capacity -------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, NormalMaxLandsOnTheCapacity) {
-  // Regulator 2's own outlet 40 - 0.003 Q falls to its set pressure of 10 first, at 10000 Cfh.
+  // Regulator 2's own outlet 40 - (2 pk + gk) Q falls to its set pressure of 10 first, at 5000 Cfh.
   const Station_Run run = Run(Two_Stage_Snapshot(Normal_Max));
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_NEAR(Number(run, 101), 10000, Tol_Flow);
+  EXPECT_NEAR(Number(run, 101), 30 / (2 * pk + gk), Tol_Flow);
   EXPECT_EQ(Text(run, 105), "40.000 Psi");
   EXPECT_EQ(Text(run, 205), "10.000 Psi");
   EXPECT_EQ(Text(run, 305), "2000.000 Cfh");
@@ -614,7 +681,7 @@ TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
   for (int style : {Failed_Single, Failed_Double, Failed_Upstream, Failed_Downstream, Normal_Both, Normal_Max}) {
     SCOPED_TRACE(style);
     Calc_Snapshot s = Two_Stage_Snapshot(style);
-    const Station_Run run = Run_Two_Stage(s, gas, dialogue, real);
+    const Station_Run run = Run(s, real);
     ASSERT_TRUE(run.Done()) << run.message;
     for (const Result_Text& r : run.results) EXPECT_FALSE(Unusable_Result_Text(r.text)) << r.text;
   }
