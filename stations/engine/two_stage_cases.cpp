@@ -1096,6 +1096,13 @@ int Runner::Upstream() {
   double relief_cap = 0;
   Max_RV(st_.maop_inter1, rv, s1.stack, s1.stack_out, relief_cap);
   relief_cap *= n;
+  const Reach_Texts texts = Failed_Texts(Demand_Over_First_Stage, 0, status.popping);
+  {
+    // A first stage that cannot feed the demand leaves the second nothing to work on.
+    Station_Reach first;
+    Failed_Stage(first.stage[0], pmax, reg_in, pt, s1.stack_out, qmin, n, 0, 0, 0);
+    if (!Possible(first, texts)) return Judge(first, texts);
+  }
 
   // The second stage and the outlet at the demand.
   float reg2_in = 0, reg2_out = 0, inter2_out = 0, delivery = 0;
@@ -1130,7 +1137,7 @@ int Runner::Upstream() {
   Failed_Stage(reach.stage[0], pmax, reg_in, pt, s1.stack_out, qmin, n, v_s1, v_i1, v_stack);
   Controlled_Stage(reach.stage[1], pt.tee, reg2_in, reg2_out, inter2_out, qmin, v_s2, v_i2);
   reach.outlet = {true, inter2_out, inter2_out, delivery, qmin, v_o};
-  if (int rc = Judge(reach, Failed_Texts(Demand_Over_First_Stage, 0, status.popping))) return rc;
+  if (int rc = Judge(reach, texts)) return rc;
 
   P(119, pmax, 2);
   P(100, reg_in, 2);

@@ -674,6 +674,153 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
   EXPECT_FALSE(Red(run, 304));  // equal is not over
 }
 
+// ---- states no gas can be in ----------------------------------------------------------------------
+
+TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
+  struct Case {
+    const char* what;
+    int style;
+    std::vector<std::pair<int, const char*>> set;  // DAT inputs
+    double reg_capacity;                           // what the stub regulators pass
+    const char* message;
+    int outer, inner;
+    Control_Ref focus;
+    bool first_stage_kept;  // a stage-2 refusal leaves the first stage's own case shown
+  };
+  const Control_Ref demand{Role::DAT, 23};
+  const char* const over_first = "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...";
+  const Case cases[] = {
+      // The failed first stage passes 120 / (2 pk + gk) = 20000 at most; the second 5000.
+      {"second stage short", Failed_Single, {{23, "10000"}, {24, "10000"}}, 1e12,
+       "Unacceptable Minimum Downstream Flow Value...", 3, -1, demand, true},
+      {"both failed", Failed_Double, {{23, "100000"}, {24, "100000"}}, 1e12, over_first, 3, -1, demand, false},
+      {"upstream failed", Failed_Upstream, {{23, "100000"}, {24, "100000"}}, 1e12, over_first, 3, -1, demand, false},
+      {"downstream failed", Failed_Downstream, {{23, "100000"}, {24, "100000"}}, 1e12, over_first, 3, -1, demand,
+       false},
+      // A regulator asked for more than it passes holds no pressure at all.
+      {"regulator past its capacity", Normal_Both, {}, 1500,
+       "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure", 1, 1,
+       {Role::DAT_LST, 5}, false},
+      // Regulator 2 set to 4.7 psia: 2000 Cfh leaves the outlet piping at 0.7 psia, 2400 at nothing.
+      {"outlet below zero absolute", Normal_Both, {{15, "-10"}, {24, "2400"}}, 1e12,
+       "Error Calculating Outlet Piping Values...", 3, -1, {Role::COMP, 6}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    solvers.reg_capacity = c.reg_capacity;
+    Calc_Snapshot s = Two_Stage_Snapshot(c.style);
+    for (const auto& [dat, v] : c.set) s.Set_Text(Role::DAT, dat, v);
+    const Station_Run run = Run(s);
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
+    EXPECT_EQ(run.message, c.message);
+    EXPECT_EQ(run.focus_tab, c.outer);
+    EXPECT_EQ(run.stage_tab, c.inner);
+    EXPECT_EQ(run.focus, c.focus);
+    // A state judged last was the one refused (a regulator that passes nothing reaches none).
+    EXPECT_TRUE(watched.seen.empty() || !watched.seen.back().possible);
+    // Nothing of the refused state is shown.
+    for (int dat : {201, 205, 208, 300, 302, 303}) EXPECT_EQ(Text(run, dat), "(none)") << dat;
+    EXPECT_EQ(Text(run, 101) != "(none)", c.first_stage_kept);
+  }
+}
+
+TEST_F(Two_Stage_Test, NormalMaxHoldsTheOutletPipingToo) {
+  // With regulator 2 set at -10 psig its own outlet holds to 8333 Cfh, but the outlet piping
+  // reaches zero absolute at (14.7 - 10) / (2 pk).
+  Calc_Snapshot s = Two_Stage_Snapshot(Normal_Max);
+  s.Set_Text(Role::DAT, 15, "-10");
+  const Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_NEAR(Number(run, 101), 4.7 / (2 * pk), 2 * Tol_Flow);
+  EXPECT_GE(Number(run, 302), -14.7);
+}
+
+// The capacity a style reports, fed back as the flow asked for, holds; 1 % more does not. For the
+// normal station the capacity is the Normal Maximum's; for a failure style it is the largest
+// demand the failed stage feeds (its flow where a greater demand is refused).
+struct Round_Trip {
+  int style;
+  std::vector<std::pair<int, const char*>> set;
+};
+
+void Expect_Capacity_Round_Trip(Two_Stage_Test& t, const Round_Trip& c, Station_Solvers& with) {
+  auto station = [&](int style, double demand) {
+    Calc_Snapshot s = Two_Stage_Snapshot(style);
+    for (const auto& [dat, v] : c.set) s.Set_Text(Role::DAT, dat, v);
+    if (demand >= 0) {
+      const std::string q = Format_Value(demand, 3);
+      s.Set_Text(Role::DAT, 24, q);
+      if (style != Normal_Both) s.Set_Text(Role::DAT, 23, q);
+    }
+    return s;
+  };
+  if (c.style == Normal_Both) {
+    const Station_Run max = t.Run(station(Normal_Max, -1), with);
+    ASSERT_TRUE(max.Done()) << max.message;
+    const double capacity = Number(max, 101);
+    const Station_Run at = t.Run(station(Normal_Both, capacity), with);
+    ASSERT_TRUE(at.Done()) << at.message;
+    EXPECT_EQ(at.Result(Role::LBL, 304)->color, Result_Color::Normal) << at.Result(Role::LBL, 304)->text;
+    const Station_Run over = t.Run(station(Normal_Both, capacity * 1.01), with);
+    EXPECT_TRUE(!over.Done() || over.Result(Role::LBL, 304)->color == Result_Color::Red) << capacity;
+    return;
+  }
+  // A refused demand whose failed stage reached a flow is that flow; a regulator that cannot
+  // pass the demand at all reaches none, and the demand is halved towards the last that held.
+  double capacity = 1e6, held = -1, refused = 1e6;
+  for (int tries = 0; tries < 40; ++tries) {
+    const Station_Run at = t.Run(station(c.style, capacity), with);
+    if (at.Done()) {
+      held = capacity;
+      if (refused - held <= 1e-4 * held) break;
+    } else {
+      refused = capacity;
+      const bool judged = !t.watched.seen.empty() && !t.watched.seen.back().possible;
+      const double reached = judged ? t.watched.Failed_Flow() : -1;
+      if (held < 0 && reached >= 0 && reached < capacity) {
+        capacity = reached;
+        continue;
+      }
+    }
+    capacity = held < 0 ? capacity / 2 : (held + refused) / 2;
+  }
+  ASSERT_GT(held, 0);
+  const Station_Run at = t.Run(station(c.style, held), with);
+  EXPECT_TRUE(at.Done()) << at.message;
+  const Station_Run over = t.Run(station(c.style, held * 1.01), with);
+  EXPECT_FALSE(over.Done()) << held;
+  const std::string failures[] = {"Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...",
+                                  "Unacceptable Minimum Downstream Flow Value...",
+                                  "Error Calculating Second Stage Regulator Values...",
+                                  "Error Calculating Outlet Piping Values..."};
+  EXPECT_NE(std::find(std::begin(failures), std::end(failures), over.message), std::end(failures)) << over.message;
+}
+
+TEST_F(Two_Stage_Test, CapacityFedBackHoldsAndOnePercentMoreDoesNot) {
+  const Round_Trip cases[] = {{Normal_Both, {}},        {Normal_Both, {{15, "-10"}}}, {Failed_Single, {}},
+                              {Failed_Double, {}},      {Failed_Upstream, {}},        {Failed_Downstream, {}},
+                              {Failed_Single, {{23, "0"}}}};
+  for (const Round_Trip& c : cases) {
+    SCOPED_TRACE(c.style);
+    Expect_Capacity_Round_Trip(*this, c, solvers);
+  }
+}
+
+TEST_F(Two_Stage_Test, FailedSingleJudgesSupply2OnThePressureItSees) {
+  // With the first regulator failed, supply 2 stands on the first relief tee (65 psig, popped);
+  // the second stage's own failure feeds it at about 40. Its row shows the higher, red above
+  // the 50 psi MAOP's overpressure limit.
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
+  s.Set_Text(Role::DAT, 27, "50");
+  const Station_Run run = Run(s);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_EQ(Text(run, 108), "65.000 Psi");
+  EXPECT_LT(Number(run, 219), 41);
+  EXPECT_EQ(Text(run, 313), "65.000");
+  EXPECT_TRUE(Red(run, 313));
+  EXPECT_NE(std::find(run.error_tabs.begin(), run.error_tabs.end(), 4), run.error_tabs.end());
+}
+
 // ---- the real solvers ---------------------------------------------------------------------------
 
 TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
@@ -684,7 +831,47 @@ TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
     const Station_Run run = Run(s, real);
     ASSERT_TRUE(run.Done()) << run.message;
     for (const Result_Text& r : run.results) EXPECT_FALSE(Unusable_Result_Text(r.text)) << r.text;
+    Expect_Capacity_Round_Trip(*this, {style == Normal_Max ? Normal_Both : style, {}}, real);
   }
+}
+
+TEST_F(Two_Stage_Test, RealRegulatorsPastTheirCapacityAreRefused) {
+  // The station's regulators pass 8670 Cfh failed wide open from 120 psig and about 3520 in the
+  // second stage: a demand beyond is no state to show.
+  Station_Solvers real;
+  struct Case {
+    int style;
+    const char* demand;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Failed_Single, "10000", "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity..."},
+      {Failed_Downstream, "6000", "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity..."},
+      {Failed_Upstream, "6000", "Error Calculating Second Stage Regulator Values..."},
+      {Failed_Single, "9999999999", "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.style) + " at " + c.demand);
+    Calc_Snapshot s = Two_Stage_Snapshot(c.style);
+    s.Set_Text(Role::DAT, 23, c.demand);
+    s.Set_Text(Role::DAT, 24, c.demand);
+    const Station_Run run = Run(s, real);
+    EXPECT_EQ(run.message, c.message);
+    for (int dat : {100, 105, 112, 200, 205, 302, 303}) EXPECT_EQ(Text(run, dat), "(none)") << dat;
+  }
+  // A supply that cannot carry the demand even into a tee at the stack's pressure.
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Single);
+  Set_List(s, 0, {test::Pipe_Line("2 STD", 10000000)});
+  const Station_Run run = Run(s, real);
+  EXPECT_EQ(run.message, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...");
+  // 0.5 % over the normal capacity.
+  const Station_Run max = Run(Two_Stage_Snapshot(Normal_Max), real);
+  ASSERT_TRUE(max.Done()) << max.message;
+  Calc_Snapshot over = Two_Stage_Snapshot(Normal_Both);
+  over.Set_Text(Role::DAT, 24, Format_Value(Number(max, 101) * 1.005, 3));
+  const Station_Run normal = Run(over, real);
+  EXPECT_TRUE(!normal.Done() || normal.Result(Role::LBL, 304)->color == Result_Color::Red);
+  for (const Result_Text& r : normal.results) EXPECT_FALSE(Unusable_Result_Text(r.text)) << r.text;
 }
 
 }  // namespace

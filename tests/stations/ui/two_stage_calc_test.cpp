@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -24,6 +25,7 @@
 #include "report/qt/set_output.h"
 #include "report/ui/report_ui_support.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "stations/engine/two_stage_station.h"
 #include "stations/screens/calc_regrlf_2cut.h"
@@ -32,7 +34,9 @@
 #include "support/scripted_dialogue.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
+#include "tables/engine/table_csv.h"
 #include "../two_stage_fixture.h"
 #include "two_stage_support.h"
 
@@ -283,6 +287,106 @@ TEST_F(Two_Stage_End_To_End, EachStyleOpensFromItsFileAndCalculates) {
                                                      : "Normal Maximum - Maximum";
         EXPECT_NE(text.find(names), std::string::npos) << text;
       }
+    }
+  }
+}
+
+// The shipped sample on a new install's tables, every style of its list calculated as a user
+// picks it: each success is a state the station check passed, each refusal one of the station's
+// failure texts; the normal capacity fed back as the flow holds, 1 % more does not.
+class Two_Stage_Sample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = Pref_Options()[4] = 0;
+    const fs::path shipped = fs::path(KX_TEST_DATA) / ".." / ".." / "data";
+    for (const auto& f : fs::directory_iterator(shipped / "defaults"))
+      fs::copy_file(f.path(),
+                    (f.path().extension() == ".prp" ? Folders().Files_Dir : Folders().Ini_Dir) +
+                        f.path().filename().string(),
+                    fs::copy_options::overwrite_existing);
+    saved_tables = Prop_Tables();
+    saved_folder = Folders().Properties_Dir;
+    Folders().Properties_Dir = dir.File("app/");
+    std::string error;
+    ASSERT_TRUE(Write_Tables_From_Csv((shipped / "tables").string(), Folders().Properties_Dir, error)) << error;
+    Show_Notices(Load_Prop_Tables());
+    Install_Equip_Source();
+    Build_Device_Lists(0);
+    two_stage::Two_Stage_State_Watch() = [this](const Station_State_Check& c, const two_stage::Station_Reach&) {
+      judged.push_back(c.Possible() ? "" : c.Fault());
+    };
+  }
+  void TearDown() override {
+    two_stage::Two_Stage_State_Watch() = {};
+    test::Cancel_Screens(open_);
+    Prop_Tables() = saved_tables;
+    Folders().Properties_Dir = saved_folder;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  Scripted_Dialogue dialogue;
+  std::vector<QPointer<CalcRegRlf2Cut>> open_;
+  Prop_Table_State saved_tables;
+  std::string saved_folder;
+  std::vector<std::string> judged;  // "" for a possible state, else its fault
+};
+
+TEST_F(Two_Stage_Sample, EveryStyleIsAPossibleStateOrAFailureText) {
+  const std::vector<std::string> failures = {
+      "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...",
+      "Unacceptable Minimum Downstream Flow Value...",
+      "Error Calculating Regulator And Relief Valve Flow Values...",
+      "Error Calculating First Stage Regulator Values...",
+      "Error Calculating Second Stage Regulator Values..."};
+  auto* s = test::Open_Menu_Screen<CalcRegRlf2Cut>(open_, "mnuV", 8);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->Fill_Sample());
+  auto* styles = qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, 30));
+  ASSERT_TRUE(styles);
+  for (int i = 0; i < styles->count(); ++i) {
+    SCOPED_TRACE(styles->itemText(i).toStdString());
+    styles->setCurrentIndex(i);
+    judged.clear();
+    messenger.Clear();
+    s->Run_Command(Command::Calculate);
+    if (s->Results_Shown) {
+      EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+      ASSERT_FALSE(judged.empty());
+      for (const std::string& fault : judged) EXPECT_EQ(fault, "");
+      // No pressure shown at or below zero absolute.
+      for (int dat : {100, 105, 108, 112, 200, 205, 208, 212, 300, 302})
+        EXPECT_GT(Text_To_Value(s->DAT(dat)->text().toStdString()), -14.7) << dat;
+    } else {
+      ASSERT_FALSE(messenger.Shown().empty());
+      EXPECT_NE(std::find(failures.begin(), failures.end(), messenger.Last().text), failures.end())
+          << messenger.Last().text;
+    }
+  }
+
+  // The normal capacity of the sample, fed back as its maximum flow.
+  styles->setCurrentIndex(styles->findData(two_stage::Normal_Max));
+  s->Run_Command(Command::Calculate);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const double capacity = Text_To_Value(s->DAT(101)->text().toStdString());
+  Station_Solvers real;
+  for (const double share : {1.0, 1.01}) {
+    Calc_Snapshot station = s->Snapshot(true);
+    Control_State normal;
+    normal.code = two_stage::Normal_Both;
+    station.Set(Role::DAT_LST, 30, normal);
+    station.Set_Text(Role::DAT, 24, Format_Value(capacity * share, 3));
+    judged.clear();
+    const Station_Run run = Run_Two_Stage(station, s->Screen_Gas_Record, dialogue, real);
+    const Result_Text* sentence = run.Result(Role::LBL, 304);
+    const bool sufficient = run.Done() && sentence && sentence->color == Result_Color::Normal;
+    EXPECT_EQ(sufficient, share == 1.0) << share << " of " << capacity << ": " << run.message;
+    if (run.Done()) {
+      for (const std::string& fault : judged) EXPECT_EQ(fault, "");
     }
   }
 }
