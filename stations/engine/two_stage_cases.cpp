@@ -109,8 +109,10 @@ struct Reach_Judge {
 };
 
 // Judges the state a case reached: flows first (a demand the station cannot feed is the
-// clearest answer), then every pressure along the paths, then the velocities shown.
-Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa) {
+// clearest answer), then every pressure along the paths, then the velocities shown: no gas
+// flows faster than sound along a pipe (a pipe past that is choked and carries no more), so a
+// section whose velocity at its outlet exceeds it cannot carry the flow.
+Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa, float sonic) {
   static const char* const supply_words[2] = {"First Stage Supply", "Second Stage Supply"};
   static const char* const inter_words[2] = {"First Stage Intermediate", "Second Stage Intermediate"};
   static const char* const stack_words[2] = {"First Stage Stack", "Second Stage Stack"};
@@ -168,10 +170,15 @@ Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa) 
       c.Drop("outlet", o.in, o.mid, pa);
       c.Drop("outlet", o.mid, o.out, pa);
       c.Flow("outlet", o.q);
+      // The station delivers into a distribution system, never below the atmosphere.
+      c.Require("delivery below the atmosphere", !(o.out < 0));
     });
   }
   auto velocity = [&](const Refusal_Page& page, const char* where, float v) {
-    j.At(page, [&](Station_State_Check& c) { c.Velocity(where, v); });
+    j.At(page, [&](Station_State_Check& c) {
+      c.Velocity(where, v);
+      c.Require(where, !(v > sonic * 1.000001f));
+    });
   };
   for (int k = 0; k < 2; ++k) {
     const Stage_Reach& s = r.stage[k];
@@ -267,14 +274,14 @@ class Runner : public Station_Case {
   // refused with the nearest failure code of the part where it first goes wrong, its page and
   // field; nothing of it is shown.
   int Judge(const Station_Reach& r, const Reach_Texts& t) {
-    const Reach_Judge j = Judge_Reach(r, t, patm_);
+    const Reach_Judge j = Judge_Reach(r, t, patm_, Sonic(t_));
     if (const State_Watch& watch = Two_Stage_State_Watch()) watch(j.check, r);
     if (j.check.Possible()) return 0;
     const Refusal_Page& page = *j.first;
     env_.message.clear();
     return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
   }
-  bool Possible(const Station_Reach& r, const Reach_Texts& t) const { return Judge_Reach(r, t, patm_).check.Possible(); }
+  bool Possible(const Station_Reach& r, const Reach_Texts& t) const { return Judge_Reach(r, t, patm_, Sonic(t_)).check.Possible(); }
   // A stage with its regulator failed wide open and its relief valves carrying the rest.
   static void Failed_Stage(Stage_Reach& r, float supply_in, float reg_in, const Relief_Point& pt, float stack_out,
                            double onward, int n, float v_supply, float v_inter, float v_stack) {

@@ -159,7 +159,8 @@ struct Stage_Reach {
 };
 
 // The outlet piping as a case left it: from the second stage's tee (in), through a pipe of the
-// second intermediate's size in the failure styles (mid), to the delivery point (out).
+// second intermediate's size in the failure styles (mid), to the delivery point (out), which
+// lies at or above the atmosphere.
 struct Outlet_Reach {
   bool walked = false;
   float in = 0, mid = 0, out = 0;

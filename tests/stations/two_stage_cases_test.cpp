@@ -11,6 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "gas/engine/calc_zf.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "support/scripted_dialogue.h"
@@ -663,15 +664,19 @@ TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
   EXPECT_EQ(Text(run, 108), "40.000 Psi");
   EXPECT_TRUE(Red(run, 304));
 
-  // Without drops every sample holds: the top of the bracket, in the flow unit shown.
+  // Without drops or piping every sample holds: the top of the bracket, in the flow unit shown.
+  // (With piping, no pipe carries gas faster than sound.)
   solvers.pipe_k = solvers.reg_k = 0;
+  Pref_Options()[12] = 1;
   Calc_Snapshot all = Two_Stage_Snapshot(Normal_Max);
+  for (int comp = 0; comp <= 6; ++comp) Set_List(all, comp, {});
   all.Set_Text(Role::UNIT_LST, 23, "Mcfh");
   all.Set_Text(Role::DAT, 24, "9999999.999");
   run = Run(all);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Text(run, 101), "9999999.999 Mcfh");
   EXPECT_FALSE(Red(run, 304));  // equal is not over
+  Pref_Options()[12] = 0;
 }
 
 // ---- states no gas can be in ----------------------------------------------------------------------
@@ -701,7 +706,7 @@ TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
       {"regulator past its capacity", Normal_Both, {}, 1500,
        "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure", 1, 1,
        {Role::DAT_LST, 5}, false},
-      // Regulator 2 set to 4.7 psia: 2000 Cfh leaves the outlet piping at 0.7 psia, 2400 at nothing.
+      // Regulator 2 set below the atmosphere: the outlet piping would deliver under a vacuum.
       {"outlet below zero absolute", Normal_Both, {{15, "-10"}, {24, "2400"}}, 1e12,
        "Error Calculating Outlet Piping Values...", 3, -1, {Role::COMP, 6}, false},
   };
@@ -725,14 +730,22 @@ TEST_F(Two_Stage_Test, AStateNoGasCanBeInIsRefusedOnItsPage) {
 }
 
 TEST_F(Two_Stage_Test, NormalMaxHoldsTheOutletPipingToo) {
-  // With regulator 2 set at -10 psig its own outlet holds to 8333 Cfh, but the outlet piping
-  // reaches zero absolute at (14.7 - 10) / (2 pk).
+  // With regulator 2 set at 1 psig its own outlet holds to 6500 Cfh, but the outlet piping
+  // delivers at the atmosphere at 1 / (2 pk) = 500 Cfh.
   Calc_Snapshot s = Two_Stage_Snapshot(Normal_Max);
-  s.Set_Text(Role::DAT, 15, "-10");
-  const Station_Run run = Run(s);
+  s.Set_Text(Role::DAT, 15, "1");
+  Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_NEAR(Number(run, 101), 4.7 / (2 * pk), 2 * Tol_Flow);
-  EXPECT_GE(Number(run, 302), -14.7);
+  EXPECT_NEAR(Number(run, 101), 1 / (2 * pk), 2 * Tol_Flow);
+  EXPECT_GE(Number(run, 302), 0);
+  // Nearly without drops the outlet piping chokes: no gas leaves it faster than sound.
+  solvers.pipe_k = solvers.reg_k = 1e-5;
+  run = Run(Two_Stage_Snapshot(Normal_Max));
+  ASSERT_TRUE(run.Done()) << run.message;
+  const float sonic = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, 519.67f, gas.Specific_Gravity);
+  EXPECT_LE(Number(run, 303), sonic * 1.00001);
+  EXPECT_GT(Number(run, 303), 0.99 * sonic);
+  EXPECT_GT(Number(run, 302), 0);
 }
 
 // The capacity a style reports, fed back as the flow asked for, holds; 1 % more does not. For the
@@ -797,7 +810,7 @@ void Expect_Capacity_Round_Trip(Two_Stage_Test& t, const Round_Trip& c, Station_
 }
 
 TEST_F(Two_Stage_Test, CapacityFedBackHoldsAndOnePercentMoreDoesNot) {
-  const Round_Trip cases[] = {{Normal_Both, {}},        {Normal_Both, {{15, "-10"}}}, {Failed_Single, {}},
+  const Round_Trip cases[] = {{Normal_Both, {}},        {Normal_Both, {{15, "1"}, {23, "0"}}}, {Failed_Single, {}},
                               {Failed_Double, {}},      {Failed_Upstream, {}},        {Failed_Downstream, {}},
                               {Failed_Single, {{23, "0"}}}};
   for (const Round_Trip& c : cases) {
