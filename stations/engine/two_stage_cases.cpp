@@ -281,7 +281,9 @@ class Runner : public Station_Case {
     env_.message.clear();
     return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
   }
-  bool Possible(const Station_Reach& r, const Reach_Texts& t) const { return Judge_Reach(r, t, patm_, Sonic(t_)).check.Possible(); }
+  bool Possible(const Station_Reach& r, const Reach_Texts& t) const {
+    return Judge_Reach(r, t, patm_, Sonic(t_)).check.Possible();
+  }
   // A stage with its regulator failed wide open and its relief valves carrying the rest.
   static void Failed_Stage(Stage_Reach& r, float supply_in, float reg_in, const Relief_Point& pt, float stack_out,
                            double onward, int n, float v_supply, float v_inter, float v_stack) {
@@ -530,13 +532,14 @@ int Runner::Stage_1(Fail_Chain& c) {
        [&] { return s.stack_out < -pa; }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
        [&] { return rv.count < 1; }},
-      {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(0), [&] { return Bad_Efficiency(s.supply.e); },
-       &s.supply, 0, "First Stage Supply"},
+      {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(0),
+       [&] { return Bad_Efficiency(s.supply.e); }, &s.supply, 0, "First Stage Supply"},
       {Check_Kind::Section, "", 1, 2, Comp(1), nullptr, &s.inter, 1, "First Stage Intermediate"},
       {Check_Kind::Section, "", 1, 4, Comp(2), nullptr, &s.stack, 2, "First Stage Stack"},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
        [&] { return Bad_Efficiency(s.inter.e); }},
-      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return Bad_Efficiency(s.stack.e); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
+       [&] { return Bad_Efficiency(s.stack.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
       {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s.reg_wide_open > 0); }},
       {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
@@ -858,12 +861,16 @@ Chain_End Runner::Forward_Chain(double q, bool station_test, bool through_outlet
   };
   if (!Main_Down(s1.supply, q, st_.p_min, w.s1_out)) return pipe_failed("First Stage Supply");
   if (station_test && w.s1_out < s1.set_pressure) return Chain_End::Fails;
-  if (Chain_End e = regulator(s1, w.s1_out, w.reg1_out, 1, Chain_End::Reg1, Chain_End::Reg1_Short); e != Chain_End::Ok) return e;
+  if (Chain_End e = regulator(s1, w.s1_out, w.reg1_out, 1, Chain_End::Reg1, Chain_End::Reg1_Short);
+      e != Chain_End::Ok)
+    return e;
   if (!Main_Down(s1.inter, q, w.reg1_out, w.i1_out)) return pipe_failed("First Stage Intermediate");
   if (station_test && w.i1_out < s2.set_pressure) return Chain_End::Fails;
   if (!Main_Down(s2.supply, q, w.i1_out, w.s2_out)) return pipe_failed("Second Stage Supply");
   if (station_test && w.s2_out < s2.set_pressure) return Chain_End::Fails;
-  if (Chain_End e = regulator(s2, w.s2_out, w.reg2_out, 2, Chain_End::Reg2, Chain_End::Reg2_Short); e != Chain_End::Ok) return e;
+  if (Chain_End e = regulator(s2, w.s2_out, w.reg2_out, 2, Chain_End::Reg2, Chain_End::Reg2_Short);
+      e != Chain_End::Ok)
+    return e;
   if (!through_outlet) return Chain_End::Ok;
   if (!Main_Down(s2.inter, q, w.reg2_out, w.i2_out)) return pipe_failed("Second Stage Intermediate");
   if (!Main_Down(st_.outlet.pipe, q, w.i2_out, w.out)) return pipe_failed("Outlet");
@@ -1034,7 +1041,8 @@ int Runner::Upstream() {
       {Check_Kind::List, "Unacceptable First Stage Stack Component List...", 1, 4, Comp(2), nullptr, &s1.stack, 2},
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
        [&] { return Bad_Efficiency(s1.inter.e); }},
-      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40), [&] { return Bad_Efficiency(s1.stack.e); }},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
+       [&] { return Bad_Efficiency(s1.stack.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
       {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_wide_open > 0); }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...",
@@ -1061,7 +1069,8 @@ int Runner::Upstream() {
        [&] { return s2.set_pressure < -pa; }},
       {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
        [&] { return s2.set_pressure > pmax; }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return Bad_Min_Flow(); }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
+       [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
 
@@ -1258,7 +1267,8 @@ int Runner::Downstream() {
        [&] { return rv.full_open < -pa; }},
       {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
        [&] { return s2.set_pressure > s1.set_pressure; }},
-      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23), [&] { return Bad_Min_Flow(); }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
+       [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
 

@@ -311,7 +311,8 @@ class Two_Stage_Sample : public ::testing::Test {
     saved_folder = Folders().Properties_Dir;
     Folders().Properties_Dir = dir.File("app/");
     std::string error;
-    ASSERT_TRUE(Write_Tables_From_Csv((shipped / "tables").string(), Folders().Properties_Dir, error)) << error;
+    ASSERT_TRUE(Write_Tables_From_Csv((shipped / "tables").string(), Folders().Properties_Dir, error))
+        << error;
     Show_Notices(Load_Prop_Tables());
     Install_Equip_Source();
     Build_Device_Lists(0);
