@@ -48,12 +48,11 @@ class Shipped_Tables {
   Notices notices_;
 };
 
-// The base conditions of a new install (the shipped SetBaseCond.ini): 14.73 psia and 60 F,
-// gravity 0.58, the atmosphere from the elevation.
-inline Gas_Record New_Install_Gas() {
+// The base conditions the shipped sample carries: 14.73 psia and 60 F, gravity 0.6, the
+// atmosphere from the elevation (the AGA method).
+inline Gas_Record Sample_Gas() {
   Gas_Record g = Station_Gas();
-  g.Specific_Gravity = 0.58f;
-  g.Heating_Value = 1036.1f;
+  g.Gas_Prop_File_Name = "Gulf Coast Gas.prp";
   g.Patm_Method = 3;
   return g;
 }

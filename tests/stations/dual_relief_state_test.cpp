@@ -30,7 +30,7 @@ Case_Run Calculate(const Calc_Snapshot& s) {
   Case_Run run;
   Scripted_Dialogue dialogue;
   Station_Solvers solvers;
-  const Gas_Record gas = test::New_Install_Gas();
+  const Gas_Record gas = test::Sample_Gas();
   dual::Dual_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
   const int style = s.Code(Role::LST, 0);
   run.result = dual::Run_Case(style, env, run.v);
@@ -78,12 +78,14 @@ TEST_F(Dual_Relief_State, FailedStationsWithOneInputChanged) {
     std::function<void(const Dual_Vars&)> holds;
   };
   auto none = [](const Dual_Vars&) {};
+  const Case_Run sample = Calculate(Sample_Snapshot(1));
+  ASSERT_EQ(sample.result, 1);
   // An intermediate piping too small for the failed flow: the station passes less, with the
   // pressure falling along intermediate 1 instead of rising above the regulator's inlet.
-  auto small_inter = [](const Dual_Vars& v) {
+  auto small_inter = [&](const Dual_Vars& v) {
     EXPECT_LT(v.P_Tee_1, v.P_Reg_Out - 1);
     EXPECT_LE(v.Count_1 * v.Q_Valve_1, v.Q_Station);
-    EXPECT_LT(v.Q_Station, 39913.4 - 1000) << "less than the sample passes";
+    EXPECT_LT(v.Q_Station, sample.v.Q_Station - 1000) << "less than the sample passes";
   };
   const Row rows[] = {
       {"intermediate 1 of 1 in x 200 ft", [](auto& s) { Pipe(s, 1, "1 STL STD", 200); }, "", 0, small_inter},
@@ -157,7 +159,7 @@ TEST_F(Dual_Relief_State, NormalStationsBeyondTheirPipingAreRefused) {
     EXPECT_EQ(run.refusal.tab, r.tab);
     // The screen is given nothing to show.
     Scripted_Dialogue dialogue;
-    const Station_Run shown = Run_Dual_Relief(s, test::New_Install_Gas(), dialogue);
+    const Station_Run shown = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
     EXPECT_EQ(shown.status, Calc_Outcome::Status::Refused);
     EXPECT_EQ(shown.focus_tab, r.tab);
     EXPECT_TRUE(shown.results.empty());
