@@ -41,7 +41,7 @@ const char* const Downstream_Exceeds =
 // A stack whose gas would cool below absolute zero is taken at 460 R.
 constexpr float Stack_Temperature_Floor = 460.0f;
 
-// The highest inputs a station can mean: a pipe efficiency of 1 (100 %), a flowing
+// The highest inputs the station takes: a pipe efficiency of 1 (100 %), a flowing
 // temperature of 1000 F, and no flow beyond what the searches try.
 constexpr float Highest_Efficiency = 1.0f;
 constexpr float Highest_Temperature = 1459.67f;  // R
@@ -556,11 +556,12 @@ class Fail_Case : Dual_Case {
     v_.P_Tee_1 = p;
     if (Runs(f_.inter_1)) Solve(-2, "P2", f_.inter_1, q, p, v_.P_Tee_1, v_.T_Reg_Out);
     // Intermediate 1 cannot bring the station flow to a tee pressure either valve could relieve
-    // from: this outlet pressure is too low for q, and the search goes on above it (stopping
-    // here took the lowest pressure tried for the answer, whatever piping followed).
+    // from: neither relieves, and the trial holds as any other while the demand takes no more
+    // than q, so the search goes on above this pressure (stopping here took the lowest pressure
+    // tried for the answer, whatever piping followed).
     if (!(v_.P_Tee_1 > f_.rv1.stack_out) || No_Pressure(v_.P_Tee_1)) {
       r1_.q = r1_.q_valve = r2_.q = r2_.q_valve = 0;
-      return Sample::Holds;
+      return v_.Q_Outlet > q ? Sample::Fails : Sample::Holds;
     }
     Relieve(b1_, Largest_Flow, v_.P_Tee_1, v_.T_Reg_Out, r1_);
     Take(r1_, 1);

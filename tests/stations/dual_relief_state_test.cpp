@@ -4,6 +4,7 @@
 // normal station's capacity fed back as its flow holds at 1.00 and fails at 1.01.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "common/globals.h"
 #include "dual_relief_sample.h"
 #include "support/scripted_dialogue.h"
+#include "tables/engine/prop_tables.h"
 
 namespace kx {
 namespace {
@@ -197,6 +199,53 @@ TEST_F(Dual_Relief_State, CapacityFedBackHoldsAt100AndFailsAt101) {
     else
       EXPECT_EQ(fails.refusal.message, "Insufficent Intermediate Piping Capacity...");
   }
+}
+
+// The failed regulator's capacity at the reseat pressure, walked again by hand: the supply
+// piping and the wide-open regulator at that flow leave the regulator's outlet at the lower
+// reseat pressure of the two valves (60 and 65 psig less their 10 psi reset differential) or
+// above it, and 1 % more flow pulls it below.
+TEST_F(Dual_Relief_State, FailedRegulatorCapacityReproducesTheReseatPressure) {
+  const Case_Run run = Calculate(Sample_Snapshot(1));
+  ASSERT_EQ(run.result, 1);
+  const Relief_Record& valve = Relief_Table()[static_cast<size_t>(Find_Device_Index(Table_Kind::Relief, "EXAMPLE RV 1X2 D"))];
+  const float reseat = std::min(60.0f, 65.0f) - valve.reset_differential;
+  ASSERT_FLOAT_EQ(reseat, 50);
+  const Reg_Record& reg = Regulator_Table()[static_cast<size_t>(Find_Device_Index(Table_Kind::Regulator, "EXAMPLE REG 2IN"))];
+  const Gas_Record gas = test::Sample_Gas();
+  auto regulator_outlet = [&](double q) {
+    Station_Solvers solvers;
+    Pipe_Flow_Args a;  // the supply: 2 STL STD x 50 ft, IGT-Improved, from the maximum inlet
+    a.Eq_Code = 1;
+    a.Unknown = "P2";
+    a.D = 2.067;
+    a.L = 50;
+    a.E = 1;
+    a.R = 0.0018;
+    a.Q = q;
+    a.P1 = 120;
+    a.Pb = gas.Base_Pressure;
+    a.Tb = gas.Base_Temperature;
+    a.T = run.v.T_Supply;
+    a.G = gas.Specific_Gravity;
+    a.Visc = gas.Viscosity;
+    a.K = gas.Specific_Heat_Ratio;
+    a.Patm_In = a.Patm_Out = run.patm;
+    a.Z = 1;
+    a.Thermal = 0;
+    EXPECT_EQ(solvers.Pipe_Flow(a), 0);
+    const float p_in = static_cast<float>(a.P2);
+    float factor = reg.wide_open_factor, p1 = p_in + run.patm, p2 = 0;
+    double flow = q;
+    int mode = 0;
+    EXPECT_GE(solvers.Reg_Capacity("P2", Find_Device_Index(Table_Kind::Regulator, "EXAMPLE REG 2IN"), factor, flow, p1,
+                                   p2, run.patm, gas.Base_Pressure, gas.Base_Temperature, gas.Specific_Gravity,
+                                   run.v.T_Supply, gas.Specific_Heat_Ratio, mode),
+              1);
+    return std::min(p2 - run.patm, p_in - reg.min_differential);
+  };
+  EXPECT_GE(regulator_outlet(run.v.Q_Reg_Capacity), reseat - 0.01f);
+  EXPECT_LT(regulator_outlet(run.v.Q_Reg_Capacity * 1.01), reseat);
 }
 
 }  // namespace
