@@ -250,24 +250,32 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
   }
 
   // The intended operational limits: the calculated value of each row, its share of the
-  // maximum, and the units of the pressures.
+  // maximum, and the units of the pressures. The station's capacity is the normal case's
+  // regulator capacity; where none was worked out (the failed mode, or a capacity that could
+  // not be calculated) the row says so rather than show the demand as a capacity. The outlet
+  // pressure is the one the regulator reached, which falls short of its set point when the
+  // regulator cannot hold it and lies above it when the regulator has failed open.
   const Control_State& limits = in.State(Role::GRD, 0);
   const std::string& max_flow = in.Text(Role::DAT, 24);
+  auto first_word = [&](int dat) {
+    const Result_Text* shown = out.Result(Role::DAT, dat);
+    return First_Word(shown ? shown->text : std::string());
+  };
   std::string calculated[4];
-  calculated[1] = max_flow;
-  if (calc_style == 0) {
-    const Result_Text* shown = out.Result(Role::DAT, 117);
-    const std::string word = First_Word(shown ? shown->text : std::string());
-    if (!(Text_To_Value(word) < Text_To_Value(max_flow))) calculated[1] = word;
+  calculated[1] = Not_Calculated;
+  if (calc_style == 0 && v.Q_Reg_Capacity > 0) {
+    const std::string word = first_word(117);
+    calculated[1] = Text_To_Value(word) < Text_To_Value(max_flow) ? max_flow : word;
   }
   calculated[2] = in.Text(Role::DAT, 2);
-  calculated[3] = in.Text(Role::DAT, 6);
+  calculated[3] = first_word(104);
   const int units[4] = {0, -1, 2, 6};
   for (int row = 1; row <= 3; ++row) {
     out.grid_cells.push_back({0, row, 3, calculated[row]});
     const float c = static_cast<float>(Text_To_Value(calculated[row]));
     const float m = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
-    out.grid_cells.push_back({0, row, 5, m != 0 ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    const bool has_value = calculated[row] != Not_Calculated;
+    out.grid_cells.push_back({0, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
     if (units[row] >= 0) out.grid_cells.push_back({0, row, 4, in.Unit(units[row])});
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "common/engineering.h"
@@ -13,6 +14,7 @@
 #include "devices/engine/device_match.h"
 #include "devices/engine/relief_path.h"
 #include "gas/engine/calc_zf.h"
+#include "stations/engine/dual_relief_calc.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx::dual {
@@ -32,8 +34,20 @@ struct Case_End {
 constexpr double Largest_Flow = 9999999999.0;
 constexpr double Highest_Pressure = 9999.0;
 
+const char* const Downstream_Exceeds =
+    "The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution Could Not Be "
+    "Completed...";
+
 // A stack whose gas would cool below absolute zero is taken at 460 R.
 constexpr float Stack_Temperature_Floor = 460.0f;
+
+// The highest inputs the station takes: a pipe efficiency of 1 (100 %), a flowing
+// temperature of 1000 F, and no flow beyond what the searches try.
+constexpr float Highest_Efficiency = 1.0f;
+constexpr float Highest_Temperature = 1459.67f;  // R
+bool Efficiency_Unacceptable(float e) { return !(e > 0 && e <= Highest_Efficiency); }
+bool Temperature_Unacceptable(float t) { return !(t > 0 && t <= Highest_Temperature); }
+bool Flow_Too_High(double q) { return !(q <= Largest_Flow); }
 
 float Pressure_Factor(const Fixed_Text<10>& units) { return Get_Unit_Factor("PUS", units.Value()); }
 
@@ -337,50 +351,64 @@ class Normal_Case : Dual_Case {
       : Dual_Case(env, v, n.patm, n.elevation), n_(n) {}
 
   int Checks() {
-    if (!(n_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (Temperature_Unacceptable(n_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
     if (n_.reg.row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
     if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
     if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
     if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 9)) return r;
-    if (!(n_.supply.e > 0)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
-    if (!(n_.inter_1.e > 0)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
+    if (Efficiency_Unacceptable(n_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (Efficiency_Unacceptable(n_.inter_1.e))
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
     if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
     if (!(n_.reg.control_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
     if (n_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
-    if (n_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
-    if (n_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
+    if (n_.q_min < 0 || Flow_Too_High(n_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
+    if (n_.q_max < 0 || Flow_Too_High(n_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
     if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
     if (int r = Check_Gas()) return r;
     if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     return 0;
   }
 
-  int Walk() {
-    const double q = n_.q_max;
-    v_.Q_Station = v_.Q_Outlet = v_.Q_Inter_2 = q;
-    v_.P_Inlet = n_.p_min;
-    v_.T_Supply = n_.t_supply;
-    v_.P_Supply_Out = v_.P_Inlet;
-    if (!n_.supply.Empty() && Run_Pipe("P2", n_.supply, q, v_.P_Inlet, v_.P_Supply_Out, v_.T_Supply) != 0) return -5;
-    if (v_.P_Supply_Out < -patm_) return -1;
+  // The station walked at flow q from the minimum inlet pressure into w: 1, or the failure.
+  int Pressures(double q, Dual_Vars& w) {
+    w.Q_Station = w.Q_Outlet = w.Q_Inter_2 = q;
+    w.P_Inlet = n_.p_min;
+    w.T_Supply = n_.t_supply;
+    w.P_Supply_Out = w.P_Inlet;
+    if (!n_.supply.Empty() && Run_Pipe("P2", n_.supply, q, w.P_Inlet, w.P_Supply_Out, w.T_Supply) != 0) return -5;
+    if (w.P_Supply_Out < -patm_) return -1;
     // A supply piping that carries flow from a pressure above zero absolute and arrives at zero
     // absolute cannot deliver that flow: its outlet only floors there.
-    if (q > 0 && !n_.supply.Empty() && v_.P_Inlet > -patm_ && v_.P_Supply_Out <= -patm_) return -1;
+    if (q > 0 && !n_.supply.Empty() && w.P_Inlet > -patm_ && w.P_Supply_Out <= -patm_) return -1;
     // A regulator solve that gives no outlet pressure is an error, not a pressure to go on from.
-    if (Reg_P2(n_.reg.row, n_.reg.control_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode,
-               v_.T_Supply) < 1 ||
-        !std::isfinite(v_.P_Reg_Out))
+    if (Reg_P2(n_.reg.row, n_.reg.control_factor, q, w.P_Supply_Out, w.P_Reg_Out, w.Reg_Flow_Mode,
+               w.T_Supply) < 1 ||
+        !std::isfinite(w.P_Reg_Out))
       return -6;
-    if (No_Pressure(v_.P_Reg_Out)) return -2;
-    if (v_.P_Reg_Out >= n_.set_pressure) v_.P_Reg_Out = n_.set_pressure;  // it holds its set point
-    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
-    v_.P_Tee_1 = v_.P_Reg_Out;
-    if (!n_.inter_1.Empty() && Run_Pipe("P2", n_.inter_1, q, v_.P_Reg_Out, v_.P_Tee_1, v_.T_Reg_Out) != 0) return -5;
-    if (v_.P_Tee_1 < -patm_) return -3;
-    v_.P_Tee_2 = v_.P_Tee_1;
-    if (n_.inter_2.Run() && Run_Pipe("P2", n_.inter_2, q, v_.P_Tee_1, v_.P_Tee_2, v_.T_Reg_Out) != 0) return -5;
-    v_.P_Outlet_Out = v_.P_Tee_2;
-    if (!n_.outlet.Empty() && Run_Pipe("P2", n_.outlet, q, v_.P_Tee_2, v_.P_Outlet_Out, v_.T_Reg_Out) != 0) return -5;
+    if (No_Pressure(w.P_Reg_Out)) return -2;
+    if (w.P_Reg_Out >= n_.set_pressure) w.P_Reg_Out = n_.set_pressure;  // it holds its set point
+    w.T_Reg_Out = w.T_Supply + Temp_Change(w.P_Supply_Out, w.P_Reg_Out);
+    w.P_Tee_1 = w.P_Reg_Out;
+    if (!n_.inter_1.Empty() && Run_Pipe("P2", n_.inter_1, q, w.P_Reg_Out, w.P_Tee_1, w.T_Reg_Out) != 0) return -5;
+    if (w.P_Tee_1 < -patm_) return -3;
+    w.P_Tee_2 = w.P_Tee_1;
+    if (n_.inter_2.Run() && Run_Pipe("P2", n_.inter_2, q, w.P_Tee_1, w.P_Tee_2, w.T_Reg_Out) != 0) return -5;
+    w.P_Outlet_Out = w.P_Tee_2;
+    if (!n_.outlet.Empty() && Run_Pipe("P2", n_.outlet, q, w.P_Tee_2, w.P_Outlet_Out, w.T_Reg_Out) != 0) return -5;
+    return 1;
+  }
+
+  // Whether the whole station passes flow q in a state gas can be in.
+  bool Carries(double q) {
+    Dual_Vars w;
+    int code = 0, page = 0;
+    return Pressures(q, w) == 1 && Reached_State(0, w, patm_, code, page).Possible();
+  }
+
+  int Walk() {
+    const double q = n_.q_max;
+    if (int r = Pressures(q, v_); r != 1) return r;
 
     double capacity = 0;
     if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row, n_.reg.control_factor, capacity,
@@ -388,6 +416,15 @@ class Normal_Case : Dual_Case {
                                       n_.supply.sums.main_length, n_.supply.e, n_.supply.sums.roughness,
                                       elevation_) != 0)
       capacity = Not_Calculated;
+    // The regulator's capacity is the station's only while the piping around it carries that
+    // flow; otherwise the station's is the largest flow the whole walk passes.
+    if (capacity > 0 && !Carries(capacity)) {
+      Search_Policy policy = Flow_Search();
+      policy.high = capacity;
+      const Search_Outcome found =
+          Stepped_Search(policy, [&](double f) { return Carries(f) ? Sample::Holds : Sample::Fails; });
+      capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
+    }
     v_.Q_Reg_Capacity = capacity;
     {
       float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
@@ -468,9 +505,26 @@ class Fail_Case : Dual_Case {
   bool Too_Fast(double q, float d, float p, float t) const {
     return env_.sonic_limit && Velocity(q, d, p, t) > Sonic(t);
   }
+  // A valve set above the highest pressure the supply brings never opens: its branch passes
+  // nothing whatever its tee sees.
+  bool Closed(const Relief_Branch& b) const { return (&b == &b1_ ? f_.rv1 : f_.rv2).set > f_.p_max; }
   // A branch search; one whose solves refused or that did not settle ends the case.
   void Relieve(const Relief_Branch& b, double q_largest, float p_available, float t, Branch_Flow& out) {
+    if (Closed(b)) {
+      out.q = out.q_valve = 0;
+      out.p_tee = -patm_;  // it needs no pressure at its tee
+      out.t_stack = t;
+      return;
+    }
     if (Calc_RVQ(site_, b, q_largest, p_available, t, out) == -2) throw Case_End{-2};
+  }
+  // The operating status of a valve of the failed station. A valve set above the supply stays
+  // closed for that reason; one that passes no flow says the downstream flow relieves the failed
+  // regulator only when it does (else it is simply closed: the other valve relieves).
+  int Status(const Relief_Valve& rv, float p_in, float p_out, float min_diff, double q_valve) const {
+    if (rv.set > f_.p_max) return -5;
+    if (!(q_valve > 0)) return v_.Q_Outlet + Tol_Flow >= v_.Q_Station ? -6 : 0;
+    return kx::Dual_Relief_Status_Of(p_in, p_out, min_diff, rv.set, rv.reset_diff, rv.build_up, f_.p_max, q_valve);
   }
   void Valve_Inlet(const Relief_Branch& b, double q, float p_tee, float t, float& p_valve_in) {
     if (Calc_RVQ_2(site_, b, q, p_tee, t, p_valve_in) == -2) throw Case_End{-2};
@@ -501,7 +555,14 @@ class Fail_Case : Dual_Case {
     v_.P_Reg_Out = p;
     v_.P_Tee_1 = p;
     if (Runs(f_.inter_1)) Solve(-2, "P2", f_.inter_1, q, p, v_.P_Tee_1, v_.T_Reg_Out);
-    if (v_.P_Tee_1 < f_.rv1.stack_out) return Sample::Ends;
+    // Intermediate 1 cannot bring the station flow to a tee pressure either valve could relieve
+    // from: neither relieves, and the trial holds as any other while the demand takes no more
+    // than q, so the search goes on above this pressure (stopping here took the lowest pressure
+    // tried for the answer, whatever piping followed).
+    if (!(v_.P_Tee_1 > f_.rv1.stack_out) || No_Pressure(v_.P_Tee_1)) {
+      r1_.q = r1_.q_valve = r2_.q = r2_.q_valve = 0;
+      return v_.Q_Outlet > q ? Sample::Fails : Sample::Holds;
+    }
     Relieve(b1_, Largest_Flow, v_.P_Tee_1, v_.T_Reg_Out, r1_);
     Take(r1_, 1);
     if (r1_.q > q) return Sample::Fails;
@@ -603,9 +664,7 @@ class Fail_Case : Dual_Case {
     const Search_Outcome a = Stepped_Search(Flow_Search(), [&](double q) { return Outer(q); });
     if (a.end == Search_Outcome::End::Pass_Limit) return -2;
     if (a.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Station) {
-      cx_.refusal = {"The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution "
-                     "Could Not Be Completed...",
-                     Dat(7), 9};
+      cx_.refusal = {Downstream_Exceeds, Dat(7), 9};
       return -99;
     }
     // The last trial of search A is its answer: its flows are made to balance.
@@ -654,10 +713,8 @@ class Fail_Case : Dual_Case {
       float p_in = v_.P_Tee_2;
       Solve(-2, "P2", f_.outlet, v_.Q_Outlet, p_in, v_.P_Outlet_Out, v_.T_Reg_Out);
     }
-    v_.Status_1 = kx::Dual_Relief_Status_Of(v_.P_Valve_1_In, v_.P_Valve_1_Out, v_.DP_Min_1, f_.rv1.set,
-                                        f_.rv1.reset_diff, f_.rv1.build_up, f_.p_max, v_.Q_Valve_1);
-    v_.Status_2 = kx::Dual_Relief_Status_Of(v_.P_Valve_2_In, v_.P_Valve_2_Out, v_.DP_Min_2, f_.rv2.set,
-                                        f_.rv2.reset_diff, f_.rv2.build_up, f_.p_max, v_.Q_Valve_2);
+    v_.Status_1 = Status(f_.rv1, v_.P_Valve_1_In, v_.P_Valve_1_Out, v_.DP_Min_1, v_.Q_Valve_1);
+    v_.Status_2 = Status(f_.rv2, v_.P_Valve_2_In, v_.P_Valve_2_Out, v_.DP_Min_2, v_.Q_Valve_2);
     Velocities(tee_1_need);
     return 1;
   }
@@ -766,7 +823,8 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   f.p_max = in.Single_Value(2) * fp;
   f.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
   f.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  if (!(f.t_supply > 0)) return check.Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
+  if (Temperature_Unacceptable(f.t_supply))
+    return check.Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
   f.reg = Read_Regulator(in);
   if (f.reg.row == 0) return check.Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
   if (f.reg.failed_eq == 9) return -60;
@@ -793,20 +851,43 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
     return r;
   if (int r = check.Check_List(f.stack_1, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
   if (int r = check.Check_List(f.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 9)) return r;
-  if (!(f.supply.e > 0)) return check.Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
-  if (!(f.inter_1.e > 0)) return check.Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
-  if (!(f.stack_1.e > 0)) return check.Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
+  if (Efficiency_Unacceptable(f.supply.e))
+    return check.Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
+  if (Efficiency_Unacceptable(f.inter_1.e))
+    return check.Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
+  if (Efficiency_Unacceptable(f.stack_1.e))
+    return check.Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
   if (f.p_max < -f.patm) return check.Refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
   if (!(f.reg.wide_open_factor > 0))
     return check.Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(5), 2);
   if (f.maop_outlet < 0) return check.Refuse("Unacceptable Outlet MAOP Value...", Dat(14), 10);
-  if (!(f.rv1.factor > 0)) return check.Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(109), 4);
-  if (f.rv1.set < -f.patm) return check.Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4);
-  if (f.q_min < 0) return check.Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
-  if (f.q_max < 0) return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
+  // Each relief valve on its own page: its sizing factor and set pressure; once the atmosphere
+  // is known, its stack's outlet (above zero absolute and below the supply, or no gas reaches
+  // it) and a set pressure above that outlet (a valve set at or below its own back pressure
+  // never closes).
+  struct Valve_Fields {
+    const Relief_Valve& rv;
+    int page, factor, set, stack_page, stack_out;
+  };
+  const Valve_Fields valves[] = {{f.rv1, 4, 109, 9, 5, 22}, {f.rv2, 7, 148, 33, 8, 42}};
+  for (const Valve_Fields& x : valves) {
+    if (!(x.rv.factor > 0)) return check.Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(x.factor), x.page);
+    if (x.rv.set < -f.patm)
+      return check.Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(x.set), x.page);
+  }
+  if (f.q_min < 0 || Flow_Too_High(f.q_min))
+    return check.Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
+  if (f.q_max < 0 || Flow_Too_High(f.q_max))
+    return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
   if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
   if (int r = check.Check_Gas()) return r;
   if (f.patm < 0) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  for (const Valve_Fields& x : valves)
+    if (!(x.rv.stack_out + f.patm > 0) || !(x.rv.stack_out < f.p_max))
+      return check.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(x.stack_out), x.stack_page);
+  for (const Valve_Fields& x : valves)
+    if (!(x.rv.set > x.rv.stack_out))
+      return check.Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(x.set), x.page);
   return Fail_Case(env, v, f).Run();
 }
 
@@ -820,12 +901,102 @@ int Calc_Fail(Dual_Env& env, Dual_Vars& v) {
   return Trapped_Case(-2, [&] { return Fail(env, v); }, [&] { return All_Finite(v); });
 }
 
+Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, int& code, int& page) {
+  Station_State_Check s;
+  code = page = 0;
+  // Each part of the station in turn; the first that breaks the check names the failure.
+  auto part = [&](int fault_code, int fault_page, const std::function<void()>& record) {
+    record();
+    if (!s.Possible() && code == 0) {
+      code = fault_code;
+      page = fault_page;
+    }
+  };
+  auto speed = [&](const char* where, float velocity) {
+    // A velocity below 0 is shown as "*Not Calculated*", not as a number.
+    if (velocity >= 0 || !std::isfinite(velocity)) s.Velocity(where, velocity);
+  };
+  const bool failed = calc_style == 1;
+  // The failed station's faults are its relief valves' (-1), its regulator's (-3) and its supply
+  // piping's (-4); the normal station's its supply's (-1), regulator's (-2) and the piping
+  // behind the regulator's (-3).
+  const int supply_code = failed ? -4 : -1, reg_code = failed ? -3 : -2, piping_code = failed ? -1 : -3;
+  part(supply_code, 1, [&] {
+    s.Flow("station flow", v.Q_Station);
+    s.Drop("supply piping", v.P_Inlet, v.P_Supply_Out, patm);
+    speed("supply piping", v.V_Supply);
+  });
+  part(reg_code, 2, [&] {
+    s.Drop("regulator", v.P_Supply_Out, v.P_Reg_Out, patm);
+    speed("regulator outlet", v.V_Reg_Out);
+  });
+  part(piping_code, 3, [&] {
+    s.Drop("intermediate piping 1", v.P_Reg_Out, v.P_Tee_1, patm);
+    s.Tee("tee 1", {v.Q_Station}, {v.Count_1 * v.Q_Valve_1, v.Q_Inter_2});
+    speed("intermediate piping 1", v.V_Inter_1);
+  });
+  // A relief path from its tee through the valve(s) and the stack: its pressures always (a
+  // closed valve's stand at its tee and its stack outlet), its drops while it passes flow.
+  auto branch = [&](int valve_page, const char* name, float tee, float in, float out, float stack, double q_valve,
+                    int count, double reaching, float v_out, float v_stack) {
+    part(piping_code, valve_page, [&] {
+      s.Gauge(name, in, patm);
+      s.Gauge(name, out, patm);
+      s.Passes(name, count * q_valve, reaching);
+      if (q_valve > 0) {
+        s.Drop(name, tee, in, patm);
+        s.Drop(name, in, out, patm);
+      }
+      speed(name, v_out);
+    });
+    part(piping_code, valve_page + 1, [&] {
+      s.Gauge(name, stack, patm);
+      if (q_valve > 0) s.Drop(name, out, stack, patm);
+      speed(name, v_stack);
+    });
+  };
+  if (failed)
+    branch(4, "relief valve 1", v.P_Tee_1, v.P_Valve_1_In, v.P_Valve_1_Out, v.P_Stack_1_Out, v.Q_Valve_1, v.Count_1,
+           v.Q_Station, v.V_Valve_1_Out, v.V_Stack_1);
+  part(piping_code, 6, [&] {
+    s.Drop("intermediate piping 2", v.P_Tee_1, v.P_Tee_2, patm);
+    s.Tee("tee 2", {v.Q_Inter_2}, {v.Count_2 * v.Q_Valve_2, v.Q_Outlet});
+    speed("intermediate piping 2", v.V_Inter_2);
+  });
+  if (failed)
+    branch(7, "relief valve 2", v.P_Tee_2, v.P_Valve_2_In, v.P_Valve_2_Out, v.P_Stack_2_Out, v.Q_Valve_2, v.Count_2,
+           v.Q_Inter_2, v.V_Valve_2_Out, v.V_Stack_2);
+  part(piping_code, 9, [&] {
+    s.Drop("outlet piping", v.P_Tee_2, v.P_Outlet_Out, patm);
+    s.Passes("outlet piping", v.Q_Outlet, v.Q_Inter_2);
+    speed("outlet piping", v.V_Outlet);
+  });
+  if (!failed)
+    part(piping_code, 4, [&] {
+      // The closed valves' tabs show their outlets and stacks at 0 and no flow.
+      for (float p : {v.P_Valve_1_Out, v.P_Stack_1_Out, v.P_Valve_2_Out, v.P_Stack_2_Out}) s.Gauge("relief", p, patm);
+      for (float velocity : {v.V_Valve_1_Out, v.V_Stack_1, v.V_Valve_2_Out, v.V_Stack_2}) speed("relief", velocity);
+    });
+  return s;
+}
+
 int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v) {
+  int result = 0;
   switch (calc_style) {
-    case 0: return Calc_Normal(env, v);
-    case 1: return Calc_Fail(env, v);
+    case 0: result = Calc_Normal(env, v); break;
+    case 1: result = Calc_Fail(env, v); break;
     default: return 0;
   }
+  if (result != 1) return result;
+  int code = 0, page = 0;
+  if (Reached_State(calc_style, v, env.Station_Patm, code, page).Possible()) return 1;
+  // The failed station's outlet piping that cannot carry the demand from the tee: the demand is
+  // more than the station delivers.
+  if (calc_style == 1 && page == 9)
+    env.refusal = {Downstream_Exceeds, Dat(7), 9};
+  else
+    env.refusal = {Dual_Relief_Result_Message(calc_style, code), std::nullopt, page};
+  return -99;
 }
 
 }  // namespace kx::dual

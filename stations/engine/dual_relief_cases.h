@@ -13,6 +13,7 @@
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 #include "stations/engine/station_cases.h"
+#include "stations/engine/station_state.h"
 #include "stations/engine/station_texts.h"
 #include "stations/engine/stepped_search.h"
 
@@ -117,8 +118,17 @@ int Calc_Normal(Dual_Env& env, Dual_Vars& v);
 // failed-mode equation by a sizing table; -99 said already.
 int Calc_Fail(Dual_Env& env, Dual_Vars& v);
 
+// The state a case of the operating mode reached, point by point: every absolute pressure along
+// the main run and both relief paths, every drop along them (a relief path only while its valve
+// passes flow), both tees' flows with the relief flows, what each valve passes of what reaches
+// it, and each velocity the screen shows as a number. `code` and `page` are the failure the
+// first fault is nearest to: the mode's result code and the page it lies on (0 while possible).
+Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, int& code, int& page);
+
 // The case of the operating mode (0 normal, 1 failed), its faults trapped into -10 and -2; a
 // success whose values are not all finite numbers counts as such a fault. 0 for any other mode.
+// A success whose state is not possible (Reached_State) is refused (-99) with the message of
+// its nearest failure, on its page, and nothing is shown.
 int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v);
 
 // The policy of the failed case's stepped searches: flows from 0 to 9,999,999,999 scfh settling

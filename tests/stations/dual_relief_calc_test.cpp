@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/file_utils.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -134,18 +135,18 @@ TEST(Dual_Relief_Driver, NormalCaseShowsClosedValvesAndNotCalculatedTemperatures
   EXPECT_FALSE(Red(run, 117));
   EXPECT_EQ(Text(run, 118), "2000.000 Cfh");
   EXPECT_EQ(Text(run, 167), "(none)");
-  // The operational limits: the capacity found, the inlet and the set pressure.
+  // The operational limits: the capacity found, the inlet and the outlet pressure reached.
   EXPECT_EQ(Cell(run, 0, 1, 3), "5000.000");
   EXPECT_EQ(Cell(run, 0, 1, 5), "125.00");
   EXPECT_EQ(Cell(run, 0, 2, 3), "120");
   EXPECT_EQ(Cell(run, 0, 2, 4), "Psi");
   EXPECT_EQ(Cell(run, 0, 2, 5), "80.00");
-  EXPECT_EQ(Cell(run, 0, 3, 3), "40");
+  EXPECT_EQ(Cell(run, 0, 3, 3), "40.000");
   EXPECT_EQ(Cell(run, 0, 3, 5), "N/C") << "a Maximum of 0";
   EXPECT_TRUE(run.error_tabs.empty());
 }
 
-TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowFallsBackToTheMaximumFlow) {
+TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   Limits(s, "", "150", "60");
@@ -156,8 +157,9 @@ TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowFallsBackToTheM
   EXPECT_EQ(Text(run, 117), "*Not Calculated*");
   EXPECT_TRUE(Red(run, 117));
   EXPECT_TRUE(Red(run, 118));
-  EXPECT_EQ(Cell(run, 0, 1, 3), "2000");
-  EXPECT_EQ(Cell(run, 0, 1, 5), "N/C") << "an empty Maximum";
+  // No capacity was worked out: the demand is not shown as one.
+  EXPECT_EQ(Cell(run, 0, 1, 3), "*Not Calculated*");
+  EXPECT_EQ(Cell(run, 0, 1, 5), "N/C");
   EXPECT_EQ(run.error_tabs, std::vector<int>{10});
 }
 
@@ -319,8 +321,11 @@ TEST(Dual_Relief_Station, FailedRegulator) {
   EXPECT_EQ(Text(run, 125), "66.000");
   const double q1 = Text_To_Value(Text(run, 167)), q2 = Text_To_Value(Text(run, 168));
   EXPECT_NEAR(Text_To_Value(Text(run, 118)), q1 + q2, 0.002);
-  EXPECT_EQ(Cell(run, 0, 1, 3), "2000");
+  // The failed station has no station capacity; its outlet pressure is the failed regulator's.
+  EXPECT_EQ(Cell(run, 0, 1, 3), "*Not Calculated*");
+  EXPECT_EQ(Cell(run, 0, 1, 5), "N/C");
   EXPECT_EQ(Cell(run, 0, 2, 5), "80.00");
+  EXPECT_EQ(Cell(run, 0, 3, 3), First_Word(Text(run, 104)));
 }
 
 TEST(Dual_Relief_Station, FailedRegulatorUnderAnOutletMaopOf100MayReach110) {

@@ -10,6 +10,7 @@
 #include "common/engineering.h"
 #include "dual_relief_fixture.h"
 #include "gas/engine/calc_zf.h"
+#include "stations/engine/station_state.h"
 #include "stations/engine/station_texts.h"
 #include "support/scripted_dialogue.h"
 
@@ -34,6 +35,12 @@ Case_Run Run_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogu
   run.result = dual::Run_Case(s.Code(Role::LST, 0), env, run.v);
   run.refusal = env.refusal;
   run.patm = env.Station_Patm;
+  // Every success of every case here reached a state gas can be in.
+  if (run.result == 1) {
+    int code = 0, page = 0;
+    const Station_State_Check state = dual::Reached_State(s.Code(Role::LST, 0), run.v, run.patm, code, page);
+    EXPECT_TRUE(state.Possible()) << state.Fault();
+  }
   return run;
 }
 
@@ -94,6 +101,17 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
        Dat(24), 9},
       {"P", 0, [](auto& s, auto&) { Set(s, 7, "2001"); }, "Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7),
        9},
+      {"P: a minimum of 5000 with a maximum of 2000", 0, [](auto& s, auto&) { Set(s, 7, "5000"); },
+       "Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9},
+      // The upper bounds: an efficiency above 100 %, a temperature above 1000 F, a flow beyond
+      // any the station's searches try.
+      {"A above", 0, [](auto& s, auto&) { Set(s, 4, "1e30"); }, "Unacceptable Average Temperature Value...", Dat(4), 1},
+      {"I above", 0, [](auto& s, auto&) { Set(s, 0, "1e30"); }, "Unacceptable Upstream Efficiency Value...", Dat(0), 1},
+      {"J above", 0, [](auto& s, auto&) { Set(s, 8, "1.01"); }, "Unacceptable Intermediate Efficiency Value...", Dat(8),
+       3},
+      {"N above", 0, [](auto& s, auto&) { Set(s, 7, "1e11"), Set(s, 24, "1e11"); },
+       "Unacceptable Minimum Flow Rate Value...", Dat(7), 9},
+      {"O above", 0, [](auto& s, auto&) { Set(s, 24, "1e11"); }, "Unacceptable Maximum Flow Rate Value...", Dat(24), 9},
       {"Q", 0, [](auto&, auto& g) { g.Specific_Gravity = 0; }, "", Control_Ref{}, -1},
       {"R", 0, [](auto& s, auto&) { Set(s, 3, "-1"); }, "Unacceptable Atmospheric Pressure Value...", Dat(3), 1},
       // The failed regulator, 1 to 26 (3 is the sizing-table result, tested apart).
@@ -122,11 +140,38 @@ TEST(Dual_Relief_Checks, EachRefusesWithItsMessageFocusAndTab) {
       {"20", 1, [](auto& s, auto&) { Set(s, 109, "0"); }, "Unacceptable Relief Valve Sizing Factor...", Dat(109), 4},
       {"21", 1, [](auto& s, auto&) { Set(s, 9, "-14.8"); }, "Unacceptable Relief Valve Set Pressure Value...", Dat(9),
        4},
+      // Relief valve 2 on its own page.
+      {"20 valve 2", 1, [](auto& s, auto&) { Set(s, 148, "0"); }, "Unacceptable Relief Valve Sizing Factor...",
+       Dat(148), 7},
+      {"21 valve 2", 1, [](auto& s, auto&) { Set(s, 33, "-20"); }, "Unacceptable Relief Valve Set Pressure Value...",
+       Dat(33), 7},
+      // A valve set at or below its own stack's outlet pressure never closes.
+      {"set at the stack outlet 1", 1, [](auto& s, auto&) { Set(s, 9, "0"); },
+       "Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4},
+      {"set at the stack outlet 2", 1, [](auto& s, auto&) { Set(s, 33, "0"); },
+       "Unacceptable Relief Valve Set Pressure Value...", Dat(33), 7},
+      // A stack outlet no gas could reach: above the supply, or at zero absolute.
+      {"stack 1 outlet above the supply", 1, [](auto& s, auto&) { Set(s, 22, "150"); },
+       "Unacceptable Stack Outlet Pressure Value...", Dat(22), 5},
+      {"stack 2 outlet at the supply", 1, [](auto& s, auto&) { Set(s, 42, "120"); },
+       "Unacceptable Stack Outlet Pressure Value...", Dat(42), 8},
+      {"stack 2 outlet at zero absolute", 1, [](auto& s, auto&) { Set(s, 42, "-14.7"); },
+       "Unacceptable Stack Outlet Pressure Value...", Dat(42), 8},
+      {"1 above", 1, [](auto& s, auto&) { Set(s, 4, "1001"); }, "Unacceptable Supply Temperature Value...", Dat(4), 1},
+      {"14 above", 1, [](auto& s, auto&) { Set(s, 0, "1e30"); }, "Unacceptable Upstream Pipe Efficiency Value...",
+       Dat(0), 1},
+      {"15 above", 1, [](auto& s, auto&) { Set(s, 8, "2"); }, "Unacceptable Intermediate Pipe Efficiency Value...",
+       Dat(8), 3},
+      {"16 above", 1, [](auto& s, auto&) { Set(s, 5, "2"); }, "Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5},
       {"22", 1, [](auto& s, auto&) { Set(s, 7, "-1"); }, "Unacceptable Minimum Flow Rate Value...", Dat(7), 9},
       {"23", 1, [](auto& s, auto&) { Set(s, 7, "0"), Set(s, 24, "-1"); }, "Unacceptable Maximum Flow Rate Value...",
        Dat(24), 9},
       {"24", 1, [](auto& s, auto&) { Set(s, 7, "2001"); }, "Unacceptable Minimum Or Maximum Flow Rate Value...",
        Dat(7), 9},
+      {"22 above", 1, [](auto& s, auto&) { Set(s, 7, "1e11"), Set(s, 24, "1e11"); },
+       "Unacceptable Minimum Flow Rate Value...", Dat(7), 9},
+      {"23 above", 1, [](auto& s, auto&) { Set(s, 24, "1e11"); }, "Unacceptable Maximum Flow Rate Value...", Dat(24),
+       9},
       {"25", 1, [](auto&, auto& g) { g.Specific_Gravity = 0; }, "", Control_Ref{}, -1},
       {"26", 1, [](auto& s, auto&) { Set(s, 3, "-1"); }, "Unacceptable Atmospheric Pressure Value...", Dat(3), 1},
   };

@@ -1,0 +1,252 @@
+// The states the regulator and dual relief-valve station reaches, on the shipped tables: the
+// shipped sample in both modes and the sample with one input changed either end in a state gas
+// can be in (the shared check) or are refused with the message of their nearest failure; the
+// normal station's capacity fed back as its flow holds at 1.00 and fails at 1.01.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "common/globals.h"
+#include "dual_relief_sample.h"
+#include "support/scripted_dialogue.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+namespace {
+
+using dual::Dual_Vars;
+using test::Sample_Snapshot;
+
+struct Case_Run {
+  int result = 0;
+  Dual_Vars v;
+  Case_Refusal refusal;
+  float patm = 0;
+  std::string fault;  // the shared check's first fault of a success, "" when possible
+};
+
+Case_Run Calculate(const Calc_Snapshot& s) {
+  Case_Run run;
+  Scripted_Dialogue dialogue;
+  Station_Solvers solvers;
+  const Gas_Record gas = test::Sample_Gas();
+  dual::Dual_Env env(s, gas, dialogue, solvers, Pref_Option(1) != 0, Pref_Option(12));
+  const int style = s.Code(Role::LST, 0);
+  run.result = dual::Run_Case(style, env, run.v);
+  run.refusal = env.refusal;
+  run.patm = env.Station_Patm;
+  int code = 0, page = 0;
+  if (run.result == 1) run.fault = dual::Reached_State(style, run.v, run.patm, code, page).Fault();
+  return run;
+}
+
+void Pipe(Calc_Snapshot& s, int comp, const char* code, double feet) {
+  Control_State c;
+  c.lines = {test::Pipe_Line(code, feet)};
+  s.Set(Role::COMP, comp, c);
+}
+void Set(Calc_Snapshot& s, int dat, const std::string& text) { s.Set_Text(Role::DAT, dat, text); }
+
+class Dual_Relief_State : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(tables.Loaded()); }
+  test::Shipped_Tables tables;
+};
+
+TEST_F(Dual_Relief_State, SampleInBothModesReachesAPossibleState) {
+  const Case_Run normal = Calculate(Sample_Snapshot(0));
+  ASSERT_EQ(normal.result, 1) << normal.refusal.message;
+  EXPECT_EQ(normal.fault, "");
+  EXPECT_FLOAT_EQ(normal.v.P_Reg_Out, 40);
+  const Case_Run failed = Calculate(Sample_Snapshot(1));
+  ASSERT_EQ(failed.result, 1) << failed.refusal.message;
+  EXPECT_EQ(failed.fault, "");
+  EXPECT_GT(failed.v.Q_Valve_1, 0);
+  EXPECT_GT(failed.v.Q_Valve_2, 0);
+  EXPECT_GT(failed.v.P_Reg_Out, 40) << "the failed regulator passes the supply's pressure on";
+}
+
+// The sample's failed station with one input changed: each either reaches a possible state, and
+// then what it shows holds, or is refused with its message on its page.
+TEST_F(Dual_Relief_State, FailedStationsWithOneInputChanged) {
+  struct Row {
+    const char* name;
+    std::function<void(Calc_Snapshot&)> change;
+    std::string message;  // empty: a success
+    int tab;
+    std::function<void(const Dual_Vars&)> holds;
+  };
+  auto none = [](const Dual_Vars&) {};
+  const Case_Run sample = Calculate(Sample_Snapshot(1));
+  ASSERT_EQ(sample.result, 1);
+  // An intermediate piping too small for the failed flow: the station passes less, with the
+  // pressure falling along intermediate 1 instead of rising above the regulator's inlet.
+  auto small_inter = [&](const Dual_Vars& v) {
+    EXPECT_LT(v.P_Tee_1, v.P_Reg_Out - 1);
+    EXPECT_LE(v.Count_1 * v.Q_Valve_1, v.Q_Station);
+    EXPECT_LT(v.Q_Station, sample.v.Q_Station - 1000) << "less than the sample passes";
+  };
+  const Row rows[] = {
+      {"intermediate 1 of 1 in x 200 ft", [](auto& s) { Pipe(s, 1, "1 STL STD", 200); }, "", 0, small_inter},
+      {"intermediate 1 of 1/2 in x 50 ft", [](auto& s) { Pipe(s, 1, "1/2 STL STD", 50); }, "", 0, small_inter},
+      {"intermediate 1 of 1/2 in x 500 ft", [](auto& s) { Pipe(s, 1, "1/2 STL STD", 500); }, "", 0, small_inter},
+      {"stack outlets at 2 and 3 psig", [](auto& s) { Set(s, 22, "2"), Set(s, 42, "3"); }, "", 0,
+       [](const Dual_Vars& v) {
+         EXPECT_GT(v.P_Valve_1_In, v.P_Valve_1_Out);
+         EXPECT_FLOAT_EQ(v.P_Stack_2_Out, 3);
+       }},
+      // A valve set above the highest supply pressure never opens; the other relieves alone.
+      {"relief valve 2 set above the supply", [](auto& s) { Set(s, 33, "130"); }, "", 0,
+       [](const Dual_Vars& v) {
+         EXPECT_EQ(v.Q_Valve_2, 0);
+         EXPECT_EQ(v.Status_2, -5);
+         EXPECT_EQ(v.Q_Relief_Cap_2, 0);
+         EXPECT_GT(v.Q_Valve_1, 0);
+       }},
+      {"relief valve 1 set above the supply", [](auto& s) { Set(s, 9, "130"); }, "", 0,
+       [](const Dual_Vars& v) {
+         EXPECT_EQ(v.Q_Valve_1, 0);
+         EXPECT_EQ(v.Status_1, -5);
+         EXPECT_GT(v.Q_Valve_2, 0);
+       }},
+      // A valve whose back pressure leaves it no flow while the other relieves is closed, not
+      // "the downstream flow is sufficient".
+      {"stack 2 outlet just below its tee", [](auto& s) { Set(s, 42, "113.5"), Set(s, 33, "115"); }, "", 0,
+       [](const Dual_Vars& v) {
+         EXPECT_EQ(v.Q_Valve_2, 0);
+         EXPECT_LT(v.Q_Outlet, v.Q_Station);
+         EXPECT_EQ(v.Status_2, 0);
+       }},
+      {"a large demand", [](auto& s) { Set(s, 7, "60000"), Set(s, 24, "60000"); }, "", 0, none},
+      {"outlet piping that cannot carry the demand", [](auto& s) { Pipe(s, 3, "1/2 STL STD", 50000); },
+       "The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution Could Not Be "
+       "Completed...",
+       9, none},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Calc_Snapshot s = Sample_Snapshot(1);
+    r.change(s);
+    const Case_Run run = Calculate(s);
+    if (r.message.empty()) {
+      ASSERT_EQ(run.result, 1) << run.refusal.message;
+      EXPECT_EQ(run.fault, "");
+      r.holds(run.v);
+    } else {
+      ASSERT_EQ(run.result, -99);
+      EXPECT_EQ(run.refusal.message, r.message);
+      EXPECT_EQ(run.refusal.tab, r.tab);
+    }
+  }
+}
+
+// Piping behind the regulator that cannot carry the normal station's flow: a pressure at zero
+// absolute is no result, and the message names the piping's want of capacity on its page.
+TEST_F(Dual_Relief_State, NormalStationsBeyondTheirPipingAreRefused) {
+  struct Row {
+    const char* name;
+    int comp;
+    int tab;
+  };
+  for (const Row& r : {Row{"intermediate 2", 4, 6}, Row{"outlet", 3, 9}}) {
+    SCOPED_TRACE(r.name);
+    Calc_Snapshot s = Sample_Snapshot(0);
+    Pipe(s, r.comp, "1/2 STL STD", 5000);
+    const Case_Run run = Calculate(s);
+    ASSERT_EQ(run.result, -99);
+    EXPECT_EQ(run.refusal.message, "Insufficent Intermediate Piping Capacity...");
+    EXPECT_EQ(run.refusal.tab, r.tab);
+    // The screen is given nothing to show.
+    Scripted_Dialogue dialogue;
+    const Station_Run shown = Run_Dual_Relief(s, test::Sample_Gas(), dialogue);
+    EXPECT_EQ(shown.status, Calc_Outcome::Status::Refused);
+    EXPECT_EQ(shown.focus_tab, r.tab);
+    EXPECT_TRUE(shown.results.empty());
+  }
+}
+
+// The capacity shown is the station's: fed back as the maximum flow it still calculates at
+// 1.00 with the regulator at its set point and the outlet above zero absolute, and at 1.01 the
+// station no longer delivers it. The sample's 2 in piping limits it below its regulator's own
+// capacity; with 4 in piping behind it the regulator is the limit.
+TEST_F(Dual_Relief_State, CapacityFedBackHoldsAt100AndFailsAt101) {
+  for (const char* pipe : {"2 STL STD", "4 STL STD"}) {
+    SCOPED_TRACE(pipe);
+    Calc_Snapshot s = Sample_Snapshot(0);
+    for (int comp : {1, 3, 4}) Pipe(s, comp, pipe, 50);
+    const Case_Run first = Calculate(s);
+    ASSERT_EQ(first.result, 1);
+    const double capacity = first.v.Q_Reg_Capacity;
+    ASSERT_GT(capacity, 2000);
+    auto at = [&](double share) {
+      Calc_Snapshot fed = s;
+      char text[32];
+      std::snprintf(text, sizeof text, "%.3f", capacity * share);
+      Set(fed, 24, text);
+      return Calculate(fed);
+    };
+    const Case_Run holds = at(1.00);
+    ASSERT_EQ(holds.result, 1) << holds.refusal.message;
+    EXPECT_EQ(holds.fault, "");
+    EXPECT_NEAR(holds.v.P_Reg_Out, 40, 0.01);
+    const Case_Run fails = at(1.01);
+    // Refused, or short of the set point (the regulator's own limit, shown red beside the flow).
+    if (fails.result == 1)
+      EXPECT_LT(fails.v.P_Reg_Out, 40 - 0.01);
+    else
+      EXPECT_EQ(fails.refusal.message, "Insufficent Intermediate Piping Capacity...");
+  }
+}
+
+// The failed regulator's capacity at the reseat pressure, walked again by hand: the supply
+// piping and the wide-open regulator at that flow leave the regulator's outlet at the lower
+// reseat pressure of the two valves (60 and 65 psig less their 10 psi reset differential) or
+// above it, and 1 % more flow pulls it below.
+TEST_F(Dual_Relief_State, FailedRegulatorCapacityReproducesTheReseatPressure) {
+  const Case_Run run = Calculate(Sample_Snapshot(1));
+  ASSERT_EQ(run.result, 1);
+  const Relief_Record& valve = Relief_Table()[static_cast<size_t>(Find_Device_Index(Table_Kind::Relief, "EXAMPLE RV 1X2 D"))];
+  const float reseat = std::min(60.0f, 65.0f) - valve.reset_differential;
+  ASSERT_FLOAT_EQ(reseat, 50);
+  const Reg_Record& reg = Regulator_Table()[static_cast<size_t>(Find_Device_Index(Table_Kind::Regulator, "EXAMPLE REG 2IN"))];
+  const Gas_Record gas = test::Sample_Gas();
+  auto regulator_outlet = [&](double q) {
+    Station_Solvers solvers;
+    Pipe_Flow_Args a;  // the supply: 2 STL STD x 50 ft, IGT-Improved, from the maximum inlet
+    a.Eq_Code = 1;
+    a.Unknown = "P2";
+    a.D = 2.067;
+    a.L = 50;
+    a.E = 1;
+    a.R = 0.0018;
+    a.Q = q;
+    a.P1 = 120;
+    a.Pb = gas.Base_Pressure;
+    a.Tb = gas.Base_Temperature;
+    a.T = run.v.T_Supply;
+    a.G = gas.Specific_Gravity;
+    a.Visc = gas.Viscosity;
+    a.K = gas.Specific_Heat_Ratio;
+    a.Patm_In = a.Patm_Out = run.patm;
+    a.Z = 1;
+    a.Thermal = 0;
+    EXPECT_EQ(solvers.Pipe_Flow(a), 0);
+    const float p_in = static_cast<float>(a.P2);
+    float factor = reg.wide_open_factor, p1 = p_in + run.patm, p2 = 0;
+    double flow = q;
+    int mode = 0;
+    EXPECT_GE(solvers.Reg_Capacity("P2", Find_Device_Index(Table_Kind::Regulator, "EXAMPLE REG 2IN"), factor, flow, p1,
+                                   p2, run.patm, gas.Base_Pressure, gas.Base_Temperature, gas.Specific_Gravity,
+                                   run.v.T_Supply, gas.Specific_Heat_Ratio, mode),
+              1);
+    return std::min(p2 - run.patm, p_in - reg.min_differential);
+  };
+  EXPECT_GE(regulator_outlet(run.v.Q_Reg_Capacity), reseat - 0.01f);
+  EXPECT_LT(regulator_outlet(run.v.Q_Reg_Capacity * 1.01), reseat);
+}
+
+}  // namespace
+}  // namespace kx
