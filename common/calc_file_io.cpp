@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <limits>
 
 #include "common/file_utils.h"
@@ -143,8 +144,9 @@ bool Put_In_Place(const std::string& temp, const std::string& path) {
 
 // The file a path names: a symbolic link is followed to the file it points to (which may not
 // exist yet), so that a save through the link writes that file rather than replacing the
-// link by a file of its own. A loop of links is left as it is, and the save then fails.
-std::string Link_Target(const std::string& path) {
+// link by a file of its own. A loop of links names no file: nothing, and the save fails with
+// the links left as they are.
+std::optional<std::string> Link_Target(const std::string& path) {
   namespace fs = std::filesystem;
   fs::path p = path;
   for (int hops = 0; hops < 40; ++hops) {
@@ -154,14 +156,16 @@ std::string Link_Target(const std::string& path) {
     if (ec) return p.string();
     p = to.is_absolute() ? to : p.parent_path() / to;
   }
-  return path;
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool Write_File_Safely(const std::string& given, const std::string& bytes,
                        const std::function<void(const std::string& path)>& keep_old) {
-  const std::string path = Link_Target(given);
+  const std::optional<std::string> target = Link_Target(given);
+  if (!target) return false;
+  const std::string& path = *target;
   const std::string temp = Write_Beside(path, bytes);
   if (temp.empty()) return false;
   std::error_code ec;

@@ -155,6 +155,9 @@ int Calc_Reg_Capacity(std::string_view Solve_For, int Device_Index, float& Valve
   if (!(P1 > 0) && Solve_For != "P1") return Calc_Bad_Pressure;
   if (P1 < P2 && Solve_For != "P1" && Solve_For != "P2") return Calc_Bad_Pressure;
   if (!(T_Flow > 0)) return Calc_Bad_Temperature;
+  // Base conditions and the atmosphere are absolute: no device runs at or below 0.
+  if (!(P_Base > 0) || P_Atm < 0) return Calc_Bad_Pressure;
+  if (!(T_Base > 0)) return Calc_Bad_Temperature;
 
   float min_diff = 0;
   if (Pref_Option(Pref_Ignore_Min_Diff) == 0 && Ignore_Min_Diff == 0) {

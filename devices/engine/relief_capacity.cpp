@@ -282,6 +282,10 @@ int Calc_RV_Capacity(std::string_view Solve_For, int Device_Index, float& Valve_
                      float Gravity, float K_Ratio, float& Z_Flow, int& Flow_Mode) {
   if (Device_Index < 1 || Device_Index >= static_cast<int>(Relief_Table().size())) return -1;
   if (!(Sgl(static_cast<double>(Gravity) * T_Flow * Z_Flow) > 0)) return -2;
+  // No valve relieves at a flowing or base temperature or a base pressure at or below 0, or
+  // a negative given flow.
+  if (!(T_Flow > 0) || !(P_Base > 0) || !(T_Base > 0) || (Flow < 0 && Solve_For != "Q")) return -2;
+  if (P_Atm < 0 || (!(P1 + P_Atm > 0) && Solve_For != "P1")) return Calc_Bad_Pressure;
   switch (Relief_Table()[Device_Index].equation) {
     case 0:
     case 1:

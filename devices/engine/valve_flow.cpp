@@ -88,6 +88,11 @@ float Get_Expansion_Factor(float p1, float p2, float d, float cv, float k) {
 int Calc_Valve_Flow(const std::string& solve_for, int device_index, float& valve_factor, double& flow, float& p1,
                     float& p2, float t_flow, float gravity, float k_ratio) {
   if (!Valid_Row(device_index)) return Valve_Flow_Failed;
+  // Absolute pressures and the temperature: none at or below 0 (an outlet at 0 only when it
+  // is solved for); no negative given flow.
+  if (!(t_flow > 0) || (solve_for != "P1" && !(p1 > 0)) || (solve_for != "P2" && p2 < 0) ||
+      (solve_for != "Q" && flow < 0))
+    return Valve_Flow_Failed;
   const int code = Valve_Table()[static_cast<size_t>(device_index)].equation;
   // "Universal" (0) has no equation: a valve of that code cannot be calculated.
   if (code != 1 && code != 2) return Valve_Flow_Failed;

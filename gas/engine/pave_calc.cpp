@@ -31,7 +31,12 @@ PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method) {
     out.Refuse("Unacceptable Pressure 2 Value...", Control_Ref{Role::DAT, 2});
     return out;
   }
-  const float average = method == 1 ? (a1 + a2) / 2 : method == 2 ? Calc_Avg_Pressure(a1, a2) : 0.0f;
+  // Without an averaging method there is no average to show (the results would read 0.000).
+  if (method != 1 && method != 2) {
+    out.Refuse("Unacceptable Calculation Method - Select A Method...", Control_Ref{Role::LST, 0});
+    return out;
+  }
+  const float average = method == 1 ? (a1 + a2) / 2 : Calc_Avg_Pressure(a1, a2);
   const float f = in.Factor("PUS", 0);
   if (f == 0) throw Calc_Fault{};
   out.Show_Value(100, average / f, in.Decimals(100), in.Unit(0));

@@ -35,7 +35,7 @@ void Gas_Report::Conditions(const std::string& label, const std::string& first, 
 }
 
 void Gas_Report::Finish_Notes(const std::vector<Line>& done, const std::vector<std::string>& references,
-                              const std::string& notes) {
+                              const std::string& notes, double reference_indent) {
   run_.Step([&] { Print_Notes_Heading(run_.Page()); });
   Blank();
   for (const Line& line : done) {
@@ -46,7 +46,7 @@ void Gas_Report::Finish_Notes(const std::vector<Line>& done, const std::vector<s
   }
   Blank();
   Wrapped("References:", 0);
-  for (const std::string& reference : references) Wrapped(reference, 0.1);
+  for (const std::string& reference : references) Wrapped(reference, reference_indent);
   Blank();
   Wrapped("Notes:", 0);
   Wrapped(notes, 0.1);

@@ -29,9 +29,9 @@ class Gas_Report {
     double indent = 0;
   };
   // The closing block: the notes heading, "*** Calculation Not Completed ***" or what was
-  // calculated, the references and the user's notes.
+  // calculated, the references (at `reference_indent` inches) and the user's notes.
   void Finish_Notes(const std::vector<Line>& done, const std::vector<std::string>& references,
-                    const std::string& notes);
+                    const std::string& notes, double reference_indent = 0.1);
   // The opening notes `screen`'s report declares (app/frame/report_notes.h), as lines.
   static std::vector<Line> Opening(const Calc_Screen& screen);
 

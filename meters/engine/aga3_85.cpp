@@ -54,7 +54,21 @@ double Calc_Y_85(float beta, float k, float hw, float P, int tap, float& x1) {
   return 1 - coefficient * Divide(x1, k);
 }
 
+namespace {
+Orifice_Outcome Solve_AGA3_85(const Orifice_Inputs& in, Calc_Dialogue& dialogue);
+}  // namespace
+
 Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
+  Check_Orifice_Inputs(in);
+  // At the downstream tap the upstream pressure holds the differential being solved.
+  if (in.Solve_For == "DP" && in.Static_Tap == 4 && in.Q > 0) return Differential_At_Downstream_Tap(Solve_AGA3_85, in, dialogue);
+  return Solve_AGA3_85(in, dialogue);
+}
+
+namespace {
+
+// One solution, the upstream pressure of a downstream tap taken with the differential as given.
+Orifice_Outcome Solve_AGA3_85(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
   Orifice_Outcome out = Unsolved(in);
   const Gas_Record& gas = in.Gas;
   const float D = in.D;
@@ -208,5 +222,7 @@ Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
   }
   return out;
 }
+
+}  // namespace
 
 }  // namespace kx

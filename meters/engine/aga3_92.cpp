@@ -3,6 +3,9 @@
 // keep the 1985 basic orifice and Reynolds number factors. Base flow Qb = Qs (Ps/Pb)(Tb/Ts)(Zb/Zs).
 #include <cfloat>
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
 
 #include "common/globals.h"
 #include "common/notices.h"
@@ -23,7 +26,80 @@ constexpr float Ts = 519.67f;
 
 double Tap_A(double beta, double ReD) { return Power(19000 * beta / ReD, 0.8); }
 
+// The user's dialogue for a run of trial solutions: each question reaches the user once and
+// its answer stands for the trials after; each notice is shown once.
+class Once_Dialogue : public Calc_Dialogue {
+ public:
+  explicit Once_Dialogue(Calc_Dialogue& user) : user_(user) {}
+  bool Ask(const Msg_Request& question) override {
+    const auto found = answers_.find(question.text);
+    if (found != answers_.end()) return found->second;
+    const bool answer = user_.Ask(question);
+    answers_.emplace(question.text, answer);
+    return answer;
+  }
+  void Tell(const Msg_Request& notice) override {
+    if (told_.insert(notice.text).second) user_.Tell(notice);
+  }
+
+ private:
+  Calc_Dialogue& user_;
+  std::map<std::string, bool> answers_;
+  std::set<std::string> told_;
+};
+
 }  // namespace
+
+void Check_Orifice_Inputs(const Orifice_Inputs& in) {
+  const std::string& sel = in.Solve_For;
+  const bool physical = in.Gas.Base_Pressure > 0 && in.Gas.Base_Temperature > 0 && in.P > 0 && in.Tf > 0 &&
+                        in.Patm >= 0 && in.D >= 0 && (sel == "Q" || in.Q >= 0) && (sel == "DP" || in.hw >= 0) &&
+                        (sel == "ORF" || in.d >= 0);
+  if (!physical) throw Engineering_Fault("an input outside its physical range");
+}
+
+Orifice_Outcome Differential_At_Downstream_Tap(Orifice_Equation eq, const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
+  Once_Dialogue once(dialogue);
+  Orifice_Inputs trial = in;
+  trial.Solve_For = "DP";
+  Orifice_Outcome out;
+  bool ended = false;
+  // The differential that the upstream pressure of the trial differential h gives, less h.
+  auto short_of = [&](float h) {
+    trial.hw = h;
+    out = eq(trial, once);
+    ended = out.Status != Meter_Status::Completed || out.Zf < 0;
+    if (!ended && !(std::isfinite(out.hw) && out.hw >= 0)) throw Engineering_Fault("no differential");
+    return static_cast<double>(out.hw) - h;
+  };
+  // The differential falls as the upstream pressure rises, so the one sought lies between 0
+  // and the differential at the static pressure itself.
+  double lo = 0, g_lo = short_of(0);
+  if (ended || g_lo < Tol_Pressure) return out;
+  double hi = g_lo, g_hi = short_of(static_cast<float>(hi));
+  if (ended || std::fabs(g_hi) < Tol_Pressure) return out;
+  // False position, the end that stays halved (Illinois), halving where a step stalls.
+  int side = 0;
+  for (int pass = 0; pass < 200; ++pass) {
+    double h = hi - g_hi * (hi - lo) / (g_hi - g_lo);
+    if (!(h > lo && h < hi)) h = (lo + hi) / 2;
+    const double g = short_of(static_cast<float>(h));
+    if (ended || std::fabs(g) < Tol_Pressure) return out;
+    if (g > 0) {
+      lo = h;
+      g_lo = g;
+      if (side == 1) g_hi /= 2;
+      side = 1;
+    } else {
+      hi = h;
+      g_hi = g;
+      if (side == -1) g_lo /= 2;
+      side = -1;
+    }
+    if (static_cast<float>(lo) == static_cast<float>(hi)) break;
+  }
+  throw Engineering_Fault("the differential at the downstream tap does not settle");
+}
 
 double Calc_Fc_92(double beta, double D, double ReD) {
   if (!(ReD > 0) || !(D > 0)) return 0;
@@ -62,7 +138,21 @@ double Calc_Y_92(double beta, float k, float hw, float P, double& x1, int static
   return 1 - coefficient * Divide(x1, k);
 }
 
+namespace {
+Orifice_Outcome Solve_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue);
+}  // namespace
+
 Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
+  Check_Orifice_Inputs(in);
+  // At the downstream tap the upstream pressure holds the differential being solved.
+  if (in.Solve_For == "DP" && in.Static_Tap != 3 && in.Q > 0) return Differential_At_Downstream_Tap(Solve_AGA3_92, in, dialogue);
+  return Solve_AGA3_92(in, dialogue);
+}
+
+namespace {
+
+// One solution, the upstream pressure of a downstream tap taken with the differential as given.
+Orifice_Outcome Solve_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
   Orifice_Outcome out = Unsolved(in);
   const Gas_Record& gas = in.Gas;
   const int tap = in.Tap;
@@ -308,5 +398,7 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
     dialogue.Tell(Warning_Request("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error..."));
   return out;
 }
+
+}  // namespace
 
 }  // namespace kx

@@ -40,6 +40,12 @@ double Cone_Expansion_Factor(int method, double dp, double beta, double pf, doub
 }
 
 Cone_Outcome Eq_McCrometer(const Cone_Inputs& in, Calc_Dialogue& dialogue) {
+  // No meter runs at a base or static pressure or a base or flowing temperature at or below 0
+  // (absolute), or with a negative given flow or differential.
+  if (!(in.Gas.Base_Pressure > 0) || !(in.Gas.Base_Temperature > 0) || !(in.Pf > 0) || !(in.Tf > 0) ||
+      !(in.Patm >= 0) || (in.Solve_For != Cone_Solve_Flow && !(in.Q >= 0)) ||
+      (in.Solve_For != Cone_Solve_Differential && !(in.DP >= 0)))
+    throw Engineering_Fault("an input outside its physical range");
   Cone_Outcome out;
   out.d = in.d;
   out.DP = in.DP;

@@ -14,6 +14,9 @@ constexpr float Orifice_To_Nozzle = 1.17f;
 
 void Eq_AGA7_FlowLimit(int device, std::string_view selector, float& d, double& Q, float P, float T, float Pb,
                        float Tb, float gravity, float Zb, float Zf) {
+  // No device runs at an absolute pressure or temperature at or below 0, or passes a negative flow.
+  if (!(P > 0) || !(T > 0) || !(Pb > 0) || !(Tb > 0) || (selector == "ORF" && !(Q >= 0)))
+    throw Engineering_Fault("an input outside its physical range");
   const double orifice = device == Device_Critical_Orifice ? Orifice_To_Nozzle : 1.0f;
   if (selector == "Q") {
     const double de = d / orifice;

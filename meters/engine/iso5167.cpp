@@ -37,6 +37,7 @@ double ISO_Expansibility(double beta, double dp, double kappa, double p1) {
 }
 
 Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
+  Check_Orifice_Inputs(in);
   Orifice_Outcome out = Unsolved(in);
   const Gas_Record& gas = in.Gas;
   const float metres = Get_Unit_Factor("DUS", "Meters");

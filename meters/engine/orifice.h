@@ -58,6 +58,21 @@ inline Orifice_Outcome Unsolved(const Orifice_Inputs& in) {
   return out;
 }
 
+using Orifice_Equation = Orifice_Outcome (*)(const Orifice_Inputs&, Calc_Dialogue&);
+
+// The equations' own check of what no meter run has: a base or static pressure or a base or
+// flowing temperature at or below 0 (all absolute), a negative atmospheric pressure, or a
+// negative flow, differential or diameter among the given quantities. An Engineering_Fault,
+// which the screen shows as its calculation error.
+void Check_Orifice_Inputs(const Orifice_Inputs& in);
+
+// The differential of a run whose static pressure is taken at the downstream tap, where the
+// upstream pressure Pf1 = P + hw / 27.707 holds the differential being solved: eq, which takes
+// Pf1 from the differential it is given, solved for "DP" with trial differentials until the
+// differential it gives is the trial's (within Tol_Pressure). Each question is asked once and each notice shown once.
+// A differential that does not settle is an Engineering_Fault.
+Orifice_Outcome Differential_At_Downstream_Tap(Orifice_Equation eq, const Orifice_Inputs& in, Calc_Dialogue& dialogue);
+
 Orifice_Outcome Eq_AGA3_85(const Orifice_Inputs& in, Calc_Dialogue& dialogue);
 Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue);
 Orifice_Outcome Eq_ISO_5167(const Orifice_Inputs& in, Calc_Dialogue& dialogue);

@@ -78,9 +78,18 @@ int Solve_Proportional(const std::string& key, Meter_Case& c, const Rating& a) {
   return Meter_Done;
 }
 
+// A case no meter has: a base or flowing temperature at or below 0, a negative base
+// pressure (0 only where the turbine rating is taken unrestated), a given inlet pressure at
+// or below 0 absolute, or a negative given flow.
+bool Unphysical(const std::string& key, const Meter_Case& c, bool zero_base_pressure) {
+  return !(c.Pb > 0 || (zero_base_pressure && c.Pb == 0)) || !(c.Tb > 0) || !(c.T > 0) ||
+         (key != "P" && !(c.P1 + c.Patm > 0)) || (key != "Q" && !(c.Q >= 0));
+}
+
 }  // namespace
 
 int Calc_Meter_Diaphragm(const std::string& key, int row, Meter_Case& c) {
+  if (Unphysical(key, c, false)) return Meter_Not_Solvable;
   const Rating a = Rate(row, c);
   if (key == "Q") {
     if (!(c.DP > a.dpf) || !(a.dpn > 0) || !(a.pr > 0)) return Meter_Not_Solvable;
@@ -99,6 +108,7 @@ int Calc_Meter_Diaphragm(const std::string& key, int row, Meter_Case& c) {
 }
 
 int Calc_Meter_Sprague(const std::string& key, int row, Meter_Case& c) {
+  if (Unphysical(key, c, false)) return Meter_Not_Solvable;
   const Rating a = Rate(row, c);
   // The line's gas against the rating's: compressibility, gravity, temperature.
   const double line = static_cast<double>(c.Z) / a.zr * c.G / a.gr * c.T / a.tr;
@@ -123,6 +133,7 @@ int Calc_Meter_Sprague(const std::string& key, int row, Meter_Case& c) {
 }
 
 int Calc_Meter_Rotary(const std::string& key, int row, Meter_Case& c) {
+  if (Unphysical(key, c, false)) return Meter_Not_Solvable;
   const Rating a = Rate(row, c);
   if (const int rc = Solve_Proportional(key, c, a); rc != Meter_Done) return rc;
   Set_Fraction(c, a);
@@ -130,6 +141,7 @@ int Calc_Meter_Rotary(const std::string& key, int row, Meter_Case& c) {
 }
 
 int Calc_Meter_Turbine(const std::string& key, int row, Meter_Case& c) {
+  if (Unphysical(key, c, true)) return Meter_Not_Solvable;
   Rating a = Rate(row, c);
   if (c.Pb == 0 || a.tbr == 0) {
     a.qr = a.qmax;
@@ -151,6 +163,10 @@ int Calc_Meter_Turbine(const std::string& key, int row, Meter_Case& c) {
 
 int Calc_Meter_UltraSonic(const std::string& key, float& d, float& p, double& q, float& v, float t, float pb, float tb,
                           float zb, float z) {
+  // No meter runs at a base or flowing temperature or a base pressure at or below 0, at a
+  // negative line pressure, or passes a negative flow: the calculation error.
+  if (!(pb > 0) || !(tb > 0) || !(t > 0) || (key != "P" && !(p >= 0)) || (key != "Q" && !(q >= 0)))
+    throw Calc_Fault{};
   if (key == "D") {
     d = Calc_Diameter_For_Velocity(q, v, pb, p, t, tb, z, zb);
   } else if (key == "P") {
@@ -185,6 +201,10 @@ int Calc_Meter_Capacity(const std::string& key, int row, Meter_Case& c) {
 }
 
 int Eq_AGA7_Pulse(int code, float& k, long& n, double& v, float& pf, float tf, float pb, float tb, float zb, float zf) {
+  // Absolute pressures and temperatures above 0 and a volume not below it, or no relation:
+  // the calculation error.
+  if (!(pb > 0) || !(tb > 0) || !(tf > 0) || (code != 1 && !(pf > 0)) || (code != 3 && !(v >= 0)))
+    throw Calc_Fault{};
   const double N = static_cast<double>(n);
   switch (code) {
     case 0:

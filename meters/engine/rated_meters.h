@@ -47,7 +47,9 @@ int Calc_Meter_Sprague(const std::string& key, int row, Meter_Case& c);
 int Calc_Meter_Rotary(const std::string& key, int row, Meter_Case& c);
 // As the rotary meter, and the minimum capacity and the differential at line conditions.
 int Calc_Meter_Turbine(const std::string& key, int row, Meter_Case& c);
-// By the gas velocity in the meter bore: "D", "P" (absolute), "Q", "VEL". Always 0.
+// By the gas velocity in the meter bore: "D", "P" (absolute), "Q", "VEL". Always 0; a base
+// pressure or a temperature at or below 0, a negative pressure or a negative given flow is a
+// Calc_Fault.
 int Calc_Meter_UltraSonic(const std::string& key, float& d, float& p, double& q, float& v, float t, float pb, float tb,
                           float zb, float z);
 // Any row, by its type: diaphragm (square-root law), rotary, turbine or ultrasonic (the row's
@@ -55,7 +57,8 @@ int Calc_Meter_UltraSonic(const std::string& key, float& d, float& p, double& q,
 int Calc_Meter_Capacity(const std::string& key, int row, Meter_Case& c);
 
 // V = (N / K)(Pf / Pb)(Tb / Tf)(Zb / Zf) solved for code 0 K, 1 Pf, 2 N (rounded, halves to
-// even), 3 V; another code changes nothing. A pulse count beyond a Long is a calculation fault.
+// even), 3 V; another code changes nothing. A pulse count beyond a Long, an absolute pressure
+// or temperature at or below 0 or a negative volume given is a calculation fault.
 int Eq_AGA7_Pulse(int code, float& k, long& n, double& v, float& pf, float tf, float pb, float tb, float zb, float zf);
 
 // One meter the MatchMaker lists.

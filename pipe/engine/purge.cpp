@@ -385,7 +385,8 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   out.Vents = a.vents;
   a.displacement_eff = Sgl(in.Value(10) / 100);
   if (in.Opt(7)) a.exchange = in.Single_Value(7);
-  else if (in.Opt(8)) a.exchange = Sgl(in.Value(8) / 100);
+  // An extended duration lengthens the purge: p % more than one volume exchange.
+  else if (in.Opt(8)) a.exchange = Sgl(1 + in.Value(8) / 100);
   a.slug_length = in.Single_Value(11) * in.Factor("LUS", 11);
   float supply = 0, min_velocity = 0;
   if (a.method == Purge_Set_Pressure) supply = in.Single_Value(4) * fp;
@@ -410,7 +411,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   }
   if (in.Opt(7)) {
     if (a.exchange <= 0) return out.Refuse("Unacceptable Number Of Volume Exchanges Value...", Dat(7)), out;
-  } else if (a.exchange < 0) {
+  } else if (in.Opt(8) && in.Value(8) < 0) {
     return out.Refuse("Unacceptable Extended Time Duration Value...", Dat(8)), out;
   }
   if (a.safety_factor < 0) return out.Refuse("Unacceptable Velocity Safety Factor Value...", Dat(9)), out;

@@ -60,7 +60,7 @@ struct Purge_Args {
   int unused_flag = 0;
   int vents = 1;
   float displacement_eff = 1;
-  float exchange = 0;  // number of volume exchanges, or the extended-time fraction
+  float exchange = 0;  // number of volume exchanges, or 1 + the extended time / 100
   float slug_length = 0;
   float safety_factor = 0;  // not read
   float last = 0;           // the entered minimum velocity (set velocity) or supply pressure (set pressure)

@@ -275,6 +275,12 @@ bool Update_ID(Table_Grid& g, int row, int edit_col, const std::string& old_text
   float od = static_cast<float>(Text_To_Value(g.Cell(row, 7)));
   float wall = static_cast<float>(Text_To_Value(g.Cell(row, 8)));
   float id = od - 2.0f * wall;
+  // A negative wall would make the bore larger than the pipe.
+  if (wall < 0) {
+    found.Error("Unacceptable Dimensional Values Entered - Wall Thickness Is Less Than Zero...");
+    g.Cell(row, edit_col) = old_text;
+    return false;
+  }
   if (id > 0) {
     g.Cell(row, Pipe_Inside_Dia_Col) = Format_Value(id, 3);
     return true;

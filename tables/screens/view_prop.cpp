@@ -461,7 +461,12 @@ void ViewProp::Caption_Click(int t, int col) {
   if (Grid_Busy) return;
   Table_Tab& tab = tabs_[static_cast<size_t>(t)];
   if (col == 0) {
-    // The corner cell puts the rows back into record-number order.
+    // The corner cell puts the rows back into record-number order; a locked table keeps its
+    // order, as it refuses the sort images.
+    if (tab.locked == 1) {
+      Beep();
+      return;
+    }
     Sort_Rows(tab.grid, 1, 0, 0);
     Set_Changed(t);
     GRD[static_cast<size_t>(t)]->Model()->Cells_Changed();

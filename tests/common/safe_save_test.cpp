@@ -111,6 +111,17 @@ TEST_F(Safe_Save, SavingThroughALinkWritesTheFileItPointsTo) {
   EXPECT_EQ(Read_File(dir.File("real/first.clc")), "first\r\n");
   // Nothing of the saves is left beside the files.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.File("real")), {}), 2);
+
+  // A loop of links (a -> b -> a) names no file: every save fails and the links stay links.
+  fs::create_symlink("b.clc", dir.File("a.clc"));
+  fs::create_symlink("a.clc", dir.File("b.clc"));
+  EXPECT_FALSE(Replace_Keeping_Old(dir.File("a.clc"), "lost\r\n"));
+  EXPECT_FALSE(Write_File_Safely(dir.File("b.clc"), "lost\r\n"));
+  for (const char* name : {"a.clc", "b.clc"}) {
+    EXPECT_TRUE(fs::is_symlink(dir.File(name))) << name;
+    EXPECT_FALSE(fs::exists(dir.File(std::string(".") + name + ".kxtmp"))) << name;
+  }
+  EXPECT_EQ(fs::read_symlink(dir.File("a.clc")), "b.clc");
 }
 
 // A save killed part-way leaves its hidden temporary file; the next save of the file replaces

@@ -87,6 +87,12 @@ TEST(RegCapacity, InputChecksInOrder) {
   for (const char* key : {"P1", "P2"})
     EXPECT_EQ(result([&](Reg_Call& c) { c.key = key, c.q = 1000, c.p2 = 120; }), Calc_Done) << key;
   EXPECT_EQ(result([](Reg_Call& c) { c.t = 0; }), Calc_Bad_Temperature);
+  // Base conditions and the atmosphere are absolute: at or below 0 they are refused, not
+  // answered with a negative flow.
+  EXPECT_EQ(result([](Reg_Call& c) { c.pb = -1; }), Calc_Bad_Pressure);
+  EXPECT_EQ(result([](Reg_Call& c) { c.pb = 0; }), Calc_Bad_Pressure);
+  EXPECT_EQ(result([](Reg_Call& c) { c.patm = -1; }), Calc_Bad_Pressure);
+  EXPECT_EQ(result([](Reg_Call& c) { c.tb = -1; }), Calc_Bad_Temperature);
   // The minimum differential: 2 psi against 5, also in another pressure unit (5 kPa = 0.725 psi).
   EXPECT_EQ(result([](Reg_Call& c) { c.p2 = 98; }), Calc_Below_Min_Diff);
   EXPECT_EQ(result([](Reg_Call& c) { c.p2 = 98, c.ignore = 1; }), Calc_Done);

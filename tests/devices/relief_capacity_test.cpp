@@ -52,6 +52,36 @@ TEST(ReliefCapacity, GasCoefficientAndCriticalRatio) {
   EXPECT_EQ(c.mode, Flow_Subcritical);
 }
 
+// One input at a time outside its physical range, for the relief standards and a
+// regulator-style equation: refused, never a flow.
+TEST(ReliefCapacity, RefusesInputsOutsideTheirPhysicalRange) {
+  Device_Tables tables;
+  const int rows[] = {tables.Add(Relief_Row("ASME", 12)), tables.Add(Relief_Row("API", 13)),
+                      tables.Add(Relief_Row("AG90", 14)), tables.Add(Relief_Row("RELIEF", 1))};
+  struct Spoil {
+    const char* what;
+    const char* key;
+    void (*apply)(RV_Call&);
+  };
+  const Spoil spoils[] = {
+      {"base pressure -1", "Q", [](RV_Call& c) { c.pb = -1; }},
+      {"base temperature -1", "Q", [](RV_Call& c) { c.tb = -1; }},
+      {"flowing temperature -1", "Q", [](RV_Call& c) { c.t = -1; }},
+      {"set pressure below a vacuum", "Q", [](RV_Call& c) { c.p1 = -20; }},
+      {"flow -1", "P1", [](RV_Call& c) { c.q = -1; }},
+  };
+  for (int row : rows) {
+    for (const Spoil& spoil : spoils) {
+      RV_Call c;
+      c.index = row;
+      c.key = spoil.key;
+      c.q = 1000;
+      spoil.apply(c);
+      EXPECT_LT(Solve(c), 0) << "row " << row << ", " << spoil.what;
+    }
+  }
+}
+
 TEST(ReliefCapacity, CoefficientsOfDischargeAndBaseConditions) {
   Device_Tables tables;
   // Critical flow A Nc C K Kb P1 / sqrt(T Z G).

@@ -94,6 +94,27 @@ TEST_F(Valve_Flow, BadRowOrCodeComputesNothing) {
   }
 }
 
+// A temperature or inlet pressure at or below 0 (absolute), a negative outlet pressure or a
+// negative given flow: refused for both equations, whatever is solved.
+TEST_F(Valve_Flow, RefusesInputsOutsideTheirPhysicalRange) {
+  struct Spoil {
+    const char* key;
+    float t, p1, p2;
+    double q;
+  };
+  const Spoil spoils[] = {{"Q", -1, 100, 80, 0},    {"Q", T, -1, 80, 0},      {"Q", T, 100, -1, 0},
+                          {"P2", T, 100, 80, -1},   {"CV", T, 100, 80, -1000}, {"P1", -1, 100, 80, 1000},
+                          {"P2", T, 0, 80, 1000}};
+  for (int row : {1, 2}) {
+    for (const Spoil& s : spoils) {
+      float vf = 10, p1 = s.p1, p2 = s.p2;
+      double q = s.q;
+      EXPECT_EQ(Calc_Valve_Flow(s.key, row, vf, q, p1, p2, s.t, G, K), Valve_Flow_Failed)
+          << row << " " << s.key << " t " << s.t << " p1 " << s.p1 << " p2 " << s.p2 << " q " << s.q;
+    }
+  }
+}
+
 TEST_F(Valve_Flow, CraneUnknownsAreMutuallyInverse) {
   for (float p2_given : {95.0f, 80.0f, 50.0f}) {
     float cv = 60, p1 = 100, p2 = p2_given;

@@ -88,6 +88,15 @@ TEST(PAveCalc, Checks) {
     ASSERT_TRUE(run.focus);
     EXPECT_EQ(run.focus->index, c.dat);
   }
+  // No averaging method (none selected, or a file's unknown code): refused at the list, no
+  // results of 0.000.
+  for (int method : {-1, 0, 3}) {
+    const PAve_Run run = Run_PAve(Entered_Atmosphere(method), 11);
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << method;
+    EXPECT_EQ(run.message, "Unacceptable Calculation Method - Select A Method...") << method;
+    EXPECT_EQ(run.focus, (Control_Ref{Role::LST, 0})) << method;
+    EXPECT_TRUE(run.results.empty()) << method;
+  }
   // Two zero absolute pressures average to 0.
   Calc_Snapshot zero = Entered_Atmosphere(2);
   zero.Set_Text(Role::DAT, 0, "-14.7");

@@ -9,6 +9,7 @@
 
 #include "common/globals.h"
 #include "meter_fixture.h"
+#include "support/hostile_inputs.h"
 #include "support/scripted_messenger.h"
 #include "support/show_found.h"
 
@@ -47,6 +48,89 @@ TEST(AGA3_1985, FlowDifferentialAndOrificeAreInversesForEveryTap) {
                         "tap " + std::to_string(tap) + " static " + std::to_string(static_tap));
     }
   }
+}
+
+// At the downstream tap the upstream pressure Pf1 = P + hw / 27.707 holds the differential
+// being solved: whatever the differential field holds (0 on a screen solving for it), the
+// differential solved gives back the flow it was solved for at that tap.
+TEST(AGA3, DownstreamTapDifferentialIsSolvedWithItsOwnUpstreamPressure) {
+  struct Case {
+    Equation eq;
+    const char* name;
+    int tap;
+    float P, hw;  // static pressure at the downstream tap, psia; the differential of the flow
+  };
+  const Case cases[] = {
+      {Eq_AGA3_92, "1992 flange", 0, 500, 100}, {Eq_AGA3_92, "1992 flange, low pressure", 0, 30, 200},
+      {Eq_AGA3_92, "1992 pipe", 1, 100, 250},    {Eq_AGA3_92, "1992 flange, small dp", 0, 800, 5},
+      {Eq_AGA3_85, "1985 flange", 0, 30, 200},   {Eq_AGA3_85, "1985 pipe", 1, 100, 250},
+  };
+  for (const Case& c : cases) {
+    test::Scripted_Messenger msg;
+    Orifice_Inputs in = Orifice_Run("Q", c.tap, 4);
+    in.P = c.P;
+    in.hw = c.hw;
+    const Orifice_Outcome q = c.eq(in, test::Boxes());
+    ASSERT_EQ(q.Status, Meter_Status::Completed) << c.name;
+    ASSERT_GT(q.Q, 1000) << c.name;
+    for (float field : {0.0f, 1.0f, 5000.0f}) {
+      Orifice_Inputs dp_in = in;
+      dp_in.Solve_For = "DP";
+      dp_in.Q = q.Q;
+      dp_in.hw = field;
+      const Orifice_Outcome dp = c.eq(dp_in, test::Boxes());
+      ASSERT_EQ(dp.Status, Meter_Status::Completed) << c.name;
+      EXPECT_NEAR(dp.hw, c.hw, 2 * Tol_Pressure) << c.name << ", field " << field;
+      EXPECT_NEAR(Detail_Value(dp.Detail, "Static Upstream Pressure (Pf1) = "), c.P + dp.hw / 27.707, 2e-3)
+          << c.name << ", field " << field;
+      // The forward calculation with the answer gives the flow back.
+      Orifice_Inputs back = in;
+      back.hw = dp.hw;
+      const Orifice_Outcome forward = c.eq(back, test::Boxes());
+      EXPECT_NEAR(forward.Q, q.Q, 1e-4 * q.Q) << c.name << ", field " << field;
+    }
+  }
+}
+
+// The orifice equations refuse a run no meter has, one input at a time, whatever they solve
+// for (a base pressure of -1 once gave a flow of -1.49e7 Cfh).
+TEST(OrificeEquations, RefuseInputsOutsideTheirPhysicalRange) {
+  struct Spoil {
+    const char* what;
+    void (*apply)(Orifice_Inputs&);
+  };
+  const Spoil spoils[] = {
+      {"base pressure -1", [](Orifice_Inputs& in) { in.Gas.Base_Pressure = -1; }},
+      {"base pressure 0", [](Orifice_Inputs& in) { in.Gas.Base_Pressure = 0; }},
+      {"base temperature -1", [](Orifice_Inputs& in) { in.Gas.Base_Temperature = -1; }},
+      {"flowing temperature -1", [](Orifice_Inputs& in) { in.Tf = -1; }},
+      {"static pressure -1", [](Orifice_Inputs& in) { in.P = -1; }},
+      {"atmospheric pressure -1", [](Orifice_Inputs& in) { in.Patm = -1; }},
+      {"flow -1", [](Orifice_Inputs& in) { in.Q = -1; }},
+      {"differential -1", [](Orifice_Inputs& in) { in.hw = -1; }},
+  };
+  const std::pair<const char*, Equation> equations[] = {
+      {"AGA 3 1985", Eq_AGA3_85}, {"AGA 3 1992", Eq_AGA3_92}, {"ISO 5167", Eq_ISO_5167}};
+  std::vector<test::Engine_Refusal_Case> cases;
+  for (const auto& [name, eq] : equations) {
+    for (const char* key : {"Q", "DP", "ORF"}) {
+      for (const Spoil& spoil : spoils) {
+        // A spoiled quantity that is the one solved for is no input.
+        if ((std::string(key) == "Q" && spoil.what == std::string("flow -1")) ||
+            (std::string(key) == "DP" && spoil.what == std::string("differential -1")))
+          continue;
+        cases.push_back({std::string(name) + " " + key + ", " + spoil.what, [eq = eq, key, spoil] {
+                           Orifice_Inputs in = Orifice_Run(key);
+                           in.Q = 2e6;
+                           spoil.apply(in);
+                           test::Scripted_Messenger msg;
+                           for (int i = 0; i < 6; ++i) msg.Answer(Msg_Answer::Yes);
+                           return eq(in, test::Boxes()).Status == Meter_Status::Completed;
+                         }});
+      }
+    }
+  }
+  test::Expect_Engines_Refuse(cases);
 }
 
 TEST(AGA3_1985, HostileRunsAreAnsweredOrRefused) { test::Expect_Hostile_Runs(Eq_AGA3_85, Orifice_Run("Q"), 385, 300); }

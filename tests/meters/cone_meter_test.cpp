@@ -7,6 +7,7 @@
 #include "meter_fixture.h"
 #include "meters/engine/cone_meter.h"
 #include "meters/engine/flow_limit.h"
+#include "support/hostile_inputs.h"
 #include "support/scripted_messenger.h"
 #include "support/show_found.h"
 
@@ -166,6 +167,52 @@ TEST(FlowLimit, CriticalOrificeAndSonicNozzle) {
   EXPECT_EQ(flow, 3);
   EXPECT_THROW(Eq_AGA7_FlowLimit(Device_Sonic_Nozzle, "Q", d, q, 100, 519.67f, 14.73f, 519.67f, 0, 1, 1),
                Engineering_Fault);
+}
+
+// One input at a time outside its physical range: the cone and flow-limiting equations end
+// in the calculation error instead of answering.
+TEST(MeterEquations, ConeAndFlowLimitRefuseInputsOutsideTheirPhysicalRange) {
+  std::vector<test::Engine_Refusal_Case> cases;
+  struct Cone_Spoil {
+    const char* what;
+    void (*apply)(Cone_Inputs&);
+  };
+  const Cone_Spoil cone_spoils[] = {
+      {"base pressure -1", [](Cone_Inputs& in) { in.Gas.Base_Pressure = -1; }},
+      {"base temperature -1", [](Cone_Inputs& in) { in.Gas.Base_Temperature = -1; }},
+      {"flowing temperature -1", [](Cone_Inputs& in) { in.Tf = -1; }},
+      {"static pressure -1", [](Cone_Inputs& in) { in.Pf = -1; }},
+      {"flow -1", [](Cone_Inputs& in) { in.Q = -1; }},
+  };
+  for (int solve : {Cone_Solve_Flow, Cone_Solve_Differential, Cone_Solve_Diameter}) {
+    for (const Cone_Spoil& spoil : cone_spoils) {
+      if (solve == Cone_Solve_Flow && spoil.what == std::string("flow -1")) continue;
+      cases.push_back({"cone " + std::to_string(solve) + ", " + spoil.what, [solve, spoil] {
+                         test::Scripted_Messenger msg;
+                         for (int i = 0; i < 6; ++i) msg.Answer(Msg_Answer::Yes);
+                         Cone_Inputs in = Cone_Run(solve, Cone_V_Cone);
+                         in.Q = 1e5;
+                         spoil.apply(in);
+                         return Eq_McCrometer(in, test::Boxes()).Status == Meter_Status::Completed;
+                       }});
+    }
+  }
+  // P, T, Pb, Tb, Q in turn at -1.
+  for (int spoiled = 0; spoiled < 5; ++spoiled) {
+    for (const char* key : {"Q", "ORF"}) {
+      if (spoiled == 4 && std::string(key) == "Q") continue;
+      cases.push_back({std::string("flow limit ") + key + ", input " + std::to_string(spoiled), [spoiled, key] {
+                         float v[] = {100, 519.67f, 14.73f, 519.67f};
+                         double q = 1e4;
+                         if (spoiled < 4) v[spoiled] = -1;
+                         else q = -1;
+                         float d = 0.5f;
+                         Eq_AGA7_FlowLimit(Device_Sonic_Nozzle, key, d, q, v[0], v[1], v[2], v[3], 0.6f, 1, 1);
+                         return true;
+                       }});
+    }
+  }
+  test::Expect_Engines_Refuse(cases);
 }
 
 TEST(FlowLimit, ResultsBesideTheSolvedQuantity) {

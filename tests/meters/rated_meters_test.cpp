@@ -2,11 +2,14 @@
 // MatchMaker's listing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "common/calc_outcome.h"
 #include "meters/engine/rated_meters.h"
+#include "support/hostile_inputs.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -252,6 +255,67 @@ TEST(Aga7_Pulse, VolumeFromPulsesAndEachQuantityBack) {
   EXPECT_THROW(Eq_AGA7_Pulse(2, one, count, huge, pb, 519.67f, 14.73f, 519.67f, 1, 1), Calc_Fault);
   float zero_pf = 0;
   EXPECT_THROW(Eq_AGA7_Pulse(2, one, count, v, zero_pf, 519.67f, 14.73f, 519.67f, 1, 1), Calc_Fault);
+}
+
+// One input at a time outside its physical range: the rating routines refuse (-1), the
+// ultrasonic and pulse relations end in the calculation error; none answers.
+TEST_F(Rated_Meters, RefuseInputsOutsideTheirPhysicalRange) {
+  struct Spoil {
+    const char* what;
+    void (*apply)(Meter_Case&);
+  };
+  const Spoil spoils[] = {
+      {"base pressure -1", [](Meter_Case& c) { c.Pb = -1; }},
+      {"base temperature -1", [](Meter_Case& c) { c.Tb = -1; }},
+      {"flowing temperature -1", [](Meter_Case& c) { c.T = -1; }},
+      {"inlet pressure below a vacuum", [](Meter_Case& c) { c.P1 = -20; }},
+      {"flow -1", [](Meter_Case& c) { c.Q = -1; }},
+  };
+  std::vector<test::Engine_Refusal_Case> cases;
+  using Routine = int (*)(const std::string&, int, Meter_Case&);
+  const std::tuple<const char*, Routine, int> routines[] = {{"diaphragm", Calc_Meter_Diaphragm, 1},
+                                                            {"sprague", Calc_Meter_Sprague, 1},
+                                                            {"rotary", Calc_Meter_Rotary, 2},
+                                                            {"turbine", Calc_Meter_Turbine, 3}};
+  for (const auto& [name, routine, row] : routines) {
+    for (const char* key : {"Q", "P", "DP"}) {
+      for (const Spoil& spoil : spoils) {
+        const std::string what = spoil.what;
+        if ((what == "flow -1" && std::string(key) == "Q") || (what.rfind("inlet", 0) == 0 && std::string(key) == "P"))
+          continue;
+        cases.push_back({std::string(name) + " " + key + ", " + what, [routine = routine, row = row, key, spoil] {
+                           Meter_Case c = At_Rating();
+                           c.Q = 300;
+                           c.DP = 1;
+                           spoil.apply(c);
+                           return routine(key, row, c) == Meter_Done;
+                         }});
+      }
+    }
+  }
+  const std::pair<const char*, std::array<float, 5>> ultrasonic[] = {
+      {"base pressure", {114.73f, 519.67f, -1, 519.67f, 1000}}, {"base temperature", {114.73f, 519.67f, 14.73f, -1, 1000}},
+      {"temperature", {114.73f, -1, 14.73f, 519.67f, 1000}},     {"pressure", {-1, 519.67f, 14.73f, 519.67f, 1000}},
+      {"flow", {114.73f, 519.67f, 14.73f, 519.67f, -1}}};
+  for (const auto& [what, v] : ultrasonic) {
+    for (const char* key : {"Q", "VEL", "D"}) {
+      if (std::string(what) == "flow" && std::string(key) == "Q") continue;
+      cases.push_back({std::string("ultrasonic ") + key + ", " + what + " -1", [v = v, key] {
+                         float d = 7.981f, p = v[0], vel = 50;
+                         double q = v[4];
+                         return Calc_Meter_UltraSonic(key, d, p, q, vel, v[1], v[2], v[3], 1, 1) == Meter_Done;
+                       }});
+      if (std::string(key) == "D") continue;
+      cases.push_back({std::string("pulse ") + key + ", " + what + " -1", [v = v, key] {
+                         float k = 100, pf = v[0];
+                         long n = 1000;
+                         double volume = v[4];
+                         return Eq_AGA7_Pulse(std::string(key) == "Q" ? 2 : 0, k, n, volume, pf, v[1], v[2], v[3], 1, 1) ==
+                                0;
+                       }});
+    }
+  }
+  test::Expect_Engines_Refuse(cases);
 }
 
 TEST_F(Rated_Meters, MatchMakerListsMetersWhoseRangeHoldsTheFlow) {

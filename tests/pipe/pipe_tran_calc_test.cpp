@@ -84,16 +84,18 @@ TEST(PipeTranCalc, UnitsConvertTimesLengthsFlowsAndPressure) {
   EXPECT_NEAR(p.args.Gas_Temp, 519.67, 0.01);
   EXPECT_FLOAT_EQ(p.args.Seg_Inside_Dia[1], 12);
 
-  // The Purge Test's supply column is psig whatever its caption's unit: 10 psig reaches the
-  // purge engine as 10 000 thousandths in "MMcfd" as in "Mcfh".
+  // The Purge Test's supply column is converted from the unit its heading shows, as on the
+  // Pipe Transient Flow screen: 10 in "Mcfh" reaches the purge engine as 10 000 (10 psig),
+  // 10 in "Cfh" as 10, 10 in "MMcfd" as 10 times the unit table's 41,667.
   in.supply_psig = true;
   in.gas.Patm_Method = 1;  // the vent needs an atmosphere
-  for (const char* unit : {"MMcfd", "Mcfh", "Cfh"}) {
+  const std::pair<const char*, double> rows[] = {{"Mcfh", 10000}, {"Cfh", 10}, {"MMcfd", 416666.7}};
+  for (const auto& [unit, first] : rows) {
     in.flow_unit = unit;
     const Tran_Prepared purge = Prepare_Transient(in);
     ASSERT_FALSE(purge.refusal) << purge.refusal->Message;
-    EXPECT_DOUBLE_EQ(purge.args.Profile_Flows[1], 10000) << unit;
-    EXPECT_DOUBLE_EQ(purge.args.Profile_Flows[2], 20000) << unit;
+    EXPECT_NEAR(purge.args.Profile_Flows[1], first, 5) << unit;
+    EXPECT_NEAR(purge.args.Profile_Flows[2], 2 * first, 10) << unit;
   }
 }
 

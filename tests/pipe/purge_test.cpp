@@ -252,6 +252,27 @@ class Pipe_Purge_Screen : public Pipe_Purge {
   }
 };
 
+// An extended time lengthens the purge beyond one volume exchange: 20 % gives 1.2 times the
+// time of one exchange, 0 % the time of one.
+TEST_F(Pipe_Purge_Screen, ExtendedTimeDurationLengthensThePurge) {
+  Pref_Options()[1] = 0;
+  auto time_of = [&](int option, const char* value) {
+    Calc_Snapshot s = Snapshot();
+    s.Set(Role::OPT, 7, {.checked = option == 7});
+    s.Set(Role::OPT, 8, {.checked = option == 8});
+    s.Set_Text(Role::DAT, option, value);
+    const Purge_Run r = Run_Pipe_Purge(s, gas, Linear_Drop(1e-7, 1e-8, 4.026f));
+    EXPECT_TRUE(r.Done()) << r.message;
+    const std::string line = Line_Of(r.Result(Role::DAT, 100)->text, "Minimum Purge Time = ");
+    return std::stod(line.substr(std::string("Minimum Purge Time = ").size()));
+  };
+  const double one = time_of(7, "1");
+  ASSERT_GT(one, 10);
+  EXPECT_NEAR(time_of(8, "20") / one, 1.2, 1e-3);
+  EXPECT_NEAR(time_of(8, "0") / one, 1.0, 1e-3);
+  EXPECT_NEAR(time_of(8, "150") / one, 2.5, 1e-3);
+}
+
 TEST_F(Pipe_Purge_Screen, VentsRoundHalfToEvenAndEfficienciesShareTheirUnit) {
   Pref_Options()[1] = 0;
   const std::pair<const char*, int> vents[] = {{"2.5", 2}, {"3.5", 4}, {"1", 1}};

@@ -60,4 +60,23 @@ inline void Expect_Usable_Results(const Hostile_Case& c) {
   }
 }
 
+// Engine calls, each with one input outside its physical range (an absolute pressure or a
+// temperature at or below 0, a negative flow): none may answer as if it had succeeded. Each
+// case's call returns whether the engine reported success; a thrown fault is a refusal.
+struct Engine_Refusal_Case {
+  std::string name;
+  std::function<bool()> succeeds;
+};
+
+inline void Expect_Engines_Refuse(const std::vector<Engine_Refusal_Case>& cases) {
+  for (const Engine_Refusal_Case& c : cases) {
+    bool succeeded = false;
+    try {
+      succeeded = c.succeeds();
+    } catch (...) {  // the calculation error
+    }
+    EXPECT_FALSE(succeeded) << c.name << " answered as a success";
+  }
+}
+
 }  // namespace kx::test

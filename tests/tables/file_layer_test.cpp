@@ -86,6 +86,21 @@ TEST_F(File_Layer, FailedBackupIsReportedAndLeavesTheTableAsItWas) {
   EXPECT_EQ(test::Read_Bytes(path), before);
 }
 
+// A table file that is a loop of links (a -> b -> a) is not saved: the save-error message,
+// and the links stay as they were.
+TEST_F(File_Layer, ALoopOfLinksIsNotSavedOver) {
+  Table_Tab tab = Tab(Table_Kind::Pipe, 1);
+  const std::string a = dir.File("a.ppf"), b = dir.File("b.ppf");
+  std::filesystem::create_symlink("b.ppf", a);
+  std::filesystem::create_symlink("a.ppf", b);
+  Lookup_IO(0, Table_Kind::Pipe, tab, 1, 1, a);
+  Show_Notices(tab.notices);
+  ASSERT_EQ(msg.Shown().size(), 1u);
+  EXPECT_EQ(msg.Last().text, "Error Saving " + a + " - The Table Was Not Saved And The Earlier File Is Unchanged...");
+  EXPECT_TRUE(std::filesystem::is_symlink(a));
+  EXPECT_TRUE(std::filesystem::is_symlink(b));
+}
+
 TEST_F(File_Layer, BackupThatFailsPartWayLeavesTheEarlierBackupWhole) {
   // The disk fills while the new backup is being copied: the earlier backup stays whole and
   // the table is not touched.

@@ -166,6 +166,14 @@ TEST(Prop_Cells, PipeDimensionsStayInStep) {
   EXPECT_EQ(g.Cell(1, 8), "0.154");  // the wall takes back its text
   EXPECT_EQ(g.Cell(1, 9), "2.067");
 
+  // A negative wall is refused with the bore it would give left as it was.
+  msg.Clear();
+  Commit_Cell(Table_Kind::Pipe, g, 1, 8, "-0.1", "0.154", test::Show_Found().notices());
+  ASSERT_EQ(msg.Texts(), (std::vector<std::string>{
+      "Unacceptable Dimensional Values Entered - Wall Thickness Is Less Than Zero..."}));
+  EXPECT_EQ(g.Cell(1, 8), "0.154");
+  EXPECT_EQ(g.Cell(1, 9), "2.067");
+
   g.Cell(1, 8) = "9";
   Commit_Cell(Table_Kind::Pipe, g, 1, 9, "2.067", "2.000", test::Show_Found().notices());
   EXPECT_EQ(g.Cell(1, 8), "0.1540");

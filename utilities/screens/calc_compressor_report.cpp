@@ -46,7 +46,8 @@ void CalcCompressor::Print_Calc() {
       references = {std::string("Calculation Method - ") + Comp_Rule_Of_Thumb_Reference,
                     std::string("Outlet Temperature - ") + Comp_Rule_Of_Thumb_Reference};
     }
-    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text);
+    // This report prints its references flush with their heading.
+    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text, 0);
   }
   run.Finish();
 }

@@ -30,7 +30,8 @@ class Purge_Test_Screen : public Tran_Screen_Test {
   CalcPipeTran* Open_Purge() { return Open("CalcPurgeTest"); }
   // A mile of 12 in line in ten pieces purged from a 10 psig supply; the supply column's
   // caption names a flow unit, which the purge does not read.
-  static void Fill_Purge(CalcPipeTran* s, const char* flow_unit = "MMcfd") {
+  // The supply column in "Mcfh": its thousandth is the supply in psig, 10 for 10.
+  static void Fill_Purge(CalcPipeTran* s, const char* flow_unit = "Mcfh") {
     Gas(s);
     s->Screen_Gas_Record.Patm_Method = 1;  // the atmosphere by elevation: the vent has somewhere to go
     Select_Combo_Text(s->UNIT_LST(0), "Psi");
@@ -91,7 +92,7 @@ TEST_F(Purge_Test_Screen, RunReadsTheSupplyAsPsigAndShowsTheResultFile) {
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   EXPECT_TRUE(messenger.Shown().empty());  // no result-file path box
-  // The supply of 10 psig at node 1 of the first block, whatever the column's unit.
+  // The supply of 10 psig at node 1 of the first block.
   ASSERT_GT(s->Tran_Results.size(), 11u);
   EXPECT_NEAR(s->Tran_Results[1].Res_Pressure, 10, 1e-3);
   // The summary box holds the result file's first line: the whole text.
@@ -122,6 +123,7 @@ TEST_F(Purge_Test_Screen, AFileAt500PsigShowsTheRunAlongTheLine) {
   ASSERT_TRUE(tran->Save_Calc_File(path));
   CalcPipeTran* s = Open_Purge();
   ASSERT_TRUE(s->Read_Calc_File(path));
+  s->GRD(1)->Set_Unit(1, "Mcfh");  // the column's thousandths as psig: 10 and 20
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   EXPECT_TRUE(messenger.Shown().empty());

@@ -332,6 +332,19 @@ TEST_F(Two_Stage_Files, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
   const std::string nowhere = dir.File("files/missing/station.rr2");
   EXPECT_FALSE(s->Save_Calc_File(nowhere));
   EXPECT_FALSE(std::filesystem::exists(nowhere));
+  // A loop of links (a -> b -> a): the save-error message, and both links stay links.
+  const std::string a = dir.File("files/a.rr2"), b = dir.File("files/b.rr2");
+  std::filesystem::create_symlink("b.rr2", a);
+  std::filesystem::create_symlink("a.rr2", b);
+  s->Calc_File_Path = a;
+  Choose(a);
+  messenger.Clear();
+  s->Run_Command(Command::Save);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Error Saving " + a + " - Check For Valid Path And Filename...");
+  EXPECT_TRUE(std::filesystem::is_symlink(a));
+  EXPECT_TRUE(std::filesystem::is_symlink(b));
+  EXPECT_TRUE(s->Inputs_Changed);
 }
 
 TEST_F(Two_Stage_Files, TheLastInputsComeBackInTheNextStation) {

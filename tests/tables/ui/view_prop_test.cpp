@@ -447,6 +447,16 @@ TEST_F(View_Prop, PasteAddDeleteSortAndCornerCell) {
   w.Grid(3)->horizontalHeader()->sectionClicked(4);
   EXPECT_EQ(w.Highlight(3).col, 4);
   EXPECT_EQ(w.Tab(3).grid.Colour(0, 4), Colour_Light_Grey);
+
+  // A locked table keeps its order: the corner cell beeps as the sort images do.
+  w.Set_Current_Cell(3, 1, 2);
+  w.Image_Click(17);
+  w.Image_Click(24);
+  ASSERT_EQ(w.Tab(3).locked, 1);
+  const int beeps = desktop.beeps;
+  w.Grid(3)->horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ(desktop.beeps, beeps + 1);
+  EXPECT_EQ(w.Tab(3).grid.Cell(1, 2), "Size/Type Code");
 }
 
 TEST_F(View_Prop, FindScrollsToTheRowAndColumnsDialogHidesAndShows) {
