@@ -194,6 +194,11 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
         else
           EXPECT_EQ(shown, held) << "DAT " << f.dat << " as calculated";
       }
+    // The sample names what the shipped tables hold: no value it shows is one not found there.
+    for (const QLabel* l : s->findChildren<QLabel*>())
+      EXPECT_FALSE(l->text().contains(QLatin1String("*Not Found*"))) << l->objectName().toStdString();
+    for (const QLineEdit* e : s->findChildren<QLineEdit*>())
+      EXPECT_FALSE(e->text().contains(QLatin1String("*Not Found*"))) << e->objectName().toStdString();
     // Gauge pressures are worked with the install's atmosphere: the two wells deliver 253.066
     // Mcfd with it (249.939 without), and the average atmosphere is shown.
     if (GetParam() == "CalcWellFlow") {
