@@ -24,6 +24,7 @@
 #include "gas/engine/gas_prop_file.h"
 #include "gas/engine/gas_record.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "support/new_install.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -36,6 +37,9 @@ namespace {
 const std::string Defaults = std::string(KX_TEST_DATA) + "/../../data/defaults/";
 
 TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
+  // The settings of a program started without a KX50.ini.
+  const test::Kept_Shell_Settings kept;
+  Apply_Missing_Ini_Values();
   test::Temp_Dir dir;
   test::Scripted_Messenger messages;
   test::Use_Screen_Folders(dir);
@@ -79,6 +83,9 @@ TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
 // file shipped beside them (in the Files folder, named as the dialog's list names it), with
 // that file's properties, so that a pipe at 1000 psig is not taken for an ideal gas.
 TEST(ShippedDefaults, TheInstalledBaseConditionsComputeARealGasFromTheShippedGasFile) {
+  // The settings of a program started without a KX50.ini.
+  const test::Kept_Shell_Settings kept;
+  Apply_Missing_Ini_Values();
   test::Temp_Dir dir;
   test::Scripted_Messenger messages;
   test::Use_Screen_Folders(dir);
@@ -157,6 +164,9 @@ TEST(ShippedDefaults, LastInputsNamingTheGasFileHoldItsValues) {
 // The whole first use of a new install: the default tables, the shipped last inputs, a real
 // pipe size, Calculate.
 TEST(ShippedDefaults, NewInstallCalculatesAPipeFlowWithTheDefaultPipeTable) {
+  // The settings of a program started without a KX50.ini.
+  const test::Kept_Shell_Settings kept;
+  Apply_Missing_Ini_Values();
   test::Temp_Dir dir;
   test::Scripted_Messenger messages;
   test::Use_Screen_Folders(dir);
