@@ -82,16 +82,7 @@ void Apply_Missing_File_Defaults(Window_Placement& placement, const Window_Place
   f.Specifications_Dir = Check_Folder("Specifications", install + "Specifications/");
   Shell_State().Reserved_Dir = Check_Folder("App", f.App_Dir);
   Shell_State().App_Count = 0;
-  Settings_Set defaults;
-  auto& s = Settings();
-  s.Normal_Velocity_Limit = defaults.Normal_Velocity_Limit;
-  s.Velocity_Limit_Units = defaults.Velocity_Limit_Units;
-  s.Failed_Velocity_Limit = defaults.Failed_Velocity_Limit;
-  std::copy(&defaults.Sizing_Limits[0][0], &defaults.Sizing_Limits[0][0] + 6, &s.Sizing_Limits[0][0]);
-  s.Prop_Table_Names = defaults.Prop_Table_Names;
-  for (int i = 0; i <= Decimals_Table_Max; ++i) Set_Decimals_Count(i, 3);
-  const int switches[9] = {0, 1, 0, 1, 1, 1, 1, 1, 0};
-  for (int i = 0; i < 9; ++i) Pref_Options()[static_cast<size_t>(i)] = switches[i];
+  Apply_Missing_Ini_Values();
   placement = current;
   placement.state = 2;
 }
@@ -151,6 +142,25 @@ void Read_Lines(Line_Cursor& in, Window_Placement& placement) {
 }
 
 }  // namespace
+
+void Apply_Missing_Ini_Values() {
+  Settings_Set defaults;
+  auto& s = Settings();
+  s.Normal_Velocity_Limit = defaults.Normal_Velocity_Limit;
+  s.Velocity_Limit_Units = defaults.Velocity_Limit_Units;
+  s.Failed_Velocity_Limit = defaults.Failed_Velocity_Limit;
+  std::copy(&defaults.Sizing_Limits[0][0], &defaults.Sizing_Limits[0][0] + 6, &s.Sizing_Limits[0][0]);
+  s.Prop_Table_Names = defaults.Prop_Table_Names;
+  // The start value, raised to the first code as the reading does.
+  s.Regulatory_Code = std::max(defaults.Regulatory_Code, 1);
+  for (int i = 0; i <= Decimals_Table_Max; ++i) Set_Decimals_Count(i, 3);
+  // Switches 9 upward keep their start value, 0.
+  auto& pref = Pref_Options();
+  if (pref.size() < 9) pref.resize(9, 0);
+  std::fill(pref.begin(), pref.end(), 0);
+  const int switches[9] = {0, 1, 0, 1, 1, 1, 1, 1, 0};
+  for (int i = 0; i < 9; ++i) pref[static_cast<size_t>(i)] = switches[i];
+}
 
 std::string Ini_File_Path() {
   auto& f = Folders();

@@ -19,6 +19,11 @@ std::string Ini_File_Path();
 // main window's placement now, returned (maximized) when the file is missing.
 Window_Placement Read_Ini_File(const Window_Placement& current);
 
+// The values a missing file gives, as on a new install: the velocity and sizing limits with
+// their unit, the table names, the regulatory code, every decimals count 3 and the preference
+// switches 0 to 8 (0, 1, 0, 1, 1, 1, 1, 1, 0; the higher ones 0). The folders are left alone.
+void Apply_Missing_Ini_Values();
+
 // The file's bytes for the current settings and the given main-window placement.
 std::string Ini_File_Bytes(const Window_Placement& window);
 // Writes the file without ever leaving it half-written; on failure the old file stays and

@@ -1,8 +1,10 @@
 // Writes, at build time, each calculation screen's sample calculation and help document from
-// its declaration: the screen is built offscreen over the shipped last inputs and the default
-// property tables (the valve and fitting samples pick their rows), its sample set and calculated, then saved with the screen's own file writer and described in a PDF;
-// the station samples are placed in the Files folder, where the Station MatchMaker's sample
-// finds them; the windows that are no calculation screens (the table editor) write their own documents.
+// its declaration: the screen is built offscreen over the shipped last inputs, the default
+// property tables (the valve and fitting samples pick their rows) and the settings of a missing
+// KX50.ini, its sample set and calculated, then saved with the screen's own file writer and
+// described in a PDF; the station samples are placed in the Files folder, where the Station
+// MatchMaker's sample finds them; the windows that are no calculation screens (the table
+// editor) write their own documents.
 //   make_screen_docs <shipped defaults folder> <samples folder> <docs folder>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/screen_docs.h"
+#include "app/shell/ini_file.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "stations/engine/station_match.h"
@@ -65,6 +68,10 @@ int main(int argc, char** argv) {
   QDir().mkpath(QString::fromStdString(docs));
   Build_Messenger messenger;
   kx::Set_Messenger(&messenger);
+  // The samples are worked where a new user works them: with the preferences, limits and
+  // decimals of a program that starts without a KX50.ini, so that the results a sample holds
+  // are the ones its first Calculate shows.
+  kx::Apply_Missing_Ini_Values();
   // The default tables beside the shipped defaults (data/tables), written as a new install has them.
   std::string table_error;
   kx::Folders().Properties_Dir = With_Slash(work.path());

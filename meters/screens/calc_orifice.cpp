@@ -103,8 +103,10 @@ Screen_Spec Orifice_Spec() {
   for (Share_Link& l : s.share)
     if (l.role == Role::DAT && (l.index == 11 || l.index == 12))
       l.when = [](const QWidget* w) { return static_cast<const CalcOrifice*>(w)->DAT(11)->isVisibleTo(w); };
+  // ISO 5167 with the installed AGA 8 detailed method: the two AGA 3 equations ask about a
+  // gravity not marked as real-gas, which the shipped gas file's is not.
   s.sample = {"Orifice Meter Sample",
-              {{{Role::LST, 0}, "American Gas Association Report No 3 1992"},
+              {{{Role::LST, 0}, "International Standard Organization 5167"},
                {{Role::UNIT_LST, 0}, "Inches"},
                {{Role::DAT_LST, 0}, "4.026"},
                {{Role::DAT, 1}, "2.000"},

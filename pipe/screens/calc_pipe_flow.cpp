@@ -174,7 +174,7 @@ Screen_Spec Pipe_Flow_Spec() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   s.sample = {"Weymouth Line - Flow Rate",
               {{{Role::LST, 0}, "Weymouth"},
-               {{Role::DAT_LST, 0}, "4.026"},
+               {{Role::DAT_LST, 0}, "4 STL STD"},
                {dat(1), "1000"},
                {dat(2), "95"},
                {dat(5), "60"},

@@ -1,19 +1,47 @@
-// The folders of a new install, laid out as the installer lays them out: the shipped last
-// inputs and base conditions (in the Ini folder, where a screen looks first), the gas-property
-// file and the station samples in the Files folder (the Station MatchMaker reads the stations
-// marked for matching there). The property tables are the caller's.
+// The folders and settings of a new install, laid out as the installer lays them out and as the
+// program starts without a KX50.ini: the shipped last inputs and base conditions (in the Ini
+// folder, where a screen looks first), the gas-property file and the station samples in the
+// Files folder (the Station MatchMaker reads the stations marked for matching there), and the
+// shell's own values of a missing initialization file (preferences, limits, decimals). The
+// property tables are the caller's.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <vector>
 
+#include "app/shell/ini_file.h"
+#include "app/shell/shell_services.h"
 #include "common/globals.h"
 #include "stations/engine/station_match.h"
 
 namespace kx::test {
 
+// The shell's settings as they were when it was made, given back when it goes, so that a test
+// laid out as a new install leaves the next test the world it found.
+class Kept_Shell_Settings {
+ public:
+  Kept_Shell_Settings() : settings_(Settings()), pref_(Pref_Options()) {
+    for (int i = 0; i <= Decimals_Table_Max; ++i) decimals_[static_cast<std::size_t>(i)] = Decimals_Count(i);
+  }
+  ~Kept_Shell_Settings() {
+    Settings() = settings_;
+    Pref_Options() = pref_;
+    for (int i = 0; i <= Decimals_Table_Max; ++i) Set_Decimals_Count(i, decimals_[static_cast<std::size_t>(i)]);
+  }
+  Kept_Shell_Settings(const Kept_Shell_Settings&) = delete;
+  Kept_Shell_Settings& operator=(const Kept_Shell_Settings&) = delete;
+
+ private:
+  Settings_Set settings_;
+  std::vector<int> pref_;
+  std::array<int, Decimals_Table_Max + 1> decimals_{};
+};
+
 inline void Lay_Out_New_Install(const std::filesystem::path& shipped_defaults, const std::filesystem::path& samples) {
   namespace fs = std::filesystem;
+  Apply_Missing_Ini_Values();
   constexpr auto replace = fs::copy_options::overwrite_existing;
   for (const auto& f : fs::directory_iterator(shipped_defaults))
     fs::copy_file(f.path(),

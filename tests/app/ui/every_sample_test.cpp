@@ -1,6 +1,7 @@
-// Each sample a new install carries, used as a new user uses it: its screen opens it through
-// the file dialog of the Open command, saves it at once to the sample's bytes, calculates it
-// without a message it does not declare, shows the results and saves the same bytes again. A
+// Each sample a new install carries, used as a new user uses it, with the settings of a missing
+// KX50.ini: its screen opens it through the file dialog of the Open command, saves it at once
+// to the sample's bytes, calculates it without a message it does not declare, shows the results
+// the file holds and saves the same bytes again. A
 // sample lies only where a screen can open it, and its values show at the decimals it carries.
 #include <QApplication>
 #include <QFileDialog>
@@ -11,7 +12,9 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/base/app_context.h"
@@ -38,6 +41,17 @@ namespace {
 const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
 const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
 
+bool Number_Like(const std::string& text) {
+  if (text.find_first_of("0123456789") == std::string::npos) return false;
+  return text.find_first_not_of("0123456789.,-+Ee ") == std::string::npos;
+}
+
+std::string As_Single(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", static_cast<double>(static_cast<float>(value)));
+  return text;
+}
+
 std::vector<std::string> Calculation_Screens() {
   std::vector<std::string> names;
   for (const Screen_Entry& e : Screen_Catalogue())
@@ -50,7 +64,6 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
   void SetUp() override {
     test::Use_Screen_Folders(dir);
     Reset_Form_Registry();
-    Pref_Options()[2] = 0;
     // A new install: the shipped last inputs and base conditions, the gas-property file and
     // the station samples in the Files folder, the default property tables.
     test::Lay_Out_New_Install(Shipped, Samples_Dir);
@@ -72,6 +85,7 @@ class Every_Sample : public ::testing::TestWithParam<std::string> {
     return s ? test::Show_And_Keep(open_, s) : nullptr;
   }
 
+  test::Kept_Shell_Settings kept_settings;
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
   test::Scripted_Dialogs dialogs;
@@ -142,8 +156,11 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
     };
     auto text_of = [&](int dat) { return QString::fromStdString(Control_Text(control_of(dat))).trimmed(); };
     std::set<int> empty_before;
-    for (const Field_Spec& f : spec.fields)
-      if (text_of(f.dat).isEmpty()) empty_before.insert(f.dat);
+    std::map<int, QString> opened;
+    for (const Field_Spec& f : spec.fields) {
+      opened[f.dat] = text_of(f.dat);
+      if (opened[f.dat].isEmpty()) empty_before.insert(f.dat);
+    }
     for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
     s->Calculate();
     EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
@@ -160,6 +177,28 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
       if (const Result_Grid* grid = s->Result_Grid_Of(g.index); grid && grid->grid() && grid->grid()->rowCount() > 0)
         any_result = true;
     EXPECT_TRUE(any_result || spec.result_decimals_max < 100) << "the results are shown";
+    // What this Calculate shows is what the file holds, at the decimals it holds them: a
+    // sample worked in another world (other preferences, another gas) would show other numbers.
+    for (const Field_Spec& f : spec.fields)
+      if (QWidget* w = control_of(f.dat);
+          w && (f.dat >= 100 || f.dat == s->Solve_For_Index || w->property("kxCalculated").toBool()) &&
+          !opened[f.dat].isEmpty()) {
+        // A file holds a number as a Single, to seven digits: the calculated value is the held
+        // one to those digits.
+        const std::string shown = text_of(f.dat).toStdString(), held = opened[f.dat].toStdString();
+        // A result left empty (none found) is held as 0: a number line cannot hold "none".
+        if (shown.empty() && Number_Like(held) && Text_To_Value(held) == 0) continue;
+        if (Number_Like(shown) && Number_Like(held))
+          EXPECT_EQ(As_Single(Text_To_Value(shown)), As_Single(Text_To_Value(held)))
+              << "DAT " << f.dat << " shows " << shown << ", the file holds " << held;
+        else
+          EXPECT_EQ(shown, held) << "DAT " << f.dat << " as calculated";
+      }
+    // The sample names what the shipped tables hold: no value it shows is one not found there.
+    for (const QLabel* l : s->findChildren<QLabel*>())
+      EXPECT_FALSE(l->text().contains(QLatin1String("*Not Found*"))) << l->objectName().toStdString();
+    for (const QLineEdit* e : s->findChildren<QLineEdit*>())
+      EXPECT_FALSE(e->text().contains(QLatin1String("*Not Found*"))) << e->objectName().toStdString();
     // Gauge pressures are worked with the install's atmosphere: the two wells deliver 253.066
     // Mcfd with it (249.939 without), and the average atmosphere is shown.
     if (GetParam() == "CalcWellFlow") {

@@ -151,10 +151,10 @@ TEST_P(Every_Screen, FilledScreenSavesAndReopensToTheSameValuesAndBytes) {
 TEST_P(Every_Screen, ReportPrintsWithoutFault) {
   const std::string pdf = dir.File(GetParam() + ".pdf");
   ASSERT_TRUE(test::Print_To_Pdf(pdf));
-  // The base conditions a new install has, for the reports that print them.
+  // Base conditions of the user's own, typed with no gas file, for the reports that print them.
   Base_Cond_Data base;
   base.Values = {14.73, 60, 0.0000069, 0.6, 1.3, 1000};
-  base.Units = {"Psi (Abs)", "Fahrenheit", "Lb/Ft-Sec", "Btu/Cf"};
+  base.Units = {"Psi (Abs)", "Fahrenheit", "Lbm/ft-sec", "Btu/cf"};
   base.Gas_File = "None";
   base.Patm_Method = 3;
   base.ZF_Method = 0;
@@ -189,6 +189,7 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
   const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
   // A gas-property file among them and the station samples lie in the Files folder, where a
   // bare name and the Station MatchMaker look.
+  const test::Kept_Shell_Settings kept_settings;
   test::Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
   // And over the default property tables, whose rows the equipment samples pick.
   const Prop_Table_State saved_tables = Prop_Tables();

@@ -1,5 +1,6 @@
-// Every screen's report, as an engineer reads it: the declared sample is solved over the last
-// inputs and property tables a new install ships, the report of each declared style printed to
+// Every screen's report, as an engineer reads it: the shipped sample, opened from its file (the
+// declared sample where the screen opens no file), is solved over the last inputs, property
+// tables and settings a new install has, the report of each declared style printed to
 // PDF and read back with `pdftotext -layout`, and the text compared with a reviewed expected
 // text beside the screen's fixtures, tests/<area>/reports/<WindowName>[-<style>].txt. Only the
 // date, the file path and the program folder are masked. A screen without its expected text
@@ -13,6 +14,9 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,12 +111,32 @@ std::string Masked(std::string text, const std::string& work_dir) {
   return out;
 }
 
+// The folder the sample is opened from. The report prints its path in a proportional font and
+// cuts the line to the page: a folder named by the process number, in digits of one width, keeps
+// the printed line the same from one run to the next, where the letters of a random name would not.
+class Opened_Folder {
+ public:
+  Opened_Folder() {
+    char name[32];
+    std::snprintf(name, sizeof name, "kxgolden.%07d", static_cast<int>(getpid()));
+    path_ = (std::filesystem::temp_directory_path() / name).string() + "/";
+    std::filesystem::create_directories(path_);
+  }
+  ~Opened_Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 class Golden_Reports : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     test::Use_Screen_Folders(dir);
     Reset_Form_Registry();
-    Pref_Options()[2] = 0;
     Report_Style() = 0;
     // A new install: the shipped last inputs and base conditions, the gas-property file and the
     // station samples in the Files folder, the default property tables whose rows the equipment
@@ -137,7 +161,9 @@ class Golden_Reports : public ::testing::TestWithParam<std::string> {
     return s ? test::Show_And_Keep(open_, s) : nullptr;
   }
 
+  test::Kept_Shell_Settings kept_settings;
   test::Temp_Dir dir;
+  Opened_Folder opened;
   test::Scripted_Messenger messenger;
   std::vector<QPointer<Calc_Screen>> open_;
   Prop_Table_State saved_tables;
@@ -149,7 +175,17 @@ TEST_P(Golden_Reports, EachStyleOfTheSolvedSampleReadsAsItsExpectedText) {
   ASSERT_TRUE(s);
   const Screen_Spec& spec = s->Spec();
   if (!s->Command_Button(Command::Print)) GTEST_SKIP() << "no Print command";
-  ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  if (s->Command_Button(Command::Open) && !spec.extension.empty()) {
+    // The report a user prints from the shipped sample: opened from its file, calculated.
+    const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+    ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+    const std::string copy = opened.Path() + sample.filename().string();
+    test::Write_Bytes(copy, test::Read_Bytes(sample.string()));
+    ASSERT_TRUE(s->Open_Path(copy)) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  } else {
+    // A screen that opens no file prints its declared sample.
+    ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  }
   if (!spec.calculation_pending) {
     for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
     s->Calculate();
@@ -173,7 +209,9 @@ TEST_P(Golden_Reports, EachStyleOfTheSolvedSampleReadsAsItsExpectedText) {
     s->Print_Calc();
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string text = Masked(test::Pdf_Text(pdf, true), dir.Path());
+    std::string text = test::Pdf_Text(pdf, true);
+    Replace_All(text, opened.Path(), "<folder>/files/");
+    text = Masked(text, dir.Path());
     ASSERT_FALSE(text.find_first_not_of("\n\f") == std::string::npos) << "the report prints no text";
     const std::filesystem::path golden = reports / name;
     if (Writing_Goldens()) {

@@ -8,6 +8,10 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
@@ -18,7 +22,9 @@
 #include "gas/engine/base_cond.h"
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gas_prop_file.h"
+#include "gas/engine/gas_record.h"
 #include "pipe/screens/calc_pipe_flow.h"
+#include "support/new_install.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -31,6 +37,9 @@ namespace {
 const std::string Defaults = std::string(KX_TEST_DATA) + "/../../data/defaults/";
 
 TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
+  // The settings of a program started without a KX50.ini.
+  const test::Kept_Shell_Settings kept;
+  Apply_Missing_Ini_Values();
   test::Temp_Dir dir;
   test::Scripted_Messenger messages;
   test::Use_Screen_Folders(dir);
@@ -56,7 +65,7 @@ TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
     for (const auto& [list, text] : c.units) EXPECT_EQ(s->UNIT_LST(list)->currentText(), text) << e->window_name;
     if (e->window_name == "CalcPipeFlow") {
       EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);
-      EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Specific_Gravity, 0.6f);
+      EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Specific_Gravity, 0.58f);
       EXPECT_EQ(s->Screen_Gas_Record.Patm_Method, 3);
     }
     s->Cancel_Pressed = true;
@@ -74,6 +83,9 @@ TEST(ShippedDefaults, NewInstallScreensHaveUnitsAndBaseConditions) {
 // file shipped beside them (in the Files folder, named as the dialog's list names it), with
 // that file's properties, so that a pipe at 1000 psig is not taken for an ideal gas.
 TEST(ShippedDefaults, TheInstalledBaseConditionsComputeARealGasFromTheShippedGasFile) {
+  // The settings of a program started without a KX50.ini.
+  const test::Kept_Shell_Settings kept;
+  Apply_Missing_Ini_Values();
   test::Temp_Dir dir;
   test::Scripted_Messenger messages;
   test::Use_Screen_Folders(dir);
@@ -101,9 +113,60 @@ TEST(ShippedDefaults, TheInstalledBaseConditionsComputeARealGasFromTheShippedGas
   EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;
 }
 
+// Every shipped last-inputs file that names the shipped gas-property file holds that file's
+// properties in the unit lists' own texts: opened with "Update Gas Property Values When
+// Properties File Assigned" on (a new install's setting), nothing moves, and saving at once
+// gives the same bytes.
+TEST(ShippedDefaults, LastInputsNamingTheGasFileHoldItsValues) {
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messages;
+  test::Use_Screen_Folders(dir);
+  test::Write_Bytes(dir.File("files/Gulf Coast Gas.prp"), test::Read_Bytes(Defaults + "Gulf Coast Gas.prp"));
+  float comp[24] = {}, hv = 0, visc = 0, sg = 0, k = 0;
+  std::string hv_unit, visc_unit;
+  std::int16_t real = 0;
+  ASSERT_EQ(Load_Gas_Prop_File(0, "Gulf Coast Gas.prp", comp, hv, hv_unit, visc, visc_unit, sg, real, k, 0), 1);
+  int named = 0;
+  for (const auto& f : std::filesystem::directory_iterator(Defaults)) {
+    if (f.path().extension() != ".ini" || f.path().filename() == "SetBaseCond.ini") continue;
+    std::istringstream in(test::Read_Bytes(f.path().string()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    // The gas block's 13th line is the file's name.
+    const auto at = std::find(lines.begin(), lines.end(), "Gulf Coast Gas.prp");
+    if (at == lines.end()) continue;
+    ++named;
+    SCOPED_TRACE(f.path().filename().string());
+    ASSERT_GE(at - lines.begin(), 12);
+    std::string block;
+    for (auto l = at - 12; l != at + 3 && l != lines.end(); ++l) block += *l + "\r\n";
+    Calc_Reader reader(block);
+    Gas_Record g;
+    const int kept = Pref_Option(7);
+    Pref_Options()[7] = 0;  // the block as it stands
+    ASSERT_TRUE(Read_Gas_Record(reader, g));
+    Pref_Options()[7] = kept;
+    EXPECT_FLOAT_EQ(g.Specific_Gravity, sg);
+    EXPECT_FLOAT_EQ(g.Heating_Value, hv);
+    EXPECT_EQ(g.Heating_Value_Unit, hv_unit);
+    EXPECT_FLOAT_EQ(g.Viscosity, visc);
+    EXPECT_EQ(g.Viscosity_Unit, visc_unit);
+    EXPECT_EQ(g.Real_Gas_Flag, real);
+    EXPECT_FLOAT_EQ(g.Specific_Heat_Ratio, k);
+  }
+  EXPECT_GT(named, 0);
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;
+}
+
 // The whole first use of a new install: the default tables, the shipped last inputs, a real
 // pipe size, Calculate.
 TEST(ShippedDefaults, NewInstallCalculatesAPipeFlowWithTheDefaultPipeTable) {
+  // The settings of a program started without a KX50.ini.
+  const test::Kept_Shell_Settings kept;
+  Apply_Missing_Ini_Values();
   test::Temp_Dir dir;
   test::Scripted_Messenger messages;
   test::Use_Screen_Folders(dir);

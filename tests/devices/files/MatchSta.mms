@@ -24,10 +24,10 @@ Psi (Abs)
 Fahrenheit
  0.0000069 
 Lbm/ft-sec
- 0.6 
+ 0.58 
  0 
  1.3 
- 1000 
+ 1036.1 
 Btu/cf
 Gulf Coast Gas.prp
  3 

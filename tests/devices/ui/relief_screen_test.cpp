@@ -283,7 +283,7 @@ TEST_F(Relief_Screen, FileWithMoreResultDecimalsIsReadWhole) {
   EXPECT_EQ(s->DAT_LST(0)->currentText(), "EXAMPLE RV 1X2 D");
   EXPECT_EQ(s->UNIT_LST(102)->currentText(), "Ft/sec");
   EXPECT_EQ(s->Solve_For_Index, 1);
-  EXPECT_NEAR(s->Screen_Gas_Record.Specific_Gravity, 0.6f, 1e-6);
+  EXPECT_NEAR(s->Screen_Gas_Record.Specific_Gravity, 0.58f, 1e-6);  // the shipped gas file's
 }
 
 TEST_F(Relief_Screen, SharedValvesOnlyFromReliefPublishers) {

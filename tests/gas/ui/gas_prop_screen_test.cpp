@@ -27,7 +27,7 @@ class Gas_Prop_Screen : public test::Gas_Screen_Test<CalcGasProp, 2> {
     test::Gas_Screen_Test<CalcGasProp, 2>::SetUp();
     Base_Cond_Data base;
     base.Values = {14.696, 60, 0.0000069, 0.6, 1.3, 1000};
-    base.Units = {"Psi (Abs)", "Fahrenheit", "Lb/Ft-Sec", "Btu/Cf"};
+    base.Units = {"Psi (Abs)", "Fahrenheit", "Lbm/ft-sec", "Btu/cf"};
     base.Gas_File = "None";
     base.Patm_Method = 3;
     base.ZF_Method = 0;

@@ -44,11 +44,11 @@ class Volume_Screens : public ::testing::Test {
     Set_Base_Cond_Dialog(nullptr);
     test::Cancel_Screens(open_);
   }
-  // Base conditions as a new install has them, with the given methods.
+  // The user's own base conditions, typed with no gas file, with the given methods.
   void Write_Base_Cond(int patm_method, int zf_method) {
     Base_Cond_Data base;
     base.Values = {14.73, 60, 0.0000069, 0.6, 1.3, 1000};
-    base.Units = {"Psi (Abs)", "Fahrenheit", "Lb/Ft-Sec", "Btu/Cf"};
+    base.Units = {"Psi (Abs)", "Fahrenheit", "Lbm/ft-sec", "Btu/cf"};
     base.Gas_File = "None";
     base.Patm_Method = static_cast<std::int16_t>(patm_method);
     base.ZF_Method = static_cast<std::int16_t>(zf_method);

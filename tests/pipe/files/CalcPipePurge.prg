@@ -57,12 +57,12 @@ Psi (Abs)
  519.67 
 Fahrenheit
  0.0000069 
-Lb/Ft-Sec
- 0.6 
+Lbm/ft-sec
+ 0.58 
  0 
  1.3 
- 1000 
-Btu/Cf
+ 1036.1 
+Btu/cf
 Gulf Coast Gas.prp
  3 
  1 

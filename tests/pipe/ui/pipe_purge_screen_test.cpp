@@ -58,8 +58,8 @@ class Pipe_Purge_Screen : public ::testing::Test {
     g.Base_Pressure_Unit = "Psi (Abs)";
     g.Base_Pressure_Factor = 1;
     g.Base_Temperature_Unit = "Fahrenheit";
-    g.Viscosity_Unit = "Lb/Ft-Sec";
-    g.Heating_Value_Unit = "Btu/Cf";
+    g.Viscosity_Unit = "Lbm/ft-sec";
+    g.Heating_Value_Unit = "Btu/cf";
     return g;
   }
   static void Pick(QComboBox* list, int code) { Select_By_Item_Data(list, code); }

@@ -26,6 +26,7 @@
 #include "common/number_entry.h"
 #include "pipe/screens/calc_service.h"
 #include "report/ui/report_ui_support.h"
+#include "support/new_install.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -382,6 +383,9 @@ TEST_F(Service_Screen, AbsolutePressuresKeepTheRealAtmosphere) {
 // A new install: the default tables with the example valve's curve beside them. Its sample
 // service solves with every valve value and no warning.
 TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
+  // The settings of a program started without a KX50.ini.
+  const test::Kept_Shell_Settings kept;
+  Apply_Missing_Ini_Values();
   const std::filesystem::path data = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data";
   std::string error;
   ASSERT_TRUE(Write_Tables_From_Csv((data / "tables").string() + "/", Folders().Properties_Dir, error)) << error;

@@ -82,11 +82,11 @@ class Small_Pipe_Screens : public ::testing::Test {
     g.Base_Temperature = 519.67f;
     g.Base_Temperature_Unit = "Fahrenheit";
     g.Viscosity = 0.0000069f;
-    g.Viscosity_Unit = "Lb/Ft-Sec";
+    g.Viscosity_Unit = "Lbm/ft-sec";
     g.Specific_Gravity = 0.6f;
     g.Specific_Heat_Ratio = 1.3f;
     g.Heating_Value = 1000;
-    g.Heating_Value_Unit = "Btu/Cf";
+    g.Heating_Value_Unit = "Btu/cf";
     g.Gas_Prop_File_Name = "None";
     return g;
   }
