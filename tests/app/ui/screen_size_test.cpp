@@ -170,6 +170,7 @@ class Screen_Fit : public ::testing::TestWithParam<std::tuple<std::string, QSize
     Pref_Options()[10] = std::get<2>(GetParam());
     main.setCentralWidget(mdi);
     main.resize(std::get<1>(GetParam()));
+    main.move(64, 48);  // below and beside a desktop's panels
     main.show();
     Set_Main_Window(&main, mdi);
   }
