@@ -195,7 +195,8 @@ QString Getting_Started_Html(const std::string& command_captions) {
   h += QStringLiteral(
       "<p>A menu entry opens its calculation screen; most screens can be opened more than once, the second "
       "window being captioned with a number. The Window menu arranges the open screens and closes them all; "
-      "the Help menu opens these guides, the calculation references and each screen's help.</p>");
+      "the Help menu opens these guides and the calculation references, and each screen's Help command its "
+      "own document.</p>");
   h += QStringLiteral("<h2>The commands of a calculation screen</h2><p>Every calculation screen has the same row of "
                       "commands (%1):</p><ul>")
            .arg(Esc(command_captions));
