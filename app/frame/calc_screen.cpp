@@ -1005,6 +1005,46 @@ void Calc_Screen::Set_File_Caption() {
                  QString::fromStdString(Calc_File_Path) + QStringLiteral("..."));
 }
 
+namespace {
+
+// The Print command's report. Without a completed calculation the field solved for holds no
+// result of the inputs shown: a file's value, or an earlier run's before a refused or stopped
+// one. The report prints it empty, as it prints the emptied results, beside its "Not
+// Completed" status; the screen keeps showing it, for the next run to start from.
+void Print_As_Calculated(Calc_Screen& s) {
+  if (s.Results_Shown) {
+    s.Print_Calc();
+    return;
+  }
+  std::vector<std::pair<QWidget*, std::string>> held;
+  for (const Field_Spec& f : s.Spec().fields) {
+    if (f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
+    QWidget* w = s.DAT(f.dat);
+    if (!w) w = s.DAT_LST(f.dat);
+    if (!w) continue;
+    const std::string shown = Control_Text(w);
+    if (!QString::fromStdString(shown).trimmed().isEmpty()) held.emplace_back(w, shown);
+  }
+  const auto set_quietly = [](QWidget* w, const std::string& text) {
+    const QSignalBlocker quiet(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(QString::fromStdString(text));
+    else
+      Set_Control_Text(w, text);
+  };
+  for (const auto& [w, text] : held) set_quietly(w, "");
+  struct Restore {
+    const std::vector<std::pair<QWidget*, std::string>>& held;
+    const decltype(set_quietly)& set;
+    ~Restore() {
+      for (const auto& [w, text] : held) set(w, text);
+    }
+  } restore{held, set_quietly};
+  s.Print_Calc();
+}
+
+}  // namespace
+
 void Calc_Screen::Run_Command(Command c) {
   switch (c) {
     case Command::Calculate:
@@ -1048,10 +1088,10 @@ void Calc_Screen::Run_Command(Command c) {
         return Dialog_Flag() == 0;
       };
       if (spec_.report.styles.empty()) {
-        if (print_settings()) Print_Calc();
+        if (print_settings()) Print_As_Calculated(*this);
       } else if (const int style = Choose_Report_Style(this, spec_.report.styles, print_settings); style >= 0) {
         Report_Style() = static_cast<std::int16_t>(style);
-        Print_Calc();
+        Print_As_Calculated(*this);
       }
       break;
     }

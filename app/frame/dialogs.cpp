@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
@@ -78,6 +79,7 @@ class Notes_Dialog : public QDialog {
       for (auto* f : fields_) f->clear();
       notes_->clear();
     });
+    Set_Dialog_Keys(*this, close, cancel);
     Place_Form(this, Notes_Form, 0.5f, 0.5f, 1);
   }
   void done(int r) override {
@@ -128,6 +130,7 @@ class Decimals_Dialog : public QDialog {
       Dialog_Flag() = -1;
       reject();
     });
+    Set_Dialog_Keys(*this, apply, cancel);
     Place_Form(this, Decimals_Form, 0.5f, 0.5f, 0);
   }
   void done(int r) override {

@@ -124,8 +124,8 @@ void Number_Instance(QWidget* window) {
 // sub-window that the area sizes and places did not exist.
 class Place_When_Shown : public QObject {
  public:
-  Place_When_Shown(QWidget* window, int form_number, float x_fraction, float y_fraction)
-      : QObject(window), form_number_(form_number), x_(x_fraction), y_(y_fraction) {
+  Place_When_Shown(QWidget* window, int form_number, float x_fraction, float y_fraction, bool centred = false)
+      : QObject(window), form_number_(form_number), x_(x_fraction), y_(y_fraction), centred_(centred) {
     window->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -134,7 +134,10 @@ class Place_When_Shown : public QObject {
     if (!window || !qobject_cast<QMdiSubWindow*>(window->parentWidget())) return false;
     window->removeEventFilter(this);
     window->setProperty(Place_Pending, false);
-    Reposition_Form(window, form_number_, x_, y_);
+    if (centred_)
+      Center_Form(window, form_number_, x_, y_, Main_Window_Widget());
+    else
+      Reposition_Form(window, form_number_, x_, y_);
     deleteLater();
     return false;
   }
@@ -142,6 +145,7 @@ class Place_When_Shown : public QObject {
  private:
   int form_number_;
   float x_, y_;
+  bool centred_;  // placed in the middle, whatever rectangle it had before
 };
 
 // A sub-window opens at the size its contents ask for, as much of it as the area holds: the
@@ -212,6 +216,11 @@ void Place_Form(QWidget* window, int form_number, float x_fraction, float y_frac
     // Counted among the loaded windows, but given no instance tag of its own.
     Remember_Window(window);
     Center_Form(window, form_number, 0.5f, 0.5f, Main_Window_Widget());
+    // Centred again, and fitted into the area, once its sub-window exists.
+    if (Mdi_Area() && !qobject_cast<QMdiSubWindow*>(window->parentWidget()) && !window->property(Place_Pending).toBool()) {
+      window->setProperty(Place_Pending, true);
+      new Place_When_Shown(window, form_number, 0.5f, 0.5f, true);
+    }
     return;
   }
   Form_Slot& slot = Slot_Of(form_number);
@@ -327,13 +336,25 @@ void Center_Form(QWidget* window, int form_number, float x_fraction, float y_fra
   Slot_Of(form_number).Open = -1;
   if (!window) return;
   QWidget* frame = Frame_Of(window);
+  // A child window is centred in the main window's area, as much of it as the area holds, the
+  // rest reached by its scroll bars.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && Mdi_Area()) {
+    Fit_To_Contents(sub);
+    const QSize area = Mdi_Area()->viewport()->size();
+    const QSize size = sub->size();
+    sub->move(std::max(static_cast<int>(std::lround((area.width() - size.width()) * x_fraction)), 0),
+              std::max(static_cast<int>(std::lround((area.height() - size.height()) * y_fraction)), 0));
+    Keep_Inside_Area(sub);
+    Clear_Tooltips(window);
+    return;
+  }
   QWidget* main = Main_Window_Widget();
   const QSize size = frame->frameGeometry().size();
   QRect around;
   if (parent && !(main && main->isMinimized())) {
     around = parent->geometry();
   } else if (QScreen* s = QGuiApplication::primaryScreen()) {
-    around = s->geometry();
+    around = s->availableGeometry();
   }
   frame->move(around.left() + around.width() / 2 - static_cast<int>(size.width() * x_fraction),
               around.top() + around.height() / 2 - static_cast<int>(size.height() * y_fraction));

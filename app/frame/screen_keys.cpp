@@ -11,9 +11,12 @@ namespace kx {
 
 namespace {
 
+// The screen whose window holds the widget. A dialog a screen opens is a window of its own,
+// though the screen is its parent: its keys are the dialog's, never the screen's buttons'.
 Calc_Screen* Screen_Holding(QWidget* w) {
   while (w) {
     if (auto* s = qobject_cast<Calc_Screen*>(w)) return s;
+    if (w->isWindow()) return nullptr;
     w = w->parentWidget();
   }
   return nullptr;
@@ -66,6 +69,8 @@ class Screen_Mnemonics : public QObject {
 QAbstractButton* Screen_Mnemonic_Button(QWidget* focus, int key) {
   Calc_Screen* screen = Screen_Holding(focus);
   if (!screen) return nullptr;
+  // While a modal dialog is up only that dialog takes keys.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != screen->window()) return nullptr;
   const QString letter = QKeySequence(key).toString();
   if (letter.size() != 1 || !letter[0].isLetterOrNumber()) return nullptr;
   for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/desktop.h"
@@ -104,7 +105,7 @@ App_Add::App_Add(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget
     label->setBuddy(dat_[i]);
     grid->addWidget(label, i, 0);
     grid->addWidget(dat_[i], i, 1);
-    connect(dat_[i], &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    Enter_Moves_Focus(dat_[i]);  // Enter moves on, never presses Close
   }
   auto* select = Shell_Button(this, "CMD_2", "&Select Path && Name", "Click To Select Path & Name");
   auto* close = Shell_Button(this, "CMD_1", "&Close", "Click To Exit & Save Changes");
@@ -117,6 +118,7 @@ App_Add::App_Add(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget
   connect(close, &QPushButton::clicked, this, &App_Add::Close_Clicked);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { Show_Help("App_Add"); });
+  Set_Dialog_Keys(*this, close, cancel);
   Place_Shell_Form(this, 80);
   Clear_Tooltips(this);
   Enable_Help("App_Add", help);
@@ -194,6 +196,7 @@ App_Del::App_Del(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widget
   connect(del, &QPushButton::clicked, this, &App_Del::Delete_Clicked);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { Show_Help("App_Del"); });
+  Set_Dialog_Keys(*this, del, cancel);
   Place_Shell_Form(this, 81);
   Clear_Tooltips(this);
   Enable_Help("App_Del", help);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "app/base/app_context.h"
@@ -50,6 +51,24 @@ QWidget* Find_Open_Window(const QString& name) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == name && w->isVisible()) return w;
   return nullptr;
+}
+
+// A main window shown normal lies inside the available area of its screen (the desktop less
+// its panels), frame included, so that the screens opened in it are seen whole: one larger
+// than the area is made as large as the area. "Allow Extended Desktop Display" leaves it where
+// it was put, across screens.
+void Keep_On_Desktop(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen || Pref_Option(0) != 0 || window->isMaximized() || window->isMinimized() || window->isFullScreen())
+    return;
+  const QRect area = screen->availableGeometry();
+  const QSize frame = window->frameGeometry().size() - window->size();  // the window manager's border
+  const QSize inner = window->size().boundedTo(area.size() - frame);
+  if (inner != window->size()) window->resize(inner);
+  const QRect outer = window->frameGeometry();
+  const int x = std::clamp(outer.x(), area.left(), std::max(area.left(), area.left() + area.width() - outer.width()));
+  const int y = std::clamp(outer.y(), area.top(), std::max(area.top(), area.top() + area.height() - outer.height()));
+  if (QPoint(x, y) != outer.topLeft()) window->move(x, y);
 }
 
 }  // namespace
@@ -347,6 +366,8 @@ void Main_Window::Restore_Placement(const Window_Placement& p) {
     case 2: showMaximized(); break;
     default: show(); break;  // a state the window does not know keeps its designed state
   }
+  QCoreApplication::processEvents();
+  Keep_On_Desktop(this);
   QCoreApplication::processEvents();
 }
 

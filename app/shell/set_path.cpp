@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
@@ -39,7 +40,7 @@ Set_Path::Set_Path(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widg
     txt->setObjectName(QString("TXT_%1").arg(i));
     txt->setToolTip("Enter A Location Or Use The Controls Below To Select A Location");
     txt->setMinimumWidth(380);
-    connect(txt, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    Enter_Moves_Focus(txt);  // Enter moves on, never presses Close
     row->addWidget(new QLabel("Current Setting: ", page));
     row->addWidget(txt);
     txt_[static_cast<size_t>(i)] = txt;
@@ -65,6 +66,7 @@ Set_Path::Set_Path(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widg
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [] { Show_Help("SetPath"); });
   connect(tb_, &QTabWidget::currentChanged, this, &Set_Path::Tab_Rule);
+  Set_Dialog_Keys(*this, close, cancel);
   Tab_Rule(0);
   Place_Shell_Form(this, 43, 0);
   Clear_Tooltips(this);

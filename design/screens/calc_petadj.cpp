@@ -12,6 +12,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_docs.h"
@@ -106,6 +107,7 @@ CalcPeTAdj::CalcPeTAdj(QWidget* parent) : QDialog(parent) {
   });
   connect(buttons_[2], &QPushButton::clicked, this, [this] { Apply(); });
   connect(buttons_[3], &QPushButton::clicked, this, [] { Show_Help("CalcPeTAdj"); });
+  Set_Dialog_Keys(*this, buttons_[2], buttons_[1]);
   for (int i = 0; i < 3; ++i) {
     connect(units_[i], &QComboBox::currentIndexChanged, this, [this, i] {
       Clear_Form();

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
 #include "app/base/app_context.h"
@@ -88,6 +89,7 @@ Select_Modulus::Select_Modulus(bool backfill, QWidget* parent) : QDialog(parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(frame);
   layout->addLayout(buttons);
+  Set_Dialog_Keys(*this, apply, cancel);
   resize(backfill ? 740 : 570, backfill ? 308 : 292);
 
   const Modulus_Cell match = backfill ? Match_Backfill_Modulus(cells, Modulus_Value())

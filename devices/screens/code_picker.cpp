@@ -12,6 +12,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_keys.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
@@ -70,6 +71,7 @@ Device_Code_Picker::Device_Code_Picker(const Labels& labels, int form_number, QW
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addLayout(buttons);
+  Set_Dialog_Keys(*this, apply_, cancel_);
 }
 
 QComboBox* Device_Code_Picker::LST(int index) const {

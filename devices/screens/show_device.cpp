@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
@@ -142,6 +143,7 @@ ShowDevice_Modal::ShowDevice_Modal(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_);
   layout->addLayout(buttons);
+  Set_Dialog_Keys(*this, select_, close_);
   resize(560, 480);
 
   Place_Form(this, Show_Device_Form, 0.5f, 0.5f, 1);

@@ -19,6 +19,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
@@ -180,6 +181,7 @@ void Set_Base_Cond_Form::Build() {
   connect(LST[0], &QComboBox::currentIndexChanged, this, [this] { File_Choice(); });
   connect(CMD[0], &QPushButton::clicked, this, [this] { On_Apply(); });
   connect(CMD[1], &QPushButton::clicked, this, [this] { reject(); });
+  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
   connect(CMD[2], &QPushButton::clicked, this, [this] {
     if (Base_Cond_File_Dialog(1)) Set_Caption();
   });

@@ -14,6 +14,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
@@ -134,6 +135,7 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
 
   connect(apply_, &QPushButton::clicked, this, &Select_Pipe_Dialog::Apply);
   connect(cancel_, &QPushButton::clicked, this, &Select_Pipe_Dialog::Cancel);
+  Set_Dialog_Keys(*this, apply_, cancel_);
   connect(help_, &QPushButton::clicked, this, [this] {
     // The guide opens beside the dialog, which closes leaving the caller's value.
     Show_Help(objectName().toStdString());

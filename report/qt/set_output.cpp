@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
 #include "report/qt/set_print.h"
@@ -68,6 +69,7 @@ SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
     accept();
   });
   connect(CMD[1], &QPushButton::clicked, this, [this] { reject(); });
+  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
 }
 
 void SetOutput::reject() {

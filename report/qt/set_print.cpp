@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/form_registry.h"
 #include "common/notices.h"
@@ -141,6 +142,7 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   connect(CMD[1], &QPushButton::clicked, this, [this] { Print_Clicked(); });
   connect(CMD[2], &QPushButton::clicked, this, [this] { Setup_Clicked(); });
   connect(CMD[3], &QPushButton::clicked, this, [this] { Close_Clicked(); });
+  Set_Dialog_Keys(*this, CMD[1], CMD[0]);
   Load();
 }
 

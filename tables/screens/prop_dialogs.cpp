@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/notices.h"
@@ -62,6 +63,7 @@ FindValue::FindValue(QWidget* editor, std::function<const Table_Grid&(int tab)> 
   });
 
   TXT->installEventFilter(this);
+  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
   Dialog_Flag() = 0;
   if (Find_Globals().Found_Row == 0) CMD[2]->setEnabled(false);
   if (!Find_Globals().Find_Text.empty()) TXT->setText(QString::fromStdString(Find_Globals().Find_Text));
@@ -109,6 +111,7 @@ SetColumns::SetColumns(QWidget* editor, Table_Grid* grid, Table_Kind kind, Text_
     reject();
   });
 
+  Set_Dialog_Keys(*this, CMD[0], CMD[1]);
   if (Columns_Caller() == 40 && grid_) {
     for (int c = 1; c < grid_->Cols(); ++c) {
       auto* item = new QListWidgetItem(QString::fromStdString(grid_->Cell(0, c)), LST);

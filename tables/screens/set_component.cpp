@@ -15,6 +15,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
@@ -120,6 +121,7 @@ class Set_Component_Dialog : public QDialog {
       Dialog_Flag() = -1;
       reject();
     });
+    Set_Dialog_Keys(*this, add_, cancel);
 
     // Loading.
     Fill_Equip_List(pipe_, "PIPE", true);

@@ -15,6 +15,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
@@ -102,6 +103,7 @@ class Set_Prop_Dialog : public QDialog {
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(path, &QPushButton::clicked, this, [this] { Change_Path(); });
     connect(help_, &QPushButton::clicked, this, [] { Show_Help("SetProp"); });
+    Set_Dialog_Keys(*this, close, cancel);
 
     path_->setText(QString::fromStdString(Folders().Properties_Dir));
     Read_Lists();

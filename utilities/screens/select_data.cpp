@@ -19,6 +19,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
+#include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
@@ -158,6 +159,7 @@ void SelectData::Build_Controls() {
   connect(buttons_[3], &QPushButton::clicked, this, [this] { Print_Command(); });
   connect(buttons_[4], &QPushButton::clicked, this, [this] { Copy_Clipboard(); });
   connect(buttons_[5], &QPushButton::clicked, this, [] { Show_Help("SelectData"); });
+  Set_Dialog_Keys(*this, buttons_[1], buttons_[0]);
 }
 
 // The table the model built: caption, units, columns with their widths, rows.

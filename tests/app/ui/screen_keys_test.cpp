@@ -82,6 +82,46 @@ TEST_F(ScreenKeys, TheScreensLettersWinOverTheMenus) {
   EXPECT_FALSE(screen->DAT(0)->text().contains(QLatin1Char('h'), Qt::CaseInsensitive));
 }
 
+// While a screen's modal dialog is up, the screen's letters are not pressed: Alt+P inside a
+// station's "Print Specifications" is the dialog's own (its "&Print" and "&Page Layout..."),
+// never the screen's Print opening a second dialog over the first.
+TEST_F(ScreenKeys, AModalDialogTakesTheKeysNotItsScreen) {
+  auto* station = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcMonitor")->create()));
+  ASSERT_TRUE(station);
+  QPushButton* print = station->Command_Button(Command::Print);
+  ASSERT_TRUE(print);
+  const size_t before = dialogs.Shown().size();
+  std::vector<std::string> inside;  // what opened while the first dialog was up
+  bool answered = false;
+  dialogs.Answer([&](QDialog& d) {
+    answered = true;
+    EXPECT_EQ(d.windowTitle(), "Print Specifications");
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* field = d.findChild<QLineEdit*>(QStringLiteral("DAT_0"));
+    EXPECT_TRUE(field);
+    if (!field) return int(QDialog::Rejected);
+    for (Qt::Key key : {Qt::Key_P, Qt::Key_P, Qt::Key_R, Qt::Key_H}) {
+      field->setFocus();
+      QApplication::processEvents();
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+      QApplication::processEvents();
+    }
+    inside.assign(dialogs.Shown().begin() + static_cast<std::ptrdiff_t>(before) + 1, dialogs.Shown().end());
+    EXPECT_TRUE(d.isVisible()) << "the dialog is still the one shown";
+    d.hide();
+    return int(QDialog::Rejected);
+  });
+  print->setFocus();
+  Alt(Qt::Key_P);
+  ASSERT_TRUE(answered) << "the screen's Alt+P asks for the print settings";
+  EXPECT_TRUE(inside.empty()) << "a second dialog opened: " << inside.front();
+  EXPECT_TRUE(desktop.opened.empty()) << "the screen's Help opened its document";
+  EXPECT_EQ(dialogs.Shown().size(), before + 1);
+}
+
 TEST_F(ScreenKeys, TheMenusStayReachable) {
   // F10 opens the menu bar's first menu while the screen has the focus.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);

@@ -2,6 +2,8 @@
 // layout visible without scrolling, placed in the middle of the area, its input grids showing
 // rows to work in; it scrolls only when the main window's area is smaller. The property table
 // editor shows a page of rows, and the sizing table editor is placed as the screens are.
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -154,6 +157,94 @@ TEST_F(Editor_Size, TheSizingTableEditorIsPlacedAsTheScreensAre) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Screen_Size, ::testing::ValuesIn(Calculation_Screens()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// Every screen opened on a desktop of a laptop's and of a common monitor's size, the main
+// window filling it, placed as it remembers or, with "Ignore Previous Screen Position", centred:
+// the window lies inside the main window's area, and each of its commands is either on view
+// or within reach of the window's own scroll bars.
+class Screen_Fit : public ::testing::TestWithParam<std::tuple<std::string, QSize, int>> {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[10] = std::get<2>(GetParam());
+    main.setCentralWidget(mdi);
+    main.resize(std::get<1>(GetParam()));
+    main.move(64, 48);  // below and beside a desktop's panels
+    main.show();
+    Set_Main_Window(&main, mdi);
+  }
+  void TearDown() override {
+    test::Cancel_Screens(open_);
+    Set_Main_Window(nullptr, nullptr);
+    Pref_Options()[10] = 0;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  QMainWindow main;
+  QMdiArea* mdi = new QMdiArea;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+// Whether a button can be brought into view: inside the scroll area's contents, within the
+// range its scroll bars reach and with the scroll area itself on view; outside it, on view.
+bool Reachable(const QAbstractButton* b, const QScrollArea* scroll, const QRect& shown, const QMdiArea* mdi) {
+  auto on_view = [&](const QWidget* w) {
+    const QRect r(w->mapTo(mdi->viewport(), QPoint(0, 0)), w->size());
+    return shown.contains(r);
+  };
+  if (scroll && scroll->widget() && scroll->widget()->isAncestorOf(b)) {
+    const QRect r(b->mapTo(scroll->widget(), QPoint(0, 0)), b->size());
+    const QSize reach(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(),
+                      scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+    return on_view(scroll->viewport()) && r.right() < reach.width() && r.bottom() < reach.height();
+  }
+  return on_view(b);
+}
+
+TEST_P(Screen_Fit, OpensInsideTheDesktopWithEveryCommandReachable) {
+  const auto& [name, desktop, ignore_position] = GetParam();
+  const Screen_Entry* e = Find_By_Window_Name(name);
+  auto* s = qobject_cast<Calc_Screen*>(e->create());
+  ASSERT_TRUE(s);
+  test::Show_And_Keep(open_, s);
+  QApplication::processEvents();
+  const QRect area(QPoint(0, 0), mdi->viewport()->size());
+  const QWidget* frame = s->parentWidget();
+  ASSERT_TRUE(qobject_cast<const QMdiSubWindow*>(frame));
+  EXPECT_TRUE(area.contains(frame->geometry()))
+      << "window " << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x"
+      << frame->height() << " in an area " << area.width() << "x" << area.height();
+  // What of the screen the window shows: its own rectangle, inside the area.
+  const QRect shown = area & QRect(s->mapTo(mdi->viewport(), QPoint(0, 0)), s->size());
+  const auto* scroll = s->findChild<QScrollArea*>();
+  for (const QPushButton* b : s->findChildren<QPushButton*>()) {
+    if (!b->isVisibleTo(s) || b->text().isEmpty()) continue;
+    // A button on a tab page that is not shown is reached through its tab.
+    bool on_hidden_page = false;
+    for (const QWidget* w = b; w && w != s; w = w->parentWidget())
+      if (!w->isVisible()) on_hidden_page = true;
+    if (on_hidden_page) continue;
+    EXPECT_TRUE(Reachable(b, scroll, shown, mdi)) << "\"" << b->text().toStdString() << "\" out of reach";
+  }
+}
+
+std::vector<std::tuple<std::string, QSize, int>> Screens_On_Desktops() {
+  std::vector<std::tuple<std::string, QSize, int>> cases;
+  for (const int ignore_position : {0, 1})
+    for (const QSize& desktop : {QSize(1280, 800), QSize(1600, 1000)})
+      for (const std::string& name : Calculation_Screens()) cases.emplace_back(name, desktop, ignore_position);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, Screen_Fit, ::testing::ValuesIn(Screens_On_Desktops()),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, QSize, int>>& p) {
+                           return std::get<0>(p.param) + "_" + std::to_string(std::get<1>(p.param).width()) + "x" +
+                                  std::to_string(std::get<1>(p.param).height()) +
+                                  (std::get<2>(p.param) ? "_Centred" : "");
+                         });
 
 }  // namespace
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <filesystem>
 #include <sstream>
 
 #include "app/base/app_context.h"
@@ -326,6 +327,29 @@ TEST_F(ShellMenus, HelpDocumentsAndGuides) {
   desktop.open_ok = false;
   w->Run_Command("mnuT", 8);
   EXPECT_EQ(messages.Last().text, "An Error Occurred While Trying To Access The Site...");
+}
+
+// The guides the build writes into the docs folder: both are there, the Help menu enables
+// their entries and opens each.
+TEST_F(ShellMenus, TheBuiltGuidesAreEnabledAndOpen) {
+  Folders().Docs_Dir = KX_DOCS_DIR;
+  for (const std::string& guide : {Demo_Guide_File, Getting_Started_File}) {
+    const std::string path = Folders().Docs_Dir + guide;
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(test::Read_Bytes(path).substr(0, 5), "%PDF-") << path;
+  }
+  auto w = Window();
+  emit w->Menu("mnuHelp")->aboutToShow();
+  desktop.open_ok = true;
+  for (const auto& [index, guide] : {std::pair{22, Demo_Guide_File}, std::pair{24, Getting_Started_File}}) {
+    SCOPED_TRACE(guide);
+    EXPECT_TRUE(w->Menu_Action("mnuH", index)->isEnabled());
+    const size_t before = desktop.opened.size();
+    w->Run_Command("mnuH", index);
+    ASSERT_EQ(desktop.opened.size(), before + 1);
+    EXPECT_EQ(desktop.opened.back(), Folders().Docs_Dir + guide);
+  }
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Last().text;
 }
 
 TEST_F(ShellMenus, GasMenuCaptionFollowsTheApplyToAllSwitch) {

@@ -9,6 +9,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
 
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
@@ -118,7 +121,11 @@ TEST_F(ShellStartup, ExitWritesTheFileAndTheNextStartRestoresWindowAndPreference
 
 TEST_F(ShellStartup, ASavedRectangleOffTheScreenOrAnUnknownStateIsIgnored) {
   Main_Window w;
-  QSize designed = w.size();
+  w.show();
+  QApplication::processEvents();
+  // The designed size, as much of it as the desktop holds with the window's frame.
+  const QSize frame = w.frameGeometry().size() - w.size();
+  const QSize designed = w.size().boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() - frame);
   Window_Placement off = w.Placement();
   off.state = 0;
   off.left = 100000000;  // far beyond the screen's width
@@ -129,6 +136,28 @@ TEST_F(ShellStartup, ASavedRectangleOffTheScreenOrAnUnknownStateIsIgnored) {
   w.Restore_Placement(odd);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.size(), designed);
+}
+
+// The main window opens inside the desktop's available area, whatever the rectangle it was
+// designed or saved with, so that the screens it holds are seen whole.
+TEST_F(ShellStartup, TheMainWindowOpensInsideTheDesktop) {
+  const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+  const double tpp = 1440.0 / Main_Window().logicalDpiX();
+  auto twips = [tpp](int pixels) { return std::lround(pixels * tpp); };
+  // Saved partly off the bottom right, and the designed size on a desktop smaller than it.
+  const Window_Placement saved{0, twips(desktop.width() / 2), twips(desktop.height() / 2), twips(desktop.width() * 3 / 4),
+                               twips(desktop.height() * 3 / 4)};
+  for (const Window_Placement& p : {saved, Window_Placement{7, 0, 0, 10, 10}}) {
+    Main_Window w;
+    w.resize(desktop.width() + 200, desktop.height() + 100);
+    w.Restore_Placement(p);
+    EXPECT_TRUE(desktop.contains(w.frameGeometry()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height() << " on " << desktop.width() << "x" << desktop.height();
+    if (p.state == 0) {
+      EXPECT_EQ(w.size(), QSize(desktop.width() * 3 / 4, desktop.height() * 3 / 4)) << "its saved size kept";
+    }
+  }
 }
 
 TEST_F(ShellStartup, OpenScreensAreRecordedOncePerForm) {
