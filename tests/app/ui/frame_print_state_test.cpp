@@ -4,6 +4,7 @@
 // no flow rate as calculated, only that the calculation was not completed. Once a calculation
 // completes, the report prints the flow rate it gave.
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -77,6 +78,10 @@ TEST_F(Print_State, AStoppedCalculationPrintsNoResultsOfAnother) {
   auto* s = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcOrifice")->create()));
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Open_Path((Samples_Dir / "Orifice Meter Sample.orf").string()));
+  // The sample works by ISO 5167, which asks nothing; AGA 3 asks about a gravity that is not
+  // the real-gas value.
+  s->LST(0)->setCurrentIndex(s->LST(0)->findText("American Gas Association Report No 3 1992"));
+  ASSERT_EQ(s->LST(0)->currentText().toStdString(), "American Gas Association Report No 3 1992");
   const std::string flow = s->DAT(3)->text().trimmed().toStdString();
   ASSERT_FALSE(flow.empty()) << "the sample holds its flow rate in the field solved for";
 
