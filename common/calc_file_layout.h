@@ -214,7 +214,8 @@ struct Calc_File_Layout {
   bool title_only = false;
   bool keeps_other_notes = false;
   // The file ends with its lines (a version without notes): the title and the notes text stay
-  // as they were, the other three are emptied; with clears_notes all five are emptied.
+  // as they were, the other three are emptied (with keeps_other_notes they stay too); with
+  // clears_notes all five are emptied.
   bool no_notes = false;
   bool clears_notes = false;
   // The label marked before the lines are read: what a version solves for when its file names

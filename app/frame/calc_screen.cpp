@@ -2311,10 +2311,16 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   apply(Phase::Late);
   apply(Phase::Last);
   if (layout.no_notes) {
-    if (layout.clears_notes) Notes.Calc_Title.clear(), Notes.Notes_Text.clear();
-    Notes.Project_ID.clear();
-    Notes.Prepared_By.clear();
-    Notes.Reviewed_By.clear();
+    // A version without notes lines: what the screen showed stays, as far as the layout says.
+    if (layout.clears_notes) {
+      Notes.Calc_Title.clear();
+      Notes.Notes_Text.clear();
+    }
+    if (layout.clears_notes || !layout.keeps_other_notes) {
+      Notes.Project_ID.clear();
+      Notes.Prepared_By.clear();
+      Notes.Reviewed_By.clear();
+    }
   } else {
     Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
   }

@@ -53,7 +53,8 @@ Calc_File_Layout Bend_KX40() {
   l.decimals_bounds = false;
   for (int entry = 0; entry <= 14; ++entry) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
   const int values[] = {1, 2, 3, 4, 5, 11, 10};
-  for (int k = 0; k < 7; ++k) l.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = values[k], .decimals = k});
+  for (int k = 0; k < 7; ++k)
+    l.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = values[k], .decimals = k});
   // The pipe is taken as a pick once the diameter unit is in: a table pipe shows its wall.
   File_Line pipe = Saved_Text_Line(Role::DAT_LST, 0);
   pipe.pick = true;

@@ -42,7 +42,8 @@ std::vector<Calc_File_Layout> Older_Layouts() {
   using K = File_Line::Kind;
   Calc_File_Layout kx40{"KX40_BOY", -1, 99, {}, false};
   kx40.decimals_bounds = false;
-  for (int entry : {1, 0, 100, 101, 102, 103, 104}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  for (int entry : {1, 0, 100, 101, 102, 103, 104})
+    kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
   kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 0});
   kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 0));
   kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));

@@ -60,12 +60,14 @@ std::vector<Calc_File_Layout> Hoop_Older() {
   Calc_File_Layout kx40{"KX40_HOP", -1, 99, {}, false};
   kx40.decimals_bounds = false;
   for (int entry : {3, 2, 1, 5, -1}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
-  for (int dat : {3, 2, 1, 5}) kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = dat, .decimals = dat});
+  for (int dat : {3, 2, 1, 5})
+    kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = dat, .decimals = dat});
   for (int list : {3, 2, 0}) kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
   kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
   kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 4));
   kx40.lines.push_back({K::Text, Role::DAT, 4});
-  kx40.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? KX40_Barlow[n] : -1; }});
+  kx40.lines.push_back(
+      {.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? KX40_Barlow[n] : -1; }});
   kx40.lines.push_back({.kind = K::Solve_For_2});
   kx40.title_only = true;
   kx40.fill_in = Outside_Diameter_Method;

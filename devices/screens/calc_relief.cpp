@@ -78,7 +78,8 @@ Calc_File_Layout Relief_KX40() {
   using K = File_Line::Kind;
   Calc_File_Layout l{"KX40_RLF", -1, 99, {}, false};
   l.decimals_bounds = false;
-  for (int entry : {100, 0, 1, 2, 3, 4, 5, 101, 102, 103}) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  for (int entry : {100, 0, 1, 2, 3, 4, 5, 101, 102, 103})
+    l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
   for (int dat : {100, 0, 1, 2, 3, 4, 5}) l.lines.push_back({K::Value_Single, Role::DAT, dat});
   l.lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
                      .trim = File_Line::Trim::Both});

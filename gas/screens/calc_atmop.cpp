@@ -26,8 +26,9 @@ void First_Method(const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Rol
 std::vector<Calc_File_Layout> AtmoP_Older() {
   using K = File_Line::Kind;
   const File_Line elevation{K::Value_Double, Role::DAT, 0}, pressure{K::Value_Double, Role::DAT, 1};
-  const std::vector<File_Line> units = {{.kind = K::List_Text, .role = Role::UNIT_LST, .index = 0, .first_when_missing = true},
-                                        {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 1, .first_when_missing = true}};
+  const std::vector<File_Line> units = {
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 0, .first_when_missing = true},
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 1, .first_when_missing = true}};
   auto layout = [&](const char* signature, int input_max, std::vector<File_Line> lines) {
     Calc_File_Layout l{signature, input_max, 99, std::move(lines), false};
     l.decimals_bounds = false;
