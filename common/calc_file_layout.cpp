@@ -442,6 +442,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         ok = r.Line(line);
         if (ok) c.text = Unquoted_Line(line);
         if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
+        if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
         break;
       }
       case File_Line::Kind::Whole_Line:

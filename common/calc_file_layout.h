@@ -110,6 +110,9 @@ struct File_Line {
   bool empty_clears = false;
   // List_Text: a text no entry has exactly selects the entry that starts with the same number
   // (either decimal symbol): entries built from a locale's number format ("1,5 - ...").
+  // Value_Single, Value_Double into an editable list: the number read, shown with its
+  // decimals, selects the entry that starts with the same number, else stands typed in (an
+  // older file that stored a fluid's specific gravity rather than its entry).
   bool match_number = false;
   // Applied to the screen after the gas block (and the screen's atmospheric-pressure set-up)
   // rather than in the file's order: a unit list that a method or the gas record refills.
@@ -122,7 +125,7 @@ struct File_Line {
   // with a comma or a quote comes back whole. List_Code with code_of_name: see there.
   bool whole = false;
   // Whole_Line: how its text is cut; Text: Null cuts the text read back at a NUL (a fixed-length
-  // text of an older layout).
+  // text of an older layout), Both trims its blanks (an older layout's padded code or unit).
   Trim trim = Trim::None;
   // Decimals_Count: further Field_Decimals entries that take the same count.
   std::vector<int> decimals_also;
@@ -210,6 +213,19 @@ struct Calc_File_Layout {
   // or with keeps_other_notes left as they were.
   bool title_only = false;
   bool keeps_other_notes = false;
+  // The file ends with its lines (a version without notes): the title and the notes text stay
+  // as they were, the other three are emptied (with keeps_other_notes they stay too); with
+  // clears_notes all five are emptied.
+  bool no_notes = false;
+  bool clears_notes = false;
+  // The label marked before the lines are read: what a version solves for when its file names
+  // nothing (or holds no such line); -1 none.
+  int solve_for_first = -1;
+  // The version kept no decimals: every count is 0 before its lines are read.
+  bool no_decimals = false;
+  // A version without a gas block: the compressibility method it sets on the screen's record,
+  // the rest of the record kept as it was; -1 none.
+  int zf_method = -1;
   // Result decimals entries the header leaves out (a text result without decimals of its own).
   std::vector<int> decimals_left_out;
   // What a version sets that its file has no line for, worked out from the screen as its

@@ -1971,6 +1971,11 @@ bool Calc_Screen::Open_Path(const std::string& path) {
     Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
     return false;
   }
+  // Opened as far as it could be: the user learns that some of it was not.
+  if (read_damaged_)
+    Msg().Warning("The Calculation File " + path +
+                  " Is Damaged (Some Of Its Values Cannot Be Read) - Those Fields Were Left As They Were, The Rest "
+                  "Of The File Was Loaded...");
   Calc_File_Path = path;
   Is_Calculated = false;
   ++holding_results_;
@@ -2034,6 +2039,7 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   if (!reader->Line(signature)) return false;
   signature = Item_Of(signature);
   Is_Calculated = false;
+  read_damaged_ = false;
   const bool loading = Is_Loading;
   Is_Loading = true;  // list selections made by the reader are no user changes
   const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
@@ -2064,6 +2070,13 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
   switch (l.kind) {
     case File_Line::Kind::Value_Double:
     case File_Line::Kind::Value_Single:
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.match_number) {
+        if (!Select_Leading_Number(combo, c.text)) {
+          combo->setCurrentIndex(-1);
+          combo->setEditText(QString::fromStdString(c.text));
+        }
+        break;
+      }
       Set_Exact_Value(w, c.text, c.exact);
       break;
     case File_Line::Kind::Value_Integer:
@@ -2102,12 +2115,14 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       break;
     case File_Line::Kind::List_Code:
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.minus_index) {
-        // A pick the list has no entry for leaves it as it is.
+        // A pick the list has no entry for leaves it as it is: the file is damaged there.
         if (c.entry < 0) {
           combo->setCurrentIndex(-1);
           combo->setEditText(QString::fromStdString(c.text));
         } else if (c.entry < combo->count()) {
           combo->setCurrentIndex(c.entry);
+        } else {
+          read_damaged_ = true;
         }
       } else if (combo && l.empty_clears && c.code == l.no_code)
         combo->setCurrentIndex(-1);
@@ -2258,6 +2273,8 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
       for (const auto& f : spec_.fields)
         if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
   if (layout.clears_first) Clear_All();
+  if (layout.solve_for_first >= 0) Solve_For_Click(layout.solve_for_first);
+  if (layout.no_decimals) std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
   if (layout.preset) {
     Calc_Snapshot set;
     layout.preset(set);
@@ -2317,6 +2334,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     if (layout.patm_method >= 0) Screen_Gas_Record.Patm_Method = static_cast<std::int16_t>(layout.patm_method);
     Set_Patm(Screen_Gas_Record.Patm_Method);
   }
+  if (read.zf_method < 0) read.zf_method = layout.zf_method;
   if (read.zf_method >= 0) {
     Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);
     Set_ZF(read.zf_method);
@@ -2332,7 +2350,20 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   }
   apply(Phase::Late);
   apply(Phase::Last);
-  Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
+  if (layout.no_notes) {
+    // A version without notes lines: what the screen showed stays, as far as the layout says.
+    if (layout.clears_notes) {
+      Notes.Calc_Title.clear();
+      Notes.Notes_Text.clear();
+    }
+    if (layout.clears_notes || !layout.keeps_other_notes) {
+      Notes.Project_ID.clear();
+      Notes.Prepared_By.clear();
+      Notes.Reviewed_By.clear();
+    }
+  } else {
+    Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
+  }
   if (layout.fill_in) {
     Calc_Snapshot fill;
     layout.fill_in(Snapshot(false), fill);

@@ -807,6 +807,7 @@ class Calc_Screen : public QWidget {
   // Results read from a file, written by Save until an edit or a calculation replaces them.
   std::map<int, std::string> held_results_;
   int holding_results_ = 0;  // while reading a file, clearing the results keeps them held
+  bool read_damaged_ = false;  // the file read last held a line no control could take
   std::vector<std::unique_ptr<Result_Grid>> result_grids_;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;

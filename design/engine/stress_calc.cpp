@@ -383,6 +383,9 @@ Calc_Outcome Run_Buoyancy(const Calc_Snapshot& in) {
   if (!(pipe.wall > 0) || !(2 * pipe.wall < pipe.od))
     return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
   if (!(rho > 0)) return out.Refuse("Unacceptable Pipe Material Density Value...", Dat(2)), out;
+  // No fluid at all (a damaged file picked none) is no gravity of 0: nothing to float the pipe in.
+  if (in.Text(Role::DAT_LST, 3).find_first_not_of(" 	") == std::string::npos)
+    return out.Refuse("Unacceptable Specific Gravity Value...", Control_Ref{Role::DAT_LST, 3}), out;
   const float pi = static_cast<float>(Pi_As_Written);
   const float outer = pipe.od * pipe.od * pi / 576, inner = pipe.id * pipe.id * pi / 576;
   const float W = rho * (outer - inner);

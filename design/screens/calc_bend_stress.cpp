@@ -38,6 +38,39 @@ std::vector<File_Line> Bend_Lines() {
   return lines;
 }
 
+// Version 4 knew steel only: no density line.
+void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::DAT, 12, "490");
+  fill.Set_Text(Role::UNIT_LST, 12, "LBF/CF");
+}
+
+// Version 4: fifteen decimals counts, seven values each shown with the count of its place,
+// the pipe, the units and end styles, the two stress values as texts, and the span's label and
+// the stress's numbered apart from today's.
+Calc_File_Layout Bend_KX40() {
+  using K = File_Line::Kind;
+  Calc_File_Layout l{"KX40_BND", -1, 99, {}, false};
+  l.decimals_bounds = false;
+  for (int entry = 0; entry <= 14; ++entry) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  const int values[] = {1, 2, 3, 4, 5, 11, 10};
+  for (int k = 0; k < 7; ++k)
+    l.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = values[k], .decimals = k});
+  // The pipe is taken as a pick once the diameter unit is in: a table pipe shows its wall.
+  File_Line pipe = Saved_Text_Line(Role::DAT_LST, 0);
+  pipe.pick = true;
+  pipe.last = true;
+  l.lines.push_back(pipe);
+  for (auto [role, index] : {std::pair{Role::UNIT_LST, 0}, {Role::UNIT_LST, 2}, {Role::UNIT_LST, 3}, {Role::LST, 6},
+                             {Role::LST, 7}, {Role::UNIT_LST, 9}, {Role::UNIT_LST, 8}})
+    l.lines.push_back(Saved_Text_Line(role, index));
+  for (int dat : {9, 8}) l.lines.push_back({K::Text, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n == 5 ? 10 : n; }});
+  l.lines.push_back({.kind = K::Solve_For_2, .number_of = [](int n) { return n == 10 ? 9 : n; }});
+  l.title_only = true;
+  l.fill_in = Steel_Density;
+  return l;
+}
+
 const std::string Welded_Structures =
     "Omer W. Blodgett, Design Of Welded Structures, The James F. Lincoln Arc Welding Foundation, 1966.";
 const std::string Steel_Construction =
@@ -106,6 +139,7 @@ Screen_Spec Bend_Spec() {
   s.solve_for_2 = {9, 11};
   s.default_solve_for_2 = 11;
   s.file_lines = Bend_Lines();
+  s.older_layouts = {Bend_KX40()};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcBendStress")) s.share = map->links;
   s.sample = {"Bending Stress Of A 20 Foot Span",
@@ -256,38 +290,6 @@ void CalcBendStress::Before_Close(Command command) {
     Applied_Value() = static_cast<float>(Text_To_Value(DAT(10)->text().toStdString()) *
                                          Get_Unit_Factor("PUS", UNITS(10)->text().toStdString()));
   Bending_Apply_Flag() = 0;
-}
-
-void CalcBendStress::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_BND") return;
-  for (int i = 0; i <= 14; ++i) {
-    double d = 0;
-    if (r.Number(d) && std::isfinite(d))
-      Field_Decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
-  }
-  const int fields[] = {1, 2, 3, 4, 5, 11, 10};
-  for (int k = 0; k < 7; ++k) {
-    float v = 0;
-    if (r.Number(v)) DAT(fields[k])->setText(QString::fromStdString(Format_Value(v, Field_Decimals[static_cast<size_t>(k)])));
-  }
-  std::string text;
-  if (Read_Text_Line(r, text) && !Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
-  for (QComboBox* list : {UNIT_LST(0), UNIT_LST(2), UNIT_LST(3), LST(6), LST(7), UNIT_LST(9), UNIT_LST(8)})
-    if (Read_Text_Line(r, text)) Select_Saved(list, text);
-  if (Read_Text_Line(r, text)) DAT(9)->setText(QString::fromStdString(text));
-  if (Read_Text_Line(r, text)) DAT(8)->setText(QString::fromStdString(text));
-  std::int16_t span = 0, strength = 0;
-  if (r.Number(span)) Solve_For_Click(span == 5 ? 10 : span);
-  if (r.Number(strength)) Solve_For_Click(strength == 10 ? 9 : strength);
-  r.Line(Notes.Calc_Title);
-  Notes.Notes_Text = Read_Notes_Text(r);
-  // The older version knew steel only.
-  DAT(12)->setText(QStringLiteral("490"));
-  Select_List_Text(UNIT_LST(12), "LBF/CF");
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
-  Show_Table_Wall();
 }
 
 QWidget* Create_CalcBendStress() { return Create_Screen<CalcBendStress>(); }

@@ -26,6 +26,43 @@ struct Fluid {
 constexpr Fluid Fluids[] = {{1.00, " - Fresh Water"}, {1.03, " - Salt Water"}, {1.25, ""}, {1.50, " - Mud"},
                             {1.75, ""},               {2.00, " - Wet Sand"},   {2.25, ""}, {2.50, ""}};
 
+// Neither older version stored a density: their pipe was steel.
+void Steel_Density(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::DAT, 2, "490");
+  fill.Set_Text(Role::UNIT_LST, 2, "LBF/CF");
+}
+
+// The older versions stored the fluid's specific gravity: the entry of that gravity, else the
+// number typed in.
+File_Line Fluid_Gravity() {
+  return {.kind = File_Line::Kind::Value_Single, .role = Role::DAT_LST, .index = 3, .match_number = true};
+}
+
+std::vector<Calc_File_Layout> Older_Layouts() {
+  using K = File_Line::Kind;
+  Calc_File_Layout kx40{"KX40_BOY", -1, 99, {}, false};
+  kx40.decimals_bounds = false;
+  for (int entry : {1, 0, 100, 101, 102, 103, 104})
+    kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 0});
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 0));
+  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+  kx40.lines.push_back(Fluid_Gravity());
+  kx40.title_only = true;
+  kx40.fill_in = Steel_Density;
+  // Version 3: the diameter as a number, a line nothing takes, and no notes.
+  Calc_File_Layout kx30{"KX30_BUOYANCY", -1, 99, {}, false};
+  kx30.decimals_bounds = false;
+  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 1},
+                Saved_Text_Line(Role::UNIT_LST, 0),
+                {.kind = K::Fixed_Text},
+                Fluid_Gravity()};
+  kx30.no_notes = true;
+  kx30.fill_in = Steel_Density;
+  return {kx40, kx30};
+}
+
 Screen_Spec Buoyancy_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcBuoyancy");
   s.input_decimals_max = 10;
@@ -69,6 +106,7 @@ Screen_Spec Buoyancy_Spec() {
                   Saved_Text_Line(Role::UNIT_LST, 0),
                   Saved_Text_Line(Role::UNIT_LST, 2),
                   Saved_Text_Line(Role::UNIT_LST, 100)};
+  s.older_layouts = Older_Layouts();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcBuoyancy")) s.share = map->links;
   s.sample = {"Buoyancy Of A 12 Inch Line In Fresh Water",
@@ -161,53 +199,6 @@ void CalcBuoyancy::Decimals_Changed(int dat) {
 void CalcBuoyancy::Run_Calculation(bool report) { Show_Outcome(Run_Buoyancy(Snapshot(report)), report); }
 
 void CalcBuoyancy::File_Read() { Show_Table_Wall(); }
-
-void CalcBuoyancy::Read_Older(const std::string& signature, Calc_Reader& r) {
-  // The older versions match a stored specific gravity with the list's entries.
-  auto fluid_of = [&](float v) {
-    QComboBox* fluid = DAT_LST(3);
-    for (int i = 0; i < fluid->count(); ++i)
-      if (static_cast<float>(Text_To_Value(fluid->itemText(i).toStdString())) == v) {
-        fluid->setCurrentIndex(i);
-        return;
-      }
-    fluid->setCurrentIndex(-1);
-    fluid->setEditText(QString::fromStdString(Format_Value(v, 3)));
-  };
-  auto pipe_into = [&](const std::string& text) {
-    if (!Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
-  };
-  std::string text;
-  float v = 0;
-  if (signature == "KX40_BOY") {
-    for (int entry : {1, 0, 100, 101, 102, 103, 104}) {
-      double d = 0;
-      if (r.Number(d) && std::isfinite(d))
-        Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
-    }
-    if (r.Number(v)) DAT(1)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[0])));
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(0), text);
-    if (Read_Text_Line(r, text)) pipe_into(text);
-    if (r.Number(v)) fluid_of(v);
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Read_Notes_Text(r);
-  } else if (signature == "KX30_BUOYANCY") {
-    if (r.Number(v)) DAT_LST(0)->setEditText(QString::fromStdString(Format_Value(v, Field_Decimals[1])));
-    if (r.Number(v)) DAT(1)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[1])));
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(0), text);
-    r.Line(text);
-    if (r.Number(v)) fluid_of(v);
-  } else {
-    return;
-  }
-  // Neither older version stored a density: they were steel.
-  DAT(2)->setText(QStringLiteral("490"));
-  Select_List_Text(UNIT_LST(2), "LBF/CF");
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
-  Show_Table_Wall();
-}
 
 QWidget* Create_CalcBuoyancy() { return Create_Screen<CalcBuoyancy>(); }
 

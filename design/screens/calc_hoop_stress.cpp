@@ -39,6 +39,54 @@ std::vector<File_Line> Hoop_Lines() {
   return lines;
 }
 
+// The Barlow unknowns of the older versions, by the code stored: KX40_HOP and KX20_HOOP.
+constexpr int KX40_Barlow[] = {3, 2, 1, 0};
+constexpr int KX20_Barlow[] = {3, 2, 0, 1};
+
+// The versions before the calculation method were of the outside diameter.
+void Outside_Diameter_Method(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::LST, 0, "Based On Outside Diameter Value (Traditional Industry)");
+}
+
+// Version 5: today's lines without the apply option. Version 4: five decimals counts (the
+// last of none), the values, units and pipe in their own order, the SMYS as its text, the
+// Barlow unknowns numbered apart, and only the title and notes. Version 2: no decimals, the
+// diameter as a number, no strength or notes, and the hoop stress solved for.
+std::vector<Calc_File_Layout> Hoop_Older() {
+  using K = File_Line::Kind;
+  std::vector<File_Line> kx50_lines = Hoop_Lines();
+  kx50_lines.pop_back();
+  Calc_File_Layout kx50{"KX50_HOP", 5, 102, kx50_lines};
+  Calc_File_Layout kx40{"KX40_HOP", -1, 99, {}, false};
+  kx40.decimals_bounds = false;
+  for (int entry : {3, 2, 1, 5, -1}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  for (int dat : {3, 2, 1, 5})
+    kx40.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = dat, .decimals = dat});
+  for (int list : {3, 2, 0}) kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
+  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 4));
+  kx40.lines.push_back({K::Text, Role::DAT, 4});
+  kx40.lines.push_back(
+      {.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? KX40_Barlow[n] : -1; }});
+  kx40.lines.push_back({.kind = K::Solve_For_2});
+  kx40.title_only = true;
+  kx40.fill_in = Outside_Diameter_Method;
+  Calc_File_Layout kx20{"KX20_HOOP", -1, 99, {}, false};
+  kx20.decimals_bounds = false;
+  kx20.lines = {{.kind = K::Value_Single, .role = Role::DAT, .index = 3, .decimals = 3},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 2, .decimals = 2},
+                {.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 0},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 1},
+                Saved_Text_Line(Role::UNIT_LST, 3),
+                Saved_Text_Line(Role::UNIT_LST, 2),
+                Saved_Text_Line(Role::UNIT_LST, 0),
+                {.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? KX20_Barlow[n] : -1; }}};
+  kx20.solve_for_first = 5;
+  kx20.no_notes = true;
+  kx20.fill_in = Outside_Diameter_Method;
+  return {kx50, kx40, kx20};
+}
+
 Screen_Spec Hoop_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcHoopStress");
   s.input_decimals_max = 5;
@@ -84,6 +132,7 @@ Screen_Spec Hoop_Spec() {
   s.solve_for_2 = {4, 5};
   s.default_solve_for_2 = 5;
   s.file_lines = Hoop_Lines();
+  s.older_layouts = Hoop_Older();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcHoopStress")) s.share = map->links;
   s.sample = {"Hoop Stress In A 20 Inch Line",
@@ -165,10 +214,6 @@ Screen_Spec Hoop_Spec() {
   r.prompt = Prompt_Unknown_Error;
   return s;
 }
-
-// The Barlow unknowns of the older versions, by the code stored: KX40_HOP and KX20_HOOP.
-constexpr int KX40_Barlow[] = {3, 2, 1, 0};
-constexpr int KX20_Barlow[] = {3, 2, 0, 1};
 
 }  // namespace
 
@@ -263,73 +308,6 @@ void CalcHoopStress::Before_Close(Command command) {
 }
 
 void CalcHoopStress::File_Read() {
-  Method_Caption();
-  Set_Wall_T();
-}
-
-void CalcHoopStress::Read_Older(const std::string& signature, Calc_Reader& r) {
-  Build_Own();
-  auto value_into = [&](int dat, int decimals_entry) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[decimals_entry])));
-  };
-  auto unit_into = [&](QComboBox* list) {
-    std::string text;
-    if (Read_Text_Line(r, text)) Select_Saved(list, text);
-  };
-  auto pipe_into = [&] {
-    std::string text;
-    if (Read_Text_Line(r, text) && !Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
-  };
-  if (signature == "KX50_HOP") {
-    // The current layout without the apply option.
-    Calc_File_Layout layout = File_Layout();
-    layout.signature = signature;
-    layout.lines.pop_back();
-    Read_Layout(r, layout);
-    Read_Calc_Notes(r, Notes);
-  } else if (signature == "KX40_HOP") {
-    const int to[] = {3, 2, 1, 5};
-    for (int i = 0; i < 5; ++i) {
-      double d = 0;
-      if (r.Number(d) && i < 4 && std::isfinite(d))
-        Field_Decimals[static_cast<size_t>(to[i])] =
-            static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
-    }
-    for (int dat : to) value_into(dat, dat);
-    unit_into(UNIT_LST(3));
-    unit_into(UNIT_LST(2));
-    unit_into(UNIT_LST(0));
-    pipe_into();
-    unit_into(UNIT_LST(4));
-    std::string smys;
-    if (Read_Text_Line(r, smys)) DAT(4)->setText(QString::fromStdString(smys));
-    std::int16_t barlow = 0, strength = 0;
-    if (r.Number(barlow) && barlow >= 0 && barlow <= 3) Solve_For_Click(KX40_Barlow[barlow]);
-    if (r.Number(strength)) Solve_For_Click(strength);
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Read_Notes_Text(r);
-    Notes.Project_ID.clear();
-    Notes.Prepared_By.clear();
-    Notes.Reviewed_By.clear();
-    Select_By_Item_Data(LST(0), 1);
-  } else if (signature == "KX20_HOOP") {
-    value_into(3, 3);
-    value_into(2, 2);
-    float d = 0;
-    if (r.Number(d)) DAT_LST(0)->setEditText(QString::fromStdString(Format_Value(d, Field_Decimals[0])));
-    value_into(1, 1);
-    unit_into(UNIT_LST(3));
-    unit_into(UNIT_LST(2));
-    unit_into(UNIT_LST(0));
-    std::int16_t barlow = 0;
-    if (r.Number(barlow) && barlow >= 0 && barlow <= 3) Solve_For_Click(KX20_Barlow[barlow]);
-    Notes.Project_ID.clear();
-    Notes.Prepared_By.clear();
-    Notes.Reviewed_By.clear();
-    Solve_For_Click(5);
-    Select_By_Item_Data(LST(0), 1);
-  }
   Method_Caption();
   Set_Wall_T();
 }

@@ -28,6 +28,23 @@ std::vector<File_Line> Thermal_Lines() {
   return lines;
 }
 
+// Version 4: each decimals count an item of its own (one of them for a field the screen no
+// longer has), the two stress values as their texts, and the expansion's labels numbered
+// without the coefficient's.
+Calc_File_Layout Thermal_KX40() {
+  using K = File_Line::Kind;
+  Calc_File_Layout l{"KX40_EXP", -1, 99, {}, false};
+  l.decimals_bounds = false;
+  for (int entry : {0, 1, 2, 3, 4, 5, 6, 100, 8}) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  for (int dat : {0, 1, 2, 3, 4, 6}) l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  for (int list : {0, 1, 2, 3, 5, 7}) l.lines.push_back(Saved_Text_Line(Role::UNIT_LST, list));
+  for (int dat : {5, 7}) l.lines.push_back({K::Text, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n == 2 ? 3 : n == 3 ? 4 : n; }});
+  l.lines.push_back({.kind = K::Solve_For_2});
+  l.title_only = true;
+  return l;
+}
+
 Screen_Spec Thermal_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcThermal");
   s.input_decimals_max = 7;
@@ -55,6 +72,7 @@ Screen_Spec Thermal_Spec() {
   s.solve_for_2 = {5, 6};
   s.default_solve_for_2 = 6;
   s.file_lines = Thermal_Lines();
+  s.older_layouts = {Thermal_KX40()};
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcThermal")) s.share = map->links;
   s.sample = {"Thermal Contraction Of A Restrained Line",
@@ -138,35 +156,6 @@ void CalcThermal::Before_Close(Command command) {
     Applied_Value() = static_cast<float>(Text_To_Value(DAT(100)->text().toStdString()) *
                                          Get_Unit_Factor("PUS", UNIT_LST(5)->currentText().toStdString()));
   Thermal_Apply_Flag() = 0;
-}
-
-void CalcThermal::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_EXP") return;
-  auto decimals_into = [&](int entry) {
-    double d = 0;
-    if (r.Number(d) && std::isfinite(d) && entry >= 0)
-      Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
-  };
-  for (int i = 0; i <= 6; ++i) decimals_into(i);
-  decimals_into(100);
-  decimals_into(8);  // a field this screen no longer has
-  for (int dat : {0, 1, 2, 3, 4, 6}) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
-  }
-  std::string text;
-  for (int list : {0, 1, 2, 3, 5, 7})
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(list), text);
-  for (int dat : {5, 7})
-    if (Read_Text_Line(r, text)) DAT(dat)->setText(QString::fromStdString(text));
-  std::int16_t expansion = 0, stress = 0;
-  if (r.Number(expansion)) Solve_For_Click(expansion == 2 ? 3 : expansion == 3 ? 4 : expansion);
-  if (r.Number(stress)) Solve_For_Click(stress);
-  r.Line(Notes.Calc_Title);
-  Notes.Notes_Text = Read_Notes_Text(r);
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
 }
 
 QWidget* Create_CalcThermal() { return Create_Screen<CalcThermal>(); }

@@ -78,7 +78,6 @@ class CalcHoopStress : public Stress_Screen {
   void Decimals_Changed(int dat) override;
   void Before_Close(Command command) override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Build_Own();
@@ -100,7 +99,6 @@ class CalcBendStress : public Stress_Screen {
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
   void Before_Close(Command command) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   bool set_up_ = false;
@@ -116,7 +114,6 @@ class CalcThermal : public Stress_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void Before_Close(Command command) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   bool set_up_ = false;
@@ -160,7 +157,6 @@ class CalcBuoyancy : public Stress_Screen {
   void Unit_Picked(int index) override;
   void Decimals_Changed(int dat) override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Build_Own() override;

@@ -51,6 +51,34 @@ std::vector<File_Line> Fitting_Values_Lines(bool equation_by_name) {
   return lines;
 }
 
+// Version 4's equation is its name on a whole line, cut at a NUL.
+int Equation_Of_Line(const std::string& line) { return Pipe_Eq_Code(Cut_Unit_Name(line)); }
+
+// Version 4: a decimals count an item each, eight values of which five have fields, units cut
+// at a NUL, no gas block, and the quantities solved for numbered from 0.
+Calc_File_Layout Fitting_KX40() {
+  using K = File_Line::Kind;
+  Calc_File_Layout l{"KX40_FIT", -1, 99, {}, false};
+  l.decimals_bounds = false;
+  for (int entry = 0; entry <= 7; ++entry) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  l.lines.push_back({.kind = K::Skip});
+  for (int dat = 1; dat <= 5; ++dat) l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Skip});
+  l.lines.push_back({.kind = K::Skip});
+  l.lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true});
+  auto unit = [](int i) {
+    return File_Line{.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                     .empty_clears = true, .trim = File_Line::Trim::Null};
+  };
+  for (int i : {100, 1, 2, 4, 5}) l.lines.push_back(unit(i));
+  l.lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = 6, .code_of_name = Equation_Of_Line,
+                     .whole = true});
+  l.lines.push_back(unit(102));
+  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 2 ? n + 1 : n; }});
+  l.title_only = true;
+  return l;
+}
+
 Screen_Spec Fitting_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcFitting");
   s.input_decimals_max = 7;  // entries 0, 6 and 7 are stored but belong to no field
@@ -97,7 +125,7 @@ Screen_Spec Fitting_Spec() {
   // The version before named the equation.
   Calc_File_Layout by_name{"KX50_FTG", s.input_decimals_max, s.result_decimals_max, Fitting_Values_Lines(true)};
   by_name.gas_record = true;
-  s.older_layouts = {by_name};
+  s.older_layouts = {by_name, Fitting_KX40()};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -214,38 +242,6 @@ void CalcFitting::Run_Calculation(bool report) {
 }
 
 void CalcFitting::File_Read() { Show_Equivalent_Length(); }
-
-void CalcFitting::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_FIT") return;
-  for (int entry = 0; entry <= 7; ++entry) {
-    double d = 0;
-    if (r.Number(d) && std::isfinite(d))
-      Field_Decimals[static_cast<size_t>(entry)] =
-          static_cast<std::int16_t>(std::clamp(std::nearbyint(d), 0.0, double(File_Max_Decimals)));
-  }
-  for (int i = 0; i <= 7; ++i) {
-    float v = 0;
-    if (r.Number(v) && i >= 1 && i <= 5) DAT(i)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(i))));
-  }
-  std::string text;
-  if (r.Item(text)) Select_List_Text(DAT_LST(0), text);
-  for (int i : {100, 1, 2, 4, 5})
-    if (r.Line(text)) Select_Saved(UNIT_LST(i), Cut_Unit_Name(text));
-  if (r.Line(text)) Select_By_Item_Data(DAT_LST(6), Pipe_Eq_Code(Cut_Unit_Name(text)));
-  if (r.Line(text)) Select_Saved(UNIT_LST(102), Cut_Unit_Name(text));
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    if (mode >= 0 && mode <= 2) ++mode;
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
-  if (r.Line(text)) Notes.Calc_Title = text;
-  Notes.Notes_Text = Read_Notes_Text(r);
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
-  Show_Equivalent_Length();
-}
 
 QWidget* Create_CalcFitting() { return Create_Screen<CalcFitting>(); }
 

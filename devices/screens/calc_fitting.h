@@ -36,7 +36,6 @@ class CalcFitting : public Calc_Screen {
   bool Keeps_Result(int dat) const override { return dat == 100; }
   void Decimals_Changed(int dat) override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Show_Equivalent_Length();

@@ -71,6 +71,26 @@ Device_Pick_Spec Relief_Pick() {
   return p;
 }
 
+// Version 4: a decimals count an item each, the rated capacity first among the values, the
+// code and units padded (an empty unit leaves its list without a choice), no gas block, and
+// only the title and the notes.
+Calc_File_Layout Relief_KX40() {
+  using K = File_Line::Kind;
+  Calc_File_Layout l{"KX40_RLF", -1, 99, {}, false};
+  l.decimals_bounds = false;
+  for (int entry : {100, 0, 1, 2, 3, 4, 5, 101, 102, 103})
+    l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  for (int dat : {100, 0, 1, 2, 3, 4, 5}) l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+                     .trim = File_Line::Trim::Both});
+  for (int i : {1, 2, 102, 4, 5, 100})
+    l.lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                       .empty_clears = true, .trim = File_Line::Trim::Both});
+  l.lines.push_back({K::Solve_For, Role::CALC, 0});
+  l.title_only = true;
+  return l;
+}
+
 Screen_Spec Relief_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcRelief");  // 37, "Relief Valve Values...", "rlf", KX50/KX40
   s.input_decimals_max = 6;  // entry 6 is stored but belongs to no field
@@ -107,6 +127,7 @@ Screen_Spec Relief_Spec() {
   s.file_lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 5, .late = true});
   for (int i : {100, 102}) s.file_lines.push_back({K::List_Text, Role::UNIT_LST, i});
   s.file_lines.push_back({K::Solve_For, Role::CALC, 0});
+  s.older_layouts = {Relief_KX40()};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -175,8 +196,6 @@ Device_Match_List Relief_Matches() {
   return m;
 }
 
-std::string Trimmed(const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); }
-
 }  // namespace
 
 CalcRelief::CalcRelief() : Device_Screen(Relief_Spec(), Relief_Matches()) {}
@@ -225,32 +244,6 @@ void CalcRelief::Decimals_Changed(int dat) {
 void CalcRelief::File_Read() { Show_Valve_Data(Relief_Row()); }
 
 // The older version: decimals and values in their own order, no gas block, the title and notes.
-void CalcRelief::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_RLF") return;
-  Read_Older_Decimals(r, Field_Decimals, {100, 0, 1, 2, 3, 4, 5, 101, 102, 103});
-  for (int dat : {100, 0, 1, 2, 3, 4, 5}) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
-  }
-  std::string text;
-  if (r.Line(text)) {
-    Show_Read_Code(DAT_LST(0), Trimmed(Unquoted_Line(text)));
-  }
-  for (int i : {1, 2, 102, 4, 5, 100})
-    if (r.Line(text)) {
-      if (i == 5)
-        Hold_Atm_Unit(5, Trimmed(Unquoted_Line(text)));
-      else
-        Select_Read_Unit(UNIT_LST(i), Unquoted_Line(text));
-    }
-  Set_Patm(Screen_Gas_Record.Patm_Method);
-  std::int16_t calc = 0;
-  if (r.Number(calc)) Solve_For_Click(calc);
-  Notes = Notes_Texts{};
-  if (r.Line(text)) Notes.Calc_Title = Unquoted_Line(text);
-  Notes.Notes_Text = Read_Notes_Text(r);
-  Show_Valve_Data(Relief_Row());
-}
 
 void CalcRelief::Run_Calculation(bool report) {
   Relief_Choices choices;

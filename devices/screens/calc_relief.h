@@ -40,7 +40,6 @@ class CalcRelief : public Device_Screen {
   void Code_Picked(int dat) override;
   bool Keeps_Result(int dat) const override { return dat == 100; }
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
   void Decimals_Changed(int dat) override;
 
  private:

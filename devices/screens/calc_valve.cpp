@@ -53,6 +53,25 @@ Device_Pick_Spec Valve_Pick() {
   return p;
 }
 
+// Version 4: a decimals count an item each, the rated factor first among the values, units cut
+// at a NUL, no gas block, and the quantities solved for numbered from 0.
+Calc_File_Layout Valve_KX40() {
+  using K = File_Line::Kind;
+  Calc_File_Layout l{"KX40_VLV", -1, 99, {}, false};
+  l.decimals_bounds = false;
+  for (int entry : {100, 1, 2, 3, 4, 5, 6, 101, 102, 103})
+    l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  for (int dat : {100, 1, 2, 3, 4, 5, 6}) l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  l.lines.push_back({.kind = K::Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+                     .trim = File_Line::Trim::Null});
+  for (int i : {2, 3, 102, 5, 6})
+    l.lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                       .empty_clears = true, .trim = File_Line::Trim::Null});
+  l.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n >= 0 && n <= 3 ? n + 1 : n; }});
+  l.title_only = true;
+  return l;
+}
+
 Screen_Spec Valve_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcValve");
   s.input_decimals_max = 6;  // entry 0 is stored but belongs to no field
@@ -94,6 +113,7 @@ Screen_Spec Valve_Spec() {
                             .keep_when_empty = i == 6, .empty_clears = i != 6, .late = i == 6});
   s.file_lines.push_back({.kind = K::Solve_For, .solve_for_none_is_no_code = true, .off_when_none = true});
   s.gas_record = true;
+  s.older_layouts = {Valve_KX40()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcValve")) s.share = map->links;
@@ -182,35 +202,6 @@ void CalcValve::Run_Calculation(bool report) {
   if (run.Done()) Velocity_Limit = run.Velocity_Limit;
   if (!Show_Outcome(run, report)) return;
   Result_Grid_Of(0)->Command()->setEnabled(true);
-}
-
-void CalcValve::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_VLV") return;
-  for (int entry : {100, 1, 2, 3, 4, 5, 6, 101, 102, 103}) {
-    double d = 0;
-    if (r.Number(d) && std::isfinite(d))
-      Field_Decimals[static_cast<size_t>(entry)] =
-          static_cast<std::int16_t>(std::clamp(std::nearbyint(d), 0.0, double(File_Max_Decimals)));
-  }
-  for (int dat : {100, 1, 2, 3, 4, 5, 6}) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
-  }
-  std::string text;
-  if (Read_Text_Line(r, text)) Select_List_Text(DAT_LST(0), Trim_Null_Text(text));
-  for (int i : {2, 3, 102, 5, 6})
-    if (Read_Text_Line(r, text)) Select_Saved(UNIT_LST(i), Cut_Unit_Name(text));
-  std::int16_t mode = 0;
-  if (r.Number(mode)) {
-    if (mode >= 0 && mode <= 3) ++mode;
-    Solve_For_Click(mode);
-    Solve_For_Index = mode;
-  }
-  if (r.Line(text)) Notes.Calc_Title = text;
-  Notes.Notes_Text = Read_Notes_Text(r);
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
 }
 
 QWidget* Create_CalcValve() { return Create_Screen<CalcValve>(); }

@@ -37,7 +37,6 @@ class CalcValve : public Device_Screen {
   // DAT 100 shows the rated valve factor of the picked valve: no result.
   bool Keeps_Result(int dat) const override { return dat == 100; }
   void Decimals_Changed(int dat) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Valve_Picked(bool take_factor = true);

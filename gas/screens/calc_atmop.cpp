@@ -18,6 +18,32 @@ namespace kx {
 
 namespace {
 
+// The older versions show the first method; without a line for it they solve for the pressure.
+void First_Method(const Calc_Snapshot&, Calc_Snapshot& fill) { fill.Set_Text(Role::LST, 0, ""); }
+
+// Version 4: the three decimals counts without bounds, and the title and notes alone; version
+// 3: no decimals and no notes; version 2: the elevation alone.
+std::vector<Calc_File_Layout> AtmoP_Older() {
+  using K = File_Line::Kind;
+  const File_Line elevation{K::Value_Double, Role::DAT, 0}, pressure{K::Value_Double, Role::DAT, 1};
+  const std::vector<File_Line> units = {
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 0, .first_when_missing = true},
+      {.kind = K::List_Text, .role = Role::UNIT_LST, .index = 1, .first_when_missing = true}};
+  auto layout = [&](const char* signature, int input_max, std::vector<File_Line> lines) {
+    Calc_File_Layout l{signature, input_max, 99, std::move(lines), false};
+    l.decimals_bounds = false;
+    l.solve_for_first = 1;
+    l.fill_in = First_Method;
+    l.no_notes = l.clears_notes = true;
+    return l;
+  };
+  Calc_File_Layout kx40 = layout("KX40_AP", 2, {elevation, pressure, units[0], units[1], {.kind = K::Solve_For}});
+  kx40.no_notes = kx40.clears_notes = false;
+  kx40.title_only = true;
+  return {kx40, layout("KX30_AP", -1, {elevation, pressure, units[0], units[1], {.kind = K::Solve_For}}),
+          layout("KX20_AP", -1, {elevation, units[0], units[1]})};
+}
+
 Screen_Spec AtmoP_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcAtmoP");
   s.input_decimals_max = 2;  // entry 2 is stored but belongs to no field
@@ -44,6 +70,7 @@ Screen_Spec AtmoP_Spec() {
                   {File_Line::Kind::List_Text, Role::UNIT_LST, 1},
                   {File_Line::Kind::List_Code, Role::LST, 0},
                   {.kind = File_Line::Kind::Solve_For, .bare = true}};
+  s.older_layouts = AtmoP_Older();
   s.sample = {"Atmospheric Pressure At 5000 Feet",
               {{{Role::LST, 0}, "National Oceanic And Atmospheric Administration 1976"},
                {{Role::UNIT_LST, 0}, "Feet"},
@@ -68,33 +95,6 @@ void CalcAtmoP::Run_Calculation(bool report) { Show_Outcome(Run_AtmoP(Snapshot(r
 void CalcAtmoP::File_Read() {
   // A method code that no entry carries selects the first method.
   if (LST(0)->currentIndex() < 0 || LST(0)->currentIndex() >= LST(0)->count()) LST(0)->setCurrentIndex(0);
-}
-
-void CalcAtmoP::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_AP" && signature != "KX30_AP" && signature != "KX20_AP") return;
-  auto value = [&](int dat) {
-    double v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
-  };
-  auto unit = [&](int list) {
-    std::string text;
-    if (r.Item(text)) Select_List_Text(UNIT_LST(list), text);
-  };
-  if (signature == "KX40_AP")
-    for (int i = 0; i <= 2; ++i) r.Number(Field_Decimals[static_cast<size_t>(i)]);
-  value(0);
-  if (signature != "KX20_AP") value(1);
-  unit(0);
-  unit(1);
-  std::int16_t quantity = 1;  // a file without a pressure solves for it
-  if (signature != "KX20_AP") r.Number(quantity);
-  Solve_For_Click(quantity);
-  Notes = Notes_Texts{};
-  if (signature == "KX40_AP") {
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Notes_IO(r);
-  }
-  LST(0)->setCurrentIndex(0);
 }
 
 void CalcAtmoP::Print_Calc() {

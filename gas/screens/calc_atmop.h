@@ -16,7 +16,6 @@ class CalcAtmoP : public Calc_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 };
 
 QWidget* Create_CalcAtmoP();

@@ -16,6 +16,29 @@ namespace kx {
 
 namespace {
 
+// The versions before the gas record: the values and units of today's lines, no atmospheric
+// pressure or compressibility (it becomes None, the rest of the record stays), and only the
+// title and notes (version 4) or no notes at all (version 2, which carries an item nothing uses).
+std::vector<Calc_File_Layout> PVT_Older() {
+  using K = File_Line::Kind;
+  std::vector<File_Line> lines;
+  for (int i = 0; i <= 7; ++i) lines.push_back({K::Value_Single, Role::DAT, i});
+  for (int i = 0; i <= 6; ++i)
+    lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true});
+  Calc_File_Layout kx40{"KX40_PVT", 7, 100, lines, false};
+  kx40.decimals_bounds = false;
+  kx40.lines.push_back({.kind = K::Solve_For});
+  kx40.title_only = true;
+  kx40.zf_method = 0;
+  Calc_File_Layout kx20{"KX20_PVT", -1, 99, lines, false};
+  kx20.decimals_bounds = false;
+  kx20.lines.push_back({.kind = K::Skip});
+  kx20.lines.push_back({.kind = K::Solve_For});
+  kx20.no_notes = true;
+  kx20.zf_method = 0;
+  return {kx40, kx20};
+}
+
 Screen_Spec PVT_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPVT");
   s.input_decimals_max = 7;
@@ -52,6 +75,7 @@ Screen_Spec PVT_Spec() {
                             .late = i == 3});
   s.file_lines.push_back({.kind = File_Line::Kind::Solve_For, .bare = true});
   s.gas_record = true;
+  s.older_layouts = PVT_Older();
   s.base_cond_screen = true;
   // No share group of its own: it trades its two pressures with the pipe-data block.
   if (const Share_Map_Entry* map = Share_Map("CalcPVT")) {
@@ -98,38 +122,6 @@ void CalcPVT::Run_Calculation(bool report) {
   Z2 = run.Z2;
   Violation_Ignored = run.Violation_Ignored;
   Show_Outcome(run, report);
-}
-
-void CalcPVT::Read_Units(Calc_Reader& r) {
-  for (int i = 0; i <= 6; ++i) {
-    std::string text;
-    if (r.Item(text)) Select_List_Text(UNIT_LST(i), text);
-  }
-}
-
-void CalcPVT::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_PVT" && signature != "KX20_PVT") return;
-  if (signature == "KX40_PVT") {
-    for (int i = 0; i <= 7; ++i) r.Number(Field_Decimals[static_cast<size_t>(i)]);
-    r.Number(Field_Decimals[100]);
-  }
-  for (int i = 0; i <= 7; ++i) {
-    float v = 0;
-    if (r.Number(v)) DAT(i)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(i))));
-  }
-  Read_Units(r);
-  if (signature == "KX20_PVT") r.Skip(1);  // an item these files carry and nothing uses
-  std::int16_t unknown = 0;
-  if (r.Number(unknown)) Solve_For_Click(unknown);
-  if (signature == "KX40_PVT") {
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Notes_IO(r);
-  }
-  // These layouts hold no gas record: the compressibility becomes None, the rest is kept.
-  Screen_Gas_Record.ZF_Method = 0;
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
 }
 
 QWidget* Create_CalcPVT() { return Create_Screen<CalcPVT>(); }

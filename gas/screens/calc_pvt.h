@@ -22,11 +22,9 @@ class CalcPVT : public Calc_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   // The unit texts of the older versions, each selected as it is read.
-  void Read_Units(Calc_Reader& file);
 };
 
 QWidget* Create_CalcPVT();

@@ -17,6 +17,28 @@ namespace kx {
 
 namespace {
 
+// Version 4: seven decimals counts without bounds, the method by its name, the density unit,
+// and the title and notes alone; version 2: no decimals, no density unit, no notes. Neither
+// holds a gas record: the screen's stays as it was.
+std::vector<Calc_File_Layout> ZFactor_Older() {
+  using K = File_Line::Kind;
+  std::vector<File_Line> lines;
+  for (int dat = 0; dat <= 2; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
+  auto text = [](Role role, int index) {
+    return File_Line{.kind = K::List_Text, .role = role, .index = index, .first_when_missing = true};
+  };
+  for (int list = 0; list <= 2; ++list) lines.push_back(text(Role::UNIT_LST, list));
+  lines.push_back(text(Role::DAT_LST, 3));
+  Calc_File_Layout kx40{"KX40_ZFR", 6, 99, lines, false};
+  kx40.decimals_bounds = false;
+  kx40.lines.push_back(text(Role::UNIT_LST, 103));
+  kx40.title_only = true;
+  Calc_File_Layout kx20{"KX20_ZFACTOR", -1, 99, lines, false};
+  kx20.decimals_bounds = false;
+  kx20.no_notes = true;
+  return {kx40, kx20};
+}
+
 Screen_Spec ZFactor_Spec() {
   Screen_Spec s = Average_Spec("CalcZFactor", {.keyword = "ZF_LONG"});
   s.result_decimals_max = 104;
@@ -30,6 +52,7 @@ Screen_Spec ZFactor_Spec() {
                   });
   for (int list : {0, 1, 2, 103}) s.file_lines.push_back(Unit_Line(list));
   s.file_lines.push_back(Method_Code_Line());
+  s.older_layouts = ZFactor_Older();
   s.sample = {"Compressibility Of A Lean Gas At 500 Psi",
               {{{Role::DAT_LST, 3}, "Gas Processors Suppliers Association"},
                {{Role::UNIT_LST, 0}, "Psi"},
@@ -56,33 +79,6 @@ void CalcZFactor::Run_Calculation(bool report) {
   const ZFactor_Run run = Run_ZFactor(Snapshot(report), Screen_Gas_Record, dialogue);
   Atm_Pressure = run.Atm_Pressure;
   Show_Outcome(run, report);
-}
-
-void CalcZFactor::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_ZFR" && signature != "KX20_ZFACTOR") return;
-  const bool kx40 = signature == "KX40_ZFR";
-  if (kx40)
-    for (int i = 0; i <= 6; ++i) r.Number(Field_Decimals[static_cast<size_t>(i)]);
-  for (int dat = 0; dat <= 2; ++dat) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
-  }
-  for (int list = 0; list <= 2; ++list) {
-    std::string text;
-    if (r.Item(text)) Select_List_Text(UNIT_LST(list), text);
-  }
-  std::string method;
-  if (r.Item(method)) Select_List_Text(qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, 3)), method);
-  if (kx40) {
-    std::string density;
-    if (r.Item(density)) Select_List_Text(UNIT_LST(103), density);
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Notes_IO(r);
-  }
-  // These layouts hold no project texts; the gas record and the third row stay as they were.
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
 }
 
 void CalcZFactor::Print_Calc() {

@@ -15,7 +15,6 @@ class CalcZFactor : public Average_Screen {
 
  protected:
   void Run_Calculation(bool report) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 };
 
 QWidget* Create_CalcZFactor();

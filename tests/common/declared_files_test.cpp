@@ -1,11 +1,13 @@
 // A screen's calculation file is its declaration alone: its file_lines (and older_layouts) say
 // every line it writes and reads, so a reader of the layout reads one table. No screen writes or
-// reads a line by hand in Write_Extra/Read_Extra.
+// reads a line by hand in Write_Extra/Read_Extra, and no screen whose older versions are
+// declared reads one by hand in Read_Older.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
+// The screens' source files, each with its text, by their path below the source root.
+std::vector<std::pair<std::string, std::string>> Screen_Sources() {
   const fs::path root = KX_SOURCE_DIR;
-  std::vector<std::string> offenders;
+  std::vector<std::pair<std::string, std::string>> sources;
   for (const auto& area : fs::directory_iterator(root)) {
     const fs::path screens = area.path() / "screens";
     if (!area.is_directory() || !fs::is_directory(screens)) continue;
@@ -23,16 +26,44 @@ TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
       std::ifstream in(entry.path(), std::ios::binary);
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (text.find("Write_Extra(") != std::string::npos || text.find("Read_Extra(") != std::string::npos)
-        offenders.push_back(fs::relative(entry.path(), root).generic_string());
+      sources.emplace_back(fs::relative(entry.path(), root).generic_string(),
+                           std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
   }
+  return sources;
+}
+
+TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
+  const fs::path root = KX_SOURCE_DIR;
+  std::vector<std::string> offenders;
+  for (const auto& [path, text] : Screen_Sources())
+    if (text.find("Write_Extra(") != std::string::npos || text.find("Read_Extra(") != std::string::npos)
+      offenders.push_back(path);
   EXPECT_TRUE(offenders.empty()) << "writes file lines by hand: " << ::testing::PrintToString(offenders);
   // Nor does the frame offer a hook for it.
   std::ifstream frame(root / "app/frame/calc_screen.h", std::ios::binary);
   const std::string header((std::istreambuf_iterator<char>(frame)), std::istreambuf_iterator<char>());
   EXPECT_EQ(header.find("_Extra(Calc_"), std::string::npos);
+}
+
+// The screens whose older versions are still read by hand; each leaves this list once its
+// versions are declared layouts, and the frame's Read_Older goes with the last of them.
+const std::set<std::string> Older_Still_Read_By_Hand = {
+    "design/screens/calc_external",   "design/screens/calc_pdesign",         "design/screens/calc_sdesign",
+    "design/screens/pipe_design_screens", "devices/screens/calc_regulator",  "devices/screens/calc_rlf_sys",
+    "gas/screens/calc_gas_prop",      "meters/screens/calc_orifice",         "meters/screens/calc_ultrasonic",
+    "meters/screens/rated_meter_screens", "pipe/screens/calc_blowdown",      "pipe/screens/blowdown_screen",
+    "pipe/screens/calc_loss"};
+
+TEST(Declared_Files, NoScreenReadsAnOlderVersionByHand) {
+  std::vector<std::string> offenders;
+  for (const auto& [path, text] : Screen_Sources()) {
+    const std::string stem = path.substr(0, path.rfind('.'));
+    if (text.find("Read_Older(") != std::string::npos && !Older_Still_Read_By_Hand.count(stem))
+      offenders.push_back(path);
+  }
+  EXPECT_TRUE(offenders.empty()) << "reads an older file version by hand instead of declaring its layout: "
+                                 << ::testing::PrintToString(offenders);
 }
 
 }  // namespace

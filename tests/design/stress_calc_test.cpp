@@ -281,6 +281,14 @@ TEST(Buoyancy, ChecksAndOverflow) {
     EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << wall;
     EXPECT_EQ(out.focus, D(1)) << wall;
   }
+  // No fluid chosen at all is refused on the fluid; a typed gravity of 0 is a fluid that holds
+  // nothing up, and the pipe sinks by its whole weight.
+  for (const char* none : {"", "  "}) {
+    const Calc_Outcome out = Run_Buoyancy(Buoyancy("12.75", "0.375", none));
+    EXPECT_EQ(out.message, "Unacceptable Specific Gravity Value...") << "[" << none << "]";
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT_LST, 3}));
+  }
+  EXPECT_EQ(Text(Run_Buoyancy(Buoyancy("12.75", "0.375", "0")), D(101)), "-49.609 Lbf/ft (sinks)");
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ std::vector<File_Line> Energy_Lines() {
   return lines;
 }
 
+// Version 4: today's lines, without decimals or notes (the screen's notes stay as they were).
+Calc_File_Layout Energy_KX40() {
+  Calc_File_Layout l{"KX40_ENG", -1, 99, Energy_Lines(), false};
+  l.decimals_bounds = false;
+  l.no_decimals = true;
+  l.no_notes = l.keeps_other_notes = true;
+  return l;
+}
+
 Screen_Spec Energy_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcEnergy");
   s.input_decimals_max = 1;  // entry 1 is stored but belongs to no field
@@ -51,6 +60,7 @@ Screen_Spec Energy_Spec() {
               .tooltip = fuel_tip}};
   s.commands = {{17, Command::Help}, {0, Command::Close}};
   s.file_lines = Energy_Lines();
+  s.older_layouts = {Energy_KX40()};
   s.sample = {"Propane Liquid As Natural Gas",
               {{{Role::LST, 2}, "Propane - Liquid"},
                {{Role::LST, 0}, "Gallons"},
@@ -102,18 +112,6 @@ void CalcEnergy::Run_Calculation(bool /*report*/) {
                                             Text_Of(LST(1)), Decimals_Of(100)));
   out.status = Calc_Outcome::Status::Done;
   Show_Outcome(out, false);
-}
-
-void CalcEnergy::Read_Older(const std::string& signature, Calc_Reader& file) {
-  if (signature != "KX40_ENG") return;
-  // The current lines without decimals or notes: the version kept none.
-  read_file_ = true;
-  std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});
-  Calc_Snapshot read;
-  Read_Calc_Lines(file, Energy_Lines(), Field_Decimals, read);
-  if (read.controls.count({Role::DAT, 0})) DAT(0)->setText(QString::fromStdString(read.Text(Role::DAT, 0)));
-  for (int list : {2, 3, 0, 1})
-    if (const std::string& text = read.Text(Role::LST, list); !text.empty()) Select_Text(LST(list), text);
 }
 
 QWidget* Create_CalcEnergy() { return Create_Screen<CalcEnergy>(); }

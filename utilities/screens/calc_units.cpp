@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "common/calc_file_io.h"
+#include "common/file_line_as_stored.h"
 #include "common/number_entry.h"
 #include "utilities/engine/unit_conversion.h"
 #include "utilities/screens/converter_lists.h"
@@ -26,10 +27,16 @@ std::vector<File_Line> Units_Lines(bool with_value) {
   return lines;
 }
 
-// The older versions: no decimals, no notes.
+// The older versions: no decimals, no notes (the screen's stay as they were). The oldest
+// stored the value as a Single, shown as the file spells it.
 Calc_File_Layout Bare_Layout(const std::string& signature, bool with_value) {
   Calc_File_Layout layout{signature, -1, 99, Units_Lines(with_value), false};
   layout.decimals_bounds = false;
+  layout.no_decimals = true;
+  layout.no_notes = layout.keeps_other_notes = true;
+  if (!with_value)
+    layout.lines.insert(layout.lines.begin(), {.kind = File_Line::Kind::Value_Single, .role = Role::DAT, .index = 0,
+                                               .decimals = File_Line_As_Stored});
   return layout;
 }
 
@@ -49,6 +56,7 @@ Screen_Spec Units_Spec() {
              {.index = 1, .caption = "Unit:", .lbl = 11, .default_entry = -1, .frame = 1, .tooltip = tip}};
   s.commands = {{9, Command::Help}, {0, Command::Close}};
   s.file_lines = Units_Lines(true);
+  s.older_layouts = {Bare_Layout("KX40_UNT", true), Bare_Layout("KX20_UNITS", false)};
   s.sample = {"Acres In Square Feet", {{{Role::LST, 0}, "Acres"}, {{Role::LST, 1}, "Feet sq"}, {{Role::DAT, 0}, "1"}}};
   s.help = {"One value converted from any unit of a unit family to another unit of the same family.",
             {"Calculation Method - the unit factors of the program; temperatures by their scales."}};
@@ -90,20 +98,6 @@ void CalcUnits::Run_Calculation(bool /*report*/) {
   out.Show({Role::DAT, 100}, std::isfinite(value) ? Format_Value(value, Decimals_Of(100)) : "");
   out.status = Calc_Outcome::Status::Done;
   Show_Outcome(out, false);
-}
-
-void CalcUnits::Read_Older(const std::string& signature, Calc_Reader& file) {
-  if (signature != "KX40_UNT" && signature != "KX20_UNITS") return;
-  read_file_ = true;
-  std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{0});  // these versions kept none
-  if (signature == "KX40_UNT") {
-    Read_Layout(file, Bare_Layout(signature, true));
-    return;
-  }
-  // The oldest version stored the value as a Single, shown as the number reads.
-  float value = 0;
-  if (file.Number(value)) DAT(0)->setText(QString::fromStdString(Format_Number(value, Num_Kind::Single)));
-  Read_Layout(file, Bare_Layout(signature, false));
 }
 
 QWidget* Create_CalcUnits() { return Create_Screen<CalcUnits>(); }

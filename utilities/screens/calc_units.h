@@ -16,7 +16,6 @@ class CalcUnits : public Calc_Screen {
   void Run_Calculation(bool report) override;
   void Set_Up() override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Build_Own() override;

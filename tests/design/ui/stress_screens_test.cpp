@@ -468,6 +468,41 @@ TEST_F(Stress_Screens, BuoyancyFluidLineKeepsEntriesAndTypedValuesApart) {
   EXPECT_EQ(old4->DAT(100)->text(), "18.992");
 }
 
+// A fluid line that names no entry of the list (a damaged file): the file opens with the
+// notice that it is damaged and no fluid chosen, and the calculation refuses to float the pipe
+// in nothing rather than weigh it against a gravity of 0.
+TEST_F(Stress_Screens, BuoyancyDamagedFluidLineIsNoticedAndNoFluidIsRefused) {
+  CalcBuoyancy* s = Fill_Buoyancy(Open<CalcBuoyancy>(42));
+  const std::string path = dir.File("files/damaged.boy");
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  std::vector<std::string> lines = Lines_Of(test::Read_Bytes(path));
+  ASSERT_EQ(lines[23], " 0 ");
+  lines[23] = "-99999 ";
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  test::Write_Bytes(path, bytes);
+
+  CalcBuoyancy* t = Open<CalcBuoyancy>(42);
+  messenger.Clear();
+  ASSERT_TRUE(t->Open_Path(path));
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_NE(messenger.Last().text.find("Is Damaged"), std::string::npos) << messenger.Last().text;
+  EXPECT_NE(messenger.Last().text.find(path), std::string::npos) << messenger.Last().text;
+  EXPECT_EQ(t->DAT_LST(3)->currentText().toStdString(), "");
+  EXPECT_EQ(t->DAT(1)->text(), "0.375") << "the rest of the file is read";
+  Calculate(t);
+  EXPECT_FALSE(t->Results_Shown);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Specific Gravity Value...");
+  EXPECT_EQ(t->DAT(101)->text(), "");
+
+  // A file whose fluid is readable opens without the notice.
+  messenger.Clear();
+  ASSERT_TRUE(t->Save_Calc_File(path));
+  ASSERT_TRUE(Fill_Buoyancy(t)->Save_Calc_File(path));
+  ASSERT_TRUE(Open<CalcBuoyancy>(42)->Open_Path(path));
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
 void Press(QWidget* field, Qt::KeyboardModifiers modifiers) {
   QTest::mousePress(field, Qt::LeftButton, modifiers);
   QTest::mouseRelease(field, Qt::LeftButton, modifiers);

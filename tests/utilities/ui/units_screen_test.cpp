@@ -70,7 +70,10 @@ TEST_F(Units_Screen, TheConvertedUnitsFollowTheFamily) {
 }
 
 TEST_F(Units_Screen, OlderVersionsOpen) {
+  // These versions hold no notes: the screen's stay as they were, all five of them.
+  s->Notes = {"A title", "P-1", "Me", "You", "Some notes"};
   ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx20.unt"));
+  EXPECT_EQ(s->Notes, (Notes_Texts{"A title", "P-1", "Me", "You", "Some notes"}));
   EXPECT_EQ(s->DAT(0)->text().toStdString(), "12.5");
   EXPECT_EQ(Result(), "544500");
   ASSERT_TRUE(s->Read_Calc_File(std::string(KX_TEST_DATA) + "/fixtures/kx40.unt"));
