@@ -782,7 +782,12 @@ int Record_Station_State(int style, const Station_Vars& v, float patm, Station_S
     check.Drop("relief branch", v.P_Inter_Out, v.P_Relief_In, patm);
     mark(piping);
     check.Drop("relief valve", v.P_Relief_In, v.P_Relief_Out, patm);
-    check.Drop("stack", v.P_Relief_Out, v.P_Stack_Out, patm);
+    // A stack that ends in the open air ends at the atmosphere itself (0 gauge), whatever
+    // atmosphere the station counts with; a stack exit above it is a pressure of the station.
+    if (v.P_Stack_Out != 0)
+      check.Drop("stack", v.P_Relief_Out, v.P_Stack_Out, patm);
+    else
+      check.Drop("stack", v.P_Relief_Out, v.P_Stack_Out);
     check.Flow("relief flow", v.Q_Relief);
     mark(relief);
     // What the failed regulator passes leaves through the outlet and the relief valves.
