@@ -132,7 +132,8 @@ void Common_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 template <int version>
 void Direct_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   Common_Fill(shown, fill);
-  // The style is not in these layouts: the style list keeps what it showed, none included.
+  // The style is the screen's; a new screen's, with none chosen, opens the file in normal operation.
+  Entry_When_None(shown, fill, Role::LST, 0, Normal_Style);
   fill.Set(Role::COMP, 3, {});
   fill.Set_Text(Role::DAT, 21, shown.Text(Role::DAT, 2));
   fill.Set_Text(Role::DAT, 22, shown.Text(Role::DAT, 7));

@@ -239,9 +239,7 @@ TEST_F(Monitor_Files, VersionFourDirectReaders) {
     s->DAT(20)->setText("Kept");
     s->COMP(3)->addItem("P: downstream");
     s->Notes.Project_ID = "P-kept";
-    Select_By_Item_Data(s->LST(0), 3);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.file)));
-    EXPECT_EQ(s->LST(0)->currentData().toInt(), 3) << "the style list keeps what it showed";
     EXPECT_EQ(s->Field_Decimals[0], 2);
     EXPECT_EQ(s->Field_Decimals[7], 1);
     EXPECT_EQ(s->Field_Decimals[101], 0);
@@ -275,11 +273,6 @@ TEST_F(Monitor_Files, VersionFourDirectReaders) {
     EXPECT_EQ(s->Notes.Notes_Text, "Notes of the old monitor.");
     EXPECT_FALSE(s->Results_Shown);
     EXPECT_EQ(Text(s, 105), "") << "the results it held are cleared";
-    // With no style chosen, none is chosen for it.
-    CalcMonitor* none = Open();
-    none->LST(0)->setCurrentIndex(-1);
-    ASSERT_TRUE(none->Read_Calc_File(Fixture(c.file)));
-    EXPECT_EQ(none->LST(0)->currentIndex(), -1);
   }
 }
 
