@@ -222,7 +222,10 @@ bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 bool Calc_Reader::Item(std::string& out) {
-  if (At_End()) return false;
+  if (At_End()) {
+    ++past_end_;
+    return false;
+  }
   while (pos_ < text_.size() && Is_Blank(text_[pos_])) ++pos_;
   std::string item;
   if (pos_ < text_.size() && text_[pos_] == '"') {
@@ -311,7 +314,10 @@ bool Calc_Reader::Number(std::int32_t& out) {
   return Number(v) && To_Integer(v, out);
 }
 bool Calc_Reader::Line(std::string& out) {
-  if (At_End()) return false;
+  if (At_End()) {
+    ++past_end_;
+    return false;
+  }
   size_t end = pos_;
   while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
   out = text_.substr(pos_, end - pos_);

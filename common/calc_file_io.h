@@ -65,6 +65,8 @@ class Calc_Reader {
   static std::optional<Calc_Reader> Open(const std::string& path);
 
   bool At_End() const { return pos_ >= text_.size(); }
+  // How many reads found the file already at its end: a file cut short before its last line.
+  int Reads_Past_End() const { return past_end_; }
 
   // The next item; false at the end of the file.
   bool Item(std::string& out);
@@ -82,6 +84,7 @@ class Calc_Reader {
  private:
   std::string text_;  // UTF-8, line ends as in the file
   size_t pos_ = 0;
+  int past_end_ = 0;
 };
 
 // The item parser used by the reader, for texts read elsewhere: blanks trimmed, quotes

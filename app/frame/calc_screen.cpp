@@ -899,7 +899,7 @@ void Calc_Screen::Build() {
     const Command_Text t = Text_Of(cs.command);
     auto* b = new QPushButton(cs.caption.empty() ? QString::fromLatin1(t.caption) : QString::fromStdString(cs.caption));
     Tag_Control(b, Role::CMD, cs.index);
-    b->setToolTip(QString::fromLatin1(t.tooltip));
+    b->setToolTip(cs.tooltip.empty() ? QString::fromLatin1(t.tooltip) : QString::fromStdString(cs.tooltip));
     b->setAutoDefault(false);
     b->setDefault(false);
     const Command c = cs.command;
@@ -1971,11 +1971,22 @@ bool Calc_Screen::Open_Path(const std::string& path) {
     Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
     return false;
   }
-  // Opened as far as it could be: the user learns that some of it was not.
-  if (read_damaged_)
-    Msg().Warning("The Calculation File " + path +
-                  " Is Damaged (Some Of Its Values Cannot Be Read) - Those Fields Were Left As They Were, The Rest "
-                  "Of The File Was Loaded...");
+  if (file_damage_ != File_Damage::None) {
+    // A damaged file never becomes the screen's file: Save would write what it did not hold
+    // over it. Damaged before its lines, the screen keeps what it showed and its own file;
+    // cut short, its inputs are the file's as far as it goes and the screen has no file yet.
+    Msg().Error(Damaged_File_Notice(path));
+    if (file_damage_ == File_Damage::Lines) {
+      Calc_File_Path.clear();
+      Is_Calculated = false;
+      ++holding_results_;
+      Clear_Form();
+      --holding_results_;
+      Inputs_Changed = true;
+      setWindowTitle(base_caption_);
+    }
+    return false;
+  }
   Calc_File_Path = path;
   Is_Calculated = false;
   ++holding_results_;
@@ -2032,14 +2043,20 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   Write_Calc_Notes(w, Notes);
 }
 
+std::string Damaged_File_Notice(const std::string& path) {
+  return "The File " + path +
+         " Is Damaged Or Incomplete - Its Values Were Read As Far As Possible, And It Is Not Taken As This "
+         "Screen's File (Save Asks For A Name)...";
+}
+
 bool Calc_Screen::Read_Calc_File(const std::string& path) {
+  file_damage_ = File_Damage::None;
   auto reader = Calc_Reader::Open(path);
   if (!reader) return false;
   std::string signature;
   if (!reader->Line(signature)) return false;
   signature = Item_Of(signature);
   Is_Calculated = false;
-  read_damaged_ = false;
   const bool loading = Is_Loading;
   Is_Loading = true;  // list selections made by the reader are no user changes
   const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
@@ -2122,7 +2139,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         } else if (c.entry < combo->count()) {
           combo->setCurrentIndex(c.entry);
         } else {
-          read_damaged_ = true;
+          file_damage_ = File_Damage::Lines;  // a value no control could take
         }
       } else if (combo && l.empty_clears && c.code == l.no_code)
         combo->setCurrentIndex(-1);
@@ -2245,9 +2262,13 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   for (File_Line& l : own.lines)
     for (const auto& f : spec_.fields)
       if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
-  if (Read_Calc_Header(r, own, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
+  if (Read_Calc_Header(r, own, Field_Decimals) < 0) {  // damaged: nothing after it can be placed
+    file_damage_ = File_Damage::Header;
+    return;
+  }
   Calc_Snapshot read;
   Read_Calc_Lines(r, own.lines, Field_Decimals, read);
+  if (r.Reads_Past_End() > 0) file_damage_ = File_Damage::Lines;
   Apply_Grids(read);
   for (const File_Line& l : own.lines) {
     if (!l.read_back) continue;
@@ -2282,6 +2303,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   }
   if (Read_Calc_Header(r, layout, Field_Decimals) < 0) {
     // Damaged where the lines begin: the screen keeps what it showed.
+    file_damage_ = File_Damage::Header;
     File_Read();
     return;
   }
@@ -2350,6 +2372,8 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   }
   apply(Phase::Late);
   apply(Phase::Last);
+  // A file that ends before its last line was cut short (the notes text runs to the end).
+  if (r.Reads_Past_End() > 0) file_damage_ = File_Damage::Lines;
   if (layout.no_notes) {
     // A version without notes lines: what the screen showed stays, as far as the layout says.
     if (layout.clears_notes) {

@@ -49,6 +49,9 @@ class Calc_Writer;
 
 enum class Command { Calculate, Open, Save, Print, Close, Help, Notes, Cancel, Clear, Base_Conditions };
 
+// What Open tells of a calculation file that is damaged or cut short.
+std::string Damaged_File_Notice(const std::string& path);
+
 class Calc_Screen;
 
 // A button beside a value or a list ("?" opens a picker, "i" shows the item's data), or one
@@ -265,6 +268,7 @@ struct Command_Spec {
   int index = 0;
   Command command = Command::Calculate;
   std::string caption;  // a caption of its own in place of the command's ("No&tes...")
+  std::string tooltip;  // a tooltip of its own ("Click To View & Edit Calculation Notes")
 };
 
 class Calc_Screen;
@@ -630,6 +634,10 @@ class Calc_Screen : public QWidget {
   void Device_Picked(int dat);
   virtual void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
+  // How the last file read was found: whole, damaged before its lines (the screen kept what
+  // it showed), or cut short or unreadable part way (its lines read as far as it allows).
+  enum class File_Damage { None, Header, Lines };
+  File_Damage Last_File_Damage() const { return file_damage_; }
 
   // Data sharing: what the frame does when the screen loses the focus and at first paint.
   void Form_Deactivate();
@@ -772,6 +780,7 @@ class Calc_Screen : public QWidget {
   void Write_File(Calc_Writer& w);
   // A whole version into the screen: its lines, gas block, late lines, notes and fill-ins.
   void Read_Version(Calc_Reader& r, Calc_File_Layout layout);
+  File_Damage file_damage_ = File_Damage::None;
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);
   void Apply_Cells(const Calc_Snapshot& read);
@@ -807,7 +816,6 @@ class Calc_Screen : public QWidget {
   // Results read from a file, written by Save until an edit or a calculation replaces them.
   std::map<int, std::string> held_results_;
   int holding_results_ = 0;  // while reading a file, clearing the results keeps them held
-  bool read_damaged_ = false;  // the file read last held a line no control could take
   std::vector<std::unique_ptr<Result_Grid>> result_grids_;
   std::vector<QPointer<QWidget>> coloured_;  // results a calculation gave a colour
   bool unloaded_ = false;

@@ -125,7 +125,7 @@ Screen_Spec Hoop_Spec() {
       {.dat = 101, .caption = "Radial Stress:", .lbl = 101, .units_of = 3, .frame = 3},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
-                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
   s.solve_for = {0, 1, 2, 3};
   s.default_solve_for = 3;

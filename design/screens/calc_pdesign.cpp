@@ -183,7 +183,7 @@ Screen_Spec PDesign_Spec() {
       {.dat = 3, .caption = "Design Factor:", .lbl = 3, .frame = 1, .code_list = "P_DF"},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},   {3, Command::Print},
-                {4, Command::Close},     {5, Command::Notes},  {6, Command::Cancel}, {7, Command::Clear},
+                {4, Command::Close},     {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},  {6, Command::Cancel}, {7, Command::Clear},
                 {17, Command::Help}};
   s.solve_for = {0, 1, 4, 5};
   s.default_solve_for = 5;

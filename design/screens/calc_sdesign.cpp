@@ -120,7 +120,7 @@ Screen_Spec SDesign_Spec() {
       {.dat = 3, .caption = "Pressure:", .calc = 3, .unit_list = "PUS", .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
-                {4, Command::Close},     {5, Command::Notes},  {6, Command::Cancel}, {7, Command::Clear},
+                {4, Command::Close},     {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},  {6, Command::Cancel}, {7, Command::Clear},
                 {9, Command::Help}};
   s.solve_for = {0, 1, 2, 3};
   s.default_solve_for = 3;

@@ -77,7 +77,7 @@ Screen_Spec Total_Spec() {
       {.dat = 103, .caption = "Allowable Stress:", .lbl = 103, .units_of = 9, .frame = 3},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},
-                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes},
+                {3, Command::Print},     {4, Command::Close},  {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
   s.solve_for = {1};
   s.file_lines = Total_Lines();

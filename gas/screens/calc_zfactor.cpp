@@ -42,6 +42,8 @@ std::vector<Calc_File_Layout> ZFactor_Older() {
 Screen_Spec ZFactor_Spec() {
   Screen_Spec s = Average_Spec("CalcZFactor", {.keyword = "ZF_LONG"});
   s.result_decimals_max = 104;
+  for (Command_Spec& c : s.commands)
+    if (c.command == Command::Notes) c.tooltip = "Click To View & Edit Calculation Notes";
   s.fields.insert(s.fields.end(),
                   {
                       {.dat = 100, .caption = "Compressibility Factor At Base Conditions: ( Zbase )", .lbl = 3},

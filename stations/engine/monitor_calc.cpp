@@ -296,6 +296,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
         break;
       case What::Velocity: {
         const float v = a.*r.value, t = a.*r.point;
+        if (v == monitor::Velocity_Preset) break;  // never worked out: left empty
         if (v < 0) {
           boxes.Text(r.dat, "*N/C*");
         } else if (Calculated(t, Temperature_Preset)) {
@@ -412,6 +413,66 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
 
 // ---- the Calculate command ------------------------------------------------------------------
 
+namespace {
+
+// The input of the part a state fault lies in, on its tab.
+Control_Ref Fault_Focus(int tab) {
+  switch (tab) {
+    case 2: return {Role::DAT_LST, 5};
+    case 3: return {Role::COMP, 1};
+    case 4: return {Role::DAT_LST, 8};
+    case 5: return {Role::COMP, 3};
+    case 6: return {Role::COMP, 2};
+    default: return {Role::COMP, 0};
+  }
+}
+
+// The insufficient-capacity code nearest to a fault in the part of a tab.
+int Capacity_Code(int style, int config, int tab) {
+  const bool failed = style == 1;
+  switch (tab) {
+    case 2: return failed ? -106 : config == 2 ? -31 : config == 1 ? -21 : -11;
+    case 3: return failed ? -113 : -24;
+    case 4: return failed ? -101 : -14;
+    case 5: return failed ? -113 : -22;
+    case 6: return -52;
+    default: return failed ? -110 : -20;
+  }
+}
+
+// The tab of the part a failure code names.
+int Code_Tab(int code) {
+  switch (code) {
+    case -11: case -21: case -31: case -106: case -111: return 2;
+    case -12: case -24: case -32: return 3;
+    case -14: case -23: case -101: return 4;
+    case -13: case -22: case -33: case -113: return 5;
+    case -52: return 6;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+// The one check every case and style goes through before its results are shown. A walk that
+// stopped at a failure code shows only the points it reached; a state that is still not
+// possible, or a success that is not, is refused with the nearest failure code's message (the
+// tab of the fault returned, 0 when the state is possible). A maximum capacity of 0 is no
+// capacity: refused with the code of what stopped the least flow.
+int Check_Monitor_State(int style, monitor::Case_Args& a, float patm, int& result, Monitor_Result& shown) {
+  if (result != 1) monitor::Clear_Unreached(a, patm);
+  Station_State_Check check;
+  int tab = monitor::Record_State(a, patm, check);
+  const bool capacity = style == 2 || style == 3;
+  if (tab == 0 && !(capacity && !(a.Q_Out > 0))) return 0;
+  if (tab == 0) tab = Code_Tab(result);
+  if (result == 1) {
+    result = Capacity_Code(style, a.Monitor_Config, tab);
+    shown = Monitor_Result_Of(style, result);
+  }
+  return tab;
+}
+
 Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers) {
   Station_Run out;
@@ -469,6 +530,12 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     out.result = result;
     if (!shown.shows) {
       out.Refuse(shown.message);
+      return out;
+    }
+    if (const int fault = Check_Monitor_State(style, a, env.Station_Patm, result, shown); fault != 0) {
+      out.result = result;
+      out.focus_tab = fault;
+      out.Refuse(shown.message, Fault_Focus(fault));
       return out;
     }
     if (!shown.message.empty() && in.report)

@@ -45,6 +45,13 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
 Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
                         Station_Solvers& solvers);
 
+// The one check of the state a case reached, before anything is shown: a walk that stopped
+// at a code marked show keeps only the points it reached; a state that is still not possible
+// (a success included), and in the maximum-capacity styles a capacity of 0, is a refusal:
+// `result` and `shown` then carry the nearest failure code and its message, and the tab of
+// the fault is returned (0: the state is possible and is shown).
+int Check_Monitor_State(int style, monitor::Case_Args& a, float patm, int& result, Monitor_Result& shown);
+
 // The results of a case that shows them, as the screen shows them.
 void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const monitor::Case_Args& a,
                           Station_Run& out);

@@ -64,7 +64,7 @@ int Gatherers::Section_Checks(const Station_Section& s, const char* section, con
   }
   if (!(s.sums.diameter > 0)) return Refuse(diameter, Comp(comp), tab);
   if (!(s.sums.main_length > 0)) return Refuse(length, Comp(comp), tab);
-  if (efficiency && !(s.e > 0)) return Refuse(efficiency, Dat(efficiency_dat), tab);
+  if (efficiency && !Efficiency_Acceptable(s.e)) return Refuse(efficiency, Dat(efficiency_dat), tab);
   return 1;
 }
 
@@ -77,7 +77,7 @@ int Gatherers::Get_Supply_Data() {
     st_.t_flow = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
     st_.patm = Field_Atmosphere(in, gas_, 3);
     env_.Station_Patm = st_.patm;
-    if (!(st_.t_flow > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (!Temperature_Acceptable(st_.t_flow)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
     return Section_Checks(st_.supply, "Supply", "Unacceptable Supply Piping Diameter Value...",
                           "Unacceptable Supply Piping Length Value...", "Unacceptable Supply Efficiency Value...", 0,
                           0, 1);
@@ -93,6 +93,8 @@ int Gatherers::Regulator(Station_Regulator& r, int list, int set_dat, const char
     return Refuse(size_type, Dat_Lst(list), tab);
   }
   const Reg_Record& rec = Regulator_Table()[static_cast<size_t>(r.row)];
+  // An ISA-S75.01 record without its x_T passes no flow: no regulator to calculate with.
+  if (Isa_Without_Xt(rec.control_eq, rec.control_p1)) return Refuse(size_type, Dat_Lst(list), tab);
   r.control_eq = rec.control_eq;
   r.cg = rec.valve_factor;
   r.min_dp = Pref_Option(11) != 0 ? 0 : rec.min_differential * Get_Unit_Factor("PUS", rec.p_units.Value());
@@ -147,7 +149,7 @@ int Gatherers::Get_Out_Pipe() {
                                      "Unacceptable Outlet Piping Length Value...", nullptr, 2, 0, 6);
         r != 1)
       return r;
-    if (!(st_.q_required > 0)) return Refuse("Unacceptable Downstream Flow Value...", Dat(11), 6);
+    if (!(st_.q_required > 0) || !Flow_Within_Bound(st_.q_required)) return Refuse("Unacceptable Downstream Flow Value...", Dat(11), 6);
     return 1;
   });
 }
@@ -240,6 +242,16 @@ class Walk : protected Station_Case {
     if (Reg_P2(r.row, r.cg, q_, p_in, p_out, mode, t, ignore_min_diff) < 1) throw Case_End{code};
     return p_out;
   }
+  // A regulator past its capacity answers with the flow mode "Over Capacity" and an outlet at
+  // or below the atmosphere: no outlet it can hold, so the walk ends there with `over_code`,
+  // the regulator's insufficient-capacity code, its outlet never reached.
+  float Reg_Outlet_Held(const Station_Regulator& r, float p_in, float t, int& mode, int ignore_min_diff, int code,
+                        int over_code) {
+    const float p_out = Reg_Outlet(r, p_in, t, mode, ignore_min_diff, code);
+    if (Over_Capacity(mode, p_out)) throw Case_End{over_code};
+    return p_out;
+  }
+  bool Over_Capacity(int mode, float p_out) const { return mode == 3 || No_Pressure(p_out); }
   float Reg_Inlet(const Station_Regulator& r, float p_out, float t, int& mode, int code) {
     float cg = r.cg, p1 = 0, p2 = p_out + patm_;
     double q = q_;
@@ -337,7 +349,7 @@ class Normal_Walk : Walk {
     a_.P6 = a_.Dn_Set_P;
     Supply();
     if (a_.P6 + dp_dn > a_.P2) return -10;
-    a_.P3 = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    a_.P3 = Reg_Outlet_Held(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4, -11);
     if (a_.Min_Diff_Location == 0 && a_.P2 - a_.P3 < dp_up) a_.P3 = Below(a_.P2, dp_up);
     if (a_.P6 + dp_dn > a_.P3) return -11;
     a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
@@ -362,7 +374,7 @@ class Normal_Walk : Walk {
     a_.P6 = a_.Up_Set_P;
     Supply();
     if (a_.P6 + dp_dn > a_.P2) return -20;
-    const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    const float full = Reg_Outlet_Held(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4, -21);
     if (a_.P6 + dp_dn > full) return -21;
     a_.P3 = a_.P4 = full;
     float remembered_3 = a_.P3, remembered_4 = a_.P4;
@@ -387,13 +399,13 @@ class Normal_Walk : Walk {
     a_.P6 = a_.Dn_Set_P;
     Supply();
     if ((a_.Min_Diff_Location == 1 ? a_.Dn_Set_P : a_.Up_Set_P) + dp_up > a_.P2) return -30;
-    const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    const float full = Reg_Outlet_Held(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4, -31);
     if (full < a_.Up_Set_P) return -31;
     a_.P3 = a_.Up_Set_P;
     a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
     Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
     if (a_.Dn_Set_P + dp_dn > a_.P4) return -32;
-    float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
+    float delivered = Reg_Outlet_Held(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6, -14);
     if (a_.P4 - delivered < dp_dn) delivered = Below(a_.P4, dp_dn);
     a_.P5 = delivered;
     float remembered = a_.P5;
@@ -446,7 +458,7 @@ class Fail_Walk : Walk {
       if (Up_Differential(a_.P1) < dp_up) throw Case_End{-102};
       Supply();
       if (Up_Differential(a_.P2) < dp_up) throw Case_End{-104};
-      const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+      const float full = Reg_Outlet_Held(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4, -106);
       if (full < a_.P3) throw Case_End{-106};
       a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
       return Settled(a_.P3, remembered);
@@ -458,7 +470,7 @@ class Fail_Walk : Walk {
     a_.P6 = a_.Dn_Set_P;
     Supply();
     if (a_.P6 + dp_dn > a_.P2) return -110;
-    a_.P3 = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4);
+    a_.P3 = Reg_Outlet_Held(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, a_.Min_Diff_Location, -4, -111);
     a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
     Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
     if (a_.P4 - a_.P6 < dp_dn) return -112;
@@ -544,31 +556,52 @@ class Max_Walk : Walk {
   Sample Passive_Sample(double q) {
     const int c = a_.Monitor_Config;
     const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
+    // The part that could not pass the sample, by the normal case's code for it.
+    auto fails = [&](int code_0, int code_1) {
+      fail_code_ = c == 0 ? code_0 : code_1;
+      return Sample::Fails;
+    };
     q_ = a_.Q_Out = q;
-    if (!Supply_Holds()) return Sample::Fails;
-    if (controlled_ + dp_dn > a_.P2) return Sample::Fails;
+    if (!Supply_Holds()) return fails(-10, -20);
+    if (controlled_ + dp_dn > a_.P2) return fails(-10, -20);
     const int ignore = c == 0 ? a_.Min_Diff_Location : limited_ ? 1 : 0;
     a_.P3 = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, ignore, -4);
+    if (Over_Capacity(a_.Up_Flow_Mode, a_.P3)) return fails(-11, -21);
+    const float full = a_.P3;
     if (c == 0 && a_.Min_Diff_Location == 1) {
-      if (a_.P2 - a_.P5 < dp_up) return Sample::Fails;  // P5 as the sample before left it
+      if (a_.P2 - a_.P5 < dp_up) return fails(-11, -21);  // P5 as the sample before left it
     } else if (a_.Min_Diff_Location == 0 && a_.P2 - a_.P3 < dp_up) {
       a_.P3 = Below(a_.P2, dp_up);
     }
-    if (controlled_ + dp_dn > a_.P3) return Sample::Fails;
+    if (controlled_ + dp_dn > a_.P3) return fails(-11, -21);
     a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
-    if (Reg_Too_Fast(st_.up, a_.P3, a_.T3)) return Sample::Fails;
-    if (!Inter_Holds()) return Sample::Fails;
-    if (controlled_ + dp_dn > a_.P4) return Sample::Fails;
+    if (Reg_Too_Fast(st_.up, a_.P3, a_.T3)) return fails(-11, -21);
+    if (!Inter_Holds()) return fails(-12, -24);
+    if (controlled_ + dp_dn > a_.P4) return fails(-12, -24);
     float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
+    if (Over_Capacity(a_.Dn_Flow_Mode, delivered)) return fails(-14, -23);
     if (c == 0 && a_.P4 - delivered < dp_dn) delivered = Below(a_.P4, dp_dn);
-    if (delivered < controlled_) return Sample::Fails;
+    if (delivered < controlled_) return fails(-14, -23);
     const Sample s = Downstream(delivered);
-    if (s != Sample::Holds || !(limited_ && c == 1)) return s;
-    // With the velocity limit the upstream-controlled station is walked back from P5 as well.
-    a_.P4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+    if (s != Sample::Holds) return fails(-14, -22);
+    if (c != 1) return s;
+    // The upstream-controlled station is walked back from P5 as its normal operation walks it:
+    // the inlet the downstream regulator needs, its differential kept, and the intermediate
+    // piping's inlet for that, neither above what the upstream regulator gives. A capacity
+    // found without it would not carry in normal operation.
+    const float p4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
+    float needed = p4;
+    if (needed - a_.P5 < dp_dn) needed = Above(a_.P5, dp_dn);
+    if (needed > full) return fails(-14, -23);
+    float p3 = needed;
+    Inlet_Of(st_.inter, p3, needed, a_.T3);
+    if (p3 > full) return fails(-12, -24);
+    if (!limited_) return s;
+    // With the velocity limit the velocities are those of the station walked back.
+    a_.P4 = p4;
     Inlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
-    if (!st_.inter.Empty() && Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3)) return Sample::Fails;
-    return Reg_Too_Fast(st_.up, a_.P3, a_.T3) ? Sample::Fails : Sample::Holds;
+    if (!st_.inter.Empty() && Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3)) return fails(-12, -24);
+    return Reg_Too_Fast(st_.up, a_.P3, a_.T3) ? fails(-11, -21) : Sample::Holds;
   }
   int Passive_Monitor() {
     const int c = a_.Monitor_Config;
@@ -576,10 +609,12 @@ class Max_Walk : Walk {
     a_.P5 = a_.P6 = controlled_;
     const Search_Outcome found =
         Search(c == 0 ? 1000000000.0 : 9999999999.0, false, [&](double q) { return Passive_Sample(q); });
-    if (found.end != Search_Outcome::End::Converged) {
+    if (found.end == Search_Outcome::End::None_Passed) {
+      // No flow passes: the station shown at rest, with the code of what stopped the least flow.
       At_Rest();
       return 1;
     }
+    if (found.end != Search_Outcome::End::Converged) return -2;  // a search that does not settle
     q_ = a_.Q_Out = found.flow;
     if (c == 1) {
       a_.P4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
@@ -598,11 +633,13 @@ class Max_Walk : Walk {
       q_ = q;
       if (!Supply_Holds()) return Sample::Fails;
       if (up_reference + dp_up > a_.P2) return Sample::Fails;
-      if (Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, 0, -4) < set_up) return Sample::Fails;
+      const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, 0, -4);
+      if (Over_Capacity(a_.Up_Flow_Mode, full) || full < set_up) return Sample::Fails;
       a_.P3 = set_up;
       a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
       return Reg_Too_Fast(st_.up, a_.P3, a_.T3) ? Sample::Fails : Sample::Holds;
     });
+    if (first.end != Search_Outcome::End::Converged && first.end != Search_Outcome::End::None_Passed) return -2;
     const double q1 = first.end == Search_Outcome::End::Converged ? first.flow : 0;
     if (a_.P2 - up_reference < dp_up) return -54;
 
@@ -613,9 +650,10 @@ class Max_Walk : Walk {
       q_ = q;
       if (!Inter_Holds()) return Sample::Fails;
       const float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
-      if (delivered < set_dn) return Sample::Fails;
+      if (Over_Capacity(a_.Dn_Flow_Mode, delivered) || delivered < set_dn) return Sample::Fails;
       return Downstream(delivered);
     });
+    if (second.end != Search_Outcome::End::Converged && second.end != Search_Outcome::End::None_Passed) return -2;
     const double q2 = second.end == Search_Outcome::End::Converged ? second.flow : 0;
     if (a_.P4 - set_dn < dp_dn) return -53;
 
@@ -627,7 +665,10 @@ class Max_Walk : Walk {
       q_ = a_.Q_Out = q2;
       Supply();
     }
-    if (!(q_ > 0)) At_Rest();
+    if (!(q_ > 0)) {
+      fail_code_ = q1 > 0 ? -32 : -30;
+      At_Rest();
+    }
     return 1;
   }
 
@@ -649,10 +690,12 @@ class Max_Walk : Walk {
   int Finish() {
     const int c = a_.Monitor_Config;
     if (at_rest_) {
+      // No capacity is no result: the code of what stopped the least flow, with the station
+      // at rest for a developer to read (the driver shows none of it).
       if (c == 0) a_.Dn_Cg = 0;
       if (c == 1) a_.Up_Cg = 0;
       Velocities(false);
-      return 1;
+      return fail_code_;
     }
     Outlet_Of(st_.outlet, a_.P6, a_.P7, a_.T5);
     if (No_Pressure(a_.P7)) return -52;
@@ -665,6 +708,7 @@ class Max_Walk : Walk {
   const bool limited_;
   float controlled_ = 0;
   bool at_rest_ = false;
+  int fail_code_ = -2;
 };
 
 // A case: the opening, then its walk; any fault inside is -1, and so is a success whose
@@ -695,6 +739,67 @@ bool All_Finite(const Case_Args& a) {
   return kx::All_Finite({a.P1, a.Up_Set_P, a.Dn_Set_P, a.P2, a.P3, a.P4, a.P5, a.P6, a.P7, a.Q_Out, a.Q_Required,
                          a.Up_Min_DP, a.Dn_Min_DP, a.Up_Cg, a.Dn_Cg, a.V_Supply, a.V_Inter, a.V_Down, a.V_Outlet,
                          a.V_Up_Reg, a.V_Dn_Reg, a.T1, a.T3, a.T5});
+}
+
+namespace {
+
+// The station's points from the inlet to the outlet, each with the tab of the part that leads
+// to it (the supply outlet on the Supply tab ... the station outlet on the Outlet tab).
+struct Point {
+  float Case_Args::*p;
+  const char* where;
+  int tab;
+};
+constexpr Point Points[] = {{&Case_Args::P2, "supply outlet", 1},        {&Case_Args::P3, "upstream regulator outlet", 2},
+                            {&Case_Args::P4, "intermediate outlet", 3},  {&Case_Args::P5, "downstream regulator outlet", 4},
+                            {&Case_Args::P6, "downstream piping outlet", 5}, {&Case_Args::P7, "station outlet", 6}};
+
+}  // namespace
+
+int Record_State(const Case_Args& a, float patm, Station_State_Check& check) {
+  int tab = 0;
+  auto mark = [&](int t) {
+    if (tab == 0 && !check.Possible()) tab = t;
+  };
+  check.Gauge("station inlet", a.P1, patm);
+  mark(1);
+  // A pressure not worked out is skipped: the path runs from the last one that was.
+  float upstream = a.P1;
+  for (const Point& pt : Points) {
+    const float p = a.*pt.p;
+    if (!Calculated(p, Pressure_Preset)) continue;
+    check.Drop(pt.where, upstream, p, patm);
+    mark(pt.tab);
+    upstream = p;
+  }
+  check.Flow("station flow", a.Q_Out);
+  mark(1);
+  // A velocity is shown when it was worked out: then finite and not negative. -1 is a
+  // regulator without an outlet diameter ("*N/C*").
+  const std::pair<float Case_Args::*, int> velocities[] = {{&Case_Args::V_Supply, 1}, {&Case_Args::V_Up_Reg, 2},
+                                                           {&Case_Args::V_Inter, 3},  {&Case_Args::V_Dn_Reg, 4},
+                                                           {&Case_Args::V_Down, 5},   {&Case_Args::V_Outlet, 6}};
+  for (const auto& [v, t] : velocities) {
+    const float value = a.*v;
+    if (value == Velocity_Preset || value == -1.0f) continue;
+    check.Velocity("velocity", value);
+    mark(t);
+  }
+  return tab;
+}
+
+void Clear_Unreached(Case_Args& a, float patm) {
+  float upstream = a.P1;
+  for (const Point& pt : Points) {
+    float& p = a.*pt.p;
+    if (!Calculated(p, Pressure_Preset)) continue;
+    Station_State_Check step;
+    step.Drop(pt.where, upstream, p, patm);
+    if (step.Possible())
+      upstream = p;
+    else
+      p = Pressure_Preset;
+  }
 }
 
 int Calc_Normal(Monitor_Env& env, Case_Args& a) {

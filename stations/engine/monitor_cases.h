@@ -12,6 +12,7 @@
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 #include "stations/engine/station_cases.h"
+#include "stations/engine/station_state.h"
 #include "stations/engine/stepped_search.h"
 
 namespace kx::monitor {
@@ -24,6 +25,10 @@ inline constexpr float Temperature_Preset = -999.0f;
 inline constexpr float No_Factor = -1.0f;
 // The settling repetitions of the normal and failed cases give up after this many passes.
 inline constexpr int Repetition_Limit = 100;
+
+// A velocity the case did not work out (it never reached the finish, or the section has no
+// pipe): its box stays empty. A regulator without an outlet diameter has -1 ("*N/C*").
+inline constexpr float Velocity_Preset = -99.0f;
 
 inline bool Calculated(float value, float preset) { return value != preset; }
 
@@ -40,8 +45,9 @@ struct Case_Args {
   float Up_Min_DP = 0, Dn_Min_DP = 0;  // as the walk uses them (0.0001 psi less than the record's)
   float Up_Cg = 0, Dn_Cg = 0;          // rated factors; the controlling regulator's required factor
   int Up_Flow_Mode = 0, Dn_Flow_Mode = 0;
-  float V_Supply = 0, V_Inter = 0, V_Down = 0, V_Outlet = 0;
-  float V_Up_Reg = 0, V_Dn_Reg = 0;  // -1: the regulator has no outlet diameter
+  float V_Supply = Velocity_Preset, V_Inter = Velocity_Preset, V_Down = Velocity_Preset,
+        V_Outlet = Velocity_Preset;
+  float V_Up_Reg = Velocity_Preset, V_Dn_Reg = Velocity_Preset;  // -1: the regulator has no outlet diameter
   float T1 = Temperature_Preset, T3 = Temperature_Preset, T5 = Temperature_Preset;
   int Allow_Empty = 0;
   int Min_Diff_Location = 0;  // 0 the upstream differential across its own regulator, 1 across both
@@ -117,5 +123,15 @@ int Calc_Max_Vel(Monitor_Env& env, Case_Args& a);
 // with the velocity limit); 0 for any other style (no case runs).
 int Run_Case(int calc_style, Monitor_Env& env, Case_Args& a);
 bool All_Finite(const Case_Args& a);
+
+// The state a case reached, point by point, into the shared check: every pressure it worked
+// out (absolute above 0), no rise from the inlet through each regulator and section to the
+// outlet, the flow, and every velocity it shows. The tab (1 Supply ... 6 Outlet) of the first
+// point that is not possible, 0 when the state is.
+int Record_State(const Case_Args& a, float patm, Station_State_Check& check);
+// A walk that stopped at a failure code may have left pressures it needed but never reached
+// (an inlet above the supply, an outlet at or below the atmosphere): those are cleared, so that
+// only what the station reached is shown.
+void Clear_Unreached(Case_Args& a, float patm);
 
 }  // namespace kx::monitor

@@ -10,6 +10,7 @@
 #include "common/units.h"
 #include "stations/engine/station_cases.h"
 #include "stations/engine/station_design.h"
+#include "stations/engine/station_state.h"
 #include "stations/engine/station_texts.h"
 
 namespace kx {
@@ -236,6 +237,19 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     result = style == 1 ? -2 : -10;
   }
   out.result = result;
+  if (result == 1) {
+    // Every case and style goes through the one check of the state it reached.
+    Station_State_Check check;
+    if (const int fault = Record_Station_State(style, v, inputs.patm, check); fault != 0) {
+      out.result = result = fault;
+      // The page of the part: the supply, the regulator, the intermediate piping, the relief.
+      const bool failed = style == 1;
+      out.focus_tab = fault == (failed ? -4 : -1) ? 1 : fault == (failed ? -3 : -2) ? 2 : fault == -6 ? 4 : 3;
+      const Control_Ref focus[] = {{Role::COMP, 0}, {Role::DAT_LST, 5}, {Role::COMP, 1}, {Role::DAT_LST, 8}};
+      out.Refuse(Station_Result_Message(style, result), focus[out.focus_tab - 1]);
+      return out;
+    }
+  }
   if (result != 1) {
     out.Refuse(Station_Result_Message(style, result));
     return out;

@@ -12,6 +12,7 @@
 #include "devices/engine/reg_capacity.h"
 #include "devices/engine/relief_capacity.h"
 #include "gas/engine/calc_zf.h"
+#include "stations/engine/station_state.h"
 #include "stations/engine/station_texts.h"
 #include "stations/engine/stepped_search.h"
 #include "tables/engine/prop_tables.h"
@@ -57,6 +58,12 @@ float Pressure_Unit_Factor(const auto& record) { return Get_Unit_Factor("PUS", r
 
 }  // namespace
 
+bool Isa_Without_Xt(int equation, float xt) { return (equation == 3 || equation == 5) && !(xt > 0); }
+
+namespace {
+
+}  // namespace
+
 Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
   Station_Section s;
   s.lines = in.State(Role::COMP, comp).lines;
@@ -87,6 +94,10 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
     const Reg_Record& r = Regulator_Table()[static_cast<size_t>(s.reg_row)];
     s.reg_rated_factor = r.control_eq == 9 ? 0.1f : r.valve_factor;
     s.reg_wide_open_factor = r.wide_open_factor;
+    // An ISA-S75.01 record without its pressure-drop ratio factor x_T passes no flow at any
+    // drop: its factor counts as none, and the case refuses it rather than finding nothing.
+    if (Isa_Without_Xt(r.control_eq, r.control_p1)) s.reg_rated_factor = 0;
+    if (Isa_Without_Xt(r.failed_eq, r.failed_p1)) s.reg_wide_open_factor = 0;
     s.reg_failed_eq = r.failed_eq;
     s.reg_min_diff = ignore_dp ? 0 : r.min_differential * Pressure_Unit_Factor(r);
     s.reg_outlet_dia = std::max(0.0f, r.outlet_dia * Get_Unit_Factor("DUS", r.ds_units.Value()));
@@ -253,15 +264,15 @@ class Normal_Case : RegRlf_Case {
   using RegRlf_Case::RegRlf_Case;
   int Run() {
     v_.T_Supply = in_.t_supply;
-    if (!(in_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (!Temperature_Acceptable(in_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
     if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
     if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
     if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
     if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
     if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
-    if (!(in_.supply.e > 0)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
-    if (!(in_.inter.e > 0)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
-    if (!(in_.stack.e > 0)) return Refuse("Unacceptable Stack Efficiency Value...", Dat(5), 5);
+    if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
+    if (!Efficiency_Acceptable(in_.stack.e)) return Refuse("Unacceptable Stack Efficiency Value...", Dat(5), 5);
     if (in_.p_min + patm_ < 0) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
     if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
     if (in_.set_pressure + patm_ < 0) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
@@ -273,8 +284,8 @@ class Normal_Case : RegRlf_Case {
 
  protected:
   int Check_Flows() {
-    if (in_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
-    if (in_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
+    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
     if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
     return 0;
   }
@@ -294,7 +305,9 @@ class Normal_Case : RegRlf_Case {
     // to go on from.
     if (No_Pressure(v_.P_Supply_Out)) return -1;
     if (Reg_P2(in_.reg_rated_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode) < 1) return -6;
-    if (No_Pressure(v_.P_Reg_Out)) return -2;
+    // Past its capacity the regulator answers "Over Capacity" with its outlet at or below the
+    // atmosphere's zero: no outlet it can hold.
+    if (No_Pressure(v_.P_Reg_Out) || v_.Reg_Flow_Mode == 3) return -2;
     if (v_.P_Reg_Out >= in_.set_pressure) v_.P_Reg_Out = in_.set_pressure;  // the regulator holds its set point
     v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
     v_.P_Inter_Out = v_.P_Reg_Out;
@@ -304,6 +317,7 @@ class Normal_Case : RegRlf_Case {
     v_.P_Outlet_Out = v_.P_Inter_Out;
     if (!in_.outlet.Empty() && Run_Pipe("P2", in_.outlet, q, v_.P_Inter_Out, v_.P_Outlet_Out, v_.T_Reg_Out) != 0)
       return -5;
+    if (No_Pressure(v_.P_Outlet_Out)) return -3;
     double q_max = 0;
     if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row, in_.reg_rated_factor,
                                       q_max, v_.T_Supply, gas_, in_.supply.eq, in_.supply.sums.diameter,
@@ -337,18 +351,18 @@ class Max_Case : RegRlf_Case {
       : RegRlf_Case(env, v), limited_(velocity_limited) {}
   int Run() {
     v_.T_Supply = in_.t_supply;
-    if (!(in_.t_supply > 0)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (!Temperature_Acceptable(in_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
     if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
     if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
     if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
     if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
-    if (!(in_.supply.e > 0)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
-    if (!(in_.inter.e > 0)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
+    if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
     if (in_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
     if (!(in_.reg_rated_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
     if (in_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
-    if (in_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
-    if (in_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
+    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
     if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
     if (int r = Check_Gas()) return r;
     if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
@@ -384,9 +398,17 @@ class Max_Case : RegRlf_Case {
     v_.P_Inter_Out = v_.P_Reg_Out;
     if (in_.inter.Run()) {
       if (Run_Pipe("P2", in_.inter, q, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out) != 0) throw Case_End{-5};
+      if (No_Pressure(v_.P_Inter_Out)) return false;
       if (Too_Fast(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out)) return false;
     }
+    // The outlet piping carries the station's flow too: the capacity is also what it can pass,
+    // its outlet above the atmosphere's zero and, where a velocity limit applies, below it.
     v_.P_Outlet_Out = v_.P_Inter_Out;
+    if (in_.outlet.Run()) {
+      if (Run_Pipe("P2", in_.outlet, q, v_.P_Inter_Out, v_.P_Outlet_Out, v_.T_Reg_Out) != 0) throw Case_End{-5};
+      if (No_Pressure(v_.P_Outlet_Out)) return false;
+      if (Too_Fast(q, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out)) return false;
+    }
     return !No_Pressure(v_.P_Outlet_Out);
   }
   // The station passing no flow: the supply at its inlet pressure, the regulator's outlet at
@@ -432,7 +454,7 @@ class Fail_Case : RegRlf_Case {
   using RegRlf_Case::RegRlf_Case;
   int Run() {
     v_.T_Supply = in_.t_supply;
-    if (!(in_.t_supply > 0)) return Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
+    if (!Temperature_Acceptable(in_.t_supply)) return Refuse("Unacceptable Supply Temperature Value...", Dat(4), 1);
     if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
     if (in_.reg_failed_eq == 9) return -60;
     if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
@@ -440,16 +462,16 @@ class Fail_Case : RegRlf_Case {
     if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
     if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
     if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
-    if (!(in_.supply.e > 0)) return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
-    if (!(in_.inter.e > 0)) return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
-    if (!(in_.stack.e > 0)) return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
+    if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
+    if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
+    if (!Efficiency_Acceptable(in_.stack.e)) return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
     if (in_.p_max < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(2), 1);
     if (!(in_.reg_wide_open_factor > 0)) return Refuse("Unacceptable Regulator Rated Valve Factor...", Dat_Lst(5), 2);
     if (v_.MAOP_Outlet < 0) return Refuse("Unacceptable Outlet MAOP Value...", Dat(14), 7);
     if (!(in_.sizing_factor > 0)) return Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(109), 4);
     if (in_.relief_set < -patm_) return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4);
-    if (in_.q_min < 0) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
-    if (in_.q_max < 0) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
+    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
     if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
     if (int r = Check_Gas()) return r;
     if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
@@ -733,6 +755,56 @@ bool Finite(const Station_Vars& v) {
 }
 
 }  // namespace
+
+int Record_Station_State(int style, const Station_Vars& v, float patm, Station_State_Check& check) {
+  int code = 0;
+  auto mark = [&](int c) {
+    if (code == 0 && !check.Possible()) code = c;
+  };
+  const bool failed = style == 1;
+  // The nearest failure code of each part: the supply, the regulator, the intermediate (and
+  // outlet) piping, in the failed style the relief valve and the failed station's pressures.
+  const int supply = failed ? -4 : -1, regulator = failed ? -3 : -2, piping = failed ? -7 : -3, relief = -6;
+  check.Gauge("supply inlet", v.P_Supply_In, patm);
+  mark(supply);
+  check.Drop("supply piping", v.P_Supply_In, v.P_Supply_Out, patm);
+  mark(supply);
+  check.Drop("regulator", v.P_Supply_Out, v.P_Reg_Out, patm);
+  mark(regulator);
+  check.Drop("intermediate piping", v.P_Reg_Out, v.P_Inter_Out, patm);
+  mark(piping);
+  check.Drop("outlet piping", v.P_Inter_Out, v.P_Outlet_Out, patm);
+  mark(piping);
+  check.Flow("supply flow", v.Q_Supply);
+  check.Flow("outlet flow", v.Q_Outlet);
+  mark(piping);
+  if (failed) {
+    check.Drop("relief branch", v.P_Inter_Out, v.P_Relief_In, patm);
+    mark(piping);
+    check.Drop("relief valve", v.P_Relief_In, v.P_Relief_Out, patm);
+    // A stack that ends in the open air ends at the atmosphere itself (0 gauge), whatever
+    // atmosphere the station counts with; a stack exit above it is a pressure of the station.
+    if (v.P_Stack_Out != 0)
+      check.Drop("stack", v.P_Relief_Out, v.P_Stack_Out, patm);
+    else
+      check.Drop("stack", v.P_Relief_Out, v.P_Stack_Out);
+    check.Flow("relief flow", v.Q_Relief);
+    mark(relief);
+    // What the failed regulator passes leaves through the outlet and the relief valves.
+    check.Tee("relief tee", {v.Q_Supply}, {v.Q_Outlet, v.Relief_Count * v.Q_Relief});
+    mark(piping);
+  } else {
+    check.Tee("station", {v.Q_Supply}, {v.Q_Outlet});
+    mark(piping);
+  }
+  // The velocities shown: -1 is a regulator or relief outlet without a diameter.
+  for (const float velocity : {v.V_Supply, v.V_Inter, v.V_Outlet, v.V_Stack})
+    check.Velocity("velocity", velocity);
+  for (const float velocity : {v.V_Reg_Out, v.V_Relief_Out})
+    if (velocity != -1.0f) check.Velocity("outlet velocity", velocity);
+  mark(piping);
+  return code;
+}
 
 bool All_Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double x) { return std::isfinite(x); });

@@ -40,6 +40,16 @@ struct Station_Vars {
   float P_Failed_Max = 0;
 };
 
+// The largest inputs a station case takes: an efficiency of 1 (100 %), a flowing temperature
+// of 1000 F (1459.67 R) and a flow of 9,999,999,999 cfh, the top of every capacity search.
+// Beyond them no gas flows through a station: such an input is refused as unacceptable.
+inline constexpr float Station_Max_Efficiency = 1.0f;
+inline constexpr float Station_Max_Temperature = 1459.67f;
+inline constexpr double Station_Max_Flow = 9999999999.0;
+inline bool Efficiency_Acceptable(float e) { return e > 0 && e <= Station_Max_Efficiency; }
+inline bool Temperature_Acceptable(float t_rankine) { return t_rankine > 0 && t_rankine <= Station_Max_Temperature; }
+inline bool Flow_Within_Bound(double q) { return q <= Station_Max_Flow; }
+
 // A piping section of the station: its component lines and their totals.
 struct Station_Section {
   std::vector<std::string> lines;
@@ -78,6 +88,9 @@ struct Station_Inputs {
   float maop_supply = 0, maop_inter = 0, maop_outlet = 0;
 };
 Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& gas);
+// A regulator equation of ISA-S75.01 (codes 3 and 5) whose pressure-drop ratio factor x_T
+// (the record's first parameter) is not above 0: the record can pass no flow.
+bool Isa_Without_Xt(int equation, float xt);
 
 // The solvers a case calls; the real ones unless a test puts stubs in their place.
 class Station_Solvers {
@@ -164,6 +177,14 @@ class Station_Case {
   const float patm_, elevation_, pb_, tb_, sg_, k_;
   const int allow_empty_lists_;
 };
+
+class Station_State_Check;
+// The state a case of the regulator and relief-valve station reached, into the shared check:
+// every pressure absolute above 0, no rise from the supply inlet through the regulator and the
+// piping (in the failed style on through the relief branch, the relief valve and its stack),
+// the flows kept at the station's tee, every velocity it shows. The nearest failure code of the
+// first point that is not possible (that style's code for the part), 0 when the state is.
+int Record_Station_State(int style, const Station_Vars& v, float patm, Station_State_Check& check);
 
 int Calc_Normal(Case_Env& env, Station_Vars& v);
 int Calc_Fail(Case_Env& env, Station_Vars& v);

@@ -255,8 +255,10 @@ Station_Parts Monitor_Parts() {
   p.decimals_follow = {{109, {115}}, {116, {136}}};
   p.no_decimals = {13, 14, 15, 16, 17, 18, 19, 20, 114, 121, 122};
   p.kept_results = {114};
-  p.deciding_results = {{1, {139}}, {2, {124}}, {3, {140}}, {4, {146}}, {5, {141}}, {6, {142}},
-                        {7, {125, 126, 127, 130, 133}}};
+  // A red velocity or a red pressure marks its page: a pressure short of a regulator's
+  // differential or set point, at or below 0, or a section's pressure above its MAOP.
+  p.deciding_results = {{1, {139, 100}}, {2, {124, 106}}, {3, {140, 109}}, {4, {146, 116}},
+                        {5, {141, 137}}, {6, {142, 119}}, {7, {125, 126, 127, 130, 133, 152}}};
   p.limit_rows = {{11, 1}, {2, 2}, {9, 3}};
 
   // The configuration and the calculation style: which regulator pictures show, the pipes'

@@ -165,7 +165,7 @@ Screen_Spec RegRlf_Spec() {
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons To Edit The List";
   // Two rows of five under the pages.
   s.commands = {{0, Command::Calculate}, {5, Command::Base_Conditions}, {19, Command::Clear}, {30, Command::Help},
-                {18, Command::Notes},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
+                {18, Command::Notes, "", "Click To View & Edit Calculation Notes"},    {20, Command::Cancel}, {6, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}};
   s.report.styles = Standard_Report_Styles();
   Declare_Station_Files(s);

@@ -355,7 +355,7 @@ Screen_Spec RegRlf2Cut_Spec() {
     c.tooltip = "Double Click To Edit A Component Or Use Command Buttons Below To Edit The List";
   s.commands = {{0, Command::Calculate}, {6, Command::Open},   {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close},  {7, Command::Cancel},
-                {5, Command::Base_Conditions}, {18, Command::Notes}, {1, Command::Clear}, {30, Command::Help}};
+                {5, Command::Base_Conditions}, {18, Command::Notes, "", "Click To View & Edit Calculation Notes"}, {1, Command::Clear}, {30, Command::Help}};
   s.report.kind = "Regulator & Relief Valve System - 2 Stage Calculation";
   s.report.styles = Standard_Report_Styles();
   s.base_cond_screen = true;
@@ -376,6 +376,7 @@ Screen_Spec RegRlf2Cut_Spec() {
 
 Station_Parts RegRlf2Cut_Parts() {
   Station_Parts p;
+  p.text_box_tooltip = "Calculation Details";
   p.schematic = &Two_Stage_Schematic();
   p.style_role = Role::DAT_LST;
   p.style_list = 30;

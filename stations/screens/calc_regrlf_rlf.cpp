@@ -264,6 +264,8 @@ Screen_Spec RegRlfRlf_Spec() {
 
 Station_Parts RegRlfRlf_Parts() {
   Station_Parts p;
+  p.text_box_tooltip = "Calculation Details";
+  p.tab_tooltip = "Click To Display Associated Data";
   p.schematic = &Dual_Relief_Schematic();
   p.devices = {{.kind = Station_Device::Kind::Regulator, .list = 5, .factor = 102},
                {.kind = Station_Device::Kind::Relief_Valve, .list = 8, .factor = 109, .by_style = false},

@@ -1,5 +1,7 @@
 #include "stations/screens/station_screen.h"
 
+#include "app/frame/controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -241,12 +243,18 @@ void Station_Screen::Build_Own() {
       });
     }
 
+  // The results, the device values shown from the tables included, are calculated values.
+  for (const Field_Spec& f : Spec().fields)
+    if (f.dat >= 100)
+      if (QWidget* w = Find_Control(this, Role::DAT, f.dat))
+        w->setToolTip(QString::fromStdString(f.text_box && !Parts().text_box_tooltip.empty() ? Parts().text_box_tooltip
+                                                                                            : "Calculated Value"));
   blink_ = Add_Flasher(400, false);
   error_flash_ = Add_Flasher(800, true);
   if (Nested()) {
     // The outer tab control and the inner ones, each with its captions and marks.
     if (QTabWidget* tb = Outer_Tabs()) {
-      tb->setToolTip(QStringLiteral("Click Tab To Display Associated Data"));
+      tb->setToolTip(QString::fromStdString(Parts().tab_tooltip));
       for (int t = 0; t < tb->count(); ++t) Tab_Captions.push_back(tb->tabText(t).toStdString());
       Tab_Error_Flags.assign(Tab_Captions.size(), 0);
       connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Outer_Changed(tab); });
@@ -262,7 +270,7 @@ void Station_Screen::Build_Own() {
         connect(inner, &QTabWidget::currentChanged, this, [this, k = in.index](int tab) { Inner_Changed(k, tab); });
       }
   } else if (QTabWidget* tb = TB()) {
-    tb->setToolTip(QStringLiteral("Click Tab To Display Associated Data"));
+    tb->setToolTip(QString::fromStdString(Parts().tab_tooltip));
     for (int t = 0; t < tb->count(); ++t) Tab_Captions.push_back(tb->tabText(t).toStdString());
     Tab_Error_Flags.assign(Tab_Captions.size(), 0);
     connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });

@@ -85,6 +85,11 @@ struct Station_Design {
 // The indices of one station kind.
 struct Station_Parts {
   const Schematic_Geometry* schematic = nullptr;
+  // The tooltip of the station's (outer) tab control, as the station's screen words it.
+  std::string tab_tooltip = "Click Tab To Display Associated Data";
+  // Every result field shows "Calculated Value" as its tooltip; a result text box (a relief
+  // valve's operating status) this one when it is not empty.
+  std::string text_box_tooltip;
   int style_list = 0;  // LST: Calc_Style
   Role style_role = Role::LST;  // or a data list (DAT_LST)
   // A style pick also ends the recalculation on Enter until Calculate runs again.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "common/file_utils.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "stations/engine/monitor_calc.h"
@@ -503,23 +504,25 @@ TEST(Monitor_Run, EveryStyleAndConfiguration) {
 }
 
 TEST(Monitor_Run, CapacityRoundTrip) {
-  // The capacity found carries in normal operation; 1 % more does not.
+  // The capacity found, as shown, carries in normal operation; 1 % more does not. Every
+  // configuration, without and with the velocity limit.
   test::Monitor_Tables tables;
-  for (int config : {0, 1, 2}) {
-    Scripted_Dialogue dialogue;
-    const Station_Run max = Run_Monitor(Monitor_Snapshot(2, config), test::Station_Gas(), dialogue);
-    ASSERT_TRUE(max.Done());
-    const double capacity = Text_To_Value(Text(max, 101));
-    for (double q : {capacity - 1, capacity * 1.01}) {
-      Calc_Snapshot s = Monitor_Snapshot(0, config);
-      s.Set_Text(Role::DAT, 11, Format_Value(q, 3));
-      const Station_Run normal = Run_Monitor(s, test::Station_Gas(), dialogue);
-      if (q < capacity)
-        EXPECT_EQ(normal.result, 1) << config << " " << q;
-      else
-        EXPECT_NE(normal.result, 1) << config << " " << q;
+  for (int style : {2, 3})
+    for (int config : {0, 1, 2}) {
+      Scripted_Dialogue dialogue;
+      const Station_Run max = Run_Monitor(Monitor_Snapshot(style, config), test::Station_Gas(), dialogue);
+      ASSERT_TRUE(max.Done());
+      const std::string capacity = First_Word(Text(max, 101));
+      for (const std::string& q : {capacity, Format_Value(Text_To_Value(capacity) * 1.01, 3)}) {
+        Calc_Snapshot s = Monitor_Snapshot(0, config);
+        s.Set_Text(Role::DAT, 11, q);
+        const Station_Run normal = Run_Monitor(s, test::Station_Gas(), dialogue);
+        if (q == capacity)
+          EXPECT_EQ(normal.result, 1) << style << " " << config << " " << q;
+        else
+          EXPECT_NE(normal.result, 1) << style << " " << config << " " << q;
+      }
     }
-  }
 }
 
 }  // namespace

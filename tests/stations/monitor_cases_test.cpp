@@ -611,12 +611,14 @@ TEST(Monitor_Max, RoundTripThroughTheNormalCase) {
   }
 }
 
-TEST(Monitor_Max, NoFlowPassingShowsTheStationAtRest) {
+TEST(Monitor_Max, NoFlowPassingIsNoCapacity) {
+  // No capacity is no result: the code of what stopped the least flow (the driver refuses it
+  // with that code's message), with the station left at rest.
   test::Monitor_Tables tables;
   for (int style : {2, 3}) {
     Monitor_Stubs stubs = Sound();
     const Case_Run r = Run_Monitor_Case(style, 0, stubs, 42);  // 42 psig cannot feed 40 plus a 5 psi differential
-    ASSERT_EQ(r.result, 1);
+    ASSERT_EQ(r.result, -10);
     EXPECT_EQ(r.a.Q_Out, 0);
     EXPECT_FLOAT_EQ(r.a.P2, 42);
     EXPECT_NEAR(r.a.P3, 37, 1e-3);

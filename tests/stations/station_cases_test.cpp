@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/file_utils.h"
 #include "common/number_entry.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
@@ -185,16 +186,18 @@ TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
 
 TEST(Calc_Max, CapacityOfTheChain) {
   // Pipe and regulator drops of 0.001 psi a Cfh from 100 psig against a set point of 40: the
-  // regulator falls below its set point beyond (100 - 40) / 0.002 = 30000 Cfh.
+  // regulator would hold its set point up to (100 - 40) / 0.002 = 30000 Cfh, but the
+  // intermediate and outlet piping after it leave 0 psia at the outlet beyond
+  // (40 + 14.7) / 0.002 = 27350 Cfh.
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   for (int style : {2, 3}) {
     Stub_Solvers stubs;
     const Case_Run r = Run_Case(Station_Snapshot(style), stubs, dialogue);
     ASSERT_EQ(r.result, 1) << style;
-    EXPECT_LE(r.v.Q_Max_Station, 30000);
+    EXPECT_LT(r.v.Q_Max_Station, 27350);
     if (style == 2) {
-      EXPECT_GT(r.v.Q_Max_Station, 30000 - 1.5);
+      EXPECT_GT(r.v.Q_Max_Station, 27350 - 1.5);
     }
     EXPECT_EQ(r.v.Q_Supply, r.v.Q_Max_Station);
     EXPECT_EQ(r.v.Q_Outlet, r.v.Q_Max_Station);
@@ -202,27 +205,33 @@ TEST(Calc_Max, CapacityOfTheChain) {
     // Every pressure belongs to the result flow.
     EXPECT_NEAR(r.v.P_Supply_Out, 100 - 0.001 * r.v.Q_Max_Station, 1e-3);
     EXPECT_NEAR(r.v.P_Inter_Out, 40 - 0.001 * r.v.Q_Max_Station, 1e-3);
-    EXPECT_EQ(r.v.P_Outlet_Out, r.v.P_Inter_Out);
+    EXPECT_NEAR(r.v.P_Outlet_Out, 40 - 0.002 * r.v.Q_Max_Station, 1e-3);
+    EXPECT_GT(r.v.P_Outlet_Out, -14.7f);
     EXPECT_EQ(r.v.CG_Required, -1);
-    if (style == 3) {  // the normal velocity limit (200 ft/s) holds the intermediate outlet
-      EXPECT_LT(r.v.Q_Max_Station, 29500);
-      EXPECT_LE(r.v.V_Inter, 200.0f);
-      EXPECT_GT(r.v.V_Inter, 199.0f);
+    if (style == 3) {  // the normal velocity limit (200 ft/s) holds the outlet piping
+      EXPECT_LE(r.v.V_Outlet, 200.0f);
+      EXPECT_GT(r.v.V_Outlet, 199.0f);
     }
   }
 }
 
-TEST(Calc_Max, OutletPipingNeverChangesTheResult) {
+TEST(Calc_Max, OutletPipingCarriesTheCapacity) {
+  // Without outlet piping the regulator's 30000 Cfh; with it, what the outlet can pass.
   test::Station_Tables tables;
+  Pref_Options()[12] = 1;
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
-  const Case_Run base = Run_Case(Station_Snapshot(2), stubs, dialogue);
-  Calc_Snapshot s = Station_Snapshot(2);
-  s.controls[{Role::COMP, 3}].lines = {test::Pipe_Line("2 STD", 5000), test::Pipe_Line("4 STD", 10)};
-  const Case_Run other = Run_Case(s, stubs, dialogue);
-  ASSERT_EQ(other.result, 1);
-  EXPECT_EQ(other.v.Q_Max_Station, base.v.Q_Max_Station);
-  EXPECT_EQ(other.v.P_Outlet_Out, other.v.P_Inter_Out);
+  Calc_Snapshot none = Station_Snapshot(2);
+  none.controls[{Role::COMP, 3}].lines.clear();
+  const Case_Run base = Run_Case(none, stubs, dialogue);
+  ASSERT_EQ(base.result, 1);
+  EXPECT_GT(base.v.Q_Max_Station, 30000 - 1.5);
+  EXPECT_EQ(base.v.P_Outlet_Out, base.v.P_Inter_Out);
+  const Case_Run with = Run_Case(Station_Snapshot(2), stubs, dialogue);
+  ASSERT_EQ(with.result, 1);
+  EXPECT_LT(with.v.Q_Max_Station, 27350);
+  EXPECT_LT(with.v.P_Outlet_Out, with.v.P_Inter_Out);
+  Pref_Options()[12] = 0;
 }
 
 TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
@@ -241,9 +250,11 @@ TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
   EXPECT_EQ(limited.v.Q_Max_Station, sonic.v.Q_Max_Station);
   EXPECT_EQ(limited.v.P_Inter_Out, sonic.v.P_Inter_Out);
   EXPECT_EQ(limited.v.V_Reg_Out, sonic.v.V_Reg_Out);
-  // The sonic preference off: no velocity test in style 2.
+  // The sonic preference off: no velocity test in style 2; the outlet piping leaves 0 psia
+  // beyond (40 + 14.7) / 0.00002 = 2,735,000 Cfh.
   const Case_Run open = Run_Case(Station_Snapshot(2), stubs, dialogue);
-  EXPECT_GT(open.v.Q_Max_Station, 2900000);
+  EXPECT_GT(open.v.Q_Max_Station, 2735000 - 10);
+  EXPECT_LT(open.v.Q_Max_Station, 2735000);
 }
 
 TEST(Calc_Max, AStationThatPassesNoFlow) {
@@ -471,6 +482,72 @@ TEST(Run_Station, EveryStyleWithTheRealSolvers) {
   const Station_Run impassable = Run_Station(long_pipe, test::Station_Gas(), dialogue);
   EXPECT_EQ(impassable.result, -1);
   EXPECT_EQ(impassable.message, "Insufficent Supply Piping Capacity...");
+}
+
+TEST(Run_Station, CapacityFedBackAsTheFlow) {
+  // The maximum station capacity of each style, as shown, fed back as the downstream flow of
+  // normal operation: the regulator holds its set point and the outlet stays above 0 psia with
+  // the flow at 1.00 of it; at 1.01 it does not hold.
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  for (int style : {2, 3}) {
+    const Station_Run max = Run_Station(Station_Snapshot(style), test::Station_Gas(), dialogue);
+    ASSERT_TRUE(max.Done()) << max.message;
+    const std::string capacity = First_Word(max.Result(Role::DAT, 117)->text);
+    // The outlet the capacity leaves is a pressure gas can have.
+    EXPECT_GT(Text_To_Value(max.Result(Role::DAT, 129)->text), -14.7) << style;
+    for (const std::string& q : {capacity, Format_Value(Text_To_Value(capacity) * 1.01, 3)}) {
+      SCOPED_TRACE("style " + std::to_string(style) + " flow " + q);
+      Calc_Snapshot s = Station_Snapshot(0);
+      s.Set_Text(Role::DAT, 1, s.Text(Role::DAT, 1));  // the capacity's inlet, the minimum
+      s.Set_Text(Role::DAT, 7, "0");
+      s.Set_Text(Role::DAT, 24, q);
+      const Station_Run normal = Run_Station(s, test::Station_Gas(), dialogue);
+      const bool holds = normal.Done() && normal.Result(Role::DAT, 104)->text == "40.000 Psi" &&
+                         Text_To_Value(normal.Result(Role::DAT, 129)->text) > -14.7;
+      EXPECT_EQ(holds, q == capacity);
+    }
+  }
+}
+
+TEST(Run_Station, ImpossibleInputsAndStatesAreRefused) {
+  test::Station_Tables tables;
+  Scripted_Dialogue dialogue;
+  struct Station {
+    std::vector<int> styles;
+    std::vector<std::pair<int, const char*>> inputs;
+    const char* message;
+  } stations[] = {
+      {{0, 2, 3}, {{0, "1.5"}}, "Unacceptable Upstream Efficiency Value..."},
+      {{1}, {{0, "1.5"}}, "Unacceptable Upstream Pipe Efficiency Value..."},
+      {{0, 2, 3}, {{8, "1e30"}}, "Unacceptable Intermediate Efficiency Value..."},
+      {{1}, {{8, "1e30"}}, "Unacceptable Intermediate Pipe Efficiency Value..."},
+      {{0}, {{5, "2"}}, "Unacceptable Stack Efficiency Value..."},
+      {{1}, {{5, "2"}}, "Unacceptable Stack Pipe Efficiency Value..."},
+      {{0, 2, 3}, {{4, "1e30"}}, "Unacceptable Average Temperature Value..."},
+      {{1}, {{4, "1e30"}}, "Unacceptable Supply Temperature Value..."},
+      {{0, 1, 2, 3}, {{24, "1e11"}}, "Unacceptable Maximum Flow Rate Value..."},
+      {{0, 1, 2, 3}, {{7, "5000"}, {24, "2000"}}, "Unacceptable Minimum Or Maximum Flow Rate Value..."},
+      // A flow past the regulator's capacity: no outlet at 0 psia shown as a result.
+      {{0}, {{7, "0"}, {24, "20000"}}, "Insufficent Regulator Capacity..."},
+  };
+  for (const Station& st : stations)
+    for (int style : st.styles) {
+      SCOPED_TRACE(std::string(st.message) + " style " + std::to_string(style));
+      Calc_Snapshot s = Station_Snapshot(style);
+      for (const auto& [dat, text] : st.inputs) s.Set_Text(Role::DAT, dat, text);
+      const Station_Run run = Run_Station(s, test::Station_Gas(), dialogue);
+      EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
+      EXPECT_EQ(run.message, st.message);
+    }
+  // An ISA-S75.01 regulator without its x_T passes no flow: refused, not a capacity of 0.
+  Reg_Record& reg = Prop_Tables().regulator[1];
+  reg.control_eq = 3;
+  reg.control_p1 = 0;
+  for (int style : {0, 2, 3}) {
+    const Station_Run run = Run_Station(Station_Snapshot(style), test::Station_Gas(), dialogue);
+    EXPECT_EQ(run.message, "Unacceptable Regulator Factor...") << style;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_docs.h"
 #include "common/file_line_as_stored.h"
@@ -68,6 +69,24 @@ class Every_Screen : public ::testing::TestWithParam<std::string> {
   test::Scripted_Messenger messenger;
   std::vector<QPointer<Calc_Screen>> open_;
 };
+
+TEST_P(Every_Screen, ItsNotesCommandSaysWhatItsScreenNamesIt) {
+  // With "Show Tooltips" on, the Notes command's tooltip is the one its screen gives it.
+  const std::vector<std::string> calculation_notes = {"CalcRegRlf",     "CalcRegRlf2Cut",  "CalcSDesign", "CalcPDesign",
+                                                      "CalcHoopStress", "CalcTotalStress", "CalcZFactor"};
+  Pref_Options()[3] = 1;
+  Calc_Screen* s = Open();
+  Pref_Options()[3] = 0;
+  ASSERT_TRUE(s);
+  const bool own = std::find(calculation_notes.begin(), calculation_notes.end(), GetParam()) != calculation_notes.end();
+  for (const Command_Spec& c : s->Spec().commands)
+    if (c.command == Command::Notes) {
+      const QWidget* b = Find_Control(s, Role::CMD, c.index);
+      ASSERT_TRUE(b);
+      EXPECT_EQ(b->toolTip().toStdString(),
+                own ? "Click To View & Edit Calculation Notes" : "Click To View & Edit Notes");
+    }
+}
 
 TEST_P(Every_Screen, IsWhatItsCatalogueRowSays) {
   const Screen_Entry& e = *Find_By_Window_Name(GetParam());

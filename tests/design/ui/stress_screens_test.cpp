@@ -484,10 +484,10 @@ TEST_F(Stress_Screens, BuoyancyDamagedFluidLineIsNoticedAndNoFluidIsRefused) {
 
   CalcBuoyancy* t = Open<CalcBuoyancy>(42);
   messenger.Clear();
-  ASSERT_TRUE(t->Open_Path(path));
+  EXPECT_FALSE(t->Open_Path(path)) << "a damaged file is never taken as the screen's file";
   ASSERT_EQ(messenger.Shown().size(), 1u);
-  EXPECT_NE(messenger.Last().text.find("Is Damaged"), std::string::npos) << messenger.Last().text;
-  EXPECT_NE(messenger.Last().text.find(path), std::string::npos) << messenger.Last().text;
+  EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
+  EXPECT_TRUE(t->Calc_File_Path.empty()) << t->Calc_File_Path;
   EXPECT_EQ(t->DAT_LST(3)->currentText().toStdString(), "");
   EXPECT_EQ(t->DAT(1)->text(), "0.375") << "the rest of the file is read";
   Calculate(t);

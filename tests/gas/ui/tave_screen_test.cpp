@@ -418,13 +418,15 @@ TEST_F(TAve_Test, CancelledAndUnreadableDialogsKeepTheCurrentFile) {
 }
 
 TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
-  struct Case { const char* name; std::string bytes; std::string t1, t2, unit; };
+  // A file that ends before its last line, or whose bounds cannot be read, says it is damaged
+  // and is not taken as the screen's file (Save cannot write over it what it never held).
+  struct Case { const char* name; std::string bytes; std::string t1, t2, unit; bool damaged = false; };
   const std::string head = "KX50_TAVE\r\nold\r\n";
   const Case cases[] = {
       // Only the bounds: every field keeps what it had.
-      {"short", head + " 101 \r\n 2 \r\n", "1.5", "2.5", "Celsius"},
+      {"short", head + " 101 \r\n 2 \r\n", "1.5", "2.5", "Celsius", true},
       // Absurd bounds are clamped; the decimals lines then run into the values.
-      {"bounds", head + " 32767 \r\n-32768 \r\n", "1.5", "2.5", "Celsius"},
+      {"bounds", head + " 32767 \r\n-32768 \r\n", "1.5", "2.5", "Celsius", true},
       // A damaged number is skipped, the rest read.
       {"damaged", head + " 101 \r\n 2 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\nabc\r\n7\r\nKelvin\r\n", "1.5", "7.0", "Kelvin"},
       // Decimals beyond eight are read as eight; LF line ends are accepted.
@@ -439,11 +441,18 @@ TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
     test::Write_Bytes(path, c.bytes);
     Choose_File(path);
     Click(s, 1);
-    EXPECT_TRUE(messenger.Shown().empty()) << c.name;
+    if (c.damaged) {
+      ASSERT_FALSE(messenger.Shown().empty()) << c.name;
+      EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path)) << c.name;
+      EXPECT_NE(s->Calc_File_Path, path) << c.name;
+      messenger.Clear();
+    } else {
+      EXPECT_TRUE(messenger.Shown().empty()) << c.name;
+      EXPECT_EQ(s->Calc_File_Path, path);
+    }
     EXPECT_EQ(Text(s->DAT(0)), c.t1) << c.name;
     EXPECT_EQ(Text(s->DAT(1)), c.t2) << c.name;
     EXPECT_EQ(s->UNIT_LST(0)->currentText().toStdString(), c.unit) << c.name;
-    EXPECT_EQ(s->Calc_File_Path, path);
     Click(s, 0);
     EXPECT_TRUE(s->Results_Shown) << c.name;
   }

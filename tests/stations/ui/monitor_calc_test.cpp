@@ -13,6 +13,7 @@
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -108,6 +109,103 @@ TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
       ASSERT_TRUE(s->Save_Calc_File(saved));
       EXPECT_EQ(test::Read_Bytes(saved), test::Read_Bytes(Fixture(name)));
     }
+}
+
+// What the screen shows is a state gas can be in: every pressure shown above 0 psia and none
+// rising from the inlet through the regulators and the piping to the outlet, every velocity
+// shown a number (or "*N/C*" for a regulator without an outlet diameter).
+void Expect_Possible(const Calc_Screen* s, double patm) {
+  double upstream = std::strtod(s->DAT(2)->text().toStdString().c_str(), nullptr);
+  for (int dat : {100, 106, 109, 116, 137, 119}) {
+    const std::string text = s->DAT(dat)->text().toStdString();
+    if (text.empty()) continue;
+    const double p = std::strtod(text.c_str(), nullptr);
+    EXPECT_GT(p + patm, 0) << dat << " " << text;
+    EXPECT_LE(p, upstream + 0.001) << dat << " " << text;
+    upstream = p;
+  }
+  for (int dat : {139, 124, 140, 146, 141, 142}) {
+    const std::string text = s->DAT(dat)->text().toStdString();
+    if (text.empty() || text == "*N/C*") continue;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    EXPECT_NE(end, text.c_str()) << dat << " " << text;
+    EXPECT_GE(v, 0) << dat << " " << text;
+    EXPECT_LT(v, 9999999) << dat << " " << text;
+  }
+}
+
+TEST_F(Monitor_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
+  // Each fixture station in each style, at its own flow and at flows past what it can pass, and
+  // the shipped sample in each style: a result, or a station shown as it stopped, is a state
+  // gas can be in; a refusal shows nothing.
+  std::vector<std::string> files;
+  for (int style = 0; style < 4; ++style)
+    for (int config = 0; config < 3; ++config)
+      files.push_back("monitor_style" + std::to_string(style) + "_config" + std::to_string(config) + ".mon");
+  for (const std::string& name : files)
+    for (int style = 0; style < 4; ++style)
+      for (const char* flow : {"2000", "6000", "10000"}) {
+        SCOPED_TRACE(name + " style " + std::to_string(style) + " flow " + flow);
+        CalcMonitor* s = Open_Fixture(name);
+        ASSERT_TRUE(s);
+        Select_By_Item_Data(s->LST(0), style);
+        s->DAT(11)->setText(flow);
+        s->Run_Command(Command::Calculate);
+        if (s->Results_Shown)
+          Expect_Possible(s, s->Patm);
+        else
+          EXPECT_EQ(Text(s, 100), "");
+        test::Cancel_Screens(open_);
+        open_.clear();
+      }
+  auto* sample = test::Open_Menu_Screen<CalcMonitor>(open_, "mnuV", 4);
+  ASSERT_TRUE(sample);
+  ASSERT_TRUE(sample->Read_Calc_File(std::string(KX_TEST_DATA) + "/files/CalcMonitor.mon"));
+  for (int style = 0; style < 4; ++style) {
+    SCOPED_TRACE("sample style " + std::to_string(style));
+    Select_By_Item_Data(sample->LST(0), style);
+    sample->Run_Command(Command::Calculate);
+    if (sample->Results_Shown) Expect_Possible(sample, sample->Patm);
+  }
+}
+
+TEST_F(Monitor_End_To_End, PastItsCapacityTheStationShowsOnlyWhatItReached) {
+  // The monitor at 10000 Cfh: the upstream regulator cannot pass it. Its message, the supply
+  // as it was reached, nothing below it (no outlet at 0 psia shown as -14.700 psig), and no
+  // velocity that was never worked out.
+  CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
+  ASSERT_TRUE(s);
+  s->DAT(11)->setText("10000");
+  s->Run_Command(Command::Calculate);
+  EXPECT_EQ(messenger.Last().text, "Insufficent Upstream Regulator Capacity - Minimum Downstream Differential Cannot Be Met...");
+  EXPECT_TRUE(s->Results_Shown);
+  for (int dat : {106, 109, 116, 119}) EXPECT_EQ(Text(s, dat), "") << dat;
+  for (int dat : {139, 124, 140, 146, 141, 142}) EXPECT_EQ(Text(s, dat), "") << dat;
+  EXPECT_EQ(s->Design(1)->Cell(1, 4), "") << "no strength requirement from a state not reached";
+  // The controlling regulator failed, at 10000 Cfh: no pressure above the 100 psig inlet, and
+  // the strength grid not designed to one.
+  Select_By_Item_Data(s->LST(0), 1);
+  messenger.Clear();
+  s->Run_Command(Command::Calculate);
+  EXPECT_EQ(messenger.Last().text, "Cannot Achieve Upstream Minimum Differential Pressure...");
+  Expect_Possible(s, s->Patm);
+  EXPECT_EQ(s->Design(1)->Cell(1, 4), "");
+}
+
+TEST_F(Monitor_End_To_End, ARedPressureRowMarksItsPage) {
+  // The outlet at 40 psig above an outlet MAOP of 30: its compliance row shows red, and the
+  // Compliance page is marked for the error flash.
+  CalcMonitor* s = Open_Fixture("monitor_style0_config0.mon");
+  ASSERT_TRUE(s);
+  Pref_Options()[5] = 1;
+  s->DAT(29)->setText("30");
+  s->Run_Command(Command::Calculate);
+  Pref_Options()[5] = 0;
+  ASSERT_TRUE(s->Results_Shown);
+  ASSERT_EQ(s->Tab_Error_Flags.size(), 9u);
+  EXPECT_EQ(s->Tab_Error_Flags[7], 1);
+  for (int page : {1, 2, 3, 4, 5, 6}) EXPECT_EQ(s->Tab_Error_Flags[page], 0) << page;
 }
 
 TEST_F(Monitor_End_To_End, AStationShortOfALimitShowsWhatItReached) {

@@ -328,13 +328,13 @@ TEST_F(Monitor_Screen, TheShownPartBlinksAndARedResultMarksItsPage) {
   s->Calculate();
   ASSERT_TRUE(s->Results_Shown);
   EXPECT_EQ(s->Tab_Error_Flags[6], 1);
-  EXPECT_EQ(s->Tab_Error_Flags[7], 0) << "the outlet MAOP row decides no page";
+  EXPECT_EQ(s->Tab_Error_Flags[7], 1) << "a red outlet MAOP row marks the Compliance page";
   EXPECT_EQ(s->Tab_Error_Flags[2], 0);
   Manual_Flash_Clock* flash = Clock_Of(s->Error_Flash());
   ASSERT_TRUE(flash && flash->Running());
   flash->Advance();
   EXPECT_EQ(s->TB()->tabText(6), "***Error***");
-  EXPECT_EQ(s->TB()->tabText(7), "Co&mpliance");
+  EXPECT_EQ(s->TB()->tabText(7), "***Error***");
   flash->Advance();
   EXPECT_EQ(s->TB()->tabText(6), "Ou&tlet");
   flash->Advance();

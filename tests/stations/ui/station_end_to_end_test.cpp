@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "app/frame/controls.h"
+
 #include <cstdlib>
 
 #include "app/base/app_context.h"
@@ -116,6 +118,31 @@ TEST_F(Station_End_To_End, EachStyleCalculatesAsOpened) {
 
 // A supply or intermediate pipe far too long for the flow leaves nothing at its outlet: the
 // case says which piping is short of capacity and shows no results.
+TEST_F(Station_End_To_End, EveryStyleOfEveryStationShowsAPossibleState) {
+  // Each fixture station in each style, at its own flows and at flows past what it can pass:
+  // what it shows is a state gas can be in, every pressure above 0 psia and none rising from
+  // the supply inlet through the regulator and the piping to the outlet.
+  for (int file = 0; file < 4; ++file)
+    for (int style = 0; style < 4; ++style)
+      for (const char* flow : {"2000", "8000", "100000"}) {
+        SCOPED_TRACE("station_style" + std::to_string(file) + " style " + std::to_string(style) + " " + flow);
+        CalcRegRlf* s = Open_Fixture("station_style" + std::to_string(file) + ".rrs");
+        Select_By_Item_Data(s->LST(0), style);
+        s->DAT(24)->setText(flow);
+        s->Run_Command(Command::Calculate);
+        if (s->Results_Shown) {
+          double upstream = Value(s, 115);
+          for (int dat : style == 1 ? std::vector<int>{100, 104} : std::vector<int>{100, 104, 107, 129}) {
+            EXPECT_GT(Value(s, dat) + s->Patm, 0) << dat;
+            EXPECT_LE(Value(s, dat), upstream + 0.001) << dat;
+            upstream = Value(s, dat);
+          }
+        }
+        test::Cancel_Screens(open_);
+        open_.clear();
+      }
+}
+
 TEST_F(Station_End_To_End, APipeThatCannotPassTheFlowIsReported) {
   const std::pair<int, const char*> cases[] = {{0, "Insufficent Supply Piping Capacity..."},
                                                {1, "Insufficent Intermediate Piping Capacity..."}};
