@@ -1,14 +1,17 @@
-// Every screen's report, as an engineer reads it: the declared sample is solved over the last
-// inputs and property tables a new install ships, the report of each declared style printed to
-// PDF and read back with `pdftotext -layout`, and the text compared with a reviewed expected
-// text beside the screen's fixtures, tests/<area>/reports/<WindowName>[-<style>].txt. Only the
-// date, the file path and the program folder are masked. A screen without its expected text
-// fails showing the text it would hold, so none lands without one.
+// Every screen's report, as an engineer reads it: the declared sample (a station's opened from
+// its shipped file) is solved over the last inputs and property tables a new install ships,
+// the report of each declared style printed to PDF and read back with `pdftotext -layout`,
+// and the text compared with a reviewed expected text beside the screen's fixtures,
+// tests/<area>/reports/<WindowName>[-<style>].txt. Only the date, the file path and the
+// program folder are masked. A screen without its expected text fails showing the text it
+// would hold, so none lands without one.
 //
 // KX_WRITE_GOLDENS=1 writes every expected text anew from what prints (for example
 // `KX_WRITE_GOLDENS=1 ctest -R Golden`); read the diff before committing it.
 #include <QApplication>
 #include <QDate>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QLocale>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -29,6 +32,7 @@
 #include "report/ui/report_ui_support.h"
 #include "support/new_install.h"
 #include "support/open_screens.h"
+#include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -45,6 +49,9 @@ const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
 // should say: they are compared once their text is committed, and skipped until then.
 const std::set<std::string> Goldens_Still_To_Read = {
 };
+
+// Where a station's sample is opened from.
+std::filesystem::path Opened_Samples_Dir() { return std::filesystem::temp_directory_path() / "kx_golden_samples"; }
 
 bool Writing_Goldens() {
   const char* value = std::getenv("KX_WRITE_GOLDENS");
@@ -139,6 +146,7 @@ class Golden_Reports : public ::testing::TestWithParam<std::string> {
 
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
   std::vector<QPointer<Calc_Screen>> open_;
   Prop_Table_State saved_tables;
   std::string saved_folder;
@@ -149,15 +157,34 @@ TEST_P(Golden_Reports, EachStyleOfTheSolvedSampleReadsAsItsExpectedText) {
   ASSERT_TRUE(s);
   const Screen_Spec& spec = s->Spec();
   if (!s->Command_Button(Command::Print)) GTEST_SKIP() << "no Print command";
-  ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  const std::string area = Area_Of(GetParam());
+  ASSERT_FALSE(area.empty()) << "no screens library registers " << GetParam();
+  if (area == "stations") {
+    // A station's report is printed from its shipped sample as a user opens it: through the
+    // Open command's file dialog, from a copy in the user's own folder.
+    const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+    ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+    // In a folder whose name is the same on every run: the path the report prints sets the
+    // widths pdftotext lays its columns out by.
+    std::filesystem::create_directories(Opened_Samples_Dir());
+    const std::string copy = (Opened_Samples_Dir() / sample.filename()).string();
+    test::Write_Bytes(copy, test::Read_Bytes(sample.string()));
+    dialogs.Answer([copy](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(copy));
+      return int(QDialog::Accepted);
+    });
+    s->Command_Button(Command::Open)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(s->Calc_File_Path, copy) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  } else {
+    ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
+  }
   if (!spec.calculation_pending) {
     for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
     s->Calculate();
     ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
   }
   messenger.Clear();
-  const std::string area = Area_Of(GetParam());
-  ASSERT_FALSE(area.empty()) << "no screens library registers " << GetParam();
   const std::filesystem::path reports = Source_Root / "tests" / area / "reports";
   std::vector<std::pair<std::string, int>> styles;  // file name, style
   if (spec.report.styles.empty()) styles.emplace_back(GetParam() + ".txt", 0);
@@ -173,7 +200,9 @@ TEST_P(Golden_Reports, EachStyleOfTheSolvedSampleReadsAsItsExpectedText) {
     s->Print_Calc();
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string text = Masked(test::Pdf_Text(pdf, true), dir.Path());
+    std::string printed = test::Pdf_Text(pdf, true);
+    Replace_All(printed, Opened_Samples_Dir().string() + "/", "<folder>/files/");
+    const std::string text = Masked(printed, dir.Path());
     ASSERT_FALSE(text.find_first_not_of("\n\f") == std::string::npos) << "the report prints no text";
     const std::filesystem::path golden = reports / name;
     if (Writing_Goldens()) {
