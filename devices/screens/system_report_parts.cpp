@@ -102,12 +102,17 @@ void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_T
 
 void Inspection_Check_List(Report_Steps& p) {
   const std::string boxes = "[    ]    [    ]    [    ]", head = "  Y       N        X  ";
+  // The boxes' columns keep all three boxes and the heads over them; the items' columns give
+  // them the room, and a long item is cut to its column instead.
+  std::vector<float> weights = {1, 0.5f, 1, 0.5f};
   auto row = [&](const std::string& left, const std::string& left_boxes, const std::string& right,
                  const std::string& right_boxes) {
-    p.Do([&] {
-      Print_Four_Fields_Weighted(left, "", left_boxes, "", right, "", right_boxes, "", p.Page(), 1, 0.5f, 1, 0.5f);
-    });
+    p.Do([&] { Print_Field_Row(4, {left, left_boxes, right, right_boxes}, {"", "", "", ""}, p.Page(), weights); });
   };
+  p.Do([&] {
+    weights = Weights_Keeping_Whole({{"", head, "", head}, {"", boxes, "", boxes}}, {1, 0.5f, 1, 0.5f},
+                                    {false, true, false, true});
+  });
   row("", head, "", head);
   const char* items[9][2] = {{"1. Vault/Building OK?", "10. Regulators Lock-Up OK?"},
                              {"2. Paint OK?", "11. Regulator Internals Inspected?"},

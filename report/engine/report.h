@@ -94,6 +94,11 @@ void Print_Field(const std::string& label, const std::string& value, std::int16_
                  int fill = 0);
 void Print_Two_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
                       const std::string& v2, std::int16_t& page);
+// As Print_Two_Fields, but neither text is cut while the two fit the line side by side: the
+// halves' boundary moves to give the longer text its room; two texts too long for one line
+// print on a line each.
+void Print_Two_Fields_Whole(const std::string& l1, const std::string& v1, const std::string& l2,
+                            const std::string& v2, std::int16_t& page);
 void Print_Two_Fields_Wide(const std::string& l1, const std::string& v1, const std::string& l2,
                            const std::string& v2, std::int16_t& page);
 void Print_Three_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
@@ -126,6 +131,11 @@ void Print_Field_Row(int n, const std::vector<std::string>& labels,
 // cannot fit side by side.
 std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::string>>& rows,
                                          const std::vector<float>& weights, const std::vector<bool>& whole);
+// A row of texts in weighted columns (placed as Print_Field_Row places them) where a text too
+// long for its column wraps inside it, at a blank where it can, onto further lines of the row:
+// nothing of a text is left out.
+void Print_Field_Row_Wrapped(const std::vector<std::string>& texts, std::int16_t& page,
+                             const std::vector<float>& weights);
 void Print_Heading(const std::string& heading, std::int16_t& page, int blank_lines);
 void Print_Wrapped(const std::string& text, double indent, std::int16_t& page);
 void Print_Lines(const std::string& text, std::int16_t& page);

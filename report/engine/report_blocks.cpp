@@ -113,7 +113,9 @@ void Print_Gas_Texts(const std::optional<Gas_Block_Texts>& texts, const Gas_Prin
 
   if (f.Compressibility == 1 || f.Compressibility_Method == 1) s.Empty_Line();
   if (f.Compressibility != 0) Print_Field("Compressibility Factor", t.Compressibility, page, 0);
-  if (f.Compressibility_Method != 0)
+  // A calculation that does not consider compressibility names no method for it: the block says
+  // only that it is not considered.
+  if (f.Compressibility_Method > 0)
     Print_Field("Compressibility Factor Method", t.ZF_Method, page, 0);
   if (f.Compressibility_Method == -1) Print_Wrapped("Compressibility Not Considered.", 0, page);
 }

@@ -115,6 +115,24 @@ void Print_Two_Fields(const std::string& l1, const std::string& v1, const std::s
   Print_Columns({Join_Colon_Aware(l1, v1), Join_Colon_Aware(l2, v2)}, {G().Col_Half}, page);
 }
 
+void Print_Two_Fields_Whole(const std::string& l1, const std::string& v1, const std::string& l2,
+                            const std::string& v2, std::int16_t& page) {
+  const std::string left = Join_Colon_Aware(l1, v1), right = Join_Colon_Aware(l2, v2);
+  Report_Surface& s = Surface();
+  const double w1 = s.Text_Width(left), w2 = s.Text_Width(right), gap = s.Text_Width("  ");
+  if (G().Indent_2_X + w1 < G().Col_Half && G().Col_Half + w2 <= G().Right_X) {
+    Print_Columns({left, right}, {G().Col_Half}, page);
+  } else if (G().Indent_2_X + w1 + gap + w2 <= G().Right_X) {
+    const double edge = G().Indent_2_X + w1 < G().Col_Half ? G().Right_X - w2 - 1e-6 : G().Indent_2_X + w1 + gap;
+    Print_Columns({left, right}, {edge}, page);
+  } else {
+    for (const std::string& text : {left, right}) {
+      Page_Break_Test(page);
+      Print_In_Column(G().Indent_2_X, G().Right_X, text, 0, page);
+    }
+  }
+}
+
 void Print_Two_Fields_Wide(const std::string& l1, const std::string& v1, const std::string& l2,
                            const std::string& v2, std::int16_t& page) {
   Print_Columns({Join_Plain(l1, v1), Join_Plain(l2, v2)}, {G().Col_Third_2}, page);
@@ -196,6 +214,69 @@ std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::stri
   for (size_t k = 0; k < n; ++k)
     fitted[k] = static_cast<float>(grown[k] ? need[k] : (width - taken) * weights[k] / other);
   return fitted;
+}
+
+namespace {
+
+// The lines of a text wrapped to `width`: broken after the last blank that fits, else after
+// the last character that fits (one character at least a line).
+std::vector<std::string> Wrap_To(const std::string& text, double width) {
+  Report_Surface& s = Surface();
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (!rest.empty()) {
+    if (s.Text_Width(rest) < width) {
+      lines.push_back(rest);
+      break;
+    }
+    // A break within the blanks that indent the text would leave a line of blanks.
+    const size_t lead = std::min(rest.find_first_not_of(' '), rest.size());
+    size_t take = 0;
+    for (size_t len = rest.size(); len-- > lead + 1;)
+      if (rest[len] == ' ' && s.Text_Width(rest.substr(0, len)) < width) {
+        take = len;
+        break;
+      }
+    size_t skip = take;
+    if (take == 0) {
+      for (size_t len = rest.size(); len-- > 1;)
+        if (s.Text_Width(rest.substr(0, len)) < width) {
+          take = len;
+          break;
+        }
+      if (take == 0) take = 1;
+      skip = take;
+    }
+    lines.push_back(rest.substr(0, take));
+    while (skip < rest.size() && rest[skip] == ' ') ++skip;
+    rest = rest.substr(skip);
+  }
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
+}  // namespace
+
+void Print_Field_Row_Wrapped(const std::vector<std::string>& texts, std::int16_t& page,
+                             const std::vector<float>& weights) {
+  const size_t n = std::min(texts.size(), weights.size());
+  if (n == 0) return;
+  const std::vector<double> edges = Weighted_Edges(std::vector<float>(weights.begin(), weights.begin() + static_cast<long>(n)));
+  std::vector<std::vector<std::string>> cells(n);
+  size_t lines = 1;
+  for (size_t k = 0; k < n; ++k) {
+    const double from = k == 0 ? G().Indent_2_X : edges[k - 1];
+    const double to = k + 1 == n ? G().Right_X : edges[k];
+    // A text fits when it ends inside its column, with a blank's room before the next one.
+    cells[k] = Wrap_To(texts[k], to - from - (k + 1 == n ? 0 : Surface().Text_Width(" ")));
+    lines = std::max(lines, cells[k].size());
+  }
+  for (size_t line = 0; line < lines; ++line) {
+    std::vector<std::string> row(n);
+    for (size_t k = 0; k < n; ++k)
+      if (line < cells[k].size()) row[k] = cells[k][line];
+    Print_Columns(row, edges, page);
+  }
 }
 
 void Print_Four_Fields_Weighted(const std::string& l1, const std::string& v1,

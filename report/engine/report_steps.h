@@ -26,8 +26,11 @@ class Report_Steps {
   void Field_Wrapped(const std::string& label, const std::string& value) {
     Do([&] { Print_Field_Wrapped(label, value, Page()); });
   }
+  // Two pairs in the line's halves; a text too long for its half takes room from the other
+  // rather than lose its end (a unit, a device name), and two too long for one line take a
+  // line each.
   void Two(const std::string& l1, const std::string& v1, const std::string& l2, const std::string& v2) {
-    Do([&] { Print_Two_Fields(l1, v1, l2, v2, Page()); });
+    Do([&] { Print_Two_Fields_Whole(l1, v1, l2, v2, Page()); });
   }
   // The left pair over two thirds of the line.
   void Two_Wide(const std::string& l1, const std::string& v1, const std::string& l2, const std::string& v2) {
@@ -40,6 +43,10 @@ class Report_Steps {
     Do([&] {
       Print_Field_Row(static_cast<int>(texts.size()), texts, std::vector<std::string>(texts.size()), Page(), weights);
     });
+  }
+  // The same, a text too long for its column wrapping inside it.
+  void Row_Wrapped(const std::vector<std::string>& texts, const std::vector<float>& weights) {
+    Do([&] { Print_Field_Row_Wrapped(texts, Page(), weights); });
   }
   // A part that shows its own fault and returns false (a drawing): the report prints on, and
   // the run ends as a printing error.

@@ -14,6 +14,14 @@ namespace kx {
 
 namespace {
 
+// The plastics whose strength the design grid rates. The table editor's material list spells
+// polyamide "Plastic - PA-11"; older tables say "Plastic - PA11": both count.
+bool Is_Design_Plastic(const std::string& upper) {
+  for (const char* m : {"PLASTIC - MDPE", "PLASTIC - HDPE", "PLASTIC - PE", "PLASTIC - PA11", "PLASTIC - PA-11"})
+    if (upper == m) return true;
+  return false;
+}
+
 struct Governing {
   float ratio = 0, d = 0, t = 0;
 };
@@ -25,12 +33,11 @@ void Scan(const std::vector<std::string>& lines, bool plastic_counts, Governing&
     const std::string code = Get_Component_Code(line);
     float od = 0, wall = 0, id = 0, rough = 0, eff = 0, smys = 0;
     if (!Get_Pipe_Data(code, od, wall, id, rough, eff, smys) || !(wall > 0)) continue;
-    const std::string material = Upper_Case(Get_Pipe_Material(code));
+    const Design_Item material = Design_Pipe_Kind(Get_Pipe_Material(code));
     Governing* kind = nullptr;
-    if (material == "STEEL - CARBON")
+    if (material == Design_Item::Steel_Pipe)
       kind = &steel;
-    else if (plastic_counts && (material == "PLASTIC - MDPE" || material == "PLASTIC - HDPE" ||
-                                material == "PLASTIC - PE" || material == "PLASTIC - PA11"))
+    else if (plastic_counts && material == Design_Item::Plastic_Pipe)
       kind = &plastic;
     if (!kind) continue;
     const float ratio = od / wall;
@@ -48,6 +55,13 @@ std::optional<int> Row_Data(const State& table, int row) {
 }
 
 }  // namespace
+
+Design_Item Design_Pipe_Kind(const std::string& material) {
+  std::string upper = Upper_Case(material);
+  while (!upper.empty() && (upper.back() == ' ' || upper.back() == '\0')) upper.pop_back();
+  if (upper == "STEEL - CARBON") return Design_Item::Steel_Pipe;
+  return Is_Design_Plastic(upper) ? Design_Item::Plastic_Pipe : Design_Item::Instrument;
+}
 
 const Design_Grid_Rows& RegRlf_Design_Grid() {
   static const Design_Grid_Rows grid = [] {

@@ -49,6 +49,11 @@ struct Design_Grid_Rows {
 // intermediate, outlet, stack, instrument piping).
 const Design_Grid_Rows& RegRlf_Design_Grid();
 
+// The kind a pipe table's material text gives a pipe in the design scan (letter case and the
+// blanks that end it ignored): Steel_Pipe for carbon steel, Plastic_Pipe for the rated plastics,
+// Instrument for a material the scan passes over.
+Design_Item Design_Pipe_Kind(const std::string& material);
+
 // The option lists of an item's grades or ratings ("PIPE_GRADE_API" and "PIPE_GRADE_ASTM" for
 // steel pipe); none for an instrument row.
 std::vector<const char*> Design_Option_Lists(Design_Item item);

@@ -223,7 +223,7 @@ Screen_Spec Monitor_Spec() {
                {{Role::DAT, 13}, "MON-1"}, {{Role::DAT, 14}, "District monitor station"},
                {{Role::DAT, 0}, "1"},   {{Role::DAT, 2}, "100"}, {{Role::DAT, 3}, "0"},  {{Role::DAT, 4}, "60"},
                {{Role::DAT, 7}, "45"},  {{Role::DAT, 9}, "40"},  {{Role::DAT, 10}, "45"}, {{Role::DAT, 11}, "1000"},
-               {{Role::DAT, 21}, "150"}, {{Role::DAT, 22}, "60"}, {{Role::DAT, 23}, "60"}, {{Role::DAT, 24}, "1"},
+               {{Role::DAT, 21}, "150"}, {{Role::DAT, 22}, "150"}, {{Role::DAT, 23}, "60"}, {{Role::DAT, 24}, "1"},
                {{Role::DAT, 26}, "1"},  {{Role::DAT, 29}, "60"},
                {{Role::COMP, 0}, pipe}, {{Role::COMP, 1}, pipe}, {{Role::COMP, 2}, pipe}, {{Role::COMP, 3}, pipe}}};
   s.help = {"A pressure-regulating station of two regulators in series, one controlling the outlet pressure while the "

@@ -244,8 +244,11 @@ std::vector<Station_Share_Role> Two_Stage_Share_Roles() {
   return roles;
 }
 
-// A district station cutting 100 psig to 40 and then to 10, each regulator guarded by its
-// relief valve, 50 feet of 2 in steel in every section.
+// A district station cutting 100 psig to 40 and then to 10, each regulator guarded by
+// 2 x 3 in relief valves, 50 feet of 2 in steel in every section. Its style fails each
+// regulator in turn, so the piping behind the first cut is rated for the supply's 150 psig and
+// the piping behind the second for 60 psig: what a failed regulator passes on stays within
+// the MAOPs, and each relief valve takes more than its failed regulator passes.
 Sample_Spec Two_Stage_Sample() {
   const std::string pipe = "P: 2 STL STD  L: 50 Feet";
   Sample_Spec sample{"A Two-Stage District Station At 10 Psig", {}};
@@ -259,16 +262,18 @@ Sample_Spec Two_Stage_Sample() {
   // The devices' data beside their lists, as a pick shows them.
   for (int stage : {100, 200}) {
     v.push_back({{Role::DAT_LST, stage == 100 ? 5 : 14}, "EXAMPLE REG 2IN"});
-    v.push_back({{Role::DAT, stage + 20}, "1100.000"});
-    v.push_back({{Role::DAT, stage + 3}, "1300.000"});
-    v.push_back({{Role::DAT_LST, stage == 100 ? 8 : 17}, "EXAMPLE RV 1X2 D"});
-    v.push_back({{Role::DAT, stage + 11}, "0.110"});
+    v.push_back({{Role::DAT, stage + 20}, "31.400"});
+    v.push_back({{Role::DAT, stage + 3}, "37.100"});
+    v.push_back({{Role::DAT_LST, stage == 100 ? 8 : 17}, "EXAMPLE RV 2X3 G"});
+    v.push_back({{Role::DAT, stage + 11}, "0.503"});
   }
-  for (int list : {11, 20}) v.push_back({{Role::DAT_LST, list}, "1"});
+  // Two relief valves on the first cut take what its failed regulator passes at full inlet.
+  v.push_back({{Role::DAT_LST, 11}, "2"});
+  v.push_back({{Role::DAT_LST, 20}, "1"});
   for (const auto& [dat, text] : std::vector<std::pair<int, const char*>>{
            {31, "ST-2"}, {32, "District Station, Two Stage"}, {0, "1"}, {1, "100"}, {2, "120"}, {3, "0"},
            {4, "60"}, {6, "40"}, {21, "1"}, {9, "60"}, {10, "5"}, {40, "1"}, {15, "10"}, {7, "1"}, {18, "20"},
-           {19, "2"}, {23, "1000"}, {24, "2000"}, {25, "150"}, {26, "60"}, {27, "60"}, {28, "25"}, {29, "25"}})
+           {19, "2"}, {23, "1000"}, {24, "2000"}, {25, "150"}, {26, "150"}, {27, "150"}, {28, "60"}, {29, "60"}})
     v.push_back({{Role::DAT, dat}, text});
   for (int check : {0, 1}) v.push_back({{Role::CK, check}, "1"});
   for (int comp = 0; comp <= 6; ++comp) v.push_back({{Role::COMP, comp}, pipe});

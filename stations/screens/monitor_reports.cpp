@@ -15,6 +15,7 @@
 #include "stations/engine/monitor_file.h"
 #include "stations/engine/station_design.h"
 #include "stations/screens/station_report_rows.h"
+#include "stations/screens/station_report_sections.h"
 #include "stations/screens/station_schematic.h"
 #include "stations/screens/station_screen.h"
 
@@ -87,10 +88,10 @@ void Add_Piping_Results(Station_Rows& rows, int in, int out, int temperature, in
 }
 
 // A table of a design grid in weighted columns: the header, then each row below the grid's
-// own heading, its first cell indented; `cells` makes a row's texts.
+// own heading, its first cell indented; a text too long for its column wraps inside it.
 Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
   return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
-    p.Row(header, weights);
+    std::vector<std::vector<std::string>> table = {header};
     const Control_State& g = d.shown.State(Role::GRD, grid);
     const int rows = g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
     for (int r = 1; r < rows; ++r) {
@@ -101,8 +102,10 @@ Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<fl
       } else {
         for (int c = 1; c <= 6; ++c) cells.push_back(Table_Cell(g, r, c));
       }
-      p.Row(cells, weights);
+      table.push_back(cells);
     }
+    const std::vector<bool> values = grid == 0 ? std::vector<bool>{} : std::vector<bool>{true, false, false, false, true, true, true};
+    Station_Table(p, table, weights, values);
   });
 }
 

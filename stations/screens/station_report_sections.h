@@ -2,6 +2,8 @@
 // Report sections that every regulator-and-relief station prints alike: the compliance data
 // (capacity and pressure comparisons) and the design data (the two design grids).
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,35 @@
 #include "report/engine/report_steps.h"
 
 namespace kx {
+
+// A design table: its rows in weighted columns, each column at least as wide as the longest
+// word of its texts (a number, a unit, a rating) where the page has the room, else at least
+// the `values` columns; a text too long for its column wraps inside it at its blanks.
+inline void Station_Table(Report_Steps& p, const std::vector<std::vector<std::string>>& rows,
+                          const std::vector<float>& weights, const std::vector<bool>& values = {}) {
+  std::vector<float> w = weights;
+  p.Do([&] {
+    std::vector<std::vector<std::string>> words;
+    for (const auto& row : rows) {
+      std::vector<std::string> longest;
+      for (const std::string& text : row) {
+        // The blanks that indent a text stay with its first word.
+        const size_t lead = std::min(text.find_first_not_of(' '), text.size());
+        std::string best, word;
+        std::istringstream in(text.substr(lead));
+        for (bool first = true; in >> word; first = false) {
+          if (first) word = text.substr(0, lead) + word;
+          if (Surface().Text_Width(word) > Surface().Text_Width(best)) best = word;
+        }
+        longest.push_back(best);
+      }
+      words.push_back(longest);
+    }
+    w = Weights_Keeping_Whole(words, weights, std::vector<bool>(weights.size(), true));
+    if (w == weights && !values.empty()) w = Weights_Keeping_Whole(words, weights, values);
+  });
+  for (const auto& row : rows) p.Row_Wrapped(row, w);
+}
 
 // `v` is the station's view of its shown controls (Dat, Units, Caption, Grid_Rows, Cell, With);
 // `failed_relief_caption` captions DAT(118) in the failed-regulator style.
@@ -35,28 +66,29 @@ void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int sty
     p.Field("    Percent(%) of MAOP", v.Dat(121 + 3 * r));
   }
 
+  // The design tables wrap a text too long for its column inside it: a unit, a rating or an
+  // item's name is never cut off.
   p.Heading("Design Data...");
   p.Blank();
   p.Wrapped("Intended Operational Limits...");
-  const std::vector<float> limits_weights = {20, 15, 10, 10, 10};
-  p.Row({"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}, limits_weights);
+  std::vector<std::vector<std::string>> limits = {{"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}};
   for (int r = 1; r < v.Grid_Rows(0); ++r)
-    p.Row({"   " + v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
-           v.Cell(0, r, 5)},
-          limits_weights);
+    limits.push_back({"   " + v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
+                      v.Cell(0, r, 5)});
+  Station_Table(p, limits, {20, 15, 10, 10, 10});
   p.Blank();
   p.Field("Station Drawing File", v.Dat(800));
   p.Blank();
   p.Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements...");
-  const std::vector<float> design_weights = {12, 10, 8, 15, 8, 12, 12};
-  p.Row({"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating", "Strengh-Pressure Rating",
-         "Required/Strengh Ratio"},
-        design_weights);
+  std::vector<std::vector<std::string>> design = {{"   Segment", "Item", "Design Factor", "Specification",
+                                                    "Min Reqd Rating", "Strengh-Pressure Rating",
+                                                    "Required/Strengh Ratio"}};
   for (int r = 1; r < v.Grid_Rows(1); ++r) {
     std::vector<std::string> cells = {"   " + v.Cell(1, r, 0)};
     for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(1, r, c));
-    p.Row(cells, design_weights);
+    design.push_back(cells);
   }
+  Station_Table(p, design, {12, 10, 8, 15, 8, 12, 12}, {true, false, false, false, true, true, true});
 }
 
 }  // namespace kx

@@ -103,10 +103,50 @@ Station_Schematic::Station_Schematic(const Schematic_Geometry& geometry, QWidget
   for (const Schematic_Label& l : geometry_.labels) {
     auto* label = new QLabel(QString::fromStdString(l.caption), this);
     Tag_Control(label, Role::LBL, l.index);
-    label->move(Twips_To_Pixels(l.left), Twips_To_Pixels(l.top));
     label->setToolTip(QStringLiteral("Click To Display Associated Data Tab"));
     label->installEventFilter(this);
   }
+  Place_Labels();
+}
+
+void Station_Schematic::Place_Labels() {
+  constexpr int Label_Height = 195;  // twips, as the drawing declares every label
+  const auto px = &Twips_To_Pixels;
+  for (const Schematic_Label& l : geometry_.labels) {
+    auto* label = qobject_cast<QLabel*>(Find_Control(this, Role::LBL, l.index));
+    if (!label) continue;
+    const QSize size = label->sizeHint();
+    const int left = px(l.left), top = px(l.top), bottom = px(l.top + Label_Height);
+    int y = top;
+    if (top + size.height() > bottom) {
+      // The nearest pipe under the declared box, across the label's width: a taller label that
+      // would reach it grows upward from the box's foot instead.
+      for (const Schematic_Line& line : geometry_.lines) {
+        if (line.y1 != line.y2) continue;
+        const int ly = px(line.y1) - (line.width + 1) / 2;
+        const int from = px(std::min(line.x1, line.x2)), to = px(std::max(line.x1, line.x2));
+        if (ly >= bottom && to >= left && from <= left + size.width() && top + size.height() >= ly)
+          y = std::max(0, bottom - size.height());
+      }
+    }
+    // A label wider than the drawing's font made it, reaching a rising pipe on its right (a
+    // stack), ends before that pipe instead.
+    int x = left;
+    for (const Schematic_Line& line : geometry_.lines) {
+      if (line.x1 != line.x2) continue;
+      const int lx = px(line.x1) - (line.width + 1) / 2;
+      const int from = px(std::min(line.y1, line.y2)), to = px(std::max(line.y1, line.y2));
+      if (lx > left && lx <= x + size.width() && to >= y && from <= y + size.height())
+        x = std::max(0, lx - 2 - size.width());
+    }
+    label->setGeometry(x, y, size.width(), size.height());
+  }
+}
+
+bool Station_Schematic::event(QEvent* event) {
+  // A caption a look sets, or a font change, asks for the labels' sizes again.
+  if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange) Place_Labels();
+  return QGroupBox::event(event);
 }
 
 void Station_Schematic::Set_Line_Shown(int ln, bool shown) {

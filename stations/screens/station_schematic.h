@@ -81,8 +81,14 @@ class Station_Schematic : public QGroupBox {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // Sizes each part label to its text and places it at its declared position; a label taller
+  // than the declared 195 twips (a desktop font larger than the drawing's) grows away from the
+  // pipe it stands over, so that no text lies on a line.
+  void Place_Labels();
+
   const Schematic_Geometry& geometry_;
   std::map<int, bool> line_shown_, picture_shown_;
   std::map<int, std::uint32_t> colour_;

@@ -112,7 +112,7 @@ TEST_F(Device_Rows_Test, ReliefListWithCapacityAfterOrificeArea) {
 TEST_F(Device_Rows_Test, PipeListShowsTheGroupAsThePickerDoes) {
   Pipe_Record p;
   p.code.Set_Padded("");
-  p.material.Set_Padded("Steel");
+  p.material.Set_Padded("Steel - Carbon");
   p.nominal_size.Set_Padded("4");
   p.od = 4.5f;
   p.wall = 0.237f;
@@ -129,7 +129,7 @@ TEST_F(Device_Rows_Test, PipeListShowsTheGroupAsThePickerDoes) {
   EXPECT_EQ(d.caption, "Pipe Data - ...");  // an empty code
   const Rows expected = {
       {"Size/Type", ""},
-      {"Material", "Steel"},
+      {"Material", "Steel - Carbon"},
       {"Size", "4"},
       {"Use When Sizing", "No"},
       {"Sizing Group", "Group - 3"},

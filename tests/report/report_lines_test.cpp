@@ -121,6 +121,56 @@ TEST_F(Report_Lines, WholeColumnsTakeTheRoomTheirNumbersNeed) {
   EXPECT_EQ(Weights_Keeping_Whole(huge, narrow, {false, true, false, false}), narrow);
 }
 
+// A row whose texts are too long for their columns wraps each inside its own column, at a
+// blank where one fits, so that no unit or name is left out; the row takes as many lines as
+// its tallest cell.
+TEST_F(Report_Lines, WrappedRowKeepsEveryTextInsideItsColumn) {
+  const auto& g = Page_Geometry();
+  // Two equal columns: the first from the field indent to the middle of the width, keeping a
+  // blank's room; the second to the right limit. 0.1 inch a character.
+  const double middle = g.Margin_Left + g.Print_Width / 2;
+  const size_t first = static_cast<size_t>((middle - g.Indent_2_X - 0.1) * 10) - 1;
+  const size_t second = static_cast<size_t>((g.Right_X - middle) * 10);
+  const std::string unit_text = std::string(first - 4, '9') + " Psi";
+  const std::string word(second + 5, 'W');  // no blank at all
+  Print_Field_Row_Wrapped({unit_text + " gauge", word}, page, {1, 1});
+  Print_Field_Row_Wrapped({"A", "B"}, page, {1, 1});
+  const auto t = Drawn();
+  std::string left, right;
+  for (const auto& p : t) (p.x < middle ? left : right) += p.text;
+  EXPECT_EQ(left, unit_text + "gaugeA") << "broken at the blank, the blank dropped";
+  EXPECT_EQ(right, word + "B") << "a word with no blank broken inside";
+  ASSERT_GE(t.size(), 4u);
+  EXPECT_NEAR(t[0].y, t[1].y, 1e-9);
+  EXPECT_NEAR(t.back().y - t.front().y, 2 * 0.2, 1e-9) << "two lines for the long row, one for the short";
+  for (const auto& p : t) EXPECT_LE(p.x + surface.Text_Width(p.text), g.Right_X + 1e-9) << p.text;
+}
+
+// Two pairs keep their texts whole while they fit the line side by side: the longer takes
+// room from the other half; two too long for a line print one under the other.
+TEST_F(Report_Lines, TwoFieldsWholeMoveTheirBoundaryBeforeCutting) {
+  const auto& g = Page_Geometry();
+  const size_t left_half = static_cast<size_t>((g.Col_Half - g.Indent_2_X) * 10);
+  const size_t right_half = static_cast<size_t>((g.Right_X - g.Col_Half) * 10);
+  const std::string device(left_half - 10, 'D');  // with its label longer than its half
+  const std::string capacity(right_half - 30, '9');
+  Print_Two_Fields_Whole("Relief Valve Size/Type", device, "(1) Valve", "", page);
+  Print_Two_Fields_Whole("A", "1", "Calculated Relief Valve Capacity", capacity + " Cfh", page);
+  Print_Two_Fields_Whole(std::string(2 * left_half, 'L'), "", std::string(right_half, 'R'), "", page);
+  Print_Two_Fields_Whole("A", "1", "B", "2", page);
+  const auto t = Drawn();
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(t[0].text, "Relief Valve Size/Type: " + device);
+  EXPECT_EQ(t[1].text, "(1) Valve");
+  EXPECT_NEAR(t[0].y, t[1].y, 1e-9);
+  EXPECT_EQ(t[3].text, "Calculated Relief Valve Capacity: " + capacity + " Cfh");
+  EXPECT_NEAR(t[3].x + surface.Text_Width(t[3].text), g.Right_X, 1e-5) << "set to the right limit";
+  EXPECT_EQ(t[4].text, std::string(2 * left_half, 'L'));
+  EXPECT_EQ(t[5].text, std::string(right_half, 'R'));
+  EXPECT_NEAR(t[5].y - t[4].y, 0.2, 1e-9) << "a line each";
+  EXPECT_DOUBLE_EQ(t[7].x, g.Col_Half) << "texts that fit keep the halves";
+}
+
 TEST_F(Report_Lines, WrappedTextBreaksAfterTheLastBlankThatFits) {
   // Available width from Indent_2_X (1.2) to Right_X (7.4): 6.2 inches, under 62 characters.
   std::string words;
@@ -257,8 +307,7 @@ TEST_F(Report_Lines, GasBlockLinesFollowTheirFlags) {
   EXPECT_EQ(Drawn_Strings(),
             (std::vector<std::string>{"Gas Properties...",
                                       "Atmospheric Pressure Method: None - Entered Value",
-                                      "Compressibility Factor Method: AGA 8",
-                                      "Compressibility Not Considered."}));
+                                      "Compressibility Not Considered."}));  // and names no method
   t = Drawn();
   EXPECT_NEAR(t[2].y - t[1].y, 0.2, 1e-9);  // -1 opens no group
 

@@ -2,12 +2,22 @@
 // the upper design grid and the design requirements grid.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
+#include "common/globals.h"
+#include "common/lists.h"
+#include "common/notices.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
 #include "stations/engine/station_design.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "station_fixture.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/selection_lists.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
@@ -221,6 +231,64 @@ TEST(Station_Design, WorkedExample) {
   EXPECT_EQ(Cell(run, 1, 5, 4), Format_Value(S5 / kpa, 3) + " kPa");
   EXPECT_EQ(Cell(run, 1, 5, 5), Format_Value(35000 / kpa, 3) + " kPa");
   EXPECT_EQ(Cell(run, 1, 5, 6), Format_Value(double(S5) / 35000 * 100, "0.00") + " %");
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// Every material of the shipped pipe table is one of the table editor's material list (which
+// the pickers and the editor offer), and the design scan rates its steel and polyethylene.
+TEST(Station_Design, TheShippedPipeTableSpeaksTheMaterialListTheScanReads) {
+  test::Station_Tables restore;  // puts the tables back afterwards
+  test::Temp_Dir dir;
+  test::Scripted_Messenger msg;
+  const std::string saved = Folders().Properties_Dir;
+  Folders().Properties_Dir = dir.Path();
+  std::string error;
+  ASSERT_TRUE(Write_Tables_From_Csv(std::string(KX_TEST_DATA) + "/../../data/tables", dir.Path(), error)) << error;
+  Show_Notices(Load_Prop_Tables());
+  Folders().Properties_Dir = saved;
+  ASSERT_TRUE(msg.Texts().empty()) << msg.Texts().front();
+
+  std::set<std::string> listed;
+  for (const List_Entry& e : Option_List_Entries("MTRL")) listed.insert(e.text);
+  std::map<std::string, int> seen;
+  for (int i = 1; i <= Pipe_Count(); ++i) {
+    const Pipe_Record& r = Pipe_Table()[static_cast<size_t>(i)];
+    const std::string material = r.material.Value();
+    ++seen[material];
+    EXPECT_TRUE(listed.count(material)) << r.code.Value() << ": \"" << material << "\"";
+    const std::string code = r.code.Value();
+    const Design_Item kind = Design_Pipe_Kind(material);
+    if (code.find(" STL ") != std::string::npos) {
+      EXPECT_EQ(kind, Design_Item::Steel_Pipe) << code;
+    }
+    if (code.find(" PE ") != std::string::npos) {
+      EXPECT_EQ(kind, Design_Item::Plastic_Pipe) << code;
+    }
+  }
+  EXPECT_TRUE(seen.count("Steel - Carbon") && seen.count("Plastic - PE") && seen.count("Copper"));
+  const Selection_List& pickers = Pipe_Material_List();
+  EXPECT_EQ(pickers.Group_Count(), static_cast<int>(seen.size()));
+  for (int g = 1; g <= pickers.Group_Count(); ++g) EXPECT_TRUE(seen.count(pickers.groups[static_cast<size_t>(g)]));
+}
+
+// The scan reads a material as the table editor spells it, in any letter case, and passes over
+// the metals it does not rate.
+TEST(Station_Design, PipeKindOfEveryListedMaterial) {
+  const std::map<std::string, Design_Item> expected = {
+      {"Steel - Carbon", Design_Item::Steel_Pipe},   {"STEEL - CARBON  ", Design_Item::Steel_Pipe},
+      {"Plastic - HDPE", Design_Item::Plastic_Pipe}, {"Plastic - MDPE", Design_Item::Plastic_Pipe},
+      {"Plastic - PA-11", Design_Item::Plastic_Pipe}, {"Plastic - PA11", Design_Item::Plastic_Pipe},
+      {"Plastic - PE", Design_Item::Plastic_Pipe}};
+  for (const List_Entry& e : Option_List_Entries("MTRL")) {
+    const auto it = expected.find(e.text);
+    EXPECT_EQ(Design_Pipe_Kind(e.text), it == expected.end() ? Design_Item::Instrument : it->second) << e.text;
+  }
+  for (const auto& [text, kind] : expected) EXPECT_EQ(Design_Pipe_Kind(text), kind) << text;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ struct Components : ::testing::Test {
     Install_Equip_Source();
     auto& t = Prop_Tables();
     t = Prop_Table_State{};
-    auto p4 = test::Pipe_Row("P4", "Steel", "4", 4.5f, 0.25f);  // id 4.0
-    auto p2 = test::Pipe_Row("P2", "Steel", "2", 2.375f, 0.1875f);  // id 2.0
+    auto p4 = test::Pipe_Row("P4", "Steel - Carbon", "4", 4.5f, 0.25f);  // id 4.0
+    auto p2 = test::Pipe_Row("P2", "Steel - Carbon", "2", 2.375f, 0.1875f);  // id 2.0
     auto smooth = test::Pipe_Row("SMOOTH", "PE", "2", 2.375f, 0.1875f);
     smooth.roughness = 0;
     t.pipe = {Pipe_Record{}, p4, p2, smooth};

@@ -45,8 +45,8 @@ TEST(DefaultTables, FreshInstallLoadsAllSevenWithoutAMessage) {
   EXPECT_GT(Pipe_Count(), 50);
   const auto& materials = Pipe_Material_List();
   ASSERT_EQ(materials.Group_Count(), 3);
-  EXPECT_EQ(materials.groups[1], "Steel");
-  EXPECT_EQ(materials.groups[2], "Polyethylene");
+  EXPECT_EQ(materials.groups[1], "Steel - Carbon");
+  EXPECT_EQ(materials.groups[2], "Plastic - PE");
   EXPECT_EQ(materials.groups[3], "Copper");
   // Every example row says what it is.
   for (int i = 1; i <= Meter_Count(); ++i)

@@ -26,9 +26,9 @@ struct Loading : ::testing::Test {
 
 TEST_F(Loading, PipeTableLoadsAndLookupsFindRows) {
   Write(Table_Kind::Pipe, test::Table_Bytes<Pipe_Record>(
-                              "KX.5.2", {test::Pipe_Row("2\" STD", "Steel", "2\"", 2.375f, 0.154f),
-                                         test::Pipe_Row("4\" STD", "Steel", "4\"", 4.5f, 0.237f),
-                                         test::Pipe_Row("4\" STD", "Steel", "4\"", 9, 1)}));
+                              "KX.5.2", {test::Pipe_Row("2\" STD", "Steel - Carbon", "2\"", 2.375f, 0.154f),
+                                         test::Pipe_Row("4\" STD", "Steel - Carbon", "4\"", 4.5f, 0.237f),
+                                         test::Pipe_Row("4\" STD", "Steel - Carbon", "4\"", 9, 1)}));
   Show_Notices(Load_Pipe_Table());
   EXPECT_TRUE(msg.Shown().empty());
   ASSERT_TRUE(Pipe_Loaded());
@@ -69,7 +69,7 @@ namespace {
 
 TEST_F(Loading, TagRulesAndMessages) {
   auto pipe_bytes = [](const std::string& tag) {
-    return test::Table_Bytes<Pipe_Record>(tag, {test::Pipe_Row("A", "Steel", "1", 1, 0.1f)});
+    return test::Table_Bytes<Pipe_Record>(tag, {test::Pipe_Row("A", "Steel - Carbon", "1", 1, 0.1f)});
   };
   struct Case {
     std::string tag;
@@ -99,7 +99,7 @@ TEST_F(Loading, TagRulesAndMessages) {
 }
 
 TEST_F(Loading, AFailedReloadKeepsTheRowsButClearsTheFlag) {
-  Write(Table_Kind::Pipe, test::Table_Bytes<Pipe_Record>("KX.5.2", {test::Pipe_Row("A", "Steel", "1", 1, 0.1f)}));
+  Write(Table_Kind::Pipe, test::Table_Bytes<Pipe_Record>("KX.5.2", {test::Pipe_Row("A", "Steel - Carbon", "1", 1, 0.1f)}));
   Show_Notices(Load_Pipe_Table());
   ASSERT_EQ(Find_Pipe_Index("A"), 1);
   Write(Table_Kind::Pipe, "");
@@ -112,7 +112,7 @@ TEST_F(Loading, AFailedReloadKeepsTheRowsButClearsTheFlag) {
 // A table file of more rows than a table holds loads the rows it can and says how many it
 // kept and how many it left out, never cutting in silence.
 TEST_F(Loading, ATableLongerThanATableHoldsSaysWhatItKept) {
-  const std::string one = test::Table_Bytes<Pipe_Record>("KX.5.2", {test::Pipe_Row("A", "Steel", "1", 1, 0.1f)});
+  const std::string one = test::Table_Bytes<Pipe_Record>("KX.5.2", {test::Pipe_Row("A", "Steel - Carbon", "1", 1, 0.1f)});
   std::string bytes = one.substr(0, 348);
   for (int r = 0; r < Max_Table_Rows + 2; ++r) bytes += one.substr(348, 348);
   Write(Table_Kind::Pipe, bytes);
@@ -249,7 +249,7 @@ TEST_F(Loading, OlderReliefFittingAndMeterTablesAreConverted) {
 }
 
 TEST_F(Loading, LookupsConvertUnits) {
-  auto mm = test::Pipe_Row("MM", "Steel", "50", 60.3f, 3.91f, "mm", 1 / 25.4f);
+  auto mm = test::Pipe_Row("MM", "Steel - Carbon", "50", 60.3f, 3.91f, "mm", 1 / 25.4f);
   Write(Table_Kind::Pipe, test::Table_Bytes<Pipe_Record>("KX.5.2", {mm}));
   Show_Notices(Load_Pipe_Table());
   float od = 0, wall = 0, id = 0, rough = 0, eff = 0, smys = 0;
@@ -262,7 +262,7 @@ TEST_F(Loading, LookupsConvertUnits) {
   unit = "Feet";
   ASSERT_TRUE(Get_Pipe_ID_Roughness("MM", id, rough, unit));
   EXPECT_NEAR(id, (60.3 - 2 * 3.91) / 25.4 / 12, 1e-5);
-  EXPECT_EQ(Get_Pipe_Material("MM"), "Steel");
+  EXPECT_EQ(Get_Pipe_Material("MM"), "Steel - Carbon");
   EXPECT_EQ(Get_Pipe_Material("XX"), "");
 }
 
@@ -274,13 +274,13 @@ TEST(SelectionLists, GroupsInOrderOfFirstAppearance) {
     r.display = static_cast<std::int16_t>(display);
     return r;
   };
-  t.pipe = {Pipe_Record{}, row("Steel", "2", 1), row("PE", "2", 1), row("Steel", "4", 1),
-            row("Steel  ", "2", 1), row("Hidden", "1", 0), row("steel", "1", 1)};
+  t.pipe = {Pipe_Record{}, row("Steel - Carbon", "2", 1), row("Plastic - PE", "2", 1), row("Steel - Carbon", "4", 1),
+            row("Steel - Carbon  ", "2", 1), row("Copper", "1", 0), row("steel - carbon", "1", 1)};
   t.pipe_count = 6;
   Build_Pipe_Lists();
   const auto& l = Pipe_Material_List();
   ASSERT_EQ(l.Group_Count(), 3);
-  EXPECT_EQ(l.groups, (std::vector<std::string>{"3", "Steel", "PE", "steel"}));
+  EXPECT_EQ(l.groups, (std::vector<std::string>{"3", "Steel - Carbon", "Plastic - PE", "steel - carbon"}));
   EXPECT_EQ(l.members[1], (std::vector<std::string>{"2", "2", "4"}));
 
   Relief_Record rv;

@@ -546,7 +546,7 @@ TEST_F(Old_Tables, NumbersThatAreNoNumbersLeaveTheirCellsEmptyAndTheTableDamaged
   // A whole table reports nothing.
   msg.Clear();
   Table_Tab whole = Tab(Table_Kind::Pipe, 0);
-  ASSERT_EQ(Read(Table_Kind::Pipe, whole, "w.ppf", current(Table_Kind::Pipe, test::Pipe_Row("4 STD", "Steel", "4", 4.5f, 0.237f))), 1);
+  ASSERT_EQ(Read(Table_Kind::Pipe, whole, "w.ppf", current(Table_Kind::Pipe, test::Pipe_Row("4 STD", "Steel - Carbon", "4", 4.5f, 0.237f))), 1);
   EXPECT_TRUE(msg.Shown().empty());
 }
 

@@ -196,7 +196,7 @@ TEST(RecordBytes, RowsRoundTripForEveryKind) {
     std::vector<std::pair<int, std::string>> cells;
   };
   const Case cases[] = {
-      {Table_Kind::Pipe, {{1, "Yes"}, {2, "4\" S40"}, {3, "Steel"}, {5, "No"}, {6, "Group-2"}, {7, "4.500"}, {8, "0.2370"}, {11, "Inches"}, {13, "35000"}}},
+      {Table_Kind::Pipe, {{1, "Yes"}, {2, "4\" S40"}, {3, "Steel - Carbon"}, {5, "No"}, {6, "Group-2"}, {7, "4.500"}, {8, "0.2370"}, {11, "Inches"}, {13, "35000"}}},
       {Table_Kind::Regulator, {{1, "No"}, {2, "R1"}, {9, "Table"}, {11, "0.5"}, {15, "Donkin"}, {27, "r.pdf"}}},
       {Table_Kind::Compressor, {{1, "Yes"}, {2, "C1"}, {4, "1.250"}, {5, "2.500"}, {6, "3.750"}}},
       {Table_Kind::Valve, {{1, "Yes"}, {2, "V1"}, {3, "Crane"}, {6, "125.000"}, {8, "10000.00"}}},

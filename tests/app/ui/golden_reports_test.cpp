@@ -10,6 +10,7 @@
 // `KX_WRITE_GOLDENS=1 ctest -R Golden`); read the diff before committing it.
 #include <QApplication>
 #include <QDate>
+#include <QPushButton>
 #include <QLocale>
 #include <QPointer>
 #include <gtest/gtest.h>

@@ -27,8 +27,8 @@ class Design_Screen_Test : public ::testing::Test {
  protected:
   // A steel and a plastic pipe unless a test's fixture names its own.
   virtual std::vector<Pipe_Record> Pipes() const {
-    return {Listed_Pipe("12 STD", "Steel", "2", 12.75f, 0.25f),
-            Listed_Pipe("2 PE SDR11", "Polyethylene", "2", 2.375f, 0.216f)};
+    return {Listed_Pipe("12 STD", "Steel - Carbon", "2", 12.75f, 0.25f),
+            Listed_Pipe("2 PE SDR11", "Plastic - PE", "2", 2.375f, 0.216f)};
   }
   void SetUp() override {
     Use_Screen_Folders(dir);

@@ -60,7 +60,7 @@ std::vector<std::string> Lines_Of(const std::string& bytes) {
 
 class Stress_Screens : public test::Design_Screen_Test {
  protected:
-  std::vector<Pipe_Record> Pipes() const override { return {test::Listed_Pipe("6 STD", "Steel", "6", 6.625f, 0.28f)}; }
+  std::vector<Pipe_Record> Pipes() const override { return {test::Listed_Pipe("6 STD", "Steel - Carbon", "6", 6.625f, 0.28f)}; }
   static void Type(QLineEdit* field, const char* text) {
     field->selectAll();
     QTest::keyClicks(field, QString::fromLatin1(text));

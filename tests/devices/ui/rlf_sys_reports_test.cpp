@@ -254,10 +254,10 @@ TEST_F(Rlf_Sys_Reports, ShortReport) {
                         "Previous Review Date: 6.000", "Next Review Date: 19.000", "Filename: /files/Relief7.rss",
                         "Schematic...", "P: upstream one...", "(1) RLF-2", "P: stack",
                         "Relief Valve Data/Results...", "Sizing Factor: r102", "Set Pressure: 7.000 Psi",
-                        "Inlet (Build-Up) Pressure: r10", "Flow Rate: r105",
+                        "Inlet (Build-Up) Pressure: r103", "Flow Rate: r105",
                         "Minimum Downstream Flow Rate: 10.000 Cfh", "Operating Status...", "Continuously Open.",
-                        "Compliance Data...", "Capacity Comparision...", "  Required Capacity: 11.000 Cf",
-                        "Pressure Comparision...", "  Allowable Build-Up: 12.000 P", "Maximum Calculated: r115",
+                        "Compliance Data...", "Capacity Comparision...", "  Required Capacity: 11.000 Cfh",
+                        "Pressure Comparision...", "  Allowable Build-Up: 12.000 Psi", "Maximum Calculated: r115",
                         "Calculation Notes...", "A note."}));
   for (const char* gone : {"Calculation Data/Results...", "Relief Valve Size/Type", "Number Of Valves",
                            "Upstream Data/Results...", "Gas Properties...", "References:", "Comments:",
@@ -280,8 +280,7 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
                         "Relief Valve Data...", "Relief Valve Size/Type: RLF-2", "(2) Valves",
                         "Sizing Factor: r102 Inches sq", "Set Pressure: 7.000 Psi", "Calculated Capacity: r105",
                         "Compliance Data...", "Capacity Comparision...", "Pressure Comparision...",
-                        "Maximum Calculated: r115", "Field Inspection...", "  Y       ", "1. Vault/Building O",
-                        "10. Regulators Lock-U", "9. Regulators Opera", "Other: ", "Set Point...: ", "Comments: ",
+                        "Maximum Calculated: r115", "Field Inspection...", "  Y       N        X  ", "Other: ", "Set Point...: ", "Comments: ",
                         "Date:_______________", "Page No 2 (Last)"}));
   EXPECT_TRUE(Has_Start("Relief Valve - Initial: __________     Final: __________ Psi"));
   EXPECT_TRUE(Has_Start("Inspected By:____"));
@@ -294,7 +293,8 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
   // Seventeen items with their box rows; the last line has nothing in its third and fourth columns.
   const auto t = Texts();
   EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& x) { return x.rfind("[    ]", 0) == 0; }), 17);
-  const auto nine = std::find(t.begin(), t.end(), "9. Regulators Opera");
+  // The boxes keep their room; the items are cut to what is left of the line.
+  const auto nine = std::find_if(t.begin(), t.end(), [](const std::string& x) { return x.rfind("9.", 0) == 0; });
   ASSERT_NE(nine, t.end());
   EXPECT_EQ((nine + 1)->rfind("[    ]", 0), 0u);
   EXPECT_EQ(*(nine + 2), "Other: ");
@@ -326,7 +326,7 @@ TEST(Rlf_Sys_Pdf, EveryReportStyle) {
                                  "Upstream Piping...", "Inlet Pressure: 2.000 Psi", "The Flow Rate value was calculated.",
                                  "A note."}},
                         Case{2, {"Short Report: Relief 7", "P: upstream one...", "Pressure Comparision..."}},
-                        Case{1, {"Inspection: Relief 7", "(2) Valves", "Field Inspection...", "9. Regulators Operated?", "17. Other (see below)",
+                        Case{1, {"Inspection: Relief 7", "(2) Valves", "Field Inspection...", "9. Regulators Operat", "17. Other (see below)",
                                  "Inspected By:____"}}}) {
     const std::string pdf = dir.File("style" + std::to_string(c.style) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));

@@ -87,7 +87,7 @@ class Valve_Fitting_Screens : public ::testing::Test {
     t.pipe.resize(1);
     Pipe_Record p;
     p.code.Set_Plain("2 STL SCH40");
-    p.material.Set_Plain("Steel");
+    p.material.Set_Plain("Steel - Carbon");
     p.nominal_size.Set_Plain("2");
     p.id = 2.067f;
     p.od = 2.375f;

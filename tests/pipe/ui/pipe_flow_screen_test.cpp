@@ -87,11 +87,11 @@ class Pipe_Flow_Screen : public ::testing::Test {
     t = Prop_Table_State{};
     t.pipe.resize(1);
     t.pipe_size_index.resize(1);
-    Add_Pipe("2 STD", "Steel", "2", 2.067f, 0.0018f, 0);
-    Add_Pipe("3 STD", "Steel", "3", 3.068f, 0.0018f, 0);
-    Add_Pipe("4 STD", "Steel", "4", 4.026f, 0.0018f, 0);
-    Add_Pipe("6 STD", "Steel", "6", 6.065f, 0.0018f, 0);
-    Add_Pipe("2 PE", "Polyethylene", "2", 1.917f, 0.00006f, 1);
+    Add_Pipe("2 STD", "Steel - Carbon", "2", 2.067f, 0.0018f, 0);
+    Add_Pipe("3 STD", "Steel - Carbon", "3", 3.068f, 0.0018f, 0);
+    Add_Pipe("4 STD", "Steel - Carbon", "4", 4.026f, 0.0018f, 0);
+    Add_Pipe("6 STD", "Steel - Carbon", "6", 6.065f, 0.0018f, 0);
+    Add_Pipe("2 PE", "Plastic - PE", "2", 1.917f, 0.00006f, 1);
     t.pipe_loaded = true;
     Install_Equip_Source();
     Build_Pipe_Lists();
@@ -482,10 +482,10 @@ TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
   // first size and code follow at once.
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<Select_Pipe_Dialog&>(d);
-    EXPECT_EQ(p.LST(0)->currentText(), "Steel");
+    EXPECT_EQ(p.LST(0)->currentText(), "Steel - Carbon");
     EXPECT_EQ(p.LST(1)->currentText(), "4");
     EXPECT_EQ(p.LST(2)->currentText(), "4 STD");
-    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Polyethylene"));
+    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Plastic - PE"));
     EXPECT_EQ(p.LST(1)->currentText(), "2");
     EXPECT_EQ(p.LST(2)->currentText(), "2 PE");
     p.Apply();
@@ -497,7 +497,7 @@ TEST_F(Pipe_Flow_Screen, PipePickerNarrowsByMaterialAndSize) {
   EXPECT_EQ(s->DAT_LST(0)->currentText(), "2 PE");
   EXPECT_EQ(s->DAT(101)->text().toStdString(), "1.917 Inches");
   EXPECT_EQ(Value(s, 3), 0.0);  // the table's roughness, 0.00006 in at three decimals
-  EXPECT_EQ(test::Read_Bytes(dir.File("ini/SelectPipe.ini")), "Polyethylene\r\n2\r\n");
+  EXPECT_EQ(test::Read_Bytes(dir.File("ini/SelectPipe.ini")), "Plastic - PE\r\n2\r\n");
 
   // Cancel keeps the screen's code; an empty choice is refused and keeps the dialog open.
   dialogs.Answer([](QDialog& d) {
@@ -521,7 +521,7 @@ TEST_F(Pipe_Flow_Screen, GroupPickerReturnsTheGroupOfTheChosenPipe) {
   dialogs.Answer([](QDialog& d) {
     auto& p = static_cast<Select_Pipe_Dialog&>(d);
     EXPECT_FALSE(p.TB()->isTabEnabled(1));
-    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Polyethylene"));
+    p.LST(0)->setCurrentIndex(p.LST(0)->findText("Plastic - PE"));
     EXPECT_EQ(p.DAT()->text(), "Group-2");
     p.Apply();
     return int(QDialog::Accepted);

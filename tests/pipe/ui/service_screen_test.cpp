@@ -58,7 +58,7 @@ class Service_Screen : public ::testing::Test {
     for (auto [code, id] : {std::pair{"3/4 PE", 0.824f}, {"1 PE", 1.049f}, {"1-1/4 PE", 1.380f}}) {
       Pipe_Record pipe;
       pipe.code.Set_Plain(code);
-      pipe.material.Set_Plain("Polyethylene");
+      pipe.material.Set_Plain("Plastic - PE");
       pipe.nominal_size.Set_Plain(code);
       pipe.display = 1;
       pipe.id = id;

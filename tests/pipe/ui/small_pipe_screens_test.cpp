@@ -62,7 +62,7 @@ class Small_Pipe_Screens : public ::testing::Test {
     Pref_Options()[2] = 0;
     Pref_Options()[7] = 0;
     Pref_Options()[9] = 0;
-    test::Use_Pipe_Table({test::Listed_Pipe("2 STD", "Steel", "2", 2.375f, 0.154f)});
+    test::Use_Pipe_Table({test::Listed_Pipe("2 STD", "Steel - Carbon", "2", 2.375f, 0.154f)});
   }
   void TearDown() override {
     test::Cancel_Screens(open_);

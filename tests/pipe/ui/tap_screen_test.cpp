@@ -42,7 +42,7 @@ class Tap_Screen : public ::testing::Test {
     Pref_Options()[2] = 0;
     Pref_Options()[7] = 0;
     Pref_Options()[9] = 0;
-    test::Use_Pipe_Table({test::Listed_Pipe("2 STL SCH40", "Steel", "2", 2.375f, 0.154f)});
+    test::Use_Pipe_Table({test::Listed_Pipe("2 STL SCH40", "Steel - Carbon", "2", 2.375f, 0.154f)});
     Settings().Normal_Velocity_Limit = 200;
     Settings().Velocity_Limit_Units = "Feet/sec";
   }

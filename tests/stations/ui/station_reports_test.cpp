@@ -142,10 +142,10 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
                         "Maximum Downstream Flow Rate: 24.000 Cfh", "Compliance Data...", "Capacity Comparision...",
                         "  Maximum Station: r117", "  Required: r118", "Pressure Comparison...",
                         "    MAOP: 12.000 Psi", "    Maximum Allowable Value: r119 Psi", "    Percent(%) of MAOP: r121",
-                        "Design Data...", "Intended Operational Limits...", "   Item", "   Maximum Statio", "1000/5000",
-                        "4200", "84.00", "100/125",
+                        "Design Data...", "Intended Operational Limits...", "   Item", "   Maximum", "1000/5000",
+                        "4200", "Cfh", "84.00", "Station", "Capacity:", "   Inlet", "100/125", "Psi",
                         "Station Drawing File: sta-9.pdf",
-                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "   Suppl", "0.720", "Gas Properties...",
+                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "   Supply-Inlet:", "Gas Properties...",
                         "Calculation Notes...", "Comments:", "References:",
                         "Relief Valve Flow - American Petroleum Institute, API-520.",
                         "Regulator Data - Maker's data sheet", "Notes:", "Regulator Description - A test regulator",
@@ -286,10 +286,22 @@ TEST_F(Station_Reports, InspectionForm) {
                         "A note.", "Regulator Data...", "Regulator Size/Type: REG-B", "Relief Valve Data...",
                         "Relief Valve Size/Type: RLF-2", "(2) Valves", "Compliance Data...",
                         "Required Capacity: r118", "  Inlet", "MAOP: 12.000 Psi", "Max Value: r119 Psi",
-                        "  Interstage", "Field Inspection...", "2. Paint OK?", "17. Other (see below)", "Other: ",
+                        "  Interstage", "Field Inspection...", "Other: ",
                         "Set Points... ", "Comments: ", "Date:_______________", "Page No 2 (Last)"}));
   EXPECT_TRUE(Has_Start("  Maximum Station Capacity"));
-  EXPECT_TRUE(Has_Start("Regulator (1)- Initial: "));
+  // Every question keeps its three boxes under their Y, N and X, and every set point its unit.
+  const auto texts = Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "[    ]    [    ]    [    ]"), 17);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "  Y       N        X  "), 2);
+  for (const std::string& text : texts)
+    if (text.rfind("[", 0) == 0) {
+      EXPECT_EQ(text, "[    ]    [    ]    [    ]");
+    }
+  for (const char* point : {"Regulator (1)- Initial: __________  Final: __________ In-WC ",
+                            "Regulator (2) - Initial: __________  Final: __________ In-WC ",
+                            "Relief Valve (1)- Initial: __________  Final: __________ Psi ",
+                            "Relief Valve (2) - Initial: __________  Final: __________ Psi "})
+    EXPECT_TRUE(Has(point)) << point;
   EXPECT_FALSE(Has_Start("Filename"));
   for (const std::string& text : Texts())  // no date in the footers
     if (text.rfind("Page No", 0) == 0) {

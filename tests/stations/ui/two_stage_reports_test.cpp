@@ -241,23 +241,23 @@ TEST_F(Two_Stage_Reports, InspectionFooterCountsAndColumns) {
   d.shown.Set(Role::DAT_LST, 11, {.text = "", .code = -1});
   EXPECT_EQ(Print_Two_Stage_Calc_Inspection(d), Status_Printed);
   EXPECT_TRUE(Has("() Valve"));
-  // The check list's columns: items from the second indent and at W/2, boxes at W/3 and 5W/6.
+  // The check list's columns: items from the second indent, each row's two sets of three
+  // boxes whole on the item's line, the second ending inside the printable width.
   const auto& g = Page_Geometry();
-  const double L = g.Margin_Left, W = g.Print_Width;
-  const auto x_of = [&](const std::string& text) { return test::Find_Text(surface.Last_Document(), text).x; };
-  EXPECT_NEAR(x_of("1. Vault/Building OK?"), g.Indent_2_X, 1e-6);
-  EXPECT_NEAR(x_of("10. Regulators Lock-Up OK?"), L + W / 2, 1e-4);
   const auto texts = test::Texts_Of(surface.Last_Document());
-  double row = -1;
+  double row = -1, first_item = -1;
   for (const auto& t : texts)
-    if (t.text == "1. Vault/Building OK?") row = t.y;
-  // The boxes begin their columns (the column may be too narrow for the last one).
+    if (t.text.rfind("1.", 0) == 0 && first_item < 0) {
+      row = t.y;
+      first_item = t.x;
+    }
+  EXPECT_NEAR(first_item, g.Indent_2_X, 1e-6);
   std::vector<double> boxes;
   for (const auto& t : texts)
-    if (t.text.rfind("[    ]", 0) == 0 && std::abs(t.y - row) < 1e-6) boxes.push_back(t.x);
+    if (t.text == "[    ]    [    ]    [    ]" && std::abs(t.y - row) < 1e-6) boxes.push_back(t.x);
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_NEAR(boxes[0], L + W / 3, 1e-4);
-  EXPECT_NEAR(boxes[1], L + 5 * W / 6, 1e-4);
+  EXPECT_LT(boxes[0], boxes[1]);
+  EXPECT_LE(boxes[1] + surface.Text_Width("[    ]    [    ]    [    ]"), g.Right_X + 1e-9);
 }
 
 // The printed drawing of a 7 in printable width: its scale, height and texts.

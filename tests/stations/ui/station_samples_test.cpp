@@ -1,0 +1,126 @@
+// Each station's shipped sample as a new user meets it: opened from its file through Open over
+// a new install's tables and last inputs, calculated, it shows a station that holds (no result
+// in red, no page marked "***Error***"), and its strength grid finds the sample's steel pipe and
+// works its Barlow row in every section that has one.
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/base/app_context.h"
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "common/globals.h"
+#include "common/notices.h"
+#include "common/number_entry.h"
+#include "stations/screens/design_grid.h"
+#include "stations/screens/station_screen.h"
+#include "support/new_install.h"
+#include "support/open_screens.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
+
+namespace kx {
+namespace {
+
+const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
+const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+
+class Station_Samples : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    test::Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+    test::Lay_Out_New_Install(Shipped, Samples_Dir);
+    saved_tables = Prop_Tables();
+    saved_folder = Folders().Properties_Dir;
+    Folders().Properties_Dir = dir.File("app/");
+    std::string error;
+    ASSERT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
+    Show_Notices(Load_Prop_Tables());
+  }
+  void TearDown() override {
+    test::Cancel_Screens(open_);
+    Prop_Tables() = saved_tables;
+    Folders().Properties_Dir = saved_folder;
+  }
+  // The screen with its sample opened through the Open command's file dialog.
+  Station_Screen* Open_Sample() {
+    const Screen_Entry* e = Find_By_Window_Name(GetParam());
+    auto* s = e && e->create ? qobject_cast<Station_Screen*>(e->create()) : nullptr;
+    if (!s) return nullptr;
+    test::Show_And_Keep(open_, static_cast<Calc_Screen*>(s));
+    const Screen_Spec& spec = s->Spec();
+    const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+    const std::string copy = dir.File("files/" + sample.filename().string());
+    test::Write_Bytes(copy, test::Read_Bytes(sample.string()));
+    dialogs.Answer([copy](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(copy));
+      return int(QDialog::Accepted);
+    });
+    s->Command_Button(Command::Open)->click();
+    QApplication::processEvents();
+    return s->Calc_File_Path == copy ? s : nullptr;
+  }
+
+  test::Temp_Dir dir;
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<QPointer<Calc_Screen>> open_;
+  Prop_Table_State saved_tables;
+  std::string saved_folder;
+};
+
+TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {
+  Station_Screen* s = Open_Sample();
+  ASSERT_TRUE(s) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  for (const Field_Spec& f : s->Spec().fields) {
+    if (const QWidget* w = Find_Control(s, Role::DAT, f.dat)) {
+      EXPECT_FALSE(s->Shown_Red(w)) << "DAT " << f.dat << " " << f.caption << " " << Control_Text(w);
+    }
+  }
+  for (size_t page = 0; page < s->Tab_Error_Flags.size(); ++page)
+    EXPECT_EQ(s->Tab_Error_Flags[page], 0) << "page " << page << " marked in error";
+  for (const auto& [control, flags] : s->Inner_Tab_Error_Flags)
+    for (size_t page = 0; page < flags.size(); ++page)
+      EXPECT_EQ(flags[page], 0) << "stage " << control << " page " << page << " marked in error";
+
+  // Every section's steel row: the sample's 2 in standard pipe (2.375 x 0.154 in) needs
+  // S = P D / (2 t F) at its section's design pressure (a closed relief valve's stack none).
+  if (GetParam() == "CalcRegRlf2Cut") return;  // a station without a design page
+  const Design_Table* grid = s->Design(1);
+  ASSERT_TRUE(grid);
+  int steel_rows = 0;
+  for (int row = 1; row <= grid->Rows().Rows(); ++row) {
+    if (grid->Rows().Row(row)->kind != Design_Item::Steel_Pipe) continue;
+    ++steel_rows;
+    const std::string required = grid->Cell(row, 4);
+    SCOPED_TRACE(grid->Cell(row, 0) + " " + grid->Cell(row, 1) + ": " + required);
+    EXPECT_EQ(required.find("No Steel Pipe"), std::string::npos);
+    EXPECT_TRUE(required.ends_with(" Psi"));
+    EXPECT_GE(Text_To_Value(required), 0);
+    if (grid->Cell(row, 0) != "Stack:") {
+      EXPECT_GT(Text_To_Value(required), 0);
+    }
+  }
+  EXPECT_GT(steel_rows, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, Station_Samples,
+                         ::testing::Values("CalcMonitor", "CalcRegRlf", "CalcRegRlfRlf", "CalcRegRlf2Cut"),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
+}  // namespace kx
