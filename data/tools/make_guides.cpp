@@ -28,27 +28,16 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "report/qt/printers.h"
-#include "tables/engine/prop_tables.h"
-#include "tables/engine/table_csv.h"
+#include "data/tools/build_world.h"
 
 namespace {
 
 using kx::Calc_Screen;
 using kx::Command;
 
-// A box a sample raises that it does not declare is a fault of the guide's sample.
-struct Build_Messenger : kx::Messenger {
-  int shown = 0;
-  std::vector<std::string> expected;
-  kx::Msg_Answer Show(const kx::Msg_Request& r) override {
-    if (std::find(expected.begin(), expected.end(), r.text) != expected.end()) return kx::Msg_Answer::No;
-    ++shown;
-    std::fprintf(stderr, "make_guides: %s\n", r.text.c_str());
-    return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
-  }
-};
+using kx_build::Build_Messenger;
+using kx_build::With_Slash;
 
-std::string With_Slash(const QString& folder) { return QDir(folder).absolutePath().toStdString() + "/"; }
 
 QString Esc(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -277,28 +266,19 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  // The screens read their last inputs from a copy of the shipped defaults, so that nothing is
-  // ever written into the sources.
+  // The guides show what a new user sees: the samples opened and worked with the settings of a
+  // program that starts without a KX50.ini, as the samples were written.
   QTemporaryDir work;
   if (!work.isValid()) return 1;
-  const QDir defaults(QString::fromLocal8Bit(argv[1]));
-  for (const QString& name : defaults.entryList(QDir::Files))
-    QFile::copy(defaults.filePath(name), QDir(work.path()).filePath(name));
-  kx::Folders().Ini_Dir = kx::Folders().App_Dir = kx::Folders().Files_Dir = With_Slash(work.path());
   const std::string samples = With_Slash(QString::fromLocal8Bit(argv[2]));
   const std::string docs = With_Slash(QString::fromLocal8Bit(argv[3]));
   QDir().mkpath(QString::fromStdString(docs));
-  Build_Messenger messenger;
+  Build_Messenger messenger("make_guides");
   kx::Set_Messenger(&messenger);
-  std::string table_error;
-  kx::Folders().Properties_Dir = With_Slash(work.path());
-  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
-                                 table_error)) {
-    std::fprintf(stderr, "make_guides: %s\n", table_error.c_str());
+  if (!kx_build::Enter_New_Install("make_guides", work, QDir(QString::fromLocal8Bit(argv[1])))) {
     kx::Set_Messenger(nullptr);
     return 1;
   }
-  kx::Show_Notices(kx::Load_Prop_Tables());
 
   int faults = 0;
   // The commands' captions as a screen shows them.

@@ -17,33 +17,20 @@
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/screen_docs.h"
-#include "app/shell/ini_file.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "stations/engine/station_match.h"
-#include "tables/engine/prop_tables.h"
-#include "tables/engine/table_csv.h"
+#include "data/tools/build_world.h"
 
 namespace {
 
-// Every box a sample raises is a fault of its declaration: it is printed and fails the build.
-struct Build_Messenger : kx::Messenger {
-  int shown = 0;
-  std::vector<std::string> expected;  // the questions the current sample declares
-  kx::Msg_Answer Show(const kx::Msg_Request& r) override {
-    if (std::find(expected.begin(), expected.end(), r.text) != expected.end()) return kx::Msg_Answer::No;
-    ++shown;
-    std::fprintf(stderr, "make_screen_docs: %s\n", r.text.c_str());
-    return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
-  }
-};
+using kx_build::Build_Messenger;
+using kx_build::With_Slash;
 
 bool Is_Matched_Station(const std::string& extension) {
   const auto& matched = kx::Matched_Station_Extensions();
   return std::find(matched.begin(), matched.end(), extension) != matched.end();
 }
-
-std::string With_Slash(const QString& folder) { return QDir(folder).absolutePath().toStdString() + "/"; }
 
 }  // namespace
 
@@ -54,34 +41,21 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  // The screens read their last inputs and window files from a copy of the shipped defaults,
-  // so that nothing is ever written into the sources.
+  // The samples are worked where a new user works them: with the preferences, limits and
+  // decimals of a program that starts without a KX50.ini, so that the results a sample holds
+  // are the ones its first Calculate shows.
   QTemporaryDir work;
   if (!work.isValid()) return 1;
-  const QDir defaults(QString::fromLocal8Bit(argv[1]));
-  for (const QString& name : defaults.entryList(QDir::Files))
-    QFile::copy(defaults.filePath(name), QDir(work.path()).filePath(name));
-  kx::Folders().Ini_Dir = kx::Folders().App_Dir = kx::Folders().Files_Dir = With_Slash(work.path());
   const std::string samples = With_Slash(QString::fromLocal8Bit(argv[2]));
   const std::string docs = With_Slash(QString::fromLocal8Bit(argv[3]));
   QDir().mkpath(QString::fromStdString(samples));
   QDir().mkpath(QString::fromStdString(docs));
-  Build_Messenger messenger;
+  Build_Messenger messenger("make_screen_docs");
   kx::Set_Messenger(&messenger);
-  // The samples are worked where a new user works them: with the preferences, limits and
-  // decimals of a program that starts without a KX50.ini, so that the results a sample holds
-  // are the ones its first Calculate shows.
-  kx::Apply_Missing_Ini_Values();
-  // The default tables beside the shipped defaults (data/tables), written as a new install has them.
-  std::string table_error;
-  kx::Folders().Properties_Dir = With_Slash(work.path());
-  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
-                                 table_error)) {
-    std::fprintf(stderr, "make_screen_docs: %s\n", table_error.c_str());
+  if (!kx_build::Enter_New_Install("make_screen_docs", work, QDir(QString::fromLocal8Bit(argv[1])))) {
     kx::Set_Messenger(nullptr);
     return 1;
   }
-  kx::Show_Notices(kx::Load_Prop_Tables());
   int faults = 0;
   for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
     if (!e.create || e.signatures.empty()) continue;

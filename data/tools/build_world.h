@@ -1,0 +1,61 @@
+// What the build's tools that work the screens share: a new install's world in a folder of
+// their own, and a messenger that turns every box a sample does not declare into a fault.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/shell/ini_file.h"
+#include "common/globals.h"
+#include "common/messenger.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
+
+namespace kx_build {
+
+inline std::string With_Slash(const QString& folder) { return QDir(folder).absolutePath().toStdString() + "/"; }
+
+// Every box a sample raises is a fault of its declaration, but for the questions it declares
+// (answered No): it is printed and counted, and the tool fails.
+struct Build_Messenger : kx::Messenger {
+  explicit Build_Messenger(const char* tool) : tool(tool) {}
+  const char* tool;
+  int shown = 0;
+  std::vector<std::string> expected;  // the questions the current sample declares
+  kx::Msg_Answer Show(const kx::Msg_Request& r) override {
+    if (std::find(expected.begin(), expected.end(), r.text) != expected.end()) return kx::Msg_Answer::No;
+    ++shown;
+    std::fprintf(stderr, "%s: %s\n", tool, r.text.c_str());
+    return r.buttons == kx::Msg_Buttons::YesNo ? kx::Msg_Answer::Yes : kx::Msg_Answer::Ok;
+  }
+};
+
+// The world a new user works in, laid out in `work`: the shipped defaults copied there (the
+// screens read their last inputs and window files from the copy, so nothing is ever written
+// into the sources), the Ini, program, Files and Properties folders pointed at it, the settings
+// of a program that starts without a KX50.ini, and the default tables written from the readable
+// sources beside the shipped defaults (data/tables) and loaded. False, with the fault printed,
+// when the tables cannot be written.
+inline bool Enter_New_Install(const char* tool, const QTemporaryDir& work, const QDir& defaults) {
+  for (const QString& name : defaults.entryList(QDir::Files))
+    QFile::copy(defaults.filePath(name), QDir(work.path()).filePath(name));
+  kx::Folders().Ini_Dir = kx::Folders().App_Dir = kx::Folders().Files_Dir = With_Slash(work.path());
+  kx::Apply_Missing_Ini_Values();
+  std::string table_error;
+  kx::Folders().Properties_Dir = With_Slash(work.path());
+  if (!kx::Write_Tables_From_Csv(With_Slash(defaults.filePath(QStringLiteral("../tables"))), kx::Folders().Properties_Dir,
+                                 table_error)) {
+    std::fprintf(stderr, "%s: %s\n", tool, table_error.c_str());
+    return false;
+  }
+  kx::Show_Notices(kx::Load_Prop_Tables());
+  return true;
+}
+
+}  // namespace kx_build
