@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/calc_file_io.h"
@@ -223,6 +224,10 @@ struct Calc_File_Layout {
   int solve_for_first = -1;
   // The version kept no decimals: every count is 0 before its lines are read.
   bool no_decimals = false;
+  // Counts the version sets whatever its header holds, {entry, count}, set after the header,
+  // before the lines: its own decimals of a field, or those of fields it lacks (which its
+  // fill_in gives values).
+  std::vector<std::pair<int, int>> decimals_set;
   // A version without a gas block: the compressibility method it sets on the screen's record,
   // the rest of the record kept as it was; -1 none.
   int zf_method = -1;

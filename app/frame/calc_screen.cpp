@@ -2208,7 +2208,7 @@ void Calc_Screen::Set_Controls(const Calc_Snapshot& set) {
       Select_List_Text(combo, state.text);  // a text no entry has: the first entry
     else if (qobject_cast<QListWidget*>(w))
       Apply_Read({File_Line::Kind::List_Lines, ref.role, ref.index}, state);
-    else if (qobject_cast<QCheckBox*>(w))
+    else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
       Apply_Read({File_Line::Kind::Check, ref.role, ref.index}, state);
     else if (!state.exact.empty())  // a number shown with fewer decimals than it has
       Apply_Read({File_Line::Kind::Value_Single, ref.role, ref.index}, state);
@@ -2306,6 +2306,12 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     file_damage_ = File_Damage::Header;
     File_Read();
     return;
+  }
+  // The version's own counts, whatever its header holds.
+  for (const auto& [entry, count] : layout.decimals_set) {
+    if (entry < 0) continue;
+    if (static_cast<size_t>(entry) >= Field_Decimals.size()) Field_Decimals.resize(static_cast<size_t>(entry) + 1, 3);
+    Field_Decimals[static_cast<size_t>(entry)] = static_cast<std::int16_t>(count);
   }
   Calc_Snapshot read;
   Read_Calc_Lines(r, layout.lines, Field_Decimals, read);

@@ -25,6 +25,41 @@ namespace {
 // The unit lists written after the values; UNIT_LST(5) is the elevation row's.
 const std::vector<int> Orifice_Unit_Lists = {0, 2, 3, 4, 5, 6, 7, 9};
 
+// The first layout: the counts of seven values and the orifice velocity each an item (the
+// tube temperature takes the orifice's), seven values, the tube size as its whole line, the
+// compressibility method by its name in the unit lists, one temperature unit for both
+// reference temperatures, no tube temperature or expansion factors, no static tap and the
+// title and notes alone. What it lacks takes the values of a common steel run.
+Calc_File_Layout Orifice_KX40() {
+  using K = File_Line::Kind;
+  Calc_File_Layout l{"KX40_ORF", -1, 99, {}, false};
+  l.decimals_bounds = false;
+  l.decimals_set = {{9, 8}, {10, 8}, {101, 1}};
+  for (int entry : {1, 2, 3, 4, 5, 6, 7, -1, 103})
+    l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry, .decimals_also = entry == 7 ? std::vector<int>{8}
+                                                                                                 : std::vector<int>{}});
+  for (int dat = 1; dat <= 7; ++dat) l.lines.push_back({K::Value_Single, Role::DAT, dat});
+  l.lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
+  l.lines.push_back({K::List_Text, Role::UNIT_LST, 0});
+  l.lines.push_back({.kind = K::ZF_Method, .code_of_name = Get_ZF_Method_Code});
+  for (int u : {2, 3, 4, 5, 6}) l.lines.push_back({K::List_Text, Role::UNIT_LST, u});
+  l.lines.push_back({K::List_Text, Role::LST, 0});
+  l.lines.push_back({K::List_Text, Role::UNIT_LST, 101});
+  l.lines.push_back({.kind = K::Solve_For});
+  l.lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = Orifice_Flange_Taps, .option_count = 3});
+  l.title_only = true;
+  l.keeps_other_notes = true;
+  l.fill_in = [](const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+    fill.controls[{Role::DAT, 8}].text = shown.Text(Role::DAT, 7);
+    fill.controls[{Role::UNIT_LST, 7}].text = shown.Text(Role::UNIT_LST, 6);
+    fill.controls[{Role::OPT, Orifice_Static_Upstream}].checked = true;
+    fill.controls[{Role::DAT, 9}].text = "0.00000925";
+    fill.controls[{Role::DAT, 10}].text = "0.00000620";
+    fill.controls[{Role::UNIT_LST, 9}].text = "In/In-F";
+  };
+  return l;
+}
+
 Screen_Spec Orifice_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcOrifice");  // 4, "Orifice Meter Values...", "orf", KX51 / KX40
   s.input_decimals_max = 12;
@@ -96,6 +131,7 @@ Screen_Spec Orifice_Spec() {
   s.file_lines.push_back({.kind = File_Line::Kind::Option_Index, .role = Role::OPT, .index = Orifice_Static_Upstream,
                           .option_count = 2});
   s.gas_record = true;
+  s.older_layouts = {Orifice_KX40()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcOrifice")) s.share = map->links;
@@ -222,72 +258,6 @@ void CalcOrifice::Run_Calculation(bool report) {
   Violation_Ignored = run.Violation;
   if (run.Done()) Velocity_Limit = run.Velocity_Limit;
   Show_Outcome(run, report);
-}
-
-// The first layout: seven values, no tube temperature or expansion factors, no static tap, no
-// gas block (only the compressibility method) and no project lines.
-void CalcOrifice::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX40_ORF") return;
-  Build_Own();
-  auto decimals_of = [this](int dat) -> std::int16_t& {
-    if (static_cast<int>(Field_Decimals.size()) <= dat) Field_Decimals.resize(dat + 1, 3);
-    return Field_Decimals[dat];
-  };
-  // Reads as far as the file goes; what it lacks keeps its value.
-  const auto read = [&]() -> bool {
-      const int order[] = {1, 2, 3, 4, 5, 6, 7, -1, 103};
-      for (int dat : order) {
-        float n = 0;
-        if (!r.Number(n)) return false;
-        if (dat >= 0) decimals_of(dat) = static_cast<std::int16_t>(std::clamp(std::lround(n), 0L, 8L));
-      }
-      decimals_of(8) = decimals_of(7);
-      for (int dat = 1; dat <= 7; ++dat) {
-        float value = 0;
-        if (!r.Number(value)) return false;
-        DAT(dat)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(dat))));
-        if (dat == 7) DAT(8)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(7))));
-      }
-      std::string text;
-      if (!r.Line(text)) return false;
-      DAT_LST(0)->setEditText(QString::fromStdString(text));
-      if (!r.Item(text)) return false;
-      Select_List_Text(UNIT_LST(0), text);
-      if (!r.Item(text)) return false;
-      Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(Get_ZF_Method_Code(text));
-      for (int u : {2, 3, 4, 5}) {
-        if (!r.Item(text)) return false;
-        Select_List_Text(UNIT_LST(u), text);
-      }
-      if (!r.Item(text)) return false;
-      Select_List_Text(UNIT_LST(6), text);
-      Select_List_Text(UNIT_LST(7), text);
-      if (!r.Item(text)) return false;
-      Select_List_Text(LST(0), text);
-      if (!r.Item(text)) return false;
-      Select_List_Text(UNIT_LST(101), text);
-      std::int16_t code = 0;
-      if (!r.Number(code)) return false;
-      Solve_For_Click(code);
-      if (!r.Number(code)) return false;
-      if (code <= Orifice_Corner_Taps) Select_Option(code);
-      if (!r.Line(text)) return false;
-      Notes.Calc_Title = text;
-      Notes.Notes_Text = Read_Notes_Text(r);
-      return true;
-  };
-  read();
-  // What the old layout lacks takes the values of a common steel run.
-  Select_Option(Orifice_Static_Upstream);
-  decimals_of(9) = 8;
-  decimals_of(10) = 8;
-  DAT(9)->setText(QString::fromStdString(Format_Value(0.00000925, 8)));
-  DAT(10)->setText(QString::fromStdString(Format_Value(0.0000062, 8)));
-  Select_List_Text(UNIT_LST(9), "In/In-F");
-  UNITS(8)->setText(UNIT_LST(7)->currentText());
-  UNITS(10)->setText(UNIT_LST(9)->currentText());
-  decimals_of(101) = 1;
-  Set_ZF(0);
 }
 
 QWidget* Create_CalcOrifice() { return Create_Screen<CalcOrifice>(); }

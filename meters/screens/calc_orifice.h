@@ -32,7 +32,6 @@ class CalcOrifice : public DP_Meter_Screen {
  protected:
   void Run_Calculation(bool report) override;
   void Set_Up() override;
-  void Read_Older(const std::string& signature, Calc_Reader& r) override;
 
  private:
   void Build_Own();

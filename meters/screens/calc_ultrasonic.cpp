@@ -50,6 +50,30 @@ std::vector<File_Line> Value_Lines() {
   return lines;
 }
 
+// The older file: two decimals bounds and this version's own decimals for the bore, the
+// pressure, the flow and the velocity; no meter and no "Actual" line (the box is cleared), the
+// bore as it was typed, the method's code (an unknown one the first entry) and solve-for codes
+// 0 to 2.
+Calc_File_Layout UltraSonic_KX50() {
+  using K = File_Line::Kind;
+  Calc_File_Layout l{"KX50_ULTRA", 30, 100, Value_Lines()};
+  l.decimals_set = {{Diameter, 3}, {Pressure, 2}, {Flow, 3}, {Velocity, 2}};
+  for (int u : {Diameter, Pressure, Flow, Velocity, Elevation, Temperature})
+    l.lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true,
+                       .keep_when_empty = u == Elevation, .late = u == Elevation});
+  l.lines.push_back({.kind = K::Whole_Line, .role = Role::DAT_LST, .index = Diameter, .trim = File_Line::Trim::Null});
+  l.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0, .no_code = -1});
+  l.lines.push_back({.kind = K::Solve_For, .off_when_none = true, .number_of = [](int code) {
+                       return code >= 0 && code < 3 ? Field_Of_Code[code] : -1;
+                     }});
+  l.gas_record = true;
+  l.fill_in = [](const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+    Entry_When_None(shown, fill, Role::LST, 0);
+    fill.controls[{Role::CK, 0}].checked = false;
+  };
+  return l;
+}
+
 Screen_Spec UltraSonic_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcUltraSonic");  // 104, "usm", "KX51_ULTRA", "KX50_ULTRA"
   s.input_decimals_max = 30;
@@ -107,6 +131,7 @@ Screen_Spec UltraSonic_Spec() {
   s.file_lines.push_back(
       {.kind = K::Solve_For, .off_when_none = true, .stored_of = Code_Of_Field, .number_of = Field_Of_Stored_Code});
   s.gas_record = true;
+  s.older_layouts = {UltraSonic_KX50()};
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcUltraSonic")) s.share = map->links;
@@ -197,58 +222,9 @@ void CalcUltraSonic::Set_ZF(int code) {
   }
 }
 
-void CalcUltraSonic::Read_Units(Calc_Reader& r) {
-  for (int u : {Diameter, Pressure, Flow, Velocity, Elevation, Temperature}) {
-    std::string text;
-    if (!r.Item(text)) continue;
-    if (u == Elevation)
-      Held_Row_Unit = text;
-    else
-      Select_List_Text(UNIT_LST(u), text);
-  }
-}
-
-void CalcUltraSonic::Read_Solve_For(Calc_Reader& r, int codes) {
-  std::int16_t code = -1;
-  if (!r.Number(code)) return;
-  if (code >= 0 && code < codes)
-    Solve_For_Click(Field_Of_Code[code]);
-  else
-    Solve_For_Index = -1;  // kept without a label: Calculate asks for an item
-}
-
 void CalcUltraSonic::File_Read() {
   // The bore's decimals are its own, whatever the file holds.
   if (Field_Decimals.size() > 0) Field_Decimals[0] = 3;
-}
-
-// The older file: two decimals bounds, no meter and no "Actual" line, solve-for codes 0 to 2.
-void CalcUltraSonic::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX50_ULTRA") return;
-  Calc_File_Layout layout;
-  layout.signature = signature;
-  layout.input_decimals_max = 30;
-  layout.result_decimals_max = 100;
-  layout.lines = Value_Lines();
-  if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
-  // This version's own decimals for the bore, the pressure, the flow and the velocity.
-  for (auto [entry, count] : {std::pair{Diameter, 3}, std::pair{Pressure, 2}, std::pair{Flow, 3}, std::pair{Velocity, 2}})
-    if (entry < static_cast<int>(Field_Decimals.size()))
-      Field_Decimals[static_cast<std::size_t>(entry)] = static_cast<std::int16_t>(count);
-  Calc_Snapshot read;
-  Read_Calc_Lines(r, layout.lines, Field_Decimals, read);
-  for (const auto& [ref, state] : read.controls)
-    if (QLineEdit* e = DAT(ref.index)) e->setText(QString::fromStdString(state.text));
-  Read_Units(r);
-  std::string text;
-  if (r.Item(text)) DAT_LST(Diameter)->setEditText(QString::fromStdString(text));
-  std::int16_t number = 0;
-  if (r.Number(number) && !Select_By_Item_Data(LST(0), number) && LST(0)->count() > 0) LST(0)->setCurrentIndex(0);
-  Read_Solve_For(r, 3);
-  Read_Gas_Record(r, Screen_Gas_Record);
-  Set_Patm(Screen_Gas_Record.Patm_Method);
-  Read_Calc_Notes(r, Notes);
-  CK(0)->setChecked(false);
 }
 
 void CalcUltraSonic::Run_Calculation(bool report) {

@@ -120,14 +120,11 @@ class CalcUltraSonic : public Volume_Screen {
   void Set_Patm(int code) override;
   void Set_ZF(int code) override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& r) override;
 
  private:
   int Meter_Row() const;
   void Offer_Diameter();
   void Offer_Velocity();
-  void Read_Units(Calc_Reader& r);
-  void Read_Solve_For(Calc_Reader& r, int codes);
 };
 
 QWidget* Create_CalcUltraSonic();

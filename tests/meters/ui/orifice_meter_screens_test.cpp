@@ -211,6 +211,15 @@ TEST_F(Orifice_Screen, FirstFileVersionOpensWithTheValuesItLacks) {
   EXPECT_TRUE(s->DAT(11)->isHidden());
   EXPECT_EQ(s->Notes.Calc_Title, "Station 12 Meter Run");
   EXPECT_EQ(s->Notes.Notes_Text, "Check run replaced in 1994.\r\nSecond line.");
+  // Saved as today's version, it reopens to the same file.
+  const std::string first = dir.File("first.orf"), second = dir.File("second.orf");
+  ASSERT_TRUE(s->Save_Calc_File(first));
+  CalcOrifice* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(first));
+  EXPECT_EQ(Text(t, 8), "68.0");
+  EXPECT_EQ(Text(t, 9), "0.00000925");
+  ASSERT_TRUE(t->Save_Calc_File(second));
+  EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 

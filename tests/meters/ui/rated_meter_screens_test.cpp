@@ -250,14 +250,17 @@ TEST_F(Rated_Meter_Screens, UltrasonicFilesOfBothVersionsOpenAndSolve) {
     ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
     EXPECT_NEAR(Value(s, 4), q, q * 1e-5) << fixture;
   }
-  Calc_Screen* s = Read("CalcUltraSonic", "kx51.usm");
-  const std::string first = dir.File("first.usm"), second = dir.File("second.usm");
-  ASSERT_TRUE(s->Save_Calc_File(first));
-  EXPECT_EQ(test::Read_Bytes(first).substr(0, 10), "KX51_ULTRA");
-  Calc_Screen* t = Open<Calc_Screen>("CalcUltraSonic");
-  ASSERT_TRUE(t->Read_Calc_File(first));
-  ASSERT_TRUE(t->Save_Calc_File(second));
-  EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
+  // Either saved as today's version reopens to the same file.
+  for (const char* fixture : {"kx51.usm", "kx50.usm"}) {
+    Calc_Screen* s = Read("CalcUltraSonic", fixture);
+    const std::string first = dir.File("first.usm"), second = dir.File("second.usm");
+    ASSERT_TRUE(s->Save_Calc_File(first));
+    EXPECT_EQ(test::Read_Bytes(first).substr(0, 10), "KX51_ULTRA");
+    Calc_Screen* t = Open<Calc_Screen>("CalcUltraSonic");
+    ASSERT_TRUE(t->Read_Calc_File(first));
+    ASSERT_TRUE(t->Save_Calc_File(second));
+    EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first)) << fixture;
+  }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
