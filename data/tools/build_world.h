@@ -2,6 +2,7 @@
 // their own, and a messenger that turns every box a sample does not declare into a fault.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -56,6 +57,36 @@ inline bool Enter_New_Install(const char* tool, const QTemporaryDir& work, const
   }
   kx::Show_Notices(kx::Load_Prop_Tables());
   return true;
+}
+
+// The folders a tool writes into, each ending with its separator and made where missing.
+struct Build_Folders {
+  std::string samples, docs;
+};
+
+// A build tool's whole run: its three arguments (the shipped defaults, the samples and the docs
+// folders) checked, an offscreen application started, the new install's world laid out in a
+// folder of its own (removed afterwards), and `work` run in it with the folders and the
+// messenger. The exit code is `work`'s, 1 where the world could not be laid out, 2 for a wrong
+// call.
+template <class Work>
+int Run_Build_Tool(int argc, char** argv, const char* tool, Work work) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <defaults folder> <samples folder> <docs folder>\n", tool);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir world;
+  if (!world.isValid()) return 1;
+  const Build_Folders folders{With_Slash(QString::fromLocal8Bit(argv[2])), With_Slash(QString::fromLocal8Bit(argv[3]))};
+  QDir().mkpath(QString::fromStdString(folders.samples));
+  QDir().mkpath(QString::fromStdString(folders.docs));
+  Build_Messenger messenger(tool);
+  kx::Set_Messenger(&messenger);
+  const int result = Enter_New_Install(tool, world, QDir(QString::fromLocal8Bit(argv[1]))) ? work(folders, messenger) : 1;
+  kx::Set_Messenger(nullptr);
+  return result;
 }
 
 }  // namespace kx_build

@@ -36,7 +36,6 @@ using kx::Calc_Screen;
 using kx::Command;
 
 using kx_build::Build_Messenger;
-using kx_build::With_Slash;
 
 
 QString Esc(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
@@ -260,63 +259,50 @@ QString Demo_Html(const std::vector<Sample_Walk>& walks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: make_guides <defaults folder> <samples folder> <docs folder>\n");
-    return 2;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   // The guides show what a new user sees: the samples opened and worked with the settings of a
   // program that starts without a KX50.ini, as the samples were written.
-  QTemporaryDir work;
-  if (!work.isValid()) return 1;
-  const std::string samples = With_Slash(QString::fromLocal8Bit(argv[2]));
-  const std::string docs = With_Slash(QString::fromLocal8Bit(argv[3]));
-  QDir().mkpath(QString::fromStdString(docs));
-  Build_Messenger messenger("make_guides");
-  kx::Set_Messenger(&messenger);
-  if (!kx_build::Enter_New_Install("make_guides", work, QDir(QString::fromLocal8Bit(argv[1])))) {
-    kx::Set_Messenger(nullptr);
-    return 1;
-  }
+  return kx_build::Run_Build_Tool(argc, argv, "make_guides", [](const kx_build::Build_Folders& folders,
+                                                            Build_Messenger& messenger) {
+    const std::string& samples = folders.samples;
+    const std::string& docs = folders.docs;
 
-  int faults = 0;
-  // The commands' captions as a screen shows them.
-  std::string captions;
-  if (const kx::Screen_Entry* e = kx::Find_By_Window_Name("CalcVelocity"); e && e->create)
-    if (auto* s = qobject_cast<Calc_Screen*>(e->create())) {
-      for (Command c : {Command::Calculate, Command::Open, Command::Save, Command::Print, Command::Close,
-                        Command::Base_Conditions, Command::Notes, Command::Cancel, Command::Clear, Command::Help})
-        if (const QPushButton* b = s->Command_Button(c)) {
-          std::string caption = Shown_Caption(b->text().toStdString());
-          const auto stars = caption.find_first_not_of("* ");
-          caption = caption.substr(stars == std::string::npos ? 0 : stars);
-          while (!caption.empty() && (caption.back() == '*' || caption.back() == ' ')) caption.pop_back();
-          if (!captions.empty()) captions.append(", ");
-          captions.append(caption);
-        }
-      s->Cancel_Pressed = true;
-      delete s;
-    }
-  if (!Write_Pdf("Getting Started", Getting_Started_Html(captions), docs + kx::Getting_Started_File)) {
-    std::fprintf(stderr, "make_guides: cannot write %s\n", kx::Getting_Started_File.c_str());
-    ++faults;
-  }
-
-  std::vector<Sample_Walk> walks;
-  for (const char* window : {"CalcGasProp", "CalcPipeFlow", "CalcOrifice"}) {
-    Sample_Walk walk;
-    if (!Walk_Sample(window, samples, messenger, walk)) {
-      std::fprintf(stderr, "make_guides: the sample of %s does not open and solve\n", window);
+    int faults = 0;
+    // The commands' captions as a screen shows them.
+    std::string captions;
+    if (const kx::Screen_Entry* e = kx::Find_By_Window_Name("CalcVelocity"); e && e->create)
+      if (auto* s = qobject_cast<Calc_Screen*>(e->create())) {
+        for (Command c : {Command::Calculate, Command::Open, Command::Save, Command::Print, Command::Close,
+                          Command::Base_Conditions, Command::Notes, Command::Cancel, Command::Clear, Command::Help})
+          if (const QPushButton* b = s->Command_Button(c)) {
+            std::string caption = Shown_Caption(b->text().toStdString());
+            const auto stars = caption.find_first_not_of("* ");
+            caption = caption.substr(stars == std::string::npos ? 0 : stars);
+            while (!caption.empty() && (caption.back() == '*' || caption.back() == ' ')) caption.pop_back();
+            if (!captions.empty()) captions.append(", ");
+            captions.append(caption);
+          }
+        s->Cancel_Pressed = true;
+        delete s;
+      }
+    if (!Write_Pdf("Getting Started", Getting_Started_Html(captions), docs + kx::Getting_Started_File)) {
+      std::fprintf(stderr, "make_guides: cannot write %s\n", kx::Getting_Started_File.c_str());
       ++faults;
-      continue;
     }
-    walks.push_back(std::move(walk));
-  }
-  if (faults == 0 && !Write_Pdf("Demonstration", Demo_Html(walks), docs + kx::Demo_Guide_File)) {
-    std::fprintf(stderr, "make_guides: cannot write %s\n", kx::Demo_Guide_File.c_str());
-    ++faults;
-  }
-  kx::Set_Messenger(nullptr);
-  return faults == 0 ? 0 : 1;
+
+    std::vector<Sample_Walk> walks;
+    for (const char* window : {"CalcGasProp", "CalcPipeFlow", "CalcOrifice"}) {
+      Sample_Walk walk;
+      if (!Walk_Sample(window, samples, messenger, walk)) {
+        std::fprintf(stderr, "make_guides: the sample of %s does not open and solve\n", window);
+        ++faults;
+        continue;
+      }
+      walks.push_back(std::move(walk));
+    }
+    if (faults == 0 && !Write_Pdf("Demonstration", Demo_Html(walks), docs + kx::Demo_Guide_File)) {
+      std::fprintf(stderr, "make_guides: cannot write %s\n", kx::Demo_Guide_File.c_str());
+      ++faults;
+    }
+    return faults == 0 ? 0 : 1;
+  });
 }

@@ -25,7 +25,6 @@
 namespace {
 
 using kx_build::Build_Messenger;
-using kx_build::With_Slash;
 
 bool Is_Matched_Station(const std::string& extension) {
   const auto& matched = kx::Matched_Station_Extensions();
@@ -35,80 +34,66 @@ bool Is_Matched_Station(const std::string& extension) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: make_screen_docs <defaults folder> <samples folder> <docs folder>\n");
-    return 2;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   // The samples are worked where a new user works them: with the preferences, limits and
   // decimals of a program that starts without a KX50.ini, so that the results a sample holds
   // are the ones its first Calculate shows.
-  QTemporaryDir work;
-  if (!work.isValid()) return 1;
-  const std::string samples = With_Slash(QString::fromLocal8Bit(argv[2]));
-  const std::string docs = With_Slash(QString::fromLocal8Bit(argv[3]));
-  QDir().mkpath(QString::fromStdString(samples));
-  QDir().mkpath(QString::fromStdString(docs));
-  Build_Messenger messenger("make_screen_docs");
-  kx::Set_Messenger(&messenger);
-  if (!kx_build::Enter_New_Install("make_screen_docs", work, QDir(QString::fromLocal8Bit(argv[1])))) {
-    kx::Set_Messenger(nullptr);
-    return 1;
-  }
-  int faults = 0;
-  for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
-    if (!e.create || e.signatures.empty()) continue;
-    auto* s = qobject_cast<kx::Calc_Screen*>(e.create());
-    if (!s) continue;
-    const int before = messenger.shown;
-    messenger.expected = s->Spec().sample.questions;
-    if (!s->Fill_Sample()) {
-      std::fprintf(stderr, "make_screen_docs: %s declares no sample\n", e.window_name.c_str());
-      ++faults;
-    } else {
-      // A screen whose calculation is still to come keeps its sample as it was filled.
-      if (!s->Spec().calculation_pending) s->Calculate();
-      if ((!s->Results_Shown && !s->Spec().calculation_pending) || messenger.shown != before) {
-        std::fprintf(stderr, "make_screen_docs: the sample of %s does not solve\n", e.window_name.c_str());
+  return kx_build::Run_Build_Tool(argc, argv, "make_screen_docs", [](const kx_build::Build_Folders& folders,
+                                                            Build_Messenger& messenger) {
+    const std::string& samples = folders.samples;
+    const std::string& docs = folders.docs;
+    int faults = 0;
+    for (const kx::Screen_Entry& e : kx::Screen_Catalogue()) {
+      if (!e.create || e.signatures.empty()) continue;
+      auto* s = qobject_cast<kx::Calc_Screen*>(e.create());
+      if (!s) continue;
+      const int before = messenger.shown;
+      messenger.expected = s->Spec().sample.questions;
+      if (!s->Fill_Sample()) {
+        std::fprintf(stderr, "make_screen_docs: %s declares no sample\n", e.window_name.c_str());
         ++faults;
-      } else if (s->Command_Button(kx::Command::Open) && !s->Spec().extension.empty()) {
-        // Only a screen that opens files gets a sample file. It is written as the screen
-        // writes it once it has opened and calculated it: the values a file can hold (a
-        // Single's digits) and the results they give, so that the user's open, calculate and
-        // save gives the sample's bytes again.
-        const std::string path = samples + s->Spec().sample.title + "." + s->Spec().extension;
-        bool written = s->Save_Calc_File(path);
-        for (int round = 0; written && round < 2; ++round) {
-          written = s->Open_Path(path);
-          if (written && !s->Spec().calculation_pending) s->Calculate();
-          written = written && (s->Results_Shown || s->Spec().calculation_pending) && messenger.shown == before &&
-                    s->Save_Calc_File(path);
-        }
-        if (!written) {
-          std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());
+      } else {
+        // A screen whose calculation is still to come keeps its sample as it was filled.
+        if (!s->Spec().calculation_pending) s->Calculate();
+        if ((!s->Results_Shown && !s->Spec().calculation_pending) || messenger.shown != before) {
+          std::fprintf(stderr, "make_screen_docs: the sample of %s does not solve\n", e.window_name.c_str());
           ++faults;
-        } else if (Is_Matched_Station(s->Spec().extension)) {
-          // A station sample lies in the Files folder too, as the install places it, where the
-          // Station MatchMaker's sample (written after it) finds it.
-          QFile::copy(QString::fromStdString(path),
-                      QString::fromStdString(kx::Folders().Files_Dir + s->Spec().sample.title + "." +
-                                             s->Spec().extension));
+        } else if (s->Command_Button(kx::Command::Open) && !s->Spec().extension.empty()) {
+          // Only a screen that opens files gets a sample file. It is written as the screen
+          // writes it once it has opened and calculated it: the values a file can hold (a
+          // Single's digits) and the results they give, so that the user's open, calculate and
+          // save gives the sample's bytes again.
+          const std::string path = samples + s->Spec().sample.title + "." + s->Spec().extension;
+          bool written = s->Save_Calc_File(path);
+          for (int round = 0; written && round < 2; ++round) {
+            written = s->Open_Path(path);
+            if (written && !s->Spec().calculation_pending) s->Calculate();
+            written = written && (s->Results_Shown || s->Spec().calculation_pending) && messenger.shown == before &&
+                      s->Save_Calc_File(path);
+          }
+          if (!written) {
+            std::fprintf(stderr, "make_screen_docs: cannot write the sample of %s\n", e.window_name.c_str());
+            ++faults;
+          } else if (Is_Matched_Station(s->Spec().extension)) {
+            // A station sample lies in the Files folder too, as the install places it, where the
+            // Station MatchMaker's sample (written after it) finds it.
+            QFile::copy(QString::fromStdString(path),
+                        QString::fromStdString(kx::Folders().Files_Dir + s->Spec().sample.title + "." +
+                                               s->Spec().extension));
+          }
         }
       }
+      if (!kx::Write_Help_Pdf(*s, docs + e.window_name + ".pdf")) {
+        std::fprintf(stderr, "make_screen_docs: cannot write the help of %s\n", e.window_name.c_str());
+        ++faults;
+      }
+      delete s;  // never unloaded: no last inputs or window file is written
     }
-    if (!kx::Write_Help_Pdf(*s, docs + e.window_name + ".pdf")) {
-      std::fprintf(stderr, "make_screen_docs: cannot write the help of %s\n", e.window_name.c_str());
-      ++faults;
-    }
-    delete s;  // never unloaded: no last inputs or window file is written
-  }
-  // The windows that are no calculation screens (the table editor) give their own documents.
-  for (const kx::Help_Document& d : kx::Window_Help_Documents())
-    if (!kx::Write_Help_Pdf(d, docs + d.window_name + ".pdf")) {
-      std::fprintf(stderr, "make_screen_docs: cannot write the help of %s\n", d.window_name.c_str());
-      ++faults;
-    }
-  kx::Set_Messenger(nullptr);
-  return faults == 0 ? 0 : 1;
+    // The windows that are no calculation screens (the table editor) give their own documents.
+    for (const kx::Help_Document& d : kx::Window_Help_Documents())
+      if (!kx::Write_Help_Pdf(d, docs + d.window_name + ".pdf")) {
+        std::fprintf(stderr, "make_screen_docs: cannot write the help of %s\n", d.window_name.c_str());
+        ++faults;
+      }
+    return faults == 0 ? 0 : 1;
+  });
 }
