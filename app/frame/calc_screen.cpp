@@ -1562,9 +1562,23 @@ bool Calc_Screen::Fill_Sample() {
   }
   for (const auto& [ref, text] : sample.values) {
     QWidget* w = Find_Control(this, ref.role, ref.index);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-      combo->setEditText(QString::fromStdString(text));
-    else if (auto* box = qobject_cast<QCheckBox*>(w))
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) {
+      // Where the file tells a pick from a typed text (a pick stored by its place), a sample
+      // text that is one of the list's entries is that pick, as a user makes it: saved and
+      // opened again it shows the entry, not the number typed.
+      const auto by_place = [&](const std::vector<File_Line>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [&](const File_Line& l) {
+          return l.minus_index && l.role == ref.role && l.index == ref.index;
+        });
+      };
+      const int entry = by_place(spec_.file_lines) || by_place(spec_.file_lines_after_gas)
+                            ? combo->findText(QString::fromStdString(text))
+                            : -1;
+      if (entry >= 0)
+        combo->setCurrentIndex(entry);
+      else
+        combo->setEditText(QString::fromStdString(text));
+    } else if (auto* box = qobject_cast<QCheckBox*>(w))
       box->setChecked(text == "1");
     else if (auto* option = qobject_cast<QRadioButton*>(w))
       option->setChecked(text == "1");
