@@ -1,6 +1,7 @@
 #include "stations/engine/dual_relief_cases.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -96,7 +97,10 @@ class Branch {
       return Sample::Fails;
     // The valve fully open; a flow beyond what it passes fails the trial.
     float p1 = 0, p2 = out.p_valve_out + site_.patm;
-    if (!Solve_Relief_Valve("P1", b_.row, b_.factor, out.q_valve, p1, p2, t_branch, site_.gas, site_.patm)) {
+    const bool solved =
+        site_.memo ? site_.memo->Solve(b_.row, b_.factor, out.q_valve, p2, t_branch, site_.gas, site_.patm, p1)
+                   : Solve_Relief_Valve("P1", b_.row, b_.factor, out.q_valve, p1, p2, t_branch, site_.gas, site_.patm);
+    if (!solved) {
       valve_refused_ = true;
       return Sample::Fails;
     }
@@ -139,6 +143,28 @@ class Branch {
 }  // namespace
 
 // ---- the branch procedures ----------------------------------------------------------------------
+
+std::size_t Valve_Solve_Memo::Key_Hash::operator()(const Key& k) const {
+  std::uint64_t h = k.q * 0x9E3779B97F4A7C15ull;
+  for (std::uint64_t part : {std::uint64_t(k.row), std::uint64_t(k.factor), std::uint64_t(k.p2), std::uint64_t(k.t)})
+    h = (h ^ part) * 0x100000001B3ull + (h >> 29);
+  return static_cast<std::size_t>(h);
+}
+
+bool Valve_Solve_Memo::Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm,
+                             float& p1) {
+  const Key key{std::bit_cast<std::uint64_t>(q), static_cast<std::uint32_t>(row), std::bit_cast<std::uint32_t>(factor),
+                std::bit_cast<std::uint32_t>(p2), std::bit_cast<std::uint32_t>(t)};
+  if (const auto found = answers_.find(key); found != answers_.end()) {
+    if (found->second.solved) p1 = found->second.p1;
+    return found->second.solved;
+  }
+  float in = 0, out = p2;
+  const bool solved = Solve_Relief_Valve("P1", row, factor, q, in, out, t, gas, patm);
+  answers_.emplace(key, Answer{solved, in});
+  if (solved) p1 = in;
+  return solved;
+}
 
 int Calc_RVQ(const Branch_Site& site, const Relief_Branch& b, double q_largest, float p_available, float t_branch,
              Branch_Flow& out) {
@@ -461,7 +487,7 @@ class Fail_Case : Dual_Case {
  public:
   Fail_Case(Dual_Env& env, Dual_Vars& v, const Fail_Inputs& f)
       : Dual_Case(env, v, f.patm, f.elevation), f_(f), b1_(Branch_Of(f.inter_1, f.stack_1, f.rv1)),
-        b2_(Branch_Of(f.inter_2, f.stack_2, f.rv2)), site_{gas_, patm_, elevation_, env.sonic_limit} {}
+        b2_(Branch_Of(f.inter_2, f.stack_2, f.rv2)), site_{gas_, patm_, elevation_, env.sonic_limit, &memo_} {}
 
   int Run() {
     v_.Q_Outlet = f_.q_min;
@@ -797,6 +823,7 @@ class Fail_Case : Dual_Case {
 
   const Fail_Inputs& f_;
   const Relief_Branch b1_, b2_;
+  Valve_Solve_Memo memo_;  // before site_, which points at it
   const Branch_Site site_;
   Branch_Flow r1_, r2_;
   bool r2_found_ = false;      // the last inner trial reached branch 2

@@ -559,6 +559,36 @@ TEST(Dual_Relief_Branch, FlowFoundUsesTheTeePressureOnBothSidesOfTheChoke) {
   EXPECT_GT(high.p_stack_out, 0);
 }
 
+// The failed station keeps its valve solves for the length of a calculation: one memo shared by
+// searches at many tee pressures, temperatures and both checks gives what fresh solves give, to
+// the bit, and a valve its equation refuses stays refused when asked again.
+TEST(Dual_Relief_Branch, KeptValveSolvesAnswerAsFreshOnes) {
+  test::Dual_Tables tables;
+  const Gas_Record gas = test::Station_Gas();
+  Station_Solvers solvers;
+  dual::Valve_Solve_Memo memo;
+  for (bool sonic : {true, false}) {
+    const dual::Branch_Site fresh{gas, 14.7f, 0, sonic};
+    const dual::Branch_Site kept{gas, 14.7f, 0, sonic, &memo};
+    for (float t : {520.0f, 560.0f})
+      for (float p : {1.5f, 5.0f, 30.0f, 30.0f, 120.0f, 1000.0f}) {
+        SCOPED_TRACE(::testing::Message() << "sonic " << sonic << ", " << t << " R, " << p << " psig");
+        dual::Branch_Flow a, b;
+        ASSERT_EQ(dual::Calc_RVQ(kept, Branch(), 9999999999.0, p, t, a),
+                  dual::Calc_RVQ(fresh, Branch(), 9999999999.0, p, t, b));
+        EXPECT_EQ(a.q, b.q);
+        EXPECT_EQ(a.p_tee, b.p_tee);
+        EXPECT_EQ(a.p_valve_in, b.p_valve_in);
+        EXPECT_EQ(a.p_valve_out, b.p_valve_out);
+        EXPECT_EQ(a.t_stack, b.t_stack);
+      }
+  }
+  float p1 = -1;
+  EXPECT_FALSE(memo.Solve(999, 1, 1000, 20, 520, gas, 14.7f, p1)) << "no such sizing-table row";
+  EXPECT_FALSE(memo.Solve(999, 1, 1000, 20, 520, gas, 14.7f, p1));
+  EXPECT_EQ(p1, -1) << "a refused solve leaves the inlet as it was";
+}
+
 TEST(Dual_Relief_Branch, StackTemperatureBelowAbsoluteZeroIsTaken460) {
   test::Dual_Tables tables;
   const Gas_Record gas = test::Station_Gas();
