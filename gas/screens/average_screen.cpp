@@ -49,7 +49,7 @@ File_Line Unit_Line(int list) {
           .role = Role::UNIT_LST,
           .index = list,
           .first_when_missing = true,
-          .keep_when_empty = true,
+          .empty_clears = true,
           .late = list == 2};
 }
 

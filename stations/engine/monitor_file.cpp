@@ -38,6 +38,9 @@ std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&))
   for (int c = 0; c <= 3; ++c) lines.push_back(Station_Components(c));
   lines.push_back(Station_Integer(Monitor_Capacity_Basis));
   lines.push_back(Station_Code(Role::LST, 0));
+  // A station saved with no style chosen (an oldest file opened on a screen that showed none)
+  // reopens with none, as it was saved.
+  if (version == 55) lines.back().empty_clears = true;
   if (version >= 54) lines.push_back(Station_Code(Role::LST, 1));
   return lines;
 }
@@ -132,8 +135,7 @@ void Common_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
 template <int version>
 void Direct_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   Common_Fill(shown, fill);
-  // The style is the screen's; a new screen's, with none chosen, opens the file in normal operation.
-  Entry_When_None(shown, fill, Role::LST, 0, Normal_Style);
+  // The style is not in these layouts: the screen keeps the one it showed, or none.
   fill.Set(Role::COMP, 3, {});
   fill.Set_Text(Role::DAT, 21, shown.Text(Role::DAT, 2));
   fill.Set_Text(Role::DAT, 22, shown.Text(Role::DAT, 7));

@@ -265,9 +265,12 @@ const std::vector<Fixture_Values>& Fixture_Checks() {
       // made, opens them at the list's first entry.
       {"CalcRegRlf", "KX41_RRS", {{Lst(0), Regrlf_Normal}, {Dat_Lst(11), "1"}}},
       {"CalcRegRlf", "KX40_RRS", {{Lst(0), Regrlf_Normal}}},
-      {"CalcMonitor", "KX43_MON", {{Lst(0), Monitor_Normal}}},
-      {"CalcMonitor", "KX42_MON", {{Lst(0), Monitor_Normal}}},
-      {"CalcMonitor", "KX40_MON", {{Lst(0), Monitor_Normal}}},
+      // The monitor's direct readers leave the style as the screen showed it, here none, and
+      // the file saved from it reopens with none; the clearing ones choose normal operation.
+      {"CalcMonitor", "KX43_MON", {{Lst(0), ""}}},
+      {"CalcMonitor", "KX42_MON", {{Lst(0), ""}}},
+      {"CalcMonitor", "KX40_MON", {{Lst(0), ""}}},
+      {"CalcMonitor", "KX41_MON", {{Lst(0), Monitor_Normal}}},
       {"CalcRlfSys", "KX40_RSS", {{Dat_Lst(21), "AGA-Full"}}},
   };
   return checks;

@@ -239,7 +239,9 @@ TEST_F(Monitor_Files, VersionFourDirectReaders) {
     s->DAT(20)->setText("Kept");
     s->COMP(3)->addItem("P: downstream");
     s->Notes.Project_ID = "P-kept";
+    Select_By_Item_Data(s->LST(0), 3);
     ASSERT_TRUE(s->Read_Calc_File(Fixture(c.file)));
+    EXPECT_EQ(s->LST(0)->currentData().toInt(), 3) << "the style list keeps what it showed";
     EXPECT_EQ(s->Field_Decimals[0], 2);
     EXPECT_EQ(s->Field_Decimals[7], 1);
     EXPECT_EQ(s->Field_Decimals[101], 0);
@@ -273,6 +275,18 @@ TEST_F(Monitor_Files, VersionFourDirectReaders) {
     EXPECT_EQ(s->Notes.Notes_Text, "Notes of the old monitor.");
     EXPECT_FALSE(s->Results_Shown);
     EXPECT_EQ(Text(s, 105), "") << "the results it held are cleared";
+    // A screen that showed no style keeps none, and its station saves and reopens so.
+    CalcMonitor* none = Open();
+    none->LST(0)->setCurrentIndex(-1);
+    ASSERT_TRUE(none->Read_Calc_File(Fixture(c.file)));
+    EXPECT_EQ(none->LST(0)->currentIndex(), -1);
+    const std::string saved = dir.File("files/none.mon");
+    ASSERT_TRUE(none->Save_Calc_File(saved));
+    CalcMonitor* again = Open();
+    Select_By_Item_Data(again->LST(0), 1);
+    ASSERT_TRUE(again->Read_Calc_File(saved));
+    EXPECT_EQ(again->LST(0)->currentIndex(), -1) << "a station saved with no style reopens with none";
+    EXPECT_EQ(again->File_Bytes(), test::Read_Bytes(saved));
   }
 }
 
