@@ -276,6 +276,11 @@ void Keep_Inside_Area(QWidget* frame) {
 
 }  // namespace
 
+void Keep_Screens_Inside_Area() {
+  if (QMdiArea* mdi = Mdi_Area())
+    for (QMdiSubWindow* sub : mdi->subWindowList()) Keep_Inside_Area(sub);
+}
+
 void Reposition_Form(QWidget* window, int form_number, float x_fraction, float y_fraction) {
   if (!window) return;
   QWidget* frame = Frame_Of(window);

@@ -51,6 +51,9 @@ void Reposition_Form(QWidget* window, int form_number, float x_fraction = 0.5f, 
 // Stores the rectangle and tab, marks the number closed, empties its share group's block,
 // writes the window file (write_flag non-zero) and resets the share source.
 void Close_Form(QWidget* window, int form_number, int tab = 0, int write_flag = 1);
+// Keeps every screen in the main window's area inside it, as Keep_Inside_Area does when one is
+// placed: for an area that became smaller after its screens were fitted to it.
+void Keep_Screens_Inside_Area();
 // Centres a window on a parent (the main window when parent is null).
 void Center_Form(QWidget* window, int form_number, float x_fraction, float y_fraction,
                  QWidget* parent);

@@ -18,6 +18,7 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
 #include "app/catalogue.h"
+#include "app/frame/form_registry.h"
 #include "app/shell/about.h"
 #include "app/shell/app_menu.h"
 #include "app/shell/desktop.h"
@@ -55,23 +56,81 @@ QWidget* Find_Open_Window(const QString& name) {
 
 // A main window shown normal lies inside the available area of its screen (the desktop less
 // its panels), frame included, so that the screens opened in it are seen whole: one larger
-// than the area is made as large as the area. "Allow Extended Desktop Display" leaves it where
-// it was put, across screens.
-void Keep_On_Desktop(QWidget* window) {
+// than the area is made as large as the area (true then). "Allow Extended Desktop Display"
+// leaves it where it was put, across screens.
+bool Keep_On_Desktop(QWidget* window, const QMargins& frame) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen || Pref_Option(0) != 0 || window->isMaximized() || window->isMinimized() || window->isFullScreen())
-    return;
-  const QRect area = screen->availableGeometry();
-  const QSize frame = window->frameGeometry().size() - window->size();  // the window manager's border
-  const QSize inner = window->size().boundedTo(area.size() - frame);
-  if (inner != window->size()) window->resize(inner);
-  const QRect outer = window->frameGeometry();
-  const int x = std::clamp(outer.x(), area.left(), std::max(area.left(), area.left() + area.width() - outer.width()));
-  const int y = std::clamp(outer.y(), area.top(), std::max(area.top(), area.top() + area.height() - outer.height()));
-  if (QPoint(x, y) != outer.topLeft()) window->move(x, y);
+    return false;
+  const QRect fitted = Fit_On_Desktop(window->geometry(), frame, screen->availableGeometry());
+  const bool smaller = fitted.size() != window->size();
+  if (fitted != window->geometry()) window->setGeometry(fitted);
+  return smaller;
 }
 
 }  // namespace
+
+// A window manager frames a window only after it is shown, and Qt learns the frame's size with
+// the move that framing makes: until then the window was kept on the desktop as if it had no
+// frame, and its title bar pushed its bottom (and the screens' command buttons in it) below the
+// desktop's edge. Each time the frame changes, the window is kept on the desktop again with the
+// frame counted; a move or a size of the user's own leaves the frame as it is and is kept.
+// The screens fitted to the area before the frame shrank it are kept inside the smaller area.
+class Refit_When_Framed : public QObject {
+ public:
+  Refit_When_Framed(Main_Window* window, QWidget* area)
+      : QObject(window), window_(window), area_(area), frame_(Window_Frame(window)) {
+    window->installEventFilter(this);
+    area->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == area_) {
+      if (event->type() == QEvent::Resize && screens_to_refit_) {
+        screens_to_refit_ = false;
+        Keep_Screens_Inside_Area();
+      }
+      return false;
+    }
+    if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return false;
+    const QMargins frame = Window_Frame(window_);
+    if (frame != frame_) {
+      frame_ = frame;
+      Refit(frame);
+    }
+    return false;
+  }
+  void Refit(const QMargins& frame) {
+    // The area's resize comes at once or when the window system has resized the window.
+    screens_to_refit_ = true;
+    if (!Keep_On_Desktop(window_, frame)) screens_to_refit_ = false;
+  }
+
+ private:
+  Main_Window* window_;
+  QWidget* area_;
+  QMargins frame_;
+  bool screens_to_refit_ = false;
+};
+
+QMargins Window_Frame(const QWidget* window) {
+  const QRect outer = window->frameGeometry(), inner = window->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+QRect Fit_On_Desktop(const QRect& client, const QMargins& frame, const QRect& area) {
+  const QSize room = area.marginsRemoved(frame).size();
+  QRect outer(QPoint(), client.size().boundedTo(room).grownBy(frame));
+  outer.moveTopLeft(client.topLeft() - QPoint(frame.left(), frame.top()));
+  outer.moveLeft(std::clamp(outer.left(), area.left(), std::max(area.left(), area.left() + area.width() - outer.width())));
+  outer.moveTop(std::clamp(outer.top(), area.top(), std::max(area.top(), area.top() + area.height() - outer.height())));
+  return outer.marginsRemoved(frame);
+}
+
+void Main_Window::Frame_Known(const QMargins& frame) {
+  if (!refit_) refit_ = new Refit_When_Framed(this, mdi_->viewport());
+  refit_->Refit(frame);
+}
 
 bool Window_Available(const std::string& window_name) {
   const Screen_Entry* e = Find_By_Window_Name(window_name);
@@ -367,7 +426,8 @@ void Main_Window::Restore_Placement(const Window_Placement& p) {
     default: show(); break;  // a state the window does not know keeps its designed state
   }
   QCoreApplication::processEvents();
-  Keep_On_Desktop(this);
+  Keep_On_Desktop(this, Window_Frame(this));
+  if (!refit_) refit_ = new Refit_When_Framed(this, mdi_->viewport());
   QCoreApplication::processEvents();
 }
 

@@ -10,10 +10,13 @@
 
 class QMdiArea;
 class QMenu;
+class QMargins;
+class QRect;
 
 namespace kx {
 
 struct Window_Placement;
+class Refit_When_Framed;
 
 class Main_Window : public QMainWindow {
   Q_OBJECT
@@ -36,6 +39,10 @@ class Main_Window : public QMainWindow {
   // The window's state (0 normal, 1 minimized, 2 maximized) and rectangle in twips.
   Window_Placement Placement() const;
   void Restore_Placement(const Window_Placement& placement);
+  // The window manager has put a frame of these margins round the window (it does so after the
+  // window is shown): the window is kept on the desktop again with the frame counted, and the
+  // screens in it inside its area.
+  void Frame_Known(const QMargins& frame);
 
   // Set once the program has read its initialization file: from then on a completed
   // shut-down writes it.
@@ -62,7 +69,15 @@ class Main_Window : public QMainWindow {
   std::map<std::pair<std::string, int>, QAction*> actions_;
   std::map<std::string, QMenu*> menus_;
   bool writes_ini_ = false;
+  Refit_When_Framed* refit_ = nullptr;
 };
+
+// The frame a window manager has put round a top-level window, as far as Qt knows it (none
+// before the window is framed).
+QMargins Window_Frame(const QWidget* window);
+// The client rectangle of a window with `frame` round it, moved and made smaller so that the
+// window, frame included, lies inside `area`.
+QRect Fit_On_Desktop(const QRect& client, const QMargins& frame, const QRect& area);
 
 // The entry-enabled rule for window commands: enabled only when the window can be built.
 bool Window_Available(const std::string& window_name);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <tuple>
 
@@ -24,6 +27,8 @@
 #include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
+#include "app/shell/main_window.h"
+#include "app/shell/shell_state.h"
 #include "common/globals.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
@@ -228,6 +233,79 @@ TEST_P(Screen_Fit, OpensInsideTheDesktopWithEveryCommandReachable) {
       if (!w->isVisible()) on_hidden_page = true;
     if (on_hidden_page) continue;
     EXPECT_TRUE(Reachable(b, scroll, shown, mdi)) << "\"" << b->text().toStdString() << "\" out of reach";
+  }
+}
+
+// The rectangle a framed window is kept in: its frame inside the desktop, its client as large
+// as it was where that fits. Desktops with a panel above (top 30) and a frame of a title bar.
+TEST(Framed_Main_Window, FitOnDesktopCountsTheFrame) {
+  const QRect desktop(0, 30, 1280, 770);
+  const QMargins frame(1, 20, 1, 5);
+  const struct {
+    QRect client, fitted;
+  } cases[] = {
+      {{100, 100, 800, 600}, {100, 100, 800, 600}},  // inside: left as it is
+      {{0, 0, 1280, 800}, {1, 50, 1278, 745}},        // the desktop's size: smaller by the frame and the panel
+      {{-50, 10, 400, 300}, {1, 50, 400, 300}},       // partly off the left and under the panel: moved in
+      {{1100, 700, 400, 300}, {879, 495, 400, 300}},  // partly off the right and the bottom
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Fit_On_Desktop(c.client, frame, desktop), c.fitted)
+        << c.client.x() << "," << c.client.y() << " " << c.client.width() << "x" << c.client.height();
+    EXPECT_TRUE(desktop.contains(Fit_On_Desktop(c.client, frame, desktop).marginsAdded(frame)));
+  }
+  EXPECT_EQ(Fit_On_Desktop({0, 0, 1280, 800}, QMargins(), QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 800));
+}
+
+// A window manager frames the main window only after it is shown, and Qt learns the frame then:
+// the window was kept on the desktop as if it had none. Restored at the whole desktop's size,
+// with the tallest screens fitted to its area, then framed by a title bar and borders: the
+// window, frame counted, lies inside the desktop, each screen inside the smaller area, and
+// every command of the screens within reach.
+TEST(Framed_Main_Window, TheFrameThatComesAfterShowingIsCountedAndTheScreensKeptInside) {
+  test::Temp_Dir dir;
+  test::Use_Screen_Folders(dir);
+  Reset_Form_Registry();
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  std::vector<QPointer<Calc_Screen>> open;
+  {
+    Main_Window main;
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    const double tpp = 1440.0 / main.logicalDpiX();
+    auto twips = [tpp](int pixels) { return std::lround(pixels * tpp); };
+    main.Restore_Placement(
+        Window_Placement{0, twips(desktop.x()), twips(desktop.y()), twips(desktop.width()), twips(desktop.height())});
+    for (const char* name : {"CalcPurgeTest", "CalcPipePurge", "CalcMAOP"}) {
+      auto* s = qobject_cast<Calc_Screen*>(Find_By_Window_Name(name)->create());
+      ASSERT_TRUE(s) << name;
+      test::Show_And_Keep(open, s);
+    }
+    QApplication::processEvents();
+    const QMargins frame(1, 20, 1, 5);  // a title bar 20 pixels high and its borders
+    main.Frame_Known(frame);
+    QApplication::processEvents();
+    const QRect outer = main.geometry().marginsAdded(frame);
+    EXPECT_TRUE(desktop.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                                         << outer.height() << " on " << desktop.width() << "x" << desktop.height();
+    const QRect area(QPoint(0, 0), main.Mdi()->viewport()->size());
+    for (const Calc_Screen* s : open) {
+      const QWidget* sub = s->parentWidget();
+      EXPECT_TRUE(area.contains(sub->geometry()))
+          << s->objectName().toStdString() << " " << sub->geometry().x() << "," << sub->geometry().y() << " "
+          << sub->width() << "x" << sub->height() << " in an area " << area.width() << "x" << area.height();
+      const QRect shown = area & QRect(s->mapTo(main.Mdi()->viewport(), QPoint(0, 0)), s->size());
+      for (const QPushButton* b : s->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        EXPECT_TRUE(Reachable(b, s->findChild<QScrollArea*>(), shown, main.Mdi()))
+            << s->objectName().toStdString() << ": \"" << b->text().toStdString() << "\" out of reach";
+      }
+    }
+    // A move of the user's own, with the frame as it was, is left as it is.
+    main.move(main.pos() + QPoint(0, 40));
+    QApplication::processEvents();
+    EXPECT_FALSE(desktop.contains(main.geometry().marginsAdded(frame))) << "moved back by the frame's keeping";
+    test::Cancel_Screens(open);
   }
 }
 
