@@ -118,6 +118,23 @@ TEST_P(Design_Saved_Bytes, EveryOlderFileOnANewScreenAndOverAnother) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// An older file cut short opens as far as it goes, says it is damaged and is never taken as
+// the screen's file, so that Save cannot write over it unasked.
+TEST_P(Design_Saved_Bytes, AnOlderFileCutShortIsNoticedAndNotTaken) {
+  for (const char* file : GetParam().files) {
+    const std::string bytes = test::Read_Bytes(Fixtures() + file);
+    size_t cut = 0;
+    for (int line = 0; line < 6; ++line) cut = bytes.find('\n', cut) + 1;
+    const std::string path = dir.File(std::string("files/cut-") + file);
+    test::Write_Bytes(path, bytes.substr(0, cut));
+    Calc_Screen* s = Open_Window();
+    messenger.Clear();
+    EXPECT_FALSE(s->Open_Path(path)) << file;
+    EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path)) << file;
+    EXPECT_TRUE(s->Calc_File_Path.empty()) << file;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Design, Design_Saved_Bytes, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Older_Case>& p) { return std::string(p.param.window); });
 
