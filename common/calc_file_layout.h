@@ -187,6 +187,11 @@ struct File_Line {
   // choice taken as the user's click (a variant that sets up the rows and lists later lines
   // fill); a screen_number line is applied by it alone.
   void (*read_into)(Calc_Screen& screen, int number) = nullptr;
+
+  // Text, List_Text with match_number: a text that names neither an entry nor an entry's
+  // leading number (a damaged one) selects the list's first entry rather than leaving the list
+  // as it is (an older version's impact factor).
+  bool first_when_damaged = false;
 };
 
 struct Calc_File_Layout {

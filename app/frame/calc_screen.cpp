@@ -2154,9 +2154,10 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         Select_By_Item_Data(combo, c.code);  // a text of a sister screen by the choice it names
       else if (combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
-      else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number)
-        Select_Leading_Number(combo, c.text);
-      else if (!combo)
+      else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number) {
+        if (!Select_Leading_Number(combo, c.text) && l.first_when_damaged && combo->count() > 0)
+          combo->setCurrentIndex(0);
+      } else if (!combo)
         Set_Control_Text(w, c.text);
       break;
     case File_Line::Kind::Whole_Line:

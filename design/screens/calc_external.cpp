@@ -191,6 +191,75 @@ std::vector<File_Line> External_Lines() {
   return lines;
 }
 
+// The older versions knew no backfill density: 120 lbf/ft^3 was built in.
+void Built_In_Backfill(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::DAT, 16, "120");
+  fill.Set_Text(Role::UNIT_LST, 16, "LBF/CF");
+}
+
+// Version 3 knew only the GPTC method.
+void Gptc_Only(Calc_Snapshot& set) { set.Set_Text(Role::LST, 0, "American Gas Association GPTC Appendix G-192-15"); }
+
+// What both older versions hold after their values: the units, the pipe and the three lists
+// the method and the crossing refill (applied after everything else), the wheel load's unit
+// and a line no version used. Both select the impact factor by its text, else by its number
+// (the factors were once written in the locale's format); a text that is neither (a damaged
+// one) selects the first factor in version 3 and leaves the list as it is in version 4.
+void Older_Units_And_Lists(std::vector<File_Line>& lines, bool first_when_damaged) {
+  using K = File_Line::Kind;
+  for (int i : {0, 4, 6, 7}) {
+    lines.push_back(Saved_Text_Line(Role::UNIT_LST, i));
+    if (i == 0) lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+  }
+  for (int i : {8, 9, 10}) {
+    File_Line l{K::Text, Role::DAT_LST, i};
+    l.last = true;
+    l.match_number = i == 10;
+    l.first_when_damaged = i == 10 && first_when_damaged;
+    lines.push_back(l);
+  }
+  lines.push_back(Saved_Text_Line(Role::UNIT_LST, 13));
+  lines.push_back({.kind = K::Fixed_Text});
+}
+
+// Version 4: no revision line; eight decimals counts, seven values, the units and lists, the
+// SMYS's unit and its text, the method by its name, the specification and grade, the two
+// options, the unknown in the old numbering, the title and the notes. Version 3: the GPTC
+// method, the pipe, six values, the units and lists, the unknown; no notes.
+std::vector<Calc_File_Layout> External_Older() {
+  using K = File_Line::Kind;
+  Calc_File_Layout kx40{"KX40_EXT", -1, 99, {}, false};
+  kx40.decimals_bounds = false;
+  for (int dat : {1, 4, 6, 7, 13, 100, 11, 101}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = dat});
+  for (int dat : {1, 4, 6, 7, 13, 100, 11}) kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
+  Older_Units_And_Lists(kx40.lines, false);
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 5));
+  kx40.lines.push_back({K::Text, Role::DAT, 5});  // the SMYS as it was written
+  kx40.lines.push_back({.kind = K::Text, .role = Role::LST, .index = 0, .first_when_missing = true});
+  for (int i : {2, 3})
+    kx40.lines.push_back(
+        {.kind = K::Text, .role = Role::DAT_LST, .index = i, .first_when_missing = true, .empty_clears = true});
+  for (int first : {0, 2}) {
+    File_Line l{K::Option_Index, Role::OPT, first};
+    l.option_count = 2;
+    l.read_into = CalcExternal::Option_Read;
+    kx40.lines.push_back(l);
+  }
+  kx40.lines.push_back({.kind = K::Solve_For, .number_of = Old_Target});
+  kx40.title_only = true;
+  kx40.fill_in = Built_In_Backfill;
+  Calc_File_Layout kx30{"KX30_EXTERNAL", -1, 99, {}, false};
+  kx30.decimals_bounds = false;
+  kx30.lines.push_back({.kind = K::List_Text, .role = Role::DAT_LST, .index = 0, .first_when_missing = true});
+  for (int dat : {1, 4, 6, 7, 13, 100}) kx30.lines.push_back({K::Value_Single, Role::DAT, dat});
+  Older_Units_And_Lists(kx30.lines, true);
+  kx30.lines.push_back({.kind = K::Solve_For, .number_of = Old_Target});
+  kx30.no_notes = true;
+  kx30.preset = Gptc_Only;
+  kx30.fill_in = Built_In_Backfill;
+  return {kx40, kx30};
+}
+
 Screen_Spec External_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcExternal");
   s.input_decimals_max = 17;
@@ -265,6 +334,7 @@ Screen_Spec External_Spec() {
   s.solve_for = {0, 1, 4, 6, 7, 13, 100};
   s.default_solve_for = 6;  // also what Clear returns to
   s.file_lines = External_Lines();
+  s.older_layouts = External_Older();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcExternal")) s.share = map->links;
   for (Share_Link& l : s.share) {
@@ -521,95 +591,6 @@ void CalcExternal::Run_Calculation(bool report) {
     }
   // Row 0 of the old grid was its heading row; this grid's headings are its header.
   grid_->removeRow(grid_->rowCount() - 1);
-}
-
-void CalcExternal::Apply_Held(const std::string& list_8, const std::string& list_9, const std::string& list_10,
-                              bool exact_10) {
-  for (const auto& f : Spec().fields)
-    if (f.units_of >= 0)
-      if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());
-  Select_Combo_Text(DAT_LST(8), list_8);
-  Select_Combo_Text(DAT_LST(9), list_9);
-  if (exact_10) {
-    const int at = DAT_LST(10)->findText(Q(list_10), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0 || !Select_Leading_Number(DAT_LST(10), list_10)) DAT_LST(10)->setCurrentIndex(std::max(at, 0));
-  } else if (!Select_Combo_Text(DAT_LST(10), list_10)) {
-    Select_Leading_Number(DAT_LST(10), list_10);
-  }
-}
-
-void CalcExternal::Read_Older(const std::string& signature, Calc_Reader& r) {
-  auto value_into = [&](int dat) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(Q(Format_Value(v, Decimals_Of(dat))));
-  };
-  auto line = [&](std::string& text) { return Read_Text_Line(r, text); };
-  auto select = [&](QComboBox* list) {
-    std::string text;
-    if (line(text)) Select_Saved(list, text);
-  };
-  auto pipe = [&] {
-    std::string text;
-    if (line(text) && !Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(Q(text));
-  };
-  std::string list_8, list_9, list_10, skipped;
-  // Both older versions keep the units, the pipe and the three lists in this order.
-  auto units_and_lists = [&] {
-    select(UNIT_LST(0));
-    pipe();
-    select(UNIT_LST(4));
-    select(UNIT_LST(6));
-    select(UNIT_LST(7));
-    line(list_8);
-    line(list_9);
-    line(list_10);
-    select(UNIT_LST(13));
-    line(skipped);
-  };
-  if (signature == "KX40_EXT") {
-    for (int dat : {1, 4, 6, 7, 13, 100, 11, 101}) {
-      std::int16_t d = 0;
-      if (r.Number(d) && dat < static_cast<int>(Field_Decimals.size())) Field_Decimals[static_cast<size_t>(dat)] = d;
-    }
-    for (int dat : {1, 4, 6, 7, 13, 100, 11}) value_into(dat);
-    units_and_lists();
-    select(UNIT_LST(5));
-    std::string smys;
-    if (line(smys)) DAT(5)->setText(Q(smys));
-    std::string method;
-    if (line(method)) Select_List_Text(LST(0), method);
-    select(DAT_LST(2));
-    select(DAT_LST(3));
-    for (int group = 0; group < 2; ++group) {
-      std::int16_t index = -1;
-      if (!r.Number(index)) continue;
-      const int first = group == 0 ? 0 : 2;
-      if (index != first && index != first + 1) continue;
-      OPT(index)->setChecked(true);
-      Crossing_Changed(index);
-    }
-    std::int16_t target = -1;
-    if (r.Number(target) && Is_Steel_Method(Method())) Solve_For_Click(Old_Target(target));
-    Read_Calc_Notes(r, Notes, true);  // the title and the notes; the other three emptied
-    Apply_Held(list_8, list_9, list_10, false);
-  } else if (signature == "KX30_EXTERNAL") {
-    Select_By_Item_Data(LST(0), Gptc_Method);
-    std::string code;
-    if (r.Item(code) && !Select_List_Text(DAT_LST(0), code)) DAT_LST(0)->setEditText(Q(code));
-    for (int dat : {1, 4, 6, 7, 13, 100}) value_into(dat);
-    units_and_lists();
-    std::int16_t target = -1;
-    if (r.Number(target)) Solve_For_Click(Old_Target(target));
-    Apply_Held(list_8, list_9, list_10, true);
-    Notes.Project_ID.clear();
-    Notes.Prepared_By.clear();
-    Notes.Reviewed_By.clear();
-  } else {
-    return;
-  }
-  // The older versions knew no backfill density: 120 lbf/ft^3 was built in.
-  DAT(16)->setText(QStringLiteral("120"));
-  Select_List_Text(UNIT_LST(16), "LBF/CF");
 }
 
 QWidget* Create_CalcExternal() { return Create_Screen<CalcExternal>(); }

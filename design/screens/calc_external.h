@@ -2,7 +2,7 @@
 // railroad, by the GPTC guide, API RP 1102 or one of three Plastic Pipe Institute methods
 // (design/engine/external_calc.h). What is here: each method's set-up of rows, captions and
 // lists, the crossing options, the results grid, the pickers, the older file
-// versions and the report.
+// versions' layouts and the report.
 #pragma once
 
 #include <string>
@@ -34,7 +34,6 @@ class CalcExternal : public Small_Pipe_Screen {
   bool Keeps_Result(int dat) const override;
   void Results_Cleared() override;
   void Inputs_Cleared() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  public:
   // An option read back from a file, taken as the user's click of it.
@@ -45,7 +44,6 @@ class CalcExternal : public Small_Pipe_Screen {
   void Crossing_Changed(int index);
   void Refill(int list, const std::vector<std::pair<std::string, int>>& entries, int select, bool keep_text);
   void Show_Selection(int index);
-  void Apply_Held(const std::string& list_8, const std::string& list_9, const std::string& list_10, bool exact_10);
   QTableWidget* grid_ = nullptr;
   int wheel_load_kind_ = 0;
   bool built_ = false;

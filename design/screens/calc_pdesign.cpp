@@ -151,6 +151,51 @@ Report_Spec PDesign_Report() {
   return r;
 }
 
+// Neither older version knew a method: both are of the US DOT wall method, chosen before the
+// lines so that the diameter read is not lost to a method change.
+void Dot_Wall_Method(Calc_Snapshot& set) { set.Set_Text(Role::LST, 0, Looks[PD_DOT_Wall].entry); }
+
+// The older versions' unknown: 0 the diameter, 1 the wall, 2 the strength, 3 the design
+// pressure; any other number marks nothing.
+int Older_Unknown(int n) { return n == 0 || n == 1 ? n : n == 2 ? 4 : n == 3 ? 5 : -1; }
+
+// Version 4: the decimals of slots 0, 1, 4 and 5 as numbers, the three values, the diameter
+// unit, the pipe and the two units, the unknown, the title and the notes; its factor is the
+// polyethylene design factor. Version 3: no header, the diameter as a number beside the values
+// (the diameter and wall shown with slot 1, the strength and pressure with slot 5), four units
+// of which the wall's is the diameter's, the unknown, no notes.
+std::vector<Calc_File_Layout> PDesign_Older() {
+  using K = File_Line::Kind;
+  Calc_File_Layout kx40{"KX40_PPD", -1, 99, {}, false};
+  kx40.decimals_bounds = false;
+  for (int slot : {0, 1, 4, 5}) kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = slot});
+  for (int dat : {1, 4, 5}) kx40.lines.push_back({K::Value_Single, Role::DAT, dat});
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 0));
+  kx40.lines.push_back(Saved_Text_Line(Role::DAT_LST, 0));
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 4));
+  kx40.lines.push_back(Saved_Text_Line(Role::UNIT_LST, 5));
+  kx40.lines.push_back({.kind = K::Solve_For, .number_of = Older_Unknown});
+  kx40.title_only = true;
+  kx40.preset = Dot_Wall_Method;
+  kx40.fill_in = [](const Calc_Snapshot&, Calc_Snapshot& fill) {
+    fill.Set_Text(Role::DAT_LST, 3, ".32 - Polyethylene");
+  };
+  Calc_File_Layout kx30{"KX30_PDESIGN", -1, 99, {}, false};
+  kx30.decimals_bounds = false;
+  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 4, .decimals = 5},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 5, .decimals = 5},
+                Saved_Text_Line(Role::UNIT_LST, 0),
+                {.kind = K::Fixed_Text},  // the wall's unit: the diameter's
+                Saved_Text_Line(Role::UNIT_LST, 4),
+                Saved_Text_Line(Role::UNIT_LST, 5),
+                {.kind = K::Solve_For, .number_of = Older_Unknown}};
+  kx30.no_notes = true;
+  kx30.preset = Dot_Wall_Method;
+  return {kx40, kx30};
+}
+
 Screen_Spec PDesign_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcPDesign");
   s.input_decimals_max = 5;
@@ -200,6 +245,7 @@ Screen_Spec PDesign_Spec() {
     s.file_lines.push_back({.kind = K::Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
                             .empty_clears = true, .quoted = true});
   s.file_lines.push_back({.kind = K::Solve_For});
+  s.older_layouts = PDesign_Older();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcPDesign")) s.share = map->links;
   // A dimension ratio is no pipe: the ratio methods publish no pipe code, wall or diameter unit.
@@ -320,10 +366,6 @@ void CalcPDesign::Method_Changed() {
   Clear_Form();
 }
 
-void CalcPDesign::Select_Method_Text(const std::string& text) {
-  if (!Select_List_Text(LST(0), text)) Method_Changed();
-}
-
 // A table pipe's wall (and a strength it carries) is the table's whenever the wall is not the
 // unknown.
 void CalcPDesign::Set_Wall_T() {
@@ -387,57 +429,6 @@ bool CalcPDesign::Is_Own_File(const std::string& path, const std::string& signat
 }
 
 void CalcPDesign::File_Read() { Set_Wall_T(); }
-
-void CalcPDesign::Read_Older(const std::string& signature, Calc_Reader& r) {
-  Build_Own();
-  auto number = [&](int dat, int decimals) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, decimals)));
-  };
-  auto text = [&](std::string& t) { return Read_Text_Line(r, t); };
-  // Neither version knew a method: both are of the US DOT wall method, chosen first so that
-  // the diameter read next is not lost to a method change.
-  Select_Method_Text(Looks[PD_DOT_Wall].entry);
-  auto unknown_of = [&] {
-    std::int16_t unknown = 0;
-    if (r.Number(unknown) && unknown >= 0 && unknown <= 3) Solve_For_Click(unknown < 2 ? unknown : unknown + 2);
-  };
-  std::string t;
-  if (signature == "KX40_PPD") {
-    for (int slot : {0, 1, 4, 5}) {
-      double d = 0;
-      if (r.Number(d) && std::isfinite(d))
-        Field_Decimals[static_cast<size_t>(slot)] =
-            static_cast<std::int16_t>(std::clamp<double>(std::round(d), 0, File_Max_Decimals));
-    }
-    number(1, Decimals_Of(1));
-    number(4, Decimals_Of(4));
-    number(5, Decimals_Of(5));
-    if (text(t)) Select_Saved(UNIT_LST(0), t);
-    if (text(t)) Set_List_Text(DAT_LST(0), t);
-    if (text(t)) Select_Saved(UNIT_LST(4), t);
-    if (text(t)) Select_Saved(UNIT_LST(5), t);
-    unknown_of();
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Read_Notes_Text(r);
-    Set_List_Text(DAT_LST(3), ".32 - Polyethylene");
-  } else if (signature == "KX30_PDESIGN") {
-    float d = 0;
-    if (r.Number(d)) Set_List_Text(DAT_LST(0), Format_Value(d, Decimals_Of(1)));
-    number(1, Decimals_Of(1));
-    number(4, Decimals_Of(5));
-    number(5, Decimals_Of(5));
-    if (text(t)) Select_Saved(UNIT_LST(0), t);
-    text(t);  // the wall's unit: the diameter's
-    if (text(t)) Select_Saved(UNIT_LST(4), t);
-    if (text(t)) Select_Saved(UNIT_LST(5), t);
-    unknown_of();
-  }
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
-  Set_Wall_T();
-}
 
 CalcPDesign* Default_PDesign() {
   static QPointer<CalcPDesign> kept;

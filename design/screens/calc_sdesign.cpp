@@ -35,6 +35,70 @@ std::vector<File_Line> SDesign_Lines() {
   return lines;
 }
 
+// Both older versions were of ASME B31.8, chosen before the lines: choosing a code rebuilds
+// the factor lists.
+void B318_Code(Calc_Snapshot& set) {
+  for (const auto& [text, code] : Steel_Design_Codes())
+    if (code == Steel_Code_B318) set.Set_Text(Role::LST, 4, text);
+}
+
+// A list text of an older version: its entry, else the list's first (a pipe typed in).
+File_Line Older_Text(Role role, int index) {
+  return {.kind = File_Line::Kind::Text, .role = role, .index = index, .first_when_missing = true};
+}
+
+// Version 4: two decimals counts (the diameter's and wall's, the SMYS's and pressure's) and
+// two unused, the wall and pressure, the units and the pipe, the four factor lists, the SMYS
+// as its text, the unknown, the title and the notes; its factors show two decimals. Version 3:
+// the four values (shown with slots 0 and 1), eight list texts of which the fifth is the
+// design code (applied first, the class location, specification and temperature after it),
+// the unknown; no units, decimals or notes.
+std::vector<Calc_File_Layout> SDesign_Older() {
+  using K = File_Line::Kind;
+  auto unknown = [](int n) { return n >= 0 && n <= 3 ? n : -1; };
+  Calc_File_Layout kx40{"KX40_SPD", -1, 99, {}, false};
+  kx40.decimals_bounds = false;
+  kx40.lines = {{.kind = K::Decimals_Count, .decimals = 0, .decimals_also = {1}},
+                {.kind = K::Decimals_Count, .decimals = 2, .decimals_also = {3}},
+                {.kind = K::Skip},
+                {.kind = K::Skip},
+                {K::Value_Single, Role::DAT, 1},
+                {K::Value_Single, Role::DAT, 3},
+                Older_Text(Role::UNIT_LST, 0),
+                Older_Text(Role::DAT_LST, 0),
+                Older_Text(Role::UNIT_LST, 2),
+                Older_Text(Role::UNIT_LST, 3)};
+  for (int i = 0; i <= 3; ++i) kx40.lines.push_back(Older_Text(Role::LST, i));
+  kx40.lines.push_back({K::Text, Role::DAT, 2});  // the SMYS as it was written
+  kx40.lines.push_back({.kind = K::Solve_For, .number_of = unknown});
+  kx40.decimals_set = {{101, 2}, {102, 2}, {103, 2}};
+  kx40.title_only = true;
+  kx40.preset = B318_Code;
+  Calc_File_Layout kx30{"KX30_SDESIGN", -1, 99, {}, false};
+  kx30.decimals_bounds = false;
+  kx30.lines = {{.kind = K::Value_Single, .role = Role::DAT_LST, .index = 0, .decimals = 0},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 1, .decimals = 0},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 2, .decimals = 1},
+                {.kind = K::Value_Single, .role = Role::DAT, .index = 3, .decimals = 1}};
+  for (int text = 0; text < 8; ++text) {
+    const int list = text == 0 ? 0 : text == 2 ? 2 : text == 3 ? 3 : text == 4 ? 4 : -1;
+    if (list < 0) {
+      kx30.lines.push_back({.kind = K::Fixed_Text});
+      continue;
+    }
+    File_Line l = Older_Text(Role::LST, list);
+    l.late = list != 4;  // after the code that rebuilds their lists
+    kx30.lines.push_back(l);
+  }
+  File_Line solve{.kind = K::Solve_For, .number_of = unknown};
+  solve.last = true;
+  kx30.lines.push_back(solve);
+  kx30.no_notes = true;
+  kx30.keeps_other_notes = true;
+  kx30.preset = B318_Code;
+  return {kx40, kx30};
+}
+
 // The report: the code, the pipe, its strength and design pressure, the design factors of the
 // class location chosen, and the code's reference.
 Report_Spec SDesign_Report() {
@@ -125,6 +189,7 @@ Screen_Spec SDesign_Spec() {
   s.solve_for = {0, 1, 2, 3};
   s.default_solve_for = 3;
   s.file_lines = SDesign_Lines();
+  s.older_layouts = SDesign_Older();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcSDesign")) s.share = map->links;
   s.sample = {"Class 3 Steel Main",
@@ -316,68 +381,6 @@ void CalcSDesign::File_Read() {
   if (Get_List_Data(LST(4)) < 0) LST(4)->setCurrentIndex(0);
   for (int i = 0; i <= 3; ++i) Show_Factor(i);
   Set_Wall_T();
-}
-
-void CalcSDesign::Read_Older(const std::string& signature, Calc_Reader& r) {
-  Build_Own();
-  auto text_line = [&](std::string& text) { return Read_Text_Line(r, text); };
-  auto select = [&](QComboBox* list) {
-    std::string text;
-    if (text_line(text)) Select_List_Text(list, text);
-  };
-  auto pipe_text = [&](const std::string& text) {
-    if (!Select_List_Text(DAT_LST(0), text)) DAT_LST(0)->setEditText(QString::fromStdString(text));
-  };
-  Select_By_Item_Data(LST(4), Steel_Code_B318);
-  if (signature == "KX40_SPD") {
-    std::int16_t decimals[4] = {3, 3, 3, 3};
-    for (auto& d : decimals) {
-      double v = 0;
-      if (r.Number(v) && std::isfinite(v))
-        d = static_cast<std::int16_t>(std::clamp<double>(std::round(v), 0, File_Max_Decimals));
-    }
-    Field_Decimals[0] = Field_Decimals[1] = decimals[0];
-    Field_Decimals[2] = Field_Decimals[3] = decimals[1];
-    for (int i = 101; i <= 103; ++i) Field_Decimals[static_cast<size_t>(i)] = 2;
-    for (int dat : {1, 3}) {
-      float v = 0;
-      if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[dat])));
-    }
-    select(UNIT_LST(0));
-    std::string pipe;
-    if (text_line(pipe)) pipe_text(pipe);
-    select(UNIT_LST(2));
-    select(UNIT_LST(3));
-    for (int i = 0; i <= 3; ++i) select(LST(i));
-    // The SMYS was stored as its text: kept as written.
-    std::string smys;
-    if (text_line(smys)) DAT(2)->setText(QString::fromStdString(smys));
-    std::int16_t unknown = 0;
-    if (r.Number(unknown) && unknown >= 0 && unknown <= 3) Solve_For_Click(unknown);
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Read_Notes_Text(r);
-    Notes.Project_ID.clear();
-    Notes.Prepared_By.clear();
-    Notes.Reviewed_By.clear();
-  } else if (signature == "KX30_SDESIGN") {
-    float v = 0;
-    if (r.Number(v)) pipe_text(Format_Value(v, Field_Decimals[0]));
-    if (r.Number(v)) DAT(1)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[0])));
-    for (int dat : {2, 3})
-      if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Field_Decimals[1])));
-    std::string texts[8];
-    bool read[8] = {};
-    for (int i = 0; i < 8; ++i) read[i] = text_line(texts[i]);
-    // The design code first: choosing it rebuilds the factor lists, which would lose the
-    // class, joint and temperature chosen before it.
-    if (read[4]) Select_List_Text(LST(4), texts[4]);
-    if (read[0]) Select_List_Text(LST(0), texts[0]);
-    if (read[2]) Select_List_Text(LST(2), texts[2]);
-    if (read[3]) Select_List_Text(LST(3), texts[3]);
-    std::int16_t unknown = 0;
-    if (r.Number(unknown) && unknown >= 0 && unknown <= 3) Solve_For_Click(unknown);
-  }
-  File_Read();
 }
 
 CalcSDesign* Default_SDesign() {

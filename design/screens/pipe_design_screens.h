@@ -58,7 +58,6 @@ class CalcSDesign : public Design_Screen {
   void Decimals_Changed(int dat) override;
   void Inputs_Cleared() override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Set_Wall_T();
@@ -86,12 +85,10 @@ class CalcPDesign : public Design_Screen {
   void Solve_For_Changed(int index) override;
   void Inputs_Cleared() override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
 
  private:
   void Set_Wall_T();
   void Pipe_Strength();
-  void Select_Method_Text(const std::string& text);
   bool built_ = false;
   int select_kind_ = 11;
 };
