@@ -15,7 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -328,6 +330,54 @@ TEST_F(Regulator_Screens, OlderFilesOpen) {
   EXPECT_EQ(t->Notes.Calc_Title, "Oldest regulator file");
   EXPECT_EQ(t->Notes.Prepared_By, "");
   EXPECT_EQ(t->DAT_LST(8)->currentText(), "0");
+}
+
+// Every older version, opened in a new screen, saves to the bytes stored beside its file in
+// fixtures/saved/ (the revision line left out) and shows and prints what is stored there: the
+// state the file implies besides its values (the derived pressure, the operation's rows, the
+// quantity solved for, the rated factor) and the report. The files cover a regulator of the
+// table, a table-sized one, one the table lacks, failed operation and the oldest numbering's
+// solve-for 3, which names no quantity. KX_WRITE_SAVED=1 stores them after a deliberate change.
+TEST_F(Regulator_Screens, OlderFilesSaveAndPrintAsStored) {
+  const std::string saved_dir = Fixture("saved/");
+  for (const char* name : {"kx50.reg", "kx50_failed.reg", "kx50_table.reg", "kx40.reg", "kx40_american.reg",
+                           "kx40_none.reg"}) {
+    SCOPED_TRACE(name);
+    auto* s = Open<CalcRegulator>("mnuV", 2);
+    ASSERT_TRUE(s->Read_Calc_File(Fixture(name)));
+    const std::string file = dir.File(std::string("saved_") + name);
+    ASSERT_TRUE(s->Save_Calc_File(file));
+    std::string bytes = test::Read_Bytes(file);
+    const size_t a = bytes.find("\r\n"), b = bytes.find("\r\n", a + 2);
+    bytes.erase(a + 2, b - a);  // the program's revision line
+    auto flag = [](bool on) { return on ? "1" : "0"; };
+    std::string shown = "solve for " + std::to_string(s->Solve_For_Index) + ", derived pressure " +
+                        std::to_string(s->Pressure_Calc_Index) + ", failed " + flag(s->OPT(1)->isChecked()) + "\n";
+    for (int i : {0, 1, 2, 3})
+      shown += "CALC" + std::to_string(i) + " choosable " + flag(s->CALC(i)->property("kxChoosable").toBool()) +
+               " underlined " + flag(s->CALC(i)->font().underline()) + "\n";
+    for (int i : {4, 7})
+      shown += "LBL" + std::to_string(i) + " choosable " + flag(s->LBL(i)->property("kxChoosable").toBool()) +
+               " underlined " + flag(s->LBL(i)->font().underline()) + " DAT enabled " + flag(s->DAT(i)->isEnabled()) +
+               "\n";
+    shown += "rated " + s->DAT(100)->text().toStdString() + ", required " + s->DAT(1)->text().toStdString() +
+             " enabled " + flag(s->DAT(1)->isEnabled()) + ", droop " + s->DAT_LST(8)->currentText().toStdString() +
+             " enabled " + flag(s->DAT_LST(8)->isEnabled()) + "\n";
+    const std::string pdf = dir.File("older.pdf");
+    ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    s->Print_Calc();
+    std::istringstream report(test::Pdf_Text(pdf));
+    for (std::string line; std::getline(report, line);)
+      if (line.find("Date:") == std::string::npos) shown += line + "\n";
+    const std::string stored = saved_dir + name, stored_shown = stored + ".txt";
+    if (std::getenv("KX_WRITE_SAVED")) {
+      test::Write_Bytes(stored, bytes);
+      test::Write_Bytes(stored_shown, shown);
+    }
+    EXPECT_EQ(bytes, test::Read_Bytes(stored));
+    EXPECT_EQ(shown, test::Read_Bytes(stored_shown));
+    s->Cancel_Pressed = true;
+  }
 }
 
 TEST_F(Regulator_Screens, CapacityTableScreen) {
