@@ -380,6 +380,36 @@ TEST_F(Regulator_Screens, OlderFilesSaveAndPrintAsStored) {
   }
 }
 
+// An older file cut short after its values, or with a decimals bound that is no number, opens
+// with the damaged-file notice and is not taken as the screen's file (Save asks for a name); the
+// values it holds are read, and a damaged header leaves the screen as it was.
+TEST_F(Regulator_Screens, DamagedOlderFilesOpenWithTheNotice) {
+  struct Case {
+    const char* fixture;
+    size_t lines_kept;  // 0: the whole file with line 3 damaged
+    const char* flow;   // DAT(2) afterwards
+  };
+  for (const Case& c : {Case{"kx50.reg", 27, "1000.000"}, Case{"kx40.reg", 18, "1000.00"}, Case{"kx50.reg", 0, "5"}}) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.lines_kept));
+    std::istringstream in(test::Read_Bytes(Fixture(c.fixture)));
+    std::string bytes;
+    size_t n = 0;
+    for (std::string line; std::getline(in, line) && (c.lines_kept == 0 || n < c.lines_kept); ++n)
+      bytes += (c.lines_kept == 0 && n == 2 ? std::string("abc\r") : line) + "\n";
+    const std::string path = dir.File("files/damaged.reg");
+    test::Write_Bytes(path, bytes);
+    auto* s = Open<CalcRegulator>("mnuV", 2);
+    s->DAT(2)->setText("5");
+    messenger.Clear();
+    EXPECT_FALSE(s->Open_Path(path));
+    ASSERT_EQ(messenger.Shown().size(), 1u);
+    EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
+    EXPECT_TRUE(s->Calc_File_Path.empty()) << s->Calc_File_Path;
+    EXPECT_EQ(s->DAT(2)->text().toStdString(), c.flow);
+    s->Cancel_Pressed = true;
+  }
+}
+
 TEST_F(Regulator_Screens, CapacityTableScreen) {
   auto* s = Open<CalcRegCap>("mnuV", 3);
   Fill(s);
