@@ -247,6 +247,10 @@ struct Calc_File_Layout {
   // (set as fill_in's controls are): a version whose file holds less than the screen shows.
   bool clears_first = false;
   void (*preset)(Calc_Snapshot& set) = nullptr;
+  // What a version implies of the screen's own state that no control holds and its file has no
+  // line for: each number handed to its read_into after the fill-in, in order, as a line's
+  // read_into receives the number read (the pressure the regulators derive through the droop).
+  std::vector<std::pair<void (*)(Calc_Screen& screen, int number), int>> read_into;
 };
 
 // For a fill_in: a list that a version's file has no line for keeps what the screen shows, and

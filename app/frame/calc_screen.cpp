@@ -2448,6 +2448,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     layout.fill_in(Snapshot(false), fill);
     Set_Controls(fill);
   }
+  for (const auto& [hand_over, number] : layout.read_into) hand_over(*this, number);
   File_Read();
 }
 

@@ -13,6 +13,9 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <optional>
+#include <vector>
+
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
@@ -64,6 +67,63 @@ Device_Pick_Spec Regulator_Pick(bool sweep) {
   if (!sweep) p.required_calc = 1;
   p.follows_shared_code = true;
   return p;
+}
+
+// Neither older version had a set pressure or a droop: the outlet pressure stands as set, and
+// the set pressure is the one derived (from the outlet pressure, through no droop).
+void Set_Pressure_As_Outlet(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  if (const auto outlet = shown.controls.find({Role::DAT, 4}); outlet != shown.controls.end())
+    fill.controls[{Role::DAT, 7}] = outlet->second;
+  fill.controls[{Role::DAT_LST, 8}].text = "0";
+  fill.controls[{Role::UNIT_LST, 8}].text = "Percent";
+}
+
+// The regulator values screen's older versions. KX50 lacks the set pressure, the droop and its
+// unit and the derived pressure, and applies the quantity solved for as it reads it, before the
+// code. KX40 has no header of its own: ten counts (the rated factor's and two results' among
+// them), the rated factor stored first among the values, the code before the units, no
+// velocity unit, the quantity solved for numbered from the required factor, no gas block and
+// only the title of the notes; it was always normal control.
+std::vector<Calc_File_Layout> Reg_Older_Layouts() {
+  using K = File_Line::Kind;
+  auto unit = [](int i) {
+    return File_Line{.kind = K::List_Text, .role = Role::UNIT_LST, .index = i, .first_when_missing = true,
+                     .empty_clears = true};
+  };
+  const File_Line code{.kind = K::Whole_Line, .role = Role::DAT_LST, .index = 0, .first_when_missing = true,
+                       .pick = true};
+
+  Calc_File_Layout kx50{.signature = "KX50_REG", .input_decimals_max = 8, .result_decimals_max = 106};
+  for (int i = 1; i <= 6; ++i) kx50.lines.push_back({K::Value_Single, Role::DAT, i});
+  for (int i : {2, 3, 4, 5}) kx50.lines.push_back(unit(i));
+  kx50.lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = 6, .first_when_missing = true,
+                        .keep_when_empty = true, .late = true});
+  kx50.lines.push_back(unit(105));
+  File_Line kx50_code = code;
+  kx50_code.last = true;
+  kx50.lines.push_back(kx50_code);
+  kx50.lines.push_back({.kind = K::Solve_For});
+  kx50.lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2,
+                        .read_into = Reg_Screen::Operation_Read});
+  kx50.gas_record = true;
+  kx50.fill_in = Set_Pressure_As_Outlet;
+  kx50.read_into = {{Reg_Screen::Derived_Pressure_Read, 7}};
+
+  Calc_File_Layout kx40{.signature = "KX40_REG", .input_decimals_max = -1, .result_decimals_max = 99,
+                        .revision_line = false, .decimals_bounds = false};
+  for (int entry : {100, 1, 2, 3, 4, 5, 6, 101, 102, 103})
+    kx40.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  for (int i : {100, 1, 2, 3, 4, 5, 6}) kx40.lines.push_back({K::Value_Single, Role::DAT, i});
+  kx40.lines.push_back(code);
+  for (int i : {2, 3, 4, 5, 6}) kx40.lines.push_back(unit(i));
+  kx40.lines.push_back({.kind = K::Solve_For, .number_of = [](int n) { return n + 1; }});
+  kx40.title_only = true;
+  kx40.fill_in = [](const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+    fill.controls[{Role::OPT, 0}].checked = true;
+    Set_Pressure_As_Outlet(shown, fill);
+  };
+  kx40.read_into = {{Reg_Screen::Operation_Read, 0}, {Reg_Screen::Derived_Pressure_Read, 7}};
+  return {kx50, kx40};
 }
 
 // The fields both regulator screens share; the capacity table screen gives the inlet and
@@ -142,6 +202,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   s.file_lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2,
                           .read_into = sweep ? nullptr : Reg_Screen::Operation_Read});
   s.gas_record = true;
+  if (!sweep) s.older_layouts = Reg_Older_Layouts();
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map(window_name)) s.share = map->links;
@@ -197,12 +258,6 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   match.double_clicked = nullptr;  // a click offers the regulator
   s.result_grids = {match};
   return s;
-}
-
-bool Read_Whole_Line(Calc_Reader& r, std::string& text) {
-  if (!r.Line(text)) return false;
-  text = Unquoted_Line(text);
-  return true;
 }
 
 // A choice label: choosable in its colour, or in the button-text colour, where clicks do nothing.
@@ -292,7 +347,12 @@ void Reg_Screen::Size_Type_Picked() { Device_Picked(0); }
 void Reg_Screen::Code_Picked(int dat) {
   const int row = Reg_Row();
   const Reg_Record* r = Reg_Record_At(row);
-  if (dat != 0 || row < 0 || !r) return;
+  if (dat != 0) return;
+  if (row < 0 || !r) {
+    // A code the table lacks keeps the rated factor shown: the oldest files store their own.
+    if (QLineEdit* rated = DAT(100)) rated_text_ = rated->text();
+    return;
+  }
   const bool normal = OPT(0)->isChecked();
   const int equation = normal ? r->control_eq : r->failed_eq;
   CALC(1)->setEnabled(true);
@@ -403,81 +463,6 @@ void Reg_Screen::Derived_Pressure_Read(Calc_Screen& s, int index) {
 void Reg_Screen::Operation_Read(Calc_Screen& s, int option) { static_cast<Reg_Screen&>(s).Show_Option_State(option); }
 
 void Reg_Screen::Sweep_Solved_Read(Calc_Screen& s, int index) { s.Solve_For_Index = index; }
-
-void Reg_Screen::Read_Units_And_Code(Calc_Reader& r, bool droop_unit) {
-  std::string text;
-  for (int i : {2, 3, 4, 5}) {
-    if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(i), text);
-  }
-  // The elevation unit waits for the atmospheric-pressure method to refill its list.
-  if (Read_Whole_Line(r, text)) Hold_Atm_Unit(6, QString::fromStdString(text).trimmed().toStdString());
-  if (droop_unit && Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(8), text);
-  if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(105), text);
-  if (Read_Whole_Line(r, text)) held_code_ = text;
-}
-
-void Reg_Screen::Apply_Held_Code() {
-  if (!held_code_) return;
-  std::string code = *held_code_;
-  held_code_.reset();
-  while (!code.empty() && code.back() == ' ') code.pop_back();
-  Show_Read_Code(DAT_LST(0), code);
-  Size_Type_Picked();
-}
-
-void Reg_Screen::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (sweep_) return;
-  auto show = [this](int dat, float v) {
-    if (QLineEdit* e = DAT(dat)) e->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
-  };
-  if (signature == "KX50_REG") {
-    Calc_File_Layout layout{signature, 8, 106, {}, true};
-    if (Read_Calc_Header(r, layout, Field_Decimals) < 0) return;  // damaged: nothing after it can be placed
-    for (int i = 1; i <= 6; ++i) {
-      float v = 0;
-      if (r.Number(v)) show(i, v);
-    }
-    Read_Units_And_Code(r, false);
-    std::int16_t calc = 0, type = 0;
-    if (r.Number(calc)) Solve_For_Click(calc);
-    if (r.Number(type) && (type == 0 || type == 1)) {
-      OPT(type)->setChecked(true);
-      Show_Option_State(type);
-    }
-    Read_Gas_Record(r, Screen_Gas_Record);
-    Set_Patm(Screen_Gas_Record.Patm_Method);
-    Read_Calc_Notes(r, Notes);
-    Apply_Held_Code();
-  } else if (signature == "KX40_REG") {
-    Read_Older_Decimals(r, Field_Decimals, {100, 1, 2, 3, 4, 5, 6, 101, 102, 103});
-    for (int dat : {100, 1, 2, 3, 4, 5, 6}) {
-      float v = 0;
-      if (r.Number(v)) show(dat, v);
-    }
-    rated_text_ = DAT(100)->text();
-    std::string text;
-    if (Read_Whole_Line(r, text)) {
-      held_code_ = text;
-      Apply_Held_Code();
-    }
-    for (int i : {2, 3, 4, 5, 6})
-      if (Read_Whole_Line(r, text)) Select_Read_Unit(UNIT_LST(i), text);
-    std::int16_t calc = 0;
-    if (r.Number(calc)) Solve_For_Click(calc + 1);  // that version had no outlet-pressure choice
-    Notes = Notes_Texts{};
-    if (r.Line(text)) Notes.Calc_Title = Unquoted_Line(text);
-    Notes.Notes_Text = Read_Notes_Text(r);
-    OPT(0)->setChecked(true);
-    Show_Option_State(0);
-  } else {
-    return;
-  }
-  // Neither older version had a set pressure or a droop: the outlet pressure stands as set.
-  DAT(7)->setText(DAT(4)->text());
-  DAT_LST(8)->setEditText(QStringLiteral("0"));
-  Select_List_Text(UNIT_LST(8), "Percent");
-  Derived_Pressure_Click(7);
-}
 
 // ---- the report -----------------------------------------------------------------------
 

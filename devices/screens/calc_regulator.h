@@ -5,7 +5,6 @@
 // calculation: one regulator at one set of conditions, or the capacity table sweep.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "devices/engine/regulator_calc.h"
@@ -42,7 +41,8 @@ class Reg_Screen : public Device_Screen {
   using Calc_Screen::Set_Patm;
 
   // The file's lines of the screen's own state: the derived pressure written and read back,
-  // the controls normal or failed operation enables, and the capacity table's quantity solved.
+  // the controls normal or failed operation enables, and the capacity table's quantity solved;
+  // the older versions hand the first two what their files imply.
   static int Derived_Pressure_Of(const Calc_Screen& screen);
   static void Derived_Pressure_Read(Calc_Screen& screen, int index);
   static void Operation_Read(Calc_Screen& screen, int option);
@@ -53,7 +53,6 @@ class Reg_Screen : public Device_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Results_Cleared() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The snapshot of a calculation and the choices beside it.
@@ -67,11 +66,7 @@ class Reg_Screen : public Device_Screen {
   const bool sweep_;
 
  private:
-  void Read_Units_And_Code(Calc_Reader& r, bool droop_unit);
-  void Apply_Held_Code();
-
   QString rated_text_;
-  std::optional<std::string> held_code_;
 };
 
 class CalcRegulator : public Reg_Screen {

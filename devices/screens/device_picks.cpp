@@ -5,7 +5,6 @@
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
-#include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "devices/screens/select_device.h"
 
@@ -37,20 +36,6 @@ void Select_Read_Unit(QComboBox* list, const std::string& text) {
     list->setCurrentIndex(-1);
   else
     Select_List_Text(list, t);
-}
-
-void Show_Read_Code(QComboBox* list, const std::string& code) {
-  if (!list) return;
-  Select_List_Text(list, code);
-  if (list->currentText().toStdString() != code) list->setEditText(QString::fromStdString(code));
-}
-
-void Read_Older_Decimals(Calc_Reader& r, std::vector<std::int16_t>& decimals, std::initializer_list<int> entries) {
-  for (int e : entries) {
-    std::int16_t d = 0;
-    if (r.Number(d) && e < static_cast<int>(decimals.size()))
-      decimals[static_cast<size_t>(e)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
-  }
 }
 
 }  // namespace kx

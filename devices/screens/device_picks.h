@@ -1,11 +1,9 @@
 // What the regulator and relief-valve screens share besides the frame's device pick: their
 // selection screen as a picker, the source screens whose device they take, and the reading of
-// their unit texts, codes and older decimals.
+// their unit texts.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,8 +12,6 @@
 class QComboBox;
 
 namespace kx {
-
-class Calc_Reader;
 
 // The device picker "Device Selection..." of a kind (Select_Device_Kind: 0 regulators without
 // the table-sized ones in the full list, 1 relief valves, 2 all regulators) as a device pick's
@@ -28,9 +24,5 @@ std::function<bool(const Shared_Block&)> From_Source_Kinds(std::vector<std::stri
 // A unit text read from a file, trimmed: selected when the list has it; an empty text leaves
 // the list without a selection.
 void Select_Read_Unit(QComboBox* list, const std::string& text);
-// A code read from a file: its entry, or the code as typed when the list has none.
-void Show_Read_Code(QComboBox* list, const std::string& code);
-// The decimals of an older version, one count for each entry in the order given (0 to 8).
-void Read_Older_Decimals(Calc_Reader& file, std::vector<std::int16_t>& decimals, std::initializer_list<int> entries);
 
 }  // namespace kx

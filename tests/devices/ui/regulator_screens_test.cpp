@@ -15,7 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -328,6 +330,84 @@ TEST_F(Regulator_Screens, OlderFilesOpen) {
   EXPECT_EQ(t->Notes.Calc_Title, "Oldest regulator file");
   EXPECT_EQ(t->Notes.Prepared_By, "");
   EXPECT_EQ(t->DAT_LST(8)->currentText(), "0");
+}
+
+// Every older version, opened in a new screen, saves to the bytes stored beside its file in
+// fixtures/saved/ (the revision line left out) and shows and prints what is stored there: the
+// state the file implies besides its values (the derived pressure, the operation's rows, the
+// quantity solved for, the rated factor) and the report. The files cover a regulator of the
+// table, a table-sized one, one the table lacks, failed operation and the oldest numbering's
+// solve-for 3, which names no quantity. KX_WRITE_SAVED=1 stores them after a deliberate change.
+TEST_F(Regulator_Screens, OlderFilesSaveAndPrintAsStored) {
+  const std::string saved_dir = Fixture("saved/");
+  for (const char* name : {"kx50.reg", "kx50_failed.reg", "kx50_table.reg", "kx40.reg", "kx40_american.reg",
+                           "kx40_none.reg"}) {
+    SCOPED_TRACE(name);
+    auto* s = Open<CalcRegulator>("mnuV", 2);
+    ASSERT_TRUE(s->Read_Calc_File(Fixture(name)));
+    const std::string file = dir.File(std::string("saved_") + name);
+    ASSERT_TRUE(s->Save_Calc_File(file));
+    std::string bytes = test::Read_Bytes(file);
+    const size_t a = bytes.find("\r\n"), b = bytes.find("\r\n", a + 2);
+    bytes.erase(a + 2, b - a);  // the program's revision line
+    auto flag = [](bool on) { return on ? "1" : "0"; };
+    std::string shown = "solve for " + std::to_string(s->Solve_For_Index) + ", derived pressure " +
+                        std::to_string(s->Pressure_Calc_Index) + ", failed " + flag(s->OPT(1)->isChecked()) + "\n";
+    for (int i : {0, 1, 2, 3})
+      shown += "CALC" + std::to_string(i) + " choosable " + flag(s->CALC(i)->property("kxChoosable").toBool()) +
+               " underlined " + flag(s->CALC(i)->font().underline()) + "\n";
+    for (int i : {4, 7})
+      shown += "LBL" + std::to_string(i) + " choosable " + flag(s->LBL(i)->property("kxChoosable").toBool()) +
+               " underlined " + flag(s->LBL(i)->font().underline()) + " DAT enabled " + flag(s->DAT(i)->isEnabled()) +
+               "\n";
+    shown += "rated " + s->DAT(100)->text().toStdString() + ", required " + s->DAT(1)->text().toStdString() +
+             " enabled " + flag(s->DAT(1)->isEnabled()) + ", droop " + s->DAT_LST(8)->currentText().toStdString() +
+             " enabled " + flag(s->DAT_LST(8)->isEnabled()) + "\n";
+    const std::string pdf = dir.File("older.pdf");
+    ASSERT_TRUE(test::Print_To_Pdf(pdf));
+    s->Print_Calc();
+    std::istringstream report(test::Pdf_Text(pdf));
+    for (std::string line; std::getline(report, line);)
+      if (line.find("Date:") == std::string::npos) shown += line + "\n";
+    const std::string stored = saved_dir + name, stored_shown = stored + ".txt";
+    if (std::getenv("KX_WRITE_SAVED")) {
+      test::Write_Bytes(stored, bytes);
+      test::Write_Bytes(stored_shown, shown);
+    }
+    EXPECT_EQ(bytes, test::Read_Bytes(stored));
+    EXPECT_EQ(shown, test::Read_Bytes(stored_shown));
+    s->Cancel_Pressed = true;
+  }
+}
+
+// An older file cut short after its values, or with a decimals bound that is no number, opens
+// with the damaged-file notice and is not taken as the screen's file (Save asks for a name); the
+// values it holds are read, and a damaged header leaves the screen as it was.
+TEST_F(Regulator_Screens, DamagedOlderFilesOpenWithTheNotice) {
+  struct Case {
+    const char* fixture;
+    size_t lines_kept;  // 0: the whole file with line 3 damaged
+    const char* flow;   // DAT(2) afterwards
+  };
+  for (const Case& c : {Case{"kx50.reg", 27, "1000.000"}, Case{"kx40.reg", 18, "1000.00"}, Case{"kx50.reg", 0, "5"}}) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.lines_kept));
+    std::istringstream in(test::Read_Bytes(Fixture(c.fixture)));
+    std::string bytes;
+    size_t n = 0;
+    for (std::string line; std::getline(in, line) && (c.lines_kept == 0 || n < c.lines_kept); ++n)
+      bytes += (c.lines_kept == 0 && n == 2 ? std::string("abc\r") : line) + "\n";
+    const std::string path = dir.File("files/damaged.reg");
+    test::Write_Bytes(path, bytes);
+    auto* s = Open<CalcRegulator>("mnuV", 2);
+    s->DAT(2)->setText("5");
+    messenger.Clear();
+    EXPECT_FALSE(s->Open_Path(path));
+    ASSERT_EQ(messenger.Shown().size(), 1u);
+    EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
+    EXPECT_TRUE(s->Calc_File_Path.empty()) << s->Calc_File_Path;
+    EXPECT_EQ(s->DAT(2)->text().toStdString(), c.flow);
+    s->Cancel_Pressed = true;
+  }
 }
 
 TEST_F(Regulator_Screens, CapacityTableScreen) {
