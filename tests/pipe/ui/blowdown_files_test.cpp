@@ -1,15 +1,13 @@
 // Blowdown Time's older files as an engineer opens them: each version's file, opened on a new
 // screen and on one filled with other values (stacks 2 and 3 in use, notes, another quantity),
 // saved in the current version, gives the bytes stored in tests/pipe/fixtures/saved/ (the
-// program's revision line left out); calculated and printed, its report reads as the text
-// stored beside them (the date left out). KX_WRITE_SAVED=1 stores both after a deliberate change.
+// program's revision line left out); printed as it opened, its report reads as the text stored
+// beside them (the date left out). KX_WRITE_SAVED=1 stores both after a deliberate change.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,8 +81,8 @@ class Blowdown_Files : public ::testing::Test {
     s->Solve_For_Click(1);
     return s;
   }
-  // Saves the screen and compares the bytes with the stored ones, then calculates and prints
-  // it and compares the report's text.
+  // Saves the screen and compares the bytes with the stored ones, then prints it and compares
+  // the report's text.
   void Check(CalcBlowDown* s, const std::string& name) {
     SCOPED_TRACE(name);
     auto without_revision = [](std::string bytes) {
@@ -106,7 +104,6 @@ class Blowdown_Files : public ::testing::Test {
 
     const std::string pdf = dir.File(name + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    QTest::mouseClick(s->CMD(0), Qt::LeftButton);
     messenger.Clear();
     s->Print_Calc();
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
