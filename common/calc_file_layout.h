@@ -187,6 +187,15 @@ struct File_Line {
   // choice taken as the user's click (a variant that sets up the rows and lists later lines
   // fill); a screen_number line is applied by it alone.
   void (*read_into)(Calc_Screen& screen, int number) = nullptr;
+
+  // Older versions that showed a value, or numbered their quantities, their own way:
+  // Value_Single, Value_Double: shown with this many decimals whatever the decimals table
+  // holds (-1: by the table): a version that kept no decimals and showed its numbers with three.
+  int fixed_decimals = -1;
+  // Solve_For: the label a number read marks, where a version numbered its quantities apart
+  // from the labels; a number it gives -1 for marks no label and is still the quantity solved
+  // for, as read (and written back so).
+  int (*label_of)(int number) = nullptr;
 };
 
 struct Calc_File_Layout {
@@ -242,6 +251,11 @@ struct Calc_File_Layout {
   // (set as fill_in's controls are): a version whose file holds less than the screen shows.
   bool clears_first = false;
   void (*preset)(Calc_Snapshot& set) = nullptr;
+
+  // What a version builds from the items its lines read into no control (a role and index the
+  // screen has none of): from them (`read`), the controls to set, set after the notes and
+  // before fill_in (a list entry made of three lines: a pipe code, a length and its unit).
+  void (*from_read)(const Calc_Snapshot& read, Calc_Snapshot& set) = nullptr;
 };
 
 // For a fill_in: a list that a version's file has no line for keeps what the screen shows, and
