@@ -5,6 +5,7 @@
 // beside them (the date left out). KX_WRITE_SAVED=1 stores both after a deliberate change.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -131,6 +132,35 @@ TEST_F(Blowdown_Files, EveryOlderVersionSavesAndPrintsAsBefore) {
     ASSERT_TRUE(f->Read_Calc_File(Fixtures() + file)) << file;
     Check(f, std::string("over.") + file);
   }
+}
+
+// A quantity the older numbering has no label for is the quantity read, with no label marked,
+// not beside the mark the screen showed before; the numbers a file holds beyond the decimals
+// shown are kept (saved so, as every version's are); a file cut short opens as far as it goes
+// and says it is damaged, and the screen does not take its name.
+TEST_F(Blowdown_Files, OlderFilesKeepWhatTheyHoldAndSayWhenCutShort) {
+  for (CalcBlowDown* s : {Open(), Filled()}) {
+    ASSERT_TRUE(s->Read_Calc_File(Fixtures() + "kx40_unmarked.bld"));
+    EXPECT_EQ(s->Solve_For_Index, 1);
+    for (int calc : {0, 1, 2, 3, 8}) EXPECT_FALSE(s->CALC(calc)->font().underline()) << calc;
+    EXPECT_FALSE(s->DAT(8)->isReadOnly());
+    EXPECT_EQ(s->DAT(0)->text(), "150.3");
+    EXPECT_EQ(s->DAT_LST(3)->currentText(), "2.750");
+    EXPECT_FALSE(s->CK(6)->isEnabled());
+    EXPECT_FALSE(s->DAT_LST(4)->isEnabled());
+    EXPECT_TRUE(s->Notes.Project_ID.empty());
+  }
+  CalcBlowDown* s = Open();
+  const std::string path = dir.File("files/short.bld");
+  test::Write_Bytes(path, test::Read_Bytes(Fixtures() + "kx40_short.bld"));
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(path));
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
+  EXPECT_TRUE(s->Calc_File_Path.empty()) << s->Calc_File_Path;
+  EXPECT_EQ(s->DAT(0)->text(), "200.00") << "the file is read as far as it goes";
+  ASSERT_EQ(s->COMP(0)->count(), 1);
+  EXPECT_EQ(s->COMP(0)->item(0)->text(), "P:   L: 5000.000 Feet");
 }
 
 }  // namespace
