@@ -70,6 +70,7 @@ Calc_File_Layout Older_Layout(bool kx40) {
     l.first_when_missing = true;
     return l;
   };
+  // The choke factor as a number: the entry that starts with it, else the number typed in.
   File_Line choke = value(Role::DAT_LST, 3, 3);
   choke.match_number = true;
   auto& l = layout.lines;
