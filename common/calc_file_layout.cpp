@@ -324,6 +324,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
                      Calc_Snapshot& read) {
   if (read.decimals.empty()) read.decimals = decimals;
   auto shown = [&](const File_Line& l) {
+    if (l.fixed_decimals >= 0) return std::min(l.fixed_decimals, File_Max_Decimals);
     const int entry = l.decimals >= 0 ? l.decimals : l.index;
     if (entry < 0 || entry >= static_cast<int>(read.decimals.size())) return 3;
     return std::clamp<int>(read.decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);

@@ -192,6 +192,14 @@ struct File_Line {
   // leading number (a damaged one) selects the list's first entry rather than leaving the list
   // as it is (an older version's impact factor).
   bool first_when_damaged = false;
+  // Older versions that showed a value, or numbered their quantities, their own way:
+  // Value_Single, Value_Double: shown with this many decimals whatever the decimals table
+  // holds (-1: by the table): a version that kept no decimals and showed its numbers with three.
+  int fixed_decimals = -1;
+  // Solve_For: the label a number read marks, where a version numbered its quantities apart
+  // from the labels; a number it gives -1 for marks no label and is still the quantity solved
+  // for, as read (and written back so).
+  int (*label_of)(int number) = nullptr;
 };
 
 struct Calc_File_Layout {
@@ -251,6 +259,11 @@ struct Calc_File_Layout {
   // line for: each number handed to its read_into after the fill-in, in order, as a line's
   // read_into receives the number read (the pressure the regulators derive through the droop).
   std::vector<std::pair<void (*)(Calc_Screen& screen, int number), int>> read_into;
+
+  // What a version builds from the items its lines read into no control (a role and index the
+  // screen has none of): from them (`read`), the controls to set, set after the notes and
+  // before fill_in (a list entry made of three lines: a pipe code, a length and its unit).
+  void (*from_read)(const Calc_Snapshot& read, Calc_Snapshot& set) = nullptr;
 };
 
 // For a fill_in: a list that a version's file has no line for keeps what the screen shows, and

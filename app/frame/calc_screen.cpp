@@ -1725,6 +1725,18 @@ void Calc_Screen::Solve_For_Off() {
 }
 
 void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
+  if (l.label_of) {
+    if (stored == -1) return;  // nothing read
+    if (const int label = l.label_of(stored); label >= 0) {
+      Solve_For_Click(label);
+    } else {
+      // A quantity no label stands for: none is marked, and the number stays as the file gave it.
+      Mark_Solve_For(-1, false);
+      Solve_For_Index = stored;
+      Clear_Form();
+    }
+    return;
+  }
   if (l.off_when_none && std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) == spec_.solve_for.end()) {
     Mark_Solve_For(-1, false);
     Clear_Form();
@@ -2442,6 +2454,11 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     }
   } else {
     Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
+  }
+  if (layout.from_read) {
+    Calc_Snapshot set;
+    layout.from_read(read, set);
+    Set_Controls(set);
   }
   if (layout.fill_in) {
     Calc_Snapshot fill;

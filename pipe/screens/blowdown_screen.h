@@ -25,7 +25,6 @@ class CalcBlowDown : public Small_Pipe_Screen {
   void Set_Up() override;
   void Run_Calculation(bool report) override;
   void Solve_For_Changed(int index) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
   void Inputs_Cleared() override;
 
  private:

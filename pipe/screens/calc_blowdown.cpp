@@ -1,15 +1,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
-#include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
-#include "common/calc_file_io.h"
-#include "common/number_entry.h"
 #include "pipe/engine/blowdown.h"
 #include "pipe/engine/blowdown_calc.h"
 #include "pipe/screens/blowdown_screen.h"
@@ -18,6 +13,87 @@
 namespace kx {
 
 namespace {
+
+// The older versions' segment: a pipe code, a length and its unit, each a line of its own that
+// no control takes, made one entry of the segment list.
+constexpr int Pipe_Code_Item = 200, Length_Item = 201, Length_Unit_Item = 202;
+
+void One_Segment(const Calc_Snapshot& read, Calc_Snapshot& set) {
+  std::vector<std::string> entries;
+  if (read.controls.count({Role::DAT, Length_Item}))
+    entries.push_back("P: " + read.Text(Role::DAT, Pipe_Code_Item) + "  L: " + read.Text(Role::DAT, Length_Item) +
+                      " " + read.Text(Role::DAT, Length_Unit_Item));
+  set.Set(Role::COMP, 0, {.lines = entries});
+}
+
+// What they had no line for: one stack, no final pressure, the elevation 0 ft, 60 F.
+void Older_Fill_In(const Calc_Snapshot&, Calc_Snapshot& fill) {
+  fill.Set(Role::CK, 4, {});
+  fill.Set(Role::CK, 6, {});
+  fill.Set_Text(Role::DAT, 1, "0.00");
+  fill.Set_Text(Role::DAT, 9, "0");
+  fill.Set_Text(Role::UNIT_LST, 9, "Feet");
+  fill.Set_Text(Role::DAT, 10, "60");
+  fill.Set_Text(Role::UNIT_LST, 10, "Fahrenheit");
+}
+
+// Their quantities: 2 the initial pressure, 3 the stack diameter, 4 the choke factor, 5 the
+// time; any other number stands for no label.
+int Older_Label(int number) {
+  switch (number) {
+    case 2: return 0;
+    case 3: return 2;
+    case 4: return 3;
+    case 5: return 8;
+    default: return -1;
+  }
+}
+
+// "KX40_BLD" gives its texts a whole line each and decimals of its own; "KX30_BLOWDOWN" holds
+// its texts as the items of one line and shows its numbers with three decimals.
+Calc_File_Layout Older_Layout(bool kx40) {
+  using K = File_Line::Kind;
+  Calc_File_Layout layout{kx40 ? "KX40_BLD" : "KX30_BLOWDOWN", -1, 99, {}, false};
+  layout.decimals_bounds = false;
+  layout.no_notes = true;
+  layout.from_read = One_Segment;
+  layout.fill_in = Older_Fill_In;
+  const int fixed = kx40 ? -1 : 3;
+  auto value = [&](Role role, int index, int decimals) {
+    return File_Line{.kind = K::Value_Single, .role = role, .index = index, .fixed_decimals = decimals};
+  };
+  auto text = [&](Role role, int index) {
+    return File_Line{.kind = kx40 ? K::Text : K::List_Text, .role = role, .index = index};
+  };
+  auto unit = [&](int index) {
+    File_Line l = text(Role::UNIT_LST, index);
+    l.first_when_missing = true;
+    return l;
+  };
+  // The choke factor as a number: the entry that starts with it, else the number typed in.
+  File_Line choke = value(Role::DAT_LST, 3, 3);
+  choke.match_number = true;
+  auto& l = layout.lines;
+  if (kx40) {
+    l.push_back({.kind = K::Decimals_Count, .decimals = 8});
+    l.push_back({.kind = K::Skip});
+    l.push_back({.kind = K::Decimals_Count, .decimals = 0, .decimals_also = {1}});
+    l.push_back({.kind = K::Decimals_Count, .decimals = 3, .decimals_also = {5, 7}});
+  }
+  l.push_back(value(Role::DAT, 8, fixed));
+  l.push_back(value(Role::DAT, Length_Item, 3));
+  l.push_back(value(Role::DAT, 0, fixed));
+  l.push_back(kx40 ? File_Line{.kind = K::Fixed_Text} : unit(2));
+  l.push_back(text(Role::DAT, Length_Unit_Item));
+  l.push_back(unit(0));
+  l.push_back(choke);
+  l.push_back(text(Role::DAT, Pipe_Code_Item));
+  l.push_back(text(Role::DAT_LST, 2));
+  l.push_back(unit(8));
+  if (kx40) l.push_back({.kind = K::Skip});
+  l.push_back({.kind = K::Solve_For, .label_of = Older_Label});
+  return layout;
+}
 
 Screen_Spec Blowdown_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcBlowDown");
@@ -74,6 +150,7 @@ Screen_Spec Blowdown_Spec() {
   s.file_lines.push_back({K::Check, Role::CK, 4});
   s.file_lines.push_back({K::Check, Role::CK, 6});
   s.file_lines.push_back({K::Solve_For});
+  s.older_layouts = {Older_Layout(true), Older_Layout(false)};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -192,73 +269,6 @@ void CalcBlowDown::Run_Calculation(bool report) {
   Z2 = run.Z2;
   Violation_Ignored = run.Violation_Ignored;
   Show_Outcome(run, report);
-}
-
-// KX40_BLD and KX30_BLOWDOWN: one segment of one code and length, one stack, no final
-// pressure, elevation, temperature or gas block.
-void CalcBlowDown::Read_Older(const std::string& signature, Calc_Reader& r) {
-  const bool kx40 = signature == "KX40_BLD";
-  if (!kx40 && signature != "KX30_BLOWDOWN") return;
-  std::int16_t n = 0;
-  if (kx40) {
-    if (r.Number(n)) Field_Decimals[8] = n;
-    r.Number(n);
-    if (r.Number(n)) Field_Decimals[0] = Field_Decimals[1] = n;
-    if (r.Number(n)) Field_Decimals[3] = Field_Decimals[5] = Field_Decimals[7] = n;
-  }
-  float time = 0, length = 0, p1 = 0;
-  const bool has_time = r.Number(time), has_length = r.Number(length), has_p1 = r.Number(p1);
-  auto shown = [&](int dat, float v) { return kx40 ? Format_Value(v, Decimals_Of(dat)) : Format_Value(v, 3); };
-  if (has_time) DAT(8)->setText(QString::fromStdString(shown(8, time)));
-  if (has_p1) DAT(0)->setText(QString::fromStdString(shown(0, p1)));
-  std::string skipped, stack_unit, length_unit, pressure_unit, factor_text, code, stack, time_unit;
-  auto text = [&](std::string& out) { return kx40 ? Read_Text_Line(r, out) : r.Item(out); };
-  if (kx40)
-    text(skipped);
-  else
-    text(stack_unit);
-  text(length_unit);
-  if (text(pressure_unit)) Select_List_Text(UNIT_LST(0), pressure_unit);
-  const bool has_factor = text(factor_text);
-  text(code);
-  if (text(stack)) Select_Combo_Text(DAT_LST(2), stack);
-  if (text(time_unit)) Select_List_Text(UNIT_LST(8), time_unit);
-  if (!kx40 && !stack_unit.empty()) Select_List_Text(UNIT_LST(2), stack_unit);
-  if (has_factor) {
-    const float factor = static_cast<float>(Text_To_Value(factor_text));
-    QComboBox* choke = DAT_LST(3);
-    int found = -1;
-    for (int i = 0; i < choke->count() && found < 0; ++i)
-      if (static_cast<float>(Text_To_Value(choke->itemText(i).left(3).toStdString())) == factor) found = i;
-    if (found >= 0)
-      choke->setCurrentIndex(found);
-    else
-      choke->setEditText(QString::fromStdString(Format_Value(factor, 3)));
-  }
-  std::int16_t quantity = -1;
-  if (kx40) r.Number(n);
-  if (r.Number(quantity)) {
-    const int calc = quantity == 2 ? 0 : quantity == 3 ? 2 : quantity == 4 ? 3 : quantity == 5 ? 8 : -1;
-    if (calc >= 0)
-      Solve_For_Click(calc);
-    else
-      Solve_For_Index = quantity;  // kept as read, with no label marked
-  }
-  QListWidget* segments = COMP(0);
-  segments->clear();
-  if (has_length)
-    segments->addItem(QString::fromStdString("P: " + code + "  L: " + Format_Value(length, 3) + " " + length_unit));
-  CK(4)->setChecked(false);
-  CK(6)->setChecked(false);
-  Apply_Stacks();
-  DAT(1)->setText(QStringLiteral("0.00"));
-  DAT(9)->setText(QStringLiteral("0"));
-  Select_List_Text(UNIT_LST(9), "Feet");
-  DAT(10)->setText(QStringLiteral("60"));
-  Select_List_Text(UNIT_LST(10), "Fahrenheit");
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
 }
 
 QWidget* Create_CalcBlowDown() { return Create_Screen<CalcBlowDown>(); }
