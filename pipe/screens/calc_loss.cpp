@@ -33,8 +33,6 @@ Screen_Spec Loss_Report(Screen_Spec s);  // calc_loss_report.cpp
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The values, the units (the elevation's once the file's atmospheric-pressure method has set
 // its list), the flow equation, the checks, the chosen options of the damage and the puncture
 // size, then both component lists.
@@ -68,6 +66,61 @@ Calc_File_Layout Older_Loss_Layout(const std::string& signature) {
     if (l.role == Role::UNIT_LST && !l.late) l.first_when_missing = true;
   Calc_File_Layout layout{signature, 18, 107, lines};
   layout.gas_record = true;
+  return layout;
+}
+
+// An older file's fitting entry carries no quantity: it is one.
+std::string Entry_With_Qty(std::string item) { return Add_Qty_Suffix(item); }
+
+// What "KX41_LOS" and "KX40_LOS" have no line for: no flow limits (0, boxes clear, the limit
+// unit that of the pipe flow), and in "KX40_LOS" no shape factor either (1.00).
+void KX41_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  for (int i : {13, 17}) fill.Set_Text(Role::DAT, i, Format_Value(0, shown.Decimals(i)));
+  fill.Set_Text(Role::UNIT_LST, 13, shown.Unit(102));
+  fill.Set_Text(Role::UNITS, 17, shown.Unit(102));
+  for (int i : {13, 17}) fill.Set(Role::CK, i, {});
+}
+void KX40_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  KX41_Fill_In(shown, fill);
+  fill.Set_Text(Role::DAT, 4, "1.00");
+}
+
+// "KX41_LOS" and "KX40_LOS" have no header, no unit value and no gas block: 25 decimals
+// counts (19 of the fields named here, six of fields that are no more), the values of the
+// first 14 of those fields in the same order and the shape factor ("KX41_LOS" only), the
+// units with the equation's name among them, the two-way box, an option index of either group
+// each, both lists, the title and the notes. The unit value and the gas properties keep the
+// screen's.
+Calc_File_Layout KX4x_Loss_Layout(const std::string& signature) {
+  using K = File_Line::Kind;
+  const bool kx41 = signature == "KX41_LOS";
+  Calc_File_Layout layout{signature, -1, 99};
+  layout.revision_line = false;
+  layout.decimals_bounds = false;
+  layout.title_only = true;
+  layout.fill_in = kx41 ? KX41_Fill_In : KX40_Fill_In;
+  std::vector<File_Line>& lines = layout.lines;
+  const int fields[] = {8, 5, 6, 10, 11, 12, 7, 14, 0, 1, 2, 3, 15, 16, 100, 102, 101, 103, 4};
+  for (int f : fields) lines.push_back({.kind = K::Decimals_Count, .decimals = f});
+  for (int k = 0; k < 6; ++k) lines.push_back({K::Skip});
+  for (int k = 0; k < 14; ++k) lines.push_back({K::Value_Single, Role::DAT, fields[k]});
+  if (kx41) lines.push_back({K::Value_Single, Role::DAT, 4});
+  for (int u : {8, 10, 5, 1, 3, -1, 101, 0, 12, 102}) {
+    if (u >= 0) {
+      lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true});
+      continue;
+    }
+    File_Line eq{K::List_Code, Role::DAT_LST, 9};
+    eq.no_code = -1;
+    eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
+    lines.push_back(eq);
+  }
+  lines.push_back({K::Check, Role::CK, 0});
+  // Either index may name any of the five options.
+  for (int k = 0; k < 2; ++k)
+    lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 5});
+  for (int list : {0, 1})
+    lines.push_back({.kind = K::List_Lines, .role = Role::COMP, .index = list, .entry_of = Entry_With_Qty, .whole = true});
   return layout;
 }
 
@@ -134,7 +187,8 @@ Screen_Spec Loss_Spec() {
                 {6, Command::Open},      {15, Command::Clear}, {16, Command::Cancel},
                 {17, Command::Help}};
   s.file_lines = Loss_Lines(false);
-  s.older_layouts = {Older_Loss_Layout("KX51_LOS"), Older_Loss_Layout("KX50_LOS")};
+  s.older_layouts = {Older_Loss_Layout("KX51_LOS"), Older_Loss_Layout("KX50_LOS"), KX4x_Loss_Layout("KX41_LOS"),
+                     KX4x_Loss_Layout("KX40_LOS")};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -389,67 +443,6 @@ void CalcLoss::Run_Calculation(bool report) {
 }
 
 void CalcLoss::Unit_Picked(int) {}
-
-void CalcLoss::Read_Options_And_Lists(Calc_Reader& r, bool add_qty) {
-  for (int k = 0; k < 2; ++k) {
-    std::int32_t index = -1;
-    // An option the screen does not have is skipped.
-    if (r.Number(index) && index >= 0 && index <= 4) OPT(index)->setChecked(true);
-  }
-  for (int list = 0; list < 2; ++list) {
-    std::int32_t count = -1;
-    // A count that cannot be read reads no entries: the list stays empty.
-    const bool counted = r.Number(count);
-    COMP(list)->clear();
-    if (!counted) continue;
-    for (int i = 0; i <= count; ++i) {
-      std::string line;
-      if (!r.Line(line)) break;
-      if (add_qty) Add_Qty_Suffix(line);
-      if (!line.empty()) COMP(list)->addItem(Q(line));
-    }
-  }
-}
-
-void CalcLoss::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX41_LOS" && signature != "KX40_LOS") return;
-  const bool kx41 = signature == "KX41_LOS";
-  const int fields[] = {8, 5, 6, 10, 11, 12, 7, 14, 0, 1, 2, 3, 15, 16, 100, 102, 101, 103, 4};
-  for (int i = 0; i < 25; ++i) {
-    std::int16_t n = 0;
-    if (r.Number(n) && i < 19 && n >= 0 && n <= File_Max_Decimals) Field_Decimals[static_cast<size_t>(fields[i])] = n;
-  }
-  auto value = [&](int dat) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(Q(Format_Value(v, Decimals_Of(dat))));
-  };
-  for (int i = 0; i < 14; ++i) value(fields[i]);
-  if (kx41) value(4);
-  const int texts[] = {8, 10, 5, 1, 3, -1, 101, 0, 12, 102};
-  for (int t : texts) {
-    std::string text;
-    if (!r.Item(text)) continue;
-    if (t < 0)
-      Select_By_Item_Data(DAT_LST(9), Pipe_Eq_Code(text));
-    else
-      Select_List_Text(UNIT_LST(t), text);
-  }
-  std::int32_t two_way = 0;
-  if (r.Number(two_way)) CK(0)->setChecked(two_way != 0);
-  Read_Options_And_Lists(r, true);
-  std::string title;
-  if (r.Line(title)) Notes.Calc_Title = title;
-  Notes.Notes_Text = Notes_IO(r);
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
-  for (int i : {13, 17}) DAT(i)->setText(Q(Format_Value(0, Decimals_Of(i))));
-  Select_List_Text(UNIT_LST(13), UNIT_LST(102)->currentText().toStdString());
-  UNITS(17)->setText(UNIT_LST(13)->currentText());
-  if (!kx41) DAT(4)->setText(QStringLiteral("1.00"));
-  CK(13)->setChecked(false);
-  CK(17)->setChecked(false);
-}
 
 bool CalcLoss::eventFilter(QObject* watched, QEvent* event) {
   if (Loss_Label_Click(*this, watched, event)) return true;

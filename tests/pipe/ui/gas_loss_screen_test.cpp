@@ -343,13 +343,32 @@ TEST_F(Gas_Loss_Screen, EveryVersionSavesTheSameBytes) {
     s->OPT(3)->setChecked(true);
     s->DAT(18)->setText("7");
     s->Field_Decimals[4] = 1;
-    ASSERT_TRUE(s->Read_Calc_File(Fixture(name))) << name;
+    // Opened as the user opens it: a whole file, no damage notice.
+    ASSERT_TRUE(s->Open_Path(Fixture(name))) << name;
+    EXPECT_TRUE(messenger.Shown().empty()) << name << ": " << messenger.Last().text;
     const std::string path = dir.File(std::string("files/") + name);
     ASSERT_TRUE(s->Save_Calc_File(path)) << name;
     const std::string golden = Fixture((std::string("saved/") + name).c_str());
     if (std::getenv("KX_WRITE_SAVED")) test::Write_Bytes(golden, without_revision(test::Read_Bytes(path)));
     EXPECT_EQ(without_revision(test::Read_Bytes(path)), test::Read_Bytes(golden)) << name;
   }
+}
+
+// An older file cut short opens as far as it goes, says so and is not taken as the screen's
+// file: Save would write over it what it never held.
+TEST_F(Gas_Loss_Screen, AnOlderFileCutShortIsDamaged) {
+  std::string bytes = test::Read_Bytes(Fixture("kx41.los"));
+  size_t at = 0;
+  for (int line = 0; line < 41; ++line) at = bytes.find("\r\n", at) + 2;  // to the shape factor
+  const std::string path = dir.File("files/cut.los");
+  test::Write_Bytes(path, bytes.substr(0, at));
+  CalcLoss* s = Open();
+  EXPECT_FALSE(s->Open_Path(path));
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
+  EXPECT_TRUE(s->Calc_File_Path.empty());
+  EXPECT_EQ(s->DAT(4)->text(), "1.20");
+  EXPECT_EQ(s->DAT(10)->text(), "50.00");
 }
 
 // Each supply's piping sits on its tab under its heading, with Add, Insert, Delete and Clear
