@@ -174,6 +174,23 @@ Screen_Spec Loss_Spec() {
       {.dat = 103, .caption = "Pipe Flow:", .lbl = 103, .frame = 2},
       {.dat = 106, .caption = "Out Pressure:", .lbl = 106, .frame = 2},
   };
+  // The piping of each supply route on its tab, under the equation, with Add, Insert, Delete
+  // and Clear; the report prints each pipe's size in the puncture size's unit.
+  for (int list : {0, 1})
+    s.component_lists.push_back({.index = list,
+                                 .frame = 1 + list,
+                                 .add = list == 0 ? 7 : 14,
+                                 .remove = list == 0 ? 8 : 13,
+                                 .insert = list == 0 ? 9 : 12,
+                                 .clear = list == 0 ? 10 : 11,
+                                 .report_heading = list == 0 ? "Piping Components Along This Supply Route Are..."
+                                                             : "The Piping Components Along This Supply Route Are...",
+                                 .report_roughness = 1,
+                                 .heading = "Components...",
+                                 .button_order = {0, 2, 1, 3},
+                                 .after_own_rows = true,
+                                 .report_empty = list == 0 ? "  No Components Are Defined Along This Supply Route"
+                                                           : "No Components Are Defined Along This Supply Route"});
   s.checks = {{0, "Two-Way Supply", false, 0, "Check If There Were Two Feeds Towards The Break"},
               {13, "Limit Supply 1 Flow", false, 1, "Check To Enter A Limiting Flow Value"},
               {17, "Limit Supply 2 Flow", false, 2, "Check To Enter A Limiting Flow Value"}};
@@ -240,14 +257,6 @@ void CalcLoss::Build_Own() {
     grid(f)->getItemPosition(grid(f)->indexOf(w), &r, &c, &a, &b);
     return r;
   };
-  auto button = [this](int index, const char* caption, const char* tooltip) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    Tag_Control(b, Role::CMD, index);
-    b->setToolTip(QString::fromLatin1(tooltip));
-    b->setAutoDefault(false);
-    return b;
-  };
-
   // The unit value: currency, amount, "per" and a volume or energy unit.
   auto* currency = new QComboBox;
   Tag_Control(currency, Role::UNIT_LST, 2);
@@ -279,29 +288,6 @@ void CalcLoss::Build_Own() {
   grid(1)->addWidget(eq_label, eq_row, 0);
   grid(1)->addWidget(eq, eq_row, 1, 1, 2);
   connect(eq, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
-
-  // The piping of each supply route and its editing buttons.
-  const int commands[2][4] = {{7, 9, 8, 10}, {14, 12, 13, 11}};
-  for (int list = 0; list < 2; ++list) {
-    auto* heading = new QLabel(QStringLiteral("Components..."));
-    auto* comp = new QListWidget;
-    Tag_Control(comp, Role::COMP, list);
-    comp->setToolTip(QStringLiteral("Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"));
-    connect(comp, &QListWidget::itemDoubleClicked, this, [this, list] {
-      if (Edit_Component(COMP(list), 1, 1) == 0) Clear_Form();
-    });
-    auto* buttons = new QHBoxLayout;
-    const int* c = commands[list];
-    buttons->addWidget(button(c[0], "Add", "Click To Add A Component To The List"));
-    buttons->addWidget(button(c[1], "Insert", "Click To Insert A Component In The List"));
-    buttons->addWidget(button(c[2], "Delete", "Click To Delete A Component From The List"));
-    buttons->addWidget(button(c[3], "Clear", "Click To Clear All Components From The List"));
-    QGridLayout* g = grid(1 + list);
-    g->addWidget(heading, g->rowCount(), 0, 1, 3);
-    g->addWidget(comp, g->rowCount(), 0, 1, 3);
-    g->addLayout(buttons, g->rowCount(), 0, 1, 3);
-    for (int k = 0; k < 4; ++k) connect(CMD(c[k]), &QPushButton::clicked, this, [this, k, c] { Component_Command(c[k]); });
-  }
 
   // The schematic: break and supplies; a click shows the tab of its part.
   auto* schematic = new QGroupBox(QStringLiteral("Schematic..."));
@@ -409,25 +395,11 @@ void CalcLoss::Reset_Tmr(int index) {
   if (index == 0 && flash_) flash_->Stop();
 }
 
-void CalcLoss::Component_Command(int command) {
-  QListWidget* list = COMP(command == 7 || command == 9 || command == 8 || command == 10 ? 0 : 1);
-  int changed = -1;
-  switch (command) {
-    case 7: case 14: changed = Add_Component(list, 1, 1); break;
-    case 9: case 12: changed = Insert_Component(list, 1, 1); break;
-    case 8: case 13: changed = Delete_Component(list); break;
-    default: list->clear(); changed = 0; break;
-  }
-  if (changed == 0) Clear_Form();
-}
-
 void CalcLoss::Clear_All() {
   Calc_Screen::Clear_All();
   OPT(0)->setChecked(true);
   OPT(2)->setChecked(true);
   DAT(4)->setText(QStringLiteral("1.000"));
-  COMP(0)->clear();
-  COMP(1)->clear();
   DAT_LST(9)->setCurrentIndex(0);
   Clear_Form();
 }

@@ -42,7 +42,6 @@ class CalcLoss : public Calc_Screen {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Component_Command(int command);
   void Damage_Changed();
   void Flash_Tab(int tab);
 
