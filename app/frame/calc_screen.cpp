@@ -840,30 +840,8 @@ void Calc_Screen::Build() {
   }
   for (const auto& f : spec_.fields)
     if (f.after_options) build_field(f);
-  for (const Component_List_Spec& c : spec_.component_lists) {
-    QGridLayout* grid = grid_of(c.frame);
-    auto* list = new QListWidget;
-    Tag_Control(list, Role::COMP, c.index);
-    list->setToolTip(QString::fromStdString(c.tooltip));
-    if (c.minimum_height > 0) list->setMinimumHeight(c.minimum_height);
-    list->installEventFilter(this);
-    const int index = c.index;
-    connect(list, &QListWidget::itemDoubleClicked, this, [this, index] { Component_Command(index, 4); });
-    auto* row = new QHBoxLayout;
-    const std::pair<int, Button_Spec> buttons[] = {
-        {c.add, {c.add, "Add", "Click To Add A Component To The List"}},
-        {c.remove, {c.remove, "Delete", "Click To Delete A Component From The List"}},
-        {c.insert, {c.insert, "Insert", "Click To Insert A Component In The List"}},
-        {c.clear, {c.clear, "Clear", "Click To Clear All Components From The List"}}};
-    for (int command = 0; command < 4; ++command) {
-      if (buttons[command].first < 0) continue;
-      QPushButton* b = make_button(buttons[command].second);
-      connect(b, &QPushButton::clicked, this, [this, index, command] { Component_Command(index, command); });
-      row->addWidget(b);
-    }
-    grid->addWidget(list, grid->rowCount(), 0, 1, 3);
-    grid->addLayout(row, grid->rowCount(), 0, 1, 3);
-  }
+  for (const Component_List_Spec& c : spec_.component_lists)
+    if (!c.after_own_rows) Build_Component_List(c, grid_of(c.frame));
   for (const Check_List_Spec& c : spec_.check_lists) {
     QGridLayout* grid = grid_of(c.frame);
     const int row = grid->rowCount();
@@ -919,6 +897,54 @@ void Calc_Screen::Build() {
     QWidget* next = Find_Control(this, ref.role, ref.index);
     if (previous && next) setTabOrder(previous, next);
     if (next) previous = next;
+  }
+}
+
+void Calc_Screen::Build_Component_List(const Component_List_Spec& c, QGridLayout* grid) {
+  if (!grid) return;
+  if (!c.heading.empty()) grid->addWidget(new QLabel(QString::fromStdString(c.heading)), grid->rowCount(), 0, 1, 3);
+  auto* list = new QListWidget;
+  Tag_Control(list, Role::COMP, c.index);
+  list->setToolTip(QString::fromStdString(c.tooltip));
+  if (c.minimum_height > 0) list->setMinimumHeight(c.minimum_height);
+  list->installEventFilter(this);
+  const int index = c.index;
+  connect(list, &QListWidget::itemDoubleClicked, this, [this, index] { Component_Command(index, 4); });
+  auto* row = new QHBoxLayout;
+  struct Button {
+    int cmd;
+    const char *caption, *tooltip;
+  };
+  const Button buttons[] = {{c.add, "Add", "Click To Add A Component To The List"},
+                            {c.remove, "Delete", "Click To Delete A Component From The List"},
+                            {c.insert, "Insert", "Click To Insert A Component In The List"},
+                            {c.clear, "Clear", "Click To Clear All Components From The List"}};
+  for (int command : c.button_order) {
+    if (command < 0 || command > 3 || buttons[command].cmd < 0) continue;
+    auto* b = new QPushButton(QString::fromLatin1(buttons[command].caption));
+    Tag_Control(b, Role::CMD, buttons[command].cmd);
+    b->setToolTip(QString::fromLatin1(buttons[command].tooltip));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, index, command] { Component_Command(index, command); });
+    row->addWidget(b);
+  }
+  grid->addWidget(list, grid->rowCount(), 0, 1, 3);
+  grid->addLayout(row, grid->rowCount(), 0, 1, 3);
+}
+
+void Calc_Screen::Tab_Component_Lists() {
+  if (spec_.commands.empty()) return;
+  QWidget* previous = CMD(spec_.commands.back().index);
+  auto follow = [&](QWidget* next) {
+    if (previous && next) setTabOrder(previous, next);
+    if (next) previous = next;
+  };
+  for (const Component_List_Spec& c : spec_.component_lists) {
+    if (!c.tab_after_commands) continue;
+    follow(COMP(c.index));
+    const int cmds[] = {c.add, c.remove, c.insert, c.clear};
+    for (int command : c.button_order)
+      if (command >= 0 && command <= 3 && cmds[command] >= 0) follow(CMD(cmds[command]));
   }
 }
 
@@ -997,6 +1023,10 @@ void Calc_Screen::Form_Load() {
   if (QPushButton* help = Command_Button(Command::Help)) Enable_Help(spec_.window_name, help);
   std::fill(Field_Decimals.begin(), Field_Decimals.end(), std::int16_t{3});
   Build_Own();
+  for (const Component_List_Spec& c : spec_.component_lists)
+    if (QWidget* frame = Find_Control(this, Role::FRM, c.frame); c.after_own_rows && frame)
+      Build_Component_List(c, qobject_cast<QGridLayout*>(frame->layout()));
+  Tab_Component_Lists();
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   const std::string signature = Find_Last_Inputs(path);
@@ -1246,7 +1276,8 @@ Report_Row Report_Component_List(int index) {
     if (c == lists.end() || !list) return;
     std::vector<std::string> entries;
     for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
-    Print_Component_List(entries, c->report_heading, "", 0, "", c->report_roughness, page);
+    const auto [decimals, unit] = c->report_size ? c->report_size(s) : std::pair<int, std::string>{0, ""};
+    Print_Component_List(entries, c->report_heading, c->report_empty, decimals, unit, c->report_roughness, page);
   };
   return row;
 }

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -209,6 +210,20 @@ struct Component_List_Spec {
   // pipe's inside wall roughness printed under it (`report_roughness` 1).
   std::string report_heading;
   int report_roughness = 0;
+  // A list laid out with the screen's own rows (Gas Loss's supply routes): `heading` is a label
+  // over it; `button_order` the row's buttons by command (0 Add, 1 Delete, 2 Insert, 3 Clear);
+  // `after_own_rows` builds it once the screen's Build_Own has added its rows to the frame,
+  // under them (and after them in the tab order); `tab_after_commands` puts the list and its
+  // buttons after the last command in the tab order, in the order the lists are declared.
+  std::string heading;
+  std::array<int, 4> button_order = {0, 1, 2, 3};
+  bool after_own_rows = false;
+  bool tab_after_commands = false;
+  // The report row: the text printed for an empty list ("" none), and the decimals and unit of
+  // each pipe's inside diameter (and roughness) from the screen's state (a puncture's size);
+  // without it, or with no unit, each pipe's own unit with 3 decimals.
+  std::string report_empty;
+  std::function<std::pair<int, std::string>(const Calc_Screen&)> report_size;
 };
 
 // A check list CK_LST(index): entries that can each be checked, with their codes in their
@@ -775,6 +790,10 @@ class Calc_Screen : public QWidget {
   void Connect_Input(QWidget* control);
   bool Is_Result(const Field_Spec& f) const;
   void Component_Command(int list, int command);
+  // A declared component list with its heading and buttons at the foot of `grid`; then the
+  // lists declared to follow the last command in the tab order.
+  void Build_Component_List(const Component_List_Spec& c, QGridLayout* grid);
+  void Tab_Component_Lists();
   void Unit_List_Click(int index);
   void Size_Decimals(int result_max);
   void Write_File(Calc_Writer& w);

@@ -33,8 +33,6 @@ Screen_Spec Loss_Report(Screen_Spec s);  // calc_loss_report.cpp
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The values, the units (the elevation's once the file's atmospheric-pressure method has set
 // its list), the flow equation, the checks, the chosen options of the damage and the puncture
 // size, then both component lists.
@@ -68,6 +66,61 @@ Calc_File_Layout Older_Loss_Layout(const std::string& signature) {
     if (l.role == Role::UNIT_LST && !l.late) l.first_when_missing = true;
   Calc_File_Layout layout{signature, 18, 107, lines};
   layout.gas_record = true;
+  return layout;
+}
+
+// An older file's fitting entry carries no quantity: it is one.
+std::string Entry_With_Qty(std::string item) { return Add_Qty_Suffix(item); }
+
+// What "KX41_LOS" and "KX40_LOS" have no line for: no flow limits (0, boxes clear, the limit
+// unit that of the pipe flow), and in "KX40_LOS" no shape factor either (1.00).
+void KX41_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  for (int i : {13, 17}) fill.Set_Text(Role::DAT, i, Format_Value(0, shown.Decimals(i)));
+  fill.Set_Text(Role::UNIT_LST, 13, shown.Unit(102));
+  fill.Set_Text(Role::UNITS, 17, shown.Unit(102));
+  for (int i : {13, 17}) fill.Set(Role::CK, i, {});
+}
+void KX40_Fill_In(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  KX41_Fill_In(shown, fill);
+  fill.Set_Text(Role::DAT, 4, "1.00");
+}
+
+// "KX41_LOS" and "KX40_LOS" have no header, no unit value and no gas block: 25 decimals
+// counts (19 of the fields named here, six of fields that are no more), the values of the
+// first 14 of those fields in the same order and the shape factor ("KX41_LOS" only), the
+// units with the equation's name among them, the two-way box, an option index of either group
+// each, both lists, the title and the notes. The unit value and the gas properties keep the
+// screen's.
+Calc_File_Layout KX4x_Loss_Layout(const std::string& signature) {
+  using K = File_Line::Kind;
+  const bool kx41 = signature == "KX41_LOS";
+  Calc_File_Layout layout{signature, -1, 99};
+  layout.revision_line = false;
+  layout.decimals_bounds = false;
+  layout.title_only = true;
+  layout.fill_in = kx41 ? KX41_Fill_In : KX40_Fill_In;
+  std::vector<File_Line>& lines = layout.lines;
+  const int fields[] = {8, 5, 6, 10, 11, 12, 7, 14, 0, 1, 2, 3, 15, 16, 100, 102, 101, 103, 4};
+  for (int f : fields) lines.push_back({.kind = K::Decimals_Count, .decimals = f});
+  for (int k = 0; k < 6; ++k) lines.push_back({K::Skip});
+  for (int k = 0; k < 14; ++k) lines.push_back({K::Value_Single, Role::DAT, fields[k]});
+  if (kx41) lines.push_back({K::Value_Single, Role::DAT, 4});
+  for (int u : {8, 10, 5, 1, 3, -1, 101, 0, 12, 102}) {
+    if (u >= 0) {
+      lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = u, .first_when_missing = true});
+      continue;
+    }
+    File_Line eq{K::List_Code, Role::DAT_LST, 9};
+    eq.no_code = -1;
+    eq.code_of_name = [](const std::string& name) { return Pipe_Eq_Code(name); };
+    lines.push_back(eq);
+  }
+  lines.push_back({K::Check, Role::CK, 0});
+  // Either index may name any of the five options.
+  for (int k = 0; k < 2; ++k)
+    lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 5});
+  for (int list : {0, 1})
+    lines.push_back({.kind = K::List_Lines, .role = Role::COMP, .index = list, .entry_of = Entry_With_Qty, .whole = true});
   return layout;
 }
 
@@ -121,6 +174,23 @@ Screen_Spec Loss_Spec() {
       {.dat = 103, .caption = "Pipe Flow:", .lbl = 103, .frame = 2},
       {.dat = 106, .caption = "Out Pressure:", .lbl = 106, .frame = 2},
   };
+  // The piping of each supply route on its tab, under the equation, with Add, Insert, Delete
+  // and Clear; the report prints each pipe's size in the puncture size's unit.
+  for (int list : {0, 1})
+    s.component_lists.push_back({.index = list,
+                                 .frame = 1 + list,
+                                 .add = list == 0 ? 7 : 14,
+                                 .remove = list == 0 ? 8 : 13,
+                                 .insert = list == 0 ? 9 : 12,
+                                 .clear = list == 0 ? 10 : 11,
+                                 .report_heading = list == 0 ? "Piping Components Along This Supply Route Are..."
+                                                             : "The Piping Components Along This Supply Route Are...",
+                                 .report_roughness = 1,
+                                 .heading = "Components...",
+                                 .button_order = {0, 2, 1, 3},
+                                 .after_own_rows = true,
+                                 .report_empty = list == 0 ? "  No Components Are Defined Along This Supply Route"
+                                                           : "No Components Are Defined Along This Supply Route"});
   s.checks = {{0, "Two-Way Supply", false, 0, "Check If There Were Two Feeds Towards The Break"},
               {13, "Limit Supply 1 Flow", false, 1, "Check To Enter A Limiting Flow Value"},
               {17, "Limit Supply 2 Flow", false, 2, "Check To Enter A Limiting Flow Value"}};
@@ -134,7 +204,8 @@ Screen_Spec Loss_Spec() {
                 {6, Command::Open},      {15, Command::Clear}, {16, Command::Cancel},
                 {17, Command::Help}};
   s.file_lines = Loss_Lines(false);
-  s.older_layouts = {Older_Loss_Layout("KX51_LOS"), Older_Loss_Layout("KX50_LOS")};
+  s.older_layouts = {Older_Loss_Layout("KX51_LOS"), Older_Loss_Layout("KX50_LOS"), KX4x_Loss_Layout("KX41_LOS"),
+                     KX4x_Loss_Layout("KX40_LOS")};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -186,14 +257,6 @@ void CalcLoss::Build_Own() {
     grid(f)->getItemPosition(grid(f)->indexOf(w), &r, &c, &a, &b);
     return r;
   };
-  auto button = [this](int index, const char* caption, const char* tooltip) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    Tag_Control(b, Role::CMD, index);
-    b->setToolTip(QString::fromLatin1(tooltip));
-    b->setAutoDefault(false);
-    return b;
-  };
-
   // The unit value: currency, amount, "per" and a volume or energy unit.
   auto* currency = new QComboBox;
   Tag_Control(currency, Role::UNIT_LST, 2);
@@ -225,29 +288,6 @@ void CalcLoss::Build_Own() {
   grid(1)->addWidget(eq_label, eq_row, 0);
   grid(1)->addWidget(eq, eq_row, 1, 1, 2);
   connect(eq, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
-
-  // The piping of each supply route and its editing buttons.
-  const int commands[2][4] = {{7, 9, 8, 10}, {14, 12, 13, 11}};
-  for (int list = 0; list < 2; ++list) {
-    auto* heading = new QLabel(QStringLiteral("Components..."));
-    auto* comp = new QListWidget;
-    Tag_Control(comp, Role::COMP, list);
-    comp->setToolTip(QStringLiteral("Double Click A Component To Edit Or Use Command Buttons Below To Edit The List"));
-    connect(comp, &QListWidget::itemDoubleClicked, this, [this, list] {
-      if (Edit_Component(COMP(list), 1, 1) == 0) Clear_Form();
-    });
-    auto* buttons = new QHBoxLayout;
-    const int* c = commands[list];
-    buttons->addWidget(button(c[0], "Add", "Click To Add A Component To The List"));
-    buttons->addWidget(button(c[1], "Insert", "Click To Insert A Component In The List"));
-    buttons->addWidget(button(c[2], "Delete", "Click To Delete A Component From The List"));
-    buttons->addWidget(button(c[3], "Clear", "Click To Clear All Components From The List"));
-    QGridLayout* g = grid(1 + list);
-    g->addWidget(heading, g->rowCount(), 0, 1, 3);
-    g->addWidget(comp, g->rowCount(), 0, 1, 3);
-    g->addLayout(buttons, g->rowCount(), 0, 1, 3);
-    for (int k = 0; k < 4; ++k) connect(CMD(c[k]), &QPushButton::clicked, this, [this, k, c] { Component_Command(c[k]); });
-  }
 
   // The schematic: break and supplies; a click shows the tab of its part.
   auto* schematic = new QGroupBox(QStringLiteral("Schematic..."));
@@ -355,25 +395,11 @@ void CalcLoss::Reset_Tmr(int index) {
   if (index == 0 && flash_) flash_->Stop();
 }
 
-void CalcLoss::Component_Command(int command) {
-  QListWidget* list = COMP(command == 7 || command == 9 || command == 8 || command == 10 ? 0 : 1);
-  int changed = -1;
-  switch (command) {
-    case 7: case 14: changed = Add_Component(list, 1, 1); break;
-    case 9: case 12: changed = Insert_Component(list, 1, 1); break;
-    case 8: case 13: changed = Delete_Component(list); break;
-    default: list->clear(); changed = 0; break;
-  }
-  if (changed == 0) Clear_Form();
-}
-
 void CalcLoss::Clear_All() {
   Calc_Screen::Clear_All();
   OPT(0)->setChecked(true);
   OPT(2)->setChecked(true);
   DAT(4)->setText(QStringLiteral("1.000"));
-  COMP(0)->clear();
-  COMP(1)->clear();
   DAT_LST(9)->setCurrentIndex(0);
   Clear_Form();
 }
@@ -389,67 +415,6 @@ void CalcLoss::Run_Calculation(bool report) {
 }
 
 void CalcLoss::Unit_Picked(int) {}
-
-void CalcLoss::Read_Options_And_Lists(Calc_Reader& r, bool add_qty) {
-  for (int k = 0; k < 2; ++k) {
-    std::int32_t index = -1;
-    // An option the screen does not have is skipped.
-    if (r.Number(index) && index >= 0 && index <= 4) OPT(index)->setChecked(true);
-  }
-  for (int list = 0; list < 2; ++list) {
-    std::int32_t count = -1;
-    // A count that cannot be read reads no entries: the list stays empty.
-    const bool counted = r.Number(count);
-    COMP(list)->clear();
-    if (!counted) continue;
-    for (int i = 0; i <= count; ++i) {
-      std::string line;
-      if (!r.Line(line)) break;
-      if (add_qty) Add_Qty_Suffix(line);
-      if (!line.empty()) COMP(list)->addItem(Q(line));
-    }
-  }
-}
-
-void CalcLoss::Read_Older(const std::string& signature, Calc_Reader& r) {
-  if (signature != "KX41_LOS" && signature != "KX40_LOS") return;
-  const bool kx41 = signature == "KX41_LOS";
-  const int fields[] = {8, 5, 6, 10, 11, 12, 7, 14, 0, 1, 2, 3, 15, 16, 100, 102, 101, 103, 4};
-  for (int i = 0; i < 25; ++i) {
-    std::int16_t n = 0;
-    if (r.Number(n) && i < 19 && n >= 0 && n <= File_Max_Decimals) Field_Decimals[static_cast<size_t>(fields[i])] = n;
-  }
-  auto value = [&](int dat) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(Q(Format_Value(v, Decimals_Of(dat))));
-  };
-  for (int i = 0; i < 14; ++i) value(fields[i]);
-  if (kx41) value(4);
-  const int texts[] = {8, 10, 5, 1, 3, -1, 101, 0, 12, 102};
-  for (int t : texts) {
-    std::string text;
-    if (!r.Item(text)) continue;
-    if (t < 0)
-      Select_By_Item_Data(DAT_LST(9), Pipe_Eq_Code(text));
-    else
-      Select_List_Text(UNIT_LST(t), text);
-  }
-  std::int32_t two_way = 0;
-  if (r.Number(two_way)) CK(0)->setChecked(two_way != 0);
-  Read_Options_And_Lists(r, true);
-  std::string title;
-  if (r.Line(title)) Notes.Calc_Title = title;
-  Notes.Notes_Text = Notes_IO(r);
-  Notes.Project_ID.clear();
-  Notes.Prepared_By.clear();
-  Notes.Reviewed_By.clear();
-  for (int i : {13, 17}) DAT(i)->setText(Q(Format_Value(0, Decimals_Of(i))));
-  Select_List_Text(UNIT_LST(13), UNIT_LST(102)->currentText().toStdString());
-  UNITS(17)->setText(UNIT_LST(13)->currentText());
-  if (!kx41) DAT(4)->setText(QStringLiteral("1.00"));
-  CK(13)->setChecked(false);
-  CK(17)->setChecked(false);
-}
 
 bool CalcLoss::eventFilter(QObject* watched, QEvent* event) {
   if (Loss_Label_Click(*this, watched, event)) return true;

@@ -39,13 +39,10 @@ class CalcLoss : public Calc_Screen {
   void Set_Up() override;
   void Run_Calculation(bool report) override;
   void Unit_Picked(int index) override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Component_Command(int command);
   void Damage_Changed();
-  void Read_Options_And_Lists(Calc_Reader& r, bool add_qty);
   void Flash_Tab(int tab);
 
   Flasher* flash_ = nullptr;

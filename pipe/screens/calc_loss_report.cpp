@@ -83,17 +83,10 @@ Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
 }
 
 // The puncture size's decimals and unit for the pipe entries; none for a severed pipe.
-Report_Row Components(int list, std::string heading, std::string empty) {
-  return Custom([=](const Calc_Screen& s, std::int16_t& page) {
-    int decimals = 0;
-    std::string unit;
-    if (Puncture(s)) {
-      const bool rectangular = s.OPT(3)->isChecked();
-      decimals = s.Decimals_Of(rectangular ? 1 : 0);
-      unit = Unit(s, rectangular ? 1 : 0);
-    }
-    Print_Component_List(Component_Lines(Screen(s).COMP(list)), heading, empty, decimals, unit, 1, page);
-  });
+std::pair<int, std::string> Puncture_Size(const Calc_Screen& s) {
+  if (!Puncture(s)) return {0, ""};
+  const int size = s.OPT(3)->isChecked() ? 1 : 0;
+  return {s.Decimals_Of(size), Unit(s, size)};
 }
 
 Report_Row Flow_Limit(int dat) {
@@ -117,6 +110,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Row supply2_flow{"Volumetric Flow Along This Supply Route", dat(103)};
+  for (Component_List_Spec& c : s.component_lists) c.report_size = Puncture_Size;
   s.report.kind = "Gas Loss Calculation";
   s.report.rows = {
       First_Heading("Damage/Break Data..."),
@@ -161,8 +155,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       {"Total Value Of Lost Gas", dat(107)},
       Heading("Supply 1 Data..."),
       Report_Blank(),
-      Components(0, "Piping Components Along This Supply Route Are...",
-                 "  No Components Are Defined Along This Supply Route"),
+      Report_Component_List(0),
       Report_Blank(),
       {"Pipe Efficiency", dat(8), unit(8)},
       {"Flow Equation", Control_Ref{Role::DAT_LST, 9}},
@@ -177,9 +170,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       {"Volumetric Flow Along This Supply Route", dat(102), unit(102)},
       Only(Heading("Supply 2 Data..."), Two_Way),
       Only(Report_Blank(), Two_Way),
-      Only(Components(1, "The Piping Components Along This Supply Route Are...",
-                      "No Components Are Defined Along This Supply Route"),
-           Two_Way),
+      Only(Report_Component_List(1), Two_Way),
       Only(Report_Blank(), Two_Way),
       Only({"Supply Pressure", dat(14), unit(10)}, Two_Way),
       Only({"Gas Flowing Temperature", dat(16), unit(12)}, Two_Way),

@@ -131,13 +131,7 @@ Component_List_Spec Segment_List(int index, int frame, std::array<int, 4> button
 }
 
 void Component_Lists_Tab_Last(Screen_Spec& s) {
-  if (s.commands.empty() || s.component_lists.empty()) return;
-  s.tab_order.push_back({Role::CMD, s.commands.back().index});
-  for (const Component_List_Spec& c : s.component_lists) {
-    s.tab_order.push_back({Role::COMP, c.index});
-    for (int b : {c.add, c.remove, c.insert, c.clear})
-      if (b >= 0) s.tab_order.push_back({Role::CMD, b});
-  }
+  for (Component_List_Spec& c : s.component_lists) c.tab_after_commands = true;
 }
 
 void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {

@@ -82,7 +82,7 @@ void Take_Pipe_Only_With_Code(std::vector<Share_Link>& links);
 Component_List_Spec Segment_List(int index, int frame, std::array<int, 4> buttons, std::string report_heading,
                                  int fittings = 0);
 // Their lists and buttons come after the last command in the tab order, in the order the
-// lists are declared (the screens have always had them there). Call after both are declared.
+// lists are declared (the screens have always had them there). Call after the lists are declared.
 void Component_Lists_Tab_Last(Screen_Spec& s);
 
 // The pipe-size field shared by the four: DAT_LST(0) with "?" (CMD 14) and "i" (CMD 15).

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/catalogue.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share.h"
 #include "common/globals.h"
@@ -326,6 +328,113 @@ TEST_F(Gas_Loss_Screen, SampleFileIsWrittenLineForLine) {
   if (std::getenv("KX_WRITE_SAVED")) test::Write_Bytes(golden, bytes);
   EXPECT_EQ(bytes, test::Read_Bytes(golden));
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n') + 1, 90);
+}
+
+// A file of every version, opened over the same screen (a unit value and a shape factor's
+// decimals of its own) and saved, gives the bytes stored beside the fixtures, the revision line
+// left out: what an older version lacks keeps the screen's, and its fill-ins are saved as shown.
+TEST_F(Gas_Loss_Screen, EveryVersionSavesTheSameBytes) {
+  auto without_revision = [](std::string bytes) {
+    const size_t a = bytes.find("\r\n"), b = bytes.find("\r\n", a + 2);
+    return a == std::string::npos || b == std::string::npos ? bytes : bytes.erase(a + 2, b - a);
+  };
+  for (const char* name : {"kx51.los", "kx50.los", "kx41.los", "kx40.los"}) {
+    CalcLoss* s = Filled();
+    s->OPT(3)->setChecked(true);
+    s->DAT(18)->setText("7");
+    s->Field_Decimals[4] = 1;
+    // Opened as the user opens it: a whole file, no damage notice.
+    ASSERT_TRUE(s->Open_Path(Fixture(name))) << name;
+    EXPECT_TRUE(messenger.Shown().empty()) << name << ": " << messenger.Last().text;
+    const std::string path = dir.File(std::string("files/") + name);
+    ASSERT_TRUE(s->Save_Calc_File(path)) << name;
+    const std::string golden = Fixture((std::string("saved/") + name).c_str());
+    if (std::getenv("KX_WRITE_SAVED")) test::Write_Bytes(golden, without_revision(test::Read_Bytes(path)));
+    EXPECT_EQ(without_revision(test::Read_Bytes(path)), test::Read_Bytes(golden)) << name;
+  }
+}
+
+// An older file cut short opens as far as it goes, says so and is not taken as the screen's
+// file: Save would write over it what it never held.
+TEST_F(Gas_Loss_Screen, AnOlderFileCutShortIsDamaged) {
+  std::string bytes = test::Read_Bytes(Fixture("kx41.los"));
+  size_t at = 0;
+  for (int line = 0; line < 41; ++line) at = bytes.find("\r\n", at) + 2;  // to the shape factor
+  const std::string path = dir.File("files/cut.los");
+  test::Write_Bytes(path, bytes.substr(0, at));
+  CalcLoss* s = Open();
+  EXPECT_FALSE(s->Open_Path(path));
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
+  EXPECT_TRUE(s->Calc_File_Path.empty());
+  EXPECT_EQ(s->DAT(4)->text(), "1.20");
+  EXPECT_EQ(s->DAT(10)->text(), "50.00");
+}
+
+// Each supply's piping sits on its tab under its heading, with Add, Insert, Delete and Clear
+// in that order; the tab order takes the unit value and the equation after the commands, then
+// each list with its buttons.
+TEST_F(Gas_Loss_Screen, ComponentListsShowTheirHeadingButtonsAndTabOrder) {
+  CalcLoss* s = Open();
+  const int commands[2][4] = {{7, 9, 8, 10}, {14, 12, 13, 11}};
+  for (int list = 0; list < 2; ++list) {
+    auto* grid = qobject_cast<QGridLayout*>(s->COMP(list)->parentWidget()->layout());
+    ASSERT_TRUE(grid) << list;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(s->COMP(list)), &row, &column, &rows, &columns);
+    auto* heading = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 0)->widget());
+    ASSERT_TRUE(heading) << list;
+    EXPECT_EQ(heading->text(), "Components...");
+    EXPECT_EQ(grid->itemAtPosition(row + 1, 0)->layout()->indexOf(s->CMD(commands[list][0])), 0);
+    // Under the equation on the supply 1 tab: the screen's own row comes first.
+    if (list == 0) {
+      EXPECT_LT(grid->indexOf(s->DAT_LST(9)), grid->indexOf(s->COMP(0)));
+    }
+    const char* captions[] = {"Add", "Insert", "Delete", "Clear"};
+    for (int k = 0; k < 4; ++k) {
+      QPushButton* b = s->CMD(commands[list][k]);
+      ASSERT_TRUE(b) << commands[list][k];
+      EXPECT_EQ(b->text(), captions[k]);
+      EXPECT_EQ(grid->itemAtPosition(row + 1, 0)->layout()->indexOf(b), k) << commands[list][k];
+    }
+  }
+  std::vector<std::string> chain;
+  for (QWidget* w = s->CMD(17)->nextInFocusChain(); w && w != s->CMD(17); w = w->nextInFocusChain()) {
+    const QString role = w->objectName();
+    if ((w->focusPolicy() & Qt::TabFocus) && (role == "COMP" || role == "CMD" || role == "UNIT_LST" || role == "DAT_LST"))
+      chain.push_back(role.toStdString() + std::to_string(Control_Index(w)));
+  }
+  chain.resize(std::min<size_t>(chain.size(), 13));
+  const std::vector<std::string> expected = {"UNIT_LST2", "UNIT_LST4", "DAT_LST9", "COMP0", "CMD7",  "CMD9", "CMD8",
+                                             "CMD10",     "COMP1",     "CMD14",    "CMD12", "CMD13", "CMD11"};
+  EXPECT_EQ(chain, expected);
+}
+
+// The piping of each supply is printed under its heading, each pipe's inside diameter and
+// roughness in the puncture size's unit and decimals; an empty list says so.
+TEST_F(Gas_Loss_Screen, ReportPrintsThePipingInThePunctureSizesUnit) {
+  CalcLoss* s = Filled();
+  s->CK(0)->setChecked(true);
+  s->DAT(14)->setText("15");
+  s->DAT(16)->setText("60");
+  s->OPT(3)->setChecked(true);
+  Select_List_Text(s->UNIT_LST(1), "cm");
+  s->DAT(1)->setText("1");
+  s->DAT(2)->setText("2");
+  s->Field_Decimals[1] = 1;
+  s->COMP(1)->addItem("P: 2 STL STD  L: 300 Feet");
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  s->COMP(1)->clear();  // the report prints the list as the screen shows it
+  const std::string pdf = dir.File("rectangular.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string text = test::Pdf_Text(pdf);
+  EXPECT_NE(text.find("Piping Components Along This Supply Route Are..."), std::string::npos) << text;
+  EXPECT_NE(text.find("1) P: 1 STL STD L: 100 Feet - Inside Diameter = 2.7, Wall Roughness = 0.00 cm"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("No Components Are Defined Along This Supply Route"), std::string::npos) << text;
 }
 
 TEST_F(Gas_Loss_Screen, SharedValuesLeaveTheSupply2FieldsOfATwoWaySupply) {
