@@ -52,7 +52,9 @@ struct Result_Column {
 };
 
 // One printed column of the report's grid section: the cells of `cells` joined by "/", under
-// `caption` (empty: the first cell's column caption).
+// `caption` (empty: the first cell's column caption). A column of number cells is as wide as
+// its widest cell; the text columns share the rest of the line by `weight`, each taking no
+// more than its widest text, and wrap inside their cells where it is not enough.
 struct Grid_Print_Column {
   std::string caption;
   std::vector<int> cells;

@@ -131,6 +131,9 @@ void Print_Field_Row(int n, const std::vector<std::string>& labels,
 // cannot fit side by side.
 std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::string>>& rows,
                                          const std::vector<float>& weights, const std::vector<bool>& whole);
+// The lines of a text wrapped to `width` inches in the current font: broken after the last blank
+// that fits, else after the last character that fits (one character at least a line).
+std::vector<std::string> Wrap_Lines(const std::string& text, double width);
 // A row of texts in weighted columns (placed as Print_Field_Row places them) where a text too
 // long for its column wraps inside it, at a blank where it can, onto further lines of the row:
 // nothing of a text is left out.

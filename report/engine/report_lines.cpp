@@ -216,11 +216,7 @@ std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::stri
   return fitted;
 }
 
-namespace {
-
-// The lines of a text wrapped to `width`: broken after the last blank that fits, else after
-// the last character that fits (one character at least a line).
-std::vector<std::string> Wrap_To(const std::string& text, double width) {
+std::vector<std::string> Wrap_Lines(const std::string& text, double width) {
   Report_Surface& s = Surface();
   std::vector<std::string> lines;
   std::string rest = text;
@@ -255,8 +251,6 @@ std::vector<std::string> Wrap_To(const std::string& text, double width) {
   return lines;
 }
 
-}  // namespace
-
 void Print_Field_Row_Wrapped(const std::vector<std::string>& texts, std::int16_t& page,
                              const std::vector<float>& weights) {
   const size_t n = std::min(texts.size(), weights.size());
@@ -268,7 +262,7 @@ void Print_Field_Row_Wrapped(const std::vector<std::string>& texts, std::int16_t
     const double from = k == 0 ? G().Indent_2_X : edges[k - 1];
     const double to = k + 1 == n ? G().Right_X : edges[k];
     // A text fits when it ends inside its column, with a blank's room before the next one.
-    cells[k] = Wrap_To(texts[k], to - from - (k + 1 == n ? 0 : Surface().Text_Width(" ")));
+    cells[k] = Wrap_Lines(texts[k], to - from - (k + 1 == n ? 0 : Surface().Text_Width(" ")));
     lines = std::max(lines, cells[k].size());
   }
   for (size_t line = 0; line < lines; ++line) {

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/base/app_context.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/form_registry.h"
@@ -34,7 +37,8 @@ Result_Grid_Spec Listing(bool heading_row) {
   g.frame = heading_row ? 1 : -1;
   g.columns = {{.caption = "Code", .width = Column_Width::Text, .number = false, .fits_text = true},
                {.caption = "Flow, Min", .width = Column_Width::Number},
-               {.caption = "Flow, Max", .width = Column_Width::Number}};
+               {.caption = "Flow, Max", .width = Column_Width::Number},
+               {.caption = "Description", .width = Column_Width::Text, .number = false}};
   g.heading_row = heading_row;
   g.empty_rows = 3;
   g.empty_rows_stay = !heading_row;
@@ -195,7 +199,7 @@ TEST_F(Frame_Result_Grid, SortsNumbersByValueAndTextsAsText) {
     EXPECT_EQ(Indices(g), c.indices) << c.col << " " << c.order;
   }
   EXPECT_FALSE(g.Sort_Rows(-1, 1));
-  EXPECT_FALSE(g.Sort_Rows(3, 1));
+  EXPECT_FALSE(g.Sort_Rows(4, 1));
   // Texts without regard to case.
   g.Fill({{{"b"}, 1}, {{"C"}, 2}, {{"a"}, 3}});
   ASSERT_TRUE(g.Sort_Rows(0, 1));
@@ -279,10 +283,71 @@ TEST_F(Frame_Result_Grid, ReportSectionPrintsOnlyAListing) {
   const std::vector<std::string> texts = test::Strings_Of(surface.Pages());
   const std::vector<std::string> expected = {"Matching Things...", "   Code",    "Flow, Min/Max", "   10",
                                              "1,200/5",            "   9",       "300/10",        "All Columns...",
-                                             "   Code",            "Flow, Min", "Flow, Max",     "   10",
+                                             "   Code",            "Flow, Min", "Flow, Max",     "Description", "   10",
                                              "1,200",              "5",         "   9",          "300",
                                              "10"};
   EXPECT_EQ(texts, expected);
+  surface.End_Doc(false);
+}
+
+// The printed table on a line of 65 characters: the device code stays whole beside a
+// description too long for the line, which wraps inside its column at its blanks; each number
+// cell stands whole on one line; a heading wraps at its blanks; nothing runs into the next
+// column.
+TEST_F(Frame_Result_Grid, ReportTableKeepsNumbersAndCodesWholeAndWrapsTheDescription) {
+  Grid_Screen* s = Open();
+  test::Default_Print_Settings();
+  DLL_PRINT::Set_Library_Dir(test::Program_Dir());
+  test::Fake_Surface surface;
+  ASSERT_EQ(Begin_Print(), -1);
+  const std::string code = "EXAMPLE ROT 3M";
+  const std::string description = "EXAMPLE DATA - replace with the maker's figures before use";
+  s->Grid().Fill({{{code, "503.7", "5037.6", description}, 1}, {{"EX 2", "9", "10", "short"}, 2}});
+  std::int16_t page = 1;
+  Report_Result_Grid(0, Grid_Print{"Matching Things...",
+                                   {{"", {0}, 20},
+                                    {"Flow, Min/Max", {1, 2}, 15},
+                                    {"Max Pressure Of The Line", {1}, 10},
+                                    {"Description", {3}, 40}}})
+      .print(*s, page);
+  std::vector<test::Placed_Text> placed;
+  for (const test::Placed_Text& t : test::Texts_Of(surface.Pages()))
+    if (!t.text.empty() && t.text != "Matching Things...") placed.push_back(t);
+  ASSERT_FALSE(placed.empty());
+  // The columns by their left edges; each column's texts, read down, give its heading and
+  // cells whole.
+  std::vector<double> edges;
+  for (const test::Placed_Text& t : placed)
+    if (std::none_of(edges.begin(), edges.end(), [&](double x) { return std::abs(x - t.x) < 1e-6; }))
+      edges.push_back(t.x);
+  std::sort(edges.begin(), edges.end());
+  ASSERT_EQ(edges.size(), 4u);
+  std::vector<std::string> read(4);
+  for (const test::Placed_Text& t : placed) {
+    const size_t col = static_cast<size_t>(
+        std::find_if(edges.begin(), edges.end(), [&](double x) { return std::abs(x - t.x) < 1e-6; }) - edges.begin());
+    std::string text = t.text;
+    if (col == 0) {
+      ASSERT_EQ(text.substr(0, 3), "   ") << "every line of the first column is indented";
+      text.erase(0, 3);
+    }
+    read[col] += (read[col].empty() ? "" : " ") + text;
+  }
+  EXPECT_EQ(read[0], "Code " + code + " EX 2");
+  EXPECT_EQ(read[1], "Flow, Min/Max 503.7/5037.6 9/10");
+  EXPECT_EQ(read[2], "Max Pressure Of The Line 503.7 9");
+  EXPECT_EQ(read[3], "Description " + description + " short");
+  const std::vector<std::string> texts = test::Strings_Of(surface.Pages());
+  for (const std::string& whole : {"   " + code, std::string("503.7/5037.6"), std::string("503.7")})
+    EXPECT_TRUE(test::Has_Text(texts, whole)) << whole;
+  EXPECT_FALSE(test::Has_Text(texts, description)) << "the description wraps on this line";
+  EXPECT_FALSE(test::Has_Text(texts, "Max Pressure Of The Line")) << "so does the long heading";
+  // Nothing runs into the next column: a blank's room at least between texts of a line.
+  for (const test::Placed_Text& a : placed)
+    for (const test::Placed_Text& b : placed) {
+      if (a.page != b.page || a.y != b.y || b.x <= a.x) continue;
+      EXPECT_LE(a.x + 0.1 * static_cast<double>(a.text.size()) + 0.1, b.x + 1e-6) << a.text << " | " << b.text;
+    }
   surface.End_Doc(false);
 }
 

@@ -294,8 +294,8 @@ TEST_F(Match_Dev_Screen, ReportPrintsTheListAndHowTheDevicesWereChosen) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
   std::string text = test::Pdf_Text(pdf);
   for (const char* part : {"Device Matching", "Regulator", "Minimum Inlet Pressure", "Outlet Velocity",
-                           "Matching Devices (Dimensional Units As Shown Above)...", "Flow, Min/M", "REG-300",
-                           "800.000/32", "Matching devices were selected by comparing thier flow"})
+                           "Matching Devices (Dimensional Units As Shown Above)...", "Flow, Min/Max", "REG-300",
+                           "800.000/3200.000", "Matching devices were selected by comparing thier flow"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
   // Relief valves: no inlet pressures or velocity; no list after a change.
   Pick(s->LST(0), "Relief Valve");
