@@ -51,8 +51,7 @@ TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
 const std::set<std::string> Older_Still_Read_By_Hand = {
     "design/screens/calc_external",       "design/screens/calc_pdesign",    "design/screens/calc_sdesign",
     "design/screens/pipe_design_screens", "devices/screens/calc_regulator", "devices/screens/calc_rlf_sys",
-    "gas/screens/calc_gas_prop",          "pipe/screens/calc_blowdown",     "pipe/screens/blowdown_screen",
-    "pipe/screens/calc_loss"};
+    "pipe/screens/calc_blowdown",         "pipe/screens/blowdown_screen",   "pipe/screens/calc_loss"};
 
 TEST(Declared_Files, NoScreenReadsAnOlderVersionByHand) {
   std::vector<std::string> offenders;
