@@ -242,6 +242,10 @@ struct Calc_File_Layout {
   // (set as fill_in's controls are): a version whose file holds less than the screen shows.
   bool clears_first = false;
   void (*preset)(Calc_Snapshot& set) = nullptr;
+  // ---- The notes of an older version ----
+  // The title line comes with one pair of enclosing quotes removed (a version that wrote its
+  // texts quoted).
+  bool title_quoted = false;
 };
 
 // For a fill_in: a list that a version's file has no line for keeps what the screen shows, and

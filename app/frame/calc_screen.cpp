@@ -2427,6 +2427,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     }
   } else {
     Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
+    if (layout.title_quoted) Notes.Calc_Title = Unquoted_Line(Notes.Calc_Title);
   }
   if (layout.fill_in) {
     Calc_Snapshot fill;

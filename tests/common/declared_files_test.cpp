@@ -50,8 +50,8 @@ TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
 // versions are declared layouts, and the frame's Read_Older goes with the last of them.
 const std::set<std::string> Older_Still_Read_By_Hand = {
     "design/screens/calc_external",       "design/screens/calc_pdesign",    "design/screens/calc_sdesign",
-    "design/screens/pipe_design_screens", "devices/screens/calc_regulator", "devices/screens/calc_rlf_sys",
-    "pipe/screens/calc_blowdown",         "pipe/screens/blowdown_screen",   "pipe/screens/calc_loss"};
+    "design/screens/pipe_design_screens", "devices/screens/calc_regulator", "pipe/screens/calc_blowdown",
+    "pipe/screens/blowdown_screen",       "pipe/screens/calc_loss"};
 
 TEST(Declared_Files, NoScreenReadsAnOlderVersionByHand) {
   std::vector<std::string> offenders;
