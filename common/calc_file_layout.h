@@ -264,6 +264,11 @@ struct Calc_File_Layout {
   // screen has none of): from them (`read`), the controls to set, set after the notes and
   // before fill_in (a list entry made of three lines: a pipe code, a length and its unit).
   void (*from_read)(const Calc_Snapshot& read, Calc_Snapshot& set) = nullptr;
+
+  // ---- The notes of an older version ----
+  // The title line comes with one pair of enclosing quotes removed (a version that wrote its
+  // texts quoted).
+  bool title_quoted = false;
 };
 
 // For a fill_in: a list that a version's file has no line for keeps what the screen shows, and
@@ -315,5 +320,22 @@ void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes, bool title_only = fa
 std::string Unquoted_Line(std::string_view line);
 // The rest of the file as one text, lines joined with CR LF (leading empty lines dropped).
 std::string Read_Notes_Text(Calc_Reader& file);
+
+// ---- A file an engine reads too, through its one reader of every version ----
+// What that reader gives the screen that shows the file (Screen_Spec::engine_reader): the
+// values it read, by control, with the lines that say how each is applied to the screen (in
+// their order, as a layout's lines are), and what the file holds after them.
+struct Engine_File_Read {
+  std::vector<File_Line> lines;
+  Calc_Snapshot read;
+  bool gas_record = false;  // the gas block follows, then the notes
+  // Only the title line and the notes text follow; the other three texts stay as they were.
+  bool title_and_notes = false;
+  bool damaged = false;  // an item could not be read, or a bound made no sense
+};
+// From a reader standing after the signature line: false, having read nothing, for a signature
+// it does not read. The file's decimals counts go into `decimals` (the screen's table).
+using Engine_File_Reader = bool (*)(const std::string& signature, Calc_Reader& file,
+                                    std::vector<std::int16_t>& decimals, Engine_File_Read& read);
 
 }  // namespace kx

@@ -1035,6 +1035,8 @@ void Calc_Screen::Form_Load() {
       (signature == spec_.signature ||
        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), signature) !=
            spec_.older_signatures.end()) &&
+      std::find(spec_.last_inputs_not_read.begin(), spec_.last_inputs_not_read.end(), signature) ==
+          spec_.last_inputs_not_read.end() &&
       Is_Own_File(path, signature)) {
     Read_Calc_File(path);
     last_inputs_read = true;
@@ -2148,12 +2150,16 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   Is_Loading = true;  // list selections made by the reader are no user changes
   const auto older = std::find_if(spec_.older_layouts.begin(), spec_.older_layouts.end(),
                                   [&](const Calc_File_Layout& l) { return l.signature == signature; });
-  if (signature == spec_.signature && !spec_.reads_every_version)
+  Engine_File_Read engine_read;
+  if (spec_.engine_reader && (signature == spec_.signature || older == spec_.older_layouts.end())) {
+    if (spec_.engine_reader(signature, *reader, Field_Decimals, engine_read)) Read_Engine_File(*reader, engine_read);
+  } else if (signature == spec_.signature) {
     Read_Version(*reader, File_Layout());
-  else if (older != spec_.older_layouts.end())
+  } else if (older != spec_.older_layouts.end()) {
     Read_Version(*reader, *older);
-  else
+  } else {
     Read_Older(signature, *reader);
+  }
   Is_Loading = loading;
   // The results the file holds are shown no longer (they are not this run's), but Save keeps
   // writing them until an edit or a calculation replaces them.
@@ -2379,6 +2385,20 @@ void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
   }
 }
 
+void Calc_Screen::Read_Engine_File(Calc_Reader& r, const Engine_File_Read& read) {
+  for (const File_Line& l : read.lines)
+    if (const auto it = read.read.controls.find({l.role, l.index}); it != read.read.controls.end()) Apply_Read(l, it->second);
+  if (read.gas_record) {
+    Read_Gas_Record(r, Screen_Gas_Record);
+    Set_Patm(Screen_Gas_Record.Patm_Method);
+  }
+  // Damaged or cut short before the notes: read as far as it goes, but never taken as the
+  // screen's file, which Save would then overwrite with what it did not hold.
+  if (read.damaged || r.Reads_Past_End() > 0) file_damage_ = File_Damage::Lines;
+  Read_Calc_Notes(r, Notes, read.title_and_notes, read.title_and_notes);
+  File_Read();
+}
+
 void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   // A value read back is shown with its field's decimals entry.
   for (std::vector<File_Line>* lines : {&layout.lines, &layout.after_gas})
@@ -2485,6 +2505,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     }
   } else {
     Read_Calc_Notes(r, Notes, layout.title_only, layout.keeps_other_notes);
+    if (layout.title_quoted) Notes.Calc_Title = Unquoted_Line(Notes.Calc_Title);
   }
   if (layout.from_read) {
     Calc_Snapshot set;

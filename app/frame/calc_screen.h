@@ -420,9 +420,6 @@ struct Screen_Spec {
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
   std::vector<std::string> older_signatures;  // read too: by their layouts, else by Read_Older
-  // The current signature too is read by Read_Older (after the signature line): a screen
-  // whose files an engine reads as well, through one reader of every version.
-  bool reads_every_version = false;
   std::string dialog_title;  // the file dialog's calculation title, when not `title`
   // Save without current results first asks "Calculate Results Before Saving..." (Yes
   // calculates, No saves as it is, Cancel stops).
@@ -522,6 +519,14 @@ struct Screen_Spec {
   Sample_Spec sample;
   Help_Spec help;
   Report_Spec report;
+  // ---- A file an engine reads too ----
+  // The engine's one reader of every version of the file: the current signature and every
+  // older one without a layout go to it (common/calc_file_layout.h, Engine_File_Reader), and
+  // the screen applies what it read as it applies a layout's lines.
+  Engine_File_Reader engine_reader = nullptr;
+  // Older signatures that Open reads but the last inputs at loading do not: the screen starts
+  // without them.
+  std::vector<std::string> last_inputs_not_read;
 };
 
 // A screen's declaration starts from its catalogue row: form number, window name, caption,
@@ -799,6 +804,9 @@ class Calc_Screen : public QWidget {
   void Write_File(Calc_Writer& w);
   // A whole version into the screen: its lines, gas block, late lines, notes and fill-ins.
   void Read_Version(Calc_Reader& r, Calc_File_Layout layout);
+  // What the engine's reader of the file gave (Screen_Spec::engine_reader), then the gas block
+  // and the notes that follow it.
+  void Read_Engine_File(Calc_Reader& r, const Engine_File_Read& read);
   File_Damage file_damage_ = File_Damage::None;
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);

@@ -114,6 +114,88 @@ Calc_File_Layout Older_5x(const std::string& signature, bool previous_review, bo
   return l;
 }
 
+std::string Trimmed(const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); }
+
+// Version 4 wrote its texts padded, some in quotes: the equation by its name, a component entry
+// without the quantity a fitting now carries.
+int Eq_Code_Of_Padded_Name(const std::string& line) { return Pipe_Eq_Code(Trimmed(Unquoted_Line(line))); }
+std::string Component_Of_Padded(std::string line) {
+  std::string entry = Trimmed(Unquoted_Line(line));
+  if (!entry.empty() && entry.find("Qty:") == std::string::npos) Add_Qty_Suffix(entry);
+  return entry;
+}
+// The quantity solved for: 0 the inlet pressure, else the flow (version 4.0 also wrote 1 for it).
+int Solve_For_Of_41(int number) { return number == 0 ? 2 : 5; }
+int Solve_For_Of_40(int number) { return number == 0 ? 2 : number == 1 ? 5 : number; }
+
+// A value as another field shows it: with the decimals of the field it is copied from, the
+// exact number behind it.
+Control_State Copied_Value(const Calc_Snapshot& shown, int from) {
+  const std::string& exact = shown.Text(Role::DAT, from);
+  if (exact.empty()) return {};
+  return {.text = Format_Value(Text_To_Value(exact), shown.Decimals(from)), .exact = exact};
+}
+
+// What version 4 has no line for. Both: the downstream flow and the stack outlet 0, the stack
+// outlet atmospheric. 4.1: the stack as the upstream piping (efficiency, equation), the required
+// capacity and the allowable build-up pressure those of the valve, the velocity limited to sonic.
+void Version_41_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::DAT, 9, "0.00");
+  fill.Set_Text(Role::DAT, 10, "0.00");
+  fill.Set(Role::DAT, 1, Copied_Value(shown, 0));
+  fill.Set(Role::DAT, 11, Copied_Value(shown, 5));
+  fill.Set(Role::DAT, 12, Copied_Value(shown, 7));
+  fill.Set_Text(Role::DAT_LST, 21, shown.Text(Role::DAT_LST, 1));
+  fill.Set(Role::CK, 0, {.checked = true});
+  fill.Set(Role::CK, 1, {.checked = true});
+  fill.Set(Role::CK, 2, {.checked = false});
+}
+// 4.0: one valve, the stack equation the screen's (a new screen's first one), no minimum
+// build-up pressure, 0 required and allowable, the velocity limit of the preferences.
+void Version_40_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
+  fill.Set_Text(Role::DAT, 8, "0.00");
+  fill.Set_Text(Role::DAT, 9, "0.00");
+  fill.Set_Text(Role::DAT, 10, "0.00");
+  fill.Set_Text(Role::DAT, 11, "0.000");
+  fill.Set_Text(Role::DAT, 12, "0.000");
+  fill.Set_Text(Role::DAT_LST, 0, "");  // the first entry
+  Entry_When_None(shown, fill, Role::DAT_LST, 21);
+  fill.Set(Role::CK, 0, {.checked = true});
+  fill.Set(Role::CK, 1, {.checked = false});
+  fill.Set(Role::CK, 2, {.checked = true});
+}
+
+// Version 4: no revision line, no upper indices, the decimals of its fields in their own order,
+// the values, the units and the equation and valve by name, padded, the quantity solved for,
+// the two component lists, no gas block, the title and the notes.
+Calc_File_Layout Older_4x(const std::string& signature, bool v41) {
+  Calc_File_Layout l{signature, -1, 99, {}};
+  l.revision_line = false;
+  l.decimals_bounds = false;
+  l.clears_first = true;
+  l.title_only = true;
+  l.title_quoted = true;
+  std::vector<int> counts = {0, 2, 3, 4, 7, 5, 102, 100, 106, 103, 104, 105, 107, 108, 109};
+  if (v41) counts.push_back(8);
+  for (int entry : counts) l.lines.push_back({.kind = K::Decimals_Count, .decimals = entry});
+  std::vector<int> values = {0, 2, 3, 4, 7, 5};
+  if (v41) values.push_back(8);
+  for (int dat : values) l.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = dat, .read_single = true});
+  auto padded = [](Role role, int index) {
+    return File_Line{.kind = K::Text, .role = role, .index = index, .first_when_missing = true, .trim = File_Line::Trim::Both};
+  };
+  l.lines.push_back(padded(Role::UNIT_LST, 0));
+  l.lines.push_back({.kind = K::List_Code, .role = Role::DAT_LST, .index = 1, .code_of_name = Eq_Code_Of_Padded_Name, .whole = true});
+  for (int u : {2, 3, 4}) l.lines.push_back(padded(Role::UNIT_LST, u));
+  l.lines.push_back(padded(Role::DAT_LST, 6));
+  for (int u : {102, 5}) l.lines.push_back(padded(Role::UNIT_LST, u));
+  l.lines.push_back({.kind = K::Solve_For, .role = Role::CALC, .number_of = v41 ? Solve_For_Of_41 : Solve_For_Of_40});
+  for (int list : {0, 1})
+    l.lines.push_back({.kind = K::List_Lines, .role = Role::COMP, .index = list, .entry_of = Component_Of_Padded, .whole = true});
+  l.fill_in = v41 ? Version_41_Fill : Version_40_Fill;
+  return l;
+}
+
 Screen_Spec Rlf_Sys_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcRlfSys");  // 38, "Relief Valve & Piping System", "rss", KX53 .. KX40
   s.input_decimals_max = 22;
@@ -201,7 +283,7 @@ Screen_Spec Rlf_Sys_Spec() {
   s.default_solve_for = -1;
   s.file_lines = Rlf_Sys_Lines(true, true, false);
   s.older_layouts = {Older_5x("KX52_RSS", true, false), Older_5x("KX51_RSS", false, false),
-                     Older_5x("KX50_RSS", false, true)};
+                     Older_5x("KX50_RSS", false, true), Older_4x("KX41_RSS", true), Older_4x("KX40_RSS", false)};
   s.gas_record = true;
   s.base_cond_screen = true;
   s.share_part = Share_Part::Full;
@@ -260,8 +342,6 @@ Screen_Spec Rlf_Sys_Spec() {
              "Relief Valve Flow - the valve's own capacity equation, as its relief-valve table row names it."}};
   return s;
 }
-
-std::string Trimmed(const std::string& t) { return QString::fromStdString(t).trimmed().toStdString(); }
 
 }  // namespace
 
@@ -421,79 +501,7 @@ void CalcRlfSys::Decimals_Changed(int dat) {
 
 void CalcRlfSys::File_Read() {
   // A stack outlet pressure keeps the sign its file gave it: a negative one is refused when the
-  // system is calculated, not made into another pressure.
-  Check_Clicked(0);
-  Show_Sizing_Factor();
-}
-
-// Version 4: decimals and values in their own order, the equation by name, no gas block, the
-// title and notes; what it lacks comes from its own values.
-void CalcRlfSys::Read_Older(const std::string& signature, Calc_Reader& r) {
-  const bool v41 = signature == "KX41_RSS";
-  if (!v41 && signature != "KX40_RSS") return;
-  Clear_All();
-  std::vector<int> counts = {0, 2, 3, 4, 7, 5, 102, 100, 106, 103, 104, 105, 107, 108, 109};
-  if (v41) counts.push_back(8);
-  for (int e : counts) {
-    std::int16_t d = 0;
-    if (r.Number(d) && e < static_cast<int>(Field_Decimals.size()))
-      Field_Decimals[static_cast<size_t>(e)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, 8));
-  }
-  std::vector<int> values = {0, 2, 3, 4, 7, 5};
-  if (v41) values.push_back(8);
-  for (int dat : values) {
-    float v = 0;
-    if (r.Number(v)) DAT(dat)->setText(QString::fromStdString(Format_Value(v, Decimals_Of(dat))));
-  }
-  std::string line;
-  auto unit = [&](int i) {
-    if (r.Line(line)) Select_List_Text(UNIT_LST(i), Trimmed(Unquoted_Line(line)));
-  };
-  unit(0);
-  if (r.Line(line)) Select_By_Item_Data(DAT_LST(1), Pipe_Eq_Code(Trimmed(Unquoted_Line(line))));
-  unit(2);
-  unit(3);
-  unit(4);
-  if (r.Line(line)) Select_List_Text(DAT_LST(6), Trimmed(Unquoted_Line(line)));
-  unit(102);
-  unit(5);
-  std::int16_t calc = 0;
-  if (r.Number(calc)) Solve_For_Click(calc == 0 ? 2 : (v41 || calc == 1) ? 5 : calc);
-  for (int list : {0, 1}) {
-    COMP(list)->clear();
-    std::int32_t n = -1;
-    if (!r.Number(n)) continue;
-    for (int i = 0; i <= std::min(n, 32766); ++i) {
-      if (!r.Line(line)) break;
-      std::string entry = Trimmed(Unquoted_Line(line));
-      if (entry.empty()) continue;
-      if (entry.find("Qty:") == std::string::npos) Add_Qty_Suffix(entry);
-      COMP(list)->addItem(QString::fromStdString(entry));
-    }
-  }
-  Notes = Notes_Texts{};
-  if (r.Line(line)) Notes.Calc_Title = Unquoted_Line(line);
-  Notes.Notes_Text = Read_Notes_Text(r);
-  DAT(9)->setText(QStringLiteral("0.00"));
-  DAT(10)->setText(QStringLiteral("0.00"));
-  DAT(11)->setText(QStringLiteral("0.000"));
-  DAT(12)->setText(QStringLiteral("0.000"));
-  if (v41) {
-    CK(0)->setChecked(true);
-    CK(1)->setChecked(true);
-    DAT(1)->setText(DAT(0)->text());
-    Select_List_Text(DAT_LST(21), DAT_LST(1)->currentText().toStdString());
-    DAT(11)->setText(DAT(5)->text());
-    DAT(12)->setText(DAT(7)->text());
-  } else {
-    if (DAT_LST(0)->count() > 0) DAT_LST(0)->setCurrentIndex(0);
-    // The stack equation is the screen's; a new screen's, with none chosen, takes the first one,
-    // as the file saved from it reads back.
-    if (DAT_LST(21)->currentIndex() < 0 && DAT_LST(21)->count() > 0) DAT_LST(21)->setCurrentIndex(0);
-    DAT(8)->setText(QStringLiteral("0.00"));
-    CK(0)->setChecked(true);
-    CK(2)->setChecked(true);
-  }
+  // system is calculated, not made into another pressure. Of the two velocity limits one holds.
   for (int i = 0; i <= 2; ++i) Check_Clicked(i);
   Show_Sizing_Factor();
 }

@@ -67,7 +67,6 @@ class CalcRlfSys : public Calc_Screen {
   bool Keeps_Result(int dat) const override { return dat == 102; }
   void Solve_For_Changed(int index) override;
   void File_Read() override;
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
   void Decimals_Changed(int dat) override;
 
  private:

@@ -10,7 +10,9 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/notices.h"
+#include "common/units.h"
 #include "gas/engine/gas_files.h"
+#include "gas/engine/gpa2172.h"
 #include "gas/engine/gas_record.h"
 #include "gas/engine/gas_units.h"
 
@@ -154,6 +156,71 @@ Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file) {
   }
   out.Complete = f.ok && bounds_ok;
   return out;
+}
+
+bool Read_Gas_Prop_Screen_File(const std::string& signature, Calc_Reader& file, std::vector<std::int16_t>& decimals,
+                               Engine_File_Read& out) {
+  const int version = Gas_Prop_Version(signature);
+  if (version != 54 && version != 53 && version != 40) return false;
+  const Gas_Prop_Items items = Read_Gas_Prop_Items(version, file);
+  if (items.Result_Max >= static_cast<int>(decimals.size())) decimals.assign(static_cast<size_t>(items.Result_Max) + 1, 0);
+  for (const auto& [entry, count] : items.Decimals)
+    if (entry >= 0 && entry < static_cast<int>(decimals.size())) decimals[static_cast<size_t>(entry)] = count;
+  auto shown = [&decimals](int entry) {
+    return entry < static_cast<int>(decimals.size()) ? std::clamp<int>(decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals)
+                                                     : 3;
+  };
+  using K = File_Line::Kind;
+  Calc_Snapshot& read = out.read;
+  // A value shown with the decimals of its entry, its exact number behind it (four-decimal
+  // percentages shown with three still total 100); a component of 0 is an empty field.
+  auto value = [&](int dat, int entry, const std::optional<float>& v, bool zero_is_empty) {
+    out.lines.push_back({.kind = K::Value_Single, .role = Role::DAT, .index = dat});
+    if (!v) return;
+    Control_State& c = read.controls[{Role::DAT, dat}];
+    if (zero_is_empty && *v == 0) return;
+    c.text = Format_Value(*v, shown(entry));
+    c.exact = Exact_Value_Text(*v);
+  };
+  for (int i = 0; i < Gas_Components; ++i) value(i, 0, items.Composition[static_cast<size_t>(i)], true);
+  if (version == 40) {
+    // An entry by its place; a place the list lacks marks the file damaged.
+    for (const auto& [list, position] : {std::pair{100, items.Heating_Value_Unit_Position},
+                                         std::pair{101, items.Viscosity_Unit_Position}}) {
+      out.lines.push_back({.kind = K::List_Code, .role = Role::UNIT_LST, .index = list, .minus_index = true});
+      if (position && *position >= 0) read.controls[{Role::UNIT_LST, list}].entry = *position;
+    }
+  } else {
+    // A unit the list lacks selects its first entry; no unit at all (a file saved before one
+    // was chosen) leaves the list as it is.
+    for (const auto& [list, unit] : {std::pair{100, &items.Heating_Value_Unit}, std::pair{101, &items.Viscosity_Unit}}) {
+      out.lines.push_back({.kind = K::List_Text, .role = Role::UNIT_LST, .index = list, .first_when_missing = true,
+                           .keep_when_empty = true});
+      if (*unit) read.controls[{Role::UNIT_LST, list}].text = **unit;
+    }
+  }
+  out.lines.push_back({.kind = K::List_Code, .role = Role::LST, .index = 0});
+  if (version == 40 && items.HV_Method_Name) {
+    std::string name = *items.HV_Method_Name;
+    const size_t first = name.find_first_not_of(" \t\r\n\v\f");
+    name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(" \t\r\n\v\f") - first + 1);
+    read.controls[{Role::LST, 0}].code = Upper_Case(name) == "GPA 2172" ? HV_GPA2172_86 : HV_GPSA_1998;
+  } else if (version != 40 && items.HV_Method) {
+    read.controls[{Role::LST, 0}].code = *items.HV_Method;
+  }
+  for (int i = 0; i < 4; ++i) value(100 + i, 100 + i, items.Properties[static_cast<size_t>(i)], false);
+  for (int i = 0; i <= 4; ++i) {
+    out.lines.push_back({.kind = K::Check, .role = Role::CK, .index = i});
+    const std::optional<std::int16_t>& mark = i < 4 ? items.Overrides[static_cast<size_t>(i)] : items.Real_Gas_Flag;
+    if (version == 40)
+      read.controls[{Role::CK, i}].checked = false;  // every property calculated, ideal gas
+    else if (mark)
+      read.controls[{Role::CK, i}].checked = *mark != 0;
+  }
+  out.gas_record = version != 40;
+  out.title_and_notes = version == 40;
+  out.damaged = !items.Complete;
+  return true;
 }
 
 Gas_Prop_Contents Parse_Gas_Prop(std::string_view bytes) {

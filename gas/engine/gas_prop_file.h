@@ -19,6 +19,7 @@ namespace kx {
 class Calc_Reader;
 class Calc_Writer;
 struct File_Line;
+struct Engine_File_Read;
 
 // Screen order: the order of the physical-properties screen and of the current files.
 enum Screen_Component {
@@ -80,6 +81,18 @@ int Gas_Prop_Version(const std::string& signature);
 // From a reader standing after the signature line; it then stands after the last item read,
 // where the versions 54 and 53 go on with the gas record and the notes.
 Gas_Prop_Items Read_Gas_Prop_Items(int version, Calc_Reader& file);
+
+// The physical properties screen's reading of its own files, through Read_Gas_Prop_Items: the
+// versions it opens (54, 53 and 40; false for any other, nothing read). The file's decimals
+// counts go into the screen's table `decimals` (a result bound beyond the table starts it anew,
+// every count 0); the composition (0 an empty field), the units, the heating value method, the
+// property values and the five boxes are given with the lines that set the screen's controls,
+// each value shown with its decimals and its exact number kept behind. Version 40 stores each
+// unit by its place in its list and the method by name ("GPA 2172", any letter case, the
+// 1986 standard, any other the 1998 data book), has no boxes (all five come unchecked), no gas
+// block and no project, prepared-by or reviewed-by lines.
+bool Read_Gas_Prop_Screen_File(const std::string& signature, Calc_Reader& file, std::vector<std::int16_t>& decimals,
+                               Engine_File_Read& read);
 
 // Parses a file's bytes. Version 0 when the signature is unknown; -1 when the signature is
 // known but the file ends (or holds a damaged number) before the last property item.

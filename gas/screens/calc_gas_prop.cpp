@@ -39,7 +39,10 @@ constexpr int Total_Field = 104;
 Screen_Spec Gas_Prop_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcGasProp");  // 11, "Physical Properties...", "prp", KX54/53/40
   s.dialog_title = "Pyhsical Properties";  // the dialog's title as users know it
-  s.reads_every_version = true;            // through the one reader the gas engine uses too
+  // Every version through the one reader the gas engine uses too; the last inputs of the
+  // version before the current one are not taken up.
+  s.engine_reader = Read_Gas_Prop_Screen_File;
+  s.last_inputs_not_read = {"KX53_PRP"};
   s.save_asks_to_calculate = true;  // a gas file is read for its properties by other screens
   s.input_decimals_max = 1;
   s.result_decimals_max = 104;
@@ -82,7 +85,7 @@ Screen_Spec Gas_Prop_Spec() {
                 {4, Command::Clear},     {5, Command::Save},  {6, Command::Print}, {7, Command::Base_Conditions},
                 {9, Command::Cancel},    {10, Command::Help}};
   // The gas engine's layout of the gas-property file: it writes these files for the other
-  // programs too, and its one reader reads them back in every version (reads_every_version).
+  // programs too, and its one reader reads them back in every version (engine_reader).
   s.file_lines = Gas_Prop_Lines();
   s.gas_record = true;
   s.base_cond_screen = true;
@@ -273,57 +276,10 @@ bool CalcGasProp::eventFilter(QObject* watched, QEvent* event) {
   return Calc_Screen::eventFilter(watched, event);
 }
 
-void CalcGasProp::Read_Older(const std::string& signature, Calc_Reader& r) {
-  const int version = Gas_Prop_Version(signature);
-  if (version != 54 && version != 53 && version != 40) return;
-  // Last inputs of the version before are not taken up at load.
-  if (version == 53 && !set_up_) return;
-  const Gas_Prop_Items items = Read_Gas_Prop_Items(version, r);
-  // A file with more result decimals than the screen starts the table anew.
-  if (items.Result_Max >= static_cast<int>(Field_Decimals.size()))
-    Field_Decimals.assign(static_cast<size_t>(items.Result_Max) + 1, 0);
-  for (const auto& [entry, count] : items.Decimals)
-    if (entry >= 0 && entry < static_cast<int>(Field_Decimals.size()))
-      Field_Decimals[static_cast<size_t>(entry)] = count;
-  for (int i = 0; i < Components; ++i)
-    if (const std::optional<float>& v = items.Composition[static_cast<size_t>(i)])
-      // The exact percentage stays behind the shown one: four-decimal percentages shown with
-      // three still total 100.
-      Set_Exact_Value(DAT(i), *v == 0 ? std::string() : Format_Value(*v, Decimals_Of(0)),
-                      *v == 0 ? std::string() : Exact_Value_Text(*v));
-  if (version == 40) {
-    auto pick = [](QComboBox* list, const std::optional<std::int16_t>& position) {
-      if (position && *position >= 0 && *position < list->count()) list->setCurrentIndex(*position);
-    };
-    pick(UNIT_LST(100), items.Heating_Value_Unit_Position);
-    pick(UNIT_LST(101), items.Viscosity_Unit_Position);
-    if (items.HV_Method_Name) {
-      const bool gpa = QString::fromStdString(*items.HV_Method_Name).trimmed().toUpper() == QLatin1String("GPA 2172");
-      Select_By_Item_Data(LST(0), gpa ? HV_GPA2172_86 : HV_GPSA_1998);
-    }
-  } else {
-    // A unit the list lacks selects its first entry; no unit at all (a file saved before one
-    // was chosen) leaves the list as it is.
-    for (const auto& [list, unit] : {std::pair{100, items.Heating_Value_Unit}, std::pair{101, items.Viscosity_Unit}})
-      if (unit && !unit->empty()) Select_List_Text(UNIT_LST(list), *unit);
-    if (items.HV_Method) Select_By_Item_Data(LST(0), *items.HV_Method);
-  }
-  for (int i = 0; i < 4; ++i)
-    if (const std::optional<float>& v = items.Properties[static_cast<size_t>(i)])
-      Set_Exact_Value(DAT(100 + i), Format_Value(*v, Decimals_Of(100 + i)), Exact_Value_Text(*v));
+void CalcGasProp::File_Read() {
+  // The values the file gave stay shown through its opening; the override boxes set the styles.
   file_values_shown_ = true;
-  if (version == 40) {
-    Clear_Over();
-    r.Line(Notes.Calc_Title);
-    Notes.Notes_Text = Read_Notes_Text(r);
-    return;
-  }
-  for (int i = 0; i < 4; ++i)
-    if (const auto& mark = items.Overrides[static_cast<size_t>(i)]) CK(i)->setChecked(*mark != 0);
-  if (items.Real_Gas_Flag) CK(4)->setChecked(*items.Real_Gas_Flag != 0);
   Show_Override_Styles();
-  Read_Gas_Record(r, Screen_Gas_Record);
-  Read_Calc_Notes(r, Notes);
 }
 
 QWidget* Create_CalcGasProp() { return Create_Screen<CalcGasProp>(); }

@@ -37,7 +37,7 @@ class CalcGasProp : public Calc_Screen {
   void Results_Cleared() override {
     if (!Holding_Results()) file_values_shown_ = false;
   }
-  void Read_Older(const std::string& signature, Calc_Reader& file) override;
+  void File_Read() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

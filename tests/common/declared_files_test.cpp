@@ -49,7 +49,7 @@ TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
 // The screens whose older versions are still read by hand; each leaves this list once its
 // versions are declared layouts, and the frame's Read_Older goes with the last of them.
 const std::set<std::string> Older_Still_Read_By_Hand = {
-    "devices/screens/calc_rlf_sys", "gas/screens/calc_gas_prop"};
+};
 
 TEST(Declared_Files, NoScreenReadsAnOlderVersionByHand) {
   std::vector<std::string> offenders;

@@ -226,6 +226,44 @@ TEST_F(Rlf_Sys_Screen, OlderVersionsOpenWithWhatTheyLack) {
   EXPECT_TRUE(s->CK(1)->isChecked());
 }
 
+// A version-4 value with more digits than its decimals count shows is saved as the file gave it,
+// not as it is shown: saving the file in the current version loses no digit. Its quoted title
+// comes without its quotes.
+TEST_F(Rlf_Sys_Screen, VersionFourValuesKeepTheirDigitsThroughASave) {
+  std::string bytes = test::Read_Bytes(Fixture("kx41.rss"));
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? bytes.size() : end + 2;
+  }
+  ASSERT_EQ(lines[17], "100");  // DAT(0), the upstream efficiency, after the 16 counts
+  lines[1] = " 0 ";             // its count
+  lines[17] = "99.4567";
+  ASSERT_EQ(lines[37], "Old Relief Check");
+  lines[37] = "\"Old Relief Check\"";
+  bytes.clear();
+  for (const std::string& l : lines) bytes += l + "\r\n";
+  const std::string path = dir.File("digits.rss");
+  test::Write_Bytes(path, bytes);
+
+  CalcRlfSys* s = Open();
+  ASSERT_TRUE(s->Open_Path(path)) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(0)->text(), "99");
+  EXPECT_EQ(s->DAT(1)->text(), "99");  // the stack's efficiency is the upstream one
+  EXPECT_EQ(s->Notes.Calc_Title, "Old Relief Check");
+  const std::string saved = dir.File("digits53.rss");
+  ASSERT_TRUE(s->Save_Calc_File(saved));
+  const std::string current = test::Read_Bytes(saved);
+  // DAT(0) and DAT(1) are the first two values after the 45 header lines.
+  EXPECT_NE(current.find("\r\n 0 \r\n 3 \r\n"), std::string::npos);
+  EXPECT_NE(current.find("\r\n99.4567\r\n99.4567\r\n"), std::string::npos);
+  CalcRlfSys* again = Open();
+  ASSERT_TRUE(again->Open_Path(saved));
+  EXPECT_EQ(again->DAT(0)->text(), "99");
+  EXPECT_EQ(test::Read_Bytes(saved), current);
+}
+
 TEST_F(Rlf_Sys_Screen, CalculatesAndFlashesTheTabsOfRedResults) {
   Pref_Options()[5] = 1;
   CalcRlfSys* s = Open_Saved();

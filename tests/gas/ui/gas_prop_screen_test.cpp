@@ -221,6 +221,55 @@ TEST_F(Gas_Prop_Screen, OlderFilesOpen) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// A gas-property file cut short, or naming a unit by a place its list lacks, opens as far as it
+// goes and says so; it is not taken as the screen's file, which Save would overwrite with what
+// the file did not hold.
+TEST_F(Gas_Prop_Screen, DamagedFilesOpenAsFarAsTheyGoAndAreNotTakenAsTheScreensFile) {
+  auto lines_of = [](const std::string& path) {
+    const std::string bytes = test::Read_Bytes(path);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+      const size_t end = bytes.find("\r\n", at);
+      lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+  };
+  const std::string current = (std::filesystem::path(KX_TEST_DATA).parent_path() / "gas" / "files" / "CalcGasProp.prp").string();
+  struct Case {
+    const char* name;
+    std::string from;
+    size_t kept_lines;   // the lines left, from the first
+    int unit_line = -1;  // a line set to " 99 ": the heating value unit's place
+  };
+  const Case cases[] = {
+      {"current, cut in the composition", current, 20},
+      {"KX53, cut before the properties", Fixture("kx53.prp"), 35},
+      {"KX40, a unit place beyond the list", Fixture("kx40.prp"), 100, 30},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = lines_of(c.from);
+    if (c.unit_line >= 0) {
+      ASSERT_EQ(lines[static_cast<size_t>(c.unit_line)], " 0 ") << c.name;
+      lines[static_cast<size_t>(c.unit_line)] = " 99 ";
+    }
+    lines.resize(std::min(lines.size(), c.kept_lines));
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    const std::string path = dir.File("files/damaged.prp");
+    test::Write_Bytes(path, bytes);
+    CalcGasProp* s = Open_Screen();
+    ASSERT_TRUE(s->Open_Path(Fixture("kx53.prp"))) << c.name;
+    messenger.Clear();
+    EXPECT_FALSE(s->Open_Path(path)) << c.name;
+    ASSERT_FALSE(messenger.Shown().empty()) << c.name;
+    EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path)) << c.name;
+    EXPECT_TRUE(s->Calc_File_Path.empty()) << c.name;
+    EXPECT_EQ(Text(s, 0), "90.6724") << c.name;  // what the file holds is read
+    s->Cancel_Pressed = true;
+  }
+}
+
 TEST_F(Gas_Prop_Screen, LastInputsOfTheVersionBeforeAreNotTakenUp) {
   std::filesystem::copy_file(Fixture("kx53.prp"), Folders().Ini_Dir + "CalcGasProp.ini");
   EXPECT_EQ(Text(Open_Screen(), 0), "");
