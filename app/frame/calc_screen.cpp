@@ -982,32 +982,6 @@ void Calc_Screen::Component_Command(int index, int command) {
   Clear_Form();
 }
 
-namespace {
-
-// A unit line a file left empty (its list had nothing selected when it was saved) empties the
-// list again, so that the file saved from it is the file read; an older layout whose empty
-// line selects the first entry, an editable list and a line that keeps the choice go their
-// own ways.
-bool Empty_Unit_Clears(const File_Line& l, const QComboBox* list) {
-  return l.role == Role::UNIT_LST && !l.first_when_missing && !l.keep_when_empty && !list->isEditable();
-}
-
-// A new screen, without last inputs of its own, shows a unit in every unit list: the entry
-// its field row starts at, else the first.
-void Start_Unit_Lists(Calc_Screen& s) {
-  for (QComboBox* list : s.findChildren<QComboBox*>(QString::fromLatin1(Role_Name(Role::UNIT_LST)))) {
-    if (list->currentIndex() >= 0 || list->count() == 0) continue;
-    const int index = Control_Index(list);
-    int entry = 0;
-    for (const Field_Spec& f : s.Spec().fields)
-      if ((f.unit_index >= 0 ? f.unit_index : f.dat) == index && !f.unit_list.empty() && f.unit_entry >= 0)
-        entry = f.unit_entry;
-    list->setCurrentIndex(entry < list->count() ? entry : 0);
-  }
-}
-
-}  // namespace
-
 void Calc_Screen::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
@@ -1030,17 +1004,14 @@ void Calc_Screen::Form_Load() {
   Work_Folder = Folders().Ini_Dir;
   std::string path = spec_.window_name;
   const std::string signature = Find_Last_Inputs(path);
-  bool last_inputs_read = false;
   if (!signature.empty() &&
       (signature == spec_.signature ||
        std::find(spec_.older_signatures.begin(), spec_.older_signatures.end(), signature) !=
            spec_.older_signatures.end()) &&
       std::find(spec_.last_inputs_not_read.begin(), spec_.last_inputs_not_read.end(), signature) ==
           spec_.last_inputs_not_read.end() &&
-      Is_Own_File(path, signature)) {
+      Is_Own_File(path, signature))
     Read_Calc_File(path);
-    last_inputs_read = true;
-  }
   Work_Folder = With_Separator(Folder_Of(path));
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
@@ -1050,7 +1021,6 @@ void Calc_Screen::Form_Load() {
   for (const Variant_Spec& v : spec_.variants)
     if (std::find(variant_lists.begin(), variant_lists.end(), v.list) == variant_lists.end()) variant_lists.push_back(v.list);
   for (int list : variant_lists) Show_Variant(list);
-  if (!last_inputs_read) Start_Unit_Lists(*this);
   Clear_Tooltips(this);  // those the screen's own set-up gave, unless tooltips are shown
   First_Paint_Pending = true;
   Is_Loading = false;
@@ -2195,7 +2165,7 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
     case File_Line::Kind::List_Text:
     case File_Line::Kind::Text:
       if (l.keep_when_empty && c.text.empty()) break;
-      if (auto* combo = qobject_cast<QComboBox*>(w); combo && (l.empty_clears || Empty_Unit_Clears(l, combo)) && c.text.empty()) {
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.empty_clears && c.text.empty()) {
         combo->setCurrentIndex(-1);
         break;
       }
@@ -2211,10 +2181,6 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
       break;
     case File_Line::Kind::Whole_Line:
       if (l.keep_when_empty && c.text.empty()) break;
-      if (auto* combo = qobject_cast<QComboBox*>(w); combo && Empty_Unit_Clears(l, combo) && c.text.empty()) {
-        combo->setCurrentIndex(-1);
-        break;
-      }
       if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.first_when_missing)
         Select_List_Text(combo, QString::fromStdString(c.text).trimmed().toStdString());
       else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())

@@ -49,7 +49,7 @@ File_Line Unit_Line(int list) {
           .role = Role::UNIT_LST,
           .index = list,
           .first_when_missing = true,
-          .empty_clears = true,
+          .keep_when_empty = true,
           .late = list == 2};
 }
 

@@ -145,9 +145,6 @@ TEST_F(Frame_Device_Pick, PickerFillsRatedAndRequiredValuesInTheScreensUnit) {
   Pick_Screen* s = Open();
   ASSERT_EQ(s->Solve_For_Index, 2);
   s->DAT_LST(0)->setEditText("VALVE A");
-  // A new screen shows a unit; a file saved without one leaves the list empty.
-  EXPECT_EQ(s->UNIT_LST(100)->currentIndex(), 0);
-  s->UNIT_LST(100)->setCurrentIndex(-1);
   Pick(s, "VALVE B");
   EXPECT_EQ(picker_opened_on, "VALVE A");
   EXPECT_EQ(s->DAT_LST(0)->currentText(), "VALVE B");

@@ -127,7 +127,6 @@ class Pipe_Flow_Screen : public ::testing::Test {
     Pick(s->UNIT_LST(0), "Inches");
     Pick(s->UNIT_LST(1), "Feet");
     Pick(s->UNIT_LST(2), "Percent");
-    Pick(s->UNIT_LST(3), "Inches");
     Pick(s->UNIT_LST(4), "CFH");
     Pick(s->UNIT_LST(5), "Psi");
     Pick(s->UNIT_LST(9), "Fahrenheit");
