@@ -2128,7 +2128,10 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   } else if (older != spec_.older_layouts.end()) {
     Read_Version(*reader, *older);
   } else {
-    Read_Older(signature, *reader);
+    // A signature the screen names but declares no layout for: nothing is read, and the
+    // screen is left as it was.
+    Is_Loading = loading;
+    return false;
   }
   Is_Loading = loading;
   // The results the file holds are shown no longer (they are not this run's), but Save keeps
@@ -2315,39 +2318,6 @@ void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
     for (size_t slot = 0; slot < it->second.units.size(); ++slot)
       if (!it->second.units[slot].empty()) grid->Set_Unit(static_cast<int>(slot), it->second.units[slot]);
     if (it->second.checked) grid->Set_Rows(it->second.lines, it->second.code);
-  }
-}
-
-void Calc_Screen::Read_Layout(Calc_Reader& r, const Calc_File_Layout& layout) {
-  // An older version that differs from the current one only in its lines: the header and the
-  // lines into the controls, nothing after them (the screen reads on itself).
-  Calc_File_Layout own = layout;
-  for (File_Line& l : own.lines) l.late = false;
-  for (File_Line& l : own.lines)
-    for (const auto& f : spec_.fields)
-      if (l.role == Role::DAT && f.dat == l.index && f.decimals >= 0 && l.decimals < 0) l.decimals = f.decimals;
-  if (Read_Calc_Header(r, own, Field_Decimals) < 0) {  // damaged: nothing after it can be placed
-    file_damage_ = File_Damage::Header;
-    return;
-  }
-  Calc_Snapshot read;
-  Read_Calc_Lines(r, own.lines, Field_Decimals, read);
-  if (r.Reads_Past_End() > 0) file_damage_ = File_Damage::Lines;
-  Apply_Grids(read);
-  for (const File_Line& l : own.lines) {
-    if (!l.read_back) continue;
-    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
-      if (l.kind == File_Line::Kind::Solve_For_2)
-        Apply_Solve_For_2(read.solve_for_2);
-      else
-        Apply_Solve_For(l, read.solve_for);
-      continue;
-    }
-    if (l.kind == File_Line::Kind::Option_Index) {
-      Apply_Option(l, read);
-      continue;
-    }
-    if (const auto it = read.controls.find({l.role, l.index}); it != read.controls.end()) Apply_Read(l, it->second);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -419,7 +420,7 @@ struct Screen_Spec {
   std::string title;        // "Average Temperature": file dialog and caption after Open / Save
   std::string extension;    // "tav"
   std::string signature;    // the signature written, e.g. "KX50_TAVE"
-  std::vector<std::string> older_signatures;  // read too: by their layouts, else by Read_Older
+  std::vector<std::string> older_signatures;  // read too, each by its layout (older_layouts)
   std::string dialog_title;  // the file dialog's calculation title, when not `title`
   // Save without current results first asks "Calculate Results Before Saving..." (Yes
   // calculates, No saves as it is, Cancel stops).
@@ -461,8 +462,9 @@ struct Screen_Spec {
   // reach beyond what the layout has always stored); -1: result_decimals_max, or the larger
   // table a file brought.
   int written_result_decimals_max = -1;
-  // The layouts of older versions, each keyed by its signature, read only; a signature none
-  // of them has is read by Read_Older.
+  // The layouts of older versions, each keyed by its signature, read only: every older
+  // signature has one (or the screen's engine_reader reads it); a file of a signature with
+  // neither is not read.
   std::vector<Calc_File_Layout> older_layouts;
   // Tables of inputs (GRD), each in its frame with its row buttons.
   std::vector<Input_Grid_Spec> grids;
@@ -731,13 +733,8 @@ class Calc_Screen : public QWidget {
   virtual bool Is_Own_File(const std::string& /*path*/, const std::string& /*signature*/) const { return true; }
   // After a unit list was picked (the frame has already updated the UNITS that follow it).
   virtual void Unit_Picked(int /*index*/) {}
-  // Lines of older file versions that no declared layout has (signature given); the
-  // default reads nothing.
-  virtual void Read_Older(const std::string& /*signature*/, Calc_Reader& /*file*/) {}
-  // The layout of the current version (the declared lines), and the reading of a layout's
-  // header and lines into the controls, for older versions that differ from it only in lines.
+  // The layout of the current version (the declared lines).
   Calc_File_Layout File_Layout() const;
-  void Read_Layout(Calc_Reader& file, const Calc_File_Layout& layout);
   virtual int Patm_Method() const { return Screen_Gas_Record.Patm_Method; }
   // Shapes the declared elevation / atmospheric-pressure rows (`atm`) for the method; a screen
   // that does more calls it first.

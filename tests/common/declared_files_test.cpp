@@ -1,13 +1,11 @@
 // A screen's calculation file is its declaration alone: its file_lines (and older_layouts) say
 // every line it writes and reads, so a reader of the layout reads one table. No screen writes or
-// reads a line by hand in Write_Extra/Read_Extra, and no screen whose older versions are
-// declared reads one by hand in Read_Older.
+// reads a line by hand in Write_Extra/Read_Extra, nor an older version in a reader of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -46,20 +44,18 @@ TEST(Declared_Files, NoScreenWritesAFileLineByHand) {
   EXPECT_EQ(header.find("_Extra(Calc_"), std::string::npos);
 }
 
-// The screens whose older versions are still read by hand; each leaves this list once its
-// versions are declared layouts, and the frame's Read_Older goes with the last of them.
-const std::set<std::string> Older_Still_Read_By_Hand = {
-};
-
+// Every older version is a declared layout too: no screen reads one by hand, and the frame
+// offers no hook for it.
 TEST(Declared_Files, NoScreenReadsAnOlderVersionByHand) {
   std::vector<std::string> offenders;
-  for (const auto& [path, text] : Screen_Sources()) {
-    const std::string stem = path.substr(0, path.rfind('.'));
-    if (text.find("Read_Older(") != std::string::npos && !Older_Still_Read_By_Hand.count(stem))
-      offenders.push_back(path);
-  }
+  for (const auto& [path, text] : Screen_Sources())
+    if (text.find("Read_Older(") != std::string::npos) offenders.push_back(path);
   EXPECT_TRUE(offenders.empty()) << "reads an older file version by hand instead of declaring its layout: "
                                  << ::testing::PrintToString(offenders);
+  const fs::path root = KX_SOURCE_DIR;
+  std::ifstream frame(root / "app/frame/calc_screen.h", std::ios::binary);
+  const std::string header((std::istreambuf_iterator<char>(frame)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(header.find("Read_Older("), std::string::npos);
 }
 
 }  // namespace
