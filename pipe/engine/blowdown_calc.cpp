@@ -33,6 +33,13 @@ const std::vector<std::string>& Choke_Entries() {
   return entries;
 }
 
+const char* const Blown_Down_Sooner =
+    "The Segment Is Blown Down To Atmospheric Pressure Before The Elapsed Time Ends - No Final Pressure Can Be "
+    "Calculated, Reduce The Elapsed Time...";
+const char* const Other_Stacks_Suffice =
+    "The Other Stacks Blow The Segment Down Within The Elapsed Time - No Stack Diameter Or Choke Factor Is "
+    "Required Of The First Stack...";
+
 Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool stack3_enabled,
                           Calc_Dialogue& dialogue) {
   Blowdown_Run out;
@@ -99,6 +106,13 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
   // number: the calculation-error message, never a result.
   for (float v : {a.P1, a.P2, a.d1, a.F1, a.t})
     if (!std::isfinite(v)) throw Calc_Fault{};
+  // The relation answers past the end of the blowdown too: a final pressure below the
+  // atmosphere (the cube of a negative base), or a stack diameter or choke factor of 0 where the
+  // other stacks alone empty the segment within the time. None of these is a state the segment
+  // reaches, nor one the relation gives the time back from: no result.
+  if (quantity == 1 && !(a.P2 >= 0)) return refuse(Blown_Down_Sooner, Dat(8));
+  if ((quantity == 2 && !(a.d1 > 0)) || (quantity == 3 && !(a.F1 > 0)))
+    return refuse(Other_Stacks_Suffice, Dat(8));
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float sg = gas.Specific_Gravity, density = 0;

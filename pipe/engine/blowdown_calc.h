@@ -21,6 +21,12 @@ struct Blowdown_Run : Calc_Outcome {
   std::int16_t Violation_Ignored = 0;
 };
 
+// A solved quantity past the end of the blowdown is refused: the final pressure (the time is
+// longer than the blowdown takes), or the first stack's diameter or choke factor (the other
+// stacks empty the segment within the time by themselves).
+extern const char* const Blown_Down_Sooner;
+extern const char* const Other_Stacks_Suffice;
+
 // COMP 0 the segments, DAT 0 and 1 the initial and final pressures (UNIT_LST 0), DAT 8 the
 // elapsed time, DAT 9 elevation or atmospheric pressure, DAT 10 temperature; DAT_LST 2 and 3
 // the first stack's diameter (UNIT_LST 2) and choke, DAT_LST 4 to 7 the second and third

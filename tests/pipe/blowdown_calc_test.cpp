@@ -114,15 +114,68 @@ TEST_F(Blowdown_Calc, PressuresSolvedFromTheTime) {
 
   Calc_Snapshot p2 = Example();
   p2.solve_for = 1;
-  p2.Set_Text(Role::DAT, 8, "30");
+  p2.Set_Text(Role::DAT, 8, "15");
   out = Run_Blowdown(p2, Gas(), true, dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text_Of(out, Role::DAT, 1), "-9.271");  // the cube of a negative base
+  const std::string final_pressure = Text_Of(out, Role::DAT, 1);
+  EXPECT_GT(std::stod(final_pressure), 0);
+  // Blown down for longer than it takes (21.50 minutes), the relation's final "pressure" is the
+  // cube of a negative base (-9.271 at 30 minutes): no state the segment reaches.
+  p2.Set_Text(Role::DAT, 8, "30");
+  out = Run_Blowdown(p2, Gas(), true, dialogue);
+  EXPECT_FALSE(out.Done());
+  EXPECT_EQ(out.message, Blown_Down_Sooner);
+  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 8}));
 
   // A vacuum gauge pressure has no real cube root: the calculation-error message, no number.
   Calc_Snapshot vacuum = Example();
   vacuum.Set_Text(Role::DAT, 1, "-5");
   EXPECT_THROW(Run_Blowdown(vacuum, Gas(), true, dialogue), Calc_Fault);
+}
+
+// Every quantity solved gives the time back: solved, put in its field as shown and the time
+// solved again, the elapsed time asked for returns (to what the shown digits carry: the choke
+// factor shows two decimals).
+TEST_F(Blowdown_Calc, EachSolvedQuantityGivesTheTimeBack) {
+  struct Case {
+    int solve_for;
+    Control_Ref field;
+    const char* time;
+    double within;
+  } cases[] = {{0, {Role::DAT, 0}, "30.00", 0.01},
+               {1, {Role::DAT, 1}, "12.00", 0.01},
+               {2, {Role::DAT_LST, 2}, "10.00", 0.01},
+               {3, {Role::DAT_LST, 3}, "30.00", 0.2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.solve_for);
+    Calc_Snapshot s = Example();
+    s.solve_for = c.solve_for;
+    s.Set_Text(Role::DAT, 8, c.time);
+    const Blowdown_Run solved = Run_Blowdown(s, Gas(), true, dialogue);
+    ASSERT_TRUE(solved.Done()) << solved.message;
+    Calc_Snapshot back = Example();
+    back.Set_Text(c.field.role, c.field.index, Text_Of(solved, c.field.role, c.field.index));
+    const Blowdown_Run time = Run_Blowdown(back, Gas(), true, dialogue);
+    ASSERT_TRUE(time.Done()) << time.message;
+    EXPECT_NEAR(std::stod(Text_Of(time, Role::DAT, 8)), std::stod(c.time), c.within);
+  }
+}
+
+// Where a second stack alone empties the segment within the time, the first needs no size and
+// no choke: the relation's 0 is refused, not shown as the stack to build.
+TEST_F(Blowdown_Calc, NoFirstStackNeededIsRefused) {
+  for (int solve_for : {2, 3}) {
+    SCOPED_TRACE(solve_for);
+    Calc_Snapshot s = Example();
+    s.solve_for = solve_for;
+    s.Set(Role::CK, 4, {.checked = true});
+    s.Set_Text(Role::DAT_LST, 4, "6.065");
+    s.Set_Text(Role::DAT_LST, 5, Choke_Entries()[0]);
+    s.Set_Text(Role::DAT, 8, "30");
+    const Blowdown_Run out = Run_Blowdown(s, Gas(), true, dialogue);
+    EXPECT_FALSE(out.Done());
+    EXPECT_EQ(out.message, Other_Stacks_Suffice);
+  }
 }
 
 TEST_F(Blowdown_Calc, ChecksInOrder) {
