@@ -183,7 +183,9 @@ TEST_F(Pipe_Design_Screens, ApplyModeHandsTheDesignPressureBack) {
     Apply_Value() = 0;
     Apply_Wait() = 1;
     screen->Enter_Apply_Mode();
-    QTimer::singleShot(30, [screen, work] { work(screen); });
+    // Bound to the screen: a timer that outlives a wait that ended early never touches a
+    // screen already closed and deleted.
+    QTimer::singleShot(30, screen, [screen, work] { work(screen); });
     return Wait_For_Apply(screen, Apply_Wait());
   };
   CalcSDesign* steel = Default_SDesign();
