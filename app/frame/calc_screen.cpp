@@ -491,6 +491,22 @@ void Calc_Screen::Build() {
     layout->addWidget(tb);
   }
   std::map<int, QGridLayout*> grids;
+  // Frames that stand side by side share a row of the screen's own layout.
+  std::map<int, QHBoxLayout*> rows;
+  auto row_of = [&](int frame) -> QHBoxLayout* {
+    for (size_t i = 0; i + 1 < spec_.frames.size(); ++i) {
+      const Frame_Spec& next = spec_.frames[i + 1];
+      if (!next.beside_previous || next.tab >= 0) continue;
+      if (spec_.frames[i].index != frame && next.index != frame) continue;
+      QHBoxLayout*& row = rows[spec_.frames[i].index];
+      if (!row) {
+        row = new QHBoxLayout;
+        layout->addLayout(row);
+      }
+      return row;
+    }
+    return nullptr;
+  };
   auto grid_of = [&](int frame) {
     auto it = grids.find(frame);
     if (it != grids.end()) return it->second;
@@ -510,6 +526,8 @@ void Calc_Screen::Build() {
       in->second[static_cast<size_t>(tab)]->addWidget(box);
     else if (tab >= 0 && tab < static_cast<int>(pages.size()))
       pages[static_cast<size_t>(tab)]->addWidget(box);
+    else if (QHBoxLayout* row = row_of(frame))
+      row->addWidget(box, 0, Qt::AlignTop);
     else
       layout->addWidget(box);
     grids[frame] = grid;

@@ -245,6 +245,9 @@ struct Frame_Spec {
   std::string caption;
   int tab = -1;  // the page of TB the frame sits on; -1 outside the tabs
   int inner = -1;  // with inner tabs: `tab` is a page of TB(inner), not of the outer control
+  // Outside the tabs: the frame stands to the right of the frame declared before it, both at
+  // the top of their row (a tall list of inputs beside its results, so a screen fits a desktop).
+  bool beside_previous = false;
 };
 
 // A tab control on a page of the outer one (a station's stage): TB(index) on page `page` of

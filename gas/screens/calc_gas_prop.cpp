@@ -46,7 +46,8 @@ Screen_Spec Gas_Prop_Spec() {
   s.save_asks_to_calculate = true;  // a gas file is read for its properties by other screens
   s.input_decimals_max = 1;
   s.result_decimals_max = 104;
-  s.frames = {{0, "Enter Gas Composition (%)..."}, {1, "Property Values..."}};
+  // The properties beside the composition: the results stay in view of the 24 components.
+  s.frames = {{0, "Enter Gas Composition (%)..."}, {.index = 1, .caption = "Property Values...", .beside_previous = true}};
   static const char* const captions[Components] = {
       "Methane (CH4):",      "Ethylene (C2H4):",     "Ethane (C2H6):",        "Propane (C3H8):",
       "I-Butane (iC4H10):",  "N-Butane (nC4H10):",   "I-Pentane (iC5H12):",   "N-Pentane (nC5H12):",

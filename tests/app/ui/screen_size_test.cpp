@@ -26,6 +26,7 @@
 #include "app/catalogue.h"
 #include "app/frame/calc_grid.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/main_window.h"
 #include "app/shell/shell_state.h"
@@ -116,6 +117,24 @@ TEST_P(Screen_Size, OpensWholeInALargeMainWindow) {
     GTEST_SKIP() << "larger than the area: " << wanted.width() << "x" << wanted.height();
   EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
       << "viewport " << scroll->viewport()->height() << " of " << wanted.height();
+}
+
+// Physical Properties stands its property values beside the 24 components, so that the whole
+// screen, results included, is on view in a desktop-sized main window without scrolling.
+TEST_F(Screen_Size, PhysicalPropertiesShowsItsResultsBesideTheComposition) {
+  auto* s = qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcGasProp")->create());
+  ASSERT_TRUE(s);
+  test::Show_And_Keep(open_, s);
+  QApplication::processEvents();
+  const QWidget* composition = Find_Control(s, Role::FRM, 0);
+  const QWidget* properties = Find_Control(s, Role::FRM, 1);
+  ASSERT_TRUE(composition && properties);
+  EXPECT_EQ(properties->y(), composition->y());
+  EXPECT_GE(properties->x(), composition->x() + composition->width());
+  const auto* scroll = s->findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 // The windows of the table editors, opened as the menus open them.
