@@ -66,8 +66,24 @@ void Print_Section(int top, std::int16_t& page, const std::string& heading) {
 void Print_Filename(const std::string& path, std::int16_t& page) {
   bool blank = std::all_of(path.begin(), path.end(), [](char c) { return c == ' '; });
   if (blank) return;
-  Surface().Empty_Line();
-  Print_In_Column(G().Indent_2_X, G().Right_X, "Filename: " + path, 0, page);
+  Report_Surface& s = Surface();
+  s.Empty_Line();
+  // The file a report was printed from is printed whole: a path too long for the line goes on
+  // in the lines below, each broken after its last folder separator (else where the line ends).
+  const std::string text = "Filename: " + path;
+  const double x = G().Indent_2_X, right = G().Right_X;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t len = text.size() - start;
+    while (len > 1 && !(x + s.Text_Width(text.substr(start, len)) < right)) --len;
+    if (start + len < text.size()) {
+      const size_t slash = text.rfind('/', start + len - 1);
+      if (slash != std::string::npos && slash >= start + 1) len = slash - start + 1;
+    }
+    if (s.Y >= G().Page_Bottom_Y) Print_New_Page(page);
+    Print_In_Column(x, right, text.substr(start, len), 0, page);
+    start += len;
+  }
 }
 
 void Print_Notes_Heading(std::int16_t& page) {

@@ -281,6 +281,27 @@ TEST_F(Report_Lines, ProjectSectionAndFilename) {
   EXPECT_NEAR(t[4].y, 2.6, 1e-9);
 }
 
+// A path longer than the line is printed whole, going on below after a folder separator (or
+// where the line ends, for a name without one that fits).
+TEST_F(Report_Lines, ALongFilenameIsPrintedWhole) {
+  const std::string folder = "/home/engineer/Mervane/Files/";
+  const std::string name = "Regulator And Relief Stations For 1500 Cfh At 40 Psig.mms";
+  Print_Filename(folder + name, page);
+  Print_Filename("/" + std::string(120, 'x') + ".tav", page);
+  auto t = Drawn();
+  ASSERT_GE(t.size(), 4u);
+  std::string first, second;
+  size_t i = 0;
+  for (; i < t.size() && first.size() < ("Filename: " + folder + name).size(); ++i) {
+    first += t[i].text;
+    EXPECT_LT(t[i].x + surface.Text_Width(t[i].text), Page_Geometry().Right_X);
+  }
+  EXPECT_EQ(first, "Filename: " + folder + name);
+  EXPECT_EQ(t[0].text, "Filename: " + folder) << "broken after the folder";
+  for (; i < t.size(); ++i) second += t[i].text;
+  EXPECT_EQ(second, "Filename: /" + std::string(120, 'x') + ".tav");
+}
+
 TEST_F(Report_Lines, GasBlockLinesFollowTheirFlags) {
   Gas_Block_Texts texts;
   texts.Base_Pressure = "14.730 psia";
