@@ -178,7 +178,10 @@ void MatchSta::Open_Station(const std::string& name) {
     if (!station_) return;
     Show_Child(station_);
   }
-  if (station_->Open_Path(Folders().Files_Dir + name)) {
+  // A station file cut short shows what it held as far as it went (the notice said so, and the
+  // window has no file): the window comes forward for it as for a whole file.
+  if (station_->Open_Path(Folders().Files_Dir + name) ||
+      station_->Last_File_Damage() == Calc_Screen::File_Damage::Lines) {
     station_->raise();
     station_->activateWindow();
   }

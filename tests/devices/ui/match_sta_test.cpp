@@ -180,6 +180,36 @@ TEST_F(Match_Sta_Screen, AListedStationOpensInTheOwnedWindowUnderItsOwnPath) {
   EXPECT_FALSE(monitor->Inputs_Changed);
 }
 
+// A listed station file cut short opens as far as it goes, with the damaged-file notice, in the
+// station window brought forward, and under no name: Save never writes over it.
+TEST_F(Match_Sta_Screen, AListedStationCutShortOpensAsFarAsItGoesUnderNoName) {
+  MatchSta* s = Open();
+  const std::string whole = test::Read_Bytes(
+      (std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "kx55.mon").string());
+  const std::string cut = Folders().Files_Dir + "cut.mon";
+  test::Write_Bytes(cut, whole.substr(0, whole.size() / 2));
+  std::filesystem::copy_file(std::filesystem::path(KX_TEST_DATA).parent_path() / "stations" / "fixtures" / "kx55.mon",
+                             Folders().Files_Dir + "golden.mon");
+  Pick(s->LST(0), "Regulator & Monitor");
+  s->Open_Station("golden.mon");
+  QPointer<Calc_Screen> monitor = s->Station_Window();
+  ASSERT_TRUE(monitor);
+  open_.emplace_back(monitor);
+  // The MatchMaker in front again, as after going back to its list.
+  s->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), s->window());
+  messenger.Clear();
+  s->Open_Station("cut.mon");
+  QApplication::processEvents();
+  EXPECT_EQ(s->Station_Window(), monitor.data());
+  EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(cut));
+  EXPECT_EQ(QApplication::activeWindow(), monitor->window()) << "the station window comes forward";
+  EXPECT_TRUE(monitor->Calc_File_Path.empty());
+  EXPECT_EQ(monitor->DAT(14)->text().toStdString(), "North, Gate Monitor") << "what the file held before its cut";
+  EXPECT_EQ(test::Read_Bytes(cut), whole.substr(0, whole.size() / 2));
+}
+
 TEST_F(Match_Sta_Screen, FileRoundTripsAndTheReportPrintsTheList) {
   MatchSta* s = Open();
   Duty(s, "50", "60", "100", "10");
