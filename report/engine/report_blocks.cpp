@@ -202,9 +202,11 @@ void Print_Pipe_Size(const std::string& code, const std::string& label,
                        Fixed_Text(pipe.roughness / f, 6) + " " + unit, page);
     return;
   }
-  double d = Typed_Value(code);
-  Print_Field(not_found_label.empty() ? label : not_found_label, Fixed_Text(d, 3) + " " + unit,
-              page, 0);
+  // A size left empty (no pipe given, or the diameter not yet solved) prints no number: it is
+  // no pipe of 0 inches.
+  const bool empty = std::all_of(code.begin(), code.end(), [](char c) { return c == ' '; });
+  const std::string size = empty ? unit : Fixed_Text(Typed_Value(code), 3) + " " + unit;
+  Print_Field(not_found_label.empty() ? label : not_found_label, size, page, 0);
   if (roughness_flag != 0)
     Print_Two_Fields("", "", "Inside Wall Roughness", "Not Entered " + unit, page);
 }
