@@ -19,6 +19,7 @@
 #include "design/screens/calc_external.h"
 #include "design/ui/design_screen_fixture.h"
 #include "report/ui/report_ui_support.h"
+#include "support/print_command.h"
 
 namespace kx {
 namespace {
@@ -103,7 +104,7 @@ class Design_Saved_Bytes : public test::Design_Screen_Test, public ::testing::Wi
     Check(Without_Revision(test::Read_Bytes(saved)), name);
     const std::string pdf = dir.File(name + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    s->Print_Calc();
+    test::Print_Command(s);
     Check(Without_Date(test::Pdf_Text(pdf, true)), name + ".txt");
   }
 };

@@ -31,6 +31,7 @@
 #include "devices/screens/show_device.h"
 #include "devices/screens/table_reg.h"
 #include "report/ui/report_ui_support.h"
+#include "support/print_command.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -365,7 +366,7 @@ TEST_F(Regulator_Screens, OlderFilesSaveAndPrintAsStored) {
              " enabled " + flag(s->DAT_LST(8)->isEnabled()) + "\n";
     const std::string pdf = dir.File("older.pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
-    s->Print_Calc();
+    test::Print_Command(s);
     std::istringstream report(test::Pdf_Text(pdf));
     for (std::string line; std::getline(report, line);)
       if (line.find("Date:") == std::string::npos) shown += line + "\n";

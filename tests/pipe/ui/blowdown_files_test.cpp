@@ -20,6 +20,7 @@
 #include "common/globals.h"
 #include "pipe/screens/blowdown_screen.h"
 #include "report/ui/report_ui_support.h"
+#include "support/print_command.h"
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
 #include "support/scripted_messenger.h"
@@ -106,7 +107,7 @@ class Blowdown_Files : public ::testing::Test {
     const std::string pdf = dir.File(name + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));
     messenger.Clear();
-    s->Print_Calc();
+    test::Print_Command(s);
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
     std::istringstream in(test::Pdf_Text(pdf, true));
     std::string text;
