@@ -691,7 +691,7 @@ void Calc_Screen::Build() {
         Tag_Control(time, Role::UNIT_LST, f.per_index);
         time->setToolTip(QString::fromStdString(Tooltip_Of_Kind(2)));
         Fill_Frame_List(time, f.per_units);
-        time->setCurrentIndex(-1);
+        time->setCurrentIndex(f.per_entry < time->count() ? f.per_entry : -1);
         const int per_index = f.per_index;
         connect(time, &QComboBox::currentIndexChanged, this, [this, per_index] { Unit_List_Click(per_index); });
         Connect_Input(time);

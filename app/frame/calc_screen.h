@@ -77,7 +77,9 @@ struct Field_Spec {
   // The unit list's own index when it is not the field's: a unit list beside a result that
   // files and sharing name apart (Pipe Flow's velocity units, UNIT_LST(100) beside DAT 106).
   int unit_index = -1;
-  int unit_entry = -1;     // the entry the unit list starts at; -1 none until a file sets one
+  // The entry the unit list starts at on a new screen (the unit the screen is usually worked
+  // in), until last inputs or a file choose one; -1 none.
+  int unit_entry = -1;
   int units_of = -1;       // or: UNITS(dat) shows the text of UNIT_LST(units_of)
   // A UNITS(dat) label beside the unit list as well, which a variant shows in its place.
   bool units_label = false;
@@ -118,6 +120,7 @@ struct Field_Spec {
   // (a volume per day), UNIT_LST(per_index) filled from this keyword.
   std::string per_units;
   int per_index = -1;
+  int per_entry = -1;  // the entry the "per" list starts at, as unit_entry
   int per_lbl = -1;
   // An elevation row that holds an entered atmospheric pressure under the method "None -
   // Entered Value": Set_Patm recaptions it and refills its unit list (app/frame/atm_row.h).

@@ -90,6 +90,7 @@ Screen_Spec Bend_Spec() {
        .caption = "Outside Diameter:",
        .lbl = 0,
        .unit_list = "DUS",
+       .unit_entry = 5,
        .frame = 0,
        .tooltip_kind = 4,
        .code_list = "PIPE",
@@ -99,17 +100,19 @@ Screen_Spec Bend_Spec() {
        .caption = "Material Density:",
        .lbl = 2,
        .unit_list = "DENSITY_WT",
+       .unit_entry = 0,
        .frame = 0,
        .tooltip_kind = 3,
        .buttons = {{112, "?", "Click To Display A Selection List"}}},
-      {.dat = 2, .caption = "Length:", .calc = 2, .unit_list = "LUS", .frame = 1},
-      {.dat = 3, .caption = "Uniform Load:", .calc = 3, .unit_list = "WT/LUS", .frame = 1},
+      {.dat = 2, .caption = "Length:", .calc = 2, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
+      {.dat = 3, .caption = "Uniform Load:", .calc = 3, .unit_list = "WT/LUS", .unit_entry = 0, .frame = 1},
       {.dat = 4, .caption = "Point Load:", .calc = 4, .units_of = 3, .frame = 1},
       {.dat = 5, .caption = "Location:", .lbl = 7, .units_of = 2, .frame = 1},
       {.dat = 8,
        .caption = "Modulus Of Elasticity:",
        .lbl = 13,
        .unit_list = "PUS",
+       .unit_entry = 13,
        .frame = 3,
        .tooltip_kind = 3,
        .buttons = {{108, "?", "Click To Display A Selection List"}}},
@@ -117,6 +120,7 @@ Screen_Spec Bend_Spec() {
        .caption = "Specified Minimum Yield Strength:",
        .calc = 9,
        .unit_list = "PUS",
+       .unit_entry = 23,
        .frame = 3,
        .tooltip_kind = 3,
        .buttons = {{109, "?", "Click To Display A Selection List"}}},
@@ -126,7 +130,7 @@ Screen_Spec Bend_Spec() {
       {.dat = 101, .caption = "End A Moment:", .lbl = 101, .units_of = 3, .frame = 4},
       {.dat = 102, .caption = "End B Reaction:", .lbl = 102, .units_of = 3, .frame = 4},
       {.dat = 103, .caption = "End B Moment:", .lbl = 103, .units_of = 3, .frame = 4},
-      {.dat = 104, .caption = "Maximum Deflection:", .lbl = 24, .unit_list = "DUS", .frame = 5},
+      {.dat = 104, .caption = "Maximum Deflection:", .lbl = 24, .unit_list = "DUS", .unit_entry = 5, .frame = 5},
       {.dat = 105, .caption = "Maximum Moment:", .lbl = 6, .frame = 5, .whole_text = true},
       {.dat = 106, .caption = "Max Shear Stress:", .lbl = 3, .frame = 5, .whole_text = true},
       {.dat = 107, .caption = "Pipe Weight:", .lbl = 4, .frame = 5, .whole_text = true},
@@ -272,6 +276,10 @@ void CalcBendStress::Unit_Picked(int index) {
   }
   if (index == 9 || index == 11) CMD(109)->setEnabled(Solve_For_Index_2 != 9);
 }
+
+// A table pipe taken from the shared block shows the table's wall, as a pick does: the shared
+// wall arrives after the code, and no unit change follows when the unit was already shown.
+void CalcBendStress::Shared_Taken() { Show_Table_Wall(); }
 
 void CalcBendStress::Run_Calculation(bool report) {
   CMD(109)->setEnabled(Solve_For_Index_2 != 9);

@@ -74,6 +74,7 @@ Screen_Spec Buoyancy_Spec() {
        .caption = "Outside Diameter:",
        .lbl = 0,
        .unit_list = "DUS",
+       .unit_entry = 5,
        .frame = 0,
        .tooltip_kind = 4,
        .code_list = "PIPE",
@@ -83,12 +84,13 @@ Screen_Spec Buoyancy_Spec() {
        .caption = "Material Density:",
        .lbl = 2,
        .unit_list = "DENSITY_WT",
+       .unit_entry = 0,
        .frame = 0,
        .tooltip_kind = 3,
        .buttons = {{102, "?", "Click To Display A Selection List"}}},
       // An editable list of fluids (filled at set-up); a typed specific gravity is taken too.
       {.dat = 3, .caption = "Specific Gravity Of Fluid Surrounding The Pipe:", .lbl = 3, .frame = 1, .code_list = "FLUID"},
-      {.dat = 100, .caption = "Pipe Weight In Air:", .lbl = 100, .unit_list = "WT/LUS", .frame = 2},
+      {.dat = 100, .caption = "Pipe Weight In Air:", .lbl = 100, .unit_list = "WT/LUS", .unit_entry = 0, .frame = 2},
       {.dat = 101, .caption = "Net Buoyancy:", .lbl = 101, .frame = 2, .whole_text = true},
       {.dat = 102, .caption = "No Buoyancy:", .lbl = 102, .frame = 2, .whole_text = true},
       {.dat = 103, .caption = "10% Negative:", .lbl = 103, .frame = 2, .whole_text = true},
@@ -188,6 +190,10 @@ void CalcBuoyancy::Code_Picked(int dat) {
 void CalcBuoyancy::Unit_Picked(int index) {
   if (index == 0) Show_Table_Wall();
 }
+
+// A table pipe taken from the shared block shows the table's wall, as a pick does: the shared
+// wall arrives after the code, and no unit change follows when the unit was already shown.
+void CalcBuoyancy::Shared_Taken() { Show_Table_Wall(); }
 
 // The five results are shown alike: a count set on one is the count of all of them.
 void CalcBuoyancy::Decimals_Changed(int dat) {

@@ -314,7 +314,7 @@ Screen_Spec External_Spec() {
       {.dat = 15, .caption = "Native Soil Modulus:", .lbl = 15, .units_of = 16, .frame = 1, .tooltip_kind = 3,
        .buttons = {picker(115)}},
       {.dat = 11, .caption = "Distance To Nearest Girth Weld:", .lbl = 11, .units_of = 7, .frame = 2},
-      {.dat = 17, .caption = "Contact Area:", .lbl = 17, .unit_list = "AUS", .frame = 2},
+      {.dat = 17, .caption = "Contact Area:", .lbl = 17, .unit_list = "AUS", .unit_entry = 2, .frame = 2},
       {.dat = 13, .caption = "Maximum Load Per Wheel Set:", .calc = 13, .unit_list = "WTUS", .unit_entry = 3, .frame = 2,
        .tooltip_kind = 3, .buttons = {picker(113)}},
       {.dat = 100, .caption = "Combined Stress:", .calc = 100, .units_of = 4, .frame = 103},

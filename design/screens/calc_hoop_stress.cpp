@@ -105,17 +105,19 @@ Screen_Spec Hoop_Spec() {
        .caption = "Outside Diameter:",
        .calc = 0,
        .unit_list = "DUS",
+       .unit_entry = 5,
        .frame = 1,
        .tooltip_kind = 4,
        .code_list = "PIPE",
        .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
       {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 1},
-      {.dat = 2, .caption = "Pressure:", .calc = 2, .unit_list = "PUS", .frame = 1},
-      {.dat = 3, .caption = "Hoop Stress:", .calc = 3, .unit_list = "PUS", .frame = 1},
+      {.dat = 2, .caption = "Pressure:", .calc = 2, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = 3, .caption = "Hoop Stress:", .calc = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 4,
        .caption = "Specified Minimum Yield Strength:",
        .calc = 4,
        .unit_list = "PUS",
+       .unit_entry = 23,
        .frame = 2,
        .tooltip_kind = 3,
        .buttons = {{104, "?", "Click To Display A Selection List"}}},
@@ -276,6 +278,10 @@ void CalcHoopStress::Code_Picked(int) { Set_Wall_T(); }
 void CalcHoopStress::Unit_Picked(int index) {
   if (index == 0) Set_Wall_T();
 }
+
+// A table pipe taken from the shared block shows the table's wall, as a pick does: the shared
+// wall arrives after the code, and no unit change follows when the unit was already shown.
+void CalcHoopStress::Shared_Taken() { Set_Wall_T(); }
 
 void CalcHoopStress::Solve_For_Changed(int index) {
   if (!CMD(14)) return;

@@ -39,11 +39,12 @@ Screen_Spec Perm_Spec() {
   s.frames = {{0, "Pipe Data..."}, {1, "Calculated Values..."}};
   s.headings = {{9, "Conditions...", 0, 0}, {11, "Segments...", 0}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 6, .unit_list = "PUS", .frame = 0},
+      {.dat = 0, .caption = "Pressure:", .lbl = 6, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
       {.dat = 1,
        .caption = "Permeability:",
        .lbl = 8,
        .unit_list = "PERMUS",
+       .unit_entry = 0,
        .frame = 0,
        .tooltip_kind = 3,
        .buttons = {{101, "?", "Click To Display A Selection List",
@@ -55,10 +56,10 @@ Screen_Spec Perm_Spec() {
                         screen.CK_Calc();
                       Next_Field(screen.CMD(101));
                     }}}},
-      {.dat = 100, .caption = "Lost Gas Volume:", .lbl = 4, .unit_list = "VOLUS", .frame = 1,
-       .per_units = "TIMEUS", .per_index = 102, .per_lbl = 0},
-      {.dat = 101, .caption = "Total Pipe Area / Wall Thickness:", .lbl = 1, .unit_list = "AUS", .frame = 1,
-       .per_units = "DUS", .per_index = 103, .per_lbl = 2},
+      {.dat = 100, .caption = "Lost Gas Volume:", .lbl = 4, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1,
+       .per_units = "TIMEUS", .per_index = 102, .per_entry = 3, .per_lbl = 0},
+      {.dat = 101, .caption = "Total Pipe Area / Wall Thickness:", .lbl = 1, .unit_list = "AUS", .unit_entry = 2, .frame = 1,
+       .per_units = "DUS", .per_index = 103, .per_entry = 5, .per_lbl = 2},
   };
   // Segments only: the dialog's fitting tab is not offered here.
   s.component_lists = {{.index = 0, .frame = 0, .add = 7, .remove = 9, .insert = 8, .clear = 10, .fittings = 0,

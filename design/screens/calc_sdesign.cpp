@@ -168,6 +168,7 @@ Screen_Spec SDesign_Spec() {
        .caption = "Outside Diameter:",
        .calc = 0,
        .unit_list = "DUS",
+       .unit_entry = 5,
        .frame = 2,
        .tooltip_kind = 4,
        .decimals = 1,
@@ -178,10 +179,11 @@ Screen_Spec SDesign_Spec() {
        .caption = "SMYS:",
        .calc = 2,
        .unit_list = "PUS",
+       .unit_entry = 23,
        .frame = 2,
        .tooltip_kind = 3,
        .buttons = {{102, "?", "Click To Display A Selection List"}}},
-      {.dat = 3, .caption = "Pressure:", .calc = 3, .unit_list = "PUS", .frame = 2},
+      {.dat = 3, .caption = "Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
                 {4, Command::Close},     {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},  {6, Command::Cancel}, {7, Command::Clear},
@@ -366,6 +368,10 @@ void CalcSDesign::Code_Picked(int) { Set_Wall_T(); }
 void CalcSDesign::Unit_Picked(int index) {
   if (index == 0) Set_Wall_T();
 }
+
+// A table pipe taken from the shared block shows the table's wall, as a pick does: the shared
+// wall arrives after the code, and no unit change follows when the unit was already shown.
+void CalcSDesign::Shared_Taken() { Set_Wall_T(); }
 
 void CalcSDesign::Solve_For_Changed(int index) {
   if (!CMD(14)) return;

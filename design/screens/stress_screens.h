@@ -74,6 +74,7 @@ class CalcHoopStress : public Stress_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
+  void Shared_Taken() override;
   void Solve_For_Changed(int index) override;
   void Decimals_Changed(int dat) override;
   void Before_Close(Command command) override;
@@ -98,6 +99,7 @@ class CalcBendStress : public Stress_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
+  void Shared_Taken() override;
   void Before_Close(Command command) override;
 
  private:
@@ -155,6 +157,7 @@ class CalcBuoyancy : public Stress_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
+  void Shared_Taken() override;
   void Decimals_Changed(int dat) override;
   void File_Read() override;
 

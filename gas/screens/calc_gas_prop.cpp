@@ -59,8 +59,8 @@ Screen_Spec Gas_Prop_Spec() {
   for (int i = 0; i < Components; ++i)
     s.fields.push_back({.dat = i, .caption = captions[i], .lbl = i, .frame = 0, .decimals = 0});
   s.fields.push_back({.dat = Total_Field, .caption = "Total %:", .lbl = 104, .frame = 0, .decimals = 0});
-  s.fields.push_back({.dat = 100, .caption = "Heating:", .lbl = 100, .unit_list = "HVUS", .frame = 1});
-  s.fields.push_back({.dat = 101, .caption = "Viscosity:", .lbl = 101, .unit_list = "VUS", .frame = 1});
+  s.fields.push_back({.dat = 100, .caption = "Heating:", .lbl = 100, .unit_list = "HVUS", .unit_entry = 0, .frame = 1});
+  s.fields.push_back({.dat = 101, .caption = "Viscosity:", .lbl = 101, .unit_list = "VUS", .unit_entry = 5, .frame = 1});
   s.fields.push_back({.dat = 102, .caption = "Specific Gravity:", .lbl = 102, .frame = 1});
   s.fields.push_back({.dat = 103, .caption = "Specific Heat Ratio:", .lbl = 103, .frame = 1});
   // No entry is chosen on a first start: the user picks the method.

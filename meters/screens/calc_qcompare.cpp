@@ -20,12 +20,12 @@ Screen_Spec QCompare_Spec() {
   s.checks = {{.index = 0, .caption = "Use Current Base Pressure && Temperature Values", .frame = 0},
               {.index = 1, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};
   s.fields = {
-      {.dat = 0, .caption = "Base Pressure:", .lbl = 0, .unit_list = "PUS_ABS", .frame = 0},
-      {.dat = 2, .caption = "Base Temperature:", .lbl = 2, .unit_list = "TUS", .frame = 0},
-      {.dat = 1, .caption = "Volume At Pb, Tb:", .lbl = 1, .unit_list = "VOLUS", .frame = 0},
-      {.dat = 4, .caption = "Base Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .frame = 1},
-      {.dat = 6, .caption = "Base Temperature:", .lbl = 6, .unit_list = "TUS", .frame = 1},
-      {.dat = 5, .caption = "Volume At Pb, Tb:", .lbl = 5, .unit_list = "VOLUS", .frame = 1},
+      {.dat = 0, .caption = "Base Pressure:", .lbl = 0, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 0},
+      {.dat = 2, .caption = "Base Temperature:", .lbl = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
+      {.dat = 1, .caption = "Volume At Pb, Tb:", .lbl = 1, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
+      {.dat = 4, .caption = "Base Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1},
+      {.dat = 6, .caption = "Base Temperature:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
+      {.dat = 5, .caption = "Volume At Pb, Tb:", .lbl = 5, .unit_list = "VOLUS", .unit_entry = 5, .frame = 1},
       {.dat = 100, .caption = "Second Volume At First (Purchased) Conditions:", .lbl = 100, .frame = 2},
       {.dat = 101, .caption = "Percentage Difference (Second Compared To First):", .lbl = 3, .frame = 2,
        .decimals = 100},

@@ -34,6 +34,7 @@ Screen_Spec PId_Spec() {
        .caption = "Average Outside Diameter:",
        .calc = 0,
        .unit_list = "DUS",
+       .unit_entry = 5,
        .frame = 1,
        .tooltip_kind = 4,
        .code_list = "PIPE",

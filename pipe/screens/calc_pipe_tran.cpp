@@ -103,8 +103,8 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
   const std::vector<std::string> increments = {"1", "2", "3", "4", "5", "10"};
   const std::vector<std::string> steps = {"1", "2", "3", "4", "5", "10", "100", "1000"};
   s.fields = {
-      {.dat = 0, .caption = "Inlet Pressure:", .unit_list = "PUS", .frame = 0},
-      {.dat = 1, .caption = "Temperature:", .unit_list = "TUS", .frame = 0},
+      {.dat = 0, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 0},
+      {.dat = 1, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 0},
       {.dat = 3, .caption = "Time Duration:", .units_of = 3, .frame = 0, .kept_by_clear = true},
       {.dat = 4, .caption = "Time Step Display Increment:", .frame = 0, .initial = "1", .choices = increments,
        .kept_by_clear = true},

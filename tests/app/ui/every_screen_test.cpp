@@ -189,6 +189,19 @@ TEST_P(Every_Screen, ReportPrintsWithoutFault) {
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
+TEST_P(Every_Screen, OpensInANewInstallWithAUnitInEveryUnitList) {
+  // A new install: a screen opens at the last inputs shipped for it, else new, with no file.
+  const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+  const test::Kept_Shell_Settings kept_settings;
+  test::Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  for (const QComboBox* list : s->findChildren<QComboBox*>(QStringLiteral("UNIT_LST")))
+    if (list->count() > 0) {
+      EXPECT_GE(list->currentIndex(), 0) << "UNIT_LST(" << Control_Index(list) << ") shows no unit";
+    }
+}
+
 TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);

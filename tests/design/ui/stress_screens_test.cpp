@@ -694,7 +694,9 @@ TEST_F(Stress_Screens, SharedPipesAndTemperaturesTakenByTheirRules) {
     for (auto [field, value] : fields) Shared_Values(1)[field] = value;
     Reset_Share_Source();
   };
-  for (int menu : {34, 32, 42}) {  // hoop, bending, buoyancy
+  // Each screen shows its diameter unit before it takes the block, as a new one or one with
+  // last inputs does: no unit change follows the shared wall.
+  for (int menu : {34, 32, 42, 22}) {  // hoop, bending, buoyancy, steel pipe design
     SCOPED_TRACE(menu);
     block({{"Code", "6 STD"}, {"Thickness", "0.5"}, {"Diameter_Units", "Inches"}});
     Calc_Screen* table = Open(menu);
