@@ -1,5 +1,6 @@
-// The regulator calculators: a 100 x 100 point capacity table sweep through an equation model,
-// its file written, and the matching regulators list over a 500-row regulator table.
+// The regulator calculators: a capacity table sweep through an equation model, its file
+// written, of 100 x 100 points and of about the most points a sweep may have (316 x 316), and the
+// matching regulators list over a 500-row regulator table.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -48,7 +49,10 @@ void Table_Of(int rows) {
   t.reg_loaded = true;
 }
 
-void BM_Sweep_100_By_100(benchmark::State& state) {
+// A sweep of state.range(0) inlet by state.range(0) outlet pressures, every point computed
+// (each inlet above each outlet).
+void BM_Sweep(benchmark::State& state) {
+  const std::string n = std::to_string(state.range(0));
   Table_Of(1);
   kx::Calc_Snapshot s;
   s.decimals.assign(107, 3);
@@ -57,12 +61,13 @@ void BM_Sweep_100_By_100(benchmark::State& state) {
   text(kx::Role::DAT, 1, "100");
   text(kx::Role::DAT, 2, "1000");
   text(kx::Role::UNIT_LST, 2, "Cfh");
-  text(kx::Role::DAT, 3, "101");
-  text(kx::Role::DAT, 0, "200");
+  const std::string p1_min = std::to_string(state.range(0) + 1), p1_max = std::to_string(2 * state.range(0));
+  text(kx::Role::DAT, 3, p1_min.c_str());
+  text(kx::Role::DAT, 0, p1_max.c_str());
   text(kx::Role::DAT, 8, "1");
   text(kx::Role::UNIT_LST, 3, "Psi");
   text(kx::Role::DAT, 4, "1");
-  text(kx::Role::DAT, 9, "100");
+  text(kx::Role::DAT, 9, n.c_str());
   text(kx::Role::DAT, 10, "1");
   text(kx::Role::UNIT_LST, 4, "Psi");
   text(kx::Role::DAT, 5, "60");
@@ -81,7 +86,7 @@ void BM_Sweep_100_By_100(benchmark::State& state) {
   }
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_Sweep_100_By_100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sweep)->Arg(100)->Arg(316)->Unit(benchmark::kMillisecond);
 
 void BM_Match_500_Rows(benchmark::State& state) {
   Table_Of(500);

@@ -54,7 +54,9 @@ Reg_Conditions Reg_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas);
 
 // The capacity table sweep. The file is written to csv_path; the run refuses, before the
 // file is made, a sweep of more than Sweep_Point_Limit points or one that would never end.
-inline constexpr long Sweep_Point_Limit = 250000;
+// The limit keeps the longest sweep within about half a second (bench_regulator_calc), far
+// more rows than a capacity table is read by.
+inline constexpr long Sweep_Point_Limit = 100000;
 inline constexpr const char* Sweep_Too_Many_Points =
     "Unacceptable Pressure Increment. The Table Would Hold Too Many Points (Or Never End) - Increase The "
     "Increment Value...";

@@ -299,7 +299,9 @@ TEST_F(Sweep, EmptyRangesAndRefusedIncrements) {
   EXPECT_EQ(run.Result(Role::DAT, 101), nullptr);
 
   std::filesystem::remove(path);
-  for (const char* inc : {"0", "0.0000001"}) {
+  // Never ending, too small to move, and a table of 3 x 40001 points: more than a sweep may
+  // hold and still run within about half a second.
+  for (const char* inc : {"0", "0.0000001", "0.0005"}) {
     Calc_Snapshot z = Ranges();
     z.Set_Text(Role::DAT, 6, "1");
     z.Set_Text(Role::DAT, 10, inc);
