@@ -86,6 +86,12 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
     out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
     return out;
   }
+  // The equations give a flow for either sign of the drop; gas goes from the higher pressure
+  // to the lower, so an outlet at or above the inlet has no forward flow to show.
+  if (key == "Q" && !(p1 > p2)) {
+    out.Refuse(Inlet_Above_Outlet, Dat(3));
+    return out;
+  }
 
   // The fitting as a pipe: no efficiency, compressibility 1.
   auto pipe = [&](const std::string& unknown, double d, double length, double r) {
@@ -123,6 +129,11 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
     out.Show_Value(2, p1 / fp, in.Decimals(2));
   } else {
     p2 = static_cast<float>(a.P2);
+    // The equations stop at absolute zero for a flow the inlet cannot drive: no outlet state.
+    if (!(p2 + pa > 0)) {
+      out.Refuse(Flow_Beyond_The_Inlet, Dat(1));
+      return out;
+    }
     out.Show_Value(3, p2 / fp, in.Decimals(3));
   }
 

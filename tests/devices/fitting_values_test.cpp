@@ -115,6 +115,12 @@ TEST_F(Fitting_Values, RefusesInTheOrderOfItsChecks) {
        "Unacceptable Outlet Pressure Value...", Control_Ref{Role::DAT, 3}},
       {"absolute zero", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 4, "-460"); },
        "Unacceptable Flowing Temperature Value...", Control_Ref{Role::DAT, 4}},
+      // Gas flows from the higher pressure to the lower: an outlet at or above the inlet
+      // gives no flow through the fitting in the direction drawn.
+      {"an outlet above the inlet, solving the flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "10.5"); },
+       Inlet_Above_Outlet, Control_Ref{Role::DAT, 3}},
+      {"an outlet equal to the inlet, solving the flow", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "10"); },
+       Inlet_Above_Outlet, Control_Ref{Role::DAT, 3}},
       {"no equation", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, 6, {.text = "", .code = -1}); },
        "Unacceptable Pipe Flow Equation...", Control_Ref{Role::DAT_LST, 6}},
   };
@@ -134,6 +140,28 @@ TEST_F(Fitting_Values, RefusesInTheOrderOfItsChecks) {
 }
 
 // A fitting or a typed code no row has is a calculation fault, never a read outside the table.
+// Each quantity solved for gives the other two back, and a flow the inlet cannot drive through
+// the fitting has no outlet pressure: the equations stop at absolute zero, which no gas reaches.
+TEST_F(Fitting_Values, SolvedPressuresGiveTheFlowBackAndAnImpossibleOutletIsRefused) {
+  const Fitting_Run flow = Run(Case(1));
+  ASSERT_TRUE(flow.Done()) << flow.message;
+  for (int solve_for : {2, 3}) {
+    Calc_Snapshot s = Case(solve_for);
+    s.Set_Text(Role::DAT, 1, Text(flow, 1));
+    const Fitting_Run r = Run(s);
+    ASSERT_TRUE(r.Done()) << r.message;
+    EXPECT_NEAR(Text_To_Value(Text(r, solve_for)), solve_for == 2 ? 10 : 9.9, 0.002) << solve_for;
+  }
+  for (const char* q : {"1e6", "1e10"}) {
+    Calc_Snapshot s = Case(3);
+    s.Set_Text(Role::DAT, 1, q);
+    const Fitting_Run r = Run(s);
+    EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << q << " gave " << Text(r, 3);
+    EXPECT_EQ(r.message, Flow_Beyond_The_Inlet) << q;
+    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, 1})) << q;
+  }
+}
+
 TEST_F(Fitting_Values, NoFittingRowIsACalculationFault) {
   for (int row : {-1, 0, 2}) EXPECT_THROW(Run(Case(), Gas(), row), Calc_Fault) << row;
 }
