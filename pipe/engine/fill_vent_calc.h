@@ -21,6 +21,10 @@ struct Fill_Vent_Run : Calc_Outcome {
   bool History = false;  // an elapsed-time run wrote its history
 };
 
+// Solving the time to a final pressure the pipe is already past.
+inline constexpr const char* Fill_Final_Below_Initial = "Final Pressure Must Be Greater Than Initial Pressure...";
+inline constexpr const char* Vent_Final_Above_Initial = "Final Pressure Must Be Less Than Initial Pressure...";
+
 // Fill: COMP 0 the segments, COMP 1 the fill connection, DAT 0 supply pressure (UNIT_LST 0,
 // the unit of all three pressures), DAT 1 elevation or atmospheric pressure, DAT 2
 // temperature, DAT 4 initial and DAT 5 final pressure, DAT 6 efficiency, DAT_LST 7 the

@@ -153,6 +153,38 @@ TEST_F(Fill_Vent_Calc, FillRunsAndAFailedFillShowsNoResults) {
   EXPECT_EQ(Run_Fill(unmarked, Gas(3), flow, none).message, "No Parameter Selected For Calculation...");
 }
 
+// The time to a final pressure the pipe is already past is no time at all, and the "change in
+// volume" would run the wrong way: refused. The pressure it stands at takes no time.
+TEST_F(Fill_Vent_Calc, AFinalPressureAlreadyPassedIsRefused) {
+  struct Row {
+    bool vent;
+    const char* final_pressure;
+    const char* message;  // nullptr: a run of no time and no change
+  } rows[] = {
+      {true, "70", Vent_Final_Above_Initial},    {true, "10000", Vent_Final_Above_Initial},
+      {true, "60", nullptr},                     {false, "0", Fill_Final_Below_Initial},
+      {false, "20", nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.final_pressure);
+    Kept_Log log;
+    Calc_Snapshot s = r.vent ? Vent("1") : Fill();
+    if (!r.vent) s.Set_Text(Role::DAT, 4, "20");
+    s.Set_Text(Role::DAT, 5, r.final_pressure);
+    const Fill_Vent_Run out = r.vent ? Run_Vent(s, Gas(3), flow, log, dialogue) : Run_Fill(s, Gas(3), flow, log);
+    if (r.message) {
+      EXPECT_EQ(out.status, Calc_Outcome::Status::Refused);
+      EXPECT_EQ(out.message, r.message);
+      EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 5}));
+      EXPECT_EQ(log.opened, 0);
+    } else {
+      ASSERT_TRUE(out.Done()) << out.message;
+      EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, 8)->text), 0);
+      EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, 102)->text), 0);
+    }
+  }
+}
+
 // ---- the results plot model --------------------------------------------------------------
 
 class Profile_Model : public ::testing::Test {
