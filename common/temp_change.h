@@ -62,6 +62,11 @@ float Calc_Temp_Change_Overall(int direction, float cp, float rho_base, float t1
 // changes is on, or a pressure is not above 0.
 float Calc_Device_Temp_Change(float p1, float p2, float patm1, float patm2);
 
+// A drop so large (some 460 atmospheres) that the one degree per atmosphere takes the gas to
+// or below absolute zero: a device calculation shows no such outlet state.
+inline constexpr const char* Cooled_Below_Absolute_Zero =
+    "The Pressure Drop Is Too Large - The Outlet Gas Temperature Falls Below Absolute Zero...";
+
 // The temperature rise of gas compressed by a pressure ratio; 0 when k or the efficiency is 0.
 float Calc_Compression_Temp_Rise(float t1, float ratio, float k, float efficiency, float multiplier);
 

@@ -233,6 +233,9 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
     return out;
   }
   const float t_out = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  // The drop comes from the pressure given, or from the flow where a pressure is solved for.
+  if (!(t_out > 0))
+    return out.Refuse(Cooled_Below_Absolute_Zero, Dat(key == "P1" || key == "P2" ? 2 : 3)), out;
   // A status of over capacity is no answer: the solved field says so, whatever value the
   // equation left in it.
   const bool no_answer = mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max;
@@ -350,6 +353,11 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
         return out;
       }
       const float t2 = t + Calc_Device_Temp_Change(p1 + pa, p2 + pa, pa, pa);
+      if (!(t2 > 0)) {
+        finish();
+        out.Refuse(Cooled_Below_Absolute_Zero, Dat(0));
+        return out;
+      }
       out.results.clear();
       out.Show_Value(2, q / fq, dec2);
       csv += Dot_Number(cap::Div(p1, f1), dec3) + "," + Dot_Number(cap::Div(p2, f2), dec3) + "," +

@@ -125,6 +125,11 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   const Relief_Record& rec = *Row_Of(row);
   const float k = gas.Specific_Heat_Ratio, sg = gas.Specific_Gravity;
   const float t2 = t + Calc_Device_Temp_Change(p1, p2, pa, pa);
+  // The drop comes from the pressure given, or from the flow where a pressure is solved for.
+  if (!(t2 > 0)) {
+    out.Refuse(Cooled_Below_Absolute_Zero, Dat(solve == 2 || solve == 3 ? 1 : 2));
+    return out;
+  }
   // A status of over capacity is no answer: the solved field says so, whatever value the
   // equation left in it.
   const bool no_answer = mode == Flow_Over_Capacity || mode == Flow_Over_Critical_Max;

@@ -230,6 +230,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
       if (s.P_o < p_s0) return false;
       s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm);
+      if (!(s.T_v > 0)) return false;  // cooled to absolute zero: no state the valve reaches
       if (!path.Solve(stack, "P2", s.q, s.T_v, s.P_o, s.P_s)) return false;
       if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, s.P_s, s.T_v) > path.Sonic(s.T_v))
         return false;

@@ -9,6 +9,9 @@
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/temp_change.h"
+#include "common/units.h"
 #include "device_fixture.h"
 #include "devices/engine/regulator_calc.h"
 #include "gas/engine/gas_record.h"
@@ -206,6 +209,32 @@ TEST_F(Regulator, InputChecksInTheirOrder) {
   Reg_Choices none;
   none.row = -1;
   EXPECT_EQ(Run_Regulator(Values(2), none, gas, dialogue).message, "Invalid Size/Type Code. Select Another And Retry...");
+}
+
+// One degree per atmosphere of drop: some 460 atmospheres take the gas to absolute zero, an
+// outlet state no regulator reaches, from a pressure given or one solved from the flow.
+TEST_F(Regulator, ADropThatCoolsTheGasBelowAbsoluteZeroIsRefused) {
+  Pref_Options()[13] = 0;
+  struct Row {
+    int solve_for;
+    int dat;
+    const char* value;
+    bool refused;
+  } rows[] = {{2, 3, "6000", false}, {2, 3, "9000", true}, {1, 3, "9000", true}, {3, 2, "1e9", true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.solve_for) + " " + r.value);
+    Calc_Snapshot s = Values(r.solve_for);
+    s.Set_Text(Role::DAT, r.dat, r.value);
+    const Reg_Run run = Run(s);
+    if (r.refused) {
+      EXPECT_EQ(run.message, Cooled_Below_Absolute_Zero) << Text(run, 101);
+      EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, r.dat}));
+    } else {
+      ASSERT_TRUE(run.Done()) << run.message;
+      EXPECT_GT(Convert_Temp("Fahrenheit", "R", static_cast<float>(Text_To_Value(Text(run, 101)))), 0);
+    }
+  }
+  Pref_Options()[13] = 1;
 }
 
 TEST_F(Regulator, EveryResultCodeMessageOnce) {

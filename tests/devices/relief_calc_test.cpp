@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "common/globals.h"
+#include "common/temp_change.h"
 #include "device_fixture.h"
 #include "devices/engine/relief_calc.h"
 #include "gas/engine/gas_record.h"
@@ -114,6 +116,22 @@ TEST_F(Relief, ChecksInTheirOrderWithTheirFocus) {
   // A damaged file's solve-for index.
   gas = Standard_Gas();
   EXPECT_EQ(Run(Values(7)).message, "No Item Selected For Calculation...");
+}
+
+// A drop that cools the gas to absolute zero by one degree per atmosphere is no outlet state.
+TEST_F(Relief, ADropThatCoolsTheGasBelowAbsoluteZeroIsRefused) {
+  Pref_Options()[13] = 0;
+  const std::tuple<int, int, const char*> rows[] = {{1, 2, "9000"}, {2, 1, "1e10"}};
+  for (auto [solve_for, dat, value] : rows) {
+    SCOPED_TRACE(value);
+    Calc_Snapshot s = Values(solve_for);
+    s.Set_Text(Role::DAT, dat, value);
+    const Relief_Run run = Run(s);
+    EXPECT_EQ(run.message, Cooled_Below_Absolute_Zero) << Text(run, 105);
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT, dat}));
+  }
+  EXPECT_TRUE(Run(Values(1)).Done());
+  Pref_Options()[13] = 1;
 }
 
 TEST_F(Relief, ValvesWithoutACapacityModel) {
