@@ -282,6 +282,11 @@ Calc_Outcome Run_Thermal(const Calc_Snapshot& in) {
 
   float S = 0;
   Solve_Thermal_Expansion(key, L, XL, a, T1, T2, S, E);
+  // A pipe lengthens as it warms and shortens as it cools: a length from a change of the other
+  // sign, or a temperature below absolute zero from too large a change, is no state of the pipe.
+  if (key == "L" && !(L > 0)) return out.Refuse(Thermal_Change_Against_Temperature, Dat(1)), out;
+  if ((key == "T1" && !(T1 >= 0)) || (key == "T2" && !(T2 >= 0)))
+    return out.Refuse(Thermal_Below_Absolute_Zero, Dat(1)), out;
   if (key == "L") out.Show(Dat(0), Number(L / f0, in.Decimals(0)));
   if (key == "XL") out.Show(Dat(1), Number(XL / f1, in.Decimals(1)));
   if (key == "T1") out.Show(Dat(3), Number(Convert_Temp("R", tu, T1), in.Decimals(3)));

@@ -55,6 +55,11 @@ void Solve_Thermal_Expansion(const std::string& key, float& L, float& XL, float&
 // temperatures (UNIT_LST 3), DAT 5 SMYS (UNIT_LST 5), DAT 6 percent, DAT 7 modulus
 // (UNIT_LST 7); solve_for 0, 1, 3 or 4, solve_for_2 5 or 6; DAT 100 the restrained stress.
 Calc_Outcome Run_Thermal(const Calc_Snapshot& in);
+// The refusals of a solved length or temperature that no pipe reaches.
+inline constexpr const char* Thermal_Change_Against_Temperature =
+    "Unacceptable Change In Length Value - A Pipe Lengthens As It Warms And Shortens As It Cools...";
+inline constexpr const char* Thermal_Below_Absolute_Zero =
+    "Unacceptable Change In Length Value - The Temperature It Needs Is Below Absolute Zero...";
 
 // ASME B31.8-2007 section 833: method 0 restrained, 1 unrestrained pipe; sp < 0 asks for the
 // longitudinal pressure stress (0.3 or 0.5 of the hoop stress). Stresses in psi, the

@@ -183,6 +183,42 @@ TEST(Thermal, ShippedSamples) {
   EXPECT_EQ(Text(si, D(6)), "45.02");
 }
 
+// Each quantity solved for gives the sample's change back, and a length or temperature no pipe
+// reaches is refused: a change of the wrong sign for the temperatures, or one so large for a
+// short pipe that the temperature it needs is below absolute zero.
+TEST(Thermal, SolvedQuantitiesGiveTheChangeBackAndImpossibleOnesAreRefused) {
+  const Cells sample = {{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "-15"}, {D(5), "35000"},
+                        {D(7), "30000"}, {U(0), "Feet"}, {U(1), "Inches"}, {U(2), "In/in-F"},
+                        {U(3), "Fahrenheit"}, {U(5), "Psi"}, {U(7), "Ksi"}};
+  Calc_Snapshot s = Thermal(sample);
+  s.decimals[0] = s.decimals[3] = s.decimals[4] = 3;
+  s.decimals[1] = 4;
+  const std::string change = Text(Run_Thermal(s), D(1));
+  s.Set_Text(Role::DAT, 1, change);
+  const std::pair<int, double> back[] = {{0, 150}, {3, 70}, {4, -15}};
+  for (auto [solve_for, value] : back) {
+    s.solve_for = solve_for;
+    const Calc_Outcome out = Run_Thermal(s);
+    ASSERT_TRUE(out.Done()) << solve_for << ": " << out.message;
+    EXPECT_NEAR(Text_To_Value(Text(out, D(solve_for))), value, std::fabs(value) * 1e-3) << solve_for;
+  }
+  struct Row {
+    int solve_for;
+    const char* change;
+    const char* message;
+  } rows[] = {{0, "0.95", Thermal_Change_Against_Temperature},
+              {4, "-500", Thermal_Below_Absolute_Zero},
+              {3, "500", Thermal_Below_Absolute_Zero}};
+  for (const Row& r : rows) {
+    Calc_Snapshot t = Thermal(sample);
+    t.solve_for = r.solve_for;
+    t.Set_Text(Role::DAT, 1, r.change);
+    const Calc_Outcome out = Run_Thermal(t);
+    EXPECT_EQ(out.message, r.message) << r.solve_for << " " << r.change;
+    EXPECT_EQ(out.focus, D(1));
+  }
+}
+
 TEST(Thermal, EqualTemperaturesAndNoResults) {
   Calc_Snapshot s = Thermal({{D(0), "150"}, {D(2), ".0000062"}, {D(3), "70"}, {D(4), "70"}, {D(5), "35000"},
                              {D(7), "30000"}});
