@@ -31,6 +31,12 @@ void Read_Pipe(const Calc_Snapshot& in, float& D, float& t) {
   }
 }
 
+const std::string Thickness_Message = "Unacceptable Thickness Value...";
+
+// Whether a wall leaves a bore inside the pipe: a wall of half the outside diameter or more is
+// a solid bar, with no inside for a pressure to act on nor a ring to deflect.
+bool Leaves_A_Bore(float D, float t) { return 2 * t < D; }
+
 std::string Depth_Message(float minimum, int decimals) {
   return "Unacceptable Depth Value - The Value Must Be Greater Than " + Number(minimum, decimals) + " ...";
 }
@@ -70,12 +76,13 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   if (letter.empty()) return out.Refuse("No Parameter Selected For Calculation..."), out;
 
   const bool roadway = in.Opt(2);
-  if (letter != "T" && !(t > 0)) return out.Refuse("Unacceptable Thickness Value...", Dat(1)), out;
+  if (letter != "T" && !(t > 0)) return out.Refuse(Thickness_Message, Dat(1)), out;
   const float H_min = !api ? 0.0f : roadway ? 2.9999f : 5.9999f;
   if (letter != "H" && !(H > H_min)) return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(3) + 1), Dat(7)), out;
   const float D_min = api ? 1.9999f : 0.0f, D_max = api ? 42.0f : 99.0f;
   if (letter != "D" && !(D > D_min)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
   if (letter != "D" && !(D <= D_max)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
+  if (letter != "D" && letter != "T" && !Leaves_A_Bore(D, t)) return out.Refuse(Thickness_Message, Dat(1)), out;
   if (letter != "W" && !(static_cast<float>(12 * W) >= D))
     return out.Refuse("Unacceptable Trench/Bore Width Value...", Dat(6)), out;
   if (letter != "ST" && !(S_T > 0)) return out.Refuse("Unacceptable Combined Stress Value...", Dat(100)), out;
@@ -86,7 +93,8 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   const bool met = api ? Calc_API_1102(D, t, P, W, H, load, soil, crossing, index8, L_G, S_T, S_Hi, S_Girth, S_Long,
                                        letter, in.Opt(0), roadway)
                        : Calc_GPTC(D, t, P, W, H, load, soil, crossing, index8, S_T, S_Hi, S_He, gamma, letter);
-  if (!met) {
+  // A diameter or wall found by a search must leave a bore: a solid bar is no pipe to load.
+  if (!met || ((letter == "D" || letter == "T") && !Leaves_A_Bore(D, t))) {
     // A trial value that misses the allowed stress is no answer: the field is emptied.
     out.unsolved = Unknown_Field(in.solve_for);
     return out.Refuse(std::string("No ") + Unknown_Name(in.solve_for) + " Meets The Allowed Combined Stress...",
@@ -171,7 +179,7 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
   const float N = static_cast<float>(Text_To_Value(in.Text(Role::DAT, 101)));
 
   if (!(D > 0)) return out.Refuse("Unacceptable Outside Diameter Value...", Pipe_Field), out;
-  if (!(t > 0)) return out.Refuse("Unacceptable Thickness Value...", Dat(1)), out;
+  if (!(t > 0) || !Leaves_A_Bore(D, t)) return out.Refuse(Thickness_Message, Dat(1)), out;
   const float d_ft = D / 12;
   const float H_min = d_ft > 1.4999f ? d_ft : 1.4999f;
   if (!(H > H_min)) return out.Refuse(Depth_Message(H_min / f_H, in.Decimals(7) + 1), Dat(7)), out;

@@ -177,6 +177,10 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   const Control_Ref location = Dat(5);
   if (!(c.E > 0)) return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(8)), out;
   if (!(c.D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
+  // A wall of half the outside diameter or more leaves no bore, and a negative one no metal:
+  // the span would weigh less than nothing and bend the wrong way.
+  if (!(weight.pipe.wall >= 0 && 2 * weight.pipe.wall < weight.pipe.od))
+    return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
   // A span beyond the longest the searches try is no pipe span (and no scan should walk it).
   if (sel != "L" && !(c.L > 0 && c.L <= Beam_Span_Limit)) return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
   if (sel == "L" && c.w == 0)

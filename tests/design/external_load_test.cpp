@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/number_entry.h"
@@ -375,6 +377,70 @@ TEST(External_Calc, SteelChecksInOrder) {
   EXPECT_TRUE(Run_External(empty_stress).Done());
 }
 
+// A wall of half the outside diameter or more leaves no bore for the pressure nor a ring to
+// deflect: refused when typed, with either steel method and each quantity solved for that is no
+// dimension of the pipe. A 12.75 in pipe: 6.37 in computes, 6.375 in and more is refused.
+TEST(External_Calc, SteelWallOfHalfTheDiameterOrMoreIsRefused) {
+  struct Row {
+    const char* wall;
+    bool refused;
+  } rows[] = {{"6.37", false}, {"6.375", true}, {"7", true}, {"30", true}};
+  for (int method : {Gptc_Method, Api_Method}) {
+    for (int target : {100, 4, 7, 13}) {
+      for (const Row& row : rows) {
+        Calc_Snapshot s = Steel_Screen(method, target);
+        s.Set_Text(Role::DAT, 1, row.wall);
+        const External_Run run = Run_External(s);
+        const std::string where = std::to_string(method) + " " + std::to_string(target) + " " + row.wall;
+        if (row.refused) {
+          EXPECT_EQ(run.message, "Unacceptable Thickness Value...") << where;
+          EXPECT_EQ(run.focus, std::optional<Control_Ref>(Dat(1))) << where;
+          EXPECT_TRUE(run.results.empty() && run.grid.empty()) << where;
+        } else {
+          EXPECT_TRUE(run.Done()) << where << ": " << run.message;
+        }
+      }
+    }
+  }
+}
+
+// A diameter or wall solved for that leaves no bore is no answer. An allowed stress below the
+// pressure asks Barlow for a wall above half the diameter (GPTC gave 7.659 in on a 12.75 in
+// pipe at 450 psi against 500 psi); API RP 1102's largest trial diameter, 42 in, under a 25 in
+// wall is a solid bar too (it was shown as the diameter).
+TEST(External_Calc, SolvedDiameterOrWallWithoutABoreIsNoAnswer) {
+  struct Row {
+    int method, target;
+    const char* wall;
+    const char* stress;
+    const char* message;  // empty: solves
+  } rows[] = {
+      {Gptc_Method, 1, "0.25", "550", ""},
+      {Gptc_Method, 1, "0.25", "520", "No Wall Thickness Meets The Allowed Combined Stress..."},
+      {Gptc_Method, 1, "0.25", "450", "No Wall Thickness Meets The Allowed Combined Stress..."},
+      {Gptc_Method, 0, "0.25", "30000", ""},
+      {Api_Method, 0, "10", "30000", ""},
+      {Api_Method, 0, "25", "30000", "No Outside Diameter Meets The Allowed Combined Stress..."},
+  };
+  for (const Row& row : rows) {
+    Calc_Snapshot s = Steel_Screen(row.method, row.target);
+    s.Set_Text(Role::DAT, 1, row.wall);
+    s.Set_Text(Role::DAT, 100, row.stress);
+    const External_Run run = Run_External(s);
+    const std::string where = std::to_string(row.method) + " " + std::to_string(row.target) + " " + row.wall + " " +
+                              row.stress;
+    if (*row.message) {
+      EXPECT_EQ(run.message, row.message) << where;
+      EXPECT_EQ(run.unsolved, std::optional<Control_Ref>(row.target == 0 ? Pipe : Dat(1))) << where;
+      continue;
+    }
+    ASSERT_TRUE(run.Done()) << where << ": " << run.message;
+    const double D = row.target == 0 ? std::stod(Text(run, Pipe)) : 12.75;
+    const double t = row.target == 1 ? std::stod(Text(run, Dat(1))) : std::stod(row.wall);
+    EXPECT_LT(2 * t, D) << where;
+  }
+}
+
 TEST(External_Calc, ApiGridAndPercentSmys) {
   Calc_Snapshot s = Steel_Screen(Api_Method, 100);
   s.Set_Text(Role::DAT, 1, "0.5");
@@ -454,6 +520,22 @@ TEST(External_Calc, PolyethyleneMethods) {
   Calc_Snapshot no_area = PE_Screen(PE_Method_T);
   no_area.Set_Text(Role::DAT, 17, "0");
   EXPECT_EQ(Run_External(no_area).message, "Unacceptable Contact Area Value - The Value Must Be Greater Than 0...");
+  // A 6.625 in pipe: a wall of 3.31 in computes, half the diameter or more is refused (a wall
+  // between half and all of the diameter gave a buckling and crown strength limit as if a ring).
+  for (int method : {PE_Method_B, PE_Method_T, PE_Railway}) {
+    const std::pair<const char*, bool> walls[] = {{"3.31", false}, {"3.3125", true}, {"6", true}, {"13", true}};
+    for (const auto& [wall, refused] : walls) {
+      Calc_Snapshot thick = PE_Screen(method);
+      thick.Set_Text(Role::DAT, 1, wall);
+      const External_Run run = Run_External(thick);
+      if (refused) {
+        EXPECT_EQ(run.message, "Unacceptable Thickness Value...") << method << " " << wall;
+        EXPECT_EQ(run.focus, std::optional<Control_Ref>(Dat(1))) << method << " " << wall;
+      } else {
+        EXPECT_TRUE(run.Done()) << method << " " << wall << ": " << run.message;
+      }
+    }
+  }
   Calc_Snapshot no_modulus = PE_Screen(PE_Railway);
   no_modulus.Set_Text(Role::DAT, 16, "0");
   EXPECT_THROW(Run_External(no_modulus), Calc_Fault);

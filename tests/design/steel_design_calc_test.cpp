@@ -71,6 +71,8 @@ TEST(Steel_Design, ChecksInOrderAndFaults) {
       {0, D(3), "0", "Unacceptable Pressure Value..."},
       {3, D(2), "-1", "Unacceptable SMYS Value..."},
       {3, D(1), "abc", "Unacceptable Wall Thickness Value..."},
+      {3, D(1), "6.375", "Unacceptable Wall Thickness Value..."},  // half the diameter: no bore
+      {2, D(1), "7", "Unacceptable Wall Thickness Value..."},
       {4, D(1), "0.25", "No Item Selected For Calculation..."},
   };
   for (const Case& c : cases) {
@@ -80,6 +82,9 @@ TEST(Steel_Design, ChecksInOrderAndFaults) {
     EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.message;
     EXPECT_EQ(out.message, c.message);
   }
+  Calc_Snapshot nearly_solid = Steel(3);
+  nearly_solid.Set_Text(Role::DAT, 1, "6.37");
+  EXPECT_TRUE(Run_Steel_Design(nearly_solid).Done());
   // The unknown's own field is not checked: an empty diameter is solved.
   Calc_Snapshot empty = Steel(0);
   empty.Set_Text(Role::DAT_LST, 0, "");

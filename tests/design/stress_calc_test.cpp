@@ -155,6 +155,43 @@ TEST(Bending, AFailedSolveShowsErrorForEveryUnknown) {
   EXPECT_EQ(Text(pl, D(4)), "Error");
 }
 
+// The sample's 6.625 in pipe with walls around half its diameter, for every unknown of the span
+// group: a wall just below half computes, half or more leaves no bore (a wall of 2800 in gave
+// negative reactions, moments and a negative pipe weight as a result) and a negative wall no
+// metal; both are refused on the wall before anything is solved.
+TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
+  struct Row {
+    std::string od, wall;
+    bool refused;
+  } rows[] = {
+      {"6.625", "3.31", false}, {"6.625", "3.3125", true}, {"6.625", "3.5", true},
+      {"6.625", "2800", true},  {"6.625", "-0.28", true},  {"0.56", "0.28", true},
+  };
+  for (int unknown : {2, 3, 4, 10}) {
+    for (const Row& row : rows) {
+      Calc_Snapshot s = Bending(unknown, 11);
+      s.Set_Text(Role::DAT_LST, 0, row.od);
+      s.Set_Text(Role::DAT, 1, row.wall);
+      if (unknown != 10) s.Set_Text(Role::DAT, 10, "20000");
+      if (unknown == 4) s.Set_Text(Role::DAT, 5, "10");
+      const Bending_Run out = Run_Bending(s);
+      const std::string where = std::to_string(unknown) + " " + row.od + " x " + row.wall;
+      if (row.refused) {
+        EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << where;
+        EXPECT_EQ(out.focus, D(1)) << where;
+        EXPECT_TRUE(out.results.empty()) << where;
+        continue;
+      }
+      ASSERT_TRUE(out.Done()) << where << ": " << out.message;
+      EXPECT_FALSE(out.failed) << where;
+      // A nearly solid bar still weighs its metal: 3.1416 / 4 x (6.625^2 - 0.005^2) in2 at
+      // 490 lbf/cf is 117.30 lbf/ft, and every reaction and moment is of the right sign.
+      EXPECT_NEAR(Text_To_Value(Text(out, D(107)).substr(Text(out, D(107)).find(" - ") + 3)), 117.30, 0.01) << where;
+      for (int r : {100, 102, 105}) EXPECT_GT(Text_To_Value(Text(out, D(r))), 0) << where << " " << r;
+    }
+  }
+}
+
 TEST(Bending, DeflectionInMilsUsesTheDiameterUnits) {
   Calc_Snapshot s = Bending(10, 11);
   const double inches = Text_To_Value(Text(Run_Bending(s), D(104)));
@@ -317,6 +354,7 @@ TEST(Buoyancy, ChecksAndOverflow) {
     EXPECT_EQ(out.message, "Unacceptable Wall Thickness Value...") << wall;
     EXPECT_EQ(out.focus, D(1)) << wall;
   }
+  EXPECT_TRUE(Run_Buoyancy(Buoyancy("6", "2.99", "1")).Done());
   // No fluid chosen at all is refused on the fluid; a typed gravity of 0 is a fluid that holds
   // nothing up, and the pipe sinks by its whole weight.
   for (const char* none : {"", "  "}) {

@@ -250,6 +250,24 @@ TEST_F(Stress_Screens, BendingFailedSolveShowsErrorAndDoesNotCountAsCalculated) 
   EXPECT_FALSE(s->DAT(105)->text().isEmpty()) << "the other results still show";
 }
 
+// A wall of 2800 in on the 6.625 in span was shown as a result, with negative reactions and
+// moments: the wall is refused, the focus on it, and the results stay cleared.
+TEST_F(Stress_Screens, BendingRefusesAWallThatLeavesNoBore) {
+  CalcBendStress* s = Open<CalcBendStress>(32);
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx40.bnd")));
+  s->DAT(1)->setText("2800");
+  Calculate(s);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Wall Thickness Value...");
+  EXPECT_EQ(QApplication::focusWidget(), s->DAT(1));
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  EXPECT_TRUE(s->DAT(105)->text().isEmpty());
+  s->DAT(1)->setText("0.28");
+  Calculate(s);
+  EXPECT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
+}
+
 CalcThermal* Fill_Thermal(CalcThermal* s) {
   Select_List_Text(s->UNIT_LST(0), "Feet");
   Select_List_Text(s->UNIT_LST(1), "Inches");
