@@ -118,6 +118,38 @@ Scan_Policy Load_Scan_Policy(double bound) {
   return p;
 }
 
+// The scan settles within Tol_Pressure of the termination pressure, which on a service of a
+// small drop (a few hundredths of a psi) is a load many percent off: the load is refined by the
+// secant through the chain until the end pressure is the one asked, keeping every step that
+// comes closer and the scan's load where none does.
+void Refine_Load(Chain& chain, float p2, double& q) {
+  const auto miss = [&](double x, double& off) {
+    float end = 0;
+    if (chain.Downstream(x, false, end) != Service_Solved) return false;
+    off = static_cast<double>(end) - p2;
+    return std::isfinite(off);
+  };
+  double x0 = q, f0 = 0;
+  if (!miss(x0, f0)) return;
+  double x1 = q * 1.001, f1 = 0;
+  if (!(x1 > 0) || !miss(x1, f1)) return;
+  double best = x0, best_off = std::fabs(f0);
+  for (int i = 0; i < 20 && best_off > 1e-5 && f1 != f0; ++i) {
+    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+    double f2 = 0;
+    if (!(x2 > 0) || !miss(x2, f2)) break;
+    if (std::fabs(f2) < best_off) {
+      best = x2;
+      best_off = std::fabs(f2);
+    }
+    x0 = x1;
+    f0 = f1;
+    x1 = x2;
+    f1 = f2;
+  }
+  q = best;
+}
+
 int Solve_Load(Service_Case& c, Chain& chain) {
   double hi = 0;
   {
@@ -125,7 +157,9 @@ int Solve_Load(Service_Case& c, Chain& chain) {
     Service_Piece pipe = c.Pipe;
     if (!Solve_Piece(c, pipe, "Q", Run::Supply_To_Term, hi, p1, p2)) return Service_Load_Bound_Failed;
   }
-  return Search_Load(hi, c.P2, [&](double q, float& end) { return chain.Downstream(q, false, end); }, c.Q);
+  const int rc = Search_Load(hi, c.P2, [&](double q, float& end) { return chain.Downstream(q, false, end); }, c.Q);
+  if (rc == Service_Solved) Refine_Load(chain, c.P2, c.Q);
+  return rc;
 }
 
 }  // namespace

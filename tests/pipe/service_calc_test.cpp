@@ -191,6 +191,33 @@ TEST_F(Service_Calc, LoadSolvedThenTerminationPressureAndLengthBack) {
   EXPECT_NEAR(Number_Of(Run(l), Role::DAT, 8), 100, 0.5);
 }
 
+// A short service that loses a few hundredths of a psi: the load solved from the termination
+// pressure that a load gives is that load again, and gives that pressure back (the search
+// alone settled within 0.01 psi of it: 130 Cfh for 400).
+TEST_F(Service_Calc, ALoadOverASmallDropGivesItsTerminationPressureBack) {
+  for (const char* load : {"400", "800"}) {
+    SCOPED_TRACE(load);
+    Calc_Snapshot p2 = Case(12);
+    p2.Set_Text(Role::DAT, 11, load);
+    p2.Set_Text(Role::DAT, 12, "");
+    const Service_Run forward = Run(p2);
+    ASSERT_EQ(forward.status, Calc_Outcome::Status::Done) << forward.message;
+    const double termination = Number_Of(forward, Role::DAT, 12);
+    ASSERT_LT(60 - termination, 0.1) << "a small drop";
+
+    Calc_Snapshot q = Case(11);
+    q.Set_Text(Role::DAT, 12, Format_Value(termination, 3));
+    const Service_Run back = Run(q);
+    ASSERT_EQ(back.status, Calc_Outcome::Status::Done) << back.message;
+    const double solved = Number_Of(back, Role::DAT, 11);
+    // Within what the termination pressure's three decimals leave of a drop of 0.01 psi.
+    EXPECT_NEAR(solved, std::atof(load), std::atof(load) * 0.03);
+
+    p2.Set_Text(Role::DAT, 11, Format_Value(solved, 3));
+    EXPECT_NEAR(Number_Of(Run(p2), Role::DAT, 12), termination, 0.0015);
+  }
+}
+
 TEST_F(Service_Calc, AbsolutePressuresBreakToTheRealAtmosphere) {
   const Service_Run gauge = Run(Case(11));
   ASSERT_EQ(gauge.status, Calc_Outcome::Status::Done) << gauge.message;
