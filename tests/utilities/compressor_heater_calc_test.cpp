@@ -324,20 +324,18 @@ TEST_F(Duty, LineHeaterAnswersRoundTrip) {
     const std::string rating = Result(rate, 6);
     const double flow = Text_To_Value(asked.Text(Role::DAT, 0));
 
-    Calc_Snapshot q = asked;
-    q.solve_for = 0;
-    q.Set_Text(Role::DAT, 6, rating);
-    q.Set_Text(Role::DAT, 0, "");
-    const Heater_Run by_q = Run_Line_Heater(q, Gas(ZF_GPSA), test::Boxes());
+    // The rating put back as an input, the quantity in DAT(unknown) emptied and solved for.
+    auto solve_back = [&](int unknown) {
+      Calc_Snapshot back = asked;
+      back.solve_for = unknown;
+      back.Set_Text(Role::DAT, 6, rating);
+      back.Set_Text(Role::DAT, unknown, "");
+      return Run_Line_Heater(back, Gas(ZF_GPSA), test::Boxes());
+    };
+    const Heater_Run by_q = solve_back(0), by_e = solve_back(7);
     ASSERT_TRUE(by_q.Done()) << where << ": " << by_q.message;
-    EXPECT_NEAR(Text_To_Value(Result(by_q, 0)), flow, flow * 1e-5 + 1e-3) << where;
-
-    Calc_Snapshot e = asked;
-    e.solve_for = 7;
-    e.Set_Text(Role::DAT, 6, rating);
-    e.Set_Text(Role::DAT, 7, "");
-    const Heater_Run by_e = Run_Line_Heater(e, Gas(ZF_GPSA), test::Boxes());
     ASSERT_TRUE(by_e.Done()) << where << ": " << by_e.message;
+    EXPECT_NEAR(Text_To_Value(Result(by_q, 0)), flow, flow * 1e-5 + 1e-3) << where;
     EXPECT_NEAR(Text_To_Value(Result(by_e, 7)), row.efficiency, 1e-3) << where;
     // The same heat and fuel whichever quantity was solved.
     for (int dat : {100, 101}) {
