@@ -228,8 +228,122 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
   EXPECT_EQ(Run_Line_Heater(Heater(1, 6), Gas(ZF_Entered), test::Boxes()).message,
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
             "Another And Retry...");
-  // No enthalpy rise: the flow from it divides by zero.
-  EXPECT_THROW(Run_Line_Heater(Heater(1, 0, {{6, "1000"}, {8, "5"}, {9, "5"}}), Gas(ZF_None), test::Boxes()), Calc_Fault);
+}
+
+// The fixture with the entered enthalpies of method 1 in Btu/Lbm (10 in, 30 out).
+Calc_Snapshot Heater_Case(int method, int solve_for, std::initializer_list<std::pair<int, const char*>> values) {
+  Calc_Snapshot in = Heater(method, solve_for);
+  if (method == 1) {
+    in.Set_Text(Role::UNIT_LST, 8, "Btu/Lbm");
+    in.Set_Text(Role::DAT, 8, "10");
+    in.Set_Text(Role::DAT, 9, "30");
+  }
+  for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
+  return in;
+}
+
+// A station no heater serves is refused at the field to mend, whichever quantity is solved
+// for: pressure rising through it, a gas already warm enough, a heater outlet temperature
+// below absolute zero, an efficiency above 1 or from no flow at all. Each of these showed a
+// negative rating, flow or fuel, or a temperature below absolute zero, as a result.
+TEST_F(Duty, LineHeaterRefusesAStationNoHeaterServes) {
+  const std::string rises = "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...";
+  const std::string warm =
+      "Unacceptable Inlet Temperature Value - The Gas Needs No Heating To Reach The Required Outlet Temperature...";
+  const std::string enthalpy = "Unacceptable Enthalpy Value - Enthalpy Out Must Be Greater Than Enthalpy In...";
+  const std::string frozen =
+      "Unacceptable Joule-Thomson Value - The Heater Outlet Temperature Would Be Below Absolute Zero...";
+  const std::string small = "Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required...";
+  const struct {
+    int method, solve_for;
+    std::initializer_list<std::pair<int, const char*>> values;
+    std::string message;
+    int focus;
+  } rows[] = {
+      // The outlet above the inlet, by either field (the shipped sample's sweep: 0.08 and 2e6).
+      {2, 6, {{1, "0.08"}}, rises, 1},
+      {2, 6, {{2, "2e6"}}, rises, 1},
+      {2, 0, {{2, "601"}, {6, "1000000"}}, rises, 1},
+      {1, 7, {{1, "50"}, {6, "1000000"}}, rises, 1},
+      // Inlet gas warmer than the heater would have to make it (40 F + 500 psi x 0.07 F/psi).
+      {2, 6, {{3, "400000"}}, warm, 3},
+      {2, 0, {{3, "80"}, {6, "1000000"}}, warm, 3},
+      {2, 7, {{3, "80"}, {6, "1000000"}}, warm, 3},
+      // No cut and no rise in temperature: nothing to heat.
+      {2, 6, {{2, "600"}}, warm, 3},
+      // A gas that warms across the cut (a negative coefficient) and arrives warm enough.
+      {2, 6, {{10, "-0.01"}}, warm, 3},
+      {1, 6, {{9, "5"}}, enthalpy, 9},
+      {1, 0, {{8, "5"}, {9, "5"}, {6, "1000"}}, enthalpy, 9},
+      {2, 6, {{8, "0"}}, "Unacceptable Specific Heat Value...", 8},
+      {2, 0, {{8, "-0.55"}, {6, "1000000"}}, "Unacceptable Specific Heat Value...", 8},
+      // 40 F less 500 psi x 1 F/psi is below absolute zero.
+      {2, 6, {{10, "-1"}}, frozen, 10},
+      {1, 6, {{10, "-1"}}, frozen, 10},
+      // 1000 Btu/hr cannot deliver the 1.1 MMBtu/hr that 100000 cfh needs.
+      {2, 7, {{6, "1000"}}, small, 6},
+      {1, 7, {{6, "1000"}}, small, 6},
+      {2, 7, {{0, "0"}, {6, "1000000"}}, "Unacceptable Flow Rate Value...", 0},
+  };
+  for (const auto& row : rows) {
+    const std::string where = std::to_string(row.method) + "/" + std::to_string(row.solve_for) + ": " + row.message;
+    const Heater_Run r = Run_Line_Heater(Heater_Case(row.method, row.solve_for, row.values), Gas(ZF_GPSA), test::Boxes());
+    EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << where;
+    EXPECT_EQ(r.message, row.message) << where;
+    ASSERT_TRUE(r.focus) << where;
+    EXPECT_EQ(r.focus->index, row.focus) << where;
+    EXPECT_TRUE(r.results.empty()) << where;
+  }
+}
+
+// Stations a heater serves, at the edges of what passes: every answer is possible (a positive
+// rating, heat and fuel, the heater raising the gas above its inlet temperature), and the
+// rating put back as an input gives back the flow and the efficiency it was solved from.
+TEST_F(Duty, LineHeaterAnswersRoundTrip) {
+  const struct {
+    int method;
+    std::initializer_list<std::pair<int, const char*>> values;
+    double inlet_f, efficiency;
+  } rows[] = {
+      {2, {}, 40, 0.7},
+      {1, {}, 40, 0.7},
+      {2, {{2, "600"}, {3, "20"}}, 20, 0.7},     // no cut: heated from 20 F to 40 F
+      {2, {{10, "-0.01"}, {3, "0"}}, 0, 0.7},    // warms across the cut, yet not enough
+      {2, {{1, "0"}, {2, "0"}, {3, "30"}}, 30, 0.7},  // at atmospheric pressure
+      {2, {{7, "1"}}, 40, 1.0},                   // efficiency at its limit
+      {1, {{7, "0.05"}, {0, "1"}}, 40, 0.05},
+  };
+  for (const auto& row : rows) {
+    const std::string where = "method " + std::to_string(row.method) + " inlet " + std::to_string(row.inlet_f) +
+                              " efficiency " + std::to_string(row.efficiency);
+    const Calc_Snapshot asked = Heater_Case(row.method, 6, row.values);
+    const Heater_Run rate = Run_Line_Heater(asked, Gas(ZF_GPSA), test::Boxes());
+    ASSERT_TRUE(rate.Done()) << where << ": " << rate.message;
+    for (int dat : {6, 100, 101}) EXPECT_GT(Text_To_Value(Result(rate, dat)), 0) << where << ": " << dat;
+    EXPECT_GT(Text_To_Value(Result(rate, 102)), row.inlet_f) << where;
+    const std::string rating = Result(rate, 6);
+    const double flow = Text_To_Value(asked.Text(Role::DAT, 0));
+
+    // The rating put back as an input, the quantity in DAT(unknown) emptied and solved for.
+    auto solve_back = [&](int unknown) {
+      Calc_Snapshot back = asked;
+      back.solve_for = unknown;
+      back.Set_Text(Role::DAT, 6, rating);
+      back.Set_Text(Role::DAT, unknown, "");
+      return Run_Line_Heater(back, Gas(ZF_GPSA), test::Boxes());
+    };
+    const Heater_Run by_q = solve_back(0), by_e = solve_back(7);
+    ASSERT_TRUE(by_q.Done()) << where << ": " << by_q.message;
+    ASSERT_TRUE(by_e.Done()) << where << ": " << by_e.message;
+    EXPECT_NEAR(Text_To_Value(Result(by_q, 0)), flow, flow * 1e-5 + 1e-3) << where;
+    EXPECT_NEAR(Text_To_Value(Result(by_e, 7)), row.efficiency, 1e-3) << where;
+    // The same heat and fuel whichever quantity was solved.
+    for (int dat : {100, 101}) {
+      const double asked_value = Text_To_Value(Result(rate, dat));
+      EXPECT_NEAR(Text_To_Value(Result(by_q, dat)), asked_value, asked_value * 1e-5) << where << ": " << dat;
+      EXPECT_NEAR(Text_To_Value(Result(by_e, dat)), asked_value, asked_value * 1e-5) << where << ": " << dat;
+    }
+  }
 }
 
 TEST_F(Duty, LineHeaterCalculatedEnthalpies) {
@@ -277,6 +391,17 @@ TEST_F(Duty, LineHeaterCalculatedEnthalpies) {
     EXPECT_NEAR(w.Qb, 100000, 1) << unknown;
     EXPECT_NEAR(w.E, 0.7, 1e-5) << unknown;
   }
+  // Gas at 100 F cools across the cut to well above 40 F: no heating, and nothing solved.
+  Heater_Values warm = v;
+  warm.T1 = 559.67f;
+  EXPECT_EQ(Calc_Heat_Calc_Enthalpy(warm, gas, test::Boxes()).code, -4);
+  EXPECT_EQ(warm.HR, v.HR);
+  const Heater_Run refused = Run_Line_Heater(Heater(0, 6, {{3, "100"}}), gas, test::Boxes());
+  EXPECT_EQ(refused.message,
+            "Unacceptable Inlet Temperature Value - The Gas Needs No Heating To Reach The Required Outlet Temperature...");
+  ASSERT_TRUE(refused.focus);
+  EXPECT_EQ(refused.focus->index, 3);
+  EXPECT_TRUE(Run_Line_Heater(Heater(0, 6), gas, test::Boxes()).Done());
   // A gas file without a composition stops with its message, never with enthalpies of 0.
   Heater_Values none = v;
   gas.Gas_Prop_File_Name = dir.File("missing.prp");
@@ -298,7 +423,7 @@ TEST_F(Duty, HostileInputsNeverShowAnUnusableResult) {
                      [&d](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Compressor(s, Gas(), d); },
                      compressor_inputs, {}});
   for (int method : {1, 2})
-    cases.push_back({"line heater by " + std::to_string(method), Heater(method, 6),
+    cases.push_back({"line heater by " + std::to_string(method), Heater_Case(method, 6, {}),
                      [](const Calc_Snapshot& s) -> Calc_Outcome { return Run_Line_Heater(s, Gas(ZF_GPSA), test::Boxes()); },
                      heater_inputs, {}});
   for (const test::Hostile_Case& c : cases) test::Expect_Usable_Results(c);

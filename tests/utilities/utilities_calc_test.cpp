@@ -360,10 +360,12 @@ TEST_F(Utilities, LineHeaterSolvesAndReverses) {
   EXPECT_EQ(Calc_Heat_With_CP(v, Heater_Gas(ZF_Entered), test::Boxes()).message,
             "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
             "Select Another And Retry...");
+  // No enthalpy rise leaves nothing to solve, rather than a flow divided by zero.
   Heater_Values flat = v;
   flat.solve_for = "Q";
   flat.h1 = flat.h2 = 5;
-  EXPECT_THROW(Calc_Heat_With_H(flat, gas, test::Boxes()), Calc_Fault);
+  EXPECT_EQ(Calc_Heat_With_H(flat, gas, test::Boxes()).code, -4);
+  EXPECT_EQ(flat.Qb, v.Qb);
 }
 
 }  // namespace

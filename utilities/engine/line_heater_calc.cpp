@@ -51,7 +51,12 @@ bool Base_Z(const Gas_Record& gas, float patm, float& zb, Heater_Status& st, Cal
   return true;
 }
 
-void Solve(Heater_Values& v, const Gas_Record& gas, double dH) {
+// A heater only adds heat, and only to a gas that stays above absolute zero: a heater outlet
+// temperature at or below it, or no enthalpy rise to supply, leaves nothing to size, and the
+// rating, flow or efficiency solved from it would come out 0, negative or a division by zero.
+Heater_Status Solve(Heater_Values& v, const Gas_Record& gas, double dH) {
+  if (!(v.t_out > 0)) return {-3, ""};
+  if (!(dH > 0)) return {-4, ""};
   const double p1a = static_cast<double>(v.P1) + v.Patm;
   const double to_actual = Divide(gas.Base_Pressure, p1a) * Divide(v.T1, gas.Base_Temperature) * Divide(v.Z, v.Zb);
   if (v.solve_for == "HEAT_RATE") {
@@ -60,8 +65,13 @@ void Solve(Heater_Values& v, const Gas_Record& gas, double dH) {
     const double m = Divide(static_cast<double>(v.E) * v.HR, dH);
     v.Qb = Divide(Divide(m, v.rho1), to_actual);
   } else if (v.solve_for == "E") {
-    v.E = static_cast<float>(Divide(dH * v.rho1 * v.Qb * to_actual, v.HR));
+    const double e = Divide(dH * v.rho1 * v.Qb * to_actual, v.HR);
+    // More heat into the gas than the rating burns. The margin keeps a rating solved at an
+    // efficiency of 1, and shown at its decimals, giving 1 back.
+    if (e > 1 + 1e-6) return {-5, ""};
+    v.E = static_cast<float>(e);
   }
+  return {};
 }
 
 // The outlet temperature ahead of the cooling of the pressure drop, JT in F/psi.
@@ -97,8 +107,7 @@ Heater_Status Calc_Heat_Calc_Enthalpy(Heater_Values& v, const Gas_Record& gas, C
   v.h1 = H / 2326.0f;
   v.JT = JT;
   v.t_out = Outlet_Temperature(v, static_cast<double>(JT) * 1.8 * 0.006894757);
-  Solve(v, gas, static_cast<double>(v.h2) - v.h1);
-  return st;
+  return Solve(v, gas, static_cast<double>(v.h2) - v.h1);
 }
 
 namespace {
@@ -120,14 +129,14 @@ bool Entered_Inlet(Heater_Values& v, const Gas_Record& gas, Heater_Status& st, C
 
 Heater_Status Calc_Heat_With_H(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Heater_Status st;
-  if (Entered_Inlet(v, gas, st, dialogue)) Solve(v, gas, static_cast<double>(v.h2) - v.h1);
-  return st;
+  if (!Entered_Inlet(v, gas, st, dialogue)) return st;
+  return Solve(v, gas, static_cast<double>(v.h2) - v.h1);
 }
 
 Heater_Status Calc_Heat_With_CP(Heater_Values& v, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   Heater_Status st;
-  if (Entered_Inlet(v, gas, st, dialogue)) Solve(v, gas, static_cast<double>(v.cp) * (static_cast<double>(v.t_out) - v.T1));
-  return st;
+  if (!Entered_Inlet(v, gas, st, dialogue)) return st;
+  return Solve(v, gas, static_cast<double>(v.cp) * (static_cast<double>(v.t_out) - v.T1));
 }
 
 }  // namespace kx
@@ -178,13 +187,21 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
   const std::string& u = v.solve_for;
   if (v.Patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5)), out;
-  if (u != "Q" && v.Qb < 0) return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;
+  // An efficiency needs a flow to heat: from none it would come out 0, which no heater has.
+  if (u != "Q" && (v.Qb < 0 || (u == "E" && v.Qb == 0)))
+    return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;
   if (u != "E" && (v.E <= 0 || v.E > 1)) return out.Refuse("Unacceptable Efficiency Value...", Dat(7)), out;
   if (u != "HEAT_RATE" && v.HR < 0) return out.Refuse("Unacceptable Heater Rating Value...", Dat(6)), out;
   if (v.P1 + v.Patm < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1)), out;
   if (v.P2 + v.Patm < 0) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(2)), out;
   if (v.T1 <= 0) return out.Refuse("Unacceptable Inlet Temperature Value...", Dat(3)), out;
   if (v.T2 <= 0) return out.Refuse("Unacceptable Outlet Temperature Value...", Dat(4)), out;
+  // Pressure falls through a station, never rises; equal pressures are a heater with no cut.
+  // An inlet of no absolute pressure has its own refusal from the method.
+  if (v.P1 + v.Patm > 0 && v.P2 > v.P1)
+    return out.Refuse("Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...", Dat(1)),
+           out;
+  if (method == 2 && !(v.cp > 0)) return out.Refuse("Unacceptable Specific Heat Value...", Dat(8)), out;
   // The method list always has a choice on this screen; a code it does not know is refused.
   if (method < 0 || method > 2) return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, 0}), out;
 
@@ -194,6 +211,24 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   out.Compressibility = v.Z;
   if (st.code == -1)
     return out.Refuse("Unacceptable Inlet Pressure - Double Check Value And Retry......", Dat(1)), out;
+  if (st.code == -3)
+    return out.Refuse("Unacceptable Joule-Thomson Value - The Heater Outlet Temperature Would Be Below Absolute "
+                      "Zero...",
+                      Dat(method == 0 ? 1 : 10)),
+           out;
+  if (st.code == -4) {
+    // The entered enthalpies alone give the rise; otherwise the inlet gas is already warm
+    // enough to leave the station at the required temperature.
+    if (method == 1)
+      return out.Refuse("Unacceptable Enthalpy Value - Enthalpy Out Must Be Greater Than Enthalpy In...", Dat(9)), out;
+    return out.Refuse("Unacceptable Inlet Temperature Value - The Gas Needs No Heating To Reach The Required Outlet "
+                      "Temperature...",
+                      Dat(3)),
+           out;
+  }
+  if (st.code == -5)
+    return out.Refuse("Unacceptable Heater Rating Value - The Heater Rating Is Less Than The Heat Required...", Dat(6)),
+           out;
   if (st.code != 0) {
     // A property step has shown its own message when it gave none here.
     if (st.message.empty())
@@ -204,7 +239,7 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   }
   if (u == "Q") out.Show_Value(0, Divide(v.Qb, fq), in.Decimals(0));
   if (u == "HEAT_RATE") out.Show_Value(6, v.HR, in.Decimals(6));
-  if (u == "E") out.Show_Value(7, Divide(v.E, fe), in.Decimals(7));
+  if (u == "E") out.Show({Role::DAT, 7}, Positive_Result_Text(Divide(v.E, fe), in.Decimals(7)));
   out.Show_Value(100, static_cast<double>(v.E) * v.HR, in.Decimals(6), in.Unit(6));
   out.Show_Value(101, Divide(v.HR, gas.Heating_Value), in.Decimals(101), "Cfh");
   out.Show_Value(102, Convert_Temp("R", in.Unit(3), v.t_out), in.Decimals(3), in.Unit(3));

@@ -28,7 +28,10 @@ struct Heater_Values {
 };
 
 // Status: 0 solved; -1 the absolute inlet pressure is not positive; -2 a compressibility or
-// property step failed, its message in `message`.
+// property step failed, its message in `message`; -3 the heater outlet temperature would be
+// at or below absolute zero; -4 the gas needs no heating (no enthalpy rise from the inlet to
+// the required outlet state); -5 the efficiency solved for is above 1 (a rating below the
+// heat the gas needs). Nothing is solved after -3 to -5.
 struct Heater_Status {
   std::int16_t code = 0;
   std::string message;
