@@ -431,6 +431,32 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   EXPECT_EQ(Text(run, 301), "(none)");  // no outlet piping
 }
 
+TEST_F(Two_Stage_Test, AFailedRegulatorCapacityNotFoundShowsNoStage) {
+  // The first regulator's capacity beside its relief valves' could not be found: the search has
+  // said why, and no stage is shown with a capacity of 0 in its place.
+  struct Row {
+    int style, solver_result;
+    Control_Ref focus;
+    int inner;
+  };
+  const Row rows[] = {{Failed_Single, -1, {Role::DAT, 2}, 0},
+                      {Failed_Single, -3, {Role::DAT_LST, 5}, 1},
+                      {Failed_Double, -1, {Role::DAT, 2}, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.style) + " " + std::to_string(r.solver_result));
+    Stub_Solvers failing;
+    failing.reg_k = gk;
+    failing.max_result = r.solver_result;
+    const Station_Run run = Run(Two_Stage_Snapshot(r.style), failing);
+    EXPECT_FALSE(run.Done());
+    EXPECT_EQ(run.message, "");
+    EXPECT_EQ(run.focus, r.focus);
+    EXPECT_EQ(run.focus_tab, 1);
+    EXPECT_EQ(run.stage_tab, r.inner);
+    EXPECT_TRUE(run.results.empty());
+  }
+}
+
 TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
   // A relief valve that solves nothing: every sample overshoots until the pass limit.
   solvers.rv_result = -1;
