@@ -437,12 +437,11 @@ class Normal_Case : Dual_Case {
     if (int r = Pressures(q, v_); r != 1) return r;
 
     double capacity = 0;
-    if (const int r = env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row,
-                                                    n_.reg.control_factor, capacity, v_.T_Supply, gas_, n_.supply.eq,
-                                                    n_.supply.sums.diameter, n_.supply.sums.main_length, n_.supply.e,
-                                                    n_.supply.sums.roughness, elevation_);
-        r != 0)
-      return Refuse_Capacity(r, Dat(1), 1, Dat_Lst(5), 2);
+    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row, n_.reg.control_factor, capacity,
+                                      v_.T_Supply, gas_, n_.supply.eq, n_.supply.sums.diameter,
+                                      n_.supply.sums.main_length, n_.supply.e, n_.supply.sums.roughness,
+                                      elevation_) != 0)
+      capacity = Not_Calculated;
     // The regulator's capacity is the station's only while the piping around it carries that
     // flow; otherwise the station's is the largest flow the whole walk passes.
     if (capacity > 0 && !Carries(capacity)) {

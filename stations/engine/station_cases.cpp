@@ -174,11 +174,6 @@ int Station_Case::Refuse(const char* message, Control_Ref focus, int tab) {
   return -99;
 }
 
-int Station_Case::Refuse_Capacity(int solver_result, Control_Ref inlet, int inlet_tab, Control_Ref regulator,
-                                  int regulator_tab) {
-  return solver_result == -3 ? Refuse("", regulator, regulator_tab) : Refuse("", inlet, inlet_tab);
-}
-
 bool Station_Case::Empty_Accepted(const char* section) {
   if (allow_empty_lists_ != 0) return true;
   const std::string text = std::string("No Components Are Assigned To The ") + section + " Piping - Ignore And Continue...";
@@ -324,12 +319,11 @@ class Normal_Case : RegRlf_Case {
       return -5;
     if (No_Pressure(v_.P_Outlet_Out)) return -3;
     double q_max = 0;
-    if (const int r = env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row,
-                                                    in_.reg_rated_factor, q_max, v_.T_Supply, gas_, in_.supply.eq,
-                                                    in_.supply.sums.diameter, in_.supply.sums.main_length,
-                                                    in_.supply.e, in_.supply.sums.roughness, in_.elevation);
-        r != 0)
-      return Refuse_Capacity(r, Dat(1), 1, Dat_Lst(5), 2);
+    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Supply_In, in_.set_pressure, patm_, in_.reg_row, in_.reg_rated_factor,
+                                      q_max, v_.T_Supply, gas_, in_.supply.eq, in_.supply.sums.diameter,
+                                      in_.supply.sums.main_length, in_.supply.e, in_.supply.sums.roughness,
+                                      in_.elevation) != 0)
+      q_max = -1;
     v_.Q_Max_Station = q_max;
     {
       float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;

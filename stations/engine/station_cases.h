@@ -150,11 +150,6 @@ class Station_Case {
  protected:
   // Sets the refusal (message, control to focus, its tab); -99.
   int Refuse(const char* message, Control_Ref focus, int tab);
-  // The regulator's maximum capacity that its solver could not find (solver_result not 0): the
-  // solver has told why, so the case ends without a further message, at the inlet pressure
-  // (no capacity from it at the set pressure) or, for a regulator solve that failed inside the
-  // search (-3), at the regulator. A capacity never found leaves no station to show.
-  int Refuse_Capacity(int solver_result, Control_Ref inlet, int inlet_tab, Control_Ref regulator, int regulator_tab);
   // An empty list: accepted without a question while empty lists are allowed, else asked
   // "No Components Are Assigned To The <section> Piping - Ignore And Continue...".
   bool Empty_Accepted(const char* section);

@@ -150,9 +150,8 @@ TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
   test::Dual_Tables tables;
   Calc_Snapshot s = Dual_Snapshot(0);
   Limits(s, "", "150", "60");
-  // A search that settles on no flow at all: the regulator holds its set point at none.
   Dual_Stubs stubs;
-  stubs.max_capacity = 0;
+  stubs.max_result = 1;
   const Station_Run run = Calculate(s, stubs);
   ASSERT_TRUE(run.Done());
   EXPECT_EQ(Text(run, 117), "*Not Calculated*");

@@ -366,6 +366,12 @@ TEST(Dual_Relief_Normal, RefusedSolvesEndTheCase) {
     r.set(stubs);
     EXPECT_EQ(Run_Case(Dual_Snapshot(0), stubs).result, r.result);
   }
+  // The maximum capacity is no failure of the case.
+  Dual_Stubs no_capacity;
+  no_capacity.max_result = 1;
+  const Case_Run run = Run_Case(Dual_Snapshot(0), no_capacity);
+  EXPECT_EQ(run.result, 1);
+  EXPECT_EQ(run.v.Q_Reg_Capacity, -1);
 }
 
 TEST(Dual_Relief_Normal, FaultsAndNumbersThatAreNoneAreTheGeneralError) {

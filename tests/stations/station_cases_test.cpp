@@ -66,6 +66,9 @@ TEST(Calc_Normal, ChainOfFixedDrops) {
   const Case_Run wide = Run_Case(Station_Snapshot(0), stubs, dialogue);
   ASSERT_EQ(wide.result, 1);
   EXPECT_FLOAT_EQ(wide.v.P_Reg_Out, 98 + 14.7f - 80 - 14.7f);
+  // A failed maximum capacity is only not calculated.
+  stubs.max_result = -1;
+  EXPECT_EQ(Run_Case(Station_Snapshot(0), stubs, dialogue).v.Q_Max_Station, -1);
 }
 
 TEST(Calc_Normal, AnImpassablePipeReportsItsCapacity) {
