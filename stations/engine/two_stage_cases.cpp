@@ -602,13 +602,16 @@ int Runner::Stage_1(Fail_Chain& c) {
   Max_RV(st_.maop_inter1, rv, s.stack, s.stack_out, relief_cap);
   relief_cap *= n;
   double reg_cap = 0;
-  // A capacity the search could not find is no capacity of 0 beside the relief valves': the
-  // search has told why, and the stage ends at its cause, the inlet pressure or the regulator.
+  // A search that finds no flow leaves the regulator passing none (0, after its message); a
+  // regulator calculation that failed inside it has no capacity to show beside the relief
+  // valves': the search has told why, and the stage ends at the regulator.
   if (const int r = cx_.solvers.Reg_Max_Capacity(cx_.dialogue, pmax, rv.reseat, pa, s.reg_row, s.reg_wide_open, reg_cap,
                                                  t_, gas_, s.supply.eq, Main_D(s.supply), s.supply.sums.main_length,
                                                  s.supply.e, s.supply.sums.roughness, elevation_);
-      r != 0)
-    return r == -3 ? Stop_Refused("", Dat_Lst(5), 1, 1) : Stop_Refused("", Dat(2), 1, 0);
+      r != 0) {
+    if (r == -3) return Stop_Refused("", Dat_Lst(5), 1, 1);
+    reg_cap = 0;
+  }
 
   const float v_supply = Velocity(pt.f, Main_D(s.supply), reg_in, t_);
   const float v_inter = Inter_Velocity(s, pt.f, pt);

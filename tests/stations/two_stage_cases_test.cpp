@@ -431,28 +431,30 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   EXPECT_EQ(Text(run, 301), "(none)");  // no outlet piping
 }
 
-TEST_F(Two_Stage_Test, AFailedRegulatorCapacityNotFoundShowsNoStage) {
-  // The first regulator's capacity beside its relief valves' could not be found: the search has
-  // said why, and no stage is shown with a capacity of 0 in its place.
+TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
+  // A regulator calculation failed inside the search for the first regulator's capacity: the
+  // search has said why, and no stage is shown with a capacity of 0 in its place. A search
+  // that finds no flow leaves the failed regulator passing none, and the stage is shown.
   struct Row {
     int style, solver_result;
-    Control_Ref focus;
-    int inner;
+    bool shown;
   };
-  const Row rows[] = {{Failed_Single, -1, {Role::DAT, 2}, 0},
-                      {Failed_Single, -3, {Role::DAT_LST, 5}, 1},
-                      {Failed_Double, -1, {Role::DAT, 2}, 0}};
+  const Row rows[] = {{Failed_Single, -3, false}, {Failed_Double, -3, false}, {Failed_Single, -1, true}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.style) + " " + std::to_string(r.solver_result));
     Stub_Solvers failing;
     failing.reg_k = gk;
     failing.max_result = r.solver_result;
     const Station_Run run = Run(Two_Stage_Snapshot(r.style), failing);
+    if (r.shown) {
+      EXPECT_TRUE(run.Done()) << run.message;
+      continue;
+    }
     EXPECT_FALSE(run.Done());
     EXPECT_EQ(run.message, "");
-    EXPECT_EQ(run.focus, r.focus);
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 5}));
     EXPECT_EQ(run.focus_tab, 1);
-    EXPECT_EQ(run.stage_tab, r.inner);
+    EXPECT_EQ(run.stage_tab, 1);
     EXPECT_TRUE(run.results.empty());
   }
 }
