@@ -134,6 +134,10 @@ void Refine_Load(Chain& chain, float p2, double& q) {
   double x1 = q * 1.001, f1 = 0;
   if (!(x1 > 0) || !miss(x1, f1)) return;
   double best = x0, best_off = std::fabs(f0);
+  if (std::fabs(f1) < best_off) {
+    best = x1;
+    best_off = std::fabs(f1);
+  }
   for (int i = 0; i < 20 && best_off > 1e-5 && f1 != f0; ++i) {
     const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
     double f2 = 0;
