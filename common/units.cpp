@@ -366,6 +366,13 @@ float Get_Unit_Factor(Unit_Class unit_class, std::string_view unit_name, float h
   return 1;
 }
 
+float Feet_Per_Length_Unit(std::string_view unit_name) {
+  const float length = Get_Unit_Factor("LUS", unit_name);
+  if (length != 1) return length;
+  const float diameter = Get_Unit_Factor("DUS", unit_name);
+  return diameter == 1 || diameter == 12 ? 1.0f : F(static_cast<double>(diameter) / 12);
+}
+
 float Convert_Temp(std::string_view from_unit, std::string_view to_unit, float value) {
   if (from_unit.empty() || to_unit.empty()) return value;
   const char from = Upper(from_unit[0]);

@@ -44,6 +44,11 @@ std::string Cut_Unit_Name(std::string_view unit_name);
 // amount into cubic feet of gas.
 float Get_Unit_Factor(Unit_Class unit_class, std::string& unit_name, float heating_value = 0);
 float Get_Unit_Factor(Unit_Class unit_class, std::string_view unit_name, float heating_value = 0);
+// Feet per unit of a length taken from a list of the diameter units ("DUS"), as External
+// Loading's width and depth are: the length class's own factor where it knows the unit, the
+// diameter factor taken to feet for the units only that class has (mm, mil, Microns), which the
+// length class would read as feet; 1 for a unit neither knows.
+float Feet_Per_Length_Unit(std::string_view unit_name);
 
 // Converts a temperature between the scales named by the first letters of the unit names
 // (F, C, K, R, any case); any other unit leaves the value unchanged.

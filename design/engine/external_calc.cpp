@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "design/engine/api1102.h"
 #include "design/engine/gptc.h"
 #include "design/engine/ppi_formulas.h"
@@ -33,6 +34,8 @@ void Read_Pipe(const Calc_Snapshot& in, float& D, float& t) {
 
 const std::string Thickness_Message = "Unacceptable Thickness Value...";
 
+float Feet_Per_Unit(const Calc_Snapshot& in, int list) { return Feet_Per_Length_Unit(in.Unit(list)); }
+
 // Whether a wall leaves a bore inside the pipe: a wall of half the outside diameter or more is
 // a solid bar, with no inside for a pressure to act on nor a ring to deflect.
 bool Leaves_A_Bore(float D, float t) { return 2 * t < D; }
@@ -60,7 +63,7 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   const bool api = method == Api_Method;
   float D = 0, t = 0;
   Read_Pipe(in, D, t);
-  const float f_P = in.Factor("PUS", 4), f_W = in.Factor("LUS", 6), f_H = in.Factor("LUS", 7);
+  const float f_P = in.Factor("PUS", 4), f_W = Feet_Per_Unit(in, 6), f_H = Feet_Per_Unit(in, 7);
   const float f_L = in.Factor("WTUS", 13);
   float P = in.Single_Value(4) * f_P;
   float W = in.Single_Value(6) * f_W;
@@ -164,8 +167,8 @@ External_Run Run_PPI(const Calc_Snapshot& in) {
   const float E = in.Single_Value(3) * f_S;
   const float P_i = in.Single_Value(4) * f_P;
   const float S_Y = in.Single_Value(5) * f_S;
-  const float Bd = in.Single_Value(6) * in.Factor("LUS", 6) * 12;
-  const float f_H = in.Factor("LUS", 7);
+  const float Bd = in.Single_Value(6) * Feet_Per_Unit(in, 6) * 12;
+  const float f_H = Feet_Per_Unit(in, 7);
   const float H = in.Single_Value(7) * f_H;
   float water = in.Single_Value(14) * in.Factor("LUS", 14);
   const float w = in.Single_Value(9) * in.Factor("DENSITY_WT", 9);

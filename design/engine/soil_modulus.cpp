@@ -52,7 +52,7 @@ Modulus_Cell Match_Native_Modulus(const std::vector<std::vector<std::string>>& g
 
 std::vector<std::vector<std::string>> Backfill_Modulus_Grid(const std::string& depth_unit,
                                                             const std::string& modulus_unit) {
-  const float fL = Get_Unit_Factor("LUS", std::string_view(depth_unit));
+  const float fL = Feet_Per_Length_Unit(depth_unit);
   const float fP = Get_Unit_Factor("PUS", std::string_view(modulus_unit));
   const std::string depth = "Depth of Cover, " + depth_unit;
   const std::string modulus = "Modulus For Standard AASHTO Relative Compaction, " + modulus_unit;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <optional>
 #include <string>
 #include <utility>
@@ -380,6 +381,35 @@ TEST(External_Calc, SteelChecksInOrder) {
 // A wall of half the outside diameter or more leaves no bore for the pressure nor a ring to
 // deflect: refused when typed, with either steel method and each quantity solved for that is no
 // dimension of the pipe. A 12.75 in pipe: 6.37 in computes, 6.375 in and more is refused.
+// The width and depth lists offer every diameter unit: 4 ft and 6 ft given in inches, mm or mil
+// load the pipe alike, and a depth solved in mil is the one solved in feet (the length class
+// alone read 48000 mil as 48000 ft).
+TEST(External_Calc, WidthAndDepthInEveryUnitOfTheirListLoadAlike) {
+  for (int method : {Gptc_Method, Api_Method}) {
+    SCOPED_TRACE(method);
+    const double feet = Text_To_Value(Text(Run_External(Steel_Screen(method, 100)), Dat(100)));
+    ASSERT_GT(feet, 0);
+    const std::tuple<const char*, const char*, const char*> units[] = {
+        {"Inches", "48", "72"}, {"mm", "1219.2", "1828.8"}, {"mil", "48000", "72000"}};
+    for (auto [unit, width, depth] : units) {
+      Calc_Snapshot s = Steel_Screen(method, 100);
+      s.Set_Text(Role::UNIT_LST, 6, unit);
+      s.Set_Text(Role::UNIT_LST, 7, unit);
+      s.Set_Text(Role::DAT, 6, width);
+      s.Set_Text(Role::DAT, 7, depth);
+      EXPECT_NEAR(Text_To_Value(Text(Run_External(s), Dat(100))), feet, feet * 1e-3) << unit;
+    }
+    // The depth solved in mil is the one solved in feet (the stress has two depths: the earth
+    // load grows with depth as the wheel load fades).
+    Calc_Snapshot h = Steel_Screen(method, 7);
+    h.Set_Text(Role::DAT, 100, Text(Run_External(Steel_Screen(method, 100)), Dat(100)));
+    h.Set_Text(Role::DAT, 7, "");
+    const double in_feet = Text_To_Value(Text(Run_External(h), Dat(7)));
+    h.Set_Text(Role::UNIT_LST, 7, "mil");
+    EXPECT_NEAR(Text_To_Value(Text(Run_External(h), Dat(7))), in_feet * 12000, in_feet * 12);
+  }
+}
+
 TEST(External_Calc, SteelWallOfHalfTheDiameterOrMoreIsRefused) {
   struct Row {
     const char* wall;

@@ -52,7 +52,9 @@ TEST(Soil_Modulus, BackfillDepthsAndMatch) {
   const std::vector<std::string> metres = {"0 - 2", "2 - 3", "3 - 5", "5 - 6"};
   const auto m = Backfill_Modulus_Grid("m", "Psi");
   for (int r = 0; r < 4; ++r) EXPECT_EQ(m[2 + r][1], metres[r]);
-  EXPECT_EQ(Backfill_Modulus_Grid("mil", "Psi")[5][1], "15 - 20");
+  // The depth list offers mil, which the length class alone does not know: 15 to 20 ft, not
+  // the feet figures labelled mil.
+  EXPECT_EQ(Backfill_Modulus_Grid("mil", "Psi")[5][1], "180000 - 240000");
 }
 
 }  // namespace
