@@ -111,18 +111,26 @@ std::string General_Single(float value) {
   return std::string(buf, r.ptr);
 }
 
+// A range typed in another unit than psi, 68.9476 to 206.843 kPa by 68.9476, ends a hair short
+// of its last step once in psi and single precision: an end within a thousandth of a step is
+// reached, so that the table holds the same rows in every unit.
+constexpr double Sweep_End_Slack = 1e-3;
+
 // The number of values a sweep loop takes, as far as the limit; -1 for a loop that never ends.
 long Loop_Count(float lo, float hi, float inc, long limit) {
   if (inc >= 0 ? lo > hi : lo < hi) return 0;
   if (inc == 0) return -1;
-  const double n = std::floor((double(hi) - lo) / inc) + 1;
+  const double n = std::floor((double(hi) - lo) / inc + Sweep_End_Slack) + 1;
   if (!(n < double(limit) + 1)) return limit + 1;
   // A step too small to move a Single never ends either.
   if (cap::Sgl(double(lo) + inc) == lo) return -1;
   return static_cast<long>(n);
 }
 
-bool Loop_On(float value, float hi, float inc) { return inc >= 0 ? !(value > hi) : !(value < hi); }
+bool Loop_On(float value, float hi, float inc) {
+  const double end = double(hi) + Sweep_End_Slack * inc;
+  return inc >= 0 ? !(value > end) : !(value < end);
+}
 
 }  // namespace
 

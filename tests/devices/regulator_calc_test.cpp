@@ -341,6 +341,26 @@ TEST_F(Sweep, EmptyRangesAndRefusedIncrements) {
   }
 }
 
+// The same ranges typed in other pressure units give the same table: 10 to 30 by 10 psig
+// written in kPa (68.9476 to 206.843 by 68.9476) ended short of its last inlet step once in psi.
+TEST_F(Sweep, RangesInEveryPressureUnitGiveTheSameRows) {
+  for (const char* unit : {"Psi", "kPa", "Bar", "kg/cm2", "atm", "in-wc"}) {
+    SCOPED_TRACE(unit);
+    Calc_Snapshot s = Ranges();
+    s.Set_Text(Role::DAT, 6, "1");
+    const double f = Get_Unit_Factor("PUS", unit);
+    auto in_unit = [&](double psi) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.6g", psi / f);
+      return std::string(text);
+    };
+    for (int list : {3, 4}) s.Set_Text(Role::UNIT_LST, list, unit);
+    const std::pair<int, double> ranges[] = {{3, 10}, {0, 30}, {8, 10}, {4, 0}, {9, 20}, {10, 10}};
+    for (auto [dat, psi] : ranges) s.Set_Text(Role::DAT, dat, in_unit(psi));
+    EXPECT_EQ(Run_Sweep(s).lines, 8);
+  }
+}
+
 TEST_F(Sweep, ANegativeIncrementRunsDownward) {
   Calc_Snapshot s = Ranges();
   s.Set_Text(Role::DAT, 6, "1");
