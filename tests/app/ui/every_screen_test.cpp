@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/base/app_context.h"
@@ -216,28 +217,39 @@ TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
+// The world the samples are worked in: the last inputs a new install ships, as the build writes
+// the samples (a gas-property file among them and the station samples lie in the Files folder,
+// where a bare name and the Station MatchMaker look), and the default property tables, whose
+// rows the equipment samples pick. The settings and tables come back when it goes.
+class Sample_World {
+ public:
+  explicit Sample_World(test::Temp_Dir& dir) : tables_(Prop_Tables()), folder_(Folders().Properties_Dir) {
+    const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+    test::Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
+    Folders().Properties_Dir = dir.File("app/");
+    std::string error;
+    laid_out_ = Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error);
+    EXPECT_TRUE(laid_out_) << error;
+    Show_Notices(Load_Prop_Tables());
+  }
+  ~Sample_World() {
+    Prop_Tables() = tables_;
+    Folders().Properties_Dir = folder_;
+  }
+  Sample_World(const Sample_World&) = delete;
+  Sample_World& operator=(const Sample_World&) = delete;
+  bool Laid_Out() const { return laid_out_; }
+
+ private:
+  const test::Kept_Shell_Settings kept_settings_;
+  const Prop_Table_State tables_;
+  const std::string folder_;
+  bool laid_out_ = false;
+};
+
 TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
-  // Over the last inputs a new install ships, as the build writes the samples.
-  const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
-  // A gas-property file among them and the station samples lie in the Files folder, where a
-  // bare name and the Station MatchMaker look.
-  const test::Kept_Shell_Settings kept_settings;
-  test::Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
-  // And over the default property tables, whose rows the equipment samples pick.
-  const Prop_Table_State saved_tables = Prop_Tables();
-  const std::string saved_folder = Folders().Properties_Dir;
-  struct Restore {
-    const Prop_Table_State& tables;
-    const std::string& folder;
-    ~Restore() {
-      Prop_Tables() = tables;
-      Folders().Properties_Dir = folder;
-    }
-  } restore{saved_tables, saved_folder};
-  Folders().Properties_Dir = dir.File("app/");
-  std::string error;
-  ASSERT_TRUE(Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
-  Show_Notices(Load_Prop_Tables());
+  const Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
   ASSERT_TRUE(s->Fill_Sample()) << "every screen declares a sample";
@@ -273,6 +285,67 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
       EXPECT_NE(squeezed_text.find(squeezed(f.caption.substr(0, f.caption.size() - 1))), std::string::npos)
           << f.caption;
     }
+}
+
+// Every quantity a screen solves for gives its sample back: the sample is solved, and with its
+// solved value as an input each other quantity is solved in turn. That quantity is the sample's
+// own value, or, where the case has more than one answer (External Loading's depth, where the
+// earth load grows as the wheel load fades), one that solves the sample's quantity again to its
+// shown digits. A refusal (a quantity the sample leaves undefined) and a text in place of a
+// number are not answers to compare.
+TEST_P(Every_Screen, EachQuantitySolvedForGivesTheSampleBack) {
+  // Its elapsed time is counted in whole steps, and the final pressure after that many steps is
+  // not the one asked: an answer within a step, not a round trip.
+  if (GetParam() == "CalcPipeVent") GTEST_SKIP() << "time in whole steps";
+  const Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  if (s->Spec().calculation_pending || s->Spec().solve_for.size() < 2) GTEST_SKIP() << "one quantity or none";
+  ASSERT_TRUE(s->Fill_Sample());
+  for (std::size_t i = 0; i < s->Spec().sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const int solved = s->Solve_For_Index;
+  ASSERT_TRUE(s->DAT(solved));
+  const QString solved_text = s->DAT(solved)->text();
+  const auto number = [](const QString& text, double& value) {
+    bool ok = false;
+    value = text.trimmed().section(' ', 0, 0).toDouble(&ok);
+    return ok;
+  };
+  // Solves `target` with `given` put in as the input `input`; false for a refusal or a text.
+  const auto solve = [&](int target, int input, const QString& given, double& value) {
+    Calc_Screen* t = Open();
+    EXPECT_TRUE(t->Fill_Sample());
+    t->Solve_For_Click(target);
+    t->DAT(input)->setText(given);
+    for (std::size_t i = 0; i < t->Spec().sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+    t->Calculate();
+    const bool answered = t->Results_Shown && number(t->DAT(target)->text(), value);
+    t->Cancel_Pressed = true;
+    return answered;
+  };
+  double asked = 0;
+  ASSERT_TRUE(number(solved_text, asked));
+  for (int target : s->Spec().solve_for) {
+    if (target == solved || !s->DAT(target)) continue;
+    std::string sample_text;
+    for (const auto& [ref, text] : s->Spec().sample.values)
+      if (ref.role == Role::DAT && ref.index == target) sample_text = text;
+    double sample_value = 0, got = 0;
+    if (!number(QString::fromStdString(sample_text), sample_value)) continue;
+    SCOPED_TRACE("solving DAT(" + std::to_string(target) + ") from DAT(" + std::to_string(solved) + ") = " +
+                 solved_text.toStdString());
+    if (!solve(target, solved, solved_text, got)) continue;
+    if (std::fabs(got - sample_value) <= 0.01 * std::fabs(sample_value) + 1e-3) continue;
+    double again = 0;
+    const QString got_text = QString::number(got, 'g', 10);
+    ASSERT_TRUE(solve(solved, target, got_text, again)) << "the answer " << got << " solves nothing back";
+    const double digit = std::pow(10.0, -s->Decimals_Of(solved));
+    EXPECT_NEAR(again, asked, std::max(2 * digit, 1e-4 * std::fabs(asked)))
+        << "DAT(" << target << ") = " << got << " for the sample's " << sample_value;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Screen, ::testing::ValuesIn(Calculation_Screens()),
