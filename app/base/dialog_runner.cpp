@@ -1,6 +1,7 @@
 #include "app/base/dialog_runner.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -36,6 +37,42 @@ class Show_Placer : public QObject {
   std::function<void()> place_;
 };
 }  // namespace
+
+namespace {
+class Centre_Keeper : public QObject {
+ public:
+  explicit Centre_Keeper(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+    main_ = Main_Window_Widget();
+    if (main_) main_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (watched == window_ && type == QEvent::Show) {
+      Place();
+    } else if (watched == main_ && (type == QEvent::Resize || type == QEvent::Move) && window_->isVisible() &&
+               window_->pos() == placed_) {
+      Place();
+    }
+    return false;
+  }
+
+ private:
+  void Place() {
+    Centre_On_Main_Window(window_);
+    placed_ = window_->pos();
+  }
+  QWidget* window_;
+  QPointer<QWidget> main_;
+  QPoint placed_;
+};
+}  // namespace
+
+void Keep_Centred_On_Main_Window(QWidget* window) {
+  if (window) new Centre_Keeper(window);
+}
 
 void Place_When_Shown(QWidget* window, std::function<void()> place) {
   if (window && place) new Show_Placer(window, std::move(place));

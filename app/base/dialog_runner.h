@@ -27,5 +27,10 @@ inline int Run_Modal(QDialog& dialog) { return Dialogs().Run(dialog); }
 void Place_When_Shown(QWidget* window, std::function<void()> place);
 // Centres a window on the main window, or on the screen when there is none or it is minimized.
 void Centre_On_Main_Window(QWidget* window);
+// Centres a window on the main window each time it is shown, and again while it stays where it
+// was put and the main window moves or is resized: a window manager maximizes the main window
+// only after the start-up notice has been centred on its design size. A window the user moved
+// stays where the user put it.
+void Keep_Centred_On_Main_Window(QWidget* window);
 
 }  // namespace kx

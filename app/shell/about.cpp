@@ -77,7 +77,7 @@ Show_Copyright::Show_Copyright(QWidget* parent) : QDialog(parent) {
   layout->addWidget(revision, 0, Qt::AlignHCenter);
   layout->addWidget(button, 0, Qt::AlignHCenter);
   Place_Shell_Form(this, 46);
-  Place_When_Shown(this, [this] { Centre_On_Main_Window(this); });
+  Keep_Centred_On_Main_Window(this);
 }
 
 void Show_Copyright::Set_Revision(const std::string& text) {

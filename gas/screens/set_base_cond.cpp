@@ -62,7 +62,7 @@ Set_Base_Cond_Form::Set_Base_Cond_Form(QWidget* parent) : QDialog(parent) {
   setObjectName(Window_Name);
   setAttribute(Qt::WA_DeleteOnClose, false);
   Build();
-  Place_When_Shown(this, [this] { Centre_On_Main_Window(this); });
+  Keep_Centred_On_Main_Window(this);
 
   // Loading: the help button, the flag, the lists, the current file.
   CMD[9]->setEnabled(gas::Stamp_Of(Help_Path()).has_value());

@@ -432,5 +432,29 @@ TEST_F(ShellDialogs, DialogsAppearCentredOnTheMainWindow) {
   Set_Main_Window(nullptr, nullptr);
 }
 
+// A window manager maximizes the main window after the start-up notice was centred on its
+// design size: the notice follows while it stays where it was put; once the user moves it, it
+// stays there.
+TEST_F(ShellDialogs, TheStartUpNoticeStaysCentredWhileTheMainWindowIsFramedAndMaximized) {
+  QWidget main;
+  main.setGeometry(100, 100, 1024, 768);
+  main.show();
+  Set_Main_Window(&main, nullptr);
+  {
+    Show_Copyright notice;
+    notice.show();
+    QCoreApplication::processEvents();
+    main.setGeometry(0, 0, 1600, 1000);
+    QCoreApplication::processEvents();
+    const QPoint offset = notice.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+    notice.move(20, 30);
+    main.setGeometry(10, 10, 1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notice.pos(), QPoint(20, 30));
+  }
+  Set_Main_Window(nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace kx::test
