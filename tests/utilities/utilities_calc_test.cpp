@@ -194,6 +194,9 @@ TEST_F(Utilities, WellChecksAndTheirFocus) {
       // The exponent from equal pressures would be log of 0: refused, not a near-zero value.
       {6, {{2, "100"}}, "Unacceptable Pressure Value - Shut-in Pressure Must Be Greater Than Flowing Pressure...", 1},
       {6, {{0, "0"}}, "Unacceptable Flow Rate Value...", 0},
+      // A flow that falls as the drawdown grows (exponent below 0), or one no drawdown changes.
+      {6, {{0, "0.5"}}, No_Positive_Exponent, 0},
+      {6, {{0, "1"}}, No_Positive_Exponent, 0},
       {3, {}, "No Item Selected For Calculation...", -1},
   };
   for (const auto& row : rows) {

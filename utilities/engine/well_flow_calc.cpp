@@ -100,6 +100,10 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
   if (key == "N" && v.Q <= 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(0)), out;
 
   Calc_Well(key, v);
+  // The flow grows with the drawdown, so its exponent is above 0 (an exponent of 0 or below is
+  // refused as an input): a flow at or under what the coefficient gives at a drawdown of one
+  // psi squared has no such exponent.
+  if (key == "N" && !(v.n > 0)) return out.Refuse(No_Positive_Exponent, dat(0)), out;
 
   if (key == "Q") out.Show_Value(0, Divide(v.Q, q_factor), in.Decimals(0));
   if (key == "P1") out.Show_Value(1, Divide(v.Ps, fp), in.Decimals(1));

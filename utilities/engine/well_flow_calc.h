@@ -33,5 +33,8 @@ struct Well_Run : Calc_Outcome {
   float Atm_Pressure = 0;  // psia, for the report
 };
 Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method);
+// Solving the exponent for a flow no exponent above 0 gives.
+inline constexpr const char* No_Positive_Exponent =
+    "Unacceptable Flow Rate Value - No Equation Exponent Above Zero Gives This Flow...";
 
 }  // namespace kx
