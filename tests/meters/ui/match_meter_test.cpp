@@ -26,6 +26,7 @@
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
+#include "support/test_gas.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
@@ -95,18 +96,7 @@ class Match_Meter_Screen : public ::testing::Test {
     open_.emplace_back(s);
     // Base conditions 14.73 psia and 60 F, gravity 0.6, an entered atmospheric pressure.
     Gas_Record& g = s->Screen_Gas_Record;
-    g.Base_Pressure = 14.73f;
-    g.Base_Pressure_Unit = "Psi (Abs)";
-    g.Base_Pressure_Factor = 1;
-    g.Base_Temperature = 519.67f;
-    g.Base_Temperature_Unit = "Fahrenheit";
-    g.Viscosity = 0.0000069f;
-    g.Viscosity_Unit = "Lbm/ft-sec";
-    g.Specific_Gravity = 0.6f;
-    g.Specific_Heat_Ratio = 1.3f;
-    g.Heating_Value = 1000;
-    g.Heating_Value_Unit = "Btu/cf";
-    g.Gas_Prop_File_Name = "None";
+    test::Set_Test_Gas(g);
     g.Patm_Method = 11;
     g.ZF_Method = 11;
     s->Set_Patm(11);

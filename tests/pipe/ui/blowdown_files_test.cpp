@@ -24,6 +24,7 @@
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
 #include "support/scripted_messenger.h"
+#include "support/test_gas.h"
 #include "support/test_paths.h"
 
 namespace kx {
@@ -49,18 +50,7 @@ class Blowdown_Files : public ::testing::Test {
   CalcBlowDown* Open() {
     auto* s = test::Open_Menu_Screen<CalcBlowDown>(open_, "mnuP", 12);
     Gas_Record& g = s->Screen_Gas_Record;
-    g.Base_Pressure = 14.73f;
-    g.Base_Pressure_Unit = "Psi (Abs)";
-    g.Base_Pressure_Factor = 1;
-    g.Base_Temperature = 519.67f;
-    g.Base_Temperature_Unit = "Fahrenheit";
-    g.Viscosity = 0.0000069f;
-    g.Viscosity_Unit = "Lbm/ft-sec";
-    g.Specific_Gravity = 0.6f;
-    g.Specific_Heat_Ratio = 1.3f;
-    g.Heating_Value = 1000;
-    g.Heating_Value_Unit = "Btu/cf";
-    g.Gas_Prop_File_Name = "None";
+    test::Set_Test_Gas(g);
     // The units a new install's last inputs show, which no older version holds.
     Select_List_Text(s->UNIT_LST(2), "Inches");
     Select_List_Text(s->UNIT_LST(100), "Mcf");

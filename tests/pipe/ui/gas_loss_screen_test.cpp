@@ -31,6 +31,7 @@
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
+#include "support/test_gas.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 
@@ -72,18 +73,7 @@ class Gas_Loss_Screen : public ::testing::Test {
   }
   static Gas_Record Gas() {
     Gas_Record g;
-    g.Base_Pressure = 14.73f;
-    g.Base_Pressure_Unit = "Psi (Abs)";
-    g.Base_Pressure_Factor = 1;
-    g.Base_Temperature = 519.67f;
-    g.Base_Temperature_Unit = "Fahrenheit";
-    g.Viscosity = 0.0000069f;
-    g.Viscosity_Unit = "Lbm/ft-sec";
-    g.Specific_Gravity = 0.6f;
-    g.Specific_Heat_Ratio = 1.3f;
-    g.Heating_Value = 1000;
-    g.Heating_Value_Unit = "Btu/cf";
-    g.Gas_Prop_File_Name = "None";
+    test::Set_Test_Gas(g);
     g.Patm_Method = 3;
     return g;
   }

@@ -42,6 +42,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/share_rows.h"
+#include "support/test_gas.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 #include "tables/engine/selection_lists.h"
@@ -76,18 +77,7 @@ class Small_Pipe_Screens : public ::testing::Test {
   }
   static Gas_Record Gas() {
     Gas_Record g;
-    g.Base_Pressure = 14.73f;
-    g.Base_Pressure_Unit = "Psi (Abs)";
-    g.Base_Pressure_Factor = 1;
-    g.Base_Temperature = 519.67f;
-    g.Base_Temperature_Unit = "Fahrenheit";
-    g.Viscosity = 0.0000069f;
-    g.Viscosity_Unit = "Lbm/ft-sec";
-    g.Specific_Gravity = 0.6f;
-    g.Specific_Heat_Ratio = 1.3f;
-    g.Heating_Value = 1000;
-    g.Heating_Value_Unit = "Btu/cf";
-    g.Gas_Prop_File_Name = "None";
+    test::Set_Test_Gas(g);
     return g;
   }
   static void Calculate(Calc_Screen* s) { QTest::mouseClick(s->CMD(0), Qt::LeftButton); }
