@@ -1945,10 +1945,12 @@ void Calc_Screen::Form_First_Paint() {
       Copy_Form_Controls(this, spec_.twin_copy_leaves);
     else if (s == 1) {
       Take_Links(this, block, spec_.share, hooks);
+      Pick_Shared_Codes(block);
       Shared_Taken();
     }
   } else if (s != 0) {
     Take_Links(this, block, spec_.share, hooks);
+    Pick_Shared_Codes(block);
     Shared_Taken();
   }
   // A screen that copied another one's controls solves for the quantity its underlined label
@@ -1966,6 +1968,20 @@ void Calc_Screen::Form_First_Paint() {
       Solve_For_Click(i);
       break;
     }
+  }
+}
+
+// A code taken into a code list is handled as a pick of it, after every other shared value: a
+// table pipe shows its own wall, locked, over the wall shared with it, whether or not the
+// diameter unit that came with it changed the list's unit.
+void Calc_Screen::Pick_Shared_Codes(int block) {
+  Shared_Block& b = Shared_Values(block);
+  for (const Share_Link& l : spec_.share) {
+    if (!l.take || l.kind != Share_Link::Kind::Text || l.role != Role::DAT_LST || !b.count(l.field)) continue;
+    std::string code = b[l.field];
+    if (Trim_Null(code).empty()) continue;
+    for (const Field_Spec& f : spec_.fields)
+      if (f.dat == l.index && !f.code_list.empty()) Code_Picked(f.dat);
   }
 }
 

@@ -831,6 +831,7 @@ class Calc_Screen : public QWidget {
   // names none of the group).
   void Apply_Solve_For(const File_Line& line, int stored);
   void Apply_Solve_For_2(int stored);
+  void Pick_Shared_Codes(int block);
   void Activate();
   void Build_Result_Grids();
 

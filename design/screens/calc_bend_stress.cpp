@@ -277,9 +277,6 @@ void CalcBendStress::Unit_Picked(int index) {
   if (index == 9 || index == 11) CMD(109)->setEnabled(Solve_For_Index_2 != 9);
 }
 
-// A table pipe taken from the shared block shows the table's wall, as a pick does: the shared
-// wall arrives after the code, and no unit change follows when the unit was already shown.
-void CalcBendStress::Shared_Taken() { Show_Table_Wall(); }
 
 void CalcBendStress::Run_Calculation(bool report) {
   CMD(109)->setEnabled(Solve_For_Index_2 != 9);

@@ -191,9 +191,6 @@ void CalcBuoyancy::Unit_Picked(int index) {
   if (index == 0) Show_Table_Wall();
 }
 
-// A table pipe taken from the shared block shows the table's wall, as a pick does: the shared
-// wall arrives after the code, and no unit change follows when the unit was already shown.
-void CalcBuoyancy::Shared_Taken() { Show_Table_Wall(); }
 
 // The five results are shown alike: a count set on one is the count of all of them.
 void CalcBuoyancy::Decimals_Changed(int dat) {

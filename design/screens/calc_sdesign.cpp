@@ -369,9 +369,6 @@ void CalcSDesign::Unit_Picked(int index) {
   if (index == 0) Set_Wall_T();
 }
 
-// A table pipe taken from the shared block shows the table's wall, as a pick does: the shared
-// wall arrives after the code, and no unit change follows when the unit was already shown.
-void CalcSDesign::Shared_Taken() { Set_Wall_T(); }
 
 void CalcSDesign::Solve_For_Changed(int index) {
   if (!CMD(14)) return;

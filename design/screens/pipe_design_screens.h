@@ -52,7 +52,6 @@ class CalcSDesign : public Design_Screen {
   void Build_Own() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
-  void Shared_Taken() override;
   void Solve_For_Changed(int index) override;
   bool Keeps_Result(int dat) const override { return dat >= 101 && dat <= 103; }
   void Results_Cleared() override;

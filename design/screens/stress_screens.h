@@ -74,7 +74,6 @@ class CalcHoopStress : public Stress_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
-  void Shared_Taken() override;
   void Solve_For_Changed(int index) override;
   void Decimals_Changed(int dat) override;
   void Before_Close(Command command) override;
@@ -99,7 +98,6 @@ class CalcBendStress : public Stress_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
-  void Shared_Taken() override;
   void Before_Close(Command command) override;
 
  private:
@@ -157,7 +155,6 @@ class CalcBuoyancy : public Stress_Screen {
   void Set_Up() override;
   void Code_Picked(int dat) override;
   void Unit_Picked(int index) override;
-  void Shared_Taken() override;
   void Decimals_Changed(int dat) override;
   void File_Read() override;
 
