@@ -61,6 +61,10 @@ double Single_Range(double value);
 // shows as zero at those decimals is no answer, and a calculation fault.
 std::string Positive_Result_Text(double value, int decimals);
 
+// The refusal of a device or station whose outlet pressure is not below its inlet pressure.
+inline constexpr const char* Inlet_Above_Outlet =
+    "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...";
+
 // True for a result text no engineer could use, however it was formatted: a number in it
 // that is not finite ("NaN", "Infinity") or lies beyond the Single range (a 40-digit number,
 // "3.5E+39").

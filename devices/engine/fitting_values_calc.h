@@ -15,10 +15,6 @@ struct Fitting_Run : Calc_Outcome {
   float Velocity = 0;        // outlet velocity, ft/s
 };
 
-// Solving the flow with the outlet at or above the inlet.
-inline constexpr const char* Inlet_Above_Outlet =
-    "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...";
-
 // Solving the outlet pressure for a flow the fitting cannot pass from that inlet pressure.
 inline constexpr const char* Flow_Beyond_The_Inlet =
     "Unacceptable Flow Rate Value - The Fitting Cannot Pass This Flow From The Inlet Pressure, No Outlet "

@@ -91,7 +91,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
     return out;
   }
   if (!(p1 > p2) && (solve == 0 || solve == 1)) {
-    out.Refuse("Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...", Dat(2));
+    out.Refuse(Inlet_Above_Outlet, Dat(2));
     return out;
   }
   if (!(q > 0) && solve != 1) {

@@ -78,7 +78,7 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     return out;
   }
   if (key != "P1" && key != "P2" && !(p1 > p2)) {
-    out.Refuse("Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...", Dat(3));
+    out.Refuse(Inlet_Above_Outlet, Dat(3));
     return out;
   }
   if (!(t > 0)) {

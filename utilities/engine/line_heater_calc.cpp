@@ -199,8 +199,7 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   // Pressure falls through a station, never rises; equal pressures are a heater with no cut.
   // An inlet of no absolute pressure has its own refusal from the method.
   if (v.P1 + v.Patm > 0 && v.P2 > v.P1)
-    return out.Refuse("Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...", Dat(1)),
-           out;
+    return out.Refuse(Inlet_Above_Outlet, Dat(1)), out;
   if (method == 2 && !(v.cp > 0)) return out.Refuse("Unacceptable Specific Heat Value...", Dat(8)), out;
   // The method list always has a choice on this screen; a code it does not know is refused.
   if (method < 0 || method > 2) return out.Refuse("No Item Selected For Calculation...", Control_Ref{Role::LST, 0}), out;
