@@ -193,7 +193,7 @@ std::vector<Screen_Entry>& Catalogue_Rows() {
       {101, "CalcTherm", "mnugp", 4, 9, nullptr, "Thermodynamic Properties...", "Thermodynamic Properties", "thm",
        {"KX50_THM"}},
       {102, "CalcRegRlfRlf", "mnuV", 7, 2, nullptr, "Regulator & Dual Relief Valve System...",
-       "Regulator & Relief Valve System", "rvv", {"KX51_RVV", "KX50_RVV"}},
+       "Regulator & Dual Relief Valve System", "rvv", {"KX51_RVV", "KX50_RVV"}},
       {103, "MatchMeter", "mnuM", 19, 5, nullptr, "Meter MatchMaker Specifications...", "Meter MatchMaker Specification",
        "mmm", {"KX52_MMTR", "KX51_MMTR"}},
       {104, "CalcUltraSonic", "mnuM", 15, 5, nullptr, "Ultrasonic Meter Values...", "Ultrasonic Meter Values",

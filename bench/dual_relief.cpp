@@ -1,10 +1,17 @@
 // The regulator and dual relief-valve station through the real solvers on the test station of
 // tests/stations/dual_relief_fixture.h: a failed-regulator run (search A with two branch
-// searches at every inner trial, then searches B and C), one branch search, and a normal run.
+// searches at every inner trial, then searches B and C), one branch search, and a normal run;
+// and on the shipped sample over the shipped tables: its failed mode, the same with a supply of
+// 2,872 psig, and the dearest failed station the tests' generator finds (both set pressures
+// crossed, no stack 2, a least flow of 15.8 Cfh, the sonic preference off), each to be within
+// 0.3 s on one core.
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include "stations/engine/dual_relief_calc.h"
 #include "tests/stations/dual_relief_fixture.h"
+#include "tests/stations/dual_relief_sample.h"
 
 namespace {
 
@@ -54,7 +61,57 @@ void BM_Dual_Relief_Branch_Search(benchmark::State& state) {
   }
 }
 
+// The shipped sample in the operating mode `style`, changed by `change`, with the sonic
+// preference as given.
+void Run_Sample(benchmark::State& state, int style, bool sonic, const std::function<void(kx::Calc_Snapshot&)>& change) {
+  kx::test::Shipped_Tables tables;
+  if (!tables.Loaded()) {
+    state.SkipWithError("the shipped tables did not load");
+    return;
+  }
+  kx::Pref_Options()[1] = sonic ? 1 : 0;
+  kx::Calc_Snapshot snapshot = kx::test::Sample_Snapshot(style);
+  change(snapshot);
+  const kx::Gas_Record gas = kx::test::Sample_Gas();
+  Quiet quiet;
+  for (auto _ : state) {
+    const kx::Station_Run run = kx::Run_Dual_Relief(snapshot, gas, quiet);
+    if (!run.Done()) state.SkipWithError(run.message.c_str());
+    benchmark::DoNotOptimize(run.results.data());
+  }
+}
+
+void Set(kx::Calc_Snapshot& s, int dat, const char* text) { s.Set_Text(kx::Role::DAT, dat, text); }
+
+void BM_Dual_Relief_Sample_Failed(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot&) {});
+}
+void BM_Dual_Relief_Sample_High_Supply(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    Set(s, 2, "2872");
+    Set(s, 12, "3000");
+  });
+}
+void BM_Dual_Relief_Sample_Dearest(benchmark::State& state) {
+  Run_Sample(state, 1, false, [](kx::Calc_Snapshot& s) {
+    const std::string set = s.Text(kx::Role::DAT, 9);
+    Set(s, 9, s.Text(kx::Role::DAT, 6).c_str());
+    Set(s, 6, set.c_str());
+    s.controls[{kx::Role::COMP, 5}].lines.clear();
+    Set(s, 7, "15.7579");
+    Set(s, 12, "14915.2");
+    Set(s, 5, "0.71607");
+  });
+}
+void BM_Dual_Relief_Sample_Normal(benchmark::State& state) {
+  Run_Sample(state, 0, true, [](kx::Calc_Snapshot&) {});
+}
+
 BENCHMARK(BM_Dual_Relief_Failed_Regulator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Failed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_High_Supply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Dearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Normal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Branch_Search)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dual_Relief_Normal)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,18 @@
 // A long vent and a long fill, each solving the connection's steady flow at every second: a mile
 // of 12 in pipe vented from 100 psig through a 2 in connection, and the same pipe filled from a
-// 100 psig supply. The history goes to a log that keeps nothing.
+// 100 psig supply. The history goes to a log that keeps nothing, or to its file where named.
+// Then the longest runs: the steppers' limit, the vent screen's sample at an efficiency of
+// 0.0001 %, and the final pressure after the longest time the screens take, with the detail
+// compressibility at every step.
 #include "pipe/engine/fill_vent.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+
+#include "bench/bench_gases.h"
+#include "gas/engine/calc_zf.h"
 
 namespace {
 
@@ -79,6 +86,19 @@ struct No_Flow : kx::Step_Flow {
   }
 };
 
+// 100 miles of 48 in pipe at 1000 psig through a 0.5 in connection.
+kx::Vent_Args Long_Vent() {
+  kx::Vent_Args a;
+  Common(a);
+  a.Ds = 48;
+  a.Ls = 528000;
+  a.Dv = 0.5f;
+  a.Lv = 10;
+  a.Pi = 1000;
+  a.Pf = 1;
+  return a;
+}
+
 void BM_Full_Run(benchmark::State& state) {
   const bool vent = state.range(0) == 0, stub = state.range(1) == 0;
   for (auto _ : state) {
@@ -87,14 +107,7 @@ void BM_Full_Run(benchmark::State& state) {
     kx::Step_Flow& flow = stub ? static_cast<kx::Step_Flow&>(none) : real;
     Discard_Log log;
     if (vent) {
-      kx::Vent_Args a;
-      Common(a);
-      a.Ds = 48;
-      a.Ls = 528000;  // 100 miles of 48 in pipe through a 0.5 in connection
-      a.Dv = 0.5f;
-      a.Lv = 10;
-      a.Pi = 1000;
-      a.Pf = 1;
+      kx::Vent_Args a = Long_Vent();
       Quiet quiet;
       benchmark::DoNotOptimize(kx::Calc_Vent(a, flow, log, quiet));
     } else {
@@ -111,5 +124,69 @@ void BM_Full_Run(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Full_Run)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+// The vent screen's sample (1000 ft of 12 in through 10 ft of 2 in, Weymouth, 60 to 1 psig) at
+// a vent efficiency of 0.0001 %: the pressure falls by one step of single precision a second,
+// and the elapsed-time run steps to its limit of 110,000 s and fails, its history written to a
+// file as the screen writes it; the final pressure after 110,000 s at the same efficiency.
+void BM_Vent_Sample_At_0_0001_Percent(benchmark::State& state) {
+  const bool elapsed = state.range(0) == 0;
+  const std::string path = (std::filesystem::temp_directory_path() / "kx_bench_calcpipevent.log").string();
+  int code = 0;
+  for (auto _ : state) {
+    kx::Vent_Args a;
+    Common(a);
+    a.Selector = elapsed ? "ET" : "PF";
+    a.Eq_Code = 4;
+    a.E = 1e-6f;
+    a.R = 0.0018f;
+    a.Ds = 12;
+    a.Ls = 1000;
+    a.Dv = 2.067f;
+    a.Lv = 10;
+    a.Pi = 60;
+    a.Pf = 1;
+    a.ET = 110000;
+    kx::Step_Flow flow;
+    kx::File_History_Log log(path);
+    Quiet quiet;
+    code = kx::Calc_Vent(a, flow, log, quiet);
+  }
+  std::filesystem::remove(path);
+  state.SetLabel("code " + std::to_string(code));
+}
+BENCHMARK(BM_Vent_Sample_At_0_0001_Percent)->ArgName("final_pressure")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The final pressure after 110,000 s, the longest elapsed time the vent screen takes: 100 miles
+// of 48 in at 1000 psig through 10 ft of 0.5 in, the detail compressibility at every step,
+// with the quickest (Weymouth) and the slowest (AGA partially turbulent) vent equation, and
+// with Spitzglass low pressure, whose flow is too small to move the pressure in single
+// precision: every step after the first is the one before.
+void BM_Vent_Final_Pressure_After_110000_s(benchmark::State& state) {
+  int code = 0;
+  float pf = 0;
+  for (auto _ : state) {
+    kx::Vent_Args a = Long_Vent();
+    a.Selector = "PF";
+    a.Eq_Code = static_cast<int>(state.range(0));
+    a.R = 0.0018f;
+    a.ET = 110000;
+    a.SG = 0.605f;
+    a.ZF_Method = kx::ZF_AGA8_Detail;
+    a.Gas_File = kx::bench::Amarillo_Gas_File();
+    kx::Step_Flow flow;
+    Discard_Log log;
+    Quiet quiet;
+    code = kx::Calc_Vent(a, flow, log, quiet);
+    pf = a.Pf;
+  }
+  state.SetLabel("code " + std::to_string(code) + ", " + std::to_string(pf) + " psig");
+}
+BENCHMARK(BM_Vent_Final_Pressure_After_110000_s)
+    ->ArgName("equation")
+    ->Arg(4)
+    ->Arg(9)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

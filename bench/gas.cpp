@@ -5,14 +5,12 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "common/calc_file_io.h"
+#include "bench/bench_gases.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/calc_zf.h"
-#include "gas/engine/gas_prop_file.h"
 
 namespace {
 
@@ -22,33 +20,8 @@ kx::Calc_Dialogue& kx_boxes() {
   return boxes;
 }
 
-// The Amarillo gas of AGA Report No. 8, written once into a temporary gas-property file.
-const std::string& Gas_File() {
-  static const std::string path = [] {
-    kx::Gas_Prop_Contents c;
-    c.Composition[kx::SC_Methane] = 90.6724f;
-    c.Composition[kx::SC_Nitrogen] = 3.1284f;
-    c.Composition[kx::SC_CO2] = 0.4676f;
-    c.Composition[kx::SC_Ethane] = 4.5279f;
-    c.Composition[kx::SC_Propane] = 0.828f;
-    c.Composition[kx::SC_IButane] = 0.1037f;
-    c.Composition[kx::SC_NButane] = 0.1563f;
-    c.Composition[kx::SC_IPentane] = 0.0321f;
-    c.Composition[kx::SC_NPentane] = 0.0443f;
-    c.Composition[kx::SC_Hexane] = 0.0393f;
-    c.Heating_Value = 1035;
-    c.Heating_Value_Unit = "Btu/cf";
-    c.Viscosity = 0.0115f;
-    c.Viscosity_Unit = "Centipoise";
-    c.Specific_Gravity = 0.605f;
-    c.Specific_Heat_Ratio = 1.3f;
-    c.Real_Gas_Flag = 1;
-    std::string p = (std::filesystem::temp_directory_path() / "kx_bench_gas.prp").string();
-    kx::Write_File_Safely(p, kx::Gas_Prop_Bytes(c, kx::Gas_Prop_Header{}));
-    return p;
-  }();
-  return path;
-}
+// The Amarillo gas of AGA Report No. 8.
+const std::string& Gas_File() { return kx::bench::Amarillo_Gas_File(); }
 
 void BM_Calc_ZF(benchmark::State& state) {
   auto method = static_cast<std::int16_t>(state.range(0));

@@ -4,12 +4,10 @@
 // its gas-property file at both states.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "common/calc_file_io.h"
+#include "bench/bench_gases.h"
 #include "gas/engine/calc_zf.h"
-#include "gas/engine/gas_prop_file.h"
 #include "meters/engine/cone_meter.h"
 #include "meters/engine/orifice.h"
 
@@ -36,33 +34,8 @@ kx::Gas_Record Gas(std::int16_t method, std::int16_t real_gas) {
   return g;
 }
 
-// The Gulf Coast gas of AGA Report No. 8, written once into a temporary gas-property file.
-const std::string& Gas_File() {
-  static const std::string path = [] {
-    kx::Gas_Prop_Contents c;
-    c.Composition[kx::SC_Methane] = 96.5222f;
-    c.Composition[kx::SC_Nitrogen] = 0.2595f;
-    c.Composition[kx::SC_CO2] = 0.5956f;
-    c.Composition[kx::SC_Ethane] = 1.8186f;
-    c.Composition[kx::SC_Propane] = 0.4596f;
-    c.Composition[kx::SC_IButane] = 0.0977f;
-    c.Composition[kx::SC_NButane] = 0.1007f;
-    c.Composition[kx::SC_IPentane] = 0.0473f;
-    c.Composition[kx::SC_NPentane] = 0.0324f;
-    c.Composition[kx::SC_Hexane] = 0.0664f;
-    c.Heating_Value = 1036;
-    c.Heating_Value_Unit = "Btu/cf";
-    c.Viscosity = 0.0103f;
-    c.Viscosity_Unit = "Centipoise";
-    c.Specific_Gravity = 0.581f;
-    c.Specific_Heat_Ratio = 1.3f;
-    c.Real_Gas_Flag = 1;
-    std::string p = (std::filesystem::temp_directory_path() / "kx_bench_meters_gas.prp").string();
-    kx::Write_File_Safely(p, kx::Gas_Prop_Bytes(c, kx::Gas_Prop_Header{}));
-    return p;
-  }();
-  return path;
-}
+// The Gulf Coast gas of AGA Report No. 8.
+const std::string& Gas_File() { return kx::bench::Gulf_Coast_Gas_File(); }
 
 kx::Orifice_Inputs Orifice_Run(std::int16_t method) {
   kx::Orifice_Inputs in;

@@ -1,25 +1,20 @@
 // The purge engine on one mile of 12 in pipe in ten pieces, the supply held at 10 psig, run
-// until the gas front reaches the end of the line, with a hook that does nothing.
+// until the gas front reaches the end of the line, with a hook that does nothing; and ten
+// miles in a hundred pieces, a purge long by nature (3,542 steps), every step stored or every
+// tenth; and the mile at the short step of a profile whose last interval is 0.002 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_lines.h"
 #include "common/globals.h"
 #include "pipe/engine/purge_transient.h"
 
 namespace {
 
-kx::Tran_Args One_Mile_Purge() {
-  kx::Tran_Args a;
-  a.Seg_Count = 1;
-  a.Seg_Pipe_Code.assign(2, "12");
-  a.Seg_Inside_Dia.assign(2, 12.0f);
-  a.Seg_Length.assign(2, 5280.0f);
-  a.Seg_Efficiency.assign(2, 1.0f);
-  a.Seg_Pieces.assign(2, 10);
-  a.Seg_Inlet_Elev.assign(2, 0);
-  a.Seg_Outlet_Elev.assign(2, 0);
+kx::Tran_Args Purge_Of_Miles(int miles) {
+  kx::Tran_Args a = kx::bench::Miles_Of_12_Inch(miles);
   a.Inlet_Pressure = 10;
   a.Gas_Temp = 519.67f;
   a.Time_Duration = 36000;
@@ -35,12 +30,11 @@ kx::Tran_Args One_Mile_Purge() {
   return a;
 }
 
-void BM_Calc_Purge_Transient(benchmark::State& state) {
+void Run_Purge(benchmark::State& state, const kx::Tran_Args& line) {
   // The run writes its result file into the Ini folder: a folder of this program's own.
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kx_bench_purge";
   std::filesystem::create_directories(dir);
   kx::Folders().Ini_Dir = dir.string() + "/";
-  const kx::Tran_Args line = One_Mile_Purge();
   kx::Tran_Hook no_op;
   int code = 0;
   for (auto _ : state) {
@@ -51,6 +45,28 @@ void BM_Calc_Purge_Transient(benchmark::State& state) {
   }
   state.SetLabel("code " + std::to_string(code));
 }
+
+void BM_Calc_Purge_Transient(benchmark::State& state) { Run_Purge(state, Purge_Of_Miles(1)); }
 BENCHMARK(BM_Calc_Purge_Transient)->Unit(benchmark::kMillisecond);
+
+void BM_Purge_Ten_Miles(benchmark::State& state) {
+  kx::Tran_Args line = Purge_Of_Miles(10);
+  line.Time_Duration = 86400;
+  line.Display_Increment = static_cast<int>(state.range(0));
+  Run_Purge(state, line);
+}
+BENCHMARK(BM_Purge_Ten_Miles)->ArgName("increment")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The mile at a short step, every hundredth stored: the profile's last interval of 0.002 s steps
+// the whole purge at it (24,703 steps), with the nodes at the change from laminar to turbulent
+// friction bracketed where their Newton steps do not settle.
+void BM_Purge_Short_Step(benchmark::State& state) {
+  kx::Tran_Args line = Purge_Of_Miles(1);
+  line.Time_Duration = 3600;
+  line.Profile_Times = {0, 0, 0.002f};
+  line.Display_Increment = 100;
+  Run_Purge(state, line);
+}
+BENCHMARK(BM_Purge_Short_Step)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "tables/engine/component_list.h"
@@ -34,7 +36,8 @@ kx::Table_Tab Pipe_Tab(int rows) {
 struct Pipe_Folder {
   std::string dir;
   explicit Pipe_Folder(int rows = 2000) {
-    dir = (std::filesystem::temp_directory_path() / "kx_bench_tables/").string();
+    // A folder of this run's own: two checkouts benchmarking at once must not share one.
+    dir = (std::filesystem::temp_directory_path() / ("kx_bench_tables_" + std::to_string(::getpid()) + "/")).string();
     std::filesystem::create_directories(dir);
     kx::Folders().Properties_Dir = dir;
     auto tab = Pipe_Tab(rows);

@@ -1,26 +1,19 @@
 // The pipe transient engine over a ten-mile line of 101 nodes and an hour of changing demand,
 // with a one-second maximum step (3,600 steps) and with the step rule alone (1000 s), each
 // storing every step or every tenth; and six hours of one demand step on ten miles in ten
-// pieces at the 1000 s step, solved in sub-steps, and at the 1 s step.
+// pieces at the 1000 s step, solved in sub-steps, and at the 1 s step; and the screen's sample
+// at steps of 500 and 100 microseconds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/bench_lines.h"
 #include "pipe/engine/transient.h"
 
 namespace {
 
 kx::Tran_Args Ten_Mile_Line(float max_step, int increment) {
-  constexpr int segments = 10;
-  kx::Tran_Args a;
-  a.Seg_Count = segments;
-  a.Seg_Pipe_Code.assign(segments + 1, "12");
-  a.Seg_Inside_Dia.assign(segments + 1, 12.0f);
-  a.Seg_Length.assign(segments + 1, 5280.0f);
-  a.Seg_Efficiency.assign(segments + 1, 1.0f);
-  a.Seg_Pieces.assign(segments + 1, 10);
-  a.Seg_Inlet_Elev.assign(segments + 1, 0);
-  a.Seg_Outlet_Elev.assign(segments + 1, 0);
+  kx::Tran_Args a = kx::bench::Miles_Of_12_Inch(10);
   a.Inlet_Pressure = 500;
   a.Gas_Temp = 519.67f;
   a.Time_Duration = 3600;
@@ -41,10 +34,12 @@ kx::Tran_Args Ten_Mile_Line(float max_step, int increment) {
   return a;
 }
 
-// Does nothing but count the steps begun.
+// Does nothing but count the steps begun. Like the window, which writes the time reached only
+// after its events have run (every 20 ms), it asks for no step's status text.
 class Step_Count : public kx::Tran_Hook {
  public:
   void Let_Events_Run() override { ++steps; }
+  bool Status_Due() override { return false; }
   int steps = 0;
 };
 
@@ -97,5 +92,22 @@ void BM_Calc_Transient_Six_Hours(benchmark::State& state) {
   Run_Line(state, line);
 }
 BENCHMARK(BM_Calc_Transient_Six_Hours)->Unit(benchmark::kMillisecond);
+
+// The screen's sample, ten miles in two segments of five pieces at 500 psig with 10 then 20
+// MMscfd from 60 s for 600 s, every tenth step stored, at small maximum steps (in microseconds):
+// each level solved as one system until the line settles near 500 s. A step of 100 us takes
+// five million; the times of a 600 s run tell apart none much shorter (61 us).
+void BM_Sample_Small_Steps(benchmark::State& state) {
+  kx::Tran_Args line = Ten_Mile_Line(static_cast<float>(state.range(0) * 1e-6), 10);
+  line.Seg_Count = 2;
+  line.Seg_Length[1] = line.Seg_Length[2] = 26400.0f;
+  line.Seg_Pieces[1] = line.Seg_Pieces[2] = 5;
+  line.Time_Duration = 600;
+  line.Profile_Count = 2;
+  line.Profile_Times = {0, 0, 60};
+  line.Profile_Flows = {0, 10e6 / 24, 20e6 / 24};
+  Run_Line(state, line);
+}
+BENCHMARK(BM_Sample_Small_Steps)->ArgName("max_step_us")->Arg(500)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,21 +30,21 @@ std::string Format_Number(double value, Num_Kind kind) {
   int digits = kind == Num_Kind::Single ? 7 : 15;
   if (kind == Num_Kind::Single) value = static_cast<float>(value);
   if (value == 0) return "0";
+  // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
+  // (a vent's history prints a hundred thousand lines of these).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-  std::string s = buf;
-  // Strip trailing zeros of the mantissa.
-  auto e = s.find('E');
-  std::string mant = e == std::string::npos ? s : s.substr(0, e);
-  std::string expo = e == std::string::npos ? "" : s.substr(e);
-  if (mant.find('.') != std::string::npos) {
-    while (!mant.empty() && mant.back() == '0') mant.pop_back();
-    if (!mant.empty() && mant.back() == '.') mant.pop_back();
-  }
+  char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+  for (char* c = buf; c != end; ++c)
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
   // No zero before the point.
-  if (mant.rfind("0.", 0) == 0) mant.erase(0, 1);
-  else if (mant.rfind("-0.", 0) == 0) mant.erase(1, 1);
-  return mant + expo;
+  const char* begin = buf;
+  if (end - buf >= 2 && buf[0] == '0' && buf[1] == '.') {
+    begin = buf + 1;
+  } else if (end - buf >= 3 && buf[0] == '-' && buf[1] == '0' && buf[2] == '.') {
+    buf[1] = '-';
+    begin = buf + 1;
+  }
+  return std::string(begin, static_cast<std::size_t>(end - begin));
 }
 
 namespace {

@@ -67,6 +67,13 @@ class Calc_Reader {
   bool At_End() const { return pos_ >= text_.size(); }
   // How many reads found the file already at its end: a file cut short before its last line.
   int Reads_Past_End() const { return past_end_; }
+  // The file ends with a line end, as every line is written: a file that does not was cut
+  // inside its last line.
+  bool Ends_Whole() const { return text_.empty() || text_.back() == '\n'; }
+  // The file's readers mark what they found damaged (an item that does not read as its kind,
+  // a line missing where the layout has one), so that whoever opened the file can tell.
+  void Mark_Damaged() { damaged_ = true; }
+  bool Damaged() const { return damaged_; }
 
   // The next item; false at the end of the file.
   bool Item(std::string& out);
@@ -85,6 +92,7 @@ class Calc_Reader {
   std::string text_;  // UTF-8, line ends as in the file
   size_t pos_ = 0;
   int past_end_ = 0;
+  bool damaged_ = false;
 };
 
 // The item parser used by the reader, for texts read elsewhere: blanks trimmed, quotes

@@ -6,6 +6,7 @@
 #include "common/file_line_as_stored.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "common/list_data.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 
@@ -60,7 +61,8 @@ std::string Trimmed(const std::string& text) {
 // list a screen holds comes from a damaged file: what is there is read.
 std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
   std::int32_t n = -1;
-  const int count = r.Number(n) ? std::clamp<std::int32_t>(n, -1, 32766) + 1 : 0;
+  if (!r.Number(n) || n < -1 || n > 32766) r.Mark_Damaged();
+  const int count = n >= -1 ? std::min<std::int32_t>(n, 32766) + 1 : 0;
   std::vector<std::string> entries;
   for (int i = 0; i < count && !r.At_End(); ++i) {
     std::string item;
@@ -69,6 +71,31 @@ std::vector<std::string> Read_List_Lines(Calc_Reader& r, const File_Line& l) {
     if (!entry.empty()) entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+// A line whose item is written as one number.
+bool Is_Number_Line(const File_Line& l) {
+  using K = File_Line::Kind;
+  switch (l.kind) {
+    case K::Value_Double:
+    case K::Value_Single:
+    case K::Check:
+    case K::Solve_For:
+    case K::Solve_For_2:
+    case K::Value_Integer:
+    case K::Tab_Page:
+    case K::Day_Number:
+    case K::Grid_Row_Data:
+    case K::Decimals_Count:
+      return true;
+    case K::List_Code:
+    case K::ZF_Method:
+      return !l.code_of_name && !l.minus_index;
+    case K::Option_Index:
+      return !l.flag_word;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -283,8 +310,10 @@ void Write_Calc_Notes(Calc_Writer& w, const Notes_Texts& notes) {
 }
 
 int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals) {
+  // The writing program's revision, a text: a number there is a header out of place (a line
+  // before it lost).
   std::string line;
-  if (layout.revision_line) r.Line(line);  // the writing program's revision
+  if (layout.revision_line && (!r.Line(line) || Parse_File_Number(Item_Of(line)))) r.Mark_Damaged();
   int result_max = layout.result_decimals_max;
   int input_max = layout.input_decimals_max;
   // A bound is taken as the file gives it, up to the largest a count line can name, and every
@@ -292,7 +321,10 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
   // negative or no number is damage: no later line could be placed.
   auto bound = [&r](int& out) {
     std::int16_t b = 0;
-    if (!r.Number(b) || b < 0) return false;
+    if (!r.Number(b) || b < 0) {
+      r.Mark_Damaged();
+      return false;
+    }
     out = b;
     return true;
   };
@@ -306,10 +338,20 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
       if (!bound(*k)) return -1;
     if (!bound(input_max)) return -1;
   }
+  // Bounds other than those written are header lines lost or out of place: every count after
+  // them would be read a line off, each a number as the counts are.
+  if (layout.bounds_written && layout.decimals_bounds &&
+      (input_max != layout.input_decimals_max || (!layout.one_bound && result_max < layout.least_result_bound)))
+    r.Mark_Damaged();
   if (result_max >= static_cast<int>(decimals.size())) decimals.assign(static_cast<size_t>(result_max) + 1, 0);
+  // A count that is no number is damage; its entry stays as it is.
   auto read = [&](int i) {
     std::int16_t d = 0;
-    if (r.Number(d) && i >= 0 && i < static_cast<int>(decimals.size()))
+    if (!r.Number(d)) {
+      r.Mark_Damaged();
+      return;
+    }
+    if (i >= 0 && i < static_cast<int>(decimals.size()))
       decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, File_Max_Decimals));
   };
   for (int i = 0; i <= input_max; ++i) read(i);
@@ -330,15 +372,23 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     return std::clamp<int>(read.decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
   };
   auto today = [](const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; };
+  // Every line's item must read as its kind; one that does not, or a line the file ends
+  // before, marks the file damaged, and the reading goes on with the next line.
+  const int past_end = r.Reads_Past_End();
+  auto damaged = [&r]() { r.Mark_Damaged(); };
   for (const File_Line& l : lines) {
     if (!l.read_back) {
+      // Passed over, but a number written there is still a number.
       std::string passed;
-      r.Line(passed);
+      if (r.Line(passed) && Is_Number_Line(l) && !Parse_File_Number(Item_Of(passed))) damaged();
       continue;
     }
     if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
       std::int32_t v = 0;
-      if (r.Number(v)) (l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2) = today(l, v);
+      if (r.Number(v))
+        (l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2) = today(l, v);
+      else
+        damaged();
       continue;
     }
     if (l.kind == File_Line::Kind::ZF_Method) {
@@ -348,12 +398,24 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         if (r.Item(item)) read.zf_method = l.code_of_name(item);
       } else if (r.Number(v)) {
         read.zf_method = today(l, v);
+      } else {
+        damaged();
       }
       continue;
     }
-    if (l.kind == File_Line::Kind::Fixed_Text || l.kind == File_Line::Kind::Gas_Line) {
+    if (l.kind == File_Line::Kind::Fixed_Text) {
+      // A block's marker stands where the layout has it, or the lines around it are out of step.
       std::string passed;
-      r.Line(passed);
+      if (r.Line(passed) && !l.text.empty() && Trimmed(passed) != l.text) damaged();
+      continue;
+    }
+    if (l.kind == File_Line::Kind::Gas_Line) {
+      // Passed over, but a number line of the block is still a number.
+      static constexpr int number_lines[] = {1, 3, 4, 6, 8, 9, 10, 11, 14, 15};
+      std::string passed;
+      if (r.Line(passed) && std::find(std::begin(number_lines), std::end(number_lines), l.index) != std::end(number_lines) &&
+          !Parse_File_Number(Item_Of(passed)))
+        damaged();
       continue;
     }
     if (l.kind == File_Line::Kind::Skip) {
@@ -363,7 +425,10 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     }
     if (l.kind == File_Line::Kind::Decimals_Count) {
       float count = 0;
-      if (!r.Number(count)) continue;
+      if (!r.Number(count)) {
+        damaged();
+        continue;
+      }
       const auto d = static_cast<std::int16_t>(std::clamp<double>(std::nearbyint(count), 0, File_Max_Decimals));
       std::vector<int> entries = l.decimals_also;
       entries.push_back(l.decimals);
@@ -381,31 +446,44 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       const std::string item = Item_Of(line);
       const std::optional<double> v = item.empty() ? std::optional<double>(0) : Parse_File_Number(item);
       const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
-      if (f) read.cells[{l.index, l.row, l.column}] = *f == 0 ? std::string() : Format_Value(*f, shown(l));
+      if (f)
+        read.cells[{l.index, l.row, l.column}] = *f == 0 ? std::string() : Format_Value(*f, shown(l));
+      else
+        damaged();
       continue;
     }
     if (l.kind == File_Line::Kind::Grid_Row_Data) {
       float v = 0;
       if (r.Number(v) && std::fabs(v) < 2.1e9f)
         read.cells[{l.index, l.row, -1}] = std::to_string(static_cast<long>(std::nearbyint(v)));
+      else
+        damaged();
       continue;
     }
     if (l.kind == File_Line::Kind::Option_Index && l.flag_word) {
       std::string item;
       if (!r.Item(item)) continue;
       const std::optional<double> number = Parse_File_Number(item);
-      const bool first = Upper_Case(item) == "TRUE" || (number && *number != 0);
+      const std::string word = Upper_Case(item);
+      if (!number && word != "TRUE" && word != "FALSE") damaged();  // neither a flag nor a number
+      const bool first = word == "TRUE" || (number && *number != 0);
       read.controls[{l.role, first ? l.index : l.index + 1}].checked = true;
       continue;
     }
     if (l.kind == File_Line::Kind::Option_Index) {
       // The chosen button is read as set; a number that names none of the group sets nothing.
       std::int32_t v = 0;
-      if (r.Number(v) && v >= l.index && v < l.index + l.option_count) read.controls[{l.role, v}].checked = true;
+      if (r.Number(v) && v >= l.index && v < l.index + l.option_count)
+        read.controls[{l.role, v}].checked = true;
+      else
+        damaged();
       continue;
     }
     Control_State& c = read.controls[{l.role, l.index}];
     bool ok = false;
+    // A number line left empty (an older version's empty field) gives no value, and is no
+    // damage: the field keeps what it shows.
+    bool no_value = false;
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
       case File_Line::Kind::Value_Single: {
@@ -416,6 +494,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           // The number's text as the file spells it ("60" stays "60"), once it reads as a number.
           std::string item;
           if (!r.Item(item)) break;
+          no_value = item.empty();
           const std::optional<double> number = Parse_File_Number(item);
           ok = number && (!single || To_Single(*number));
           if (ok) c.text = item;
@@ -424,9 +503,14 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         // A field that holds a Single but is written as a Double keeps the number written, so
         // that saving it again writes the same digits; it is still refused beyond a Single.
         const bool written_double = l.kind == File_Line::Kind::Value_Double;
-        double written = 0;
-        ok = single ? (written_double ? r.Number(written) && To_Single(written) : r.Number(f)) : r.Number(v);
-        if (ok && single && written_double) f = *To_Single(written);
+        std::string item;
+        if (!r.Item(item)) break;
+        no_value = item.empty();
+        const std::optional<double> number = Parse_File_Number(item);
+        const double written = number.value_or(0);
+        ok = number && (!single || To_Single(written));
+        if (ok && single) f = *To_Single(written);
+        if (ok && !single) v = written;
         if (single) v = f;
         if (ok) c.text = !l.shortest ? Format_Value(v, shown(l)) : single ? Exact_Value_Text(f) : Exact_Value_Text(v);
         if (ok) c.exact = written_double ? Exact_Value_Text(single ? written : v) : Exact_Value_Text(f);
@@ -452,8 +536,11 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
         break;
       case File_Line::Kind::Value_Integer: {
-        double v = 0;
-        ok = r.Number(v) && std::isfinite(v) && std::fabs(v) < 2.1e9;
+        std::string item;
+        if (!r.Item(item)) break;
+        no_value = item.empty();
+        const double v = Parse_File_Number(item).value_or(NAN);
+        ok = std::isfinite(v) && std::fabs(v) < 2.1e9;
         if (ok) c.text = std::to_string(static_cast<long>(std::nearbyint(v)));
         break;
       }
@@ -463,6 +550,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           std::string line;
           if (!r.Line(line)) break;
           const std::string item = Item_Of(line);
+          no_value = item.empty();  // nothing typed and nothing picked: the list stays as it is
           const std::optional<double> v = Parse_File_Number(item);
           const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
           if (!f) break;
@@ -479,6 +567,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
           std::string name;
           ok = l.whole ? r.Line(name) : r.Item(name);
           if (ok) c.code = l.code_of_name(name);
+          if (ok) c.text = name;  // the name too: one the list has no entry for is damage
         } else {
           ok = r.Number(c.code);
           if (ok) c.code = today(l, c.code);
@@ -492,7 +581,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       }
       case File_Line::Kind::List_Lines:
         c.lines = Read_List_Lines(r, l);
-        ok = true;
+        ok = true;  // an unreadable count is an empty list, and damage (marked there)
         break;
       case File_Line::Kind::Grid_Unit: {
         std::string unit;
@@ -504,10 +593,17 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         break;
       }
       case File_Line::Kind::Grid_Rows: {
-        // A count that cannot be read is none; a file that ends early keeps the whole rows read.
+        // A count that cannot be read is none, and damage; a file that ends early keeps the
+        // whole rows read.
         std::int32_t rows = 0, columns = 0;
-        if (!r.Number(rows) || rows < 0) rows = 0;
-        if (!r.Number(columns) || columns < 0) columns = 0;
+        if (!r.Number(rows) || rows < 0) {
+          rows = 0;
+          damaged();
+        }
+        if (!r.Number(columns) || columns < 0) {
+          columns = 0;
+          damaged();
+        }
         c.code = columns;
         c.checked = true;  // the rows were there to read
         c.lines.clear();
@@ -531,12 +627,19 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         break;
       }
       case File_Line::Kind::Check_Codes: {
-        // A count beyond what any list offers, or a file that ends early, keeps the codes read.
+        // A count beyond what any list offers, or a code that cannot be read, keeps the codes
+        // read before it (and is damage).
         std::int32_t n = 0;
-        ok = r.Number(n) && n >= 0;
+        ok = r.Number(n) && n >= 0 && n <= 1000;
         c.codes.clear();
         std::int32_t code = 0;
-        for (std::int32_t i = 0; ok && i < std::min<std::int32_t>(n, 1000) && r.Number(code); ++i) c.codes.push_back(code);
+        for (std::int32_t i = 0; ok && i < n; ++i) {
+          if (!r.Number(code)) {
+            damaged();
+            break;
+          }
+          c.codes.push_back(code);
+        }
         break;
       }
       case File_Line::Kind::Solve_For:
@@ -551,8 +654,12 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       case File_Line::Kind::Option_Index:
         break;
     }
-    if (!ok) read.controls.erase({l.role, l.index});
+    if (!ok) {
+      read.controls.erase({l.role, l.index});
+      if (!no_value) damaged();
+    }
   }
+  if (r.Reads_Past_End() > past_end) damaged();  // the file ends before its lines do
   // The values whose places a later line gives go there now that every line is read.
   std::map<Control_Ref, Control_State> placed;
   std::vector<Control_Ref> moving;
@@ -578,6 +685,9 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
 }
 
 void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only, bool keep_others) {
+  // The notes lines and at least the first line of the notes text are always written: a file
+  // that ends before them was cut short.
+  const int past_end = r.Reads_Past_End();
   r.Line(notes.Calc_Title);
   if (title_only && keep_others) {
     // only the title and the notes text are in the file
@@ -590,11 +700,45 @@ void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only, bool k
     r.Line(notes.Prepared_By);
     r.Line(notes.Reviewed_By);
   }
+  if (r.Reads_Past_End() > past_end || r.At_End()) r.Mark_Damaged();
+  // The notes lines are stored without trailing blanks, and a number in the print form always
+  // ends with one: such a line is a line of inputs out of place (another version's body).
+  const bool all_four = !title_only;
+  for (const std::string* line : {&notes.Calc_Title, &notes.Project_ID, &notes.Prepared_By, &notes.Reviewed_By})
+    if ((all_four || line == &notes.Calc_Title) && !line->empty() && line->back() == ' ' && Parse_File_Number(*line))
+      r.Mark_Damaged();
   notes.Notes_Text = Read_Notes_Text(r);
 }
 
 void Entry_When_None(const Calc_Snapshot& shown, Calc_Snapshot& fill, Role role, int index, const std::string& entry) {
   if (shown.Code(role, index) < 0 && shown.Text(role, index).empty()) fill.Set_Text(role, index, entry);
+}
+
+std::string Unit_Of_Older_Spelling(std::string_view text) {
+  // Each older version's name of a unit that the lists now hold under another.
+  static const std::pair<std::string_view, std::string_view> spellings[] = {
+      {"PSIG", "Psi"},
+      {"PSIA", "Psi (Abs)"},
+      {"SQ INCHES", "Inches sq"},
+  };
+  const std::string upper = Upper_Case(Trimmed(std::string(text)));
+  for (const auto& [older, today] : spellings)
+    if (upper == older) return std::string(today);
+  return "";
+}
+
+std::string File_Unit_Name(std::string_view text, std::initializer_list<std::string_view> keywords) {
+  auto entry_of = [&keywords](const std::string& name) -> std::string {
+    const std::string upper = Upper_Case(Trimmed(name));
+    for (std::string_view keyword : keywords)
+      for (const List_Entry& e : list_data::Find_Coded(list_data::Unit_Lists, keyword))
+        if (Upper_Case(e.text) == upper) return e.text;
+    return "";
+  };
+  const std::string entry = entry_of(std::string(text));
+  if (!entry.empty()) return entry;
+  const std::string today = Unit_Of_Older_Spelling(text);
+  return today.empty() ? "" : entry_of(today);
 }
 
 std::string Unquoted_Line(std::string_view line) {

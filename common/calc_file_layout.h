@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,9 +45,11 @@ struct File_Line {
                    // back into `lines` with the column count in `code`, `checked` once read
     ZF_Method,     // the gas record's compressibility method (older layouts), padded; read as a
                    // number, or as the method's name by code_of_name, into the snapshot's zf_method
-    Fixed_Text,    // a constant line (a block's marker), `text`; read and passed over
+    Fixed_Text,    // a constant line (a block's marker), `text`; read and passed over (a marker
+                   // that is not there is damage)
     Gas_Line,      // line `index` (from 1) of the gas block repeated, from the snapshot's
-                   // gas_lines; read and passed over
+                   // gas_lines; read and passed over (a number line of the block that is no
+                   // number is damage)
     Grid_Cell,     // the text of cell (`row`, `column`) of a plain table GRD(index), counted as
                    // the table counts them (row 0 and column 0 its headings), one whole line;
                    // with read_single it is read back as a number shown with its decimals entry,
@@ -135,7 +139,7 @@ struct File_Line {
   // Fixed_Text: the line.
   std::string text;
   // false: written, but read and passed over (a text repeated for other readers of the file, a
-  // second copy of the index solved for).
+  // second copy of the index solved for); a number line there that is no number is damage.
   bool read_back = true;
   // A code list's text read back as the user's pick of it: the screen's Code_Picked(index) runs
   // once it is selected (a pipe code that brings its table wall).
@@ -214,6 +218,12 @@ struct Calc_File_Layout {
   // One upper index precedes the counts, of entries 0 to it (a layout whose results lie among
   // its inputs).
   bool one_bound = false;
+  // The bounds this program writes for the layout, when it is the current one: the input bound
+  // as it stands and a result bound of at least this (a file may bring more decimals). Another
+  // bound in such a file is a header line lost or out of place. Older versions wrote bounds of
+  // their own, which are taken as the file gives them.
+  bool bounds_written = false;
+  int least_result_bound = 100;
   // Result decimals in ranges of a hundred (100.., 200.., 300..): the upper indices of the
   // ranges below the highest, lowest first ({123, 223}); result_decimals_max bounds the highest.
   // The header then holds every bound, the highest range's first and the inputs' last, and the
@@ -298,24 +308,43 @@ void Write_Calc_Lines(Calc_Writer& file, const std::vector<File_Line>& lines, co
 // The four notes lines and the notes text.
 void Write_Calc_Notes(Calc_Writer& file, const Notes_Texts& notes);
 
+// The readers below mark the reader damaged (Calc_Reader::Mark_Damaged) where the file is:
+// an item that does not read as its line's kind, a line the file ends before, a bound that
+// makes no sense. They read on past it, so that a damaged file opens as far as it goes.
+
 // After the signature: the revision line and the decimals. Every count the bounds (two, or
-// one per range of range_maxes and the inputs') announce is read (a bound up to 32767), and the table grows (to zeros) when the file's
-// result indices reach beyond it; counts are held to 0..8, and counts that cannot be read
-// leave their entries as they are. Returns the upper result index the counts were read to,
-// or -1 for a bound that is negative or no number: the file is damaged there and nothing
-// after it can be placed (no count is read).
+// one per range of range_maxes and the inputs') announce is read (a bound up to 32767), and
+// the table grows (to zeros) when the file's result indices reach beyond it; counts are held
+// to 0..8, and counts that cannot be read leave their entries as they are (damage). A revision
+// line that is a number is a header out of place (damage). Returns the upper result index the
+// counts were read to, or -1 for a bound that is negative or no number: the file is damaged
+// there and nothing after it can be placed (no count is read).
 int Read_Calc_Header(Calc_Reader& file, const Calc_File_Layout& layout, std::vector<std::int16_t>& decimals);
 // The input lines into `read`: only the items that could be read. Decimals_Count lines set
-// read.decimals (a copy of `decimals` when empty), which the values after them are shown with. A value comes back as its
-// text shown with its decimals, a list's code in `code`, a check box in `checked`, a list
-// box's entries in `lines` (always set: a missing count is an empty list), the index solved
-// for in `read.solve_for`.
+// read.decimals (a copy of `decimals` when empty), which the values after them are shown with.
+// A value comes back as its text shown with its decimals, a list's code in `code` (read by
+// name, the name in `text` too), a check box in `checked`, a list box's entries in `lines`
+// (always set: a missing count is an empty list), the index solved for in `read.solve_for`.
+// An item not of its line's kind is damage; a number line left empty (an older version's
+// empty field) is only no value.
 void Read_Calc_Lines(Calc_Reader& file, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
                      Calc_Snapshot& read);
 // The four notes lines (only the title line when title_only, the other three then emptied
 // unless keep_others) and the rest of the file as the notes text. A missing line leaves its
-// text as it was.
+// text as it was; a file that ends before the first line of the notes text (always written,
+// empty or not) was cut short, and a notes line that is a number in the print form (which
+// ends with a blank, as no notes line is stored) is a line of inputs out of place: both damage.
 void Read_Calc_Notes(Calc_Reader& file, Notes_Texts& notes, bool title_only = false, bool keep_others = false);
+// ---- Unit texts a file gives ----
+// A unit text no unit list holds is damage, unless it is a spelling an older version wrote
+// for a unit the lists hold under another name: today's name of that spelling ("Psig" is
+// "Psi"), or empty when it is none.
+std::string Unit_Of_Older_Spelling(std::string_view text);
+// The entry of the unit lists named by `keywords` ("PUS_ABS") that a file's unit text stands
+// for: the entry of the same text (letter case and surrounding blanks aside), else the entry
+// of its older spelling; empty when the lists hold neither.
+std::string File_Unit_Name(std::string_view text, std::initializer_list<std::string_view> keywords);
+
 // A text line as the writer's Print_Text wrote it: one pair of enclosing quotes removed.
 std::string Unquoted_Line(std::string_view line);
 // The rest of the file as one text, lines joined with CR LF (leading empty lines dropped).

@@ -1,11 +1,11 @@
 #include "common/calc_outcome.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "common/number_entry.h"
+#include "common/sonic_limit.h"
 #include "common/units.h"
 
 namespace kx {
@@ -34,9 +34,21 @@ bool Is_Word(std::string_view word, std::string_view name) {
   return true;
 }
 
-// A number in plain form (digits, a point, an exponent "e-12"): beyond the Single range.
-bool Beyond_Single(const std::string& plain) {
-  // Its decimal order first, so that no size the double cannot hold is read as one.
+// A number in plain form (digits, a point, an exponent "e-12"): a search's bound or marker,
+// six nines or more before the point and only zeros after it.
+bool Nines_Marker(const std::string& plain) {
+  if (plain.find('e') != std::string::npos) return false;
+  const size_t point = std::min(plain.find('.'), plain.size());
+  const size_t first = plain.find_first_not_of('0');
+  if (first == std::string::npos || first >= point) return false;
+  if (point - first < 6 || plain.find_first_not_of('9', first) < point) return false;
+  return point == plain.size() || plain.find_first_not_of('0', point + 1) == std::string::npos;
+}
+
+// A number in plain form (digits, a point, an exponent "e-12"): beyond the digits a result
+// field shows (Result_Digits_Bound), and so beyond the Single range too.
+bool Beyond_Field(const std::string& plain) {
+  // Its decimal order tells it, whatever the size of the number.
   const size_t e_at = plain.find('e');
   const std::string_view mantissa = std::string_view(plain).substr(0, e_at);
   long exponent = 0;
@@ -51,12 +63,9 @@ bool Beyond_Single(const std::string& plain) {
   if (first == std::string_view::npos) return false;  // zero
   const size_t point = std::min(mantissa.find('.'), mantissa.size());
   const long order = (first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point)) + exponent;
-  if (order > 38) return true;
-  if (order < 38) return false;
-  double value = 0;
-  std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  // The largest Single written with fifteen digits rounds up past itself.
-  return value > std::numeric_limits<float>::max() * (1 + 1e-14);
+  // Result_Digits_Bound is 1E+12: a number of thirteen digits or more before the point.
+  static_assert(Result_Digits_Bound == 1e12);
+  return order >= 12;
 }
 
 }  // namespace
@@ -107,7 +116,7 @@ bool Unusable_Result_Text(std::string_view text) {
         at = e;
       }
     }
-    if (Beyond_Single(plain)) return true;
+    if (Beyond_Field(plain) || Nines_Marker(plain)) return true;
   }
   return false;
 }
@@ -163,6 +172,24 @@ void Calc_Outcome::Show_Note(Control_Ref control, std::string text) {
   Show(control, std::move(text));
   for (Result_Text& r : results)
     if (r.control == control) r.show = true;
+}
+
+void Calc_Outcome::Check_Sonic(double velocity, double sonic, bool choked, std::optional<Control_Ref> focus,
+                               std::string message) {
+  sonic_checks.push_back({velocity, sonic, choked, std::move(message), focus});
+}
+
+bool Calc_Outcome::Refuse_Broken_Rules() {
+  if (!Done()) return false;
+  for (const Sonic_Check& c : sonic_checks) {
+    const bool known = std::isfinite(c.velocity) && std::isfinite(c.sonic) && c.sonic > 0;
+    if (known && (c.choked || !Faster_Than_Sound(std::fabs(c.velocity), c.sonic))) continue;
+    const std::string text = c.message.empty() ? std::string(Gas_Faster_Than_Sound) : c.message;
+    results.clear();
+    Refuse(text, c.focus);
+    return true;
+  }
+  return false;
 }
 
 const Result_Text* Calc_Outcome::Result(Role role, int index) const {

@@ -35,7 +35,8 @@ struct Control_State {
   // A number read from a file: its exact value's text (Exact_Value_Text), which the field
   // keeps beside the text its decimals show.
   std::string exact;
-  std::int32_t code = -1;          // a list's selected code, -1 when nothing is selected; a date
+  std::int32_t code = -1;          // a list's selected code, -1 when nothing is selected or an
+                                   // editable list shows a text typed over its entry; a date
                                    // field's day number from 30 December 1899, 0 for no date
   bool checked = false;            // a check box or option button
   std::vector<std::string> lines;  // the entries of a list box (component list); a grid's cells, row by row
@@ -65,10 +66,33 @@ std::string Positive_Result_Text(double value, int decimals);
 inline constexpr const char* Inlet_Above_Outlet =
     "Unacceptable Pressure Value - Inlet Pressure Must Be Greater Than Outlet Pressure...";
 
+// The largest size a result shows in its own unit. A number beyond it needs more digits than a
+// field holds (a 21-digit tank volume, a deflection of 8E+22 inches): the result of a state no
+// engineer could mean, or a search's bound, never a value to use.
+inline constexpr double Result_Digits_Bound = 1e12;
+
 // True for a result text no engineer could use, however it was formatted: a number in it
-// that is not finite ("NaN", "Infinity") or lies beyond the Single range (a 40-digit number,
-// "3.5E+39").
+// that is not finite ("NaN", "Infinity"), lies beyond the Single range (a 40-digit number,
+// "3.5E+39") or beyond Result_Digits_Bound, or is a search's bound or "none found" marker
+// written as a number: six nines or more before the point and only zeros after it (999999,
+// 9999999.000).
 bool Unusable_Result_Text(std::string_view text);
+
+// The refusal of a gas faster than sound where the screen shows no choked flow.
+inline constexpr const char* Gas_Faster_Than_Sound =
+    "Unacceptable Gas Velocity - The Velocity Exceeds The Sonic Velocity...";
+
+// What a calculation knows of its results that their texts do not say, for the rules the frame
+// holds for every screen. A gas velocity beside the speed of sound at the same point (both in
+// one unit): a gas faster than sound is no result unless the screen shows the flow choked
+// there; such an outcome is refused with `message` and the focus on `focus`.
+struct Sonic_Check {
+  double velocity = 0;
+  double sonic = 0;
+  bool choked = false;
+  std::string message;
+  std::optional<Control_Ref> focus;
+};
 
 // A cell of a table (GRD index, row and column as a plain table counts them, a declared grid's
 // data row and column from 1); column -1 is the row's data.
@@ -130,6 +154,8 @@ struct Calc_Outcome {
   std::string message;
   std::optional<Control_Ref> focus;
   std::vector<Result_Text> results;
+  // The velocities the run found, each beside its sonic velocity (Check_Sonic).
+  std::vector<Sonic_Check> sonic_checks;
 
   bool Done() const { return status == Status::Done; }
   // Ends the run at a failed check (a check reads `return out.Refuse(...);`).
@@ -145,6 +171,17 @@ struct Calc_Outcome {
   void Show_Note(Control_Ref control, std::string text);
   // The text written for a control, nullptr when none.
   const Result_Text* Result(Role role, int index) const;
+  // States a gas velocity the run found beside the speed of sound at that point (any one unit
+  // for both), and whether the screen shows the flow choked there: a faster gas that is not
+  // choked makes the outcome a refusal (Refuse_Broken_Rules). The refusal's text and focus are
+  // the screen's: the input that drives the flow.
+  void Check_Sonic(double velocity, double sonic, bool choked, std::optional<Control_Ref> focus = std::nullopt,
+                   std::string message = Gas_Faster_Than_Sound);
+  // Turns a completed outcome that breaks a rule of results an engineer can use into the
+  // refusal that rule states (a gas faster than sound where no choking is shown, the velocity
+  // or the sonic velocity no finite number); true when it did. The frame calls it before it
+  // shows an outcome; an engine test may call it to see what the screen would show.
+  bool Refuse_Broken_Rules();
 };
 
 // Questions and notices while a calculation runs.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -245,6 +247,71 @@ std::string Shortest_Text(Number value) {
 std::string Exact_Value_Text(double value) { return Shortest_Text(value); }
 std::string Exact_Value_Text(float value) { return Shortest_Text(value); }
 
+namespace {
+
+__extension__ typedef unsigned __int128 U128;
+
+// 10^0 to 10^22, the powers of ten whose product with a 53-bit mantissa fits in 128 bits.
+struct Ten_Powers {
+  U128 p[23];
+  constexpr Ten_Powers() : p{} {
+    p[0] = 1;
+    for (int k = 1; k < 23; ++k) p[k] = p[k - 1] * 10;
+  }
+  constexpr const U128& operator[](int k) const { return p[k]; }
+};
+constexpr Ten_Powers Powers_Of_Ten;
+
+// The first 15 significant digits of a > 0, rounded as printf rounds them (half to even on
+// an exact tie), and the decimal exponent of the first: exactly, in integers, for 1e-8 <= a <
+// 1e15, where a's 53-bit mantissa times a power of ten up to 10^22 fits in 128 bits. False
+// outside that range (0 has fifteen zeros). Four times quicker than the text of the library's conversion, which a
+// long transient summary or capacity table calls a million times.
+
+bool Fifteen_Digits_Fast(double a, char* digits, int& exponent) {
+  if (a == 0) {
+    std::fill(digits, digits + 15, '0');
+    exponent = 0;
+    return true;
+  }
+  if (!(a >= 1e-8 && a < 1e15)) return false;
+  static constexpr double Powers[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
+                                      1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int field = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - field;  // a = m / 2^shift, shift from 3 to 80 in the range
+  constexpr std::uint64_t Low = 100000000000000;  // 10^14
+  // floor(log10(2^x)) is at most one below the exponent sought; the power table, exact for the
+  // positive powers, settles it but for a value within an ulp of a negative power of ten,
+  // which the digits below put right.
+  int e = ((field - 1023) * 78913) >> 18;
+  if (e + 1 <= 15 && e + 1 >= -8 && a >= Powers[e + 1 + 8]) ++e;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int k = 14 - e;
+    if (k < 0 || k > 22) return false;
+    const U128 p = Powers_Of_Ten[k] * m;
+    const U128 one = 1;
+    U128 n = p >> shift;
+    const U128 rest = p & ((one << shift) - 1), half = one << (shift - 1);
+    if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+    if (n >= Low * 10) {
+      ++e;
+    } else if (n < Low) {
+      --e;
+    } else {
+      std::uint64_t v = static_cast<std::uint64_t>(n);
+      for (int i = 14; i >= 0; --i, v /= 10) digits[i] = static_cast<char>('0' + v % 10);
+      exponent = e;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string Format_Value(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 60) decimals = 60;
@@ -253,59 +320,71 @@ std::string Format_Value(double value, int decimals) {
 
   // Round on the value's first 15 significant digits, as they would be written, so that a
   // value such as 2.675 shows 2.68 and not the 2.67 of its binary neighbour.
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-  const std::string sci(buf, res.ptr);
-  const size_t e_pos = sci.find('e');
-  std::string digits;  // 15 significant digits
-  for (size_t k = 0; k < e_pos; ++k) {
-    if (Is_Digit(sci[k])) digits.push_back(sci[k]);
+  constexpr int Digits = 15;
+  char digits[Digits];
+  int exponent = 0;
+  if (!Fifteen_Digits_Fast(std::fabs(value), digits, exponent)) {
+    char sci[40];
+    const char* sci_end =
+        std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    int n = 0;
+    const char* c = sci;
+    for (; c != sci_end && *c != 'e'; ++c)
+      if (Is_Digit(*c)) digits[n++] = *c;
+    if (c != sci_end) std::from_chars(c + 1 + (c[1] == '+'), sci_end, exponent);
+    if (value == 0) exponent = 0;
   }
-  int exponent = std::stoi(sci.substr(e_pos + 1));
-  if (value == 0) exponent = 0;
 
-  // Digits kept: those before the point (exponent + 1) and the decimals.
+  // Digits kept: those before the point (exponent + 1) and the decimals; one more place for a
+  // carry out of the first digit.
   const int keep = exponent + 1 + decimals;
-  std::string kept;
-  if (keep < 0) {
-    kept.clear();
-  } else if (keep >= static_cast<int>(digits.size())) {
-    kept = digits + std::string(static_cast<size_t>(keep) - digits.size(), '0');
-  } else {
-    kept = digits.substr(0, static_cast<size_t>(keep));
-    if (digits[static_cast<size_t>(keep)] >= '5') {
+  char kept_buf[1 + Digits + 400];
+  char* kept = kept_buf + 1;
+  int kept_size = 0;
+  if (keep >= Digits) {
+    std::copy(digits, digits + Digits, kept);
+    std::fill(kept + Digits, kept + keep, '0');
+    kept_size = keep;
+  } else if (keep >= 0) {
+    std::copy(digits, digits + keep, kept);
+    kept_size = keep;
+    if (digits[keep] >= '5') {
       int k = keep - 1;
       for (; k >= 0; --k) {
-        if (kept[static_cast<size_t>(k)] == '9') {
-          kept[static_cast<size_t>(k)] = '0';
+        if (kept[k] == '9') {
+          kept[k] = '0';
         } else {
-          ++kept[static_cast<size_t>(k)];
+          ++kept[k];
           break;
         }
       }
       if (k < 0) {
-        kept.insert(kept.begin(), '1');
-        ++exponent;
+        --kept;
+        kept[0] = '1';
+        ++kept_size;
       }
     }
   }
-  // kept now holds (exponent + 1) integer digits followed by the decimals.
-  const int int_count = static_cast<int>(kept.size()) - decimals;
-  std::string int_part;
-  std::string frac_part;
+  // kept now holds its integer digits followed by the decimals.
+  const int int_count = kept_size - decimals;
+  const bool all_zero = std::all_of(kept, kept + kept_size, [](char d) { return d == '0'; });
+  std::string out;
+  out.reserve(static_cast<size_t>(std::max(int_count, 1) + decimals + 4));
+  if (value < 0 && !all_zero) out += '-';
   if (int_count <= 0) {
-    int_part = "0";
-    frac_part = std::string(static_cast<size_t>(-int_count), '0') + kept;
+    out += '0';
   } else {
-    int_part = kept.substr(0, static_cast<size_t>(int_count));
-    frac_part = kept.substr(static_cast<size_t>(int_count));
+    out.append(kept, static_cast<size_t>(int_count));
   }
-  if (frac_part.size() > static_cast<size_t>(decimals)) frac_part.resize(static_cast<size_t>(decimals));
-  const bool all_zero = int_part.find_first_not_of('0') == std::string::npos &&
-                        frac_part.find_first_not_of('0') == std::string::npos;
-  std::string out = (value < 0 && !all_zero) ? "-" : "";
-  out += int_part;
-  if (decimals > 0) out += Decimal_Symbol() + frac_part;
+  if (decimals > 0) {
+    out += Decimal_Symbol();
+    if (int_count <= 0) {
+      out.append(static_cast<size_t>(-int_count), '0');
+      out.append(kept, static_cast<size_t>(kept_size));
+    } else {
+      out.append(kept + int_count, static_cast<size_t>(decimals));
+    }
+  }
   return out;
 }
 

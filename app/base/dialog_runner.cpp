@@ -53,7 +53,7 @@ class Centre_Keeper : public QObject {
     if (watched == window_ && type == QEvent::Show) {
       Place();
     } else if (watched == main_ && (type == QEvent::Resize || type == QEvent::Move) && window_->isVisible() &&
-               window_->pos() == placed_) {
+               Where_Placed()) {
       Place();
     }
     return false;
@@ -62,7 +62,13 @@ class Centre_Keeper : public QObject {
  private:
   void Place() {
     Centre_On_Main_Window(window_);
-    placed_ = window_->pos();
+    placed_ = window_->frameGeometry().center();
+  }
+  // Still where it was put: a window manager that frames the window after it was placed shifts
+  // it by its border and title bar, which is no move of the user's.
+  bool Where_Placed() const {
+    const int slack = 48;
+    return (window_->frameGeometry().center() - placed_).manhattanLength() <= slack;
   }
   QWidget* window_;
   QPointer<QWidget> main_;

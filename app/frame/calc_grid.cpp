@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "app/base/drawn_icons.h"
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
@@ -442,16 +443,18 @@ QWidget* Calc_Grid::Row_Buttons() {
     const char* name;
     const char* caption;
     const char* tooltip;
+    Row_Image image;
   };
-  const Button all[] = {{"Add_Row", "Add", "Click To Add A New Record To The End Of The Table"},
-                        {"Insert_Row", "Insert", "Click To Insert A Record Before The Current Row"},
-                        {"Delete_Row", "Delete", "Click To Delete The Current Row"},
-                        {"Move_Row", "Move", "Click To Move A Record To A New Location"}};
+  const Button all[] = {{"Add_Row", "Add", "Click To Add A New Record To The End Of The Table", Row_Image::Add},
+                        {"Insert_Row", "Insert", "Click To Insert A Record Before The Current Row", Row_Image::Insert},
+                        {"Delete_Row", "Delete", "Click To Delete The Current Row", Row_Image::Delete},
+                        {"Move_Row", "Move", "Click To Move A Record To A New Location", Row_Image::Move}};
   for (int i = 0; i < 4; ++i) {
     auto* b = new QToolButton;
     b->setObjectName(QString::fromLatin1(all[i].name));
     b->setText(QString::fromLatin1(all[i].caption));
     b->setToolTip(QString::fromLatin1(all[i].tooltip));
+    Show_Picture(b, Row_Icon(all[i].image));
     connect(b, &QToolButton::clicked, this, [this, i] {
       switch (i) {
         case 0: Add_Record(0); break;

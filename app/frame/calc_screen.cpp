@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +42,8 @@
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
+#include "common/list_data.h"
+#include "common/units.h"
 #include "common/globals.h"
 #include "common/lists.h"
 #include "common/messenger.h"
@@ -380,6 +384,19 @@ namespace {
 // opens at its designed size, and scrolling only when the main window's area is smaller.
 class Screen_Scroll : public QScrollArea {
  public:
+  Screen_Scroll() {
+    // The thumb stands out darker than its groove: drawn lighter than the groove, a long thumb
+    // over a short rest of groove read as a short thumb at the far end, at the bottom while the
+    // view showed the top.
+    const QString bar = QStringLiteral(
+        "QScrollBar:%1 { background: #e6e6e6; %2: 14px; margin: 0px; }"
+        "QScrollBar::handle:%1 { background: #8c8c8c; min-%3: 32px; border-radius: 4px; margin: 2px; }"
+        "QScrollBar::handle:%1:hover, QScrollBar::handle:%1:pressed { background: #6e6e6e; }"
+        "QScrollBar::add-line:%1, QScrollBar::sub-line:%1 { %3: 0px; }"
+        "QScrollBar::add-page:%1, QScrollBar::sub-page:%1 { background: none; }");
+    verticalScrollBar()->setStyleSheet(bar.arg(QStringLiteral("vertical"), QStringLiteral("width"), QStringLiteral("height")));
+    horizontalScrollBar()->setStyleSheet(bar.arg(QStringLiteral("horizontal"), QStringLiteral("height"), QStringLiteral("width")));
+  }
   QSize sizeHint() const override {
     const int f = 2 * frameWidth();
     return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
@@ -389,8 +406,27 @@ class Screen_Scroll : public QScrollArea {
   // The contents' layout changing (unit lists filled, rows shown) changes what the window
   // asks for; a scroll area would otherwise keep the size its contents had when first asked.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+      updateGeometry();
+      QTimer::singleShot(0, this, [this] { Grow_To_Width(); });
+    }
     return QScrollArea::eventFilter(watched, event);
+  }
+
+ private:
+  // Contents grown wider than the window (a result shown whole, MAOP's basis) widen the window
+  // within the main window's area, rather than hide its right-hand side behind a scroll bar.
+  void Grow_To_Width() {
+    if (!widget() || !isVisible()) return;
+    // What the scroll bar would scroll across: the contents' width beyond the view.
+    const int short_by = horizontalScrollBar()->maximum();
+    auto* sub = parentWidget() ? qobject_cast<QMdiSubWindow*>(parentWidget()->parentWidget()) : nullptr;
+    if (short_by <= 0 || !sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized()) return;
+    const int room = sub->mdiArea()->viewport()->width();
+    QRect g = sub->geometry();
+    g.setWidth(std::min(g.width() + short_by, room));
+    if (g.right() >= room) g.moveLeft(std::max(0, room - g.width()));
+    sub->setGeometry(g);
   }
 };
 
@@ -597,8 +633,7 @@ void Calc_Screen::Build() {
     QWidget* value = nullptr;
     if (!f.code_list.empty()) {
       auto* codes = new QComboBox;
-      codes->setEditable(true);
-      codes->setInsertPolicy(QComboBox::NoInsert);
+      Keep_Typed_Text(codes);
       Tag_Control(codes, Role::DAT_LST, f.dat);
       Fill_Equip_List(codes, f.code_list, true);
       if (codes->count() == 0) Fill_Method_List(f.code_list, codes, true);  // "EQ": the equations
@@ -618,19 +653,20 @@ void Calc_Screen::Build() {
       value = codes;
     }
     if (f.text_box) {
-      // Several lines of results: read-only, no decimals, no stale-edit handling.
+      // Several lines of results: read-only, no decimals, no stale-edit handling; a line longer
+      // than the box wraps at its words, so the whole text reads by scrolling down.
       auto* box = new QPlainTextEdit;
       Tag_Control(box, Role::DAT, f.dat);
       box->setReadOnly(true);
       box->setFocusPolicy(Qt::ClickFocus);
-      box->setLineWrapMode(QPlainTextEdit::NoWrap);
+      box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      box->setWordWrapMode(QTextOption::WordWrap);
       grid->addWidget(box, row, col + 1, 1, 2);
       return;
     }
     if (!f.choices.empty()) {
       auto* choices = new QComboBox;
-      choices->setEditable(true);
-      choices->setInsertPolicy(QComboBox::NoInsert);
+      Keep_Typed_Text(choices);
       Tag_Control(choices, Role::DAT_LST, f.dat);
       for (const std::string& c : f.choices) choices->addItem(QString::fromStdString(c));
       choices->setCurrentIndex(-1);
@@ -970,6 +1006,20 @@ void Calc_Screen::Connect_Input(QWidget* control) { control->installEventFilter(
 
 bool Calc_Screen::Is_Result(const Field_Spec& f) const { return f.dat >= 100 && !f.input_only && !Keeps_Result(f.dat); }
 
+bool Calc_Screen::Clears_Result(int dat) const {
+  // A device's value from its table (a rated factor) shows the code's device, no case's result.
+  for (const Device_Pick_Spec& p : spec_.device_picks)
+    for (const Device_Fill& fill : p.fills)
+      if (fill.dat == dat && !fill.input) return false;
+  return std::any_of(spec_.fields.begin(), spec_.fields.end(),
+                     [&](const Field_Spec& f) { return f.dat == dat && Is_Result(f); });
+}
+
+bool& Calc_Screen::Frame_Checks_Inputs() {
+  static bool on = true;
+  return on;
+}
+
 // 0 Add, 1 Delete, 2 Insert, 3 Clear, 4 edit the entry double-clicked.
 void Calc_Screen::Component_Command(int index, int command) {
   QListWidget* list = COMP(index);
@@ -1220,14 +1270,20 @@ void Calc_Screen::Calculate() {
   } keep{*this, changed};
   Clear_Form();
   Is_Calculated = true;
-  for (const Field_Spec& f : spec_.fields) {
-    const QLineEdit* e = f.required && f.dat < 100 ? DAT(f.dat) : nullptr;
-    if (!e || e->isReadOnly() || !e->isEnabled() || e->isHidden() || !e->text().trimmed().isEmpty()) continue;
-    std::string caption = f.caption;
-    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
-    Input_Error(f.dat, "Unacceptable " + caption + " Value...", true);
-    return;
-  }
+  // Inputs no engineer could mean never reach the screen's calculation.
+  if (Frame_Checks_Inputs())
+    if (const std::optional<Input_Refusal> refused = Frame_Input_Refusal()) {
+      // What the screen works out among its inputs is no value of this case either (the
+      // field solved for keeps its value, as an edit leaves it).
+      for (const Field_Spec& f : spec_.fields)
+        if (QLineEdit* e = f.dat < 100 ? DAT(f.dat) : nullptr;
+            e && e->property("kxCalculated").toBool() &&
+            !(f.calc >= 0 && (f.calc == Solve_For_Index || f.calc == Solve_For_Index_2)))
+          e->clear();
+      Msg().Error(refused->message);
+      Focus_Control(Find_Control(this, refused->control.role, refused->control.index));
+      return;
+    }
   try {
     Run_Calculation(true);
   } catch (...) {
@@ -1439,6 +1495,7 @@ void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
   QLineEdit* e = DAT(dat);
   if (!e) return;
   std::string text = Format_Value(value, Decimals_Of(dat));
+  if (Unusable_Result_Text(text)) throw Calc_Fault{};  // more digits than a field shows, a marker
   if (!unit.empty() || dat >= 100) text += " " + unit;
   e->setText(QString::fromStdString(text));
 }
@@ -1458,9 +1515,11 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
     state.text = Value_Text(w);
     if (w->property("kxDate").toBool()) state.code = Day_Number_Of_Text(state.text);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      state.code = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+      // A text typed over an editable list's entry is the user's, not the entry's: no code.
       const int at = combo->currentIndex();
-      if (at >= 0 && (!combo->isEditable() || combo->currentText() == combo->itemText(at))) state.entry = at;
+      const bool typed_over = at >= 0 && combo->isEditable() && combo->currentText() != combo->itemText(at);
+      state.code = at < 0 || typed_over ? -1 : combo->currentData().toInt();
+      if (at >= 0 && !typed_over) state.entry = at;
     } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && box->isCheckable()) {
       state.checked = box->isChecked();
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -1501,7 +1560,11 @@ Calc_Snapshot Calc_Screen::Snapshot(bool report) const {
   return snap;
 }
 
-bool Calc_Screen::Show_Outcome(const Calc_Outcome& outcome, bool report) {
+bool Calc_Screen::Show_Outcome(const Calc_Outcome& run, bool report) {
+  // What the run states of its results (a gas velocity beside the sonic one) may make its
+  // completion a refusal: the rules of usable results hold for every screen here.
+  Calc_Outcome outcome = run;
+  outcome.Refuse_Broken_Rules();
   auto control = [this](const std::optional<Control_Ref>& c) {
     return c ? Find_Control(this, c->role, c->index) : nullptr;
   };
@@ -1539,6 +1602,17 @@ void Calc_Screen::Results_Done() {
 void Calc_Screen::Clear_Form() {
   Inputs_Changed = true;
   if (Is_Loading) return;
+  // A result a file held that is an input now (another quantity is solved for): what the file
+  // held is the value the user works with, shown in its field.
+  for (auto held = held_results_.begin(); held != held_results_.end();) {
+    QLineEdit* e = DAT(held->first);
+    if (e && Keeps_Result(held->first) && e->text().trimmed().isEmpty()) {
+      e->setText(QString::fromStdString(held->second));
+      held = held_results_.erase(held);
+    } else {
+      ++held;
+    }
+  }
   if (holding_results_ == 0) held_results_.clear();
   // The field solved for keeps its value: the next run starts from it, and a value a file
   // gave it stays until the user changes it.
@@ -2106,6 +2180,9 @@ Calc_File_Layout Calc_Screen::File_Layout() const {
   layout.range_maxes = spec_.result_range_maxes;
   layout.decimals_left_out = spec_.decimals_left_out;
   layout.after_gas = spec_.file_lines_after_gas;
+  layout.bounds_written = true;
+  layout.least_result_bound =
+      spec_.written_result_decimals_max >= 0 ? spec_.written_result_decimals_max : spec_.result_decimals_max;
   return layout;
 }
 
@@ -2168,6 +2245,13 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
     return false;
   }
   Is_Loading = loading;
+  // A damaged file brings no decimals beyond the screen's own: its bounds cannot be trusted,
+  // and the last inputs and every later save would carry them.
+  if (file_damage_ != File_Damage::None) {
+    const size_t own = static_cast<size_t>(std::max({spec_.result_decimals_max, spec_.written_result_decimals_max,
+                                                     spec_.input_decimals_max, 100})) + 1;
+    if (Field_Decimals.size() > own) Field_Decimals.resize(own);
+  }
   // The results the file holds are shown no longer (they are not this run's), but Save keeps
   // writing them until an edit or a calculation replaces them.
   std::map<int, std::string> results;
@@ -2181,9 +2265,60 @@ bool Calc_Screen::Read_Calc_File(const std::string& path) {
   return true;
 }
 
-void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
+namespace {
+
+// The entry of a list that a file's text names (letter case and surrounding blanks aside);
+// in a unit list also the entry of today's name of an older version's spelling of it. -1 when
+// the list holds neither.
+int File_List_Entry(const QComboBox* list, const std::string& text, bool units) {
+  auto find = [list](const std::string& name) {
+    const QString wanted = QString::fromStdString(name).trimmed();
+    for (int i = 0; i < list->count(); ++i)
+      if (list->itemText(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  };
+  const int entry = find(text);
+  const std::string today = units ? Unit_Of_Older_Spelling(text) : std::string();
+  return entry >= 0 || today.empty() ? entry : find(today);
+}
+
+// A list whose entries the program fixes (a unit list, or an option list of declared entries
+// or of a fixed keyword list), rather than a list of what the property tables or the folders
+// hold: a text from a file that none of its entries has is damage there, and only there.
+bool Fixed_Entries(const Screen_Spec& spec, Role role, int index) {
+  if (role == Role::UNIT_LST) return true;
+  for (const List_Spec& l : spec.lists) {
+    if (l.index != index || (l.data_list ? Role::DAT_LST : Role::LST) != role) continue;
+    if (!l.entries.empty()) return true;
+    if (l.keyword.empty()) return false;
+    const std::string keyword = Upper_Case(l.keyword);
+    for (const auto& lists : {list_data::Unit_Lists, list_data::Option_Lists, list_data::Method_Lists,
+                              list_data::Equation_Lists})
+      if (!list_data::Find_Coded(lists, keyword).empty()) return true;
+    return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& read) {
   QWidget* w = Find_Control(this, l.role, l.index);
   if (!w) return;
+  Control_State c = read;
+  // A text that no entry of a list of fixed entries holds (a unit no unit list has) is damage,
+  // whatever the line then shows; an older version's spelling of a unit the list holds is that
+  // unit. A list whose entries start with a number is matched by it below.
+  if (auto* list = qobject_cast<QComboBox*>(w);
+      list && !list->isEditable() && !c.text.empty() && !l.code_of_name &&
+      (l.kind == File_Line::Kind::List_Text || l.kind == File_Line::Kind::Text ||
+       l.kind == File_Line::Kind::Whole_Line)) {
+    const int entry = File_List_Entry(list, c.text, l.role == Role::UNIT_LST);
+    if (entry >= 0)
+      c.text = list->itemText(entry).toStdString();
+    else if (Fixed_Entries(spec_, l.role, l.index) && (!l.match_number || l.kind == File_Line::Kind::Whole_Line))
+      file_damage_ = File_Damage::Lines;
+  }
   switch (l.kind) {
     case File_Line::Kind::Value_Double:
     case File_Line::Kind::Value_Single:
@@ -2206,13 +2341,16 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         combo->setCurrentIndex(-1);
         break;
       }
-      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.code_of_name)
-        Select_By_Item_Data(combo, c.code);  // a text of a sister screen by the choice it names
-      else if (combo && l.first_when_missing)
+      if (auto* combo = qobject_cast<QComboBox*>(w); combo && l.code_of_name) {
+        // A text of a sister screen by the choice it names; one that names none is damage.
+        if (!Select_By_Item_Data(combo, c.code) && !c.text.empty()) file_damage_ = File_Damage::Lines;
+      } else if (combo && l.first_when_missing)
         Select_List_Text(combo, c.text);
       else if (combo && !Select_Combo_Text(combo, c.text) && l.match_number) {
-        if (!Select_Leading_Number(combo, c.text) && l.first_when_damaged && combo->count() > 0)
-          combo->setCurrentIndex(0);
+        if (!Select_Leading_Number(combo, c.text)) {
+          if (!combo->isEditable() && Fixed_Entries(spec_, l.role, l.index)) file_damage_ = File_Damage::Lines;
+          if (l.first_when_damaged && combo->count() > 0) combo->setCurrentIndex(0);
+        }
       } else if (!combo)
         Set_Control_Text(w, c.text);
       break;
@@ -2242,10 +2380,13 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& c) {
         } else {
           file_damage_ = File_Damage::Lines;  // a value no control could take
         }
-      } else if (combo && l.empty_clears && c.code == l.no_code)
+      } else if (combo && l.empty_clears && c.code == l.no_code) {
         combo->setCurrentIndex(-1);
-      else
-        Select_By_Item_Data(combo, c.code);
+      } else if (!Select_By_Item_Data(combo, c.code) && combo &&
+                 (l.code_of_name ? c.text.find_first_not_of(std::string(" \t\0", 3)) != std::string::npos
+                                 : c.code != l.no_code)) {
+        file_damage_ = File_Damage::Lines;  // a code, or a name, no entry has
+      }
       break;
     case File_Line::Kind::Check:
       if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(c.checked);
@@ -2349,8 +2490,19 @@ void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
     Calc_Grid* grid = GRD(g.index);
     const auto it = read.controls.find({Role::GRD, g.index});
     if (!grid || it == read.controls.end()) continue;
-    for (size_t slot = 0; slot < it->second.units.size(); ++slot)
-      if (!it->second.units[slot].empty()) grid->Set_Unit(static_cast<int>(slot), it->second.units[slot]);
+    for (size_t slot = 0; slot < it->second.units.size(); ++slot) {
+      const std::string& text = it->second.units[slot];
+      if (text.empty()) continue;
+      // A unit its list does not hold is damage (the grid keeps its own); an older spelling
+      // is the unit it names.
+      const std::string unit =
+          slot < g.units.size() ? File_Unit_Name(text, {Upper_Case(g.units[slot].keyword)}) : std::string();
+      if (unit.empty()) {
+        file_damage_ = File_Damage::Lines;
+        continue;
+      }
+      grid->Set_Unit(static_cast<int>(slot), Unit_Of_Older_Spelling(text).empty() ? text : unit);
+    }
     if (it->second.checked) grid->Set_Rows(it->second.lines, it->second.code);
   }
 }
@@ -2358,15 +2510,19 @@ void Calc_Screen::Apply_Grids(const Calc_Snapshot& read) {
 void Calc_Screen::Read_Engine_File(Calc_Reader& r, const Engine_File_Read& read) {
   for (const File_Line& l : read.lines)
     if (const auto it = read.read.controls.find({l.role, l.index}); it != read.read.controls.end()) Apply_Read(l, it->second);
-  if (read.gas_record) {
-    Read_Gas_Record(r, Screen_Gas_Record);
-    Set_Patm(Screen_Gas_Record.Patm_Method);
-  }
-  // Damaged or cut short before the notes: read as far as it goes, but never taken as the
-  // screen's file, which Save would then overwrite with what it did not hold.
-  if (read.damaged || r.Reads_Past_End() > 0) file_damage_ = File_Damage::Lines;
-  Read_Calc_Notes(r, Notes, read.title_and_notes, read.title_and_notes);
+  if (read.damaged) r.Mark_Damaged();
+  // A gas block that fails is damage, and what follows it is no notes.
+  const bool gas_whole = !read.gas_record || Read_Gas_Record(r, Screen_Gas_Record);
+  if (read.gas_record) Set_Patm(Screen_Gas_Record.Patm_Method);
+  if (gas_whole) Read_Calc_Notes(r, Notes, read.title_and_notes, read.title_and_notes);
+  Note_File_Damage(r);
   File_Read();
+}
+
+void Calc_Screen::Note_File_Damage(const Calc_Reader& r) {
+  // Damaged or cut short anywhere: read as far as it goes, but never taken as the screen's
+  // file, which Save would then overwrite with what it did not hold.
+  if (r.Damaged() || !r.Ends_Whole()) file_damage_ = File_Damage::Lines;
 }
 
 void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
@@ -2438,8 +2594,10 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     }
   };
   apply(Phase::First);
+  // A gas block that fails is damage, and what follows it is neither its lines nor notes.
+  bool gas_whole = true;
   if (layout.gas_record) {
-    Read_Gas_Record(r, Screen_Gas_Record);
+    gas_whole = Read_Gas_Record(r, Screen_Gas_Record);
     // The method a version shows is the record's too: the calculation and the next save read it there.
     if (layout.patm_method >= 0) Screen_Gas_Record.Patm_Method = static_cast<std::int16_t>(layout.patm_method);
     Set_Patm(Screen_Gas_Record.Patm_Method);
@@ -2449,7 +2607,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     Screen_Gas_Record.ZF_Method = static_cast<std::int16_t>(read.zf_method);
     Set_ZF(read.zf_method);
   }
-  if (!layout.after_gas.empty()) {
+  if (gas_whole && !layout.after_gas.empty()) {
     Calc_Snapshot after;
     Read_Calc_Lines(r, layout.after_gas, Field_Decimals, after);
     Apply_Cells(after);
@@ -2460,10 +2618,13 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   }
   apply(Phase::Late);
   apply(Phase::Last);
-  // A file that ends before its last line was cut short (the notes text runs to the end).
-  if (r.Reads_Past_End() > 0) file_damage_ = File_Damage::Lines;
-  if (layout.no_notes) {
+  if (!gas_whole) {
+    // the notes stay as they were
+  } else if (layout.no_notes) {
     // A version without notes lines: what the screen showed stays, as far as the layout says.
+    // The file ends with its lines; more after them is another layout's body.
+    for (std::string rest; r.Line(rest);)
+      if (rest.find_first_not_of(" \t") != std::string::npos) r.Mark_Damaged();
     if (layout.clears_notes) {
       Notes.Calc_Title.clear();
       Notes.Notes_Text.clear();
@@ -2488,6 +2649,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
     Set_Controls(fill);
   }
   for (const auto& [hand_over, number] : layout.read_into) hand_over(*this, number);
+  Note_File_Damage(r);
   File_Read();
 }
 

@@ -29,6 +29,7 @@
 #include "app/frame/result_grid.h"
 #include "app/frame/share.h"
 #include "app/frame/variants.h"
+#include "common/input_rules.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/report.h"
 
@@ -125,6 +126,21 @@ struct Field_Spec {
   // An elevation row that holds an entered atmospheric pressure under the method "None -
   // Entered Value": Set_Patm recaptions it and refills its unit list (app/frame/atm_row.h).
   Atm_Row_Spec atm;
+  // What the value is, for the rules of physics the frame holds every input to before the
+  // calculation runs (common/input_rules.h): by default what the unit class of the list beside
+  // it says for the unit shown (a pressure above zero absolute, a temperature the gas methods
+  // cover, an efficiency above zero and at most 100 %, a flow, size, length or time not below
+  // zero, a height); declared where the class cannot tell it: an elevation in a length list,
+  // a strength or modulus in a pressure list (Positive), a difference of pressures
+  // (Not_Negative), a stress that may be compressive (Any). A row that repeats another's unit
+  // list (`units_of`) is of that row's kind unless it declares its own.
+  Value_Kind kind = Value_Kind::By_Unit;
+  // A point on a span: from 0 up to the value of DAT(within), in the unit they share (the
+  // location of a point load on its span).
+  int within = -1;
+  // The refusal of a value outside the row's kind where the screen's own text for it is not
+  // "Unacceptable <caption without its colon> Value...".
+  std::string refusal;
 };
 
 // Fields laid out as a table in their frame: column headings over the values, a caption
@@ -641,7 +657,8 @@ class Calc_Screen : public QWidget {
   bool Open_Calc_File(int action);
   // Opens `path` as the Open command does once a file is chosen: read by its signature, the
   // results cleared, the changed mark clear, and the path and caption its own. False (with the
-  // reading error shown) when it cannot be read.
+  // reading error shown) when it cannot be read, and false with Damaged_File_Notice when it is
+  // damaged (Last_File_Damage): read as far as it goes, never under its own name.
   bool Open_Path(const std::string& path);
   void Set_File_Caption();
   bool Save_Calc_File(const std::string& path);  // false when the file could not be written
@@ -663,7 +680,10 @@ class Calc_Screen : public QWidget {
   virtual void Edit_Field_Decimals(int dat);
   bool Read_Calc_File(const std::string& path);  // the reader of the screen's signatures
   // How the last file read was found: whole, damaged before its lines (the screen kept what
-  // it showed), or cut short or unreadable part way (its lines read as far as it allows).
+  // it showed), or damaged part way (its lines read as far as it allows): an item not of its
+  // kind, a failed gas block (the notes then stay as they were), a cut, a text no list of
+  // fixed entries holds, a code no entry has. A damaged file leaves the decimals table no
+  // larger than the screen's own.
   enum class File_Damage { None, Header, Lines };
   File_Damage Last_File_Damage() const { return file_damage_; }
 
@@ -698,6 +718,37 @@ class Calc_Screen : public QWidget {
   // Every control of the screen as a calculation in the engine reads it, with the decimals
   // and the choice of the quantity solved for.
   Calc_Snapshot Snapshot(bool report) const;
+
+  // The frame's rules for inputs (app/frame/input_check.cpp). The kind of quantity a row holds
+  // (Field_Spec::kind resolved: the row's own, that of the row whose unit list it repeats, else
+  // its unit class's for the unit shown; Any where none says); the unit shown beside it; the
+  // screen's atmosphere in psia, with which its gauge pressures are taken (the largest its
+  // elevation rows give, 0 under the method "None", the standard atmosphere on a screen without
+  // base conditions).
+  Value_Kind Input_Kind(const Field_Spec& f) const;
+  std::string Input_Unit(const Field_Spec& f) const;
+  double Input_Atmosphere() const;
+  // The row's caption as shown, without its colon (a variant's or an atmosphere row's own).
+  std::string Input_Caption(const Field_Spec& f) const;
+  // The first input, in the order of the rows, that the frame refuses before the screen's own
+  // checks run: a required field left empty, or a value no engineer could mean for its kind
+  // (common/input_rules.h), with the row's text. Rows not shown, disabled, locked as the
+  // quantity solved for or a value the screen works out, and codes in a code list, are the
+  // screen's own. Calculate shows it with the focus on the row.
+  struct Input_Refusal {
+    Control_Ref control;
+    std::string message;
+  };
+  std::optional<Input_Refusal> Frame_Input_Refusal() const;
+  // Whether Calculate applies the frame's input rules; a test turns them off to see what a
+  // screen's own checks say of an input (every screen's rows in tests/app/ui/).
+  static bool& Frame_Checks_Inputs();
+  // The message a run-time fault in a calculation shows (the declared one, else the general).
+  const std::string& Calc_Error_Message() const;
+  // Whether DAT(dat) is a result of the case calculated: a result field that is neither an
+  // input's display (input_only, a device's value from its table) nor a value the screen keeps
+  // (Keeps_Result). No refusal leaves one on view.
+  bool Clears_Result(int dat) const;
 
  protected:
   // The layout the frame built the screen's frames and buttons in (inside the window's
@@ -754,6 +805,10 @@ class Calc_Screen : public QWidget {
   virtual void Shared_Taken() {}
   // The visibility changes of a solve-for choice.
   virtual void Solve_For_Changed(int /*index*/) {}
+  // The text Calculate refuses an input of the frame's rules with (Frame_Input_Refusal): the
+  // row's `refusal`, else "Unacceptable <caption without its colon> Value...". A screen whose
+  // own texts change with its method gives them here (Plastic Pipe Design).
+  virtual std::string Input_Refusal_Text(const Field_Spec& f) const;
   // Close (after its save question) and Cancel, before the window closes: a screen opened
   // for another one hands its value back here.
   virtual void Before_Close(Command /*command*/) {}
@@ -773,19 +828,19 @@ class Calc_Screen : public QWidget {
   // The same as a Single; a value beyond the Single range is a calculation fault.
   float Single_Value_Of(int dat) const;
   // Writes a result with the field's decimals and, when given, a blank and its unit; a value
-  // that is not finite or lies beyond the Single range is a calculation fault.
+  // no engineer could use (Unusable_Result_Text) is a calculation fault.
   void Show_Result(int dat, double value, const std::string& unit = "");
   // Shows what a calculation in the engine returned: a refusal's message (when report) with
   // the focus on its control, the results with their colours and notes; a completed run marks
-  // the results current (Results_Done). Returns whether the run completed.
+  // the results current (Results_Done). A completed run whose stated results break a rule of
+  // usable results (Calc_Outcome::Refuse_Broken_Rules: a gas faster than sound where no choking
+  // is shown) is shown as that rule's refusal. Returns whether the run completed.
   bool Show_Outcome(const Calc_Outcome& outcome, bool report);
   // Marks the calculation complete.
   void Results_Done();
   // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
   // one input): any exception becomes the calculation-error message. False after a fault.
   bool Run_Guarded(const std::function<void()>& step);
-  // The message a run-time fault in a calculation shows (the declared one, else the general).
-  const std::string& Calc_Error_Message() const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -795,6 +850,8 @@ class Calc_Screen : public QWidget {
  private:
   void Build();
   QWidget* Value_Control(const Field_Spec& f) const;
+  // The row whose unit list UNIT_LST(f.units_of) is, nullptr when none.
+  const Field_Spec* Units_Owner(const Field_Spec& f) const;
   void Connect_Input(QWidget* control);
   bool Is_Result(const Field_Spec& f) const;
   void Component_Command(int list, int command);
@@ -810,6 +867,8 @@ class Calc_Screen : public QWidget {
   // What the engine's reader of the file gave (Screen_Spec::engine_reader), then the gas block
   // and the notes that follow it.
   void Read_Engine_File(Calc_Reader& r, const Engine_File_Read& read);
+  // Marks the file read damaged when its readers found it so, or it ends inside a line.
+  void Note_File_Damage(const Calc_Reader& r);
   File_Damage file_damage_ = File_Damage::None;
   void Apply_Read(const File_Line& line, const Control_State& state);
   void Apply_Grids(const Calc_Snapshot& read);

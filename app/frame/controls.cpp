@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "common/number_entry.h"
@@ -115,6 +117,30 @@ void Set_Control_Text(QWidget* control, const std::string& text) {
     list->clear();
     if (!t.isEmpty()) list->addItems(t.split(QLatin1Char('\n')));
   }
+}
+
+bool Shown_As_Input(const QWidget* control, const QWidget* window) {
+  if (!control || !control->isEnabled() || control->property("kxCalculated").toBool()) return false;
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && edit->isReadOnly()) return false;
+  if (const auto* list = qobject_cast<const QComboBox*>(control);
+      list && list->lineEdit() && list->lineEdit()->isReadOnly())
+    return false;
+  for (const QWidget* at = control; at && at != window; at = at->parentWidget()) {
+    if (!at->isHidden()) continue;
+    const QWidget* parent = at->parentWidget();
+    if (qobject_cast<const QStackedWidget*>(parent) && qobject_cast<const QTabWidget*>(parent->parentWidget()))
+      continue;
+    return false;
+  }
+  return true;
+}
+
+void Keep_Typed_Text(QComboBox* list) {
+  if (!list) return;
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  // Qt's completer would finish a typed text with the first entry that starts with it.
+  list->setCompleter(nullptr);
 }
 
 bool Select_Combo_Text(QComboBox* list, const std::string& text) {

@@ -40,6 +40,17 @@ void Set_Control_Text(QWidget* control, const std::string& text);
 void Set_Exact_Value(QWidget* control, const std::string& shown, const std::string& exact);
 std::string Value_Text(const QWidget* control);
 
+// Whether a control is shown in its window as an input to change: neither it nor a frame around
+// it hidden (a tab page not on view is shown all the same), enabled, and not locked as a value
+// the screen works out (the quantity solved for, a calculated value among the inputs).
+bool Shown_As_Input(const QWidget* control, const QWidget* window);
+
+// Makes a list editable as a field is: what is typed stays as typed. Nothing completes it from
+// the entries (a typed 3 never becomes "3/4 STL SCH40", a dimension ratio 3 never "32.5") and
+// nothing typed becomes an entry; an entry is taken only when the text typed is one, letter for
+// letter, once the typing ends.
+void Keep_Typed_Text(QComboBox* list);
+
 // Selects the first entry of a list whose text equals the text (compared trimmed, letter
 // case ignored); an editable list that has none takes the text as typed. Returns whether an
 // entry was found.

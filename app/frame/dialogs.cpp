@@ -105,8 +105,7 @@ class Decimals_Dialog : public QDialog {
     setObjectName(QStringLiteral("SetDecimals"));
     setWindowTitle(QStringLiteral("Number Of Decimals To Display..."));
     list_ = new QComboBox;
-    list_->setEditable(true);
-    list_->setInsertPolicy(QComboBox::NoInsert);  // Enter presses Apply, the default button
+    Keep_Typed_Text(list_);  // Enter presses Apply, the default button
     Tag_Control(list_, Role::LST, 0);
     list_->setToolTip(QStringLiteral("Enter Or Select A Value From The List"));
     for (int i = 0; i <= 8; ++i) list_->addItem(QString::number(i), i);

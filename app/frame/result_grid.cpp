@@ -10,11 +10,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/base/drawn_icons.h"
 #include "app/base/app_context.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 
 namespace kx {
 
@@ -71,6 +73,8 @@ void Result_Grid::Build(Calc_Screen* owner) {
     ascending->setToolTip(QStringLiteral("Click To Sort In Ascending (A to Z) Order"));
     descending->setAutoDefault(false);
     ascending->setAutoDefault(false);
+    Show_Picture(descending, Sort_Icon(false));
+    Show_Picture(ascending, Sort_Icon(true));
     descending_ = descending;
     ascending_ = ascending;
     if (spec_.sort) {
@@ -298,184 +302,6 @@ bool Result_Grid::Sort_Rows(int col, int order) {
 
 namespace {
 
-// The table's own column widths. A number column is as wide as its widest cell, so that no
-// number is broken or cut; a text column (a code, a name, a description) as wide as its
-// widest text while the page has room, else it wraps inside its cell; a heading wraps at its
-// blanks. The first column is indented under the title, its wrapped lines too.
-const std::string Table_Indent = "   ";
-
-struct Table_Column {
-  bool number = false;
-  float weight = 1;
-  std::string heading;
-  std::vector<std::string> cells;
-  // Room beside the text (inches): the indent, the gap before the next column, the page's
-  // margins at the ends of the line.
-  double beside = 0;
-};
-
-double Width_Of(const std::string& text) { return Surface().Text_Width(text); }
-
-// The pieces of a text between its blanks, or after each "/" of a number cell ("1.5/2.5" is
-// "1.5/" and "2.5"): the pieces a cell may be broken into.
-std::vector<std::string> Pieces(const std::string& text, bool at_slash) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (char c : text) {
-    if (c == ' ' && !at_slash) {
-      if (!piece.empty()) pieces.push_back(piece);
-      piece.clear();
-      continue;
-    }
-    piece += c;
-    if (c == '/' && at_slash) {
-      pieces.push_back(piece);
-      piece.clear();
-    }
-  }
-  if (!piece.empty()) pieces.push_back(piece);
-  return pieces;
-}
-
-double Widest(const std::vector<std::string>& texts) {
-  double widest = 0;
-  for (const std::string& text : texts) widest = std::max(widest, Width_Of(text));
-  return widest;
-}
-
-double Widest_Piece(const std::vector<std::string>& texts, bool at_slash) {
-  double widest = 0;
-  for (const std::string& text : texts) widest = std::max(widest, Widest(Pieces(text, at_slash)));
-  return widest;
-}
-
-// Float sums may place an edge a hair off the width reckoned; a text fits with this to spare.
-constexpr double Spare = 0.002;
-
-// The lines of a cell in `width` inches: a text wraps at its blanks; a cell of numbers stays
-// whole when it fits, else breaks after a "/" between its numbers (within a number only where
-// that number alone is wider than the column).
-std::vector<std::string> Cell_Lines(const std::string& text, double width, bool number) {
-  if (Width_Of(text) < width) return {text};
-  if (!number) return Wrap_Lines(text, width);
-  std::vector<std::string> lines;
-  for (const std::string& piece : Pieces(text, true)) {
-    if (!lines.empty() && Width_Of(lines.back() + piece) < width) {
-      lines.back() += piece;
-      continue;
-    }
-    for (const std::string& line : Wrap_Lines(piece, width)) lines.push_back(line);
-  }
-  return lines;
-}
-
-// The columns' widths (inches, summing to the print width), the number columns `broken` taking
-// their numbers one by one; empty when the numbers do not fit beside the narrowest texts.
-std::vector<double> Fitted_Widths(const std::vector<Table_Column>& columns, const std::vector<bool>& broken) {
-  const size_t n = columns.size();
-  const double page = Page_Geometry().Print_Width;
-  std::vector<double> width(n, 0), full(n, 0);
-  double fixed = 0;
-  for (size_t k = 0; k < n; ++k) {
-    const Table_Column& c = columns[k];
-    full[k] = std::max(Widest(c.cells), Width_Of(c.heading)) + c.beside + Spare;
-    // The least a column takes: a number column its numbers and its heading's longest word,
-    // a text column its longest word.
-    const double cells = c.number ? (broken[k] ? Widest_Piece(c.cells, true) : Widest(c.cells))
-                                  : Widest_Piece(c.cells, false);
-    width[k] = std::max(cells, Widest_Piece({c.heading}, false)) + c.beside + Spare;
-    fixed += width[k];
-  }
-  if (fixed > page) return {};
-  double room = page - fixed;
-  std::vector<bool> open(n, false);
-  for (size_t k = 0; k < n; ++k) open[k] = !columns[k].number && full[k] > width[k];
-  auto weight = [&](size_t k) { return static_cast<double>(std::max(columns[k].weight, 0.001f)); };
-  // The text columns that ask least take their widest text first (a code or a name beside a
-  // long description), as long as every other text column keeps half its weighted share of
-  // the room the numbers leave.
-  {
-    double texts = room, weights = 0;
-    for (size_t k = 0; k < n; ++k)
-      if (!columns[k].number) {
-        texts += width[k];
-        weights += weight(k);
-      }
-    std::vector<size_t> order;
-    for (size_t k = 0; k < n; ++k)
-      if (open[k]) order.push_back(k);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return full[a] - width[a] < full[b] - width[b]; });
-    for (size_t k : order) {
-      double kept = 0;
-      for (size_t j = 0; j < n; ++j)
-        if (open[j] && j != k) kept += std::max(0.0, texts * weight(j) / weights / 2 - width[j]);
-      if (full[k] - width[k] > room - kept) continue;
-      room -= full[k] - width[k];
-      width[k] = full[k];
-      open[k] = false;
-    }
-  }
-  // The others share what is left by weight: one whose widest text fits its share takes just
-  // that, and the rest share again.
-  for (bool again = true; again;) {
-    again = false;
-    double weights = 0;
-    for (size_t k = 0; k < n; ++k)
-      if (open[k]) weights += weight(k);
-    for (size_t k = 0; k < n && weights > 0; ++k) {
-      if (!open[k]) continue;
-      const double share = room * weight(k) / weights;
-      if (full[k] - width[k] <= share) {
-        room -= full[k] - width[k];
-        width[k] = full[k];
-        open[k] = false;
-        again = true;
-        break;
-      }
-    }
-    if (!again && weights > 0) {
-      // None fits whole: each wraps in its share, beyond its longest word.
-      for (size_t k = 0; k < n; ++k)
-        if (open[k]) width[k] += room * weight(k) / weights;
-      return width;
-    }
-  }
-  // Every text whole: a number heading stands on one line where the room allows, and what is
-  // left spreads over the columns by weight.
-  double headings = 0;
-  for (size_t k = 0; k < n; ++k) headings += full[k] - width[k];
-  if (headings <= room) {
-    for (size_t k = 0; k < n; ++k) width[k] = std::max(width[k], full[k]);
-    room -= headings;
-  }
-  double weights = 0;
-  for (size_t k = 0; k < n; ++k) weights += weight(k);
-  for (size_t k = 0; k < n; ++k) width[k] += room * weight(k) / weights;
-  return width;
-}
-
-// One row of the table, a printed line per line of its tallest cell.
-void Table_Row(const std::vector<std::string>& texts, const std::vector<Table_Column>& columns,
-               const std::vector<double>& widths, std::int16_t& page,
-               const std::function<void(const std::function<void()>&)>& step) {
-  const size_t n = columns.size();
-  std::vector<std::vector<std::string>> lines(n);
-  size_t tallest = 1;
-  for (size_t k = 0; k < n; ++k) {
-    lines[k] = Cell_Lines(texts[k], widths[k] - columns[k].beside - Spare / 2, columns[k].number);
-    tallest = std::max(tallest, lines[k].size());
-  }
-  std::vector<float> weights(widths.begin(), widths.end());
-  const std::vector<std::string> none(n);
-  for (size_t line = 0; line < tallest; ++line) {
-    std::vector<std::string> row(n);
-    for (size_t k = 0; k < n; ++k)
-      if (line < lines[k].size() && !lines[k][line].empty()) row[k] = (k == 0 ? Table_Indent : "") + lines[k][line];
-    step([&, row] { Print_Field_Row(static_cast<int>(n), none, row, page, weights); });
-  }
-}
-
 // The section's lines, each printed through `step`: the empty line, the title, the headings
 // and the rows.
 void Grid_Section(const Result_Grid& grid, const Grid_Print& print, std::int16_t& page,
@@ -490,74 +316,30 @@ void Grid_Section(const Result_Grid& grid, const Grid_Print& print, std::int16_t
   std::vector<Grid_Print_Column> printed = print.columns;
   if (printed.empty())
     for (int c = 0; c < static_cast<int>(grid.Spec().columns.size()); ++c) printed.push_back({"", {c}, 1});
-  const Page_Geometry_Set& g = Page_Geometry();
-  const double gap = Width_Of("   ");
-  std::vector<Table_Column> columns;
+  // The table under its title, by the report engine's one rule for tables: values whole,
+  // texts wrapped at their blanks, columns as wide as their texts ask.
+  Report_Table table;
+  table.indent = "   ";
   for (const Grid_Print_Column& p : printed) {
-    Table_Column c;
     const int first = p.cells.empty() ? -1 : p.cells.front();
-    c.heading = p.caption.empty() ? grid.Heading(first) : p.caption;
-    c.weight = p.weight;
-    // A column is of numbers when every cell it joins is one (or empty): a listing's text
-    // columns are declared to sort as numbers, so the declaration does not tell.
-    c.number = true;
-    for (int r = grid.First_Row(); r < grid.Row_Count(); ++r) {
+    table.headings.push_back(p.caption.empty() ? grid.Heading(first) : p.caption);
+    table.weights.push_back(p.weight);
+  }
+  for (int r = grid.First_Row(); r < grid.Row_Count(); ++r) {
+    std::vector<std::string> row;
+    for (const Grid_Print_Column& p : printed) {
       std::string text;
       for (size_t k = 0; k < p.cells.size(); ++k) {
         if (k > 0) text += '/';
-        const std::string cell = grid.Cell(r, p.cells[k]);
-        double value = 0;
-        c.number = c.number && (QString::fromStdString(cell).trimmed().isEmpty() ||
-                                Number_Cell(QString::fromStdString(cell), value));
-        text += cell;
+        text += grid.Cell(r, p.cells[k]);
       }
-      c.cells.push_back(text);
+      row.push_back(text);
     }
-    c.beside = gap;
-    columns.push_back(std::move(c));
-  }
-  columns.front().beside += g.Indent_2_X - g.Margin_Left + Width_Of(Table_Indent);
-  columns.back().beside += g.Margin_Left + g.Print_Width - g.Right_X - gap;
-  // Numbers stand whole on one line; where the line cannot hold them so, the columns of paired
-  // numbers ("Min/Max") that give most room put their numbers one below the other, one column
-  // at a time, until the rest fits.
-  std::vector<bool> broken(columns.size(), false);
-  std::vector<double> widths = Fitted_Widths(columns, broken);
-  while (widths.empty()) {
-    size_t most = columns.size();
-    double gain = 0;
-    for (size_t k = 0; k < columns.size(); ++k) {
-      if (!columns[k].number || broken[k]) continue;
-      const double room = Widest(columns[k].cells) - Widest_Piece(columns[k].cells, true);
-      if (room > gain) {
-        gain = room;
-        most = k;
-      }
-    }
-    if (most == columns.size()) break;
-    broken[most] = true;
-    widths = Fitted_Widths(columns, broken);
-  }
-  if (widths.empty()) {
-    // Not even the numbers fit side by side: the declared weights, every cell wrapping.
-    double sum = 0;
-    for (const Table_Column& c : columns) sum += std::max(c.weight, 0.001f);
-    for (const Table_Column& c : columns) widths.push_back(g.Print_Width * std::max(c.weight, 0.001f) / sum);
+    table.rows.push_back(std::move(row));
   }
   step([] { Print_Empty_Line(); });
   step([&] { Print_Wrapped(print.title, 0, page); });
-  std::vector<std::string> headings;
-  std::vector<Table_Column> heading_columns = columns;
-  for (Table_Column& c : heading_columns) {
-    headings.push_back(c.heading);
-    c.number = false;  // a heading wraps at its blanks
-  }
-  Table_Row(headings, heading_columns, widths, page, step);
-  for (size_t r = 0; r < columns.front().cells.size(); ++r) {
-    std::vector<std::string> texts;
-    for (const Table_Column& c : columns) texts.push_back(c.cells[r]);
-    Table_Row(texts, columns, widths, page, step);
-  }
+  Print_Table(table, page, step);
 }
 
 }  // namespace

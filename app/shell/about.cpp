@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/dialog_runner.h"
+#include "app/base/drawn_icons.h"
 #include "app/shell/shell_services.h"
 #include "common/dll_print.h"
 #include "common/globals.h"
@@ -65,7 +66,7 @@ Show_Copyright::Show_Copyright(QWidget* parent) : QDialog(parent) {
   welcome->setFont(big);
   auto* picture = new QLabel(this);
   picture->setObjectName("Image1_1");
-  picture->setPixmap(windowIcon().pixmap(64, 64));
+  picture->setPixmap(Program_Picture(96));
   auto* revision = new QLabel(" ", this);
   revision->setObjectName("LBL_0");
   auto* button = new QPushButton("&Continue...", this);

@@ -12,6 +12,7 @@ namespace kx {
 
 namespace {
 Desktop_Services real_desktop;
+Desktop_Services* standing = &real_desktop;  // what Set_Desktop(nullptr) gives back
 Desktop_Services* current = &real_desktop;
 }  // namespace
 
@@ -52,8 +53,16 @@ void Desktop_Services::Beep() { QApplication::beep(); }
 Desktop_Services& Desktop() { return *current; }
 
 Desktop_Services* Set_Desktop(Desktop_Services* desktop) {
-  Desktop_Services* previous = current == &real_desktop ? nullptr : current;
-  current = desktop ? desktop : &real_desktop;
+  Desktop_Services* previous = current == standing ? nullptr : current;
+  current = desktop ? desktop : standing;
+  return previous;
+}
+
+Desktop_Services* Set_Standing_Desktop(Desktop_Services* desktop) {
+  Desktop_Services* previous = standing == &real_desktop ? nullptr : standing;
+  const bool was_standing = current == standing;
+  standing = desktop ? desktop : &real_desktop;
+  if (was_standing) current = standing;
   return previous;
 }
 

@@ -21,6 +21,10 @@ class Desktop_Services {
 };
 
 Desktop_Services& Desktop();
-Desktop_Services* Set_Desktop(Desktop_Services* desktop);  // nullptr restores the real one
+Desktop_Services* Set_Desktop(Desktop_Services* desktop);  // nullptr restores the standing one
+// The services Set_Desktop(nullptr) restores: the real desktop's, unless a test program stands
+// its own in (one that opens and starts nothing); nullptr gives the real ones back. Returns the
+// standing services before, nullptr for the real ones.
+Desktop_Services* Set_Standing_Desktop(Desktop_Services* desktop);
 
 }  // namespace kx

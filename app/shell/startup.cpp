@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "app/base/dialog_runner.h"
+#include "app/base/drawn_icons.h"
 #include "app/base/qt_messenger.h"
 #include "app/shell/about.h"
 #include "app/shell/command_line.h"
@@ -21,6 +22,8 @@ namespace kx {
 
 std::unique_ptr<Main_Window> Start_Shell(const Startup_Request& request) {
   Startup_Done() = 0;
+  // The program's icon, in the title bar of every window it opens.
+  QApplication::setWindowIcon(Program_Icon());
   Command_Options options = Parse_Command_Line(request.command_line);
   auto& f = Folders();
   f = Folder_Set{};

@@ -125,8 +125,29 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
                          (method == MAOP_Method_DOT && c.limit_state == Limit_Uprated);
     if (entered) c.test_pressure = entered_maop;
     rules == MAOP_Method::US_DOT ? Calc_DOT_MAOP(c) : Calc_B318_MAOP(c);
+    // An MAOP is a pressure the line may be run at. A design pressure below 0, accepted at its
+    // question, governs below every other limit, and the rules give it back as the MAOP, where
+    // -1 to -5 would read as their failures: refused on the design pressure first.
+    if (c.design_known && c.design_pressure < 0 && c.result == c.design_pressure) {
+      out.Refuse("Unacceptable Design Pressure Value...", Dat(5));
+      return out;
+    }
     if (const std::string failure = MAOP_Failure_Message(rules, c.result); !failure.empty()) {
       out.Refuse(failure);
+      return out;
+    }
+    // Nor one derived from a yield test pressure of 0 or below accepted at its question, or held
+    // to a low-pressure system's appliance pressure of 0.
+    if (!(c.result > 0)) {
+      if (view.yield_shown && c.yield_known && c.yield_test_pressure <= 0) {
+        out.Refuse("Unacceptable Yield Test Pressure Value...", Dat(6));
+        return out;
+      }
+      if (view.appliance_shown && c.facility == Facility_LP_Distribution && c.appliance_pressure <= 0) {
+        out.Refuse("Unacceptable Maximum Safe Appliance Operating Pressure Value...", Dat(7));
+        return out;
+      }
+      out.Refuse("Unacceptable MAOP Value...", Dat(100));
       return out;
     }
     basis = MAOP_Basis(rules, c.basis);

@@ -66,6 +66,23 @@ const char* const B318_Pressure_Over_Limit =
 
 bool Plastic_Wall_Method(int method) { return method == PD_DOT_Wall || method == PD_API_Wall || method == PD_B318; }
 
+std::string Plastic_Design_Refusal(int method, int dat) {
+  const bool wall = Plastic_Wall_Method(method);
+  switch (dat) {
+    case 0:
+      return wall                  ? "Unacceptable Diameter Value..."
+             : method == PD_API_DR ? "Unacceptable Dimension Ratio Value..."
+                                   : "Unacceptable Dimensional Ratio Value...";
+    case 1: return wall ? "Unacceptable Wall Thickness Value..." : "";
+    case 4:
+      return method == PD_DOT_Wall || method == PD_DOT_DR ? "Unacceptable Hydrostatic Design Basis Value..."
+             : method == PD_PPI                           ? "Unacceptable Yeild Strength Value..."
+                                                          : "Unacceptable Hydrostatic Strength Value...";
+    case 5: return method == PD_PPI ? "Unacceptable Pressure Value..." : "Unacceptable Design Pressure Value...";
+    default: return "";
+  }
+}
+
 Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_Dialogue& dialogue) {
   Calc_Outcome out;
   const int method = in.Code(Role::LST, 0);
@@ -104,18 +121,17 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
   const int material = in.Code(Role::DAT_LST, 3);
 
   // The checks, in each method's order; a check of the unknown's own quantity is skipped.
+  const auto refuse = [&](int dat, Control_Ref focus) {
+    out.Refuse(Plastic_Design_Refusal(method, dat), focus);
+    return out;
+  };
   if (wall) {
-    const char* const strength =
-        method == PD_DOT_Wall ? "Unacceptable Hydrostatic Design Basis Value..." : "Unacceptable Hydrostatic Strength Value...";
-    if (unknown != 0 && (method == PD_DOT_Wall ? D < 0 : !(D > 0)))
-      return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
-    if (unknown != 5 && (method == PD_DOT_Wall ? !(P > 0) : P == 0))
-      return out.Refuse("Unacceptable Design Pressure Value...", Dat(5)), out;
-    if (unknown != 4 && !(S > 0)) return out.Refuse(strength, Dat(4)), out;
-    if (unknown != 1 && !(t > 0)) return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+    if (unknown != 0 && (method == PD_DOT_Wall ? D < 0 : !(D > 0))) return refuse(0, Pipe_Field);
+    if (unknown != 5 && (method == PD_DOT_Wall ? !(P > 0) : P == 0)) return refuse(5, Dat(5));
+    if (unknown != 4 && !(S > 0)) return refuse(4, Dat(4));
+    if (unknown != 1 && !(t > 0)) return refuse(1, Dat(1));
     // With the diameter unknown, the diameter the field holds as it stands (0 when empty).
-    if (unknown != 1 && static_cast<float>(2 * t) >= D)
-      return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
+    if (unknown != 1 && static_cast<float>(2 * t) >= D) return refuse(1, Dat(1));
     if (method == PD_DOT_Wall && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
     if (method == PD_API_Wall) {
       if (!(FF > 0)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
@@ -123,24 +139,19 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
     }
     if (method == PD_B318 && material < 0) return out.Refuse("Unacceptable Material Type...", Factor_3), out;
   } else {
+    // A ratio of 1 or below is a wall as thick as the pipe: every relation divides by DR - 1.
     if (unknown != 0) {
-      if (method == PD_PPI ? !(DR > 1) : !(DR > 0))
-        return out.Refuse(method == PD_API_DR ? "Unacceptable Dimension Ratio Value..."
-                                              : "Unacceptable Dimensional Ratio Value...",
-                          Pipe_Field),
-               out;
+      if (!(DR > 1)) return refuse(0, Pipe_Field);
     }
-    if (unknown != 5 && (method == PD_API_DR ? P == 0 : !(P > 0)))
-      return out.Refuse(method == PD_PPI ? "Unacceptable Pressure Value..." : "Unacceptable Design Pressure Value...",
-                        Dat(5)),
-             out;
-    if (unknown != 4 && !(S > 0))
-      return out.Refuse(method == PD_DOT_DR ? "Unacceptable Hydrostatic Design Basis Value..."
-                        : method == PD_PPI  ? "Unacceptable Yeild Strength Value..."
-                                            : "Unacceptable Hydrostatic Strength Value...",
-                        Dat(4)),
-             out;
+    if (unknown != 5 && (method == PD_API_DR ? P == 0 : !(P > 0))) return refuse(5, Dat(5));
+    if (unknown != 4 && !(S > 0)) return refuse(4, Dat(4));
     if (method == PD_DOT_DR && !(F > 0)) return out.Refuse("Unacceptable Design Factor Value...", Factor_3), out;
+    // The PPI factors multiply the strength: a factor of 0 or below leaves no ratio, strength
+    // or pressure to solve.
+    if (method == PD_PPI) {
+      if (!(FF > 0)) return out.Refuse("Unacceptable Environmental Factor Value...", Factor_3), out;
+      if (!(FT > 0)) return out.Refuse("Unacceptable Temperature Factor Value...", Factor_2), out;
+    }
     if (method == PD_API_DR) {
       if (!(FF > 0)) return out.Refuse("Unacceptable Fluid Service Factor Value...", Factor_3), out;
       if (!(FT > 0)) return out.Refuse("Unacceptable Temperature Service Factor Value...", Factor_2), out;

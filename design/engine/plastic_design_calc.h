@@ -4,6 +4,8 @@
 // then hold the result to the code's limits with a warning.
 #pragma once
 
+#include <string>
+
 #include "common/calc_outcome.h"
 
 namespace kx {
@@ -18,6 +20,10 @@ enum Plastic_Design_Method : int {
   PD_B318 = 5,
 };
 bool Plastic_Wall_Method(int method);  // 0, 3 and 5: an outside diameter with a wall
+
+// The text a method's checks refuse a value with: dat 0 the outside diameter or dimension
+// ratio, 1 the wall, 4 the strength, 5 the design pressure; "" for another field.
+std::string Plastic_Design_Refusal(int method, int dat);
 
 // LST 0 the method; DAT_LST 0 a pipe code, an outside diameter (UNIT_LST 0) or a dimension
 // ratio; DAT 1 the wall; DAT 4 the strength (UNIT_LST 4); DAT 5 the design pressure

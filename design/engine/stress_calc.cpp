@@ -177,9 +177,9 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   const Control_Ref location = Dat(5);
   if (!(c.E > 0)) return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(8)), out;
   if (!(c.D > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), out;
-  // A wall of half the outside diameter or more leaves no bore, and a negative one no metal:
-  // the span would weigh less than nothing and bend the wrong way.
-  if (!(weight.pipe.wall >= 0 && 2 * weight.pipe.wall < weight.pipe.od))
+  // A wall of half the outside diameter or more leaves no bore, and one of 0 or below no metal:
+  // the span would weigh nothing, or less, and have no section to bend.
+  if (!(weight.pipe.wall > 0 && 2 * weight.pipe.wall < weight.pipe.od))
     return out.Refuse("Unacceptable Wall Thickness Value...", Dat(1)), out;
   // A span beyond the longest the searches try is no pipe span (and no scan should walk it).
   if (sel != "L" && !(c.L > 0 && c.L <= Beam_Span_Limit)) return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
@@ -192,6 +192,8 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
                       Control_Ref{Role::LST, 6}),
            out;
   if (!(density > 0)) return out.Refuse("Unacceptable Material Density Value...", Dat(12)), out;
+  // A span, a load or a uniform load solved from a bending stress needs a stress to reach.
+  if (sel != "S" && !(c.S > 0)) return out.Refuse("Unacceptable Bending Stress Value...", Dat(10)), out;
   if (sel != "L" && c.a > c.L) return out.Refuse("Unacceptable Location Value...", location), out;
   // A load beyond the longest span a search tries lies on no span.
   if (sel == "L" && c.a > Beam_Span_Limit) return out.Refuse("Unacceptable Location Value...", location), out;
@@ -207,6 +209,17 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
   if (end_a == 2 && end_b == 0) status = Calc_Pinned_Fixed(sel, false, c, r);
   if (end_a == 2 && end_b == 2) status = Calc_Pinned_Pinned(sel, c, r);
   out.failed = status < 0;
+  if (!out.failed) {
+    // A load solved onto a span found shorter than its location lies on no span.
+    if (sel == "L" && c.a > c.L) return out.Refuse("Unacceptable Location Value...", location), out;
+    // The span formulas are those of small deflections: a span that would sag as far as it is
+    // long is none (a 20 million foot span showed a deflection of 8E+22 inches). The span is
+    // refused where it is given, the bending stress that sets a solved span or load.
+    if (!(r.Max_Deflection * 12 < c.L)) {
+      if (sel == "S") return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
+      return out.Refuse("Unacceptable Bending Stress Value...", Dat(10)), out;
+    }
+  }
 
   // A failed solve shows "Error" in the unknown, whichever it is, and its other results. A
   // span too short to show at its decimals (an allowable stress next to nothing) is no span.

@@ -29,7 +29,9 @@ const std::vector<std::pair<std::string, int>> End_Styles = {{"Fixed - Anchored 
 std::vector<File_Line> Bend_Lines() {
   std::vector<File_Line> lines;
   for (int i : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12}) lines.push_back({File_Line::Kind::Value_Double, Role::DAT, i});
-  lines.push_back({File_Line::Kind::Whole_Line, Role::DAT_LST, 0});
+  // The pipe is taken as a pick once the diameter unit is in: a table pipe shows the wall the
+  // calculation takes from the table, whatever wall the file holds.
+  lines.push_back({.kind = File_Line::Kind::Whole_Line, .role = Role::DAT_LST, .index = 0, .pick = true, .last = true});
   lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = 6, .first_when_missing = true});
   lines.push_back({.kind = File_Line::Kind::List_Text, .role = Role::LST, .index = 7, .first_when_missing = true});
   for (int i : {0, 2, 3, 8, 9, 12, 104}) lines.push_back({File_Line::Kind::List_Text, Role::UNIT_LST, i});
@@ -94,8 +96,9 @@ Screen_Spec Bend_Spec() {
        .frame = 0,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{114, "?", "Click To Display Pipe Selection Screen"}, {115, "i", "Click To Display Pipe Data"}}},
-      {.dat = 1, .caption = "Wall Thickness:", .lbl = 1, .units_of = 0, .frame = 0},
+       .buttons = {{114, "?", "Click To Display Pipe Selection Screen"}, {115, "i", "Click To Display Pipe Data"}},
+       .refusal = "Unacceptable Diameter Value..."},
+      {.dat = 1, .caption = "Wall Thickness:", .lbl = 1, .units_of = 0, .frame = 0, .kind = Value_Kind::Positive},
       {.dat = 12,
        .caption = "Material Density:",
        .lbl = 2,
@@ -107,7 +110,7 @@ Screen_Spec Bend_Spec() {
       {.dat = 2, .caption = "Length:", .calc = 2, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
       {.dat = 3, .caption = "Uniform Load:", .calc = 3, .unit_list = "WT/LUS", .unit_entry = 0, .frame = 1},
       {.dat = 4, .caption = "Point Load:", .calc = 4, .units_of = 3, .frame = 1},
-      {.dat = 5, .caption = "Location:", .lbl = 7, .units_of = 2, .frame = 1},
+      {.dat = 5, .caption = "Location:", .lbl = 7, .units_of = 2, .frame = 1, .within = 2},
       {.dat = 8,
        .caption = "Modulus Of Elasticity:",
        .lbl = 13,
@@ -115,7 +118,7 @@ Screen_Spec Bend_Spec() {
        .unit_entry = 13,
        .frame = 3,
        .tooltip_kind = 3,
-       .buttons = {{108, "?", "Click To Display A Selection List"}}},
+       .buttons = {{108, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
       {.dat = 9,
        .caption = "Specified Minimum Yield Strength:",
        .calc = 9,
@@ -123,7 +126,7 @@ Screen_Spec Bend_Spec() {
        .unit_entry = 23,
        .frame = 3,
        .tooltip_kind = 3,
-       .buttons = {{109, "?", "Click To Display A Selection List"}}},
+       .buttons = {{109, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
       {.dat = 10, .caption = "Bending Stress:", .calc = 10, .units_of = 9, .frame = 3},
       {.dat = 11, .caption = "Percent SMYS:", .calc = 11, .frame = 3},
       {.dat = 100, .caption = "End A Reaction:", .lbl = 100, .units_of = 3, .frame = 4},

@@ -87,7 +87,8 @@ Screen_Spec Buoyancy_Spec() {
        .unit_entry = 0,
        .frame = 0,
        .tooltip_kind = 3,
-       .buttons = {{102, "?", "Click To Display A Selection List"}}},
+       .buttons = {{102, "?", "Click To Display A Selection List"}},
+       .refusal = "Unacceptable Pipe Material Density Value..."},
       // An editable list of fluids (filled at set-up); a typed specific gravity is taken too.
       {.dat = 3, .caption = "Specific Gravity Of Fluid Surrounding The Pipe:", .lbl = 3, .frame = 1, .code_list = "FLUID"},
       {.dat = 100, .caption = "Pipe Weight In Air:", .lbl = 100, .unit_list = "WT/LUS", .unit_entry = 0, .frame = 2},

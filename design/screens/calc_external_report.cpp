@@ -9,6 +9,7 @@
 #include "design/engine/external_calc.h"
 #include "design/screens/calc_external.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 
 namespace kx {
 
@@ -104,8 +105,13 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
       const QTableWidgetItem* item = g->item(row, col);
       return item ? T(item->text()) : std::string();
     };
-    for (int row = -1; row < g->rowCount(); ++row)
-      Print_Three_Fields_Wide("  " + cell(row, 0), "", "     " + cell(row, 1), "", cell(row, 2), "", page);
+    // The grid under its headings, as one table.
+    Report_Table table;
+    table.indent = "  ";
+    table.weights = {4, 2, 3};
+    table.headings = {cell(-1, 0), cell(-1, 1), cell(-1, 2)};
+    for (int row = 0; row < g->rowCount(); ++row) table.rows.push_back({cell(row, 0), cell(row, 1), cell(row, 2)});
+    Print_Table(table, page);
   };
   r.push_back(grid);
   return r;

@@ -240,7 +240,7 @@ Screen_Spec MAOP_Spec() {
       date(1, "Installation Date:"),
       date(2, "Test Date:"),
       {.dat = 3, .caption = "Maximum Intended Operating Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame,
-       .after_options = true},
+       .after_options = true, .refusal = "Unacceptable Maximum Operating Pressure Value..."},
       {.dat = 4, .caption = "Test Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .after_options = true},
       {.dat = 5, .caption = "Design Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = Segment_Frame, .after_options = true,
        .buttons = {{105, "?", "Click To Display Calculation Screen"}}},

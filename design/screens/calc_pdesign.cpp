@@ -224,7 +224,7 @@ Screen_Spec PDesign_Spec() {
        .unit_entry = 23,
        .frame = 1,
        .tooltip_kind = 3,
-       .buttons = {{104, "?", "Click To Display A Selection List"}}},
+       .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
       {.dat = 5, .caption = "Design Pressure:", .calc = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 2, .caption = "Temperature Factor:", .lbl = 2, .frame = 1, .code_list = "API_TSF"},
       {.dat = 3, .caption = "Design Factor:", .lbl = 3, .frame = 1, .code_list = "P_DF"},
@@ -288,6 +288,12 @@ Screen_Spec PDesign_Spec() {
 }  // namespace
 
 CalcPDesign::CalcPDesign() : Design_Screen(PDesign_Spec(), 5) {}
+
+std::string CalcPDesign::Input_Refusal_Text(const Field_Spec& f) const {
+  const int method = LST(0) && LST(0)->currentIndex() >= 0 ? LST(0)->currentData().toInt() : -1;
+  const std::string own = method >= 0 ? Plastic_Design_Refusal(method, f.dat) : std::string();
+  return own.empty() ? Calc_Screen::Input_Refusal_Text(f) : own;
+}
 
 void CalcPDesign::Build_Own() {
   if (built_) return;

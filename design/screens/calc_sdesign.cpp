@@ -173,7 +173,8 @@ Screen_Spec SDesign_Spec() {
        .tooltip_kind = 4,
        .decimals = 1,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
+       .refusal = "Unacceptable Diameter Value..."},
       {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 2},
       {.dat = 2,
        .caption = "SMYS:",
@@ -182,7 +183,7 @@ Screen_Spec SDesign_Spec() {
        .unit_entry = 23,
        .frame = 2,
        .tooltip_kind = 3,
-       .buttons = {{102, "?", "Click To Display A Selection List"}}},
+       .buttons = {{102, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
       {.dat = 3, .caption = "Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},

@@ -52,16 +52,22 @@ Screen_Spec Thermal_Spec() {
   s.frames = {{0, "Pipe Data..."}, {1, "Temperature Data..."}, {2, "Pipe Stress..."}};
   auto picker = [&](int index) { return std::vector<Button_Spec>{{index, "?", "Click To Display A Selection List"}}; };
   s.fields = {
-      {.dat = 0, .caption = "Original Length:", .calc = 0, .unit_list = "LUS", .unit_entry = 3, .frame = 0},
-      {.dat = 1, .caption = "Change In Length:", .calc = 1, .unit_list = "LUS", .unit_entry = 5, .frame = 0},
+      {.dat = 0, .caption = "Original Length:", .calc = 0, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+       .refusal = "Unacceptable Length Value..."},
+      // A contraction is a change in length too.
+      {.dat = 1, .caption = "Change In Length:", .calc = 1, .unit_list = "LUS", .unit_entry = 5, .frame = 0,
+       .kind = Value_Kind::Any},
       {.dat = 2, .caption = "Expansion Coefficient:", .lbl = 4, .unit_list = "XUS", .unit_entry = 1, .frame = 0, .tooltip_kind = 3,
        .buttons = picker(102)},
-      {.dat = 3, .caption = "At Installation:", .calc = 3, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
-      {.dat = 4, .caption = "At Check Condition:", .calc = 4, .units_of = 3, .frame = 1},
-      {.dat = 5, .caption = "SMYS:", .calc = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .tooltip_kind = 3, .buttons = picker(105)},
+      {.dat = 3, .caption = "At Installation:", .calc = 3, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .refusal = "Unacceptable Installation Temperature Value..."},
+      {.dat = 4, .caption = "At Check Condition:", .calc = 4, .units_of = 3, .frame = 1,
+       .refusal = "Unacceptable Check Condition Temperature Value..."},
+      {.dat = 5, .caption = "SMYS:", .calc = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .tooltip_kind = 3, .buttons = picker(105),
+       .kind = Value_Kind::Positive},
       {.dat = 6, .caption = "Percent SMYS:", .calc = 6, .frame = 2},
       {.dat = 7, .caption = "Modulus Of Elasticity:", .lbl = 13, .unit_list = "PUS", .unit_entry = 13, .frame = 2, .tooltip_kind = 3,
-       .buttons = picker(107)},
+       .buttons = picker(107), .kind = Value_Kind::Positive, .refusal = "Unacceptable Modulus Of Elacticity Value..."},
       {.dat = 100, .caption = "Restrained Stress:", .lbl = 14, .frame = 2, .whole_text = true},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},

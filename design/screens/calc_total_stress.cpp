@@ -55,7 +55,8 @@ Screen_Spec Total_Spec() {
     return std::vector<Button_Spec>{{index, "?", "Click To Display Calculation Screen"}};
   };
   s.fields = {
-      {.dat = 9, .caption = "Hoop Stress:", .lbl = 9, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .buttons = calc_screen(14)},
+      {.dat = 9, .caption = "Hoop Stress:", .lbl = 9, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .buttons = calc_screen(14),
+       .kind = Value_Kind::Any},
       {.dat = 1, .caption = "Longitudinal Stress Due To Internal Pressure:", .calc = 1, .units_of = 9, .frame = 2},
       {.dat = 2, .caption = "Longitudinal Stress Due To Bending:", .lbl = 2, .units_of = 9, .frame = 2,
        .buttons = calc_screen(9)},
@@ -64,7 +65,7 @@ Screen_Spec Total_Spec() {
        .buttons = calc_screen(8)},
       {.dat = 10, .caption = "Operating Temperature:", .lbl = 10, .unit_list = "TUS", .unit_entry = 3, .frame = 4},
       {.dat = 4, .caption = "Specified Minimum Yield Strength:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 0,
-       .tooltip_kind = 3, .buttons = {{104, "?", "Click To Display A Selection List"}}},
+       .tooltip_kind = 3, .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
       // Inputs of no offered method: kept in the file, never shown.
       {.dat = 5, .caption = "Intensification Factor:", .lbl = 5, .frame = Reserved_Frame},
       {.dat = 11, .caption = "Intensification Factor:", .lbl = 11, .frame = Reserved_Frame},

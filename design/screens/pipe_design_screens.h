@@ -85,6 +85,8 @@ class CalcPDesign : public Design_Screen {
   void Solve_For_Changed(int index) override;
   void Inputs_Cleared() override;
   void File_Read() override;
+  // The method's own texts for its diameter or ratio, wall, strength and pressure.
+  std::string Input_Refusal_Text(const Field_Spec& f) const override;
 
  private:
   void Set_Wall_T();

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
+#include "common/sonic_limit.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow.h"
@@ -40,6 +41,11 @@ float Fitting_Equivalent_Length(int row) {
 Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, int fitting_row,
                                Calc_Dialogue& dialogue) {
   Fitting_Run out;
+  // A typed code that is no fitting names its list, never a read outside the table.
+  if (fitting_row < 1 || fitting_row >= static_cast<int>(Fitting_Table().size())) {
+    out.Refuse("Invalid Size/Type Code. Select Another And Retry...", Control_Ref{Role::DAT_LST, 0});
+    return out;
+  }
   const Fitting_Record& fitting = Fitting_Row(fitting_row);
   const float fd = Get_Unit_Factor("DUS", fitting.drs_units.Value());
   const float deq = fitting.equiv_dia * fd, rough = fitting.roughness * fd;
@@ -141,12 +147,23 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
                                                        gas.Base_Temperature, 1, 1, 0)
                            : 0.0f;
   out.Velocity = v;
+  // The screen shows no choked flow: a gas that would leave the fitting faster than sound has
+  // no answer here. The outlet pressure is refused when the flow is solved from it, else the
+  // flow.
+  if (deq != 0 && Faster_Than_Sound(v, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity))) {
+    if (key == "Q")
+      out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", "Outlet"), Dat(3));
+    else
+      out.Refuse(Faster_Than_Sound_Text("Flow Rate", "Outlet"), Dat(1));
+    return out;
+  }
 
   float od = 0, wall = 0, id = 0, pipe_rough = 0, efficiency = 0, smys = 0;
   bool length_done = false;
   if (Get_Pipe_Data(in.Text(Role::LST, 2), od, wall, id, pipe_rough, efficiency, smys)) {
     Pipe_Flow_Args e = pipe("L", id, 0, pipe_rough);
-    if (Calc_Pipe_Flow(e) == 0) {
+    // Without a flow no length gives the drop: the equations' bound is no length.
+    if (Calc_Pipe_Flow(e) == 0 && e.L < No_Solution) {
       out.Show(Dat(103), Format_Value(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, 103)), in.Decimals(103)));
       length_done = true;
     }

@@ -342,6 +342,18 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
   };
   const int dec3 = in.Decimals(3), dec2 = in.Decimals(2);
   const std::string& t_unit = in.Unit(5);
+  // The fields show the table's last point, worked out once after the table. The flow is still
+  // shown at every point, so that a flow no field can show ends the run in the calculation
+  // error at whichever point it comes.
+  struct Point {
+    float p1 = 0, p2 = 0, t2 = 0;
+    double q = 0;
+    int mode = -1;
+  } last;
+  auto add = [&csv](const std::string& text) {
+    csv += text;
+    csv += ',';
+  };
   for (float p1 = p1_min; Loop_On(p1, p1_max, p1_inc); p1 = cap::Sgl(double(p1) + p1_inc)) {
     for (float p2 = p2_min; Loop_On(p2, p2_max, p2_inc); p2 = cap::Sgl(double(p2) + p2_inc)) {
       if (cap::Sgl(double(p1) - r) < p2) continue;
@@ -368,26 +380,31 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
       }
       out.results.clear();
       out.Show_Value(2, q / fq, dec2);
-      csv += Dot_Number(cap::Div(p1, f1), dec3) + "," + Dot_Number(cap::Div(p2, f2), dec3) + "," +
-             (not_available ? std::string("N/A") : Dot_Number(q / fq, dec2)) + ",";
+      add(Dot_Number(cap::Div(p1, f1), dec3));
+      add(Dot_Number(cap::Div(p2, f2), dec3));
+      add(not_available ? std::string("N/A") : Dot_Number(q / fq, dec2));
       if (grove) {
-        csv += General_Single(Grove_A_Factor) + "," + General_Single(Grove_Z_Factor) + "," +
-               General_Single(Grove_Y_Factor) + "," +
-               (Grove_A_Factor == 0 ? std::string("N/A") : Dot_Number(std::round(q / Grove_A_Factor / 1000), 0));
+        add(General_Single(Grove_A_Factor));
+        add(General_Single(Grove_Z_Factor));
+        add(General_Single(Grove_Y_Factor));
+        csv += Grove_A_Factor == 0 ? std::string("N/A") : Dot_Number(std::round(q / Grove_A_Factor / 1000), 0);
       } else {
         csv += "N/A,N/A,N/A,N/A";  // these columns belong to the Grove equations alone
       }
       csv += "\r\n";
       ++out.lines;
-      out.Show_Value(101, Convert_Temp("R", t_unit, t2), in.Decimals(101), t_unit);
-      out.Show_Value(102, cap::Div(double(p1) - p2, f1), in.Decimals(102), in.Unit(3));
-      if (rated > 0)
-        out.Show(Dat(103), Format_Value(double(vf) / rated * 100, in.Decimals(103)) + "%");
-      else
-        out.Show(Dat(103), "N/A");
-      if (const char* m = Flow_Mode_Text(mode)) out.Show(Dat(104), m);
-      Show_Velocity(out, in, *rec, q, p2 + pa, t2, gas);
+      last = {p1, p2, t2, q, mode};
     }
+  }
+  if (out.lines > 0) {
+    out.Show_Value(101, Convert_Temp("R", t_unit, last.t2), in.Decimals(101), t_unit);
+    out.Show_Value(102, cap::Div(double(last.p1) - last.p2, f1), in.Decimals(102), in.Unit(3));
+    if (rated > 0)
+      out.Show(Dat(103), Format_Value(double(vf) / rated * 100, in.Decimals(103)) + "%");
+    else
+      out.Show(Dat(103), "N/A");
+    if (const char* m = Flow_Mode_Text(last.mode)) out.Show(Dat(104), m);
+    Show_Velocity(out, in, *rec, last.q, last.p2 + pa, last.t2, gas);
   }
   finish();
   out.status = Calc_Outcome::Status::Done;

@@ -161,7 +161,8 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   const float v = d != 0 ? Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, p2, t2, gas.Base_Temperature, 1.0f,
                                                      1.0f, sonic)
                          : -1.0f;
-  if (v < 0)
+  // No outlet state (over capacity, an outlet pressure not found) has no outlet velocity.
+  if (v < 0 || no_answer || !(p2 > 0))
     out.Show(Dat(102), "*Not Calculated*");
   else
     out.Show_Value(102, cap::Div(v, in.Factor("VELUS", 102)), in.Decimals(102), "",

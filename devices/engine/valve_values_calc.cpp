@@ -5,6 +5,7 @@
 
 #include "common/engineering.h"
 #include "common/number_entry.h"
+#include "common/sonic_limit.h"
 #include "common/units.h"
 #include "devices/engine/capacity_search.h"
 #include "devices/engine/valve_flow.h"
@@ -77,6 +78,11 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     out.Refuse("Unacceptable Valve Factor...", Dat(1));
     return out;
   }
+  // No flow backwards through a valve, and no valve factor that passes no flow at all.
+  if (key != "Q" && (!(q >= 0) || (key == "CV" && q == 0))) {
+    out.Refuse("Unacceptable Flow Rate Value...", Dat(2));
+    return out;
+  }
   if (key != "P1" && key != "P2" && !(p1 > p2)) {
     out.Refuse(Inlet_Above_Outlet, Dat(3));
     return out;
@@ -95,11 +101,39 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
   }
 
   const float sg = gas.Specific_Gravity, k = gas.Specific_Heat_Ratio;
-  if (Calc_Valve_Flow(key, row, vf, q, p1, p2, t, sg, k) != Valve_Flow_Done) {
-    out.Refuse("Error Calculating Valve Values...");
+  // No valve picked, or one whose row has no equation (Universal): the valve list is the cause.
+  const bool no_equation = row < 1 || row >= static_cast<int>(Valve_Table().size()) ||
+                           (Valve_Table()[static_cast<size_t>(row)].equation != 1 &&
+                            Valve_Table()[static_cast<size_t>(row)].equation != 2);
+  const int solved = Calc_Valve_Flow(key, row, vf, q, p1, p2, t, sg, k);
+  if (solved == Valve_Flow_Choked && !no_equation) {
+    out.Refuse(Beyond_The_Valve, Dat(2));
+    return out;
+  }
+  if (solved != Valve_Flow_Done) {
+    out.Refuse("Error Calculating Valve Values...",
+               no_equation ? std::optional<Control_Ref>(Control_Ref{Role::DAT_LST, 0}) : std::nullopt);
+    return out;
+  }
+  const Valve_Record& valve = Valve_Table()[static_cast<size_t>(row)];
+  const float d = Get_Unit_Factor("DUS", valve.d_units.Value()) * valve.equiv_dia;
+  const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, p2, t, gas.Base_Temperature, 1, 1, 0);
+  // The gas leaves the valve at its outlet pressure: the screen shows no choked flow, so a flow
+  // that would leave faster than sound is refused, on the outlet pressure when the flow is
+  // solved from it, else on the flow.
+  if (Faster_Than_Sound(v, Calc_Sonic_Velocity(k, t, sg))) {
+    if (key == "Q")
+      out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", "Outlet"), Dat(4));
+    else
+      out.Refuse(Faster_Than_Sound_Text("Flow Rate", "Outlet"), Dat(2));
     return out;
   }
   if (key == "CV") {
+    // A flow so small that the factor it needs shows as zero has no valve factor to show.
+    if (Format_Value(vf, in.Decimals(1)).find_first_of("123456789") == std::string::npos) {
+      out.Refuse("Unacceptable Flow Rate Value...", Dat(2));
+      return out;
+    }
     out.Show(Dat(1), Positive_Result_Text(vf, in.Decimals(1)));
   } else if (key == "Q") {
     out.Show(Dat(2), Positive_Result_Text(q / fq, in.Decimals(2)));
@@ -112,9 +146,6 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     out.Show_Value(4, (p2 - pa) / fp, in.Decimals(4));
   }
 
-  const Valve_Record& valve = Valve_Table()[static_cast<size_t>(row)];
-  const float d = Get_Unit_Factor("DUS", valve.d_units.Value()) * valve.equiv_dia;
-  const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, p2, t, gas.Base_Temperature, 1, 1, 0);
   out.Velocity_Limit = Get_Velocity_Limit(k, t, sg, 0, 0);
   const auto red_if = [](bool red) { return red ? Result_Color::Red : Result_Color::Normal; };
   out.Show(Dat(102), Format_Value(v / in.Factor("VELUS", 102), in.Decimals(102)),

@@ -13,6 +13,11 @@
 
 namespace kx {
 
+// The refusal of a flow the valve cannot pass from its inlet pressure: no outlet pressure
+// above absolute zero gives it.
+inline constexpr const char* Beyond_The_Valve =
+    "Unacceptable Flow Rate Value - The Valve Cannot Pass This Flow From The Inlet Pressure...";
+
 // What the run kept for the report besides the shown results.
 struct Valve_Run : Calc_Outcome {
   float Atm_Pressure = 0;    // psia

@@ -91,16 +91,17 @@ Screen_Spec Fitting_Spec() {
        .frame = 0,
        .code_list = "FITTING",
        .buttons = {{10, "?", "Click To Display Fitting Selection Screen"}, {11, "i", "Click To Display Fitting Data"}}},
-      {.dat = 100, .caption = "Equivalent Length:", .lbl = 4, .unit_list = "LUS", .frame = 0},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1, .initial = " "},
-      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 100, .caption = "Equivalent Length:", .lbl = 4, .unit_list = "LUS", .unit_entry = 3, .frame = 0},
+      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1, .initial = " "},
+      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
       {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Average Temp:", .lbl = 6, .unit_list = "TUS", .frame = 1},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1,
+      {.dat = 4, .caption = "Average Temp:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
       {.dat = 103, .caption = "Pipe Length:", .lbl = 1, .units_of = 100, .frame = 2},
       {.dat = 101, .caption = "Pressure Drop:", .lbl = 20, .frame = 4},
-      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 21, .unit_list = "VELUS", .frame = 4},
+      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 21, .unit_list = "VELUS", .unit_entry = 0, .frame = 4},
   };
   s.lists = {// The equation, picked from only, closes the operating data; AGA-Full, Colebrook and
              // Darcy-Weisbach need a pipe the fitting is not.

@@ -143,35 +143,44 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                    {11, "i", "Click To Display Regulator Data"}}},
       {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 100, .frame = 0},
       {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0},
-      {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .frame = 1},
-      {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1,
+      {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+      {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
   };
   if (sweep) {
-    s.fields.push_back({.dat = 3, .caption = "Min Inlet Pressure:", .calc = 3, .unit_list = "PUS", .frame = 1});
+    s.fields.push_back({.dat = 3, .caption = "Min Inlet Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23,
+    .frame = 1,
+                        .refusal = "Unacceptable Inlet Pressure Value..."});
     s.fields.push_back({.dat = 0, .caption = "Max Inlet Pressure:", .calc = 4, .units_of = 3, .frame = 1});
-    s.fields.push_back({.dat = 8, .caption = "Inc Inlet Pressure:", .calc = 5, .units_of = 3, .frame = 1});
+    s.fields.push_back({.dat = 8, .caption = "Inc Inlet Pressure:", .calc = 5, .units_of = 3, .frame = 1,
+                        .kind = Value_Kind::Not_Negative});
   } else {
-    s.fields.push_back({.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS", .frame = 1});
+    s.fields.push_back({.dat = 3, .caption = "Inlet Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23,
+    .frame = 1});
   }
   s.headings = {{.lbl = 50, .caption = "Outlet Pressure...", .frame = 1, .before = 7, .calc = 0}};
   s.fields.push_back({.dat = 7, .caption = "Set Pressure:", .lbl = 7, .units_of = 4, .frame = 1});
   if (sweep) {
-    s.fields.push_back({.dat = 4, .caption = "Min Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1});
+    s.fields.push_back({.dat = 4, .caption = "Min Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23,
+    .frame = 1,
+                        .refusal = "Unacceptable Outlet Pressure Value..."});
     s.fields.push_back({.dat = 9, .caption = "Max Outlet Pressure:", .calc = 6, .units_of = 4, .frame = 1});
-    s.fields.push_back({.dat = 10, .caption = "Inc Outlet Pressure:", .calc = 7, .units_of = 4, .frame = 1});
+    s.fields.push_back({.dat = 10, .caption = "Inc Outlet Pressure:", .calc = 7, .units_of = 4, .frame = 1,
+                        .kind = Value_Kind::Not_Negative});
   } else {
-    s.fields.push_back({.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1});
+    s.fields.push_back({.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23,
+    .frame = 1});
   }
   // DAT_LST(8) with UNIT_LST(8); on the sweep screen DAT(8) is the inlet pressure increment.
-  s.fields.push_back({.dat = 8, .caption = "Set Point Droop:", .lbl = 8, .unit_list = "PUS", .frame = 1,
-                      .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false});
+  s.fields.push_back({.dat = 8, .caption = "Set Point Droop:", .lbl = 8, .unit_list = "PUS", .unit_entry = 0,
+                      .frame = 1, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false});
   for (Field_Spec f : std::initializer_list<Field_Spec>{
            {.dat = 102, .caption = "Differential Pressure:", .lbl = 102, .frame = 2},
            {.dat = 101, .caption = "Outlet Temperature:", .lbl = 101, .frame = 2},
            {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 103, .frame = 2},
-           {.dat = 105, .caption = "Outlet Velocity:", .lbl = 105, .unit_list = "VELUS", .frame = 2},
+           {.dat = 105, .caption = "Outlet Velocity:", .lbl = 105, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
            {.dat = 104, .caption = "Flow Mode:", .lbl = 104, .frame = 2, .whole_text = true}})
     s.fields.push_back(f);
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},   {3, Command::Print},
@@ -198,7 +207,8 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   // The pressure derived through the droop (4 the outlet pressure, 7 the set pressure), and
   // normal or failed operation.
   s.file_lines.push_back({.kind = K::Value_Integer, .role = Role::DAT, .index = Derived_Pressure_Line,
-                          .screen_number = Reg_Screen::Derived_Pressure_Of, .read_into = Reg_Screen::Derived_Pressure_Read});
+                          .screen_number = Reg_Screen::Derived_Pressure_Of,
+                          .read_into = Reg_Screen::Derived_Pressure_Read});
   s.file_lines.push_back({.kind = K::Option_Index, .role = Role::OPT, .index = 0, .option_count = 2,
                           .read_into = sweep ? nullptr : Reg_Screen::Operation_Read});
   s.gas_record = true;
@@ -512,8 +522,11 @@ void Reg_Screen::Print_Calc() {
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
-      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
+      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = 1;
       flags.Viscosity = flags.Heating_Value = 0;
+      // The capacity equations are worked with a compressibility of 1, not by the record's
+      // method: the factor prints, the method does not.
+      flags.Compressibility_Method = 0;
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1, page);
     });
     run.Step([&] { Print_Notes_Heading(page); });

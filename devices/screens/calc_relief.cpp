@@ -101,16 +101,18 @@ Screen_Spec Relief_Spec() {
        .code_list = "RLF",
        .buttons = {{10, "?", "Click To Display Relief Valve Selection Screen"},
                    {11, "i", "Click To Display Relief Valve Data"}}},
-      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .unit_list = "AUS", .frame = 0},
+      {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 4, .unit_list = "AUS", .unit_entry = 2, .frame = 0},
       {.dat = 0, .caption = "Required Valve Factor:", .calc = 0, .frame = 0},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 1},
-      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .frame = 1},
+      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+       .refusal = "Unacceptable Flow Value..."},
+      {.dat = 2, .caption = "Inlet Pressure:", .calc = 2, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
       {.dat = 3, .caption = "Outlet Pressure:", .calc = 3, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Inlet Temperature:", .lbl = 6, .unit_list = "TUS", .frame = 1},
-      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .frame = 1,
+      {.dat = 4, .caption = "Inlet Temperature:", .lbl = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
       {.dat = 101, .caption = "Differential Pressure:", .lbl = 20, .frame = 2},
-      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .frame = 2},
+      {.dat = 102, .caption = "Outlet Velocity:", .lbl = 9, .unit_list = "VELUS", .unit_entry = 2, .frame = 2},
       {.dat = 103, .caption = "Valve Factor Ratio:", .lbl = 103, .frame = 2},
       {.dat = 104, .caption = "Flow Mode:", .lbl = 11, .frame = 2, .whole_text = true},
       {.dat = 105, .caption = "Outlet Temperature:", .lbl = 1, .frame = 2},
@@ -303,8 +305,11 @@ void CalcRelief::Print_Calc() {
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
-      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
+      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = 1;
       flags.Viscosity = flags.Heating_Value = 0;
+      // The capacity equations are worked with a compressibility of 1, not by the record's
+      // method: the factor prints, the method does not.
+      flags.Compressibility_Method = 0;
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1, page);
     });
     run.Step([&] { Print_Notes_Heading(page); });

@@ -50,7 +50,9 @@ void CalcValve::Print_Calc() {
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Gas_File = 1;
-      flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
+      flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = 1;
+      // The valve equations are worked with a compressibility of 1, not by the record's method:
+      // the factor prints, the method does not.
       Print_Gas_Block(Screen_Gas_Record, flags, Report_Atm_Pressure, Report_Z, page);
     });
     Print_Result_Grid(run, *Result_Grid_Of(0));

@@ -54,12 +54,12 @@ Screen_Spec MatchDev_Spec() {
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = 0, .caption = "Flow Rate:", .lbl = 1, .unit_list = "QUS", .frame = 1},
-      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 2, .unit_list = "PUS", .frame = 1},
+      {.dat = 0, .caption = "Flow Rate:", .lbl = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 2, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 3, .caption = "Maximum Inlet Pressure:", .lbl = 3, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Set Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1},
-      {.dat = 5, .caption = "Outlet Velocity:", .lbl = 5, .unit_list = "VELUS", .frame = 1},
-      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .frame = 1,
+      {.dat = 4, .caption = "Set Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = 5, .caption = "Outlet Velocity:", .lbl = 5, .unit_list = "VELUS", .unit_entry = 2, .frame = 1},
+      {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 4}},
   };
   s.button_row = {{0, "List &All Devices", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"},

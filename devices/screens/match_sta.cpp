@@ -35,10 +35,11 @@ Screen_Spec MatchSta_Spec() {
               .tooltip = "Station Type - Select The Desired Station Type From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 1, .unit_list = "QUS", .frame = 1, .initial = " "},
-      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 3, .unit_list = "PUS", .frame = 1},
+      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 1, .unit_list = "QUS", .unit_entry = 12, .frame = 1,
+       .initial = " "},
+      {.dat = 2, .caption = "Minimum Inlet Pressure:", .lbl = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 3, .caption = "Maximum Inlet Pressure:", .lbl = 2, .units_of = 2, .frame = 1},
-      {.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1},
+      {.dat = 4, .caption = "Outlet Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
   };
   s.button_row = {{0, "List &All Stations", "Click To Display All Stations Associted With The Selected Type"},
                   {6, "List &Matching Stations", "Click To Display Matching Stations"}};

@@ -27,6 +27,7 @@
 #include "devices/engine/device_rows.h"
 #include "devices/screens/select_fitting.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
 #include "tables/screens/set_component.h"
@@ -223,9 +224,12 @@ void ShowDevice_Modal::Print_Calc() {
       Set_Print_Top();
       Print_Empty_Line();
     });
-    run.Step([&] { Print_Two_Fields("   " + Cell_Text(grid_, 0, 0), "", Cell_Text(grid_, 0, 1), "", page); });
-    for (int row = 1; row < grid_->rowCount(); ++row)
-      run.Step([&] { Print_Two_Fields("", "   " + Cell_Text(grid_, row, 0), "", Cell_Text(grid_, row, 1), page); });
+    Report_Table table;
+    table.indent = "   ";
+    table.weights = {1, 1};
+    table.headings = {Cell_Text(grid_, 0, 0), Cell_Text(grid_, 0, 1)};
+    for (int row = 1; row < grid_->rowCount(); ++row) table.rows.push_back({Cell_Text(grid_, row, 0), Cell_Text(grid_, row, 1)});
+    Print_Table(table, page, [&run](const std::function<void()>& line) { run.Step(line); });
   }
   run.Finish();
 }

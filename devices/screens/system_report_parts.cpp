@@ -102,18 +102,12 @@ void Inspection_Opening(Report_Steps& p, const std::string& title, const Notes_T
 
 void Inspection_Check_List(Report_Steps& p) {
   const std::string boxes = "[    ]    [    ]    [    ]", head = "  Y       N        X  ";
-  // The boxes' columns keep all three boxes and the heads over them; the items' columns give
-  // them the room, and a long item is cut to its column instead.
-  std::vector<float> weights = {1, 0.5f, 1, 0.5f};
-  auto row = [&](const std::string& left, const std::string& left_boxes, const std::string& right,
-                 const std::string& right_boxes) {
-    p.Do([&] { Print_Field_Row(4, {left, left_boxes, right, right_boxes}, {"", "", "", ""}, p.Page(), weights); });
-  };
-  p.Do([&] {
-    weights = Weights_Keeping_Whole({{"", head, "", head}, {"", boxes, "", boxes}}, {1, 0.5f, 1, 0.5f},
-                                    {false, true, false, true});
-  });
-  row("", head, "", head);
+  // The boxes' columns keep all three boxes and the heads over them whole; a long item wraps
+  // inside its column.
+  Report_Table list;
+  list.weights = {1, 0.5f, 1, 0.5f};
+  list.whole = {false, true, false, true};
+  list.rows.push_back({"", head, "", head});
   const char* items[9][2] = {{"1. Vault/Building OK?", "10. Regulators Lock-Up OK?"},
                              {"2. Paint OK?", "11. Regulator Internals Inspected?"},
                              {"3. Site Protection OK?", "12. Relief/OPP Operated?"},
@@ -123,7 +117,8 @@ void Inspection_Check_List(Report_Steps& p) {
                              {"7. All Valves Operational?", "16. Atmospheric Corrosion OK?"},
                              {"8. Required Locks Installed?", "17. Other (see below)"},
                              {"9. Regulators Operated?", ""}};
-  for (const auto& item : items) row(item[0], boxes, item[1], *item[1] ? boxes : "");
+  for (const auto& item : items) list.rows.push_back({item[0], boxes, item[1], *item[1] ? boxes : ""});
+  p.Table(list);
   p.Blank();
   p.Field("Other", "", 1);
   p.Blank();

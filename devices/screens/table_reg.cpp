@@ -32,6 +32,7 @@
 #include "common/number_entry.h"
 #include "devices/screens/show_device.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
 
@@ -688,11 +689,12 @@ void Table_Reg::Print_Calc() {
       const QTableWidgetItem* h = grid_->horizontalHeaderItem(c);
       return h ? h->text().toStdString() : std::string();
     };
-    run.Step([&] { Print_Three_Fields("   " + heading(0), "", heading(1), "", heading(2), "", page); });
-    for (int r = 0; r < grid_->rowCount(); ++r)
-      run.Step([&] {
-        Print_Three_Fields("", "   " + Cell(grid_, r, 0), "", Cell(grid_, r, 1), "", Cell(grid_, r, 2), page);
-      });
+    Report_Table table;
+    table.indent = "   ";
+    table.weights = {1, 1, 1};
+    table.headings = {heading(0), heading(1), heading(2)};
+    for (int r = 0; r < grid_->rowCount(); ++r) table.rows.push_back({Cell(grid_, r, 0), Cell(grid_, r, 1), Cell(grid_, r, 2)});
+    Print_Table(table, page, [&run](const std::function<void()>& line) { run.Step(line); });
   }
   run.Finish();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <mutex>
 
 #include "common/notices.h"
@@ -263,7 +264,13 @@ AGA8_Temp_Terms Make_AGA8_Temp_Terms(const AGA8_Mixture& mix, double T) {
   return tt;
 }
 
-AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+namespace {
+
+// Z at a molar density and its derivatives; with_temperature false leaves the two temperature
+// derivatives 0, the density search needing Z and its slope alone at every step. The sums
+// each derivative has are made alike either way, so their values are the same to the last bit.
+template <bool with_temperature>
+AGA8_Density_Values Density_Values(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
   double Dr = mix.K3 * d;
   Density_Parts dp(Dr);
   // Each term's shape (b - c k Dr^k) Dr^b exp(-c Dr^k) and its Dr-derivative, weighted by C
@@ -275,15 +282,25 @@ AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Tem
     double shape = (t.b - ck) * dp.pw[t.b] * e;
     z += tt.C[n] * shape;
     slope += tt.C[n] * dp.pw[t.b - 1] * e * (t.b * t.b - ck * (2 * t.b + t.k - ck));
-    zt += tt.CU[n] * shape;
-    ztt += tt.CUU[n] * shape;
+    if constexpr (with_temperature) {
+      zt += tt.CU[n] * shape;
+      ztt += tt.CUU[n] * shape;
+    }
   }
   AGA8_Density_Values v;
   v.Z = 1 + tt.B * d - Dr * tt.S1 + z;
   v.dZ_dRho = tt.B - mix.K3 * tt.S1 + mix.K3 * slope;
-  v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - zt;
-  v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + ztt;
+  if constexpr (with_temperature) {
+    v.dZ_dT = d * tt.dB_dT + Dr * tt.S1U - zt;
+    v.d2Z_dT2 = d * tt.d2B_dT2 - Dr * tt.S1UU + ztt;
+  }
   return v;
+}
+
+}  // namespace
+
+AGA8_Density_Values Calc_AGA8_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
+  return Density_Values<true>(mix, tt, d);
 }
 
 AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
@@ -307,10 +324,10 @@ AGA8_Density_Integrals Calc_AGA8_Density_Integrals(const AGA8_Mixture& mix, cons
 }
 
 double Calc_AGA8_Z_At_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
-  return Calc_AGA8_At_Density(mix, tt, d).Z;
+  return Density_Values<false>(mix, tt, d).Z;
 }
 double Calc_AGA8_dZ_dRho(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
-  return Calc_AGA8_At_Density(mix, tt, d).dZ_dRho;
+  return Density_Values<false>(mix, tt, d).dZ_dRho;
 }
 double Calc_AGA8_dZ_dT(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, double d) {
   return Calc_AGA8_At_Density(mix, tt, d).dZ_dT;
@@ -340,7 +357,7 @@ bool Calc_AGA8_Density(const AGA8_Mixture& mix, const AGA8_Temp_Terms& tt, doubl
   // is taken instead.
   d = P / RT;
   for (int i = 0; i < 100; ++i) {
-    AGA8_Density_Values v = Calc_AGA8_At_Density(mix, tt, d);
+    const AGA8_Density_Values v = Density_Values<false>(mix, tt, d);
     double Z = v.Z;
     double slope = RT * (Z + d * v.dZ_dRho);
     double next;
@@ -423,7 +440,17 @@ double Calc_AGA8_Detail_Composition(float pressure, float temperature, const flo
     if (check != 0) dialogue.Tell(Error_Request("Error Calculating Energy Parameter..."));
   } else {
     if (mix->K3 == 0) return AGA8_Size_Zero;
-    AGA8_Temp_Terms tt = Make_AGA8_Temp_Terms(*mix, T);
+    // The terms of the last temperature and mixture are kept: a run stepping the pressure at
+    // one temperature (a vent's final pressure, a transient line) asks for them every time.
+    thread_local std::shared_ptr<const AGA8_Mixture> kept_mix;
+    thread_local float kept_t = 0;
+    thread_local AGA8_Temp_Terms kept_terms;
+    if (kept_mix != mix || kept_t != T) {
+      kept_terms = Make_AGA8_Temp_Terms(*mix, T);
+      kept_mix = mix;
+      kept_t = T;
+    }
+    const AGA8_Temp_Terms& tt = kept_terms;
     double d = 0;
     if (!Calc_AGA8_Density(*mix, tt, P, d)) return AGA8_No_Convergence;
     Z = Calc_AGA8_Z_At_Density(*mix, tt, d);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/engineering.h"
+#include "common/globals.h"
 #include "gas/engine/aga8_detail.h"
 #include "gas/engine/aga8_gross.h"
 #include "gas/engine/gerg88.h"
@@ -84,7 +85,20 @@ float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, 
       return Calc_NX19(gauge, specific_gravity, temperature, gas_file, modes[method - ZF_NX19_Standard], adjusted_p,
                        adjusted_t, violation_ignored, dialogue);
     }
-    case ZF_GPSA: return Calc_Z_GPSA(pressure, specific_gravity, temperature);
+    case ZF_GPSA: {
+      // The correlation is a pipeline one: it falls with the pressure where a real gas turns
+      // back up, leaving the AGA Report No. 8 detail values by more than a few percent above
+      // 1500 psia (at 20,000 psia it gives 0.25 for a gas of about 1.7). Beyond that it is used
+      // only as the user accepts, as the other methods ask about their ranges.
+      if (pressure > GPSA_Max_Pressure) {
+        const Msg_Request range{"Out-Of-Range Value. The Selected Method Requires The Pressure To Be <= 1500 Psia. "
+                                "Ignore And Continue...",
+                                Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1};
+        if (!dialogue.Ask(range)) return -1.0f;
+        violation_ignored = 1;
+      }
+      return Calc_Z_GPSA(pressure, specific_gravity, temperature);
+    }
     case ZF_Constant: return Calc_Z_Unity(pressure);
     case ZF_GERG88: return static_cast<float>(Calc_GERG88(pressure, temperature, gas_file, density, check_limits, dialogue));
     case ZF_Entered: return 0.0f;

@@ -49,7 +49,8 @@ float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, f
 float Calc_Patm(float elevation1, float elevation2, std::int16_t method);
 
 // GPSA: Z = 1 / (1 + 344400 P 10^(1.785 SG) / T^3.825); 1 at 100 psia or less or a negative
-// temperature.
+// temperature. Calc_ZF asks before using it above GPSA_Max_Pressure (psia).
+inline constexpr float GPSA_Max_Pressure = 1500;
 float Calc_Z_GPSA(float pressure, float specific_gravity, float temperature);
 float Calc_Z_Unity(float pressure);
 

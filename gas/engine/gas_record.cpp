@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/notices.h"
 #include "gas/engine/base_cond.h"
@@ -91,12 +92,25 @@ void Write_Gas_Record(Calc_Writer& file, const Gas_Record& r) {
 }
 
 bool Read_Gas_Record(Calc_Reader& f, Gas_Record& r) {
-  if (!(f.Number(r.Base_Pressure) && f.Item(r.Base_Pressure_Unit) && f.Number(r.Base_Pressure_Factor) &&
-        f.Number(r.Base_Temperature) && f.Item(r.Base_Temperature_Unit) && f.Number(r.Viscosity) &&
-        f.Item(r.Viscosity_Unit) && f.Number(r.Specific_Gravity) && f.Number(r.Real_Gas_Flag) &&
-        f.Number(r.Specific_Heat_Ratio) && f.Number(r.Heating_Value) && f.Item(r.Heating_Value_Unit) &&
-        f.Item(r.Gas_Prop_File_Name) && f.Number(r.Patm_Method) && f.Number(r.ZF_Method)))
+  // A unit is one its lists hold (an older spelling by today's name); an empty one is a record
+  // that never had base conditions, as the writer wrote it.
+  auto unit = [&f](std::string& into, std::initializer_list<std::string_view> keywords) {
+    std::string text;
+    if (!f.Item(text)) return false;
+    const std::string name = text.empty() ? text : File_Unit_Name(text, keywords);
+    if (!text.empty() && name.empty()) return false;
+    into = Unit_Of_Older_Spelling(text).empty() ? text : name;  // a held unit as the file spells it
+    return true;
+  };
+  if (!(f.Number(r.Base_Pressure) && unit(r.Base_Pressure_Unit, {"PUS_ABS", "PUS"}) &&
+        f.Number(r.Base_Pressure_Factor) && f.Number(r.Base_Temperature) && unit(r.Base_Temperature_Unit, {"TUS"}) &&
+        f.Number(r.Viscosity) && unit(r.Viscosity_Unit, {"VUS"}) && f.Number(r.Specific_Gravity) &&
+        f.Number(r.Real_Gas_Flag) && f.Number(r.Specific_Heat_Ratio) && f.Number(r.Heating_Value) &&
+        unit(r.Heating_Value_Unit, {"HVUS"}) && f.Item(r.Gas_Prop_File_Name) && f.Number(r.Patm_Method) &&
+        f.Number(r.ZF_Method))) {
+    f.Mark_Damaged();
     return false;
+  }
 
   // Preference 9: the current base conditions override what the file was saved with. The
   // file's own signature decides its layout; a file of no known layout changes nothing.

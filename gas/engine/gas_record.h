@@ -36,9 +36,10 @@ void Write_Gas_Record(Calc_Writer& file, const Gas_Record& record);
 
 // Reads the 15 items into the record, then applies the two preferences: 9 (the current base
 // conditions from SetBaseCond.ini in the Ini folder) and 7 (the property values of the
-// assigned gas-property file). A block that ends early or holds a bad number stops at that
+// assigned gas-property file). A block that ends early, holds a bad number or a unit text no
+// unit list of its field holds (an older spelling is read as today's name) stops at that
 // item: the fields before it are set, the rest keep their values, no preference is applied,
-// and the result is false.
+// the file is marked damaged and the result is false.
 bool Read_Gas_Record(Calc_Reader& file, Gas_Record& record);
 
 // Number texts of the program's text files.

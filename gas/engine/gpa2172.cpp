@@ -11,7 +11,10 @@ namespace kx {
 namespace {
 
 // Heating value at 60 F and 14.696 psia (Btu/cf) and its slope per degree Rankine, by screen
-// index.
+// index. Hydrogen and carbon monoxide burn too: their values are GPA 2145-09's (324.2 and
+// 320.5, which the heats of combustion 285.83 and 282.98 kJ/mol at 25 C give at 60 F), and
+// their slopes carry them to another base temperature as the table carries the others, whose
+// slopes all stand near 0.002341 of their values per degree Rankine.
 struct HV_Entry {
   float a, b;
 };
@@ -19,8 +22,8 @@ const HV_Entry HV_09[24] = {{1010, 2.377827f},   {1599.7f, 3.764069f}, {1769.7f,
                             {3251.9f, 7.598969f}, {3262.3f, 7.670177f}, {4000.9f, 9.304004f}, {4008.7f, 9.290286f},
                             {4755.9f, 11.18437f}, {5502.6f, 12.77297f}, {6249, 14.66157f},    {6996.3f, 16.45565f},
                             {7742.9f, 18.14425f}, {0, 0},               {0, 0},               {0, 0},
-                            {0, 0},               {0, 0},               {637.1f, 1.482566f},  {0, 0},
-                            {0, 0},               {0, 0},               {0, 0},               {0, 0}};
+                            {320.5f, 0.750316f},  {0, 0},               {637.1f, 1.482566f},  {0, 0},
+                            {324.2f, 0.758978f},  {0, 0},               {0, 0},               {0, 0}};
 
 float HV_C6(float pb, float tb, const float x[24], float c6_value) {
   double y[16] = {};

@@ -45,9 +45,10 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
       "An Error Occured Calculating The Compressibility Value For Condition 1 - The Value Will Be Set To Unity (1.0)...";
   const char* fail2 =
       "An Error Occured Calculating The Compressibility Value For Condition 2 - The Value Will Be Set To Unity (1.0)...";
-  // Only the known states: Z1 first, then Z2, as the user reads the messages.
-  if (unknown != "P1" && !state_z(s.P1, gas.atm_pressure1, s.T1, fail1, out.Z1)) return out;
-  if (unknown != "P2" && !state_z(s.P2, gas.atm_pressure2, s.T2, fail2, out.Z2)) return out;
+  // Only the known states: Z1 first, then Z2, as the user reads the messages. A state whose
+  // pressure or temperature is solved has its compressibility with it, below.
+  if (unknown != "P1" && unknown != "T1" && !state_z(s.P1, gas.atm_pressure1, s.T1, fail1, out.Z1)) return out;
+  if (unknown != "P2" && unknown != "T2" && !state_z(s.P2, gas.atm_pressure2, s.T2, fail2, out.Z2)) return out;
   if (!state_z(gas.base_pressure, gas.atm_pressure1, gas.base_temperature,
                "An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...",
                out.Zb))
@@ -66,6 +67,25 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
     }
     return p;
   };
+  // The temperature of one state the same way: its compressibility at the temperature found,
+  // never at what the field held before, until the temperature no longer moves. It starts from
+  // the state's field, or from the other state's temperature when the field holds none.
+  auto iterate_t = [&](float field, float p, float atm, auto&& formula, float& z) {
+    float guess = field > 0 ? field : (unknown == "T1" ? s.T2 : s.T1), t = guess;
+    for (int pass = 0; pass <= 100; ++pass) {
+      try {
+        z = z_at(p, atm, guess);
+      } catch (const Engineering_Fault&) {
+        out.temperature_beyond_method = true;
+        return t;
+      }
+      if (!(z > 0)) z = 1.0f;
+      t = static_cast<float>(Checked(formula(z)));
+      if (std::fabs(t - guess) <= 1e-6f * std::fabs(t)) break;
+      guess = t;
+    }
+    return t;
+  };
   const double V1 = s.V1, V2 = s.V2;
   if (unknown == "P1") {
     s.P1 = (V2 > 0 && s.T2 > 0)
@@ -82,12 +102,15 @@ PVT_Result Calc_PVT(const std::string& unknown, PVT_State& s, const PVT_Gas& gas
   } else if (unknown == "Q2") {
     s.V2 = (s.T1 > 0 && s.P2 > 0) ? Checked(s.T2 * s.P1 * out.Z2 * V1 / (s.T1 * s.P2 * out.Z1)) : No_Solution;
   } else if (unknown == "T1") {
-    s.T1 = (V2 > 0 && s.P2 > 0) ? static_cast<float>(Checked(s.P1 * V1 * out.Z2 * s.T2 / (s.P2 * V2 * out.Z1)))
+    s.T1 = (V2 > 0 && s.P2 > 0) ? iterate_t(s.T1, s.P1, gas.atm_pressure1,
+                                            [&](float z1) { return s.P1 * V1 * out.Z2 * s.T2 / (s.P2 * V2 * z1); }, out.Z1)
                                 : No_Solution;
   } else if (unknown == "T2") {
-    s.T2 = (V1 > 0 && s.P1 > 0) ? static_cast<float>(Checked(s.P2 * V2 * out.Z1 * s.T1 / (s.P1 * V1 * out.Z2)))
+    s.T2 = (V1 > 0 && s.P1 > 0) ? iterate_t(s.T2, s.P2, gas.atm_pressure2,
+                                            [&](float z2) { return s.P2 * V2 * out.Z1 * s.T1 / (s.P1 * V1 * z2); }, out.Z2)
                                 : No_Solution;
   }
+  if (out.temperature_beyond_method) return out;
   out.base_volume = static_cast<float>(
       Checked(gas.base_temperature * s.P1 * out.Zb * s.V1 / (gas.base_pressure * s.T1 * out.Z1)));
   out.solved = true;

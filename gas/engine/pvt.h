@@ -24,6 +24,9 @@ struct PVT_Gas {
 
 struct PVT_Result {
   bool solved = false;  // false: the compressibility method is not supported (said already)
+  // A solved temperature at which the compressibility method gives no value (it faulted
+  // there): no state of the gas is known, and `solved` is false.
+  bool temperature_beyond_method = false;
   float base_volume = 0;
   float Z1 = 1, Z2 = 1, Zb = 1;
 };

@@ -1,8 +1,6 @@
 #include "gas/engine/pvt_calc.h"
 
 #include <cmath>
-#include <iomanip>
-#include <sstream>
 #include <string>
 
 #include "common/number_entry.h"
@@ -73,6 +71,11 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   PVT_Gas g{gas.Base_Pressure, gas.Base_Temperature, gas.ZF_Method,     gas.Specific_Gravity,
             gas.Gas_Prop_File_Name, out.Atm_Pressure1, out.Atm_Pressure2};
   const PVT_Result r = Calc_PVT(codes[unknown], s, g, out.Violation_Ignored, dialogue);
+  if (r.temperature_beyond_method) {
+    out.Refuse("No Solution - The Calculated Temperature Is Outside The Range Of The Compressibility Method - Check "
+               "The Entered Values...");
+    return out;
+  }
   if (!r.solved) return out;  // the method gives no compressibility: said already
   out.Z1 = r.Z1;
   out.Z2 = r.Z2;
@@ -89,21 +92,10 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     case 1: out.Show({Role::DAT, 1}, Positive_Result_Text(s.V1 / factor_of(1), in.Decimals(1))); break;
     case 4: out.Show_Value(4, (s.P2 - out.Atm_Pressure2) / factor_of(4), in.Decimals(4)); break;
     case 5: out.Show({Role::DAT, 5}, Positive_Result_Text(s.V2 / factor_of(5), in.Decimals(5))); break;
-    case 2: {
-      // Rounded in Rankine first, then shown in the field's unit without fixed decimals.
-      const double rounded = Text_To_Value(Format_Value(s.T1, in.Decimals(2)));
-      const float t1 = Convert_Temp("R", in.Unit(2), static_cast<float>(rounded));
-      if (!std::isfinite(t1)) throw Calc_Fault{};
-      std::ostringstream general;  // the Single's general number form
-      general << std::setprecision(7) << t1;
-      out.Show({Role::DAT, 2}, general.str());
-      break;
-    }
-    case 6: {
-      const double rounded = Text_To_Value(Format_Value(s.T2, 1));
-      out.Show_Value(6, Convert_Temp("R", in.Unit(6), static_cast<float>(rounded)), in.Decimals(6));
-      break;
-    }
+    // A solved temperature in the field's own unit and decimals: rounded in Rankine first, 60 F
+    // came back as 60.03001.
+    case 2: out.Show_Value(2, Convert_Temp("R", in.Unit(2), s.T1), in.Decimals(2)); break;
+    case 6: out.Show_Value(6, Convert_Temp("R", in.Unit(6), s.T2), in.Decimals(6)); break;
   }
   out.status = Calc_Outcome::Status::Done;
   return out;

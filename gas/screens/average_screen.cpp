@@ -23,9 +23,11 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list) 
   method_list.tooltip = "Calculation Method - Select One From The List";
   s.lists = {method_list};
   s.fields = {
-      {.dat = 0, .caption = "Average Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .frame = 2},
-      {.dat = 1, .caption = "Average Temp:", .lbl = 1, .unit_list = "TUS", .frame = 2},
-      {.dat = 2, .caption = "Elevation:", .lbl = 2, .unit_list = "LUS", .frame = 2, .initial = " ",
+      {.dat = 0, .caption = "Average Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2,
+       .refusal = "Unacceptable Pressure Value..."},
+      {.dat = 1, .caption = "Average Temp:", .lbl = 1, .unit_list = "TUS", .unit_entry = 3, .frame = 2,
+       .refusal = "Unacceptable Temperature Value..."},
+      {.dat = 2, .caption = "Elevation:", .lbl = 2, .unit_list = "LUS", .unit_entry = 3, .frame = 2, .initial = " ",
        .atm = {.caption = "Atm Press:", .pressure_list = 0}},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},

@@ -54,7 +54,8 @@ Screen_Spec AtmoP_Spec() {
               .frame = 0,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Elevation:", .calc = 0, .unit_list = "LUS", .unit_entry = 3, .frame = 1},
+      {.dat = 0, .caption = "Elevation:", .calc = 0, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .kind = Value_Kind::Elevation},
       {.dat = 1, .caption = "Pressure:", .calc = 1, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Notes}, {2, Command::Save},

@@ -25,15 +25,15 @@ Screen_Spec JTTemp_Spec() {
   s.result_decimals_max = 100;
   s.frames = {{1, "Gas Propperties..."}, {2, "First Conditions..."}, {0, "Second Conditions..."}};
   s.fields = {
-      {.dat = 0, .caption = "Joule-Thompson Coefficient:", .calc = 0, .unit_list = "JTUS", .frame = 1,
+      {.dat = 0, .caption = "Joule-Thompson Coefficient:", .calc = 0, .unit_list = "JTUS", .unit_entry = 0, .frame = 1,
        .tooltip_kind = 4,
        .buttons = {{9, "Calculate C&oefficient", "Click To Calculate Coefficient Value"},
                    {104, "?", "Click To Display Selection List"}}},
-      {.dat = 1, .caption = "Pressure 1:", .calc = 1, .unit_list = "PUS+PUS_ABS", .frame = 2},
-      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .frame = 2},
-      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2,
+      {.dat = 1, .caption = "Pressure 1:", .calc = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
+      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 2},
+      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
        .atm = {.caption = "Atm Pressure 1:", .pressure_list = 1}},
-      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .frame = 0},
+      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
       {.dat = 5, .caption = "Temperature 2:", .calc = 5, .units_of = 2, .frame = 0},
       {.dat = 6, .caption = "Elevation 2:", .lbl = 6, .units_of = 3, .frame = 0, .atm = {.caption = "Atm Pressure 2:"}},
   };

@@ -25,10 +25,11 @@ Screen_Spec PAve_Spec() {
               .frame = 1,
               .tooltip = "Calculation Method - Select One From The List"}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .frame = 2},
-      {.dat = 1, .caption = "Elevation 1:", .lbl = 1, .unit_list = "LUS", .frame = 2,
+      {.dat = 0, .caption = "Pressure 1:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
+      {.dat = 1, .caption = "Elevation 1:", .lbl = 1, .unit_list = "LUS", .unit_entry = 2, .frame = 2,
        .atm = {.caption = "Atm Press 1:", .units = "PUS"}},
-      {.dat = 2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .frame = 2, .initial = " "},
+      {.dat = 2, .caption = "Pressure 2:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2,
+       .initial = " "},
       {.dat = 3, .caption = "Elevation 2:", .lbl = 3, .units_of = 1, .frame = 2, .initial = " ",
        .atm = {.caption = "Atm Press 2:"}},
       {.dat = 100, .caption = "Average Absolute Pressure:", .lbl = 100, .frame = 4},

@@ -45,14 +45,14 @@ Screen_Spec PVT_Spec() {
   s.result_decimals_max = 100;
   s.frames = {{2, "First Conditions..."}, {0, "Second Conditions..."}, {4, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure 1:", .calc = 0, .unit_list = "PUS+PUS_ABS", .frame = 2},
-      {.dat = 1, .caption = "Volume 1:", .calc = 1, .unit_list = "VOLUS", .frame = 2},
-      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .frame = 2},
-      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .frame = 2,
+      {.dat = 0, .caption = "Pressure 1:", .calc = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2},
+      {.dat = 1, .caption = "Volume 1:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 5, .frame = 2},
+      {.dat = 2, .caption = "Temperature 1:", .calc = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 2},
+      {.dat = 3, .caption = "Elevation 1:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
        .atm = {.caption = "Atm Pressure 1:", .pressure_list = 0}},
-      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .frame = 0},
-      {.dat = 5, .caption = "Volume 2:", .calc = 5, .unit_list = "VOLUS", .frame = 0},
-      {.dat = 6, .caption = "Temperature 2:", .calc = 6, .unit_list = "TUS", .frame = 0},
+      {.dat = 4, .caption = "Pressure 2:", .calc = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
+      {.dat = 5, .caption = "Volume 2:", .calc = 5, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
+      {.dat = 6, .caption = "Temperature 2:", .calc = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
       {.dat = 7, .caption = "Elevation 2:", .lbl = 7, .units_of = 3, .frame = 0, .atm = {.caption = "Atm Pressure 2:"}},
       {.dat = 100, .caption = "Volume At Base Conditions:", .lbl = 100, .frame = 4},
   };

@@ -21,7 +21,7 @@ Screen_Spec Sonic_Spec() {
   s.result_decimals_max = 100;
   s.fields.insert(s.fields.end(),
                   {
-                      {.dat = 100, .caption = "Sonic Velocity:", .lbl = 3, .unit_list = "VELUS"},
+                      {.dat = 100, .caption = "Sonic Velocity:", .lbl = 3, .unit_list = "VELUS", .unit_entry = 0},
                       {.dat = 101, .caption = "Other Values...", .lbl = 4, .text_box = true},
                   });
   // The method is stored by its text; an older file's "AGA10-2003" selects the first entry, as
@@ -95,22 +95,25 @@ void CalcSonic::Print_Calc() {
       std::string text = Other_Values;
       Print_Lines(Trim_Null(text), run.Page());
     });
+    const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
+    // AGA Report No. 10 works with the record's compressibility method; the ideal-gas equation
+    // with none, so neither a factor nor a method is printed for it.
+    const bool compressibility = code == 1;
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
       flags.Heating_Value = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-      flags.Compressibility = flags.Compressibility_Method = 1;
+      flags.Compressibility = compressibility ? 1 : 0;
+      flags.Compressibility_Method = compressibility ? 1 : -1;
       Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, Compressibility, run.Page());
     });
-    const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
     const std::string reference = code == 1   ? "American Gas Association, Report No 10, Speed Of Sound, 2003."
                                   : code == 0 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
                                               : "";
-    report.Finish_Notes(Gas_Report::Opening(*this),
-                        {"Calculation Method - " + reference,
-                         "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method),
-                         "Compressibility Factor Method - " + ZF_Method_Ref(Screen_Gas_Record.ZF_Method)},
-                        Notes.Notes_Text);
+    std::vector<std::string> references = {"Calculation Method - " + reference,
+                                           "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method)};
+    if (compressibility) references.push_back("Compressibility Factor Method - " + ZF_Method_Ref(Screen_Gas_Record.ZF_Method));
+    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text);
   }
   run.Finish();
 }

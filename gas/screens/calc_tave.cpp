@@ -16,7 +16,8 @@ Screen_Spec TAve_Spec() {
   s.result_decimals_max = 101;
   s.frames = {{2, "Data Values..."}, {4, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Temperature 1:", .lbl = 4, .unit_list = "TUS", .frame = 2, .required = true},
+      {.dat = 0, .caption = "Temperature 1:", .lbl = 4, .unit_list = "TUS", .unit_entry = 3, .frame = 2,
+       .required = true},
       {.dat = 1, .caption = "Temperature 2:", .lbl = 5, .units_of = 0, .frame = 2, .initial = " ", .required = true},
       {.dat = 100, .caption = "Average Absolute Temperature:", .lbl = 100, .frame = 4},
       {.dat = 101, .caption = "Average Common Temperature:", .lbl = 1, .frame = 4},

@@ -23,10 +23,12 @@ Screen_Spec Therm_Spec() {
   s.result_decimals_max = 104;
   s.fields.insert(s.fields.end(),
                   {
-                      {.dat = 100, .caption = "Real Gas Specific Enthalpy:", .lbl = 4, .unit_list = "ENTHALPY"},
-                      {.dat = 101, .caption = "Real Gas Specific Entropy:", .lbl = 5, .unit_list = "ENTROPY"},
+                      {.dat = 100, .caption = "Real Gas Specific Enthalpy:", .lbl = 4, .unit_list = "ENTHALPY",
+                       .unit_entry = 0},
+                      {.dat = 101, .caption = "Real Gas Specific Entropy:", .lbl = 5, .unit_list = "ENTROPY",
+                       .unit_entry = 0},
                       {.dat = 103, .caption = "Real Gas Constant Volume Specific Heat Capacity:", .lbl = 6,
-                       .unit_list = "ENTROPY"},
+                       .unit_list = "ENTROPY", .unit_entry = 0},
                       {.dat = 104, .caption = "Real Gas Constant Pressure Specific Heat Capacity:", .lbl = 7,
                        .units_of = 103},
                       {.dat = 102, .caption = "Other Values...", .lbl = 3, .text_box = true},

@@ -49,7 +49,8 @@ Screen_Spec ZFactor_Spec() {
                       {.dat = 100, .caption = "Compressibility Factor At Base Conditions: ( Zbase )", .lbl = 3},
                       {.dat = 101, .caption = "Compressibility Factor At Specified Conditions: ( Zf )", .lbl = 11},
                       {.dat = 102, .caption = "Supercompressibility Factor: ( Zbase/Zf )^0.5", .lbl = 4},
-                      {.dat = 103, .caption = "Density At Base Conditions:", .lbl = 103, .unit_list = "DENSITY"},
+                      {.dat = 103, .caption = "Density At Base Conditions:", .lbl = 103, .unit_list = "DENSITY",
+                       .unit_entry = 1},
                       {.dat = 104, .caption = "Density At Specified Conditions:", .lbl = 104, .units_of = 103},
                   });
   for (int list : {0, 1, 2, 103}) s.file_lines.push_back(Unit_Line(list));

@@ -2,6 +2,7 @@
 
 #include "common/engineering.h"
 #include "common/globals.h"
+#include "common/sonic_limit.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/cone_meter.h"
@@ -57,6 +58,10 @@ void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
     return out.Refuse("Unacceptable Cone Diameter Size Value...", Dat(1));
   if (!(e.DP > 0) && item != Cone_Solve_Differential) return out.Refuse("Unacceptable Differential Value...", Dat(2));
   if (!(e.Q > 0) && item != Cone_Solve_Flow) return out.Refuse("Unacceptable Flow Value...", Dat(3));
+  // The flow is the coefficient and the factor times what the cone passes: without either the
+  // meter passes nothing, and nothing gives a cone or a differential.
+  if (!(e.Cd > 0)) return out.Refuse("Unacceptable Meter Coefficient Value...", Dat(0));
+  if (!(e.MF > 0)) return out.Refuse("Unacceptable Meter Factor Value...", Dat(13));
   if (!(e.Tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(6));
   if (!(e.Pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(4));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
@@ -66,6 +71,14 @@ void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   out.Zb = r.Zb;
   out.Zf = r.Zf;
   if (r.Status != Meter_Status::Completed) return out.Stop();
+  // The screen shows no choked flow: a gas through the throat faster than sound is refused, on
+  // the flow when the cone or the differential is solved from it. A solved flow is the
+  // coefficient times what the differential drives, and the expansion of the gas keeps that
+  // below sound for a coefficient a cone has: the coefficient is refused.
+  if (Faster_Than_Sound(r.V_Throat, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, e.Tf, gas.Specific_Gravity))) {
+    if (item == Cone_Solve_Flow) return out.Refuse(Faster_Than_Sound_Text("Meter Coefficient", "Throat"), Dat(0));
+    return out.Refuse(Faster_Than_Sound_Text("Flow", "Throat"), Dat(3));
+  }
 
   out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, e.Tf, gas.Specific_Gravity, 0, 0);
   const float fv = in.Factor("VELUS", 101);

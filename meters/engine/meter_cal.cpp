@@ -45,12 +45,16 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
                                             e10 * in.Factor("LUS", 10));
   pf += out.Flow_Atm_Pressure;
   const float tf = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
-  // 2. Flowing density: entered, ideal from the file's composition, or by the method.
+  // 2. Flowing density: entered, ideal from the file's composition, or by the method. From the
+  // file it is worked only at a possible flowing state: an absolute temperature or pressure of
+  // 0 or below is refused by the checks below, in their order, with its own message.
   const std::string flow_file = in.Text(Role::LST, 1);
   const bool flow_entered = Is_None(flow_file);
   float rho_f = 0;
   if (flow_entered) {
     rho_f = in.Single_Value(3) * in.Factor("DENSITY", 3);
+  } else if (!(tf > 0) || !(pf > 0)) {
+    // Refused at step 5.
   } else if (gas.ZF_Method == 0 || gas.ZF_Method == ZF_Entered) {
     float composition[24] = {};
     float mu = 0;

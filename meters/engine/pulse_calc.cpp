@@ -25,7 +25,7 @@ long Whole_Count(double value) {
 
 void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
   if (Meter_Row_Of(in.Text(Role::DAT_LST, 0), in.Code(Role::DAT_LST, 0), Meter_Pulse) <= 0)
-    return out.Refuse("Unacceptable Meter Size/Type...");
+    return out.Refuse("Unacceptable Meter Size/Type...", Control_Ref{Role::DAT_LST, 0});
   const float p = in.Single_Value(1) * in.Factor("PUS", 1);
   const float volume_factor = in.Factor("VOLUS", 0);
   if (volume_factor == 0) throw Calc_Fault{};
@@ -75,7 +75,8 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
   if (n < 1 && item != 2) return out.Refuse("Unacceptable Pulse Count Value...", Dat(2));
   if (!(v > 0) && item != 3) return out.Refuse("Unacceptable Volume Value...", Dat(3));
   if (!(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
-  if (p < -pa) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
+  // No gas is metered at absolute zero: a count, factor or volume from it would be none.
+  if (!(p > -pa)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
   if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Factor...", Dat(6));
   if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Factor...", Dat(7));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);

@@ -14,6 +14,9 @@ namespace kx {
 
 namespace {
 
+// The meter's size/type code list, the field a meter not found names.
+constexpr Control_Ref Meter_List{Role::DAT_LST, 0};
+
 const char* const Not_Supported =
     "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - "
     "Select Another And Retry...";
@@ -96,7 +99,7 @@ bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_
 // it settles. `solve` returns the equation's code; `failure` gives the message of a code.
 template <class Solve, class Failure>
 void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, bool first_flowing_unity, Solve solve,
-            Failure failure, Rated_Meter_Run& out, Calc_Dialogue& dialogue) {
+            Failure failure, std::optional<Control_Ref> failure_focus, Rated_Meter_Run& out, Calc_Dialogue& dialogue) {
   const int item = in.solve_for;
   float previous = m.p1;
   Meter_Case c;
@@ -115,7 +118,8 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     c.Tb = gas.Base_Temperature;
     c.Zb = out.Zb;
     c.Z = out.Zf;
-    if (const int code = solve(Key_Of(item), m.row, c); code != Meter_Done) return out.Refuse(failure(code));
+    if (const int code = solve(Key_Of(item), m.row, c); code != Meter_Done)
+      return out.Refuse(failure(code), failure_focus);
     m.p1 = c.P1;
     m.dp = c.DP;
     m.q = c.Q;
@@ -124,7 +128,8 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
       out.Show_Value(1, m.p1 / in.Factor("PUS", 1), in.Decimals(1));
       break;
     }
-    if (pass >= Max_Passes) break;  // not settled: the field keeps what it showed
+    // Passes that never settle give no inlet pressure: no result, never the field's old text.
+    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure);
     previous = m.p1;
   }
   if (item == 2) out.Show_Value(2, m.dp / in.Factor("PUS", 2), in.Decimals(2));
@@ -135,7 +140,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
 
 void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Diaphragm, true);
-  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...");
+  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;
   const int method = in.Code(Role::LST, 0);
   if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
@@ -156,12 +161,14 @@ void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& di
              "Value...";
     return "Calculation Error - The Frictional Pressure Loss Exceeds The Specified Differential Pressure...";
   };
-  Passes(in, gas, m, true, solve, failure, out, dialogue);
+  // A flow or an inlet pressure the differential cannot give (not above the frictional loss,
+  // or below the atmosphere): the differential is refused.
+  Passes(in, gas, m, true, solve, failure, item != 2 ? std::optional(Dat(2)) : std::nullopt, out, dialogue);
 }
 
 void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Rotary, false);
-  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...");
+  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;
   const int method = in.Code(Role::LST, 0);
   if (method < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
@@ -175,12 +182,12 @@ void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialo
   if (method != 0) return out.Refuse("No Calculation Method Selected...");
   auto solve = [](const char* key, int row, Meter_Case& c) { return Calc_Meter_Rotary(key, row, c); };
   auto failure = [](int) -> std::string { return "Calculation Error..."; };
-  Passes(in, gas, m, false, solve, failure, out, dialogue);
+  Passes(in, gas, m, false, solve, failure, std::nullopt, out, dialogue);
 }
 
 void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
   Meter_Inputs m = Read_Inputs(in, gas, Meter_Turbine, false);
-  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...");
+  if (m.row < 0) return out.Refuse("Unacceptable Meter Size/Type...", Meter_List);
   out.Atm_Pressure = m.patm;
   const int item = in.solve_for;
   Meter_Case c;
@@ -217,7 +224,8 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       out.Show_Value(1, m.p1 / in.Factor("PUS", 1), in.Decimals(1));
       break;
     }
-    if (pass >= Max_Passes) break;  // not settled: the field keeps what it showed
+    // Passes that never settle give no inlet pressure: no result, never the field's old text.
+    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure);
   }
   out.Show_Value(100, c.Fraction, in.Decimals(100));
   out.Show_Value(102, c.Min_Capacity / in.Factor("QUS", 3), in.Decimals(102), in.Unit(3));

@@ -3,7 +3,7 @@
 // compressibilities by the record's method, and the meter's rating restated to the line
 // (rated_meters.h) solved for the inlet pressure, the differential or the flow. Solving for
 // the inlet pressure repeats with the flowing compressibility at the new pressure until the
-// pressure settles within 0.01 psi (at most 11 passes).
+// pressure settles within 0.01 psi (at most 11 passes; one that does not is refused).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,10 @@
 #include "gas/engine/gas_record.h"
 
 namespace kx {
+
+// The refusal of an inlet pressure whose passes do not settle.
+inline constexpr const char* Unsettled_Inlet_Pressure =
+    "The Inlet Pressure Calculation Did Not Converge - Double Check Data Values...";
 
 // What a run worked out besides the results shown, for the report: the atmospheric pressure
 // (psia), the compressibilities of the last pass and whether an out-of-range state was

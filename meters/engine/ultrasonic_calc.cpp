@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/sonic_limit.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/rated_meters.h"
@@ -54,6 +55,8 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
                       Control_Ref{Role::CK, 0});
   if (!(d > 0) && item != Diameter) return out.Refuse("Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT_LST, Diameter});
   if (!(q > 0) && item != Flow) return out.Refuse("Unacceptable Flow Value...", Dat(Flow));
+  // No gas passes a meter at no velocity: a size, flow or pressure solved from it would be 0.
+  if (!(v > 0) && item != Velocity) return out.Refuse("Unacceptable Velocity Value...", Dat(Velocity));
   if (!(t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
   if (p < 0) return out.Refuse("Unacceptable Pressure Value...", Dat(Pressure));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
@@ -105,6 +108,11 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     // A pressure whose passes do not settle is no answer: the calculation error, not a
     // calculation that ends without its result.
     if (pass >= 10) throw Calc_Fault{};
+  }
+  // The gas in the meter: never faster than sound. A velocity solved comes from the flow.
+  if (Faster_Than_Sound(v, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity))) {
+    if (item == Velocity) return out.Refuse(Faster_Than_Sound_Text("Flow", "Gas"), Dat(Flow));
+    return out.Refuse(Faster_Than_Sound_Text("Velocity", "Gas"), Dat(Velocity));
   }
   switch (item) {
     case Pressure:

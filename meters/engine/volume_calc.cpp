@@ -57,11 +57,13 @@ void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   const float tb = Temperature_R(in, 6);
   out.Atm_Pressure = Metering_Atm(in, 0, 3, gas.Patm_Method);
   p1 += out.Atm_Pressure;
-  if (p1 < 0) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
-  if (q1 < 0 && item != 1) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(1));
+  // A volume of gas has a pressure above absolute zero and a size: a volume solved from none
+  // would be none, and its adjustment factor 0 / 0.
+  if (!(p1 > 0)) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
+  if (!(q1 > 0) && item != 1) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(1));
   if (!(t1 > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(2));
   if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(4));
-  if (qb < 0 && item != 5) return out.Refuse("Unacceptable Base Volume Value...", Dat(5));
+  if (!(qb > 0) && item != 5) return out.Refuse("Unacceptable Base Volume Value...", Dat(5));
   if (!(tb > 0)) return out.Refuse("Unacceptable Base Temperature Value...", Dat(6));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
   if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
@@ -88,10 +90,11 @@ void QBase(const Calc_Snapshot& in, Volume_Run& out) {
   double q2 = in.Value(5) * in.Factor("VOLUS", 5);
   float t2 = Temperature_R(in, 6);
   if (!(p1 > 0) && item != 0) return out.Refuse("Unacceptable First Base Pressure Value...", Dat(0));
-  if (q1 < 0 && item != 1) return out.Refuse("Unacceptable First Volume Value...", Dat(1));
+  // A volume of none converts to none, and its ratio is 0 / 0.
+  if (!(q1 > 0) && item != 1) return out.Refuse("Unacceptable First Volume Value...", Dat(1));
   if (!(t1 > 0) && item != 2) return out.Refuse("Unacceptable First Base Temperature Value...", Dat(2));
   if (!(p2 > 0) && item != 4) return out.Refuse("Unacceptable Second Base Pressure Value...", Dat(4));
-  if (q2 < 0 && item != 5) return out.Refuse("Unacceptable Second Volume Value...", Dat(5));
+  if (!(q2 > 0) && item != 5) return out.Refuse("Unacceptable Second Volume Value...", Dat(5));
   if (!(t2 > 0) && item != 6) return out.Refuse("Unacceptable Second Base Temperature Value...", Dat(6));
   static const char* const keys[] = {"P1", "Q1", "T1", "", "P2", "Q2", "T2"};
   if (item < 0 || item > 6 || item == 3) return out.Refuse("No Item Selected For Calculation...");

@@ -18,11 +18,14 @@ Screen_Spec PFactor_Spec() {
   s.result_decimals_max = 101;
   s.frames = {{0, "Meter Conditions..."}, {1, "Base Conditions..."}, {2, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .frame = 0},
-      {.dat = 1, .caption = "Volume:", .calc = 1, .unit_list = "VOLUS", .frame = 0},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 0},
-      {.dat = 5, .caption = "Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .frame = 1},
-      {.dat = 6, .caption = "Volume:", .calc = 6, .unit_list = "VOLUS", .frame = 1},
+      {.dat = 0, .caption = "Pressure:", .lbl = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
+      {.dat = 1, .caption = "Volume:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
+       .refusal = "Unacceptable Flowing Volume Value..."},
+      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+       .kind = Value_Kind::Elevation},
+      {.dat = 5, .caption = "Pressure:", .lbl = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
+       .refusal = "Unacceptable Base Pressure Value..."},
+      {.dat = 6, .caption = "Volume:", .calc = 6, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1},
       {.dat = 100, .caption = "Fixed Pressure Measurement Factor:", .lbl = 100, .frame = 2},
       {.dat = 101, .caption = "Compressibility At Flowing Conditions:", .lbl = 0, .frame = 2},
   };

@@ -18,12 +18,17 @@ Screen_Spec QBase_Spec() {
   s.result_decimals_max = 100;
   s.frames = {{0, "First Base Conditions..."}, {1, "Second Base Conditions..."}, {2, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .calc = 0, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 0},
-      {.dat = 1, .caption = "Volume:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0},
-      {.dat = 2, .caption = "Temperature:", .calc = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
-      {.dat = 4, .caption = "Pressure:", .calc = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1},
+      {.dat = 0, .caption = "Pressure:", .calc = 0, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 0,
+       .refusal = "Unacceptable First Base Pressure Value..."},
+      {.dat = 1, .caption = "Volume:", .calc = 1, .unit_list = "VOLUS", .unit_entry = 0, .frame = 0,
+       .refusal = "Unacceptable First Volume Value..."},
+      {.dat = 2, .caption = "Temperature:", .calc = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
+       .refusal = "Unacceptable First Base Temperature Value..."},
+      {.dat = 4, .caption = "Pressure:", .calc = 4, .unit_list = "PUS_ABS", .unit_entry = 4, .frame = 1,
+       .refusal = "Unacceptable Second Base Pressure Value..."},
       {.dat = 5, .caption = "Volume:", .calc = 5, .unit_list = "VOLUS", .unit_entry = 0, .frame = 1},
-      {.dat = 6, .caption = "Temperature:", .calc = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
+      {.dat = 6, .caption = "Temperature:", .calc = 6, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
+       .refusal = "Unacceptable Second Base Temperature Value..."},
       {.dat = 100, .caption = "Volume Conversion Factor:", .lbl = 100, .frame = 2},
   };
   s.checks = {{.index = 0, .caption = "Use Current Base Pressure && Temperature Values", .frame = 1}};

@@ -18,11 +18,15 @@ std::vector<Field_Spec> Meter_Fields(const char* code_list, bool differential, i
        .number = false,
        .code_list = code_list,
        .buttons = {{10, "?", "Click To Display Meter Selection Screen"}, {11, "i", "Click To Display Meter Data"}}},
-      {.dat = 1, .caption = "Inlet Pressure:", .calc = 1, .unit_list = "PUS+PUS_ABS", .frame = 2}};
-  if (differential) f.push_back({.dat = 2, .caption = "Differential:", .calc = 2, .unit_list = "PUS", .frame = 2});
-  f.push_back({.dat = 3, .caption = "Flow Rate:", .calc = 3, .unit_list = "QUS", .frame = 2});
-  f.push_back({.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "ZUS", .frame = 2});
-  f.push_back({.dat = 7, .caption = "Flowing Temp:", .lbl = 7, .unit_list = "TUS", .frame = 2});
+      {.dat = 1, .caption = "Inlet Pressure:", .calc = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 2}};
+  if (differential) f.push_back({.dat = 2, .caption = "Differential:", .calc = 2, .unit_list = "PUS", .unit_entry = 7,
+  .frame = 2,
+                                 .kind = Value_Kind::Not_Negative});
+  f.push_back({.dat = 3, .caption = "Flow Rate:", .calc = 3, .unit_list = "QUS", .unit_entry = 1, .frame = 2,
+               .refusal = "Unacceptable Flow Value..."});
+  f.push_back({.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "ZUS", .unit_entry = 1, .frame = 2});
+  f.push_back({.dat = 7, .caption = "Flowing Temp:", .lbl = 7, .unit_list = "TUS", .unit_entry = 3, .frame = 2,
+               .refusal = "Unacceptable Flowing Temperature Value..."});
   // The rotary meter's file keeps no entered compressibilities.
   f.push_back({.dat = 8, .caption = "Compressibility Factor (Base):", .lbl = 8, .frame = 2, .in_file = differential});
   f.push_back(
@@ -132,7 +136,8 @@ Screen_Spec Turbine_Spec() {
     s.file_lines.push_back({.kind = File_Line::Kind::Value_Double, .role = Role::DAT, .index = dat, .read_single = true});
   s.fields.push_back({.dat = 102, .caption = "Adjusted Minimum Flow Rate:", .lbl = 2, .frame = 4});
   s.fields.push_back({.dat = 103, .caption = "Rangeability:", .lbl = 3, .frame = 4});
-  s.fields.push_back({.dat = 104, .caption = "Estimated Differential:", .lbl = 4, .unit_list = "PUS", .frame = 4});
+  s.fields.push_back({.dat = 104, .caption = "Estimated Differential:", .lbl = 4, .unit_list = "PUS", .unit_entry = 7,
+                      .frame = 4});
   s.lists = {{.index = 0,
               .entries = {{"Generic Turbine Meter Flow", 0}},
               .frame = 1,
@@ -180,12 +185,14 @@ Screen_Spec Pulse_Spec() {
   s.frames = {{0, "Meter Data..."}, {1, "Calculation Method..."}, {4, "Calculated Values..."}};
   s.fields = {
       {.dat = 0, .caption = "Meter Size/Type:", .lbl = 0, .frame = 0, .number = false, .code_list = "METER_P"},
-      {.dat = 0, .caption = "Meter Factor (Pulses /):", .calc = 0, .unit_list = "VOLUS", .frame = 0},
-      {.dat = 1, .caption = "Static Pressure:", .lbl = 1, .unit_list = "PUS+PUS_ABS", .frame = 0},
+      {.dat = 0, .caption = "Meter Factor (Pulses /):", .calc = 0, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0,
+       .refusal = "Unacceptable Meter Factor Value..."},
+      {.dat = 1, .caption = "Static Pressure:", .lbl = 1, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
       {.dat = 2, .caption = "Pulse Count:", .calc = 2, .frame = 0},
-      {.dat = 3, .caption = "Volume:", .calc = 3, .unit_list = "VOLUS", .frame = 0},
-      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "ZUS", .frame = 0},
-      {.dat = 5, .caption = "Flowing Temp:", .lbl = 5, .unit_list = "TUS", .frame = 0},
+      {.dat = 3, .caption = "Volume:", .calc = 3, .unit_list = "VOLUS", .unit_entry = 5, .frame = 0},
+      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
+      {.dat = 5, .caption = "Flowing Temp:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
+       .refusal = "Unacceptable Flowing Temperature Value..."},
       {.dat = 6, .caption = "Compressibility Factor (Flowing):", .lbl = 6, .frame = 0},
       {.dat = 7, .caption = "Compressibility Factor (Base):", .lbl = 7, .frame = 0},
       {.dat = 100, .caption = "Pressure Adjustment Factor:", .lbl = 20, .frame = 4},

@@ -78,9 +78,11 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
   if (quantity != 2 && !(a.d1 > 0)) return refuse("Unacceptable Stack Diameter Value...", Lst(2));
   if (stack2 && !(a.d2 > 0)) return refuse("Unacceptable Stack 2 Diameter Value...", Lst(4));
   if (stack3 && stack3_enabled && !(a.d3 > 0)) return refuse("Unacceptable Stack 3 Diameter Value...", Lst(6));
-  if (quantity != 0 && !(a.P1 >= -pa)) return refuse("Unacceptable Initial Pressure Value...", Dat(0));
-  if (quantity != 1 && !(a.P2 >= -pa)) return refuse("Unacceptable Finial Pressure Value...", Dat(1));
-  if (quantity != 0 && quantity != 1 && !(static_cast<float>(a.P1 + pa) >= static_cast<float>(a.P2 + pa)))
+  // The relation takes the pressures as read, under cube roots: a vacuum gauge pressure has none.
+  // Equal pressures blow nothing down, and leave no stack or choke that does it in a time.
+  if (quantity != 0 && !(a.P1 >= 0)) return refuse("Unacceptable Initial Pressure Value...", Dat(0));
+  if (quantity != 1 && !(a.P2 >= 0)) return refuse("Unacceptable Finial Pressure Value...", Dat(1));
+  if (quantity != 0 && quantity != 1 && !(static_cast<float>(a.P1 + pa) > static_cast<float>(a.P2 + pa)))
     return refuse("Final Pressure Must Be Less Than Initial Pressure...", Dat(1));
   if (!(t >= 0)) return refuse("Unacceptable Temperature Value...", Dat(10));
   if (quantity != 3 && !(a.F1 > 0)) return refuse("Unacceptable Choke Factor Value...", Lst(3));

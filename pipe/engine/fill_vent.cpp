@@ -8,24 +8,34 @@
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "gas/engine/calc_zf.h"
+#include "gas/engine/message_guards.h"
 
 namespace kx {
 
 namespace {
 
 // A number as the settings files print it: a leading blank or its minus sign, a trailing blank.
-std::string Printed(double value, Num_Kind kind) {
+void Print_To(std::string& line, double value, Num_Kind kind) {
   const std::string text = Format_Number(value, kind);
-  return (text.starts_with('-') ? "" : " ") + text + " ";
+  if (!text.starts_with('-')) line += ' ';
+  line += text;
+  line += ' ';
+}
+
+std::string Printed(double value, Num_Kind kind) {
+  std::string text;
+  Print_To(text, value, kind);
+  return text;
 }
 
 // Values laid out in print zones of 14 characters; a value that runs past its zone pushes the
-// next one to the zone after.
+// next one to the zone after. Built in place: a long run writes a hundred thousand of these.
 std::string Zoned(std::initializer_list<std::pair<double, Num_Kind>> values) {
   std::string line;
+  line.reserve(14 * values.size() + 16);
   for (const auto& [value, kind] : values) {
     if (!line.empty()) line.append((14 - line.size() % 14) % 14, ' ');
-    line += Printed(value, kind);
+    Print_To(line, value, kind);
   }
   return line;
 }
@@ -114,7 +124,7 @@ struct Pass_Rules {
 // the code, with the time of the step in which the target was reached in `at`.
 template <class Step_Fn, class Restart_Fn>
 int Step_To_Target(Open_History& history, const Pass_Rules& rules, Step_Fn step, Restart_Fn restart, double& at) {
-  double dt = 1.0, start = 0, end = 10000;
+  double dt = 1.0, start = 0, end = Fill_Vent_Pass_Length;
   int extensions = 0;
   bool fine = false;
   history.Open();
@@ -130,10 +140,10 @@ int Step_To_Target(Open_History& history, const Pass_Rules& rules, Step_Fn step,
     // A fine pass that may not extend counts as reached at the first time beyond it.
     const bool reached = how == Step_End::Reached || (fine && !rules.fine_pass_extends);
     if (!reached) {
-      if (extensions == 10) return Fill_Vent_Time_Exceeded;
+      if (extensions == Fill_Vent_Extensions) return Fill_Vent_Time_Exceeded;
       ++extensions;
       start = t;  // one step after the pass's last
-      end += 10000;
+      end += Fill_Vent_Pass_Length;
       if (rules.new_history_per_pass) history.Open();
       continue;
     }
@@ -151,7 +161,38 @@ int Step_To_Target(Open_History& history, const Pass_Rules& rules, Step_Fn step,
   }
 }
 
+// Every input of a solve; a flow solve is a function of these and of the sonic preference.
+// Those a step changes come first, so that a new step is told apart at once.
+bool Same_Inputs(const Pipe_Flow_Args& a, const Pipe_Flow_Args& b) {
+  return a.P1 == b.P1 && a.P2 == b.P2 && a.Q == b.Q && a.Z == b.Z && a.Eq_Code == b.Eq_Code && a.D == b.D &&
+         a.L == b.L && a.E == b.E && a.R == b.R && a.Elev_In == b.Elev_In && a.Elev_Out == b.Elev_Out &&
+         a.Pb == b.Pb && a.Tb == b.Tb && a.T == b.T && a.G == b.G && a.Visc == b.Visc && a.K == b.K &&
+         a.Patm_In == b.Patm_In && a.Patm_Out == b.Patm_Out && a.Thermal == b.Thermal && a.Velocity == b.Velocity &&
+         a.Choke == b.Choke && a.T_In == b.T_In && a.T_Out == b.T_Out && a.Caller == b.Caller && a.Note == b.Note &&
+         a.Unknown == b.Unknown;
+}
+
 }  // namespace
+
+int Step_Flow::Solve(Pipe_Flow_Args& args) {
+  // A caller asked for its thermal inputs could answer otherwise the next time.
+  const bool repeatable = args.Caller == nullptr && args.Thermal == 0;
+  const int sonic = Pref_Option(1);
+  if (repeatable && has_last_ && sonic == last_sonic_ && Same_Inputs(args, last_in_)) {
+    args = last_out_;
+    return last_code_;
+  }
+  if (!repeatable) {
+    has_last_ = false;
+    return Calc_Pipe_Flow(args);
+  }
+  last_in_ = args;
+  last_code_ = Calc_Pipe_Flow(args);
+  last_out_ = args;
+  last_sonic_ = sonic;
+  has_last_ = true;
+  return last_code_;
+}
 
 void File_History_Log::Open() {
   bytes_.clear();
@@ -180,7 +221,7 @@ void Write_History_Trailer(History_Log& log, double dt, const History_Units& uni
   log.Line(metric ? "Mps" : "Fps");
 }
 
-int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log) {
+int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progress* progress) {
   float p = a.Pi;
   a.Vi = Content(a.D1, a.L1, a.Pi + a.Patm, a, 1.0f);
   if (a.Vi == 0) return Fill_Vent_No_Content;
@@ -205,6 +246,7 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log) {
     double last = 0;
     int rc = Fill_Vent_Done;
     for (double t = 0; t <= a.ET; t += dt) {
+      if (progress) progress->Reached(t);
       float velocity = 0;
       if (!solve(velocity)) {
         rc = Fill_Vent_Flow_Failed;
@@ -223,6 +265,7 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log) {
   const double target = Content(a.D1, a.L1, a.Pf + a.Patm, a, 1.0f);
   Open_History history(log, a.Units);
   auto step_fill = [&](double t, double dt) {
+    if (progress) progress->Reached(t);
     float velocity = 0;
     if (!solve(velocity)) return Step_End::Failed;
     const double vn = v + q * dt / 3600.0;
@@ -262,12 +305,25 @@ const char* const Unity_Notice =
 
 }  // namespace
 
-int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& dialogue) {
+int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& dialogue,
+              Fill_Vent_Progress* progress) {
   if (a.Vents == 0) a.Vents = 1;
   const int n = a.Vents;
+  // The compressibility at a pressure; asked again at the same pressure (a pressure that has
+  // stopped moving), the answer of the last time when that one said nothing and marked nothing.
+  bool z_kept = false;
+  float z_kept_at = 0, z_kept_value = 0;
   auto z_at = [&](float p_gauge) {
+    if (z_kept && p_gauge == z_kept_at) return z_kept_value;
     float sg = a.SG, density = 0;
-    return Calc_ZF(a.ZF_Method, p_gauge + a.Patm, a.Patm, a.Pb, a.Tb, sg, a.T, a.Gas_File, density, a.Violation, 0, dialogue);
+    Counting_Dialogue counted(dialogue);
+    const std::int16_t violation = a.Violation;
+    const float z =
+        Calc_ZF(a.ZF_Method, p_gauge + a.Patm, a.Patm, a.Pb, a.Tb, sg, a.T, a.Gas_File, density, a.Violation, 0, counted);
+    z_kept = counted.shown == 0 && a.Violation == violation;
+    z_kept_at = p_gauge;
+    z_kept_value = z;
+    return z;
   };
   auto unity = [&](float& z) {
     if (z < 0) {
@@ -309,6 +365,7 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
     double v = a.Vi, last = 0;
     int rc = Fill_Vent_Done;
     for (double t = 0; t <= a.ET; t += dt) {
+      if (progress) progress->Reached(t);
       q = 0;
       if (!solve(z)) {
         rc = Fill_Vent_Flow_Failed;
@@ -343,6 +400,7 @@ int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& di
   Open_History history(log, a.Units);
   double v = a.Vi;
   auto step_vent = [&](double t, double dt) {
+    if (progress) progress->Reached(t);
     if (!solve(1.0f)) return Step_End::Failed;
     const double vn = v - q * dt / 3600.0 * n;
     const bool down = vn <= target;

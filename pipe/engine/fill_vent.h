@@ -19,11 +19,18 @@
 
 namespace kx {
 
-// The steady-flow solve of one step; Calc_Pipe_Flow unless a test puts a stub in its place.
+// The steady-flow solve of one step; Calc_Pipe_Flow unless a test puts a stub in its place. A
+// step asked with exactly the inputs of the step before (a slow vent whose single-precision
+// pressure has stopped moving) is answered as that step was, without solving again.
 class Step_Flow {
  public:
   virtual ~Step_Flow() = default;
-  virtual int Solve(Pipe_Flow_Args& args) { return Calc_Pipe_Flow(args); }
+  virtual int Solve(Pipe_Flow_Args& args);
+
+ private:
+  bool has_last_ = false;
+  int last_sonic_ = 0, last_code_ = 0;
+  Pipe_Flow_Args last_in_, last_out_;
 };
 
 // Where an elapsed-time run writes its history, which the results plot draws. Open replaces any
@@ -62,6 +69,12 @@ struct History_Units {
 // "M3" in any case).
 void Write_History_Trailer(History_Log& log, double dt, const History_Units& units);
 
+// An elapsed-time run steps a first pass of 10,000 s and extends it ten times at the most: it
+// finds no time beyond 110,000 s, and a final pressure is not asked after a longer time.
+inline constexpr double Fill_Vent_Pass_Length = 10000;  // s
+inline constexpr int Fill_Vent_Extensions = 10;
+inline constexpr double Fill_Vent_Longest_Time = Fill_Vent_Pass_Length * (1 + Fill_Vent_Extensions);
+
 // Result codes of both runs.
 inline constexpr int Fill_Vent_Done = 0;
 inline constexpr int Fill_Vent_Flow_Failed = -1;    // the connection's flow could not be solved
@@ -81,12 +94,20 @@ struct Fill_Args {
   History_Units Units;
 };
 
+// Told the time each step of a run begins at, s: a window that runs a long fill or vent lets
+// its events run from here now and then and shows the time reached.
+class Fill_Vent_Progress {
+ public:
+  virtual ~Fill_Vent_Progress() = default;
+  virtual void Reached(double t) = 0;
+};
+
 // The fill, as an ideal gas at the supply temperature. "ET" writes ET and the pressure reached
 // into Pf and keeps the history of the last pass (1 s steps, passes of 10000 s extended up to
 // ten times; a fill reached in under 60 s is rerun from the start at 0.1 s steps, that pass
 // never extended); the step ends at the target content or once the pressure passes the supply
 // pressure. "PF" writes Pf and Vf and no history.
-int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log);
+int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progress* progress = nullptr);
 
 struct Vent_Args {
   std::string Selector;  // "ET" or "PF"
@@ -111,6 +132,7 @@ struct Vent_Args {
 // output a run does not reach keeps the value passed in. "PF" follows the compressibility at
 // each step and writes the trailer alone. Compressibility notices go to the dialogue; an
 // unsupported method ends the run at its message with code 0 and no history.
-int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& dialogue);
+int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& dialogue,
+              Fill_Vent_Progress* progress = nullptr);
 
 }  // namespace kx

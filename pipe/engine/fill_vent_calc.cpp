@@ -56,7 +56,8 @@ History_Units Units_Of(const Calc_Snapshot& in, int pressure_list) {
 
 }  // namespace
 
-Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log) {
+Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log,
+                       Fill_Vent_Progress* progress) {
   Fill_Vent_Run out;
   const std::vector<std::string>& segments = in.State(Role::COMP, 0).lines;
   const std::vector<std::string>& connection = in.State(Role::COMP, 1).lines;
@@ -87,8 +88,10 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   if (quantity != 5 && a.Pf < 0) return refuse("Unacceptable Final Pressure Value...", Dat(5));
   if (a.Ps < 0) return refuse("Unacceptable Supply Pressure Value...", Dat(0));
   if (a.T < 0) return refuse("Unacceptable Temperature Value...", Dat(2));
-  if (a.E < 0) return refuse("Unacceptable Efficiency Value...", Dat(6));
+  // A connection of no efficiency passes no gas: no time fills the pipe through it.
+  if (!(a.E > 0)) return refuse("Unacceptable Efficiency Value...", Dat(6));
   if (quantity != 8 && a.ET < 0) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
+  if (quantity != 8 && a.ET > Fill_Vent_Longest_Time) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
   // Filling only raises the pressure: a lower final pressure is reached in no time by nothing,
   // and its "change in volume" would be gas taken out.
   if (quantity == 8 && a.Pf < a.Pi) return refuse(Fill_Final_Below_Initial, Dat(5));
@@ -107,7 +110,7 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   a.K = gas.Specific_Heat_Ratio;
   a.Selector = quantity == 8 ? "ET" : "PF";
   a.Units = Units_Of(in, 0);
-  const int code = Calc_Fill(a, flow, log);
+  const int code = Calc_Fill(a, flow, log, progress);
   out.History = a.Selector == "ET" && code != Fill_Vent_No_Content;
   if (const char* failure = Failure_Message(code, true)) return refuse(failure, {});
   Show_Fill_Vent(out, in, 0, a.Pf, a.ET, a.Vi, a.Vf, a.Vf - a.Vi);
@@ -115,7 +118,7 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
 }
 
 Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log,
-                       Calc_Dialogue& dialogue) {
+                       Calc_Dialogue& dialogue, Fill_Vent_Progress* progress) {
   Fill_Vent_Run out;
   const std::vector<std::string>& segments = in.State(Role::COMP, 0).lines;
   const std::vector<std::string>& connection = in.State(Role::COMP, 1).lines;
@@ -154,6 +157,7 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   if (!(a.E > 0)) return refuse("Unacceptable Vent Efficiency Value...", Dat(6));
   if (!(a.Patm >= 0)) return refuse("Unacceptable Atmospheric Pressure Value...", Dat(1));
   if (quantity != 8 && !(a.ET > 0)) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
+  if (quantity != 8 && a.ET > Fill_Vent_Longest_Time) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
   // Venting only lowers the pressure (the same final pressure takes no time).
   if (quantity == 8 && a.Pf > a.Pi) return refuse(Vent_Final_Above_Initial, Dat(5));
   if (!(a.Ds > 0)) return refuse("Unacceptable Segment Diameter Value...", Segments);
@@ -177,7 +181,7 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   a.Gas_File = gas.Gas_Prop_File_Name;
   a.Selector = quantity == 8 ? "ET" : "PF";
   a.Units = Units_Of(in, 4);
-  const int code = Calc_Vent(a, flow, log, dialogue);
+  const int code = Calc_Vent(a, flow, log, dialogue, progress);
   out.Violation_Ignored = a.Violation;
   out.History = a.Selector == "ET" && code != Fill_Vent_No_Content;
   if (const char* failure = Failure_Message(code, false)) return refuse(failure, {});

@@ -29,12 +29,13 @@ inline constexpr const char* Vent_Final_Above_Initial = "Final Pressure Must Be 
 // the unit of all three pressures), DAT 1 elevation or atmospheric pressure, DAT 2
 // temperature, DAT 4 initial and DAT 5 final pressure, DAT 6 efficiency, DAT_LST 7 the
 // equation (its code), DAT 8 elapsed time; solve_for 5 (final pressure) or 8 (time).
-Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log);
+Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log,
+                       Fill_Vent_Progress* progress = nullptr);
 
 // Vent: COMP 0 the segments, COMP 1 one vent connection, DAT 0 the number of vents, DAT 1
 // elevation or atmospheric pressure, DAT 2 temperature, DAT 3 outlet, DAT 4 initial and DAT 5
 // final pressure (UNIT_LST 4), DAT 6 efficiency, DAT_LST 7 the equation, DAT 8 elapsed time.
 Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow& flow, History_Log& log,
-                       Calc_Dialogue& dialogue);
+                       Calc_Dialogue& dialogue, Fill_Vent_Progress* progress = nullptr);
 
 }  // namespace kx

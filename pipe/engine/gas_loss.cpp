@@ -117,8 +117,17 @@ Gas_Loss_Solution Solve_Gas_Loss(const Gas_Loss_Case& c, const Loss_Flows& flows
     }
     const float sum = Sgl(out.q1 + out.q2);
     const float d = Sgl(std::fabs(double(sum) - qh));
-    if (d < Tol_Flow) return Scan_Trial::Converged;
+    // Within half a Cfh, unless that is more than a hundredth of what a small hole passes.
+    if (d < Tol_Flow && !(qh > 0 && d / qh > 0.01)) return Scan_Trial::Converged;
     if (qh > 0 && d / qh <= 0.01 && 0.01 * Tol_Pressure > Sgl(step)) return Scan_Trial::Converged;
+    // A hole so small that the line loses less to it than the last digit of a Single pressure
+    // (0.05 in in a 4 in main at 100 psig): the break stands at that pressure and the hole, not
+    // the line, sets the flow, which the supplies share as they would deliver it.
+    if (Sgl(x + step) == pb && sum > 0 && qh > 0) {
+      out.q1 *= qh / sum;
+      out.q2 *= qh / sum;
+      return Scan_Trial::Converged;
+    }
     if (out.q1 + out.q2 >= qh) return Scan_Trial::Next;
     return Scan_Trial::Over;
   });

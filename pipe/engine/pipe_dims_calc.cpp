@@ -102,6 +102,14 @@ Calc_Outcome Run_Pipe_Id(const Calc_Snapshot& in) {
     out.Refuse("No Item Selected For Calculation...");
     return out;
   }
+  // A wall that leaves no bore (a ratio at or below the PPI factor) is no pipe: no inside
+  // diameter, nor an outside one around a bore, comes from it.
+  const bool no_bore = dr_method ? !(second > static_cast<float>(PPI_Factor))
+                                 : !(static_cast<double>(od) - (method == 2 ? PPI_Factor : 2.0) * second > 0);
+  if (solve != 1 && no_bore && (dr_method || solve == 2)) {
+    out.Refuse(dr_method ? "Unacceptable Dimension Ratio Value..." : "Unacceptable Wall Thickness Value...", Dat(1));
+    return out;
+  }
   if (dr_method)
     Calc_PPI_DR(solve, od, second, id);
   else if (method == 2)
@@ -155,6 +163,11 @@ Calc_Outcome Run_Pipe_Area(const Calc_Snapshot& in) {
       od = 2 * t + id;
       out.Show(OD_Field, Format_Value(od / fd, in.Decimals(1)));
     } else {
+      // An area wider than the pipe's outside leaves no wall to solve.
+      if (!(static_cast<double>(od) - id > 0)) {
+        out.Refuse("Unacceptable Flow Area Value...", Dat(2));
+        return out;
+      }
       t = Not_Negative((double(od) - id) / 2);
       out.Show_Value(1, t / fd, in.Decimals(1), "", Zero_Color(t));
     }

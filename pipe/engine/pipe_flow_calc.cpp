@@ -8,6 +8,7 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/sonic_limit.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow_case.h"
@@ -287,6 +288,18 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
     // The outlet, raised by its elevation, stands at or above the inlet: no flow goes forward.
     if (unknown <= 4) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5));
     throw Calc_Fault{};
+  }
+  // No gas passes faster than sound unless the screen says the flow is choked. Where it says
+  // so (a flow solved to the outlet's sonic point, a pressure solved for the largest flow)
+  // the outlet is at that point by construction; the inlet end is checked always. A line
+  // that would carry its gas faster is refused on the outlet pressure a flow was solved from,
+  // else on the flow.
+  const bool says_choked = (unknown == 4 && r.Choke > p2) || ((unknown == 5 || unknown == 6) && r.Q_Carried != r.Q);
+  const bool outlet_fast = !says_choked && Faster_Than_Sound(r.V_Outlet, r.Sonic_Velocity);
+  if (outlet_fast || Faster_Than_Sound(r.V_Inlet_Max, r.Sonic_Velocity)) {
+    const char* where = outlet_fast ? "Outlet" : "Inlet";
+    if (unknown == 4) return out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", where), Dat(6));
+    return out.Refuse(Faster_Than_Sound_Text("Flow", where), Dat(4));
   }
   out.Solved = true;
   out.Compressibility = static_cast<float>(r.Z);

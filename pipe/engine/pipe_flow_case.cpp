@@ -179,19 +179,33 @@ Pipe_Case_Result Solve_Pipe_Case(const Pipe_Case& c) {
                                         static_cast<float>(z), static_cast<float>(c.Pb),
                                         static_cast<float>(c.Tb), static_cast<float>(c.Zb));
 
+  // A flow larger than a pressure solve's largest passes only as that largest flow.
+  const bool choked = (u == "P1" || u == "P2") && static_cast<float>(c.Q) > static_cast<float>(r.Choke);
+  r.Q_Carried = choked ? r.Choke : r.Q;
   auto velocity = [&](double d, double p_abs) {
-    return Pipe_Gas_Velocity_Limited(r.Q, d, c.Pb, p_abs, tave, c.Tb, z, c.Zb, 0);
+    return Pipe_Gas_Velocity_Limited(r.Q_Carried, d, c.Pb, p_abs, tave, c.Tb, z, c.Zb, 0);
   };
   r.V_Min = 1000000000;
   r.V_Max = u == "D" ? 0 : r.Outlet_Velocity;
-  for (double d : c.Comp_Dias) r.V_Min = std::min(r.V_Min, velocity(d, r.P1 + c.Patm_In));
+  auto inlet = [&](double d) {
+    const double v = velocity(d, r.P1 + c.Patm_In);
+    r.V_Min = std::min(r.V_Min, v);
+    r.V_Inlet_Max = std::max(r.V_Inlet_Max, v);
+  };
+  for (double d : c.Comp_Dias) inlet(d);
+  const double outlet_d = u != "D" ? r.D_Used : r.D2 != 0 ? r.D2 : r.D1;
   if (u != "D") {
-    r.V_Min = std::min(r.V_Min, velocity(r.D_Used, r.P1 + c.Patm_In));
+    inlet(r.D_Used);
   } else {
-    const double outlet_d = r.D2 != 0 ? r.D2 : r.D1;
     r.V_Max = std::max(r.V_Max, velocity(outlet_d, r.P2 + c.Patm_Out));
-    r.V_Min = std::min(r.V_Min, velocity(r.D1, r.P1 + c.Patm_In));
+    inlet(r.D1);
   }
+  // The equation's own outlet velocity and sonic velocity: the high-pressure family takes the
+  // compressibility, the others 1, and none the base compressibility.
+  const Flow_Eq_Info* eq = Find_Flow_Eq(c.Eq_Code);
+  const double z_eq = eq && eq->Family == Flow_Family::High_Pressure ? z : 1;
+  r.V_Outlet = Pipe_Gas_Velocity_Limited(r.Q_Carried, outlet_d, c.Pb, r.P2 + c.Patm_Out, tave, c.Tb, z_eq, 1, 0);
+  r.Sonic_Velocity = Pipe_Sonic_Velocity(c.K, tave, c.G);
   return r;
 }
 

@@ -55,6 +55,13 @@ struct Pipe_Case_Result {
   double Z = 1;
   double Line_Volume = 0;  // standard ft3
   double V_Min = 0, V_Max = 0;
+  // The flow the line carries: the passed flow, or where a pressure solve found it choked the
+  // largest flow it passes (Choke). The velocity of that flow at the outlet, as the equation
+  // works it out but without the cut to the sonic velocity, and the fastest at the inlet end
+  // (the pipe or a component, at the inlet pressure) as the screen shows them.
+  double Q_Carried = 0;
+  double V_Outlet = 0, V_Inlet_Max = 0;
+  double Sonic_Velocity = 0;  // ft/s, the equation's
   int Thermal = 0;
   double T_In = 0, T_Out = 0;
   // Sizing.

@@ -78,9 +78,11 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
   for (int j = 1; j <= pc; ++j) {
     const auto& row = in.profile[static_cast<size_t>(j - 1)];
     a.Profile_Times[static_cast<size_t>(j)] = static_cast<float>(Value_Of(row, 0) * time_factor);
-    // Both screens convert the column from the unit its heading shows; the purge engine reads
-    // a thousandth of that as the supply pressure in psig.
-    a.Profile_Flows[static_cast<size_t>(j)] = Value_Of(row, 1) * a.Flow_Unit_Factor;
+    // The Purge Test's column is the supply pressure, in the unit of the supply pressure
+    // whatever flow unit its heading keeps (the files share the transient screen's layout):
+    // never converted as a flow. The purge engine reads a thousandth of it as psig.
+    a.Profile_Flows[static_cast<size_t>(j)] =
+        in.supply_psig ? Value_Of(row, 1) * a.Pressure_Unit_Factor * 1000 : Value_Of(row, 1) * a.Flow_Unit_Factor;
   }
   a.Length_Unit = in.length_unit;
   a.Length_Unit_Factor = length_factor;
@@ -106,8 +108,9 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in) {
     out.refusal = Tran_Refusal{Purge_No_Atmosphere_Message, -1, 0, 0, "", 0};
     return out;
   }
-  // What would divide by zero, never end or overflow is refused before the run.
-  out.refusal = Check_Transient_Inputs(a);
+  // What would divide by zero, never end or overflow is refused before the run; the purge
+  // engine takes no maximum time step.
+  out.refusal = Check_Tran_Line_And_Profile(a, !in.supply_psig);
   return out;
 }
 
@@ -117,12 +120,18 @@ std::string Tran_Code_Message(int code) {
     case Tran_Outlet_Failed: return "Error Calculating Outlet Pressure Value...";
     case Tran_Steady_Failed: return "Error Calculating Steady State Pressure Values...";
     case Tran_Cancelled: return "Calculation Canceled By User...";
+    case Tran_Results_Full: return Tran_Results_Full_Message();
     default: return "Unknown Calculation Error...";
   }
 }
 
+std::string Tran_Results_Full_Message() {
+  return "The Results Of This Run Have Filled The Results Table (" + Tran_Table_Text() +
+         " Node Values) - Use A Larger Time Step Display Increment...";
+}
+
 std::string Purge_Test_Code_Message(int code) {
-  if (code == Tran_Inlet_Failed || code == Tran_Cancelled) return Tran_Code_Message(code);
+  if (code == Tran_Inlet_Failed || code == Tran_Cancelled || code == Tran_Results_Full) return Tran_Code_Message(code);
   return "Unknown Calculation Error..." + std::to_string(code);
 }
 

@@ -47,6 +47,8 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in);
 
 // The message of a result code other than 0.
 std::string Tran_Code_Message(int code);
+// A run that filled its results table; the screen puts the focus on the display increment.
+std::string Tran_Results_Full_Message();
 // The Purge Test's: a code without a message of its own is named by its number.
 std::string Purge_Test_Code_Message(int code);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "common/engineering.h"
@@ -29,6 +30,9 @@ constexpr int Trials = 11;
 constexpr int Inlet_Runs = 11;
 constexpr double Circle = 0.7854;
 constexpr float Max_Alpha = 50;
+// A node solved by bracketing: widenings of the first bracket, and steps that narrow one.
+constexpr int Bracket_Expansions = 60;
+constexpr int Bracket_Steps = 200;
 
 std::string Fmt(double v, int decimals) { return Format_Value(v, decimals); }
 
@@ -65,7 +69,10 @@ class Purge_Run {
   void Period_Start();
   void Solve_Inlet();
   int Solve_Interior(int k);
+  bool Bracket_Interior(int k, const Gas& up, const Gas& down);
+  bool Upstream_Flow(int k, const Gas& up);
   int Solve_Last();
+  int Search_Last(bool bracket_flows);
   Gas Gas_Of(int piece, int from_node);
   Relation Relate(int k, int n, int piece, const Gas& g, bool upstream);
   void Store_Block(bool initial);
@@ -189,12 +196,23 @@ std::string Purge_Run::Node_Table(int block) const {
   s += "   Node";
   s += std::string(2, TAB) + "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + TAB + TAB + "Velocity, " +
        "Fps" + TAB + TAB + "Arrived" + LF;
+  // Appended piece by piece: a long purge at its finest display writes hundreds of thousands.
+  auto column = [&s](const std::string& text) {
+    s += TAB;
+    s += TAB;
+    s += text;
+  };
   for (int i = 1; i <= n_; ++i) {
     const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(block) * n_ + i)];
     s += TAB;
-    s += "   " + std::to_string(i) + TAB + TAB + Fmt(rec.Res_Pressure, 2) + TAB + TAB + Fmt(rec.Res_Flow, 3) + TAB +
-         TAB + Fmt(rec.Res_Velocity, 3) + TAB + TAB + (rec.Res_Arrived != 0 ? "Y" : "N") + TAB + TAB +
-         Fmt(rec.Res_Position, 0) + LF;
+    s += "   ";
+    s += std::to_string(i);
+    column(Fmt(rec.Res_Pressure, 2));
+    column(Fmt(rec.Res_Flow, 3));
+    column(Fmt(rec.Res_Velocity, 3));
+    column(rec.Res_Arrived != 0 ? "Y" : "N");
+    column(Fmt(rec.Res_Position, 0));
+    s += LF;
   }
   return s;
 }
@@ -293,6 +311,8 @@ void Purge_Run::Solve_Inlet() {
 int Purge_Run::Solve_Interior(int k) {
   const Gas up = Gas_Of(k - 1, k);
   const Gas down = Gas_Of(k, k);
+  const float p_start = p_[k];
+  const double q_start = q_[k];
   for (int it = 0; it < Newton_Steps; ++it) {
     const Relation fp = Relate(k, k - 1, k - 1, up, true);
     const Relation fm = Relate(k, k + 1, k, down, false);
@@ -308,10 +328,105 @@ int Purge_Run::Solve_Interior(int k) {
       return Tran_Ok;
     }
   }
-  return Tran_Node_Failed;
+  p_[k] = p_start;
+  q_[k] = q_start;
+  if (!Bracket_Interior(k, up, down)) return Tran_Node_Failed;
+  if (p_[k] < pa_[k]) p_[k] = pa_[k];
+  if (q_[k] < 0) q_[k] = 0;
+  return Tran_Ok;
 }
 
+// The flow at node k that meets the relation with the node upstream, for the pressure the node
+// holds: that relation only grows with the flow (through its inertia and its friction), so the
+// flow is bracketed from the one the node holds and then narrowed to the flow tolerance.
+bool Purge_Run::Upstream_Flow(int k, const Gas& up) {
+  auto f = [&](double q) {
+    q_[k] = q;
+    return Relate(k, k - 1, k - 1, up, true);
+  };
+  const double q0 = q_[k];
+  Relation at = f(q0);
+  if (at.F == 0) return true;
+  double lo = q0, hi = q0;
+  double step = std::max(1.0, std::fabs(q0) / 8);
+  for (int i = 0;; ++i) {
+    if (i == Bracket_Expansions) return false;
+    const double q = at.F > 0 ? lo - step : hi + step;
+    const Relation r = f(q);
+    (at.F > 0 ? lo : hi) = q;
+    if (r.F == 0) return true;
+    if ((r.F > 0) != (at.F > 0)) break;
+    step *= 4;
+  }
+  // lo holds a negative relation, hi a positive one: Newton steps kept inside, halving otherwise.
+  double q = 0.5 * (lo + hi);
+  for (int i = 0; i < Bracket_Steps && hi - lo > flow_tol_; ++i) {
+    const Relation r = f(q);
+    if (r.F == 0) return true;
+    (r.F < 0 ? lo : hi) = q;
+    const double newton = r.F_Q > 0 ? q - r.F / r.F_Q : lo - 1;
+    q = newton > lo && newton < hi ? newton : 0.5 * (lo + hi);
+  }
+  q_[k] = 0.5 * (lo + hi);
+  return hi - lo <= flow_tol_;
+}
+
+// Node k solved by bracketing where its Newton steps found nothing: with the inertia term small
+// beside the friction (a short step over a long piece), a flow whose Reynolds number lies at
+// the change from laminar to turbulent friction (2000) has no root between the friction
+// factors the relations then jump between, and a start far from the answer sends the pair of
+// relations out of range. The downstream relation, taken with the upstream flow of each trial
+// pressure, falls as the pressure rises: it is positive near a vacuum and negative at twice the
+// highest pressure about the node, and the pressure where it changes sign is narrowed to the
+// pressure tolerance.
+bool Purge_Run::Bracket_Interior(int k, const Gas& up, const Gas& down) {
+  auto g = [&](double p) -> std::optional<double> {
+    p_[k] = static_cast<float>(p);
+    if (!Upstream_Flow(k, up)) return std::nullopt;
+    return Relate(k, k + 1, k, down, false).F;
+  };
+  const double q_held = q_[k];
+  double lo = 0.001 * std::min(p_old_[k - 1], p_old_[k + 1]);
+  double hi = 2.0 * std::max({p_old_[k - 1], p_old_[k], p_old_[k + 1], p_[k - 1]});
+  std::optional<double> g_lo = g(lo);
+  q_[k] = q_held;
+  std::optional<double> g_hi = g(hi);
+  if (!g_lo || !g_hi || !(*g_lo > 0) || !(*g_hi < 0)) return false;
+  // Regula falsi, halving the weight of an end kept twice (Illinois).
+  int kept = 0;
+  double p = lo;
+  for (int i = 0; i < Bracket_Steps && hi - lo > Purge_Press_Tol; ++i) {
+    p = (lo * *g_hi - hi * *g_lo) / (*g_hi - *g_lo);
+    if (!(p > lo && p < hi)) p = 0.5 * (lo + hi);
+    const std::optional<double> gp = g(p);
+    if (!gp) return false;
+    if (*gp > 0) {
+      lo = p;
+      g_lo = gp;
+      if (kept == -1) *g_hi *= 0.5;
+      kept = -1;
+    } else {
+      hi = p;
+      g_hi = gp;
+      if (kept == 1) *g_lo *= 0.5;
+      kept = 1;
+    }
+  }
+  if (hi - lo > Purge_Press_Tol) return false;
+  return g(0.5 * (lo + hi)).has_value();
+}
+
+// The last node's search; where its Newton steps settle no trial, the search runs again with
+// each trial's line flow bracketed as an interior node's is.
 int Purge_Run::Solve_Last() {
+  const double fv = fv_, f = f_[pieces_];
+  if (Search_Last(false) == Tran_Ok) return Tran_Ok;
+  fv_ = fv;
+  f_[pieces_] = f;
+  return Search_Last(true);
+}
+
+int Purge_Run::Search_Last(bool bracket_flows) {
   const int y = n_;
   const Gas g = Gas_Of(pieces_, y);
   p_[y] = p_[y - 1];
@@ -325,15 +440,19 @@ int Purge_Run::Solve_Last() {
       p_[y] = static_cast<float>(lower + i * step);
       const double vent =
           Calc_Purge_Vent_Flow(p_[y], pa_[y], a_.Base_Pressure, a_.Base_Temp, a_.Gas_Temp, wave_, q_[y], flow_tol_, fv_);
-      for (int it = 0; it < Newton_Steps; ++it) {
+      const double q_trial = q_[y];
+      bool converged = false;
+      for (int it = 0; it < Newton_Steps && !converged; ++it) {
         const Relation rel = Relate(y, y - 1, pieces_, g, true);
         const double dq = rel.F_Q != 0 ? Tran_Checked(-rel.F / rel.F_Q) : 0;
         q_[y] += dq;
-        if (std::fabs(dq) <= flow_tol_) {
-          mark = Converged;
-          break;
-        }
+        converged = std::fabs(dq) <= flow_tol_;
       }
+      if (!converged && bracket_flows) {
+        q_[y] = q_trial;
+        converged = Upstream_Flow(y, g);
+      }
+      if (converged) mark = Converged;
       if (std::fabs(q_[y] - vent) < flow_tol_) {
         mark = Matched;
         break;
@@ -389,7 +508,7 @@ int Purge_Run::Run() {
     const float t_start = t_;
     t_ = t_ + dt_;
     ++steps_;
-    hook_.Set_Status("Calculating For Time = " + Time_Text(t_));
+    if (hook_.Status_Due()) hook_.Set_Status("Calculating For Time = " + Time_Text(t_));
 
     for (int u = 1; u <= n_; ++u) {
       const double q_prev = q_old_[u];
@@ -410,6 +529,7 @@ int Purge_Run::Run() {
     if (!(front_ < length_)) return Tran_Ok;
 
     if ((e_ < pc && t_ == T[e_]) || Is_Whole_Multiple(steps_, a_.Display_Increment)) {
+      if (static_cast<double>(blocks_ + 1) * n_ > Tran_Table_Limit) return Tran_Results_Full;
       Store_Block(false);
       const int y = n_;
       const float vent_in = Velocity(q_[y], Purge_Vent_Dia, a_.Base_Pressure, p_[y], a_.Gas_Temp, a_.Base_Temp);

@@ -2,6 +2,7 @@
 
 #include "common/engineering.h"
 #include "common/number_entry.h"
+#include "common/sonic_limit.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow.h"
@@ -81,6 +82,16 @@ Reynolds_Run Run_Reynolds(const Calc_Snapshot& in, const Gas_Record& gas) {
   // quantity solved for: no size, flow or Reynolds number an engineer could use.
   if (!((mode == 0 ? d : mode == 1 ? q : re) > 0)) throw Calc_Fault{};
   const float v = Calc_Gas_Velocity_Limited(q, d, gas.Base_Pressure, pabs, t, gas.Base_Temperature, 1.0f, 1.0f, 0);
+  // The screen shows no choked flow: a pipe the gas would pass faster than sound has no
+  // Reynolds number here. The Reynolds number drives the velocity when the size or the flow is
+  // solved from it, the flow when the Reynolds number is solved.
+  if (Faster_Than_Sound(v, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity))) {
+    if (mode == 5)
+      out.Refuse(Faster_Than_Sound_Text("Flow", "Gas"), Dat(1));
+    else
+      out.Refuse(Faster_Than_Sound_Text("Reynolds Number", "Gas"), Dat(5));
+    return out;
+  }
   out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
   const double critical = Calc_Turb_Reynolds(d, r);
 

@@ -330,14 +330,16 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
     else
       tr = -2;
     l_max = 0;
-    if (c.Valve.D != 0) {
+    // Without a maximum trip flow (a valve used above its curve) no length is protected; a
+    // length at the equations' bound is no length either.
+    if (c.Valve.D != 0 && q_max > 0) {
       Service_Case m = break_case(d2s);
       m.Q = q_max;
       if (Calc_EFV_Max(m) == Service_Tap_Failed) {
         out.Refuse("Error Calculating Maximum Protected Length...");
         return out;
       }
-      l_max = m.Pipe.L;
+      if (m.Pipe.L < No_Limit) l_max = m.Pipe.L;
     }
   }
 

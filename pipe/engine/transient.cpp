@@ -1,6 +1,8 @@
-// The pipe transient engine. Pressures are held as floats and flows as doubles, as the stored
-// calculations were made; the comparisons that were made in single precision round both sides
-// to float.
+// The pipe transient engine. In the node-by-node sweeps pressures are held at float precision
+// and flows as doubles, as the stored calculations were made; the comparisons that were made in
+// single precision round both sides to float. The levels of a small step, solved as one system,
+// keep their pressures in double precision: their changes from step to step lie below a
+// float's last digit, which would round them away.
 #include "pipe/engine/transient.h"
 
 #include <algorithm>
@@ -29,6 +31,12 @@ constexpr int Max_Pieces = 32767;
 // about the answer instead of settling, so a longer step is solved in sub-steps of at most
 // this many crossings; the step itself stays the one reported and stored.
 constexpr double Max_Courant = 2.5;
+// The fewest wave crossings of a piece at which the node-by-node sweeps settle a level. Below
+// it the inertia term, which grows as the crossings shrink, ties each node's flow to its
+// neighbours' as strongly as to its own: a sweep then moves the level by less than the
+// tolerances while it is still far from its answer, and the first sweep, which leaves the term
+// out, solves the levels of a line without inertia. Such a level is solved as one system.
+constexpr double Min_Courant = 1 / Max_Courant;
 // Sub-steps solved between two looks at the window's events within one long step.
 constexpr int Sub_Steps_Between_Events = 256;
 
@@ -49,6 +57,7 @@ class Transient_Run {
   void Steady_Summary();
   void Choose_Step();
   int Solve_Level();
+  int Solve_Level_Coupled();
   double Demand_At(float t) const;
 
   // One characteristic relation over piece c between the node u being solved and its
@@ -56,7 +65,8 @@ class Transient_Run {
   struct Relation {
     double G, dP, dQ;
   };
-  Relation Relate(int c, int u, int b, bool forward, double w) const;
+  // pu: the pressure of node u at the new level.
+  Relation Relate(int c, int u, int b, bool forward, double w, double pu) const;
 
   std::string Time_Text(float seconds) const { return Fmt(seconds * time_recip_, 1) + " " + a_.Time_Unit; }
   void Node_Lines(std::string& out, int level) const;
@@ -67,20 +77,44 @@ class Transient_Run {
 
   int m_ = 0;       // node count
   int pieces_ = 0;  // piece count
-  std::vector<float> z_, pa_, p_old_, p_new_;
+  std::vector<float> z_, pa_;
+  // Absolute pressures, psia: at float precision in the sweeps, in double in the coupled solve.
+  std::vector<double> p_old_, p_new_;
   std::vector<double> q_old_, q_new_, q_sw_;
   // The level at the start of the last reported step, for the settled test.
-  std::vector<float> p_rep_;
+  std::vector<double> p_rep_;
   std::vector<double> q_rep_;
   std::vector<double> dx_, s_, e_, le_, r_, b_, cr_;
+  // Per piece, for the step chosen: cr b, and 0.5 (cr - 1 / cr) b, the inertia term's weight.
+  std::vector<double> crb_, inertia_;
   std::vector<int> seg_of_;  // segment of each piece
   std::vector<float> d_ft_;  // inside diameter of each segment, ft
   std::vector<double> qd_;   // demand of each profile row, MMscfd
   double a_wave_ = 0, cm_ = 0, lt_ = 0, fr_ = 0;
   float p1_ = 0, press_tol_ = 0;
   double flow_tol_ = 0;
+  // The time reached, s: counted in double precision, since a float sum of small steps falls
+  // behind (steps of 0.0005 s ran 2 % slow past 256 s) and at last adds nothing; t_ is the
+  // time shown, stored and compared with the profile's times.
+  double time_ = 0;
   float t_ = 0, dt_ = 1;
+  void Set_Time(double t) {
+    time_ = t;
+    t_ = static_cast<float>(t);
+  }
   int sub_steps_ = 1;  // solved levels per reported step
+  bool coupled_ = false;  // the period's levels are solved as one system
+  // The coupled solve's pressures at the new level, its blocks and right-hand sides.
+  std::vector<double> p_try_;
+  // One node's two relations: their terms in the node's own pressure and flow (d), the first's
+  // in the flow of the node upstream (l), the second's in the flow of the node downstream (u),
+  // and the right-hand sides.
+  struct Block {
+    double d[2][2];
+    double l, u;
+    double r[2];
+  };
+  std::vector<Block> blocks_;
   int p_ = 0;
   std::int32_t n_steps_ = 0;
   int levels_ = 0;
@@ -134,7 +168,7 @@ int Transient_Run::Steady() {
   q_new_.assign(m_ + 1, 0);
   q_sw_.assign(m_ + 1, 0);
   dx_.assign(m_, 0);
-  s_ = e_ = le_ = r_ = b_ = cr_ = dx_;
+  s_ = e_ = le_ = r_ = b_ = cr_ = crb_ = inertia_ = dx_;
   d_ft_.assign(a_.Seg_Count + 1, 0);
   p_old_[1] = p_new_[1] = p1_;
   q_old_[1] = q_new_[1] = qd_[1];
@@ -147,8 +181,9 @@ int Transient_Run::Steady() {
     for (int k = 0; k < a_.Seg_Pieces[g]; ++k, ++j) {
       if (a_.ZF_Method != 0) {
         float unused = 0;
-        const float z = Calc_ZF(a_.ZF_Method, p_new_[j], pa_[j], a_.Base_Pressure, a_.Base_Temp, a_.Gas_SG,
-                                a_.Gas_Temp, a_.Prop_File_Name, unused, a_.Violation_Ignored, 0, hook_.Dialogue());
+        const float z = Calc_ZF(a_.ZF_Method, static_cast<float>(p_new_[j]), pa_[j], a_.Base_Pressure, a_.Base_Temp,
+                                a_.Gas_SG, a_.Gas_Temp, a_.Prop_File_Name, unused, a_.Violation_Ignored, 0,
+                                hook_.Dialogue());
         a_wave_ = Tran_Wave_Speed(a_.Gas_Temp, a_.Gas_SG, z);
       }
       const double a2 = a_wave_ * a_wave_;
@@ -183,7 +218,7 @@ void Transient_Run::Store_Level(bool steady) {
     }
     Tran_Result_Record& rec = res[static_cast<size_t>(idx)];
     rec.Res_Time = t_;
-    rec.Res_Pressure = static_cast<float>((p_new_[i] - pa_[i]) / a_.Pressure_Unit_Factor);
+    rec.Res_Pressure = (static_cast<float>(p_new_[i]) - pa_[i]) / a_.Pressure_Unit_Factor;
     rec.Res_Flow = static_cast<float>(q_new_[i] / q_factor);
     rec.Res_Elevation = z_[i];
     if (steady) rec.Res_Piece_Length = i < m_ ? static_cast<float>(dx_[i]) : 0.0f;
@@ -198,10 +233,19 @@ void Transient_Run::Node_Lines(std::string& out, int level) const {
   out += TAB;
   out += TAB;
   out += "P, " + a_.Pressure_Unit + TAB + TAB + "Q, " + a_.Flow_Unit + CRLF;
+  // Appended piece by piece: a long run at its finest display writes hundreds of thousands.
   for (int i = 1; i <= m_; ++i) {
     const Tran_Result_Record& rec = a_.Tran_Results[static_cast<size_t>(static_cast<long long>(level) * m_ + i)];
     out += TAB;
-    out += "   " + std::to_string(i) + TAB + TAB + Fmt(rec.Res_Pressure, 2) + TAB + TAB + Fmt(rec.Res_Flow, 3) + CRLF;
+    out += "   ";
+    out += std::to_string(i);
+    out += TAB;
+    out += TAB;
+    out += Fmt(rec.Res_Pressure, 2);
+    out += TAB;
+    out += TAB;
+    out += Fmt(rec.Res_Flow, 3);
+    out += CRLF;
   }
 }
 
@@ -266,7 +310,10 @@ void Transient_Run::Choose_Step() {
   for (int j = 1; j < m_; ++j) {
     cr_[j] = Checked(sub_dt * a_wave_ / dx_[j]);
     if (cr_[j] == 0) throw Engineering_Fault("transient: Courant number 0");
+    crb_[j] = cr_[j] * b_[j];
+    inertia_[j] = 0.5 * (cr_[j] - 1 / cr_[j]) * b_[j];
   }
+  coupled_ = *std::min_element(cr_.begin() + 1, cr_.end()) < Min_Courant;
   flow_tol_ = qd_[p_] / 10000;
   if (flow_tol_ == 0) flow_tol_ = 0.00001;
 }
@@ -281,14 +328,14 @@ double Transient_Run::Demand_At(float t) const {
   return qd_[r] + (t - T[r]) * (qd_[r + 1] - qd_[r]) / (static_cast<double>(T[r + 1]) - T[r]);
 }
 
-Transient_Run::Relation Transient_Run::Relate(int c, int u, int b, bool forward, double w) const {
-  const double pu = p_new_[u], pb = p_old_[b];
+Transient_Run::Relation Transient_Run::Relate(int c, int u, int b, bool forward, double w, double pu) const {
+  const double pb = p_old_[b];
   const double ps = pu + pb;
   const double qs = q_new_[u] + q_old_[b];
-  const double crb = cr_[c] * b_[c];
+  const double crb = crb_[c];
   const double a = crb * (q_new_[u] - q_old_[b]);
   const double f = r_[c] * std::fabs(qs);
-  const double h = 0.5 * (cr_[c] - 1 / cr_[c]) * b_[c] * w;
+  const double h = inertia_[c] * w;
   const double k = (q_new_[u] - q_old_[u]) + (q_sw_[b] - q_old_[b]);
   const double common = a * ps + f * qs - h * k * ps;
   Relation rel{};
@@ -314,7 +361,7 @@ int Transient_Run::Solve_Level() {
 
     bool done = false;
     for (int it = 0; it < Newton_Steps && !done; ++it) {
-      const Relation g = Relate(1, 1, 2, false, w);
+      const Relation g = Relate(1, 1, 2, false, w, p_new_[1]);
       const double dq = Checked(-g.G / g.dQ);
       q_new_[1] += dq;
       done = static_cast<float>(std::fabs(dq)) <= flow_tol_;
@@ -325,7 +372,7 @@ int Transient_Run::Solve_Level() {
 
     done = false;
     for (int it = 0; it < Newton_Steps && !done; ++it) {
-      const Relation g = Relate(m_ - 1, m_, m_ - 1, true, w);
+      const Relation g = Relate(m_ - 1, m_, m_ - 1, true, w, p_new_[m_]);
       const double dp = Checked(-g.G / g.dP);
       p_new_[m_] = static_cast<float>(p_new_[m_] + dp);
       done = std::fabs(dp) < press_tol_;
@@ -333,12 +380,12 @@ int Transient_Run::Solve_Level() {
     if (!done) return Tran_Outlet_Failed;
 
     for (int i = 2; i < m_; ++i) {
-      const float p_start = p_new_[i];
+      const float p_start = static_cast<float>(p_new_[i]);
       const float q_start = static_cast<float>(q_new_[i]);
       done = false;
       for (int it = 0; it < Newton_Steps && !done; ++it) {
-        const Relation gp = Relate(i - 1, i, i - 1, true, w);
-        const Relation gm = Relate(i, i, i + 1, false, w);
+        const Relation gp = Relate(i - 1, i, i - 1, true, w, p_new_[i]);
+        const Relation gm = Relate(i, i, i + 1, false, w, p_new_[i]);
         const double dp = Checked((gp.G / gp.dQ - gm.G / gm.dQ) / (gm.dP / gm.dQ - gp.dP / gp.dQ));
         p_new_[i] = static_cast<float>(p_new_[i] + dp);
         const double dq = Checked(-(dp * gp.dP + gp.G) / gp.dQ);
@@ -346,12 +393,80 @@ int Transient_Run::Solve_Level() {
         done = std::fabs(dp) <= press_tol_ && std::fabs(dq) <= flow_tol_;
       }
       if (!done) return Tran_Node_Failed;
-      max_dp = std::max(max_dp, static_cast<double>(std::fabs(p_start - p_new_[i])));
+      max_dp = std::max(max_dp, static_cast<double>(std::fabs(p_start - static_cast<float>(p_new_[i]))));
       max_dq = std::max(max_dq, std::fabs(q_start - q_new_[i]));
     }
     if (max_dq <= flow_tol_ && max_dp <= press_tol_) break;
   }
   return Tran_Ok;
+}
+
+// Newton steps on the whole level at once: the inlet flow, each interior node's pressure and
+// flow and the outlet pressure, with every relation's inertia term and the neighbours' flows
+// of the same step. Each node's two relations reach only the flows of the nodes beside it, so
+// every step solves a system of 2 x 2 blocks in a line, from the inlet and back. The pressures
+// are carried in double precision while they settle: at a small step a node's flows follow a
+// change of its pressure far below a float's last digit.
+int Transient_Run::Solve_Level_Coupled() {
+  q_new_[m_] = Demand_At(t_);
+  p_try_.assign(p_new_.begin(), p_new_.end());
+  blocks_.resize(m_ + 1);
+  for (int it = 0; it < Newton_Steps; ++it) {
+    q_sw_ = q_new_;
+    for (int i = 1; i <= m_; ++i) {
+      Block& k = blocks_[i];
+      k = Block{};
+      if (i > 1) {  // forward over piece i - 1; the outlet's only relation
+        const Relation g = Relate(i - 1, i, i - 1, true, 1, p_try_[i]);
+        k.d[0][0] = g.dP;
+        k.d[0][1] = g.dQ;
+        k.l = -inertia_[i - 1] * (p_try_[i] + p_old_[i - 1]);
+        k.r[0] = -g.G;
+      } else {  // the inlet pressure is held
+        k.d[0][0] = 1;
+      }
+      if (i < m_) {  // backward over piece i; the inlet's only relation
+        const Relation g = Relate(i, i, i + 1, false, 1, p_try_[i]);
+        k.d[1][0] = g.dP;
+        k.d[1][1] = g.dQ;
+        k.u = -inertia_[i] * (p_try_[i] + p_old_[i + 1]);
+        k.r[1] = -g.G;
+      } else {  // the outlet flow is the demand
+        k.d[1][1] = 1;
+      }
+    }
+    // Elimination from the inlet: only the first row's flow term of each block changes.
+    for (int i = 2; i <= m_; ++i) {
+      const Block& up = blocks_[i - 1];
+      Block& k = blocks_[i];
+      const double det = up.d[0][0] * up.d[1][1] - up.d[0][1] * up.d[1][0];
+      if (det == 0) return Tran_Node_Failed;
+      // Row 1 of the inverse of the block above, times its right-hand side and its coupling.
+      const double inv10 = -up.d[1][0] / det, inv11 = up.d[0][0] / det;
+      k.d[0][1] -= k.l * inv11 * up.u;
+      k.r[0] -= k.l * (inv10 * up.r[0] + inv11 * up.r[1]);
+    }
+    double worst_p = 0, worst_q = 0;
+    double q_below = 0;  // the flow change of the node downstream
+    for (int i = m_; i >= 1; --i) {
+      Block& k = blocks_[i];
+      const double r0 = k.r[0], r1 = k.r[1] - k.u * q_below;
+      const double det = k.d[0][0] * k.d[1][1] - k.d[0][1] * k.d[1][0];
+      if (det == 0) return Tran_Node_Failed;
+      const double dp = Checked((r0 * k.d[1][1] - k.d[0][1] * r1) / det);
+      const double dq = Checked((k.d[0][0] * r1 - k.d[1][0] * r0) / det);
+      if (i > 1) p_try_[i] += dp;
+      if (i < m_) q_new_[i] += dq;
+      worst_p = std::max(worst_p, std::fabs(dp));
+      worst_q = std::max(worst_q, std::fabs(dq));
+      q_below = dq;
+    }
+    if (worst_p <= press_tol_ && worst_q <= flow_tol_) {
+      for (int i = 2; i <= m_; ++i) p_new_[i] = p_try_[i];
+      return Tran_Ok;
+    }
+  }
+  return Tran_Node_Failed;
 }
 
 int Transient_Run::Run() {
@@ -368,19 +483,19 @@ int Transient_Run::Run() {
   const std::vector<float>& T = a_.Profile_Times;
   const int pc = a_.Profile_Count;
   while (t_ < a_.Time_Duration) {
-    if (p_ < pc && static_cast<float>(t_ + dt_) > T[p_ + 1]) {
+    if (p_ < pc && static_cast<float>(time_ + dt_) > T[p_ + 1]) {
       ++p_;
       Choose_Step();
     }
     hook_.Let_Events_Run();
     if (hook_.Cancel_Requested()) return Tran_Cancelled;
 
-    // Far into a long run a tiny step can vanish in the float time; the run would never end.
-    if (static_cast<float>(t_ + dt_) == t_) throw Engineering_Fault("transient: the time step is lost in the time");
-    const float t_start = t_;
-    const float t_end = t_ + dt_;
+    const double t_start = time_;
+    const double t_end = time_ + dt_;
+    // A step too small to move the time would never end the run.
+    if (t_end == t_start) throw Engineering_Fault("transient: the time step is lost in the time");
     ++n_steps_;
-    hook_.Set_Status("Calculating For Time = " + Time_Text(t_end));
+    if (hook_.Status_Due()) hook_.Set_Status("Calculating For Time = " + Time_Text(static_cast<float>(t_end)));
 
     // Settled: every node has changed by less than ten tolerances over the last reported step
     // and carried the demand within ten flow tolerances at both its ends. The demand test
@@ -396,24 +511,30 @@ int Transient_Run::Run() {
         settled = false;
     }
     if (p_ == pc && settled) {
-      t_ = t_end;
+      Set_Time(t_end);
       return Tran_Ok;
     }
     p_rep_ = p_new_;
     q_rep_ = q_new_;
 
     for (int sub = 1; sub <= sub_steps_; ++sub) {
-      t_ = sub == sub_steps_ ? t_end
-                             : static_cast<float>(t_start + static_cast<double>(dt_) * sub / sub_steps_);
+      Set_Time(sub == sub_steps_ ? t_end : t_start + static_cast<double>(dt_) * sub / sub_steps_);
       for (int i = 1; i <= m_; ++i) {
         const double q_prev = q_old_[i];
         q_old_[i] = q_new_[i];
         q_new_[i] = 2 * q_new_[i] - q_prev;
-        const float p_prev = p_old_[i];
-        p_old_[i] = p_new_[i];
-        p_new_[i] = 2 * p_new_[i] - p_prev;
+        if (coupled_) {
+          const double p_prev = p_old_[i];
+          p_old_[i] = p_new_[i];
+          p_new_[i] = 2 * p_new_[i] - p_prev;
+        } else {
+          const float p_prev = static_cast<float>(p_old_[i]);
+          const float p_now = static_cast<float>(p_new_[i]);
+          p_old_[i] = p_now;
+          p_new_[i] = 2 * p_now - p_prev;
+        }
       }
-      const int solved = Solve_Level();
+      const int solved = coupled_ ? Solve_Level_Coupled() : Solve_Level();
       if (solved != Tran_Ok) return solved;
       if (sub % Sub_Steps_Between_Events == 0 && sub < sub_steps_) {
         hook_.Let_Events_Run();
@@ -422,6 +543,7 @@ int Transient_Run::Run() {
     }
 
     if ((p_ + 1 < pc && t_ == T[p_ + 1]) || Is_Whole_Multiple(n_steps_, a_.Display_Increment)) {
+      if (static_cast<double>(levels_ + 1) * m_ > Tran_Table_Limit) return Tran_Results_Full;
       Store_Level(false);
       std::string& s = a_.Tran_Summary;
       s += std::string(CRLF) + "Time Step = " + std::to_string(levels_ - 1) + ", T = " + Time_Text(t_) + CRLF;
@@ -454,6 +576,23 @@ Tran_Refusal Field_Refusal(std::string message, int index) {
   return r;
 }
 
+// A value of a message to three significant digits.
+std::string Digits_Text(double v) {
+  const double size = v > 0 ? std::floor(std::log10(v) + 1e-6) : 0;
+  return Fmt(v, static_cast<int>(std::clamp(2 - size, 0.0, 12.0)));
+}
+
+// A count of a message, its thousands grouped.
+std::string Whole_Text(double v) {
+  const std::string digits = Fmt(std::floor(v), 0);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
 template <class V>
 bool Holds(const V& v, int count) {
   return count >= 0 && v.size() > static_cast<size_t>(count);
@@ -478,10 +617,7 @@ double Tran_Wave_Speed(float gas_temp, float gas_sg, float z) {
   return Checked(std::sqrt(Checked(static_cast<double>(z) * 1716 / gas_sg * gas_temp)));
 }
 
-double Tran_Checked(double v) {
-  if (!std::isfinite(v)) throw Engineering_Fault("transient: arithmetic without a result");
-  return v;
-}
+void Tran_No_Result() { throw Engineering_Fault("transient: arithmetic without a result"); }
 
 void Tran_Complete(Tran_Args& a, Tran_Hook& hook, int code, long long last_index, int levels, double length,
                    std::int32_t steps) {
@@ -500,6 +636,56 @@ void Tran_Complete(Tran_Args& a, Tran_Hook& hook, int code, long long last_index
 
 std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& a) { return Check_Tran_Line_And_Profile(a, true); }
 
+std::string Tran_Table_Text() { return Whole_Text(Tran_Table_Limit); }
+
+// A run to its duration takes at least as many steps as its longest steps allow: the maximum
+// time step, each period's length and, after the last row, the length of the last interval.
+// Its stored times, held in single precision, must tell those steps apart at its end, and
+// every Display_Increment-th step must fit the results table. Otherwise the field that sets
+// the steps is refused: the duration when they are no finer than a wave's crossing of the
+// shortest piece, else the maximum time step or the last row's time, whichever is the finer.
+std::optional<Tran_Refusal> Check_Results_Table(const Tran_Args& a, bool reads_max_time_step, int nodes) {
+  const std::vector<float>& T = a.Profile_Times;
+  const int pc = a.Profile_Count;
+  const float duration = a.Time_Duration;
+  const double t_last = T[pc];
+  double longest = 0;
+  for (int r = 2; r <= pc; ++r) longest = std::max(longest, static_cast<double>(T[r]) - T[r - 1]);
+  const double last = static_cast<double>(T[pc]) - T[pc - 1];
+  const double cap = reads_max_time_step ? a.Max_Time_Step : INFINITY;
+  const double before = std::min(cap, longest), after = std::min(cap, last);
+  const double steps = std::min<double>(duration, t_last) / before + std::max(0.0, duration - t_last) / after;
+  const double values = std::floor(steps / a.Display_Increment + 1) * nodes;
+  const double step = duration > t_last ? after : before;
+  const double spacing = static_cast<double>(std::nextafter(duration, INFINITY)) - duration;
+
+  const float time_factor = Get_Unit_Factor("TIMESUS", a.Time_Unit, 0);
+  auto time_text = [&](double seconds) { return Digits_Text(seconds / time_factor) + " " + a.Time_Unit; };
+  const std::string run = " - A Run Of " + time_text(duration) + " At Steps Of At Most " + time_text(step);
+  std::string why;
+  if (step < spacing)
+    why = run + " Cannot Tell Its Steps Apart: Its Times Are Held In Single Precision, To " + time_text(spacing) +
+          " At Its End...";
+  else if (values > Tran_Table_Limit)
+    why = run + ", Storing One Step In " + std::to_string(a.Display_Increment) + ", Would Hold " + Whole_Text(values) +
+          " Node Values; The Results Hold At Most " + Tran_Table_Text() + "...";
+  else
+    return std::nullopt;
+
+  double shortest = INFINITY;
+  for (int g = 1; g <= a.Seg_Count; ++g)
+    shortest = std::min(shortest, static_cast<double>(a.Seg_Length[g]) / a.Seg_Pieces[g]);
+  const double wave = std::sqrt(1716.0 * a.Gas_Temp / a.Gas_SG);
+  if (wave > 0 && step >= shortest / wave) {
+    Tran_Refusal r = Field_Refusal("Unacceptable Time Duration Value" + why, 3);
+    r.Control = "DAT";
+    return r;
+  }
+  if (reads_max_time_step && cap <= (duration > t_last ? last : longest))
+    return Field_Refusal("Unacceptable Maximum Time Step Value" + why, 0);
+  return Cell("Unacceptable Time Value" + why, 1, pc, 1);
+}
+
 std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& a, bool reads_max_time_step) {
   constexpr const char* Cannot = " Cannot Calculate...";
   const int n = a.Seg_Count;
@@ -511,6 +697,13 @@ std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& a, bool
   for (int g = 1; g <= n; ++g) {
     if (!(a.Seg_Length[g] > 0))
       return Cell("The Length Of Segment " + std::to_string(g) + " Must Be Greater Than 0." + Cannot, 0, g, 2);
+    // The line is calculated as flow along its pipes; a segment shorter than it is wide is none.
+    if (a.Seg_Length[g] < a.Seg_Inside_Dia[g] / 12)
+      return Cell("Unacceptable Length Value - Segment " + std::to_string(g) + " (" +
+                      Digits_Text(a.Seg_Length[g] / a.Length_Unit_Factor) + " " + a.Length_Unit +
+                      ") Is Shorter Than Its Inside Diameter (" + Fmt(a.Seg_Inside_Dia[g], 3) +
+                      " Inches): The Flow Along A Pipe Is Not Calculated Over Less Than Its Bore...",
+                  0, g, 2);
     if (a.Seg_Pieces[g] < 1)
       return Cell("The Segment Count Of Segment " + std::to_string(g) + " Must Be At Least 1." + Cannot, 0, g, 6);
     pieces += a.Seg_Pieces[g];
@@ -543,7 +736,7 @@ std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& a, bool
     return Field_Refusal(std::string("The Maximum Time Step Must Be Greater Than 0.") + Cannot, 0);
   if (a.Display_Increment < 1)
     return Field_Refusal(std::string("The Time Step Display Increment Must Be At Least 1.") + Cannot, 4);
-  return std::nullopt;
+  return Check_Results_Table(a, reads_max_time_step, static_cast<int>(pieces) + 1);
 }
 
 int Calc_Transient(Tran_Args& args) {

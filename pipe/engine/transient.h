@@ -12,6 +12,7 @@
 // count hold the data.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ class Tran_Hook {
  public:
   virtual ~Tran_Hook() = default;
   virtual void Set_Status(const std::string& /*text*/) {}
+  // Whether the text of the step about to begin would be shown: a window that shows the step
+  // reached now and then spares the run the text of every other step.
+  virtual bool Status_Due() { return true; }
   virtual void Let_Events_Run() {}
   virtual bool Cancel_Requested() { return Tran_Cancel() != 0; }
   // -1 the hourglass, 0 the default arrow.
@@ -115,6 +119,7 @@ enum : int {
   Tran_Node_Failed = -3,    // an interior node not converged
   Tran_Steady_Failed = -4,  // the supply pressure cannot carry the first demand
   Tran_Cancelled = -7,
+  Tran_Results_Full = -9,   // the next level would pass Tran_Table_Limit node values
 };
 
 // Inputs the engine cannot run with, with the message to show and the control to focus: a
@@ -138,9 +143,22 @@ std::optional<Tran_Refusal> Check_Transient_Inputs(const Tran_Args& args);
 // The same checks for an engine that takes no maximum time step (the purge engine).
 std::optional<Tran_Refusal> Check_Tran_Line_And_Profile(const Tran_Args& args, bool reads_max_time_step);
 
+// The results table counts its node values and levels in single precision, whole to 2^24: a
+// run that would store more cannot be shown. A run that could not hold its duration's steps
+// is refused before it starts (Check_Tran_Line_And_Profile); one whose steps come out finer
+// ends when the table is full, with Tran_Results_Full.
+inline constexpr double Tran_Table_Limit = 16777216;
+std::optional<Tran_Refusal> Check_Results_Table(const Tran_Args& args, bool reads_max_time_step, int nodes);
+// "16,777,216".
+std::string Tran_Table_Text();
+
 // Pieces both transient engines share.
 // A value that is not finite ends the run as its calculation error (Engineering_Fault).
-double Tran_Checked(double v);
+[[noreturn]] void Tran_No_Result();
+inline double Tran_Checked(double v) {
+  if (!std::isfinite(v)) Tran_No_Result();
+  return v;
+}
 // The end of a run on every path: the header's last index, stored level count and total
 // length; the inside diameters erased; the completion line ("Solution Complete - " n " Time
 // Steps Used..." or "***Solution Incomplete - " n " Time Steps Completed...") appended to the

@@ -106,7 +106,8 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     out.Refuse("Unacceptable Flow Value...", Dat(1));
     return out;
   }
-  if (mode != 2 && !(p0 >= 0)) {
+  // No gas flows at zero absolute pressure: its velocity would be the formula's 9999999.
+  if (mode != 2 && !(p0 > 0)) {
     out.Refuse("Unacceptable Pressure Value...", Dat(2));
     return out;
   }

@@ -104,10 +104,13 @@ Screen_Spec Blowdown_Spec() {
   auto stack_size = [](int dat, const char* caption, int calc, int lbl, int picker) {
     Field_Spec f{.dat = dat, .caption = caption, .calc = calc, .frame = 1, .tooltip_kind = 4, .code_list = "PIPE"};
     f.lbl = lbl;
-    if (dat == 2)
+    if (dat == 2) {
       f.unit_list = "DUS";
-    else
+      f.unit_entry = 5;  // Inches
+      f.refusal = "Unacceptable Stack Diameter Value...";
+    } else {
       f.units_of = 2;
+    }
     f.buttons = {{picker, "?", "Click To Display Pipe Selection Screen"}, {picker + 1, "i", "Click To Display Pipe Data"}};
     return f;
   };
@@ -117,18 +120,19 @@ Screen_Spec Blowdown_Spec() {
     return f;
   };
   s.fields = {
-      {.dat = 0, .caption = "Initial Pressure:", .calc = 0, .unit_list = "PUS+PUS_ABS", .frame = 0},
+      {.dat = 0, .caption = "Initial Pressure:", .calc = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
       {.dat = 1, .caption = "Final Pressure:", .calc = 1, .units_of = 0, .frame = 0},
-      {.dat = 9, .caption = "Elevation:", .lbl = 9, .unit_list = "ZUS", .frame = 0},
-      {.dat = 10, .caption = "Temperature:", .lbl = 0, .unit_list = "TUS", .frame = 0},
+      {.dat = 9, .caption = "Elevation:", .lbl = 9, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
+      {.dat = 10, .caption = "Temperature:", .lbl = 0, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
       stack_size(2, "Diameter:", 2, -1, 114),
       choke(3, 3, -1),
       stack_size(4, "Stack 2 Diameter:", -1, 12, 116),
       choke(5, -1, 5),
       stack_size(6, "Stack 3 Diameter:", -1, 13, 118),
       choke(7, -1, 7),
-      {.dat = 8, .caption = "Elapsed Time To Blowdown To Final Pressure:", .calc = 8, .unit_list = "TIMESUS", .frame = 2},
-      {.dat = 100, .caption = "Vented Volume:", .lbl = 100, .unit_list = "VOLUS", .frame = 3},
+      {.dat = 8, .caption = "Elapsed Time To Blowdown To Final Pressure:", .calc = 8, .unit_list = "TIMESUS",
+       .unit_entry = 5, .frame = 2},
+      {.dat = 100, .caption = "Vented Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 5, .frame = 3},
       {.dat = 101, .caption = "Remaining Volume:", .lbl = 3, .frame = 3, .whole_text = true},
   };
   s.checks = {{4, "Stack 2 In Use", false, 1}, {6, "Stack 3 In Use", false, 1}};

@@ -7,17 +7,21 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 #include <filesystem>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "pipe/engine/fill_vent_calc.h"
 #include "pipe/screens/fill_vent_screens.h"
 #include "pipe/screens/view_profile.h"
@@ -95,15 +99,18 @@ Screen_Spec Fill_Spec() {
   s.headings = {{201, "Supply Conditions...", 1, 0}, {202, "Initial Conditions...", 1, 4},
                 {203, "Final Conditions...", 1, 5}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS", .frame = 1},
-      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .frame = 1},
-      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .frame = 1},
+      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+       .refusal = "Unacceptable Supply Pressure Value..."},
+      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
       {.dat = 4, .caption = "Pressure:", .lbl = 4, .units_of = 0, .frame = 1},
-      {.dat = 5, .caption = "Pressure:", .calc = 5, .units_of = 0, .frame = 1},
-      {.dat = 8, .caption = "Elapsed Time To Fill To Final Pressure:", .calc = 8, .unit_list = "TIMESUS", .frame = 1},
-      {.dat = 6, .caption = "Efficiency:", .lbl = 6, .unit_list = "EUS", .frame = 2},
+      {.dat = 5, .caption = "Pressure:", .calc = 5, .units_of = 0, .frame = 1,
+       .refusal = "Unacceptable Final Pressure Value..."},
+      {.dat = 8, .caption = "Elapsed Time To Fill To Final Pressure:", .calc = 8, .unit_list = "TIMESUS",
+       .unit_entry = 2, .frame = 1},
+      {.dat = 6, .caption = "Efficiency:", .lbl = 6, .unit_list = "EUS", .unit_entry = 2, .frame = 2},
       Equation_Row("Equation:"),
-      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .frame = 3},
+      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 0, .frame = 3},
       {.dat = 101, .caption = "Final Volume:", .lbl = 12, .units_of = 100, .frame = 3},
       {.dat = 102, .caption = "Change In Volume:", .lbl = 102, .units_of = 100, .frame = 3},
   };
@@ -146,15 +153,16 @@ Screen_Spec Vent_Spec() {
               {3, "Calculated Values..."}};
   s.fields = {
       {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 2},
-      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .frame = 1},
-      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .frame = 1},
-      {.dat = 4, .caption = "Initial Pressure:", .lbl = 4, .unit_list = "PUS", .frame = 1},
+      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
+      {.dat = 4, .caption = "Initial Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 3, .caption = "Outlet Pressure:", .lbl = 3, .units_of = 4, .frame = 1},
       {.dat = 5, .caption = "Final Pressure:", .calc = 5, .units_of = 4, .frame = 1},
-      {.dat = 8, .caption = "Elapsed Time To Vent To Final Pressure:", .calc = 8, .unit_list = "TIMESUS", .frame = 1},
-      {.dat = 6, .caption = "Vent Efficiency:", .lbl = 6, .unit_list = "EUS", .frame = 2},
+      {.dat = 8, .caption = "Elapsed Time To Vent To Final Pressure:", .calc = 8, .unit_list = "TIMESUS",
+       .unit_entry = 2, .frame = 1},
+      {.dat = 6, .caption = "Vent Efficiency:", .lbl = 6, .unit_list = "EUS", .unit_entry = 2, .frame = 2},
       Equation_Row("Vent Equation:"),
-      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .frame = 3},
+      {.dat = 100, .caption = "Initial Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 0, .frame = 3},
       {.dat = 101, .caption = "Final Volume:", .lbl = 12, .units_of = 100, .frame = 3},
       {.dat = 102, .caption = "Change In Volume:", .lbl = 102, .units_of = 100, .frame = 3},
   };
@@ -199,7 +207,62 @@ class Wait_Cursor {
   ~Wait_Cursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// A long fill or vent (a hundred thousand one-second steps, each with its steady flow and
+// compressibility) keeps its window painted: every 20 ms its paint and timer events run, the
+// user's input waiting until the run has ended, and the caption shows the time the run has
+// reached, as the transient screens show it in their status box. A shorter run leaves the
+// window as it was.
+class Run_Progress : public Fill_Vent_Progress {
+ public:
+  Run_Progress(QWidget* window, std::string time_unit)
+      : window_(window),
+        caption_(window->windowTitle()),
+        unit_(std::move(time_unit)),
+        factor_(Get_Unit_Factor("TIMESUS", unit_)),
+        last_(std::chrono::steady_clock::now()) {}
+  ~Run_Progress() override {
+    if (window_ && shown_) window_->setWindowTitle(caption_);
+  }
+  Run_Progress(const Run_Progress&) = delete;
+  Run_Progress& operator=(const Run_Progress&) = delete;
+  void Reached(double t) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < Interval || !window_) return;
+    last_ = now;
+    shown_ = true;
+    window_->setWindowTitle(caption_ + QString::fromStdString(" - Calculating For Time = " +
+                                                              Format_Value(t / factor_, 1) + " " + unit_));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds Interval{20};
+  QPointer<QWidget> window_;
+  QString caption_;
+  std::string unit_;
+  float factor_;
+  std::chrono::steady_clock::time_point last_;
+  bool shown_ = false;
+};
+
 }  // namespace
+
+template <class Run>
+void Fill_Vent_Screen::Run_Long(Run run) {
+  {
+    Wait_Cursor wait;
+    running_ = true;
+    Run_Progress progress(this, Control_Text(UNIT_LST(8)));
+    run(progress);
+    running_ = false;
+  }
+  if (close_after_run_) {
+    close_after_run_ = false;
+    QTimer::singleShot(0, this, [p = QPointer<Fill_Vent_Screen>(this)] {
+      if (p) Frame_Of(p)->close();
+    });
+  }
+}
 
 // ---- common to both ----------------------------------------------------------------------
 
@@ -253,8 +316,14 @@ void Fill_Vent_Screen::Plot_Results() {
   Show_View_Profile(History_Path(), Spec().form_number == 60 ? Profile_Kind::Fill : Profile_Kind::Vent);
 }
 
-// Close (not Cancel) takes the plot of this screen's results with it.
+// Close (not Cancel) takes the plot of this screen's results with it. A close asked while a
+// run lets the window paint waits for the run's end.
 void Fill_Vent_Screen::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    close_after_run_ = true;
+    event->ignore();
+    return;
+  }
   Small_Pipe_Screen::closeEvent(event);
   if (event->isAccepted() && Profile_Owner_Window() == this) {
     if (!Cancel_Pressed) Close_View_Profile();  // Cancel leaves the plot open
@@ -291,10 +360,9 @@ void CalcPipeFill::Run_Calculation(bool report) {
   File_History_Log log(History_Path());
   Step_Flow flow;
   Fill_Vent_Run run;
-  {
-    Wait_Cursor wait;
-    run = Run_Fill(Snapshot(report), Screen_Gas_Record, flow, log);
-  }
+  Run_Long([&](Fill_Vent_Progress& progress) {
+    run = Run_Fill(Snapshot(report), Screen_Gas_Record, flow, log, &progress);
+  });
   Atm_Pressure = run.Atm_Pressure;
   Violation_Ignored = 0;
   const bool done = Show_Outcome(run, report);
@@ -322,10 +390,9 @@ void CalcPipeVent::Run_Calculation(bool report) {
   Step_Flow flow;
   Messenger_Dialogue dialogue;
   Fill_Vent_Run run;
-  {
-    Wait_Cursor wait;
-    run = Run_Vent(Snapshot(report), Screen_Gas_Record, flow, log, dialogue);
-  }
+  Run_Long([&](Fill_Vent_Progress& progress) {
+    run = Run_Vent(Snapshot(report), Screen_Gas_Record, flow, log, dialogue, &progress);
+  });
   Atm_Pressure = run.Atm_Pressure;
   Violation_Ignored = run.Violation_Ignored;
   const bool done = Show_Outcome(run, report);

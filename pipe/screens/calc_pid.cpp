@@ -38,7 +38,8 @@ Screen_Spec PId_Spec() {
        .frame = 1,
        .tooltip_kind = 4,
        .code_list = "PIPE",
-       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}}},
+       .buttons = {{14, "?", "Click To Display Pipe Selection Screen"}, {15, "i", "Click To Display Pipe Data"}},
+       .refusal = "Unacceptable Outside Diameter Value..."},
       {.dat = 1, .caption = "Wall Thickness:", .calc = 1, .units_of = 0, .frame = 1},
       {.dat = 2, .caption = "Inside Diameter:", .calc = 2, .units_of = 0, .frame = 1},
   };

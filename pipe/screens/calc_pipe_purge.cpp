@@ -56,15 +56,17 @@ Screen_Spec Purge_Spec() {
               {6, "Purge Medium..."},      {7, "Calculated Value Units..."}, {8, "Calculated Values..."}};
   const int percent = 999;  // a unit label that no unit list drives: "%"
   s.fields = {
-      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .frame = 2},
-      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .frame = 2},
-      {.dat = 3, .caption = "Outlet Pressure:", .lbl = 3, .unit_list = "PUS", .frame = 2},
+      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 2},
+      {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .unit_entry = 3, .frame = 2},
+      {.dat = 3, .caption = "Outlet Pressure:", .lbl = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 2},
       {.dat = 4, .caption = "Supply Pressure:", .lbl = 4, .units_of = 3, .frame = 2},
       {.dat = 5, .caption = "Minimum Velocity:", .lbl = 5, .units_of = 103, .frame = 2},
-      {.dat = 6, .caption = "Pipe Efficiency:", .lbl = 6, .unit_list = "EUS", .frame = 2},
-      {.dat = 11, .caption = "Inert Slug Length:", .lbl = 8, .unit_list = "LUS", .frame = 2},
+      {.dat = 6, .caption = "Pipe Efficiency:", .lbl = 6, .unit_list = "EUS", .unit_entry = 0, .frame = 2},
+      {.dat = 11, .caption = "Inert Slug Length:", .lbl = 8, .unit_list = "LUS", .unit_entry = 3, .frame = 2,
+       .refusal = "Unacceptable Slug Length Value..."},
       {.dat = 9, .caption = "Velocity Safety Factor:", .lbl = 9, .frame = 2},
-      {.dat = 10, .caption = "Displacement Efficiency:", .lbl = 10, .units_of = percent, .frame = 2},
+      {.dat = 10, .caption = "Displacement Efficiency:", .lbl = 10, .units_of = percent, .frame = 2,
+       .kind = Value_Kind::Fraction},
       {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 3},
       {.dat = 12, .caption = "Vent Efficiency:", .lbl = 12, .units_of = 6, .frame = 3},
       {.dat = 7, .caption = "Volume Exchanges:", .lbl = 207, .frame = 4, .after_options = true},

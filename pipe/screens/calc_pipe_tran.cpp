@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <optional>
 
 #include "app/base/combo_lists.h"
 #include "app/frame/form_registry.h"
@@ -61,20 +63,37 @@ Input_Grid_Spec Tran_Profile_Grid_Spec() {
 }
 
 // The hook the engine calls once per time step: the status box, the window's events (the
-// Cancel Calculation button is the only live command) and the hourglass.
+// Cancel Calculation button is the only live command) and the hourglass. A step of a long run
+// takes a microsecond or two: the window's events run at the first step and then every 20 ms
+// at the most, and only the step that follows each such pass writes its time into the status
+// box, which the next pass paints, so that the window stays live and shows its progress
+// without the run spending its time on them. The texts that end a run show at once.
 class Screen_Hook : public Tran_Hook {
  public:
   explicit Screen_Hook(QLineEdit* status) : status_(status) {}
   void Set_Status(const std::string& text) override {
+    if (text.starts_with("Calculating")) status_due_ = false;
     if (status_) status_->setText(QString::fromStdString(text));
   }
-  void Let_Events_Run() override { QCoreApplication::processEvents(); }
+  bool Status_Due() override { return status_due_; }
+  void Let_Events_Run() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (ran_ && now - last_run_ < Event_Interval) return;
+    ran_ = true;
+    last_run_ = now;
+    QCoreApplication::processEvents();
+    status_due_ = true;
+  }
   void Set_Pointer(int code) override { kx::Set_Pointer(code); }
   Calc_Dialogue& Dialogue() override { return boxes_; }
 
  private:
+  static constexpr std::chrono::milliseconds Event_Interval{20};
   QPointer<QLineEdit> status_;
   Messenger_Dialogue boxes_;
+  bool status_due_ = true;
+  bool ran_ = false;
+  std::chrono::steady_clock::time_point last_run_;
 };
 
 std::vector<std::vector<std::string>> Rows_Of(const Calc_Grid* grid) {
@@ -186,9 +205,9 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
     s.sample.grid_rows = {{Tran_Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Tran_Profile_Grid, {{"0", "10"}, {"60", "10"}}}};
     s.sample.grid_units = {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "Mcfh"}}};
     s.help = {"The purge of a line of pipe segments in series: gas is admitted at the inlet from a supply whose "
-              "pressure follows the profile table (its second column read as psig), the line's former content "
-              "leaves through a vent pipe of 7.981 in by 60 ft at the far end, and the front between the two gases "
-              "is followed until it reaches the end of the line.",
+              "pressure follows the profile table (its second column read in the supply pressure's unit), the "
+              "line's former content leaves through a vent pipe of 7.981 in by 60 ft at the far end, and the front "
+              "between the two gases is followed until it reaches the end of the line.",
               {"Calculation Method - Derived: the method of characteristics in squared pressures on a fixed grid "
                "of nodes with the Colebrook friction factor, the vent solved by the general flow equation and "
                "capped at the wave speed."}};
@@ -214,10 +233,10 @@ void CalcPipeTran::Set_Up() {
     Show_Notices(found);
   }
   if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) {
-    rtxt_ = new QTextEdit;
-    rtxt_->setReadOnly(true);
+    // The summary of a long run at every step holds hundreds of thousands of lines: a view
+    // that draws the lines in sight shows it at once.
+    rtxt_ = new Text_View;
     rtxt_->setObjectName(QStringLiteral("RTXT"));
-    rtxt_->setLineWrapMode(QTextEdit::NoWrap);
     rtxt_->setFont(QFont(QStringLiteral("Monospace")));
     if (auto* page = tb->widget(1); page && page->layout()) page->layout()->addWidget(rtxt_);
     if (auto* page = tb->widget(2); page && page->layout()) Set_Up_Plot(page);
@@ -400,15 +419,17 @@ void CalcPipeTran::Run_Calculation(bool report) {
     } catch (...) {
       // What the engine wrote before the fault stays readable under the fault's message.
       Last_Code = Tran_Node_Failed;
-      if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
+      if (rtxt_) rtxt_->Set_Text(Run_Text(args));
       throw;
     }
     Last_Code = code;
     Tran_Results = std::move(args.Tran_Results);
     Violation_Ignored = args.Violation_Ignored;
     if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
-    if (rtxt_) rtxt_->setPlainText(QString::fromStdString(Run_Text(args)));
+    if (rtxt_) rtxt_->Set_Text(Run_Text(args));
   }
+  if (code == Tran_Results_Full)
+    if (QComboBox* increment = DAT_LST(4)) increment->setFocus();
   // The controls are live again before the plot takes the ones a playback leaves on.
   if (code != Tran_Ok) return;  // a failed or cancelled run is no result: the report says it was not completed
   Results_Done();

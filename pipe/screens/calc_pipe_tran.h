@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,11 +17,13 @@
 #include "pipe/engine/transient.h"
 #include "pipe/engine/transient_playback.h"
 #include "pipe/engine/transient_plot.h"
+#include "pipe/screens/text_view.h"
 
 class QChartView;
+class QColor;
+class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineSeries;
-class QTextEdit;
 class QTimer;
 class QToolButton;
 
@@ -39,7 +42,7 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   // them again; any other style does nothing.
   void Set_Form(int style);
   bool Running() const { return running_; }
-  QTextEdit* Summary_Box() const { return rtxt_; }
+  Text_View* Summary_Box() const { return rtxt_; }
   // The plot of the last run for the chosen style and node (nothing without results). A
   // profile plot starts its playback: play_start 0 waits at the first level for a command,
   // any other value plays forward at once.
@@ -47,6 +50,17 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   QChartView* Plot_View() const { return plot_; }
   // The value under the last click on the plot area, empty until a click inside it.
   QLabel* Plot_Readout() const { return readout_; }
+  // The vertical scales' labels as drawn, one stack of three (lower, middle, upper) per curve in
+  // its colour, all in the column left of the plot area: each curve's label stack moves its
+  // lower and middle labels that many text lines up and its upper label as many down, so that
+  // the labels of up to three curves stand at their levels without covering each other.
+  struct Plot_Labels {
+    QLineSeries* series = nullptr;  // the curve whose scale the levels are in
+    std::array<double, 3> levels{};
+    std::array<QGraphicsSimpleTextItem*, 3> items{};
+    int stack = 0;
+  };
+  const std::vector<Plot_Labels>& Plot_Label_Stacks() const { return labels_; }
   // IMG(4): the chart as shown, onto the clipboard.
   void Copy_Plot();
 
@@ -99,9 +113,11 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   void Arm_Play_Timer();
   void Stop_Playback();
   void Show_Readout(const QPointF& at);
+  void Add_Labels(const Profile_Scale& scale, const QColor& colour, QLineSeries* series);
+  void Place_Labels();
 
   const bool purge_;
-  QTextEdit* rtxt_ = nullptr;
+  Text_View* rtxt_ = nullptr;
   QChartView* plot_ = nullptr;
   QLabel* readout_ = nullptr;
   QTimer* play_timer_ = nullptr;
@@ -122,6 +138,8 @@ class CalcPipeTran : public Calc_Screen, public Play_Surface {
   // The read-out's scale: the horizontal axis title and the curve drawn last.
   QLineSeries* readout_series_ = nullptr;
   std::string readout_x_, readout_y_;
+  std::vector<Plot_Labels> labels_;
+  double label_column_ = 0;  // the width left of the plot area that the labels stand in
 };
 
 Screen_Spec Pipe_Tran_Spec(bool purge = false);

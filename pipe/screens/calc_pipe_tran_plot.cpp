@@ -7,6 +7,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/base/drawn_icons.h"
 #include "app/frame/controls.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
@@ -57,22 +60,14 @@ void Hide_From_Legend(QChart* chart, QAbstractSeries* series) {
   for (QLegendMarker* m : chart->legend()->markers(series)) m->setVisible(false);
 }
 
-// A curve's vertical axis as the scale says: its lower and upper values on the edges of the
-// plot area and three labels, lower, middle and upper, in "0.00" with the unit.
-QValueAxis* Scale_Axis(QChart* chart, const Profile_Scale& scale, const QColor& colour, const std::string& title,
-                       Qt::Alignment side) {
+// A curve's vertical scale: its lower and upper values on the edges of the plot area. The axis
+// itself is not drawn; its three labels stand in the curve's label stack (Add_Labels).
+QValueAxis* Scale_Axis(QChart* chart, const Profile_Scale& scale) {
   auto* axis = new QValueAxis;
   axis->setRange(scale.Lo, scale.Hi);
   axis->setTickCount(3);
-  QString unit = QString::fromStdString(scale.Labels[0].substr(scale.Labels[0].find(' ') + 1));
-  unit.replace(QLatin1Char('%'), QLatin1String("%%"));
-  axis->setLabelFormat(unit.isEmpty() ? QStringLiteral("%.2f") : QStringLiteral("%.2f ") + unit);
-  axis->setLabelsColor(colour);
-  axis->setTitleText(QString::fromStdString(title));
-  axis->setTitleBrush(colour);
-  axis->setLinePenColor(colour);
-  axis->setGridLineVisible(false);
-  chart->addAxis(axis, side);
+  axis->setVisible(false);
+  chart->addAxis(axis, Qt::AlignLeft);
   return axis;
 }
 
@@ -91,6 +86,7 @@ void CalcPipeTran::Set_Up_Plot(QWidget* page) {
   copy->setProperty("kxIndex", 4);
   copy->setText(QStringLiteral("Copy"));
   copy->setToolTip(QStringLiteral("Click To Copy Displayed Profile To Clipboard"));
+  Show_Picture(copy, Copy_Icon());
   connect(copy, &QToolButton::clicked, this, [this] {
     if (Calc_Grid* grid = GRD(0)) grid->Hide_Edit(false);
     Copy_Plot();
@@ -153,7 +149,10 @@ void CalcPipeTran::Draw_Plot(int play_start) {
   chart->legend()->setVisible(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
   plot_->setChart(chart);  // the view owns it and drops the last one
+  connect(chart, &QChart::plotAreaChanged, this, [this] { Place_Labels(); });
   frame_ = Frame_Curves{};
+  labels_.clear();
+  label_column_ = 0;
   readout_series_ = nullptr;
   readout_->clear();
   auto* x_axis = new QValueAxis;
@@ -188,11 +187,12 @@ void CalcPipeTran::Draw_Plot(int play_start) {
     Hide_From_Legend(chart, line);
   }
 
-  bool left = true;
-  auto scaled = [&](const Profile_Scale& scale, const QColor& colour, const std::string& title) {
-    QValueAxis* y = Scale_Axis(chart, scale, colour, title, left ? Qt::AlignLeft : Qt::AlignRight);
-    left = !left;
-    return y;
+  // A curve in its own vertical scale, with that scale's label stack.
+  auto scaled_curve = [&](const Profile_Scale& scale, const QColor& colour, const std::string& name,
+                          const std::vector<Plot_Point>& points) {
+    QLineSeries* series = Curve(chart, colour, name, points, x_axis, Scale_Axis(chart, scale));
+    Add_Labels(scale, colour, series);
+    return series;
   };
   auto remember = [&](QLineSeries* series, const std::string& name) {
     readout_series_ = series;
@@ -214,21 +214,24 @@ void CalcPipeTran::Draw_Plot(int play_start) {
 
   if (node == Node_Front) {
     const Profile_Scale scale = Scale_Profile(ext.Location_Max, 0, length_unit, 0);
-    QValueAxis* y = scaled(scale, Pressure_Colour, "Gas Front Location");
-    remember(Curve(chart, Pressure_Colour, "Gas Front Location", Front_Series(Tran_Results, time_unit, length_unit),
-                   x_axis, y),
+    remember(scaled_curve(scale, Pressure_Colour, "Gas Front Location", Front_Series(Tran_Results, time_unit, length_unit)),
              "Gas Front Location, " + length_unit);
   } else if (time_plot) {
     const bool combined = node == Node_Combined;
     if (combined) chart->setTitle(QStringLiteral("I = Inlet Node          O = Outlet Node"));
     for (const Field_Curve& f : fields) {
       if (!f.shown) continue;
-      QValueAxis* y = scaled(Scale_Profile(f.range.Max, f.range.Min, f.unit, 0), f.colour, f.name);
+      // The flow's labels stand a line off the pressure's at the same levels.
+      const int stack = f.field == Plot_Field::Flow && sw.Show_Pressure ? 1 : 0;
+      const Profile_Scale scale = Scale_Profile(f.range.Max, f.range.Min, f.unit, stack);
+      QValueAxis* y = Scale_Axis(chart, scale);
       const std::vector<int> nodes = combined ? std::vector<int>{0, head.N - 1} : std::vector<int>{node};
       for (size_t k = 0; k < nodes.size(); ++k) {
         const std::vector<Plot_Point> points = Node_Series(Tran_Results, nodes[k], f.field, time_unit);
         const std::string name = std::string(f.name) + " - Node " + std::to_string(nodes[k] + 1);
-        remember(Curve(chart, f.colour, name, points, x_axis, y), std::string(f.name) + ", " + f.unit);
+        QLineSeries* series = Curve(chart, f.colour, name, points, x_axis, y);
+        if (k == 0) Add_Labels(scale, f.colour, series);
+        remember(series, std::string(f.name) + ", " + f.unit);
         if (!combined) continue;
         // "I" along the inlet line, "O" along the outlet line, every 2/50 of the span.
         auto* letters = new QScatterSeries;
@@ -252,21 +255,22 @@ void CalcPipeTran::Draw_Plot(int play_start) {
     frame_.positions = positions;
     frame_.time_unit = time_unit;
     if (sw.Show_Elevation) {
-      QValueAxis* y = scaled(Scale_Profile(ext.Elevation.Max, ext.Elevation.Min, "Ft", 0), Elevation_Colour, "Elevation");
       std::vector<Plot_Point> ground;
       for (int i = 1; i <= head.N && i < static_cast<int>(Tran_Results.size()); ++i)
         ground.push_back({positions[static_cast<size_t>(i)], Tran_Results[static_cast<size_t>(i)].Res_Node_Elevation});
-      Curve(chart, Elevation_Colour, "Elevation", ground, x_axis, y);
+      scaled_curve(Scale_Profile(ext.Elevation.Max, ext.Elevation.Min, "Ft", 0), Elevation_Colour, "Elevation", ground);
     }
     for (const Field_Curve& f : fields) {
       if (!f.shown) continue;
-      QValueAxis* y = scaled(Scale_Profile(f.range.Max, f.range.Min, f.unit, 0), f.colour, f.name);
-      *f.frame = Curve(chart, f.colour, f.name, {}, x_axis, y);
+      // The pressure's labels stand a line off the elevation's, the flow's off both.
+      int stack = 0;
+      if (f.field == Plot_Field::Pressure) stack = sw.Show_Elevation ? 1 : 0;
+      if (f.field == Plot_Field::Flow) stack = (sw.Show_Pressure ? 1 : 0) + (sw.Show_Elevation ? 1 : 0);
+      *f.frame = scaled_curve(Scale_Profile(f.range.Max, f.range.Min, f.unit, stack), f.colour, f.name, {});
       remember(*f.frame, std::string(f.name) + ", " + f.unit);
     }
     if (sw.Show_Location) {
-      QValueAxis* y = scaled(Scale_Profile(ext.Location_Max, 0, "", 0), Pressure_Colour, "Gas Front Passed");
-      frame_.arrived = Curve(chart, Pressure_Colour, "Gas Front Passed", {}, x_axis, y);
+      frame_.arrived = scaled_curve(Scale_Profile(ext.Location_Max, 0, "", 0), Pressure_Colour, "Gas Front Passed", {});
       remember(frame_.arrived, "Gas Front Passed");
     }
     Set_Form(0);
@@ -275,6 +279,46 @@ void CalcPipeTran::Draw_Plot(int play_start) {
     return;  // busy until the playback ends
   }
   plot_busy_ = false;
+}
+
+void CalcPipeTran::Add_Labels(const Profile_Scale& scale, const QColor& colour, QLineSeries* series) {
+  QChart* chart = plot_ ? plot_->chart() : nullptr;
+  if (!chart || !series) return;
+  Plot_Labels set{.series = series, .levels = scale.Levels, .items = {}, .stack = scale.Label_Stack};
+  const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal);
+  const QFont font = horizontal.isEmpty() ? plot_->font() : horizontal.front()->labelsFont();
+  double widest = label_column_ / 1.2;
+  for (size_t i = 0; i < 3; ++i) {
+    auto* item = new QGraphicsSimpleTextItem(QString::fromStdString(scale.Labels[i]), chart);
+    item->setFont(font);
+    item->setBrush(colour);
+    item->setZValue(10);
+    widest = std::max(widest, item->boundingRect().width());
+    set.items[i] = item;
+  }
+  labels_.push_back(set);
+  // The labels' column: a tenth of the widest label before it, a fifth after it.
+  label_column_ = 1.2 * widest;
+  QMargins margins = chart->margins();
+  margins.setLeft(static_cast<int>(std::ceil(label_column_)));
+  chart->setMargins(margins);
+  Place_Labels();
+}
+
+void CalcPipeTran::Place_Labels() {
+  QChart* chart = plot_ ? plot_->chart() : nullptr;
+  if (!chart) return;
+  const QRectF area = chart->plotArea();
+  for (const Plot_Labels& set : labels_)
+    for (size_t i = 0; i < 3; ++i) {
+      QGraphicsSimpleTextItem* item = set.items[i];
+      if (!item) continue;
+      const double line = item->boundingRect().height();
+      // The lower and middle labels climb a line per unit of the stack, the upper one drops.
+      const double shift = (i == 2 ? 1 : -1) * set.stack * line;
+      const double centre = chart->mapToPosition(QPointF(0, set.levels[i]), set.series).y() + shift;
+      item->setPos(area.left() - label_column_ / 1.2 * 1.1, centre - line / 2);
+    }
 }
 
 void CalcPipeTran::Draw_Frame(int play_step) {

@@ -8,6 +8,7 @@
 #include "app/shell/literature_refs.h"
 #include "pipe/screens/calc_pipe_tran.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 
 namespace kx {
 
@@ -22,7 +23,7 @@ Report_Row Grid_Block(int index) {
     if (!grid) return;
     const int n = grid->columnCount();
     // A caption over two lines: the quantity, then its unit.
-    std::vector<std::string> captions, units, blanks(static_cast<size_t>(n));
+    std::vector<std::string> captions, units;
     for (int c = 0; c < n; ++c) {
       const std::string caption =
           grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text().toStdString() : "";
@@ -30,15 +31,17 @@ Report_Row Grid_Block(int index) {
       captions.push_back(caption.substr(0, comma));
       units.push_back(comma == std::string::npos ? "" : caption.substr(comma + 2));
     }
-    std::vector<float> weights(static_cast<size_t>(n), 1.0f);
-    if (index == Tran_Segment_Grid) weights = {0.8f, 1.2f, 1.0f, 1.2f, 1.2f, 1.0f, 0.9f};
-    Print_Field_Row(n, captions, blanks, page, weights);
-    Print_Field_Row(n, units, blanks, page, weights);
+    Report_Table table;
+    table.weights.assign(static_cast<size_t>(n), 1.0f);
+    if (index == Tran_Segment_Grid) table.weights = {0.8f, 1.2f, 1.0f, 1.2f, 1.2f, 1.0f, 0.9f};
+    table.headings = captions;
+    table.rows.push_back(units);
     for (int r = 1; r <= grid->Data_Rows(); ++r) {
       std::vector<std::string> cells;
       for (int c = 0; c < n; ++c) cells.push_back(grid->Cell(r, c));
-      Print_Field_Row(n, blanks, cells, page, weights);
+      table.rows.push_back(std::move(cells));
     }
+    Print_Table(table, page);
   };
   return row;
 }

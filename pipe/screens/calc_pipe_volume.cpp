@@ -21,10 +21,10 @@ Screen_Spec Pipe_Volume_Spec() {
   s.result_decimals_max = 103;
   s.frames = {{0, "Segments..."}, {1, "Conditions..."}, {2, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .frame = 1},
-      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .frame = 1},
-      {.dat = 2, .caption = "Temperature:", .lbl = 2, .unit_list = "TUS", .frame = 1},
-      {.dat = 100, .caption = "Total Empty Volume:", .lbl = 100, .unit_list = "VOLUS", .frame = 2},
+      {.dat = 0, .caption = "Pressure:", .lbl = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
+      {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
+      {.dat = 2, .caption = "Temperature:", .lbl = 2, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
+      {.dat = 100, .caption = "Total Empty Volume:", .lbl = 100, .unit_list = "VOLUS", .unit_entry = 0, .frame = 2},
       {.dat = 102, .caption = "Total Filled Volume:", .lbl = 102, .units_of = 100, .frame = 2},
       {.dat = 103, .caption = "Physical Volume:", .lbl = 103, .units_of = 100, .frame = 2},
       {.dat = 101, .caption = "Pipe Equivalent:", .lbl = 101, .frame = 2, .whole_text = true},
@@ -75,25 +75,25 @@ Screen_Spec Pipe_Volume_Spec() {
 
 CalcPipeVolume::CalcPipeVolume() : Small_Pipe_Screen(Pipe_Volume_Spec()) {}
 
-// Beside the pipe equivalent, its diameter and length units.
+// Beside the pipe equivalent, its diameter and length units, starting at inches and feet.
 void CalcPipeVolume::Build_Own() {
   auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 2));
   auto* grid = qobject_cast<QGridLayout*>(frame->layout());
   const int row = grid->rowCount();
-  auto unit_list = [&](int index, const char* caption, const char* keyword, int column) {
+  auto unit_list = [&](int index, const char* caption, const char* keyword, int column, int entry) {
     auto* label = new QLabel(QString::fromLatin1(caption));
     auto* units = new QComboBox;
     Tag_Control(units, Role::UNIT_LST, index);
     units->setToolTip(QStringLiteral("Dimensional Units - Select One From The List"));
     Fill_Frame_List(units, keyword);
-    units->setCurrentIndex(-1);
+    units->setCurrentIndex(entry);
     connect(units, &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
     units->installEventFilter(this);
     grid->addWidget(label, row + column, 0);
     grid->addWidget(units, row + column, 1);
   };
-  unit_list(101, "Diameter Units:", "DUS", 0);
-  unit_list(102, "Length Units:", "LUS", 1);
+  unit_list(101, "Diameter Units:", "DUS", 0, 5);
+  unit_list(102, "Length Units:", "LUS", 1, 3);
 }
 
 void CalcPipeVolume::Set_Patm(int code) { Adapt_Elevation(code, 1, 0); }

@@ -31,8 +31,8 @@ Report_Spec Reynolds_Report() {
   const std::vector<Report_Row> rows = {
       Report_Field("Reynolds Number", {Role::DAT, 5}),
       Report_Blank(),
-      Report_Value("Average Compressibility Factor", "1"),  // the screen computes no compressibility
-      ZF_Method_Row(),
+      // The Reynolds number is worked without a compressibility: none is printed, nor a method.
+      Report_Text("Compressibility Not Considered.", 0),
       Report_Blank(),
       Report_Field("Critical Reynolds Number", {Role::DAT, 101}),
       velocity,
@@ -40,7 +40,7 @@ Report_Spec Reynolds_Report() {
   };
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());
   r.references = {"Reynolds Number Calculation - American Gas Association, GEOP Series, Book D-1, 1990."};
-  r.reference_rows = {Gas_Method_References()};
+  r.reference_rows = {Gas_Method_References(false)};
   return r;
 }
 

@@ -38,16 +38,19 @@ Screen_Spec Tap_Spec() {
   s.result_decimals_max = 102;
   s.frames = {{0, "Tap Data..."}, {1, "Calculated Values..."}, {2, "Equivalent Pipe..."}};
   s.fields = {
-      {.dat = 0, .caption = "Tap Diameter:", .calc = 0, .unit_list = "DUS", .frame = 0},
-      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .frame = 0},
-      {.dat = 2, .caption = "Line Pressure:", .lbl = 2, .unit_list = "PUS+PUS_ABS", .sorted_units = true, .frame = 0},
-      {.dat = 3, .caption = "Pressure Drop:", .calc = 3, .units_of = 2, .frame = 0},
-      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "LUS", .frame = 0},
-      {.dat = 5, .caption = "Flowing Temp:", .lbl = 5, .unit_list = "TUS", .frame = 0},
-      {.dat = 6, .caption = "Shape Factor:", .calc = 6, .unit_list = "EUS", .frame = 0},
+      {.dat = 0, .caption = "Tap Diameter:", .calc = 0, .unit_list = "DUS", .unit_entry = 5, .frame = 0},
+      {.dat = 1, .caption = "Flow Rate:", .calc = 1, .unit_list = "QUS", .unit_entry = 1, .frame = 0},
+      {.dat = 2, .caption = "Line Pressure:", .lbl = 2, .unit_list = "PUS+PUS_ABS", .sorted_units = true,
+       .unit_entry = 27, .frame = 0},
+      {.dat = 3, .caption = "Pressure Drop:", .calc = 3, .units_of = 2, .frame = 0, .kind = Value_Kind::Not_Negative},
+      {.dat = 4, .caption = "Elevation:", .lbl = 4, .unit_list = "LUS", .unit_entry = 3, .frame = 0,
+       .kind = Value_Kind::Elevation},
+      {.dat = 5, .caption = "Flowing Temp:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 0,
+       .refusal = "Unacceptable Flowing Temperature Value..."},
+      {.dat = 6, .caption = "Shape Factor:", .calc = 6, .unit_list = "EUS", .unit_entry = 0, .frame = 0},
       {.dat = 100, .caption = "Flow Mode:", .lbl = 100, .frame = 1, .whole_text = true},
-      {.dat = 101, .caption = "Tap Velocity:", .lbl = 101, .unit_list = "VELUS", .frame = 1},
-      {.dat = 102, .caption = "Pipe Length:", .lbl = 3, .unit_list = "LUS", .frame = 2},
+      {.dat = 101, .caption = "Tap Velocity:", .lbl = 101, .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
+      {.dat = 102, .caption = "Pipe Length:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 2},
   };
   s.lists = {{.index = 1, .caption = "Flow Equation:", .lbl = 0, .keyword = "EQ", .default_entry = -1, .frame = 2,
               .tooltip = "Select An Equation From The List"},

@@ -33,7 +33,13 @@ class Fill_Vent_Screen : public Small_Pipe_Screen {
   // A check box that fixes a pressure field at a value: locked and filled, or free again.
   void Fix_Field(int dat, bool fixed, const std::string& value);
   virtual void Check_Clicked(int ck) = 0;
+  // Runs a calculation that may take long: the hourglass, the window painted and the time
+  // reached in its caption now and then, and a close asked meanwhile done once it has ended.
+  template <class Run>
+  void Run_Long(Run run);
   int pressure_list_ = 0;  // the unit list of the pressures
+  bool running_ = false;
+  bool close_after_run_ = false;
 };
 
 class CalcPipeFill : public Fill_Vent_Screen {

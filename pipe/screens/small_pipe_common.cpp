@@ -226,13 +226,15 @@ Report_Row ZF_Method_Row() {
   return row;
 }
 
-Report_Row Gas_Method_References() {
+Report_Row Gas_Method_References(bool compressibility) {
   Report_Row row;
   row.kind = Report_Kind::Rows;
-  row.expand = [](const Calc_Screen& s) {
-    return std::vector<Report_Row>{
-        Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
-        Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+  row.expand = [compressibility](const Calc_Screen& s) {
+    std::vector<Report_Row> rows;
+    if (compressibility)
+      rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1));
+    rows.push_back(Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1));
+    return rows;
   };
   return row;
 }

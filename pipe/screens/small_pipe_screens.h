@@ -48,7 +48,9 @@ std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_fla
 Report_Row ZF_Method_Row();
 // The elevation line of DAT(row), or the atmospheric pressure itself, by the gas record's method.
 Report_Row Elevation_Row(int row);
-Report_Row Gas_Method_References();
+// The references of the gas record's compressibility (unless the calculation considers none) and
+// atmospheric-pressure methods.
+Report_Row Gas_Method_References(bool compressibility = true);
 Report_Spec Velocity_Report();  // calc_velocity_report.cpp
 Report_Spec Reynolds_Report();  // calc_reynolds_report.cpp
 

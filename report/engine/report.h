@@ -85,20 +85,20 @@ std::string Footer_Page_Text(std::int16_t page);
 // ---- lines and columns
 // One empty line.
 void Print_Empty_Line();
+// The text from x_from, cut to end before x_to (noted in Printed_Short when it is cut).
 void Print_In_Column(double x_from, double x_to, const std::string& text, int stay,
                      std::int16_t& page);
-// A field line as Print_Field prints it (fill 0) when it fits; one too long for the line wraps
-// at word breaks from the second indent rather than being cut at the right text limit.
-void Print_Field_Wrapped(const std::string& label, const std::string& value, std::int16_t& page);
+// One line of texts in columns from these left edges (columns 2 on), each cut to its column:
+// the primitive under the column procedures and the tables, which lay their texts out to fit.
+void Print_Columns_At(const std::vector<std::string>& texts, const std::vector<double>& edges,
+                      std::int16_t& page);
+// The field and column procedures keep every text whole (report_table.h): a line too long for
+// the page wraps at its blanks, a column text too long for its column takes room from the
+// others or wraps inside its column, and two pairs too long for one line take a line each.
 void Print_Field(const std::string& label, const std::string& value, std::int16_t& page,
                  int fill = 0);
 void Print_Two_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
                       const std::string& v2, std::int16_t& page);
-// As Print_Two_Fields, but neither text is cut while the two fit the line side by side: the
-// halves' boundary moves to give the longer text its room; two texts too long for one line
-// print on a line each.
-void Print_Two_Fields_Whole(const std::string& l1, const std::string& v1, const std::string& l2,
-                            const std::string& v2, std::int16_t& page);
 void Print_Two_Fields_Wide(const std::string& l1, const std::string& v1, const std::string& l2,
                            const std::string& v2, std::int16_t& page);
 void Print_Three_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
@@ -123,22 +123,10 @@ void Print_Six_Fields(const std::string (&labels)[6], const std::string (&values
 void Print_Field_Row(int n, const std::vector<std::string>& labels,
                      const std::vector<std::string>& values, std::int16_t& page,
                      const std::vector<float>& weights);
-// Column weights for printing `rows` (each row's texts by column, as Print_Field_Row lays them
-// out from the weights) such that every text of a `whole` column fits its column on the
-// current surface: a column too narrow for its widest text (a number at a large font) takes
-// the room it needs from the other columns, in proportion to their weights, whose texts may
-// then be cut. The weights as given when they leave room already, or when the whole columns
-// cannot fit side by side.
-std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::string>>& rows,
-                                         const std::vector<float>& weights, const std::vector<bool>& whole);
 // The lines of a text wrapped to `width` inches in the current font: broken after the last blank
-// that fits, else after the last character that fits (one character at least a line).
+// that fits, else after the last hyphen or slash inside a word that fits, else after the last
+// character that fits (one character at least a line; noted in Printed_Short).
 std::vector<std::string> Wrap_Lines(const std::string& text, double width);
-// A row of texts in weighted columns (placed as Print_Field_Row places them) where a text too
-// long for its column wraps inside it, at a blank where it can, onto further lines of the row:
-// nothing of a text is left out.
-void Print_Field_Row_Wrapped(const std::vector<std::string>& texts, std::int16_t& page,
-                             const std::vector<float>& weights);
 void Print_Heading(const std::string& heading, std::int16_t& page, int blank_lines);
 void Print_Wrapped(const std::string& text, double indent, std::int16_t& page);
 void Print_Lines(const std::string& text, std::int16_t& page);

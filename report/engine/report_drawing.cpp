@@ -9,39 +9,77 @@
 
 namespace kx {
 
-std::vector<Placed_Label> Place_Labels(const Report_Drawing& d, double left, double width, double top, double height) {
+namespace {
+
+struct Box {
+  double x1, y1, x2, y2;
+  bool Meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+}  // namespace
+
+std::vector<Placed_Label> Place_Labels(const Report_Drawing& d, double left, double width, double top, double height,
+                                       double below) {
   Report_Surface& surface = Surface();
   const double scale = width / d.width_twips;
   const double line = surface.Line_Height();
-  const double right = left + width;
+  // Texts keep clear of the page border and of the heading's rule above the drawing.
+  const double inside_left = left + 0.05, right = left + width - 0.1, inside_top = top + 0.02,
+               bottom = top + height + below;
+  // What a label's text may not lie on: the strokes of the lines drawn (at their pens' widths,
+  // with a hair to spare) and the pictures shown.
+  std::vector<Box> drawn;
+  constexpr double Spare = 0.01;
+  for (const Report_Drawing::Line& l : d.lines) {
+    if (!l.visible) continue;
+    const double half = (l.thick ? 0.02 : 0.01) / 2 + Spare;
+    drawn.push_back({left + std::min(l.x1, l.x2) * scale - half, top + std::min(l.y1, l.y2) * scale - half,
+                     left + std::max(l.x1, l.x2) * scale + half, top + std::max(l.y1, l.y2) * scale + half});
+  }
+  for (const Report_Drawing::Picture& p : d.pictures)
+    if (p.visible)
+      drawn.push_back({left + p.left * scale, top + p.top * scale, left + p.left * scale + p.width_twips / 1440,
+                       top + p.top * scale + p.height_twips / 1440});
   std::vector<Placed_Label> placed;
-  auto clear_of_others = [&](const Placed_Label& a) {
-    for (const Placed_Label& b : placed)
-      if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + line && b.y < a.y + line) return false;
+  std::vector<Box> taken;
+  auto free_at = [&](const Box& b) {
+    if (b.x1 < inside_left - 1e-9 || b.x2 > right + 1e-9 || b.y1 < inside_top - 1e-9 || b.y2 > bottom + 1e-9) return false;
+    for (const Box& o : drawn)
+      if (b.Meets(o)) return false;
+    for (const Box& o : taken)
+      if (b.Meets(o)) return false;
     return true;
   };
   for (const Report_Drawing::Text& t : d.texts) {
     Placed_Label label{left + t.left * scale, top + t.top * scale, 0, t.text};
-    // A text wider than the drawing is cut to it; one running past the right border moves left.
-    while (label.text.size() > 1 && surface.Text_Width(label.text) > width) label.text.pop_back();
+    // A text wider than the drawing is cut to it.
+    while (label.text.size() > 1 && surface.Text_Width(label.text) > right - inside_left) label.text.pop_back();
     label.width = surface.Text_Width(label.text);
-    label.x = std::max(left, std::min(label.x, right - label.width));
-    // A text over one placed before moves a line down, else up, nearest first, while it stays
-    // inside the drawing; where there is no such place, below the lowest one it meets.
-    if (!clear_of_others(label)) {
-      const double wanted = label.y;
-      bool found = false;
-      for (int k = 1; k <= 2 * static_cast<int>(height / line + 2) && !found; ++k) {
-        const double y = wanted + (k % 2 ? 1 : -1) * ((k + 1) / 2) * line;
-        if (y < top - 1e-9 || y + line > top + height + 1e-9) continue;
-        label.y = y;
-        found = clear_of_others(label);
+    // At the printer's font a text is larger than the label the screen places for it: where it
+    // would lie on a pipe, a connection, a device or a text placed before it, it moves to the
+    // nearest place clear of them inside the drawing, a move up or down counting for less than
+    // one to the side, so that it stays by the part it names.
+    const double x0 = std::max(inside_left, std::min(label.x, right - label.width)), y0 = label.y;
+    double best = -1, best_x = x0, best_y = y0;
+    // Steps of 0.01 inch up and down and 0.02 inch to the sides, from the text's own place.
+    const int rows = static_cast<int>((height + below) / 0.01), cols = static_cast<int>(width / 4 / 0.02);
+    for (int j = -rows; j <= rows; ++j)
+      for (int k = -cols; k <= cols; ++k) {
+        const double dy = j * 0.01, dx = k * 0.02;
+        const Box b{x0 + dx, y0 + dy, x0 + dx + label.width, y0 + dy + line};
+        // Under the frame's foot only where the frame holds no place for it.
+        const double cost = dy * dy + 4 * dx * dx + (b.y2 > top + height ? 100 + b.y2 - top - height : 0);
+        if (best >= 0 && cost >= best) continue;
+        if (!free_at(b)) continue;
+        best = cost;
+        best_x = b.x1;
+        best_y = b.y1;
       }
-      if (!found) {
-        label.y = wanted;
-        while (!clear_of_others(label)) label.y += line;
-      }
-    }
+    label.x = best_x;
+    label.y = best_y;
+    // Two texts side by side keep two blanks apart, so that they read as two.
+    const double apart = surface.Text_Width("  ");
+    taken.push_back({label.x - apart, label.y, label.x + label.width + apart, label.y + line});
     placed.push_back(label);
   }
   return placed;
@@ -54,21 +92,26 @@ void Print_Drawing(const Report_Drawing& d, const std::string& heading, std::int
   const double scale = width / d.width_twips;  // inches per twip
   Report_Surface& surface = Surface();
   const double drawing_height = d.height_twips * scale;
+  // The texts are placed first, against the drawing's top: where the frame's own height holds
+  // them not (data texts longer than their captions), the drawing takes lines below it.
+  surface.Set_Bold(false);
+  const std::vector<Placed_Label> placed = Place_Labels(d, left, width, 0, drawing_height, 6 * surface.Line_Height());
+  double needed = drawing_height;
+  for (const Placed_Label& t : placed) needed = std::max(needed, t.y + surface.Line_Height());
   // The heading (an empty line and its own) and the drawing stand on one page: one that would
   // run past the page's body starts a new page first, unless it already stands at the top of one.
   const double heading_height = 2 * surface.Line_Height();
   const double page_top = Page_Geometry().Margin_Top + 2 * surface.Line_Height();
-  if (surface.Y + heading_height + drawing_height > Page_Geometry().Page_Bottom_Y && surface.Y > page_top + 1e-9)
+  if (surface.Y + heading_height + needed > Page_Geometry().Page_Bottom_Y && surface.Y > page_top + 1e-9)
     Print_New_Page(page);
   // Where the next section starts, on the drawing's page.
-  const double end_y = surface.Y + drawing_height;
+  const double end_y = surface.Y + needed;
   Print_Heading(heading, page, 0);
   const double y0 = surface.Y;
   surface.Set_Bold(false);
-  const std::vector<Placed_Label> placed = Place_Labels(d, left, width, y0, drawing_height);
   for (const Placed_Label& t : placed) {
     surface.X = t.x;
-    surface.Y = t.y;
+    surface.Y = y0 + t.y;
     surface.Print(t.text, true);
   }
   const double twips_per_pixel = surface.Twips_Per_Pixel_Y();

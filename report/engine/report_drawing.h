@@ -34,21 +34,24 @@ struct Report_Drawing {
 };
 
 // Where the drawing's texts print on a drawing `width` inches wide from `left`, its top at
-// `top` and `height` inches high: each at its place, moved left to end inside the right border
-// (cut when wider than the drawing), and moved a line down or up, nearest first, where it would
-// cover a text placed before it; in the surface's current font.
+// `top` and `height` inches high, in the surface's current font: each at its place, or where
+// it would lie on a visible line (at its pen's width), a shown picture or a text placed before
+// it, or run out of the drawing, at the nearest place clear of them inside the drawing (a move
+// up or down counting for less than one to the side), which may lie up to `below` inches under
+// the drawing's foot; a text wider than the drawing is cut.
 struct Placed_Label {
   double x = 0, y = 0, width = 0;
   std::string text;
 };
 std::vector<Placed_Label> Place_Labels(const Report_Drawing& drawing, double left, double width, double top,
-                                       double height);
+                                       double height, double below = 0);
 
 // Prints `heading` and the drawing below it from the current print position; the pens are
 // 0.01 and 0.02 inch in whole printer pixels. A heading and drawing that do not fit above the
 // page bottom move to a new page together. Leaves the print position two empty lines below
-// the frame's bottom edge, as measured before the heading (the two lines make up for the
-// heading's). A printer fault is raised to the caller; a drawing without a width raises too.
+// the frame's bottom edge (or the lowest text's, where the texts took lines below the frame),
+// as measured before the heading (the two lines make up for the heading's). A printer fault is
+// raised to the caller; a drawing without a width raises too.
 void Print_Drawing(const Report_Drawing& drawing, const std::string& heading, std::int16_t& page);
 
 // A screen's drawing as a section of a report: `pause` stops the screen's blinking with its

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 
 namespace kx {
 
@@ -35,19 +36,6 @@ std::string Join_Single_Line(const std::string& label, const std::string& value)
   return label + separator + value;
 }
 
-// One line of columns: the edges are the left edges of columns 2..n; the first column starts
-// at Indent_2_X and the last ends at Right_X.
-void Print_Columns(const std::vector<std::string>& texts, const std::vector<double>& edges,
-                   std::int16_t& page) {
-  Page_Break_Test(page);
-  size_t n = texts.size();
-  for (size_t k = 0; k < n; ++k) {
-    double from = k == 0 ? G().Indent_2_X : edges[k - 1];
-    double to = k + 1 == n ? G().Right_X : edges[k];
-    Print_In_Column(from, to, texts[k], k + 1 == n ? 0 : 1, page);
-  }
-}
-
 std::vector<double> Weighted_Edges(const std::vector<float>& weights) {
   float sum = 0;
   for (float w : weights) sum += w;
@@ -75,6 +63,16 @@ void Rule_Below() {
 
 void Print_Empty_Line() { Surface().Empty_Line(); }
 
+void Print_Columns_At(const std::vector<std::string>& texts, const std::vector<double>& edges, std::int16_t& page) {
+  Page_Break_Test(page);
+  size_t n = texts.size();
+  for (size_t k = 0; k < n; ++k) {
+    double from = k == 0 ? G().Indent_2_X : edges[k - 1];
+    double to = k + 1 == n ? G().Right_X : edges[k];
+    Print_In_Column(from, to, texts[k], k + 1 == n ? 0 : 1, page);
+  }
+}
+
 void Print_In_Column(double x_from, double x_to, const std::string& text, int stay,
                      std::int16_t& page) {
   (void)page;
@@ -87,24 +85,41 @@ void Print_In_Column(double x_from, double x_to, const std::string& text, int st
   for (size_t len = text.size(); len-- > 1;) {
     std::string prefix = text.substr(0, len);
     if (x_from + s.Text_Width(prefix) < x_to) {
+      Printed_Short().push_back(text);
       s.Print(prefix, stay != 0);
       return;
     }
   }
+  if (!text.empty()) Printed_Short().push_back(text);
   // Nothing fits: nothing is printed, but the line still ends when it was asked to, so the
   // next line does not print over this one.
   if (stay == 0) s.Print("", false);
 }
 
+namespace {
+
+// A line of text from the field indent; one too long for the page wraps at its blanks rather
+// than lose its end. Gives the last line printed.
+std::string Print_Whole_Line(const std::string& text, std::int16_t& page) {
+  if (G().Indent_2_X + Surface().Text_Width(text) <= G().Right_X) {
+    Print_In_Column(G().Indent_2_X, G().Right_X, text, 0, page);
+    return text;
+  }
+  const std::vector<std::string> lines = Wrap_Lines(text, G().Right_X - G().Indent_2_X);
+  for (const std::string& line : lines) Print_In_Column(G().Indent_2_X, G().Right_X, line, 0, page);
+  return lines.back();
+}
+
+}  // namespace
+
 void Print_Field(const std::string& label, const std::string& value, std::int16_t& page,
                  int fill) {
   Page_Break_Test(page);
-  std::string text = Join_Single_Line(label, value);
-  Print_In_Column(G().Indent_2_X, G().Right_X, text, 0, page);
+  const std::string last = Print_Whole_Line(Join_Single_Line(label, value), page);
   if (fill >= 1) {
     Report_Surface& s = Surface();
     double y = s.Y;
-    s.Draw_Line(G().Indent_2_X + s.Text_Width(text) + 0.1, y, G().Right_X, y);
+    s.Draw_Line(G().Indent_2_X + s.Text_Width(last) + 0.1, y, G().Right_X, y);
     s.X = s.Scale_Left();
     s.Y = y;
   }
@@ -112,36 +127,29 @@ void Print_Field(const std::string& label, const std::string& value, std::int16_
 
 void Print_Two_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
                       const std::string& v2, std::int16_t& page) {
-  Print_Columns({Join_Colon_Aware(l1, v1), Join_Colon_Aware(l2, v2)}, {G().Col_Half}, page);
-}
-
-void Print_Two_Fields_Whole(const std::string& l1, const std::string& v1, const std::string& l2,
-                            const std::string& v2, std::int16_t& page) {
   const std::string left = Join_Colon_Aware(l1, v1), right = Join_Colon_Aware(l2, v2);
   Report_Surface& s = Surface();
-  const double w1 = s.Text_Width(left), w2 = s.Text_Width(right), gap = s.Text_Width("  ");
-  if (G().Indent_2_X + w1 < G().Col_Half && G().Col_Half + w2 <= G().Right_X) {
-    Print_Columns({left, right}, {G().Col_Half}, page);
-  } else if (G().Indent_2_X + w1 + gap + w2 <= G().Right_X) {
-    const double edge = G().Indent_2_X + w1 < G().Col_Half ? G().Right_X - w2 - 1e-6 : G().Indent_2_X + w1 + gap;
-    Print_Columns({left, right}, {edge}, page);
-  } else {
+  // Two pairs too long to stand side by side take a line each.
+  if (G().Indent_2_X + s.Text_Width(left) + s.Text_Width(" ") + s.Text_Width(right) > G().Right_X &&
+      !left.empty() && !right.empty()) {
     for (const std::string& text : {left, right}) {
       Page_Break_Test(page);
-      Print_In_Column(G().Indent_2_X, G().Right_X, text, 0, page);
+      Print_Whole_Line(text, page);
     }
+    return;
   }
+  Print_Column_Line({left, right}, {G().Col_Half}, page);
 }
 
 void Print_Two_Fields_Wide(const std::string& l1, const std::string& v1, const std::string& l2,
                            const std::string& v2, std::int16_t& page) {
-  Print_Columns({Join_Plain(l1, v1), Join_Plain(l2, v2)}, {G().Col_Third_2}, page);
+  Print_Column_Line({Join_Plain(l1, v1), Join_Plain(l2, v2)}, {G().Col_Third_2}, page);
 }
 
 void Print_Three_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
                         const std::string& v2, const std::string& l3, const std::string& v3,
                         std::int16_t& page) {
-  Print_Columns({Join_Plain(l1, v1), Join_Plain(l2, v2), Join_Plain(l3, v3)},
+  Print_Column_Line({Join_Plain(l1, v1), Join_Plain(l2, v2), Join_Plain(l3, v3)},
                 {G().Col_Third_1, G().Col_Third_2}, page);
 }
 
@@ -149,14 +157,14 @@ void Print_Three_Fields_Wide(const std::string& l1, const std::string& v1,
                              const std::string& l2, const std::string& v2,
                              const std::string& l3, const std::string& v3, std::int16_t& page) {
   double e = G().Col_Third_1 + 0.333 * (G().Col_Third_1 - G().Indent_2_X);
-  Print_Columns({Join_Plain(l1, v1), Join_Plain(l2, v2), Join_Plain(l3, v3)},
+  Print_Column_Line({Join_Plain(l1, v1), Join_Plain(l2, v2), Join_Plain(l3, v3)},
                 {e, G().Col_Third_2}, page);
 }
 
 void Print_Four_Fields(const std::string& l1, const std::string& v1, const std::string& l2,
                        const std::string& v2, const std::string& l3, const std::string& v3,
                        const std::string& l4, const std::string& v4, std::int16_t& page) {
-  Print_Columns(
+  Print_Column_Line(
       {Join_Plain(l1, v1), Join_Plain(l2, v2), Join_Plain(l3, v3), Join_Plain(l4, v4)},
       {G().Col_Quarter_1, G().Col_Quarter_2, G().Col_Quarter_3}, page);
 }
@@ -170,50 +178,7 @@ void Print_Field_Row(int n, const std::vector<std::string>& labels,
   std::vector<double> edges = Weighted_Edges(w);
   std::vector<std::string> texts;
   for (size_t k = 0; k < count; ++k) texts.push_back(Join_Plain(labels[k], values[k]));
-  Print_Columns(texts, edges, page);
-}
-
-std::vector<float> Weights_Keeping_Whole(const std::vector<std::vector<std::string>>& rows,
-                                         const std::vector<float>& weights, const std::vector<bool>& whole) {
-  Report_Surface& s = Surface();
-  const size_t n = weights.size();
-  double sum = 0;
-  for (float w : weights) sum += w;
-  if (n == 0 || sum <= 0) return weights;
-  const double width = G().Print_Width;
-  // The room each whole column needs, measured as Print_Columns places it: the first column
-  // starts at the field indent, the last ends at the right edge, a text fits when it ends
-  // inside its column.
-  std::vector<double> need(n, 0);
-  bool any = false;
-  for (size_t k = 0; k < n; ++k) {
-    if (k >= whole.size() || !whole[k]) continue;
-    any = true;
-    for (const auto& row : rows)
-      if (k < row.size()) need[k] = std::max(need[k], s.Text_Width(row[k]) + s.Text_Width(" "));
-    if (k == 0) need[k] += G().Indent_2_X - G().Margin_Left;
-    if (k + 1 == n) need[k] += G().Margin_Left + G().Print_Width - G().Right_X;
-  }
-  if (!any) return weights;
-  // Whole columns short of room take what they need; the others share the rest by weight,
-  // which may leave another whole column short: repeat until none is.
-  std::vector<bool> grown(n, false);
-  double taken = 0, other = sum;
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (size_t k = 0; k < n; ++k) {
-      if (grown[k] || need[k] <= 0 || (other > 0 && (width - taken) * weights[k] / other >= need[k])) continue;
-      grown[k] = changed = true;
-      taken += need[k];
-      other -= weights[k];
-    }
-  }
-  if (taken == 0) return weights;
-  if (taken >= width || other <= 0) return weights;  // no room to give: the weights as they were
-  std::vector<float> fitted(n);
-  for (size_t k = 0; k < n; ++k)
-    fitted[k] = static_cast<float>(grown[k] ? need[k] : (width - taken) * weights[k] / other);
-  return fitted;
+  Print_Column_Line(texts, edges, page);
 }
 
 std::vector<std::string> Wrap_Lines(const std::string& text, double width) {
@@ -233,8 +198,18 @@ std::vector<std::string> Wrap_Lines(const std::string& text, double width) {
         take = len;
         break;
       }
+    // A word too long for the line breaks after a hyphen or a slash inside it ("Strengh-" and
+    // "Pressure"), and only where it has none is it broken after the last letter that fits.
+    if (take == 0)
+      for (size_t len = rest.size() - 1; len > lead + 1; --len)
+        if ((rest[len - 1] == '-' || rest[len - 1] == '/') && rest[len] != ' ' &&
+            s.Text_Width(rest.substr(0, len)) < width) {
+          take = len;
+          break;
+        }
     size_t skip = take;
     if (take == 0) {
+      Printed_Short().push_back(text);
       for (size_t len = rest.size(); len-- > 1;)
         if (s.Text_Width(rest.substr(0, len)) < width) {
           take = len;
@@ -249,28 +224,6 @@ std::vector<std::string> Wrap_Lines(const std::string& text, double width) {
   }
   if (lines.empty()) lines.emplace_back();
   return lines;
-}
-
-void Print_Field_Row_Wrapped(const std::vector<std::string>& texts, std::int16_t& page,
-                             const std::vector<float>& weights) {
-  const size_t n = std::min(texts.size(), weights.size());
-  if (n == 0) return;
-  const std::vector<double> edges = Weighted_Edges(std::vector<float>(weights.begin(), weights.begin() + static_cast<long>(n)));
-  std::vector<std::vector<std::string>> cells(n);
-  size_t lines = 1;
-  for (size_t k = 0; k < n; ++k) {
-    const double from = k == 0 ? G().Indent_2_X : edges[k - 1];
-    const double to = k + 1 == n ? G().Right_X : edges[k];
-    // A text fits when it ends inside its column, with a blank's room before the next one.
-    cells[k] = Wrap_Lines(texts[k], to - from - (k + 1 == n ? 0 : Surface().Text_Width(" ")));
-    lines = std::max(lines, cells[k].size());
-  }
-  for (size_t line = 0; line < lines; ++line) {
-    std::vector<std::string> row(n);
-    for (size_t k = 0; k < n; ++k)
-      if (line < cells[k].size()) row[k] = cells[k][line];
-    Print_Columns(row, edges, page);
-  }
 }
 
 void Print_Four_Fields_Weighted(const std::string& l1, const std::string& v1,
@@ -300,7 +253,9 @@ void Print_Heading(const std::string& heading, std::int16_t& page, int blank_lin
   for (int i = 0; i < std::max(1, blank_lines); ++i) s.Empty_Line();
   Page_Break_Test(page);
   s.Set_Bold(true);
-  Print_In_Column(G().Indent_1_X, G().Right_X, heading, 0, page);
+  // A heading longer than the line wraps at its blanks; the rule goes under its last line.
+  for (const std::string& line : Wrap_Lines(heading, G().Right_X - G().Indent_1_X))
+    Print_In_Column(G().Indent_1_X, G().Right_X, line, 0, page);
   s.Set_Bold(false);
   Rule_Below();
 }
@@ -324,6 +279,7 @@ void Wrap_Paragraph(std::string rest, double x0, double w, std::int16_t& page) {
       }
     }
     if (take == 0) {
+      Printed_Short().push_back(rest);
       for (size_t len = rest.size(); len >= 1; --len) {
         if (s.Text_Width(rest.substr(0, len)) < w) {
           take = len;
@@ -353,16 +309,6 @@ void Ignoring_Errors(Fn&& fn) {
 }
 
 }  // namespace
-
-void Print_Field_Wrapped(const std::string& label, const std::string& value, std::int16_t& page) {
-  Page_Break_Test(page);
-  const std::string text = Join_Single_Line(label, value);
-  if (G().Indent_2_X + Surface().Text_Width(text) <= G().Right_X) {
-    Print_In_Column(G().Indent_2_X, G().Right_X, text, 0, page);
-    return;
-  }
-  Wrap_Paragraph(text, G().Indent_2_X, G().Right_X - G().Indent_2_X, page);
-}
 
 void Print_Wrapped(const std::string& text, double indent, std::int16_t& page) {
   Report_Surface* surface = Current_Surface();

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 
 namespace kx {
 
@@ -121,7 +122,6 @@ void Print_Title(const std::string& kind, const std::string& title, std::int16_t
   // The title wraps at word breaks to stay inside the right text limit; a word longer than a
   // whole line is cut there.
   std::string rest = kind + ": " + title;
-  double border_y = -1;
   while (true) {
     const double y = s.Y;
     size_t take = rest.size();
@@ -135,7 +135,6 @@ void Print_Title(const std::string& kind, const std::string& title, std::int16_t
     }
     if (take == 0) take = rest.size();
     Print_In_Column(g.Margin_Left, g.Right_X, rest.substr(0, take), 0, page);
-    if (border_y < 0) border_y = s.Y;
     title_extra_height = y - g.Margin_Top;
     size_t next = take;
     while (next < rest.size() && rest[next] == ' ') ++next;
@@ -144,8 +143,9 @@ void Print_Title(const std::string& kind, const std::string& title, std::int16_t
   }
   s.Set_Bold(false);
   if (Setting_Number(6) == 1) {
+    // The border starts below the title's last line and ends where a one-line title's does.
     const double y = s.Y;
-    s.Draw_Rect(g.Margin_Left, border_y, g.Print_Width, g.Print_Height, 3);
+    s.Draw_Rect(g.Margin_Left, y, g.Print_Width, g.Print_Height - title_extra_height, 3);
     s.Y = y;
   }
 }
@@ -214,6 +214,7 @@ bool Report_Run::Begin() {
   status_ = Status_Printed;
   page_ = 1;
   Footer_No_Date() = static_cast<std::int16_t>(footer_no_date_);
+  Printed_Short().clear();
   begun_ = true;
   if (Begin_Print() != -1) {
     status_ = Status_Not_Set_Up;

@@ -84,6 +84,14 @@ void SetOutput::Unload() {
   Close_Form(this, Form_Number, Report_Style(), 1);
 }
 
+void SetOutput::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The dialog opens with Continue, its default, holding the focus: the first Enter prints the
+  // style shown, as the button's look says it will. Enter on an option the user went to still
+  // moves on to the next control.
+  CMD[0]->setFocus(Qt::OtherFocusReason);
+}
+
 bool SetOutput::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

@@ -220,7 +220,11 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
     const Result_Text* flow = out.Result(Role::DAT, 105);
     d.Text(118, flow ? flow->text : std::string(), c);
   } else if (calc_style == 1) {
-    d.Value(117, v.Q_Reg_Capacity, "QUS", 7);
+    // A failed regulator that never holds the valves' reseat pressure has no capacity at it.
+    if (v.Q_Reg_Capacity >= 0)
+      d.Value(117, v.Q_Reg_Capacity, "QUS", 7);
+    else
+      d.Text(117, Not_Calculated);
     const double relief = v.Q_Relief_Cap_1 + v.Q_Relief_Cap_2;
     d.Value(118, relief, "QUS", 7,
             Color_Of(Limit_Color(static_cast<float>(v.Q_Reg_Capacity), static_cast<float>(relief), 0)));
@@ -250,23 +254,20 @@ void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, in
   }
 
   // The intended operational limits: the calculated value of each row, its share of the
-  // maximum, and the units of the pressures. The station's capacity is the normal case's
-  // regulator capacity; where none was worked out (the failed mode, or a capacity that could
-  // not be calculated) the row says so rather than show the demand as a capacity. The outlet
-  // pressure is the one the regulator reached, which falls short of its set point when the
-  // regulator cannot hold it and lies above it when the regulator has failed open.
+  // maximum, and the units of the pressures. The station's capacity is the normal case's, the
+  // one the Compliance tab shows, also when it falls short of the demand; where none was worked
+  // out (the failed mode, or a capacity that could not be calculated) the row says so rather
+  // than show the demand as a capacity. The outlet pressure is the one the regulator reached,
+  // which falls short of its set point when the regulator cannot hold it and lies above it when
+  // the regulator has failed open.
   const Control_State& limits = in.State(Role::GRD, 0);
-  const std::string& max_flow = in.Text(Role::DAT, 24);
   auto first_word = [&](int dat) {
     const Result_Text* shown = out.Result(Role::DAT, dat);
     return First_Word(shown ? shown->text : std::string());
   };
   std::string calculated[4];
   calculated[1] = Not_Calculated;
-  if (calc_style == 0 && v.Q_Reg_Capacity > 0) {
-    const std::string word = first_word(117);
-    calculated[1] = Text_To_Value(word) < Text_To_Value(max_flow) ? max_flow : word;
-  }
+  if (calc_style == 0 && v.Q_Reg_Capacity > 0) calculated[1] = first_word(117);
   calculated[2] = in.Text(Role::DAT, 2);
   calculated[3] = first_word(104);
   const int units[4] = {0, -1, 2, 6};

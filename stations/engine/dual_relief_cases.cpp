@@ -39,15 +39,15 @@ const char* const Downstream_Exceeds =
     "The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution Could Not Be "
     "Completed...";
 
-// A stack whose gas would cool below absolute zero is taken at 460 R.
+// A stack whose gas would cool below absolute zero is solved at 460 R while the search goes
+// on; the state reached keeps what the valve cooled the gas to, and no state below the gas
+// methods' range is shown.
 constexpr float Stack_Temperature_Floor = 460.0f;
 
-// The highest inputs the station takes: a pipe efficiency of 1 (100 %), a flowing
-// temperature of 1000 F, and no flow beyond what the searches try.
-constexpr float Highest_Efficiency = 1.0f;
-constexpr float Highest_Temperature = 1459.67f;  // R
-bool Efficiency_Unacceptable(float e) { return !(e > 0 && e <= Highest_Efficiency); }
-bool Temperature_Unacceptable(float t) { return !(t > 0 && t <= Highest_Temperature); }
+// The inputs the station takes: a pipe efficiency up to 1 (100 %), a flowing temperature the
+// gas methods cover, and no flow beyond what the searches try.
+bool Efficiency_Unacceptable(float e) { return !Efficiency_Acceptable(e); }
+bool Temperature_Unacceptable(float t) { return !Temperature_Acceptable(t); }
 bool Flow_Too_High(double q) { return !(q <= Largest_Flow); }
 
 float Pressure_Factor(const Fixed_Text<10>& units) { return Get_Unit_Factor("PUS", units.Value()); }
@@ -107,8 +107,8 @@ class Branch {
     out.p_valve_in = p1 - site_.patm;
     cap::Min_Diff_P1(out.p_valve_in, out.p_valve_out, b_.min_diff);
     if (out.p_valve_in > p_available) return Sample::Fails;
-    out.t_stack = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm);
-    if (out.t_stack < 0) out.t_stack = Stack_Temperature_Floor;
+    out.t_cooled = t_branch + Calc_Device_Temp_Change(out.p_valve_in, out.p_valve_out, site_.patm, site_.patm);
+    out.t_stack = out.t_cooled < 0 ? Stack_Temperature_Floor : out.t_cooled;
     float p_between = out.p_valve_in;
     if (Counts(second_)) {
       if (Too_Fast(out.q_valve, b_.d2, out.p_valve_in, t_branch, sonic_branch)) return Sample::Fails;
@@ -144,34 +144,12 @@ class Branch {
 
 // ---- the branch procedures ----------------------------------------------------------------------
 
-std::size_t Valve_Solve_Memo::Key_Hash::operator()(const Key& k) const {
-  std::uint64_t h = k.q * 0x9E3779B97F4A7C15ull;
-  for (std::uint64_t part : {std::uint64_t(k.row), std::uint64_t(k.factor), std::uint64_t(k.p2), std::uint64_t(k.t)})
-    h = (h ^ part) * 0x100000001B3ull + (h >> 29);
-  return static_cast<std::size_t>(h);
-}
-
-bool Valve_Solve_Memo::Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm,
-                             float& p1) {
-  const Key key{std::bit_cast<std::uint64_t>(q), static_cast<std::uint32_t>(row), std::bit_cast<std::uint32_t>(factor),
-                std::bit_cast<std::uint32_t>(p2), std::bit_cast<std::uint32_t>(t)};
-  if (const auto found = answers_.find(key); found != answers_.end()) {
-    if (found->second.solved) p1 = found->second.p1;
-    return found->second.solved;
-  }
-  float in = 0, out = p2;
-  const bool solved = Solve_Relief_Valve("P1", row, factor, q, in, out, t, gas, patm);
-  answers_.emplace(key, Answer{solved, in});
-  if (solved) p1 = in;
-  return solved;
-}
-
 int Calc_RVQ(const Branch_Site& site, const Relief_Branch& b, double q_largest, float p_available, float t_branch,
              Branch_Flow& out) {
   try {
     Branch branch(site, b);
     const float sonic_branch = branch.Sonic(t_branch);
-    out.t_stack = t_branch;
+    out.t_stack = out.t_cooled = t_branch;
     Search_Policy policy = Flow_Search();
     policy.high = q_largest;
     const Search_Outcome found = Stepped_Search(
@@ -346,6 +324,8 @@ struct Normal_Inputs {
   float p_min = 0, elevation = 0, t_supply = 0, set_pressure = 0, patm = 0;
   Regulator reg;
   double q_min = 0, q_max = 0;
+  float q_factor = 1;         // of UNIT_LST(7)
+  int capacity_decimals = 3;  // of DAT(117), the capacity's box
 };
 
 Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
@@ -367,6 +347,8 @@ Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
   n.outlet = Section_Of(in, 3, eq, e);
   n.q_min = in.Value(7) * fq;
   n.q_max = in.Value(24) * fq;
+  n.q_factor = fq;
+  n.capacity_decimals = in.Decimals(117);
   n.patm = Field_Atmosphere(in, gas, 3);
   return n;
 }
@@ -392,7 +374,7 @@ class Normal_Case : Dual_Case {
     if (n_.q_max < 0 || Flow_Too_High(n_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
     if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
     if (int r = Check_Gas()) return r;
-    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     return 0;
   }
 
@@ -425,11 +407,25 @@ class Normal_Case : Dual_Case {
     return 1;
   }
 
-  // Whether the whole station passes flow q in a state gas can be in.
+  // The velocities of the station walked at flow q; the closed valves' none.
+  void Speeds(double q, Dual_Vars& w) const {
+    w.V_Supply = Speed(q, n_.supply.sums.diameter, w.P_Supply_Out, w.T_Supply);
+    w.V_Inter_1 = Speed(q, n_.inter_1.sums.diameter, w.P_Tee_1, w.T_Reg_Out);
+    w.V_Inter_2 = Speed(q, n_.inter_2.sums.diameter, w.P_Tee_2, w.T_Reg_Out);
+    w.V_Outlet = Speed(q, n_.outlet.sums.diameter, w.P_Outlet_Out, w.T_Reg_Out);
+    w.V_Stack_1 = 0;
+    w.V_Reg_Out = n_.reg.outlet_dia > 0 ? Velocity(q, n_.reg.outlet_dia, w.P_Reg_Out, w.T_Reg_Out) : Not_Calculated;
+    w.T_Stack_1 = w.T_Stack_2 = Not_Calculated;
+  }
+
+  // Whether the whole station passes flow q in a state gas can be in: no section faster than
+  // sound, its delivery at or above the atmosphere.
   bool Carries(double q) {
     Dual_Vars w;
+    if (Pressures(q, w) != 1) return false;
+    Speeds(q, w);
     int code = 0, page = 0;
-    return Pressures(q, w) == 1 && Reached_State(0, w, patm_, code, page).Possible();
+    return Reached_State(0, w, patm_, gas_, code, page).Possible();
   }
 
   int Walk() {
@@ -451,7 +447,9 @@ class Normal_Case : Dual_Case {
           Stepped_Search(policy, [&](double f) { return Carries(f) ? Sample::Holds : Sample::Fails; });
       capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
     }
-    v_.Q_Reg_Capacity = capacity;
+    // The capacity as it is shown: a flow the station carries typed as its flow.
+    if (capacity > 0) capacity = Capacity_As_Shown(capacity, n_.q_factor, n_.capacity_decimals);
+    v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;
     {
       float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
       double flow = q;
@@ -459,13 +457,7 @@ class Normal_Case : Dual_Case {
       env_.solvers.Reg_Capacity("CG", n_.reg.row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
       v_.CG_Required = cg;
     }
-    v_.V_Supply = Speed(q, n_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply);
-    v_.V_Inter_1 = Speed(q, n_.inter_1.sums.diameter, v_.P_Tee_1, v_.T_Reg_Out);
-    v_.V_Inter_2 = Speed(q, n_.inter_2.sums.diameter, v_.P_Tee_2, v_.T_Reg_Out);
-    v_.V_Outlet = Speed(q, n_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out);
-    v_.V_Stack_1 = 0;
-    v_.V_Reg_Out = n_.reg.outlet_dia > 0 ? Velocity(q, n_.reg.outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out) : Not_Calculated;
-    v_.T_Stack_1 = v_.T_Stack_2 = Not_Calculated;
+    Speeds(q, v_);
     return 1;
   }
 
@@ -539,7 +531,7 @@ class Fail_Case : Dual_Case {
     if (Closed(b)) {
       out.q = out.q_valve = 0;
       out.p_tee = -patm_;  // it needs no pressure at its tee
-      out.t_stack = t;
+      out.t_stack = out.t_cooled = t;
       return;
     }
     if (Calc_RVQ(site_, b, q_largest, p_available, t, out) == -2) throw Case_End{-2};
@@ -655,18 +647,22 @@ class Fail_Case : Dual_Case {
       v_.P_Valve_1_In = r.p_valve_in;
       v_.P_Valve_1_Out = r.p_valve_out;
       v_.P_Stack_1_Out = r.p_stack_out;
-      v_.T_Stack_1 = r.t_stack;
+      v_.T_Stack_1 = r.t_cooled;
     } else {
       v_.Q_Valve_2 = r.q_valve;
       v_.P_Valve_2_In = r.p_valve_in;
       v_.P_Valve_2_Out = r.p_valve_out;
       v_.P_Stack_2_Out = r.p_stack_out;
-      v_.T_Stack_2 = r.t_stack;
+      v_.T_Stack_2 = r.t_cooled;
     }
   }
 
   // One trial of search A: the station flow q through the failed regulator.
-  Sample Outer(double q) {
+  // quick: the trial decided without its inner search. The branches and the demand take more
+  // flow the higher the regulator outlet pressure; the station balances at a pressure the failed
+  // regulator reaches exactly when, at the pressure it delivers at q, they would take more than q.
+  // One inner trial there says what the whole inner search would.
+  Sample Outer(double q, bool quick = false) {
     // The temperatures start each pass (a trial flow below the one before) from the supply's.
     if (q <= last_q_) v_.T_Reg_Out = v_.T_Stack_1 = v_.T_Stack_2 = v_.T_Supply;
     last_q_ = q;
@@ -677,6 +673,7 @@ class Fail_Case : Dual_Case {
     if (p_reg < f_.rv1.stack_out) return Sample::Fails;
     v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, p_reg);
     if (f_.reg.outlet_dia > 0 && Too_Fast(q, f_.reg.outlet_dia, p_reg, v_.T_Reg_Out)) return Sample::Fails;
+    if (quick) return Inner(q, p_reg) == Sample::Holds ? Sample::Fails : Sample::Holds;
     const Search_Outcome inner =
         Stepped_Search(Pressure_Search(), [&](double p) { return Inner(q, static_cast<float>(p)); });
     inner_settled_ = inner.end == Search_Outcome::End::Converged;
@@ -685,9 +682,25 @@ class Fail_Case : Dual_Case {
     return v_.P_Reg_Out > p_reg ? Sample::Fails : Sample::Holds;
   }
 
-  int Calculate() {
-    std::optional<Busy_Guard> busy(std::in_place);  // the operating point only
-    const Search_Outcome a = Stepped_Search(Flow_Search(), [&](double q) { return Outer(q); });
+  // Search A: the station flow through the failed regulator. Its trials are decided at the
+  // pressure the regulator delivers, and the flow found is then worked out in full (its inner
+  // search giving the regulator outlet and the branches' flows); should that disagree within
+  // the inner search's tolerance, every trial is worked out in full.
+  Search_Outcome Search_A() {
+    Search_Outcome a = Stepped_Search(Flow_Search(), [&](double q) { return Outer(q, true); });
+    if (a.end == Search_Outcome::End::Pass_Limit) return a;
+    last_q_ = INFINITY;
+    const Sample at = Outer(a.flow);
+    if (a.end != Search_Outcome::End::Converged || at == Sample::Holds || !(a.flow > 0)) return a;
+    last_q_ = INFINITY;
+    return Stepped_Search(Flow_Search(), [&](double q) { return Outer(q); });
+  }
+
+  // The operating point: the station flow through the failed regulator, shared between the
+  // demand and the branches, and the pressures along the station. 0 to go on, else the result.
+  int Operating_Point(float& tee_1_need) {
+    Busy_Guard busy;
+    const Search_Outcome a = Search_A();
     if (a.end == Search_Outcome::End::Pass_Limit) return -2;
     if (a.end == Search_Outcome::End::Converged && v_.Q_Outlet > v_.Q_Station) {
       cx_.refusal = {Downstream_Exceeds, Dat(7), 9};
@@ -702,7 +715,7 @@ class Fail_Case : Dual_Case {
       float p_out = r2_.p_tee;
       Solve(-2, "P1", f_.inter_2, v_.Q_Inter_2, p_inter_2_in, p_out, v_.T_Reg_Out);
     }
-    const float tee_1_need = std::max(r1_.p_tee, p_inter_2_in);
+    tee_1_need = std::max(r1_.p_tee, p_inter_2_in);
     v_.P_Tee_1 = std::min(v_.P_Tee_1, tee_1_need);
     v_.P_Reg_Out = v_.P_Tee_1;
     if (Runs(f_.inter_1)) {
@@ -727,8 +740,46 @@ class Fail_Case : Dual_Case {
       v_.P_Valve_2_In = v_.P_Tee_2;
       v_.P_Valve_2_Out = v_.P_Stack_2_Out = f_.rv2.stack_out;
     }
-    busy.reset();
-    if (a.end != Search_Outcome::End::Converged) return -1;
+    return a.end == Search_Outcome::End::Converged ? 0 : -1;
+  }
+
+  // Neither valve ever opens (each set above the highest supply pressure): the failed regulator
+  // passes the demand alone, at the pressures it delivers it at along the station, and both
+  // valves stand closed at their tees. 0 to go on, else the result.
+  int Demand_Alone(float& tee_1_need) {
+    const double q = v_.Q_Outlet;
+    v_.Q_Station = v_.Q_Inter_2 = q;
+    r1_ = r2_ = Branch_Flow{};
+    if (!Supply(q, v_.P_Supply_Out)) {
+      cx_.refusal = {Downstream_Exceeds, Dat(7), 9};
+      return -99;
+    }
+    v_.P_Reg_Out = Failed_Reg_Out(q, v_.P_Supply_Out);
+    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
+    v_.P_Tee_1 = v_.P_Reg_Out;
+    if (Runs(f_.inter_1)) {
+      float p_in = v_.P_Reg_Out;
+      Solve(-2, "P2", f_.inter_1, q, p_in, v_.P_Tee_1, v_.T_Reg_Out);
+    }
+    v_.P_Tee_2 = v_.P_Tee_1;
+    if (Runs(f_.inter_2)) {
+      float p_in = v_.P_Tee_1;
+      Solve(-2, "P2", f_.inter_2, q, p_in, v_.P_Tee_2, v_.T_Reg_Out);
+    }
+    tee_1_need = v_.P_Tee_1;
+    r1_.t_stack = r1_.t_cooled = r2_.t_stack = r2_.t_cooled = v_.T_Reg_Out;
+    Take(r1_, 1);
+    Take(r2_, 2);
+    v_.P_Valve_1_In = v_.P_Tee_1;
+    v_.P_Valve_1_Out = v_.P_Stack_1_Out = f_.rv1.stack_out;
+    v_.P_Valve_2_In = v_.P_Tee_2;
+    v_.P_Valve_2_Out = v_.P_Stack_2_Out = f_.rv2.stack_out;
+    return 0;
+  }
+
+  int Calculate() {
+    float tee_1_need = 0;
+    if (int r = Closed(b1_) && Closed(b2_) ? Demand_Alone(tee_1_need) : Operating_Point(tee_1_need)) return r;
 
     if (int r = Search_B()) return r;
     if (int r = Search_C()) return r;
@@ -748,18 +799,24 @@ class Fail_Case : Dual_Case {
   // Search B: the failed regulator's flow down to the lower reseat pressure of the two valves.
   int Search_B() {
     const float reseat = std::min(f_.rv1.set - f_.rv1.reset_diff, f_.rv2.set - f_.rv2.reset_diff);
-    const Search_Outcome b = Stepped_Search(Flow_Search(), [&](double q) {
-      v_.Q_Reg_Capacity = q;
+    auto holds = [&](double q) {
       float p_supply = 0;
       if (!Supply(q, p_supply) || p_supply < reseat) return Sample::Fails;
       const float p_reg = Failed_Reg_Out(q, p_supply);
       if (p_reg < reseat) return Sample::Fails;
       if (f_.reg.outlet_dia > 0 && Too_Fast(q, f_.reg.outlet_dia, p_reg, v_.T_Supply)) return Sample::Fails;
       return Sample::Holds;
+    };
+    const Search_Outcome b = Stepped_Search(Flow_Search(), [&](double q) {
+      v_.Q_Reg_Capacity = q;
+      return holds(q);
     });
     if (b.end == Search_Outcome::End::Pass_Limit) return -2;
     // A failed regulator that would pass every flow of the bracket has no capacity to show.
     if (b.end != Search_Outcome::End::Converged) return -3;
+    // One that keeps the valves' reseat pressure at no flow at all (a supply at or below it)
+    // has none either: the search's last step is no capacity.
+    if (holds(b.flow) != Sample::Holds) v_.Q_Reg_Capacity = Not_Calculated;
     return 0;
   }
 
@@ -908,7 +965,7 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
     return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
   if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
   if (int r = check.Check_Gas()) return r;
-  if (f.patm < 0) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  if (!(f.patm > 0)) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
   for (const Valve_Fields& x : valves)
     if (!(x.rv.stack_out + f.patm > 0) || !(x.rv.stack_out < f.p_max))
       return check.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(x.stack_out), x.stack_page);
@@ -928,9 +985,11 @@ int Calc_Fail(Dual_Env& env, Dual_Vars& v) {
   return Trapped_Case(-2, [&] { return Fail(env, v); }, [&] { return All_Finite(v); });
 }
 
-Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, int& code, int& page) {
+Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, const Gas_Record& gas, int& code,
+                                  int& page, const char** message) {
   Station_State_Check s;
   code = page = 0;
+  if (message) *message = nullptr;
   // Each part of the station in turn; the first that breaks the check names the failure.
   auto part = [&](int fault_code, int fault_page, const std::function<void()>& record) {
     record();
@@ -939,33 +998,45 @@ Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm
       page = fault_page;
     }
   };
-  auto speed = [&](const char* where, float velocity) {
-    // A velocity below 0 is shown as "*Not Calculated*", not as a number.
-    if (velocity >= 0 || !std::isfinite(velocity)) s.Velocity(where, velocity);
+  auto sonic = [&](float t) { return Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity); };
+  // A velocity below 0 is shown as "*Not Calculated*", not as a number; one shown is no faster
+  // than sound at its temperature.
+  auto speed = [&](const char* where, float velocity, float t) {
+    if (velocity >= 0 || !std::isfinite(velocity)) s.Subsonic(where, velocity, sonic(t));
+  };
+  // A temperature the methods do not cover is said as such, on its part's page.
+  auto temperature = [&](int fault_code, int fault_page, const char* where, float t) {
+    const bool was = s.Possible();
+    part(fault_code, fault_page, [&] { s.Temperature(where, t); });
+    if (was && !s.Possible() && message) *message = Temperature_Outside_Methods;
   };
   const bool failed = calc_style == 1;
   // The failed station's faults are its relief valves' (-1), its regulator's (-3) and its supply
   // piping's (-4); the normal station's its supply's (-1), regulator's (-2) and the piping
   // behind the regulator's (-3).
   const int supply_code = failed ? -4 : -1, reg_code = failed ? -3 : -2, piping_code = failed ? -1 : -3;
+  temperature(supply_code, 1, "supply temperature", v.T_Supply);
   part(supply_code, 1, [&] {
     s.Flow("station flow", v.Q_Station);
     s.Drop("supply piping", v.P_Inlet, v.P_Supply_Out, patm);
-    speed("supply piping", v.V_Supply);
+    speed("supply piping", v.V_Supply, v.T_Supply);
   });
+  temperature(reg_code, 2, "regulator outlet temperature", v.T_Reg_Out);
   part(reg_code, 2, [&] {
     s.Drop("regulator", v.P_Supply_Out, v.P_Reg_Out, patm);
-    speed("regulator outlet", v.V_Reg_Out);
+    speed("regulator outlet", v.V_Reg_Out, v.T_Reg_Out);
   });
   part(piping_code, 3, [&] {
     s.Drop("intermediate piping 1", v.P_Reg_Out, v.P_Tee_1, patm);
     s.Tee("tee 1", {v.Q_Station}, {v.Count_1 * v.Q_Valve_1, v.Q_Inter_2});
-    speed("intermediate piping 1", v.V_Inter_1);
+    speed("intermediate piping 1", v.V_Inter_1, v.T_Reg_Out);
   });
   // A relief path from its tee through the valve(s) and the stack: its pressures always (a
-  // closed valve's stand at its tee and its stack outlet), its drops while it passes flow.
+  // closed valve's stand at its tee and its stack outlet), its drops, temperature and velocities
+  // while it passes flow.
   auto branch = [&](int valve_page, const char* name, float tee, float in, float out, float stack, double q_valve,
-                    int count, double reaching, float v_out, float v_stack) {
+                    int count, double reaching, float v_out, float v_stack, float t_stack) {
+    if (q_valve > 0) temperature(piping_code, valve_page, name, t_stack);
     part(piping_code, valve_page, [&] {
       s.Gauge(name, in, patm);
       s.Gauge(name, out, patm);
@@ -973,36 +1044,42 @@ Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm
       if (q_valve > 0) {
         s.Drop(name, tee, in, patm);
         s.Drop(name, in, out, patm);
+        speed(name, v_out, t_stack);
       }
-      speed(name, v_out);
     });
     part(piping_code, valve_page + 1, [&] {
       s.Gauge(name, stack, patm);
-      if (q_valve > 0) s.Drop(name, out, stack, patm);
-      speed(name, v_stack);
+      if (q_valve > 0) {
+        s.Drop(name, out, stack, patm);
+        speed(name, v_stack, t_stack);
+      } else {
+        s.Velocity(name, v_stack);
+      }
     });
   };
   if (failed)
     branch(4, "relief valve 1", v.P_Tee_1, v.P_Valve_1_In, v.P_Valve_1_Out, v.P_Stack_1_Out, v.Q_Valve_1, v.Count_1,
-           v.Q_Station, v.V_Valve_1_Out, v.V_Stack_1);
+           v.Q_Station, v.V_Valve_1_Out, v.V_Stack_1, v.T_Stack_1);
   part(piping_code, 6, [&] {
     s.Drop("intermediate piping 2", v.P_Tee_1, v.P_Tee_2, patm);
     s.Tee("tee 2", {v.Q_Inter_2}, {v.Count_2 * v.Q_Valve_2, v.Q_Outlet});
-    speed("intermediate piping 2", v.V_Inter_2);
+    speed("intermediate piping 2", v.V_Inter_2, v.T_Reg_Out);
   });
   if (failed)
     branch(7, "relief valve 2", v.P_Tee_2, v.P_Valve_2_In, v.P_Valve_2_Out, v.P_Stack_2_Out, v.Q_Valve_2, v.Count_2,
-           v.Q_Inter_2, v.V_Valve_2_Out, v.V_Stack_2);
+           v.Q_Inter_2, v.V_Valve_2_Out, v.V_Stack_2, v.T_Stack_2);
   part(piping_code, 9, [&] {
     s.Drop("outlet piping", v.P_Tee_2, v.P_Outlet_Out, patm);
+    s.Delivery("outlet piping", v.P_Outlet_Out);
     s.Passes("outlet piping", v.Q_Outlet, v.Q_Inter_2);
-    speed("outlet piping", v.V_Outlet);
+    speed("outlet piping", v.V_Outlet, v.T_Reg_Out);
   });
   if (!failed)
     part(piping_code, 4, [&] {
       // The closed valves' tabs show their outlets and stacks at 0 and no flow.
       for (float p : {v.P_Valve_1_Out, v.P_Stack_1_Out, v.P_Valve_2_Out, v.P_Stack_2_Out}) s.Gauge("relief", p, patm);
-      for (float velocity : {v.V_Valve_1_Out, v.V_Stack_1, v.V_Valve_2_Out, v.V_Stack_2}) speed("relief", velocity);
+      for (float velocity : {v.V_Valve_1_Out, v.V_Stack_1, v.V_Valve_2_Out, v.V_Stack_2})
+        if (velocity >= 0 || !std::isfinite(velocity)) s.Velocity("relief", velocity);
     });
   return s;
 }
@@ -1016,10 +1093,13 @@ int Run_Case(int calc_style, Dual_Env& env, Dual_Vars& v) {
   }
   if (result != 1) return result;
   int code = 0, page = 0;
-  if (Reached_State(calc_style, v, env.Station_Patm, code, page).Possible()) return 1;
-  // The failed station's outlet piping that cannot carry the demand from the tee: the demand is
-  // more than the station delivers.
-  if (calc_style == 1 && page == 9)
+  const char* message = nullptr;
+  if (Reached_State(calc_style, v, env.Station_Patm, env.gas, code, page, &message).Possible()) return 1;
+  // A temperature the methods do not cover says so; the failed station's outlet piping that
+  // cannot carry the demand from the tee: the demand is more than the station delivers.
+  if (message)
+    env.refusal = {message, std::nullopt, page};
+  else if (calc_style == 1 && page == 9)
     env.refusal = {Downstream_Exceeds, Dat(7), 9};
   else
     env.refusal = {Dual_Relief_Result_Message(calc_style, code), std::nullopt, page};

@@ -10,9 +10,6 @@
 // inches, feet, ft/s; compressibility 1 throughout.
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 #include "stations/engine/station_cases.h"
@@ -77,38 +74,14 @@ struct Branch_Flow {
   double q_valve = 0;    // one valve's
   float p_tee = 0;       // the tee pressure that flow needs
   float p_valve_in = 0, p_valve_out = 0, p_stack_out = 0;
-  float t_stack = 0;     // R
+  float t_stack = 0;     // R, the one the next trial's stack is solved at
+  float t_cooled = 0;    // R, what the valve cools the gas to (t_stack unless below absolute zero)
 };
 
 // Where a branch lies: the gas, the atmosphere (psia) and the station's elevation (ft), and
 // whether velocities above the speed of sound fail (the "Limit Pipe Velocity To Sonic"
 // preference).
-// The relief-valve solves of one calculation, kept by their exact inputs. The failed station's
-// searches nest three deep and put the same valve at the same flow, outlet pressure and
-// temperature many times over; each solve scans the valve's whole pressure range, so doing it once
-// keeps a calculation within a second. Only for one site (gas and atmosphere) and one set of
-// tables: a memo lives as long as the case that made it.
-class Valve_Solve_Memo {
- public:
-  // The valve of `row` with `factor` solved for its inlet at flow q (per valve), outlet p2 (psia)
-  // and temperature t (R): whether it solved, and the inlet (psia).
-  bool Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm, float& p1);
-
- private:
-  struct Key {
-    std::uint64_t q;
-    std::uint32_t row, factor, p2, t;
-    bool operator==(const Key&) const = default;
-  };
-  struct Key_Hash {
-    std::size_t operator()(const Key& k) const;
-  };
-  struct Answer {
-    bool solved;
-    float p1;
-  };
-  std::unordered_map<Key, Answer, Key_Hash> answers_;
-};
+using kx::Valve_Solve_Memo;
 
 struct Branch_Site {
   const Gas_Record& gas;
@@ -152,9 +125,13 @@ int Calc_Fail(Dual_Env& env, Dual_Vars& v);
 // The state a case of the operating mode reached, point by point: every absolute pressure along
 // the main run and both relief paths, every drop along them (a relief path only while its valve
 // passes flow), both tees' flows with the relief flows, what each valve passes of what reaches
-// it, and each velocity the screen shows as a number. `code` and `page` are the failure the
-// first fault is nearest to: the mode's result code and the page it lies on (0 while possible).
-Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, int& code, int& page);
+// it, the delivery at or above the atmosphere, every temperature the gas reaches within the gas
+// methods' range, and each velocity the screen shows as a number no faster than sound at its
+// temperature. `code` and `page` are the failure the first fault is nearest to: the mode's
+// result code and the page it lies on (0 while possible); `message`, when set, a fault that is no
+// want of capacity (a temperature the methods do not cover).
+Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, const Gas_Record& gas, int& code,
+                                  int& page, const char** message = nullptr);
 
 // The case of the operating mode (0 normal, 1 failed), its faults trapped into -10 and -2; a
 // success whose values are not all finite numbers counts as such a fault. 0 for any other mode.

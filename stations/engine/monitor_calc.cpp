@@ -358,12 +358,18 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   for (const Maop_Row& r : rows) {
     const std::string& unit = in.Unit(r.unit_list);
     float m = static_cast<float>(Text_To_Value(in.Text(Role::DAT, r.maop)));
-    const float v = static_cast<float>(
-        Text_To_Value(r.calculated < 0 ? in.Text(Role::DAT, 2) : boxes.Of(r.calculated).text));
     if (r.overpressure) {
       const float f = in.Factor("PUS", r.unit_list);
       m = Calc_Overpressure_Limit(m * f) / f;
     }
+    // A part the case never reached has no calculated pressure to compare: only its allowable
+    // value is shown.
+    if (r.calculated >= 0 && !boxes.Of(r.calculated).written) {
+      boxes.Text(r.first, d.Number(r.first, m) + " " + unit);
+      continue;
+    }
+    const float v = static_cast<float>(
+        Text_To_Value(r.calculated < 0 ? in.Text(Role::DAT, 2) : boxes.Of(r.calculated).text));
     const Result_Color c = Red_When(v > m);
     boxes.Text(r.first, d.Number(r.first, m) + " " + unit, c);
     boxes.Text(r.first + 1, d.Number(r.first + 1, v) + " " + unit, c);
@@ -381,9 +387,10 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     const Result_Text* r = out.Result(Role::DAT, dat);
     return r ? r->text : std::string();
   };
-  // The station's marker (a value its file carries) asks for the capacity found.
-  const bool capacity_basis = static_cast<int>(in.Value(Monitor_Capacity_Basis)) == 120;
-  const std::string calculated[] = {capacity_basis ? First_Word(shown(125)) : in.Text(Role::DAT, 11),
+  // The station's capacity is the one the Compliance tab shows, where a capacity style found
+  // one; the other styles find none, and the row says so rather than show the required flow as
+  // a capacity. A pressure of a part never reached has no value either.
+  const std::string calculated[] = {calc_style == 2 || calc_style == 3 ? First_Word(shown(125)) : "*Not Calculated*",
                                     First_Word(shown(128)), First_Word(shown(134))};
   const int units[] = {11, 2, 9};
   for (int row = 1; row <= 3; ++row) {
@@ -392,7 +399,9 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     out.grid_cells.push_back({0, row, 4, in.Unit(units[row - 1])});
     const float maximum = static_cast<float>(Text_To_Value(Table_Cell(limits, row, 2)));
     const float c = static_cast<float>(Text_To_Value(value));
-    out.grid_cells.push_back({0, row, 5, maximum != 0 ? Format_Value(double(c) / maximum * 100, "0.00") : "N/C"});
+    const bool has_value = !value.empty() && value.front() != '*';
+    out.grid_cells.push_back(
+        {0, row, 5, maximum != 0 && has_value ? Format_Value(double(c) / maximum * 100, "0.00") : "N/C"});
   }
 
   // The strength and rating requirements, once the case has reached the sensing point.
@@ -459,18 +468,21 @@ int Code_Tab(int code) {
 // possible, or a success that is not, is refused with the nearest failure code's message (the
 // tab of the fault returned, 0 when the state is possible). A maximum capacity of 0 is no
 // capacity: refused with the code of what stopped the least flow.
-int Check_Monitor_State(int style, monitor::Case_Args& a, float patm, int& result, Monitor_Result& shown) {
+int Check_Monitor_State(int style, monitor::Case_Args& a, float patm, const Gas_Record& gas, int& result,
+                        Monitor_Result& shown) {
   if (result != 1) monitor::Clear_Unreached(a, patm);
   Station_State_Check check;
-  int tab = monitor::Record_State(a, patm, check);
   const bool capacity = style == 2 || style == 3;
-  if (tab == 0 && !(capacity && !(a.Q_Out > 0))) return 0;
-  if (tab == 0) tab = Code_Tab(result);
-  if (result == 1) {
-    result = Capacity_Code(style, a.Monitor_Config, tab);
+  if (capacity) check.Capacity("maximum station capacity", a.Q_Out);
+  monitor::State_Fault fault = monitor::Record_State(a, patm, gas, check);
+  if (check.Possible()) return 0;
+  if (fault.tab == 0) fault.tab = Code_Tab(result);
+  if (result == 1 || fault.message) {
+    if (result == 1) result = Capacity_Code(style, a.Monitor_Config, fault.tab);
     shown = Monitor_Result_Of(style, result);
+    if (fault.message) shown.message = fault.message;
   }
-  return tab;
+  return fault.tab;
 }
 
 Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
@@ -508,6 +520,12 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", Dat(2), 1);
     if (config == 1 && p1 < in.Single_Value(7) * in.Factor("PUS", 7))
       return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", Dat(2), 1);
+    // With the controlling regulator failed the monitor holds the station's pressure, and no
+    // regulator delivers more than the station's inlet: a monitor set above it has no state.
+    if (style == 1 && config != 1 && p1 < in.Single_Value(7) * in.Factor("PUS", 7))
+      return refuse("Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", Dat(2), 1);
+    if (style == 1 && config == 1 && p1 < in.Single_Value(9) * in.Factor("PUS", 9))
+      return refuse("Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", Dat(2), 1);
 
     Case_Args a;
     a.Monitor_Config = config;
@@ -532,7 +550,7 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       out.Refuse(shown.message);
       return out;
     }
-    if (const int fault = Check_Monitor_State(style, a, env.Station_Patm, result, shown); fault != 0) {
+    if (const int fault = Check_Monitor_State(style, a, env.Station_Patm, gas, result, shown); fault != 0) {
       out.result = result;
       out.focus_tab = fault;
       out.Refuse(shown.message, Fault_Focus(fault));

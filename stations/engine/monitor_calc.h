@@ -10,9 +10,7 @@
 //   DAT_LST(8) the regulator size/type codes (texts); UNIT_LST(0), (2), (3), (4), (7), (9),
 //   (11), (139) the unit lists; COMP(0) supply, COMP(1) intermediate, COMP(2) outlet, COMP(3)
 //   downstream piping; GRD(0) (4 x 6) and GRD(1) (13 x 7) the design grids as plain tables
-//   (station_calc.h), GRD(1)'s row data the rated value of each row where the snapshot has it;
-//   DAT(Monitor_Capacity_Basis) the station's stored marker: 120 puts the maximum station
-//   capacity rather than the required flow into the design grid's calculated flow.
+//   (station_calc.h), GRD(1)'s row data the rated value of each row where the snapshot has it.
 //   The decimals are the screen's Field_Decimals.
 #pragma once
 
@@ -50,7 +48,8 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
 // (a success included), and in the maximum-capacity styles a capacity of 0, is a refusal:
 // `result` and `shown` then carry the nearest failure code and its message, and the tab of
 // the fault is returned (0: the state is possible and is shown).
-int Check_Monitor_State(int style, monitor::Case_Args& a, float patm, int& result, Monitor_Result& shown);
+int Check_Monitor_State(int style, monitor::Case_Args& a, float patm, const Gas_Record& gas, int& result,
+                        Monitor_Result& shown);
 
 // The results of a case that shows them, as the screen shows them.
 void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const monitor::Case_Args& a,

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/units.h"
 #include "devices/engine/device_match.h"
+#include "gas/engine/calc_zf.h"
 #include "stations/engine/stepped_search.h"
 #include "tables/engine/prop_tables.h"
 
@@ -202,7 +203,7 @@ class Walk : protected Station_Case {
   // The gas record and the atmosphere, after the gatherers; 1 to go on.
   int Check_Station() {
     if (const int r = Check_Gas()) return r;
-    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     return 1;
   }
   // Configurations 0 and 2 hold the downstream set point below the upstream one, 1 above it.
@@ -499,177 +500,103 @@ class Fail_Walk : Walk {
 
 // ---- maximum station capacity ---------------------------------------------------------------------
 
-// The largest flow at which the controlling regulator still holds its set point, each regulator
-// keeps its differential and the outlet stays above zero absolute; with the velocity limit (or
-// the sonic preference) no piping or regulator outlet carries gas faster than the limit.
+// The largest flow the station carries in normal operation: the controlling regulator holding its
+// set point, each regulator keeping its differential, the outlet delivering at or above the
+// atmosphere, no section or regulator outlet faster than sound and, with the velocity limit, none
+// faster than the normal-operation limit of the preferences. The flow is found by the stepped
+// search, each sample the normal case's own walk at that flow, so that the capacity found
+// carries in normal operation and the station shown at it is the normal case's.
 class Max_Walk : Walk {
  public:
   Max_Walk(Monitor_Env& env, const Monitor_Station& st, Case_Args& a, bool velocity_limited)
-      : Walk(env, st, a), limited_(velocity_limited) {}
+      : Walk(env, st, a), env_(env), limited_(velocity_limited) {}
   int Run() {
     if (const int r = Check_Station(); r != 1) return r;
     if (!Known_Config()) return -2;
     if (const int r = Check_Set_Pressures(); r != 1) return r;
     return Walked([&] {
-      const int r = a_.Monitor_Config == 2 ? Working_Monitor() : Passive_Monitor();
-      return r == 1 ? Finish() : r;
+      const int c = a_.Monitor_Config;
+      // The searches over the supply and a regulator start from 1,000,000,000 Cfh, the one of
+      // the upstream-controlled station from 9,999,999,999.
+      const Search_Outcome found = Stepped_Search(Capacity_Search(c == 1 ? 9999999999.0 : 1000000000.0, c == 2),
+                                                  [&](double q) { return Sample_At(q); });
+      if (found.end == Search_Outcome::End::None_Passed || !(found.flow > 0)) {
+        // No flow passes: no capacity is no result. The code of what stopped the least flow,
+        // with the station at rest for a developer to read (the driver shows none of it); the
+        // working monitor's differentials by the codes of its capacity.
+        At_Rest();
+        if (c == 2 && fail_code_ == -30) return -54;
+        if (c == 2 && fail_code_ == -32) return -53;
+        return fail_code_;
+      }
+      if (found.end != Search_Outcome::End::Converged) return -2;  // a search that does not settle
+      // The capacity as it is shown: a flow the station carries typed as its required flow.
+      const double q = Capacity_As_Shown(found.flow, env_.in.Factor("QUS", 11), env_.in.Decimals(101));
+      Case_Args n;
+      if (!(q > 0) || !Normal_Holds(q, &n)) return fail_code_;
+      // The differentials stay as this style takes them.
+      n.Up_Min_DP = a_.Up_Min_DP;
+      n.Dn_Min_DP = a_.Dn_Min_DP;
+      a_ = n;
+      q_ = a_.Q_Out = q;
+      return Finish();
     });
   }
 
  private:
-  bool Too_Fast(float d, float p, float t) const {
-    if (!limited_ && !cx_.sonic_limit) return false;
-    const float limit = limited_ ? Get_Velocity_Limit(k_, t, sg_, 0, 0) : Sonic(t);
-    return Velocity(q_, d, p, t) > limit;
+  // No section carries gas faster than sound, whatever the sonic preference; with the velocity
+  // limit none faster than the normal-operation limit either.
+  float Limit(float t) const {
+    const float sonic = Sonic(t);
+    return limited_ ? std::min(sonic, Get_Velocity_Limit(k_, t, sg_, 0, 0)) : sonic;
   }
-  // A pipe that cannot pass a flow leaves its outlet at 0 absolute or below: too much flow,
-  // never an inlet to hand a regulator (whose solve would refuse it and end the case).
-  bool Supply_Holds() {
-    Supply();
-    return st_.supply.Empty() || (!No_Pressure(a_.P2) && !Too_Fast(st_.supply.sums.diameter, a_.P2, a_.T1));
-  }
-  bool Inter_Holds() {
-    Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
-    return st_.inter.Empty() || (!No_Pressure(a_.P4) && !Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3));
-  }
-  bool Reg_Too_Fast(const Station_Regulator& r, float p, float t) const {
-    return r.outlet_dia != 0 && Too_Fast(r.outlet_dia, p, t);
-  }
-  // From the downstream regulator to the station outlet, the regulator able to deliver
-  // `delivered` at most. The outlet at or below zero absolute cannot pass the flow.
-  Sample Downstream(float delivered) {
-    a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
-    if (Reg_Too_Fast(st_.dn, a_.P5, a_.T5)) return Sample::Fails;
-    Inlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
-    if (!st_.down.Empty() && Too_Fast(st_.down.sums.diameter, a_.P6, a_.T5)) return Sample::Fails;
-    if (a_.P5 > delivered) return Sample::Fails;
-    Outlet_Of(st_.outlet, a_.P6, a_.P7, a_.T5);
-    if (!st_.outlet.Empty() && Too_Fast(st_.outlet.sums.diameter, a_.P7, a_.T5)) return Sample::Fails;
-    return No_Pressure(a_.P7) ? Sample::Fails : Sample::Holds;
-  }
-  static Search_Outcome Search(double high, bool keep_high, const std::function<Sample(double)>& sample) {
-    return Stepped_Search(Capacity_Search(high, keep_high), sample);
-  }
-
-  // Configurations 0 and 1: one search over the whole station, the controlling regulator
-  // holding C at P6.
-  Sample Passive_Sample(double q) {
+  // Whether the station in normal operation carries the flow q: its walk ends in success, its
+  // outlet at or above the atmosphere and every velocity within the limit (its state into
+  // `state` when given). What stopped it is kept as the normal case's code for it; a solve that
+  // failed ends the case.
+  bool Normal_Holds(double q, Case_Args* state = nullptr) {
+    Case_Args n = a_;
+    n.Q_Out = q;
+    n.P2 = n.P3 = n.P4 = n.P5 = n.P6 = n.P7 = Pressure_Preset;
+    n.T3 = n.T5 = Temperature_Preset;
+    // The differentials as normal operation takes them.
+    n.Up_Min_DP = Reduced_Dp(st_.up.min_dp);
+    n.Dn_Min_DP = Reduced_Dp(st_.dn.min_dp);
     const int c = a_.Monitor_Config;
-    const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
-    // The part that could not pass the sample, by the normal case's code for it.
-    auto fails = [&](int code_0, int code_1) {
-      fail_code_ = c == 0 ? code_0 : code_1;
-      return Sample::Fails;
+    const int result = Normal_Walk(env_, st_, n).Run();
+    if (result == -4 || result == -5 || result == -6 || result == -2) throw Case_End{result};
+    if (result != 1) {
+      fail_code_ = result;
+      return false;
+    }
+    // Past the regulators: the outlet piping and the velocities, judged as the downstream part.
+    const int downstream = c == 0 ? -14 : c == 1 ? -22 : -33;
+    if (!Delivered(n.P7)) {
+      fail_code_ = downstream;
+      return false;
+    }
+    struct Speed {
+      float v, t;
+      int code;
     };
+    const Speed speeds[] = {{n.V_Supply, n.T1, c == 0 ? -10 : c == 1 ? -20 : -30},
+                            {n.V_Up_Reg, n.T3, c == 0 ? -11 : c == 1 ? -21 : -31},
+                            {n.V_Inter, n.T3, c == 0 ? -12 : c == 1 ? -24 : -32},
+                            {n.V_Dn_Reg, n.T5, downstream},
+                            {n.V_Down, n.T5, downstream},
+                            {n.V_Outlet, n.T5, downstream}};
+    for (const Speed& sp : speeds)
+      if (sp.v > Limit(sp.t)) {
+        fail_code_ = sp.code;
+        return false;
+      }
+    if (state) *state = n;
+    return true;
+  }
+  static float Reduced_Dp(float dp) { return dp - 0.0001f; }
+  Sample Sample_At(double q) {
     q_ = a_.Q_Out = q;
-    if (!Supply_Holds()) return fails(-10, -20);
-    if (controlled_ + dp_dn > a_.P2) return fails(-10, -20);
-    const int ignore = c == 0 ? a_.Min_Diff_Location : limited_ ? 1 : 0;
-    a_.P3 = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, ignore, -4);
-    if (Over_Capacity(a_.Up_Flow_Mode, a_.P3)) return fails(-11, -21);
-    const float full = a_.P3;
-    if (c == 0 && a_.Min_Diff_Location == 1) {
-      if (a_.P2 - a_.P5 < dp_up) return fails(-11, -21);  // P5 as the sample before left it
-    } else if (a_.Min_Diff_Location == 0 && a_.P2 - a_.P3 < dp_up) {
-      a_.P3 = Below(a_.P2, dp_up);
-    }
-    if (controlled_ + dp_dn > a_.P3) return fails(-11, -21);
-    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
-    if (Reg_Too_Fast(st_.up, a_.P3, a_.T3)) return fails(-11, -21);
-    if (!Inter_Holds()) return fails(-12, -24);
-    if (controlled_ + dp_dn > a_.P4) return fails(-12, -24);
-    float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
-    if (Over_Capacity(a_.Dn_Flow_Mode, delivered)) return fails(-14, -23);
-    if (c == 0 && a_.P4 - delivered < dp_dn) delivered = Below(a_.P4, dp_dn);
-    if (delivered < controlled_) return fails(-14, -23);
-    const Sample s = Downstream(delivered);
-    if (s != Sample::Holds) return fails(-14, -22);
-    if (c != 1) return s;
-    // The upstream-controlled station is walked back from P5 as its normal operation walks it:
-    // the inlet the downstream regulator needs, its differential kept, and the intermediate
-    // piping's inlet for that, neither above what the upstream regulator gives. A capacity
-    // found without it would not carry in normal operation.
-    const float p4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
-    float needed = p4;
-    if (needed - a_.P5 < dp_dn) needed = Above(a_.P5, dp_dn);
-    if (needed > full) return fails(-14, -23);
-    float p3 = needed;
-    Inlet_Of(st_.inter, p3, needed, a_.T3);
-    if (p3 > full) return fails(-12, -24);
-    if (!limited_) return s;
-    // With the velocity limit the velocities are those of the station walked back.
-    a_.P4 = p4;
-    Inlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
-    if (!st_.inter.Empty() && Too_Fast(st_.inter.sums.diameter, a_.P4, a_.T3)) return fails(-12, -24);
-    return Reg_Too_Fast(st_.up, a_.P3, a_.T3) ? fails(-11, -21) : Sample::Holds;
-  }
-  int Passive_Monitor() {
-    const int c = a_.Monitor_Config;
-    controlled_ = c == 0 ? a_.Dn_Set_P : a_.Up_Set_P;
-    a_.P5 = a_.P6 = controlled_;
-    const Search_Outcome found =
-        Search(c == 0 ? 1000000000.0 : 9999999999.0, false, [&](double q) { return Passive_Sample(q); });
-    if (found.end == Search_Outcome::End::None_Passed) {
-      // No flow passes: the station shown at rest, with the code of what stopped the least flow.
-      At_Rest();
-      return 1;
-    }
-    if (found.end != Search_Outcome::End::Converged) return -2;  // a search that does not settle
-    q_ = a_.Q_Out = found.flow;
-    if (c == 1) {
-      a_.P4 = Reg_Inlet(st_.dn, a_.P5, a_.T3, a_.Dn_Flow_Mode, -6);
-      Inlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
-    }
-    return 1;
-  }
-
-  // Configuration 2: the supply and the working monitor, then the rest of the station with the
-  // monitor holding its set point; the station passes the smaller flow.
-  int Working_Monitor() {
-    const float dp_up = a_.Up_Min_DP, dp_dn = a_.Dn_Min_DP;
-    const float set_up = a_.Up_Set_P, set_dn = a_.Dn_Set_P;
-    const float up_reference = a_.Min_Diff_Location == 1 ? set_dn : set_up;
-    const Search_Outcome first = Search(1000000000.0, true, [&](double q) {
-      q_ = q;
-      if (!Supply_Holds()) return Sample::Fails;
-      if (up_reference + dp_up > a_.P2) return Sample::Fails;
-      const float full = Reg_Outlet(st_.up, a_.P2, a_.T1, a_.Up_Flow_Mode, 0, -4);
-      if (Over_Capacity(a_.Up_Flow_Mode, full) || full < set_up) return Sample::Fails;
-      a_.P3 = set_up;
-      a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
-      return Reg_Too_Fast(st_.up, a_.P3, a_.T3) ? Sample::Fails : Sample::Holds;
-    });
-    if (first.end != Search_Outcome::End::Converged && first.end != Search_Outcome::End::None_Passed) return -2;
-    const double q1 = first.end == Search_Outcome::End::Converged ? first.flow : 0;
-    if (a_.P2 - up_reference < dp_up) return -54;
-
-    a_.P3 = set_up;
-    a_.P5 = a_.P6 = set_dn;
-    a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
-    const Search_Outcome second = Search(9999999999.0, false, [&](double q) {
-      q_ = q;
-      if (!Inter_Holds()) return Sample::Fails;
-      const float delivered = Reg_Outlet(st_.dn, a_.P4, a_.T3, a_.Dn_Flow_Mode, 0, -6);
-      if (Over_Capacity(a_.Dn_Flow_Mode, delivered) || delivered < set_dn) return Sample::Fails;
-      return Downstream(delivered);
-    });
-    if (second.end != Search_Outcome::End::Converged && second.end != Search_Outcome::End::None_Passed) return -2;
-    const double q2 = second.end == Search_Outcome::End::Converged ? second.flow : 0;
-    if (a_.P4 - set_dn < dp_dn) return -53;
-
-    if (q2 >= q1) {
-      q_ = a_.Q_Out = q1;
-      Outlet_Of(st_.inter, a_.P3, a_.P4, a_.T3);
-      Outlet_Of(st_.down, a_.P5, a_.P6, a_.T5);
-    } else {
-      q_ = a_.Q_Out = q2;
-      Supply();
-    }
-    if (!(q_ > 0)) {
-      fail_code_ = q1 > 0 ? -32 : -30;
-      At_Rest();
-    }
-    return 1;
+    return Normal_Holds(q) ? Sample::Holds : Sample::Fails;
   }
 
   // No flow passes: no capacity, and the station shown at rest rather than at the last failing
@@ -684,30 +611,25 @@ class Max_Walk : Walk {
     a_.P6 = a_.P7 = a_.P5;
     a_.T3 = a_.T1 + dT(a_.P2, a_.P3);
     a_.T5 = a_.T3 + dT(a_.P4, a_.P5);
-    at_rest_ = true;
+    if (a_.Monitor_Config == 0) a_.Dn_Cg = 0;
+    if (a_.Monitor_Config == 1) a_.Up_Cg = 0;
+    Velocities(false);
   }
 
+  // The station at its capacity: the normal case's finish (the outlet piping, the required
+  // factor, the velocities, the final differentials).
   int Finish() {
-    const int c = a_.Monitor_Config;
-    if (at_rest_) {
-      // No capacity is no result: the code of what stopped the least flow, with the station
-      // at rest for a developer to read (the driver shows none of it).
-      if (c == 0) a_.Dn_Cg = 0;
-      if (c == 1) a_.Up_Cg = 0;
-      Velocities(false);
-      return fail_code_;
-    }
     Outlet_Of(st_.outlet, a_.P6, a_.P7, a_.T5);
-    if (No_Pressure(a_.P7)) return -52;
+    if (!Delivered(a_.P7)) return -52;
+    const int c = a_.Monitor_Config;
     if (c == 0) a_.Dn_Cg = Required_Factor(st_.dn, a_.P4, a_.P5, a_.T3);
     if (c == 1) a_.Up_Cg = Required_Factor(st_.up, a_.P2, a_.P3, a_.T1);
     Velocities(false);
     return Final_Checks();
   }
 
+  Monitor_Env& env_;
   const bool limited_;
-  float controlled_ = 0;
-  bool at_rest_ = false;
   int fail_code_ = -2;
 };
 
@@ -756,10 +678,10 @@ constexpr Point Points[] = {{&Case_Args::P2, "supply outlet", 1},        {&Case_
 
 }  // namespace
 
-int Record_State(const Case_Args& a, float patm, Station_State_Check& check) {
-  int tab = 0;
-  auto mark = [&](int t) {
-    if (tab == 0 && !check.Possible()) tab = t;
+State_Fault Record_State(const Case_Args& a, float patm, const Gas_Record& gas, Station_State_Check& check) {
+  State_Fault fault;
+  auto mark = [&](int t, const char* message = nullptr) {
+    if (fault.tab == 0 && !check.Possible()) fault = {t, message};
   };
   check.Gauge("station inlet", a.P1, patm);
   mark(1);
@@ -772,34 +694,60 @@ int Record_State(const Case_Args& a, float patm, Station_State_Check& check) {
     mark(pt.tab);
     upstream = p;
   }
+  if (Calculated(a.P7, Pressure_Preset)) {
+    check.Delivery("station outlet", a.P7);
+    mark(6);
+  }
   check.Flow("station flow", a.Q_Out);
   mark(1);
-  // A velocity is shown when it was worked out: then finite and not negative. -1 is a
-  // regulator without an outlet diameter ("*N/C*").
-  const std::pair<float Case_Args::*, int> velocities[] = {{&Case_Args::V_Supply, 1}, {&Case_Args::V_Up_Reg, 2},
-                                                           {&Case_Args::V_Inter, 3},  {&Case_Args::V_Dn_Reg, 4},
-                                                           {&Case_Args::V_Down, 5},   {&Case_Args::V_Outlet, 6}};
-  for (const auto& [v, t] : velocities) {
-    const float value = a.*v;
+  // The temperatures reached: the flowing one, after each regulator.
+  const std::pair<float Case_Args::*, int> temperatures[] = {{&Case_Args::T1, 1}, {&Case_Args::T3, 2}, {&Case_Args::T5, 4}};
+  for (const auto& [t, tab] : temperatures)
+    if (Calculated(a.*t, Temperature_Preset)) {
+      check.Temperature("temperature", a.*t);
+      mark(tab, Temperature_Outside_Methods);
+    }
+  // A velocity is shown when it was worked out: then finite, not negative and no faster than
+  // sound at its section's temperature. -1 is a regulator without an outlet diameter ("*N/C*").
+  struct Speed {
+    float Case_Args::*v;
+    float Case_Args::*t;
+    int tab;
+  };
+  const Speed velocities[] = {{&Case_Args::V_Supply, &Case_Args::T1, 1}, {&Case_Args::V_Up_Reg, &Case_Args::T3, 2},
+                              {&Case_Args::V_Inter, &Case_Args::T3, 3},  {&Case_Args::V_Dn_Reg, &Case_Args::T5, 4},
+                              {&Case_Args::V_Down, &Case_Args::T5, 5},   {&Case_Args::V_Outlet, &Case_Args::T5, 6}};
+  for (const Speed& s : velocities) {
+    const float value = a.*s.v, t = a.*s.t;
     if (value == Velocity_Preset || value == -1.0f) continue;
-    check.Velocity("velocity", value);
-    mark(t);
+    if (Calculated(t, Temperature_Preset))
+      check.Subsonic("velocity", value, Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity));
+    else
+      check.Velocity("velocity", value);
+    mark(s.tab);
   }
-  return tab;
+  return fault;
 }
 
 void Clear_Unreached(Case_Args& a, float patm) {
   float upstream = a.P1;
+  bool reached = true;
   for (const Point& pt : Points) {
     float& p = a.*pt.p;
-    if (!Calculated(p, Pressure_Preset)) continue;
-    Station_State_Check step;
-    step.Drop(pt.where, upstream, p, patm);
-    if (step.Possible())
-      upstream = p;
-    else
-      p = Pressure_Preset;
+    if (reached && Calculated(p, Pressure_Preset)) {
+      Station_State_Check step;
+      step.Drop(pt.where, upstream, p, patm);
+      if (step.Possible()) {
+        upstream = p;
+        continue;
+      }
+    }
+    // The first point not reached ends the path: what follows it was never reached either.
+    reached = false;
+    p = Pressure_Preset;
   }
+  if (!Calculated(a.P3, Pressure_Preset)) a.T3 = Temperature_Preset;
+  if (!Calculated(a.P5, Pressure_Preset)) a.T5 = Temperature_Preset;
 }
 
 int Calc_Normal(Monitor_Env& env, Case_Args& a) {

@@ -126,12 +126,21 @@ bool All_Finite(const Case_Args& a);
 
 // The state a case reached, point by point, into the shared check: every pressure it worked
 // out (absolute above 0), no rise from the inlet through each regulator and section to the
-// outlet, the flow, and every velocity it shows. The tab (1 Supply ... 6 Outlet) of the first
-// point that is not possible, 0 when the state is.
-int Record_State(const Case_Args& a, float patm, Station_State_Check& check);
+// outlet, a delivery at or above the atmosphere, the flow, every temperature within the gas
+// methods' range and every velocity it shows no faster than sound at its temperature. The tab
+// (1 Supply ... 6 Outlet) of the first point that is not possible, 0 when the state is; and
+// the message of a fault that is no want of capacity (a temperature the methods do not cover),
+// nullptr for the part's own.
+struct State_Fault {
+  int tab = 0;
+  const char* message = nullptr;
+};
+State_Fault Record_State(const Case_Args& a, float patm, const Gas_Record& gas, Station_State_Check& check);
 // A walk that stopped at a failure code may have left pressures it needed but never reached
-// (an inlet above the supply, an outlet at or below the atmosphere): those are cleared, so that
-// only what the station reached is shown.
+// (an inlet above the supply, an outlet at or below the atmosphere, a set point it never got
+// to): only the points the station reached from its inlet, one after the other, are kept, with
+// the temperatures of the regulator outlets among them; the rest are cleared, so that only
+// what the station reached is shown.
 void Clear_Unreached(Case_Args& a, float patm);
 
 }  // namespace kx::monitor

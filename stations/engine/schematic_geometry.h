@@ -67,6 +67,8 @@ struct Schematic_Geometry {
   std::vector<Schematic_Label> labels;
   std::vector<Schematic_Picture_Tab> picture_tabs;
   std::vector<Schematic_Blink> blinks;
+  // The tooltip of every part label, as the station words it.
+  std::string label_tooltip = "Click To Display Associated Data Tab";
 
   const Schematic_Line* Line(int ln) const;
   const Schematic_Picture* Picture(int img) const;

@@ -64,6 +64,11 @@ Result_Color Station_Display::Velocity_Color(float v, float t, float addend) con
 }
 
 void Station_Display::Velocity(int dat, float v, float t, float addend) {
+  // The velocity formula's 9999999 for a section at no absolute pressure is no velocity.
+  if (!(v < 9999999)) {
+    out_.Show(Dat(dat), "*Not Calculated*");
+    return;
+  }
   const float f = in_.Factor("VELUS", velocity_units_);
   std::string text = Number(dat, v / f);
   if (dat != velocity_units_) text += " " + in_.Unit(velocity_units_);
@@ -162,15 +167,17 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     d.Text(r.first + 2, r.maop > 0 ? d.Number(r.first + 2, double(r.value) / r.maop * 100) : std::string(25, 'X'), c);
   }
 
-  // The upper design grid: the calculated column, the units and the share of the maximum.
+  // The upper design grid: the calculated column, the units and the share of the maximum. The
+  // station's capacity is the one the Compliance tab shows, also when it falls short of the
+  // demand; the failed style finds none (its capacity is the failed regulator's), and the row
+  // says so rather than show the demand as a capacity.
   const Control_State& grid = in.State(Role::GRD, 0);
   auto cell = [&](int row, int col) { return Table_Cell(grid, row, col); };
   std::string calculated[4];
-  calculated[1] = max_flow;
-  if (calc_style == 0) {
+  calculated[1] = Not_Calculated;
+  if (calc_style != 1 && v.Q_Max_Station > 0) {
     const Result_Text* shown = out.Result(Role::DAT, 117);
-    const std::string word = First_Word(shown ? shown->text : std::string());
-    if (!(Text_To_Value(word) < Text_To_Value(max_flow))) calculated[1] = word;
+    calculated[1] = First_Word(shown ? shown->text : std::string());
   }
   calculated[2] = in.Text(Role::DAT, 2);
   calculated[3] = in.Text(Role::DAT, 6);
@@ -180,7 +187,8 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
     out.grid_cells.push_back({0, row, 3, calculated[row]});
     const float c = static_cast<float>(Text_To_Value(calculated[row]));
     const float m = static_cast<float>(Text_To_Value(cell(row, 2)));
-    out.grid_cells.push_back({0, row, 5, m != 0 ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
+    const bool has_value = calculated[row] != Not_Calculated;
+    out.grid_cells.push_back({0, row, 5, m != 0 && has_value ? Format_Value(double(c) / m * 100, "0.00") : "N/C"});
   }
 
   const Design_Pressures dp{v.P_Supply_In, v.P_Reg_Out, v.P_Inter_Out, v.P_Relief_Out,
@@ -240,13 +248,11 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   if (result == 1) {
     // Every case and style goes through the one check of the state it reached.
     Station_State_Check check;
-    if (const int fault = Record_Station_State(style, v, inputs.patm, check); fault != 0) {
-      out.result = result = fault;
-      // The page of the part: the supply, the regulator, the intermediate piping, the relief.
-      const bool failed = style == 1;
-      out.focus_tab = fault == (failed ? -4 : -1) ? 1 : fault == (failed ? -3 : -2) ? 2 : fault == -6 ? 4 : 3;
-      const Control_Ref focus[] = {{Role::COMP, 0}, {Role::DAT_LST, 5}, {Role::COMP, 1}, {Role::DAT_LST, 8}};
-      out.Refuse(Station_Result_Message(style, result), focus[out.focus_tab - 1]);
+    Case_Refusal refusal;
+    if (const int fault = Record_Station_State(style, v, inputs.patm, gas, check, refusal); fault != 0) {
+      out.result = fault;
+      out.focus_tab = refusal.tab;
+      out.Refuse(refusal.message, refusal.focus);
       return out;
     }
   }

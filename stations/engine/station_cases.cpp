@@ -1,6 +1,7 @@
 #include "stations/engine/station_cases.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "common/engineering.h"
@@ -11,6 +12,7 @@
 #include "devices/engine/device_match.h"
 #include "devices/engine/reg_capacity.h"
 #include "devices/engine/relief_capacity.h"
+#include "devices/engine/relief_path.h"
 #include "gas/engine/calc_zf.h"
 #include "stations/engine/station_state.h"
 #include "stations/engine/station_texts.h"
@@ -50,6 +52,38 @@ int Station_Solvers::Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, f
   return Calc_Reg_Max_Capacity(dialogue, p_supply, set_pressure, patm, row, factor, q, t, gas, z, eq, d, l, e, r, elevation);
 }
 
+// ---- kept valve solves ------------------------------------------------------------------------
+
+std::size_t Valve_Solve_Memo::Key_Hash::operator()(const Key& k) const {
+  std::uint64_t h = k.q * 0x9E3779B97F4A7C15ull;
+  for (std::uint64_t part : {std::uint64_t(k.row), std::uint64_t(k.factor), std::uint64_t(k.p2), std::uint64_t(k.t)})
+    h = (h ^ part) * 0x100000001B3ull + (h >> 29);
+  return static_cast<std::size_t>(h);
+}
+
+bool Valve_Solve_Memo::Solve(int row, float factor, double q, float p2, float t,
+                             const std::function<bool(float& p1)>& solve, float& p1) {
+  const Key key{std::bit_cast<std::uint64_t>(q), static_cast<std::uint32_t>(row), std::bit_cast<std::uint32_t>(factor),
+                std::bit_cast<std::uint32_t>(p2), std::bit_cast<std::uint32_t>(t)};
+  if (const auto found = answers_.find(key); found != answers_.end()) {
+    if (found->second.solved) p1 = found->second.p1;
+    return found->second.solved;
+  }
+  float in = 0;
+  const bool solved = solve(in);
+  answers_.emplace(key, Answer{solved, in});
+  if (solved) p1 = in;
+  return solved;
+}
+
+bool Valve_Solve_Memo::Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm,
+                             float& p1) {
+  return Solve(row, factor, q, p2, t, [&](float& in) {
+    float out = p2;
+    return Solve_Relief_Valve("P1", row, factor, q, in, out, t, gas, patm);
+  }, p1);
+}
+
 // ---- reading the screen ---------------------------------------------------------------------
 
 namespace {
@@ -59,6 +93,15 @@ float Pressure_Unit_Factor(const auto& record) { return Get_Unit_Factor("PUS", r
 }  // namespace
 
 bool Isa_Without_Xt(int equation, float xt) { return (equation == 3 || equation == 5) && !(xt > 0); }
+
+double Capacity_As_Shown(double q, float factor, int decimals) {
+  if (!(q > 0) || !(factor > 0) || !std::isfinite(q)) return q;
+  const double unit = std::pow(10.0, -decimals);
+  double shown = std::floor(q / factor / unit) * unit;
+  auto typed = [&](double x) { return Text_To_Value(Format_Value(x, decimals)) * factor; };
+  while (shown > 0 && typed(shown) > q) shown -= unit;
+  return shown > 0 ? typed(shown) : 0.0;
+}
 
 namespace {
 
@@ -122,6 +165,8 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
   s.stack_out = in.Single_Value(22) * fp9;
   s.q_min = in.Value(7) * fq;
   s.q_max = in.Value(24) * fq;
+  s.q_factor = fq;
+  s.capacity_decimals = in.Decimals(117);
   s.patm = Field_Atmosphere(in, gas, 3);
   s.maop_supply = in.Single_Value(12) * fp2;
   s.maop_inter = in.Single_Value(13) * fp2;
@@ -257,6 +302,11 @@ bool Station_Case::No_Pressure(float p) const { return !(p + patm_ > 0); }
 
 namespace {
 
+// The largest flow the station passes from its minimum inlet pressure with its regulator at its
+// set point, no section faster than sound and its delivery at or above the atmosphere (the
+// capacity style without a velocity limit); -1 when it passes none.
+double Station_Capacity(Case_Env& env, const Station_Vars& v);
+
 // ---- normal operation -------------------------------------------------------------------------
 
 class Normal_Case : RegRlf_Case {
@@ -278,7 +328,7 @@ class Normal_Case : RegRlf_Case {
     if (in_.set_pressure + patm_ < 0) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;
-    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     return Chain();
   }
 
@@ -324,6 +374,10 @@ class Normal_Case : RegRlf_Case {
                                       in_.supply.sums.main_length, in_.supply.e, in_.supply.sums.roughness,
                                       in_.elevation) != 0)
       q_max = -1;
+    // The regulator's capacity is the station's only as far as the piping around it carries
+    // it: the station's is the flow at which its first limit is reached, as the capacity style
+    // without a velocity limit finds it, so that the capacity shown holds fed back as the flow.
+    if (q_max >= 0) q_max = Station_Capacity(env_, v_);
     v_.Q_Max_Station = q_max;
     {
       float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
@@ -365,7 +419,7 @@ class Max_Case : RegRlf_Case {
     if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
     if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
     if (int r = Check_Gas()) return r;
-    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     try {
       return Search();
     } catch (const Case_End& end) {
@@ -374,10 +428,17 @@ class Max_Case : RegRlf_Case {
   }
 
  private:
+  // No section carries gas faster than sound; with the velocity limit none faster than the
+  // normal-operation limit of the preferences either.
   bool Too_Fast(double q, float d, float p, float t) const {
-    if (!limited_ && Pref_Option(1) == 0) return false;
-    const float limit = limited_ ? Get_Velocity_Limit(k_, t, sg_, 0, 0) : Sonic(t);
+    float limit = Sonic(t);
+    if (limited_) limit = std::min(limit, Get_Velocity_Limit(k_, t, sg_, 0, 0));
     return Velocity(q, d, p, t) > limit;
+  }
+  // A sample that fails, with the code of the part that could not pass it.
+  bool Fails(int code) {
+    fail_code_ = code;
+    return false;
   }
   bool Sample(double q) {
     v_.Q_Outlet = q;
@@ -386,41 +447,30 @@ class Max_Case : RegRlf_Case {
       if (Run_Pipe("P2", in_.supply, q, v_.P_Supply_In, v_.P_Supply_Out, v_.T_Supply) != 0) throw Case_End{-5};
       // A flow the supply piping cannot pass leaves 0 absolute behind it: too much flow, not a
       // pressure to hand the regulator.
-      if (No_Pressure(v_.P_Supply_Out)) return false;
-      if (Too_Fast(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply)) return false;
+      if (No_Pressure(v_.P_Supply_Out)) return Fails(-1);
+      if (Too_Fast(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply)) return Fails(-1);
     }
     if (Reg_P2(in_.reg_rated_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode) < 1) throw Case_End{-4};
-    if (static_cast<float>(v_.P_Supply_Out - v_.P_Reg_Out) < in_.reg_min_diff) return false;
-    if (v_.P_Reg_Out < in_.set_pressure) return false;
+    if (static_cast<float>(v_.P_Supply_Out - v_.P_Reg_Out) < in_.reg_min_diff) return Fails(-2);
+    if (v_.P_Reg_Out < in_.set_pressure) return Fails(-2);
     v_.P_Reg_Out = in_.set_pressure;
     v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, in_.set_pressure);
-    if (in_.reg_outlet_dia != 0 && Too_Fast(q, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out)) return false;
+    if (in_.reg_outlet_dia != 0 && Too_Fast(q, in_.reg_outlet_dia, v_.P_Reg_Out, v_.T_Reg_Out)) return Fails(-2);
     v_.P_Inter_Out = v_.P_Reg_Out;
     if (in_.inter.Run()) {
       if (Run_Pipe("P2", in_.inter, q, v_.P_Reg_Out, v_.P_Inter_Out, v_.T_Reg_Out) != 0) throw Case_End{-5};
-      if (No_Pressure(v_.P_Inter_Out)) return false;
-      if (Too_Fast(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out)) return false;
+      if (No_Pressure(v_.P_Inter_Out)) return Fails(-3);
+      if (Too_Fast(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out)) return Fails(-3);
     }
     // The outlet piping carries the station's flow too: the capacity is also what it can pass,
-    // its outlet above the atmosphere's zero and, where a velocity limit applies, below it.
+    // no faster than the limit, and delivered at or above the atmosphere.
     v_.P_Outlet_Out = v_.P_Inter_Out;
     if (in_.outlet.Run()) {
       if (Run_Pipe("P2", in_.outlet, q, v_.P_Inter_Out, v_.P_Outlet_Out, v_.T_Reg_Out) != 0) throw Case_End{-5};
-      if (No_Pressure(v_.P_Outlet_Out)) return false;
-      if (Too_Fast(q, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out)) return false;
+      if (No_Pressure(v_.P_Outlet_Out)) return Fails(-3);
+      if (Too_Fast(q, in_.outlet.sums.diameter, v_.P_Outlet_Out, v_.T_Reg_Out)) return Fails(-3);
     }
-    return !No_Pressure(v_.P_Outlet_Out);
-  }
-  // The station passing no flow: the supply at its inlet pressure, the regulator's outlet at
-  // most its set pressure and at least its differential below its inlet.
-  void At_Rest() {
-    v_.P_Supply_Out = v_.P_Supply_In;
-    float p_ro = v_.P_Supply_In - in_.reg_min_diff;
-    int mode = v_.Reg_Flow_Mode;
-    if (Reg_P2(in_.reg_rated_factor, 0, v_.P_Supply_Out, p_ro, mode) >= 1) v_.Reg_Flow_Mode = mode;
-    v_.P_Reg_Out = std::min({p_ro, in_.set_pressure, v_.P_Supply_Out - in_.reg_min_diff});
-    v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, v_.P_Reg_Out);
-    v_.P_Inter_Out = v_.P_Outlet_Out = v_.P_Reg_Out;
+    return Delivered(v_.P_Outlet_Out) ? true : Fails(-3);
   }
   int Search() {
     v_.P_Supply_In = in_.p_min;
@@ -428,13 +478,14 @@ class Max_Case : RegRlf_Case {
     policy.final_pass = true;
     policy.max_passes = 0;
     const Search_Outcome found = Stepped_Search(policy, [&](double q) { return Sample(q); });
-    double q = found.flow;
-    if (found.end == Search_Outcome::End::None_Passed) {
-      // No flow passes: no capacity, and the pressures those of the station at rest rather
-      // than of the last failing sample.
-      q = 0;
-      At_Rest();
-    }
+    // No flow passes: the station has no capacity, which is no result; the code of the part
+    // that stopped the least flow says why.
+    if (found.end == Search_Outcome::End::None_Passed || !(found.flow > 0)) return fail_code_;
+    // The capacity as it is shown, the station's values at it (the search leaves those of the
+    // flow it found).
+    const double q = Capacity_As_Shown(found.flow, in_.q_factor, in_.capacity_decimals);
+    if (!(q > 0)) return fail_code_;
+    if (q != found.flow && !Sample(q)) return fail_code_;
     v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = q;
     v_.V_Supply = in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;
@@ -444,8 +495,26 @@ class Max_Case : RegRlf_Case {
     v_.V_Relief_Out = 0;
     return 1;
   }
+  int fail_code_ = -2;
+
+ public:
+  // The capacity search alone, on inputs the case has checked: the flow, -1 for none.
+  double Capacity() {
+    try {
+      return Search() == 1 ? v_.Q_Max_Station : -1;
+    } catch (const Case_End&) {
+      return -1;
+    }
+  }
+
+ private:
   bool limited_;
 };
+
+double Station_Capacity(Case_Env& env, const Station_Vars& v) {
+  Station_Vars scratch = v;
+  return Max_Case(env, scratch, false).Capacity();
+}
 
 // ---- failed regulator -----------------------------------------------------------------------
 
@@ -474,7 +543,7 @@ class Fail_Case : RegRlf_Case {
     if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
     if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
     if (int r = Check_Gas()) return r;
-    if (patm_ < 0) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     try {
       return Calculate();
     } catch (const Case_End& end) {
@@ -756,15 +825,36 @@ bool Finite(const Station_Vars& v) {
 
 }  // namespace
 
-int Record_Station_State(int style, const Station_Vars& v, float patm, Station_State_Check& check) {
-  int code = 0;
-  auto mark = [&](int c) {
-    if (code == 0 && !check.Possible()) code = c;
-  };
+int Record_Station_State(int style, const Station_Vars& v, float patm, const Gas_Record& gas,
+                         Station_State_Check& check, Case_Refusal& refusal) {
   const bool failed = style == 1;
-  // The nearest failure code of each part: the supply, the regulator, the intermediate (and
-  // outlet) piping, in the failed style the relief valve and the failed station's pressures.
-  const int supply = failed ? -4 : -1, regulator = failed ? -3 : -2, piping = failed ? -7 : -3, relief = -6;
+  // The nearest failure code of each part, with its page and input: the supply, the regulator,
+  // the intermediate and outlet piping, in the failed style the relief valve and its stack and
+  // the failed station's pressures.
+  struct Part {
+    int code, tab;
+    Control_Ref focus;
+  };
+  const int piping_code = failed ? -7 : -3;
+  const Part supply{failed ? -4 : -1, 1, Comp(0)}, regulator{failed ? -3 : -2, 2, Dat_Lst(5)},
+      inter{piping_code, 3, Comp(1)}, outlet{piping_code, 6, Comp(3)}, relief{-6, 4, Dat_Lst(8)},
+      stack{-6, 5, Comp(2)};
+  int code = 0;
+  auto mark = [&](const Part& part, const char* message = nullptr) {
+    if (code != 0 || check.Possible()) return;
+    code = part.code;
+    refusal = {message ? std::string(message) : Station_Result_Message(style, part.code), part.focus, part.tab};
+  };
+  auto sonic = [&](float t) { return Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity); };
+  // A temperature the gas reaches, then the velocities judged at it.
+  auto temperature = [&](const Part& part, const char* where, float t) {
+    check.Temperature(where, t);
+    mark(part, Temperature_Outside_Methods);
+  };
+  auto speed = [&](const Part& part, const char* where, float velocity, float t) {
+    check.Subsonic(where, velocity, sonic(t));
+    mark(part);
+  };
   check.Gauge("supply inlet", v.P_Supply_In, patm);
   mark(supply);
   check.Drop("supply piping", v.P_Supply_In, v.P_Supply_Out, patm);
@@ -772,15 +862,16 @@ int Record_Station_State(int style, const Station_Vars& v, float patm, Station_S
   check.Drop("regulator", v.P_Supply_Out, v.P_Reg_Out, patm);
   mark(regulator);
   check.Drop("intermediate piping", v.P_Reg_Out, v.P_Inter_Out, patm);
-  mark(piping);
+  mark(inter);
   check.Drop("outlet piping", v.P_Inter_Out, v.P_Outlet_Out, patm);
-  mark(piping);
+  check.Delivery("outlet piping", v.P_Outlet_Out);
+  mark(outlet);
   check.Flow("supply flow", v.Q_Supply);
   check.Flow("outlet flow", v.Q_Outlet);
-  mark(piping);
+  mark(inter);
   if (failed) {
     check.Drop("relief branch", v.P_Inter_Out, v.P_Relief_In, patm);
-    mark(piping);
+    mark(inter);
     check.Drop("relief valve", v.P_Relief_In, v.P_Relief_Out, patm);
     // A stack that ends in the open air ends at the atmosphere itself (0 gauge), whatever
     // atmosphere the station counts with; a stack exit above it is a pressure of the station.
@@ -792,17 +883,33 @@ int Record_Station_State(int style, const Station_Vars& v, float patm, Station_S
     mark(relief);
     // What the failed regulator passes leaves through the outlet and the relief valves.
     check.Tee("relief tee", {v.Q_Supply}, {v.Q_Outlet, v.Relief_Count * v.Q_Relief});
-    mark(piping);
+    mark(inter);
   } else {
     check.Tee("station", {v.Q_Supply}, {v.Q_Outlet});
-    mark(piping);
+    mark(inter);
   }
-  // The velocities shown: -1 is a regulator or relief outlet without a diameter.
-  for (const float velocity : {v.V_Supply, v.V_Inter, v.V_Outlet, v.V_Stack})
-    check.Velocity("velocity", velocity);
-  for (const float velocity : {v.V_Reg_Out, v.V_Relief_Out})
-    if (velocity != -1.0f) check.Velocity("outlet velocity", velocity);
-  mark(piping);
+  // The temperatures the gas reaches and the velocities shown (-1 is a regulator or relief
+  // outlet without a diameter), each no faster than sound at its own temperature. The normal
+  // and capacity styles leave the relief valve and its stack without flow.
+  temperature(supply, "supply temperature", v.T_Supply);
+  temperature(regulator, "regulator outlet temperature", v.T_Reg_Out);
+  speed(supply, "supply velocity", v.V_Supply, v.T_Supply);
+  if (v.V_Reg_Out != -1.0f) speed(regulator, "regulator outlet velocity", v.V_Reg_Out, v.T_Reg_Out);
+  speed(inter, "intermediate velocity", v.V_Inter, v.T_Reg_Out);
+  speed(outlet, "outlet velocity", v.V_Outlet, v.T_Reg_Out);
+  if (failed) {
+    temperature(relief, "relief valve outlet temperature", v.T_Relief_Out);
+    if (v.V_Relief_Out != -1.0f) speed(relief, "relief valve outlet velocity", v.V_Relief_Out, v.T_Relief_Out);
+    speed(stack, "stack velocity", v.V_Stack, v.T_Relief_Out);
+  } else {
+    check.Velocity("stack velocity", v.V_Stack);
+    if (v.V_Relief_Out != -1.0f) check.Velocity("relief valve outlet velocity", v.V_Relief_Out);
+    mark(stack);
+  }
+  if (style == 2 || style == 3) {
+    check.Capacity("maximum station capacity", v.Q_Max_Station);
+    mark(inter);
+  }
   return code;
 }
 

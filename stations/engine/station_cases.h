@@ -7,16 +7,19 @@
 // lengths feet; compressibility 1 throughout.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
 #include "pipe/engine/pipe_flow.h"
+#include "stations/engine/station_state.h"
 #include "tables/engine/component_list.h"
 
 namespace kx {
@@ -40,15 +43,21 @@ struct Station_Vars {
   float P_Failed_Max = 0;
 };
 
-// The largest inputs a station case takes: an efficiency of 1 (100 %), a flowing temperature
-// of 1000 F (1459.67 R) and a flow of 9,999,999,999 cfh, the top of every capacity search.
-// Beyond them no gas flows through a station: such an input is refused as unacceptable.
+// The largest inputs a station case takes: an efficiency of 1 (100 %) and a flow of
+// 9,999,999,999 cfh, the top of every capacity search; a flowing temperature within what the
+// gas methods cover (station_state.h). Beyond them no gas flows through a station: such an
+// input is refused as unacceptable.
 inline constexpr float Station_Max_Efficiency = 1.0f;
-inline constexpr float Station_Max_Temperature = 1459.67f;
 inline constexpr double Station_Max_Flow = 9999999999.0;
 inline bool Efficiency_Acceptable(float e) { return e > 0 && e <= Station_Max_Efficiency; }
-inline bool Temperature_Acceptable(float t_rankine) { return t_rankine > 0 && t_rankine <= Station_Max_Temperature; }
+inline bool Temperature_Acceptable(float t_rankine) {
+  return t_rankine >= Station_Min_Temperature && t_rankine <= Station_Max_Temperature;
+}
 inline bool Flow_Within_Bound(double q) { return q <= Station_Max_Flow; }
+// A capacity (cfh) as its box shows it: in a flow unit of `factor` cfh, cut to `decimals`
+// decimals (never rounded up), and read back as a typed flow is read. A capacity shown is then
+// a flow the station carries when it is typed as the flow.
+double Capacity_As_Shown(double q, float factor, int decimals);
 
 // A piping section of the station: its component lines and their totals.
 struct Station_Section {
@@ -84,6 +93,8 @@ struct Station_Inputs {
   float relief_set = 0, build_up = 0, stack_out = 0;
   float relief_min_diff = 0, reset_diff = 0, relief_outlet_dia = 0;
   double q_min = 0, q_max = 0;
+  float q_factor = 1;         // of UNIT_LST(7)
+  int capacity_decimals = 3;  // of DAT(117), the capacity's box
   float patm = 0;
   float maop_supply = 0, maop_inter = 0, maop_outlet = 0;
 };
@@ -111,6 +122,37 @@ class Station_Solvers {
   virtual int Reg_Max_Capacity(Calc_Dialogue& dialogue, float p_supply, float set_pressure, float patm, int row, float factor, double& q,
                                float t, const Gas_Record& gas, int eq, float d, float l, float e, float r,
                                float elevation);
+};
+
+// The relief-valve solves of one calculation, kept by their exact inputs. A failed station's
+// searches nest and put the same valve at the same flow, outlet pressure and temperature many
+// times over; each solve scans the valve's whole pressure range, so doing it once keeps a
+// calculation within a fraction of a second. Only for one site (gas and atmosphere) and one set
+// of tables: a memo lives as long as the calculation that made it.
+class Valve_Solve_Memo {
+ public:
+  // The valve of `row` with `factor` solved for its inlet at flow q (per valve), outlet p2 (psia)
+  // and temperature t (R): whether it solved, and the inlet (psia), left as it was when not.
+  bool Solve(int row, float factor, double q, float p2, float t, const Gas_Record& gas, float patm, float& p1);
+  // The same through the caller's own solve (which answers whether it solved and the inlet),
+  // made only for inputs not met before.
+  bool Solve(int row, float factor, double q, float p2, float t, const std::function<bool(float& p1)>& solve,
+             float& p1);
+
+ private:
+  struct Key {
+    std::uint64_t q;
+    std::uint32_t row, factor, p2, t;
+    bool operator==(const Key&) const = default;
+  };
+  struct Key_Hash {
+    std::size_t operator()(const Key& k) const;
+  };
+  struct Answer {
+    bool solved;
+    float p1;
+  };
+  std::unordered_map<Key, Answer, Key_Hash> answers_;
 };
 
 // Where a case stands when it refuses: its message (empty when said already or asked), the
@@ -182,9 +224,13 @@ class Station_State_Check;
 // The state a case of the regulator and relief-valve station reached, into the shared check:
 // every pressure absolute above 0, no rise from the supply inlet through the regulator and the
 // piping (in the failed style on through the relief branch, the relief valve and its stack),
-// the flows kept at the station's tee, every velocity it shows. The nearest failure code of the
-// first point that is not possible (that style's code for the part), 0 when the state is.
-int Record_Station_State(int style, const Station_Vars& v, float patm, Station_State_Check& check);
+// the flows kept at the station's tee, every velocity it shows no faster than sound at its
+// temperature, every temperature within the gas methods' range, the delivery at or above the
+// atmosphere and, in the capacity styles, a capacity above 0. The nearest failure code of the
+// first point that is not possible (that style's code for the part), 0 when the state is; the
+// refusal then says it, on the part's page.
+int Record_Station_State(int style, const Station_Vars& v, float patm, const Gas_Record& gas,
+                         Station_State_Check& check, Case_Refusal& refusal);
 
 int Calc_Normal(Case_Env& env, Station_Vars& v);
 int Calc_Fail(Case_Env& env, Station_Vars& v);

@@ -185,6 +185,9 @@ std::vector<File_Line> Lines_Of(int version, int (*eq_code)(const std::string&))
   for (int c = 0; c <= 3; ++c) lines.push_back(Station_Components(c));
   lines.push_back({File_Line::Kind::Check, Role::CK, 1});
   lines.push_back(Station_Code(Role::LST, 0));
+  // A station saved with no style chosen (a version-4 file opened on a screen that showed none)
+  // reopens with none, as it was saved.
+  if (version == 54) lines.back().empty_clears = true;
   return lines;
 }
 
@@ -256,12 +259,9 @@ void Version_4_Fill(const Calc_Snapshot& shown, Calc_Snapshot& fill) {
   fill.Set_Text(Role::DAT, 8, shown.Text(Role::DAT, 0));
   if (version != 43) fill.Set_Text(Role::DAT, 10, "0.0");
   if (version == 40) fill.Set_Text(Role::DAT_LST, 11, "");  // no such entry: the first one
-  if (version != 43) {
-    // These versions keep the screen's style and (4.1) number of valves; a new screen's, with
-    // nothing chosen, opens the file as a normally controlling station with one valve.
-    Entry_When_None(shown, fill, Role::LST, 0, "Normal - Regulator Controlling Normally, Relief Valve Closed");
-    if (version == 41) Entry_When_None(shown, fill, Role::DAT_LST, 11);
-  }
+  // The style is not in these layouts: the screen keeps the one it showed, or none. The 4.1
+  // layout keeps the screen's number of valves; a new screen's, with none chosen, has one.
+  if (version == 41) Entry_When_None(shown, fill, Role::DAT_LST, 11);
   fill.Set_Text(Role::DAT, 22, "0.0");
   fill.Set_Text(Role::DAT, 23, "");
   fill.Set_Text(Role::DAT, 24, shown.Text(Role::DAT, 7));

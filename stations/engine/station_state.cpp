@@ -83,6 +83,27 @@ void Station_State_Check::Velocity(const char* where, double v, bool calculated)
   if (!std::isfinite(v) || v < 0) Fail(where, "velocity " + Number(v));
 }
 
+void Station_State_Check::Subsonic(const char* where, double v, double sonic) {
+  Velocity(where, v);
+  // The velocities are singles, worked out at pressures that are singles too: a relative
+  // hundred-thousandth is rounding, not a faster gas.
+  if (std::isfinite(v) && !(v <= sonic * (1 + 1e-5)))
+    Fail(where, "velocity " + Number(v) + " above the speed of sound " + Number(sonic));
+}
+
+void Station_State_Check::Temperature(const char* where, double t_rankine) {
+  if (!(t_rankine >= Station_Min_Temperature - 1e-3 && t_rankine <= Station_Max_Temperature + 1e-3))
+    Fail(where, "temperature " + Number(t_rankine) + " R");
+}
+
+void Station_State_Check::Delivery(const char* where, double psig) {
+  if (!Delivered(psig)) Fail(where, "delivery below the atmosphere " + Number(psig));
+}
+
+void Station_State_Check::Capacity(const char* where, double q) {
+  if (!std::isfinite(q) || !(q > 0)) Fail(where, "capacity " + Number(q));
+}
+
 void Station_State_Check::Require(const char* where, bool holds) {
   if (!holds) Fail(where, "does not hold");
 }

@@ -3,7 +3,9 @@
 // pressure never rises (a regulator's or a pipe's outlet at or below its inlet, a relief valve's
 // inlet at or above its outlet); flow conserved at a tee (what enters leaves, relief flows
 // included) and no device passing more than reaches it; a velocity shown only when it was
-// calculated, and then finite and not negative.
+// calculated, and then finite, not negative and no faster than sound at its point; every
+// temperature within what the gas methods cover; a station delivering at or above the
+// atmosphere; a capacity above 0.
 //
 // A case records what it reached, point by point, and asks Possible() before it reports a
 // success; a state that is not possible is refused with the case's nearest failure code, never
@@ -18,6 +20,22 @@
 #include <string>
 
 namespace kx {
+
+// The temperatures the gas methods cover (the expanded range of the published equations of
+// state, -200 F to 760 F), degrees Rankine: a flowing temperature, or a temperature a device
+// cools the gas to, outside them is no state the station's methods can tell.
+inline constexpr float Station_Min_Temperature = 259.67f;
+inline constexpr float Station_Max_Temperature = 1219.67f;
+// What a station says of a state whose gas a device cools (or warms) past that range.
+inline constexpr const char* Temperature_Outside_Methods =
+    "The Temperature Value Is Outside The Limits Of The Calculation Method...";
+
+// A station hands its gas on at or above the atmosphere: a delivery (psig) no further below 0
+// than the rounding of the singles the cases compute in (a hundred-thousandth of a psi, far
+// below what a result shows). The capacity searches and the check of a reached state judge a
+// delivery alike, so that a capacity found holds fed back as the flow.
+inline constexpr double Delivery_Tolerance = 1e-5;
+inline bool Delivered(double psig) { return psig >= -Delivery_Tolerance; }
 
 class Station_State_Check {
  public:
@@ -39,6 +57,15 @@ class Station_State_Check {
   void Flow(const char* where, double q);
   // A velocity shown: it must have been calculated, and be finite and not negative.
   void Velocity(const char* where, double v, bool calculated = true);
+  // A velocity shown, and no faster than the speed of sound at its point (ft/s): a pipe or an
+  // outlet past it is choked and carries no more.
+  void Subsonic(const char* where, double v, double sonic);
+  // A temperature (R) the gas reaches: within Station_Min_Temperature to Station_Max_Temperature.
+  void Temperature(const char* where, double t_rankine);
+  // A delivery point (psig): a station hands its gas on at or above the atmosphere.
+  void Delivery(const char* where, double psig);
+  // A capacity shown: finite and above 0 (a station that passes no flow has none).
+  void Capacity(const char* where, double q);
   // Any other condition the case knows must hold.
   void Require(const char* where, bool holds);
 

@@ -42,12 +42,10 @@ constexpr int Reg_Over_Capacity = -100;
 
 float Main_D(const Pipe_Section& s) { return s.Empty() ? 0.0f : s.sums.diameter; }
 
-// The highest flowing temperature the cases take: the top of the range the published gas
-// equations of state cover (760 F), far above any station's gas.
-constexpr float Max_Flowing_Temperature = 760.0f + 459.67f;  // R
-// An efficiency is a fraction of the ideal flow: above 1 it is no efficiency.
-bool Bad_Efficiency(float e) { return !(e > 0) || e > 1.0f; }
-bool Bad_Temperature(float t) { return !(t > 0) || t > Max_Flowing_Temperature; }
+// An efficiency is a fraction of the ideal flow: above 1 it is no efficiency. A flowing
+// temperature lies within what the gas methods cover.
+bool Bad_Efficiency(float e) { return !Efficiency_Acceptable(e); }
+bool Bad_Temperature(float t) { return !Temperature_Acceptable(t); }
 
 // Where a refusal of a reached state points: its message, its page and its field.
 struct Refusal_Page {
@@ -171,14 +169,11 @@ Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa, 
       c.Drop("outlet", o.mid, o.out, pa);
       c.Flow("outlet", o.q);
       // The station delivers into a distribution system, never below the atmosphere.
-      c.Require("delivery below the atmosphere", !(o.out < 0));
+      c.Delivery("outlet", o.out);
     });
   }
   auto velocity = [&](const Refusal_Page& page, const char* where, float v) {
-    j.At(page, [&](Station_State_Check& c) {
-      c.Velocity(where, v);
-      c.Require(where, !(v > sonic * 1.000001f));
-    });
+    j.At(page, [&](Station_State_Check& c) { c.Subsonic(where, v, sonic); });
   };
   for (int k = 0; k < 2; ++k) {
     const Stage_Reach& s = r.stage[k];
@@ -323,6 +318,48 @@ class Runner : public Station_Case {
     if (popping) t.regulator[k] = Relief_Page(k);
     return t;
   }
+  static Refusal_Page Section_Page(int comp) {
+    static const char* const words[] = {"First Stage Supply",        "First Stage Intermediate",
+                                        "First Stage Stack",         "Second Stage Supply",
+                                        "Second Stage Intermediate", "Second Stage Stack",
+                                        "Outlet"};
+    return Piping_Page(words[comp], comp);
+  }
+
+  // What a failure case's balance search met: the part that stopped the smallest flow it found
+  // too much for the stage (a flow that merely needs more than the stage's inlet is the
+  // balance's own overshoot), and whether any flow stood short of the balance.
+  struct Balance_Watch {
+    double over_at = INFINITY;
+    std::optional<Refusal_Page> part;
+    bool overshoot = false;
+    bool within = false;
+    Trial Over(double f, Refusal_Page page, bool needs_more_than_the_inlet = false) {
+      if (f < over_at) {
+        over_at = f;
+        part = std::move(page);
+        overshoot = needs_more_than_the_inlet;
+      }
+      return Trial::Over;
+    }
+    Trial Within() {
+      within = true;
+      return Trial::Within;
+    }
+  };
+  // A balance search that met no balance is refused with its cause, on its page: a part that
+  // could not be solved or held before the balance; the demand when even the least flow needs
+  // more than the stage's inlet; else the part where the flow overshot (the general flow text
+  // only when nothing did).
+  int No_Balance(const Balance_Watch& w, const Refusal_Page& demand) {
+    const Refusal_Page page = w.part && !w.overshoot ? *w.part
+                              : !w.within            ? demand
+                              : w.part               ? *w.part
+                                                     : Refusal_Page{Flow_Error, -1, -1, {}};
+    env_.message.clear();
+    if (page.outer < 0) return Say(Flow_Error, Case_Refused);
+    return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
+  }
 
   // ---- solves; each false when the solver left its unknown unsolved ----
   bool Up(const Pipe_Section& s, float d, float l, double q, float& p1, float p2) {
@@ -393,8 +430,16 @@ class Runner : public Station_Case {
     const Station_Relief& rv = s.relief;
     if (!Path_Up(s.stack, s.stack.sums.diameter, s.stack.sums.main_length, r.q, r.stack_in, s.stack_out))
       return false;
-    float p1 = r.rv_in + patm_, p2 = r.stack_in + patm_;
-    if (!Solve_Relief_Valve(valve_, "P1", rv.row, rv.factor, r.q, p1, p2, t_, gas_, patm_)) return false;
+    float p1 = r.rv_in + patm_;
+    const float p2 = r.stack_in + patm_;
+    // The failure cases put the same valve at the same flow and back pressure many times over
+    // (the double failure's repetition, each stage's searches): each is solved once.
+    const bool solved = env_.relief_memo.Solve(rv.row, rv.factor, r.q, p2, t_, [&](float& in) {
+      float out = p2;
+      in = p1;
+      return Solve_Relief_Valve(valve_, "P1", rv.row, rv.factor, r.q, in, out, t_, gas_, patm_);
+    }, p1);
+    if (!solved) return false;
     r.rv_in = p1 - patm_;
     return Inter_Up(s, r.f, r);
   }
@@ -563,7 +608,7 @@ int Runner::Stage_1(Fail_Chain& c) {
       {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
        [&] { return s.set_pressure > pmax; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !(pa > 0); }},
       {Check_Kind::Value, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...", 3, -1, Dat(23),
        [&] { return down >= Flow_Ceiling; }},
   };
@@ -575,23 +620,26 @@ int Runner::Stage_1(Fail_Chain& c) {
   Relief_Point pt;
   float reg_in = 0, supply_in = 0;
   int stop = 0;
+  Balance_Watch watch;
   const Scan_Result res = Search(
       Balance_Search(down + 0.1),
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - down) / n);
-        if (!Relief_Chain(s, pt) || pt.rv_in > pmax || pt.main_in > pmax) return Trial::Over;
-        if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax) return Trial::Over;
+        if (!Relief_Chain(s, pt) || pt.rv_in > pmax) return watch.Over(f, Relief_Page(0));
+        if (pt.main_in > pmax) return watch.Over(f, Section_Page(1));
+        if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax)
+          return watch.Over(f, Regulator_Page(0, Regulator_Error_Text[0]));
         if (!Main_Up(s.supply, f, supply_in, reg_in)) {
           stop = Say(Piping_Error("First Stage Supply"), Case_Piping);
           return Trial::Over;
         }
         if (std::fabs(pmax - supply_in) < Tol_Pressure) return Trial::Met;
-        return supply_in > pmax ? Trial::Over : Trial::Within;
+        return supply_in > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
       },
       stop);
   if (stop != 0) return stop;
-  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -703,29 +751,32 @@ int Runner::Stage_2(Fail_Chain& c) {
   Relief_Point pt;
   float reg_in = 0, supply_in = 0, required = 0;
   int stop = 0;
+  Balance_Watch watch;
   const Scan_Result res = Search(
       Balance_Search(qmin + 0.1),
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
-        if (!Relief_Chain(s, pt) || pt.stack_in > inlet || pt.rv_in > inlet) return Trial::Over;
-        if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || pt.main_in > inlet) return Trial::Over;
+        if (!Relief_Chain(s, pt) || pt.stack_in > inlet || pt.rv_in > inlet) return watch.Over(f, Relief_Page(1));
+        if (pt.main_in > inlet) return watch.Over(f, Section_Page(4));
+        if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in))
+          return watch.Over(f, Regulator_Page(1, Regulator_Error_Text[1]));
         if (!Main_Up(s.supply, f, supply_in, reg_in)) {
           stop = Say(Piping_Error("Second Stage Supply"), Case_Piping);
           return Trial::Over;
         }
-        if (supply_in > inlet) return Trial::Over;
+        if (supply_in > inlet) return watch.Over(f, Section_Page(3));
         // An intermediate piping without components passes the pressure on.
         if (!Main_Up(s1.inter, f, required, supply_in)) {
           stop = Say(Piping_Error("First Stage Intermediate"), Case_Piping);
           return Trial::Over;
         }
         if (std::fabs(inlet - required) < Tol_Pressure) return Trial::Met;
-        return required > inlet ? Trial::Over : Trial::Within;
+        return required > inlet ? watch.Over(f, Section_Page(1), true) : watch.Within();
       },
       stop);
   if (stop != 0) return stop;
-  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Unacceptable));
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -909,7 +960,7 @@ int Runner::Normal(bool max) {
       {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
        [&] { return s1.set_pressure > st_.p_min; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !(pa > 0); }},
       {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
        [&] { return s2.reg_row == 0; }},
       {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
@@ -955,6 +1006,22 @@ int Runner::Normal(bool max) {
     // A station that holds at every flow tried stands at the top of the bracket; one that holds
     // at none is shown at zero flow.
     q = !any_failed ? Flow_Ceiling : found.end == Search_Outcome::End::None_Passed ? 0.0 : found.flow;
+    // The capacity as it is shown: a flow the station carries typed as its flow.
+    q = Capacity_As_Shown(q, in_.Factor("QUS", 23), in_.Decimals(304));
+    if (!(q > 0)) {
+      // No flow passes: no capacity, which is no result. What stops the least flow says why:
+      // a section that cannot carry it, a state no gas can be in, or the regulator that
+      // cannot hold its set pressure.
+      Forward least;
+      const Chain_End e = Forward_Chain(Tol_Flow, false, true, least, piping);
+      if (e == Chain_End::Piping) return Say(Piping_Error(piping), Case_Piping);
+      if (e == Chain_End::Ok && least.flag == 0) {
+        if (int rc = Judge(Normal_Reach(Tol_Flow, least), texts)) return rc;
+      }
+      const bool first = e == Chain_End::Reg1 || e == Chain_End::Reg1_Short || least.flag == 1;
+      const Refusal_Page& page = texts.regulator[first ? 0 : 1];
+      return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
+    }
   }
   switch (const Chain_End e = Forward_Chain(q, false, true, w, piping)) {
     case Chain_End::Reg1: return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
@@ -1054,7 +1121,7 @@ int Runner::Upstream() {
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...",
        1, 3, Dat(9), [&] { return rv.full_open < -pa; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !(pa > 0); }},
       {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
        [&] { return s2.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
@@ -1096,19 +1163,21 @@ int Runner::Upstream() {
   Relief_Point pt;
   float reg_in = 0, required = 0;
   int stop = 0;
+  Balance_Watch watch;
   const Scan_Result res = Search(
       Balance_Search(qmin),
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
-        if (!Relief_Chain(s1, pt) || pt.stack_in > pmax || pt.rv_in > pmax) return Trial::Over;
-        if (!Reg_P1(s1.reg_row, s1.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax) return Trial::Over;
-        if (!Main_Up(s1.supply, f, required, reg_in)) return Trial::Over;
+        if (!Relief_Chain(s1, pt) || pt.stack_in > pmax || pt.rv_in > pmax) return watch.Over(f, Relief_Page(0));
+        if (!Reg_P1(s1.reg_row, s1.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax)
+          return watch.Over(f, Regulator_Page(0, Regulator_Error_Text[0]));
+        if (!Main_Up(s1.supply, f, required, reg_in)) return watch.Over(f, Section_Page(0));
         if (std::fabs(pmax - required) < Tol_Pressure) return Trial::Met;
-        return required > pmax ? Trial::Over : Trial::Within;
+        return required > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
       },
       stop);
-  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -1245,7 +1314,7 @@ int Runner::Downstream() {
       {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
        [&] { return s1.set_pressure > pmax; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return pa < 0; }},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !(pa > 0); }},
       {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
        [&] { return s2.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
@@ -1284,27 +1353,30 @@ int Runner::Downstream() {
   Relief_Point pt;
   float pr1 = 0, pc = s1.set_pressure, reg2_in = 0, ps2 = 0, pi1 = 0;
   int stop = 0;
+  Balance_Watch watch;
   const Scan_Result res = Search(
       Balance_Search(qmin),
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
-        if (!Main_Down(s1.supply, f, pmax, pr1) || pr1 < pstk) return Trial::Over;
+        if (!Main_Down(s1.supply, f, pmax, pr1) || pr1 < pstk) return watch.Over(f, Section_Page(0));
         float own = 0;
         const int rc = Reg_Out(s1.reg_row, s1.reg_factor, f, pr1, own);
-        if (rc != 1 && rc != 2) return Trial::Over;
+        if (rc != 1 && rc != 2) return watch.Over(f, Regulator_Page(0, Insufficient_Text[0]));
         pc = own;
-        if (pc < pstk || pc < s1.set_pressure) return Trial::Over;
+        if (pc < pstk || pc < s1.set_pressure) return watch.Over(f, Regulator_Page(0, Insufficient_Text[0]));
         if (pc > s1.set_pressure) pc = s1.set_pressure;
-        if (!Relief_Chain(s2, pt) || pt.stack_in > pc || pt.rv_in > pc || pt.main_in > pc) return Trial::Over;
-        if (!Reg_P1(s2.reg_row, s2.reg_wide_open, f, reg2_in, pt.main_in) || reg2_in > pc) return Trial::Over;
-        if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc) return Trial::Over;
-        if (!Main_Up(s1.inter, f, pi1, ps2)) return Trial::Over;
+        if (!Relief_Chain(s2, pt) || pt.stack_in > pc || pt.rv_in > pc) return watch.Over(f, Relief_Page(1));
+        if (pt.main_in > pc) return watch.Over(f, Section_Page(4));
+        if (!Reg_P1(s2.reg_row, s2.reg_wide_open, f, reg2_in, pt.main_in) || reg2_in > pc)
+          return watch.Over(f, Regulator_Page(1, Regulator_Error_Text[1]));
+        if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc) return watch.Over(f, Section_Page(3));
+        if (!Main_Up(s1.inter, f, pi1, ps2)) return watch.Over(f, Section_Page(1));
         if (std::fabs(pc - pi1) < Tol_Pressure) return Trial::Met;
-        return pi1 > pc ? Trial::Over : Trial::Within;
+        return pi1 > pc ? watch.Over(f, Section_Page(1), true) : watch.Within();
       },
       stop);
-  if (res.end != Scan_End::Converged) return Say(Flow_Error, Case_Refused);
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -1437,6 +1509,7 @@ int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_
     if (rc == Case_Refused) env.out.results.clear();
     return rc;
   };
+  double before = NAN;  // what the pass before last added
   for (c.passes = 1; c.passes <= 100 && !settled; ++c.passes) {
     if (int rc = Calc_Fail_Stage_1(env, st, c)) return stopped(rc);
     Fail_Chain second = c;
@@ -1446,13 +1519,17 @@ int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_
     // second stage's relief flow, the demand counted once.
     const double added = second.Stage_Flow - st.outlet.q_min;
     settled = std::fabs(static_cast<float>(added - c.Added_Flow)) <= Tol_Flow;
+    // A repetition back at what it added two passes before swings between two flows its
+    // stages' balances cannot tell apart: it will never settle, and further passes only repeat.
+    const bool swinging = !settled && std::fabs(static_cast<float>(added - before)) <= Tol_Flow;
+    before = c.Added_Flow;
     c.Added_Flow = added;
     c.Stage_Outlet_Pressure = second.Stage_Outlet_Pressure;
-    if (settled) break;
+    if (settled || swinging) break;
   }
   if (!settled) {
     env.message = Flow_Error;
-    return Case_Refused;
+    return stopped(Case_Refused);
   }
   return Calc_Outlet_Piping(env, st, c);
 }

@@ -193,6 +193,7 @@ struct Two_Stage_Env : Case_Context {
   float Station_Patm = 0;
   int inner_tab = -1;  // of a refusal, beside refusal.tab (TB_CUT)
   std::string message;  // a solver's or search's message that ended the case
+  Valve_Solve_Memo relief_memo;  // the relief-valve solves of the calculation
 };
 
 // The flow searches of the failure cases: a bracket from low to 9999999999 sampled in tenths,

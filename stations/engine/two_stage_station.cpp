@@ -40,6 +40,7 @@ const Schematic_Geometry& Two_Stage_Schematic() {
         {401, 7140, 900, 480, 480, Shape::Relief_Valve, true},
     };
     constexpr int first = Two_Stage_First, second = Two_Stage_Second;
+    s.label_tooltip = "Click To Display The Associated Data Tab";
     s.labels = {
         {200, "Supply 1...", 240, 1260, first},
         {201, "1st Cut Regulator...", 1500, 1800, first + 1},

@@ -99,17 +99,19 @@ Screen_Spec Monitor_Spec() {
        .buttons = {{23, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
-      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .frame = 1},
-      Under_Lists({.dat = 2, .caption = "Inlet Pressure:", .unit_list = "PUS", .frame = 1}),
-      Under_Lists({.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1, .atm = atm}),
-      Under_Lists({.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1}),
+      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
+      Under_Lists({.dat = 2, .caption = "Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1}),
+      Under_Lists({.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+                   .atm = atm}),
+      Under_Lists({.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1}),
       Under_Lists(Result(100, "Outlet Pressure:", 1)), Under_Lists(Result(123, "Flowing Temperature:", 1)), Under_Lists(Result(101, "Flow Rate:", 1)),
       // The velocity unit starts at its first entry, as a file read shows an empty one.
       Under_Lists({.dat = 139, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1}),
       // Upstream regulator.
       Under_Lists(Result(102, "Rated Valve Factor:", 20)), Under_Lists(Result(103, "Required Valve Factor:", 20)), Under_Lists(Result(104, "Factor Ratio:", 20)),
-      Under_Lists({.dat = 7, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 2}),
-      Under_Lists({.dat = 10, .caption = "Monitor Pressure:", .lbl = 10, .unit_list = "PUS", .frame = 2}),
+      Under_Lists({.dat = 7, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2}),
+      Under_Lists({.dat = 10, .caption = "Monitor Pressure:", .lbl = 10, .unit_list = "PUS", .unit_entry = 23,
+                   .frame = 2}),
       Under_Lists(Result(105, "Inlet Pressure:", 2)), Under_Lists(Result(106, "Outlet Pressure:", 2)), Under_Lists(Result(143, "Outlet Temperature:", 2)),
       Under_Lists(Result(107, "Flow Rate:", 2)), Under_Lists(Result(124, "Outlet Velocity:", 2)), Under_Lists(Wide(121, "Flow Mode:", 2)),
       Under_Lists(Result(144, "Sound Level:", 2, 144)),
@@ -119,7 +121,7 @@ Screen_Spec Monitor_Spec() {
       Under_Lists(Result(110, "Flow Rate:", 3)), Under_Lists(Result(140, "Maximum Velocity:", 3)),
       // Downstream regulator.
       Under_Lists(Result(111, "Rated Valve Factor:", 40)), Under_Lists(Result(112, "Required Valve Factor:", 40)), Under_Lists(Result(113, "Factor Ratio:", 40)),
-      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 4},
+      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
       Wide(114, "Operating Configuration...", 4),
       Result(115, "Inlet Pressure:", 4), Result(116, "Outlet Pressure:", 4), Result(147, "Outlet Temperature:", 4),
       Result(117, "Flow Rate:", 4), Result(146, "Outlet Velocity:", 4), Wide(122, "Flow Mode:", 4),
@@ -129,7 +131,7 @@ Screen_Spec Monitor_Spec() {
       Under_Lists(Result(136, "Inlet Pressure:", 5)), Under_Lists(Result(137, "Outlet Pressure:", 5)), Under_Lists(Result(149, "Flowing Temperature:", 5)),
       Under_Lists(Result(138, "Flow Rate:", 5)), Under_Lists(Result(141, "Maximum Velocity:", 5)), Under_Lists(Result(150, "Sound Level:", 5, 150)),
       // Outlet.
-      {.dat = 11, .caption = "Required Flow:", .unit_list = "QUS", .frame = 6},
+      {.dat = 11, .caption = "Required Flow:", .unit_list = "QUS", .unit_entry = 1, .frame = 6},
       Result(118, "Inlet Pressure:", 6), Result(119, "Outlet Pressure:", 6), Result(151, "Flowing Temperature:", 6),
       Result(120, "Flow Rate:", 6), Result(142, "Maximum Velocity:", 6),
       // Compliance: the capacities, then per section its MAOP, the allowable and calculated

@@ -66,18 +66,18 @@ Screen_Spec RegRlf_Spec() {
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
       {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1},
-      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .frame = 1},
-      {.dat = 3, .caption = "Elevation:", .unit_list = "LUS", .frame = 1,
+      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1},
+      {.dat = 3, .caption = "Elevation:", .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1},
-      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .frame = 1},
+      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1},
+      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
       Result(115, "Inlet Pressure:", 1), Result(100, "Outlet Pressure:", 1), Result(101, "Flow Rate:", 1),
       // The result units start at an entry: a file keeps them, and reads an empty one as its first.
       {.dat = 131, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
       // Regulator.
       {.dat = 102, .caption = "Rated Valve Factor:", .frame = 20},
       Result(144, "Required Valve Factor:", 2), Result(145, "Factor Ratio:", 2),
-      {.dat = 6, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 2},
+      {.dat = 6, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 2},
       Result(103, "Inlet Pressure:", 2), Result(104, "Outlet Pressure:", 2), Result(137, "Outlet Temperature:", 2),
       Result(105, "Flow Rate:", 2), {.dat = 147, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
       Result(136, "Outlet Velocity:", 2), Result(138, "Sound Level:", 2),
@@ -87,7 +87,7 @@ Screen_Spec RegRlf_Spec() {
       Result(108, "Flow Rate:", 3), Result(134, "Maximum Velocity:", 3),
       // Relief.
       {.dat = 109, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
-      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 4},
+      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 4},
       {.dat = 10, .caption = "Minimum Build-Up:", .units_of = 9, .frame = 4},
       Result(110, "In (Build-Up) Pressure:", 4), Result(111, "Out (Back) Pressure:", 4),
       Result(141, "Outlet Temperature:", 4), Result(112, "Flow Rate:", 4), Result(140, "Outlet Velocity:", 4),
@@ -99,7 +99,7 @@ Screen_Spec RegRlf_Spec() {
       Result(114, "Inlet Pressure:", 5), Result(135, "Outlet Pressure:", 5), Result(142, "Flowing Temperature:", 5),
       Result(116, "Flow Rate:", 5), Result(132, "Maximum Velocity:", 5),
       // Outlet.
-      {.dat = 7, .caption = "Flow (Minimum):", .unit_list = "QUS", .frame = 6},
+      {.dat = 7, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 6},
       {.dat = 24, .caption = "Flow (Maximum):", .units_of = 7, .frame = 6},
       Result(128, "Inlet Pressure:", 6), Result(129, "Outlet Pressure:", 6), Result(143, "Flowing Temperature:", 6),
       Result(130, "Flow Rate:", 6), Result(133, "Maximum Velocity:", 6),

@@ -33,14 +33,16 @@ Field_Spec Date(int dat, const char* caption, int lbl) {
 
 // A result under its page's lists; a second-stage result's caption label keeps clear of the
 // schematic's part labels (LBL 200 to 210).
-Field_Spec Result(int dat, const char* caption, int frame, int units_of = -1) {
-  return {.dat = dat, .caption = caption, .lbl = dat >= 200 && dat <= 210 ? dat + 1000 : dat, .units_of = units_of,
+// A result; its text carries its unit (a velocity UNIT_LST(102)'s), so no unit label stands
+// beside it.
+Field_Spec Result(int dat, const char* caption, int frame) {
+  return {.dat = dat, .caption = caption, .lbl = dat >= 200 && dat <= 210 ? dat + 1000 : dat,
           .frame = frame, .after_options = true};
 }
 
-Field_Spec Input(int dat, const char* caption, int frame, std::string units, int units_of = -1) {
-  return {.dat = dat, .caption = caption, .unit_list = std::move(units), .units_of = units_of, .frame = frame,
-          .after_options = true};
+Field_Spec Input(int dat, const char* caption, int frame, std::string units, int units_of = -1, int unit_entry = -1) {
+  return {.dat = dat, .caption = caption, .unit_list = std::move(units), .unit_entry = unit_entry, .units_of = units_of,
+          .frame = frame, .after_options = true};
 }
 
 List_Spec Equations(int index, int frame) {
@@ -88,13 +90,13 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
     s.fields.push_back({.dat = st.supply_velocity, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0,
                         .frame = f, .after_options = true});
   else
-    s.fields.push_back(Result(st.supply_velocity, "Maximum Velocity:", f, 102));
+    s.fields.push_back(Result(st.supply_velocity, "Maximum Velocity:", f));
   // Regulator.
   s.lists.push_back({.index = st.regulator, .caption = "Size/Type:", .keyword = "REG", .default_entry = -1,
                      .frame = f + 1, .tooltip = Device_Tooltip, .data_list = true,
                      .buttons = {Station_Device_Picker(st.picker, st.regulator),
                                  Station_Device_Data(st.data, st.regulator, "Click To Display Regulator Data")}});
-  s.fields.push_back({.dat = st.set_pressure, .caption = "Set Pressure:", .unit_list = "PUS", .frame = f + 1});
+  s.fields.push_back({.dat = st.set_pressure, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = f + 1});
   s.fields.push_back(Result(st.controlling, "Controlling Valve Factor:", f + 1));
   s.fields.push_back(Result(st.wide_open, "Wide-Open Valve Factor:", f + 1));
   s.fields.push_back(Result(r + 4, "Inlet Pressure:", f + 1));
@@ -112,7 +114,7 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
                       .after_options = true});
   for (int i = 7; i <= 9; ++i)
     s.fields.push_back(Result(r + i, i == 7 ? "Inlet Pressure:" : i == 8 ? "Outlet Pressure:" : "Flow Rate:", f + 2));
-  s.fields.push_back(Result(r + 10, "Maximum Velocity:", f + 2, 102));
+  s.fields.push_back(Result(r + 10, "Maximum Velocity:", f + 2));
   // Relief valve: its sizing factor an orifice area in its own unit while the valve is sized
   // by area.
   s.lists.push_back({.index = st.relief, .caption = "Size/Type:", .keyword = "RLF", .default_entry = -1,
@@ -121,7 +123,7 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
                                  Station_Device_Data(st.relief_data, st.relief, "Click To Display Relief Valve Data")}});
   s.lists.push_back({.index = st.valves, .caption = "Number Of Valves:", .keyword = "1TO2", .default_entry = -1,
                      .frame = f + 3, .tooltip = "Select A Number From The List", .data_list = true});
-  s.fields.push_back(Input(st.relief_set, "Set Pressure:", f + 3, "PUS"));
+  s.fields.push_back(Input(st.relief_set, "Set Pressure:", f + 3, "PUS", -1, 23));
   Field_Spec build_up = Input(st.build_up, "Minimum Build-Up:", f + 3, "", st.relief_set);
   build_up.tooltip = "Enter A Value Above The Set Pressure";
   s.fields.push_back(build_up);
@@ -144,7 +146,7 @@ void Declare_Stage(Screen_Spec& s, const Station_Stage& st) {
   s.fields.push_back(Result(r + 16, "Inlet Pressure:", f + 4));
   s.fields.push_back(Result(r + 23, "Outlet Pressure:", f + 4));
   s.fields.push_back(Result(r + 17, "Flow Rate:", f + 4));
-  s.fields.push_back(Result(r + 18, "Maximum Velocity:", f + 4, 102));
+  s.fields.push_back(Result(r + 18, "Maximum Velocity:", f + 4));
   // The piping of supply, intermediate and stack; the intermediate lists open the component
   // dialog in its relief-branch mode.
   for (int c = 0; c < 3; ++c) {
@@ -314,10 +316,10 @@ Screen_Spec RegRlf2Cut_Spec() {
       }(),
       // The first stage's supply: the station's inlet, elevation and temperature.
       {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 100},
-      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .frame = 100},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 100, .atm = atm},
-      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 100},
-      Input(0, "Efficiency:", 100, "EUS"),
+      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 100},
+      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 100, .atm = atm},
+      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 100},
+      Input(0, "Efficiency:", 100, "EUS", -1, 0),
   };
   s.lists.push_back(Equations(1, 100));
   Declare_Stage(s, Stage_1);
@@ -325,14 +327,14 @@ Screen_Spec RegRlf2Cut_Spec() {
   // Outlet.
   s.frames.push_back({3, "Downstream Flow Rates...", 3});
   s.frames.push_back({4, "", 4});
-  Field_Spec minimum{.dat = 23, .caption = "Minimum Rate:", .unit_list = "QUS", .frame = 3};
+  Field_Spec minimum{.dat = 23, .caption = "Minimum Rate:", .unit_list = "QUS", .unit_entry = 1, .frame = 3};
   s.fields.push_back(minimum);
   s.fields.push_back({.dat = 24, .caption = "Maximum Rate:", .units_of = 23, .frame = 3});
   s.headings.push_back({503, "Calculated Values...", 3, 300});
   s.fields.push_back(Result(300, "Inlet Pressure:", 3));
   s.fields.push_back(Result(302, "Outlet Pressure:", 3));
   s.fields.push_back(Result(301, "Flow Rate:", 3));
-  s.fields.push_back(Result(303, "Maximum Velocity:", 3, 102));
+  s.fields.push_back(Result(303, "Maximum Velocity:", 3));
   s.component_lists.push_back({.index = 6, .frame = 3, .add = 300, .remove = 301, .insert = 302, .clear = 303});
   // Compliance: the capacity summary (its captions follow the style), then per point its
   // MAOP, the allowable and calculated pressures and the share of the MAOP.

@@ -90,7 +90,6 @@ std::vector<Station_Share_Role> RegRlfRlf_Share_Roles() {
 
 Screen_Spec RegRlfRlf_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcRegRlfRlf");  // 102, "Regulator & Dual Relief Valve System...", "rvv"
-  s.dialog_title = "Regulator & Dual Relief Valve System";
   s.tabs = {"&General", "S&upply", "Re&gulator", "&Int 1", "Relie&f 1", "S&tack 1", "Int 2", "Relief 2", "Stack 2",
             "Ou&tlet", "&Compliance", "&Design"};
   s.tab_navigation.first_command = 999;  // the second branch's pages renumbered in Build_Own
@@ -107,18 +106,20 @@ Screen_Spec RegRlfRlf_Spec() {
        .buttons = {{21, "Calculate Next Review Date", "Click To Calcuate The Next Code Required Check Date",
                     [](Calc_Screen& c) { static_cast<Station_Screen&>(c).Next_Review(); }}}},
       // Supply.
-      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .frame = 1},
-      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .frame = 1, .after_options = true},
+      {.dat = 0, .caption = "Efficiency:", .unit_list = "EUS", .unit_entry = 0, .frame = 1},
+      {.dat = 2, .caption = "Max Inlet Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+       .after_options = true},
       {.dat = 1, .caption = "Min Inlet Pressure:", .units_of = 2, .frame = 1, .after_options = true},
-      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .frame = 1, .after_options = true,
-       .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
-      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .frame = 1, .after_options = true},
+      {.dat = 3, .caption = "Elevation:", .lbl = 3, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
+       .after_options = true, .atm = {.caption = "Atm Pressure:", .pressure_list = 2}},
+      {.dat = 4, .caption = "Temperature:", .unit_list = "TUS", .unit_entry = 3, .frame = 1, .after_options = true},
       Result(115, "Inlet Pressure:", 1), Result(100, "Outlet Pressure:", 1), Result(101, "Flow Rate:", 1),
       // The result units start at an entry: a file keeps them, and reads an empty one as its first.
       {.dat = 131, .caption = "Maximum Velocity:", .unit_list = "VELUS", .unit_entry = 0, .frame = 1},
       // Regulator.
       {.dat = 102, .caption = "Rated Valve Factor:", .frame = 20},
-      {.dat = 6, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 20},
+      {.dat = 6, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 20,
+       .refusal = "Unacceptable Regulator Set Pressure Value..."},
       Result(144, "Required Valve Factor:", 2), Result(145, "Factor Ratio:", 2),
       Result(103, "Inlet Pressure:", 2), Result(104, "Outlet Pressure:", 2), Result(137, "Outlet Temperature:", 2),
       Result(105, "Flow Rate:", 2), {.dat = 147, .caption = "Flow Mode:", .frame = 2, .whole_text = true},
@@ -129,7 +130,8 @@ Screen_Spec RegRlfRlf_Spec() {
       Result(108, "Flow Rate:", 3), Result(134, "Maximum Velocity:", 3),
       // Relief 1.
       {.dat = 109, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 40},  // Inches sq
-      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 40},
+      {.dat = 9, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 40,
+       .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
       {.dat = 10, .caption = "Minimum Build-Up:", .units_of = 9, .frame = 40, .tooltip = "Enter A Value Above The Set Pressure"},
       Result(110, "In (Build-Up) Pressure:", 4), Result(111, "Out (Back) Pressure:", 4),
       Result(141, "Outlet Temperature:", 4), Result(112, "Flow Rate:", 4), Result(140, "Outlet Velocity:", 4),
@@ -144,7 +146,8 @@ Screen_Spec RegRlfRlf_Spec() {
       Result(153, "Flow Rate:", 6), Result(154, "Maximum Velocity:", 6),
       // Relief 2.
       {.dat = 148, .caption = "Sizing Factor:", .unit_list = "AUS", .unit_entry = 2, .frame = 70},
-      {.dat = 33, .caption = "Set Pressure:", .unit_list = "PUS", .frame = 70},
+      {.dat = 33, .caption = "Set Pressure:", .unit_list = "PUS", .unit_entry = 23, .frame = 70,
+       .refusal = "Unacceptable Relief Valve Set Pressure Value..."},
       {.dat = 36, .caption = "Minimum Build-Up:", .units_of = 33, .frame = 70, .tooltip = "Enter A Value Above The Set Pressure"},
       Result(155, "In (Build-Up) Pressure:", 7), Result(156, "Out (Back) Pressure:", 7),
       Result(157, "Outlet Temperature:", 7), Result(158, "Flow Rate:", 7), Result(159, "Outlet Velocity:", 7),
@@ -154,7 +157,7 @@ Screen_Spec RegRlfRlf_Spec() {
       Result(162, "Inlet Pressure:", 8), Result(163, "Outlet Pressure:", 8), Result(164, "Flowing Temperature:", 8),
       Result(165, "Flow Rate:", 8), Result(166, "Maximum Velocity:", 8),
       // Outlet.
-      {.dat = 7, .caption = "Flow (Minimum):", .unit_list = "QUS", .frame = 9},
+      {.dat = 7, .caption = "Flow (Minimum):", .unit_list = "QUS", .unit_entry = 1, .frame = 9},
       {.dat = 24, .caption = "Flow (Maximum):", .units_of = 7, .frame = 9},
       Result(128, "Inlet Pressure:", 9), Result(129, "Outlet Pressure:", 9), Result(143, "Flowing Temperature:", 9),
       Result(130, "Flow Rate:", 9), Result(133, "Maximum Velocity:", 9),

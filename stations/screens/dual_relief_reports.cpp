@@ -4,6 +4,7 @@
 
 #include "app/frame/calc_screen.h"
 #include "app/shell/literature_refs.h"
+#include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "devices/screens/system_report_parts.h"
 #include "report/engine/report.h"
@@ -25,6 +26,14 @@ class Shown : public Shown_Controls {
                                  {36, 33}, {42, 33}}),
         d_(d) {}
   int Style() const { return d_.shown.Code(Role::LST, 0); }
+  // A number the second branch's fields show as the file spells it, printed in the field's own
+  // decimals beside the first branch's ("65" as 65.000 beside 60.000); a text that is no
+  // number stays as it is.
+  std::string In_Decimals(int dat) const {
+    const std::string& text = Dat(dat);
+    const std::optional<double> value = Parse_File_Number(text);
+    return value ? Format_Value(*value, d_.shown.Decimals(dat)) : text;
+  }
   // A design-grid cell as the table counts it (row 0 and column 0 its headings).
   std::string Cell(int grid, int row, int col) const {
     const Control_State& g = d_.shown.State(Role::GRD, grid);
@@ -86,8 +95,8 @@ void Relief_Section(Report_Steps& p, const Shown& v, const Relief_Fields& f, boo
   p.Field("Relief Valve Size/Type", v.List(f.list));
   p.Field("Sizing Factor", v.With_Shown_Unit(f.factor, unit_shown));
   p.Blank();
-  p.Field("Set Pressure", With(v.Dat(f.set), v.Unit(f.set)));
-  p.Field("Minimum Build-up Pressure", With(v.Dat(f.build_up), v.Unit(f.set)));
+  p.Field("Set Pressure", With(v.In_Decimals(f.set), v.Unit(f.set)));
+  p.Field("Minimum Build-up Pressure", With(v.In_Decimals(f.build_up), v.Unit(f.set)));
   p.Field("Number Of Valves", v.List(f.count));
   p.Blank();
   p.Field("Inlet (Build-up) Pressure", v.Dat(f.in));
@@ -102,7 +111,7 @@ void Relief_Section(Report_Steps& p, const Shown& v, const Relief_Fields& f, boo
 
 void Set_Outlet(Report_Steps& p, const Shown& v, int dat, int check) {
   p.Field("Set Outlet Pressure",
-          With(v.Dat(dat), v.Units(dat)) + (v.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
+          With(v.In_Decimals(dat), v.Units(dat)) + (v.Checked(check) ? " (Set To Atmospheric Pressure)" : ""));
 }
 
 void Regulator_Values(Report_Steps& p, const Shown& v) {
@@ -179,7 +188,7 @@ int Print_Dual_Relief(const Dual_Relief_Print_Data& data) {
     p.Blank();
     Review_Lines(p, v, Review_Dats, false);
     p.Blank();
-    p.Field_Wrapped("Operating / Calculation Method", v.Text(Role::LST, 0));
+    p.Field("Operating / Calculation Method", v.Text(Role::LST, 0));
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
     p.Part([&](std::int16_t& page) { return Print_Dual_Relief_Schematic(data, 0, page); });
 
@@ -318,13 +327,7 @@ int Print_Dual_Relief_Short(const Dual_Relief_Print_Data& data) {
     Capacity_Line(p, v, style);
     p.Blank();
     p.Wrapped("Pressure Comparision...");
-    auto four = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& e) {
-      p.Do([&] { Print_Four_Fields(a, "", b, "", c, "", e, "", p.Page()); });
-    };
-    four("", "MAOP", "Max Allowable", "Max Calculated");
-    four("  Upstream (Supply):", With(v.Dat(12), v.Units(12)), v.Dat(119), v.Dat(120));
-    four("  Intermediate:", With(v.Dat(13), v.Units(13)), v.Dat(122), v.Dat(123));
-    four("  Outlet:", With(v.Dat(14), v.Units(14)), v.Dat(125), v.Dat(126));
+    Station_Short_Pressures(p, v);
     Closing_Notes(p, d.notes.Notes_Text);
   });
 }

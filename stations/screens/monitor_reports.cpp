@@ -88,14 +88,14 @@ void Add_Piping_Results(Station_Rows& rows, int in, int out, int temperature, in
 }
 
 // A table of a design grid in weighted columns: the header, then each row below the grid's
-// own heading, its first cell indented; a text too long for its column wraps inside it.
+// own heading, under the table's title.
 Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<float> weights) {
   return Row_Custom([=](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
     std::vector<std::vector<std::string>> table = {header};
     const Control_State& g = d.shown.State(Role::GRD, grid);
     const int rows = g.code > 0 ? static_cast<int>(g.lines.size()) / g.code : 0;
     for (int r = 1; r < rows; ++r) {
-      std::vector<std::string> cells = {"   " + Table_Cell(g, r, 0)};
+      std::vector<std::string> cells = {Table_Cell(g, r, 0)};
       if (grid == 0) {
         cells.push_back(Table_Cell(g, r, 1) + "/" + Table_Cell(g, r, 2));
         for (int c = 3; c <= 5; ++c) cells.push_back(Table_Cell(g, r, c));
@@ -104,8 +104,7 @@ Station_Row Grid_Table(int grid, std::vector<std::string> header, std::vector<fl
       }
       table.push_back(cells);
     }
-    const std::vector<bool> values = grid == 0 ? std::vector<bool>{} : std::vector<bool>{true, false, false, false, true, true, true};
-    Station_Table(p, table, weights, values);
+    Station_Table(p, table, weights);
   });
 }
 
@@ -189,8 +188,8 @@ Station_Rows Standard_Rows() {
       Row_Blank(),
       Row_Reviews(Review_Dats, false),
       Row_Blank(),
-      Row_Field_Wrapped("Operating Configuration", Data_List(6)),
-      Row_Field_Wrapped("Operating Mode", List_Box(0)),
+      Row_Field("Operating Configuration", Data_List(6)),
+      Row_Field("Operating Mode", List_Box(0)),
       Row_Filename(),
       Row_Schematic(0),
 
@@ -309,14 +308,14 @@ Station_Rows Standard_Rows() {
                   Row_Heading("Design Data..."),
                   Row_Blank(),
                   Row_Wrapped("Intended Operational Limits..."),
-                  Grid_Table(0, {"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
+                  Grid_Table(0, {"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"},
                              {20, 15, 10, 10, 10}),
                   Row_Blank(),
                   Row_Field("Station Drawing File", Dat(800)),
                   Row_Blank(),
                   Row_Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements..."),
                   Grid_Table(1,
-                             {"   Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating",
+                             {"Segment", "Item", "Design Factor", "Specification", "Min Reqd Rating",
                               "Strengh-Pressure Rating", "Required/Strengh Ratio"},
                              {12, 10, 8, 15, 8, 12, 12}),
                   Row_Gas_Block(),

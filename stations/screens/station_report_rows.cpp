@@ -30,10 +30,6 @@ Station_Row Row_Field(Row_Text label, Row_Text value) {
   return {.kind = Station_Row::Kind::Field, .cells = {std::move(label), std::move(value)}};
 }
 
-Station_Row Row_Field_Wrapped(Row_Text label, Row_Text value) {
-  return {.kind = Station_Row::Kind::Field_Wrapped, .cells = {std::move(label), std::move(value)}};
-}
-
 Station_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2) {
   return {.kind = Station_Row::Kind::Two, .cells = {std::move(l1), std::move(v1), std::move(l2), std::move(v2)}};
 }
@@ -114,11 +110,19 @@ Station_Row Row_Set_Point(const std::string& device, int unit_list) {
 
 void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Shown_Controls& v, const Station_Rows& rows) {
   using K = Station_Row::Kind;
-  for (const Station_Row& r : rows) {
-    if (r.when && !r.when(d)) continue;
+  auto texts_of = [&](const Station_Row& r) {
     std::vector<std::string> c;
     for (const Row_Text& t : r.cells) c.push_back(t.Of(v));
-    c.resize(std::max<size_t>(c.size(), 2));
+    c.resize(std::max<size_t>(c.size(), r.kind == K::Three ? 6 : r.kind == K::Two || r.kind == K::Four ? 4 : 2));
+    return c;
+  };
+  auto joined = [](const std::string& label, const std::string& value) {
+    return label.empty() ? value : value.empty() ? label : label + ": " + value;
+  };
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Station_Row& r = rows[i];
+    if (r.when && !r.when(d)) continue;
+    std::vector<std::string> c = texts_of(r);
     switch (r.kind) {
       case K::Heading:
         p.Heading(c[0]);
@@ -129,21 +133,24 @@ void Print_Station_Rows(Report_Steps& p, const Station_Print_Data& d, const Show
       case K::Field:
         p.Field(c[0], c[1]);
         break;
-      case K::Field_Wrapped:
-        p.Field_Wrapped(c[0], c[1]);
-        break;
       case K::Two:
-        c.resize(4);
         p.Two(c[0], c[1], c[2], c[3]);
         break;
       case K::Three:
-        c.resize(6);
-        p.Do([&] { Print_Three_Fields(c[0], c[1], c[2], c[3], c[4], c[5], p.Page()); });
+      case K::Four: {
+        // The rows of three or four cells that follow each other are one table, its columns
+        // aligned over them (the first row the captions over the rest).
+        Report_Table table;
+        table.weights.assign(r.kind == K::Three ? 3 : 4, 1.0f);
+        for (size_t j = i; j < rows.size() && rows[j].kind == r.kind; i = j++) {
+          if (rows[j].when && !rows[j].when(d)) continue;
+          const std::vector<std::string> t = texts_of(rows[j]);
+          if (r.kind == K::Four) table.rows.push_back({t[0], t[1], t[2], t[3]});
+          else table.rows.push_back({joined(t[0], t[1]), joined(t[2], t[3]), joined(t[4], t[5])});
+        }
+        p.Table(table);
         break;
-      case K::Four:
-        c.resize(4);
-        p.Do([&] { Print_Four_Fields(c[0], "", c[1], "", c[2], "", c[3], "", p.Page()); });
-        break;
+      }
       case K::Wrapped:
         p.Wrapped(c[0], r.indent);
         break;

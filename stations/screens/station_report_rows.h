@@ -38,7 +38,7 @@ inline Control_Ref Data_List(int i) { return {Role::DAT_LST, i}; }
 inline Control_Ref List_Box(int i) { return {Role::LST, i}; }
 
 struct Station_Row {
-  enum class Kind { Heading, Blank, Field, Field_Wrapped, Two, Three, Four, Wrapped, Components, Custom };
+  enum class Kind { Heading, Blank, Field, Two, Three, Four, Wrapped, Components, Custom };
   Kind kind = Kind::Field;
   // Field: label and value; Two, Three, Four: the cells' labels and values in turn; Heading,
   // Wrapped: the text in cells[0]; Components: the piping's name in cells[0] ("Supply Piping").
@@ -54,11 +54,10 @@ using Station_Rows = std::vector<Station_Row>;
 Station_Row Row_Heading(std::string text);
 Station_Row Row_Blank();
 Station_Row Row_Field(Row_Text label, Row_Text value = {});
-// A field whose text wraps onto further lines where it is too long for one (a style's name).
-Station_Row Row_Field_Wrapped(Row_Text label, Row_Text value);
 Station_Row Row_Two(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2);
 Station_Row Row_Three(Row_Text l1, Row_Text v1, Row_Text l2, Row_Text v2, Row_Text l3, Row_Text v3);
-// Four cells, each a text alone.
+// Four cells, each a text alone. Rows of three or four cells that follow each other print as one
+// table.
 Station_Row Row_Four(Row_Text c1, Row_Text c2, Row_Text c3, Row_Text c4);
 Station_Row Row_Wrapped(Row_Text text, double indent = 0);
 Station_Row Row_Components(int list, std::string name);

@@ -2,8 +2,6 @@
 // Report sections that every regulator-and-relief station prints alike: the compliance data
 // (capacity and pressure comparisons) and the design data (the two design grids).
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,33 +10,15 @@
 
 namespace kx {
 
-// A design table: its rows in weighted columns, each column at least as wide as the longest
-// word of its texts (a number, a unit, a rating) where the page has the room, else at least
-// the `values` columns; a text too long for its column wraps inside it at its blanks.
-inline void Station_Table(Report_Steps& p, const std::vector<std::vector<std::string>>& rows,
-                          const std::vector<float>& weights, const std::vector<bool>& values = {}) {
-  std::vector<float> w = weights;
-  p.Do([&] {
-    std::vector<std::vector<std::string>> words;
-    for (const auto& row : rows) {
-      std::vector<std::string> longest;
-      for (const std::string& text : row) {
-        // The blanks that indent a text stay with its first word.
-        const size_t lead = std::min(text.find_first_not_of(' '), text.size());
-        std::string best, word;
-        std::istringstream in(text.substr(lead));
-        for (bool first = true; in >> word; first = false) {
-          if (first) word = text.substr(0, lead) + word;
-          if (Surface().Text_Width(word) > Surface().Text_Width(best)) best = word;
-        }
-        longest.push_back(best);
-      }
-      words.push_back(longest);
-    }
-    w = Weights_Keeping_Whole(words, weights, std::vector<bool>(weights.size(), true));
-    if (w == weights && !values.empty()) w = Weights_Keeping_Whole(words, weights, values);
-  });
-  for (const auto& row : rows) p.Row_Wrapped(row, w);
+// A design table under its title: its first row the column titles, the rest the grid's rows
+// (report_table.h: values whole, texts wrapped at their blanks).
+inline void Station_Table(Report_Steps& p, std::vector<std::vector<std::string>> rows, const std::vector<float>& weights) {
+  Report_Table table;
+  table.indent = "   ";
+  table.weights = weights;
+  table.headings = rows.front();
+  table.rows.assign(rows.begin() + 1, rows.end());
+  p.Table(table);
 }
 
 // `v` is the station's view of its shown controls (Dat, Units, Caption, Grid_Rows, Cell, With);
@@ -66,29 +46,45 @@ void Station_Compliance_And_Design(Report_Steps& p, const Shown_View& v, int sty
     p.Field("    Percent(%) of MAOP", v.Dat(121 + 3 * r));
   }
 
-  // The design tables wrap a text too long for its column inside it: a unit, a rating or an
-  // item's name is never cut off.
   p.Heading("Design Data...");
   p.Blank();
   p.Wrapped("Intended Operational Limits...");
-  std::vector<std::vector<std::string>> limits = {{"   Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}};
+  std::vector<std::vector<std::string>> limits = {{"Item", "Minimum/Maximum", "Calculated", "Units", "% of Maximum"}};
   for (int r = 1; r < v.Grid_Rows(0); ++r)
-    limits.push_back({"   " + v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
+    limits.push_back({v.Cell(0, r, 0), v.Cell(0, r, 1) + "/" + v.Cell(0, r, 2), v.Cell(0, r, 3), v.Cell(0, r, 4),
                       v.Cell(0, r, 5)});
   Station_Table(p, limits, {20, 15, 10, 10, 10});
   p.Blank();
   p.Field("Station Drawing File", v.Dat(800));
   p.Blank();
   p.Wrapped("Minimum Pipe Strength & Flange-Body Rating Requirements...");
-  std::vector<std::vector<std::string>> design = {{"   Segment", "Item", "Design Factor", "Specification",
+  std::vector<std::vector<std::string>> design = {{"Segment", "Item", "Design Factor", "Specification",
                                                     "Min Reqd Rating", "Strengh-Pressure Rating",
                                                     "Required/Strengh Ratio"}};
   for (int r = 1; r < v.Grid_Rows(1); ++r) {
-    std::vector<std::string> cells = {"   " + v.Cell(1, r, 0)};
+    std::vector<std::string> cells = {v.Cell(1, r, 0)};
     for (int c = 1; c <= 6; ++c) cells.push_back(v.Cell(1, r, c));
     design.push_back(cells);
   }
-  Station_Table(p, design, {12, 10, 8, 15, 8, 12, 12}, {true, false, false, false, true, true, true});
+  Station_Table(p, design, {12, 10, 8, 15, 8, 12, 12});
+}
+
+// The short report's pressure comparison of a station with one intermediate piping: a table
+// under the titles "MAOP", "Max Allowable" and "Max Calculated", every pressure with the unit
+// of its MAOP.
+template <class Shown_View>
+void Station_Short_Pressures(Report_Steps& p, const Shown_View& v) {
+  const auto with = [](const std::string& value, const std::string& unit) { return Shown_View::With(value, unit); };
+  Report_Table table;
+  table.weights = {1, 1, 1, 1};
+  table.rows.push_back({"", "MAOP", "Max Allowable", "Max Calculated"});
+  const char* titles[3] = {"  Upstream (Supply):", "  Intermediate:", "  Outlet:"};
+  for (int r = 0; r < 3; ++r) {
+    const std::string unit = v.Units(12 + r);
+    table.rows.push_back({titles[r], with(v.Dat(12 + r), unit), with(v.Dat(119 + 3 * r), unit),
+                          with(v.Dat(120 + 3 * r), unit)});
+  }
+  p.Table(table);
 }
 
 }  // namespace kx

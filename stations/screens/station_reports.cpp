@@ -272,7 +272,7 @@ int Print_Calc(const Station_Print_Data& d) {
     p.Blank();
     Review_Lines(p, v, Review_Dats, false);
     p.Blank();
-    p.Field_Wrapped("Operating / Calculation Method", v.Text(Role::LST, 0));
+    p.Field("Operating / Calculation Method", v.Text(Role::LST, 0));
     p.Do([&] { Print_Filename(d.calc_path, p.Page()); });
     Schematic_Step(p, d, 0);
 
@@ -401,13 +401,7 @@ int Print_Calc_Short(const Station_Print_Data& d) {
     p.Blank();
     Capacity_Line(p, v, style);
     p.Wrapped("Pressure Comparision...");
-    auto four = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& e) {
-      p.Do([&] { Print_Four_Fields(a, "", b, "", c, "", e, "", p.Page()); });
-    };
-    four("", "MAOP", "Max Allowable", "Max Calculated");
-    four("  Upstream (Supply):", With(v.Dat(12), v.Units(12)), v.Dat(119), v.Dat(120));
-    four("  Intermediate:", With(v.Dat(13), v.Units(13)), v.Dat(122), v.Dat(123));
-    four("  Outlet:", With(v.Dat(14), v.Units(14)), v.Dat(125), v.Dat(126));
+    Station_Short_Pressures(p, v);
     Closing_Notes(p, d.notes.Notes_Text);
   });
 }
@@ -430,16 +424,14 @@ int Print_Calc_Inspection(const Station_Print_Data& d) {
     p.Blank();
     Capacity_Line(p, v, style);
     p.Wrapped("Pressure Comparison...");
-    auto three = [&](const std::string& title, int maop, int max_value) {
-      const std::string unit = v.Units(maop);
-      p.Do([&] {
-        Print_Three_Fields(title, "", "MAOP", With(v.Dat(maop), unit), "Max Value", With(v.Dat(max_value), unit),
-                           p.Page());
-      });
-    };
-    three("  Inlet", 12, 119);
-    three("  Interstage", 13, 122);
-    three("  Outlet", 14, 125);
+    Report_Table pressures;
+    pressures.weights = {1, 1, 1};
+    const char* titles[3] = {"  Inlet", "  Interstage", "  Outlet"};
+    for (int r = 0; r < 3; ++r) {
+      const std::string unit = v.Units(12 + r);
+      pressures.rows.push_back({titles[r], "MAOP: " + With(v.Dat(12 + r), unit), "Max Value: " + With(v.Dat(119 + 3 * r), unit)});
+    }
+    p.Table(pressures);
     p.Heading("Field Inspection...", 1);
     p.Blank();
     Inspection_Check_List(p);

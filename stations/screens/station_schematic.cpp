@@ -103,7 +103,7 @@ Station_Schematic::Station_Schematic(const Schematic_Geometry& geometry, QWidget
   for (const Schematic_Label& l : geometry_.labels) {
     auto* label = new QLabel(QString::fromStdString(l.caption), this);
     Tag_Control(label, Role::LBL, l.index);
-    label->setToolTip(QStringLiteral("Click To Display Associated Data Tab"));
+    label->setToolTip(QString::fromStdString(geometry_.label_tooltip));
     label->installEventFilter(this);
   }
   Place_Labels();

@@ -220,8 +220,7 @@ void Station_Screen::Build_Own() {
   // "*Not Found*", and the results as a pick leaves them.
   for (const Station_Device& d : parts_.devices)
     if (QComboBox* list = DAT_LST(d.list)) {
-      list->setEditable(true);
-      list->setInsertPolicy(QComboBox::NoInsert);  // a typed code never becomes an entry
+      Keep_Typed_Text(list);  // a typed code never becomes an entry, nor is it completed into one
       const int index = d.list;
       const bool clears = d.pick_clears;
       if (!clears) {
@@ -310,6 +309,10 @@ void Station_Screen::Set_Up() {
     const int code = Settings().Regulatory_Code;
     next->setEnabled(code == 1 || code == 3);
   }
+  // The limits grid names the units the screen starts at, before any is picked.
+  if (Design_Table* limits = Design(0))
+    for (const auto& [list, row] : parts_.limit_rows)
+      if (const QComboBox* units = UNIT_LST(list)) limits->Set_Cell(row, 4, units->currentText().toStdString());
   Apply_Looks();
   Stack_Check();
   if (Nested()) {
@@ -688,7 +691,10 @@ void Station_Screen::Run_Calculation(bool report) {
   for (const Station_Device& d : parts_.devices)
     if (const QComboBox* area = UNIT_LST(d.factor); d.kind == Station_Device::Kind::Relief_Valve && area && area->isHidden())
       in.Set_Text(Role::UNIT_LST, d.factor, "");
-  const Station_Run run = Calculate_Station(in);
+  Station_Run run = Calculate_Station(in);
+  // A refusal that names the part (its page) and no field of it: the part's first input.
+  if (!run.Done() && !run.message.empty() && !run.focus && run.focus_tab >= 0)
+    run.focus = First_Input_Of_Page(run.focus_tab, run.stage_tab);
   Patm = run.Screen_Patm;
   Z = run.Screen_Z;
   // A refusal of a station with stages shows its page and the stage's page under its message,
@@ -701,6 +707,29 @@ void Station_Screen::Run_Calculation(bool report) {
   for (const Station_Grid_Cell& cell : run.grid_cells)
     if (Design_Table* grid = Design(cell.grid)) grid->Set_Cell(cell.row, cell.col, cell.text);
   Ck_Error();
+}
+
+std::optional<Control_Ref> Station_Screen::First_Input_Of_Page(int tab, int stage_tab) const {
+  const QTabWidget* tb = Nested() ? Outer_Tabs() : TB();
+  QWidget* page = tb && tab < tb->count() ? tb->widget(tab) : nullptr;
+  if (page && stage_tab >= 0)
+    for (const Inner_Tabs_Spec& in : Spec().inner_tabs)
+      if (in.page == tab)
+        if (const QTabWidget* inner = TB(in.index); inner && stage_tab < inner->count()) page = inner->widget(stage_tab);
+  if (!page) return std::nullopt;
+  // The focus chain runs through the whole window in tab order; the page's part of it.
+  QWidget* start = page;
+  for (QWidget* w = page->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+    if (!page->isAncestorOf(w)) continue;
+    for (const QWidget* c = w; c && c != page; c = c->parentWidget()) {
+      const std::optional<Role> role = Role_Of(c->objectName().toStdString());
+      if (!role) continue;
+      const int index = Control_Index(c);
+      if ((*role == Role::DAT && index < 100) || *role == Role::DAT_LST || *role == Role::COMP) return Control_Ref{*role, index};
+      break;
+    }
+  }
+  return std::nullopt;
 }
 
 bool Station_Screen::eventFilter(QObject* watched, QEvent* event) {

@@ -204,6 +204,10 @@ class Station_Screen : public Calc_Screen {
   virtual Station_Run Calculate_Station(const Calc_Snapshot& in);
   void Run_Calculation(bool report) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The first input of a page (a stage's page of it when `stage_tab` is given), in the order
+  // the user tabs through it: where a refusal of the page's part puts the focus when it names
+  // no field of its own.
+  std::optional<Control_Ref> First_Input_Of_Page(int tab, int stage_tab = -1) const;
 
   // A new calculation style: its looks and the device values that follow it.
   virtual void Style_Changed();

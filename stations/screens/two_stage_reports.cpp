@@ -223,7 +223,7 @@ Station_Rows Standard_Rows() {
       Row_Blank(),
       Row_Reviews({36, 38, 5, 37}, false),
       Row_Blank(),
-      Row_Field_Wrapped("Operating / Calculation Method", Data_List(30)),
+      Row_Field("Operating / Calculation Method", Data_List(30)),
       Row_Filename(),
       Row_Schematic(0),
       Row_Heading("First Stage Values >>>"),
@@ -337,7 +337,8 @@ Station_Rows Short_Rows() {
       Row_Four("", "MAOP", "Max Allowable", "Max Calculated"),
   };
   for (const Pressure_Group& g : Pressure_Groups)
-    rows.push_back(Row_Four(g.short_label, {Dat(g.maop), Units_Label(g.maop)}, Dat(g.allowable), Dat(g.calculated)));
+    rows.push_back(Row_Four(g.short_label, {Dat(g.maop), Units_Label(g.maop)}, {Dat(g.allowable), Units_Label(g.maop)},
+                            {Dat(g.calculated), Units_Label(g.maop)}));
   rows.push_back(Row_Custom([](Report_Steps& p, const Station_Print_Data& d, const Shown_Controls&) {
     Closing_Notes(p, d.notes.Notes_Text);
   }));

@@ -1,5 +1,6 @@
 #include "tables/engine/table_csv.h"
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -100,6 +101,17 @@ bool Write_Tables_From_Csv(const std::string& source_dir, const std::string& tar
     }
     std::string target = target_dir + "/" + Prop_Table_Name(kind) + Info(kind).extension;
     if (!Write_File_Safely(target, Table_File_Bytes(kind, tab, 1, tab.grid.Rows() - 1))) {
+      error += "cannot write " + target + "\n";
+      ok = false;
+    }
+  }
+  // The curve files of the excess-flow valves lie beside the tables, where the service line
+  // calculation looks for a valve's curve.
+  std::error_code ec;
+  for (const auto& file : std::filesystem::directory_iterator(source_dir, ec)) {
+    if (file.path().extension() != ".efv") continue;
+    const std::string target = target_dir + "/" + file.path().filename().string();
+    if (!std::filesystem::copy_file(file.path(), target, std::filesystem::copy_options::overwrite_existing, ec)) {
       error += "cannot write " + target + "\n";
       ok = false;
     }

@@ -18,8 +18,9 @@ bool Read_Table_Csv(Table_Kind kind, const std::string& path, Table_Tab& tab, st
 std::string Table_Csv_Name(Table_Kind kind);
 
 // Writes the nine tables from the CSV sources of source_dir into target_dir, each under its
-// kind's current table name and extension, through the program's table writer. Goes on past a
-// kind that fails; false with the messages, one a line, in error when any did.
+// kind's current table name and extension, through the program's table writer, and copies the
+// excess-flow valves' curve files (.efv) of source_dir beside them. Goes on past a kind that
+// fails; false with the messages, one a line, in error when any did.
 bool Write_Tables_From_Csv(const std::string& source_dir, const std::string& target_dir, std::string& error);
 
 }  // namespace kx

@@ -2,6 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "common/calc_file_io.h"
 #include "support/test_paths.h"
 
@@ -16,6 +24,38 @@ TEST(CalcFileIo, NumberForms) {
       {2.5, kx::Num_Kind::Integer, "2"},        {-1, kx::Num_Kind::Integer, "-1"},
       {0, kx::Num_Kind::Single, "0"},           {14.73, kx::Num_Kind::Single, "14.73"}};
   for (const auto& c : cases) EXPECT_EQ(kx::Format_Number(c.v, c.k), c.text) << c.v;
+}
+
+// The stored files were written with printf's "%.7G" and "%.15G" (rounding ties to even, the
+// exponent of at least two digits): values over the whole range, ties and a Single beyond its
+// range print as they did.
+TEST(CalcFileIo, NumberFormsAreThoseOfPrintf) {
+  auto printf_form = [](double v, kx::Num_Kind k) {
+    const int digits = k == kx::Num_Kind::Single ? 7 : 15;
+    if (k == kx::Num_Kind::Single) v = static_cast<float>(v);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, v);
+    std::string s = buf;
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return s;
+  };
+  std::mt19937_64 random(77);
+  std::vector<double> values = {0.125, 2.5, 0.5, 1e15, 1e16, 9999999.5, 99999995, 1e-5, 1e39, -1e39, 1.0 / 3};
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(std::ldexp(static_cast<double>(random() % 100000000), -static_cast<int>(random() % 40)));
+    values.push_back(-static_cast<double>(random() % 10000000) / std::pow(10.0, static_cast<int>(random() % 12)));
+  }
+  for (int i = -2000; i <= 2000; ++i) values.push_back(i * 0.125);
+  for (const double v : values)
+    for (const kx::Num_Kind k : {kx::Num_Kind::Single, kx::Num_Kind::Double}) {
+      if (v == 0 || (k == kx::Num_Kind::Single && static_cast<float>(v) == 0)) continue;
+      ASSERT_EQ(kx::Format_Number(v, k), printf_form(v, k)) << std::hexfloat << v;
+    }
 }
 
 TEST(CalcFileIo, WriterLinesAndQuoting) {

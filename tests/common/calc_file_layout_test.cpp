@@ -192,6 +192,117 @@ TEST(CalcFileLayout, DamagedEquipmentLinesReadAsFarAsTheyCan) {
   EXPECT_EQ(read.Code(Role::LST, 0), 0);
 }
 
+// An item that does not read as its line's kind marks the file damaged, and the reading goes
+// on in step with the next line; so does a line the file ends before. A number line left empty
+// is no value (an older version's empty field), and a text is any text.
+TEST(CalcFileLayout, ItemsNotOfTheirKindMarkTheFileDamaged) {
+  using K = File_Line::Kind;
+  auto line = [](K kind, Role role = Role::DAT, int index = 1) { return File_Line{kind, role, index}; };
+  File_Line passed = line(K::Solve_For);
+  passed.read_back = false;
+  File_Line check = line(K::Check, Role::CK, 0);
+  check.check_max = 2;
+  File_Line option = line(K::Option_Index, Role::OPT, 0);
+  option.option_count = 2;
+  File_Line flag = option;
+  flag.flag_word = true;
+  File_Line marker = line(K::Fixed_Text);
+  marker.text = "[/MATCH_VALUES]";
+  File_Line gas_number = line(K::Gas_Line, Role::DAT, 1), gas_unit = line(K::Gas_Line, Role::DAT, 2);
+  struct Case {
+    const char* name;
+    File_Line line;
+    std::string item;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"a number", line(K::Value_Double), "abc", true},
+      {"a number left empty", line(K::Value_Double), "", false},
+      {"a number", line(K::Value_Single), "1.5", false},
+      {"a Single beyond its range", line(K::Value_Single), "1E+300", true},
+      {"a whole number", line(K::Value_Integer), "x", true},
+      {"a code", line(K::List_Code, Role::LST, 0), "Weymouth", true},
+      {"a check", check, "yes", true},
+      {"a check beyond its states", check, " 3 ", true},
+      {"the index solved for", line(K::Solve_For), "abc", true},
+      {"a copy passed over", passed, "abc", true},
+      {"a copy passed over", passed, " 2 ", false},
+      {"a text", line(K::Text), "abc", false},
+      {"a count of entries", line(K::List_Lines, Role::COMP, 0), "abc", true},
+      {"an option outside its group", option, " 5 ", true},
+      {"a flag word", flag, "Maybe", true},
+      {"a flag word", flag, "True", false},
+      {"a marker not there", marker, "[MATCH]", true},
+      {"a marker", marker, "[/MATCH_VALUES]", false},
+      {"a gas block's number repeated", gas_number, "Psi (Abs)", true},
+      {"a gas block's unit repeated", gas_unit, "Psi (Abs)", false},
+      {"a decimals count", line(K::Decimals_Count), "x", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " \"" + c.item + "\"");
+    Calc_Reader r(c.item + "\r\nnext\r\n");
+    Calc_Snapshot read;
+    Read_Calc_Lines(r, {c.line, line(K::Whole_Line, Role::DAT, 9)}, std::vector<std::int16_t>(101, 3), read);
+    EXPECT_EQ(r.Damaged(), c.damaged);
+    EXPECT_EQ(read.Text(Role::DAT, 9), "next");
+  }
+  Calc_Reader ends("1\r\n");
+  Calc_Snapshot read;
+  Read_Calc_Lines(ends, {line(K::Value_Double), line(K::Value_Double, Role::DAT, 2)}, {}, read);
+  EXPECT_TRUE(ends.Damaged()) << "a line the file ends before";
+}
+
+// What is out of place around the lines: a revision line that is a number (a line before it
+// lost), a file that ends before the first line of its notes text or inside its last line,
+// a notes line that is a number in the print form (another version's line of inputs).
+TEST(CalcFileLayout, HeaderAndNotesOutOfPlaceMarkTheFileDamaged) {
+  std::vector<std::int16_t> decimals(102, 3);
+  Calc_Reader shifted(" 101 \r\n 2 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n");
+  Read_Calc_Header(shifted, Layout(), decimals);
+  EXPECT_TRUE(shifted.Damaged());
+  Calc_Reader whole("Mervane 5.0\r\n 101 \r\n 2 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n");
+  Read_Calc_Header(whole, Layout(), decimals);
+  EXPECT_FALSE(whole.Damaged());
+
+  // A bound line lost from a header this program wrote (the current layout): the counts after
+  // it read a line off, each a number as the counts are. An older version's bounds are its own.
+  Calc_File_Layout current = Layout();
+  current.bounds_written = true;
+  current.least_result_bound = 101;
+  struct Header {
+    std::string bytes;
+    bool current, damaged;
+  };
+  for (const Header& h : {Header{"R\r\n 101 \r\n 2 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n", true, false},
+                          Header{"R\r\n 102 \r\n 2 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n", true, false},
+                          Header{"R\r\n 2 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n", true, true},
+                          Header{"R\r\n 101 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n", true, true},
+                          Header{"R\r\n 101 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n 3 \r\n", false, false}}) {
+    SCOPED_TRACE(h.bytes);
+    Calc_Reader r(h.bytes);
+    std::vector<std::int16_t> counts;
+    Read_Calc_Header(r, h.current ? current : Layout(), counts);
+    EXPECT_EQ(r.Damaged(), h.damaged);
+  }
+
+  struct Case {
+    std::string bytes;
+    bool damaged;
+  };
+  for (const Case& c : {Case{"T\r\nP\r\nA\r\nB\r\nN\r\n", false}, Case{"T\r\nP\r\nA\r\nB\r\n\r\n", false},
+                        Case{"2018\r\nP\r\nA\r\nB\r\n\r\n", false}, Case{"T\r\nP\r\nA\r\nB\r\n", true},
+                        Case{"T\r\nP\r\n", true}, Case{" 0 \r\nT\r\nA\r\nB\r\n\r\n", true}}) {
+    SCOPED_TRACE(c.bytes);
+    Calc_Reader r(c.bytes);
+    Notes_Texts notes;
+    Read_Calc_Notes(r, notes);
+    EXPECT_EQ(r.Damaged(), c.damaged);
+  }
+  EXPECT_TRUE(Calc_Reader("a\nb\n").Ends_Whole());
+  EXPECT_FALSE(Calc_Reader("a\r\nb").Ends_Whole());
+  EXPECT_FALSE(Calc_Reader("a\r\nb\r").Ends_Whole());
+}
+
 TEST(CalcFileLayout, TextLinesKeepWhatTheWriterWrote) {
   for (const std::string text : {"", "plain", " blanks kept ", "a, b", "\"lead", "mid\"dle", "a,\"b", "\"a\"b"}) {
     Calc_Snapshot s;

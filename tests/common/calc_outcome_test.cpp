@@ -1,6 +1,7 @@
-// The result writer's check: a text that holds a number which is no number or lies beyond the
-// Single range is no result, however the calculation formatted it; fields read as doubles
-// within the Single range; solved sizes above zero as shown.
+// The result writer's check: a text that holds a number which is no number, lies beyond the
+// digits a field shows or is a search's marker is no result, however the calculation formatted
+// it; fields read as doubles within the Single range; solved sizes above zero as shown; a gas
+// faster than sound is no result unless the screen shows the flow choked.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,8 +37,23 @@ TEST_F(Result_Writer, UnusableTextsWhateverTheirForm) {
       {"3.5E+39", true},
       {"1e400", true},
       {"Flow 2E+39 Cfh - Sub-Sonic", true},
-      {largest, false},  // the largest Single is still one
-      {"3.4E+38", false},
+      {largest, true},  // a Single, but no field shows it
+      {"3.4E+38", true},
+      {"83776046741415400000000.000 Inches", true},  // a deflection of 8E+22 inches
+      {"1000000000000.000 Cf", true},
+      {"1E+12", true},
+      {"-1.5E+13 Psi", true},
+      {"999999999999.999 Cf", false},  // the largest a field shows
+      {"1.2E+11", false},
+      {"9999999.000 Ft/sec", true},  // a search's bound, not a velocity
+      {"9999999", true},
+      {"999999", true},
+      {"Max Protected Length = 9999999 Feet", true},
+      {"99999", false},
+      {"9999999.5", false},
+      {"19999999", false},
+      {"0.9999999", false},
+      {"99.9999999 %", false},
       {"1.5E-45", false},
       {"1E-400", false},
       {"0.000", false},
@@ -64,7 +80,9 @@ TEST_F(Result_Writer, TheOutcomeRefusesWhatNoEngineerCouldUse) {
   EXPECT_THROW(out.Show_Value(100, 1e39, 3, "Cfh"), Calc_Fault);
   EXPECT_THROW(out.Show_Value(100, NAN, 3), Calc_Fault);
   EXPECT_TRUE(out.results.empty());
-  out.Show_Value(100, 3e38, 0, "Cfh");
+  EXPECT_THROW(out.Show_Value(100, 3e38, 0, "Cfh"), Calc_Fault);
+  EXPECT_TRUE(out.results.empty());
+  out.Show_Value(100, 9.5e11, 0, "Cfh");
   EXPECT_FALSE(out.results.empty());
 
   Calc_Snapshot in;
@@ -77,6 +95,50 @@ TEST_F(Result_Writer, TheOutcomeRefusesWhatNoEngineerCouldUse) {
   EXPECT_EQ(Positive_Result_Text(12.5, 3), "12.500");
   for (const double impossible : {0.0, -2.0, 1e-30, 0.0004, 1e39})
     EXPECT_THROW(Positive_Result_Text(impossible, 3), Calc_Fault) << impossible;
+}
+
+// A velocity stated beside its sonic velocity: faster than sound it is refused with the
+// screen's text and focus, unless the screen shows the flow choked; at the sonic velocity, or
+// below it, the outcome stands. A velocity no number is refused too.
+TEST_F(Result_Writer, AGasFasterThanSoundIsNoResultUnlessChoked) {
+  const Control_Ref flow{Role::DAT, 1};
+  const struct {
+    double velocity, sonic;
+    bool choked, refused;
+  } rows[] = {
+      {41339.371, 1350, false, true},  // Fitting Values' 41339.371 ft/s
+      {41339.371, 1350, true, false},  // choked: the screen says the velocity is limited
+      {1350, 1350, false, false},
+      {1350.0005, 1350, false, false},  // within a part in a million
+      {-2000, 1350, false, true},       // backwards, but faster all the same
+      {900, 1350, false, false},
+      {NAN, 1350, false, true},
+      {900, 0, false, true},  // no sonic velocity to compare with
+  };
+  for (const auto& row : rows) {
+    Calc_Outcome out;
+    out.Show_Value(100, 12.5, 3, "Ft/sec");
+    out.Check_Sonic(row.velocity, row.sonic, row.choked, flow, "Unacceptable Flow Value...");
+    out.status = Calc_Outcome::Status::Done;
+    EXPECT_EQ(out.Refuse_Broken_Rules(), row.refused) << row.velocity;
+    EXPECT_EQ(out.Done(), !row.refused) << row.velocity;
+    if (!row.refused) continue;
+    EXPECT_EQ(out.message, "Unacceptable Flow Value...");
+    EXPECT_EQ(out.focus, flow);
+    EXPECT_TRUE(out.results.empty()) << "a refusal shows none of the run's results";
+  }
+  // The default text; a refusal already made stays as it was.
+  Calc_Outcome fast;
+  fast.Check_Sonic(3000, 1000, false);
+  fast.status = Calc_Outcome::Status::Done;
+  EXPECT_TRUE(fast.Refuse_Broken_Rules());
+  EXPECT_EQ(fast.message, Gas_Faster_Than_Sound);
+  EXPECT_FALSE(fast.focus);
+  Calc_Outcome refused;
+  refused.Refuse("Unacceptable Pressure Value...", Control_Ref{Role::DAT, 2});
+  refused.Check_Sonic(3000, 1000, false);
+  EXPECT_FALSE(refused.Refuse_Broken_Rules());
+  EXPECT_EQ(refused.message, "Unacceptable Pressure Value...");
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "common/number_entry.h"
 
@@ -172,6 +178,57 @@ TEST(FormatValue, RoundsAndWritesTheLocaleSymbol) {
   EXPECT_EQ(kx::Format_Value_Showing_Small(0.0000069, 3), "0,0000069");
   // What is shown reads back to the value shown.
   EXPECT_DOUBLE_EQ(kx::Text_To_Value(kx::Format_Value(1234.5, 2)), 1234.5);
+}
+
+// The rule a shown value follows: its 15 significant digits as printf writes them ("%.14e"),
+// rounded half up at the decimals shown. Values over the whole range, ties of the 15th digit
+// and carries out of the first digit, the fast path through integers and the library's alike.
+TEST(FormatValue, FollowsTheFifteenDigitRuleOverTheWholeRange) {
+  auto reference = [](double value, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string digits;
+    for (const char* c = buf; *c != 'e'; ++c)
+      if (*c >= '0' && *c <= '9') digits += *c;
+    const int exponent = value == 0 ? 0 : std::atoi(std::strchr(buf, 'e') + 1);
+    const int keep = exponent + 1 + decimals;
+    std::string kept;
+    if (keep >= 15) {
+      kept = digits + std::string(static_cast<size_t>(keep - 15), '0');
+    } else if (keep >= 0) {
+      kept = digits.substr(0, static_cast<size_t>(keep));
+      if (digits[static_cast<size_t>(keep)] >= '5') {
+        int k = keep - 1;
+        for (; k >= 0 && kept[static_cast<size_t>(k)] == '9'; --k) kept[static_cast<size_t>(k)] = '0';
+        if (k < 0) kept.insert(kept.begin(), '1');
+        else ++kept[static_cast<size_t>(k)];
+      }
+    }
+    const int whole = static_cast<int>(kept.size()) - decimals;
+    if (whole <= 0) kept.insert(0, static_cast<size_t>(1 - whole), '0');
+    const std::string int_part = kept.substr(0, kept.size() - static_cast<size_t>(decimals));
+    const std::string text = int_part + (decimals > 0 ? "." + kept.substr(int_part.size()) : "");
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + text;
+  };
+  std::mt19937_64 random(15);
+  std::vector<double> values = {123456789012345.5, 123456789012344.5, 1234567890123.125, 999999999999999.5,
+                                99999999999999.95, 1e-8, 9.999999999999999e-9, 1e15, 0.95, 2.675, 5e-324};
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(static_cast<double>(random() % 1000000000000000) / static_cast<double>(1u << (random() % 12)));
+    values.push_back(std::ldexp(1.0 + static_cast<double>(random() % 1024) / 1024, static_cast<int>(random() % 77) - 27));
+    values.push_back(std::nextafter(std::pow(10.0, static_cast<int>(random() % 24) - 8), (random() & 1) ? 0.0 : 1e300));
+    values.push_back(-static_cast<float>(random() % 100000000) / 1000.0f);
+  }
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int decimals = static_cast<int>(i % 13);
+    ASSERT_EQ(kx::Format_Value(values[i], decimals), reference(values[i], decimals))
+        << std::hexfloat << values[i] << " / " << decimals;
+  }
 }
 
 // The general format of a value shown whole (exponent form) and of a table cell (plain form):

@@ -67,10 +67,9 @@ TEST(Design_Hostile_Inputs, ImpossibleSizesAreRefused) {
   const Bending_Run far = Run_Bending(With(Bending(10, 11), {{D(2), "1e8"}}));
   EXPECT_EQ(far.message, "Unacceptable Length Value...");
   EXPECT_EQ(far.focus, D(2));
-  const Bending_Run wide = Run_Bending(With(Bending(2, 11), {{D(10), "3e38"}}));
-  ASSERT_TRUE(wide.Done());
-  EXPECT_TRUE(wide.failed);
-  EXPECT_EQ(Text(wide, D(2)), "Error");
+  // A stress of 3e38 psi shows beside the span's "Error": no field shows such a number, so the
+  // run is the calculation error.
+  EXPECT_THROW(Run_Bending(With(Bending(2, 11), {{D(10), "3e38"}})), Calc_Fault);
 }
 
 // A stress of 3e38 psi on a span with a point load sends the span search towards its limit;

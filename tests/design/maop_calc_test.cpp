@@ -138,6 +138,22 @@ TEST(MAOP_Calc, ChecksAndQuestionsInOrder) {
   EXPECT_EQ(d.asked, std::vector<std::string>{"Unacceptable Yield Test Pressure Value - Continue..."});
   EXPECT_TRUE(yes.Done()) << yes.message;
   EXPECT_EQ(Text(yes, D(102)), "Based On The Historic Operating Pressure - 192.619(a)(3) & 192.619(c).");
+  // A negative design pressure accepted at its question governs an MAOP below 0: no pressure a
+  // line is run at, refused on the design pressure (one of 0 is passed over by the rules).
+  for (const char* design : {"-1440", "-1"}) {
+    Calc_Snapshot negative = Plastic_Main();
+    negative.controls[{Role::LST, 1}].code = Facility_Pipeline;
+    negative.controls[{Role::LST, 2}].code = Material_Steel;
+    negative.controls[{Role::LST, 3}].code = 2;
+    negative.Set_Text(Role::DAT, 4, "1400");
+    negative.Set_Text(Role::DAT, 5, design);
+    Scripted_Dialogue yes_to_all;
+    yes_to_all.answers = {true};
+    const MAOP_Run run = Run_MAOP(negative, No_Yield(), yes_to_all);
+    EXPECT_EQ(run.status, Calc_Outcome::Status::Refused) << design << ": " << Text(run, D(100));
+    EXPECT_EQ(run.message, "Unacceptable Design Pressure Value...") << design;
+    EXPECT_EQ(run.focus, D(5)) << design;
+  }
 }
 
 TEST(MAOP_Calc, EnteredMAOPNoMethodFailuresAndFaults) {

@@ -119,8 +119,14 @@ TEST(Plastic_Design, ChecksInOrder) {
       {Plastic(3, 5, "2", "0.2", "800", "", "0"), "Unacceptable Fluid Service Factor Value..."},
       {Plastic(3, 5, "2", "0.2", "800", "", "1.0", "0"), "Unacceptable Temperature Service Factor Value..."},
       {Plastic(5, 5, "2", "0.2", "800", "", "", "", -1), "Unacceptable Material Type..."},
-      {Plastic(2, 5, "1", "", "800", "", "1.0"), "Unacceptable Dimensional Ratio Value..."},  // PPI refuses DR 1
+      // A ratio of 1 is a wall as thick as the pipe, which every relation divides by.
+      {Plastic(2, 5, "1", "", "800", "", "1.0"), "Unacceptable Dimensional Ratio Value..."},
+      {Plastic(1, 5, "1", "", "1600", ""), "Unacceptable Dimensional Ratio Value..."},
+      {Plastic(4, 5, "1", "", "800", "", "1.0"), "Unacceptable Dimension Ratio Value..."},
       {Plastic(2, 5, "11", "", "0", "", "1.0"), "Unacceptable Yeild Strength Value..."},
+      // The PPI factors multiply the strength: 0 leaves nothing to solve.
+      {Plastic(2, 5, "11", "", "800", "", "0"), "Unacceptable Environmental Factor Value..."},
+      {Plastic(2, 4, "11", "", "", "100", "1.0", "0"), "Unacceptable Temperature Factor Value..."},
       {Plastic(4, 5, "0", "", "800", "", "1.0"), "Unacceptable Dimension Ratio Value..."},
       {Plastic(1, 1, "11", "", "800", "100"), "No Item Selected For Calculation..."},
       // The API ratio method with the wall (hidden) still the unknown solves nothing: no
@@ -141,9 +147,6 @@ TEST(Plastic_Design, ChecksInOrder) {
 // Divisions the methods do not guard: the calculation error, no partial result.
 TEST(Plastic_Design, ArithmeticFaultsAreCalculationErrors) {
   Recorded d;
-  // DR 1 solving the pressure by the US DOT and API ratio methods.
-  EXPECT_THROW(Run_Plastic_Design(Plastic(1, 5, "1", "", "1600", ""), false, d), Calc_Fault);
-  EXPECT_THROW(Run_Plastic_Design(Plastic(4, 5, "1", "", "800", "", "1.0"), false, d), Calc_Fault);
   // 2 S F / P = -1 solving the wall: 2 x 640 x 0.5 / -640.
   EXPECT_THROW(Run_Plastic_Design(Plastic(3, 1, "4.5", "", "640", "-640", "1", "0.5"), false, d), Calc_Fault);
   // Overflow.

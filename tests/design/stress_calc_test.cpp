@@ -158,7 +158,7 @@ TEST(Bending, AFailedSolveShowsErrorForEveryUnknown) {
 // The sample's 6.625 in pipe with walls around half its diameter, for every unknown of the span
 // group: a wall just below half computes, half or more leaves no bore (a wall of 2800 in gave
 // negative reactions, moments and a negative pipe weight as a result) and a negative wall no
-// metal; both are refused on the wall before anything is solved.
+// metal (nor one of 0); both are refused on the wall before anything is solved.
 TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
   struct Row {
     std::string od, wall;
@@ -166,6 +166,7 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
   } rows[] = {
       {"6.625", "3.31", false}, {"6.625", "3.3125", true}, {"6.625", "3.5", true},
       {"6.625", "2800", true},  {"6.625", "-0.28", true},  {"0.56", "0.28", true},
+      {"6.625", "0", true},
   };
   for (int unknown : {2, 3, 4, 10}) {
     for (const Row& row : rows) {
@@ -189,6 +190,33 @@ TEST(Bending, AWallOfHalfTheDiameterOrMoreIsRefused) {
       EXPECT_NEAR(Text_To_Value(Text(out, D(107)).substr(Text(out, D(107)).find(" - ") + 3)), 117.30, 0.01) << where;
       for (int r : {100, 102, 105}) EXPECT_GT(Text_To_Value(Text(out, D(r))), 0) << where << " " << r;
     }
+  }
+}
+
+// What no span is: one solved shorter than the point load's location, and one that would sag as
+// far as it is long (the span formulas are those of small deflections), refused on the input
+// that makes it so: the length where it is given, the bending stress that sets a solved span.
+TEST(Bending, NoSpanSagsAsFarAsItIsLongOrEndsBeforeItsLoad) {
+  Calc_Snapshot beyond = Bending(2, 11);
+  beyond.Set_Text(Role::DAT, 10, "20000");
+  beyond.Set_Text(Role::DAT, 5, "1000000");
+  EXPECT_EQ(Run_Bending(beyond).message, "Unacceptable Location Value...");
+  EXPECT_EQ(Run_Bending(beyond).focus, D(5));
+  Calc_Snapshot long_span = Bending(10, 11);
+  long_span.Set_Text(Role::DAT, 2, "20000000");
+  const Bending_Run sag = Run_Bending(long_span);
+  EXPECT_EQ(sag.message, "Unacceptable Length Value...") << Text(sag, D(104));
+  EXPECT_EQ(sag.focus, D(2));
+  Calc_Snapshot stress = Bending(2, 11);
+  stress.Set_Text(Role::DAT, 10, "2e12");
+  const Bending_Run solved = Run_Bending(stress);
+  EXPECT_EQ(solved.message, "Unacceptable Bending Stress Value...") << Text(solved, D(2)) << " " << Text(solved, D(104));
+  EXPECT_EQ(solved.focus, D(10));
+  // Nor is there a span, load or uniform load that reaches a bending stress of 0 or below.
+  for (int unknown : {2, 3, 4}) {
+    Calc_Snapshot none = Bending(unknown, 11);
+    none.Set_Text(Role::DAT, 10, "0");
+    EXPECT_EQ(Run_Bending(none).message, "Unacceptable Bending Stress Value...") << unknown;
   }
 }
 

@@ -123,6 +123,19 @@ TEST_F(Fitting_Values, RefusesInTheOrderOfItsChecks) {
        Inlet_Above_Outlet, Control_Ref{Role::DAT, 3}},
       {"no equation", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, 6, {.text = "", .code = -1}); },
        "Unacceptable Pipe Flow Equation...", Control_Ref{Role::DAT_LST, 6}},
+      // The screen shows no choked flow: 10 psig to the atmosphere through the elbow would
+      // leave it faster than sound, refused on the outlet pressure the flow is solved from, and
+      // a flow that leaves faster than sound is refused when the outlet pressure is solved.
+      {"the outlet faster than sound", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 3, "0"); },
+       "Unacceptable Outlet Pressure Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
+       Control_Ref{Role::DAT, 3}},
+      {"a flow leaving faster than sound",
+       [](Calc_Snapshot& s, Gas_Record&) {
+         s = Case(3);
+         s.Set_Text(Role::DAT, 1, "2e5");
+       },
+       "Unacceptable Flow Rate Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
+       Control_Ref{Role::DAT, 1}},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Case();
@@ -139,7 +152,6 @@ TEST_F(Fitting_Values, RefusesInTheOrderOfItsChecks) {
   EXPECT_TRUE(Run(edge).Done()) << Run(edge).message;
 }
 
-// A fitting or a typed code no row has is a calculation fault, never a read outside the table.
 // Each quantity solved for gives the other two back, and a flow the inlet cannot drive through
 // the fitting has no outlet pressure: the equations stop at absolute zero, which no gas reaches.
 TEST_F(Fitting_Values, SolvedPressuresGiveTheFlowBackAndAnImpossibleOutletIsRefused) {
@@ -162,8 +174,15 @@ TEST_F(Fitting_Values, SolvedPressuresGiveTheFlowBackAndAnImpossibleOutletIsRefu
   }
 }
 
-TEST_F(Fitting_Values, NoFittingRowIsACalculationFault) {
-  for (int row : {-1, 0, 2}) EXPECT_THROW(Run(Case(), Gas(), row), Calc_Fault) << row;
+// A code no fitting row has (a typed number, a code not in the table) is refused with the code
+// list to focus, never read outside the table.
+TEST_F(Fitting_Values, NoFittingRowIsRefusedOnItsList) {
+  for (int row : {-1, 0, 2}) {
+    const Fitting_Run r = Run(Case(), Gas(), row);
+    EXPECT_EQ(r.status, Calc_Outcome::Status::Refused) << row;
+    EXPECT_EQ(r.message, "Invalid Size/Type Code. Select Another And Retry...") << row;
+    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT_LST, 0})) << row;
+  }
 }
 
 TEST_F(Fitting_Values, FlowEqualsThePipeEquationOfTheFitting) {
@@ -195,16 +214,24 @@ TEST_F(Fitting_Values, EquivalentLengthOfTheSamePipeIsTheFittingsLength) {
     ASSERT_TRUE(r.Done()) << r.message;
     EXPECT_NEAR(Text_To_Value(Text(r, 103)), 5.2, 0.002) << solve_for;
   }
-  // A larger pipe is longer for the same drop; no flow needs any length.
+  // A larger pipe is longer for the same drop.
   Calc_Snapshot large = Case();
   large.Set_Text(Role::LST, 2, "4 STD");
   EXPECT_GT(Text_To_Value(Text(Run(large), 103)), 5.2 * 20);
+  EXPECT_TRUE(dialogue.told.empty());
+  // No flow gives no length: the equations' bound of 9999999 ft is not shown as one, in any
+  // unit; the equivalent pipe's failure is said and the fitting's results stand.
   Calc_Snapshot none = Case(3);
   none.Set_Text(Role::DAT, 1, "0");
-  EXPECT_EQ(Text(Run(none), 103), "9999999.000");
-  none.Set_Text(Role::UNITS, 103, "Miles");
-  EXPECT_EQ(Text(Run(none), 103), Format_Value(9999999.0 / 5280, 3));
-  EXPECT_TRUE(dialogue.told.empty());
+  for (const char* unit : {"Feet", "Miles"}) {
+    none.Set_Text(Role::UNITS, 103, unit);
+    dialogue.told.clear();
+    const Fitting_Run r = Run(none);
+    ASSERT_TRUE(r.Done()) << r.message;
+    EXPECT_FALSE(r.Result(Role::DAT, 103)) << Text(r, 103);
+    EXPECT_EQ(dialogue.told, std::vector<std::string>{"Error Calculating Equivalent Length"});
+    EXPECT_TRUE(r.Result(Role::DAT, 3));
+  }
 }
 
 TEST_F(Fitting_Values, UnknownPipeSaysSoAndShowsTheRest) {

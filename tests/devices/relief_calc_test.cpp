@@ -172,6 +172,8 @@ TEST_F(Relief, OutletPressureBeyondTheValvesCapacity) {
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_EQ(Text(run, 3), "Error");
   EXPECT_EQ(Text(run, 104), "Over Capacity!!!");
+  // No outlet state, so no outlet velocity: never the 9999999 ft/s of a pressure of zero.
+  EXPECT_EQ(Text(run, 102), "*Not Calculated*");
 }
 
 TEST_F(Relief, AreaInSquareFeet) {

@@ -80,6 +80,14 @@ class Valve_Values : public ::testing::Test {
   }
 };
 
+// A change of the case: solving for `solve_for` with DAT(dat) holding `value`.
+std::function<void(Calc_Snapshot&, Gas_Record&)> Solving(int solve_for, int dat, const char* value) {
+  return [=](Calc_Snapshot& s, Gas_Record&) {
+    s.solve_for = solve_for;
+    s.Set_Text(Role::DAT, dat, value);
+  };
+}
+
 TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
   struct Row {
     const char* what;
@@ -107,11 +115,33 @@ TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
          s.Set_Text(Role::UNIT_LST, 6, "Psi (Abs)");
        },
        "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 6}},
+      // A flow backwards, or none for a factor to pass: the flow is refused, not the run.
+      {"a negative flow", Solving(4, 2, "-5"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, 2}},
+      {"no flow for the factor", Solving(1, 2, "0"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, 2}},
+      // 0.1 Cfh needs a factor of 0.00002, which shows as 0.000.
+      {"a factor too small to show", Solving(1, 2, "0.1"), "Unacceptable Flow Rate Value...",
+       Control_Ref{Role::DAT, 2}},
+      // More than the valve passes at its limiting drop: no outlet pressure gives it.
+      {"a flow beyond the valve", Solving(4, 2, "1000000"), Beyond_The_Valve, Control_Ref{Role::DAT, 2}},
+      // 60 psig to the atmosphere through the 2 in valve leaves it at 2054 ft/s, faster than
+      // sound at 60 F: the outlet pressure is refused when the flow is solved, the flow when
+      // the valve factor is.
+      {"the outlet faster than sound", Solving(2, 4, "0"),
+       "Unacceptable Outlet Pressure Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
+       Control_Ref{Role::DAT, 4}},
+      {"a flow leaving faster than sound",
+       [](Calc_Snapshot& s, Gas_Record& g) {
+         Solving(1, 4, "0")(s, g);
+         s.Set_Text(Role::DAT, 2, "150000");
+       },
+       "Unacceptable Flow Rate Value - The Outlet Velocity Would Exceed The Sonic Velocity...",
+       Control_Ref{Role::DAT, 2}},
+      // The valve list is the cause: no valve picked, or a Universal valve, which has no
+      // equation (no answer, never the field's old value as a result).
       {"no valve picked", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, 0, {.text = "", .code = -1}); },
-       "Error Calculating Valve Values...", std::nullopt},
-      // A Universal valve has no equation: no answer, never the field's old value as a result.
+       "Error Calculating Valve Values...", Control_Ref{Role::DAT_LST, 0}},
       {"a Universal valve", [](Calc_Snapshot& s, Gas_Record&) { s.Set(Role::DAT_LST, 0, {.text = "U", .code = 3}); },
-       "Error Calculating Valve Values...", std::nullopt},
+       "Error Calculating Valve Values...", Control_Ref{Role::DAT_LST, 0}},
   };
   for (const Row& row : rows) {
     Calc_Snapshot s = Case();

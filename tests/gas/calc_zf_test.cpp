@@ -8,6 +8,7 @@
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/gerg88.h"
 #include "gas_test_support.h"
+#include "support/scripted_dialogue.h"
 #include "tests/support/scripted_messenger.h"
 #include "support/show_found.h"
 
@@ -41,6 +42,48 @@ TEST(CalcZF, GpsaCorrelation) {
   std::int16_t flag = 0;
   EXPECT_EQ(Calc_ZF(ZF_GPSA, 1000, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 1, test::Boxes()),
             Calc_Z_GPSA(1000, 0.6f, 519.67f));
+}
+
+// The correlation against the detail method of AGA Report No. 8 for its example gases 1 to 3
+// (Gulf Coast, Amarillo, Ekofisk) at 60 F: within 3 percent up to 1500 psia, where it is used
+// without a word, and 5 percent or more off by 2500 psia, where it falls on while the real
+// gas turns back up. Above 1500 psia it is used only as the user accepts, as the other
+// methods ask about their ranges.
+TEST(CalcZF, GpsaAsksAboveItsRange) {
+  test::Temp_Dir dir;
+  const test::Gas_Folders folders(dir);
+  const float t = 519.67f;
+  for (int i = 0; i < 3; ++i) {
+    const std::string file = test::Write_Prp(dir, test::Prp_Name("example", i), test::AGA8_Example_Gas(i));
+    auto deviation = [&](float p) {
+      float density = 0;
+      Scripted_Dialogue quiet;
+      const double detail = Calc_AGA8_Detail(p, t, file, density, 0, quiet);
+      const double gravity = density * Gas_Constant * t * detail / p / Air_Molar_Mass;
+      return std::fabs(Calc_Z_GPSA(p, static_cast<float>(gravity), t) / detail - 1);
+    };
+    EXPECT_LT(deviation(GPSA_Max_Pressure), 0.03) << "example gas " << i + 1;
+    EXPECT_GT(deviation(2500), 0.05) << "example gas " << i + 1;
+  }
+  const char* const question =
+      "Out-Of-Range Value. The Selected Method Requires The Pressure To Be <= 1500 Psia. Ignore And Continue...";
+  auto run = [](float p, bool answer, std::int16_t& flag, Scripted_Dialogue& d) {
+    float sg = 0.58f, density = 0;
+    d.answers = {answer};
+    return Calc_ZF(ZF_GPSA, p, 14.7f, 14.73f, 519.67f, sg, 519.67f, "None", density, flag, 0, d);
+  };
+  std::int16_t flag = 0;
+  Scripted_Dialogue at_the_bound;
+  EXPECT_EQ(run(GPSA_Max_Pressure, false, flag, at_the_bound), Calc_Z_GPSA(GPSA_Max_Pressure, 0.58f, 519.67f));
+  EXPECT_TRUE(at_the_bound.asked.empty());
+  // 20,000 psia: declined, the method's failure as the others answer it; accepted, its value
+  // with the violation marked for the report.
+  Scripted_Dialogue declined, accepted;
+  EXPECT_EQ(run(20000, false, flag, declined), -1.0f);
+  EXPECT_EQ(declined.asked, std::vector<std::string>{question});
+  EXPECT_EQ(flag, 0);
+  EXPECT_NEAR(run(20000, true, flag, accepted), 0.2462, 1e-4);
+  EXPECT_EQ(flag, 1);
 }
 
 TEST(CalcZF, AtmosphericPressureByCode) {

@@ -73,6 +73,37 @@ TEST(GasRecord, BlockEndingAfterLineTenKeepsTheRest) {
   EXPECT_EQ(target.Heating_Value, 42);
   EXPECT_EQ(target.Gas_Prop_File_Name, "kept.prp");
   EXPECT_EQ(target.ZF_Method, 3);
+  EXPECT_TRUE(rd.Damaged());
+}
+
+// A unit is one its field's lists hold: an older version's spelling is read as today's name,
+// an empty one (a record never filled) as it is, any other text stops the block there.
+TEST(GasRecord, UnitsAreTheirListsOwn) {
+  Calc_Writer w;
+  Write_Gas_Record(w, Sample_Record());
+  const std::string bytes = w.Bytes();
+  auto with_unit = [&bytes](const std::string& unit) {
+    std::string b = bytes;
+    b.replace(b.find("mBar (Abs)"), std::string("mBar (Abs)").size(), unit);
+    return b;
+  };
+  struct Case {
+    std::string unit;
+    bool read;
+    std::string held;
+  };
+  for (const Case& c : {Case{"mbar (abs)", true, "mbar (abs)"}, Case{"Psia", true, "Psi (Abs)"}, Case{"", true, ""},
+                        Case{"Psi", true, "Psi"}, Case{"519.67", false, "before"}, Case{"Millibars", false, "before"}}) {
+    SCOPED_TRACE(c.unit);
+    Calc_Reader rd(with_unit(c.unit));
+    Gas_Record target;
+    target.Base_Pressure_Unit = "before";
+    target.ZF_Method = 3;
+    EXPECT_EQ(Read_Gas_Record(rd, target), c.read);
+    EXPECT_EQ(rd.Damaged(), !c.read);
+    EXPECT_EQ(target.Base_Pressure_Unit, c.held);
+    EXPECT_EQ(target.ZF_Method, c.read ? 11 : 3);
+  }
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TEST(GPA2172, HeatingValuesOfPureComponents) {
       {SC_Methane, 14.696f, 509.67f, -1, 1010 * 519.67 / 509.67, 1010 * 519.67 / 509.67, 1010 + 10 * 2.377827},
       {SC_Hexane, 14.696f, 519.67f, -1, 5129.2, 5278.5, 4755.9},
       {SC_Decane, 14.696f, 519.67f, -1, 5129.2, 5278.5, 7742.9},
-      {SC_Hydrogen, 14.696f, 519.67f, 324.16, 324.2, 324.2, 0},
+      {SC_Hydrogen, 14.696f, 519.67f, 324.16, 324.2, 324.2, 324.2},
+      {SC_CO, 14.696f, 519.67f, 320.52, 0, 0, 320.5},
       {SC_Water, 14.696f, 519.67f, 50.4, 0, 0, 0},
       {SC_Air, 14.696f, 519.67f, 0, 0, 0, 0},
       {SC_Nitrogen, 14.696f, 519.67f, 0, 0, 0, 0},
@@ -47,6 +48,37 @@ TEST(GPA2172, HeatingValuesOfPureComponents) {
   std::array<float, 24> none{};
   EXPECT_EQ(Calc_HV_GPA2172_86(14.73f, 519.67f, none.data()), 0);
   EXPECT_EQ(Calc_HV_GPA2172_09(14.73f, 519.67f, none.data()), 0);
+}
+
+// GPA 2145-09, Table of Physical Properties, ideal gas at 60 F and 14.696 psia: gross heating
+// values of hydrogen 324.2 and carbon monoxide 320.5 Btu/ft3 (methane 1010.0). The 2009 method
+// counts both; a hydrogen blend reads its share of hydrogen's value, not nothing.
+TEST(GPA2172, The2009MethodCountsHydrogenAndCarbonMonoxide) {
+  EXPECT_NEAR(Calc_HV_GPA2172_09(14.696f, 519.67f, Pure(SC_Hydrogen).data()), 324.2, 1e-3);
+  EXPECT_NEAR(Calc_HV_GPA2172_09(14.696f, 519.67f, Pure(SC_CO).data()), 320.5, 1e-3);
+  std::array<float, 24> blend{};
+  blend[SC_Methane] = 0.95f;
+  blend[SC_Hydrogen] = 0.05f;
+  EXPECT_NEAR(Calc_HV_GPA2172_09(14.696f, 519.67f, blend.data()), 0.95 * 1010 + 0.05 * 324.2, 2e-3);
+  EXPECT_NEAR(Calc_HV_GPA2172_09(14.73f, 519.67f, blend.data()), (0.95 * 1010 + 0.05 * 324.2) * 14.73 / 14.696,
+              2e-3);
+
+  // The table's values follow from the heats of combustion at 25 C carried to 60 F (the 1986
+  // method's working): within 0.05 %. At another base temperature the two burning gases move
+  // with the table's hydrocarbons: their ratio to the heats-of-combustion value stays within
+  // 0.25 % of methane's from 32 F to 80 F.
+  for (int c : {SC_Hydrogen, SC_CO}) {
+    const auto x = Pure(c);
+    EXPECT_NEAR(Calc_HV_GPA2172_09(14.696f, 519.67f, x.data()) / Calc_HV_GPA2172_86(14.696f, 519.67f, x.data()), 1,
+                5e-4)
+        << c;
+    for (float tb : {491.67f, 509.67f, 539.67f}) {
+      const auto m = Pure(SC_Methane);
+      const double methane = Calc_HV_GPA2172_09(14.696f, tb, m.data()) / Calc_HV_GPA2172_86(14.696f, tb, m.data());
+      const double own = Calc_HV_GPA2172_09(14.696f, tb, x.data()) / Calc_HV_GPA2172_86(14.696f, tb, x.data());
+      EXPECT_NEAR(own, methane, 2.5e-3) << c << " at " << tb;
+    }
+  }
 }
 
 TEST(GPA2172, SpecificHeatRatioMixesOnAMolarBasis) {

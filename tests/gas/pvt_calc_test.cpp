@@ -61,7 +61,10 @@ TEST_F(PVT_Calc, SolvedTemperaturesInTheirUnits) {
   in.solve_for = 6;
   const PVT_Run t2 = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(t2.Done());
-  EXPECT_EQ(Shown(t2, 6), "60.030");  // through 519.7 R, rounded to one decimal first
+  // In the field's own unit and decimals: 60 F, never 60.03 through 519.7 R rounded first.
+  EXPECT_EQ(Shown(t2, 6), "60.000");
+  in.solve_for = 2;
+  EXPECT_EQ(Shown(Run_PVT(in, gas, dialogue), 2), "60.000");
   in.solve_for = 2;
   in.Set_Text(Role::UNIT_LST, 2, "Rankine");
   const PVT_Run t1 = Run_PVT(in, gas, dialogue);

@@ -3,6 +3,7 @@
 
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/pvt.h"
+#include "gas_test_support.h"
 #include "tests/support/scripted_dialogue.h"
 
 namespace kx {
@@ -79,6 +80,41 @@ TEST_F(PVT, RealGasPressureIterates) {
   ASSERT_TRUE(p1.solved);
   EXPECT_NEAR(state.P1, known.P1, 0.05);
   EXPECT_NEAR(p1.Z1, q2.Z1, 1e-4);
+}
+
+// A solved temperature has the compressibility of the temperature found, whatever its field
+// held before (nothing, or another temperature): the state comes back to its digits.
+TEST_F(PVT, RealGasTemperatureIterates) {
+  gas.zf_method = ZF_GPSA;
+  const PVT_Result q2 = Solve("Q2");
+  ASSERT_TRUE(q2.solved);
+  const PVT_State known = state;
+  for (float held : {0.0f, 400.0f, 700.0f}) {
+    state = known;
+    state.T1 = held;
+    const PVT_Result t1 = Solve("T1");
+    ASSERT_TRUE(t1.solved) << held;
+    EXPECT_NEAR(state.T1, known.T1, 0.001) << held;
+    EXPECT_NEAR(t1.Z1, q2.Z1, 1e-5) << held;
+    state = known;
+    state.T2 = held;
+    ASSERT_TRUE(Solve("T2").solved) << held;
+    EXPECT_NEAR(state.T2, known.T2, 0.001) << held;
+  }
+}
+
+// A temperature solved where the method has no compressibility (AGA 8 detail at 35 R, a charge let
+// down to atmospheric pressure in the same volume) is no state: not solved, and said so.
+TEST_F(PVT, ATemperatureBeyondTheMethodIsNoState) {
+  test::Temp_Dir dir;
+  const test::Gas_Folders folders(dir);
+  gas.gas_file = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
+  gas.zf_method = ZF_AGA8_Detail;
+  ASSERT_TRUE(Solve("Q2").solved);
+  state.P1 = gas.atm_pressure1;
+  const PVT_Result r = Solve("T1");
+  EXPECT_TRUE(r.temperature_beyond_method) << state.T1;
+  EXPECT_FALSE(r.solved);
 }
 
 TEST_F(PVT, ZeroDivisorGivesNoSolution) {

@@ -122,6 +122,15 @@ TEST(ConeCalc, ChecksInTheirOrderWithTheirFocus) {
       {3, Role::DAT, 1, "4.026", "Unacceptable Cone Diameter Size Value...", {Role::DAT, 1}},
       {3, Role::DAT, 2, "-1", "Unacceptable Differential Value...", {Role::DAT, 2}},
       {2, Role::DAT, 3, "0", "Unacceptable Flow Value...", {Role::DAT, 3}},
+      // No coefficient or no factor passes no flow: nothing to solve, not a calculation error.
+      {3, Role::DAT, 0, "0", "Unacceptable Meter Coefficient Value...", {Role::DAT, 0}},
+      {3, Role::DAT, 13, "0", "Unacceptable Meter Factor Value...", {Role::DAT, 13}},
+      // The screen shows no choked flow. A coefficient of 800 would pass the gas through the
+      // throat faster than sound; so would ten million Cfh through any cone of the tube.
+      {3, Role::DAT, 0, "800", "Unacceptable Meter Coefficient Value - The Throat Velocity Would Exceed The Sonic Velocity...",
+       {Role::DAT, 0}},
+      {1, Role::DAT, 3, "1e7", "Unacceptable Flow Value - The Throat Velocity Would Exceed The Sonic Velocity...",
+       {Role::DAT, 3}},
       {3, Role::DAT, 6, "-460", "Unacceptable Flowing Temperature Value...", {Role::DAT, 6}},
       {3, Role::DAT, 4, "-14.7", "Unacceptable Static Pressure Value...", {Role::DAT, 4}},
   };

@@ -7,8 +7,11 @@
 
 #include "common/engineering.h"
 #include "common/number_entry.h"
+#include "gas/engine/calc_zf.h"
+#include "gas/engine/gas_prop_file.h"
 #include "meters/new_install_record.h"
 #include "meters/engine/meter_cal.h"
+#include "support/test_paths.h"
 
 namespace kx {
 namespace {
@@ -126,6 +129,53 @@ TEST(Meter_Cal_Run, EnteredDensityBothMethodsAndTheChecks) {
   EXPECT_EQ(marked.Result(Role::DAT, 6)->text, Meter_Cal_No_Pressure);
   ASSERT_TRUE(marked.Result(Role::LBL, 130));
   EXPECT_EQ(marked.Result(Role::LBL, 130)->text, Meter_Cal_Unreachable_Note);
+}
+
+// With a flow gas file the flowing density comes from the composition at the flowing state:
+// an impossible temperature or pressure is refused with its own message, in the order of the
+// checks, before that density is worked (a temperature of 0 R divided by zero), whatever the
+// compressibility method.
+TEST(Meter_Cal_Run, AnImpossibleFlowingStateIsRefusedBeforeTheDensityFromTheFile) {
+  Quiet_Dialogue d;
+  test::Temp_Dir dir;
+  Gas_Prop_Contents methane;
+  methane.Composition[0] = 100;
+  methane.Viscosity = 0.012f;
+  methane.Viscosity_Unit = "Centipoise";
+  methane.Specific_Gravity = 0.554f;
+  methane.Heating_Value = 1010;
+  methane.Heating_Value_Unit = "Btu/cf";
+  const std::string file = dir.File("methane.prp");
+  test::Write_Bytes(file, Gas_Prop_Bytes(methane, Gas_Prop_Header{}));
+  struct Case {
+    int dat;
+    const char* text;
+    const char* unit;
+    const char* message;
+  };
+  const Case cases[] = {{2, "-459.67", "Fahrenheit", "Unacceptable Flowing Temperature Value..."},
+                        {2, "0", "Rankine", "Unacceptable Flowing Temperature Value..."},
+                        {2, "-300", "Celsius", "Unacceptable Flowing Temperature Value..."},
+                        {1, "-20", "Psi", "Unacceptable Static Pressure Value..."}};
+  for (const std::int16_t zf : {std::int16_t{0}, std::int16_t{ZF_AGA8_Detail}}) {
+    Gas_Record gas = Record();
+    gas.ZF_Method = zf;
+    gas.Gas_Prop_File_Name = file;
+    Calc_Snapshot good = Entered_Case(0);
+    good.Set_Text(Role::LST, 1, file);
+    good.Set_Text(Role::DAT, 1, "50");
+    const Meter_Cal_Run done = Run_MeterCal(good, gas, d);
+    EXPECT_TRUE(done.Done()) << done.message << " ZF " << zf;
+    for (const Case& c : cases) {
+      Calc_Snapshot s = good;
+      s.Set_Text(Role::DAT, c.dat, c.text);
+      s.Set_Text(Role::UNIT_LST, c.dat, c.unit);
+      const Meter_Cal_Run out = Run_MeterCal(s, gas, d);
+      EXPECT_EQ(out.message, c.message) << c.text << " " << c.unit << " ZF " << zf;
+      ASSERT_TRUE(out.focus);
+      EXPECT_EQ(out.focus->index, c.dat);
+    }
+  }
 }
 
 }  // namespace

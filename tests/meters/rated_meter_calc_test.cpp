@@ -111,12 +111,12 @@ TEST_F(Rated_Meter_Calc, ChecksComeInTheirOrderWithTheFieldToFocus) {
     int index;
     const char* text;
     const char* message;
-    int focus;  // DAT index; -1 none, -2 the method list
+    int focus;  // DAT index; -1 none, -3 the meter's code list
   };
   const Case cases[] = {
-      {true, 3, Role::DAT_LST, 0, "NO-SUCH", "Unacceptable Meter Size/Type...", -1},
-      {true, 3, Role::DAT_LST, 0, "ROT-3M", "Unacceptable Meter Size/Type...", -1},  // not a diaphragm meter
-      {false, 3, Role::DAT_LST, 0, "DIA-425", "Unacceptable Meter Size/Type...", -1},
+      {true, 3, Role::DAT_LST, 0, "NO-SUCH", "Unacceptable Meter Size/Type...", -3},
+      {true, 3, Role::DAT_LST, 0, "ROT-3M", "Unacceptable Meter Size/Type...", -3},  // not a diaphragm meter
+      {false, 3, Role::DAT_LST, 0, "DIA-425", "Unacceptable Meter Size/Type...", -3},
       {true, 7, Role::DAT, 1, "0.25", "No Item Selected For Calculation...", -1},
       {true, 3, Role::DAT, 2, "0", "Unacceptable Differential Value...", 2},
       {true, 1, Role::DAT, 3, "0", "Unacceptable Flow Value...", 3},
@@ -128,8 +128,9 @@ TEST_F(Rated_Meter_Calc, ChecksComeInTheirOrderWithTheFieldToFocus) {
       {true, 3, Role::DAT, 6, "-1", "Unacceptable Atmospheric Pressure Value...", 6},
       {true, 3, Role::DAT, 8, "0", "Unacceptable Base Compressibility Value...", 8},
       {false, 3, Role::DAT, 9, "0", "Unacceptable Flowing Compressibility Value...", 9},
+      // A differential no more than the meter's frictional loss passes no flow: refused on it.
       {true, 3, Role::DAT, 2, "0.5",
-       "Calculation Error - The Frictional Pressure Loss Exceeds The Specified Differential Pressure...", -1},
+       "Calculation Error - The Frictional Pressure Loss Exceeds The Specified Differential Pressure...", 2},
   };
   for (const Case& c : cases) {
     Calc_Snapshot in = Line(c.diaphragm, c.solve_for);
@@ -141,6 +142,8 @@ TEST_F(Rated_Meter_Calc, ChecksComeInTheirOrderWithTheFieldToFocus) {
     EXPECT_EQ(r.message, c.message) << c.text;
     if (c.focus >= 0)
       EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.focus})) << c.message;
+    else if (c.focus == -3)
+      EXPECT_EQ(r.focus, (Control_Ref{Role::DAT_LST, 0})) << c.message;
     else
       EXPECT_FALSE(r.focus) << c.message;
   }
@@ -216,7 +219,7 @@ TEST_F(Rated_Meter_Calc, AnAbsolutePressureUnitTakesNoAtmosphericPressure) {
   EXPECT_NEAR(Number(r, 3), 3000 * 14.73 / 14.73, 0.5);  // rated at 14.73 psia
 }
 
-TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEachPass) {
+TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEachPassOrIsRefused) {
   gas.ZF_Method = ZF_GPSA;
   Calc_Snapshot in = Line(false, 1);
   in.Set_Text(Role::DAT, 3, "150000");
@@ -230,6 +233,16 @@ TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEach
   ASSERT_TRUE(q.Done());
   EXPECT_NEAR(Number(q, 3), 150000, 150000 * 0.0005) << p;
   EXPECT_LT(r.Zf, 1);
+  // Ten thousand Cfh through the 425 Cfh diaphragm meter needs thousands of psi, where the
+  // GPSA compressibility moves the pressure on at every pass: refused, not a success that
+  // leaves the field its old text.
+  gas.ZF_Method = ZF_GPSA;
+  Calc_Snapshot far = Line(true, 1);
+  far.Set_Text(Role::DAT, 3, "10000");
+  const Rated_Meter_Run unsettled = Run(true, far);
+  EXPECT_EQ(unsettled.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(unsettled.message, Unsettled_Inlet_Pressure);
+  EXPECT_FALSE(unsettled.Result(Role::DAT, 1));
 }
 
 // A turbine meter restated by the AGA Report No. 7 volume correction Vb = Vf (Pf / Pb)(Tb / Tf)
@@ -354,11 +367,17 @@ TEST_F(Pulse_Calc, PulseCountsRoundHalvesToEvenAndAreChecked) {
     EXPECT_EQ(r.message, c.message) << c.text;
     EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.dat})) << c.message;
   }
-  // An absolute static pressure of exactly 0 passes the check; the count then has no value.
+  // An absolute static pressure of exactly 0 meters no gas: refused on it, as no count has a
+  // value there; so is a size/type code that is no pulse meter.
   Calc_Snapshot zero = Pulses(2);
   zero.Set_Text(Role::DAT, 1, "0");
   zero.Set_Text(Role::DAT, 3, "194.722");
-  EXPECT_THROW(Pulse(zero), Calc_Fault);
+  EXPECT_EQ(Pulse(zero).message, "Unacceptable Static Pressure Value...");
+  EXPECT_EQ(Pulse(zero).focus, (Control_Ref{Role::DAT, 1}));
+  Calc_Snapshot other = Pulses(3);
+  other.Set(Role::DAT_LST, 0, {.text = "DIA-425", .code = -1});
+  EXPECT_EQ(Pulse(other).message, "Unacceptable Meter Size/Type...");
+  EXPECT_EQ(Pulse(other).focus, (Control_Ref{Role::DAT_LST, 0}));
 }
 
 // Hostile values in each input of each quantity solved for, on the diaphragm and the rotary

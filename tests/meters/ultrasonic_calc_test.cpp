@@ -121,8 +121,12 @@ TEST_F(UltraSonic_Calc, ChecksComeInTheirOrder) {
   };
   const Case cases[] = {
       {Role::DAT_LST, Diameter, "", "Unacceptable Inside Diameter Value..."},
+      // No velocity passes no gas: no flow, bore or pressure to solve from it.
+      {Role::DAT, Velocity, "0", "Unacceptable Velocity Value..."},
       {Role::DAT, Temperature, "-460", "Unacceptable Flowing Temperature Value..."},
       {Role::DAT, Pressure, "-15", "Unacceptable Pressure Value..."},
+      // The gas in the meter is never faster than sound (1,390 ft/s at 60 F).
+      {Role::DAT, Velocity, "2000", "Unacceptable Velocity Value - The Gas Velocity Would Exceed The Sonic Velocity..."},
       {Role::DAT, Elevation, "-1", "Unacceptable Pressure Value..."},  // the pressure over it goes below 0 first
       {Role::DAT, Z_Base, "0", "Unacceptable Base Compressibility Value..."},
       {Role::DAT, Z_Flowing, "", "Unacceptable Flowing Compressibility Value..."},
@@ -136,6 +140,11 @@ TEST_F(UltraSonic_Calc, ChecksComeInTheirOrder) {
   }
   Calc_Snapshot q = Line(Velocity);
   EXPECT_EQ(Run(q).message, "Unacceptable Flow Value...");
+  // A velocity solved faster than sound refuses the flow it comes from.
+  q.Set_Text(Role::DAT, Flow, "1e9");
+  EXPECT_EQ(Run(q).message, "Unacceptable Flow Value - The Gas Velocity Would Exceed The Sonic Velocity...");
+  EXPECT_EQ(Run(q).focus, (Control_Ref{Role::DAT, Flow}));
+  q.Set_Text(Role::DAT, Flow, "");
   q.solve_for = 5;
   EXPECT_EQ(Run(q).message, "No Item Selected For Calculation...");
   q.controls[{Role::LST, 0}].code = -1;

@@ -75,12 +75,16 @@ TEST(Standard_Volume, ChecksInTheirOrder) {
   };
   const Case cases[] = {
       {0, "-2", 5, "Unacceptable Flowing Pressure Value...", 0},
+      // No gas at absolute zero, and no volume of none: nothing to solve from them.
+      {0, "0", 5, "Unacceptable Flowing Pressure Value...", 0},
       {1, "-1", 5, "Unacceptable Flowing Volume Value...", 1},
+      {1, "0", 5, "Unacceptable Flowing Volume Value...", 1},
       {2, "-459.67", 5, "Unacceptable Flowing Temperature Value...", 2},
       {4, "0", 5, "Unacceptable Base Pressure Value...", 4},
       {5, "-1", 1, "Unacceptable Base Volume Value...", 5},
+      {5, "0", 1, "Unacceptable Base Volume Value...", 5},
       {6, "-460", 5, "Unacceptable Base Temperature Value...", 6},
-      {1, "5", 3, "No Item Selected For Calculation...", -1},
+      {5, "100", 3, "No Item Selected For Calculation...", -1},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Qstd_Case();
@@ -104,7 +108,7 @@ TEST(Standard_Volume, ChecksInTheirOrder) {
   EXPECT_NE(out.message.find("Not Supported By This Calculation Routine"), std::string::npos);
 }
 
-TEST(Standard_Volume, GaugePressureAddsTheSiteAtmosphereAndZeroVolumeHasNoFactor) {
+TEST(Standard_Volume, GaugePressureAddsTheSiteAtmosphere) {
   Calc_Snapshot s = Qstd_Case();
   s.Set_Text(Role::UNIT_LST, 0, "Psi");
   Recording_Dialogue d;
@@ -119,10 +123,6 @@ TEST(Standard_Volume, GaugePressureAddsTheSiteAtmosphereAndZeroVolumeHasNoFactor
   s.Set_Text(Role::DAT, 3, "12");
   s.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
   EXPECT_FLOAT_EQ(Run_Qstd(s, entered_patm, d).Atm_Pressure, 12);
-  // A flowing volume of 0 makes the adjustment factor 0 / 0.
-  Calc_Snapshot zero = Qstd_Case();
-  zero.Set_Text(Role::DAT, 1, "0");
-  EXPECT_THROW(Run_Qstd(zero, Record(), d), Calc_Fault);
 }
 
 // AGA Report No. 7's pressure, temperature and compressibility correction of a turbine
@@ -172,7 +172,7 @@ TEST(Base_Conditions_Conversion, WorkedCaseAndEverySolvedQuantityReturnsItsInput
   EXPECT_EQ(Text(Run_QBase(equal), 100), "1.000 ");
 }
 
-TEST(Base_Conditions_Conversion, ChecksSkipTheSolvedQuantityAndZeroVolumesFault) {
+TEST(Base_Conditions_Conversion, ChecksSkipTheSolvedQuantityAndRefuseZeroVolumes) {
   Calc_Snapshot s = QBase_Case();
   s.Set_Text(Role::DAT, 4, "0");
   EXPECT_EQ(Run_QBase(s).message, "Unacceptable Second Base Pressure Value...");
@@ -183,12 +183,15 @@ TEST(Base_Conditions_Conversion, ChecksSkipTheSolvedQuantityAndZeroVolumesFault)
   kelvin.Set_Text(Role::DAT, 2, "0");
   kelvin.Set_Text(Role::UNIT_LST, 2, "Kelvin");
   EXPECT_EQ(Run_QBase(kelvin).message, "Unacceptable First Base Temperature Value...");
+  // A volume of none converts to none, with a ratio of 0 / 0: refused on its field.
   Calc_Snapshot zero = QBase_Case();
   zero.Set_Text(Role::DAT, 1, "0");
-  EXPECT_THROW(Run_QBase(zero), Calc_Fault);
-  zero.solve_for = 0;
-  zero.Set_Text(Role::DAT, 5, "1000");
-  EXPECT_THROW(Run_QBase(zero), Calc_Fault);
+  EXPECT_EQ(Run_QBase(zero).message, "Unacceptable First Volume Value...");
+  EXPECT_EQ(Run_QBase(zero).focus, (Control_Ref{Role::DAT, 1}));
+  zero.solve_for = 1;
+  zero.Set_Text(Role::DAT, 5, "0");
+  EXPECT_EQ(Run_QBase(zero).message, "Unacceptable Second Volume Value...");
+  EXPECT_EQ(Run_QBase(zero).focus, (Control_Ref{Role::DAT, 5}));
 }
 
 Calc_Snapshot PFactor_Case() {

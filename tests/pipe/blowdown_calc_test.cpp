@@ -126,11 +126,6 @@ TEST_F(Blowdown_Calc, PressuresSolvedFromTheTime) {
   EXPECT_FALSE(out.Done());
   EXPECT_EQ(out.message, Blown_Down_Sooner);
   EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 8}));
-
-  // A vacuum gauge pressure has no real cube root: the calculation-error message, no number.
-  Calc_Snapshot vacuum = Example();
-  vacuum.Set_Text(Role::DAT, 1, "-5");
-  EXPECT_THROW(Run_Blowdown(vacuum, Gas(), true, dialogue), Calc_Fault);
 }
 
 // Every quantity solved gives the time back: solved, put in its field as shown and the time
@@ -192,7 +187,18 @@ TEST_F(Blowdown_Calc, ChecksInOrder) {
        "Unacceptable Stack 2 Diameter Value...", Control_Ref{Role::DAT_LST, 4}},
       {"below vacuum", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 0, "-20"); },
        "Unacceptable Initial Pressure Value...", Control_Ref{Role::DAT, 0}},
+      // The relation takes the gauge pressures under cube roots: a vacuum has none.
+      {"a vacuum final pressure", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "-5"); },
+       "Unacceptable Finial Pressure Value...", Control_Ref{Role::DAT, 1}},
       {"final above initial", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT, 1, "200"); },
+       "Final Pressure Must Be Less Than Initial Pressure...", Control_Ref{Role::DAT, 1}},
+      // An initial pressure of 0 over a final one of 0 blows nothing down: no time, and no
+      // choke factor that does it in one (that ended in the calculation error).
+      {"final equal to initial",
+       [](Calc_Snapshot& s, Gas_Record&) {
+         s.solve_for = 3;
+         s.Set_Text(Role::DAT, 0, "0");
+       },
        "Final Pressure Must Be Less Than Initial Pressure...", Control_Ref{Role::DAT, 1}},
       {"choke 0", [](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 3, "0"); },
        "Unacceptable Choke Factor Value...", Control_Ref{Role::DAT_LST, 3}},
@@ -205,7 +211,7 @@ TEST_F(Blowdown_Calc, ChecksInOrder) {
          g.Patm_Method = 11;
          s.Set_Text(Role::DAT, 9, "-1");
          s.Set_Text(Role::UNIT_LST, 9, "Psi (Abs)");
-         s.Set_Text(Role::DAT, 1, "5");  // above -Patm, so that the pressure checks pass
+         s.Set_Text(Role::DAT, 1, "5");
        },
        "Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 9}},
       {"entered compressibility", [](Calc_Snapshot&, Gas_Record& g) { g.ZF_Method = 11; },

@@ -407,6 +407,51 @@ TEST(Vent, UnsupportedCompressibilityAndFailures) {
   EXPECT_EQ(none.calls, 110001);
 }
 
+// Every step solved afresh, as a step with the inputs of the one before is not by Step_Flow.
+struct Fresh_Flow : Step_Flow {
+  int Solve(Pipe_Flow_Args& f) override { return Calc_Pipe_Flow(f); }
+};
+
+// A step asked again with its inputs unchanged (a vent through a connection of almost no
+// efficiency, whose single-precision pressure never moves) is answered as it was: the
+// history and the results are those of solving every step.
+TEST(FillVent, ARepeatedStepIsAnsweredAsItWasSolved) {
+  Scripted_Dialogue dialogue;
+  for (const float efficiency : {1.0f, 1e-6f}) {
+    for (const char* selector : {"ET", "PF"}) {
+      // Stalled, an elapsed-time run would step to its limit of 110,000 s.
+      if (efficiency < 1 && std::string(selector) == "ET") continue;
+      Vent_Args vent = Vent_Case(selector, 150);
+      vent.Eq_Code = 14;  // Colebrook: its factor iterates with the flow
+      vent.Dv = 0.25f;
+      vent.E = efficiency;
+      vent.ET = 3000;
+      vent.ZF_Method = 8;
+      Vent_Args fresh_vent = vent;
+      Fill_Args fill = Fill_Case(selector, 250);
+      fill.D2 = 0.25f;
+      fill.E = efficiency;
+      fill.ET = 3000;
+      Fill_Args fresh_fill = fill;
+      Step_Flow kept;
+      Fresh_Flow fresh;
+      Memory_Log kept_log, fresh_log;
+      const std::string where = std::string(selector) + " at " + std::to_string(efficiency);
+      EXPECT_EQ(Calc_Vent(vent, kept, kept_log, dialogue), Calc_Vent(fresh_vent, fresh, fresh_log, dialogue)) << where;
+      EXPECT_EQ(kept_log.lines, fresh_log.lines) << where;
+      EXPECT_EQ(vent.Pf, fresh_vent.Pf) << where;
+      EXPECT_EQ(vent.ET, fresh_vent.ET) << where;
+      EXPECT_EQ(vent.Vf, fresh_vent.Vf) << where;
+      EXPECT_EQ(Calc_Fill(fill, kept, kept_log), Calc_Fill(fresh_fill, fresh, fresh_log)) << where;
+      EXPECT_EQ(kept_log.lines, fresh_log.lines) << where;
+      EXPECT_EQ(fill.Pf, fresh_fill.Pf) << where;
+      EXPECT_EQ(fill.ET, fresh_fill.ET) << where;
+      EXPECT_EQ(fill.Vf, fresh_fill.Vf) << where;
+    }
+  }
+  EXPECT_TRUE(dialogue.told.empty());
+}
+
 TEST(FillVent, HistoryFileIsWrittenWholeAtTheEnd) {
   test::Temp_Dir dir;
   const std::string path = dir.File("calcpipevent.log");

@@ -151,6 +151,13 @@ TEST_F(Fill_Vent_Calc, FillRunsAndAFailedFillShowsNoResults) {
   Calc_Snapshot unmarked = Fill();
   unmarked.solve_for = -1;
   EXPECT_EQ(Run_Fill(unmarked, Gas(3), flow, none).message, "No Parameter Selected For Calculation...");
+  // A connection of no efficiency passes no gas: refused on it, not "Error Calculating Fill
+  // Flow Rate...".
+  Calc_Snapshot closed = Fill();
+  closed.Set_Text(Role::DAT, 6, "0");
+  out = Run_Fill(closed, Gas(3), flow, none);
+  EXPECT_EQ(out.message, "Unacceptable Efficiency Value...");
+  EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 6}));
 }
 
 // The time to a final pressure the pipe is already past is no time at all, and the "change in
@@ -181,6 +188,38 @@ TEST_F(Fill_Vent_Calc, AFinalPressureAlreadyPassedIsRefused) {
       ASSERT_TRUE(out.Done()) << out.message;
       EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, 8)->text), 0);
       EXPECT_EQ(Text_To_Value(out.Result(Role::DAT, 102)->text), 0);
+    }
+  }
+}
+
+// The final pressure is found after at most the longest time an elapsed-time run finds,
+// 110,000 s, in any time unit; a longer time (31 hours, a million seconds) is refused rather
+// than stepped through second by second for as long as it takes.
+TEST_F(Fill_Vent_Calc, AFinalPressureAfterMoreThanTheLongestTimeIsRefused) {
+  struct Row {
+    bool vent;
+    const char* time;
+    const char* unit;
+    bool refused;
+  } rows[] = {
+      {true, "110000", "Seconds", false}, {true, "110001", "Seconds", true}, {true, "31", "Hours", true},
+      {true, "1", "Hours", false},        {false, "110000", "Seconds", false}, {false, "1000000", "Seconds", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.time) + " " + r.unit);
+    Kept_Log log;
+    Calc_Snapshot s = r.vent ? Vent("1") : Fill();
+    s.solve_for = 5;
+    s.Set_Text(Role::DAT, 8, r.time);
+    s.Set_Text(Role::UNIT_LST, 8, r.unit);
+    flow.q = 0.036;  // a trickle: the pressure hardly moves in the time
+    const Fill_Vent_Run out = r.vent ? Run_Vent(s, Gas(3), flow, log, dialogue) : Run_Fill(s, Gas(3), flow, log);
+    if (r.refused) {
+      EXPECT_EQ(out.message, "Unacceptable Elapsed Time Value...");
+      EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 8}));
+      EXPECT_EQ(log.opened, 0);
+    } else {
+      EXPECT_TRUE(out.Done()) << out.message;
     }
   }
 }

@@ -291,6 +291,22 @@ TEST_F(Gas_Loss, RealFlowsBalanceThePunctureAgainstTheLine) {
   EXPECT_NEAR(q, qh, std::max(1.0, qh * 0.01));
 }
 
+// Holes so small that the line loses less to them than the last digit of a Single pressure
+// (0.05 in down to 0.001 in): the break stands at the supply pressure and the line delivers
+// what the hole passes there. The search ended in "Error Calculating Gas Loss..." for them.
+TEST_F(Gas_Loss, ASmallHoleLeavesTheLineAtItsPressure) {
+  for (const char* hole : {"0.05", "0.02", "0.005", "0.001"}) {
+    Calc_Snapshot s = Puncture();
+    s.Set_Text(Role::DAT, 0, hole);
+    const Gas_Loss_Run run = Run_Gas_Loss(s, gas, dialogue);
+    ASSERT_TRUE(run.Done()) << hole << ": " << run.message;
+    EXPECT_NEAR(Value(run, 100), 100, 0.0005) << hole;
+    double qh = 0, d = Text_To_Value(hole), p2 = run.Pa_Break, e = 1;
+    Calc_Puncture_Flow("Q", qh, d, 100 + run.Pa_Break, p2, 519.67, 14.73, 519.67, 0.6, 1.3, e);
+    EXPECT_NEAR(Value(run, 102), qh, std::max(0.001, qh * 1e-4)) << hole;
+  }
+}
+
 TEST(Scan_Search, PoliciesOfTheTwoSearches) {
   // Pressure search: single precision, the last pass sampled through: a target no sample can
   // meet ends at the pass limit having tried 11 samples in each of its passes.

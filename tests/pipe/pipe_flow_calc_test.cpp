@@ -9,6 +9,8 @@
 
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/sonic_limit.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/pipe_flow.h"
 #include "pipe/engine/pipe_flow_calc.h"
 #include "pipe/weymouth_line.h"
@@ -194,6 +196,67 @@ TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {
   EXPECT_TRUE(note->show);
   EXPECT_EQ(note->text.rfind("*Choked Flow Present - Max Flow = ", 0), 0u) << note->text;
   EXPECT_TRUE(note->text.ends_with(" CFH")) << note->text;
+}
+
+// No gas leaves faster than sound unless the screen says the flow is choked: over every
+// quantity solved, bores of 4.026, 0.5 and 0.005 in, flows of 100,000 and 10,000,000 cfh, an
+// outlet of 50 or 0 psig and the "Limit Pipe Velocity To Sonic" switch on and off, a success
+// shows both velocities at or below the sonic velocity or the choked-flow note, and a refusal
+// is the sonic one on the flow (on the outlet pressure where the flow is solved). A 0.005 in
+// bore showed an inlet velocity of 40,153,870 ft/s for the efficiency, and the lengths and
+// efficiencies of flows that choke showed the outlet velocity cut to the sonic one.
+TEST_F(Pipe_Flow_Calc, NoGasFasterThanSoundUnlessChoked) {
+  const double sonic = Calc_Sonic_Velocity(1.3f, 519.67f, 0.6f);  // ft/s
+  int refused = 0, choked = 0, plain = 0;
+  for (int sw : {1, 0}) {
+    for (const char* bore : {"4 STD", "0.5", "0.005"}) {
+      for (int unknown : {0, 1, 2, 4, 5, 6}) {
+        for (const char* flow : {"100000", "10000000"}) {
+          for (const char* outlet : {"50", "0"}) {
+            Pref_Options()[1] = sw;
+            Calc_Snapshot s = Weymouth();
+            s.solve_for = unknown;
+            s.Set_Text(Role::DAT_LST, 0, bore);
+            s.Set_Text(Role::DAT, 4, flow);
+            s.Set_Text(Role::DAT, 6, outlet);
+            if (unknown == 0) s.Set_Text(Role::DAT, 19, "0");
+            Scripted_Dialogue d;
+            d.answers.assign(4, true);  // a roughness that looks high goes on
+            const Pipe_Flow_Run run = Run_Pipe_Flow(s, Gas(), d);
+            const std::string what = std::string("switch ") + std::to_string(sw) + ", " + bore + ", solving " +
+                                     std::to_string(unknown) + ", " + flow + " cfh to " + outlet + " psig";
+            if (!run.Done()) {
+              ASSERT_TRUE(run.focus) << what << ": " << run.message;
+              const bool on_outlet = unknown == 4;
+              const std::string quantity = on_outlet ? "Outlet Pressure" : "Flow";
+              EXPECT_TRUE(run.message == Faster_Than_Sound_Text(quantity, "Outlet") ||
+                          run.message == Faster_Than_Sound_Text(quantity, "Inlet"))
+                  << what << ": " << run.message;
+              EXPECT_EQ(run.focus->index, on_outlet ? 6 : 4) << what;
+              ++refused;
+              continue;
+            }
+            const Result_Text* note = run.Result(Role::LBL, 117);
+            if (note && note->show) {
+              EXPECT_EQ(note->text.rfind("*Choked Flow Present - ", 0), 0u) << what;
+              ++choked;
+            } else {
+              ++plain;
+            }
+            const std::string v = run.Result(Role::DAT, 106)->text;
+            const size_t bar = v.find(" / ");
+            ASSERT_NE(bar, std::string::npos) << what << ": " << v;
+            EXPECT_LE(Text_To_Value(v.substr(0, bar)), sonic * 1.0001) << what << ": " << v;
+            EXPECT_LE(Text_To_Value(v.substr(bar + 3)), sonic * 1.0001) << what << ": " << v;
+          }
+        }
+      }
+    }
+  }
+  Pref_Options()[1] = 0;
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(choked, 0);
+  EXPECT_GT(plain, 0);
 }
 
 TEST(Pipe_Flow_Readings, UnitsAndPipeField) {

@@ -28,7 +28,7 @@ Pipe_Flow_Data Sample() {
   d.Unknown_Index = 4;
   d.Components = {"  F: 4 90 ELL  Qty: 2 ", "P: 4 STD  L: 10 ft"};
   d.Gas.Base_Pressure = 14.73f;
-  d.Gas.Base_Pressure_Unit = "Psia";
+  d.Gas.Base_Pressure_Unit = "Psi (Abs)";
   d.Gas.ZF_Method = 8;
   d.Title = "Main street";
   d.Notes = "first\r\nsecond";

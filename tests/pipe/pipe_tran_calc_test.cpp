@@ -84,19 +84,20 @@ TEST(PipeTranCalc, UnitsConvertTimesLengthsFlowsAndPressure) {
   EXPECT_NEAR(p.args.Gas_Temp, 519.67, 0.01);
   EXPECT_FLOAT_EQ(p.args.Seg_Inside_Dia[1], 12);
 
-  // The Purge Test's supply column is converted from the unit its heading shows, as on the
-  // Pipe Transient Flow screen: 10 in "Mcfh" reaches the purge engine as 10 000 (10 psig),
-  // 10 in "Cfh" as 10, 10 in "MMcfd" as 10 times the unit table's 41,667.
+  // The Purge Test's supply column is a pressure in the unit of the supply pressure, whatever
+  // flow unit its heading shows: 10 reaches the purge engine as 10 psig (the 10 000 of which it
+  // takes a thousandth) under "Mcfh", "Cfh" or "MMcfd" alike, and as 10 kPa in kPa.
   in.supply_psig = true;
   in.gas.Patm_Method = 1;  // the vent needs an atmosphere
-  const std::pair<const char*, double> rows[] = {{"Mcfh", 10000}, {"Cfh", 10}, {"MMcfd", 416666.7}};
-  for (const auto& [unit, first] : rows) {
-    in.flow_unit = unit;
-    const Tran_Prepared purge = Prepare_Transient(in);
-    ASSERT_FALSE(purge.refusal) << purge.refusal->Message;
-    EXPECT_NEAR(purge.args.Profile_Flows[1], first, 5) << unit;
-    EXPECT_NEAR(purge.args.Profile_Flows[2], 2 * first, 10) << unit;
-  }
+  for (const char* flow_unit : {"Mcfh", "Cfh", "MMcfd"})
+    for (const auto& [pressure_unit, psig] : {std::pair{"Psig", 10.0}, std::pair{"kPa", 10 / 6.894757}}) {
+      in.flow_unit = flow_unit;
+      in.pressure_unit = pressure_unit;
+      const Tran_Prepared purge = Prepare_Transient(in);
+      ASSERT_FALSE(purge.refusal) << purge.refusal->Message;
+      EXPECT_NEAR(purge.args.Profile_Flows[1] / 1000, psig, 1e-3) << flow_unit << " " << pressure_unit;
+      EXPECT_NEAR(purge.args.Profile_Flows[2] / 1000, 2 * psig, 2e-3) << flow_unit << " " << pressure_unit;
+    }
 }
 
 TEST(PipeTranCalc, RefusalsNameTheFirstBadCell) {
@@ -132,6 +133,14 @@ TEST(PipeTranCalc, RefusalsNameTheFirstBadCell) {
     EXPECT_EQ(p.refusal->Grid, -1);
     in.gas.Patm_Method = 1;
     EXPECT_FALSE(Prepare_Transient(in).refusal);
+    // The purge takes no maximum time step: one its times could not tell apart is no refusal
+    // there, and is one on the Pipe Transient Flow screen.
+    in.max_time_step = std::string("0.000001");
+    EXPECT_FALSE(Prepare_Transient(in).refusal);
+    in.supply_psig = false;
+    const Tran_Prepared fine = Prepare_Transient(in);
+    ASSERT_TRUE(fine.refusal);
+    EXPECT_EQ(fine.refusal->Control + std::to_string(fine.refusal->Index), "DAT_LST0");
   }
   // A length read as 0, a profile not starting at 0, one row only: refused at their cells.
   struct Case {
@@ -160,6 +169,10 @@ TEST(PipeTranCalc, CodeMessages) {
   EXPECT_EQ(Tran_Code_Message(-3), "Unknown Calculation Error...");
   EXPECT_EQ(Tran_Code_Message(-4), "Error Calculating Steady State Pressure Values...");
   EXPECT_EQ(Tran_Code_Message(-7), "Calculation Canceled By User...");
+  EXPECT_EQ(Tran_Code_Message(-9),
+            "The Results Of This Run Have Filled The Results Table (16,777,216 Node Values) - Use A Larger Time Step "
+            "Display Increment...");
+  EXPECT_EQ(Purge_Test_Code_Message(-9), Tran_Code_Message(-9));
   // The Purge Test names a code without a message of its own by its number.
   EXPECT_EQ(Purge_Test_Code_Message(-1), "Error Calculating Inlet Flow Rate...");
   EXPECT_EQ(Purge_Test_Code_Message(-3), "Unknown Calculation Error...-3");

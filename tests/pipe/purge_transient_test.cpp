@@ -282,6 +282,40 @@ TEST_F(Purge, SupplyFollowsTheProfile) {
   EXPECT_NE(text.find("Interia Multiplier (Alpha) For Event 2 = "), std::string::npos);
 }
 
+// A short step over pieces of a mile's tenth: the profile's last interval of 0.002 s steps the
+// whole run at it, a 3 ft piece at the end of the line steps it at 0.0025 s. The inertia term
+// is then small beside the friction, and a node whose flow lies at the change from laminar to
+// turbulent friction has no root between the two factors: these runs ended after a few steps
+// in "Unknown Calculation Error...-3". Bracketed, they purge the mile as the line does at its
+// own step, the front arriving at the same time and carrying the same flow.
+TEST_F(Purge, SmallStepsPurgeTheLineAsItsOwnStepDoes) {
+  struct Case {
+    const char* what;
+    int pieces;
+    float last_row;   // s
+    float end_piece;  // ft, 0 for none
+  };
+  const Case cases[] = {{"a last interval of 0.002 s", 3, 0.002f, 0}, {"a 3 ft end piece", 5, 60, 3}};
+  for (const Case& c : cases) {
+    auto run = [&](bool small) {
+      Tran_Args a = Purge_Line(small && c.end_piece > 0 ? 2 : 1, 5280, c.pieces,
+                               {{0, 10}, {small ? c.last_row : 60, 10}}, 3600, small ? 100 : 1);
+      if (small && c.end_piece > 0) {
+        a.Seg_Length[2] = c.end_piece;
+        a.Seg_Pieces[2] = 1;
+      }
+      EXPECT_EQ(Calc_Purge_Transient(a), Tran_Ok) << c.what << (small ? "" : ", at the line's own step");
+      return a;
+    };
+    const Tran_Args own = run(false), small = run(true);
+    ASSERT_GT(Blocks(small), 100) << c.what;
+    const Tran_Result_Record& end_own = At(own, Blocks(own) - 1, 1);
+    const Tran_Result_Record& end_small = At(small, Blocks(small) - 1, 1);
+    EXPECT_NEAR(end_small.Res_Time / end_own.Res_Time, 1, 0.02) << c.what;
+    EXPECT_NEAR(end_small.Res_Flow / end_own.Res_Flow, 1, 0.01) << c.what;
+  }
+}
+
 // A step that ends exactly on the next row's time writes a block whatever the display
 // increment: 610 ft pieces take half-second steps, 32 of them to the row at 16 s.
 TEST_F(Purge, ABlockAtEveryRowTimeReached) {
@@ -337,6 +371,8 @@ TEST_F(Purge, RefusedInputsAndFaults) {
       {"two rows at one time", [](Tran_Args& a) { a.Profile_Times[2] = 0; }},
       {"no rows", [](Tran_Args& a) { a.Profile_Count = 0; }},
       {"no display increment", [](Tran_Args& a) { a.Display_Increment = 0; }},
+      {"steps of the last interval lost in the times of 10 hours", [](Tran_Args& a) { a.Profile_Times[2] = 0.001f; }},
+      {"a segment shorter than its bore", [](Tran_Args& a) { a.Seg_Length[1] = 0.9f; }},
   };
   for (const auto& [what, spoil] : refused) {
     Tran_Args a = Purge_Line(1, 5280, 2, {{0, 10}, {60, 10}});

@@ -285,6 +285,8 @@ TEST_F(Service_Calc, ValveValuesAndWarningsFromItsCurve) {
   const Service_Run above = Run(Case(11));
   ASSERT_EQ(above.status, Calc_Outcome::Status::Done) << above.message;
   EXPECT_EQ(Text_Of(above, 105), "*Not Calculated*");
+  // Without the valve's trip flows no length is protected: never the equations' 9999999 ft.
+  EXPECT_EQ(Text_Of(above, 107), "*Not Calculated*");
   ASSERT_EQ(dialogue.told.size(), 1u);
   EXPECT_NE(dialogue.told[0].find("Above The Highest Pressure"), std::string::npos);
 

@@ -22,7 +22,8 @@ namespace {
 
 struct Quiet_Dialogue : Calc_Dialogue {
   std::vector<std::string> told;
-  bool Ask(const Msg_Request&) override { return false; }
+  bool accept = false;  // the answer to every question
+  bool Ask(const Msg_Request&) override { return accept; }
   void Tell(const Msg_Request& n) override { told.push_back(n.text); }
 };
 
@@ -227,25 +228,22 @@ TEST_F(Small_Pipe_Calc, VelocityChecksInTheirOrder) {
 }
 
 TEST_F(Small_Pipe_Calc, VelocityAtZeroPressureAndAboveSonic) {
-  // An absolute pressure of exactly 0 passes: the velocity is 9999999 ft/s, uncut, red.
+  // No gas flows at an absolute pressure of exactly 0: the pressure is refused, whatever is
+  // solved for but the pressure itself (never the 9999999 ft/s of the velocity formula).
   Calc_Snapshot zero = Velocity_Case();
   zero.Set_Text(Role::DAT, 2, "0");
-  Velocity_Run out = Velocity(zero);
-  ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Number_Of(out, Role::DAT, 5), 9999999);
-  EXPECT_EQ(out.Result(Role::DAT, 5)->color, Result_Color::Red);
-  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Super-Sonic Flow - Actual Velocity Limited To Sonic");
-  // Solving the diameter there gives 0 and a velocity of 0.
-  zero.solve_for = 0;
-  out = Velocity(zero);
-  ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Number_Of(out, Role::DAT_LST, 0), 0);
-  EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Sub-Sonic Flow / Non-Choked / Sub-Critical");
+  for (const int solved : {5, 0, 1}) {
+    zero.solve_for = solved;
+    const Velocity_Run out = Velocity(zero);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << solved;
+    EXPECT_EQ(out.message, "Unacceptable Pressure Value...") << solved;
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 2})) << solved;
+  }
 
   // A velocity solved above sonic is cut to it; a given one above sonic is used as it is.
   Calc_Snapshot fast = Velocity_Case();
   fast.Set_Text(Role::DAT, 1, "100000000");
-  out = Velocity(fast);
+  Velocity_Run out = Velocity(fast);
   EXPECT_EQ(out.Result(Role::DAT, 101)->text, "Sonic / Choked / Critical");
   EXPECT_NEAR(Text_To_Value(out.Result(Role::DAT, 100)->text), Number_Of(out, Role::DAT, 5), 1e-3);
   fast.solve_for = 1;
@@ -352,6 +350,15 @@ TEST_F(Small_Pipe_Calc, ReynoldsChecksInTheirOrder) {
          s.Set_Text(Role::DAT, 3, "-3");
        },
        "Unacceptable Atmospheric Pressure Value...", {Role::DAT, 3}},
+      // A million Cfh through half an inch at 100 psig would pass at 26,000 ft/s, and the
+      // flow a Reynolds number of ten billion gives in 12 in at 450,000 ft/s.
+      {[](Calc_Snapshot& s, Gas_Record&) { s.Set_Text(Role::DAT_LST, 0, "0.5"); },
+       "Unacceptable Flow Value - The Gas Velocity Would Exceed The Sonic Velocity...", {Role::DAT, 1}},
+      {[](Calc_Snapshot& s, Gas_Record&) {
+         s.solve_for = 1;
+         s.Set_Text(Role::DAT, 5, "1e10");
+       },
+       "Unacceptable Reynolds Number Value - The Gas Velocity Would Exceed The Sonic Velocity...", {Role::DAT, 5}},
   };
   for (const Case& c : cases) {
     Calc_Snapshot s = Reynolds_Case();
@@ -382,8 +389,6 @@ TEST_F(Small_Pipe_Calc, HydraulicDiameterWorkedCases) {
       {0, "", "0.154", "2.067", 0, {Role::DAT_LST, 0}, "2.375"},
       {0, "2.375", "", "2.067", 1, {Role::DAT, 1}, "0.154"},
       {2, "", "0.216", "1.917", 0, {Role::DAT_LST, 0}, "2.375"},
-      {1, "", "1", "1.917", 0, {Role::DAT_LST, 0}, "0.000"},   // a DR below 2.12
-      {0, "2.375", "1.5", "", 2, {Role::DAT, 2}, "0.000"},      // a wall above half the diameter
       // A table pipe: its wall for the customary method, the wall as typed for PPI.
       {0, "2 STD", "9", "", 2, {Role::DAT, 2}, "2.067"},
       {2, "2 PE", "0.216", "", 2, {Role::DAT, 2}, "1.917"},
@@ -394,8 +399,7 @@ TEST_F(Small_Pipe_Calc, HydraulicDiameterWorkedCases) {
     const Result_Text* r = out.Result(c.field.role, c.field.index);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text, c.expected) << c.method << " " << c.solve;
-    const bool zero = std::string(c.expected) == "0.000" && c.field.role == Role::DAT;
-    EXPECT_EQ(r->color, zero ? Result_Color::Red : Result_Color::Normal) << c.expected;
+    EXPECT_EQ(r->color, Result_Color::Normal) << c.expected;
   }
 }
 
@@ -415,6 +419,13 @@ TEST_F(Small_Pipe_Calc, HydraulicDiameterChecksAndTheZeroDivisor) {
       {0, "2.375", "0.154", "", 0, "Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT, 2}},
       {0, "2", "", "2", 1, "Unacceptable Outside Or Inside Diameter Value...", Control_Ref{Role::DAT, 2}},
       {0, "2.375", "0.154", "2", 7, "No Item Selected For Calculation...", std::nullopt},
+      // A wall that leaves no bore is no pipe: no inside diameter of 0.000, and no outside one
+      // around a bore from a ratio at or below the PPI factor 2.12 (2.12 itself divides by 0).
+      {0, "2.375", "1.5", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, 1}},
+      {2, "2.375", "1.2", "", 2, "Unacceptable Wall Thickness Value...", Control_Ref{Role::DAT, 1}},
+      {1, "2.375", "2", "", 2, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
+      {1, "", "1", "1.917", 0, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
+      {1, "", "2.12", "1.917", 0, "Unacceptable Dimension Ratio Value...", Control_Ref{Role::DAT, 1}},
   };
   for (const Case& c : cases) {
     const Calc_Outcome out = Run_Pipe_Id(Dims_Case(c.method, c.od, c.second, c.id, c.solve));
@@ -422,8 +433,6 @@ TEST_F(Small_Pipe_Calc, HydraulicDiameterChecksAndTheZeroDivisor) {
     EXPECT_EQ(out.message, c.message);
     EXPECT_EQ(out.focus, c.focus) << c.message;
   }
-  // A DR of 2.12 leaves no divisor for the outside diameter: a calculation fault, no number.
-  EXPECT_THROW(Run_Pipe_Id(Dims_Case(1, "", "2.12", "1.917", 0)), Calc_Fault);
   // A value beyond the Single range is a calculation fault too.
   EXPECT_THROW(Run_Pipe_Id(Dims_Case(0, "2", "1E+39", "", 2)), Calc_Fault);
 }
@@ -439,10 +448,10 @@ TEST_F(Small_Pipe_Calc, FlowAreaWorkedCases) {
   // The outside diameter and the wall back from the area.
   EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "", "0.156", "13.775", 0)).Result(Role::DAT_LST, 0)->text, "4.500");
   EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "4.5", "", "13.775", 1)).Result(Role::DAT, 1)->text, "0.156");
-  // An area larger than the pipe's: a wall of 0, red.
+  // An area larger than the pipe's outside leaves no wall: refused, not a wall of 0.
   const Calc_Outcome wide = Run_Pipe_Area(Dims_Case(-1, "4.5", "", "20", 1));
-  EXPECT_EQ(wide.Result(Role::DAT, 1)->text, "0.000");
-  EXPECT_EQ(wide.Result(Role::DAT, 1)->color, Result_Color::Red);
+  EXPECT_EQ(wide.message, "Unacceptable Flow Area Value...");
+  EXPECT_EQ(wide.focus, (Control_Ref{Role::DAT, 2}));
   // A table pipe's wall is its row's, whatever the wall field holds.
   EXPECT_EQ(Run_Pipe_Area(Dims_Case(-1, "2 STD", "1", "", 2)).Result(Role::DAT, 2)->text,
             Format_Value(2.067 * 2.067 * 3.141592654 / 4, 3));
@@ -557,7 +566,9 @@ TEST_F(Small_Pipe_Calc, InfinitiesZerosAndUnsettledSearchesAreTheCalculationErro
   back.Set_Text(Role::DAT, 1, "1000000");
   back.Set_Text(Role::DAT, 2, settled.Result(Role::DAT, 2)->text);
   EXPECT_NEAR(Number_Of(Velocity(back, gpsa), Role::DAT, 5), 20, 0.01);
+  // (Its passes reach beyond the correlation's 1500 psia, which the user accepts here.)
   p.Set_Text(Role::DAT, 5, "10");
+  dialogue.accept = true;
   EXPECT_THROW(Velocity(p, gpsa), Calc_Fault);
 }
 

@@ -152,6 +152,41 @@ TEST(Transient, DemandStepSettlesToTheSteadyAnswerAtEveryStep) {
   }
 }
 
+// A step far below the time a wave takes to cross a piece (4.3 s for each mile of this line)
+// is a finer solution of the same line: from 0.1 s down to 0.0005 s every run reaches its 30 s
+// in exactly as many steps as the step divides into it, and its last level agrees with the
+// finest one within 0.01 psi and 0.01 MMscfd. These steps ended in "Unknown Calculation
+// Error..." (an interior node not converged) or, at 0.1 s, showed pressures of 800 psig on a
+// 500 psig line as a solution.
+TEST(Transient, SmallStepsGiveTheFinerSolutionOfTheSameLine) {
+  const std::pair<double, double> demands[] = {{10, 20}, {10, 5}, {10, 0}, {0, 10}};  // MMscfd at 0 and 60 s
+  const float steps[] = {0.0005f, 0.001f, 0.01f, 0.1f};  // the first is the reference
+  for (const auto& [from, to] : demands) {
+    std::vector<float> p_ref, q_ref;
+    for (float step : steps) {
+      const int count = static_cast<int>(std::lround(30 / step));
+      Tran_Args a = Line(1, 52800, 10, {{0, from}, {60, to}}, 30, step, count);
+      ASSERT_EQ(Calc_Transient(a), Tran_Ok) << from << " to " << to << " at " << step;
+      EXPECT_NE(a.Tran_Summary.find("Solution Complete - " + std::to_string(count) + " Time Steps Used..."),
+                std::string::npos)
+          << step;
+      ASSERT_EQ(Levels(a), 2) << step;
+      EXPECT_FLOAT_EQ(At(a, 1, 1).Res_Time, 30) << step;
+      for (int i = 1; i <= Nodes(a); ++i) {
+        const float p = At(a, 1, i).Res_Pressure;
+        const float q = At(a, 1, i).Res_Flow / static_cast<float>(Cfh_Per_MMscfd);
+        if (p_ref.size() < static_cast<size_t>(Nodes(a))) {
+          p_ref.push_back(p);
+          q_ref.push_back(q);
+          continue;
+        }
+        EXPECT_NEAR(p, p_ref[i - 1], 0.01) << from << " to " << to << " at " << step << " node " << i;
+        EXPECT_NEAR(q, q_ref[i - 1], 0.01) << from << " to " << to << " at " << step << " node " << i;
+      }
+    }
+  }
+}
+
 // With a compressibility method the wave speed, and with it the friction term, takes the Z of
 // each piece's upstream pressure; a method that gives no Z (the entered value, 0) counts as 1.
 TEST(Transient, CompressibilityScalesTheSteadyDrop) {
@@ -383,6 +418,25 @@ TEST(Transient, RefusedInputsNameTheCell) {
        "The Time Step Display Increment Must Be At Least 1. Cannot Calculate..."},
       {"negative duration", [](Tran_Args& a) { a.Time_Duration = -600; }, -1, 0, 0, "DAT3",
        "The Time Duration Cannot Be Negative. Cannot Calculate..."},
+      // A pipe shorter than its bore is no pipe to carry a flow along.
+      {"a segment shorter than its bore", [](Tran_Args& a) { a.Seg_Length[2] = 0.5f; }, 0, 2, 2, "",
+       "Unacceptable Length Value - Segment 2 (0.500 Feet) Is Shorter Than Its Inside Diameter (12.000 Inches): "
+       "The Flow Along A Pipe Is Not Calculated Over Less Than Its Bore..."},
+      // Steps the times, held in single precision, cannot tell apart by the end of the run: the
+      // field that sets them is named, the duration where they are as long as a wave's crossing.
+      {"a step lost in the times", [](Tran_Args& a) { a.Max_Time_Step = 0.00001f; }, -1, 0, 0, "DAT_LST0",
+       "Unacceptable Maximum Time Step Value - A Run Of 600 Seconds At Steps Of At Most 0.0000100 Seconds Cannot "
+       "Tell Its Steps Apart: Its Times Are Held In Single Precision, To 0.0000610 Seconds At Its End..."},
+      {"a last interval lost in the times", [](Tran_Args& a) { a.Profile_Times[3] = 60.00005f; }, 1, 3, 1, "",
+       "Unacceptable Time Value - A Run Of 600 Seconds At Steps Of At Most 0.0000496 Seconds Cannot Tell Its Steps "
+       "Apart: Its Times Are Held In Single Precision, To 0.0000610 Seconds At Its End..."},
+      {"a duration its steps are lost in", [](Tran_Args& a) { a.Time_Duration = 6e8f; }, -1, 0, 0, "DAT3",
+       "Unacceptable Time Duration Value - A Run Of 600000000 Seconds At Steps Of At Most 60.0 Seconds Cannot Tell "
+       "Its Steps Apart: Its Times Are Held In Single Precision, To 64.0 Seconds At Its End..."},
+      // More stored levels than the results table's count holds.
+      {"results past the table", [](Tran_Args& a) { a.Max_Time_Step = 0.0001f; }, -1, 0, 0, "DAT_LST0",
+       "Unacceptable Maximum Time Step Value - A Run Of 600 Seconds At Steps Of At Most 0.000100 Seconds, Storing One "
+       "Step In 1, Would Hold 30,000,005 Node Values; The Results Hold At Most 16,777,216..."},
   };
   for (const Case& c : cases) {
     Tran_Args a = Line(2, 5280, 2, {{0, 10}, {60, 20}, {120, 5}}, 600);

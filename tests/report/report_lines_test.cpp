@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "common/dll_print.h"
 #include "fake_surface.h"
 #include "gas/engine/gas_record.h"
 #include "report/engine/print_settings.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 #include "support/scripted_messenger.h"
 
 namespace kx {
@@ -27,6 +29,7 @@ class Report_Lines : public ::testing::Test {
     ASSERT_EQ(Begin_Print(), -1);
     surface.Y = 2.0;
     first_op = surface.Pages().back().ops.size();
+    Printed_Short().clear();
   }
   // Texts drawn since SetUp.
   std::vector<test::Placed_Text> Drawn() const {
@@ -100,75 +103,111 @@ TEST_F(Report_Lines, ColumnTextIsCutStrictlyBeforeTheRightEdge) {
   EXPECT_NEAR(surface.Y, 2.6, 1e-9);
 }
 
-// A column of numbers too narrow for its widest text takes the room it needs from the texts,
-// so that every digit prints; weights that leave room, or no room to give, stay as they were.
-TEST_F(Report_Lines, WholeColumnsTakeTheRoomTheirNumbersNeed) {
-  const std::vector<std::vector<std::string>> rows = {{"   Material", "SMYS", "Notes", "Reference"},
-                                                      {"   API 5L (B)", "35000", "Seamless", "API 5L"}};
-  // Weights 40, 3, 30, 27 give the value column 3 % of the width: too little for "35000".
-  const std::vector<float> narrow = {40, 3, 30, 27};
-  const std::vector<float> w = Weights_Keeping_Whole(rows, narrow, {false, true, false, false});
-  ASSERT_EQ(w.size(), 4u);
-  for (const auto& row : rows) Print_Four_Fields_Weighted(row[0], "", row[1], "", row[2], "", row[3], "", page, w[0], w[1], w[2], w[3]);
-  const auto t = Drawn_Strings();
-  EXPECT_NE(std::find(t.begin(), t.end(), "35000"), t.end()) << "the number printed whole";
-  EXPECT_GT(w[1] / (w[0] + w[1] + w[2] + w[3]), narrow[1] / 100.0f);
-  EXPECT_NEAR(w[0] / w[2], narrow[0] / narrow[2], 1e-4) << "the texts give in proportion";
-  // Room enough already: unchanged. Numbers wider than the page: unchanged.
-  EXPECT_EQ(Weights_Keeping_Whole(rows, {10, 40, 25, 25}, {false, true, false, false}),
-            (std::vector<float>{10, 40, 25, 25}));
-  const std::vector<std::vector<std::string>> huge = {{"a", std::string(200, '9'), "b", "c"}};
-  EXPECT_EQ(Weights_Keeping_Whole(huge, narrow, {false, true, false, false}), narrow);
+// A table keeps its declared columns while every text fits them; a value wider than its
+// column's share takes the room it needs, whole on one line, and a text wraps inside its column
+// at its blanks: nothing is cut, no word broken, every line of a column starts at its edge.
+TEST_F(Report_Lines, TableKeepsEveryValueWholeAndWrapsTextsAtTheirBlanks) {
+  const auto& g = Page_Geometry();
+  Report_Table fits;
+  fits.weights = {1, 1};
+  fits.headings = {"Item", "Rating"};
+  fits.rows = {{"Pipe", "150.000 Psi"}};
+  Print_Table(fits, page);
+  auto t = Drawn();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_DOUBLE_EQ(t[0].x, g.Indent_2_X);
+  EXPECT_NEAR(t[1].x, g.Col_Half, 1e-6) << "the weights' own columns";
+
+  surface.End_Doc(false);
+  surface.Y = 2.0;
+  const std::string value = "1156.656 Psi", description = "Flange-Body, Steel Of A Class Rated For The Station Inlet";
+  Report_Table table;
+  table.indent = "   ";
+  table.weights = {12, 1, 12};  // the value's share far too narrow
+  table.headings = {"Segment", "Min Reqd Rating", "Item"};
+  table.rows = {{"Supply-Inlet:", value, description}, {"Outlet:", "No Plastic Pipe Assigned", "Pipe, Steel"}};
+  Print_Table(table, page);
+  EXPECT_TRUE(Printed_Short().empty()) << Printed_Short().front();
+  t = Drawn();
+  std::map<double, std::string> columns;  // x -> its texts joined
+  for (const auto& p : t) {
+    columns[p.x] += (columns[p.x].empty() ? "" : " ") + p.text;
+    EXPECT_LE(p.x + surface.Text_Width(p.text), g.Right_X + 1e-9) << p.text;
+  }
+  ASSERT_EQ(columns.size(), 3u) << "every line of a column starts at its edge";
+  auto column = columns.begin();
+  EXPECT_EQ(column->second, "   Segment    Supply-Inlet:    Outlet:");
+  ++column;
+  EXPECT_EQ(column->second, "Min Reqd Rating " + value + " No Plastic Pipe Assigned");
+  bool whole = false;
+  for (const auto& p : t) whole = whole || p.text == value;
+  EXPECT_TRUE(whole) << "the value on one line";
+  ++column;
+  EXPECT_EQ(column->second, "Item " + description + " Pipe, Steel") << "wrapped at blanks, nothing lost";
+  EXPECT_GT(t.back().y - t.front().y, 3 * 0.2) << "the long texts took lines of their own";
 }
 
-// A row whose texts are too long for their columns wraps each inside its own column, at a
-// blank where one fits, so that no unit or name is left out; the row takes as many lines as
-// its tallest cell.
-TEST_F(Report_Lines, WrappedRowKeepsEveryTextInsideItsColumn) {
+// Every column procedure keeps its texts whole: a text too long for its column moves the
+// boundary into room another column does not need; texts too long to stand side by side wrap
+// inside their columns; two pairs take a line each; a field line wraps at its blanks.
+TEST_F(Report_Lines, ColumnTextsTooLongForTheirColumnsStayWhole) {
   const auto& g = Page_Geometry();
-  // Two equal columns: the first from the field indent to the middle of the width, keeping a
-  // blank's room; the second to the right limit. 0.1 inch a character.
-  const double middle = g.Margin_Left + g.Print_Width / 2;
-  const size_t first = static_cast<size_t>((middle - g.Indent_2_X - 0.1) * 10) - 1;
-  const size_t second = static_cast<size_t>((g.Right_X - middle) * 10);
-  const std::string unit_text = std::string(first - 4, '9') + " Psi";
-  const std::string word(second + 5, 'W');  // no blank at all
-  Print_Field_Row_Wrapped({unit_text + " gauge", word}, page, {1, 1});
-  Print_Field_Row_Wrapped({"A", "B"}, page, {1, 1});
-  const auto t = Drawn();
-  std::string left, right;
-  for (const auto& p : t) (p.x < middle ? left : right) += p.text;
-  EXPECT_EQ(left, unit_text + "gaugeA") << "broken at the blank, the blank dropped";
-  EXPECT_EQ(right, word + "B") << "a word with no blank broken inside";
-  ASSERT_GE(t.size(), 4u);
-  EXPECT_NEAR(t[0].y, t[1].y, 1e-9);
-  EXPECT_NEAR(t.back().y - t.front().y, 2 * 0.2, 1e-9) << "two lines for the long row, one for the short";
-  for (const auto& p : t) EXPECT_LE(p.x + surface.Text_Width(p.text), g.Right_X + 1e-9) << p.text;
+  const size_t quarter = static_cast<size_t>((g.Col_Quarter_1 - g.Indent_2_X) * 10);
+  const std::string label(quarter + 3, 'U');
+  Print_Four_Fields(label, "", "150.000 Psi", "", "1", "", "2", "", page);
+  auto t = Drawn();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].text, label);
+  EXPECT_GE(t[1].x, g.Indent_2_X + surface.Text_Width(label + " ") - 1e-9) << "the boundary moved";
+  EXPECT_EQ(t[1].text, "150.000 Psi");
+  EXPECT_NEAR(t[0].y, t[3].y, 1e-9) << "one line";
+
+  surface.End_Doc(false);
+  surface.Y = 2.0;
+  std::string words;
+  for (int i = 0; i < 12; ++i) words += "Word" + std::to_string(i) + " ";
+  Print_Three_Fields(words, "", words, "", words, "", page);
+  t = Drawn();
+  std::string joined;
+  for (const auto& p : t) joined += p.text + " ";
+  size_t count = 0;
+  for (size_t at = joined.find("Word11"); at != std::string::npos; at = joined.find("Word11", at + 1)) ++count;
+  EXPECT_EQ(count, 3u) << "each column's last word printed";
+
+  surface.End_Doc(false);
+  surface.Y = 2.0;
+  const size_t half = static_cast<size_t>((g.Right_X - g.Indent_2_X) * 10) / 2;
+  Print_Two_Fields(std::string(half + 5, 'L'), "", std::string(half, 'R'), "", page);
+  t = Drawn();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_NEAR(t[1].y - t[0].y, 0.2, 1e-9) << "a line each";
+  EXPECT_EQ(t[1].text, std::string(half, 'R'));
+
+  surface.End_Doc(false);
+  surface.Y = 2.0;
+  Print_Field("Calculation Method", words + words, page, 1);
+  t = Drawn();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].text + " " + t[1].text + " " + t[2].text, "Calculation Method: " + words + words)
+      << "broken at blanks";
+  const Draw_Op& fill = surface.Pages().back().ops.back();
+  EXPECT_EQ(fill.kind, Draw_Op::Kind::Line);
+  EXPECT_NEAR(fill.x, g.Indent_2_X + surface.Text_Width(t[2].text) + 0.1, 1e-9) << "after the last line";
+  EXPECT_TRUE(Printed_Short().empty());
+
+  // What a report still cuts is noted.
+  Print_In_Column(1.0, 2.0, "0123456789A", 0, page);
+  EXPECT_EQ(Printed_Short(), (std::vector<std::string>{"0123456789A"}));
+  Printed_Short().clear();
 }
 
-// Two pairs keep their texts whole while they fit the line side by side: the longer takes
-// room from the other half; two too long for a line print one under the other.
-TEST_F(Report_Lines, TwoFieldsWholeMoveTheirBoundaryBeforeCutting) {
-  const auto& g = Page_Geometry();
-  const size_t left_half = static_cast<size_t>((g.Col_Half - g.Indent_2_X) * 10);
-  const size_t right_half = static_cast<size_t>((g.Right_X - g.Col_Half) * 10);
-  const std::string device(left_half - 10, 'D');  // with its label longer than its half
-  const std::string capacity(right_half - 30, '9');
-  Print_Two_Fields_Whole("Relief Valve Size/Type", device, "(1) Valve", "", page);
-  Print_Two_Fields_Whole("A", "1", "Calculated Relief Valve Capacity", capacity + " Cfh", page);
-  Print_Two_Fields_Whole(std::string(2 * left_half, 'L'), "", std::string(right_half, 'R'), "", page);
-  Print_Two_Fields_Whole("A", "1", "B", "2", page);
-  const auto t = Drawn();
-  ASSERT_EQ(t.size(), 8u);
-  EXPECT_EQ(t[0].text, "Relief Valve Size/Type: " + device);
-  EXPECT_EQ(t[1].text, "(1) Valve");
-  EXPECT_NEAR(t[0].y, t[1].y, 1e-9);
-  EXPECT_EQ(t[3].text, "Calculated Relief Valve Capacity: " + capacity + " Cfh");
-  EXPECT_NEAR(t[3].x + surface.Text_Width(t[3].text), g.Right_X, 1e-5) << "set to the right limit";
-  EXPECT_EQ(t[4].text, std::string(2 * left_half, 'L'));
-  EXPECT_EQ(t[5].text, std::string(right_half, 'R'));
-  EXPECT_NEAR(t[5].y - t[4].y, 0.2, 1e-9) << "a line each";
-  EXPECT_DOUBLE_EQ(t[7].x, g.Col_Half) << "texts that fit keep the halves";
+// What a cell is: a value stands whole, a text wraps.
+TEST(Report_Table_Cells, ValuesAreNumbersWithAtMostTwoWordsOfUnit) {
+  for (const char* value : {"1156.656 Psi", "0.110 Inches sq", "100/120", "66.67 %", "-1.5e-3", "27645.430/110581.722"})
+    EXPECT_TRUE(Value_Cell(value)) << value;
+  for (const char* text : {"No Plastic Pipe Assigned", "N/A", "EXAMPLE REG 2IN", "2 STL STD SCH 40", "", "/5",
+                           "12. Relief/OPP Operated?"})
+    EXPECT_FALSE(Value_Cell(text)) << text;
 }
 
 TEST_F(Report_Lines, WrappedTextBreaksAfterTheLastBlankThatFits) {

@@ -288,6 +288,14 @@ TEST_F(Report_Page, TitleTooLongWrapsAndAWordTooLongIsCut) {
   for (size_t i = 0; i < 2; ++i) EXPECT_LE(texts[i].x + 0.12 * texts[i].text.size(), 7.4 + 1e-9);
   EXPECT_NEAR(texts[1].y - texts[0].y, 0.2, 1e-9);
   EXPECT_NEAR(texts[2].y - texts[1].y, 0.2, 1e-9);  // the line below the title's last
+  // The border starts below the title's last line, not across it, and ends where a one-line
+  // title's border ends.
+  const auto& ops = surface.Pages().back().ops;
+  const auto border = std::find_if(ops.begin(), ops.end(), [](const Draw_Op& op) { return op.kind == Draw_Op::Kind::Rect; });
+  ASSERT_NE(border, ops.end());
+  EXPECT_NEAR(border->y, texts[1].y + 0.2, 1e-9);
+  const auto& g = Page_Geometry();
+  EXPECT_NEAR(border->y2, g.Margin_Top + 0.2 + g.Print_Height, 1e-6);
 
   surface.End_Doc(false);
   ASSERT_EQ(Begin_Print(), -1);

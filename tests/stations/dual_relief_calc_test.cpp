@@ -161,6 +161,16 @@ TEST(Dual_Relief_Driver, CapacityNotCalculatedIsRedAndTheLimitRowSaysSo) {
   EXPECT_EQ(Cell(run, 0, 1, 3), "*Not Calculated*");
   EXPECT_EQ(Cell(run, 0, 1, 5), "N/C");
   EXPECT_EQ(run.error_tabs, std::vector<int>{10});
+
+  // A capacity short of the demand is still the capacity (the station's 1500 Cfh), red beside
+  // the 2000 Cfh it is asked for, never the demand in its place.
+  stubs.max_result = 0;
+  stubs.max_capacity = 1500;
+  const Station_Run short_of = Calculate(s, stubs);
+  ASSERT_TRUE(short_of.Done());
+  EXPECT_EQ(Text(short_of, 117), "1500.000 Cfh");
+  EXPECT_TRUE(Red(short_of, 117));
+  EXPECT_EQ(Cell(short_of, 0, 1, 3), "1500.000");
 }
 
 TEST(Dual_Relief_Driver, TableSizedRegulatorHasNoRequiredFactor) {

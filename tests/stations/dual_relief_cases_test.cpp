@@ -38,7 +38,7 @@ Case_Run Run_Case(const Calc_Snapshot& s, Station_Solvers& solvers, Calc_Dialogu
   // Every success of every case here reached a state gas can be in.
   if (run.result == 1) {
     int code = 0, page = 0;
-    const Station_State_Check state = dual::Reached_State(s.Code(Role::LST, 0), run.v, run.patm, code, page);
+    const Station_State_Check state = dual::Reached_State(s.Code(Role::LST, 0), run.v, run.patm, gas, code, page);
     EXPECT_TRUE(state.Possible()) << state.Fault();
   }
   return run;

@@ -39,7 +39,7 @@ Case_Run Calculate(const Calc_Snapshot& s) {
   run.refusal = env.refusal;
   run.patm = env.Station_Patm;
   int code = 0, page = 0;
-  if (run.result == 1) run.fault = dual::Reached_State(style, run.v, run.patm, code, page).Fault();
+  if (run.result == 1) run.fault = dual::Reached_State(style, run.v, run.patm, test::Sample_Gas(), code, page).Fault();
   return run;
 }
 
@@ -121,6 +121,22 @@ TEST_F(Dual_Relief_State, FailedStationsWithOneInputChanged) {
          EXPECT_EQ(v.Status_2, 0);
        }},
       {"a large demand", [](auto& s) { Set(s, 7, "60000"), Set(s, 24, "60000"); }, "", 0, none},
+      // Neither valve ever opens: the failed regulator passes the demand alone, both valves
+      // closed for their set pressures, and no capacity at a reseat pressure the supply never
+      // reaches (not the search's last step of 0.1 Cfh); the demand is not blamed.
+      {"both relief valves set above the supply", [](auto& s) { Set(s, 9, "130"), Set(s, 33, "130"); }, "", 0,
+       [](const Dual_Vars& v) {
+         EXPECT_EQ(v.Q_Station, v.Q_Outlet);
+         EXPECT_EQ(v.Q_Valve_1, 0);
+         EXPECT_EQ(v.Q_Valve_2, 0);
+         EXPECT_EQ(v.Status_1, -5);
+         EXPECT_EQ(v.Status_2, -5);
+         EXPECT_EQ(v.Q_Reg_Capacity, dual::Not_Calculated);
+         EXPECT_GT(v.P_Reg_Out, 100) << "the failed regulator passes the supply's pressure on";
+       }},
+      // A supply of thousands of psig: its relief valves' gas is cooled past what the gas
+      // methods cover, which is said (not "A General Calculation Error Has Occured...").
+      {"a maximum inlet of 5000 psig", [](auto& s) { Set(s, 2, "5000"); }, Temperature_Outside_Methods, 4, none},
       {"outlet piping that cannot carry the demand", [](auto& s) { Pipe(s, 3, "1/2 STL STD", 50000); },
        "The Specified Downstream Flow Value Exceeds The Upstream Capacity Of The Station, The Solution Could Not Be "
        "Completed...",
@@ -169,9 +185,11 @@ TEST_F(Dual_Relief_State, NormalStationsBeyondTheirPipingAreRefused) {
 }
 
 // The capacity shown is the station's: fed back as the maximum flow it still calculates at
-// 1.00 with the regulator at its set point and the outlet above zero absolute, and at 1.01 the
-// station no longer delivers it. The sample's 2 in piping limits it below its regulator's own
-// capacity; with 4 in piping behind it the regulator is the limit.
+// 1.00 with the regulator at its set point, no section faster than sound and the outlet at or
+// above the atmosphere, the flow within the capacity it shows; at 1.01 it no longer holds. The
+// sample's 2 in piping limits it below its regulator's own capacity (the regulator's 144,483.656
+// Cfh fed back left the outlet at -5.365 psig and 2,689.2 ft/s); with 4 in piping behind it the
+// regulator is the limit.
 TEST_F(Dual_Relief_State, CapacityFedBackHoldsAt100AndFailsAt101) {
   for (const char* pipe : {"2 STL STD", "4 STL STD"}) {
     SCOPED_TRACE(pipe);
@@ -192,12 +210,17 @@ TEST_F(Dual_Relief_State, CapacityFedBackHoldsAt100AndFailsAt101) {
     ASSERT_EQ(holds.result, 1) << holds.refusal.message;
     EXPECT_EQ(holds.fault, "");
     EXPECT_NEAR(holds.v.P_Reg_Out, 40, 0.01);
+    EXPECT_LE(holds.v.Q_Station, holds.v.Q_Reg_Capacity);
+    EXPECT_GE(holds.v.P_Outlet_Out, 0);
     const Case_Run fails = at(1.01);
-    // Refused, or short of the set point (the regulator's own limit, shown red beside the flow).
-    if (fails.result == 1)
-      EXPECT_LT(fails.v.P_Reg_Out, 40 - 0.01);
-    else
+    // Refused (the piping), or a flow above the capacity shown beside it (in red), or the
+    // regulator short of its set point: never a station that holds.
+    const bool held = fails.result == 1 && fails.v.P_Reg_Out > 40 - 0.01 &&
+                      !(static_cast<float>(fails.v.Q_Station) > static_cast<float>(fails.v.Q_Reg_Capacity));
+    EXPECT_FALSE(held);
+    if (fails.result != 1) {
       EXPECT_EQ(fails.refusal.message, "Insufficent Intermediate Piping Capacity...");
+    }
   }
 }
 

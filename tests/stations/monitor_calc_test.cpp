@@ -208,7 +208,20 @@ TEST(Monitor_Driver, ShownResultsFollowTheirMessage) {
   EXPECT_EQ(Text(run, 105), "42.000 Psi");
   EXPECT_EQ(Text(run, 106), "(none)");  // not reached
   EXPECT_EQ(Text(run, 119), "(none)");
+  // Nor the sensing point's set pressure, which the walk set out to hold and never reached.
+  EXPECT_EQ(Text(run, 137), "(none)");
+  EXPECT_EQ(Text(run, 118), "(none)");
+  EXPECT_EQ(Text(run, 143), "(none)");  // nor a temperature after the upstream regulator
   EXPECT_EQ(Text(run, 125), "*Not Calculated*");
+  // The Compliance rows of the parts not reached show their allowable pressure only, no
+  // calculated 0.000 Psi and no 0.000 % of it.
+  for (int allowable : {130, 133, 152}) {
+    EXPECT_EQ(Text(run, allowable), "150.000 Psi") << allowable;
+    EXPECT_EQ(Text(run, allowable + 1), "(none)") << allowable;
+    EXPECT_EQ(Text(run, allowable + 2), "(none)") << allowable;
+  }
+  EXPECT_EQ(Cell(run, 0, 3, 3), "");
+  EXPECT_EQ(Cell(run, 0, 3, 5), "N/C");
   EXPECT_EQ(Cell(run, 1, 1, 4), "(none)");  // no design requirements short of the sensing point
   EXPECT_FLOAT_EQ(run.Screen_Patm, 14.7f);
   // Not reporting (a recalculation): no message.
@@ -274,9 +287,10 @@ TEST(Monitor_Display, EveryBoxOfANormalCase) {
   // The inputs and the boxes no calculation fills are left alone.
   for (int dat : {102, 111, 114, 144, 148, 150}) EXPECT_EQ(Text(run, dat), "(none)") << dat;
   EXPECT_EQ(run.results.size(), std::size(texts));
-  // The operational limits: the required flow (no capacity basis), the inlet and the
-  // downstream pressure; no maximum typed gives "N/C".
-  EXPECT_EQ(Cell(run, 0, 1, 3), "2000");
+  // The operational limits: no capacity in normal operation (the required flow is no
+  // capacity), the inlet and the downstream pressure; no maximum typed gives "N/C".
+  EXPECT_EQ(Cell(run, 0, 1, 3), "*Not Calculated*");
+  EXPECT_EQ(Cell(run, 0, 1, 5), "N/C");
   EXPECT_EQ(Cell(run, 0, 1, 4), "Cfh");
   EXPECT_EQ(Cell(run, 0, 2, 3), "100.000");
   EXPECT_EQ(Cell(run, 0, 2, 4), "Psi");
@@ -417,18 +431,18 @@ TEST(Monitor_Display, OperationalLimits) {
   s.Set(Role::GRD, 0, limits);
   Case_Args a = Hand_Set();
   a.Q_Out = 1500;
-  // The capacity found, where the station's marker asks for it, else the required flow.
-  s.Set_Text(Role::DAT, Monitor_Capacity_Basis, "120");
-  const Station_Run found = Shown(a, 2, s);
-  EXPECT_EQ(Cell(found, 0, 1, 3), "1500.000");
-  EXPECT_EQ(Cell(found, 0, 1, 5), "37.50");
-  EXPECT_EQ(Cell(found, 0, 2, 3), "100.000");
-  EXPECT_EQ(Cell(found, 0, 2, 5), "50.00");
-  EXPECT_EQ(Cell(found, 0, 3, 5), "N/C");
-  s.Set_Text(Role::DAT, Monitor_Capacity_Basis, "0");
-  const Station_Run required = Shown(a, 2, s);
-  EXPECT_EQ(Cell(required, 0, 1, 3), "2000");
-  EXPECT_EQ(Cell(required, 0, 1, 5), "50.00");
+  // The capacity found, the one the Compliance tab shows, whatever the station's marker: the
+  // required flow is never shown as the capacity.
+  for (const char* marker : {"120", "0"}) {
+    s.Set_Text(Role::DAT, Monitor_Capacity_Basis, marker);
+    const Station_Run found = Shown(a, 2, s);
+    EXPECT_EQ(Cell(found, 0, 1, 3), "1500.000") << marker;
+    EXPECT_EQ(Cell(found, 0, 1, 3), First_Word(Text(found, 125)));
+    EXPECT_EQ(Cell(found, 0, 1, 5), "37.50");
+    EXPECT_EQ(Cell(found, 0, 2, 3), "100.000");
+    EXPECT_EQ(Cell(found, 0, 2, 5), "50.00");
+    EXPECT_EQ(Cell(found, 0, 3, 5), "N/C");
+  }
 }
 
 // GRD(1) with its headings.

@@ -430,16 +430,8 @@ TEST(Monitor_Cases, OneStationPerFailureCode) {
       {1, 1, 100, reg_k(0.016), -112},
       {1, 1, 100, heavy(Down_ID, 0.0125), -113},
       {1, 1, 100, reg_k(0.001), -120},
-      // Maximum capacity: the differentials the searches leave unchecked.
+      // Maximum capacity: no flow passes the working monitor's differential.
       {2, 2, 64, nullptr, -54},
-      {2, 2, 100,
-       [](Monitor_Stubs& s) {
-         auto& h = static_cast<Heavy_Stubs&>(s);
-         h.reg_k = 0.00001;
-         h.pipe_k_of = {{Supply_ID, 0}, {Down_ID, 0}};
-       },
-       -53},
-      {2, 1, 100, [](Monitor_Stubs& s) { static_cast<Heavy_Stubs&>(s).reg_k_of = {{Dn_Row, 0.0001}}; }, -121},
   };
   for (const Failure& f : failures) {
     Heavy_Stubs stubs;
@@ -450,6 +442,24 @@ TEST(Monitor_Cases, OneStationPerFailureCode) {
     Scripted_Dialogue dialogue;
     const Case_Run r = Run_Monitor_Case(s, stubs, dialogue, f.p1);
     EXPECT_EQ(r.result, f.code) << "style " << f.style << " configuration " << f.config << " inlet " << f.p1;
+  }
+  // The capacity search stops where normal operation no longer carries the flow: the
+  // differentials once left unchecked after it (the working monitor's intermediate piping, -53;
+  // the upstream-controlled station's downstream regulator, -121) hold at the capacity found.
+  {
+    Heavy_Stubs working;
+    working.reg_k = 0.00001;
+    working.pipe_k_of = {{Supply_ID, 0}, {Down_ID, 0}};
+    Heavy_Stubs upstream;
+    upstream.reg_k = 0.003;
+    upstream.reg_k_of = {{Dn_Row, 0.0001}};
+    for (auto& [config, stubs] : {std::pair<int, Heavy_Stubs&>{2, working}, std::pair<int, Heavy_Stubs&>{1, upstream}}) {
+      Scripted_Dialogue dialogue;
+      const Case_Run r = Run_Monitor_Case(Monitor_Snapshot(2, config), stubs, dialogue, 100);
+      ASSERT_EQ(r.result, 1) << config;
+      EXPECT_GT(r.a.Q_Out, 0) << config;
+      EXPECT_GE(r.a.P4 - r.a.P5, r.a.Dn_Min_DP) << config;
+    }
   }
   // A repetition that never settles is no solution.
   Heavy_Stubs swinging = [] {
@@ -657,15 +667,14 @@ TEST(Monitor_Max, VelocityLimitOfTheSupply) {
   ASSERT_EQ(limited.result, 1);
   EXPECT_LE(limited.a.Q_Out, 130681.8);
   EXPECT_GT(limited.a.Q_Out, 130681.8 - 5);
-  // Without the limit the supply velocity counts only with the sonic preference.
-  const Case_Run open = Run_Monitor_Case(station(2, "2000"), stubs, dialogue, 100, gas);
-  ASSERT_EQ(open.result, 1);
-  EXPECT_GT(open.a.Q_Out, 999999999.0 - 1);  // just below the start bound
-  Pref_Options()[1] = 1;
-  const Case_Run sonic = Run_Monitor_Case(station(2, "2000"), stubs, dialogue, 100, gas);
-  ASSERT_EQ(sonic.result, 1);
+  // Without the limit the speed of sound holds the supply, whatever the sonic preference.
   const float c = Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, 519.67f, gas.Specific_Gravity);
-  EXPECT_NEAR(sonic.a.Q_Out, 100000 * c / 153.04, 100000 * c / 153.04 * 1e-4);
+  for (int sonic_preference : {0, 1}) {
+    Pref_Options()[1] = sonic_preference;
+    const Case_Run sonic = Run_Monitor_Case(station(2, "2000"), stubs, dialogue, 100, gas);
+    ASSERT_EQ(sonic.result, 1);
+    EXPECT_NEAR(sonic.a.Q_Out, 100000 * c / 153.04, 100000 * c / 153.04 * 1e-4) << sonic_preference;
+  }
   Pref_Options()[1] = 0;
   Pref_Options()[12] = 0;
 }

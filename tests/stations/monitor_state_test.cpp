@@ -67,6 +67,11 @@ TEST(Monitor_State, EachFaultRefusedOrShownPossible) {
       {2, 0, {{26, "1e30"}}, "Unacceptable Downstream Efficiency Value...", false, 5},
       {0, 0, {{4, "1e30"}}, "Unacceptable Average Temperature Value...", false, 1},
       {1, 0, {{11, "1e11"}}, "Unacceptable Downstream Flow Value...", false, 6},
+      // With the controlling regulator failed the monitor holds a set pressure no station
+      // reaches (1e30 walked back to -5.1e21 F).
+      {1, 0, {{7, "1e30"}}, "Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", false, 1},
+      {1, 2, {{7, "101"}}, "Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure...", false, 1},
+      {1, 1, {{9, "1e30"}}, "Inlet Pressure Must Be Greater Than The Downstream Regulator Set Pressure...", false, 1},
   };
   for (const Station& st : stations) {
     SCOPED_TRACE(std::string(st.message) + " style " + std::to_string(st.style) + " config " + std::to_string(st.config));

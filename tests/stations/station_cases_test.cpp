@@ -7,6 +7,7 @@
 
 #include "common/file_utils.h"
 #include "common/number_entry.h"
+#include "gas/engine/calc_zf.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
 #include "support/scripted_dialogue.h"
@@ -52,7 +53,10 @@ TEST(Calc_Normal, ChainOfFixedDrops) {
   EXPECT_FLOAT_EQ(r.v.P_Reg_Out, 40);  // 96 available: the regulator holds its set point
   EXPECT_FLOAT_EQ(r.v.P_Inter_Out, 38);
   EXPECT_FLOAT_EQ(r.v.P_Outlet_Out, 36);
-  EXPECT_DOUBLE_EQ(r.v.Q_Max_Station, 5000);
+  // The station's capacity, not the regulator's alone (the stub's 5000): the outlet piping
+  // delivers at the atmosphere at (40 - 0) / 0.002 = 20000 Cfh, before the regulator would
+  // lose its set point at 30000.
+  EXPECT_NEAR(r.v.Q_Max_Station, 20000, 1);
   EXPECT_FLOAT_EQ(r.v.CG_Required, 2.5f);
   EXPECT_EQ(r.v.Reg_Flow_Mode, 1);
   EXPECT_EQ(r.v.T_Relief_Out, -1);
@@ -187,17 +191,17 @@ TEST(Station_Cases, EmptyListsAreAskedUnlessAllowed) {
 TEST(Calc_Max, CapacityOfTheChain) {
   // Pipe and regulator drops of 0.001 psi a Cfh from 100 psig against a set point of 40: the
   // regulator would hold its set point up to (100 - 40) / 0.002 = 30000 Cfh, but the
-  // intermediate and outlet piping after it leave 0 psia at the outlet beyond
-  // (40 + 14.7) / 0.002 = 27350 Cfh.
+  // intermediate and outlet piping after it deliver at the atmosphere at 40 / 0.002 = 20000
+  // Cfh (and would leave 0 psia at (40 + 14.7) / 0.002 = 27350).
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   for (int style : {2, 3}) {
     Stub_Solvers stubs;
     const Case_Run r = Run_Case(Station_Snapshot(style), stubs, dialogue);
     ASSERT_EQ(r.result, 1) << style;
-    EXPECT_LT(r.v.Q_Max_Station, 27350);
+    EXPECT_LT(r.v.Q_Max_Station, 20000.01);
     if (style == 2) {
-      EXPECT_GT(r.v.Q_Max_Station, 27350 - 1.5);
+      EXPECT_GT(r.v.Q_Max_Station, 20000 - 1.5);
     }
     EXPECT_EQ(r.v.Q_Supply, r.v.Q_Max_Station);
     EXPECT_EQ(r.v.Q_Outlet, r.v.Q_Max_Station);
@@ -206,7 +210,7 @@ TEST(Calc_Max, CapacityOfTheChain) {
     EXPECT_NEAR(r.v.P_Supply_Out, 100 - 0.001 * r.v.Q_Max_Station, 1e-3);
     EXPECT_NEAR(r.v.P_Inter_Out, 40 - 0.001 * r.v.Q_Max_Station, 1e-3);
     EXPECT_NEAR(r.v.P_Outlet_Out, 40 - 0.002 * r.v.Q_Max_Station, 1e-3);
-    EXPECT_GT(r.v.P_Outlet_Out, -14.7f);
+    EXPECT_GE(r.v.P_Outlet_Out, -Delivery_Tolerance);
     EXPECT_EQ(r.v.CG_Required, -1);
     if (style == 3) {  // the normal velocity limit (200 ft/s) holds the outlet piping
       EXPECT_LE(r.v.V_Outlet, 200.0f);
@@ -229,16 +233,20 @@ TEST(Calc_Max, OutletPipingCarriesTheCapacity) {
   EXPECT_EQ(base.v.P_Outlet_Out, base.v.P_Inter_Out);
   const Case_Run with = Run_Case(Station_Snapshot(2), stubs, dialogue);
   ASSERT_EQ(with.result, 1);
-  EXPECT_LT(with.v.Q_Max_Station, 27350);
+  EXPECT_LT(with.v.Q_Max_Station, 20000.01);
   EXPECT_LT(with.v.P_Outlet_Out, with.v.P_Inter_Out);
   Pref_Options()[12] = 0;
 }
 
 TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
+  // Pipe drops of 0.00001 psi a Cfh and a regulator of 0.0001: its 5 psi differential from
+  // 50,000 Cfh, its set point to about 545,000, while the 2 inch outlet piping passes the speed
+  // of sound near 400,000 Cfh. No capacity passes it, whatever the sonic preference.
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
-  stubs.pipe_k = stubs.reg_k = 0.00001;  // about 3 million Cfh: far beyond sonic in 2 inch pipe
+  stubs.pipe_k = 0.00001;
+  stubs.reg_k = 0.0001;
   Pref_Options()[1] = 1;
   const Case_Run sonic = Run_Case(Station_Snapshot(2), stubs, dialogue);
   Pref_Options()[1] = 0;
@@ -246,36 +254,31 @@ TEST(Calc_Max, VelocityLimitedEqualsSonicWhenTheLimitIsSonic) {
   const Case_Run limited = Run_Case(Station_Snapshot(3), stubs, dialogue);
   ASSERT_EQ(sonic.result, 1);
   ASSERT_EQ(limited.result, 1);
-  EXPECT_LT(sonic.v.Q_Max_Station, 1000000);
+  EXPECT_GT(sonic.v.Q_Max_Station, 300000);
+  EXPECT_LT(sonic.v.Q_Max_Station, 500000);
   EXPECT_EQ(limited.v.Q_Max_Station, sonic.v.Q_Max_Station);
   EXPECT_EQ(limited.v.P_Inter_Out, sonic.v.P_Inter_Out);
   EXPECT_EQ(limited.v.V_Reg_Out, sonic.v.V_Reg_Out);
-  // The sonic preference off: no velocity test in style 2; the outlet piping leaves 0 psia
-  // beyond (40 + 14.7) / 0.00002 = 2,735,000 Cfh.
+  const float speed_of_sound = Calc_Sonic_Velocity(1.3f, sonic.v.T_Reg_Out, 0.6f);  // cooled by the regulator
+  EXPECT_LE(sonic.v.V_Outlet, speed_of_sound);
+  EXPECT_GT(sonic.v.V_Outlet, speed_of_sound * 0.999f);
   const Case_Run open = Run_Case(Station_Snapshot(2), stubs, dialogue);
-  EXPECT_GT(open.v.Q_Max_Station, 2735000 - 10);
-  EXPECT_LT(open.v.Q_Max_Station, 2735000);
+  EXPECT_EQ(open.v.Q_Max_Station, sonic.v.Q_Max_Station);
 }
 
 TEST(Calc_Max, AStationThatPassesNoFlow) {
-  // A set point above the inlet: no sample holds. No capacity, and the pressures of the station
-  // at rest rather than of the last failing sample.
+  // A set point above the inlet: no sample holds. No capacity is no result: the regulator that
+  // cannot reach its set point is named, and nothing is shown.
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
   Stub_Solvers stubs;
   Calc_Snapshot s = Station_Snapshot(2);
   s.Set_Text(Role::DAT, 6, "150");
-  const Case_Run r = Run_Case(s, stubs, dialogue);
-  ASSERT_EQ(r.result, 1);
-  EXPECT_EQ(r.v.Q_Max_Station, 0);
-  EXPECT_FLOAT_EQ(r.v.P_Supply_Out, 100);
-  EXPECT_LE(r.v.P_Reg_Out, 100);
-  EXPECT_EQ(r.v.P_Inter_Out, r.v.P_Reg_Out);
-  test::Scripted_Messenger msg;
+  EXPECT_EQ(Run_Case(s, stubs, dialogue).result, -2);
   Station_Run run = Run_Station(s, test::Station_Gas(), dialogue, stubs);
-  ASSERT_TRUE(run.Done());
-  EXPECT_EQ(run.Result(Role::DAT, 117)->text, "*Not Calculated*");
-  EXPECT_EQ(run.Result(Role::DAT, 100)->text, "100.000 Psi");
+  EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(run.message, "Insufficent Regulator Capacity...");
+  EXPECT_TRUE(run.results.empty());
 }
 
 TEST(Calc_Max, FailedSolvesEndTheCase) {
@@ -526,6 +529,11 @@ TEST(Run_Station, ImpossibleInputsAndStatesAreRefused) {
       {{1}, {{5, "2"}}, "Unacceptable Stack Pipe Efficiency Value..."},
       {{0, 2, 3}, {{4, "1e30"}}, "Unacceptable Average Temperature Value..."},
       {{1}, {{4, "1e30"}}, "Unacceptable Supply Temperature Value..."},
+      // Flowing temperatures the gas methods do not cover, above and below.
+      {{0, 2, 3}, {{4, "900"}}, "Unacceptable Average Temperature Value..."},
+      {{1}, {{4, "-250"}}, "Unacceptable Supply Temperature Value..."},
+      // A station in no atmosphere: its outlets and stack would open into a vacuum.
+      {{0, 1, 2, 3}, {{3, "0"}}, "Unacceptable Atmospheric Pressure Value..."},
       {{0, 1, 2, 3}, {{24, "1e11"}}, "Unacceptable Maximum Flow Rate Value..."},
       {{0, 1, 2, 3}, {{7, "5000"}, {24, "2000"}}, "Unacceptable Minimum Or Maximum Flow Rate Value..."},
       // A flow past the regulator's capacity: no outlet at 0 psia shown as a result.

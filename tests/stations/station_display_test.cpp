@@ -11,6 +11,7 @@
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
 #include "stations/engine/station_design.h"
+#include "common/file_utils.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "station_fixture.h"
@@ -119,8 +120,10 @@ TEST(Station_Display, EveryFieldOfANormalCase) {
   EXPECT_EQ(run.error_tabs, (std::vector<int>{3, 7}));
   EXPECT_EQ(run.Result(Role::LBL, 118), nullptr);
 
-  // The upper design grid: the maximum flow when the station's capacity is below it.
-  EXPECT_EQ(Cell(run, 0, 1, 3), "2000");
+  // The upper design grid: the station's capacity the Compliance tab shows, also below the
+  // maximum flow (which is no capacity).
+  EXPECT_EQ(Cell(run, 0, 1, 3), First_Word(Text(run, 117)));
+  EXPECT_EQ(Cell(run, 0, 1, 3), "1800.000");
   EXPECT_EQ(Cell(run, 0, 1, 5), "N/C");  // no maximum typed
   EXPECT_EQ(Cell(run, 0, 2, 3), "120");
   EXPECT_EQ(Cell(run, 0, 2, 4), "Psi");
@@ -156,7 +159,9 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   EXPECT_EQ(Text(run, 126), "65.000");
   EXPECT_FALSE(Red(run, 126));  // below the overpressure limit of 60 psig, 66
   EXPECT_TRUE(Red(run, 123));   // above that of no MAOP
-  EXPECT_EQ(Cell(run, 0, 1, 5), "80.00");
+  // The failed style finds no station capacity (its 3000 Cfh is the failed regulator's).
+  EXPECT_EQ(Cell(run, 0, 1, 3), "*Not Calculated*");
+  EXPECT_EQ(Cell(run, 0, 1, 5), "N/C");
   EXPECT_EQ(Cell(run, 0, 2, 5), "120.00");
   EXPECT_EQ(Cell(run, 0, 3, 5), "50.00");
 
@@ -169,7 +174,7 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
     EXPECT_EQ(Text(r, 147), text) << mode;
   }
 
-  // No capacity: not calculated, and the grid takes the maximum flow.
+  // No capacity: not calculated, in the grid too.
   Station_Vars none = Hand_Set();
   none.Q_Max_Station = 0;
   Station_Run r0;
@@ -177,7 +182,8 @@ TEST(Station_Display, NotCalculatedFlowModesAndTheFailedStyle) {
   EXPECT_EQ(Text(r0, 117), "*Not Calculated*");
   EXPECT_TRUE(Red(r0, 117));  // no capacity against a flow of 2000
   EXPECT_TRUE(Red(r0, 118));
-  EXPECT_EQ(Cell(r0, 0, 1, 3), "2000");
+  EXPECT_EQ(Cell(r0, 0, 1, 3), "*Not Calculated*");
+  EXPECT_EQ(Cell(r0, 0, 1, 5), "N/C");
   // A capacity above the maximum flow: its first word.
   none.Q_Max_Station = 5000;
   Station_Run r1;

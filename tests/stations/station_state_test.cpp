@@ -29,6 +29,13 @@ TEST(Station_State_Check, RefusesEachImpossibleState) {
       {"a velocity never calculated", [](auto& c) { c.Velocity("outlet", 0, false); }},
       {"an endless velocity", [&](auto& c) { c.Velocity("outlet", inf); }},
       {"a failed condition", [](auto& c) { c.Require("capacity", false); }},
+      {"an outlet faster than sound", [](auto& c) { c.Subsonic("outlet", 2689.2, 1390.4); }},
+      {"a velocity never worked out", [](auto& c) { c.Subsonic("outlet", 9999999, 1390.4); }},
+      {"a stack cooled below the gas methods", [](auto& c) { c.Temperature("stack", -447.4 + 459.67); }},
+      {"a flowing temperature above them", [](auto& c) { c.Temperature("supply", 1000 + 459.67); }},
+      {"a delivery below the atmosphere", [](auto& c) { c.Delivery("outlet", -5.365); }},
+      {"no capacity", [](auto& c) { c.Capacity("station", 0); }},
+      {"a capacity that is no number", [&](auto& c) { c.Capacity("station", nan); }},
   };
   for (const auto& k : cases) {
     Station_State_Check c;
@@ -47,6 +54,11 @@ TEST(Station_State_Check, LetsAPossibleStatePassAndKeepsTheFirstFault) {
   c.Tee("tee", {1000}, {999.9999f, 0});
   c.Passes("regulator", 1000, 1000);
   c.Velocity("outlet", 12.5);
+  c.Subsonic("stack exit", 1390.4, 1390.4);  // a choked exit: at the speed of sound, no faster
+  c.Temperature("regulator outlet", 60 - 6 + 459.67);
+  c.Temperature("edge of the methods", Station_Min_Temperature);
+  c.Delivery("outlet", 0);
+  c.Capacity("station", 0.5);
   EXPECT_TRUE(c.Possible()) << c.Fault();
 
   c.Pressure("first", 0);

@@ -414,7 +414,8 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
 }
 
 TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
-  // A regulator that grows each pass keeps the stages apart.
+  // A regulator that grows and shrinks pass by pass keeps the stages apart: the repetition
+  // swings between two flows, which it sees at once rather than after a hundred passes.
   struct Drifting : Stub_Solvers {
     int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
                          float i, float j, float l, float m, float n) override {
@@ -427,7 +428,7 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Double), drifting);
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
-  EXPECT_EQ(drifting.passes, 100);
+  EXPECT_LE(drifting.passes, 6);
   EXPECT_EQ(Text(run, 301), "(none)");  // no outlet piping
 }
 
@@ -460,11 +461,15 @@ TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
 }
 
 TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
-  // A relief valve that solves nothing: every sample overshoots until the pass limit.
+  // A relief valve that solves nothing: every sample overshoots until the pass limit. The
+  // refusal names the valve, on its page.
   solvers.rv_result = -1;
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Single));
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 8}));
+  EXPECT_EQ(run.focus_tab, 1);
+  EXPECT_EQ(run.stage_tab, 3);
   EXPECT_EQ(Text(run, 101), "(none)");
 }
 
@@ -681,16 +686,16 @@ TEST_F(Two_Stage_Test, NormalMaxLandsOnTheCapacity) {
 }
 
 TEST_F(Two_Stage_Test, NormalMaxAtTheEndsOfItsBracket) {
-  // Intermediate 1 can never keep regulator 2's inlet at 40: the station shown at no flow.
+  // Intermediate 1 can never keep regulator 2's inlet at 40: no flow passes, and no capacity
+  // is no result. The regulator that cannot hold its set pressure is named on its page.
   Calc_Snapshot none = Two_Stage_Snapshot(Normal_Max);
   none.Set_Text(Role::DAT, 15, "40");
   Station_Run run = Run(none);
-  ASSERT_TRUE(run.Done()) << run.message;
-  EXPECT_EQ(Text(run, 101), "0.000 Cfh");
-  EXPECT_EQ(Text(run, 304), "0.000 Cfh");
-  EXPECT_EQ(Text(run, 100), "100.000 Psi");
-  EXPECT_EQ(Text(run, 108), "40.000 Psi");
-  EXPECT_TRUE(Red(run, 304));
+  EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
+  EXPECT_EQ(run.message, "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure");
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 14}));
+  EXPECT_EQ(run.focus_tab, 2);
+  EXPECT_EQ(Text(run, 304), "(none)");
 
   // Without drops or piping every sample holds: the top of the bracket, in the flow unit shown.
   // (With piping, no pipe carries gas faster than sound.)

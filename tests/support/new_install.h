@@ -11,10 +11,19 @@
 #include <filesystem>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/frame/form_registry.h"
 #include "app/shell/ini_file.h"
 #include "app/shell/shell_services.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "stations/engine/station_match.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 
 namespace kx::test {
 
@@ -54,5 +63,34 @@ inline void Lay_Out_New_Install(const std::filesystem::path& shipped_defaults, c
       fs::copy_file(f.path(), Folders().Files_Dir + f.path().filename().string(), replace);
   }
 }
+
+// A screen test's world laid out as a new install in dir's folders: the registry reset, the
+// shipped defaults and samples in place, and the default property tables written from their
+// readable sources into the program folder and loaded. The tables and the folder they were
+// read from before are given back when it goes (after the test has closed its screens).
+class New_Install {
+ public:
+  New_Install(const Temp_Dir& dir, const std::filesystem::path& shipped_defaults, const std::filesystem::path& samples)
+      : saved_tables_(Prop_Tables()), saved_folder_(Folders().Properties_Dir) {
+    Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Lay_Out_New_Install(shipped_defaults, samples);
+    Folders().Properties_Dir = dir.File("app/");
+    std::string error;
+    EXPECT_TRUE(Write_Tables_From_Csv((shipped_defaults / ".." / "tables").string(), Folders().Properties_Dir, error))
+        << error;
+    Show_Notices(Load_Prop_Tables());
+  }
+  ~New_Install() {
+    Prop_Tables() = saved_tables_;
+    Folders().Properties_Dir = saved_folder_;
+  }
+  New_Install(const New_Install&) = delete;
+  New_Install& operator=(const New_Install&) = delete;
+
+ private:
+  Prop_Table_State saved_tables_;
+  std::string saved_folder_;
+};
 
 }  // namespace kx::test

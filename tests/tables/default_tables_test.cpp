@@ -2,6 +2,8 @@
 // message and offer real pipe sizes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 
 #include "common/calc_file_io.h"
@@ -29,6 +31,12 @@ TEST(DefaultTables, FreshInstallLoadsAllSevenWithoutAMessage) {
   EXPECT_TRUE(msg.Texts().empty()) << msg.Texts().front();
   EXPECT_TRUE(Pipe_Loaded() && Reg_Loaded() && Relief_Loaded() && Fitting_Loaded() && Valve_Loaded() &&
               Meter_Loaded() && EFV_Loaded());
+  // Each excess-flow valve's curve file lies beside the tables, where the service line looks.
+  for (const EFV_Record& r : EFV_Table()) {
+    const std::string curve = r.data_table.Value();
+    if (curve.empty()) continue;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() + curve + ".efv")) << curve;
+  }
 
   // Published dimensions: NPS 2 Schedule 40 (ASME B36.10M) and 1/2 Type L copper (ASTM B88).
   float od = 0, wall = 0, id = 0, rough = 0, eff = 0, smys = 0;

@@ -117,8 +117,11 @@ TEST_F(Duty, CompressorChecksInOrder) {
       {0, 3, {}, "No Item Selected For Calculation...", -1},
       {0, 6, {{4, "-1"}}, "Unacceptable Atmospheric Pressure Value...", 4},
       {0, 6, {{0, "-1"}}, "Unacceptable Flow Rate Value...", 0},
+      // No flow or no power compresses nothing: no suction pressure or efficiency from it.
+      {0, 1, {{0, "0"}}, "Unacceptable Flow Rate Value...", 0},
       {0, 6, {{5, "0"}}, "Unacceptable Efficiency Value...", 5},
       {0, 0, {{6, "-1"}}, "Unacceptable Power Value...", 6},
+      {0, 5, {{6, "0"}}, "Unacceptable Power Value...", 6},
       {0, 6, {{1, "-20"}}, "Unacceptable Suction Pressure Value...", 1},
       {0, 1, {{2, "-20"}}, "Unacceptable Discharge Pressure Value...", 2},
       {0, 6, {{3, "0"}}, "Unacceptable Flowing Temperature Value...", 3},
@@ -139,10 +142,12 @@ TEST_F(Duty, CompressorChecksInOrder) {
       EXPECT_EQ(r.focus->index, row.focus) << row.message;
     }
   }
-  // Equal pressures pass (1 : 1); the flow from them divides by zero: a calculation fault.
+  // Equal pressures pass for the power (1 : 1); a flow or an efficiency that spends a power on
+  // them would divide by zero: refused on the pressures, as a discharge below the suction.
   EXPECT_EQ(Result(Run_Compressor(Compressor(0, 6, {{2, "100"}}), Gas(), d), 100), "1.000 : 1");
-  EXPECT_THROW(Run_Compressor(Compressor(0, 0, {{2, "100"}}), Gas(), d), Calc_Fault);
-  EXPECT_THROW(Run_Compressor(Compressor(0, 5, {{6, "0"}}), Gas(), d), Calc_Fault);
+  for (int solve_for : {0, 5})
+    EXPECT_EQ(Run_Compressor(Compressor(0, solve_for, {{2, "100"}}), Gas(), d).message,
+              "Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure...");
   // A record never filled stops at its own check; entered compressibilities are refused
   // unless the suction pressure (whose method refines Z itself) is solved.
   EXPECT_EQ(Run_Compressor(Compressor(0, 6), Gas_Record{}, d).message, "Unacceptable Base Temperature Value...");
@@ -208,6 +213,9 @@ TEST_F(Duty, LineHeaterResultsAndChecks) {
       {6, {{7, "0"}}, "Unacceptable Efficiency Value...", 7},
       {6, {{7, "1.5"}}, "Unacceptable Efficiency Value...", 7},
       {0, {{6, "-1"}}, "Unacceptable Heater Rating Value...", 6},
+      // No rating heats no flow, at no efficiency (the efficiency from it ended in the
+      // calculation error).
+      {7, {{6, "0"}}, "Unacceptable Heater Rating Value...", 6},
       {6, {{1, "-20"}}, "Unacceptable Inlet Pressure Value...", 1},
       {6, {{2, "-20"}}, "Unacceptable Outlet Pressure Value...", 2},
       {6, {{3, "-460"}}, "Unacceptable Inlet Temperature Value...", 3},

@@ -197,6 +197,9 @@ TEST_F(Utilities, WellChecksAndTheirFocus) {
       // A flow that falls as the drawdown grows (exponent below 0), or one no drawdown changes.
       {6, {{0, "0.5"}}, No_Positive_Exponent, 0},
       {6, {{0, "1"}}, No_Positive_Exponent, 0},
+      // More than the well gives open to absolute zero: no flowing pressure (the calculation
+      // error, from the root of a negative number).
+      {2, {{1, "0"}}, Beyond_The_Well, 0},
       {3, {}, "No Item Selected For Calculation...", -1},
   };
   for (const auto& row : rows) {
@@ -208,11 +211,13 @@ TEST_F(Utilities, WellChecksAndTheirFocus) {
       EXPECT_EQ(r.focus->index, row.focus) << row.message;
     }
   }
-  // Equal pressures still give a flow of 0; the factor from them divides by zero.
+  // Equal pressures still give a flow of 0; a factor or a coefficient from them would divide
+  // by zero, and is refused on the pressures.
   EXPECT_EQ(Result(Run_Well_Flow(Well(0, {{2, "100"}}), 11), 0), "0.000");
-  EXPECT_THROW(Run_Well_Flow(Well(4, {{2, "100"}}), 11), Calc_Fault);
-  // A discharge pressure whose root argument is negative is a calculation fault.
-  EXPECT_THROW(Run_Well_Flow(Well(2, {{0, "1e9"}}), 11), Calc_Fault);
+  for (int solve_for : {4, 5})
+    EXPECT_EQ(Run_Well_Flow(Well(solve_for, {{2, "100"}}), 11).message,
+              "Unacceptable Pressure Value - Shut-in Pressure Must Be Greater Than Flowing Pressure...");
+  EXPECT_EQ(Run_Well_Flow(Well(2, {{0, "1e9"}}), 11).message, Beyond_The_Well);
 }
 
 TEST_F(Utilities, InterpolationBetweenPoints) {

@@ -72,13 +72,17 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
   }
   const std::string& u = d.unknown;
   if (d.Patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4)), out;
-  if (u != "Q" && d.Q < 0) return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;
+  // A compressor that moves no gas, or has no power, compresses nothing: no pressure,
+  // efficiency or power comes from it.
+  if (u != "Q" && !(d.Q > 0)) return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;
   if (u != "E" && d.E <= 0) return out.Refuse("Unacceptable Efficiency Value...", Dat(5)), out;
-  if (u != "HP" && d.HP < 0) return out.Refuse("Unacceptable Power Value...", Dat(6)), out;
+  if (u != "HP" && !(d.HP > 0)) return out.Refuse("Unacceptable Power Value...", Dat(6)), out;
   if (u != "P1" && d.P1 + d.Patm < 0) return out.Refuse("Unacceptable Suction Pressure Value...", Dat(1)), out;
   if (u != "P2" && d.P2 + d.Patm < 0) return out.Refuse("Unacceptable Discharge Pressure Value...", Dat(2)), out;
   if (d.Tf <= 0) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(3)), out;
-  if (u != "P1" && u != "P2" && d.P2 < d.P1)
+  // Equal pressures take no power: the power of a flow is 0, but no flow or efficiency spends a
+  // power on them.
+  if (u != "P1" && u != "P2" && (d.P2 < d.P1 || (d.P2 == d.P1 && u != "HP")))
     return out.Refuse(
                "Unacceptable Pressure Value - Discharge Pressure Must Be Greater Than Suction Pressure...", Dat(1)),
            out;

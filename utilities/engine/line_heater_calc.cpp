@@ -191,7 +191,8 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   if (u != "Q" && (v.Qb < 0 || (u == "E" && v.Qb == 0)))
     return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;
   if (u != "E" && (v.E <= 0 || v.E > 1)) return out.Refuse("Unacceptable Efficiency Value...", Dat(7)), out;
-  if (u != "HEAT_RATE" && v.HR < 0) return out.Refuse("Unacceptable Heater Rating Value...", Dat(6)), out;
+  // A heater of no rating heats no flow, at no efficiency.
+  if (u != "HEAT_RATE" && !(v.HR > 0)) return out.Refuse("Unacceptable Heater Rating Value...", Dat(6)), out;
   if (v.P1 + v.Patm < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1)), out;
   if (v.P2 + v.Patm < 0) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(2)), out;
   if (v.T1 <= 0) return out.Refuse("Unacceptable Inlet Temperature Value...", Dat(3)), out;

@@ -91,13 +91,21 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
     return out.Refuse("Unacceptable Wellhead Pressure Value...", dat(2)), out;
   if (v.N <= 0) return out.Refuse("Unacceptable Well Count Value...", dat(7)), out;
   // The exponent is the ratio of two logarithms: equal pressures (no drawdown) or no flow
-  // leave it undefined, so they are refused rather than shown as a near-zero exponent.
-  const bool pressures_apart = key == "N" ? v.Pf < v.Ps : v.Pf <= v.Ps;
+  // leave it undefined, so they are refused rather than shown as a near-zero exponent; a
+  // factor or a coefficient from no drawdown divides by zero.
+  const bool pressures_apart = key == "N" || key == "E" || key == "C" ? v.Pf < v.Ps : v.Pf <= v.Ps;
   if (key != "P1" && key != "P2" && !pressures_apart)
     return out.Refuse("Unacceptable Pressure Value - Shut-in Pressure Must Be Greater Than Flowing Pressure...",
                       dat(1)),
            out;
   if (key == "N" && v.Q <= 0) return out.Refuse("Unacceptable Flow Rate Value...", dat(0)), out;
+  // A flow above what the well gives with its head open to absolute zero has no flowing
+  // pressure (the root of a negative number).
+  if (key == "P2") {
+    const double a = static_cast<float>(v.Pa + v.Ps);
+    if (!(a * a - Power(Divide(v.Q, double(v.N) * v.C * v.E), Divide(1, v.n)) >= 0))
+      return out.Refuse(Beyond_The_Well, dat(0)), out;
+  }
 
   Calc_Well(key, v);
   // The flow grows with the drawdown, so its exponent is above 0 (an exponent of 0 or below is

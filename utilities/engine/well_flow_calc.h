@@ -33,6 +33,12 @@ struct Well_Run : Calc_Outcome {
   float Atm_Pressure = 0;  // psia, for the report
 };
 Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method);
+
+// The refusal of a flow the well cannot deliver from its shut-in pressure, at any flowing
+// pressure above absolute zero.
+inline constexpr const char* Beyond_The_Well =
+    "Unacceptable Flow Rate Value - The Well Cannot Deliver This Flow From Its Shut-in Pressure...";
+
 // Solving the exponent for a flow no exponent above 0 gives.
 inline constexpr const char* No_Positive_Exponent =
     "Unacceptable Flow Rate Value - No Equation Exponent Above Zero Gives This Flow...";

@@ -21,12 +21,14 @@ Screen_Spec Well_Spec() {
   s.result_decimals_max = 7;  // no result fields: the solved value goes back into its field
   s.frames = {{1, "Operating Data..."}};
   s.fields = {
-      {.dat = 0, .caption = "Flow Rate:", .calc = 0, .unit_list = "QUS", .frame = 1, .initial = " "},
-      {.dat = 1, .caption = "Shut-In Pressure:", .calc = 1, .unit_list = "PUS", .frame = 1},
-      {.dat = 2, .caption = "Flowing Pressure:", .calc = 2, .units_of = 1, .frame = 1},
-      {.dat = 3, .caption = "Wellhead Elevation:", .lbl = 3, .unit_list = "ZUS", .frame = 1,
+      {.dat = 0, .caption = "Flow Rate:", .calc = 0, .unit_list = "QUS", .unit_entry = 11, .frame = 1, .initial = " "},
+      {.dat = 1, .caption = "Shut-In Pressure:", .calc = 1, .unit_list = "PUS", .unit_entry = 23, .frame = 1,
+       .refusal = "Unacceptable Downhole Pressure Value..."},
+      {.dat = 2, .caption = "Flowing Pressure:", .calc = 2, .units_of = 1, .frame = 1,
+       .refusal = "Unacceptable Wellhead Pressure Value..."},
+      {.dat = 3, .caption = "Wellhead Elevation:", .lbl = 3, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
-      {.dat = 4, .caption = "Performance Factor:", .calc = 4, .unit_list = "EUS", .frame = 1},
+      {.dat = 4, .caption = "Performance Factor:", .calc = 4, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
       {.dat = 5, .caption = "Performance Coefficient:", .calc = 5, .frame = 1},
       {.dat = 6, .caption = "Equation Exponent:", .calc = 6, .frame = 1},
       {.dat = 7, .caption = "Number Of Wells:", .lbl = 7, .frame = 1},

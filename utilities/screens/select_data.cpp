@@ -28,6 +28,7 @@
 #include "common/messenger.h"
 #include "common/number_entry.h"
 #include "report/engine/report.h"
+#include "report/engine/report_table.h"
 #include "report/qt/qt_surface.h"
 #include "report/qt/set_print.h"
 
@@ -54,17 +55,6 @@ QFont Picker_Font() {
 }
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A value cell as the table writes it: digits with a sign, a decimal symbol of either kind and
-// an exponent ("35000", "0,45", "9.3E-06").
-bool Is_Number_Text(const std::string& text) {
-  bool digit = false;
-  for (char c : text) {
-    if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
-    else if (!std::strchr("+-.,Ee ", c)) return false;
-  }
-  return digit;
-}
 
 }  // namespace
 
@@ -285,29 +275,18 @@ void SelectData::Print_Calc() {
     run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Heading("Table Values...", page, 0); });
     run.Step([&] { Print_Empty_Line(); });
-    // The first four columns, weighed by their grid widths; a column of numbers (the value,
-    // the second rated value) is never cut: at a large font it takes room from the texts.
-    std::vector<float> w(4, 0.0f);
-    for (size_t c = 0; c < 4 && c < column_twips_.size(); ++c) w[c] = static_cast<float>(column_twips_[c]);
-    std::vector<std::vector<std::string>> printed;
+    // The first four columns under their headings, weighed by their grid widths (a value
+    // stands whole, a text wraps inside its column).
+    Report_Table table;
+    table.indent = "   ";
+    for (size_t c = 0; c < 4; ++c) table.weights.push_back(c < column_twips_.size() ? static_cast<float>(column_twips_[c]) : 0.0f);
     for (const auto& row : model_.Cells()) {
       auto cell = [&row](size_t c) { return c < row.size() ? row[c] : std::string(); };
-      printed.push_back({"   " + cell(0), cell(1), cell(2), cell(3)});
+      std::vector<std::string> cells = {cell(0), cell(1), cell(2), cell(3)};
+      if (table.headings.empty()) table.headings = std::move(cells);
+      else table.rows.push_back(std::move(cells));
     }
-    std::vector<bool> numbers(4, false);
-    for (size_t c = 1; c < 4; ++c) {
-      bool any = false, all = true;
-      for (size_t r = 1; r < printed.size(); ++r) {
-        const std::string& text = printed[r][c];
-        if (text.empty()) continue;
-        any = true;
-        all = all && Is_Number_Text(text);
-      }
-      numbers[c] = c == 1 || (any && all);
-    }
-    run.Step([&] { w = Weights_Keeping_Whole(printed, w, numbers); });
-    for (const auto& row : printed)
-      run.Step([&] { Print_Four_Fields_Weighted(row[0], "", row[1], "", row[2], "", row[3], "", page, w[0], w[1], w[2], w[3]); });
+    Print_Table(table, page, [&run](const std::function<void()>& line) { run.Step(line); });
   }
   run.Finish();
 }

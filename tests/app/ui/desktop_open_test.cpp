@@ -51,12 +51,15 @@ TEST(DesktopOpen, ADocumentNoProgramTakesIsReportedAsNotDisplayed) {
   const std::string saved_docs = Folders().Docs_Dir;
   Folders().Docs_Dir = dir.Path();
   test::Write_Bytes(dir.File("CalcTAve.pdf"), "%PDF-1.4\n");
+  // The real desktop's opener, which the other screen tests never reach.
+  Desktop_Services* standing = Set_Standing_Desktop(nullptr);
   Set_Desktop(nullptr);
   {
     Bare_Desktop bare(dir);
     EXPECT_FALSE(Desktop().Open_Location(QString::fromStdString(dir.File("CalcTAve.pdf"))));
     Show_Help("CalcTAve");
   }
+  Set_Standing_Desktop(standing);
   Folders().Docs_Dir = saved_docs;
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Last().text,

@@ -26,7 +26,8 @@
 #include "common/notices.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
-#include "support/new_install.h"
+#include "support/catalogue_screens.h"
+#include "support/new_install_screens.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -52,46 +53,14 @@ std::string As_Single(double value) {
   return text;
 }
 
-std::vector<std::string> Calculation_Screens() {
-  std::vector<std::string> names;
-  for (const Screen_Entry& e : Screen_Catalogue())
-    if (e.create && !e.signatures.empty()) names.push_back(e.window_name);
-  return names;
-}
+using test::Calculation_Screens;
 
-class Every_Sample : public ::testing::TestWithParam<std::string> {
+// A new install: the shipped last inputs and base conditions, the gas-property file and the
+// station samples in the Files folder, the default property tables.
+class Every_Sample : public test::New_Install_Screens, public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    // A new install: the shipped last inputs and base conditions, the gas-property file and
-    // the station samples in the Files folder, the default property tables.
-    test::Lay_Out_New_Install(Shipped, Samples_Dir);
-    saved_tables = Prop_Tables();
-    saved_folder = Folders().Properties_Dir;
-    Folders().Properties_Dir = dir.File("app/");
-    std::string error;
-    ASSERT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
-    Show_Notices(Load_Prop_Tables());
-  }
-  void TearDown() override {
-    test::Cancel_Screens(open_);
-    Prop_Tables() = saved_tables;
-    Folders().Properties_Dir = saved_folder;
-  }
-  Calc_Screen* Open() {
-    const Screen_Entry* e = Find_By_Window_Name(GetParam());
-    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
-    return s ? test::Show_And_Keep(open_, s) : nullptr;
-  }
-
-  test::Kept_Shell_Settings kept_settings;
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
-  test::Scripted_Dialogs dialogs;
-  std::vector<QPointer<Calc_Screen>> open_;
-  Prop_Table_State saved_tables;
-  std::string saved_folder;
+  Every_Sample() : New_Install_Screens(Shipped, Samples_Dir) {}
+  Calc_Screen* Open() { return Open_Window(GetParam()); }
 };
 
 TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {

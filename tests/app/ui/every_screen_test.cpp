@@ -6,16 +6,19 @@
 // after the version ("KX51_CLC" -> kx51.clc). Its sample solves over the shipped last inputs
 // and the default property tables, and its help document, written from the declaration,
 // names what it calculates.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -25,27 +28,21 @@
 #include "app/frame/screen_docs.h"
 #include "common/file_line_as_stored.h"
 #include "common/globals.h"
-#include "common/notices.h"
 #include "common/number_entry.h"
 #include "gas/engine/base_cond.h"
 #include "report/ui/report_ui_support.h"
 #include "support/calc_file_fixtures.h"
+#include "support/catalogue_screens.h"
 #include "support/new_install.h"
 #include "support/open_screens.h"
+#include "support/sample_world.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
-#include "tables/engine/prop_tables.h"
-#include "tables/engine/table_csv.h"
 
 namespace kx {
 namespace {
 
-std::vector<std::string> Calculation_Screens() {
-  std::vector<std::string> names;
-  for (const Screen_Entry& e : Screen_Catalogue())
-    if (e.create && !e.signatures.empty()) names.push_back(e.window_name);
-  return names;
-}
+using test::Calculation_Screens;
 
 class Every_Screen : public ::testing::TestWithParam<std::string> {
  protected:
@@ -87,6 +84,37 @@ TEST_P(Every_Screen, ItsNotesCommandSaysWhatItsScreenNamesIt) {
       EXPECT_EQ(b->toolTip().toStdString(),
                 own ? "Click To View & Edit Calculation Notes" : "Click To View & Edit Notes");
     }
+}
+
+// The commands their Parts give as pictures show a picture in place of a caption, with their
+// own tooltip: four row buttons by every input grid, two sort buttons by every listing that
+// sorts (the MatchMakers').
+TEST_P(Every_Screen, ItsPictureCommandsShowPicturesWithTheirTooltips) {
+  const std::vector<std::string> pictured = {"Click To Add A New Record To The End Of The Table",
+                                             "Click To Insert A Record Before The Current Row",
+                                             "Click To Delete The Current Row",
+                                             "Click To Move A Record To A New Location",
+                                             "Click To Sort In Descending (Z to A) Order",
+                                             "Click To Sort In Ascending (A to Z) Order"};
+  Pref_Options()[3] = 1;  // "Show Tooltips"
+  Calc_Screen* s = Open();
+  Pref_Options()[3] = 0;
+  ASSERT_TRUE(s);
+  std::size_t rows = 0, sorts = 0;
+  for (const QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
+    const std::string tip = b->toolTip().toStdString();
+    const auto it = std::find(pictured.begin(), pictured.end(), tip);
+    if (it == pictured.end()) continue;
+    (it - pictured.begin() < 4 ? rows : sorts) += 1;
+    EXPECT_FALSE(b->icon().isNull()) << tip;
+    const auto* tool = qobject_cast<const QToolButton*>(b);
+    EXPECT_TRUE(tool ? tool->toolButtonStyle() == Qt::ToolButtonIconOnly : b->text().isEmpty()) << tip << " shows a caption";
+    EXPECT_FALSE(b->accessibleName().isEmpty()) << tip;
+  }
+  EXPECT_EQ(rows, 4 * s->Spec().grids.size());
+  std::size_t sorting = 0;
+  for (const Result_Grid_Spec& g : s->Spec().result_grids) sorting += g.sort_buttons ? 2 : 0;
+  EXPECT_EQ(sorts, sorting);
 }
 
 TEST_P(Every_Screen, IsWhatItsCatalogueRowSays) {
@@ -203,6 +231,30 @@ TEST_P(Every_Screen, OpensInANewInstallWithAUnitInEveryUnitList) {
     }
 }
 
+TEST_P(Every_Screen, OpensWithoutLastInputsWithAUnitInEveryUnitList) {
+  // A new install whose last-inputs file of the screen is gone (deleted, or never shipped): the
+  // screen starts at the units its declaration gives, never at an empty unit list.
+  const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+  const test::Kept_Shell_Settings kept_settings;
+  test::Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
+  std::filesystem::remove(Folders().Ini_Dir + GetParam() + ".ini");
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  for (const QComboBox* list : s->findChildren<QComboBox*>(QStringLiteral("UNIT_LST")))
+    if (list->count() > 0) {
+      EXPECT_GE(list->currentIndex(), 0) << "UNIT_LST(" << Control_Index(list) << ") shows no unit";
+    }
+  // The rows a variant shows later too: each unit list of the declaration names its entry.
+  for (const Field_Spec& f : s->Spec().fields) {
+    if (!f.unit_list.empty()) {
+      EXPECT_GE(f.unit_entry, 0) << "DAT " << f.dat << " " << f.caption << " declares no unit";
+    }
+    if (!f.per_units.empty()) {
+      EXPECT_GE(f.per_entry, 0) << "DAT " << f.dat << " " << f.caption << " declares no time unit";
+    }
+  }
+}
+
 TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
@@ -217,38 +269,8 @@ TEST_P(Every_Screen, EveryOlderVersionHasAFixtureThatOpens) {
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
-// The world the samples are worked in: the last inputs a new install ships, as the build writes
-// the samples (a gas-property file among them and the station samples lie in the Files folder,
-// where a bare name and the Station MatchMaker look), and the default property tables, whose
-// rows the equipment samples pick. The settings and tables come back when it goes.
-class Sample_World {
- public:
-  explicit Sample_World(test::Temp_Dir& dir) : tables_(Prop_Tables()), folder_(Folders().Properties_Dir) {
-    const std::filesystem::path shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
-    test::Lay_Out_New_Install(shipped, KX_SAMPLES_DIR);
-    Folders().Properties_Dir = dir.File("app/");
-    std::string error;
-    laid_out_ = Write_Tables_From_Csv((shipped / ".." / "tables").string(), Folders().Properties_Dir, error);
-    EXPECT_TRUE(laid_out_) << error;
-    Show_Notices(Load_Prop_Tables());
-  }
-  ~Sample_World() {
-    Prop_Tables() = tables_;
-    Folders().Properties_Dir = folder_;
-  }
-  Sample_World(const Sample_World&) = delete;
-  Sample_World& operator=(const Sample_World&) = delete;
-  bool Laid_Out() const { return laid_out_; }
-
- private:
-  const test::Kept_Shell_Settings kept_settings_;
-  const Prop_Table_State tables_;
-  const std::string folder_;
-  bool laid_out_ = false;
-};
-
 TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
-  const Sample_World world(dir);
+  const test::Sample_World world(dir);
   ASSERT_TRUE(world.Laid_Out());
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
@@ -287,6 +309,47 @@ TEST_P(Every_Screen, SampleSolvesAndTheHelpDocumentDescribesIt) {
     }
 }
 
+// A table pipe's pick fills what the table gives and locks it (a wall the calculation takes
+// from the table); a file that names the pipe beside other values of those fields opens
+// showing the table's, which is what Calculate then works with. A value the pick only
+// suggests (Pipe Flow's roughness) stays editable, and a file's value of it stands.
+TEST_P(Every_Screen, AFileNamingATablePipeShowsWhatThePipeGives) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->Fill_Sample());
+  auto inputs = [](Calc_Screen* c) {
+    std::map<int, std::string> texts;
+    for (const Field_Spec& f : c->Spec().fields)
+      if (QLineEdit* e = f.dat < 100 ? c->DAT(f.dat) : nullptr) texts[f.dat] = e->text().toStdString();
+    return texts;
+  };
+  const auto before = inputs(s);
+  for (const Field_Spec& f : s->Spec().fields) {
+    QComboBox* codes = f.code_list == "PIPE" ? s->DAT_LST(f.dat) : nullptr;
+    if (!codes || !codes->isEnabled()) continue;
+    for (int k = 0; k < codes->count(); ++k)
+      if (Find_Pipe_Index(codes->itemText(k).toStdString()) >= 0) {
+        codes->setCurrentIndex(k);
+        emit codes->activated(k);  // as the user picks it
+        break;
+      }
+  }
+  const auto picked = inputs(s);
+  std::vector<int> filled;
+  for (const auto& [dat, text] : picked)
+    if (text != before.at(dat) && !text.empty() && s->DAT(dat)->isReadOnly()) filled.push_back(dat);
+  if (filled.empty()) GTEST_SKIP() << "no pipe pick fills and locks a field";
+  for (int dat : filled)
+    s->DAT(dat)->setText(QString::fromStdString(Format_Value(Text_To_Value(picked.at(dat)) / 2, s->Decimals_Of(dat))));
+  const std::string file = dir.File("files/other values." + s->Spec().extension);
+  ASSERT_TRUE(s->Save_Calc_File(file));
+  Calc_Screen* t = Open();
+  ASSERT_TRUE(t->Read_Calc_File(file));
+  for (int dat : filled) EXPECT_EQ(t->DAT(dat)->text().toStdString(), picked.at(dat)) << "DAT " << dat;
+}
+
 // Every quantity a screen solves for gives its sample back: the sample is solved, and with its
 // solved value as an input each other quantity is solved in turn. That quantity is the sample's
 // own value, or, where the case has more than one answer (External Loading's depth, where the
@@ -297,7 +360,7 @@ TEST_P(Every_Screen, EachQuantitySolvedForGivesTheSampleBack) {
   // Its elapsed time is counted in whole steps, and the final pressure after that many steps is
   // not the one asked: an answer within a step, not a round trip.
   if (GetParam() == "CalcPipeVent") GTEST_SKIP() << "time in whole steps";
-  const Sample_World world(dir);
+  const test::Sample_World world(dir);
   ASSERT_TRUE(world.Laid_Out());
   Calc_Screen* s = Open();
   ASSERT_TRUE(s);
@@ -345,6 +408,60 @@ TEST_P(Every_Screen, EachQuantitySolvedForGivesTheSampleBack) {
     const double digit = std::pow(10.0, -s->Decimals_Of(solved));
     EXPECT_NEAR(again, asked, std::max(2 * digit, 1e-4 * std::fabs(asked)))
         << "DAT(" << target << ") = " << got << " for the sample's " << sample_value;
+  }
+}
+
+// A file opened and not yet calculated holds its results for Save; the user who then solves
+// for another quantity works with what the file holds, the quantity it solved for among the
+// inputs: the same answer as after a first Calculate of the file.
+TEST_P(Every_Screen, AnOpenedSampleSolvesForAnotherQuantityBeforeAFirstCalculate) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  const Screen_Spec& spec = s->Spec();
+  if (spec.calculation_pending || spec.solve_for.size() < 2 || spec.extension.empty() || !s->Command_Button(Command::Open))
+    GTEST_SKIP() << "no file solving for one of several quantities";
+  const std::filesystem::path sample = std::filesystem::path(KX_SAMPLES_DIR) / (spec.sample.title + "." + spec.extension);
+  ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+  const std::string copy = dir.File("files/" + sample.filename().string());
+  test::Write_Bytes(copy, test::Read_Bytes(sample.string()));
+  // The target solved on the opened file, first calculated or not; the shown text, or empty for
+  // a refusal.
+  const auto solved_for = [&](int target, bool first_calculated) {
+    Calc_Screen* t = Open();
+    EXPECT_TRUE(t->Open_Path(copy));
+    if (first_calculated) {
+      for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+      t->Calculate();
+    }
+    t->Solve_For_Click(target);
+    for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+    messenger.Clear();
+    t->Calculate();
+    const std::string shown = t->Results_Shown ? t->DAT(target)->text().toStdString() : "";
+    const std::string said = messenger.Shown().empty() ? "" : messenger.Last().text;
+    t->Cancel_Pressed = true;
+    return std::pair{shown, said};
+  };
+  Calc_Screen* opened = Open();
+  ASSERT_TRUE(opened->Open_Path(copy));
+  const int file_solves = opened->Solve_For_Index;
+  opened->Cancel_Pressed = true;
+  for (int target : spec.solve_for) {
+    if (target == file_solves || !s->DAT(target)) continue;
+    SCOPED_TRACE("solving DAT(" + std::to_string(target) + ")");
+    const auto after_calculate = solved_for(target, true);
+    const auto at_once = solved_for(target, false);
+    // The file holds its results in full where the screen shows them to their decimals: the
+    // same answer to a Single's precision.
+    bool a_ok = false, b_ok = false;
+    const double a = QString::fromStdString(at_once.first).section(' ', 0, 0).toDouble(&a_ok);
+    const double b = QString::fromStdString(after_calculate.first).section(' ', 0, 0).toDouble(&b_ok);
+    if (a_ok && b_ok)
+      EXPECT_NEAR(a, b, 1e-6 * std::fabs(b) + std::pow(10.0, -s->Decimals_Of(target)));
+    else
+      EXPECT_EQ(at_once.first, after_calculate.first) << "said " << at_once.second;
   }
 }
 

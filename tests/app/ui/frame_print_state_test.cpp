@@ -39,23 +39,10 @@ const char* const Real_Gas_Question =
 
 class Print_State : public ::testing::Test {
  protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    test::Lay_Out_New_Install(Shipped, Samples_Dir);
-    saved_tables = Prop_Tables();
-    saved_folder = Folders().Properties_Dir;
-    Folders().Properties_Dir = dir.File("app/");
-    std::string error;
-    ASSERT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
-    Show_Notices(Load_Prop_Tables());
-    Set_Print_Settings_Dialog([] { Dialog_Flag() = 0; });
-  }
+  void SetUp() override { Set_Print_Settings_Dialog([] { Dialog_Flag() = 0; }); }
   void TearDown() override {
     Set_Print_Settings_Dialog(nullptr);
     test::Cancel_Screens(open_);
-    Prop_Tables() = saved_tables;
-    Folders().Properties_Dir = saved_folder;
   }
   // The report the Print command writes, as text.
   std::string Printed(Calc_Screen* s, const std::string& name) {
@@ -67,11 +54,10 @@ class Print_State : public ::testing::Test {
   }
 
   test::Temp_Dir dir;
+  test::New_Install install{dir, Shipped, Samples_Dir};
   test::Scripted_Messenger messenger;
   test::Scripted_Dialogs dialogs;
   std::vector<QPointer<Calc_Screen>> open_;
-  Prop_Table_State saved_tables;
-  std::string saved_folder;
 };
 
 TEST_F(Print_State, AStoppedCalculationPrintsNoResultsOfAnother) {

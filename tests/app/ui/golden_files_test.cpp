@@ -216,7 +216,6 @@ const Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
 const Control_Ref Ck(int i) { return {Role::CK, i}; }
 const Control_Ref Comp(int i) { return {Role::COMP, i}; }
 
-const char* const Regrlf_Normal = "Normal - Regulator Controlling Normally, Relief Valve Closed";
 const char* const Monitor_Normal =
     "Normal - Controlling Regulator Operating Normally, Monitor Regulator Working/Monitoring";
 
@@ -261,10 +260,11 @@ const std::vector<Fixture_Values>& Fixture_Checks() {
       {"CalcRegulator",
        "KX40_REG",
        {{Dat(2), "1000.00"}, {Dat(4), "10.0"}, {Dat(6), "0.000"}, {Unit(6), "Feet"}, {Dat_Lst(0), "EXAMPLE REG 1IN"}}},
-      // Versions without a line for a list keep the screen's choice; a new screen's, with none
-      // made, opens them at the list's first entry.
-      {"CalcRegRlf", "KX41_RRS", {{Lst(0), Regrlf_Normal}, {Dat_Lst(11), "1"}}},
-      {"CalcRegRlf", "KX40_RRS", {{Lst(0), Regrlf_Normal}}},
+      // Versions without a line for a list keep the screen's choice: the style as the screen
+      // showed it, here none, which the file saved from it reopens with; a new screen's number of
+      // valves, with none chosen, is the list's first entry.
+      {"CalcRegRlf", "KX41_RRS", {{Lst(0), ""}, {Dat_Lst(11), "1"}}},
+      {"CalcRegRlf", "KX40_RRS", {{Lst(0), ""}}},
       // The monitor's direct readers leave the style as the screen showed it, here none, and
       // the file saved from it reopens with none; the clearing ones choose normal operation.
       {"CalcMonitor", "KX43_MON", {{Lst(0), ""}}},

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QMainWindow>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -31,6 +33,7 @@
 #include "app/shell/main_window.h"
 #include "app/shell/shell_state.h"
 #include "common/globals.h"
+#include "support/catalogue_screens.h"
 #include "support/open_screens.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
@@ -39,12 +42,7 @@
 namespace kx {
 namespace {
 
-std::vector<std::string> Calculation_Screens() {
-  std::vector<std::string> names;
-  for (const Screen_Entry& e : Screen_Catalogue())
-    if (e.create && !e.signatures.empty()) names.push_back(e.window_name);
-  return names;
-}
+using test::Calculation_Screens;
 
 class Screen_Size : public ::testing::TestWithParam<std::string> {
  protected:
@@ -59,6 +57,15 @@ class Screen_Size : public ::testing::TestWithParam<std::string> {
   void TearDown() override {
     test::Cancel_Screens(open_);
     Set_Main_Window(nullptr, nullptr);
+  }
+  // The screen of the parameter, shown as the shell shows it.
+  Calc_Screen* Open_Param() {
+    const Screen_Entry* e = Find_By_Window_Name(GetParam());
+    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
+    if (!s) return nullptr;
+    test::Show_And_Keep(open_, s);
+    QApplication::processEvents();
+    return s;
   }
 
   test::Temp_Dir dir;
@@ -85,11 +92,8 @@ void Expect_Centred(const QWidget* window, const QMdiArea* mdi) {
 }
 
 TEST_P(Screen_Size, OpensWholeInALargeMainWindow) {
-  const Screen_Entry* e = Find_By_Window_Name(GetParam());
-  auto* s = qobject_cast<Calc_Screen*>(e->create());
+  Calc_Screen* s = Open_Param();
   ASSERT_TRUE(s);
-  test::Show_And_Keep(open_, s);
-  QApplication::processEvents();
   auto* scroll = s->findChild<QScrollArea*>();
   ASSERT_TRUE(scroll);
   const QSize wanted = scroll->widget()->sizeHint();
@@ -117,6 +121,24 @@ TEST_P(Screen_Size, OpensWholeInALargeMainWindow) {
     GTEST_SKIP() << "larger than the area: " << wanted.width() << "x" << wanted.height();
   EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0)
       << "viewport " << scroll->viewport()->height() << " of " << wanted.height();
+}
+
+// A screen whose results widen it once calculated (a result shown whole, as MAOP's basis)
+// widens its window within the main window's area: no scroll bar hides its right-hand side,
+// its units or its Close.
+TEST_P(Screen_Size, StaysWholeOnceItsSampleIsCalculated) {
+  Calc_Screen* s = Open_Param();
+  ASSERT_TRUE(s);
+  if (!s->Fill_Sample()) GTEST_SKIP() << "no declared sample";
+  s->Calculate();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  auto* scroll = s->findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  if (scroll->widget()->minimumSizeHint().width() + 40 > mdi->viewport()->width())
+    GTEST_SKIP() << "wider than the area";
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+      << "viewport " << scroll->viewport()->width() << " of " << scroll->widget()->minimumSizeHint().width();
+  EXPECT_LE(s->parentWidget()->geometry().right(), mdi->viewport()->width()) << "inside the area";
 }
 
 // Physical Properties stands its property values beside the 24 components, so that the whole
@@ -203,6 +225,15 @@ class Screen_Fit : public ::testing::TestWithParam<std::tuple<std::string, QSize
     Set_Main_Window(nullptr, nullptr);
     Pref_Options()[10] = 0;
   }
+  // The screen of the parameter, shown as the shell shows it.
+  Calc_Screen* Open_Param() {
+    const Screen_Entry* e = Find_By_Window_Name(std::get<0>(GetParam()));
+    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
+    if (!s) return nullptr;
+    test::Show_And_Keep(open_, s);
+    QApplication::processEvents();
+    return s;
+  }
 
   test::Temp_Dir dir;
   test::Scripted_Messenger messenger;
@@ -229,12 +260,8 @@ bool Reachable(const QAbstractButton* b, const QScrollArea* scroll, const QRect&
 }
 
 TEST_P(Screen_Fit, OpensInsideTheDesktopWithEveryCommandReachable) {
-  const auto& [name, desktop, ignore_position] = GetParam();
-  const Screen_Entry* e = Find_By_Window_Name(name);
-  auto* s = qobject_cast<Calc_Screen*>(e->create());
+  Calc_Screen* s = Open_Param();
   ASSERT_TRUE(s);
-  test::Show_And_Keep(open_, s);
-  QApplication::processEvents();
   const QRect area(QPoint(0, 0), mdi->viewport()->size());
   const QWidget* frame = s->parentWidget();
   ASSERT_TRUE(qobject_cast<const QMdiSubWindow*>(frame));
@@ -253,6 +280,44 @@ TEST_P(Screen_Fit, OpensInsideTheDesktopWithEveryCommandReachable) {
     if (on_hidden_page) continue;
     EXPECT_TRUE(Reachable(b, scroll, shown, mdi)) << "\"" << b->text().toStdString() << "\" out of reach";
   }
+}
+
+// The rows of a scroll bar as drawn (the middle column's lightness), and the run of rows that
+// stand out darkest: its thumb as a person sees it.
+std::pair<int, int> Darkest_Run(QScrollBar* bar) {
+  const QImage image = bar->grab().toImage();
+  std::vector<int> light;
+  for (int y = 0; y < image.height(); ++y) light.push_back(qGray(image.pixel(image.width() / 2, y)));
+  const int darkest = *std::min_element(light.begin(), light.end());
+  int first = -1, last = -1;
+  for (int y = 0; y < static_cast<int>(light.size()); ++y)
+    if (light[static_cast<size_t>(y)] <= darkest + 16) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  return {first, last};
+}
+
+// A screen taller than the desktop scrolls, and its scroll bar's thumb is drawn where the view
+// stands: at the top while the view shows the top, at the bottom once scrolled down (a thumb
+// lighter than its groove read as a short thumb at the bottom at 1280x800).
+TEST_P(Screen_Fit, TheScrollThumbStandsWhereTheViewIs) {
+  Calc_Screen* s = Open_Param();
+  ASSERT_TRUE(s);
+  auto* scroll = s->findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  if (bar->maximum() == 0 || !bar->isVisible()) GTEST_SKIP() << "no scrolling at this size";
+  bar->setValue(0);
+  QApplication::processEvents();
+  const auto [top_first, top_last] = Darkest_Run(bar);
+  EXPECT_LT(top_first, bar->height() / 10) << "the thumb at the top";
+  EXPECT_LT(top_last, bar->height() - 4) << "not the whole bar";
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  const auto [bottom_first, bottom_last] = Darkest_Run(bar);
+  EXPECT_GT(bottom_last, bar->height() * 9 / 10) << "the thumb at the bottom";
+  EXPECT_GT(bottom_first, top_first) << "the thumb moved down";
 }
 
 // The rectangle a framed window is kept in: its frame inside the desktop, its client as large

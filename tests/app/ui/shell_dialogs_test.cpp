@@ -433,8 +433,8 @@ TEST_F(ShellDialogs, DialogsAppearCentredOnTheMainWindow) {
 }
 
 // A window manager maximizes the main window after the start-up notice was centred on its
-// design size: the notice follows while it stays where it was put; once the user moves it, it
-// stays there.
+// design size: the notice follows while it stays where it was put (or where the window manager's
+// frame shifted it); once the user moves it, it stays there.
 TEST_F(ShellDialogs, TheStartUpNoticeStaysCentredWhileTheMainWindowIsFramedAndMaximized) {
   QWidget main;
   main.setGeometry(100, 100, 1024, 768);
@@ -443,6 +443,9 @@ TEST_F(ShellDialogs, TheStartUpNoticeStaysCentredWhileTheMainWindowIsFramedAndMa
   {
     Show_Copyright notice;
     notice.show();
+    QCoreApplication::processEvents();
+    // The frame's border and title bar put the notice a few pixels off where it was placed.
+    notice.move(notice.pos() + QPoint(1, 19));
     QCoreApplication::processEvents();
     main.setGeometry(0, 0, 1600, 1000);
     QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "app/base/app_context.h"
+#include "app/base/drawn_icons.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/ini_file.h"
 #include "app/shell/main_window.h"
@@ -69,6 +70,28 @@ TEST_F(ShellStartup, FirstStartShowsTheMaximizedWindowAndTheNotice) {
   EXPECT_EQ(w->menuBar()->actions().size(), 11);
   EXPECT_TRUE(w->close());
   EXPECT_EQ(Lines(Ini())[83], " 0 ");  // the notice is never reopened
+}
+
+// The program's own picture: in the start-up notice, and as the icon of the main window and
+// of every screen it opens, whose title bars show it.
+TEST_F(ShellStartup, TheNoticeShowsThePictureAndEveryWindowTheProgramsIcon) {
+  const QImage icon = Program_Icon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(icon.isNull());
+  QPixmap picture;
+  dialogs.Answer([&](QDialog& d) {
+    picture = d.findChild<QLabel*>("Image1_1")->pixmap();
+    EXPECT_EQ(d.windowIcon().pixmap(16, 16).toImage(), icon);
+    return int(QDialog::Accepted);
+  });
+  auto w = Start("");
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(picture.isNull());
+  EXPECT_GE(picture.width(), 64);
+  EXPECT_EQ(w->windowIcon().pixmap(16, 16).toImage(), icon);
+  w->Run_Command("mnugp", 28);  // Gas Properties > Average Temperature
+  ASSERT_EQ(w->Mdi()->subWindowList().size(), 1);
+  EXPECT_EQ(w->Mdi()->subWindowList()[0]->windowIcon().pixmap(16, 16).toImage(), icon);
+  EXPECT_TRUE(w->close());
 }
 
 TEST_F(ShellStartup, NoNoticeOptionAndMinimizedWindowShowNoNotice) {

@@ -428,10 +428,11 @@ TEST_F(MAOP_Perm_Screens, MAOPReportUnderEachMethod) {
     EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
   EXPECT_EQ(text.find("*** Calculation Not Completed ***"), std::string::npos);
 
+  // The appliance pressure first: a low-pressure system held to none has no MAOP.
+  s->DAT(7)->setText("0.5");
   Pick(s->LST(0), "ASME B31.8.845 - 2007 - Control And Limiting Of Gas Pressure");
   Pick(s->LST(1), "Distribution System - Low Pressure");
   Pick(s->LST(2), "Plastic");
-  s->DAT(7)->setText("0.5");
   const std::string b318 = dir.File("b318.pdf");
   ASSERT_TRUE(test::Print_To_Pdf(b318));
   s->Print_Calc();

@@ -25,6 +25,7 @@
 #include "app/frame/share.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "design/screens/pipe_design_screens.h"
 #include "design/screens/stress_screens.h"
 #include "design/ui/design_screen_fixture.h"
@@ -234,6 +235,30 @@ TEST_F(Stress_Screens, BendingStressFileBeginsWithoutRevisionAndOlderFileIsSteel
   EXPECT_TRUE(t->DAT(1)->isReadOnly());
   EXPECT_EQ(t->DAT(107)->text(), "379.842 Lbf - 18.992 Lbf/ft");
   EXPECT_TRUE(t->CMD(114)->isEnabled());
+}
+
+// A file naming a table pipe beside another wall opens showing the table's wall, the one its
+// calculation takes: what is shown is what is calculated, in the file's diameter unit too.
+TEST_F(Stress_Screens, BendingFileOfATablePipeShowsTheTablesWall) {
+  CalcBendStress* s = Fill_Bending(Open<CalcBendStress>(32));
+  ASSERT_TRUE(Select_List_Text(s->DAT_LST(0), "6 STD"));
+  emit s->DAT_LST(0)->activated(s->DAT_LST(0)->currentIndex());
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  const QString weight = s->DAT(107)->text();
+  for (const char* unit : {"Inches", "cm"}) {
+    Select_List_Text(s->UNIT_LST(0), unit);
+    s->DAT(1)->setText("0.5");  // as a file written with another wall holds it
+    const std::string path = dir.File(std::string("files/table pipe ") + unit + ".bnd");
+    ASSERT_TRUE(s->Save_Calc_File(path));
+    ASSERT_EQ(Lines_Of(test::Read_Bytes(path))[31], ".5");
+    CalcBendStress* t = Open<CalcBendStress>(32);
+    ASSERT_TRUE(t->Read_Calc_File(path));
+    EXPECT_EQ(t->DAT(1)->text().toStdString(), Format_Value(0.28 / Get_Unit_Factor("DUS", unit), 3)) << unit;
+    EXPECT_TRUE(t->DAT(1)->isReadOnly());
+    Calculate(t);
+    EXPECT_EQ(t->DAT(107)->text(), weight) << unit;
+  }
 }
 
 TEST_F(Stress_Screens, BendingFailedSolveShowsErrorAndDoesNotCountAsCalculated) {

@@ -160,7 +160,15 @@ TEST_F(Match_Dev_Screen, RefusalsComeBeforeTheListing) {
   EXPECT_EQ(s->Device_Kind(), -1);
   EXPECT_EQ(s->LST(1)->count(), 1);  // "Any/All" alone, nothing selected
   Pick(s->LST(0), "Regulator");
-  // Every field empty: the set pressure of 0 is not below the minimum inlet pressure of 0.
+  // Every field empty and no base conditions, so no atmosphere: a minimum inlet pressure of 0
+  // is no pressure at all, refused before anything is listed.
+  messenger.Clear();
+  s->CMD(6)->click();
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Minimum Inlet Pressure Value...");
+  EXPECT_EQ(s->Match_Style, -1);
+  // A set pressure not below the minimum inlet pressure.
+  for (int dat : {2, 3, 4}) s->DAT(dat)->setText(QStringLiteral("60"));
   messenger.Clear();
   s->CMD(6)->click();
   ASSERT_EQ(messenger.Shown().size(), 1u);

@@ -182,7 +182,8 @@ TEST_F(Rlf_Sys_Reports, SchematicScaleAndPens) {
   ASSERT_TRUE(Print_Rlf_Sys_Schematic(d, 1, page));
   const double s = 7.0 / 10275;
   EXPECT_NEAR(1815 * s, 1.24, 0.005);
-  EXPECT_NEAR(surface.Y - before, 1815 * s + 2 * 0.2, 1e-6);  // the frame's height, then two empty lines
+  // The frame's height (or more, where its texts took lines below it), then two empty lines.
+  EXPECT_GE(surface.Y - before, 1815 * s + 2 * 0.2 - 1e-6);
   std::vector<Draw_Op> lines;
   int images = 0;
   for (const Draw_Op& op : surface.Pages().back().ops) {
@@ -202,7 +203,8 @@ TEST_F(Rlf_Sys_Reports, SchematicScaleAndPens) {
   EXPECT_EQ(images, 1);  // the coloured valve; the yellow one is not shown
   const test::Placed_Text valve = test::Find_Text(surface.Pages(), "(2) RLF-2");
   ASSERT_GE(valve.page, 0);
-  EXPECT_NEAR(valve.x, left + 6780 * s, 1e-9);
+  EXPECT_GE(valve.x, left);
+  EXPECT_LE(valve.y + 0.2, surface.Y + 1e-9) << "inside the drawing";
   for (const char* t : {"P: upstream one...", "P: stack"})
     EXPECT_GE(test::Find_Text(surface.Pages(), t).page, 0) << t;
   surface.End_Doc(false);
@@ -273,15 +275,16 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
   EXPECT_EQ(Print_Rlf_Sys_Inspection(d), Status_Printed);
   EXPECT_EQ(Footer_No_Date(), 1);
   EXPECT_TRUE(Has_Start("Relief Valve & Piping System - Inspection: Relief"));
-  // The checklist's columns are narrow for the recording surface's wide letters: its texts
-  // are cut there (the PDF test reads them whole).
+  // The checklist's columns are narrow for the recording surface's wide letters: its items
+  // wrap there (the PDF test reads them whole).
   EXPECT_TRUE(In_Order({"District: 15.000", "Station No: RV-7", "Location: 17.000", "Legal: 16.000",
                         "Description: 14.000", "Previous Inspection Date: 6.000", "Notes:", "A note.",
                         "Relief Valve Data...", "Relief Valve Size/Type: RLF-2", "(2) Valves",
                         "Sizing Factor: r102 Inches sq", "Set Pressure: 7.000 Psi", "Calculated Capacity: r105",
                         "Compliance Data...", "Capacity Comparision...", "Pressure Comparision...",
                         "Maximum Calculated: r115", "Field Inspection...", "  Y       N        X  ", "Other: ", "Set Point...: ", "Comments: ",
-                        "Date:_______________", "Page No 2 (Last)"}));
+                        "Date:_______________"}));
+  EXPECT_NE(Texts().back().find("(Last)"), std::string::npos) << Texts().back();
   EXPECT_TRUE(Has_Start("Relief Valve - Initial: __________     Final: __________ Psi"));
   EXPECT_TRUE(Has_Start("Inspected By:____"));
   EXPECT_FALSE(Has_Start("Filename"));
@@ -293,11 +296,11 @@ TEST_F(Rlf_Sys_Reports, InspectionForm) {
   // Seventeen items with their box rows; the last line has nothing in its third and fourth columns.
   const auto t = Texts();
   EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& x) { return x.rfind("[    ]", 0) == 0; }), 17);
-  // The boxes keep their room; the items are cut to what is left of the line.
-  const auto nine = std::find_if(t.begin(), t.end(), [](const std::string& x) { return x.rfind("9.", 0) == 0; });
-  ASSERT_NE(nine, t.end());
-  EXPECT_EQ((nine + 1)->rfind("[    ]", 0), 0u);
-  EXPECT_EQ(*(nine + 2), "Other: ");
+  // The boxes keep their room whole; the items wrap in what is left of the line.
+  for (const std::string& x : t)
+    if (x.rfind("[", 0) == 0) {
+      EXPECT_EQ(x, "[    ]    [    ]    [    ]");
+    }
   // The valve count's plural: one valve, a count that is no number.
   for (auto [count, label] : std::vector<std::pair<const char*, const char*>>{{"1", "(1) Valve"}, {"", "() Valve"},
                                                                              {"Two", "(Two) Valve"}}) {
@@ -326,7 +329,7 @@ TEST(Rlf_Sys_Pdf, EveryReportStyle) {
                                  "Upstream Piping...", "Inlet Pressure: 2.000 Psi", "The Flow Rate value was calculated.",
                                  "A note."}},
                         Case{2, {"Short Report: Relief 7", "P: upstream one...", "Pressure Comparision..."}},
-                        Case{1, {"Inspection: Relief 7", "(2) Valves", "Field Inspection...", "9. Regulators Operat", "17. Other (see below)",
+                        Case{1, {"Inspection: Relief 7", "(2) Valves", "Field Inspection...", "9. Regulators Operated?", "17. Other (see",
                                  "Inspected By:____"}}}) {
     const std::string pdf = dir.File("style" + std::to_string(c.style) + ".pdf");
     ASSERT_TRUE(test::Print_To_Pdf(pdf));

@@ -358,7 +358,7 @@ TEST_F(Rlf_Sys_Screen, TheThreeReportsAndThePrintedSchematic) {
       {0, {"Relief Valve & Piping System Calculation - Standard Report", "Schematic...", "Upstream Piping...",
            "Upstream Data/Results...", "The Inlet Pressure value was calculated.", "Operating Status...",
            "Compliance Data/Results..."}},
-      {1, {"Relief Valve & Piping System - Inspection", "Station No", "(1) Valve", "17. Other (see below)",
+      {1, {"Relief Valve & Piping System - Inspection", "Station No", "(1) Valve", "17. Other (see",
            "Capacity Comparision..."}},
       {2, {"Relief Valve & Piping System Calculation - Short Report", "100 Feet...",
            "(1) EXAMPLE RV 2X3 G", "10 Feet", "Minimum Downstream Flow Rate"}},

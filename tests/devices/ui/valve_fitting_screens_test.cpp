@@ -34,8 +34,6 @@
 namespace kx {
 namespace {
 
-const std::string Calc_Error = "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
-
 std::string Fixture(const char* name) {
   return (std::filesystem::path(KX_TEST_DATA).parent_path() / "devices" / "fixtures" / name).string();
 }
@@ -461,13 +459,14 @@ TEST_F(Valve_Fitting_Screens, FittingCalculatesWithItsEquivalentPipe) {
 
 TEST_F(Valve_Fitting_Screens, FittingMessages) {
   CalcFitting* s = Fill(Fitting_Screen());
-  // A typed code no fitting has.
+  // A typed code no fitting has is refused on its list.
   s->DAT_LST(0)->setFocus();
   s->DAT_LST(0)->lineEdit()->selectAll();
   QTest::keyClicks(s->DAT_LST(0)->lineEdit(), "NO SUCH");
   EXPECT_EQ(s->DAT(100)->text(), "Not Found");
   Calculate(s);
-  EXPECT_EQ(messenger.Last().text, Calc_Error);
+  EXPECT_EQ(messenger.Last().text, "Invalid Size/Type Code. Select Another And Retry...");
+  EXPECT_TRUE(s->DAT_LST(0)->hasFocus() || s->DAT_LST(0)->lineEdit()->hasFocus());
   EXPECT_EQ(s->DAT(100)->text(), "Not Found");
   // A pipe no table has: the fitting's results stand, the equivalent length does not.
   Select_List_Text(s->DAT_LST(0), "EX 2 TEE RUN");

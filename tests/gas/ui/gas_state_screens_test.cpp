@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/frame/controls.h"
 #include "common/globals.h"
 #include "gas/screens/calc_jttemp.h"
 #include "gas/screens/calc_sonic.h"
@@ -83,15 +84,25 @@ class Gas_State_Test : public test::Gas_Screen_Test<Screen, Menu_Index> {
     Set_State(s, "250", "Psi", "60", "Fahrenheit");
     s->UNIT_LST(2)->setCurrentIndex(s->UNIT_LST(2)->count() - 1);
     Method_List(s)->setCurrentIndex(Method_List(s)->count() - 1);
+    QComboBox* emptied = nullptr;
     for (int list : {100, 103})
       if (QComboBox* u = s->UNIT_LST(list)) {
-        u->setCurrentIndex(-1);
+        emptied = u;
         break;
       }
+    const QString start_unit = emptied ? emptied->currentText() : QString();
+    if (emptied) emptied->setCurrentIndex(-1);
     s->Notes = {"A title", "P-1", "A. Engineer", "B. Reviewer", "Two\r\nlines"};
     Check_Saved_Bytes(s, filled);
+    // Reopened, the unit the file leaves empty is the one a new screen starts at; the rest
+    // reads back as saved.
     Screen* t = this->Open_Screen();
     ASSERT_TRUE(t->Read_Calc_File(last_saved_));
+    if (emptied) {
+      QComboBox* u = t->UNIT_LST(Control_Index(emptied));
+      EXPECT_EQ(u->currentText(), start_unit);
+      u->setCurrentIndex(-1);
+    }
     Check_Saved_Bytes(t, filled);
     EXPECT_TRUE(this->messenger.Shown().empty()) << this->messenger.Last().text;
   }

@@ -78,12 +78,11 @@ TEST_F(TAve_Test, WorkedExamplesAndUnitScales) {
       {"20", "40", "Celsius", "303.150 Kelvin", "30.000 Celsius"},
       {"300", "310", "Kelvin", "305.000 Kelvin", "31.850 Celsius"},
       {"500", "600", "Rankine", "550.000 Rankine", "90.330 Fahrenheit"},
-      {"0", "0", "Rankine", "0.000 Rankine", "-459.670 Fahrenheit"},  // absolute zero passes
   };
   CalcTAve* s = Open_Screen();
   EXPECT_EQ(s->windowTitle().toStdString(), "Average Temperature...");
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
-  EXPECT_EQ(s->UNITS(1)->text().toStdString(), "");  // no placeholder before a unit is chosen
+  EXPECT_EQ(s->UNITS(1)->text().toStdString(), "Fahrenheit");  // the unit a new screen starts at, repeated
   for (const auto& c : cases) {
     Type(s->DAT(0), c.t1);
     Pick_Unit(s, c.unit);
@@ -145,6 +144,7 @@ TEST_F(TAve_Test, FromTheMainWindowsMenuEntry) {
 
 TEST_F(TAve_Test, WithoutUnitTheNumbersAreAveragedAsTyped) {
   CalcTAve* s = Open_Screen();
+  s->UNIT_LST(0)->setCurrentIndex(-1);  // as an older file that names no unit leaves it
   Type(s->DAT(0), "3");
   Type(s->DAT(1), "5");
   Click(s, 0);
@@ -157,10 +157,11 @@ TEST_F(TAve_Test, InputChecksAndCalculationFaults) {
   const Case cases[] = {
       {"-300", "20", "Celsius", "Unacceptable Temperature 1 Value...", 0},
       {"20", "-500", "Fahrenheit", "Unacceptable Temperature 2 Value...", 1},
-      {"1E39", "20", "Rankine",
-       "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...", -1},
-      {"1E308", "1E308", "Rankine",
-       "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...", -1},
+      // No gas is at absolute zero, nor beyond what the gas methods cover.
+      {"0", "0", "Rankine", "Unacceptable Temperature 1 Value...", 0},
+      {"1E39", "20", "Rankine", "Unacceptable Temperature 1 Value...", 0},
+      {"1E308", "1E308", "Rankine", "Unacceptable Temperature 1 Value...", 0},
+      {"60", "1000", "Fahrenheit", "Unacceptable Temperature 2 Value...", 1},
   };
   CalcTAve* s = Open_Screen();
   for (const auto& c : cases) {
@@ -190,16 +191,16 @@ TEST_F(TAve_Test, EnterMovesOnUntilCalculatedThenRecalculates) {
   QTest::keyClick(s->DAT(0), Qt::Key_Return);
   EXPECT_TRUE(s->UNIT_LST(0)->hasFocus());
   Pick_Unit(s, "Fahrenheit");
-  Type(s->DAT(1), "100");
+  Type(s->DAT(1), "40");
   Click(s, 0);
-  EXPECT_EQ(Text(s->DAT(100)), "539.670 Rankine");
+  EXPECT_EQ(Text(s->DAT(100)), "509.670 Rankine");
   // Typing makes the results stale; Enter recalculates with the new input.
   s->DAT(1)->setFocus();
   QTest::keyClick(s->DAT(1), Qt::Key_0);
   EXPECT_EQ(Text(s->DAT(100)), "");
   EXPECT_EQ(s->CMD(0)->text().toStdString(), "*** Ca&lculate ***");
   QTest::keyClick(s->DAT(1), Qt::Key_Return);
-  EXPECT_EQ(Text(s->DAT(101)), "530.000 Fahrenheit");
+  EXPECT_EQ(Text(s->DAT(101)), "230.000 Fahrenheit");
   // The Delete key clears the results as well.
   QTest::keyClick(s->DAT(1), Qt::Key_Delete);
   EXPECT_EQ(Text(s->DAT(101)), "");
@@ -418,8 +419,9 @@ TEST_F(TAve_Test, CancelledAndUnreadableDialogsKeepTheCurrentFile) {
 }
 
 TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
-  // A file that ends before its last line, or whose bounds cannot be read, says it is damaged
-  // and is not taken as the screen's file (Save cannot write over it what it never held).
+  // A file that ends before its last line, whose bounds cannot be read or that holds an item
+  // that is not of its kind says it is damaged and is not taken as the screen's file (Save
+  // cannot write over it what it never held).
   struct Case { const char* name; std::string bytes; std::string t1, t2, unit; bool damaged = false; };
   const std::string head = "KX50_TAVE\r\nold\r\n";
   const Case cases[] = {
@@ -428,9 +430,11 @@ TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
       // Absurd bounds are clamped; the decimals lines then run into the values.
       {"bounds", head + " 32767 \r\n-32768 \r\n", "1.5", "2.5", "Celsius", true},
       // A damaged number is skipped, the rest read.
-      {"damaged", head + " 101 \r\n 2 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\nabc\r\n7\r\nKelvin\r\n", "1.5", "7.0", "Kelvin"},
+      {"damaged", head + " 101 \r\n 2 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\nabc\r\n297\r\nFahrenheit\r\nT\r\n\r\n\r\n\r\n\r\n",
+       "1.5", "297.0", "Fahrenheit", true},
       // Decimals beyond eight are read as eight; LF line ends are accepted.
-      {"lf", "KX50_TAVE\nold\n 101 \n 2 \n 99 \n 3 \n 3 \n 3 \n 3 \n1.25\n2\nRankine\n", "1.25000000", "2.000", "Rankine"},
+      {"lf", "KX50_TAVE\nold\n 101 \n 2 \n 99 \n 3 \n 3 \n 3 \n 3 \n501.25\n502\nRankine\nT\n\n\n\n\n", "501.25000000", "502.000",
+       "Rankine"},
   };
   for (const auto& c : cases) {
     CalcTAve* s = Open_Screen();

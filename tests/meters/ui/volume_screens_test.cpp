@@ -141,15 +141,15 @@ TEST_F(Volume_Screens, BaseConditionsSetTheElevationRowAndTheCheckedBaseValues) 
   EXPECT_EQ(Text(s, 5), "1133.741") << (messenger.Shown().empty() ? "" : messenger.Last().text);
 }
 
-TEST_F(Volume_Screens, ZeroVolumeEndsInTheCalculationErrorWithNoResult) {
+TEST_F(Volume_Screens, ZeroVolumeIsRefusedOnItsFieldWithNoResult) {
   Write_Base_Cond(3, 0);
   Calc_Screen* s = Open("CalcQBase");
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.bcc")));
   s->DAT(1)->setText("0");
   s->Calculate();
   ASSERT_FALSE(messenger.Shown().empty());
-  EXPECT_EQ(messenger.Last().text,
-            "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable First Volume Value...");
+  EXPECT_EQ(s->focusWidget(), s->DAT(1));
   EXPECT_TRUE(Text(s, 100).empty());
 }
 

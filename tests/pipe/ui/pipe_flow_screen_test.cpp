@@ -111,7 +111,7 @@ class Pipe_Flow_Screen : public ::testing::Test {
     CalcPipeFlow* s = Open_Screen();
     Gas_Record& g = s->Screen_Gas_Record;
     g.Base_Pressure = 14.73f;
-    g.Base_Pressure_Unit = "Psia";
+    g.Base_Pressure_Unit = "Psi (Abs)";
     g.Base_Pressure_Factor = 1;
     g.Base_Temperature = 519.67f;
     g.Base_Temperature_Unit = "Fahrenheit";
@@ -301,8 +301,10 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   EXPECT_FALSE(s->Results_Shown);
 
   // Entered atmospheric pressures are pressures, not elevations: 14.7 and 12.0 psia would be a
-  // 2.7 ft climb over a 1 ft line.
+  // 2.7 ft climb over a 1 ft line. Its flow reaches the sonic velocity at the outlet: with the
+  // flow limited to sonic, as a new install has it, the flow is that of the sonic outlet.
   messenger.Clear();
+  Pref_Options()[1] = 1;
   Set(s, 8, "0");
   Set(s, 1, "1");
   Pick(s->UNIT_LST(5), "Psi");
@@ -312,6 +314,8 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   Pick(s->UNIT_LST(7), "Psi (Abs)");
   Calculate(s);
   ASSERT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+  EXPECT_TRUE(s->LBL(117)->isVisibleTo(s));
+  EXPECT_EQ(s->LBL(117)->text().toStdString().rfind("*Choked Flow Present - Min Out P = ", 0), 0u);
   EXPECT_FLOAT_EQ(s->In_Atm_Pressure, 14.7f);
   EXPECT_FLOAT_EQ(s->Out_Atm_Pressure, 12.0f);
   Pipe_Flow_Args a = test::Weymouth_Flow(1, 14.7, 12);

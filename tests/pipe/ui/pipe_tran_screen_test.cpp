@@ -11,13 +11,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QChart>
 #include <QChartView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -146,6 +147,8 @@ TEST_F(Pipe_Tran_Screen, RunShowsTheSummaryWithOnlyCancelLive) {
   EXPECT_FALSE(s->GRD(0)->testAttribute(Qt::WA_ForceDisabled));
   EXPECT_FALSE(s->DAT(0)->testAttribute(Qt::WA_ForceDisabled));
   EXPECT_NE(s->Summary_Box()->toPlainText().toStdString().find("Solution Complete"), std::string::npos);
+  // The status box shows the step reached now and then during the run, and how it ended.
+  EXPECT_EQ(s->DAT(100)->text(), "Solution Complete...");
   EXPECT_EQ(qobject_cast<QTabWidget*>(Find_Control(s, Role::TB, 0))->currentIndex(), 1);
   EXPECT_EQ(s->CMD(0)->text(), "Ca&lculate");
   // Any edit of a cell makes the results stale.
@@ -165,6 +168,7 @@ TEST_F(Pipe_Tran_Screen, CancelAndCloseDuringARun) {
   EXPECT_EQ(messenger.Last().text, "Calculation Canceled By User...");
   EXPECT_FALSE(s->Results_Shown);  // the report says it was not completed
   EXPECT_FALSE(s->Summary_Box()->toPlainText().isEmpty());
+  EXPECT_EQ(s->DAT(100)->text(), "***Solution Incomplete...");
 
   // Closing the window while it runs cancels the run, then closes.
   QPointer<CalcPipeTran> p = s;
@@ -174,6 +178,32 @@ TEST_F(Pipe_Tran_Screen, CancelAndCloseDuringARun) {
   for (int i = 0; i < 5 && p; ++i) QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(p);
+}
+
+// A long run (six million steps of 0.0001 s) keeps the window live: a timer of the window
+// fires while it runs, the status box shows the time reached and later times as the run goes
+// on, and Cancel Calculation ends it.
+TEST_F(Pipe_Tran_Screen, ALongRunShowsTheTimeReachedAndTakesCancel) {
+  CalcPipeTran* s = Open();
+  Fill(s);
+  s->DAT_LST(0)->setEditText("0.0001");
+  const std::string head = "Calculating For Time = ";
+  std::vector<double> times;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, s, [&] {
+    // Before the first step the box still holds what it held.
+    const std::string text = s->DAT(100)->text().toStdString();
+    if (text.rfind(head, 0) != 0) return;
+    times.push_back(std::stod(text.substr(head.size())));
+    if (times.size() == 5) QTest::mouseClick(s->CMD(9), Qt::LeftButton);
+  });
+  look.start(30);
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  look.stop();
+  EXPECT_EQ(s->Last_Code, Tran_Cancelled);
+  ASSERT_EQ(times.size(), 5u);
+  for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i], times[i - 1]) << i;
+  EXPECT_GT(times.back(), times.front());
 }
 
 TEST_F(Pipe_Tran_Screen, RefusedInputsFocusTheirCell) {
@@ -196,6 +226,13 @@ TEST_F(Pipe_Tran_Screen, RefusedInputsFocusTheirCell) {
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_EQ(messenger.Last().text, "The Time Duration Cannot Be Negative. Cannot Calculate...");
   EXPECT_EQ(QApplication::focusWidget(), s->DAT(3));
+  // Steps of 0.00001 s over 600 s: the times of the results could not tell them apart.
+  s->DAT(3)->setText("600");
+  s->DAT_LST(0)->setEditText("0.00001");
+  QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+  EXPECT_FALSE(s->Results_Shown);
+  EXPECT_EQ(messenger.Last().text.rfind("Unacceptable Maximum Time Step Value - ", 0), 0u) << messenger.Last().text;
+  EXPECT_EQ(QApplication::focusWidget(), s->DAT_LST(0));
 }
 
 TEST_F(Pipe_Tran_Screen, FilesKeepTheGridsWholeAndReadTheOlderVersion) {

@@ -1,17 +1,17 @@
 // The Purge Test as an engineer uses it: one window from the Pipe menu, a run on the purge
-// engine with the supply column read as psig, the summary from the result file, the front
+// engine with the supply column read as a pressure, the summary from the result file, the front
 // plot and the arrived flags of "Location vs Time", files shared with Pipe Transient Flow,
 // the code messages, and a window that starts afresh after each closing.
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 #include <QValueAxis>
 
 #include <fstream>
@@ -183,7 +183,13 @@ TEST_F(Purge_Test_Screen, LocationVsTimeFollowsTheFront) {
       if (a->orientation() == Qt::Vertical) y = qobject_cast<QValueAxis*>(a);
     ASSERT_TRUE(y);
     EXPECT_FLOAT_EQ(static_cast<float>(y->max()), 1);
-    EXPECT_EQ(y->labelFormat(), "%.2f Miles");
+    bool labelled = false;
+    for (const CalcPipeTran::Plot_Labels& set : s->Plot_Label_Stacks())
+      if (set.series == front) {
+        labelled = true;
+        EXPECT_EQ(set.items[2]->text(), "1.00 Miles");
+      }
+    EXPECT_TRUE(labelled) << node;
     for (int i = 100; i <= 108; ++i) EXPECT_FALSE(s->CMD(i)->isEnabled());
   }
   // Along the line each frame shows which nodes the front has passed, 0 to 1 unit-free.

@@ -389,7 +389,6 @@ TEST_F(Service_Screen, NewInstallSampleUsesTheExampleValveCurve) {
   const std::filesystem::path data = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data";
   std::string error;
   ASSERT_TRUE(Write_Tables_From_Csv((data / "tables").string() + "/", Folders().Properties_Dir, error)) << error;
-  std::filesystem::copy_file(data / "tables" / "example_efv_one.efv", Folders().Properties_Dir + "example_efv_one.efv");
   test::Write_Bytes(Folders().Ini_Dir + "CalcService.ini", test::Read_Bytes((data / "defaults" / "CalcService.ini").string()));
   Show_Notices(Load_Prop_Tables());
   CalcService* s = Open();

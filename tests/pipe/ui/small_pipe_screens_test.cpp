@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,7 +224,7 @@ TEST_F(Small_Pipe_Screens, TextsWithCommasAndQuotesSurviveASave) {
   EXPECT_EQ(p2->DAT_LST(0)->currentText(), "2.375, as measured");
 }
 
-TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAZeroDivisorIsACalculationError) {
+TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAWallWithoutABoreIsRefused) {
   CalcPId* s = Open<CalcPId>("mnuP", 62);
   EXPECT_EQ(s->LST(0)->currentIndex(), -1);
   Calculate(s);
@@ -243,7 +244,7 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAZeroDivisorIsACalc
   QTest::keyClick(s->DAT_LST(0)->lineEdit(), Qt::Key_5);
   EXPECT_FALSE(s->DAT(1)->isReadOnly()) << "a typed diameter frees the wall";
 
-  // The DR method: a DR of 2.12 leaves no divisor for the outside diameter.
+  // The DR method: a DR of 2.12 leaves no bore, and no divisor for the outside diameter.
   Pick(s->LST(0), "PPI Outside Diameter Controlled Pipe Using DR");
   EXPECT_EQ(s->CALC(1)->text(), "Dimension Ratio:");
   EXPECT_FALSE(s->UNITS(1)->isVisible());
@@ -252,8 +253,8 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAZeroDivisorIsACalc
   s->DAT(2)->setText("1.917");
   messenger.Clear();
   Calculate(s);
-  EXPECT_EQ(messenger.Last().text,
-            "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Dimension Ratio Value...");
+  EXPECT_EQ(s->focusWidget(), s->DAT(1));
   EXPECT_FALSE(s->Results_Shown);
   // A wall and bore of 3e38 in: an outside diameter beyond the Single range, which the
   // screen showed as "Infinity", is the calculation error and leaves the field as it was.
@@ -720,6 +721,37 @@ TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
   EXPECT_TRUE(watched.isNull());
 }
 
+// The final pressure after 110,000 one-second steps through a vent of 0.0001 %: while it runs
+// the window's timers fire and its caption shows the time reached, a close asked meanwhile is
+// done once the run has ended, and the caption is its own again.
+TEST_F(Small_Pipe_Screens, ALongVentShowsTheTimeReachedAndClosesAfterIt) {
+  auto* s = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
+  QTest::mouseClick(s->CALC(5), Qt::LeftButton);
+  s->DAT(6)->setText("0.0001");
+  s->DAT(8)->setText("110000");
+  const QString caption = s->windowTitle();
+  QStringList captions;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, s, [&] { captions << s->windowTitle(); });
+  look.start(5);
+  Calculate(s);
+  look.stop();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->windowTitle(), caption);
+  ASSERT_FALSE(captions.isEmpty());
+  EXPECT_TRUE(captions.last().startsWith(caption + " - Calculating For Time = ")) << captions.last().toStdString();
+  EXPECT_TRUE(captions.last().endsWith(" Seconds")) << captions.last().toStdString();
+
+  QPointer<CalcPipeVent> watched(s);
+  QTimer::singleShot(5, s, [s] { Frame_Of(s)->close(); });
+  Calculate(s);
+  ASSERT_TRUE(watched);
+  EXPECT_TRUE(s->Results_Shown);
+  for (int i = 0; i < 5 && watched; ++i) QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(watched);
+}
+
 TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   auto* s = Open<CalcPipeFill>("mnuP", 16);
   ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.pfl")));
@@ -728,8 +760,8 @@ TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   EXPECT_EQ(s->Solve_For_Index, 8);
   EXPECT_EQ(s->Notes.Calc_Title, "Old fill");
 
-  // From 0 psig without an atmosphere there is no gas to start from: the message, and the
-  // report says the calculation was not completed.
+  // From 0 psig without an atmosphere there is no gas to start from: the starting pressure is
+  // refused, and the report says the calculation was not completed.
   s->Screen_Gas_Record = Gas();
   s->Screen_Gas_Record.Patm_Method = 0;
   s->Set_Patm(0);
@@ -737,7 +769,8 @@ TEST_F(Small_Pipe_Screens, FillFilesOfBothVersionsAndAFailedFillReport) {
   Set_Control_Text(s->COMP(1), "P: 2 STD  L: 10 Feet");
   s->DAT(4)->setText("0");
   Calculate(s);
-  EXPECT_EQ(messenger.Last().text, "Error Calculating Initial Volume Value...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Pressure Value...");
+  EXPECT_EQ(s->focusWidget(), s->DAT(4));
   EXPECT_FALSE(s->Results_Shown);
   messenger.Clear();
   const std::string pdf = dir.File("fill.pdf");

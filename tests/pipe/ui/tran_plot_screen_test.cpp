@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsSimpleTextItem>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QValueAxis>
 
+#include "common/number_entry.h"
 #include "tran_screen_fixture.h"
 
 namespace kx {
@@ -46,6 +48,16 @@ class Tran_Plot_Screen : public Tran_Screen_Test {
       if (a->name() == name) return qobject_cast<QLineSeries*>(a);
     return nullptr;
   }
+  // The label texts of a curve's stack (lower, middle, upper) and their colour.
+  static std::vector<std::string> Labels_Of(CalcPipeTran* s, const QString& name, QColor* colour = nullptr) {
+    for (const CalcPipeTran::Plot_Labels& set : s->Plot_Label_Stacks())
+      if (set.series && set.series->name() == name) {
+        if (colour) *colour = set.items[0]->brush().color();
+        return {set.items[0]->text().toStdString(), set.items[1]->text().toStdString(),
+                set.items[2]->text().toStdString()};
+      }
+    return {};
+  }
   static QValueAxis* Axis_Of(QAbstractSeries* series, Qt::Orientation o) {
     for (QAbstractAxis* a : series->attachedAxes())
       if (a->orientation() == o) return qobject_cast<QValueAxis*>(a);
@@ -66,8 +78,7 @@ TEST_F(Tran_Plot_Screen, TimePlotsScaleEachCurveAndConvertTheTimes) {
   QValueAxis* y = Axis_Of(v, Qt::Vertical);
   EXPECT_EQ(y->min(), 0);
   EXPECT_EQ(y->max(), 100);
-  EXPECT_EQ(y->tickCount(), 3);  // 0.00, 50.00 and 100.00
-  EXPECT_EQ(y->labelFormat(), "%.2f Fps");
+  EXPECT_EQ(Labels_Of(s, "Velocity - Node 1"), (std::vector<std::string>{"0.00 Fps", "50.00 Fps", "100.00 Fps"}));
   // Times in the time unit: the last stored time ends the axis, the demand step at 1 minute
   // is marked.
   QValueAxis* x = Axis_Of(v, Qt::Horizontal);
@@ -97,8 +108,12 @@ TEST_F(Tran_Plot_Screen, TimePlotsScaleEachCurveAndConvertTheTimes) {
   EXPECT_LT(lo, hi);
   EXPECT_FLOAT_EQ(Axis_Of(p, Qt::Vertical)->min(), static_cast<float>(lo));
   EXPECT_FLOAT_EQ(Axis_Of(p, Qt::Vertical)->max(), static_cast<float>(hi));
-  EXPECT_EQ(Axis_Of(p, Qt::Vertical)->labelFormat(), "%.2f Psi");
-  EXPECT_EQ(Axis_Of(p, Qt::Vertical)->labelsColor(), QColor(255, 0, 0));
+  QColor colour;
+  const std::vector<std::string> labels = Labels_Of(s, "Pressure - Node 6", &colour);
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[0], Format_Value(lo, 2) + " Psi");
+  EXPECT_EQ(labels[2], Format_Value(hi, 2) + " Psi");
+  EXPECT_EQ(colour, QColor(255, 0, 0));
 }
 
 TEST_F(Tran_Plot_Screen, CombinedPlotLettersEachLineEveryTwoFiftiethsOfTheSpan) {
@@ -122,9 +137,65 @@ TEST_F(Tran_Plot_Screen, CombinedPlotLettersEachLineEveryTwoFiftiethsOfTheSpan) 
       EXPECT_TRUE(l->pointLabelsVisible());
     }
   EXPECT_EQ(letters, (std::vector<std::string>{"I", "O", "I", "O"}));
-  // The flow axis carries the grid's flow unit in blue.
-  EXPECT_EQ(Axis_Of(Series(s, "Flow Rate - Node 11"), Qt::Vertical)->labelFormat(), "%.2f MMcfd");
-  EXPECT_EQ(Axis_Of(Series(s, "Flow Rate - Node 11"), Qt::Vertical)->labelsColor(), QColor(0, 0, 255));
+  // The flow scale carries the grid's flow unit in blue: one stack for the inlet and outlet
+  // lines of each quantity.
+  QColor colour;
+  const std::vector<std::string> flow = Labels_Of(s, "Flow Rate - Node 1", &colour);
+  ASSERT_EQ(flow.size(), 3u);
+  EXPECT_NE(flow[2].find(" MMcfd"), std::string::npos) << flow[2];
+  EXPECT_EQ(colour, QColor(0, 0, 255));
+  EXPECT_EQ(s->Plot_Label_Stacks().size(), 2u);
+}
+
+// The labels of every curve stand in one column left of the plot area, at their levels: the
+// first curve's centred on them, each further curve's a text line off (lower and middle up,
+// upper down), so that none covers another, also after the window is resized.
+TEST_F(Tran_Plot_Screen, LabelStacksStandAtTheirLevelsWithoutCoveringEachOther) {
+  struct Case {
+    const char* style;
+    const char* node;
+    std::vector<std::pair<const char*, int>> stacks;  // curve and its stack
+  };
+  const Case cases[] = {
+      {"Pressure & Flow Rate vs Time", "Combined In/Out Nodes", {{"Pressure - Node 1", 0}, {"Flow Rate - Node 1", 1}}},
+      {"Pressure & Flow Rate vs Time", "Node 1 - Inlet", {{"Pressure - Node 1", 0}, {"Flow Rate - Node 1", 1}}},
+      {"Pressure & Flow Rate vs Time",
+       "Pipe Segments With Elevation",
+       {{"Elevation", 0}, {"Pressure", 1}, {"Flow Rate", 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.style) + " / " + c.node);
+    CalcPipeTran* s = Run_On_Plot_Tab(c.style, c.node);
+    for (const QSize size : {QSize(900, 700), QSize(1100, 820)}) {
+      Frame_Of(s)->resize(size);
+      QApplication::processEvents();
+      QChart* chart = s->Plot_View()->chart();
+      const QRectF area = chart->plotArea();
+      ASSERT_EQ(s->Plot_Label_Stacks().size(), c.stacks.size());
+      std::vector<QRectF> placed;
+      for (const auto& [name, stack] : c.stacks) {
+        const CalcPipeTran::Plot_Labels* set = nullptr;
+        for (const CalcPipeTran::Plot_Labels& l : s->Plot_Label_Stacks())
+          if (l.series->name() == QLatin1String(name)) set = &l;
+        ASSERT_TRUE(set) << name;
+        EXPECT_EQ(set->stack, stack) << name;
+        for (size_t i = 0; i < 3; ++i) {
+          const QRectF box = set->items[i]->sceneBoundingRect();
+          const double line = box.height();
+          const double level = chart->mapToScene(chart->mapToPosition(QPointF(0, set->levels[i]), set->series)).y();
+          EXPECT_NEAR(box.center().y(), level + (i == 2 ? 1 : -1) * stack * line, 1) << name << " label " << i;
+          EXPECT_LE(box.right(), chart->mapToScene(area.topLeft()).x()) << name << " left of the plot area";
+          EXPECT_GE(box.left(), chart->mapToScene(chart->rect().topLeft()).x()) << name << " inside the chart";
+          // Stacked a line apart, two labels touch; a fraction of a pixel is no overlap.
+          const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
+          for (const QRectF& other : placed) EXPECT_FALSE(inner.intersects(other)) << name << " label " << i;
+          placed.push_back(inner);
+        }
+      }
+    }
+    test::Cancel_Screens(open_);
+    open_.clear();
+  }
 }
 
 TEST_F(Tran_Plot_Screen, ClickReadsTheValueUnderThePointerAndCopyTakesTheChart) {

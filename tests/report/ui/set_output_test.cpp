@@ -1,7 +1,9 @@
 // The report style dialog and the print protocol of screens with several report kinds.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <filesystem>
 
@@ -73,6 +75,30 @@ class Set_Output_Dialog : public ::testing::Test {
   test::Scripted_Messenger messages;
   test::Scripted_Dialogs dialogs;
 };
+
+// Opened on a desktop, the first Enter presses Continue, the default the dialog shows; Enter on
+// an option button moves the focus on instead.
+TEST_F(Set_Output_Dialog, TheFirstEnterContinuesWithTheStyleShown) {
+  SetOutput dialog;
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  dialog.OPT[2]->setFocus();
+  QTest::keyClick(dialog.OPT[2], Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible()) << "Enter on an option moves on";
+  EXPECT_NE(QApplication::focusWidget(), dialog.OPT[2]);
+  dialog.hide();
+  SetOutput again;
+  again.OPT[2]->setChecked(true);
+  again.show();
+  again.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), again.CMD[0]);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+  EXPECT_EQ(Dialog_Flag(), 0);
+  EXPECT_EQ(Report_Style(), 2);
+}
 
 TEST_F(Set_Output_Dialog, ContinueRemembersTheStyleAcrossRuns) {
   EXPECT_EQ(Checked_Option_On_Opening(), 0);  // first use: the standard report

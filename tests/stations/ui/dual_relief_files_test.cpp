@@ -148,7 +148,8 @@ TEST_F(Dual_Relief_Files, OpenAndSaveClearTheChangedMarkAndACancelKeepsThePath) 
   Choose(Fixture("kx51.rvv"));
   s->Run_Command(Command::Open);
   EXPECT_FALSE(s->Inputs_Changed);
-  EXPECT_EQ(s->windowTitle().toStdString(), "Regulator & Relief Valve System - " + Fixture("kx51.rvv") + "...");
+  // Its own name, not the single relief valve station's, beside the file's path.
+  EXPECT_EQ(s->windowTitle().toStdString(), "Regulator & Dual Relief Valve System - " + Fixture("kx51.rvv") + "...");
   s->Select_Tab(1);
   QTest::keyClicks(s->DAT(4), "1");
   EXPECT_TRUE(s->Inputs_Changed);

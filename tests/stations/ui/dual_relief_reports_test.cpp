@@ -95,6 +95,20 @@ class Dual_Relief_Reports : public ::testing::Test {
   test::Fake_Surface surface;
 };
 
+// The second branch's set, build-up and stack outlet pressures, which the screen shows as the
+// file spells them, print in their fields' decimals beside the first branch's.
+TEST_F(Dual_Relief_Reports, TheSecondBranchPrintsItsPressuresInTheirFieldsDecimals) {
+  Dual_Relief_Print_Data d = Station(0);
+  d.station.shown.Set_Text(Role::DAT, 33, "65");
+  d.station.shown.Set_Text(Role::DAT, 36, "5");
+  d.station.shown.Set_Text(Role::DAT, 42, "Typed");
+  d.station.shown.decimals.assign(171, 3);
+  d.station.shown.decimals[36] = 1;
+  EXPECT_EQ(Print_Dual_Relief(d), Status_Printed);
+  EXPECT_TRUE(In_Order({"Relief Valve 2 Data...", "Set Pressure: 65.000 mBar", "Minimum Build-up Pressure: 5.0 mBar",
+                        "Set Outlet Pressure: Typed mBar"}));
+}
+
 TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
   Dual_Relief_Print_Data d = Station(0);
   d.station.shown.Set(Role::DAT_LST, 5, {.text = "REG-A", .code = 1});
@@ -104,7 +118,7 @@ TEST_F(Dual_Relief_Reports, StandardReportOfANeverCalculatedStation) {
   EXPECT_TRUE(msg.Texts().empty());
   // The title and the style's name wrap on the recording surface's wide letters.
   EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation -", "Standard Report: Station 9"}));
-  EXPECT_TRUE(In_Order({"Station Identification: RVV-9", "Operating / Calculation Method: Normal - Regulator ",
+  EXPECT_TRUE(In_Order({"Station Identification: RVV-9", "Operating / Calculation Method: Normal - Regulator",
                         "Controlling Normally, Relief Valve Closed",
                         "Schematic...", "Supply Piping...", "Intermediate Piping 1...", "Relief Valve 1...",
                         "Stack 1...", "Supply Data...", "Regulator Data...", "Controlling Valve Factor: r102",

@@ -21,6 +21,15 @@
 namespace kx {
 namespace {
 
+// The stand-ins below answer for an empty station, whose inputs the frame would refuse before
+// any calculation: while one is held, the frame leaves its checks to the calculation.
+struct Stand_In_Inputs {
+  Stand_In_Inputs() { Calc_Screen::Frame_Checks_Inputs() = false; }
+  ~Stand_In_Inputs() { Calc_Screen::Frame_Checks_Inputs() = true; }
+  Stand_In_Inputs(const Stand_In_Inputs&) = delete;
+  Stand_In_Inputs& operator=(const Stand_In_Inputs&) = delete;
+};
+
 // The dual relief station with a calculation that shows the second intermediate piping's
 // velocity and the relief capacities red.
 class Red_Dual_Relief : public CalcRegRlfRlf {
@@ -59,7 +68,7 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
   ASSERT_TRUE(s && t);
   EXPECT_NE(s, t);
   EXPECT_TRUE(s->windowTitle().startsWith("Regulator & Dual Relief Valve System..."));
-  EXPECT_EQ(s->Spec().dialog_title, "Regulator & Dual Relief Valve System");
+  EXPECT_EQ(s->Spec().title, "Regulator & Dual Relief Valve System") << "its file dialogs and its caption with a file";
   const char* const captions[] = {"&General", "S&upply", "Re&gulator", "&Int 1",  "Relie&f 1",   "S&tack 1",
                                   "Int 2",    "Relief 2", "Stack 2",   "Ou&tlet", "&Compliance", "&Design"};
   ASSERT_EQ(s->TB()->count(), 12);
@@ -83,9 +92,9 @@ TEST_F(Dual_Relief_Screen, EachPickOpensANewStationOfTwelvePages) {
     QTest::mouseClick(s->LBL(lbl), Qt::LeftButton);
     EXPECT_EQ(s->TB()->currentIndex(), 9) << lbl;
   }
-  // A new station has no operating mode yet: Calculate says it cannot and shows nothing.
+  // A new station has no set pressure: Calculate refuses it and shows nothing.
   s->Calculate();
-  EXPECT_EQ(messenger.Last().text, "Unknown Calculation Error...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Regulator Set Pressure Value...");
   EXPECT_FALSE(s->Results_Shown);
 }
 
@@ -210,6 +219,7 @@ TEST_F(Dual_Relief_Screen, TheInstrumentRowOffersNoListAndNaStoresMinusOne) {
 // A valve sized by its factor hides its area unit list; whatever unit that list still holds
 // from an earlier pick must not scale the factor the calculation takes.
 TEST_F(Dual_Relief_Screen, AHiddenAreaUnitDoesNotScaleTheSizingFactor) {
+  const Stand_In_Inputs stand_in;
   auto* s = Keep(static_cast<Unit_Reading_Dual_Relief*>(Create_Screen<Unit_Reading_Dual_Relief>()));
   ASSERT_TRUE(s);
   Pick(s->DAT_LST(8), "RLF-2");
@@ -226,6 +236,7 @@ TEST_F(Dual_Relief_Screen, AHiddenAreaUnitDoesNotScaleTheSizingFactor) {
 }
 
 TEST_F(Dual_Relief_Screen, TheShownPartBlinksAndRedResultsMarkTheirPages) {
+  const Stand_In_Inputs stand_in;
   Pref_Options()[4] = Pref_Options()[5] = 1;
   auto* s = Keep(static_cast<Red_Dual_Relief*>(Create_Screen<Red_Dual_Relief>()));
   Station_Schematic* sc = s->Schematic();

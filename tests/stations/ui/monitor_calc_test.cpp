@@ -63,8 +63,8 @@ class Monitor_End_To_End : public ::testing::Test {
 
 // The fixture stations: 100 psig in, 2000 Cfh required; "REG 2" upstream and "REG 3"
 // downstream, set at 60 and 40 (40 and 60 with upstream control); 50 ft of 4 in supply, 2 in
-// intermediate and larger downstream and outlet pipe; every MAOP 150 psig; the maximum-capacity
-// stations mark the capacity as the design grid's calculated flow.
+// intermediate and larger downstream and outlet pipe; every MAOP 150 psig. The design grid
+// shows the capacity where a style finds one.
 TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
   for (int style = 0; style < 4; ++style)
     for (int config = 0; config < 3; ++config) {
@@ -84,7 +84,7 @@ TEST_F(Monitor_End_To_End, EveryStyleAndConfigurationCalculatesAsOpened) {
       if (style < 2) {
         EXPECT_EQ(flow, 2000);
         EXPECT_EQ(Text(s, 125), "*Not Calculated*");
-        EXPECT_EQ(s->Design(0)->Cell(1, 3), "2000.000");  // the required flow as the field shows it
+        EXPECT_EQ(s->Design(0)->Cell(1, 3), "*Not Calculated*");  // the required flow is no capacity
       } else {
         EXPECT_GT(flow, 2000);  // more than the station is asked for
         EXPECT_EQ(Text(s, 125), Text(s, 120));

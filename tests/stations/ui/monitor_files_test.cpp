@@ -15,6 +15,7 @@
 #include "stations/screens/station_files.h"
 #include "stations/ui/file_lines.h"
 #include "stations/ui/monitor_support.h"
+#include "stations/ui/no_style_kept.h"
 
 namespace kx {
 namespace {
@@ -276,17 +277,7 @@ TEST_F(Monitor_Files, VersionFourDirectReaders) {
     EXPECT_FALSE(s->Results_Shown);
     EXPECT_EQ(Text(s, 105), "") << "the results it held are cleared";
     // A screen that showed no style keeps none, and its station saves and reopens so.
-    CalcMonitor* none = Open();
-    none->LST(0)->setCurrentIndex(-1);
-    ASSERT_TRUE(none->Read_Calc_File(Fixture(c.file)));
-    EXPECT_EQ(none->LST(0)->currentIndex(), -1);
-    const std::string saved = dir.File("files/none.mon");
-    ASSERT_TRUE(none->Save_Calc_File(saved));
-    CalcMonitor* again = Open();
-    Select_By_Item_Data(again->LST(0), 1);
-    ASSERT_TRUE(again->Read_Calc_File(saved));
-    EXPECT_EQ(again->LST(0)->currentIndex(), -1) << "a station saved with no style reopens with none";
-    EXPECT_EQ(again->File_Bytes(), test::Read_Bytes(saved));
+    test::Expect_No_Style_Kept([this] { return Open(); }, Fixture(c.file), dir.File("files/none.mon"));
   }
 }
 

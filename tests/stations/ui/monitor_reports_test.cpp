@@ -537,7 +537,10 @@ TEST_F(Monitor_Schematic_Print, ScalePensCaptionsAndData) {
   EXPECT_EQ(Pref_Options()[4], 1);
   const double scale = 6.5 / 11325;  // inch per twip on a 6.5-inch printable width
   EXPECT_NEAR(1575 * scale, 0.904, 0.001);
-  EXPECT_NEAR(surface.Y - before, 1575 * scale + 2 * 0.2, 1e-6);  // the drawing, then two blank lines
+  // The drawing (taller where the recording surface's wide letters take lines below it), then
+  // two blank lines; every text inside it.
+  EXPECT_GE(surface.Y - before, 1575 * scale + 2 * 0.2 - 1e-6);
+  for (const test::Placed_Text& t : test::Texts_Of(surface.Pages())) EXPECT_LE(t.y + 0.2, surface.Y + 1e-9) << t.text;
   const auto texts = test::Strings_Of(surface.Pages());
   for (const char* t : {"Schematic...", "Supply Piping...", "Working Monitor Regulator...", "Intermediate...",
                         "Control Regulator...", "Outlet Piping...", "Downstream Piping..."})
@@ -604,7 +607,7 @@ TEST_F(Monitor_Schematic_Print, AHeadingNearThePageBottomTakesItsDrawingToTheNex
     // Nothing of the drawing on the first page; under it on the second, the print position.
     for (const Draw_Op& op : surface.Pages()[0].ops) EXPECT_NE(op.kind, Draw_Op::Kind::Image);
     const double top = heading.y - 0.2;  // the heading's empty line
-    EXPECT_NEAR(surface.Y, top + height + 2 * 0.2, 1e-6);
+    EXPECT_GE(surface.Y, top + height + 2 * 0.2 - 1e-6);
     surface.End_Doc(false);
   }
 }

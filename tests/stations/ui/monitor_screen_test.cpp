@@ -87,9 +87,9 @@ TEST_F(Monitor_Screen, EachPickOpensANewStationOfNinePages) {
   EXPECT_EQ(s->Field_Decimals.size(), 155u);
   // The sound levels are never shown.
   for (int dat : {144, 148, 150}) EXPECT_TRUE(s->DAT(dat)->isHidden()) << dat;
-  // A new station has no inlet pressure to calculate from.
+  // A new station has no efficiency to calculate with, the first of its inputs.
   s->Calculate();
-  EXPECT_EQ(messenger.Last().text, "Unacceptable Inlet Pressure Value...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Efficiency Value...");
   EXPECT_FALSE(s->Results_Shown);
 }
 
@@ -206,7 +206,7 @@ TEST_F(Monitor_Screen, UnitPicksRelabelAndConvertNothing) {
   EXPECT_EQ(s->Design(0)->Cell(3, 4), "mBar");
   Pick(s->UNIT_LST(11), "Mcfh");
   EXPECT_EQ(s->Design(0)->Cell(1, 4), "Mcfh");
-  EXPECT_EQ(s->Design(1)->Cell(0, 4), "Min Required Rating ") << "built before any unit was chosen";
+  EXPECT_EQ(s->Design(1)->Cell(0, 4), "Min Required Rating Psi") << "built with the unit the screen starts at";
   // The elevation row under an entered atmospheric pressure.
   Pick(s->UNIT_LST(2), "Psi");
   s->Set_Patm(11);

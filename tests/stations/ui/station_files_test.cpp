@@ -15,6 +15,7 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "stations/ui/file_lines.h"
+#include "stations/ui/no_style_kept.h"
 #include "stations/ui/station_stand_in.h"
 #include "support/open_screens.h"
 #include "support/scripted_messenger.h"
@@ -349,6 +350,10 @@ TEST_F(Station_Files, Version4Layouts) {
     EXPECT_EQ(List(s->DAT_LST(11)), c.first_valve_count ? s->DAT_LST(11)->itemText(0).toStdString() : "2");
     EXPECT_EQ(s->LST(0)->currentData().toInt(), c.failed ? 1 : 2);
     EXPECT_EQ(s->CK(1)->isChecked(), c.failed);
+    if (c.failed) continue;
+    // A screen that showed no style keeps none, as the monitor's older readers do, and its
+    // station saves and reopens so.
+    test::Expect_No_Style_Kept([this] { return Open(); }, Fixture(c.file), dir.File("files/none.rrs"));
   }
 }
 

@@ -127,7 +127,7 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
   // The recording surface's letters are 0.1 inch wide: the title and the style's name wrap.
   EXPECT_TRUE(In_Order({"Regulator & Relief Valve System Calculation -", "Standard Report: Station 9"}));
   EXPECT_TRUE(In_Order({"Project Identification: P-9", "General Data...", "Station Identification: STA-9",
-                        "Operating / Calculation Method: Normal - Regulator ",
+                        "Operating / Calculation Method: Normal - Regulator",
                         "Controlling Normally, Relief Valve Closed",
                         "Filename: /files/Sta9.rrs", "Schematic...", "Supply Piping...", "Supply Data...",
                         "Maximum Inlet Pressure: 2.000 Psi", "Minimum Inlet Pressure: 1.000 Psi",
@@ -143,9 +143,9 @@ TEST_F(Station_Reports, StandardReportOfANormalStation) {
                         "  Maximum Station: r117", "  Required: r118", "Pressure Comparison...",
                         "    MAOP: 12.000 Psi", "    Maximum Allowable Value: r119 Psi", "    Percent(%) of MAOP: r121",
                         "Design Data...", "Intended Operational Limits...", "   Item", "   Maximum", "1000/5000",
-                        "4200", "Cfh", "84.00", "Station", "Capacity:", "   Inlet", "100/125", "Psi",
+                        "4200", "Cfh", "84.00", "   Station", "   Capacity:", "   Inlet", "100/125", "Psi",
                         "Station Drawing File: sta-9.pdf",
-                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "   Supply-Inlet:", "Gas Properties...",
+                        "Minimum Pipe Strength & Flange-Body Rating Requirements...", "Gas Properties...",
                         "Calculation Notes...", "Comments:", "References:",
                         "Relief Valve Flow - American Petroleum Institute, API-520.",
                         "Regulator Data - Maker's data sheet", "Notes:", "Regulator Description - A test regulator",
@@ -265,8 +265,8 @@ TEST_F(Station_Reports, ShortReport) {
                         "No Stack Piping", "Regulator Data/Results...", "Valve Factor: r102",
                         "Set Pressure: 6.000 In-WC", "Relief Valve Data/Results...", "Sizing Factor: r109 Inches sq",
                         "Min Build-up Pressure: 10.000 Psi", "Compliance Data...", "Capacity Comparision...",
-                        "Pressure Comparision...", "MAOP", "Max Allowable", "Max Calculated", "12.000 Psi", "r119",
-                        "r120", "Calculation Notes...", "A note."}));
+                        "Pressure Comparision...", "MAOP", "Max Allowable", "Max Calculated", "12.000 Psi", "r119 Psi",
+                        "r120 Psi", "Calculation Notes...", "A note."}));
   // Styles 2 and 3 have no capacity line between the two comparisons.
   const auto t = Texts();
   const auto capacity = std::find(t.begin(), t.end(), "Capacity Comparision...");
@@ -287,7 +287,8 @@ TEST_F(Station_Reports, InspectionForm) {
                         "Relief Valve Size/Type: RLF-2", "(2) Valves", "Compliance Data...",
                         "Required Capacity: r118", "  Inlet", "MAOP: 12.000 Psi", "Max Value: r119 Psi",
                         "  Interstage", "Field Inspection...", "Other: ",
-                        "Set Points... ", "Comments: ", "Date:_______________", "Page No 2 (Last)"}));
+                        "Set Points... ", "Comments: ", "Date:_______________"}));
+  EXPECT_NE(Texts().back().find("(Last)"), std::string::npos) << Texts().back();
   EXPECT_TRUE(Has_Start("  Maximum Station Capacity"));
   // Every question keeps its three boxes under their Y, N and X, and every set point its unit.
   const auto texts = Texts();

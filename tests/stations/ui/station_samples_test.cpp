@@ -2,82 +2,22 @@
 // a new install's tables and last inputs, calculated, it shows a station that holds (no result
 // in red, no page marked "***Error***"), and its strength grid finds the sample's steel pipe and
 // works its Barlow row in every section that has one.
-#include <QApplication>
-#include <QFileDialog>
-#include <QPointer>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/base/app_context.h"
-#include "app/catalogue.h"
-#include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
-#include "app/frame/form_registry.h"
-#include "common/globals.h"
-#include "common/notices.h"
 #include "common/number_entry.h"
 #include "stations/screens/design_grid.h"
-#include "stations/screens/station_screen.h"
-#include "support/new_install.h"
-#include "support/open_screens.h"
-#include "support/scripted_dialogs.h"
-#include "support/scripted_messenger.h"
-#include "support/test_paths.h"
-#include "tables/engine/prop_tables.h"
-#include "tables/engine/table_csv.h"
+#include "station_sample_world.h"
 
 namespace kx {
 namespace {
 
-const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
-const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
-
 class Station_Samples : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    Pref_Options()[2] = 0;
-    test::Lay_Out_New_Install(Shipped, Samples_Dir);
-    saved_tables = Prop_Tables();
-    saved_folder = Folders().Properties_Dir;
-    Folders().Properties_Dir = dir.File("app/");
-    std::string error;
-    ASSERT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), Folders().Properties_Dir, error)) << error;
-    Show_Notices(Load_Prop_Tables());
-  }
-  void TearDown() override {
-    test::Cancel_Screens(open_);
-    Prop_Tables() = saved_tables;
-    Folders().Properties_Dir = saved_folder;
-  }
-  // The screen with its sample opened through the Open command's file dialog.
-  Station_Screen* Open_Sample() {
-    const Screen_Entry* e = Find_By_Window_Name(GetParam());
-    auto* s = e && e->create ? qobject_cast<Station_Screen*>(e->create()) : nullptr;
-    if (!s) return nullptr;
-    test::Show_And_Keep(open_, static_cast<Calc_Screen*>(s));
-    const Screen_Spec& spec = s->Spec();
-    const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
-    const std::string copy = dir.File("files/" + sample.filename().string());
-    test::Write_Bytes(copy, test::Read_Bytes(sample.string()));
-    dialogs.Answer([copy](QDialog& d) {
-      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(copy));
-      return int(QDialog::Accepted);
-    });
-    s->Command_Button(Command::Open)->click();
-    QApplication::processEvents();
-    return s->Calc_File_Path == copy ? s : nullptr;
-  }
+  Station_Screen* Open_Sample() { return world.Open_Sample(GetParam()); }
 
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
-  test::Scripted_Dialogs dialogs;
-  std::vector<QPointer<Calc_Screen>> open_;
-  Prop_Table_State saved_tables;
-  std::string saved_folder;
+  test::Station_Sample_World world;
+  test::Scripted_Messenger& messenger = world.messenger;
 };
 
 TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {

@@ -250,12 +250,14 @@ TEST_F(Station_Screen_Test, ATypedDeviceCodeActsAsAPick) {
 
 TEST_F(Station_Screen_Test, UnitsRepeatInCaptionsAndTheLimitsGrid) {
   CalcRegRlf* s = Open();
+  EXPECT_EQ(s->Design(0)->Cell(1, 4), "Cfh") << "the unit the screen starts at";
+  EXPECT_EQ(s->Design(0)->Cell(2, 4), "Psi");
   Pick(s->UNIT_LST(2), "kPa");
   for (int units : {1, 12, 13, 14}) EXPECT_EQ(s->UNITS(units)->text(), "kPa") << units;
   EXPECT_EQ(s->Design(0)->Cell(2, 4), "kPa");
-  Pick(s->UNIT_LST(7), "Cfh");
-  EXPECT_EQ(s->UNITS(24)->text(), "Cfh");
-  EXPECT_EQ(s->Design(0)->Cell(1, 4), "Cfh");
+  Pick(s->UNIT_LST(7), "Mcfh");
+  EXPECT_EQ(s->UNITS(24)->text(), "Mcfh");
+  EXPECT_EQ(s->Design(0)->Cell(1, 4), "Mcfh");
 }
 
 // Where a control stands in the grid that holds it: {row, column}, or {-1, -1}.

@@ -24,11 +24,16 @@ inline Screen_Spec Station_Stand_In_Spec() {
   s.signature = Station_Signature;
   s.older_signatures = Station_Older_Signatures();
   s.frames = {{0, "Inputs..."}, {1, "Results..."}};
-  const std::map<int, std::string> units = {{0, "EUS"}, {2, "PUS"}, {3, "LUS"}, {4, "TUS"},
-                                            {6, "PUS"}, {7, "QUS"}, {9, "PUS"}};
+  // Each unit list with the entry the station screen starts it at.
+  const std::map<int, std::pair<std::string, int>> units = {{0, {"EUS", 0}},  {2, {"PUS", 23}}, {3, {"LUS", 3}},
+                                                            {4, {"TUS", 3}},  {6, {"PUS", 23}}, {7, {"QUS", 1}},
+                                                            {9, {"PUS", 23}}};
   for (int dat = 0; dat <= 24; ++dat) {
     Field_Spec f{.dat = dat, .caption = "Input " + std::to_string(dat) + ":", .frame = 0};
-    if (const auto it = units.find(dat); it != units.end()) f.unit_list = it->second;
+    if (const auto it = units.find(dat); it != units.end()) {
+      f.unit_list = it->second.first;
+      f.unit_entry = it->second.second;
+    }
     f.number = !(dat == 11 || (dat >= 15 && dat <= 21) || dat == 23);
     s.fields.push_back(f);
   }
@@ -36,8 +41,14 @@ inline Screen_Spec Station_Stand_In_Spec() {
   s.fields.push_back({.dat = 800, .caption = "Station Drawing:", .frame = 0, .number = false, .input_only = true});
   for (int dat = 100; dat <= 147; ++dat) {
     Field_Spec f{.dat = dat, .caption = "Result " + std::to_string(dat) + ":", .frame = 1};
-    if (dat == 109) f.unit_list = "AUS";
-    if (dat == 131) f.unit_list = "VELUS";
+    if (dat == 109) {
+      f.unit_list = "AUS";
+      f.unit_entry = 2;
+    }
+    if (dat == 131) {
+      f.unit_list = "VELUS";
+      f.unit_entry = 0;
+    }
     s.fields.push_back(f);
   }
   s.lists = {

@@ -61,16 +61,20 @@ TEST_F(Station_Tooltips, AsEachStationWordsThem) {
     int notes;
     const char* notes_tooltip;
     std::vector<int> calculated, details;
+    int label;  // a schematic part label
+    const char* label_tooltip;
   };
   const Station stations[] = {
       {[&] { return test::Open_Menu_Screen<CalcRegRlf>(open_, "mnuV", 6); }, Role::TB,
-       "Click Tab To Display Associated Data", 18, "Click To View & Edit Calculation Notes", {100, 101, 102, 131}, {}},
+       "Click Tab To Display Associated Data", 18, "Click To View & Edit Calculation Notes", {100, 101, 102, 131}, {},
+       1000, "Click To Display Associated Data Tab"},
       {[&] { return test::Open_Menu_Screen<CalcMonitor>(open_, "mnuV", 4); }, Role::TB,
-       "Click Tab To Display Associated Data", -1, "", {100, 101, 139}, {}},
+       "Click Tab To Display Associated Data", -1, "", {100, 101, 139}, {}, -1, ""},
       {[&] { return test::Open_Menu_Screen<CalcRegRlfRlf>(open_, "mnuV", 7); }, Role::TB,
-       "Click To Display Associated Data", -1, "", {101, 131, 144}, {113, 161}},
+       "Click To Display Associated Data", -1, "", {101, 131, 144}, {113, 161}, -1, ""},
       {[&] { return test::Open_Menu_Screen<CalcRegRlf2Cut>(open_, "mnuV", 8); }, Role::TB_CUT,
-       "Click Tab To Display Associated Data", 18, "Click To View & Edit Calculation Notes", {103, 111}, {115, 215}},
+       "Click Tab To Display Associated Data", 18, "Click To View & Edit Calculation Notes", {103, 111}, {115, 215},
+       200, "Click To Display The Associated Data Tab"},
   };
   for (const Station& st : stations) {
     Calc_Screen* s = st.open();
@@ -82,6 +86,9 @@ TEST_F(Station_Tooltips, AsEachStationWordsThem) {
     }
     for (int dat : st.calculated) EXPECT_EQ(Tip(s, Role::DAT, dat), "Calculated Value") << dat;
     for (int dat : st.details) EXPECT_EQ(Tip(s, Role::DAT, dat), "Calculation Details") << dat;
+    if (st.label >= 0) {
+      EXPECT_EQ(Tip(s, Role::LBL, st.label), st.label_tooltip);
+    }
   }
 }
 

@@ -248,14 +248,31 @@ TEST_F(Two_Stage_Files, TheOlderLayoutsWithoutTheReviewDateAndWithEquationNames)
     if (std::string(name) == "kx51.rr2") {
       EXPECT_EQ(List(s, 12), "Weymouth");
     } else {
-      // By short name: an exact name finds its equation; one in another letter case or one no
-      // equation has, the first.
+      // By short name, each finding its equation.
       EXPECT_EQ(List(s, 1), "Weymouth");
       EXPECT_EQ(List(s, 16), "Colebrook");
-      EXPECT_EQ(s->DAT_LST(12)->currentIndex(), 0);
-      EXPECT_EQ(s->DAT_LST(39)->currentIndex(), 0);
-      EXPECT_EQ(lines[166], " 10 ") << "the first equation's code";
+      EXPECT_EQ(List(s, 12), "IGT-Improved");
+      EXPECT_EQ(List(s, 39), "Mueller-HP");
+      EXPECT_EQ(lines[166], " 1 ");
     }
+  }
+  // A name in another letter case, or one no equation has, is no equation: the list shows the
+  // first, and the file is damaged there, so it does not become the screen's file.
+  for (const char* name : {"IGT-improved", "No Such Equation"}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> lines = Lines_Of(test::Read_Bytes(Fixture("kx50.rr2")));
+    ASSERT_EQ(lines[165], "IGT-Improved");
+    lines[165] = name;
+    const std::string path = Written(lines, "unknown_equation.rr2");
+    CalcRegRlf2Cut* s = Open();
+    messenger.Clear();
+    Choose(path);
+    s->Run_Command(Command::Open);
+    ASSERT_FALSE(messenger.Shown().empty());
+    EXPECT_EQ(messenger.Last().text, Damaged_File_Notice(path));
+    EXPECT_EQ(s->Calc_File_Path, "");
+    EXPECT_EQ(s->DAT_LST(12)->currentIndex(), 0);
+    EXPECT_EQ(List(s, 39), "Mueller-HP") << "the lines after it are read";
   }
 }
 

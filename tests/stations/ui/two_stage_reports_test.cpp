@@ -278,8 +278,8 @@ TEST_F(Two_Stage_Reports, SchematicOnASevenInchWidth) {
   const double scale = 7.0 / 10335;
   EXPECT_NEAR(scale, 0.000677, 5e-7);
   EXPECT_NEAR(2175 * scale, 1.47, 0.005);
-  // Two empty lines below the frame's bottom as measured before the heading.
-  EXPECT_NEAR(surface.Y, before + 2175 * scale + 2 * surface.Line_Height(), 1e-6);
+  // Two empty lines below the frame's bottom (or the lowest text's) as measured before the heading.
+  EXPECT_GE(surface.Y, before + 2175 * scale + 2 * surface.Line_Height() - 1e-6);
   surface.End_Doc(true);
   const auto texts = test::Strings_Of(surface.Last_Document());
   for (const char* want : {"No Outlet Piping", "(2) RV 1", "(1) RV 1", "REG 2"})

@@ -1,0 +1,65 @@
+// The rules of physics every screen's inputs are held to before its calculation runs, in one
+// place: what kind of quantity a row holds and whether a value of that kind is one an engineer
+// could mean. The frame reads each row's kind from its declaration (the unit class of the list
+// beside it, or a kind the row declares where the class cannot tell it: an elevation in a
+// length list, a stress that may be compressive) and refuses a value outside its kind with the
+// row's own "Unacceptable ... Value..." text, the focus on it (app/frame/README.md, "Inputs an
+// engineer could mean").
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kx {
+
+enum class Value_Kind {
+  By_Unit,       // as the unit class of the row's list says (Kind_Of_Unit_Class)
+  Pressure,      // above zero absolute (a gauge value with the screen's atmosphere), within the
+                 // range of the gas methods
+  Temperature,   // above absolute zero and within the range of the gas methods
+  Fraction,      // an efficiency or a fraction: above zero and at most 100 % in its unit
+  Positive,      // above zero: a strength, a modulus
+  Not_Negative,  // zero or more: a flow, a size, a length, a time, a difference of pressures
+  // Any height, where the atmosphere is above zero; under the atmospheric-pressure method
+  // "None - Entered Value" the row holds that atmosphere, an absolute pressure.
+  Elevation,
+  Any,  // no rule of the frame's: a stress that may be compressive, a change, a count
+};
+
+// The temperatures the gas methods cover, in degrees Rankine: 143 K to 673 K, the range of the
+// AGA Report No. 8 detail method, the widest of the compressibility methods offered.
+inline constexpr double Lowest_Gas_Temperature_R = 143 * 1.8;
+inline constexpr double Highest_Gas_Temperature_R = 673 * 1.8;
+
+// The highest absolute pressure the gas methods cover, psia: 280 MPa, the AGA Report No. 8
+// detail method's, the widest of them.
+inline constexpr double Highest_Gas_Pressure_Psia = 280 / 0.006894757;
+
+// The standard atmosphere at sea level, psia: the atmosphere of a screen without base
+// conditions, whose pressures are gauge pressures at no elevation of their own.
+inline constexpr double Standard_Atmosphere_Psia = 14.696;
+
+// The kind a unit class keyword gives a row ("PUS" a pressure, "ZUS" an elevation, "QUS" a flow
+// not below zero ...); Any for a class without a rule.
+Value_Kind Kind_Of_Unit_Class(std::string_view keyword);
+
+// The keyword of the lists among `keywords` (each a keyword, or several joined with "+") whose
+// entries hold `unit` as shown, the first in their order; "" when none holds it (a list the
+// screen filled with units of another class: then no rule is guessed).
+std::string Unit_Class_Of(const std::vector<std::string>& keywords, std::string_view unit);
+
+// One value as typed, with what its rule needs.
+struct Typed_Value {
+  Value_Kind kind = Value_Kind::Any;
+  double value = 0;
+  std::string unit;  // the unit shown beside it; "" none
+  // Pressure: the screen's atmosphere in psia, added to a gauge value. Elevation: the
+  // atmosphere the screen's method gives at it (psia).
+  double atmosphere = 0;
+};
+
+// True when the value is one an engineer could mean for its kind.
+bool Physical_Value(const Typed_Value& v);
+
+}  // namespace kx

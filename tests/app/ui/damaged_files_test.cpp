@@ -1,0 +1,409 @@
+// Every shipped sample, damaged as files are damaged on the way to a user: cut short at points
+// spread over the file and in its gas block and notes, one line deleted, one number line made
+// text, the body under each older signature its screen reads. Each copy either opens with the
+// damaged-file notice, never as the screen's file (no name in the caption, Save asks for one),
+// or reads whole and saves to the bytes it holds. Nothing is written unless the user saves, and
+// what a damaged copy leaves keeps the decimals table within the layout's bounds.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "app/frame/calc_screen.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "gas/engine/gas_record.h"
+#include "support/new_install_screens.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
+const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+
+std::vector<std::string> File_Screens() {
+  std::vector<std::string> names;
+  for (const Screen_Entry& e : Screen_Catalogue())
+    if (e.create && !e.signatures.empty() && !e.extension.empty()) names.push_back(e.window_name);
+  return names;
+}
+
+// A file's lines, each with its line end.
+std::vector<std::string> Lines_Of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find('\n', start);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+std::string Joined(const std::vector<std::string>& lines, size_t from = 0) {
+  std::string s;
+  for (size_t i = from; i < lines.size(); ++i) s += lines[i];
+  return s;
+}
+// Where two files first differ, for a failure message.
+std::string First_Difference(const std::string& got, const std::string& expected) {
+  const std::vector<std::string> a = Lines_Of(got), b = Lines_Of(expected);
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "<none>", y = i < b.size() ? b[i] : "<none>";
+    if (x != y) return "line " + std::to_string(i + 1) + " \"" + x + "\" for \"" + y + "\"";
+  }
+  return "nowhere";
+}
+bool Number_Line(const std::string& line) {
+  std::string item = Item_Of(line);
+  return !item.empty() && Parse_File_Number(item).has_value();
+}
+
+struct Damaged_Copy {
+  std::string what;
+  std::string bytes;
+};
+
+// Where a sample's parts lie, as line numbers from 0: its gas block (empty when it has none)
+// and its notes (the title line to the end).
+struct Parts {
+  size_t gas_first = 0, gas_end = 0, notes_first = 0;
+};
+
+Parts Parts_Of(const std::vector<std::string>& lines, const Calc_Screen& s) {
+  Parts p;
+  Calc_Writer notes;
+  Write_Calc_Notes(notes, s.Notes);
+  const size_t notes_lines = Lines_Of(notes.Bytes()).size();
+  p.notes_first = lines.size() >= notes_lines ? lines.size() - notes_lines : 0;
+  if (s.Spec().gas_record) {
+    Calc_Writer gas;
+    Write_Gas_Record(gas, s.Screen_Gas_Record);
+    const std::string block = gas.Bytes(), all = Joined(lines);
+    const size_t at = all.rfind(block);
+    if (at != std::string::npos) {
+      p.gas_first = Lines_Of(all.substr(0, at)).size();
+      p.gas_end = p.gas_first + 15;
+    }
+  }
+  return p;
+}
+
+// The damaged copies of a sample, at points chosen with a fixed seed.
+std::vector<Damaged_Copy> Damaged_Copies(const std::string& bytes, const Parts& parts, const Screen_Spec& spec) {
+  const std::vector<std::string> lines = Lines_Of(bytes);
+  std::mt19937 rng(0x4B58u + static_cast<unsigned>(bytes.size()));
+  auto pick = [&rng](size_t first, size_t end) { return first + rng() % std::max<size_t>(end - first, 1); };
+  std::vector<Damaged_Copy> copies;
+  const size_t start = lines.front().size();  // never inside the signature
+  auto cut_at = [&](const std::string& what, size_t at) {
+    if (at > start && at < bytes.size()) copies.push_back({what + " at byte " + std::to_string(at), bytes.substr(0, at)});
+  };
+  auto line_start = [&](size_t line) { return Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(line))).size(); };
+  auto cut_in_line = [&](const std::string& what, size_t line) {
+    if (line < lines.size()) cut_at(what, line_start(line) + rng() % lines[line].size());
+  };
+  constexpr int spread = 6;
+  for (int k = 0; k < spread; ++k)
+    cut_at("cut", start + (bytes.size() - start) * static_cast<size_t>(k) / spread + rng() % ((bytes.size() - start) / spread));
+  if (parts.gas_end > parts.gas_first) {
+    cut_in_line("cut in the gas block", pick(parts.gas_first, parts.gas_end));
+    cut_at("cut at a line of the gas block", line_start(pick(parts.gas_first + 1, parts.gas_end)));
+  }
+  cut_in_line("cut in the notes lines", pick(parts.notes_first, std::min(parts.notes_first + 4, lines.size())));
+  cut_at("cut before the notes text", line_start(std::min(parts.notes_first + 4, lines.size() - 1)));
+  cut_in_line("cut in the notes text", lines.size() - 1);
+
+  auto deleted = [&](const std::string& what, size_t line) {
+    if (line < 1 || line >= lines.size()) return;
+    std::vector<std::string> d = lines;
+    d.erase(d.begin() + static_cast<long>(line));
+    copies.push_back({what + " " + std::to_string(line + 1) + " deleted", Joined(d)});
+  };
+  for (int k = 0; k < 4; ++k) deleted("line", pick(1 + (lines.size() - 1) * k / 4, 1 + (lines.size() - 1) * (k + 1) / 4));
+  if (parts.gas_end > parts.gas_first) deleted("gas block line", pick(parts.gas_first, parts.gas_end));
+  deleted("notes line", pick(parts.notes_first, std::min(parts.notes_first + 4, lines.size())));
+
+  std::vector<size_t> numbers, gas_numbers;
+  for (size_t i = 1; i < parts.notes_first; ++i)
+    if (Number_Line(lines[i])) (i >= parts.gas_first && i < parts.gas_end ? gas_numbers : numbers).push_back(i);
+  auto made_text = [&](const std::string& what, size_t line) {
+    std::vector<std::string> d = lines;
+    d[line] = lines[line].front() == '"' ? "\"abc\"\r\n" : "abc\r\n";  // a quoted number stays quoted
+    copies.push_back({what + " " + std::to_string(line + 1) + " made text", Joined(d)});
+  };
+  for (int k = 0; k < 4 && !numbers.empty(); ++k)
+    made_text("number line", numbers[pick(numbers.size() * k / 4, numbers.size() * (k + 1) / 4)]);
+  if (!gas_numbers.empty()) made_text("gas block number line", gas_numbers[pick(0, gas_numbers.size())]);
+
+  for (const std::string& older : spec.older_signatures)
+    copies.push_back({"the body under " + older, older + "\r\n" + Joined(lines, 1)});
+  return copies;
+}
+
+// A new install: the shipped last inputs, base conditions, gas-property file, station samples
+// and property tables.
+class Damaged_World : public test::New_Install_Screens {
+ protected:
+  Damaged_World() : New_Install_Screens(Shipped, Samples_Dir) {}
+  Calc_Screen* Open(const std::string& window) {
+    Calc_Screen* s = Open_Window(window);
+    EXPECT_TRUE(s) << window;
+    return s;
+  }
+  // The lines of a screen's shipped sample, each with its line end.
+  static std::vector<std::string> Sample_Lines(const Calc_Screen& s) {
+    return Lines_Of(test::Read_Bytes((Samples_Dir / (s.Spec().sample.title + "." + s.Spec().extension)).string()));
+  }
+  std::string Written(const std::string& name, const std::vector<std::string>& lines) {
+    const std::string path = dir.File("files/" + name);
+    test::Write_Bytes(path, Joined(lines));
+    return path;
+  }
+  bool Noticed(const std::string& path) const {
+    for (const Msg_Request& m : messenger.Shown())
+      if (m.text == Damaged_File_Notice(path)) return true;
+    return false;
+  }
+};
+
+class Damaged_Sample : public Damaged_World, public ::testing::TestWithParam<std::string> {
+ protected:
+  Calc_Screen* Open() { return Damaged_World::Open(GetParam()); }
+};
+
+TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  const Screen_Spec& spec = s->Spec();
+  if (!s->Command_Button(Command::Open)) GTEST_SKIP() << "no Open command";
+  const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+  ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+  const std::string bytes = test::Read_Bytes(sample.string());
+  const std::string good = dir.File("files/good." + spec.extension);
+  test::Write_Bytes(good, bytes);
+  ASSERT_TRUE(s->Open_Path(good));
+  ASSERT_EQ(s->File_Bytes(), bytes);
+  const size_t decimals_held = s->Field_Decimals.size();
+  const Parts parts = Parts_Of(Lines_Of(bytes), *s);
+  ASSERT_GE(parts.notes_first, parts.gas_end);
+
+  int n = 0;
+  for (const Damaged_Copy& d : Damaged_Copies(bytes, parts, spec)) {
+    SCOPED_TRACE(d.what);
+    const std::string path = dir.File("files/damaged_" + std::to_string(++n) + "." + spec.extension);
+    test::Write_Bytes(path, d.bytes);
+    // Opened on the screen as it held the sample, its own file: the first copy through the
+    // Open command's dialog, the others as the command opens a file once it is chosen.
+    ASSERT_TRUE(s->Open_Path(good));
+    messenger.Clear();
+    bool opened = false;
+    if (n == 1) {
+      dialogs.Answer([path](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
+        return int(QDialog::Accepted);
+      });
+      s->Command_Button(Command::Open)->click();
+      QApplication::processEvents();
+      opened = s->Calc_File_Path == path;
+    } else {
+      opened = s->Open_Path(path);
+    }
+    bool noticed = false, other_type = false;
+    for (const Msg_Request& m : messenger.Shown()) {
+      noticed = noticed || m.text == Damaged_File_Notice(path);
+      other_type = other_type || m.text == "Incorrect File Type...";
+    }
+    if (other_type) {
+      // Cut before the lines that tell which screen's file it is: the Open command takes it for
+      // another screen's and leaves the screen with its own file.
+      EXPECT_EQ(n, 1) << "only the Open command's dialog tells the file's type";
+      EXPECT_EQ(s->Calc_File_Path, good);
+      EXPECT_EQ(test::Read_Bytes(path), d.bytes);
+      continue;
+    }
+    EXPECT_EQ(test::Read_Bytes(path), d.bytes) << "the damaged file is left as it was";
+    EXPECT_LE(s->Field_Decimals.size(), decimals_held) << "no decimals beyond the screen's own";
+    if (noticed) {
+      EXPECT_FALSE(opened);
+      EXPECT_NE(s->Calc_File_Path, path);
+      EXPECT_FALSE(s->windowTitle().contains(QString::fromStdString("damaged_")));
+      if (n == 1 && s->Command_Button(Command::Save) && s->Calc_File_Path.empty()) {
+        // Save asks for a name: its dialog offers a new file, never the damaged one.
+        std::string offered;
+        dialogs.Answer([&offered](QDialog& dialog) {
+          const QStringList files = static_cast<QFileDialog&>(dialog).selectedFiles();
+          offered = files.isEmpty() ? "" : files.first().toStdString();
+          return int(QDialog::Rejected);
+        });
+        messenger.Answer(Msg_Answer::No);  // a screen that asks to calculate first
+        s->Command_Button(Command::Save)->click();
+        QApplication::processEvents();
+        EXPECT_NE(offered.find("new_calculation." + spec.extension), std::string::npos) << offered;
+        EXPECT_EQ(test::Read_Bytes(path), d.bytes);
+      }
+      continue;
+    }
+    // Read whole: its own file, which saves to its own bytes (the current signature apart).
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(s->Calc_File_Path, path);
+    std::vector<std::string> saved = Lines_Of(s->File_Bytes());
+    if (!saved.empty()) saved.front() = Lines_Of(d.bytes).front();
+    EXPECT_TRUE(Joined(saved) == d.bytes)
+        << "opened silently, and Save would write other lines: " << First_Difference(Joined(saved), d.bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Damaged_Sample, ::testing::ValuesIn(File_Screens()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+
+class Damaged_File : public Damaged_World, public ::testing::Test {
+ protected:
+  static std::string Fixture(const std::string& area_file) {
+    return (std::filesystem::path(KX_TEST_DATA) / ".." / area_file).string();
+  }
+  static std::string Shown_Units(const Calc_Screen& s) {
+    std::string all;
+    for (const QComboBox* u : s.findChildren<QComboBox*>())
+      if (u->objectName().startsWith(QLatin1String("UNIT_LST"))) all += u->currentText().toStdString() + "|";
+    return all;
+  }
+};
+
+// An item that does not read as its kind was dropped without a mark: the monitor station's
+// 1000 made text opened as the station's own file, and Save wrote 0 over it.
+TEST_F(Damaged_File, AnItemNotOfItsKindIsDamage) {
+  Calc_Screen* s = Open("CalcMonitor");
+  ASSERT_TRUE(s);
+  std::vector<std::string> lines = Sample_Lines(*s);
+  ASSERT_EQ(lines[98], "1000\r\n");
+  lines[98] = "abc\r\n";
+  const std::string path = Written("flow_made_text.mon", lines);
+  EXPECT_FALSE(s->Open_Path(path));
+  EXPECT_TRUE(Noticed(path));
+  EXPECT_EQ(s->Calc_File_Path, "");
+  EXPECT_EQ(s->Notes.Calc_Title, s->Spec().sample.title) << "the lines after it are read";
+}
+
+// A gas block that fails was ignored and its unread lines read as the notes: Regulator Values
+// with the base pressure's factor made text showed the title "519.67". Now it is damage and
+// the notes stay as they were; so is a unit no list of the block's field holds.
+TEST_F(Damaged_File, AFailedGasBlockIsDamageAndIsNeverReadAsTheNotes) {
+  const Notes_Texts held{"Held title", "P-7", "A. Engineer", "B. Reviewer", "Held notes"};
+  for (const auto& [line, text] : {std::pair{41, "abc"}, std::pair{40, "Psi (Absolute)"}}) {
+    SCOPED_TRACE(text);
+    Calc_Screen* s = Open("CalcRegulator");
+    ASSERT_TRUE(s);
+    std::vector<std::string> lines = Sample_Lines(*s);
+    ASSERT_EQ(lines[39], " 14.73 \r\n");  // the block's first line
+    lines[static_cast<size_t>(line)] = std::string(text) + "\r\n";
+    s->Notes = held;
+    const Gas_Record before = s->Screen_Gas_Record;
+    const std::string path = Written("gas_block.reg", lines);
+    EXPECT_FALSE(s->Open_Path(path));
+    EXPECT_TRUE(Noticed(path));
+    EXPECT_EQ(s->Notes, held);
+    // The items before the damaged one are the file's, the rest as they were.
+    EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Pressure, 14.73f);
+    EXPECT_EQ(s->Screen_Gas_Record.Base_Temperature, before.Base_Temperature);
+    EXPECT_EQ(s->Screen_Gas_Record.Heating_Value, before.Heating_Value);
+  }
+}
+
+// The cut-short test ran before the notes were read: Orifice cut at line 57 of 67, inside its
+// gas block, opened as its own file. A cut anywhere up to the first line of the notes text is
+// damage; so is a last line cut inside.
+TEST_F(Damaged_File, ACutBeforeTheNotesTextIsDamage) {
+  Calc_Screen* s = Open("CalcOrifice");
+  ASSERT_TRUE(s);
+  const std::vector<std::string> lines = Sample_Lines(*s);
+  ASSERT_EQ(lines.size(), 67u);
+  for (size_t keep : {56u, 62u, 63u, 64u, 66u}) {
+    SCOPED_TRACE(keep);
+    const std::string path = Written("cut.orf", std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(keep)));
+    messenger.Clear();
+    EXPECT_FALSE(s->Open_Path(path));
+    EXPECT_TRUE(Noticed(path));
+    EXPECT_EQ(s->Calc_File_Path, "");
+  }
+  std::vector<std::string> one_line_short = lines;
+  one_line_short.back() = "Notes cut insi";
+  const std::string path = Written("cut.orf", one_line_short);
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(path));
+  EXPECT_TRUE(Noticed(path));
+}
+
+// A unit text no list holds was taken as the list's first entry without a word: the older Pipe
+// Flow and Hoop Stress files' "Psig" opened as "atm", 14.7 times too high. An older spelling
+// is the unit it names; any other text no unit list holds is damage.
+TEST_F(Damaged_File, UnitTextsNoListHoldsAreDamageAndOlderSpellingsTheirUnits) {
+  struct Case {
+    const char* window;
+    const char* fixture;
+    const char* spelling;
+  };
+  for (const Case& c : {Case{"CalcPipeFlow", "pipe/fixtures/kx30.clc", "Psig"},
+                        Case{"CalcPipeFlow", "pipe/fixtures/kx51.clc", "Psig"},
+                        Case{"CalcHoopStress", "design/fixtures/kx20.hop", "Psig"},
+                        Case{"CalcLoss", "pipe/fixtures/kx50.los", "Sq Inches"}}) {
+    SCOPED_TRACE(c.fixture);
+    Calc_Screen* s = Open(c.window);
+    ASSERT_TRUE(s);
+    messenger.Clear();
+    ASSERT_TRUE(s->Open_Path(Fixture(c.fixture))) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    EXPECT_EQ(Shown_Units(*s).find("atm|"), std::string::npos) << Shown_Units(*s);
+    EXPECT_NE(Shown_Units(*s).find(Unit_Of_Older_Spelling(c.spelling) + "|"), std::string::npos) << Shown_Units(*s);
+    // The same file with a unit no list holds.
+    std::string bytes = test::Read_Bytes(Fixture(c.fixture));
+    const size_t at = bytes.find(std::string("\n") + c.spelling + "\r\n");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + 1, std::strlen(c.spelling), "Psi (Gauge)");
+    const std::string path = dir.File("files/unknown_unit" + std::filesystem::path(c.fixture).extension().string());
+    test::Write_Bytes(path, bytes);
+    EXPECT_FALSE(s->Open_Path(path));
+    EXPECT_TRUE(Noticed(path));
+  }
+  // A grid's unit is judged by its list as well: Pipe Transient's segment lengths.
+  Calc_Screen* s = Open("CalcPipeTran");
+  ASSERT_TRUE(s);
+  std::vector<std::string> lines = Sample_Lines(*s);
+  const auto miles = std::find(lines.begin(), lines.end(), "Miles\r\n");
+  ASSERT_NE(miles, lines.end());
+  *miles = "Leagues\r\n";
+  const std::string path = Written("unknown_grid_unit.ptr", lines);
+  EXPECT_FALSE(s->Open_Path(path));
+  EXPECT_TRUE(Noticed(path));
+
+  EXPECT_EQ(Unit_Of_Older_Spelling("psig"), "Psi");
+  EXPECT_EQ(Unit_Of_Older_Spelling("Psia"), "Psi (Abs)");
+  EXPECT_EQ(Unit_Of_Older_Spelling("atm"), "") << "a unit the lists hold is no older spelling";
+}
+
+// A damaged file grew every later file: Physical Properties under another version's signature
+// left the decimals table at 1,101 entries, and the last inputs about 1,000 lines longer.
+TEST_F(Damaged_File, ADamagedFileLeavesNoDecimalsBeyondTheScreensOwn) {
+  Calc_Screen* s = Open("CalcGasProp");
+  ASSERT_TRUE(s);
+  std::vector<std::string> lines = Sample_Lines(*s);
+  const size_t held = s->Field_Decimals.size();
+  lines[0] = "KX53_PRP\r\n";
+  const std::string path = Written("other_version.prp", lines);
+  EXPECT_FALSE(s->Open_Path(path));
+  EXPECT_TRUE(Noticed(path));
+  EXPECT_EQ(s->Field_Decimals.size(), held);
+  s->close();
+  QApplication::processEvents();
+  EXPECT_EQ(Lines_Of(test::Read_Bytes(dir.File("ini/CalcGasProp.ini"))).size(), lines.size());
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,584 @@
+// Stations no test lists: every shipped station sample, opened as a new user opens it, with two
+// to six of its inputs changed at random (a fixed seed): a value scaled 0.01 to 100, a unit
+// switched to another of its list, a section emptied, a pipe of 0 ft or of 1/2 in, a set
+// pressure crossed with another or with the inlet, a flow from 0 to 1e7, in every style and
+// configuration. Each is calculated through its station's own engine, and what a success shows
+// is held, as an engineer reads it, to the one check of a station's state: every pressure above
+// zero absolute and none rising along a path, every velocity a number no faster than sound at
+// its temperature, every temperature within what the gas methods cover, a delivery at or above
+// the atmosphere, a capacity above 0; and every station capacity shown, fed back as the flow of
+// normal operation, holds at 1.00 of it and fails at 1.01.
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "common/file_utils.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "gas/engine/calc_zf.h"
+#include "stations/engine/dual_relief_calc.h"
+#include "stations/engine/monitor_calc.h"
+#include "stations/engine/station_calc.h"
+#include "stations/engine/station_state.h"
+#include "stations/engine/two_stage_calc.h"
+#include "station_sample_world.h"
+
+namespace kx {
+namespace {
+
+// Every question answered Yes (an empty section is taken as empty), every notice kept.
+struct Yes_Dialogue : Calc_Dialogue {
+  std::vector<std::string> told;
+  bool Ask(const Msg_Request&) override { return true; }
+  void Tell(const Msg_Request& n) override { told.push_back(n.text); }
+};
+
+// A pressure box and the unit list it is shown in.
+struct Point {
+  int dat, units;
+};
+// A velocity box and where its temperature stands: a result box, or -1 the flowing temperature
+// typed in DAT(4).
+struct Speed {
+  int dat, temperature;
+};
+// A capacity shown in `dat`, fed back into the normal style `normal` as the flow DAT(flow).
+struct Capacity {
+  int dat;
+  int normal;
+  int flow;
+};
+
+// How one station shows its results, style by style.
+struct Station_Form {
+  std::string window;
+  Control_Ref style;
+  std::vector<int> styles;
+  std::vector<int> configs;  // DAT_LST(6) of the monitor; {-1} for a station without
+  int velocity_units = 131;
+  std::function<Station_Run(const Calc_Snapshot&, const Gas_Record&, Calc_Dialogue&)> run;  // its engine
+  // The paths of pressures a style shows, each from upstream to downstream.
+  std::function<std::vector<std::vector<Point>>(int style)> paths;
+  std::function<std::vector<Speed>(int style)> speeds;
+  // The delivery point (the last point a station hands its gas on at).
+  Point delivery;
+  // The station capacity a style shows, if any.
+  std::function<std::optional<Capacity>(int style)> capacity;
+  // Whether the normal style, run at a fed-back capacity, holds: what it must show.
+  std::function<bool(const Calc_Snapshot&, const Station_Run&, int capacity_style)> holds;
+  std::vector<int> set_pressures, inlets, flows;
+};
+
+double Number(const std::string& text) { return Text_To_Value(text); }
+const Result_Text* Shown(const Station_Run& run, int dat) { return run.Result(Role::DAT, dat); }
+bool Red(const Station_Run& run, int dat) {
+  const Result_Text* r = Shown(run, dat);
+  return r && r->color == Result_Color::Red;
+}
+// A number shown, not "*Not Calculated*" or "N/A".
+bool Numeric(const std::string& text) {
+  return text.find_first_of("0123456789") != std::string::npos && text.find('*') == std::string::npos;
+}
+
+// Half the last shown decimal of a box, in the unit it is shown in.
+double Resolution(const Calc_Snapshot& s, int dat) { return 0.5 * std::pow(10.0, -s.Decimals(dat)); }
+
+// A pressure a result box shows, psig, and half its last decimal in psi.
+struct Shown_Pressure {
+  bool shown = false;
+  double psig = 0, resolution = 0;
+};
+Shown_Pressure Pressure_Of(const Calc_Snapshot& s, const Station_Run& run, const Point& p) {
+  const Result_Text* r = Shown(run, p.dat);
+  if (!r || !Numeric(r->text)) return {};
+  const double f = s.Factor("PUS", p.units);
+  return {true, Number(r->text) * f, Resolution(s, p.dat) * f};
+}
+
+// The state a success shows, into the shared check; the first fault, "" when possible.
+std::string Shown_Fault(const Station_Form& form, const Calc_Snapshot& s, const Gas_Record& gas, const Station_Run& run) {
+  Station_State_Check check;
+  const int style = s.Code(form.style.role, form.style.index);
+  const float patm = run.Screen_Patm;
+  for (const Result_Text& r : run.results) check.Require(("usable " + r.text).c_str(), !Unusable_Result_Text(r.text));
+  for (const auto& path : form.paths(style)) {
+    Shown_Pressure up;
+    for (const Point& p : path) {
+      const Shown_Pressure here = Pressure_Of(s, run, p);
+      if (!here.shown) continue;
+      const std::string where = "DAT " + std::to_string(p.dat);
+      check.Gauge(where.c_str(), here.psig + here.resolution, patm);
+      if (up.shown) check.Drop(where.c_str(), up.psig + up.resolution + here.resolution, here.psig);
+      up = here;
+    }
+  }
+  if (const Shown_Pressure d = Pressure_Of(s, run, form.delivery); d.shown)
+    check.Delivery(("delivery DAT " + std::to_string(form.delivery.dat)).c_str(), d.psig + d.resolution);
+  const float vf = s.Factor("VELUS", form.velocity_units);
+  for (const Speed& v : form.speeds(style)) {
+    const Result_Text* r = Shown(run, v.dat);
+    if (!r || !Numeric(r->text)) continue;
+    double t = 0;
+    if (v.temperature < 0) {
+      t = s.Value(4);
+    } else {
+      const Result_Text* tr = Shown(run, v.temperature);
+      if (!tr || !Numeric(tr->text)) {
+        check.Require(("a velocity without its temperature DAT " + std::to_string(v.dat)).c_str(), false);
+        continue;
+      }
+      t = Number(tr->text);
+    }
+    const float t_r = Convert_Temp(s.Unit(4), "R", static_cast<float>(t));
+    const double speed = Number(r->text) * vf;
+    const std::string where = "velocity DAT " + std::to_string(v.dat);
+    check.Temperature(where.c_str(), t_r);
+    // The speed of sound at the shown temperature, with the room of its rounding.
+    check.Subsonic(where.c_str(), std::max(0.0, speed - Resolution(s, v.dat) * vf),
+                   Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t_r, gas.Specific_Gravity) * 1.001f);
+  }
+  if (const auto c = form.capacity(style)) {
+    const Result_Text* r = Shown(run, c->dat);
+    if (r && Numeric(r->text)) check.Capacity(("capacity DAT " + std::to_string(c->dat)).c_str(), Number(r->text));
+  }
+  return check.Fault();
+}
+
+// ---- the four stations --------------------------------------------------------------------------
+
+using Run_Of = std::function<Station_Run(const Calc_Snapshot&, const Gas_Record&, Calc_Dialogue&)>;
+
+// A station's form, its pressure points and the rest still to give.
+Station_Form Form_Of(std::string window, Control_Ref style, std::vector<int> styles, Run_Of run,
+                     std::vector<int> set_pressures, std::vector<int> inlets, std::vector<int> flows) {
+  Station_Form f;
+  f.window = std::move(window);
+  f.style = style;
+  f.styles = std::move(styles);
+  f.configs = {-1};
+  f.run = std::move(run);
+  f.set_pressures = std::move(set_pressures);
+  f.inlets = std::move(inlets);
+  f.flows = std::move(flows);
+  return f;
+}
+
+Station_Form Monitor_Form() {
+  Station_Form f = Form_Of("CalcMonitor", {Role::LST, 0}, {0, 1, 2, 3},
+                           [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Monitor(s, g, d); },
+                           {7, 9}, {2}, {11});
+  f.configs = {0, 1, 2};
+  f.velocity_units = 139;
+  f.paths = [](int) {
+    return std::vector<std::vector<Point>>{{{100, 2}, {106, 7}, {109, 7}, {116, 9}, {137, 9}, {119, 9}}};
+  };
+  f.speeds = [](int) {
+    return std::vector<Speed>{{139, 123}, {124, 143}, {140, 145}, {146, 147}, {141, 149}, {142, 151}};
+  };
+  f.delivery = {119, 9};
+  f.capacity = [](int style) -> std::optional<Capacity> {
+    if (style == 2 || style == 3) return Capacity{101, 0, 11};
+    return std::nullopt;
+  };
+  f.holds = [](const Calc_Snapshot&, const Station_Run& run, int capacity_style) {
+    if (!run.Done() || run.result != 1) return false;
+    if (capacity_style == 3)
+      for (int dat : {139, 124, 140, 146, 141, 142})
+        if (Red(run, dat)) return false;
+    return true;
+  };
+  return f;
+}
+
+// Whether the regulator outlet DAT(box) shows the set pressure typed in DAT(set).
+bool At_Set(const Calc_Snapshot& s, const Station_Run& run, int box, int set) {
+  const Result_Text* r = Shown(run, box);
+  return r && std::fabs(Number(r->text) - s.Value(set)) <= Resolution(s, box) + 1e-6 * std::fabs(s.Value(set));
+}
+
+Station_Form RegRlf_Form() {
+  Station_Form f = Form_Of("CalcRegRlf", {Role::LST, 0}, {0, 1, 2, 3},
+                           [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Station(s, g, d); },
+                           {6, 9}, {1, 2}, {7, 24});
+  f.paths = [](int style) {
+    std::vector<std::vector<Point>> p = {{{115, 2}, {100, 2}, {104, 6}, {107, 6}, {129, 6}}};
+    if (style == 1) p.push_back({{107, 6}, {110, 6}, {111, 9}, {135, 9}});
+    return p;
+  };
+  f.speeds = [](int style) {
+    std::vector<Speed> v = {{131, -1}, {136, 137}, {134, 137}, {133, 137}};
+    if (style == 1) v.insert(v.end(), {{140, 141}, {132, 141}});
+    return v;
+  };
+  f.delivery = {129, 6};
+  f.capacity = [](int style) -> std::optional<Capacity> {
+    if (style != 1) return Capacity{117, 0, 24};
+    return std::nullopt;
+  };
+  f.holds = [](const Calc_Snapshot& s, const Station_Run& run, int capacity_style) {
+    if (!run.Done() || !At_Set(s, run, 104, 6) || Red(run, 117)) return false;
+    if (capacity_style == 3)
+      for (int dat : {131, 136, 134, 133})
+        if (Red(run, dat)) return false;
+    return true;
+  };
+  return f;
+}
+
+Station_Form Dual_Form() {
+  Station_Form f = Form_Of("CalcRegRlfRlf", {Role::LST, 0}, {0, 1},
+                           [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Dual_Relief(s, g, d); },
+                           {6, 9, 33}, {1, 2}, {7, 24});
+  f.paths = [](int style) {
+    std::vector<std::vector<Point>> p = {{{115, 2}, {100, 2}, {104, 6}, {107, 6}, {151, 6}, {129, 6}}};
+    if (style == 1) {
+      p.push_back({{107, 6}, {110, 6}, {111, 9}, {135, 9}});
+      p.push_back({{151, 6}, {155, 6}, {156, 33}, {163, 33}});
+    }
+    return p;
+  };
+  f.speeds = [](int style) {
+    std::vector<Speed> v = {{131, -1}, {136, 137}, {134, 137}, {154, 137}, {133, 137}};
+    if (style == 1) v.insert(v.end(), {{140, 141}, {132, 141}, {159, 157}, {166, 157}});
+    return v;
+  };
+  f.delivery = {129, 6};
+  f.capacity = [](int style) -> std::optional<Capacity> {
+    if (style == 0) return Capacity{117, 0, 24};
+    return std::nullopt;
+  };
+  f.holds = [](const Calc_Snapshot& s, const Station_Run& run, int) {
+    return run.Done() && At_Set(s, run, 104, 6) && !Red(run, 117);
+  };
+  return f;
+}
+
+Station_Form Two_Stage_Form() {
+  Station_Form f = Form_Of("CalcRegRlf2Cut", {Role::DAT_LST, 30}, {0, 1, 2, 3, 4, 5},
+                           [](const Calc_Snapshot& s, const Gas_Record& g, Calc_Dialogue& d) { return Run_Two_Stage(s, g, d); },
+                           {6, 15, 9, 18}, {1, 2}, {23, 24});
+  f.velocity_units = 102;
+  f.paths = [](int) {
+    return std::vector<std::vector<Point>>{{{119, 2}, {100, 2}, {105, 6}, {108, 6}},
+                                           {{108, 6}, {112, 6}, {113, 9}, {123, 9}},
+                                           {{219, 6}, {200, 6}, {205, 15}, {208, 15}},
+                                           {{208, 15}, {212, 15}, {213, 18}, {223, 18}},
+                                           {{300, 15}, {302, 15}}};
+  };
+  f.speeds = [](int) {
+    return std::vector<Speed>{{102, -1}, {110, -1}, {118, -1}, {202, -1}, {210, -1}, {218, -1}, {303, -1}};
+  };
+  f.delivery = {302, 15};
+  f.capacity = [](int style) -> std::optional<Capacity> {
+    if (style == 5) return Capacity{304, 2, 24};
+    return std::nullopt;
+  };
+  f.holds = [](const Calc_Snapshot&, const Station_Run& run, int) {
+    if (!run.Done()) return false;
+    const Result_Text* sentence = run.Result(Role::LBL, 304);
+    return sentence && sentence->color != Result_Color::Red;
+  };
+  return f;
+}
+
+// ---- the changes ------------------------------------------------------------------------------
+
+// A station sample as it opened: its snapshot, gas and the entries of its unit lists.
+struct Sample {
+  Calc_Snapshot snapshot;
+  Gas_Record gas;
+  std::map<int, std::vector<std::string>> units;
+};
+
+std::string Text_Of(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+// Two to six changes of the sample, described for the trace.
+std::string Change(const Station_Form& form, const Sample& sample, Calc_Snapshot& s, std::mt19937& rng) {
+  std::ostringstream said;
+  auto pick = [&](auto size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  std::vector<int> numbers, comps, units;
+  for (const auto& [ref, state] : s.controls) {
+    if (ref.role == Role::DAT && ref.index < 100 && Numeric(state.text) &&
+        state.text.find_first_not_of("0123456789.-+Ee ") == std::string::npos)
+      numbers.push_back(ref.index);
+    if (ref.role == Role::COMP) comps.push_back(ref.index);
+  }
+  for (const auto& [list, entries] : sample.units)
+    if (entries.size() > 1 && !s.Unit(list).empty()) units.push_back(list);
+  const int count = std::uniform_int_distribution<int>(2, 6)(rng);
+  for (int i = 0; i < count; ++i) {
+    switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
+      case 0: {  // a value scaled 0.01 to 100
+        const int dat = numbers[pick(numbers.size())];
+        const std::string v = Text_Of(s.Value(dat) * std::pow(10.0, real(-2, 2)));
+        s.Set_Text(Role::DAT, dat, v);
+        said << " DAT " << dat << "=" << v;
+        break;
+      }
+      case 1: {  // a unit switched
+        const int list = units[pick(units.size())];
+        const auto& entries = sample.units.at(list);
+        const std::string& u = entries[pick(entries.size())];
+        s.Set_Text(Role::UNIT_LST, list, u);
+        said << " UNIT " << list << "=" << u;
+        break;
+      }
+      case 2: {  // a section emptied
+        const int comp = comps[pick(comps.size())];
+        s.controls[{Role::COMP, comp}].lines.clear();
+        said << " COMP " << comp << " empty";
+        break;
+      }
+      case 3: {  // a pipe of 0 ft or of 1/2 in
+        const int comp = comps[pick(comps.size())];
+        const bool zero = rng() % 2 == 0;
+        s.controls[{Role::COMP, comp}].lines = {zero ? "P: 2 STL STD  L: 0 Feet" : "P: 1/2 STL STD  L: 50 Feet"};
+        said << " COMP " << comp << (zero ? " 0 ft" : " 1/2 in");
+        break;
+      }
+      case 4: {  // a set pressure crossed
+        const int dat = form.set_pressures[pick(form.set_pressures.size())];
+        const std::vector<int>& with = rng() % 2 == 0 ? form.set_pressures : form.inlets;
+        const int other = with[pick(with.size())];
+        const std::string a = s.Text(Role::DAT, dat), b = s.Text(Role::DAT, other);
+        s.Set_Text(Role::DAT, dat, b);
+        s.Set_Text(Role::DAT, other, a);
+        said << " DAT " << dat << "<->" << other;
+        break;
+      }
+      default: {  // a flow from 0 to 1e7; mostly the least and the most flow kept in order
+        const int dat = form.flows[pick(form.flows.size())];
+        const double q = rng() % 8 == 0 ? 0.0 : std::pow(10.0, real(0, 7));
+        s.Set_Text(Role::DAT, dat, Text_Of(q));
+        said << " DAT " << dat << "=" << Text_Of(q);
+        if (form.flows.size() == 2 && rng() % 4 != 0) {
+          const int least = form.flows[0], most = form.flows[1];
+          if (s.Value(least) > s.Value(most)) {
+            const int other = dat == least ? most : least;
+            s.Set_Text(Role::DAT, other, s.Text(Role::DAT, dat));
+          }
+        }
+        break;
+      }
+    }
+  }
+  return said.str();
+}
+
+// ---- the test -----------------------------------------------------------------------------------
+
+class Generated_Stations : public ::testing::Test {
+ protected:
+  // The station's sample opened through the Open command, as the screen would calculate it,
+  // with the entries of its unit lists.
+  bool Open_Sample(const std::string& window, Sample& out) {
+    Station_Screen* s = world.Open_Sample(window);
+    if (!s) return false;
+    out.snapshot = s->Snapshot(false);
+    out.gas = s->Screen_Gas_Record;
+    for (const auto& [ref, state] : out.snapshot.controls) {
+      if (ref.role != Role::UNIT_LST) continue;
+      const QComboBox* list = s->UNIT_LST(ref.index);
+      if (!list) continue;
+      // A hidden list's unit takes no part, as the screen's Calculate takes it.
+      if (list->isHidden()) {
+        out.snapshot.Set_Text(Role::UNIT_LST, ref.index, "");
+        continue;
+      }
+      for (int i = 0; i < list->count(); ++i) out.units[ref.index].push_back(list->itemText(i).toStdString());
+    }
+    return true;
+  }
+
+  test::Station_Sample_World world;
+};
+
+// The capacity shown, fed back as the normal style's flow: it holds at 1.00 and fails at 1.01.
+void Expect_Round_Trip(const Station_Form& form, const Sample& sample, const Calc_Snapshot& s, int style,
+                       const Capacity& c, const Station_Run& run) {
+  const Result_Text* shown = Shown(run, c.dat);
+  if (!shown || !Numeric(shown->text)) return;
+  const double capacity = Number(shown->text);
+  auto normal_at = [&](double q, Yes_Dialogue& dialogue, Calc_Snapshot& fed) {
+    fed = s;
+    if (fed.controls.contains(form.style)) fed.controls[form.style].code = c.normal;
+    const std::string text = Format_Value(q, s.Decimals(c.dat));
+    fed.Set_Text(Role::DAT, c.flow, text);
+    // The least flow no more than the one fed back.
+    for (int low : form.flows)
+      if (low != c.flow && fed.Value(low) > q) fed.Set_Text(Role::DAT, low, text);
+    return form.run(fed, sample.gas, dialogue);
+  };
+  // A station whose normal operation refuses an input the capacity styles do not read (a
+  // stack's efficiency) has no normal case to feed.
+  {
+    Yes_Dialogue dialogue;
+    Calc_Snapshot fed;
+    const Station_Run least = normal_at(1, dialogue, fed);
+    if (!least.Done() && least.message.rfind("Unacceptable", 0) == 0) return;
+  }
+  // 1 % more, or more than the searches tell apart where 1 % is less than that.
+  for (const double q : {capacity, std::max(capacity * 1.01, capacity + 1)}) {
+    Yes_Dialogue dialogue;
+    Calc_Snapshot fed;
+    const Station_Run normal = normal_at(q, dialogue, fed);
+    const bool holds = form.holds(fed, normal, style) && dialogue.told.empty();
+    EXPECT_EQ(holds, q == capacity) << "capacity " << shown->text << " fed back at " << q << ": "
+                                    << (normal.Done() ? "done" : normal.message)
+                                    << (dialogue.told.empty() ? "" : " told " + dialogue.told.front());
+  }
+}
+
+TEST_F(Generated_Stations, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
+  std::mt19937 rng(20240607);
+  const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
+  constexpr int Per_Station = 120;
+  std::map<std::string, int> done, refused;
+  for (const Station_Form& form : forms) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
+    for (int i = 0; i < Per_Station; ++i) {
+      Calc_Snapshot s = sample.snapshot;
+      const int style = form.styles[static_cast<std::size_t>(i) % form.styles.size()];
+      s.controls[form.style].code = style;
+      std::string what = form.window + " style " + std::to_string(style);
+      if (form.configs.front() >= 0) {
+        const int config = form.configs[std::uniform_int_distribution<std::size_t>(0, form.configs.size() - 1)(rng)];
+        s.controls[{Role::DAT_LST, 6}].code = config;
+        what += " config " + std::to_string(config);
+      }
+      // The preference that limits pipe velocities to sonic: a new install has it on.
+      const bool sonic = rng() % 4 != 0;
+      Pref_Options()[1] = sonic ? 1 : 0;
+      what += sonic ? "" : " sonic off";
+      what += ':';
+      what += Change(form, sample, s, rng);
+      SCOPED_TRACE(what);
+      Yes_Dialogue dialogue;
+      const Station_Run run = form.run(s, sample.gas, dialogue);
+      if (!run.Done()) {
+        ++refused[form.window];
+
+        continue;
+      }
+      ++done[form.window];
+      EXPECT_EQ(Shown_Fault(form, s, sample.gas, run), "");
+      if (const auto c = form.capacity(style)) Expect_Round_Trip(form, sample, s, style, *c, run);
+    }
+  }
+  for (const auto& [window, n] : done) std::printf("%s: %d done, %d refused\n", window.c_str(), n, refused[window]);
+}
+
+// Stations once shown in states no gas can be in, or refused without their cause, each on its
+// shipped sample: refused with the message that names the cause and nothing shown, or shown in a
+// state that holds to the check, its capacity holding fed back.
+TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
+  const Station_Form monitor = Monitor_Form(), regrlf = RegRlf_Form(), dual = Dual_Form(), two = Two_Stage_Form();
+  auto dat = [](int i, std::string text) {
+    return [i, text](Calc_Snapshot& s) { s.Set_Text(Role::DAT, i, text); };
+  };
+  auto pipe = [](int comp, std::string line) {
+    return [comp, line](Calc_Snapshot& s) { s.controls[{Role::COMP, comp}].lines = {line}; };
+  };
+  const std::string half_inch = "P: 1/2 STL STD  L: 50 Feet";
+  struct Row {
+    const Station_Form& form;
+    int style, config;
+    bool sonic;  // the "Limit Pipe Velocity To Sonic" preference
+    std::vector<std::function<void(Calc_Snapshot&)>> changes;
+    std::string message;  // a refusal's; empty: shown
+    std::function<void(const Station_Run&)> also = {};
+  };
+  const Row rows[] = {
+      // Upstream control (its set points the other way round) at its capacity fed back into -24.
+      {monitor, 2, 1, true, {dat(7, "40"), dat(9, "45")}, ""},
+      // No velocity limit ran the outlet to -14.6 psig at tens of thousands of ft/s.
+      {monitor, 2, 0, false, {pipe(2, half_inch)}, ""},
+      {regrlf, 2, -1, false, {pipe(3, half_inch)}, ""},
+      // The capacity and the operational-limits row agree.
+      {monitor, 3, 0, true, {}, "",
+       [](const Station_Run& run) {
+         const Result_Text* compliance = Shown(run, 125);
+         ASSERT_TRUE(compliance);
+         bool found = false;
+         for (const Station_Grid_Cell& c : run.grid_cells)
+           if (c.grid == 0 && c.row == 1 && c.col == 3) {
+             found = true;
+             EXPECT_EQ(c.text, First_Word(compliance->text));
+           }
+         EXPECT_TRUE(found);
+       }},
+      // A minimum inlet of 1.385 psig under the 40 psig set point: 0.000 Cfh with the regulator
+      // at -3.615 psig.
+      {regrlf, 2, -1, true, {dat(1, "1.385")}, "Insufficent Regulator Capacity..."},
+      {regrlf, 3, -1, true, {dat(1, "1.385")}, "Insufficent Regulator Capacity..."},
+      // A monitor set at 1e30 walked to -5.1e21 F.
+      {monitor, 1, 0, true, {dat(7, "1e30")}, "Inlet Pressure Must Be Greater Than The Upstream Regulator Set Pressure..."},
+      // The sample's own capacity fed back left its outlet at -5.365 psig and 2689.2 ft/s.
+      {dual, 0, -1, true, {}, ""},
+      {dual, 1, -1, true, {dat(33, "130")}, ""},
+      // Both valves above the supply blamed the downstream flow.
+      {dual, 1, -1, true, {dat(9, "130"), dat(33, "130")}, "",
+       [](const Station_Run& run) {
+         ASSERT_TRUE(Shown(run, 117));
+         EXPECT_EQ(Shown(run, 117)->text, "*Not Calculated*");
+         EXPECT_EQ(Shown(run, 101)->text, Shown(run, 130)->text);  // the demand alone passes
+       }},
+      // Supplies of thousands of psig ended in the general calculation error.
+      {dual, 1, -1, true, {dat(2, "2872"), dat(12, "3000")}, ""},
+      {dual, 1, -1, true, {dat(2, "5000"), dat(12, "6000")}, Temperature_Outside_Methods},
+      {two, 5, -1, true, {}, ""},
+      // The dearest station the generator found (0.45 s on one core): both regulators failed, a
+      // small demand and no supply piping, the repetition of the two stages swinging between two
+      // flows a hundred passes long. It is seen at once, and said.
+      {two, 1, -1, true, {[](Calc_Snapshot& s) { s.controls[{Role::COMP, 0}].lines.clear(); }, dat(23, "48.6267")},
+       "Error Calculating Regulator And Relief Valve Flow Values..."},
+      // Regulator 2 short of its set point gave a capacity of 0 as a success.
+      {two, 5, -1, true, {dat(6, "12")},
+       "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"},
+  };
+  std::map<std::string, Sample> samples;
+  for (const Row& r : rows) {
+    Sample& sample = samples[r.form.window];
+    if (sample.snapshot.controls.empty()) {
+      ASSERT_TRUE(Open_Sample(r.form.window, sample)) << r.form.window;
+    }
+    Calc_Snapshot s = sample.snapshot;
+    s.controls[r.form.style].code = r.style;
+    if (r.config >= 0) s.controls[{Role::DAT_LST, 6}].code = r.config;
+    for (const auto& change : r.changes) change(s);
+    Pref_Options()[1] = r.sonic ? 1 : 0;
+    std::ostringstream what;
+    what << r.form.window << " style " << r.style << " config " << r.config << " " << r.message;
+    SCOPED_TRACE(what.str());
+    Yes_Dialogue dialogue;
+    const Station_Run run = r.form.run(s, sample.gas, dialogue);
+    if (!r.message.empty()) {
+      EXPECT_FALSE(run.Done());
+      EXPECT_EQ(run.message, r.message);
+      EXPECT_TRUE(run.results.empty());
+      continue;
+    }
+    EXPECT_TRUE(run.Done()) << run.message;
+    if (!run.Done()) continue;
+    EXPECT_EQ(Shown_Fault(r.form, s, sample.gas, run), "");
+    if (const auto c = r.form.capacity(r.style)) Expect_Round_Trip(r.form, sample, s, r.style, *c, run);
+    if (r.also) r.also(run);
+  }
+}
+
+}  // namespace
+}  // namespace kx
