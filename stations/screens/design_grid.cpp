@@ -41,8 +41,7 @@ QWidget* Design_Delegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   if (table_->Index() == 1 && index.column() == 3) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("EDIT_LST"));
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
+    Keep_Typed_Text(list);
     Fill_Specifications(list, QString::fromStdString(table_->Cell(index.row(), 1)), table_->Rows().steel_na);
     auto* self = const_cast<Design_Delegate*>(this);
     connect(list, &QComboBox::activated, self, [self, list] {

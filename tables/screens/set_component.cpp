@@ -92,8 +92,7 @@ class Set_Component_Dialog : public QDialog {
     auto* fit = new QVBoxLayout(frames_[1]);
     fitting_ = new QComboBox;
     fitting_->setObjectName(QStringLiteral("FIT_LST"));
-    fitting_->setEditable(true);
-    fitting_->setInsertPolicy(QComboBox::NoInsert);
+    Keep_Typed_Text(fitting_);
     auto* fit_row = new QHBoxLayout;
     fit_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
     fit_row->addWidget(fitting_, 1);
@@ -164,8 +163,7 @@ class Set_Component_Dialog : public QDialog {
  private:
   QComboBox* Combo(Role role, int index, bool editable) {
     auto* c = new QComboBox;
-    c->setEditable(editable);
-    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) Keep_Typed_Text(c);
     Tag_Control(c, role, index);
     c->installEventFilter(this);
     return c;

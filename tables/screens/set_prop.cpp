@@ -77,8 +77,7 @@ class Set_Prop_Dialog : public QDialog {
     int line = 0;
     for (int index : Screen_Order) {
       auto* combo = new QComboBox;
-      combo->setEditable(true);
-      combo->setInsertPolicy(QComboBox::NoInsert);
+      Keep_Typed_Text(combo);
       Tag_Control(combo, Role::LST, index);
       combo->setToolTip(QStringLiteral("Select A Table From The List"));
       combo->installEventFilter(this);

@@ -350,6 +350,13 @@ TEST_F(Station_Screen_Test, DesignGridEditorsTakeTrimmedTextsAndSpecifications) 
   g->Click_Cell(3, 3);
   list = qobject_cast<QComboBox*>(g->Open_Editor());
   ASSERT_TRUE(list);
+  // Typed letter by letter, the start of an entry is not completed to that entry.
+  ASSERT_GT(list->count(), 1);
+  const QString start = list->itemText(1).left(3);
+  list->setFocus();
+  list->lineEdit()->clear();
+  QTest::keyClicks(list->lineEdit(), start);
+  EXPECT_EQ(list->currentText().toStdString(), start.toStdString());
   list->setEditText("Special");
   g->Hide_Edit(true);
   EXPECT_EQ(g->Cell(3, 3), "Special");

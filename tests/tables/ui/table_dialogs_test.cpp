@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,6 +83,36 @@ TEST_F(Table_Dialogs, SelectionStoresAllNineNamesOrNone) {
   Show_Set_Prop();
   EXPECT_EQ(Settings().Prop_Table_Names, std::vector<std::string>(9, "alt"));
   EXPECT_TRUE(Pipe_Loaded());
+}
+
+// What is typed in an editable list stays as typed: Qt's completion would finish "A" with the
+// first table name, "3" with "3/4 ..." and a quantity "1" with "10".
+TEST_F(Table_Dialogs, EditableListsKeepWhatIsTyped) {
+  Write_Table(Table_Kind::Pipe, "Alt");
+  const auto typed_stays = [](QDialog& d) {
+    d.show();
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    int lists = 0;
+    for (QComboBox* list : d.findChildren<QComboBox*>()) {
+      if (!list->isEditable() || !list->isEnabled()) continue;
+      ++lists;
+      for (const char* text : {"A", "3", "1"}) {
+        list->setFocus();
+        list->lineEdit()->clear();
+        QTest::keyClicks(list->lineEdit(), QString::fromLatin1(text));
+        EXPECT_EQ(list->currentText().toStdString(), text) << list->objectName().toStdString();
+      }
+    }
+    EXPECT_GT(lists, 0);
+    return QDialog::Rejected;
+  };
+  dialogs.Answer(typed_stays);
+  Show_Set_Prop();
+  QListWidget components;
+  dialogs.Answer(typed_stays);
+  Add_Component(&components, 1, 0);
+  EXPECT_EQ(components.count(), 0);
 }
 
 TEST_F(Table_Dialogs, CancelStoresNothing) {
