@@ -20,6 +20,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
+#include "app/base/drawn_icons.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_docs.h"
 #include "app/shell/desktop.h"
@@ -112,6 +113,19 @@ const Image_Def Images[] = {
      "Writes the shown table as an exchange list (pipe, regulator, fitting and relief valve tables)."},
 };
 
+// The program's own drawing of an image, where it has one (the same pictures as the input
+// grids' row buttons and the listings' sort buttons); none for the rest.
+QIcon Drawn_Image(int k) {
+  switch (k) {
+    case 8: return Row_Icon(Row_Image::Add);
+    case 9: return Row_Icon(Row_Image::Insert);
+    case 17: return Sort_Icon(false);
+    case 18: return Sort_Icon(true);
+    case 20: return Copy_Icon();
+    default: return {};
+  }
+}
+
 // The images a locked tab refuses.
 bool Editing_Image(int k) {
   switch (k) {
@@ -189,6 +203,7 @@ ViewProp::ViewProp() {
     b->setToolTip(d.tooltip);
     if (d.icon != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(d.icon));
     else b->setText(d.glyph);
+    if (const QIcon drawn = Drawn_Image(d.index); !drawn.isNull()) Show_Picture(b, drawn);
     b->setAutoRaise(true);
     const int k = d.index;
     connect(b, &QToolButton::clicked, this, [this, k] { Image_Click(k); });

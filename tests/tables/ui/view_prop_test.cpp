@@ -170,6 +170,21 @@ TEST_F(View_Prop, TheHelpDocumentNamesEveryTableAndToolbarImage) {
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
 }
 
+// The sort, add, insert and copy images show the program's drawings, as the listings' and the
+// input grids' buttons do, in place of the texts "A-Z", "Z-A", "+", "Ins" and "Copy".
+TEST_F(View_Prop, ToolbarImagesShowPicturesWithTheirTooltips) {
+  const int shown = Pref_Options()[3];
+  Pref_Options()[3] = 1;  // "Show Tooltips"
+  ViewProp& w = Open_Editor();
+  Pref_Options()[3] = shown;
+  for (int k : {8, 9, 10, 13, 17, 18, 20}) {
+    const QToolButton* b = w.IMG[static_cast<size_t>(k)];
+    EXPECT_FALSE(b->icon().isNull()) << k;
+    EXPECT_TRUE(b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly) << k << " shows a caption";
+    EXPECT_FALSE(b->toolTip().isEmpty()) << k;
+  }
+}
+
 // A table file of more rows than the editor holds opens as far as it can, and says how many
 // rows it kept and how many it left out.
 TEST_F(View_Prop, ATableTooLongForTheEditorSaysWhatItKept) {
