@@ -685,7 +685,11 @@ class Fail_Case : Dual_Case {
   // Search A: the station flow through the failed regulator. Its trials are decided at the
   // pressure the regulator delivers, and the flow found is then worked out in full (its inner
   // search giving the regulator outlet and the branches' flows); should that disagree within
-  // the inner search's tolerance, every trial is worked out in full.
+  // the inner search's tolerance, the trials are worked out in full below the flow found. Every
+  // flow above it fails at the pressure the regulator delivers, and the answer lies just below
+  // it: steps down from it, ten times wider each, find a flow that holds in full, and the
+  // search narrows between the two (a search from 0 worked some fifty trials out in full where
+  // a huge second valve held all but the top of its bracket: 0.27 s on one core).
   Search_Outcome Search_A() {
     Search_Outcome a = Stepped_Search(Flow_Search(), [&](double q) { return Outer(q, true); });
     if (a.end == Search_Outcome::End::Pass_Limit) return a;
@@ -693,7 +697,13 @@ class Fail_Case : Dual_Case {
     const Sample at = Outer(a.flow);
     if (a.end != Search_Outcome::End::Converged || at == Sample::Holds || !(a.flow > 0)) return a;
     last_q_ = INFINITY;
-    return Stepped_Search(Flow_Search(), [&](double q) { return Outer(q); });
+    Search_Policy below = Flow_Search();
+    below.high = a.flow;
+    for (double step = 10 * Tol_Flow;; step *= 10) {
+      below.low = std::max(0.0, a.flow - step);
+      if (below.low == 0 || Outer(below.low) == Sample::Holds) break;
+    }
+    return Stepped_Search(below, [&](double q) { return Outer(q); });
   }
 
   // The operating point: the station flow through the failed regulator, shared between the
