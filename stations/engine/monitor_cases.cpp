@@ -25,19 +25,9 @@ struct Case_End {
   int code;
 };
 
-// A pressure held at a differential below or above another, as a Single that keeps at least
-// that differential: the plain difference can round below it (above 128 psi for a 5 psi
-// differential) and then fail the check of the very differential it was set to.
-float Below(float p, float dp) {
-  float held = p - dp;
-  while (p - held < dp) held = std::nextafter(held, -INFINITY);
-  return held;
-}
-float Above(float p, float dp) {
-  float held = p + dp;
-  while (held - p < dp) held = std::nextafter(held, INFINITY);
-  return held;
-}
+// A pressure held at a differential below or above another keeps at least that differential.
+float Below(float p, float dp) { return Held_Below(p, dp); }
+float Above(float p, float dp) { return Held_Above(p, dp); }
 
 // A gatherer's run-time fault (a value beyond the Single range, a broken component line) is
 // its own code, without a message.

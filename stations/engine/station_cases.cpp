@@ -103,9 +103,17 @@ double Capacity_As_Shown(double q, float factor, int decimals) {
   return shown > 0 ? typed(shown) : 0.0;
 }
 
-namespace {
+float Held_Below(float p, float dp) {
+  float held = p - dp;
+  while (p - held < dp) held = std::nextafter(held, -INFINITY);
+  return held;
+}
 
-}  // namespace
+float Held_Above(float p, float dp) {
+  float held = p + dp;
+  while (held - p < dp) held = std::nextafter(held, INFINITY);
+  return held;
+}
 
 Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
   Station_Section s;
@@ -451,7 +459,11 @@ class Max_Case : RegRlf_Case {
       if (Too_Fast(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply)) return Fails(-1);
     }
     if (Reg_P2(in_.reg_rated_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode) < 1) throw Case_End{-4};
-    if (static_cast<float>(v_.P_Supply_Out - v_.P_Reg_Out) < in_.reg_min_diff) return Fails(-2);
+    // The regulator solve holds its outlet its minimum differential below its inlet, in
+    // absolute psi: made gauge again, the difference can round a little below the
+    // differential, which is no failure but the regulator at its differential.
+    if (static_cast<float>(v_.P_Supply_Out - v_.P_Reg_Out) < in_.reg_min_diff)
+      v_.P_Reg_Out = Held_Below(v_.P_Supply_Out, in_.reg_min_diff);
     if (v_.P_Reg_Out < in_.set_pressure) return Fails(-2);
     v_.P_Reg_Out = in_.set_pressure;
     v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, in_.set_pressure);

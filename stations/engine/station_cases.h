@@ -59,6 +59,12 @@ inline bool Flow_Within_Bound(double q) { return q <= Station_Max_Flow; }
 // a flow the station carries when it is typed as the flow.
 double Capacity_As_Shown(double q, float factor, int decimals);
 
+// A pressure held a differential below or above another, as a Single that keeps at least that
+// differential: the plain difference can round below it (above 128 psi for a 5 psi
+// differential) and then fail the check of the very differential it was held at.
+float Held_Below(float p, float dp);
+float Held_Above(float p, float dp);
+
 // A piping section of the station: its component lines and their totals.
 struct Station_Section {
   std::vector<std::string> lines;

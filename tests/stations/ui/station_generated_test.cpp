@@ -493,6 +493,10 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
   auto pipe = [](int comp, std::string line) {
     return [comp, line](Calc_Snapshot& s) { s.controls[{Role::COMP, comp}].lines = {line}; };
   };
+  auto unit = [](int list, std::string text) {
+    return [list, text](Calc_Snapshot& s) { s.Set_Text(Role::UNIT_LST, list, text); };
+  };
+  auto empty = [](int comp) { return [comp](Calc_Snapshot& s) { s.controls[{Role::COMP, comp}].lines.clear(); }; };
   const std::string half_inch = "P: 1/2 STL STD  L: 50 Feet";
   struct Row {
     const Station_Form& form;
@@ -549,6 +553,8 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // Regulator 2 short of its set point gave a capacity of 0 as a success.
       {two, 5, -1, true, {dat(6, "12")},
        "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"},
+      // The regulator & relief-valve station whose velocity-limited capacity fed back failed.
+      {regrlf, 3, -1, false, {pipe(0, half_inch), unit(3, "m"), unit(6, "kPa"), empty(2)}, ""},
   };
   std::map<std::string, Sample> samples;
   for (const Row& r : rows) {
