@@ -2,13 +2,18 @@
 // tests/stations/dual_relief_fixture.h: a failed-regulator run (search A with two branch
 // searches at every inner trial, then searches B and C), one branch search, and a normal run;
 // and on the shipped sample over the shipped tables: its failed mode, the same with a supply of
-// 2,872 psig, and the dearest failed station the tests' generator finds (both set pressures
-// crossed, no stack 2, a least flow of 15.8 Cfh, the sonic preference off), each to be within
+// 2,872 psig, and the dearest failed stations the tests' generator finds (both set pressures
+// crossed, no stack 2, a least flow of 15.8 Cfh, the sonic preference off; relief valve 2 set
+// at 60 psig with an area of 0.110 sq m and 169,101 Cfh out; the supply in MPa without its
+// piping, its pressures crossed with the set pressures, whose cooling takes the gas out of the
+// methods' range; a supply of 120 atm with 770,122 Cfh out), each to be within
 // 0.3 s on one core.
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
 
+#include "gas/engine/calc_zf.h"
 #include "stations/engine/dual_relief_calc.h"
 #include "tests/stations/dual_relief_fixture.h"
 #include "tests/stations/dual_relief_sample.h"
@@ -62,8 +67,9 @@ void BM_Dual_Relief_Branch_Search(benchmark::State& state) {
 }
 
 // The shipped sample in the operating mode `style`, changed by `change`, with the sonic
-// preference as given.
-void Run_Sample(benchmark::State& state, int style, bool sonic, const std::function<void(kx::Calc_Snapshot&)>& change) {
+// preference as given: calculated, or refused with `refusal` when one is given.
+void Run_Sample(benchmark::State& state, int style, bool sonic, const std::function<void(kx::Calc_Snapshot&)>& change,
+                const std::string& refusal = "") {
   kx::test::Shipped_Tables tables;
   if (!tables.Loaded()) {
     state.SkipWithError("the shipped tables did not load");
@@ -72,11 +78,16 @@ void Run_Sample(benchmark::State& state, int style, bool sonic, const std::funct
   kx::Pref_Options()[1] = sonic ? 1 : 0;
   kx::Calc_Snapshot snapshot = kx::test::Sample_Snapshot(style);
   change(snapshot);
-  const kx::Gas_Record gas = kx::test::Sample_Gas();
+  // The gas the screen opens the sample with in a new install: the gravity and heating value
+  // of its Gulf Coast Gas.prp, the compressibility by AGA 8 detail.
+  kx::Gas_Record gas = kx::test::Sample_Gas();
+  gas.Specific_Gravity = 0.58f;
+  gas.Heating_Value = 1036.1f;
+  gas.ZF_Method = kx::ZF_AGA8_Detail;
   Quiet quiet;
   for (auto _ : state) {
     const kx::Station_Run run = kx::Run_Dual_Relief(snapshot, gas, quiet);
-    if (!run.Done()) state.SkipWithError(run.message.c_str());
+    if (refusal.empty() ? !run.Done() : run.message != refusal) state.SkipWithError(run.message.c_str());
     benchmark::DoNotOptimize(run.results.data());
   }
 }
@@ -103,6 +114,34 @@ void BM_Dual_Relief_Sample_Dearest(benchmark::State& state) {
     Set(s, 5, "0.71607");
   });
 }
+void BM_Dual_Relief_Sample_Huge_Valve_2(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    const std::string set = s.Text(kx::Role::DAT, 9);
+    Set(s, 9, s.Text(kx::Role::DAT, 33).c_str());
+    Set(s, 33, set.c_str());
+    Set(s, 7, "169101");
+    Set(s, 24, "169101");
+    s.Set_Text(kx::Role::UNIT_LST, 148, "Metres sq");
+  }, "Error Calculating Relief Valve Values...");
+}
+void BM_Dual_Relief_Sample_Mpa_Supply(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    s.Set_Text(kx::Role::UNIT_LST, 2, "MPa");
+    s.controls[{kx::Role::COMP, 0}].lines.clear();
+    const std::string set = s.Text(kx::Role::DAT, 9), least = s.Text(kx::Role::DAT, 1);
+    Set(s, 9, s.Text(kx::Role::DAT, 2).c_str());
+    Set(s, 2, set.c_str());
+    Set(s, 1, s.Text(kx::Role::DAT, 33).c_str());
+    Set(s, 33, least.c_str());
+  }, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+}
+void BM_Dual_Relief_Sample_Atm_Supply(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    s.Set_Text(kx::Role::UNIT_LST, 2, "atm");
+    Set(s, 7, "770122");
+    Set(s, 24, "770122");
+  });
+}
 void BM_Dual_Relief_Sample_Normal(benchmark::State& state) {
   Run_Sample(state, 0, true, [](kx::Calc_Snapshot&) {});
 }
@@ -111,6 +150,9 @@ BENCHMARK(BM_Dual_Relief_Failed_Regulator)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Failed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_High_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Dearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Huge_Valve_2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Mpa_Supply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Atm_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Normal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Branch_Search)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dual_Relief_Normal)->Unit(benchmark::kMillisecond);

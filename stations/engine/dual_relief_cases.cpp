@@ -324,8 +324,7 @@ struct Normal_Inputs {
   float p_min = 0, elevation = 0, t_supply = 0, set_pressure = 0, patm = 0;
   Regulator reg;
   double q_min = 0, q_max = 0;
-  float q_factor = 1;         // of UNIT_LST(7)
-  int capacity_decimals = 3;  // of DAT(117), the capacity's box
+  Capacity_Box capacity;  // DAT(117) in the unit of UNIT_LST(7)
 };
 
 Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
@@ -347,8 +346,7 @@ Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
   n.outlet = Section_Of(in, 3, eq, e);
   n.q_min = in.Value(7) * fq;
   n.q_max = in.Value(24) * fq;
-  n.q_factor = fq;
-  n.capacity_decimals = in.Decimals(117);
+  n.capacity = {fq, in.Unit(7), in.Decimals(117)};
   n.patm = Field_Atmosphere(in, gas, 3);
   return n;
 }
@@ -395,7 +393,8 @@ class Normal_Case : Dual_Case {
         !std::isfinite(w.P_Reg_Out))
       return -6;
     if (No_Pressure(w.P_Reg_Out)) return -2;
-    if (w.P_Reg_Out >= n_.set_pressure) w.P_Reg_Out = n_.set_pressure;  // it holds its set point
+    held_ = w.P_Reg_Out >= n_.set_pressure;
+    if (held_) w.P_Reg_Out = n_.set_pressure;  // it holds its set point
     w.T_Reg_Out = w.T_Supply + Temp_Change(w.P_Supply_Out, w.P_Reg_Out);
     w.P_Tee_1 = w.P_Reg_Out;
     if (!n_.inter_1.Empty() && Run_Pipe("P2", n_.inter_1, q, w.P_Reg_Out, w.P_Tee_1, w.T_Reg_Out) != 0) return -5;
@@ -419,13 +418,14 @@ class Normal_Case : Dual_Case {
   }
 
   // Whether the whole station passes flow q in a state gas can be in: no section faster than
-  // sound, its delivery at or above the atmosphere.
-  bool Carries(double q) {
+  // sound, its delivery at or above the atmosphere. `at_capacity`: a trial of the capacity
+  // search, the regulator holding its set point too and sound itself the limit.
+  bool Carries(double q, bool at_capacity = false) {
     Dual_Vars w;
-    if (Pressures(q, w) != 1) return false;
+    if (Pressures(q, w) != 1 || (at_capacity && !held_)) return false;
     Speeds(q, w);
     int code = 0, page = 0;
-    return Reached_State(0, w, patm_, gas_, code, page).Possible();
+    return Reached_State(0, w, patm_, gas_, code, page, nullptr, at_capacity).Possible();
   }
 
   int Walk() {
@@ -439,16 +439,32 @@ class Normal_Case : Dual_Case {
                                       elevation_) != 0)
       capacity = Not_Calculated;
     // The regulator's capacity is the station's only while the piping around it carries that
-    // flow; otherwise the station's is the largest flow the whole walk passes.
-    if (capacity > 0 && !Carries(capacity)) {
-      Search_Policy policy = Flow_Search();
-      policy.high = capacity;
-      const Search_Outcome found =
-          Stepped_Search(policy, [&](double f) { return Carries(f) ? Sample::Holds : Sample::Fails; });
-      capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
+    // flow; otherwise the station's is the largest flow the whole walk passes. The regulator's
+    // is found to within Tol_Flow: where the capacity's box shows finer than that, the station
+    // is searched again about it to what the box shows.
+    const Capacity_Box& box = n_.capacity;
+    auto carries = [&](double f) { return Carries(f, true); };
+    if (capacity > 0) {
+      const double beyond = capacity + 2 * Tol_Flow;
+      if (carries(beyond)) {
+        // The walk carries more than the regulator's own solve gives: that capacity stands.
+        capacity = Capacity_As_Shown(capacity, box.factor, box.decimals);
+      } else {
+        if (!carries(capacity) || box.Search_Tolerance() < Tol_Flow) {
+          Search_Policy policy = Flow_Search();
+          policy.high = beyond;
+          policy.final_pass = true;
+          policy.max_passes = 0;
+          policy.tolerance = box.Search_Tolerance();
+          const Search_Outcome found = Stepped_Search(policy, std::function<bool(double)>(carries));
+          capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
+        }
+        // The capacity as it is shown: the largest flow its box shows that the station carries
+        // typed as its flow, the next one it shows failing; none where the box cannot show it
+        // above 0.
+        if (capacity > 0) capacity = Capacity_Shown(capacity, box, carries);
+      }
     }
-    // The capacity as it is shown: a flow the station carries typed as its flow.
-    if (capacity > 0) capacity = Capacity_As_Shown(capacity, n_.q_factor, n_.capacity_decimals);
     v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;
     {
       float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
@@ -463,6 +479,7 @@ class Normal_Case : Dual_Case {
 
  private:
   const Normal_Inputs& n_;
+  bool held_ = false;  // whether the last walk's regulator held its set point
 };
 
 // ---- the failed regulator -----------------------------------------------------------------------
@@ -685,7 +702,11 @@ class Fail_Case : Dual_Case {
   // Search A: the station flow through the failed regulator. Its trials are decided at the
   // pressure the regulator delivers, and the flow found is then worked out in full (its inner
   // search giving the regulator outlet and the branches' flows); should that disagree within
-  // the inner search's tolerance, every trial is worked out in full.
+  // the inner search's tolerance, the trials are worked out in full below the flow found. Every
+  // flow above it fails at the pressure the regulator delivers, and the answer lies just below
+  // it: steps down from it, ten times wider each, find a flow that holds in full, and the
+  // search narrows between the two (a search from 0 worked some fifty trials out in full where
+  // a huge second valve held all but the top of its bracket: 0.27 s on one core).
   Search_Outcome Search_A() {
     Search_Outcome a = Stepped_Search(Flow_Search(), [&](double q) { return Outer(q, true); });
     if (a.end == Search_Outcome::End::Pass_Limit) return a;
@@ -693,7 +714,13 @@ class Fail_Case : Dual_Case {
     const Sample at = Outer(a.flow);
     if (a.end != Search_Outcome::End::Converged || at == Sample::Holds || !(a.flow > 0)) return a;
     last_q_ = INFINITY;
-    return Stepped_Search(Flow_Search(), [&](double q) { return Outer(q); });
+    Search_Policy below = Flow_Search();
+    below.high = a.flow;
+    for (double step = 10 * Tol_Flow;; step *= 10) {
+      below.low = std::max(0.0, a.flow - step);
+      if (below.low == 0 || Outer(below.low) == Sample::Holds) break;
+    }
+    return Stepped_Search(below, [&](double q) { return Outer(q); });
   }
 
   // The operating point: the station flow through the failed regulator, shared between the
@@ -986,8 +1013,8 @@ int Calc_Fail(Dual_Env& env, Dual_Vars& v) {
 }
 
 Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, const Gas_Record& gas, int& code,
-                                  int& page, const char** message) {
-  Station_State_Check s;
+                                  int& page, const char** message, bool at_limit) {
+  Station_State_Check s(at_limit);
   code = page = 0;
   if (message) *message = nullptr;
   // Each part of the station in turn; the first that breaks the check names the failure.

@@ -129,9 +129,10 @@ int Calc_Fail(Dual_Env& env, Dual_Vars& v);
 // methods' range, and each velocity the screen shows as a number no faster than sound at its
 // temperature. `code` and `page` are the failure the first fault is nearest to: the mode's
 // result code and the page it lies on (0 while possible); `message`, when set, a fault that is no
-// want of capacity (a temperature the methods do not cover).
+// want of capacity (a temperature the methods do not cover). `at_limit`: the check of a capacity
+// search's trial flow (station_state.h).
 Station_State_Check Reached_State(int calc_style, const Dual_Vars& v, float patm, const Gas_Record& gas, int& code,
-                                  int& page, const char** message = nullptr);
+                                  int& page, const char** message = nullptr, bool at_limit = false);
 
 // The case of the operating mode (0 normal, 1 failed), its faults trapped into -10 and -2; a
 // success whose values are not all finite numbers counts as such a fault. 0 for any other mode.

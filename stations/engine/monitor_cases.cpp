@@ -25,19 +25,9 @@ struct Case_End {
   int code;
 };
 
-// A pressure held at a differential below or above another, as a Single that keeps at least
-// that differential: the plain difference can round below it (above 128 psi for a 5 psi
-// differential) and then fail the check of the very differential it was set to.
-float Below(float p, float dp) {
-  float held = p - dp;
-  while (p - held < dp) held = std::nextafter(held, -INFINITY);
-  return held;
-}
-float Above(float p, float dp) {
-  float held = p + dp;
-  while (held - p < dp) held = std::nextafter(held, INFINITY);
-  return held;
-}
+// A pressure held at a differential below or above another keeps at least that differential.
+float Below(float p, float dp) { return Held_Below(p, dp); }
+float Above(float p, float dp) { return Held_Above(p, dp); }
 
 // A gatherer's run-time fault (a value beyond the Single range, a broken component line) is
 // its own code, without a message.
@@ -518,8 +508,11 @@ class Max_Walk : Walk {
       const int c = a_.Monitor_Config;
       // The searches over the supply and a regulator start from 1,000,000,000 Cfh, the one of
       // the upstream-controlled station from 9,999,999,999.
-      const Search_Outcome found = Stepped_Search(Capacity_Search(c == 1 ? 9999999999.0 : 1000000000.0, c == 2),
-                                                  [&](double q) { return Sample_At(q); });
+      // The capacity's box: the flow unit of the required flow, the decimals of "Flow Rate:".
+      const Capacity_Box box{env_.in.Factor("QUS", 11), env_.in.Unit(11), env_.in.Decimals(101)};
+      const Search_Outcome found =
+          Stepped_Search(Capacity_Search(c == 1 ? 9999999999.0 : 1000000000.0, c == 2, box.Search_Tolerance()),
+                         [&](double q) { return Sample_At(q); });
       if (found.end == Search_Outcome::End::None_Passed || !(found.flow > 0)) {
         // No flow passes: no capacity is no result. The code of what stopped the least flow,
         // with the station at rest for a developer to read (the driver shows none of it); the
@@ -530,10 +523,13 @@ class Max_Walk : Walk {
         return fail_code_;
       }
       if (found.end != Search_Outcome::End::Converged) return -2;  // a search that does not settle
-      // The capacity as it is shown: a flow the station carries typed as its required flow.
-      const double q = Capacity_As_Shown(found.flow, env_.in.Factor("QUS", 11), env_.in.Decimals(101));
+      // The capacity as it is shown: the largest flow its box shows that the station carries
+      // typed as its required flow, the next one it shows failing. One the box cannot show
+      // above 0 is no capacity of 0: the station says which unit cannot show it.
+      const double q = Capacity_Shown(found.flow, box, [&](double f) { return Normal_Holds(f); });
+      if (q == 0) return Refuse(Capacity_Too_Small(box).c_str(), {Role::UNIT_LST, 11}, 6);
       Case_Args n;
-      if (!(q > 0) || !Normal_Holds(q, &n)) return fail_code_;
+      if (!(q > 0) || !Normal_Holds(q, &n)) return -2;
       // The differentials stay as this style takes them.
       n.Up_Min_DP = a_.Up_Min_DP;
       n.Dn_Min_DP = a_.Dn_Min_DP;
@@ -648,9 +644,10 @@ int Calc(Monitor_Env& env, Case_Args& a, Reduce reduce, const std::function<int(
 
 }  // namespace
 
-Search_Policy Capacity_Search(double high, bool keep_high) {
+Search_Policy Capacity_Search(double high, bool keep_high, float tolerance) {
   Search_Policy p;
   p.high = high;
+  p.tolerance = tolerance;
   p.final_pass = true;
   p.max_passes = 0;  // the bracket narrows tenfold a pass: 11 or 12 passes
   p.floor_keeps_high = keep_high;

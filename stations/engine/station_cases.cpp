@@ -103,9 +103,63 @@ double Capacity_As_Shown(double q, float factor, int decimals) {
   return shown > 0 ? typed(shown) : 0.0;
 }
 
-namespace {
+double Capacity_Box::Least() const { return std::pow(10.0, -decimals) * factor; }
 
-}  // namespace
+float Capacity_Box::Search_Tolerance() const {
+  const double least = Least();
+  return least > 0 && least < Tol_Flow ? static_cast<float>(least) : Tol_Flow;
+}
+
+double Capacity_Shown(double found, const Capacity_Box& box, const std::function<bool(double q)>& carries) {
+  if (!(found > 0) || !std::isfinite(found) || !(box.factor > 0)) return 0;
+  // The values are counted in units of the box's last decimal, but no finer than a double tells
+  // flows apart (a capacity of billions of Cfd to eight decimals): the last digits shown are
+  // then zeros.
+  int decimals = box.decimals;
+  while (decimals > 0 && found / box.factor * std::pow(10.0, decimals) > 1e15) --decimals;
+  const double unit = std::pow(10.0, -decimals);
+  // The value of n units of the last decimal, as the box shows it and a typed flow reads back.
+  auto typed = [&](long long n) {
+    return Text_To_Value(Format_Value(static_cast<double>(n) * unit, box.decimals)) * box.factor;
+  };
+  long long n = static_cast<long long>(std::floor(found / box.factor / unit));
+  while (n > 0 && typed(n) > found) --n;
+  // The search settled within a step finer than the box shows: the value shown below the flow
+  // found carries, and at most the next one up may carry too. The pressures are singles, so a
+  // few values about the flow found may answer either way; more than that is no capacity.
+  constexpr int Steps = 8;
+  int steps = 0;
+  while (n > 0 && !carries(typed(n))) {
+    if (++steps > Steps) return -1;
+    --n;
+  }
+  if (n <= 0) return 0;
+  steps = 0;
+  while (carries(typed(n + 1))) {
+    if (++steps > Steps) return -1;
+    ++n;
+  }
+  const double q = typed(n);
+  if (!carries(q)) return -1;
+  return q;
+}
+
+std::string Capacity_Too_Small(const Capacity_Box& box) {
+  return "The Maximum Station Capacity Is Below " + Format_Value(std::pow(10.0, -box.decimals), box.decimals) + " " +
+         box.unit + ", The Least Its Field Shows - Choose A Smaller Flow Unit Or More Decimals...";
+}
+
+float Held_Below(float p, float dp) {
+  float held = p - dp;
+  while (p - held < dp) held = std::nextafter(held, -INFINITY);
+  return held;
+}
+
+float Held_Above(float p, float dp) {
+  float held = p + dp;
+  while (held - p < dp) held = std::nextafter(held, INFINITY);
+  return held;
+}
 
 Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
   Station_Section s;
@@ -165,8 +219,7 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
   s.stack_out = in.Single_Value(22) * fp9;
   s.q_min = in.Value(7) * fq;
   s.q_max = in.Value(24) * fq;
-  s.q_factor = fq;
-  s.capacity_decimals = in.Decimals(117);
+  s.capacity = {fq, in.Unit(7), in.Decimals(117)};
   s.patm = Field_Atmosphere(in, gas, 3);
   s.maop_supply = in.Single_Value(12) * fp2;
   s.maop_inter = in.Single_Value(13) * fp2;
@@ -421,13 +474,18 @@ class Max_Case : RegRlf_Case {
     if (int r = Check_Gas()) return r;
     if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     try {
-      return Search();
+      const int r = Search();
+      // A capacity its box cannot show above 0: the flow unit to change, on the Outlet tab.
+      if (r == Too_Small) return Refuse(Capacity_Too_Small(in_.capacity).c_str(), {Role::UNIT_LST, 7}, 6);
+      return r;
     } catch (const Case_End& end) {
       return end.code;
     }
   }
 
  private:
+  // The search's code for a capacity its box cannot show above 0.
+  static constexpr int Too_Small = -1000;
   // No section carries gas faster than sound; with the velocity limit none faster than the
   // normal-operation limit of the preferences either.
   bool Too_Fast(double q, float d, float p, float t) const {
@@ -451,7 +509,11 @@ class Max_Case : RegRlf_Case {
       if (Too_Fast(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply)) return Fails(-1);
     }
     if (Reg_P2(in_.reg_rated_factor, q, v_.P_Supply_Out, v_.P_Reg_Out, v_.Reg_Flow_Mode) < 1) throw Case_End{-4};
-    if (static_cast<float>(v_.P_Supply_Out - v_.P_Reg_Out) < in_.reg_min_diff) return Fails(-2);
+    // The regulator solve holds its outlet its minimum differential below its inlet, in
+    // absolute psi: made gauge again, the difference can round a little below the
+    // differential, which is no failure but the regulator at its differential.
+    if (static_cast<float>(v_.P_Supply_Out - v_.P_Reg_Out) < in_.reg_min_diff)
+      v_.P_Reg_Out = Held_Below(v_.P_Supply_Out, in_.reg_min_diff);
     if (v_.P_Reg_Out < in_.set_pressure) return Fails(-2);
     v_.P_Reg_Out = in_.set_pressure;
     v_.T_Reg_Out = v_.T_Supply + Temp_Change(v_.P_Supply_Out, in_.set_pressure);
@@ -477,15 +539,16 @@ class Max_Case : RegRlf_Case {
     Search_Policy policy;
     policy.final_pass = true;
     policy.max_passes = 0;
+    policy.tolerance = in_.capacity.Search_Tolerance();
     const Search_Outcome found = Stepped_Search(policy, [&](double q) { return Sample(q); });
     // No flow passes: the station has no capacity, which is no result; the code of the part
     // that stopped the least flow says why.
     if (found.end == Search_Outcome::End::None_Passed || !(found.flow > 0)) return fail_code_;
-    // The capacity as it is shown, the station's values at it (the search leaves those of the
-    // flow it found).
-    const double q = Capacity_As_Shown(found.flow, in_.q_factor, in_.capacity_decimals);
-    if (!(q > 0)) return fail_code_;
-    if (q != found.flow && !Sample(q)) return fail_code_;
+    // The capacity as it is shown, the station's values at it: the largest flow its box shows
+    // that the station carries, the next one it shows failing.
+    const double q = Capacity_Shown(found.flow, in_.capacity, [&](double f) { return Sample(f); });
+    if (q == 0) return Too_Small;
+    if (!(q > 0)) return -2;
     v_.Q_Outlet = v_.Q_Supply = v_.Q_Max_Station = q;
     v_.V_Supply = in_.supply.sums.diameter != 0 ? Velocity(q, in_.supply.sums.diameter, v_.P_Supply_Out, v_.T_Supply) : 0;
     v_.V_Inter = in_.inter.sums.diameter != 0 ? Velocity(q, in_.inter.sums.diameter, v_.P_Inter_Out, v_.T_Reg_Out) : 0;

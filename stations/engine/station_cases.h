@@ -59,6 +59,35 @@ inline bool Flow_Within_Bound(double q) { return q <= Station_Max_Flow; }
 // a flow the station carries when it is typed as the flow.
 double Capacity_As_Shown(double q, float factor, int decimals);
 
+// The box a station shows its capacity in: the factor (cfh) of its flow unit, that unit's
+// text and the box's decimals.
+struct Capacity_Box {
+  float factor = 1;
+  std::string unit;
+  int decimals = 3;
+  // One unit of the box's last decimal, cfh: the least capacity above 0 it shows.
+  double Least() const;
+  // The settling step of a capacity search: the search's own, or finer where the box shows
+  // finer than that, so that the flow found is the largest to what the box shows.
+  float Search_Tolerance() const;
+};
+// The capacity a box shows, from the flow a search found (`found`, cfh): the largest value the
+// box shows at which the station carries (`carries`, the station walked at a flow), the next
+// value it shows failing; carries was last asked at the value returned. 0 when even the least
+// value the box shows is more than the station carries (a capacity the box cannot show above 0),
+// -1 when the values about the flow found do not settle into one that carries and one above it
+// that does not.
+double Capacity_Shown(double found, const Capacity_Box& box, const std::function<bool(double q)>& carries);
+// What a station says of a capacity its box cannot show above 0: the box's least value, in its
+// unit, and what to change.
+std::string Capacity_Too_Small(const Capacity_Box& box);
+
+// A pressure held a differential below or above another, as a Single that keeps at least that
+// differential: the plain difference can round below it (above 128 psi for a 5 psi
+// differential) and then fail the check of the very differential it was held at.
+float Held_Below(float p, float dp);
+float Held_Above(float p, float dp);
+
 // A piping section of the station: its component lines and their totals.
 struct Station_Section {
   std::vector<std::string> lines;
@@ -93,8 +122,7 @@ struct Station_Inputs {
   float relief_set = 0, build_up = 0, stack_out = 0;
   float relief_min_diff = 0, reset_diff = 0, relief_outlet_dia = 0;
   double q_min = 0, q_max = 0;
-  float q_factor = 1;         // of UNIT_LST(7)
-  int capacity_decimals = 3;  // of DAT(117), the capacity's box
+  Capacity_Box capacity;  // DAT(117) in the unit of UNIT_LST(7)
   float patm = 0;
   float maop_supply = 0, maop_inter = 0, maop_outlet = 0;
 };

@@ -86,8 +86,9 @@ void Station_State_Check::Velocity(const char* where, double v, bool calculated)
 void Station_State_Check::Subsonic(const char* where, double v, double sonic) {
   Velocity(where, v);
   // The velocities are singles, worked out at pressures that are singles too: a relative
-  // hundred-thousandth is rounding, not a faster gas.
-  if (std::isfinite(v) && !(v <= sonic * (1 + 1e-5)))
+  // hundred-thousandth is rounding, not a faster gas (but not the room of a capacity search).
+  const double room = at_limit_ ? 0 : 1e-5;
+  if (std::isfinite(v) && !(v <= sonic * (1 + room)))
     Fail(where, "velocity " + Number(v) + " above the speed of sound " + Number(sonic));
 }
 

@@ -39,6 +39,11 @@ inline bool Delivered(double psig) { return psig >= -Delivery_Tolerance; }
 
 class Station_State_Check {
  public:
+  // `at_limit`: the check a capacity search asks at each trial flow. A velocity is then held to
+  // the speed of sound itself, without the room a shown velocity's rounding is given: the
+  // capacity is the flow at which sound is reached, so that the velocities shown at it are no
+  // faster than sound in their digits.
+  explicit Station_State_Check(bool at_limit = false) : at_limit_(at_limit) {}
   // Absolute pressure (psia) at a point: finite and above 0.
   void Pressure(const char* where, double psia);
   // A gauge pressure (psig) at a point, with the atmosphere (psia) it is measured over.
@@ -75,6 +80,7 @@ class Station_State_Check {
 
  private:
   void Fail(const char* where, const std::string& what);
+  bool at_limit_ = false;
   std::string fault_;
 };
 

@@ -110,14 +110,14 @@ struct Reach_Judge {
 // clearest answer), then every pressure along the paths, then the velocities shown: no gas
 // flows faster than sound along a pipe (a pipe past that is choked and carries no more), so a
 // section whose velocity at its outlet exceeds it cannot carry the flow.
-Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa, float sonic) {
+Reach_Judge Judge_Reach(const Station_Reach& r, const Reach_Texts& t, float pa, float sonic, bool at_limit = false) {
   static const char* const supply_words[2] = {"First Stage Supply", "Second Stage Supply"};
   static const char* const inter_words[2] = {"First Stage Intermediate", "Second Stage Intermediate"};
   static const char* const stack_words[2] = {"First Stage Stack", "Second Stage Stack"};
   static const char* const tee_name[2] = {"relief tee 1", "relief tee 2"};
   static const char* const reg_name[2] = {"regulator 1", "regulator 2"};
   static const char* const relief_name[2] = {"relief valve 1", "relief valve 2"};
-  Reach_Judge j;
+  Reach_Judge j{Station_State_Check(at_limit), std::nullopt};
   const Stage_Reach& s1 = r.stage[0];
   const Stage_Reach& s2 = r.stage[1];
   for (int k = 0; k < 2; ++k) {
@@ -276,8 +276,9 @@ class Runner : public Station_Case {
     env_.message.clear();
     return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
   }
-  bool Possible(const Station_Reach& r, const Reach_Texts& t) const {
-    return Judge_Reach(r, t, patm_, Sonic(t_)).check.Possible();
+  // `at_limit`: the check of a capacity search's trial flow (station_state.h).
+  bool Possible(const Station_Reach& r, const Reach_Texts& t, bool at_limit = false) const {
+    return Judge_Reach(r, t, patm_, Sonic(t_), at_limit).check.Possible();
   }
   // A stage with its regulator failed wide open and its relief valves carrying the rest.
   static void Failed_Stage(Stage_Reach& r, float supply_in, float reg_in, const Relief_Point& pt, float stack_out,
@@ -994,20 +995,34 @@ int Runner::Normal(bool max) {
     bool any_failed = false;
     // The sections downstream of regulator 2 must hold too: the whole station's state at the
     // flow is one gas can be in.
-    const Search_Outcome found = Stepped_Search(Capacity_Search(), std::function<bool(double)>([&](double f) {
-                                                  Forward trial;
-                                                  const bool holds =
-                                                      Forward_Chain(f, true, true, trial, piping) == Chain_End::Ok &&
-                                                      Possible(Normal_Reach(f, trial), texts);
-                                                  any_failed = any_failed || !holds;
-                                                  return holds;
-                                                }));
+    auto carries = [&](double f) {
+      Forward trial;
+      return Forward_Chain(f, true, true, trial, piping) == Chain_End::Ok &&
+             Possible(Normal_Reach(f, trial), texts, true);
+    };
+    // The capacity's box: the flow unit of the downstream flows, the decimals of its sentence.
+    const Capacity_Box box{in_.Factor("QUS", 23), in_.Unit(23), in_.Decimals(304)};
+    const Search_Outcome found =
+        Stepped_Search(Capacity_Search(box.Search_Tolerance()), std::function<bool(double)>([&](double f) {
+                         const bool holds = carries(f);
+                         any_failed = any_failed || !holds;
+                         return holds;
+                       }));
     if (found.end == Search_Outcome::End::Pass_Limit) return Say(Flow_Error, Case_Refused);
     // A station that holds at every flow tried stands at the top of the bracket; one that holds
-    // at none is shown at zero flow.
-    q = !any_failed ? Flow_Ceiling : found.end == Search_Outcome::End::None_Passed ? 0.0 : found.flow;
-    // The capacity as it is shown: a flow the station carries typed as its flow.
-    q = Capacity_As_Shown(q, in_.Factor("QUS", 23), in_.Decimals(304));
+    // at none is shown at zero flow. The capacity as it is shown: the largest flow its box
+    // shows that the station carries typed as its flow, the next one it shows failing.
+    if (!any_failed) {
+      q = Capacity_As_Shown(Flow_Ceiling, box.factor, box.decimals);
+    } else if (found.end == Search_Outcome::End::None_Passed) {
+      q = 0;
+    } else {
+      q = Capacity_Shown(found.flow, box, carries);
+      // One its box cannot show above 0 is no capacity of 0: the station says which unit
+      // cannot show it.
+      if (q == 0) return Stop_Refused(Capacity_Too_Small(box).c_str(), Control_Ref{Role::UNIT_LST, 23}, 3, -1);
+      if (q < 0) return Say(Flow_Error, Case_Refused);
+    }
     if (!(q > 0)) {
       // No flow passes: no capacity, which is no result. What stops the least flow says why:
       // a section that cannot carry it, a state no gas can be in, or the regulator that

@@ -200,8 +200,10 @@ struct Two_Stage_Env : Case_Context {
 // samples not above 0 skipped, a first sample that overshoots reopening the bracket from 0, a
 // balance within Tol_Pressure ending it, a final pass once the step is below Tol_Flow.
 Search_Policy Balance_Search(double low);
-// The maximum-capacity search of the normal station: from 0.1, final pass below Tol_Flow.
-Search_Policy Capacity_Search();
+// The maximum-capacity search of the normal station: from 0.1, final pass below `tolerance`
+// (Tol_Flow, or the least flow the capacity's box shows where that is less, the search then
+// starting there).
+Search_Policy Capacity_Search(float tolerance = Tol_Flow);
 
 // The driver values the failure procedures hand on to each other.
 struct Fail_Chain {

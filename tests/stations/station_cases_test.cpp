@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "common/file_utils.h"
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "stations/engine/station_calc.h"
 #include "stations/engine/station_cases.h"
@@ -217,6 +219,59 @@ TEST(Calc_Max, CapacityOfTheChain) {
       EXPECT_GT(r.v.V_Outlet, 199.0f);
     }
   }
+}
+
+TEST(Capacity_Shown, TheLargestValueItsBoxShowsThatCarriesTheNextFailing) {
+  // A station that carries every flow up to `limit` Cfh, its search having settled a little
+  // below it: the capacity is the largest value its box shows at or below the limit, as typed
+  // back, or 0 where the least value the box shows is beyond it.
+  struct Row {
+    double limit, found;
+    const char* unit;
+    int decimals;
+    double shown;  // in the box's unit; 0: too small for the box
+  };
+  const Row rows[] = {
+      {19999.9996, 19999.9995, "Cfh", 3, 19999.999},
+      {19999.9996, 19999.9995, "Cfh", 0, 19999},
+      {1234.5678, 1234.56, "Mcfh", 3, 1.234},
+      {500, 499.9, "MMcfh", 3, 0},         // 0.000 MMcfh shown was a capacity of 0
+      {500, 499.995, "MMcfh", 8, 0.0005},  // more decimals show it
+      {0.20001, 0.2, "Cfd", 3, 4.8},       // 0.2 Cfh is 4.8 Cfd
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.unit + std::to_string(r.decimals));
+    const Capacity_Box box{Get_Unit_Factor("QUS", r.unit), r.unit, r.decimals};
+    int asked = 0;
+    double last = 0;
+    const double q = Capacity_Shown(r.found, box, [&](double f) {
+      ++asked;
+      last = f;
+      return f <= r.limit;
+    });
+    if (r.shown == 0) {
+      EXPECT_EQ(q, 0);
+      continue;
+    }
+    EXPECT_NEAR(q / box.factor, r.shown, 1e-9 * r.shown);
+    EXPECT_EQ(last, q);  // the station is left at the capacity it shows
+    EXPECT_LE(q, r.limit);
+    EXPECT_LT(asked, 6);
+  }
+  // A capacity of billions of Cfd to eight decimals is counted no finer than a double holds.
+  const Capacity_Box cfd{Get_Unit_Factor("QUS", "Cfd"), "Cfd", 8};
+  const double huge = Capacity_Shown(5e9, cfd, [](double f) { return f <= 5e9; });
+  EXPECT_GT(huge, 5e9 * (1 - 1e-9));
+  EXPECT_LE(huge, 5e9);
+  // A search that settled far from where the station's answer turns gives none: the values
+  // about the flow found all carry, or none does.
+  const Capacity_Box cfh{1, "Cfh", 3};
+  EXPECT_EQ(Capacity_Shown(100, cfh, [](double) { return true; }), -1);
+  EXPECT_EQ(Capacity_Shown(100, cfh, [](double) { return false; }), -1);
+  // What is said of a capacity too small for its box names the least value and its unit.
+  EXPECT_EQ(Capacity_Too_Small(Capacity_Box{1e6f, "MMcfh", 3}),
+            "The Maximum Station Capacity Is Below 0.001 MMcfh, The Least Its Field Shows - Choose A Smaller Flow Unit "
+            "Or More Decimals...");
 }
 
 TEST(Calc_Max, OutletPipingCarriesTheCapacity) {

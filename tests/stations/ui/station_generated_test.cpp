@@ -1,13 +1,15 @@
 // Stations no test lists: every shipped station sample, opened as a new user opens it, with two
-// to six of its inputs changed at random (a fixed seed): a value scaled 0.01 to 100, a unit
+// to six of its inputs changed at random (fixed seeds): a value scaled 0.01 to 100, a unit
 // switched to another of its list, a section emptied, a pipe of 0 ft or of 1/2 in, a set
-// pressure crossed with another or with the inlet, a flow from 0 to 1e7, in every style and
-// configuration. Each is calculated through its station's own engine, and what a success shows
-// is held, as an engineer reads it, to the one check of a station's state: every pressure above
-// zero absolute and none rising along a path, every velocity a number no faster than sound at
-// its temperature, every temperature within what the gas methods cover, a delivery at or above
-// the atmosphere, a capacity above 0; and every station capacity shown, fed back as the flow of
-// normal operation, holds at 1.00 of it and fails at 1.01.
+// pressure crossed with another or with the inlet, a flow from 0 to 1e7, the decimals of the
+// capacity's box from 0 to 8, in every style and configuration, over a few seeds. Each is
+// calculated through its station's own engine, and what a success shows is held, as an engineer
+// reads it, to the one check of a station's state: every pressure above zero absolute and none
+// rising along a path, every velocity a number no faster than sound at its temperature, every
+// temperature within what the gas methods cover, a delivery at or above the atmosphere, a
+// capacity above 0; every station capacity shown, fed back as the flow of normal operation,
+// holds at 1.00 of it and fails at 1.01 and at the next value its box shows; and a capacity
+// refused as too small for its box is one that more decimals show below it.
 #include <QComboBox>
 #include <gtest/gtest.h>
 
@@ -50,11 +52,13 @@ struct Point {
 struct Speed {
   int dat, temperature;
 };
-// A capacity shown in `dat`, fed back into the normal style `normal` as the flow DAT(flow).
+// A capacity shown in `dat` in the flow unit of UNIT_LST(units), fed back into the normal style
+// `normal` as the flow DAT(flow).
 struct Capacity {
   int dat;
   int normal;
   int flow;
+  int units;
 };
 
 // How one station shows its results, style by style.
@@ -185,7 +189,7 @@ Station_Form Monitor_Form() {
   };
   f.delivery = {119, 9};
   f.capacity = [](int style) -> std::optional<Capacity> {
-    if (style == 2 || style == 3) return Capacity{101, 0, 11};
+    if (style == 2 || style == 3) return Capacity{101, 0, 11, 11};
     return std::nullopt;
   };
   f.holds = [](const Calc_Snapshot&, const Station_Run& run, int capacity_style) {
@@ -220,7 +224,7 @@ Station_Form RegRlf_Form() {
   };
   f.delivery = {129, 6};
   f.capacity = [](int style) -> std::optional<Capacity> {
-    if (style != 1) return Capacity{117, 0, 24};
+    if (style != 1) return Capacity{117, 0, 24, 7};
     return std::nullopt;
   };
   f.holds = [](const Calc_Snapshot& s, const Station_Run& run, int capacity_style) {
@@ -252,7 +256,7 @@ Station_Form Dual_Form() {
   };
   f.delivery = {129, 6};
   f.capacity = [](int style) -> std::optional<Capacity> {
-    if (style == 0) return Capacity{117, 0, 24};
+    if (style == 0) return Capacity{117, 0, 24, 7};
     return std::nullopt;
   };
   f.holds = [](const Calc_Snapshot& s, const Station_Run& run, int) {
@@ -278,7 +282,7 @@ Station_Form Two_Stage_Form() {
   };
   f.delivery = {302, 15};
   f.capacity = [](int style) -> std::optional<Capacity> {
-    if (style == 5) return Capacity{304, 2, 24};
+    if (style == 5) return Capacity{304, 2, 24, 23};
     return std::nullopt;
   };
   f.holds = [](const Calc_Snapshot&, const Station_Run& run, int) {
@@ -304,6 +308,19 @@ std::string Text_Of(double v) {
   return text;
 }
 
+// The box a station shows its capacity in, in any style: -1 for none.
+int Capacity_Box_Of(const Station_Form& form) {
+  for (int style : form.styles)
+    if (const auto c = form.capacity(style)) return c->dat;
+  return -1;
+}
+
+// The decimals of a result box set to a count (the Field_Decimals entry of the box).
+void Set_Decimals(Calc_Snapshot& s, int dat, int count) {
+  if (s.decimals.size() <= static_cast<std::size_t>(dat)) s.decimals.resize(static_cast<std::size_t>(dat) + 1, 3);
+  s.decimals[static_cast<std::size_t>(dat)] = static_cast<std::int16_t>(count);
+}
+
 // Two to six changes of the sample, described for the trace.
 std::string Change(const Station_Form& form, const Sample& sample, Calc_Snapshot& s, std::mt19937& rng) {
   std::ostringstream said;
@@ -320,7 +337,7 @@ std::string Change(const Station_Form& form, const Sample& sample, Calc_Snapshot
     if (entries.size() > 1 && !s.Unit(list).empty()) units.push_back(list);
   const int count = std::uniform_int_distribution<int>(2, 6)(rng);
   for (int i = 0; i < count; ++i) {
-    switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
+    switch (std::uniform_int_distribution<int>(0, 6)(rng)) {
       case 0: {  // a value scaled 0.01 to 100
         const int dat = numbers[pick(numbers.size())];
         const std::string v = Text_Of(s.Value(dat) * std::pow(10.0, real(-2, 2)));
@@ -357,6 +374,14 @@ std::string Change(const Station_Form& form, const Sample& sample, Calc_Snapshot
         s.Set_Text(Role::DAT, dat, b);
         s.Set_Text(Role::DAT, other, a);
         said << " DAT " << dat << "<->" << other;
+        break;
+      }
+      case 6: {  // the decimals of the capacity's box, 0 to 8
+        const int box = Capacity_Box_Of(form);
+        if (box < 0) break;
+        const int count = std::uniform_int_distribution<int>(0, 8)(rng);
+        Set_Decimals(s, box, count);
+        said << " DECIMALS " << box << "=" << count;
         break;
       }
       default: {  // a flow from 0 to 1e7; mostly the least and the most flow kept in order
@@ -430,8 +455,9 @@ void Expect_Round_Trip(const Station_Form& form, const Sample& sample, const Cal
     const Station_Run least = normal_at(1, dialogue, fed);
     if (!least.Done() && least.message.rfind("Unacceptable", 0) == 0) return;
   }
-  // 1 % more, or more than the searches tell apart where 1 % is less than that.
-  for (const double q : {capacity, std::max(capacity * 1.01, capacity + 1)}) {
+  // 1 % more, or the next value the box shows where 1 % is less than that: the searches tell
+  // the capacity apart to what its box shows.
+  for (const double q : {capacity, std::max(capacity * 1.01, capacity + std::pow(10.0, -s.Decimals(c.dat)))}) {
     Yes_Dialogue dialogue;
     Calc_Snapshot fed;
     const Station_Run normal = normal_at(q, dialogue, fed);
@@ -442,11 +468,41 @@ void Expect_Round_Trip(const Station_Form& form, const Sample& sample, const Cal
   }
 }
 
-TEST_F(Generated_Stations, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
-  std::mt19937 rng(20240607);
+// What a station says of a capacity its box cannot show above 0.
+bool Too_Small_Refusal(const Station_Run& run) {
+  return !run.Done() && run.message.rfind("The Maximum Station Capacity Is Below ", 0) == 0;
+}
+
+// A capacity refused as too small for its box names the box's least value in its unit, and is
+// so: with the box at 8 decimals the station shows a capacity below that least value (or, still
+// too small, says so again).
+void Expect_Too_Small(const Station_Form& form, const Sample& sample, const Calc_Snapshot& s, const Capacity& c,
+                      const Station_Run& run) {
+  const int decimals = s.Decimals(c.dat);
+  const std::string least = Format_Value(std::pow(10.0, -decimals), decimals);
+  const std::string& unit = s.Unit(c.units);
+  EXPECT_NE(run.message.find(" " + least + " " + unit + ","), std::string::npos) << run.message;
+  EXPECT_TRUE(run.results.empty());
+  if (decimals == 8) return;
+  Calc_Snapshot finer = s;
+  Set_Decimals(finer, c.dat, 8);
+  Yes_Dialogue dialogue;
+  const Station_Run shown = form.run(finer, sample.gas, dialogue);
+  if (Too_Small_Refusal(shown)) return;
+  ASSERT_TRUE(shown.Done()) << shown.message;
+  const Result_Text* r = Shown(shown, c.dat);
+  ASSERT_TRUE(r && Numeric(r->text));
+  EXPECT_GT(Number(r->text), 0);
+  EXPECT_LT(Number(r->text), Number(least)) << r->text;
+}
+
+class Generated_Seeds : public Generated_Stations, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
+  std::mt19937 rng(GetParam());
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
   constexpr int Per_Station = 120;
-  std::map<std::string, int> done, refused;
+  std::map<std::string, int> done, refused, too_small;
   for (const Station_Form& form : forms) {
     Sample sample;
     ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
@@ -471,7 +527,10 @@ TEST_F(Generated_Stations, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) 
       const Station_Run run = form.run(s, sample.gas, dialogue);
       if (!run.Done()) {
         ++refused[form.window];
-
+        if (const auto c = form.capacity(style); c && Too_Small_Refusal(run)) {
+          ++too_small[form.window];
+          Expect_Too_Small(form, sample, s, *c, run);
+        }
         continue;
       }
       ++done[form.window];
@@ -479,8 +538,13 @@ TEST_F(Generated_Stations, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) 
       if (const auto c = form.capacity(style)) Expect_Round_Trip(form, sample, s, style, *c, run);
     }
   }
-  for (const auto& [window, n] : done) std::printf("%s: %d done, %d refused\n", window.c_str(), n, refused[window]);
+  for (const auto& [window, n] : done)
+    std::printf("%s: %d done, %d refused (%d a capacity too small for its box)\n", window.c_str(), n, refused[window],
+                too_small[window]);
 }
+
+// The seed the generator has always run, and more: each its own few hundred stations.
+INSTANTIATE_TEST_SUITE_P(Seeds, Generated_Seeds, ::testing::Values(20240607u, 79u, 2024u));
 
 // Stations once shown in states no gas can be in, or refused without their cause, each on its
 // shipped sample: refused with the message that names the cause and nothing shown, or shown in a
@@ -493,7 +557,16 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
   auto pipe = [](int comp, std::string line) {
     return [comp, line](Calc_Snapshot& s) { s.controls[{Role::COMP, comp}].lines = {line}; };
   };
+  auto unit = [](int list, std::string text) {
+    return [list, text](Calc_Snapshot& s) { s.Set_Text(Role::UNIT_LST, list, text); };
+  };
+  auto empty = [](int comp) { return [comp](Calc_Snapshot& s) { s.controls[{Role::COMP, comp}].lines.clear(); }; };
   const std::string half_inch = "P: 1/2 STL STD  L: 50 Feet";
+  // What a capacity below the 0.001 its box shows in `unit` is refused with.
+  auto too_small = [](const std::string& unit) {
+    return "The Maximum Station Capacity Is Below 0.001 " + unit +
+           ", The Least Its Field Shows - Choose A Smaller Flow Unit Or More Decimals...";
+  };
   struct Row {
     const Station_Form& form;
     int style, config;
@@ -549,6 +622,21 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // Regulator 2 short of its set point gave a capacity of 0 as a success.
       {two, 5, -1, true, {dat(6, "12")},
        "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"},
+      // Capacities the generator found cut to their box: 0.001 Mm3d and 0.001 MMcfd that did not
+      // hold fed back and 0.000 MMcfh, each less than the least its box shows; 4.799 Cfd where
+      // 1.01 of it held.
+      {monitor, 3, 2, true, {unit(11, "Mm3d"), dat(11, "33146.1"), empty(0), pipe(1, half_inch)},
+       too_small("Mm3d")},
+      {monitor, 2, 2, true, {empty(1), dat(11, "5624.82"), unit(11, "MMcfd")},
+       too_small("MMcfd")},
+      {monitor, 2, 2, true, {dat(4, "3.86868"), empty(1), unit(11, "MMcfh"), unit(4, "Celsius"), dat(11, "77.8802")},
+       too_small("MMcfh")},
+      {monitor, 2, 2, false, {unit(0, "Percent - %"), dat(11, "1.98514e+06"), unit(139, "Meters/sec"), unit(11, "Cfd"),
+                              pipe(0, half_inch)}, ""},
+      // A capacity of less than a cubic foot an hour, in Cfh to three decimals.
+      {monitor, 3, 2, true, {pipe(3, half_inch), empty(2), pipe(0, half_inch)}, ""},
+      // The regulator & relief-valve station whose velocity-limited capacity fed back failed.
+      {regrlf, 3, -1, false, {pipe(0, half_inch), unit(3, "m"), unit(6, "kPa"), empty(2)}, ""},
   };
   std::map<std::string, Sample> samples;
   for (const Row& r : rows) {
@@ -570,6 +658,8 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       EXPECT_FALSE(run.Done());
       EXPECT_EQ(run.message, r.message);
       EXPECT_TRUE(run.results.empty());
+      if (const auto c = r.form.capacity(r.style); c && Too_Small_Refusal(run))
+        Expect_Too_Small(r.form, sample, s, *c, run);
       continue;
     }
     EXPECT_TRUE(run.Done()) << run.message;
