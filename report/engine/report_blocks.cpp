@@ -122,8 +122,10 @@ void Print_Gas_Texts(const std::optional<Gas_Block_Texts>& texts, const Gas_Prin
   }
 
   if (f.Atm_Pressure == 1 || f.Atm_Method == 1) s.Empty_Line();
-  // An entered atmospheric pressure is printed with the inputs instead.
-  if (f.Atm_Pressure != 0 && Upper(t.Atm_Method).find("ENTERED") == std::string::npos)
+  // An entered atmospheric pressure is printed with the inputs instead; a calculation that took
+  // its pressures as absolute added no atmosphere and has none to print (its 0 is no pressure).
+  if (f.Atm_Pressure != 0 && !t.Atm_Pressure.empty() &&
+      Upper(t.Atm_Method).find("ENTERED") == std::string::npos)
     Print_Field("Atmospheric Pressure", t.Atm_Pressure, page, 0);
   if (f.Atm_Method != 0) Print_Field("Atmospheric Pressure Method", t.Atm_Method, page, 0);
 
@@ -153,8 +155,9 @@ Gas_Block_Texts Gas_Texts_Of(const Gas_Record& r, float atm_pressure, float comp
   t.Gas_File = r.Gas_Prop_File_Name;
   t.Atm_Method = Get_Patm_Method_Name(r.Patm_Method);
   t.ZF_Method = Get_ZF_Method_Name(r.ZF_Method);
-  t.Atm_Pressure = Fixed_Text(atm_pressure / Get_Unit_Factor("PUS", r.Base_Pressure_Unit), 3) +
-                   " " + r.Base_Pressure_Unit;
+  if (atm_pressure > 0)
+    t.Atm_Pressure = Fixed_Text(atm_pressure / Get_Unit_Factor("PUS", r.Base_Pressure_Unit), 3) +
+                     " " + r.Base_Pressure_Unit;
   t.Compressibility = General_Text(compressibility);
   return t;
 }

@@ -18,6 +18,8 @@
 #include <regex>
 #include <sstream>
 
+#include "common/lists.h"
+#include "common/units.h"
 #include "report/engine/report_table.h"
 #include "support/sample_reports.h"
 
@@ -242,6 +244,41 @@ void Expect_Grids_Printed(const Calc_Screen& s, const std::string& pdf) {
   }
 }
 
+// The absolute units of the program's lists: the absolute pressures and the absolute
+// temperature scales (Kelvin, Rankine).
+std::vector<std::string> Absolute_Units() {
+  std::vector<std::string> units;
+  for (const List_Entry& e : Unit_List_Entries("PUS_ABS")) units.push_back(e.text);
+  for (const List_Entry& e : Unit_List_Entries("TUS")) {
+    std::string name = e.text;
+    const float scale = Get_Unit_Factor("TUS", name);
+    if (scale == 2 || scale == 3) units.push_back(e.text);
+  }
+  return units;
+}
+
+// Every printed value in an absolute unit is above zero: an absolute pressure or temperature of
+// 0 or below is none an engineer can use, whatever the calculation added or left out.
+void Expect_Absolute_Values_Above_Zero(const std::string& pdf) {
+  static const std::vector<std::regex> patterns = [] {
+    std::vector<std::regex> out;
+    for (const std::string& unit : Absolute_Units()) {
+      const std::string quoted = std::regex_replace(unit, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+      out.emplace_back("(^|[^0-9.,-])(-?[0-9][0-9,]*(\\.[0-9]+)?([eE][-+]?[0-9]+)?) " + quoted + "(?![A-Za-z])");
+    }
+    return out;
+  }();
+  std::istringstream in(test::Pdf_Text(pdf));
+  std::string line;
+  while (std::getline(in, line))
+    for (const std::regex& re : patterns)
+      for (auto m = std::sregex_iterator(line.begin(), line.end(), re); m != std::sregex_iterator(); ++m) {
+        std::string number = (*m)[2];
+        number.erase(std::remove(number.begin(), number.end(), ','), number.end());
+        EXPECT_GT(std::stod(number), 0) << "an absolute value at or below zero: " << line;
+      }
+}
+
 class Printed_Tables : public test::Sample_Report_Test {};
 
 TEST_P(Printed_Tables, EveryReportKeepsItsWordsWholeAndItsGridsAligned) {
@@ -257,6 +294,7 @@ TEST_P(Printed_Tables, EveryReportKeepsItsWordsWholeAndItsGridsAligned) {
     std::string short_of;
     for (const std::string& text : Printed_Short()) short_of += "\n  " + text;
     EXPECT_TRUE(Printed_Short().empty()) << "printed short (cut, or a word broken inside):" << short_of;
+    Expect_Absolute_Values_Above_Zero(pdf);
     if (&style != &styles.front()) continue;
     // The standard report holds every grid the screen shows: as the sample leaves it, and after
     // each listing command a MatchMaker or a device screen offers ("List Matching ...").
