@@ -504,8 +504,21 @@ void Reg_Screen::Print_Calc() {
     blank();
     field("Flow Rate", with_unit(2));
     blank();
-    field("Inlet Pressure", with_unit(3));
-    field("Outlet Pressure", with_unit(4));
+    if (sweep_) {
+      // The capacity table is worked over ranges of pressure: the report gives them whole, for
+      // a minimum beside the flow and differential of another point would contradict them.
+      const std::string inlet_unit = UNIT_LST(3)->currentText().toStdString();
+      const std::string outlet_unit = UNIT_LST(4)->currentText().toStdString();
+      field("Minimum Inlet Pressure", with_unit(3));
+      field("Maximum Inlet Pressure", text(0) + " " + inlet_unit);
+      field("Inlet Pressure Increment", text(8) + " " + inlet_unit);
+      field("Minimum Outlet Pressure", with_unit(4));
+      field("Maximum Outlet Pressure", text(9) + " " + outlet_unit);
+      field("Outlet Pressure Increment", text(10) + " " + outlet_unit);
+    } else {
+      field("Inlet Pressure", with_unit(3));
+      field("Outlet Pressure", with_unit(4));
+    }
     field("Differential Pressure (Pressure Drop)", text(102));
     blank();
     field("Inlet Temperature", with_unit(5));
@@ -532,10 +545,14 @@ void Reg_Screen::Print_Calc() {
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
     Print_Opening_Notes(*this, run);
-    if (Results_Shown && listed) {
+    const bool last_point = Results_Shown && sweep_;
+    if (Results_Shown && (listed || last_point)) {
       blank();
       line("Comments:", 0);
-      line("Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values.", 0);
+      if (last_point)
+        line("The calculated values are those of the capacity table's last point; the table holds every point.", 0);
+      if (listed)
+        line("Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values.", 0);
     }
     const int row = Reg_Row();
     const Reg_Record* rec = Reg_Record_At(row);
