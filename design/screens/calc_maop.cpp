@@ -278,6 +278,8 @@ Screen_Spec MAOP_Spec() {
                {{Role::LST, 3}, "Class 3"},
                {{Role::DAT, 1}, Date_Text_Of_Day(Day_Number(1965, 6, 1))},
                {{Role::DAT, 2}, Date_Text_Of_Day(Day_Number(1965, 7, 15))},
+               {{Role::UNIT_LST, 0}, "Inches"},
+               {{Role::DAT_LST, 0}, "12.75"},
                {{Role::UNIT_LST, 3}, "Psi"},
                {{Role::DAT, 3}, "400"},
                {{Role::UNIT_LST, 4}, "Psi"},
