@@ -4,7 +4,8 @@
 // its result tables) stands on the standard report's paper whole: each cell's words found in
 // the printed PDF one after the other, on its row's line or wrapped below it in its own column,
 // every column's cells starting at one x, none running into the next column; so too after each
-// listing command of the screen.
+// listing command of the screen. Its numbers hold too: an absolute pressure or temperature is
+// above zero, and no label prints a unit without its number.
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
@@ -279,6 +280,36 @@ void Expect_Absolute_Values_Above_Zero(const std::string& pdf) {
       }
 }
 
+// Every unit text of the program's unit lists, longest first, so that "Psi (Abs)" is tried
+// before "Psi".
+std::vector<std::string> All_Unit_Texts() {
+  std::vector<std::string> units;
+  for (std::string_view keyword : Unit_List_Keywords())
+    for (const List_Entry& e : Unit_List_Entries(keyword))
+      if (!e.text.empty() && std::find(units.begin(), units.end(), e.text) == units.end()) units.push_back(e.text);
+  std::sort(units.begin(), units.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  return units;
+}
+
+// A solved sample prints each labelled value with its number: a label followed by a unit alone
+// ("Outside Diameter: Inches") is a value the report lost.
+void Expect_No_Unit_Without_Its_Number(const std::string& pdf) {
+  static const std::vector<std::string> units = All_Unit_Texts();
+  std::istringstream in(test::Pdf_Text(pdf));
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    for (const std::string& unit : units) {
+      const std::string bare = ": " + unit;
+      for (size_t at = line.find(bare); at != std::string::npos; at = line.find(bare, at + 1)) {
+        const size_t end = at + bare.size();
+        if (end == line.size() || line.compare(end, 2, "  ") == 0)
+          ADD_FAILURE() << "a unit without its number: " << line;
+      }
+    }
+  }
+}
+
 class Printed_Tables : public test::Sample_Report_Test {};
 
 TEST_P(Printed_Tables, EveryReportKeepsItsWordsWholeAndItsGridsAligned) {
@@ -295,6 +326,7 @@ TEST_P(Printed_Tables, EveryReportKeepsItsWordsWholeAndItsGridsAligned) {
     for (const std::string& text : Printed_Short()) short_of += "\n  " + text;
     EXPECT_TRUE(Printed_Short().empty()) << "printed short (cut, or a word broken inside):" << short_of;
     Expect_Absolute_Values_Above_Zero(pdf);
+    Expect_No_Unit_Without_Its_Number(pdf);
     if (&style != &styles.front()) continue;
     // The standard report holds every grid the screen shows: as the sample leaves it, and after
     // each listing command a MatchMaker or a device screen offers ("List Matching ...").
