@@ -410,6 +410,27 @@ TEST_F(Report_Lines, GasBlockOfAFilledRecordPrintsItsOwnValues) {
   EXPECT_EQ(gaps, 5);
 }
 
+// A calculation that took its pressures as absolute added no atmosphere: the block prints the
+// method but no atmospheric pressure of 0 (no pressure at all) beside them.
+TEST_F(Report_Lines, GasBlockLeavesOutAnAtmosphereOfZero) {
+  Gas_Record r;
+  r.Base_Pressure = 14.73f;
+  r.Base_Pressure_Unit = "Psi (Abs)";
+  r.Patm_Method = 1;
+  Gas_Print_Flags atm{};
+  atm.Atm_Pressure = atm.Atm_Method = 1;
+  Print_Gas_Block(r, atm, 14.732f, 0, page);
+  Print_Gas_Block(r, atm, 0, 0, page);
+  std::vector<std::string> pressures;
+  int methods = 0;
+  for (const std::string& t : Drawn_Strings()) {
+    if (t.rfind("Atmospheric Pressure:", 0) == 0) pressures.push_back(t);
+    if (t.rfind("Atmospheric Pressure Method:", 0) == 0) ++methods;
+  }
+  EXPECT_EQ(pressures, (std::vector<std::string>{"Atmospheric Pressure: 14.732 Psi (Abs)"}));
+  EXPECT_EQ(methods, 2);
+}
+
 TEST_F(Report_Lines, PipeSizeAndComponentList) {
   Set_Pipe_Lookup([](const std::string& code, Pipe_Dimensions& out) {
     if (code != "2 STD") return false;
