@@ -142,6 +142,25 @@ void BM_Dual_Relief_Sample_Atm_Supply(benchmark::State& state) {
     Set(s, 24, "770122");
   });
 }
+// The dearest of 300 seeds of ten changes each (0.165 s on a loaded core): a supply of some
+// 5,280 psig typed in inches of mercury, relief valve 2 set where the regulator was, the
+// efficiencies in percent and a demand of 298,575 Cfh, refused as the gas its failed regulator
+// cools beyond the gas methods.
+void BM_Dual_Relief_Sample_Inches_Hg_Supply(benchmark::State& state) {
+  Run_Sample(state, 1, true, [](kx::Calc_Snapshot& s) {
+    s.Set_Text(kx::Role::UNIT_LST, 2, "Inches Hg");
+    for (auto [dat, text] : {std::pair{2, "10746.5"}, {1, "8955.43"}, {12, "13433.2"}, {13, "18530.1"}, {14, "5373.26"}})
+      Set(s, dat, text);
+    const std::string set = s.Text(kx::Role::DAT, 33);
+    Set(s, 33, s.Text(kx::Role::DAT, 6).c_str());
+    Set(s, 6, set.c_str());
+    s.Set_Text(kx::Role::UNIT_LST, 0, "Percent - %");
+    for (int dat : {0, 8, 5}) Set(s, dat, "100");
+    s.Set_Text(kx::Role::UNIT_LST, 33, "Feet H2O");
+    Set(s, 7, "298575");
+    Set(s, 24, "298575");
+  }, "The Temperature Value Is Outside The Limits Of The Calculation Method...");
+}
 void BM_Dual_Relief_Sample_Normal(benchmark::State& state) {
   Run_Sample(state, 0, true, [](kx::Calc_Snapshot&) {});
 }
@@ -153,6 +172,7 @@ BENCHMARK(BM_Dual_Relief_Sample_Dearest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Huge_Valve_2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Mpa_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Atm_Supply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dual_Relief_Sample_Inches_Hg_Supply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Sample_Normal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dual_Relief_Branch_Search)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Dual_Relief_Normal)->Unit(benchmark::kMillisecond);

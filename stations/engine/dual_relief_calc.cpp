@@ -21,28 +21,49 @@ const char* const General_Error =
     "A General Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
 const char* const Unknown_Error = "Unknown Calculation Error...";
 
+// A code's message and the page of the part it names (the frame focuses the page's first
+// input); 0 for a code that names no part.
 struct Code_Row {
   int code;
   const char* message;
+  int page = 0;
 };
 
 constexpr Code_Row Normal_Codes[] = {
-    {-1, "Insufficent Supply Piping Capacity..."},
-    {-2, "Insufficent Regulator Capacity..."},
-    {-3, "Insufficent Intermediate Piping Capacity..."},
+    {-1, "Insufficent Supply Piping Capacity...", 1},
+    {-2, "Insufficent Regulator Capacity...", 2},
+    {-3, "Insufficent Intermediate Piping Capacity...", 3},
     {-5, "Error Calculating Pipe Flow Values..."},
-    {-6, "Error Calculating Regulator Values..."},
+    {-6, "Error Calculating Regulator Values...", 2},
     {-10, General_Error},
 };
 
 constexpr Code_Row Failed_Codes[] = {
-    {-1, "Error Calculating Relief Valve Values..."},
+    {-1, "Error Calculating Relief Valve Values...", 4},
     {-2, General_Error},
-    {-3, "Error Calculating Regulator Values..."},
-    {-4, "Error Calculating Supply Piping Values..."},
-    {-60, "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
-          "Completed..."},
+    {-3, "Error Calculating Regulator Values...", 2},
+    {-4, "Error Calculating Supply Piping Values...", 1},
+    {-60,
+     "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
+     "Completed...",
+     2},
 };
+
+// The row of a style's code; nullptr for a code the style's table lacks.
+const Code_Row* Code_Row_Of(int calc_style, int result) {
+  if (calc_style == 0)
+    for (const Code_Row& r : Normal_Codes)
+      if (r.code == result) return &r;
+  if (calc_style == 1)
+    for (const Code_Row& r : Failed_Codes)
+      if (r.code == result) return &r;
+  return nullptr;
+}
+
+int Code_Page(int calc_style, int result) {
+  const Code_Row* r = Code_Row_Of(calc_style, result);
+  return r ? r->page : 0;
+}
 
 Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
 Result_Color Color_Of(Color_Value c) { return Red_When(c == Color_Red); }
@@ -149,13 +170,8 @@ constexpr std::pair<int, int> Deciding_Results[] = {{1, 131}, {2, 136}, {3, 134}
 
 std::string Dual_Relief_Result_Message(int calc_style, int result) {
   if (result == 1 || result == -99) return {};
-  if (calc_style == 0)
-    for (const Code_Row& r : Normal_Codes)
-      if (r.code == result) return r.message;
-  if (calc_style == 1)
-    for (const Code_Row& r : Failed_Codes)
-      if (r.code == result) return r.message;
-  return Unknown_Error;
+  const Code_Row* r = Code_Row_Of(calc_style, result);
+  return r ? r->message : Unknown_Error;
 }
 
 void Show_Dual_Relief_Results(const Calc_Snapshot& in, const Gas_Record& gas, int calc_style, const Dual_Vars& case_v,
@@ -334,7 +350,17 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
   }
   out.result = result;
   if (result != 1) {
-    out.Refuse(Dual_Relief_Result_Message(style, result));
+    if (const int page = Code_Page(style, result); page != 0) out.focus_tab = page;
+    std::string message = Dual_Relief_Result_Message(style, result);
+    // A pipe solve that failed points at its section's page; one whose gas was cooled beyond
+    // the gas methods says so.
+    if (style == 0 && result == -5) {
+      const int comp = env.failed_pipe.comp;
+      const int page = comp == 0 ? 1 : comp == 1 ? 3 : comp == 4 ? 6 : comp == 3 ? 9 : -1;
+      out.focus_tab = page;
+      if (page > 0 && env.failed_pipe.outside_methods) message = Temperature_Outside_Methods;
+    }
+    out.Refuse(message);
     return out;
   }
   try {

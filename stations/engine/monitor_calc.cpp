@@ -461,6 +461,31 @@ int Code_Tab(int code) {
   }
 }
 
+// The tab of the part a code that shows nothing names; 0 for one that names none (the general
+// error, a pipe flow or a solve that did not say where).
+int Error_Tab(int code) {
+  switch (code) {
+    case -98: return 1;
+    case -97: case -60: case -54: case -50: case -4: return 2;
+    case -96: return 3;
+    case -95: case -53: case -51: case -6: return 4;
+    case -93: return 5;
+    case -94: case -52: return 6;
+    default: return 0;
+  }
+}
+
+// The tab of the section of COMP(comp); 0 none.
+int Pipe_Tab(int comp) {
+  switch (comp) {
+    case 0: return 1;
+    case 1: return 3;
+    case 3: return 5;
+    case 2: return 6;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 // The one check every case and style goes through before its results are shown. A walk that
@@ -547,7 +572,19 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     }
     out.result = result;
     if (!shown.shows) {
-      out.Refuse(shown.message);
+      int tab = Error_Tab(result);
+      // A pipe solve that failed points at its section's page; one whose gas was cooled beyond
+      // the gas methods says so.
+      if (result == -5) {
+        tab = Pipe_Tab(env.failed_pipe.comp);
+        if (tab != 0 && env.failed_pipe.outside_methods) shown.message = Temperature_Outside_Methods;
+      }
+      if (tab != 0) {
+        out.focus_tab = tab;
+        out.Refuse(shown.message, Fault_Focus(tab));
+      } else {
+        out.Refuse(shown.message);
+      }
       return out;
     }
     if (const int fault = Check_Monitor_State(style, a, env.Station_Patm, gas, result, shown); fault != 0) {

@@ -229,6 +229,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   v.Allow_Empty_Lists = Pref_Option(12);
   Station_Inputs inputs;
   int result = style == 1 ? -2 : -10;
+  Pipe_Failure failed_pipe;
   try {
     inputs = Read_Station_Inputs(in, gas);
     out.Screen_Patm = inputs.patm;
@@ -237,6 +238,7 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     v.MAOP_Outlet = inputs.maop_outlet;
     Case_Env env(inputs, gas, dialogue, solvers, Pref_Option(1) != 0);
     result = Run_Station_Case(style, env, v);
+    failed_pipe = env.failed_pipe;
     if (result == -99) {
       Refuse_Station(out, env.refusal);
       return out;
@@ -257,7 +259,9 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     }
   }
   if (result != 1) {
-    out.Refuse(Station_Result_Message(style, result));
+    const Case_Refusal refusal = Station_Code_Refusal(style, result, failed_pipe);
+    out.focus_tab = refusal.tab;
+    out.Refuse(refusal.message, refusal.focus);
     return out;
   }
   try {

@@ -164,6 +164,7 @@ float Held_Above(float p, float dp) {
 Station_Section Section_Of(const Calc_Snapshot& in, int comp, int eq, float e) {
   Station_Section s;
   s.lines = in.State(Role::COMP, comp).lines;
+  s.comp = comp;
   s.eq = eq;
   s.e = e;
   s.sums = Sum_Component_List(s.lines, eq);
@@ -321,6 +322,7 @@ int Station_Case::Pipe(const char* unknown, const Station_Section& s, float d, f
   a.Z = 1;
   a.Thermal = 0;
   const int result = cx_.solvers.Pipe_Flow(a);
+  if (result != 0) cx_.failed_pipe = {s.comp, !Temperature_Acceptable(t)};
   if (result == 0) {
     if (std::string_view(unknown) == "P2")
       p2 = static_cast<float>(a.P2);
@@ -888,33 +890,70 @@ bool Finite(const Station_Vars& v) {
 
 }  // namespace
 
+Case_Parts Case_Parts_Of(int style) {
+  const bool failed = style == 1;
+  const int piping_code = failed ? -7 : -3;
+  return {.supply = {failed ? -4 : -1, 1, Comp(0)},
+          .regulator = {failed ? -3 : -2, 2, Dat_Lst(5)},
+          .inter = {piping_code, 3, Comp(1)},
+          .outlet = {piping_code, 6, Comp(3)},
+          .relief = {-6, 4, Dat_Lst(8)},
+          .stack = {-6, 5, Comp(2)}};
+}
+
+Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe) {
+  Case_Refusal r{Station_Result_Message(style, code), std::nullopt, -1};
+  const Case_Parts p = Case_Parts_Of(style);
+  const Case_Part* part = nullptr;
+  if (style == 1) {
+    switch (code) {
+      case -1: case -6: part = &p.relief; break;        // the relief valve's values, its capacity
+      case -3: case -5: case -60: part = &p.regulator; break;  // the regulator's, its failed capacity
+      case -4: part = &p.supply; break;
+      case -7: part = &p.inter; break;                  // the failed station's pressures
+      default: break;
+    }
+  } else {
+    switch (code) {
+      case -1: part = &p.supply; break;
+      case -2: case -6: case -7: case -8: case -9: part = &p.regulator; break;
+      case -3: part = &p.inter; break;
+      case -5:  // the pipe whose solve failed
+        part = pipe.comp == 0 ? &p.supply : pipe.comp == 1 ? &p.inter : pipe.comp == 3 ? &p.outlet : nullptr;
+        if (part && pipe.outside_methods) r.message = Temperature_Outside_Methods;
+        break;
+      default: break;
+    }
+  }
+  if (part) {
+    r.focus = part->focus;
+    r.tab = part->tab;
+  }
+  return r;
+}
+
 int Record_Station_State(int style, const Station_Vars& v, float patm, const Gas_Record& gas,
                          Station_State_Check& check, Case_Refusal& refusal) {
   const bool failed = style == 1;
   // The nearest failure code of each part, with its page and input: the supply, the regulator,
   // the intermediate and outlet piping, in the failed style the relief valve and its stack and
   // the failed station's pressures.
-  struct Part {
-    int code, tab;
-    Control_Ref focus;
-  };
-  const int piping_code = failed ? -7 : -3;
-  const Part supply{failed ? -4 : -1, 1, Comp(0)}, regulator{failed ? -3 : -2, 2, Dat_Lst(5)},
-      inter{piping_code, 3, Comp(1)}, outlet{piping_code, 6, Comp(3)}, relief{-6, 4, Dat_Lst(8)},
-      stack{-6, 5, Comp(2)};
+  const Case_Parts parts = Case_Parts_Of(style);
+  const Case_Part &supply = parts.supply, &regulator = parts.regulator, &inter = parts.inter,
+                     &outlet = parts.outlet, &relief = parts.relief, &stack = parts.stack;
   int code = 0;
-  auto mark = [&](const Part& part, const char* message = nullptr) {
+  auto mark = [&](const Case_Part& part, const char* message = nullptr) {
     if (code != 0 || check.Possible()) return;
     code = part.code;
     refusal = {message ? std::string(message) : Station_Result_Message(style, part.code), part.focus, part.tab};
   };
   auto sonic = [&](float t) { return Calc_Sonic_Velocity(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity); };
   // A temperature the gas reaches, then the velocities judged at it.
-  auto temperature = [&](const Part& part, const char* where, float t) {
+  auto temperature = [&](const Case_Part& part, const char* where, float t) {
     check.Temperature(where, t);
     mark(part, Temperature_Outside_Methods);
   };
-  auto speed = [&](const Part& part, const char* where, float velocity, float t) {
+  auto speed = [&](const Case_Part& part, const char* where, float velocity, float t) {
     check.Subsonic(where, velocity, sonic(t));
     mark(part);
   };

@@ -94,6 +94,7 @@ struct Station_Section {
   Component_Sums sums;
   int eq = 0;   // the flow equation its totals were made with
   float e = 0;  // efficiency, fraction
+  int comp = -1;  // its component list COMP(comp)
   bool Empty() const { return lines.empty(); }
   bool Run() const { return !Empty() && sums.diameter != 0 && sums.main_length != 0; }
 };
@@ -185,6 +186,11 @@ class Valve_Solve_Memo {
 
 // Where a case stands when it refuses: its message (empty when said already or asked), the
 // control to focus and its tab.
+struct Pipe_Failure {
+  int comp = -1;  // COMP(comp), -1 none
+  bool outside_methods = false;
+};
+
 struct Case_Refusal {
   std::string message;
   std::optional<Control_Ref> focus;
@@ -201,6 +207,10 @@ struct Case_Context {
   Station_Solvers& solvers;
   Case_Refusal refusal;
   bool sonic_limit = false;
+  // The last section whose pipe solve failed: where "Error Calculating Pipe Flow Values..."
+  // points, and whether its gas stood at a temperature the gas methods do not cover (cooled by
+  // a drop of thousands of psi), which is then the cause to say.
+  Pipe_Failure failed_pipe;
 };
 
 // The regulator and relief-valve station's context: its inputs too.
@@ -249,6 +259,21 @@ class Station_Case {
 };
 
 class Station_State_Check;
+// The parts of the regulator and relief-valve station a refusal points at: each its nearest
+// failure code in a style, its page and its input.
+struct Case_Part {
+  int code = 0, tab = -1;
+  Control_Ref focus{};
+};
+struct Case_Parts {
+  Case_Part supply, regulator, inter, outlet, relief, stack;
+};
+Case_Parts Case_Parts_Of(int style);
+// A failure code's refusal: its message, on the page and input of the part it names (none for
+// a code that names no part, as the general error).
+// `pipe` the section whose pipe solve failed (Case_Context::failed_pipe).
+Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe = {});
+
 // The state a case of the regulator and relief-valve station reached, into the shared check:
 // every pressure absolute above 0, no rise from the supply inlet through the regulator and the
 // piping (in the failed style on through the relief branch, the relief valve and its stack),

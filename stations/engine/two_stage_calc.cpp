@@ -73,9 +73,10 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   }
   const Case_Refusal& r = env.refusal;
   const std::string& message = !env.message.empty() ? env.message : r.message;
-  out.focus_tab = env.message.empty() ? r.tab : -1;
-  out.stage_tab = env.message.empty() ? env.inner_tab : -1;
-  const std::optional<Control_Ref> focus = env.message.empty() ? r.focus : std::nullopt;
+  // A message said in a case's own words points at the part it names, as a refusal does.
+  out.focus_tab = r.tab;
+  out.stage_tab = env.inner_tab;
+  const std::optional<Control_Ref> focus = r.focus;
   if (message.empty()) {
     out.status = Calc_Outcome::Status::Stopped;
     out.focus = focus;

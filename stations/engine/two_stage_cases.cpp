@@ -245,8 +245,27 @@ class Runner : public Station_Case {
     env_.inner_tab = inner;
     return Case_Refused;
   }
+  // A failure said in words of its own, on the page and input of the part it names (a stage's
+  // regulator or a piping section); a flow that did not settle names none.
   int Say(const std::string& message, int code) {
+    struct Named {
+      const char* words;
+      int outer, inner;
+      Control_Ref focus;
+    };
+    static const Named parts[] = {
+        {"First Stage Regulator", 1, 1, Dat_Lst(5)},   {"Second Stage Regulator", 2, 1, Dat_Lst(14)},
+        {"First Stage Supply", 1, 0, Comp(0)},         {"First Stage Intermediate", 1, 2, Comp(1)},
+        {"Second Stage Supply", 2, 0, Comp(3)},        {"Second Stage Intermediate", 2, 2, Comp(4)},
+        {"Calculating Outlet Piping", 3, -1, Comp(6)},
+    };
     env_.message = message;
+    for (const Named& n : parts)
+      if (message.find(n.words) != std::string::npos) {
+        cx_.refusal = {"", n.focus, n.outer};
+        env_.inner_tab = n.inner;
+        break;
+      }
     return code;
   }
   static std::string Piping_Error(const char* words) {
@@ -1473,6 +1492,8 @@ int Trapped(Two_Stage_Env& env, const std::function<int()>& run) {
     return run();
   } catch (...) {
     env.message = Calculation_Error;
+    env.refusal = {};
+    env.inner_tab = -1;
     return Case_Fault;
   }
 }
@@ -1544,6 +1565,8 @@ int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_
   }
   if (!settled) {
     env.message = Flow_Error;
+    env.refusal = {};
+    env.inner_tab = -1;
     return stopped(Case_Refused);
   }
   return Calc_Outlet_Piping(env, st, c);
@@ -1571,6 +1594,8 @@ int Run_Two_Stage_Case(int style, Two_Stage_Env& env, int allow_empty) {
     st = Read_Two_Stage(env.in, env.gas);
   } catch (...) {
     env.message = Calculation_Error;
+    env.refusal = {};
+    env.inner_tab = -1;
     return Case_Fault;
   }
   env.Station_Patm = st.patm;

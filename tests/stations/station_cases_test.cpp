@@ -443,27 +443,41 @@ TEST(Calc_Fail, RefusedSolvesEndTheCase) {
 TEST(Run_Station, FaultsAndCodesBecomeMessages) {
   test::Station_Tables tables;
   Scripted_Dialogue dialogue;
-  // One station fault per code and style, through the driver: the case's code and its message.
+  // One station fault per code and style, through the driver: the case's code and its message,
+  // on the page and input of the part the message names (none for a code that names none).
+  const Control_Ref supply{Role::COMP, 0}, inter{Role::COMP, 1}, regulator{Role::DAT_LST, 5}, relief{Role::DAT_LST, 8};
   struct Row {
     int style;
     int code;
     void (*fault)(Stub_Solvers&, Calc_Snapshot&);
     const char* message;
+    std::optional<Control_Ref> focus;
+    int tab;
   } rows[] = {
-      {0, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_k = 1; }, "Insufficent Supply Piping Capacity..."},
-      {0, -2, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_capacity = 100; }, "Insufficent Regulator Capacity..."},
+      {0, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_k = 1; }, "Insufficent Supply Piping Capacity...", supply, 1},
+      {0, -2, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_capacity = 100; }, "Insufficent Regulator Capacity...",
+       regulator, 2},
       {0, -3, [](Stub_Solvers& f, Calc_Snapshot& s) { f.pipe_k = 0.03; s.controls[{Role::COMP, 0}].lines.clear(); },
-       "Insufficent Intermediate Piping Capacity..."},
-      {0, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values..."},
-      {0, -6, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values..."},
-      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Unknown Calculation Error..."},
-      {3, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values..."},
-      {1, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.rv_result = -2; }, "Error Calculating Relief Valve Values..."},
-      {1, -3, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values..."},
-      {1, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Supply Piping Values..."},
+       "Insufficent Intermediate Piping Capacity...", inter, 3},
+      // The supply pipe, the first solved, is the one that failed.
+      {0, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values...",
+       supply, 1},
+      {0, -6, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
+       regulator, 2},
+      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Unknown Calculation Error...", std::nullopt,
+       -1},
+      {3, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values...",
+       supply, 1},
+      {1, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.rv_result = -2; }, "Error Calculating Relief Valve Values...",
+       relief, 4},
+      {1, -3, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
+       regulator, 2},
+      {1, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Supply Piping Values...",
+       supply, 1},
       {1, -60, [](Stub_Solvers&, Calc_Snapshot& s) { s.Set_Text(Role::DAT_LST, 5, "REG TABLE"); },
        "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be "
-       "Completed..."},
+       "Completed...",
+       regulator, 2},
   };
   for (const Row& row : rows) {
     Stub_Solvers stubs;
@@ -474,7 +488,8 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
     EXPECT_EQ(run.result, row.code) << row.style << " " << row.message;
     EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
     EXPECT_EQ(run.message, row.message);
-    EXPECT_FALSE(run.focus.has_value());
+    EXPECT_EQ(run.focus, row.focus) << row.style << " " << row.message;
+    EXPECT_EQ(run.focus_tab, row.tab) << row.style << " " << row.message;
     EXPECT_TRUE(run.results.empty());
     EXPECT_TRUE(run.grid_cells.empty());
   }

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -23,6 +25,7 @@
 #include <sstream>
 
 #include "common/file_utils.h"
+#include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -300,7 +303,54 @@ struct Sample {
   Calc_Snapshot snapshot;
   Gas_Record gas;
   std::map<int, std::vector<std::string>> units;
+  // The unit class keyword of each unit list and the inputs shown in it.
+  std::map<int, std::string> unit_class;
+  std::map<int, std::vector<int>> unit_fields;
+  // Each input's declared kind and the unit list it is shown in, for the frame's rules.
+  std::map<int, std::pair<Value_Kind, int>> inputs;
 };
+
+// Whether the frame takes every input as typed (common/input_rules.h), as Calculate holds them
+// before a station's own checks: a value no engineer could mean (a supply of 130 GPa, beyond
+// the pressures the gas methods cover) never reaches the engine.
+bool Frame_Takes(const Sample& sample, const Calc_Snapshot& s) {
+  for (const auto& [dat, kind_list] : sample.inputs) {
+    const auto [declared, list] = kind_list;
+    const std::string& text = s.Text(Role::DAT, dat);
+    if (!Numeric(text) || s.Unit(list).empty() || !sample.unit_class.contains(list)) continue;
+    Value_Kind kind = declared;
+    if (kind == Value_Kind::By_Unit) {
+      const std::string keyword = Unit_Class_Of({sample.unit_class.at(list)}, s.Unit(list));
+      if (keyword.empty()) continue;
+      kind = Kind_Of_Unit_Class(keyword);
+    }
+    if (!Physical_Value({kind, s.Value(dat), s.Unit(list), Standard_Atmosphere_Psia})) return false;
+  }
+  return true;
+}
+
+// A value typed in `from` as the same quantity in `to`; nullopt where the class does not tell.
+std::optional<double> Converted(const std::string& keyword, const std::string& from, const std::string& to, double v) {
+  std::string base = keyword.substr(0, keyword.find('+'));
+  if (base == "TUS") return Convert_Temp(from, to, static_cast<float>(v));
+  if (base == "PUS_ABS") base = "PUS";
+  if (base == "LUS_EX") base = "LUS";
+  auto known = [&](const std::string& unit) {
+    const std::string u = Upper_Case(Cut_Unit_Name(unit));
+    for (const Unit_Spelling& e : Unit_Table(base))
+      if (e.spelling == u) return true;
+    return false;
+  };
+  if (!known(from) || !known(to)) return std::nullopt;
+  return v * Get_Unit_Factor(base, from) / Get_Unit_Factor(base, to);
+}
+
+// The most inputs one station has changed, and the seeds, for a longer run of one's own:
+// KX_STATION_CHANGES=10 KX_STATION_SEEDS=1-300 (the committed run keeps its fixed seeds).
+int Most_Changes() {
+  const char* n = std::getenv("KX_STATION_CHANGES");
+  return n ? std::max(2, std::atoi(n)) : 6;
+}
 
 std::string Text_Of(double v) {
   char text[40];
@@ -335,7 +385,7 @@ std::string Change(const Station_Form& form, const Sample& sample, Calc_Snapshot
   }
   for (const auto& [list, entries] : sample.units)
     if (entries.size() > 1 && !s.Unit(list).empty()) units.push_back(list);
-  const int count = std::uniform_int_distribution<int>(2, 6)(rng);
+  const int count = std::uniform_int_distribution<int>(2, Most_Changes())(rng);
   for (int i = 0; i < count; ++i) {
     switch (std::uniform_int_distribution<int>(0, 6)(rng)) {
       case 0: {  // a value scaled 0.01 to 100
@@ -345,12 +395,21 @@ std::string Change(const Station_Form& form, const Sample& sample, Calc_Snapshot
         said << " DAT " << dat << "=" << v;
         break;
       }
-      case 1: {  // a unit switched
+      case 1: {  // a unit switched, half the time with its values converted
         const int list = units[pick(units.size())];
         const auto& entries = sample.units.at(list);
-        const std::string& u = entries[pick(entries.size())];
+        const std::string u = entries[pick(entries.size())];
+        const std::string was = s.Unit(list);
         s.Set_Text(Role::UNIT_LST, list, u);
         said << " UNIT " << list << "=" << u;
+        if (rng() % 2 == 0 || !sample.unit_class.contains(list)) break;
+        for (int dat : sample.unit_fields.at(list)) {
+          if (!Numeric(s.Text(Role::DAT, dat))) continue;
+          if (const auto v = Converted(sample.unit_class.at(list), was, u, s.Value(dat))) {
+            s.Set_Text(Role::DAT, dat, Text_Of(*v));
+            said << " DAT " << dat << "=" << Text_Of(*v);
+          }
+        }
         break;
       }
       case 2: {  // a section emptied
@@ -425,6 +484,18 @@ class Generated_Stations : public ::testing::Test {
       }
       for (int i = 0; i < list->count(); ++i) out.units[ref.index].push_back(list->itemText(i).toStdString());
     }
+    for (const Field_Spec& f : s->Spec().fields) {
+      if (f.dat >= 100) continue;
+      if (!f.unit_list.empty()) {
+        const int list = f.unit_index >= 0 ? f.unit_index : f.dat;
+        out.unit_class[list] = f.unit_list;
+        out.unit_fields[list].push_back(f.dat);
+        out.inputs[f.dat] = {f.kind, list};
+      } else if (f.units_of >= 0) {
+        out.unit_fields[f.units_of].push_back(f.dat);
+        out.inputs[f.dat] = {f.kind, f.units_of};
+      }
+    }
     return true;
   }
 
@@ -496,13 +567,25 @@ void Expect_Too_Small(const Station_Form& form, const Sample& sample, const Calc
   EXPECT_LT(Number(r->text), Number(least)) << r->text;
 }
 
+// A refusal names its cause, not the general calculation error, and puts the focus on an input
+// (or on the page whose first input the frame then focuses); a run stopped after a question
+// said its message already.
+void Expect_Named(const Station_Run& run) {
+  if (run.status != Calc_Outcome::Status::Refused) return;
+  EXPECT_FALSE(run.message.empty());
+  EXPECT_EQ(run.message.find("General Calculation Error"), std::string::npos) << run.message;
+  EXPECT_TRUE(run.focus || run.focus_tab >= 0) << "no focus: " << run.message;
+}
+
 class Generated_Seeds : public Generated_Stations, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
   std::mt19937 rng(GetParam());
   const Station_Form forms[] = {Monitor_Form(), RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
   constexpr int Per_Station = 120;
-  std::map<std::string, int> done, refused, too_small;
+  std::map<std::string, int> done, refused, too_small, frame_refused;
+  // The dearest case of each station, for the benchmarks (a time is no test here).
+  std::map<std::string, std::pair<double, std::string>> slowest;
   for (const Station_Form& form : forms) {
     Sample sample;
     ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
@@ -523,10 +606,18 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
       what += ':';
       what += Change(form, sample, s, rng);
       SCOPED_TRACE(what);
+      if (!Frame_Takes(sample, s)) {
+        ++frame_refused[form.window];
+        continue;
+      }
       Yes_Dialogue dialogue;
+      const auto start = std::chrono::steady_clock::now();
       const Station_Run run = form.run(s, sample.gas, dialogue);
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (took > slowest[form.window].first) slowest[form.window] = {took, what};
       if (!run.Done()) {
         ++refused[form.window];
+        Expect_Named(run);
         if (const auto c = form.capacity(style); c && Too_Small_Refusal(run)) {
           ++too_small[form.window];
           Expect_Too_Small(form, sample, s, *c, run);
@@ -539,12 +630,25 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
     }
   }
   for (const auto& [window, n] : done)
-    std::printf("%s: %d done, %d refused (%d a capacity too small for its box)\n", window.c_str(), n, refused[window],
-                too_small[window]);
+    std::printf("%s: %d done, %d refused (%d a capacity too small for its box), %d refused by the frame; dearest %.3f s:%s\n",
+                window.c_str(), n, refused[window], too_small[window], frame_refused[window], slowest[window].first,
+                slowest[window].second.c_str());
 }
 
-// The seed the generator has always run, and more: each its own few hundred stations.
-INSTANTIATE_TEST_SUITE_P(Seeds, Generated_Seeds, ::testing::Values(20240607u, 79u, 2024u));
+// The seed the generator has always run, and more: each its own few hundred stations; or, for a
+// longer run of one's own, the seeds of KX_STATION_SEEDS ("1-300").
+std::vector<unsigned> Seeds() {
+  if (const char* range = std::getenv("KX_STATION_SEEDS")) {
+    unsigned first = 0, last = 0;
+    if (std::sscanf(range, "%u-%u", &first, &last) == 2 && first <= last) {
+      std::vector<unsigned> seeds;
+      for (unsigned seed = first; seed <= last; ++seed) seeds.push_back(seed);
+      return seeds;
+    }
+  }
+  return {20240607u, 79u, 2024u};
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, Generated_Seeds, ::testing::ValuesIn(Seeds()));
 
 // Stations once shown in states no gas can be in, or refused without their cause, each on its
 // shipped sample: refused with the message that names the cause and nothing shown, or shown in a
@@ -561,6 +665,13 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
     return [list, text](Calc_Snapshot& s) { s.Set_Text(Role::UNIT_LST, list, text); };
   };
   auto empty = [](int comp) { return [comp](Calc_Snapshot& s) { s.controls[{Role::COMP, comp}].lines.clear(); }; };
+  auto swap = [](int a, int b) {
+    return [a, b](Calc_Snapshot& s) {
+      const std::string t = s.Text(Role::DAT, a);
+      s.Set_Text(Role::DAT, a, s.Text(Role::DAT, b));
+      s.Set_Text(Role::DAT, b, t);
+    };
+  };
   const std::string half_inch = "P: 1/2 STL STD  L: 50 Feet";
   // What a capacity below the 0.001 its box shows in `unit` is refused with.
   auto too_small = [](const std::string& unit) {
@@ -574,6 +685,7 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
     std::vector<std::function<void(Calc_Snapshot&)>> changes;
     std::string message;  // a refusal's; empty: shown
     std::function<void(const Station_Run&)> also = {};
+    int page = -1;  // a refusal's: the page it points at (-1 none expected)
   };
   const Row rows[] = {
       // Upstream control (its set points the other way round) at its capacity fed back into -24.
@@ -635,6 +747,13 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
                               pipe(0, half_inch)}, ""},
       // A capacity of less than a cubic foot an hour, in Cfh to three decimals.
       {monitor, 3, 2, true, {pipe(3, half_inch), empty(2), pipe(0, half_inch)}, ""},
+      // Failures that named a part without pointing at it: each on its part's page now.
+      {two, 3, -1, false, {swap(18, 1), unit(9, "MPa")}, "Error Calculating First Stage Regulator Values...", {}, 1},
+      // A supply of thousands of psi cooled through the regulator beyond the gas methods, the
+      // pipe behind it failing at that temperature: said as the temperature, on that pipe's page.
+      {monitor, 3, 0, true, {dat(2, "9524.61"), dat(11, "376.023")}, Temperature_Outside_Methods, {}, 5},
+      {regrlf, 2, -1, true, {empty(3), unit(2, "MPa"), swap(9, 2)}, Temperature_Outside_Methods, {}, 3},
+      {dual, 0, -1, true, {unit(2, "MPa"), empty(2), empty(3), empty(5)}, Temperature_Outside_Methods, {}, 3},
       // The regulator & relief-valve station whose velocity-limited capacity fed back failed.
       {regrlf, 3, -1, false, {pipe(0, half_inch), unit(3, "m"), unit(6, "kPa"), empty(2)}, ""},
   };
@@ -658,6 +777,10 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       EXPECT_FALSE(run.Done());
       EXPECT_EQ(run.message, r.message);
       EXPECT_TRUE(run.results.empty());
+      if (r.page >= 0) {
+        Expect_Named(run);
+        EXPECT_EQ(run.focus_tab, r.page) << (run.focus ? run.focus->index : -1);
+      }
       if (const auto c = r.form.capacity(r.style); c && Too_Small_Refusal(run))
         Expect_Too_Small(r.form, sample, s, *c, run);
       continue;

@@ -2,6 +2,8 @@
 // a new install's tables and last inputs, calculated, it shows a station that holds (no result
 // in red, no page marked "***Error***"), and its strength grid finds the sample's steel pipe and
 // works its Barlow row in every section that has one.
+#include <QComboBox>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include "app/frame/controls.h"
@@ -56,6 +58,48 @@ TEST_P(Station_Samples, CalculatesAStationThatHoldsAndWorksItsSteelPipe) {
     }
   }
   EXPECT_GT(steel_rows, 0);
+}
+
+// The two-stage sample's pages marked in error as its styles are calculated one after another
+// (a new install flashes them): Failed Single marks none; Failed Double marks Compliance alone,
+// where its red values are (relief valve 2's 55,786.4 Cfh under regulator 2's 57,960.1, the
+// second intermediate and the outlet above their MAOP); picking Failed Single again clears the
+// marks and captions, and its calculation marks none.
+TEST(Two_Stage_Sample_Pages, OnlyRedResultsMarkAPageAndAStylePickClearsTheMarks) {
+  test::Station_Sample_World world;
+  ASSERT_EQ(Pref_Option(5), 1);
+  Station_Screen* s = world.Open_Sample("CalcRegRlf2Cut");
+  ASSERT_TRUE(s);
+  QComboBox* style = s->DAT_LST(30);
+  ASSERT_TRUE(style);
+  auto marked = [&] {
+    std::vector<int> pages;
+    for (size_t page = 0; page < s->Tab_Error_Flags.size(); ++page)
+      if (s->Tab_Error_Flags[page] != 0) pages.push_back(static_cast<int>(page));
+    return pages;
+  };
+  auto captions_plain = [&] {
+    const QTabWidget* tb = s->Outer_Tabs();
+    for (int i = 0; tb && i < tb->count(); ++i)
+      if (tb->tabText(i) == "***Error***") return false;
+    return true;
+  };
+  style->setCurrentIndex(0);  // Failed Single
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(marked(), std::vector<int>{});
+  style->setCurrentIndex(1);  // Failed Double
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(marked(), std::vector<int>{4});
+  EXPECT_TRUE(s->Shown_Red(s->DAT(322)));
+  style->setCurrentIndex(0);
+  EXPECT_EQ(marked(), std::vector<int>{});
+  EXPECT_TRUE(captions_plain());
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  EXPECT_EQ(marked(), std::vector<int>{});
+  EXPECT_TRUE(captions_plain());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, Station_Samples,
