@@ -1,6 +1,7 @@
 #include "pipe/engine/scan_search.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kx {
 
@@ -88,8 +89,15 @@ Scan_Result Scan_Search(const Scan_Policy& policy, const std::function<Scan_Tria
       hi = Round(policy, x - step);
       continue;
     }
+    // The sample before the overshoot, which did not overshoot.
+    const double before = over_at > 0 ? Round(policy, lo + (over_at - 1) * step) : lo;
     hi = x;
     lo = Round(policy, x - step);
+    // In single precision x less a step can round to the bit above the sample before it, or to x
+    // itself once the step is finer than x's last bit: the interval would start at a value that
+    // overshoots and never narrow below it. It starts at the sample that held, or a bit below x.
+    if (policy.single && lo > before) lo = before;
+    if (policy.single && lo >= x) lo = static_cast<double>(std::nextafter(static_cast<float>(x), -INFINITY));
     switch (policy.narrow) {
       case Scan_Narrow::To_Step:
         if (policy.floor_at_zero) {

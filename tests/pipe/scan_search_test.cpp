@@ -107,6 +107,30 @@ TEST(Bracket_Search, StationSearchSettlesOnItsFirstHoldingFlow) {
   EXPECT_NEAR(open.x, 4, 1e-9);
 }
 
+// A pressure search in single precision settles below any limit, however high: above 2,048 psi
+// a value less one step can round to the last bit above the sample that held, or to the failing
+// sample itself once the step is finer than that bit, and the search then sampled that failing
+// value pass after pass to its limit (a dual relief station's failed regulator at a 2,653.91
+// psig supply ended in the general calculation error).
+TEST(Bracket_Search, SinglePrecisionPressureSearchSettlesAtAnyLimit) {
+  Search_Policy s;
+  s.rule = Narrow_Rule::C;
+  s.high = 9999.0;
+  s.tolerance = Tol_Pressure;
+  s.single = true;
+  std::mt19937 draw(2653);
+  std::uniform_real_distribution<double> limits(1.0, 9990.0);
+  std::vector<double> cases = {2653.91, 2048.001, 4095.99, 8191.5};
+  for (int k = 0; k < 400; ++k) cases.push_back(limits(draw));
+  for (double limit : cases) {
+    Samples seen;
+    const Scan_Result r = Scan_Up_To(Stepped_Scan_Policy(s), limit, seen);
+    ASSERT_EQ(r.end, Scan_End::Converged) << limit << " after " << r.passes << " passes";
+    EXPECT_LE(r.x, limit);
+    EXPECT_GT(r.x, limit - 0.02) << limit;
+  }
+}
+
 TEST(Bracket_Search, CapacityFinalPass) {
   // A pass that holds throughout narrows to its last step: [0, 100] holding everywhere scans
   // [90, 100], then [99, 100]; the final pass from that low end ends on its last sample.

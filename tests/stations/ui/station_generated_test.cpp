@@ -725,6 +725,9 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       // Supplies of thousands of psig ended in the general calculation error.
       {dual, 1, -1, true, {dat(2, "2872"), dat(12, "3000")}, ""},
       {dual, 1, -1, true, {dat(2, "5000"), dat(12, "6000")}, Temperature_Outside_Methods},
+      // Above 2,048 psig the failed regulator's single-precision pressure search narrowed onto
+      // a pressure that failed and sampled it to its pass limit: the general calculation error.
+      {dual, 1, -1, true, {dat(2, "2653.91")}, ""},
       {two, 5, -1, true, {}, ""},
       // The dearest station the generator found (0.45 s on one core): both regulators failed, a
       // small demand and no supply piping, the repetition of the two stages swinging between two
