@@ -7,8 +7,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,13 +21,19 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
 #include "common/calc_outcome.h"
+#include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "support/calc_file_fixtures.h"
+#include "support/open_screens.h"
+#include "support/sample_world.h"
 #include "support/scripted_messenger.h"
+#include "support/test_paths.h"
 
 namespace kx::test {
 
@@ -49,6 +57,7 @@ inline const std::vector<Own_Text>& Own_Texts() {
       {"Out Of Limits Pressure Value. The Selected Method Requires", "the simple GPSA method near atmospheric"},
       {"An Error Occured Calculating The Compressibility Value", "after the method's own range message"},
       {"No Solution - The Calculated Temperature Is Below Absolute Zero", "coefficient and drop together"},
+      {"No Solution - The Calculated Pressure Is Below Zero Absolute", "the temperatures and the coefficient together"},
       {"The Pressure Value Is Outside The Limits Of The Calculation Method", "the method's range, named in words"},
       {"The Temperature Value Is Outside The Limits Of The Calculation Method", "the method's range, named in words"},
       {"No Item Selected For Calculation", "a quantity the chosen method does not solve"},
@@ -244,6 +253,50 @@ class Sample_Baseline {
   std::map<Control_Ref, Control_State> inputs_;
   std::map<int, std::pair<std::string, std::string>> texts_;  // shown, exact
   std::map<Control_Ref, int> indices_;
+};
+
+// A test of one catalogue screen, named by the parameter, in its own folders: the screens it
+// opens are cancelled at its end.
+class Catalogue_Screen_Test : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+  }
+  void TearDown() override {
+    Calc_Screen::Frame_Checks_Inputs() = true;
+    Cancel_Screens(open_);
+    world_.reset();
+  }
+  Calc_Screen* Open() {
+    const Screen_Entry* e = Find_By_Window_Name(GetParam());
+    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
+    return s ? Show_And_Keep(open_, s) : nullptr;
+  }
+  // The sample, calculated: the state every case starts from.
+  void Sample(Calc_Screen& s) {
+    s.Fill_Sample();
+    s.Calculate();
+    messenger.Clear();
+  }
+  // The screen in a new install with its sample calculated; nullptr for a screen that
+  // calculates nothing, or (with a failure) one that does not open or calculate its sample.
+  Calc_Screen* Calculated_Sample() {
+    world_.emplace(dir);
+    EXPECT_TRUE(world_->Laid_Out());
+    Calc_Screen* s = Open();
+    EXPECT_TRUE(s);
+    if (!s || s->Spec().calculation_pending || !s->Command_Button(Command::Calculate)) return nullptr;
+    Sample(*s);
+    EXPECT_TRUE(s->Results_Shown) << "the sample calculates";
+    return s->Results_Shown ? s : nullptr;
+  }
+
+  Temp_Dir dir;
+  std::optional<Sample_World> world_;
+  Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
 };
 
 }  // namespace kx::test

@@ -62,42 +62,11 @@ struct Case {
   std::string typed;
 };
 
-class Every_Input : public ::testing::TestWithParam<std::string> {
- protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    Pref_Options()[2] = 0;
-  }
-  void TearDown() override {
-    Calc_Screen::Frame_Checks_Inputs() = true;
-    test::Cancel_Screens(open_);
-  }
-  Calc_Screen* Open() {
-    const Screen_Entry* e = Find_By_Window_Name(GetParam());
-    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
-    return s ? test::Show_And_Keep(open_, s) : nullptr;
-  }
-  // The sample, calculated: the state every case starts from.
-  void Sample(Calc_Screen& s) {
-    s.Fill_Sample();
-    s.Calculate();
-    messenger.Clear();
-  }
-
-  test::Temp_Dir dir;
-  test::Scripted_Messenger messenger;
-  std::vector<QPointer<Calc_Screen>> open_;
-};
+class Every_Input : public test::Catalogue_Screen_Test {};
 
 TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
-  const test::Sample_World world(dir);
-  ASSERT_TRUE(world.Laid_Out());
-  Calc_Screen* s = Open();
-  ASSERT_TRUE(s);
-  if (s->Spec().calculation_pending || !s->Command_Button(Command::Calculate)) GTEST_SKIP() << "calculates nothing";
-  Sample(*s);
-  ASSERT_TRUE(s->Results_Shown) << "the sample calculates";
+  Calc_Screen* s = Calculated_Sample();
+  if (!s) GTEST_SKIP() << "calculates nothing";
   const Screen_Spec spec = s->Spec();  // the screen may be closed and opened again
   const int sample_solve = s->Solve_For_Index, sample_solve_2 = s->Solve_For_Index_2;
 
