@@ -103,9 +103,11 @@ std::vector<File_Line> MAOP_Lines() {
   for (int dat = 3; dat <= 7; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
   lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
   for (int unit : {0, 3, 4, 5, 6, 7, 100}) lines.push_back({K::List_Text, Role::UNIT_LST, unit});
-  // Each choice refills the lists after it, so the next line is matched against what it offers.
+  // Each choice refills the lists after it, so the next line is matched against what it offers;
+  // a list saved with nothing chosen (the facility a method does not ask for) reopens so.
   for (int list = 0; list <= 3; ++list)
-    lines.push_back({.kind = K::List_Text, .role = Role::LST, .index = list, .first_when_missing = true});
+    lines.push_back(
+        {.kind = K::List_Text, .role = Role::LST, .index = list, .first_when_missing = true, .empty_clears = true});
   lines.push_back({K::Check_Codes, Role::CK_LST, 0});
   for (int ck : {1, 2, 5, 6}) lines.push_back({K::Check, Role::CK, ck});
   lines.push_back({K::Value_Single, Role::DAT, 100});
