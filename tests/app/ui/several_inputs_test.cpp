@@ -69,9 +69,6 @@ struct Excused {
 const std::vector<Excused> Excused_Faults = {
     {"CalcZFactor", "\" 0.6 \" became \" 0.58 \"", "the gas block's gravity is filed as the record holds it, read back as worked out"},
     {"CalcMeterCal", "is not the same file", "a property file's values are filed, then read back from the file or as 0"},
-    {"CalcCone", "Calculation Did Not Converge - Double Check", "a differential searched for with several inputs off, named to no field"},
-    {"CalcMeter", "Calculation Did Not Converge - Double Check", "an inlet pressure searched for with several inputs off, named to no field"},
-    {"CalcTurbine", "Calculation Did Not Converge - Double Check", "an inlet pressure searched for with several inputs off, named to no field"},
 };
 
 std::vector<std::string> Screens_Not_Stations() {
