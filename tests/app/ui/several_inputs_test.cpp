@@ -68,7 +68,6 @@ struct Excused {
 };
 const std::vector<Excused> Excused_Faults = {
     {"CalcZFactor", "\" 0.6 \" became \" 0.58 \"", "the gas block's gravity is filed as the record holds it, read back as worked out"},
-    {"CalcMeterCal", "is not the same file", "a property file's values are filed, then read back from the file or as 0"},
 };
 
 std::vector<std::string> Screens_Not_Stations() {
