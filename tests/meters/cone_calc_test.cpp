@@ -171,6 +171,7 @@ TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
     EXPECT_TRUE(msg.Shown().empty());
     ASSERT_EQ(d.told.size(), 1u);
     EXPECT_NE(d.told[0].find("A Cone Size Could Not Be Found"), std::string::npos);
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 3}));
   }
   // A differential the flow asks more of than the cone at 20 psi gives: its message, nothing
   // shown, and the user sent to the flow.
