@@ -371,6 +371,7 @@ void CalcMAOP::Method_Click() {
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
   Show_Variant(0);
   Set_Material(true);
+  Set_Other();  // the method's own conditions for the facility it leaves chosen
   if (method != MAOP_Method_DOT) {
     Show_Row(0, false);
     LBL(4)->setText(QStringLiteral("Test Pressure:"));
@@ -409,9 +410,11 @@ void CalcMAOP::Set_Other() {
   const int facility = Get_List_Data(LST(1));
   const int material = Get_List_Data(LST(2));
   QListWidget* list = CK_LST(0);
-  if (facility < 0 || list == nullptr) return;
+  if (list == nullptr) return;
   const QSignalBlocker block(list);
+  // No facility chosen (the method refilled the list): no facility's conditions apply.
   list->clear();
+  if (facility < 0) return;
   for (const Condition& c : Conditions())
     if (c.method == method && For_Facility(c, facility) && (c.material < 0 || c.material == material))
       Add_Check_Entry(list, c.text, c.code);
