@@ -67,8 +67,18 @@ struct Excused {
   const char* reason;
 };
 const std::vector<Excused> Excused_Faults = {
-    {"CalcZFactor", "\" 0.6 \" became \" 0.58 \"", "the gas block's gravity is filed as the record holds it, read back as worked out"},
+    {"CalcZFactor", "\" 0.6 \" became \" 0.58 \"",
+     "the sample keeps its last inputs' gravity 0.6 beside the base conditions' Gulf Coast Gas.prp, whose 0.58 a file "
+     "read takes by preference 7"},
 };
+
+// Inputs given per unit of their list (the pulse meter's factor: pulses per volume unit): a unit
+// switched with them converts them by the inverse of its factor, which no unit class says.
+struct Per_Unit {
+  const char* screen;
+  int dat;
+};
+const Per_Unit Per_Unit_Inputs[] = {{"CalcPulse", 0}};
 
 std::vector<std::string> Screens_Not_Stations() {
   std::vector<std::string> names;
@@ -86,7 +96,7 @@ struct Change {
   double factor = 1;      // Scale
   int entry = 0;          // Unit, List
   bool convert = false;   // Unit: the values it governs converted
-  std::vector<int> dats;  // Unit: the fields shown in its unit
+  std::vector<std::size_t> rows;  // Unit: the rows of the fields shown in its unit
   std::string Name(const Calc_Screen& s) const {
     auto* l = qobject_cast<QComboBox*>(Find_Control(&s, role, index));
     const std::string item = l && entry < l->count() ? l->itemText(entry).toStdString() : "?";
@@ -169,6 +179,7 @@ std::map<int, Shown_Result> Results_Of(const Calc_Screen& s, const Screen_Spec& 
     QWidget* w = nullptr;
     // A text of several lines lists values in units of its own, some from the inputs' units.
     if (f.text_box || !test::Is_Result_Of_Case(s, f, w) || Control_Text(w).find('\n') != std::string::npos) continue;
+    if (!w->isVisibleTo(&s)) continue;  // a row of another method (a critical orifice's plate)
     Shown_Result r{Control_Text(w), Unit_Shown(s, f)};
     double value = 0;
     std::string unit;
@@ -203,7 +214,7 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     for (const Field_Spec& g : spec.fields)
       if (g.dat < 100 && ((g.unit_list.empty() ? -2 : g.unit_index >= 0 ? g.unit_index : g.dat) == index ||
                           g.units_of == index))
-        u.dats.push_back(g.dat);
+        u.rows.push_back(static_cast<std::size_t>(&g - spec.fields.data()));
     units.push_back(u);
   }
   for (const List_Spec& l : spec.lists) {
@@ -217,6 +228,10 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       if (i != s->Solve_For_Index && i != s->Solve_For_Index_2 && s->CALC(i) && s->CALC(i)->isEnabled())
         solves.push_back({.kind = Change::Kind::Solve_For, .index = i});
 
+  const auto Is_Per_Unit = [&](int dat) {
+    return std::any_of(std::begin(Per_Unit_Inputs), std::end(Per_Unit_Inputs),
+                       [&](const Per_Unit& p) { return GetParam() == p.screen && dat == p.dat; });
+  };
   test::Sample_Baseline baseline(s, [&] {
     Calc_Screen* t = Open();
     Sample(*t);
@@ -262,26 +277,27 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       if (!l || c.entry >= l->count()) continue;
       const std::string from = l->currentText().trimmed().toStdString();
       const std::string to = l->itemText(c.entry).trimmed().toStdString();
-      std::map<int, std::string> before;
-      for (int dat : c.dats)
-        if (QWidget* e = Find_Control(&t, Role::DAT, dat) ? static_cast<QWidget*>(t.DAT(dat)) : t.DAT_LST(dat))
-          before[dat] = Value_Text(e);
+      // A row's own control: a code list (a pipe size, a grade) holds a typed number as a value.
+      const auto control = [&t](const Field_Spec& f) {
+        return f.code_list.empty() && f.choices.empty() ? static_cast<QWidget*>(t.DAT(f.dat)) : t.DAT_LST(f.dat);
+      };
+      std::map<std::size_t, std::string> before;
+      for (std::size_t row : c.rows)
+        if (QWidget* e = control(spec.fields[row])) before[row] = Value_Text(e);
       const double atmosphere = t.Input_Atmosphere();
       test::Pick_Entry(t, Role::UNIT_LST, c.index, c.entry);
       if (!c.convert) continue;
-      for (const auto& [dat, text] : before) {
-        const Field_Spec* f = nullptr;
-        for (const Field_Spec& g : spec.fields)
-          if (g.dat == dat) f = &g;
-        const bool code_list = !t.DAT(dat);  // a pipe size, a grade: its typed number is a value
-        QWidget* field = code_list ? static_cast<QWidget*>(t.DAT_LST(dat)) : t.DAT(dat);
-        if (!f || !Shown_As_Input(field, &t) || Unit_Shown(t, *f) != to) continue;
+      for (const auto& [row, text] : before) {
+        const Field_Spec* f = &spec.fields[row];
+        QWidget* field = control(*f);
+        if (!Shown_As_Input(field, &t) || Unit_Shown(t, *f) != to) continue;
+        const bool per_unit = Is_Per_Unit(f->dat);
         if (f->calc >= 0 && (t.Solve_For_Index == f->calc || t.Solve_For_Index_2 == f->calc)) continue;
-        const auto v = Is_Number_Entry_Text(text)
+        const auto v = Is_Number_Entry_Text(text) && !per_unit
                            ? Converted(Classes_Of(spec, *f), from, to, Text_To_Value(text), atmosphere)
                            : std::nullopt;
         if (v)
-          test::Type_Value(t, dat, code_list, test::Number_Text(*v));
+          test::Type_Value(t, f->dat, field != t.DAT(f->dat), test::Number_Text(*v));
         else
           all_converted = false;
       }
@@ -407,6 +423,7 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       }
       const Calc_Screen& u = *baseline.Screen();
       for (const auto& [dat, was] : Results_Of(u, spec)) {
+        if (Is_Per_Unit(dat)) continue;
         const auto it = in_new_units.find(dat);
         if (it == in_new_units.end()) {
           faults.push_back(name + ": DAT " + std::to_string(dat) + " " + was.text + " is not shown converted");
