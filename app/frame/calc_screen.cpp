@@ -1284,8 +1284,17 @@ void Calc_Screen::Calculate() {
       Focus_Control(Find_Control(this, refused->control.role, refused->control.index));
       return;
     }
+  // A quantity solved for is held to what its row takes as an input: a temperature solved at
+  // absolute zero or past the gas methods' range, a negative length, an efficiency above 100 %
+  // is no answer. The error names it by the focus.
+  QWidget* impossible = nullptr;
   try {
     Run_Calculation(true);
+    if (Results_Shown)
+      if (const std::optional<Control_Ref> solved = Unphysical_Solved_Value()) {
+        impossible = Find_Control(this, solved->role, solved->index);
+        throw Calc_Fault{};
+      }
   } catch (...) {
     Set_Pointer(0);
     // Whatever the calculation wrote before the fault is no result.
@@ -1295,6 +1304,7 @@ void Calc_Screen::Calculate() {
     Results_Shown = false;
     if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
     Msg().Error(Calc_Error_Message());
+    if (impossible) Focus_Control(impossible);
   }
 }
 

@@ -740,6 +740,8 @@ class Calc_Screen : public QWidget {
     std::string message;
   };
   std::optional<Input_Refusal> Frame_Input_Refusal() const;
+  // The first quantity the last run solved for that its row would not take as an input.
+  std::optional<Control_Ref> Unphysical_Solved_Value() const;
   // Whether Calculate applies the frame's input rules; a test turns them off to see what a
   // screen's own checks say of an input (every screen's rows in tests/app/ui/).
   static bool& Frame_Checks_Inputs();

@@ -152,4 +152,24 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
   return std::nullopt;
 }
 
+std::optional<Control_Ref> Calc_Screen::Unphysical_Solved_Value() const {
+  const double atmosphere = Input_Atmosphere();
+  for (const Field_Spec& f : spec_.fields) {
+    if (f.dat >= 100 || f.calc < 0 || (f.calc != Solve_For_Index && f.calc != Solve_For_Index_2)) continue;
+    const bool list = !f.code_list.empty() || !f.choices.empty();
+    const Control_Ref ref{list ? Role::DAT_LST : Role::DAT, f.dat};
+    const QWidget* control = Find_Control(this, ref.role, ref.index);
+    if (!control || (!f.number && !list)) continue;
+    // The number the field shows, before a note of how it was found (a sized diameter's).
+    const QString shown = QString::fromStdString(Value_Text(control)).trimmed();
+    const std::string number = shown.section(QLatin1Char(' '), 0, 0).toStdString();
+    if (!Is_Number_Entry_Text(number)) continue;
+    const Value_Kind kind = Input_Kind(f);
+    // An elevation has its own atmosphere, a point its span: neither is a quantity solved for.
+    if (kind == Value_Kind::Elevation || kind == Value_Kind::Any || kind == Value_Kind::By_Unit) continue;
+    if (!Physical_Value({kind, Text_To_Value(number), Input_Unit(f), atmosphere})) return ref;
+  }
+  return std::nullopt;
+}
+
 }  // namespace kx

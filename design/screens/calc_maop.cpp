@@ -103,9 +103,11 @@ std::vector<File_Line> MAOP_Lines() {
   for (int dat = 3; dat <= 7; ++dat) lines.push_back({K::Value_Single, Role::DAT, dat});
   lines.push_back({K::Whole_Line, Role::DAT_LST, 0});
   for (int unit : {0, 3, 4, 5, 6, 7, 100}) lines.push_back({K::List_Text, Role::UNIT_LST, unit});
-  // Each choice refills the lists after it, so the next line is matched against what it offers.
+  // Each choice refills the lists after it, so the next line is matched against what it offers;
+  // a list saved with nothing chosen (the facility a method does not ask for) reopens so.
   for (int list = 0; list <= 3; ++list)
-    lines.push_back({.kind = K::List_Text, .role = Role::LST, .index = list, .first_when_missing = true});
+    lines.push_back(
+        {.kind = K::List_Text, .role = Role::LST, .index = list, .first_when_missing = true, .empty_clears = true});
   lines.push_back({K::Check_Codes, Role::CK_LST, 0});
   for (int ck : {1, 2, 5, 6}) lines.push_back({K::Check, Role::CK, ck});
   lines.push_back({K::Value_Single, Role::DAT, 100});
@@ -371,6 +373,7 @@ void CalcMAOP::Method_Click() {
   if (method != MAOP_Method_DOT && method != MAOP_Method_B318) return;
   Show_Variant(0);
   Set_Material(true);
+  Set_Other();  // the method's own conditions for the facility it leaves chosen
   if (method != MAOP_Method_DOT) {
     Show_Row(0, false);
     LBL(4)->setText(QStringLiteral("Test Pressure:"));
@@ -409,9 +412,11 @@ void CalcMAOP::Set_Other() {
   const int facility = Get_List_Data(LST(1));
   const int material = Get_List_Data(LST(2));
   QListWidget* list = CK_LST(0);
-  if (facility < 0 || list == nullptr) return;
+  if (list == nullptr) return;
   const QSignalBlocker block(list);
+  // No facility chosen (the method refilled the list): no facility's conditions apply.
   list->clear();
+  if (facility < 0) return;
   for (const Condition& c : Conditions())
     if (c.method == method && For_Facility(c, facility) && (c.material < 0 || c.material == material))
       Add_Check_Entry(list, c.text, c.code);

@@ -70,6 +70,9 @@ void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   out.Violation = r.Violation;
   out.Zb = r.Zb;
   out.Zf = r.Zf;
+  // A differential that does not settle, or no cone within the tube, is what the flow asks
+  // more of than the meter at that pressure can give: the error said, the user is sent to the flow.
+  if (r.Status == Meter_Status::Not_Converged || r.Status == Meter_Status::Cone_Not_Found) return out.Stop(Dat(3));
   if (r.Status != Meter_Status::Completed) return out.Stop();
   // The screen shows no choked flow: a gas through the throat faster than sound is refused, on
   // the flow when the cone or the differential is solved from it. A solved flow is the

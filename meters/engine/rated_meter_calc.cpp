@@ -129,7 +129,9 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
       break;
     }
     // Passes that never settle give no inlet pressure: no result, never the field's old text.
-    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure);
+    // The flow asked is what no pressure within the methods' range delivers (a diaphragm
+    // meter's 54 times its rating): the user is sent to it.
+    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(3));
     previous = m.p1;
   }
   if (item == 2) out.Show_Value(2, m.dp / in.Factor("PUS", 2), in.Decimals(2));
@@ -225,7 +227,9 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       break;
     }
     // Passes that never settle give no inlet pressure: no result, never the field's old text.
-    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure);
+    // The flow asked is what no pressure within the methods' range delivers (a diaphragm
+    // meter's 54 times its rating): the user is sent to it.
+    if (pass >= Max_Passes) return out.Refuse(Unsettled_Inlet_Pressure, Dat(3));
   }
   out.Show_Value(100, c.Fraction, in.Decimals(100));
   out.Show_Value(102, c.Min_Capacity / in.Factor("QUS", 3), in.Decimals(102), in.Unit(3));

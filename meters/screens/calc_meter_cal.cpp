@@ -121,7 +121,8 @@ void CalcMeterCal::Flow_Gas_Picked() {
     w->setEnabled(!none);
   Set_Input_Style(DAT(3), none ? 0 : 1, 0);
   Set_Input_Style(DAT(4), none ? 0 : 1, 0);
-  if (none) return;
+  // A file read keeps the values it was saved with: its gas's density and viscosity.
+  if (none || Is_Loading) return;
   DAT(3)->clear();
   Show_File_Viscosity(4, LST(1)->currentText().toStdString());
 }
@@ -130,6 +131,7 @@ void CalcMeterCal::Test_Gas_Picked() {
   const bool none = Is_None(LST(2));
   for (QWidget* w : std::initializer_list<QWidget*>{LBL(6), DAT(6), UNIT_LST(6)}) w->setEnabled(!none);
   Set_Input_Style(DAT(9), none ? 0 : 1, 0);
+  if (Is_Loading) return;
   if (none) {
     DAT(6)->clear();
     return;
@@ -139,6 +141,7 @@ void CalcMeterCal::Test_Gas_Picked() {
 }
 
 void CalcMeterCal::Unit_Picked(int index) {
+  if (Is_Loading) return;  // the file's viscosity is in the unit it reads back
   if (index == 4 && !Is_None(LST(1))) Show_File_Viscosity(4, LST(1)->currentText().toStdString());
   if (index == 9 && !Is_None(LST(2))) Show_File_Viscosity(9, LST(2)->currentText().toStdString());
 }

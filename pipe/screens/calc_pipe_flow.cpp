@@ -310,8 +310,10 @@ void CalcPipeFlow::Solve_For_Changed(int index) {
   CMD(15)->setEnabled(index != 0);
   pipe->setEnabled(index != 0);
   Show_Sizing_Controls(index == 0);
+  // Another unknown makes a sized diameter an input again; the diameter solved for keeps what it
+  // shows (a file's sized result read back before its unknown).
   const QString text = pipe->currentText();
-  if (text.toUpper().contains(QStringLiteral(" SIZED)")))
+  if (index != 0 && text.toUpper().contains(QStringLiteral(" SIZED)")))
     pipe->setEditText(Q(Format_Value(Text_To_Value(text.toStdString()), Decimals_Of(15))));
   Set_Diameter(false);
 }

@@ -171,6 +171,21 @@ TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {
     EXPECT_TRUE(msg.Shown().empty());
     ASSERT_EQ(d.told.size(), 1u);
     EXPECT_NE(d.told[0].find("A Cone Size Could Not Be Found"), std::string::npos);
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 3}));
+  }
+  // A differential the flow asks more of than the cone at 20 psi gives: its message, nothing
+  // shown, and the user sent to the flow.
+  {
+    Calc_Snapshot far = Cone_Case(Cone_V_Cone, Cone_Solve_Differential);
+    far.Set_Text(Role::DAT, 3, "2E+06");
+    far.Set_Text(Role::DAT, 4, "20");
+    d.told.clear();
+    const Cone_Run out = Run_Cone(far, Gas(), d);
+    EXPECT_EQ(out.status, Calc_Outcome::Status::Stopped);
+    EXPECT_TRUE(out.results.empty());
+    ASSERT_EQ(d.told.size(), 1u);
+    EXPECT_NE(d.told[0].find("Did Not Converge"), std::string::npos);
+    EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 3}));
   }
   // The real-gas question declined (the script runs out: No).
   {

@@ -242,6 +242,7 @@ TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEach
   const Rated_Meter_Run unsettled = Run(true, far);
   EXPECT_EQ(unsettled.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(unsettled.message, Unsettled_Inlet_Pressure);
+  EXPECT_EQ(unsettled.focus, (Control_Ref{Role::DAT, 3})) << "the flow no pressure delivers";
   EXPECT_FALSE(unsettled.Result(Role::DAT, 1));
 }
 

@@ -1,7 +1,8 @@
 // The frame's rules for what an engineer could mean, on a small screen declared here: each input
 // refused by its kind (told by its unit class or declared on the row) with its own text and the
 // focus on it, before the screen's calculation runs; a typed number in an editable list kept as
-// typed; a result no field can show, or a gas faster than sound, never shown.
+// typed; a result no field can show, a gas faster than sound, or a quantity solved for that its
+// row would not take as an input, never shown.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -287,6 +288,39 @@ TEST_F(Frame_Input_Rules, AResultNoEngineerCouldUseIsNeverShown) {
     EXPECT_EQ(messenger.Last().text, "Unacceptable Flow Value...");
     EXPECT_EQ(s->focusWidget(), s->DAT(1));
     EXPECT_TRUE(s->DAT(100)->text().isEmpty());
+  }
+}
+
+TEST_F(Frame_Input_Rules, AQuantitySolvedForIsHeldToWhatItsRowTakesAsAnInput) {
+  const struct {
+    int solve_for;
+    Control_Ref field;
+    const char* solved;
+    bool shown;
+  } cases[] = {
+      {5, {Role::DAT, 5}, "12.500", true},
+      {5, {Role::DAT, 5}, "0.000", true},         // a length of its sign
+      {5, {Role::DAT, 5}, "-3.000", false},       // no length below zero
+      {0, {Role::DAT_LST, 0}, "17.000", true},
+      {0, {Role::DAT_LST, 0}, "0.000", false},    // a ratio above zero
+  };
+  for (const auto& c : cases) {
+    Rules_Screen* s = Open();
+    s->Solve_For_Click(c.solve_for);
+    s->show = [&c](Rules_Screen& t) {
+      Calc_Outcome out;
+      out.Show(c.field, c.solved);
+      out.Show_Value(100, 12.5, 3, "Ft/sec");
+      out.status = Calc_Outcome::Status::Done;
+      t.Show_Outcome(out, true);
+    };
+    Calculate(s);
+    EXPECT_EQ(s->Results_Shown, c.shown) << c.solved;
+    if (c.shown) continue;
+    ASSERT_FALSE(messenger.Shown().empty()) << c.solved;
+    EXPECT_EQ(messenger.Last().text, s->Calc_Error_Message()) << c.solved;
+    EXPECT_EQ(s->focusWidget(), Find_Control(s, c.field.role, c.field.index)) << c.solved;
+    EXPECT_TRUE(s->DAT(100)->text().isEmpty()) << c.solved;
   }
 }
 

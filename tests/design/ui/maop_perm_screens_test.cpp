@@ -368,6 +368,22 @@ TEST_F(MAOP_Perm_Screens, MAOPFileLinesDatesAndReopening) {
   EXPECT_EQ(Text(t->DAT(100)), "55.000");
   EXPECT_EQ(t->Notes.Notes_Text, "One line");
 
+  // A facility list saved with nothing chosen (the method refilled it) reopens with none and no
+  // other facility's conditions, and the file opened saves the same bytes.
+  CalcMAOP* w = MAOP();
+  Pick(w->LST(0), "US DOT 192.619 - 2011 - Maximum Allowable Operating Pressure: Steel Or Plastic Pipelines");
+  Pick(w->LST(1), "Distribution System - High Pressure");
+  Pick(w->LST(0), "ASME B31.8.845 - 2007 - Control And Limiting Of Gas Pressure");
+  ASSERT_EQ(w->LST(1)->currentIndex(), -1);
+  EXPECT_EQ(w->CK_LST(0)->count(), 0) << "the conditions of the facility no longer chosen";
+  const std::string unchosen = dir.File("files/unchosen.mop"), again = dir.File("files/again.mop");
+  ASSERT_TRUE(w->Save_Calc_File(unchosen));
+  CalcMAOP* x = MAOP();
+  ASSERT_TRUE(x->Read_Calc_File(unchosen));
+  EXPECT_EQ(x->LST(1)->currentIndex(), -1);
+  ASSERT_TRUE(x->Save_Calc_File(again));
+  EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(unchosen));
+
   // A stored day number is shown as its date; a larger result bound is read and kept; a file
   // that ends early changes nothing past its end.
   std::vector<std::string> edited = lines;

@@ -214,5 +214,28 @@ TEST_F(Volume_Screens, CalibrationWithoutATestPressureSaysWhyAndLeavesNothingSta
   EXPECT_TRUE(s->LBL(130)->isHidden());
 }
 
+// A flow gas from a gas-properties file: its density and viscosity, saved with the file, are
+// what the file opens with in another screen (the list read back had emptied the density, and
+// the viscosity was worked again in the unit of the screen's earlier file), so it saves the same.
+TEST_F(Volume_Screens, CalibrationWithAFlowGasFileOpensAsSaved) {
+  const std::string shipped = std::string(KX_TEST_DATA) + "/../../data/defaults/Gulf Coast Gas.prp";
+  test::Write_Bytes(Folders().Files_Dir + "Gulf Coast Gas.prp", test::Read_Bytes(shipped));
+  Calc_Screen* s = Open("CalcMeterCal");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.cal")));
+  const int gas = s->LST(1)->findText("Gulf Coast Gas.prp");
+  ASSERT_GE(gas, 0);
+  s->LST(1)->setCurrentIndex(gas);
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+  const std::string first = dir.File("files/first.cal"), second = dir.File("files/second.cal");
+  ASSERT_TRUE(s->Save_Calc_File(first));
+  Calc_Screen* t = Open("CalcMeterCal");
+  t->UNIT_LST(4)->setCurrentIndex(t->UNIT_LST(4)->count() - 1);  // an earlier file's unit
+  ASSERT_TRUE(t->Read_Calc_File(first));
+  for (int dat : {3, 4}) EXPECT_EQ(Text(t, dat), Text(s, dat)) << dat;
+  ASSERT_TRUE(t->Save_Calc_File(second));
+  EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
+}
+
 }  // namespace
 }  // namespace kx

@@ -222,6 +222,14 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
   EXPECT_TRUE(s->DAT(107)->text().startsWith("4 STD - ")) << s->DAT(107)->text().toStdString();
   EXPECT_EQ(s->DAT(101)->text(), "*Not Found*");
   EXPECT_FALSE(s->LST(4)->isHidden());
+  // Saved, it opens in a screen solving another unknown with its label, and saves the same file.
+  const std::string file = dir.File("sized.clc"), again = dir.File("again.clc");
+  ASSERT_TRUE(s->Save_Calc_File(file));
+  CalcPipeFlow* t = Open_Screen();
+  ASSERT_TRUE(t->Read_Calc_File(file));
+  EXPECT_EQ(t->DAT_LST(0)->currentText(), s->DAT_LST(0)->currentText());
+  ASSERT_TRUE(t->Save_Calc_File(again));
+  EXPECT_EQ(test::Read_Bytes(again), test::Read_Bytes(file));
   // Choosing another unknown strips the size label back to the diameter.
   Solve_For(s, 4);
   EXPECT_FALSE(s->DAT_LST(0)->currentText().contains("Sized"));

@@ -1,0 +1,302 @@
+// What the catalogue-wide tests of inputs share: a case typed and picked as a user types and
+// picks, the way back to the calculated sample between cases, and the rules every case's end is
+// held to (results an engineer can use, or a refusal that names its field and leaves no result
+// of another case on view). tests/app/ui/every_input_test.cpp moves one input at a time,
+// tests/app/ui/several_inputs_test.cpp several at once.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
+#include "app/frame/form_registry.h"
+#include "common/calc_outcome.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/units.h"
+#include "support/calc_file_fixtures.h"
+#include "support/open_screens.h"
+#include "support/sample_world.h"
+#include "support/scripted_messenger.h"
+#include "support/test_paths.h"
+
+namespace kx::test {
+
+inline std::string Number_Text(double v) {
+  char b[48];
+  std::snprintf(b, sizeof b, "%.9g", v);
+  return b;
+}
+
+// Refusals of a state no single input causes, each the screen's own text for that case.
+struct Own_Text {
+  const char* start;
+  const char* reason;
+};
+inline const std::vector<Own_Text>& Own_Texts() {
+  static const std::vector<Own_Text> texts = {
+      {"Composition Does Not Total 100 Percent", "the components together, not one of them"},
+      {"Insufficient Pressure Downstream Of The", "the whole service line cannot deliver the load"},
+      {"Out-Of-Range Value. The Selected Method Requires", "the ISO 5167 method's range of sizes and ratios"},
+      {"The Specific Gravity Is Not Indicated To Be A Real Gas Value", "the method needs a real-gas gravity"},
+      {"Out Of Limits Pressure Value. The Selected Method Requires", "the simple GPSA method near atmospheric"},
+      {"An Error Occured Calculating The Compressibility Value", "after the method's own range message"},
+      {"No Solution - The Calculated Temperature Is Below Absolute Zero", "coefficient and drop together"},
+      {"No Solution - The Calculated Pressure Is Below Zero Absolute", "the temperatures and the coefficient together"},
+      {"The Pressure Value Is Outside The Limits Of The Calculation Method", "the method's range, named in words"},
+      {"The Temperature Value Is Outside The Limits Of The Calculation Method", "the method's range, named in words"},
+      {"No Item Selected For Calculation", "a quantity the chosen method does not solve"},
+  };
+  return texts;
+}
+inline bool Is_Own_Text(const std::string& said) {
+  return std::any_of(Own_Texts().begin(), Own_Texts().end(),
+                     [&](const Own_Text& t) { return said.rfind(t.start, 0) == 0; });
+}
+
+// The control that holds the focus, as the screen names it (a list's own edit is the list).
+inline const QWidget* Focused_Control(const Calc_Screen* s) {
+  const QWidget* w = s->focusWidget();
+  while (w && w != s && !Role_Of(w->objectName().toStdString())) w = w->parentWidget();
+  return w == s ? nullptr : w;
+}
+
+inline bool Names_A_Field(const QWidget* w) {
+  if (!w) return false;
+  const std::optional<Role> r = Role_Of(w->objectName().toStdString());
+  if (!r) return false;
+  switch (*r) {
+    case Role::DAT: return Control_Index(w) < 100;
+    case Role::DAT_LST:
+    case Role::LST:
+    case Role::UNIT_LST:
+    case Role::CK:
+    case Role::OPT:
+    case Role::GRD:
+    case Role::COMP:
+    case Role::CK_LST: return true;
+    default: return false;
+  }
+}
+
+inline std::string Name_Of(const QWidget* w) {
+  std::ostringstream o;
+  if (!w)
+    o << "nothing";
+  else
+    o << w->objectName().toStdString() << "(" << Control_Index(w) << ")";
+  return o.str();
+}
+
+// The number a result text starts with and the unit after it.
+inline bool Number_And_Unit(const std::string& text, double& value, std::string& unit) {
+  const QString t = QString::fromStdString(text).trimmed();
+  const QString first = t.section(QLatin1Char(' '), 0, 0);
+  if (!Is_Number_Entry_Text(first.toStdString())) return false;
+  value = Text_To_Value(first.toStdString());
+  unit = t.section(QLatin1Char(' '), 1).trimmed().toStdString();
+  return true;
+}
+
+// A value typed as a user types it: the field's text selected, then the keys.
+inline void Type_Value(Calc_Screen& t, int dat, bool list, const std::string& value) {
+  QLineEdit* e = list ? (t.DAT_LST(dat) ? t.DAT_LST(dat)->lineEdit() : nullptr) : t.DAT(dat);
+  if (!e) return;
+  t.Focus_Control(list ? static_cast<QWidget*>(t.DAT_LST(dat)) : e);
+  e->selectAll();
+  QTest::keyClicks(e, QString::fromStdString(value));
+}
+
+// An entry of a list picked as the user picks it.
+inline void Pick_Entry(Calc_Screen& t, Role role, int index, int k) {
+  auto* l = qobject_cast<QComboBox*>(Find_Control(&t, role, index));
+  if (!l) return;
+  l->setCurrentIndex(k);
+  emit l->activated(k);
+}
+
+// Whether the field is a result of the case the screen calculated.
+inline bool Is_Result_Of_Case(const Calc_Screen& s, const Field_Spec& f, QWidget*& w) {
+  const bool solved = f.calc >= 0 && (f.calc == s.Solve_For_Index || f.calc == s.Solve_For_Index_2);
+  w = Find_Control(&s, Role::DAT, f.dat);
+  if (!w) w = Find_Control(&s, Role::DAT_LST, f.dat);
+  return w && (s.Clears_Result(f.dat) || solved || w->property("kxCalculated").toBool());
+}
+
+// What a success shows that no engineer could use: a number a field cannot show, an absolute
+// pressure below zero, a temperature below absolute zero.
+inline std::vector<std::string> Result_Faults(const Calc_Screen& s, const Screen_Spec& spec) {
+  std::vector<std::string> faults;
+  for (const Field_Spec& f : spec.fields) {
+    QWidget* w = nullptr;
+    if (!Is_Result_Of_Case(s, f, w)) continue;
+    const std::string text = Control_Text(w);
+    if (Unusable_Result_Text(text)) faults.push_back(Name_Of(w) + " shows " + text);
+    double value = 0;
+    std::string unit;
+    if (!Number_And_Unit(text, value, unit)) continue;
+    if (const std::string beside = s.Input_Unit(f); !beside.empty()) unit = beside;
+    // Below zero absolute: a difference shown in the list's unit may be 0, never this.
+    if (Is_Abs_Unit(unit) != 0 && value < 0) faults.push_back(Name_Of(w) + " shows an absolute pressure of " + text);
+    const bool scale = unit == "F" || unit == "Fahrenheit" || unit == "C" || unit == "Celsius" || unit == "K" ||
+                       unit == "Kelvin" || unit == "R" || unit == "Rankine";
+    if (scale && Convert_Temp(unit, "R", static_cast<float>(value)) < 0)
+      faults.push_back(Name_Of(w) + " shows a temperature below absolute zero: " + text);
+  }
+  return faults;
+}
+
+// What a refusal does wrong: a result of another case left on view, or (unless it is a
+// screen's own text for a state of several inputs, or a value pushed far off that outgrew a
+// field) the focus on no field.
+inline std::vector<std::string> Refusal_Faults(const Calc_Screen& s, const Screen_Spec& spec, const std::string& said,
+                                               bool far_off) {
+  std::vector<std::string> faults;
+  for (const Field_Spec& f : spec.fields)
+    if (s.Clears_Result(f.dat))
+      if (QWidget* w = Find_Control(&s, Role::DAT, f.dat); w && !Control_Text(w).empty())
+        faults.push_back("refused (" + said + ") with " + Name_Of(w) + " still showing " + Control_Text(w));
+  if (said.empty()) return faults;  // stopped by a question answered No: nothing shown
+  const QWidget* focus = Focused_Control(&s);
+  const bool far_fault = far_off && (said == s.Calc_Error_Message() || said.rfind("Error Calculating ", 0) == 0);
+  if (!Names_A_Field(focus) && !Is_Own_Text(said) && !far_fault)
+    faults.push_back("refused with \"" + said + "\" and the focus on " + Name_Of(focus));
+  return faults;
+}
+
+// The calculated sample each case starts from, and the way back to it: the lists and the
+// quantity solved for as they were, the sample's values, the other inputs' texts; a screen that
+// will not come back is opened anew (`reopen` gives one with its sample calculated).
+class Sample_Baseline {
+ public:
+  Sample_Baseline(Calc_Screen* s, std::function<Calc_Screen*()> reopen, Scripted_Messenger& messenger)
+      : current_(s), reopen_(std::move(reopen)), messenger_(messenger), spec_(s->Spec()),
+        solve_(s->Solve_For_Index), solve_2_(s->Solve_For_Index_2), inputs_(Inputs_Of(s->Snapshot(false))) {
+    for (const Field_Spec& f : spec_.fields)
+      if (QLineEdit* e = f.dat < 100 ? s->DAT(f.dat) : nullptr) texts_[f.dat] = {Control_Text(e), Value_Text(e)};
+    for (QComboBox* c : s->findChildren<QComboBox*>())
+      if (const auto r = Role_Of(c->objectName().toStdString()); r && !c->isEditable())
+        indices_[{*r, Control_Index(c)}] = c->currentIndex();
+  }
+  Calc_Screen* Screen() const { return current_; }
+  const Screen_Spec& Spec() const { return spec_; }
+  int Sample_Solve_For() const { return solve_; }
+  int Sample_Solve_For_2() const { return solve_2_; }
+
+  // Back to the sample: the inputs put back, else the sample filled and calculated again, else a
+  // screen opened anew. A case that solves for another quantity starts from the sample's answer.
+  void Restore(bool calculated) {
+    Put_Back();
+    if (Same_Inputs(current_) && !calculated) return;
+    current_->Fill_Sample();
+    Put_Back();
+    current_->Calculate();
+    messenger_.Clear();
+    if (current_->Results_Shown && Same_Inputs(current_)) return;
+    current_->Cancel_Pressed = true;
+    current_->close();
+    current_ = reopen_();
+  }
+
+ private:
+  bool Same_Inputs(Calc_Screen* t) const {
+    auto now = Inputs_Of(t->Snapshot(false)), base = inputs_;
+    for (int i : {t->Solve_For_Index, t->Solve_For_Index_2, solve_, solve_2_}) {
+      now.erase({Role::DAT, i});
+      base.erase({Role::DAT, i});
+    }
+    if (now.size() != base.size()) return false;
+    for (const auto& [ref, state] : base) {
+      const auto it = now.find(ref);
+      if (it == now.end() || it->second.text != state.text || it->second.checked != state.checked ||
+          it->second.lines != state.lines)
+        return false;
+    }
+    return true;
+  }
+  // The inputs as they were: lists first (their choices shape the rows), the quantity solved
+  // for, then the texts.
+  void Put_Back() {
+    for (const auto& [ref, index] : indices_)
+      if (auto* c = qobject_cast<QComboBox*>(Find_Control(current_, ref.role, ref.index));
+          c && c->currentIndex() != index) {
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+      }
+    if (solve_ >= 0 && current_->Solve_For_Index != solve_) current_->Solve_For_Click(solve_);
+    if (solve_2_ > 0 && current_->Solve_For_Index_2 != solve_2_) current_->Solve_For_Click(solve_2_);
+    for (const auto& [dat, texts] : texts_)
+      if (QLineEdit* e = current_->DAT(dat); e && Control_Text(e) != texts.first)
+        Set_Exact_Value(e, texts.first, texts.second);
+  }
+
+  Calc_Screen* current_;
+  std::function<Calc_Screen*()> reopen_;
+  Scripted_Messenger& messenger_;
+  Screen_Spec spec_;  // the screen may be closed and opened again
+  int solve_, solve_2_;
+  std::map<Control_Ref, Control_State> inputs_;
+  std::map<int, std::pair<std::string, std::string>> texts_;  // shown, exact
+  std::map<Control_Ref, int> indices_;
+};
+
+// A test of one catalogue screen, named by the parameter, in its own folders: the screens it
+// opens are cancelled at its end.
+class Catalogue_Screen_Test : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    Use_Screen_Folders(dir);
+    Reset_Form_Registry();
+    Pref_Options()[2] = 0;
+  }
+  void TearDown() override {
+    Calc_Screen::Frame_Checks_Inputs() = true;
+    Cancel_Screens(open_);
+    world_.reset();
+  }
+  Calc_Screen* Open() {
+    const Screen_Entry* e = Find_By_Window_Name(GetParam());
+    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
+    return s ? Show_And_Keep(open_, s) : nullptr;
+  }
+  // The sample, calculated: the state every case starts from.
+  void Sample(Calc_Screen& s) {
+    s.Fill_Sample();
+    s.Calculate();
+    messenger.Clear();
+  }
+  // The screen in a new install with its sample calculated; nullptr for a screen that
+  // calculates nothing, or (with a failure) one that does not open or calculate its sample.
+  Calc_Screen* Calculated_Sample() {
+    world_.emplace(dir);
+    EXPECT_TRUE(world_->Laid_Out());
+    Calc_Screen* s = Open();
+    EXPECT_TRUE(s);
+    if (!s || s->Spec().calculation_pending || !s->Command_Button(Command::Calculate)) return nullptr;
+    Sample(*s);
+    EXPECT_TRUE(s->Results_Shown) << "the sample calculates";
+    return s->Results_Shown ? s : nullptr;
+  }
+
+  Temp_Dir dir;
+  std::optional<Sample_World> world_;
+  Scripted_Messenger messenger;
+  std::vector<QPointer<Calc_Screen>> open_;
+};
+
+}  // namespace kx::test
