@@ -1660,7 +1660,9 @@ bool Calc_Screen::Fill_Sample() {
   // A sample is worked at the install's base conditions (base pressure and temperature, the
   // atmosphere, the compressibility method and its gas file), not at the block of zeros a
   // screen without last inputs starts from. A screen whose last inputs chose its gas's
-  // properties (a meter's real-gas gravity) keeps them.
+  // properties (a meter's real-gas gravity) with the same gas file keeps them; properties chosen
+  // with another file (Z Factor's gravity 0.6 with none) are no values of the base conditions'
+  // file, and a saved and reopened sample would take that file's instead.
   if (spec_.gas_record) {
     std::string base_path;
     Gas_Record base = Screen_Gas_Record;
@@ -1668,7 +1670,12 @@ bool Calc_Screen::Fill_Sample() {
     const bool read = !gas::Find_Last_Inputs("setbasecond", base_path).empty() && Read_Base_Cond_File(1, base, found);
     Show_Notices(found);
     if (read) {
-      if (const Gas_Record& own = Screen_Gas_Record; own.Specific_Gravity > 0) {
+      const Gas_Record& own = Screen_Gas_Record;
+      const bool same_file = QString::fromStdString(own.Gas_Prop_File_Name)
+                                 .trimmed()
+                                 .compare(QString::fromStdString(base.Gas_Prop_File_Name).trimmed(),
+                                          Qt::CaseInsensitive) == 0;
+      if (own.Specific_Gravity > 0 && same_file) {
         base.Viscosity = own.Viscosity;
         base.Viscosity_Unit = own.Viscosity_Unit;
         base.Specific_Gravity = own.Specific_Gravity;

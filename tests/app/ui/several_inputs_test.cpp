@@ -66,11 +66,7 @@ struct Excused {
   const char* fault;  // what the fault says contains this
   const char* reason;
 };
-const std::vector<Excused> Excused_Faults = {
-    {"CalcZFactor", "\" 0.6 \" became \" 0.58 \"",
-     "the sample keeps its last inputs' gravity 0.6 beside the base conditions' Gulf Coast Gas.prp, whose 0.58 a file "
-     "read takes by preference 7"},
-};
+const std::vector<Excused> Excused_Faults = {};
 
 // Inputs given per unit of their list (the pulse meter's factor: pulses per volume unit): a unit
 // switched with them converts them by the inverse of its factor, which no unit class says.
