@@ -219,6 +219,10 @@ TEST_F(Utilities, WellChecksAndTheirFocus) {
       // error, from the root of a negative number).
       {2, {{1, "0"}}, Beyond_The_Well, 0},
       {3, {}, "No Item Selected For Calculation...", -1},
+      // A flow beyond its field's digits: 5,376 psig shut in, an exponent of 8 gives some
+      // 1E+58 Cfh; a coefficient of 1E+10 on an exponent of 1 some 9E+13 Cfh.
+      {0, {{1, "5376"}, {2, "800"}, {6, "8"}}, "Unacceptable Exponent Value...", 6},
+      {0, {{5, "1e10"}}, "Unacceptable Coefficient Value...", 5},
   };
   for (const auto& row : rows) {
     Well_Run r = Run_Well_Flow(Well(row.solve_for, row.values), 11);
