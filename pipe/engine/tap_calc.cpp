@@ -68,8 +68,8 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     return out;
   }
   // The drop is taken from the absolute pressure in the main: one as large leaves no gas
-  // pressure downstream of the tap.
-  if (mode != 3 && !(dp > 0 && dp < p1)) {
+  // pressure downstream of the tap (an atmosphere below 0 is refused on its own, below).
+  if (mode != 3 && !(dp > 0 && (dp < p1 || pa < 0))) {
     out.Refuse("Unacceptable Pressure Drop Value...", Dat(3));
     return out;
   }
