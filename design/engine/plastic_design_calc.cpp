@@ -126,7 +126,10 @@ Calc_Outcome Run_Plastic_Design(const Calc_Snapshot& in, bool dot_limits, Calc_D
     return out;
   };
   if (wall) {
-    if (unknown != 0 && (method == PD_DOT_Wall ? D < 0 : !(D > 0))) return refuse(0, Pipe_Field);
+    // The US DOT wall method lets a diameter of 0 through to the wall check below, which
+    // refuses it unless the wall is the unknown: the wall of no pipe is no wall to show.
+    const bool zero_diameter_passes = method == PD_DOT_Wall && unknown != 1;
+    if (unknown != 0 && (zero_diameter_passes ? D < 0 : !(D > 0))) return refuse(0, Pipe_Field);
     if (unknown != 5 && (method == PD_DOT_Wall ? !(P > 0) : P == 0)) return refuse(5, Dat(5));
     if (unknown != 4 && !(S > 0)) return refuse(4, Dat(4));
     if (unknown != 1 && !(t > 0)) return refuse(1, Dat(1));

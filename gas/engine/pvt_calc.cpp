@@ -72,8 +72,16 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
             gas.Gas_Prop_File_Name, out.Atm_Pressure1, out.Atm_Pressure2};
   const PVT_Result r = Calc_PVT(codes[unknown], s, g, out.Violation_Ignored, dialogue);
   if (r.temperature_beyond_method) {
+    // The solved state's temperature follows its pressure and volume against the other
+    // state's: the focus goes to the one of its own two that stands further from the other
+    // state's (a charge let down to 0 psig in its volume: its pressure).
+    const bool first = unknown == 2;
+    const double pressures = std::fabs(std::log(first ? s.P1 / s.P2 : s.P2 / s.P1));
+    const double volumes = std::fabs(std::log(first ? s.V1 / s.V2 : s.V2 / s.V1));
+    const int dat = volumes > pressures ? (first ? 1 : 5) : (first ? 0 : 4);
     out.Refuse("No Solution - The Calculated Temperature Is Outside The Range Of The Compressibility Method - Check "
-               "The Entered Values...");
+               "The Entered Values...",
+               Control_Ref{Role::DAT, dat});
     return out;
   }
   if (!r.solved) return out;  // the method gives no compressibility: said already

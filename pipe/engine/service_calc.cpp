@@ -204,7 +204,8 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
 
   // 5. The chain.
   if (const int r = Calc_Service(key, c); r != Service_Solved) {
-    out.Refuse(Chain_Message(r));
+    // The load the tap, valve and components leave too little pressure for names its field.
+    out.Refuse(Chain_Message(r), r == Service_Pipe_Not_Falling ? std::optional<Control_Ref>(Dat(11)) : std::nullopt);
     return out;
   }
   const float pt = c.P_After_Tap, pc = c.P_After_Fittings, ps = c.P_After_Pipe;

@@ -67,7 +67,9 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     out.Refuse("Unacceptable Line Pressure Value...", Dat(2));
     return out;
   }
-  if (mode != 3 && !(dp > 0)) {
+  // The drop is taken from the absolute pressure in the main: one as large leaves no gas
+  // pressure downstream of the tap (an atmosphere below 0 is refused on its own, below).
+  if (mode != 3 && !(dp > 0 && (dp < p1 || pa < 0))) {
     out.Refuse("Unacceptable Pressure Drop Value...", Dat(3));
     return out;
   }
@@ -147,9 +149,13 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     a.K = k;
     a.Patm_In = a.Patm_Out = pa;
     a.Z = z;
+    // A length beyond the field's digits (a tiny tap beside a 20 inch main) is no length to use.
     if (Calc_Pipe_Flow(a) == 0 && std::isfinite(a.L) && a.L != No_Solution) {
-      out.Show(Dat(102), Format_Value(a.L / Get_Unit_Factor("LUS", in.Unit(102)), in.Decimals(102)));
-      length_done = true;
+      std::string length = Format_Value(a.L / Get_Unit_Factor("LUS", in.Unit(102)), in.Decimals(102));
+      if (!Unusable_Result_Text(length)) {
+        out.Show(Dat(102), std::move(length));
+        length_done = true;
+      }
     }
   }
   if (!length_done) dialogue.Tell({"Error Calculating Equivalent Length", Title_Error, Msg_Icon::Error});

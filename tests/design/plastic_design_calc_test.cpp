@@ -3,6 +3,7 @@
 // warnings, and the faults no design can have.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ TEST(Plastic_Design, ChecksInOrder) {
   struct Case {
     Calc_Snapshot in;
     std::string message;
+    std::optional<Control_Ref> focus = std::nullopt;
   };
   const std::vector<Case> cases = {
       {Plastic(-1, 5, "2", "0.2", "1600", ""), "Unacceptable Calculation Method - Select A Method..."},
@@ -115,6 +117,9 @@ TEST(Plastic_Design, ChecksInOrder) {
       {Plastic(0, 5, "2", "0.2", "0", ""), "Unacceptable Hydrostatic Design Basis Value..."},
       {Plastic(0, 5, "2", "", "1600", ""), "Unacceptable Wall Thickness Value..."},
       {Plastic(0, 0, "", "0.2", "1600", "80"), "Unacceptable Wall Thickness Value..."},  // empty D unknown
+      // The wall of an empty diameter field: the diameter is refused, not a wall of 0 shown.
+      {Plastic(0, 1, "", "", "1600", "80"), "Unacceptable Diameter Value...", Pipe},
+      {Plastic(0, 1, "0", "", "1600", "80"), "Unacceptable Diameter Value...", Pipe},
       {Plastic(0, 5, "2", "0.2", "1600", "", "abc"), "Unacceptable Design Factor Value..."},
       {Plastic(3, 5, "2", "0.2", "800", "", "0"), "Unacceptable Fluid Service Factor Value..."},
       {Plastic(3, 5, "2", "0.2", "800", "", "1.0", "0"), "Unacceptable Temperature Service Factor Value..."},
@@ -138,6 +143,9 @@ TEST(Plastic_Design, ChecksInOrder) {
     const Calc_Outcome out = Run_Plastic_Design(c.in, true, d);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << c.message;
     EXPECT_EQ(out.message, c.message);
+    if (c.focus) {
+      EXPECT_EQ(out.focus, c.focus) << c.message;
+    }
   }
   // The API and B31.8 methods accept a negative pressure; only 0 is refused.
   Recorded d;

@@ -4,6 +4,7 @@
 
 #include "gas/engine/calc_zf.h"
 #include "gas/engine/pvt_calc.h"
+#include "gas_test_support.h"
 #include "tests/support/scripted_dialogue.h"
 #include "tests/support/hostile_inputs.h"
 
@@ -103,6 +104,36 @@ TEST_F(PVT_Calc, ChecksInOrder) {
   in.Set_Text(Role::DAT, 3, "14.7");
   const PVT_Run atm = Run_PVT(in, gas, dialogue);
   EXPECT_EQ(atm.message, "Unacceptable Atmospheric Pressure 2 Value...");
+}
+
+// A temperature solved beyond the compressibility method (AGA 8 detail) points at the solved
+// state's own pressure or volume, whichever stands further from the other state's.
+TEST_F(PVT_Calc, ATemperatureBeyondTheMethodPointsAtItsState) {
+  test::Temp_Dir dir;
+  const test::Gas_Folders folders(dir);
+  gas.Gas_Prop_File_Name = test::Write_Prp(dir, "gulf.prp", test::AGA8_Example_Gas(0), 1036, 0.58f);
+  gas.ZF_Method = ZF_AGA8_Detail;
+  in.Set_Text(Role::DAT, 5, "1899.566");
+  const struct {
+    int solve_for;
+    int dat;
+    const char* value;
+    int focus;
+  } cases[] = {
+      {2, 0, "0", 0},       // 0 psig against 100 psig: some 35 R
+      {2, 1, "40", 1},      // 40 Mcf against 1,900 Mcf
+      {6, 0, "20000", 4},   // the first state's pressure typed far off: the solved state's own
+      {6, 5, "40", 5},
+  };
+  for (const auto& c : cases) {
+    Calc_Snapshot run_in = in;
+    run_in.solve_for = c.solve_for;
+    run_in.Set_Text(Role::DAT, c.dat, c.value);
+    const PVT_Run run = Run_PVT(run_in, gas, dialogue);
+    EXPECT_EQ(run.message.rfind("No Solution - The Calculated Temperature Is Outside", 0), 0u) << c.dat << run.message;
+    ASSERT_TRUE(run.focus) << c.dat;
+    EXPECT_EQ(*run.focus, (Control_Ref{Role::DAT, c.focus})) << c.dat;
+  }
 }
 
 TEST_F(PVT_Calc, EnteredCompressibilityShowsNothing) {

@@ -151,11 +151,13 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
     int solve_for;
     std::vector<std::pair<int, const char*>> dat;
     const char* message;
+    int focus = -1;  // DAT index; -1 none
   };
   const Row rows[] = {
       {"a load the tap cannot pass", 12, {{1, "1"}, {11, "50000"}, {12, ""}}, "Insufficient Pressure Downstream Of The Tap..."},
+      // The load the message names takes the focus.
       {"a load no diameter carries past the components", 7, {{12, "59.99"}, {11, "5000"}},
-       "Error Calculating Service Line Value - Excessive Load Compared To Capacity..."},
+       "Error Calculating Service Line Value - Excessive Load Compared To Capacity...", 11},
   };
   for (const Row& r : rows) {
     Calc_Snapshot s = Case(r.solve_for);
@@ -164,6 +166,10 @@ TEST_F(Service_Calc, ChainFailuresNameThePiece) {
     const Service_Run out = Run(s);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Refused) << r.what;
     EXPECT_EQ(out.message, r.message) << r.what;
+    if (r.focus >= 0) {
+      ASSERT_TRUE(out.focus) << r.what;
+      EXPECT_EQ(*out.focus, (Control_Ref{Role::DAT, r.focus})) << r.what;
+    }
   }
   // An equation the solver does not know fails at the first piece, the tap.
   Calc_Snapshot s = Case(12);

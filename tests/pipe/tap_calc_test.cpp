@@ -79,6 +79,9 @@ TEST_F(Tap_Calc, ChecksInOrderWithTheirFields) {
       {2, "0", 1, "Unacceptable Line Pressure Value...", 2},
       {2, "-5", 3, "Unacceptable Line Pressure Value...", 2},  // in every mode
       {3, "0", 1, "Unacceptable Pressure Drop Value...", 3},
+      // A drop as large as the main's absolute pressure leaves no gas downstream.
+      {3, "60", 6, "Unacceptable Pressure Drop Value...", 3},
+      {3, "75", 1, "Unacceptable Pressure Drop Value...", 3},
       {5, "-500", 1, "Unacceptable Flowing Temperature Value...", 5},
       {6, "0", 1, "Unacceptable Shape Factor Value...", 6},
   };
@@ -183,14 +186,14 @@ TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
   gauge.Set_Text(Role::DAT, 4, "-1");
   EXPECT_EQ(Run(gauge, g).message, "Unacceptable Atmospheric Pressure Value...");
 
-  // An unknown pipe, or no equation: told once, and the tap's results still shown.
-  for (bool no_pipe : {true, false}) {
+  // An unknown pipe, no equation, or a length beyond the field's digits (a pinhole tap beside
+  // the 2 in pipe needs some 1E+14 ft): told once, and the tap's results still shown.
+  for (int variant : {0, 1, 2}) {
     dialogue.told.clear();
     Calc_Snapshot s = Case(1);
-    if (no_pipe)
-      s.Set_Text(Role::LST, 2, "NO SUCH PIPE");
-    else
-      s.Set(Role::LST, 1, {.text = "", .code = -1});
+    if (variant == 0) s.Set_Text(Role::LST, 2, "NO SUCH PIPE");
+    if (variant == 1) s.Set(Role::LST, 1, {.text = "", .code = -1});
+    if (variant == 2) s.Set_Text(Role::DAT, 0, "0.001");
     const Tap_Run out = Run(s);
     EXPECT_EQ(out.status, Calc_Outcome::Status::Done);
     EXPECT_EQ(dialogue.told, std::vector<std::string>{"Error Calculating Equivalent Length"});

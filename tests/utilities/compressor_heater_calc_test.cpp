@@ -130,7 +130,9 @@ TEST_F(Duty, CompressorChecksInOrder) {
       // A discharge pressure search that cannot reach the power says so instead of showing
       // the pressure it was given.
       {1, 2, {{6, "1e9"}}, "Calculation Error - Double Check Values And Retry...", -1},
-      {1, 1, {{6, "0.001"}}, "Calculation Error - Double Check Values And Retry...", -1},
+      // A power below the rule's least, at equal pressures: no suction or discharge gives it.
+      {1, 1, {{6, "0.001"}}, "Unacceptable Power Value...", 6},
+      {1, 2, {{6, "0.001"}}, "Unacceptable Power Value...", 6},
   };
   Quiet_Dialogue d;
   for (const auto& row : rows) {

@@ -136,9 +136,27 @@ TEST_F(Utilities, RuleOfThumbCompressor) {
   out_of_range.P2 = 123;
   EXPECT_EQ(Calc_Comp_ROT(out_of_range), Comp_No_Answer);
   EXPECT_EQ(out_of_range.P2, 123.0f);
-  Comp_Duty low = Duty("P1");
-  low.HP = 0.001f;
-  EXPECT_EQ(Calc_Comp_ROT(low), Comp_No_Answer);
+  // A power below the rule's least, at a ratio of 1, asks for a discharge under the suction.
+  for (const char* unknown : {"P1", "P2"}) {
+    Comp_Duty low = Duty(unknown);
+    low.HP = 0.001f;
+    EXPECT_EQ(Calc_Comp_ROT(low), Comp_Power_Too_Low) << unknown;
+  }
+  // A suction within an atmosphere of the discharge is found, also for a discharge of 0 psig:
+  // the trials run over the absolute pressures. 14.7 psia; 155 psig to 165 psig, -5 psig to 0 psig.
+  const struct { float patm, p1, p2; } near[] = {{14.7f, 155, 165}, {14.7f, -5, 0}};
+  for (const auto& c : near) {
+    Comp_Duty given = Duty("HP");
+    given.Patm = c.patm;
+    given.P1 = c.p1;
+    given.P2 = c.p2;
+    ASSERT_EQ(Calc_Comp_ROT(given), Comp_Done);
+    Comp_Duty found = given;
+    found.unknown = "P1";
+    found.P1 = 0;
+    ASSERT_EQ(Calc_Comp_ROT(found), Comp_Done) << c.p2;
+    EXPECT_NEAR(found.P1, c.p1, 0.5) << c.p2;
+  }
 }
 
 Calc_Snapshot Well(int solve_for, std::initializer_list<std::pair<int, const char*>> values) {
@@ -201,6 +219,10 @@ TEST_F(Utilities, WellChecksAndTheirFocus) {
       // error, from the root of a negative number).
       {2, {{1, "0"}}, Beyond_The_Well, 0},
       {3, {}, "No Item Selected For Calculation...", -1},
+      // A flow beyond its field's digits: 5,376 psig shut in, an exponent of 8 gives some
+      // 1E+58 Cfh; a coefficient of 1E+10 on an exponent of 1 some 9E+13 Cfh.
+      {0, {{1, "5376"}, {2, "800"}, {6, "8"}}, "Unacceptable Exponent Value...", 6},
+      {0, {{5, "1e10"}}, "Unacceptable Coefficient Value...", 5},
   };
   for (const auto& row : rows) {
     Well_Run r = Run_Well_Flow(Well(row.solve_for, row.values), 11);

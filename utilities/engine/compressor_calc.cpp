@@ -128,6 +128,7 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
   out.Compressibility = d.Z;
   if (status == Comp_No_Answer || status == Comp_No_Converge)
     return out.Refuse("Calculation Error - Double Check Values And Retry..."), out;
+  if (status == Comp_Power_Too_Low) return out.Refuse("Unacceptable Power Value...", Dat(6)), out;
   if (status == Comp_Bad_Suction)
     return out.Refuse("Unacceptable Suction Pressure - Double Check Value And Retry......", Dat(1)), out;
 

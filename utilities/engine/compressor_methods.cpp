@@ -117,8 +117,15 @@ std::int16_t Calc_Comp_ROT(Comp_Duty& d) {
     if (d.unknown == "E") d.E = static_cast<float>(Divide(d.Q * ROT_Per_Flow(d.Pb, d.Tf, d.Tb, p1, p2), d.HP));
     return Comp_Done;
   }
+  // The rule takes its least power at a ratio of 1 (equal pressures); a power below it asks for
+  // a discharge under the suction, which no compressor has.
+  const double given = d.unknown == "P1" ? p2 : p1;
+  if (d.unknown == "P2" && !(p1 > 0)) return Comp_Bad_Suction;
+  if (given > 0 && d.HP < Comp_ROT_Power(d.Q, d.Pb, d.Tf, d.Tb, d.E, given, given)) return Comp_Power_Too_Low;
   if (d.unknown == "P1") {
-    const double answer = ROT_Search(d, false, 0.0001f, d.P2 / 10.0f, p1, p2);
+    // The trials run over the absolute suction pressures up to the discharge's: a step from the
+    // gauge discharge missed the last atmosphere below it, and had none at 0 psig.
+    const double answer = ROT_Search(d, false, 0.0001f, static_cast<float>(p2 / 10), p1, p2);
     if (std::isnan(answer)) return Comp_No_Answer;
     d.P1 = static_cast<float>(answer - d.Patm);
   } else if (d.unknown == "P2") {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "utilities/engine/row_atm_pressure.h"
@@ -25,6 +26,11 @@ double Power(double base, double exponent) {
   if (base < 0 && exponent != std::floor(exponent)) throw Calc_Fault{};
   if (base == 0 && exponent < 0) throw Calc_Fault{};
   return std::pow(base, exponent);
+}
+
+// A value its field cannot show in its digits: no number, or beyond the bound of a result.
+bool Beyond_Its_Field(double value, int decimals) {
+  return !std::isfinite(value) || Unusable_Result_Text(Format_Value(value, decimals));
 }
 
 }  // namespace
@@ -105,6 +111,19 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
     const double a = static_cast<float>(v.Pa + v.Ps);
     if (!(a * a - Power(Divide(v.Q, double(v.N) * v.C * v.E), Divide(1, v.n)) >= 0))
       return out.Refuse(Beyond_The_Well, dat(0)), out;
+  }
+
+  // A flow raised beyond its field's digits (an exponent of 8 on a drawdown of 2.8E+7 psi
+  // squared gives some 1E+58 Cfh) is no deliverability: the exponent is refused when the
+  // drawdown's power alone is that large, the coefficient otherwise.
+  if (key == "Q") {
+    const double a = static_cast<float>(v.Pa + v.Ps), b = static_cast<float>(v.Pf + v.Pa);
+    const double lifted = Power(a * a - b * b, v.n);
+    const double flow = lifted * double(v.N) * v.C * v.E;
+    if (Beyond_Its_Field(lifted / q_factor, in.Decimals(0)))
+      return out.Refuse("Unacceptable Exponent Value...", dat(6)), out;
+    if (Beyond_Its_Field(flow / q_factor, in.Decimals(0)))
+      return out.Refuse("Unacceptable Coefficient Value...", dat(5)), out;
   }
 
   Calc_Well(key, v);
