@@ -396,6 +396,9 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
       last = {p1, p2, t2, q, mode};
     }
   }
+  // Ranges that hold no point work out no flow: the field says so rather than keep a flow of
+  // an earlier run, which a switched unit would relabel.
+  if (out.lines == 0) out.Show(Dat(2), "N/A");
   if (out.lines > 0) {
     out.Show_Value(101, Convert_Temp("R", t_unit, last.t2), in.Decimals(101), t_unit);
     out.Show_Value(102, cap::Div(double(last.p1) - last.p2, f1), in.Decimals(102), in.Unit(3));

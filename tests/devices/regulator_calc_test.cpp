@@ -326,6 +326,10 @@ TEST_F(Sweep, EmptyRangesAndRefusedIncrements) {
   EXPECT_EQ(run.lines, 0);
   EXPECT_EQ(Csv(), "Capacity Table For: AMERICAN 1\r\n\r\nP1 (Psi),P2(Psi),Q (Cfh),A Factor,Z Factor,Y Factor,Q/A\r\n");
   EXPECT_EQ(run.Result(Role::DAT, 101), nullptr);
+  // No point, no flow: the field does not keep an earlier run's flow, which a switched unit
+  // relabelled (153,523 Cfh shown as MMcfh).
+  ASSERT_NE(run.Result(Role::DAT, 2), nullptr);
+  EXPECT_EQ(run.Result(Role::DAT, 2)->text, "N/A");
 
   std::filesystem::remove(path);
   // Never ending, too small to move, and a table of 3 x 40001 points: more than a sweep may
