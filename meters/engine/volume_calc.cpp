@@ -1,6 +1,7 @@
 #include "meters/engine/volume_calc.h"
 
 #include "common/globals.h"
+#include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 
@@ -71,10 +72,12 @@ void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   if (!Calc_Qstd(item == 1 ? "Q1" : "Q2", p1, q1, t1, pb, qb, tb, gas.ZF_Method, out.Zf, out.Zb, out.Atm_Pressure,
                  gas.Specific_Gravity, gas.Gas_Prop_File_Name, out.Violation_Ignored, dialogue))
     return out.Refuse(Not_Supported);
-  if (item == 1)
-    out.Show({Role::DAT, 1}, Positive_Result_Text(q1 / in.Factor("VOLUS", 1), in.Decimals(1)));
-  else
-    out.Show({Role::DAT, 5}, Positive_Result_Text(qb / in.Factor("VOLUS", 5), in.Decimals(5)));
+  const int solved = item == 1 ? 1 : 5;
+  const double volume = (item == 1 ? q1 : qb) / in.Factor("VOLUS", solved);
+  if (!(Single_Range(volume) > 0)) throw Calc_Fault{};  // no volume, or none a field holds
+  // A volume too small for its decimals in the unit chosen (140 Cf as 0.000 MMcf) shows its
+  // first digits rather than 0.
+  out.Show(Dat(solved), Format_Value_Showing_Small(volume, in.Decimals(solved)));
   out.Show_Value(100, Quotient(qb, q1), in.Decimals(100));
   out.Show_Value(101, out.Zb, in.Decimals(101));
   out.Show_Value(102, out.Zf, in.Decimals(102));
