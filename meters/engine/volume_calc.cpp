@@ -1,9 +1,9 @@
 #include "meters/engine/volume_calc.h"
 
 #include "common/globals.h"
-#include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "meters/engine/meter_support.h"
 
 namespace kx {
 
@@ -74,10 +74,7 @@ void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
     return out.Refuse(Not_Supported);
   const int solved = item == 1 ? 1 : 5;
   const double volume = (item == 1 ? q1 : qb) / in.Factor("VOLUS", solved);
-  if (!(Single_Range(volume) > 0)) throw Calc_Fault{};  // no volume, or none a field holds
-  // A volume too small for its decimals in the unit chosen (140 Cf as 0.000 MMcf) shows its
-  // first digits rather than 0.
-  out.Show(Dat(solved), Format_Value_Showing_Small(volume, in.Decimals(solved)));
+  out.Show(Dat(solved), Solved_Positive_Text(volume, in.Decimals(solved)));
   out.Show_Value(100, Quotient(qb, q1), in.Decimals(100));
   out.Show_Value(101, out.Zb, in.Decimals(101));
   out.Show_Value(102, out.Zf, in.Decimals(102));
