@@ -295,7 +295,12 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   else
     out.Show(Dat(103), "N/A");
   if (const char* m = Flow_Mode_Text(mode)) out.Show(Dat(104), m);
-  Show_Velocity(out, in, *rec, q, p2, t_out, gas);
+  // An outlet pressure that is no answer (a flow over the regulator's capacity) leaves no
+  // outlet velocity either: at 0 psia it would be the velocity search's bound.
+  if (key == "P2" && rec->outlet_dia != 0 && !(p2 > 0 && !no_answer))
+    out.Show(Dat(105), "Error");
+  else
+    Show_Velocity(out, in, *rec, q, p2, t_out, gas);
   out.status = Calc_Outcome::Status::Done;
   return out;
 }
@@ -396,6 +401,9 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
       last = {p1, p2, t2, q, mode};
     }
   }
+  // Ranges that hold no point work out no flow: the field says so rather than keep a flow of
+  // an earlier run, which a switched unit would relabel.
+  if (out.lines == 0) out.Show(Dat(2), "N/A");
   if (out.lines > 0) {
     out.Show_Value(101, Convert_Temp("R", t_unit, last.t2), in.Decimals(101), t_unit);
     out.Show_Value(102, cap::Div(double(last.p1) - last.p2, f1), in.Decimals(102), in.Unit(3));

@@ -1,6 +1,7 @@
 #include "meters/engine/rated_meter_calc.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -151,11 +152,18 @@ void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& di
   if (!(m.dp > 0) && item != 2) return out.Refuse("Unacceptable Differential Value...", Dat(2));
   if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
   if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
-  if (m.p1 < 0 && item != 1) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
+  // A diaphragm meter's inlet is not below the atmosphere: 0 psig, or the site's atmosphere in
+  // an absolute unit, so that a case refused in Psi is refused in Bar (Abs) too.
+  const float lowest_inlet =
+      Is_Abs_Unit(in.Unit(1)) != 0
+          ? Site_Atm_Pressure(false, gas.Patm_Method, in.Single_Value(6) * in.Factor("PUS", 6), m.elevation)
+          : 0.0f;
+  if (m.p1 < lowest_inlet && item != 1) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
   if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
-  auto solve = [method](const char* key, int row, Meter_Case& c) {
-    return method == 1 ? Calc_Meter_Sprague(key, row, c) : Calc_Meter_Diaphragm(key, row, c);
+  auto solve = [method, lowest_inlet](const char* key, int row, Meter_Case& c) {
+    const int code = method == 1 ? Calc_Meter_Sprague(key, row, c) : Calc_Meter_Diaphragm(key, row, c);
+    return code == Meter_Done && std::string_view(key) == "P" && c.P1 < lowest_inlet ? Meter_Negative_Inlet : code;
   };
   auto failure = [](int code) -> std::string {
     if (code == Meter_Negative_Inlet)

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "meters/engine/meter_support.h"
 
 namespace kx {
 
@@ -71,10 +72,9 @@ void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   if (!Calc_Qstd(item == 1 ? "Q1" : "Q2", p1, q1, t1, pb, qb, tb, gas.ZF_Method, out.Zf, out.Zb, out.Atm_Pressure,
                  gas.Specific_Gravity, gas.Gas_Prop_File_Name, out.Violation_Ignored, dialogue))
     return out.Refuse(Not_Supported);
-  if (item == 1)
-    out.Show({Role::DAT, 1}, Positive_Result_Text(q1 / in.Factor("VOLUS", 1), in.Decimals(1)));
-  else
-    out.Show({Role::DAT, 5}, Positive_Result_Text(qb / in.Factor("VOLUS", 5), in.Decimals(5)));
+  const int solved = item == 1 ? 1 : 5;
+  const double volume = (item == 1 ? q1 : qb) / in.Factor("VOLUS", solved);
+  out.Show(Dat(solved), Solved_Positive_Text(volume, in.Decimals(solved)));
   out.Show_Value(100, Quotient(qb, q1), in.Decimals(100));
   out.Show_Value(101, out.Zb, in.Decimals(101));
   out.Show_Value(102, out.Zf, in.Decimals(102));

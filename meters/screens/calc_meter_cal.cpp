@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
@@ -111,7 +112,9 @@ void CalcMeterCal::Show_File_Viscosity(int dat, const std::string& file) {
     const float to = Get_Unit_Factor("VUS", UNIT_LST(dat)->currentText().toStdString());
     if (to > 0) shown = mu * Get_Unit_Factor("VUS", mu_unit) / to;
   }
-  DAT(dat)->setText(QString::fromStdString(Format_Value(shown, Decimals_Of(dat))));
+  // The field shows the file's viscosity to its decimals and keeps it whole: the 0.0000069
+  // Lbm/ft-sec of Gulf Coast Gas.prp is 0.0000102683 pa-sec, which 7 decimals show as 0.0000103.
+  Set_Exact_Value(DAT(dat), Format_Value(shown, Decimals_Of(dat)), Exact_Value_Text(shown));
 }
 
 void CalcMeterCal::Flow_Gas_Picked() {

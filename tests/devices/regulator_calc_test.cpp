@@ -156,7 +156,8 @@ TEST_F(Regulator, EdgesOfTheResults) {
   EXPECT_NEAR(std::stod(Text(t, 2)), 0.1 * std::sqrt(74.7 * 40), 0.001);
   EXPECT_EQ(Text(t, 103), "N/A");
 
-  // More flow than the regulator passes: no outlet pressure, the rest shown.
+  // More flow than the regulator passes: no outlet pressure, nor a velocity at it, the rest shown.
+  tables.Reg(row).outlet_dia = 2;
   Calc_Snapshot over = Values(0);
   over.Set_Text(Role::DAT, 2, "999999");
   const Reg_Run o = Run(over);
@@ -164,6 +165,15 @@ TEST_F(Regulator, EdgesOfTheResults) {
   EXPECT_EQ(Text(o, 4), "Error");
   EXPECT_EQ(Text(o, 7), "Error");
   EXPECT_EQ(Text(o, 104), "Over Capacity!!!");
+  EXPECT_EQ(Text(o, 105), "Error");
+  // The same from an inlet at 0 psig (14.7 psia passes 735 Cfh): the velocity at an outlet of
+  // 0 psia had ended the run in the calculation error.
+  over = Values(0);
+  over.Set_Text(Role::DAT, 3, "0");
+  const Reg_Run at_zero = Run(over);
+  ASSERT_TRUE(at_zero.Done()) << at_zero.message;
+  EXPECT_EQ(Text(at_zero, 4), "Error");
+  EXPECT_EQ(Text(at_zero, 105), "Error");
 
   // A regulator that does not open at the drop has no valve factor to show: its field says
   // "Error" beside the over-capacity status, not the 0 its equation leaves.
@@ -326,6 +336,10 @@ TEST_F(Sweep, EmptyRangesAndRefusedIncrements) {
   EXPECT_EQ(run.lines, 0);
   EXPECT_EQ(Csv(), "Capacity Table For: AMERICAN 1\r\n\r\nP1 (Psi),P2(Psi),Q (Cfh),A Factor,Z Factor,Y Factor,Q/A\r\n");
   EXPECT_EQ(run.Result(Role::DAT, 101), nullptr);
+  // No point, no flow: the field does not keep an earlier run's flow, which a switched unit
+  // relabelled (153,523 Cfh shown as MMcfh).
+  ASSERT_NE(run.Result(Role::DAT, 2), nullptr);
+  EXPECT_EQ(run.Result(Role::DAT, 2)->text, "N/A");
 
   std::filesystem::remove(path);
   // Never ending, too small to move, and a table of 3 x 40001 points: more than a sweep may

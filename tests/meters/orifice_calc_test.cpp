@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice.h"
 #include "meters/engine/orifice_calc.h"
@@ -92,6 +93,13 @@ TEST(OrificeCalc, EachMethodSolvesTheEquationOnConvertedInputsAndItsInverses) {
     const Orifice_Run dp = Run_Orifice(back, Gas(), d);
     ASSERT_TRUE(dp.Done()) << dp.message;
     EXPECT_NEAR(Result(dp, 2), 100, 1e-3);
+    // In GPa that differential is too small for four decimals: its first digits show, where
+    // 0.0000 GPa had ended the run in the general calculation error.
+    back.Set_Text(Role::UNIT_LST, 2, "GPa");
+    const Orifice_Run gpa = Run_Orifice(back, Gas(), d);
+    ASSERT_TRUE(gpa.Done()) << gpa.message;
+    EXPECT_NEAR(Result(gpa, 2) * Get_Unit_Factor("PUS", "GPa") * 27.707, 100, 0.5);
+    back.Set_Text(Role::UNIT_LST, 2, "Inches H2O");
     back.solve_for = Orifice_Solve_Size;
     back.Set_Text(Role::DAT, 1, "");
     const Orifice_Run orf = Run_Orifice(back, Gas(), d);

@@ -156,6 +156,44 @@ TEST_F(Rated_Meter_Calc, ChecksComeInTheirOrderWithTheFieldToFocus) {
   EXPECT_EQ(Run(false, Line(false, 3)).message, "Unacceptable Base Temperature Value...");
 }
 
+// A diaphragm meter's inlet below the atmosphere is refused in gauge and absolute units alike:
+// an inlet pressure solved in Bar (Abs) at 0 F for a fifth of its rating had been shown, the same
+// case in Psi refused as a negative inlet pressure.
+TEST_F(Rated_Meter_Calc, AnInletBelowTheAtmosphereIsRefusedInEveryUnit) {
+  struct Case {
+    int solve_for;
+    const char* unit;
+    const char* inlet;
+    const char* flow;
+    const char* message;
+    int focus;
+  };
+  const char* const negative =
+      "Calculation Error - Negative Inlet Pressure Calculated. Invalid Differential Pressure Or Flow Rate Value...";
+  const Case cases[] = {
+      {1, "Psi", "0.25", "100", negative, 2},
+      {1, "Psi (Abs)", "14.73", "100", negative, 2},
+      {3, "Psi", "-0.5", "425", "Unacceptable Inlet Pressure Value...", 1},
+      {3, "Psi (Abs)", "13.98", "425", "Unacceptable Inlet Pressure Value...", 1},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot in = Line(true, c.solve_for);
+    in.Set_Text(Role::UNIT_LST, 1, c.unit);
+    in.Set_Text(Role::DAT, 1, c.inlet);
+    in.Set_Text(Role::DAT, 3, c.flow);
+    const Rated_Meter_Run r = Run(true, in);
+    EXPECT_EQ(r.message, c.message) << c.unit << " " << c.inlet;
+    EXPECT_EQ(r.focus, (Control_Ref{Role::DAT, c.focus})) << c.unit << " " << c.inlet;
+  }
+  // At the rating's own line in absolute units the inlet pressure solves back.
+  Calc_Snapshot in = Line(true, 1);
+  in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+  in.Set_Text(Role::DAT, 1, "14.73");
+  const Rated_Meter_Run r = Run(true, in);
+  ASSERT_EQ(r.status, Calc_Outcome::Status::Done) << r.message;
+  EXPECT_NEAR(Number(r, 1), 14.73, 0.02);
+}
+
 TEST_F(Rated_Meter_Calc, AtItsRatingAMeterPassesItsCapacityAndEachUnknownSolvesBack) {
   for (bool diaphragm : {true, false}) {
     const double capacity = diaphragm ? 425 : 3000;

@@ -108,6 +108,32 @@ TEST(Standard_Volume, ChecksInTheirOrder) {
   EXPECT_NE(out.message.find("Not Supported By This Calculation Routine"), std::string::npos);
 }
 
+// A volume too small for its decimals in the unit chosen shows its first digits: the sample's
+// 141 Cf of base volume solved in MMcf or MMm3 had ended in the general calculation error.
+TEST(Standard_Volume, AVolumeTooSmallForItsDecimalsShowsItsDigits) {
+  struct Case {
+    int solve_for;
+    const char* unit;
+    const char* base_volume;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {5, "MMcf", "", "0.000141"},
+      {5, "MMm3", "", "0.000004"},
+      {1, "MMcf", "10", "0.0000708"},
+  };
+  for (const Case& c : cases) {
+    Calc_Snapshot s = Qstd_Case();
+    s.solve_for = c.solve_for;
+    s.Set_Text(Role::UNIT_LST, c.solve_for, c.unit);
+    s.Set_Text(Role::DAT, 5, c.base_volume);
+    Recording_Dialogue d;
+    const Volume_Run out = Run_Qstd(s, Record(), d);
+    ASSERT_TRUE(out.Done()) << out.message;
+    EXPECT_EQ(Text(out, c.solve_for), c.shown) << c.unit;
+  }
+}
+
 TEST(Standard_Volume, GaugePressureAddsTheSiteAtmosphere) {
   Calc_Snapshot s = Qstd_Case();
   s.Set_Text(Role::UNIT_LST, 0, "Psi");

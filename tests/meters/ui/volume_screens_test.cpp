@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
@@ -235,6 +236,31 @@ TEST_F(Volume_Screens, CalibrationWithAFlowGasFileOpensAsSaved) {
   for (int dat : {3, 4}) EXPECT_EQ(Text(t, dat), Text(s, dat)) << dat;
   ASSERT_TRUE(t->Save_Calc_File(second));
   EXPECT_EQ(test::Read_Bytes(second), test::Read_Bytes(first));
+}
+
+// A test gas file's viscosity shown in another unit calculates as it did: 0.0000069 Lbm/ft-sec
+// in pa-sec shows 0.0000103 at seven decimals, and its rounding had moved the test pressure.
+TEST_F(Volume_Screens, CalibrationWithGasFilesGivesTheSameResultsInEveryViscosityUnit) {
+  const std::string shipped = std::string(KX_TEST_DATA) + "/../../data/defaults/Gulf Coast Gas.prp";
+  test::Write_Bytes(Folders().Files_Dir + "Gulf Coast Gas.prp", test::Read_Bytes(shipped));
+  Calc_Screen* s = Open("CalcMeterCal");
+  ASSERT_TRUE(s->Read_Calc_File(Fixture("kx50.cal")));  // its gas record
+  s->Fill_Sample();
+  const int gas = s->LST(2)->findText("Gulf Coast Gas.prp");
+  ASSERT_GE(gas, 0);
+  s->LST(2)->setCurrentIndex(gas);
+  const auto results = [&] {
+    s->Calculate();
+    EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    return std::vector<std::string>{Text(s, 5), Text(s, 6), Text(s, 8)};
+  };
+  const std::vector<std::string> in_file_unit = results();
+  for (const char* unit : {"pa-sec", "Centipoise", "Lbf-sec/ft2"}) {
+    const int entry = s->UNIT_LST(9)->findText(unit);
+    ASSERT_GE(entry, 0) << unit;
+    s->UNIT_LST(9)->setCurrentIndex(entry);
+    EXPECT_EQ(results(), in_file_unit) << unit;
+  }
 }
 
 }  // namespace
