@@ -545,7 +545,8 @@ void Reg_Screen::Print_Calc() {
     run.Step([&] { Print_Notes_Heading(page); });
     blank();
     Print_Opening_Notes(*this, run);
-    const bool last_point = Results_Shown && sweep_;
+    // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
+    const bool last_point = Results_Shown && sweep_ && DAT(2) && DAT(2)->text().trimmed() != QStringLiteral("N/A");
     if (Results_Shown && (listed || last_point)) {
       blank();
       line("Comments:", 0);

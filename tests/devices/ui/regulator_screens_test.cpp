@@ -451,6 +451,20 @@ TEST_F(Regulator_Screens, CapacityTableScreen) {
   const std::string again = dir.File("files/again.rct");
   ASSERT_TRUE(t->Save_Calc_File(again));
   EXPECT_TRUE(test::Read_Bytes(again) == test::Read_Bytes(file));
+  // The report speaks of the table's last point only where the table has one.
+  const std::string pdf = dir.File("table.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  const std::string last_point = "capacity table's last point";
+  EXPECT_NE(test::Pdf_Text(pdf).find(last_point), std::string::npos);
+  s->DAT(0)->setText("0");  // ranges that hold no point
+  messenger.Answer(Msg_Answer::No);
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "N/A");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  s->Print_Calc();
+  EXPECT_EQ(test::Pdf_Text(pdf).find(last_point), std::string::npos);
   // A regulator values file is no capacity table file.
   messenger.Clear();
   Choose_File(Fixture("kx50.reg"));
