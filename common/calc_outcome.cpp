@@ -22,6 +22,11 @@ std::string Positive_Result_Text(double value, int decimals) {
   return text;
 }
 
+std::string Positive_Result_Text_Showing_Small(double value, int decimals) {
+  if (!(Single_Range(value) > 0)) throw Calc_Fault{};
+  return Format_Value_Showing_Small(value, decimals);
+}
+
 namespace {
 
 bool Is_Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -61,6 +61,9 @@ double Single_Range(double value);
 // flow) with its decimals: a value that is not above zero, lies beyond the Single range or
 // shows as zero at those decimals is no answer, and a calculation fault.
 std::string Positive_Result_Text(double value, int decimals);
+// The same for a quantity whose value may be too small for its decimals in the unit chosen (a
+// differential of 50 in-wc in GPa, 141 Cf in MMcf): it shows its first digits rather than 0.
+std::string Positive_Result_Text_Showing_Small(double value, int decimals);
 
 // The refusal of a device or station whose outlet pressure is not below its inlet pressure.
 inline constexpr const char* Inlet_Above_Outlet =

@@ -95,9 +95,4 @@ void Detail_General(std::string& text, const std::string& label, float value, co
   End_Line(text, unit, blank);
 }
 
-std::string Solved_Positive_Text(double value, int decimals) {
-  if (!(Single_Range(value) > 0)) throw Calc_Fault{};
-  return Format_Value_Showing_Small(value, decimals);
-}
-
 }  // namespace kx

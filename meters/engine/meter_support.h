@@ -47,11 +47,6 @@ inline double Power(double base, double exponent) {
   return Checked(std::pow(base, exponent));
 }
 
-// The text of a solved quantity above zero: a value too small for its decimals in the unit
-// chosen (a differential of 50 in-wc in GPa, 141 Cf in MMcf) shows its first digits rather than
-// 0; none above zero, or beyond the Single range, is a calculation fault.
-std::string Solved_Positive_Text(double value, int decimals);
-
 // The differential at which a plate passes the flow q, where what it passes, passes(h), grows
 // with the differential h up to the most it passes at h = top (the expansion factor then fallen
 // to 2/3) and falls beyond: h0 when that gives q within a millionth, else the root below top
