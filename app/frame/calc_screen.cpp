@@ -1372,6 +1372,14 @@ Report_Row Report_Value(std::string label, std::string value) {
   return row;
 }
 
+std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list) {
+  const QLineEdit* field = screen.DAT(dat);
+  const QComboBox* unit = screen.UNIT_LST(unit_list);
+  const std::string value = field ? field->text().toStdString() : std::string();
+  if (value.find_first_not_of(' ') == std::string::npos) return {};
+  return unit ? value + " " + unit->currentText().toStdString() : value;
+}
+
 void Calc_Screen::Print_Calc() {
   const Report_Spec& spec = spec_.report;
   if (spec.kind.empty()) return;

@@ -364,6 +364,9 @@ Report_Row Report_Text(std::string text, double indent = 0);
 Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Results);
 // A Field row with a fixed value (the rows an `expand` returns).
 Report_Row Report_Value(std::string label, std::string value);
+// The text a report prints for DAT(dat) in the unit UNIT_LST(unit_list) shows: the value and its
+// unit, or nothing where the field is empty (a unit alone reads as a value lost).
+std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list);
 // A Field row: the label, the value control's text and, when given, a blank and the units'.
 Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {});
 // A Custom row: the entries of the declared component list COMP(index), numbered under its

@@ -73,9 +73,7 @@ Report_Spec PDesign_Report() {
   r.prompt = Prompt_Unknown_Error;
   auto method_of = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)); };
   auto chosen = [method_of](const Calc_Screen& c) { return method_of(c) >= 0 && method_of(c) <= 5; };
-  auto with_unit = [](const Calc_Screen& c, int dat, int units) {
-    return c.DAT(dat)->text().toStdString() + " " + c.UNIT_LST(units)->currentText().toStdString();
-  };
+  auto with_unit = [](const Calc_Screen& c, int dat, int units) { return Value_With_Unit(c, dat, units); };
   auto caption = [](const QLabel* label) { return Trim_Caption(label->text().toStdString()); };
   Report_Row method;
   method.kind = Report_Kind::Rows;

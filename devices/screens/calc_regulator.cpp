@@ -481,12 +481,7 @@ void Reg_Screen::Print_Calc() {
   Report_Run run(Prompt_Check_Printer);
   std::int16_t& page = run.Page();
   auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  // A field without a value prints no unit either: "Flow Rate: Cfh" reads as a value lost.
-  auto with_unit = [&](int dat) {
-    const std::string value = text(dat);
-    return value.find_first_not_of(' ') == std::string::npos ? std::string()
-                                                             : value + " " + UNIT_LST(dat)->currentText().toStdString();
-  };
+  auto with_unit = [this](int dat) { return Value_With_Unit(*this, dat, dat); };
   auto field = [&](const std::string& label, const std::string& value) {
     run.Step([&] { Print_Field(label, value, page); });
   };

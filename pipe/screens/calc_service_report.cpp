@@ -26,7 +26,7 @@ void CalcService::Print_Calc() {
   auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
   auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
   auto code = [this](int dat) { return DAT_LST(dat)->currentText().toStdString(); };
-  auto with_unit = [&](int dat, int units) { return text(dat) + " " + unit(units); };
+  auto with_unit = [this](int dat, int units) { return Value_With_Unit(*this, dat, units); };
   Report_Lines lines(run);
   auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
   auto line = [&](const std::string& s, double indent) { lines.Wrapped(s, indent); };
