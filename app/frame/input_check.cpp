@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "app/frame/calc_screen.h"
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
-#include "gas/engine/calc_zf.h"
 
 namespace kx {
 
@@ -71,21 +71,18 @@ double Calc_Screen::Input_Atmosphere() const {
     if (!e || !Shown_As_Input(e, this)) continue;
     const double value = Text_To_Value(Value_Text(e));
     const std::string unit = Input_Unit(f);
-    if (Is_Abs_Unit(unit) != 0) {
-      atmosphere = std::max(atmosphere, value * Get_Unit_Factor("PUS", unit));
-    } else if (method != 11) {
-      try {
-        const auto feet = static_cast<float>(value * Get_Unit_Factor("LUS", unit));
-        const double here = Calc_Patm(feet, feet, static_cast<std::int16_t>(method));
-        atmosphere = std::max(atmosphere, here);
-      } catch (...) {  // no atmosphere at such a height: the elevation is refused in its turn
-      }
+    // The calculations' own atmosphere of the row: an absolute unit holds the atmosphere itself.
+    const bool entered = Is_Abs_Unit(unit) != 0;
+    if (!entered && method == 11) continue;
+    try {
+      atmosphere = std::max(atmosphere, static_cast<double>(Site_Atmosphere(entered ? 11 : method, value, unit)));
+    } catch (...) {  // no atmosphere at such a height: the elevation is refused in its turn
     }
   }
   if (atmosphere < 0) {
     if (method == 11) return Standard_Atmosphere_Psia;
     try {
-      atmosphere = Calc_Patm(0, 0, static_cast<std::int16_t>(method));
+      atmosphere = Site_Atmosphere(method, 0, "Feet");
     } catch (...) {
       atmosphere = 0;
     }
@@ -134,8 +131,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
       v.atmosphere = Standard_Atmosphere_Psia;  // no formula: any height
       if (method != 0 && method != 11) {
         try {
-          const auto feet = static_cast<float>(v.value * Get_Unit_Factor("LUS", v.unit));
-          v.atmosphere = std::fabs(v.value) > 1e30 ? 0 : Calc_Patm(feet, feet, static_cast<std::int16_t>(method));
+          v.atmosphere = std::fabs(v.value) > 1e30 ? 0 : Site_Atmosphere(method, v.value, v.unit);
         } catch (...) {
           v.atmosphere = 0;
         }

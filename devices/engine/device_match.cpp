@@ -9,12 +9,6 @@
 
 namespace kx {
 
-float Field_Atmosphere(const Calc_Snapshot& in, const Gas_Record& gas, int dat) {
-  if (gas.Patm_Method == 11) return in.Single_Value(dat) * in.Factor("PUS", dat);
-  const float e = in.Single_Value(dat) * in.Factor("LUS", dat);
-  return Calc_Patm(e, e, gas.Patm_Method);
-}
-
 const char* Device_Flow_Mode_Text(int mode) {
   switch (mode) {
     case 1: return "Sub-Sonic - Normal Flow";

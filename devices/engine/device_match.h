@@ -11,10 +11,6 @@ namespace kx {
 class Calc_Snapshot;
 struct Gas_Record;
 
-// The atmospheric pressure (psia) of the elevation field DAT(dat): the entered pressure for
-// method 11, else the pressure at that elevation by the gas record's method.
-float Field_Atmosphere(const Calc_Snapshot& in, const Gas_Record& gas, int dat);
-
 // The texts of flow modes 1 to 4; nullptr for any other mode (each screen shows its own text
 // for "nothing set" and "not calculated").
 const char* Device_Flow_Mode_Text(int mode);

@@ -1,5 +1,6 @@
 #include "devices/engine/fitting_values_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -53,15 +54,16 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   const float fq = in.Factor("QUS", 1);
   double q = in.Value(1) * fq;
   const float fp = in.Factor("PUS", 2);
-  float p1 = in.Single_Value(2) * fp;
-  float p2 = in.Single_Value(3) * fp;
-  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  const float x = in.Single_Value(5);
-  const float h = x * in.Factor("LUS", 5);
-  const int equation = in.Code(Role::DAT_LST, 6);
-  float pa = 0;
-  if (Is_Abs_Unit(in.Unit(2)) == 0) pa = gas.Patm_Method == 11 ? x * in.Factor("PUS", 5) : Calc_Patm(h, h, gas.Patm_Method);
+  const std::string& p_unit = in.Unit(2);
+  // The equations work in gauge pressures beside the site's atmosphere (a low-pressure one's
+  // coefficient holds the atmosphere itself), whatever unit the pressures are typed in.
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 5);
   out.Atm_Pressure = pa;
+  float p1 = Gauge_Pressure(in, 2, 2, pa);
+  float p2 = Gauge_Pressure(in, 3, 2, pa);
+  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  const float h = in.Single_Value(5) * in.Factor("LUS", 5);
+  const int equation = in.Code(Role::DAT_LST, 6);
 
   const std::string key = Key_Of(in.solve_for);
   if (key.empty()) {
@@ -132,7 +134,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
     out.Show(Dat(1), Positive_Result_Text(q / fq, in.Decimals(1)));
   } else if (key == "P1") {
     p1 = static_cast<float>(a.P1);
-    out.Show_Value(2, p1 / fp, in.Decimals(2));
+    out.Show_Value(2, Shown_From_Gauge(p1, p_unit, pa) / fp, in.Decimals(2));
   } else {
     p2 = static_cast<float>(a.P2);
     // The equations stop at absolute zero for a flow the inlet cannot drive: no outlet state.
@@ -140,7 +142,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
       out.Refuse(Flow_Beyond_The_Inlet, Dat(1));
       return out;
     }
-    out.Show_Value(3, p2 / fp, in.Decimals(3));
+    out.Show_Value(3, Shown_From_Gauge(p2, p_unit, pa) / fp, in.Decimals(3));
   }
 
   const float v = deq != 0 ? Calc_Gas_Velocity_Limited(q, deq, gas.Base_Pressure, static_cast<double>(p2) + pa, t,

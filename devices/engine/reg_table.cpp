@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/atmosphere.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
@@ -85,7 +86,7 @@ bool Read_Size_Table(const std::string& path, int version, float p_atm, float gr
 
   const double fp = Get_Unit_Factor("PUS", p_unit);
   const double fq = Get_Unit_Factor("QUS", q_unit);
-  const double atm = Is_Abs_Unit(p_unit) ? 0 : p_atm;
+  const double atm = Atmosphere_To_Add(p_unit, p_atm);
   if (version == 2) {
     pb = cap::Sgl(pb * static_cast<double>(Get_Unit_Factor("PUS", pb_unit)));
     tb = Convert_Temp(tb_unit, "R", tb);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
@@ -35,7 +36,7 @@ std::string Plain(const auto& fixed) { return fixed.Value(); }
 
 float Record_Pressure_Factor(const Reg_Record& r) { return Get_Unit_Factor("PUS", Plain(r.p_units)); }
 
-float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) { return Field_Atmosphere(in, gas, 6); }
+float Atmosphere_Of(const Calc_Snapshot& in, const Gas_Record& gas) { return Site_Atmosphere(in, gas.Patm_Method, 6); }
 
 // The minimum differential the colouring and the sweep use: none while the preference to
 // ignore it is on.

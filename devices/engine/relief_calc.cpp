@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -49,11 +50,9 @@ Relief_Conditions Relief_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& ga
   c.p1 = in.Single_Value(2) * fp;
   c.p2 = in.Single_Value(3) * fp;
   c.t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  c.patm = Field_Atmosphere(in, gas, 5);
-  if (!Is_Abs_Unit(in.Unit(2))) {
-    c.p1 += c.patm;
-    c.p2 += c.patm;
-  }
+  c.patm = Site_Atmosphere(in, gas.Patm_Method, 5);
+  c.p1 = Absolute_Pressure(c.p1, in.Unit(2), c.patm);
+  c.p2 = Absolute_Pressure(c.p2, in.Unit(2), c.patm);
   return c;
 }
 
@@ -68,11 +67,12 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
   const float fp = in.Factor("PUS", 2);
   float p1 = in.Single_Value(2) * fp, p2 = in.Single_Value(3) * fp;
   const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  const float pa = Field_Atmosphere(in, gas, 5);
-  const float atm = Is_Abs_Unit(in.Unit(2)) ? 0.0f : pa;
+  // The valve vents to the site's atmosphere, whatever unit its pressures are typed in.
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 5), atm = pa;
   out.Atm_Pressure = atm;
-  p1 += atm;
-  p2 += atm;
+  const std::string& p_unit = in.Unit(2);
+  p1 = Absolute_Pressure(p1, p_unit, atm);
+  p2 = Absolute_Pressure(p2, p_unit, atm);
   const int solve = in.solve_for;
   if (solve < 0 || solve > 3) {
     out.Refuse("No Item Selected For Calculation...");
@@ -143,13 +143,13 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
     case 1: out.Show(Dat(1), Positive_Result_Text(cap::Div(q, fq), in.Decimals(1))); break;
     case 2:
       if (p1 > 0 && !no_answer)
-        out.Show_Value(2, cap::Div(p1 - atm, fp), in.Decimals(2));
+        out.Show_Value(2, cap::Div(Shown_From_Absolute(p1, p_unit, atm), fp), in.Decimals(2));
       else
         out.Show(Dat(2), "Error");
       break;
     case 3:
       if (p2 > 0 && !no_answer)
-        out.Show_Value(3, cap::Div(p2 - atm, fp), in.Decimals(3));
+        out.Show_Value(3, cap::Div(Shown_From_Absolute(p2, p_unit, atm), fp), in.Decimals(3));
       else
         out.Show(Dat(3), "Error");
       break;

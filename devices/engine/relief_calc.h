@@ -22,7 +22,7 @@ struct Relief_Choices {
 };
 
 struct Relief_Run : Calc_Outcome {
-  float Atm_Pressure = 0;  // psia added to gauge pressures (0 for an absolute unit), for the report
+  float Atm_Pressure = 0;  // the site's atmosphere, psia, whatever the unit, for the report
 };
 
 // Equation codes sized by an orifice area rather than a valve factor.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -77,7 +78,11 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     return in.Value(dat);
   };
   double q_total = flow_entry(5) * fq;
-  float p_in = in.Single_Value(2) * fp;
+  // The system works in gauge pressures against the site's atmosphere, which the stack vents
+  // to whatever unit the pressures are typed in; a differential takes no atmosphere.
+  const float patm = Site_Atmosphere(in, gas.Patm_Method, 3);
+  const std::string& p_unit = in.Unit(2);
+  float p_in = Gauge_Pressure(in, 2, 2, patm);
   const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
   const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
   const int row = in.Code(Role::DAT_LST, 6);
@@ -89,7 +94,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const Relief_Record* rec = row < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row)] : nullptr;
   const bool area_shown = rec && row > 0 && Relief_Area_Equation(rec->equation);
   const float factor = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 102)) * (area_shown ? in.Factor("AUS", 102) : 1.0f));
-  const float p_set = in.Single_Value(7) * fp, p_bu = in.Single_Value(8) * fp;
+  const float p_set = Gauge_Pressure(in, 7, 2, patm), p_bu = in.Single_Value(8) * fp;
   const double q_down = flow_entry(10) * fq;
   float dp_min = 0, dp_reset = 0;
   if (rec) {
@@ -101,10 +106,9 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   const std::vector<std::string>& stack_lines = in.State(Role::COMP, 1).lines;
   const Component_Sums st = Sum_Component_List(stack_lines, stack_code);
   const float stack_eff = in.Single_Value(1) * in.Factor("EUS", 0);
-  const float p_s0 = in.Checked(0) ? 0.0f : in.Single_Value(9) * fp;
+  const float p_s0 = in.Checked(0) ? 0.0f : Gauge_Pressure(in, 9, 2, patm);
 
   // Stage 2: the atmosphere.
-  const float patm = Is_Abs_Unit(in.Unit(2)) ? 0.0f : Field_Atmosphere(in, gas, 3);
   out.Atm_Pressure = patm;
   out.Compressibility = 1;
   const bool sonic_limit = Pref_Option(1) != 0, empty_allowed = Pref_Option(12) != 0;
@@ -276,16 +280,16 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   // Stage 7: the results.
   const auto dec = [&](int dat) { return in.Decimals(dat); };
   if (in.solve_for == 2)
-    out.Show_Value(2, s.P_in / fp, dec(2));
+    out.Show_Value(2, Shown_From_Gauge(s.P_in, p_unit, patm) / fp, dec(2));
   else
     out.Show_Value(5, s.Q / fq, dec(5));
-  out.Show_Value(100, s.P_u / fp, dec(100), in.Unit(2));
-  out.Show_Value(103, s.P_v / fp, dec(103), in.Unit(2));
-  out.Show_Value(104, s.P_o / fp, dec(104), in.Unit(2));
+  out.Show_Value(100, Shown_From_Gauge(s.P_u, p_unit, patm) / fp, dec(100), in.Unit(2));
+  out.Show_Value(103, Shown_From_Gauge(s.P_v, p_unit, patm) / fp, dec(103), in.Unit(2));
+  out.Show_Value(104, Shown_From_Gauge(s.P_o, p_unit, patm) / fp, dec(104), in.Unit(2));
   out.Show_Value(105, s.q / fq, dec(105), in.Unit(5));
   out.Show(Dat(106), Rlf_Sys_Status(p_set, dp_reset, s.P_v));
   out.Show(Dat(107), out.Result(Role::DAT, 104)->text);
-  out.Show_Value(117, s.P_s / fp, dec(117), in.Unit(2));
+  out.Show_Value(117, Shown_From_Gauge(s.P_s, p_unit, patm) / fp, dec(117), in.Unit(2));
   out.Show_Value(109, s.q / fq, dec(109), in.Unit(5));
   std::string allowed = in.Text(Role::DAT, 22);
   if (in.Checked(1) || in.Checked(2)) {
@@ -325,7 +329,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   }
   const double relieved = n * s.q;
   out.Show_Value(114, relieved / fq, dec(114), in.Unit(5), Red_When(required > relieved));
-  const float build_up = (in.solve_for == 2 ? s.P_in : s.P_v) / fp;
+  const float build_up = Shown_From_Gauge(in.solve_for == 2 ? s.P_in : s.P_v, p_unit, patm) / fp;
   out.Show_Value(115, build_up, dec(115), in.Unit(2), Red_When(build_up > Text_To_Value(in.Text(Role::DAT, 12))));
   const float v_max = std::max(v_k, v_u);
   out.Show_Value(113, v_max / fv, dec(113), in.Unit(101), Red_When(v_max > v_allow));

@@ -13,7 +13,8 @@
 // sonic velocity, CK 2 the preference limit), 102 the sizing factor (UNIT_LST 102 for an
 // area equation); DAT_LST 0 the valve count, 1 and 21 the flow equations, 6 the valve's row;
 // COMP 0 upstream and COMP 1 stack components. solve_for 2 inlet pressure, 5 flow.
-// Inside: psi (gauge, or absolute for an absolute unit), ft3/h, inches, feet, degrees Rankine, ft/s.
+// Inside: psi (gauge against the site's atmosphere, whatever the unit), ft3/h, inches, feet, degrees
+// Rankine, ft/s.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,7 @@ namespace kx {
 struct Gas_Record;
 
 struct Rlf_Sys_Run : Calc_Outcome {
-  float Atm_Pressure = 0;     // psia added to gauge pressures (0 for an absolute unit), for the report
+  float Atm_Pressure = 0;     // the site's atmosphere, psia, whatever the unit, for the report
   float Compressibility = 1;  // the run works with Z = 1 throughout
   float V_Allow = 0;          // the allowable velocity, ft/s
   // The run found no solution: the screen clears its results after the message.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/sonic_limit.h"
@@ -28,15 +29,6 @@ const char* Key_Of(int solve_for) {
   }
 }
 
-// The atmospheric pressure of field 6: the entered value (method 11) or that of the
-// elevation; method 0 gives 0.
-float Field_Atm_Pressure(const Calc_Snapshot& in, const Gas_Record& gas) {
-  const float h = in.Single_Value(6);
-  if (gas.Patm_Method == 11) return h * in.Factor("PUS", 6);
-  const float elevation = h * in.Factor("LUS", 6);
-  return Calc_Patm(elevation, elevation, gas.Patm_Method);
-}
-
 }  // namespace
 
 Valve_Conditions Get_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
@@ -45,11 +37,9 @@ Valve_Conditions Get_Calc_Vars(const Calc_Snapshot& in, const Gas_Record& gas) {
   c.P1 = in.Single_Value(3) * fp;
   c.P2 = in.Single_Value(4) * fp;
   c.T = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
-  c.Pa = Field_Atm_Pressure(in, gas);
-  if (Is_Abs_Unit(in.Unit(3)) == 0) {
-    c.P1 += c.Pa;
-    c.P2 += c.Pa;
-  }
+  c.Pa = Site_Atmosphere(in, gas.Patm_Method, 6);
+  c.P1 = Absolute_Pressure(c.P1, in.Unit(3), c.Pa);
+  c.P2 = Absolute_Pressure(c.P2, in.Unit(3), c.Pa);
   return c;
 }
 
@@ -64,10 +54,11 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
   float p1 = in.Single_Value(3) * fp;
   float p2 = in.Single_Value(4) * fp;
   const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
-  const float pa = Is_Abs_Unit(in.Unit(3)) != 0 ? 0.0f : Field_Atm_Pressure(in, gas);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 6);
   out.Atm_Pressure = pa;
-  p1 += pa;
-  p2 += pa;
+  const std::string& p_unit = in.Unit(3);
+  p1 = Absolute_Pressure(p1, p_unit, pa);
+  p2 = Absolute_Pressure(p2, p_unit, pa);
 
   const std::string key = Key_Of(in.solve_for);
   if (key.empty()) {
@@ -139,11 +130,11 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     out.Show(Dat(2), Positive_Result_Text(q / fq, in.Decimals(2)));
   } else if (key == "P1") {
     if (p1 != 0)
-      out.Show_Value(3, (p1 - pa) / fp, in.Decimals(3));
+      out.Show_Value(3, Shown_From_Absolute(p1, p_unit, pa) / fp, in.Decimals(3));
     else
       out.Show(Dat(3), "Error");
   } else {
-    out.Show_Value(4, (p2 - pa) / fp, in.Decimals(4));
+    out.Show_Value(4, Shown_From_Absolute(p2, p_unit, pa) / fp, in.Decimals(4));
   }
 
   out.Velocity_Limit = Get_Velocity_Limit(k, t, sg, 0, 0);

@@ -192,7 +192,7 @@ Device_Match_List Relief_Matches() {
     auto& s = static_cast<CalcRelief&>(screen);
     const Calc_Snapshot in = s.Snapshot(false);
     const Relief_Conditions c = Shown_Conditions(s, in);
-    s.Atm_Pressure = Is_Abs_Unit(in.Unit(2)) ? 0.0f : c.patm;
+    s.Atm_Pressure = c.patm;
     return Relief_Row_Capacity(row, c, s.Atm_Pressure, s.Screen_Gas_Record);
   };
   return m;

@@ -12,6 +12,7 @@
 #include "app/frame/dialogs.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/share_map.h"
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
@@ -191,7 +192,7 @@ void MatchDev::Turn_On_Match(int style) {
   duty.P2 = static_cast<float>(in.Value(4) * in.Factor("PUS", 4));
   duty.Manufacturer = Trim_Null_Text(LST(1)->currentText().toStdString());
   duty.Velocity = static_cast<float>(in.Value(5) * in.Factor("VELUS", 5));
-  Report_Atm_Pressure = Field_Atmosphere(in, gas, 6);
+  Report_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 6);
   duty.Patm = Report_Atm_Pressure;
   duty.Pb = gas.Base_Pressure;
   duty.Tb = gas.Base_Temperature;

@@ -40,30 +40,6 @@ float Calc_Sonic_Velocity(float k, float temperature, float specific_gravity) {
   return static_cast<float>(Finite(223.0 * std::sqrt(ratio), "sonic velocity of this gas"));
 }
 
-float Calc_Patm(float elevation1, float elevation2, std::int16_t method) {
-  double x = static_cast<float>((static_cast<double>(elevation1) + elevation2) / 2);
-  double p;
-  switch (method) {
-    case 1:
-      if (x == 0) return 14.73f;
-      [[fallthrough]];
-    case 6:
-      if (x + 55545 == 0) throw Engineering_Fault("atmospheric pressure at this elevation");
-      p = (56267 - x) * 14.55 / (x + 55545);
-      break;
-    case 2: p = 14.69 * std::pow((288.15 - 0.0019811 * x) / 288.15, 5.256); break;
-    case 3:
-      if (x + 54735 == 0) throw Engineering_Fault("atmospheric pressure at this elevation");
-      p = (55457 - x) * 14.54 / (x + 54735);
-      break;
-    case 4: p = std::pow(10.0, Calc_Log10(14.696) - 0.0000157 * x); break;
-    case 5: p = 14.696 * std::pow(1 - 0.00000686 * x, 5.2554); break;
-    case 7: p = 14.696 * std::pow(1 - 0.0000068754 * x, 5.2559); break;
-    default: return 0.0f;
-  }
-  return static_cast<float>(Finite(p, "atmospheric pressure at this elevation"));
-}
-
 namespace {
 float Dispatch(std::int16_t method, float pressure, float atmospheric_pressure, float base_pressure,
                float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,

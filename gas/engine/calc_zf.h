@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/atmosphere.h"
 #include "common/calc_outcome.h"
 
 namespace kx {
@@ -44,9 +45,7 @@ float Calc_ZF(std::int16_t method, float pressure, float atmospheric_pressure, f
               float base_temperature, float& specific_gravity, float temperature, const std::string& gas_file,
               float& density, std::int16_t& violation_ignored, std::int16_t check_limits, Calc_Dialogue& dialogue);
 
-// Atmospheric pressure, psia, at the mean of two elevations in feet, by Patm_Method_Code
-// (1 to 7); 0 for code 0, 11 (entered by the user) and any unknown code.
-float Calc_Patm(float elevation1, float elevation2, std::int16_t method);
+// Calc_Patm, the atmospheric pressure of an elevation, is common/atmosphere.h's.
 
 // GPSA: Z = 1 / (1 + 344400 P 10^(1.785 SG) / T^3.825); 1 at 100 psia or less or a negative
 // temperature. Calc_ZF asks before using it above GPSA_Max_Pressure (psia).

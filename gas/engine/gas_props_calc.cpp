@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "gas/engine/message_guards.h"
@@ -96,16 +97,11 @@ std::string Record_Fault_For(std::int16_t method, const Gas_Record& gas) {
 Average_State Average_State_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
   Average_State s;
   s.P = Finite_Single(static_cast<double>(in.Single_Value(0)) * in.Factor("PUS", 0));
-  const float x = in.Single_Value(2);
-  const float elevation = Finite_Single(static_cast<double>(x) * in.Factor("LUS", 2));
-  if (Is_Abs_Unit(in.Unit(0)))
-    s.Patm = 0;
-  else if (patm_method == 11)
-    s.Patm = Finite_Single(static_cast<double>(x) * in.Factor("PUS", 2));
-  else
-    s.Patm = Calc_Patm(elevation, elevation, patm_method);
+  // The site's atmosphere whatever the pressure's unit: a method that works in gauge pressure
+  // (NX-19) takes it off an absolute pressure again.
+  s.Patm = Site_Atmosphere(in, patm_method, 2);
   if (!std::isfinite(s.Patm)) throw Calc_Fault{};  // an elevation beyond the method's atmosphere
-  s.Pabs = Finite_Single(static_cast<double>(s.P) + s.Patm);
+  s.Pabs = Finite_Single(Absolute_Pressure(static_cast<double>(s.P), in.Unit(0), static_cast<double>(s.Patm)));
   s.T = Convert_Temp(in.Unit(1), "R", in.Single_Value(1));
   if (!std::isfinite(s.T)) throw Calc_Fault{};
   return s;

@@ -16,7 +16,7 @@ namespace kx {
 // The state the three screens calculate at.
 struct Average_State {
   float P = 0;     // as entered, psi
-  float Patm = 0;  // psia; 0 for an absolute pressure unit
+  float Patm = 0;  // the site's atmosphere, psia, whatever the unit
   float Pabs = 0;  // psia
   float T = 0;     // degrees Rankine
 };

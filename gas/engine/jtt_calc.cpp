@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/aga10.h"
@@ -31,20 +32,14 @@ struct JT_Conditions {
 
 JT_Conditions Conditions_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
   JT_Conditions c;
-  auto atm = [&](int pressure_list, int dat) -> float {
-    if (Is_Abs_Unit(in.Unit(pressure_list))) return 0;
-    const double x = in.Single_Value(dat);
-    if (patm_method == 11) return static_cast<float>(Finite(x * in.Factor("PUS", 3)));
-    const float elevation = static_cast<float>(Finite(x * in.Factor("LUS", 3)));
-    const float p = Calc_Patm(elevation, elevation, patm_method);
-    if (!std::isfinite(p)) throw Calc_Fault{};
-    return p;
-  };
-  c.Atm1 = atm(1, 3);
-  c.Atm2 = atm(4, 6);
+  // Each condition at its own site's atmosphere (Elevation 2 in Elevation 1's unit list),
+  // whatever unit its pressure is typed in.
+  auto atm = [&](int dat) { return static_cast<float>(Finite(Site_Atmosphere(in, patm_method, dat, 3))); };
+  c.Atm1 = atm(3);
+  c.Atm2 = atm(6);
   c.mu = in.Single_Value(0);
-  c.P1 = Finite(static_cast<double>(in.Single_Value(1)) * in.Factor("PUS", 1) + c.Atm1);
-  c.P2 = Finite(static_cast<double>(in.Single_Value(4)) * in.Factor("PUS", 4) + c.Atm2);
+  c.P1 = Finite(Absolute_Pressure(static_cast<double>(in.Single_Value(1)) * in.Factor("PUS", 1), in.Unit(1), double{c.Atm1}));
+  c.P2 = Finite(Absolute_Pressure(static_cast<double>(in.Single_Value(4)) * in.Factor("PUS", 4), in.Unit(4), double{c.Atm2}));
   c.T1 = Convert_Temp(in.Unit(2), "F", in.Single_Value(2));
   c.T2 = Convert_Temp(in.Unit(2), "F", in.Single_Value(5));
   Finite(c.T1);
@@ -136,7 +131,7 @@ JTT_Run Run_JTT(const Calc_Snapshot& in, std::int16_t patm_method) {
   auto pressure = [&](int dat, double psia, float atm) {
     const float f = in.Factor("PUS", dat);
     if (!(f != 0)) throw Calc_Fault{};
-    out.Show_Value(dat, (psia - atm) / f, in.Decimals(dat));
+    out.Show_Value(dat, Shown_From_Absolute(psia, in.Unit(dat), double{atm}) / f, in.Decimals(dat));
   };
   switch (unknown) {
     case 0: out.Show_Value(0, c.mu, in.Decimals(0)); break;

@@ -1,5 +1,6 @@
 #include "gas/engine/pave_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -9,20 +10,13 @@ namespace kx {
 PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method) {
   PAve_Run out;
   const int method = in.Code(Role::LST, 0);
-  const float p1 = in.Single_Value(0) * in.Factor("PUS", 0);
-  const float e1 = in.Single_Value(1) * in.Factor("LUS", 1);
-  const float p2 = in.Single_Value(2) * in.Factor("PUS", 2);
-  const float e2 = in.Single_Value(3) * in.Factor("LUS", 1);
-  auto atm = [&](int pressure_list, int dat, float elevation) -> float {
-    if (Is_Abs_Unit(in.Unit(pressure_list))) return 0;
-    if (patm_method == 11) return in.Single_Value(dat) * in.Factor("PUS", 1);
-    return Calc_Patm(elevation, elevation, static_cast<std::int16_t>(patm_method));
-  };
-  out.Atm_Pressure1 = atm(0, 1, e1);
-  out.Atm_Pressure2 = atm(2, 3, e2);
+  // Each pressure against its own site's atmosphere, whatever its unit (Elevation 2 in
+  // Elevation 1's unit list).
+  out.Atm_Pressure1 = Site_Atmosphere(in, patm_method, 1);
+  out.Atm_Pressure2 = Site_Atmosphere(in, patm_method, 3, 1);
   // The atmospheric pressures average hydraulically whatever the method.
   const float pa = Calc_Avg_Pressure(out.Atm_Pressure1, out.Atm_Pressure2);
-  const float a1 = p1 + out.Atm_Pressure1, a2 = p2 + out.Atm_Pressure2;
+  const float a1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure1), a2 = Absolute_Pressure(in, 2, 2, out.Atm_Pressure2);
   if (a1 < 0) {
     out.Refuse("Unacceptable Pressure 1 Value...", Control_Ref{Role::DAT, 0});
     return out;
@@ -40,7 +34,7 @@ PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method) {
   const float f = in.Factor("PUS", 0);
   if (f == 0) throw Calc_Fault{};
   out.Show_Value(100, average / f, in.Decimals(100), in.Unit(0));
-  out.Show_Value(101, (average - pa) / f, in.Decimals(101), in.Unit(0));
+  out.Show_Value(101, (average - pa) / f, in.Decimals(101), Gauge_Unit_Label(in.Unit(0)));
   out.Show_Value(102, pa / f, in.Decimals(102), in.Unit(0));
   out.status = Calc_Outcome::Status::Done;
   return out;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -13,23 +14,16 @@ namespace kx {
 PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
   PVT_Run out;
   PVT_State s;
-  s.P1 = in.Single_Value(0) * in.Factor("PUS", 0);
   s.V1 = in.Value(1) * in.Factor("VOLUS", 1);
   s.T1 = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
-  const float e1 = in.Single_Value(3) * in.Factor("LUS", 3);
-  s.P2 = in.Single_Value(4) * in.Factor("PUS", 4);
   s.V2 = in.Value(5) * in.Factor("VOLUS", 5);
   s.T2 = Convert_Temp(in.Unit(6), "R", in.Single_Value(6));
-  const float e2 = in.Single_Value(7) * in.Factor("LUS", 3);
-  auto atm = [&](int pressure_list, int dat, float elevation) -> float {
-    if (Is_Abs_Unit(in.Unit(pressure_list))) return 0;
-    if (gas.Patm_Method == 11) return in.Single_Value(dat) * in.Factor("PUS", 3);
-    return Calc_Patm(elevation, elevation, gas.Patm_Method);
-  };
-  out.Atm_Pressure1 = atm(0, 3, e1);
-  out.Atm_Pressure2 = atm(4, 7, e2);
-  s.P1 += out.Atm_Pressure1;
-  s.P2 += out.Atm_Pressure2;
+  // Each state at its own site's atmosphere (Elevation 2 in Elevation 1's unit list), whatever
+  // unit its pressure is typed in.
+  out.Atm_Pressure1 = Site_Atmosphere(in, gas.Patm_Method, 3);
+  out.Atm_Pressure2 = Site_Atmosphere(in, gas.Patm_Method, 7, 3);
+  s.P1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure1);
+  s.P2 = Absolute_Pressure(in, 4, 4, out.Atm_Pressure2);
 
   const int unknown = in.solve_for;
   struct Check {
@@ -96,9 +90,9 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     return f;
   };
   switch (unknown) {
-    case 0: out.Show_Value(0, (s.P1 - out.Atm_Pressure1) / factor_of(0), in.Decimals(0)); break;
+    case 0: out.Show_Value(0, Shown_From_Absolute(s.P1, in.Unit(0), out.Atm_Pressure1) / factor_of(0), in.Decimals(0)); break;
     case 1: out.Show({Role::DAT, 1}, Positive_Result_Text(s.V1 / factor_of(1), in.Decimals(1))); break;
-    case 4: out.Show_Value(4, (s.P2 - out.Atm_Pressure2) / factor_of(4), in.Decimals(4)); break;
+    case 4: out.Show_Value(4, Shown_From_Absolute(s.P2, in.Unit(4), out.Atm_Pressure2) / factor_of(4), in.Decimals(4)); break;
     case 5: out.Show({Role::DAT, 5}, Positive_Result_Text(s.V2 / factor_of(5), in.Decimals(5))); break;
     // A solved temperature in the field's own unit and decimals: rounded in Rankine first, 60 F
     // came back as 60.03001.

@@ -1,5 +1,6 @@
 #include "meters/engine/cone_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/sonic_limit.h"
@@ -26,16 +27,9 @@ void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   e.d = in.Single_Value(1) * fd;
   e.DP = in.Single_Value(2) * in.Factor("PUS", 2);
   e.Q = in.Value(3) * in.Factor("QUS", 3);
-  const float static_pressure = in.Single_Value(4) * in.Factor("PUS", 4);
-  const float elevation = in.Single_Value(5) * in.Factor("LUS", 5);
-  if (Is_Abs_Unit(in.Unit(4)) != 0)
-    out.Atm_Pressure = 0;
-  else if (gas.Patm_Method == 11)
-    out.Atm_Pressure = in.Single_Value(5) * in.Factor("PUS", 5);
-  else
-    out.Atm_Pressure = Calc_Patm(elevation, elevation, gas.Patm_Method);
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 5);
   e.Patm = out.Atm_Pressure;
-  e.Pf = static_pressure + out.Atm_Pressure;
+  e.Pf = Absolute_Pressure(in, 4, 4, out.Atm_Pressure);
   e.Tf = Convert_Temp(in.Unit(6), "R", in.Single_Value(6));
   if (gas.ZF_Method == ZF_Entered) {
     e.Zb = out.Zb = in.Single_Value(7);

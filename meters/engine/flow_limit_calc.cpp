@@ -1,5 +1,6 @@
 #include "meters/engine/flow_limit_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/flow_limit.h"
@@ -17,15 +18,8 @@ void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& 
   const float fd = in.Factor("DUS", 0);
   float d = in.Single_Value(0) * fd;
   double Q = in.Value(1) * in.Factor("QUS", 1);
-  float P = in.Single_Value(2) * in.Factor("PUS", 2);
-  const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-  if (Is_Abs_Unit(in.Unit(2)) != 0)
-    out.Atm_Pressure = 0;
-  else if (gas.Patm_Method == 11)
-    out.Atm_Pressure = in.Single_Value(3) * in.Factor("PUS", 3);
-  else
-    out.Atm_Pressure = Calc_Patm(elevation, elevation, gas.Patm_Method);
-  P += out.Atm_Pressure;
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 3);
+  const float P = Absolute_Pressure(in, 2, 2, out.Atm_Pressure);
   const float T = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
   const bool entered_z = gas.ZF_Method == ZF_Entered;
   if (entered_z) {

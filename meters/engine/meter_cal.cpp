@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/units.h"
@@ -39,11 +40,8 @@ float Quotient(float a, float b) {
 void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Meter_Cal_Run& out) {
   // 1. Flow conditions.
   const double qf = in.Value(0) * in.Factor("QUS", 0);
-  float pf = in.Single_Value(1) * in.Factor("PUS", 1);
-  const float e10 = in.Single_Value(10);
-  out.Flow_Atm_Pressure = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(1)) != 0, gas.Patm_Method, e10 * in.Factor("PUS", 10),
-                                            e10 * in.Factor("LUS", 10));
-  pf += out.Flow_Atm_Pressure;
+  out.Flow_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 10);
+  const float pf = Absolute_Pressure(in, 1, 1, out.Flow_Atm_Pressure);
   const float tf = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
   // 2. Flowing density: entered, ideal from the file's composition, or by the method. From the
   // file it is worked only at a possible flowing state: an absolute temperature or pressure of
@@ -81,10 +79,7 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
   }
   // 3. The remaining inputs.
   const float mu_f = in.Single_Value(4) * in.Factor("VUS", 4);
-  const float e11 = in.Single_Value(11);
-  const std::string& test_unit = in.Unit(6);
-  out.Test_Atm_Pressure = Site_Atm_Pressure(!test_unit.empty() && test_unit.back() == ')', gas.Patm_Method,
-                                            e11 * in.Factor("PUS", 11), e11 * in.Factor("LUS", 11));
+  out.Test_Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 11);
   const float tc = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
   float rho_c = rho_f;
   const float mu_c = in.Single_Value(9) * in.Factor("VUS", 9);
@@ -114,7 +109,7 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
   else
     out.Show_Value(5, qc / in.Factor("QUS", 0), in.Decimals(5));
   if (pc != 0) {
-    out.Show_Value(6, (pc - out.Test_Atm_Pressure) / in.Factor("PUS", 6), in.Decimals(6));
+    out.Show_Value(6, Shown_From_Absolute(pc, in.Unit(6), out.Test_Atm_Pressure) / in.Factor("PUS", 6), in.Decimals(6));
   } else if (!Is_None(test_file)) {
     out.Show(Dat(6), Meter_Cal_No_Pressure);
     out.Show_Note({Role::LBL, 130}, Meter_Cal_Unreachable_Note);

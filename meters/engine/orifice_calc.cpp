@@ -1,5 +1,6 @@
 #include "meters/engine/orifice_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/units.h"
@@ -57,11 +58,8 @@ void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   e.d = in.Single_Value(1) * fd;
   e.hw = in.Single_Value(2) * in.Factor("PUS", 2) * Inches_Water_Per_Psi;
   e.Q = in.Value(3) * in.Factor("QUS", 3);
-  e.P = in.Single_Value(4) * in.Factor("PUS", 4);
-  const float elevation = in.Single_Value(5) * in.Factor("LUS", 5);
-  out.Atm_Pressure = gas.Patm_Method == 11 ? in.Single_Value(5) * in.Factor("PUS", 5)
-                                           : Calc_Patm(elevation, elevation, gas.Patm_Method);
-  if (Is_Abs_Unit(in.Unit(4)) == 0) e.P += out.Atm_Pressure;
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 5);
+  e.P = Absolute_Pressure(in, 4, 4, out.Atm_Pressure);
   e.Patm = out.Atm_Pressure;
   e.Tf = Convert_Temp(in.Unit(6), "R", in.Single_Value(6));
   e.Tap = Orifice_Tap_Code(in);

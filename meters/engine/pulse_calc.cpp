@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -26,7 +27,6 @@ long Whole_Count(double value) {
 void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Rated_Meter_Run& out) {
   if (Meter_Row_Of(in.Text(Role::DAT_LST, 0), in.Code(Role::DAT_LST, 0), Meter_Pulse) <= 0)
     return out.Refuse("Unacceptable Meter Size/Type...", Control_Ref{Role::DAT_LST, 0});
-  const float p = in.Single_Value(1) * in.Factor("PUS", 1);
   const float volume_factor = in.Factor("VOLUS", 0);
   if (volume_factor == 0) throw Calc_Fault{};
   const float rk = 1.0f / volume_factor;
@@ -34,10 +34,9 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
   long n = Whole_Count(in.Value(2));
   const double fv = in.Factor("VOLUS", 3);
   double v = in.Value(3) * fv;
-  const float value = in.Single_Value(4);
-  out.Atm_Pressure = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(1)) != 0, gas.Patm_Method, value * in.Factor("PUS", 4),
-                                       value * in.Factor("LUS", 4));
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 4);
   const float pa = out.Atm_Pressure;
+  float pf = Absolute_Pressure(in, 1, 1, pa);
   const float tf = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
   if (gas.ZF_Method == ZF_Entered) {
     out.Zf = in.Single_Value(6);
@@ -45,7 +44,7 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
   } else {
     float density = 0, gravity = gas.Specific_Gravity;
     std::int16_t& violation = out.Violation_Ignored;
-    out.Zf = Calc_ZF(gas.ZF_Method, p + pa, pa, gas.Base_Pressure, gas.Base_Temperature, gravity, tf,
+    out.Zf = Calc_ZF(gas.ZF_Method, pf, pa, gas.Base_Pressure, gas.Base_Temperature, gravity, tf,
                      gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
     if (out.Zf == 0)
       return out.Refuse(
@@ -76,13 +75,12 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
   if (!(v > 0) && item != 3) return out.Refuse("Unacceptable Volume Value...", Dat(3));
   if (!(tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(5));
   // No gas is metered at absolute zero: a count, factor or volume from it would be none.
-  if (!(p > -pa)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
+  if (!(pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(1));
   if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Factor...", Dat(6));
   if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Factor...", Dat(7));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
   if (pa < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
   if (method != 0) return out.Refuse("No Calculation Method Selected...");
-  float pf = p + pa;
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   if (Eq_AGA7_Pulse(item, k, n, v, pf, tf, pb, tb, out.Zb, out.Zf) != 0) return out.Refuse("Calculation Error...");
   switch (item) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -41,12 +42,13 @@ struct Meter_Inputs {
 Meter_Inputs Read_Inputs(const Calc_Snapshot& in, const Gas_Record& gas, int meter_type, bool differential) {
   Meter_Inputs m;
   m.row = Meter_Row_Of(in.Text(Role::DAT_LST, 0), in.Code(Role::DAT_LST, 0), meter_type);
-  m.p1 = in.Single_Value(1) * in.Factor("PUS", 1);
   if (differential) m.dp = in.Single_Value(2) * in.Factor("PUS", 2);
   m.q = in.Value(3) * in.Factor("QUS", 3);
-  const float value = in.Single_Value(6);
-  m.elevation = value * in.Factor("LUS", 6);
-  m.patm = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(1)) != 0, gas.Patm_Method, value * in.Factor("PUS", 6), m.elevation);
+  m.elevation = in.Single_Value(6) * in.Factor("LUS", 6);
+  // The meters work in gauge inlet pressures beside the site's atmosphere, whatever unit the
+  // inlet is typed in.
+  m.patm = Site_Atmosphere(in, gas.Patm_Method, 6);
+  m.p1 = Gauge_Pressure(in, 1, 1, m.patm);
   m.t = Convert_Temp(in.Unit(7), "R", in.Single_Value(7));
   return m;
 }
@@ -86,7 +88,7 @@ bool Compressibilities(const Calc_Snapshot& in, const Gas_Record& gas, float p1_
   }
   gravity = gas.Specific_Gravity;
   // The compressibility methods take an absolute pressure: the gauge inlet pressure plus the
-  // site's atmospheric pressure (which is 0 for a pressure entered in absolute units).
+  // site's atmospheric pressure.
   out.Zf = Calc_ZF(gas.ZF_Method, p1_abs, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature, gravity, t,
                    gas.Gas_Prop_File_Name, density, out.Violation_Ignored, 0, dialogue);
   if (out.Zf < 0) {
@@ -126,7 +128,7 @@ void Passes(const Calc_Snapshot& in, const Gas_Record& gas, Meter_Inputs& m, boo
     m.q = c.Q;
     if (item != 1) break;
     if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
-      out.Show_Value(1, m.p1 / in.Factor("PUS", 1), in.Decimals(1));
+      out.Show_Value(1, Shown_From_Gauge(m.p1, in.Unit(1), m.patm) / in.Factor("PUS", 1), in.Decimals(1));
       break;
     }
     // Passes that never settle give no inlet pressure: no result, never the field's old text.
@@ -152,12 +154,8 @@ void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& di
   if (!(m.dp > 0) && item != 2) return out.Refuse("Unacceptable Differential Value...", Dat(2));
   if (!(m.q > 0) && item != 3) return out.Refuse("Unacceptable Flow Value...", Dat(3));
   if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
-  // A diaphragm meter's inlet is not below the atmosphere: 0 psig, or the site's atmosphere in
-  // an absolute unit, so that a case refused in Psi is refused in Bar (Abs) too.
-  const float lowest_inlet =
-      Is_Abs_Unit(in.Unit(1)) != 0
-          ? Site_Atm_Pressure(false, gas.Patm_Method, in.Single_Value(6) * in.Factor("PUS", 6), m.elevation)
-          : 0.0f;
+  // A diaphragm meter's inlet is not below the atmosphere, whatever unit it is typed in.
+  const float lowest_inlet = 0;
   if (m.p1 < lowest_inlet && item != 1) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
   if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
@@ -231,7 +229,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
       break;
     }
     if (static_cast<float>(std::fabs(m.p1 - previous)) < Tol_Pressure) {
-      out.Show_Value(1, m.p1 / in.Factor("PUS", 1), in.Decimals(1));
+      out.Show_Value(1, Shown_From_Gauge(m.p1, in.Unit(1), m.patm) / in.Factor("PUS", 1), in.Decimals(1));
       break;
     }
     // Passes that never settle give no inlet pressure: no result, never the field's old text.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/sonic_limit.h"
@@ -33,15 +34,11 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   const int item = in.solve_for;
   const double fd = in.Factor("DUS", Diameter);
   float d = static_cast<float>(Pipe_Field_Diameter(in.Text(Role::DAT_LST, Diameter), fd).value_or(0));
-  float p = in.Single_Value(Pressure) * in.Factor("PUS", Pressure);
   double q = in.Value(Flow) * in.Factor("QUS", Flow);
   float v = in.Single_Value(Velocity) * in.Factor("VELUS", Velocity);
-  const float value = in.Single_Value(Elevation);
-  const float elevation = value * in.Factor("LUS", Elevation);
-  out.Atm_Pressure = Site_Atm_Pressure(Is_Abs_Unit(in.Unit(Pressure)) != 0, gas.Patm_Method,
-                                       value * in.Factor("PUS", Elevation), elevation);
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, Elevation);
   const float patm = out.Atm_Pressure;
-  p += patm;
+  float p = Absolute_Pressure(in, Pressure, Pressure, patm);
   float t = Convert_Temp(in.Unit(Temperature), "R", in.Single_Value(Temperature));
   if (in.Code(Role::LST, 0) < 0) return out.Refuse("No Calculation Method Selected...", Control_Ref{Role::LST, 0});
   const char* key = Key_Of(item);
@@ -119,7 +116,8 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
       if (settled) {
         // No gas flows at or below 0 absolute: the absolute pressure must show above zero.
         Positive_Result_Text(p / in.Factor("PUS", Pressure), in.Decimals(Pressure));
-        out.Show_Value(Pressure, (p - patm) / in.Factor("PUS", Pressure), in.Decimals(Pressure));
+        out.Show_Value(Pressure, Shown_From_Absolute(p, in.Unit(Pressure), patm) / in.Factor("PUS", Pressure),
+                       in.Decimals(Pressure));
       }
       break;
     case Flow: out.Show({Role::DAT, Flow}, Positive_Result_Text(q / in.Factor("QUS", Flow), in.Decimals(Flow))); break;

@@ -1,5 +1,6 @@
 #include "meters/engine/volume_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -41,23 +42,15 @@ float Compressibility(std::int16_t method, float p, float patm, float pb, float 
   return z;
 }
 
-// The flowing pressure made absolute and the atmospheric pressure of DAT(elevation).
-float Metering_Atm(const Calc_Snapshot& in, int pressure_dat, int elevation_dat, int patm_method) {
-  const float value = in.Single_Value(elevation_dat);
-  return Site_Atm_Pressure(Is_Abs_Unit(in.Unit(pressure_dat)) != 0, patm_method,
-                           value * in.Factor("PUS", elevation_dat), value * in.Factor("LUS", elevation_dat));
-}
-
 void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Volume_Run& out) {
   const int item = in.solve_for;
-  float p1 = in.Single_Value(0) * in.Factor("PUS", 0);
   double q1 = in.Value(1) * in.Factor("VOLUS", 1);
   const float t1 = Temperature_R(in, 2);
   const float pb = in.Single_Value(4) * in.Factor("PUS", 4);
   double qb = in.Value(5) * in.Factor("VOLUS", 5);
   const float tb = Temperature_R(in, 6);
-  out.Atm_Pressure = Metering_Atm(in, 0, 3, gas.Patm_Method);
-  p1 += out.Atm_Pressure;
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 3);
+  const float p1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure);
   // A volume of gas has a pressure above absolute zero and a size: a volume solved from none
   // would be none, and its adjustment factor 0 / 0.
   if (!(p1 > 0)) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
@@ -113,12 +106,11 @@ void QBase(const Calc_Snapshot& in, Volume_Run& out) {
 
 void PFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Volume_Run& out) {
   const int item = in.solve_for;
-  float p1 = in.Single_Value(0) * in.Factor("PUS", 0);
   float v1 = static_cast<float>(in.Value(1) * in.Factor("VOLUS", 1));
   const float pb = in.Checked(0) ? gas.Base_Pressure : in.Single_Value(5) * in.Factor("PUS", 5);
   float v2 = static_cast<float>(in.Value(6) * in.Factor("VOLUS", 6));
-  out.Atm_Pressure = Metering_Atm(in, 0, 3, gas.Patm_Method);
-  p1 += out.Atm_Pressure;
+  out.Atm_Pressure = Site_Atmosphere(in, gas.Patm_Method, 3);
+  const float p1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure);
   if (p1 < 0) return out.Refuse("Unacceptable Flowing Pressure Value...", Dat(0));
   if (!(v1 > 0) && item != 1) return out.Refuse("Unacceptable Flowing Volume Value...", Dat(1));
   if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(5));
@@ -168,12 +160,6 @@ void QCompare(const Calc_Snapshot& in, Volume_Run& out) {
 }
 
 }  // namespace
-
-float Site_Atm_Pressure(bool absolute_unit, int patm_method, float entered_psia, float elevation_ft) {
-  if (absolute_unit) return 0;
-  if (patm_method == 11) return entered_psia;
-  return Calc_Patm(elevation_ft, elevation_ft, static_cast<std::int16_t>(patm_method));
-}
 
 bool Calc_Qstd(const std::string& key, float p1, double& q1, float t1, float pb, double& qb, float tb,
                std::int16_t zf_method, float& zf, float& zb, float patm, float sg, const std::string& gas_file,

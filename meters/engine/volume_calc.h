@@ -22,10 +22,6 @@ struct Volume_Run : Calc_Outcome {
   std::int16_t Violation_Ignored = 0;
 };
 
-// Atmospheric pressure (psia) of a metering site: none with an absolute pressure unit, the
-// entered value (in its pressure unit) for method 11, else from the elevation (ft).
-float Site_Atm_Pressure(bool absolute_unit, int patm_method, float entered_psia, float elevation_ft);
-
 // The compressibility at flowing and base conditions and the solved volume ("Q1" the flowing,
 // "Q2" the base volume; cubic feet). False, after the not-supported message, when the method
 // gives no factor; a negative factor is replaced by 1 after its notice.

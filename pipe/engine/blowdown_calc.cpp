@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -57,18 +58,18 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
   a.d2 = stack2 ? Stack_Diameter(in, 4, fd) : 0;
   a.d3 = stack3 && stack3_enabled ? Stack_Diameter(in, 6, fd) : 0;
   const float fp = in.Factor("PUS", 0);
-  a.P1 = in.Single_Value(0) * fp;
-  a.P2 = in.Single_Value(1) * fp;
+  const std::string& p_unit = in.Unit(0);
+  // The relation works in gauge pressures: against the site's atmosphere, also where they are
+  // typed absolute (the line blows down to the air, whatever the unit).
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 9);
+  out.Atm_Pressure = pa;
+  a.P1 = Gauge_Pressure(in, 0, 0, pa);
+  a.P2 = Gauge_Pressure(in, 1, 0, pa);
   a.F1 = Choke_Factor_Of(in.Text(Role::DAT_LST, 3));
   a.F2 = stack2 ? Choke_Factor_Of(in.Text(Role::DAT_LST, 5)) : 1.0f;
   a.F3 = stack3 ? Choke_Factor_Of(in.Text(Role::DAT_LST, 7)) : 1.0f;
   const float ft = in.Factor("TIMESUS", 8) / 60;
   a.t = in.Single_Value(8) * ft;
-  const float e = in.Single_Value(9) * in.Factor("LUS", 9);
-  float pa = 0;
-  if (Is_Abs_Unit(in.Unit(0)) == 0)
-    pa = gas.Patm_Method == 11 ? in.Single_Value(9) * in.Factor("PUS", 9) : Calc_Patm(e, e, gas.Patm_Method);
-  out.Atm_Pressure = pa;
   const float t = Convert_Temp(in.Unit(10), "R", in.Single_Value(10));
 
   auto refuse = [&](const char* message, std::optional<Control_Ref> focus) {
@@ -146,8 +147,8 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
   out.Show_Value(100, (v1 - v2) / fv, in.Decimals(100));
   out.Show_Value(101, v2 / fv, in.Decimals(101), in.Unit(100));
   switch (quantity) {
-    case 0: out.Show_Value(0, a.P1 / fp, in.Decimals(0)); break;
-    case 1: out.Show_Value(1, a.P2 / fp, in.Decimals(1)); break;
+    case 0: out.Show_Value(0, Shown_From_Gauge(a.P1, p_unit, pa) / fp, in.Decimals(0)); break;
+    case 1: out.Show_Value(1, Shown_From_Gauge(a.P2, p_unit, pa) / fp, in.Decimals(1)); break;
     case 2: out.Show(Lst(2), Format_Value(a.d1 / fd, 3)); break;
     case 3: out.Show(Lst(3), Format_Value(a.F1, 2)); break;
     case 8: out.Show({Role::DAT, 8}, Positive_Result_Text(a.t / ft, in.Decimals(8))); break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Segments{Role::COMP, 0};
 constexpr Control_Ref Connection{Role::COMP, 1};
-
-float Atm_Pressure_Of(const Calc_Snapshot& in, const Gas_Record& gas) {
-  if (gas.Patm_Method == 11) return in.Single_Value(1) * in.Factor("PUS", 1);
-  const float z = in.Single_Value(1) * in.Factor("LUS", 1);
-  return Calc_Patm(z, z, gas.Patm_Method);
-}
 
 // Whether the tables know every entry of a list.
 bool All_Known(const std::vector<std::string>& lines) {
@@ -101,7 +96,7 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   if (!(a.L2 > 0)) return refuse("Unacceptable Fill Connection Length Value...", Connection);
   if (!All_Known(segments)) return refuse("Unacceptable Pipe Component...", Segments);
   if (!All_Known(connection)) return refuse("Unacceptable Vent Component...", Connection);
-  a.Patm = Atm_Pressure_Of(in, gas);
+  a.Patm = Site_Atmosphere(in, gas.Patm_Method, 1);
   out.Atm_Pressure = a.Patm;
   a.Pb = gas.Base_Pressure;
   a.Tb = gas.Base_Temperature;
@@ -147,7 +142,7 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
     return out;
   };
   if (quantity != 5 && quantity != 8) return refuse("No Parameter Selected For Calculation...", {});
-  a.Patm = Atm_Pressure_Of(in, gas);
+  a.Patm = Site_Atmosphere(in, gas.Patm_Method, 1);
   out.Atm_Pressure = a.Patm;
   if (!(count > 0)) return refuse("Unacceptable Vent Count Value...", Dat(0));
   if (!(a.Po >= 0)) return refuse("Unacceptable Outlet Pressure Value...", Dat(3));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -150,11 +151,10 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   const float fp = in.Factor("PUS", 10);
   const float fl = in.Factor("LUS", 5);
   const int patm_method = gas.Patm_Method;
-  const float pa_factor = in.Factor("PUS", 5);
 
   Gas_Loss_Case c;
   c.z_break = in.Single_Value(5) * fl;
-  c.pa_break = patm_method == 11 ? in.Single_Value(5) * pa_factor : Calc_Patm(c.z_break, c.z_break, patm_method);
+  c.pa_break = Site_Atmosphere(in, patm_method, 5);
   out.Pa_Break = c.pa_break;
 
   c.puncture = in.Opt(Loss_Opt_Puncture);
@@ -208,8 +208,8 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     c.s2.z = in.Single_Value(15) * fl;
     c.s2.q_max = in.Checked(17) ? in.Value(17) * fq_limit : 0;
   }
-  c.s1.patm = patm_method == 11 ? in.Single_Value(11) * pa_factor : Calc_Patm(c.s1.z, c.s1.z, patm_method);
-  c.s2.patm = patm_method == 11 ? in.Single_Value(15) * pa_factor : Calc_Patm(c.s2.z, c.s2.z, patm_method);
+  c.s1.patm = Site_Atmosphere(in, patm_method, 11, 5);
+  c.s2.patm = Site_Atmosphere(in, patm_method, 15, 5);
   out.Pa_Supply1 = c.s1.patm;
   out.Pa_Supply2 = c.s2.patm;
   c.pb = gas.Base_Pressure;

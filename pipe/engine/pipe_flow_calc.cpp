@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -67,23 +68,6 @@ std::pair<double, std::string> Volume_Unit_Of(const std::string& flow_unit) {
 
 bool Uses_Roughness(int eq_code) { return eq_code == 10 || eq_code == 14 || eq_code == 34; }
 
-Atm_Pressures Pipe_Flow_Atm_Pressures(bool absolute_units, int patm_method, double in_value, double out_value) {
-  Atm_Pressures a;
-  if (absolute_units) return a;
-  if (patm_method == 11) {
-    a.In = static_cast<float>(in_value);
-    a.Out = static_cast<float>(out_value);
-    a.Mean = Calc_Avg_Pressure(a.In, a.Out);
-    return a;
-  }
-  const auto m = static_cast<std::int16_t>(patm_method);
-  const auto e_in = static_cast<float>(in_value), e_out = static_cast<float>(out_value);
-  a.Mean = Calc_Patm(e_in, e_out, m);
-  a.In = Calc_Patm(e_in, e_in, m);
-  a.Out = Calc_Patm(e_out, e_out, m);
-  return a;
-}
-
 bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, Thermal_Inputs& t) {
   bool answer = true;
   t.JT_Flag = in.Checked(0) ? 1 : 0;
@@ -140,19 +124,22 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   const double length = in.Value(1) * in.Factor("LUS", 1);
   const double efficiency = in.Value(2) * in.Factor("EUS", 2);
   const double flow = in.Value(4) * in.Factor("QUS", 4);
-  const double p1 = in.Value(5) * in.Factor("PUS", 5);
-  const double p2 = in.Value(6) * in.Factor("PUS", 5);
   const int patm_method = gas.Patm_Method;
   // With entered atmospheric pressures the two fields hold pressures; the line then has no
   // elevations of its own.
   const double elev_in = patm_method == 11 ? 0 : in.Value(7) * in.Factor("LUS", 7);
   const double elev_out = patm_method == 11 ? 0 : in.Value(8) * in.Factor("LUS", 7);
-  const bool absolute = Is_Abs_Unit(in.Unit(5)) != 0;
-  out.Atm = patm_method == 11
-                ? Pipe_Flow_Atm_Pressures(absolute, 11, in.Value(7) * in.Factor("PUS", 7), in.Value(8) * in.Factor("PUS", 7))
-                : Pipe_Flow_Atm_Pressures(absolute, patm_method, elev_in, elev_out);
+  // The equations work in gauge pressures beside the atmospheres at the two ends (a
+  // low-pressure one's coefficient holds the atmosphere itself): a pressure typed absolute is
+  // taken against the site's atmosphere at its end.
+  out.Atm.In = Site_Atmosphere(in, patm_method, 7);
+  out.Atm.Out = Site_Atmosphere(in, patm_method, 8, 7);
+  out.Atm.Mean = Site_Atmosphere_Between(in, patm_method, 7, 8, 7);
   out.Atm_Set = true;
   const Atm_Pressures& atm = out.Atm;
+  const std::string& p_unit = in.Unit(5);
+  const double p1 = Gauge_Pressure_Double(in, 5, 5, atm.In);
+  const double p2 = Gauge_Pressure_Double(in, 6, 5, atm.Out);
   const float pave = Calc_Avg_Pressure(static_cast<float>(p1 + atm.In), static_cast<float>(p2 + atm.Out));
   const std::string t_unit = in.Unit(9);
   const double t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(9)));
@@ -278,8 +265,7 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   c.Length_Factor = in.Factor("LUS", 1);
   c.Length_Unit = in.Unit(1);
   c.Length_Format = Decimal_Format(in.Decimals(1));
-  // Absolute pressure units carry no atmospheric pressure, at the junction of two sizes either.
-  c.Patm_Method = absolute ? 11 : patm_method;
+  c.Patm_Method = patm_method;
 
   const Pipe_Case_Result r = Solve_Pipe_Case(c);
   if (r.Status != 0) return out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, 0});
@@ -305,12 +291,11 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   out.Compressibility = static_cast<float>(r.Z);
   out.Base_Compressibility = zb;
 
-  const std::string p_unit = in.Unit(5);
   const float p_factor = in.Factor("PUS", 5);
   const float v_factor = in.Factor("VELUS", 100);
   const auto [volume_factor, volume_word] = Volume_Unit_Of(in.Unit(4));
   out.Show_Value(102, std::fabs(r.P1 - r.P2) / p_factor, in.Decimals(102), p_unit);
-  out.Show_Value(103, (r.Pave - atm.Mean) / p_factor, in.Decimals(103), p_unit);
+  out.Show_Value(103, Shown_From_Absolute(r.Pave, p_unit, double{atm.Mean}) / p_factor, in.Decimals(103), p_unit);
   out.Show_Value(104, r.Z, in.Decimals(104));
   out.Show_Value(105, r.Line_Volume / volume_factor, in.Decimals(105), volume_word);
   out.Velocity_Limit = Get_Velocity_Limit(static_cast<float>(c.K), static_cast<float>(tave), static_cast<float>(c.G), 0, 0);
@@ -338,15 +323,17 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
     case 4:
       show_positive(4, r.Q / in.Factor("QUS", 4));
       if (r.Choke > p2)
-        out.Show_Note(note, "*Choked Flow Present - Min Out P = " + Format_Value(r.Choke / p_factor, in.Decimals(6)) +
+        out.Show_Note(note, "*Choked Flow Present - Min Out P = " +
+                                Format_Value(Shown_From_Gauge(r.Choke, p_unit, double{atm.Out}) / p_factor, in.Decimals(6)) +
                                 " " + p_unit);
       break;
     case 5:
     case 6:
       if (unknown == 5)
-        show_input(5, r.P1 / p_factor);
+        show_input(5, Shown_From_Gauge(r.P1, p_unit, double{atm.In}) / p_factor);
       else
-        show_input(6, r.P2 / p_factor, r.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
+        show_input(6, Shown_From_Gauge(r.P2, p_unit, double{atm.Out}) / p_factor,
+                   r.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
       if (static_cast<float>(flow) > static_cast<float>(r.Choke))
         out.Show_Note(note, "*Choked Flow Present - Max Flow = " +
                                 Format_Value(r.Choke / in.Factor("QUS", 4), in.Decimals(4)) + " " + in.Unit(4));

@@ -28,12 +28,11 @@ std::pair<double, std::string> Volume_Unit_Of(const std::string& flow_unit);
 // The equations that use the pipe wall roughness.
 bool Uses_Roughness(int eq_code);
 
-// Atmospheric pressures (psia) of a run: none with absolute pressure units, the entered ones
-// for method 11, else from the elevations (ft) by the method.
+// Atmospheric pressures (psia) of a run: the site's at the inlet, at the outlet and at their
+// mean, whatever unit the pressures are typed in.
 struct Atm_Pressures {
   float Mean = 0, In = 0, Out = 0;
 };
-Atm_Pressures Pipe_Flow_Atm_Pressures(bool absolute_units, int patm_method, double in_value, double out_value);
 
 // The thermal inputs the solver asks for while it solves; false after a notice (or when
 // there is nothing to calculate), and the temperatures then stay as they are.

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -393,7 +394,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   if (a.method == Purge_Entered_Velocity)
     min_velocity = in.Single_Value(5) * Get_Unit_Factor("VELUS", in.Text(Role::UNITS, 5));
   a.safety_factor = in.Single_Value(9);
-  a.patm = gas.Patm_Method == 11 ? dat1 * in.Factor("PUS", 1) : Calc_Patm(a.elevation, a.elevation, gas.Patm_Method);
+  a.patm = Site_Atmosphere(in, gas.Patm_Method, 1);
   out.Atm_Pressure = a.patm;
 
   const Control_Ref seg_list{Role::COMP, 0}, vent_list{Role::COMP, 1};

@@ -1,5 +1,6 @@
 #include "pipe/engine/reynolds_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/number_entry.h"
 #include "common/sonic_limit.h"
@@ -34,16 +35,11 @@ Reynolds_Run Run_Reynolds(const Calc_Snapshot& in, const Gas_Record& gas) {
   }
   const float fq = in.Factor("QUS", 1);
   double q = in.Value(1) * fq;
-  const float p = in.Single_Value(2) * in.Factor("PUS", 2);
-  const float e = in.Single_Value(3);
-  const float e_ft = e * in.Factor("LUS", 3);
   const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
   double re = in.Value(5);
-  float pa = 0;
-  if (Is_Abs_Unit(in.Unit(2)) == 0)
-    pa = gas.Patm_Method == 11 ? e * in.Factor("PUS", 3) : Calc_Patm(e_ft, e_ft, gas.Patm_Method);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 3);
   out.Atm_Pressure = pa;
-  const float pabs = p + pa;
+  const float pabs = Absolute_Pressure(in, 2, 2, pa);
 
   if (mode != 0 && !(d > 0)) {
     out.Refuse("Unacceptable Diameter Value...", Diameter_Field);

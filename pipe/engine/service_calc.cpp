@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -80,8 +81,6 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   Service_Case c;
   c.Tap = Fitting_Piece(in.Text(Role::DAT_LST, 0));
   const float fp = in.Factor("PUS", 1);
-  c.P1 = in.Single_Value(1) * fp;
-  const bool absolute = Is_Abs_Unit(in.Unit(1)) != 0;
   // With an entered atmospheric pressure the two fields hold pressures, not elevations: the
   // chain then runs level.
   const bool entered_atm = method == 11;
@@ -89,15 +88,14 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   const float fz = in.Factor("LUS", 2);
   c.Supply_Elevation = entered_atm ? 0 : z1_field * fz;
   c.Term_Elevation = entered_atm ? 0 : z2_field * fz;
-  // The atmosphere at each end: entered, or from the elevation by the method.
-  auto atmosphere = [&](float field, float elevation) {
-    if (entered_atm) return field * in.Factor("PUS", 2);
-    return Calc_Patm(elevation, elevation, static_cast<std::int16_t>(method));
-  };
-  const float atm1 = atmosphere(z1_field, c.Supply_Elevation), atm2 = atmosphere(z2_field, c.Term_Elevation);
-  // Absolute pressures need no atmosphere beside them in the chain.
-  c.Supply_Patm = absolute ? 0 : atm1;
-  c.Term_Patm = absolute ? 0 : atm2;
+  // The atmosphere at each end: entered, or from the elevation by the method. The chain works
+  // in gauge pressures beside them (a low-pressure equation's coefficient holds the
+  // atmosphere itself), whatever unit the pressures are typed in.
+  const float atm1 = Site_Atmosphere(in, method, 2), atm2 = Site_Atmosphere(in, method, 13, 2);
+  const std::string& p_unit = in.Unit(1);
+  c.P1 = Gauge_Pressure(in, 1, 1, atm1);
+  c.Supply_Patm = atm1;
+  c.Term_Patm = atm2;
   out.Supply_Patm = atm1;
   out.Term_Patm = atm2;
   c.T = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
@@ -132,7 +130,7 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   c.Fittings = {sums.diameter == 999999.0f ? 0.0f : sums.diameter, sums.main_length, sums.roughness, e};
   const float fq = in.Factor("QUS", 11);
   c.Q = in.Value(11) * fq;
-  c.P2 = in.Single_Value(12) * fp;
+  c.P2 = Gauge_Pressure(in, 12, 1, atm2);
   c.Riser = Fitting_Piece(in.Text(Role::DAT_LST, 14));
   c.Tap.E = c.Valve.E = c.Fittings.E = c.Riser.E = e;
 
@@ -273,9 +271,8 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   out.Compressibility = z;
 
   // 8. The flow of a complete break at the meter end. The break discharges to the atmosphere
-  // there, also when the pressures were entered as absolute ones: the break cases run in gauge
-  // pressures beside the real atmospheres.
-  const float p1_gauge = absolute ? c.P1 - atm1 : c.P1;
+  // there.
+  const float p1_gauge = c.P1;
   auto break_case = [&](double diameter) {
     Service_Case b = c;
     b.P1 = p1_gauge;
@@ -306,7 +303,7 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   if (velocity_mode && c.P2 + tp2 > 0) v = Calc_Gas_Velocity_Limited(c.Q, ds, pb, ps + tp2, t, tb, z, zb, 0);
 
   // 11. The valve's values from its curve at the valve inlet, whose rows are gauge pressures.
-  const float pt_gauge = absolute ? pt - atm1 : pt;
+  const float pt_gauge = pt;
   double q_min = -1, q_max = -1, bypass = -1;
   float tr = -1, l_max = -1;
   bool above_curve = false;
@@ -353,9 +350,10 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
     // A solved length or load that is not above zero at its decimals is no answer.
     case 8: out.Show(Dat(8), Positive_Result_Text(c.Pipe.L / fl, in.Decimals(8))); break;
     case 11: out.Show(Dat(11), Positive_Result_Text(c.Q / fq, in.Decimals(11))); break;
-    case 1: out.Show_Value(1, c.P1 / fp, in.Decimals(1)); break;
+    case 1: out.Show_Value(1, Shown_From_Gauge(c.P1, p_unit, atm1) / fp, in.Decimals(1)); break;
     case 12:
-      out.Show_Value(12, c.P2 / fp, in.Decimals(12), "", c.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
+      out.Show_Value(12, Shown_From_Gauge(c.P2, p_unit, atm2) / fp, in.Decimals(12), "",
+                     c.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
       break;
   }
   // 13. The maximum velocity against the normal limit.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -38,21 +39,17 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   const float fq = in.Factor("QUS", 1);
   double q = in.Value(1) * fq;
   const float fp = in.Factor("PUS", 2);
-  const float p = in.Single_Value(2) * fp;
   const float dp = in.Single_Value(3) * fp;
-  const float e = in.Single_Value(4);
-  const float e_ft = e * in.Factor("LUS", 4);
+  const float e_ft = in.Single_Value(4) * in.Factor("LUS", 4);
   const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
   const float fs = in.Factor("EUS", 6);
   float s = in.Single_Value(6) * fs;
 
-  // An absolute line pressure needs no atmosphere; an entered one is a pressure in the
-  // field's absolute unit, any other method works it out from the elevation.
-  float pa = 0;
-  if (Is_Abs_Unit(in.Unit(2)) == 0)
-    pa = gas.Patm_Method == 11 ? e * in.Factor("PUS", 4) : Calc_Patm(e_ft, e_ft, gas.Patm_Method);
+  // The main's pressure against the site's atmosphere, whatever unit it is typed in: the
+  // equivalent pipe's equations work in gauge pressures beside it.
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 4);
   out.Atm_Pressure = pa;
-  const float p1 = p + pa;
+  const float p = Gauge_Pressure(in, 2, 2, pa), p1 = Absolute_Pressure(in, 2, 2, pa);
   float p2 = p1 - dp;
 
   if (mode != 0 && !(d > 0)) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -86,17 +87,12 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
 
   const float fq = in.Factor("QUS", 1), fp = in.Factor("PUS", 2), fv = in.Factor("VELUS", 5);
   double q = in.Value(1) * fq;
-  const float p_gauge = in.Single_Value(2) * fp;
-  const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
   const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
   float v = in.Single_Value(5) * fv;
 
-  float pa = 0;
-  if (Is_Abs_Unit(in.Unit(2)) == 0)
-    pa = gas.Patm_Method == 11 ? in.Single_Value(3) * in.Factor("PUS", 3)
-                               : Calc_Patm(elevation, elevation, gas.Patm_Method);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 3);
   out.Atm_Pressure = pa;
-  const float p0 = p_gauge + pa;
+  const float p0 = Absolute_Pressure(in, 2, 2, pa);
 
   if (mode != 0 && !(d > 0)) {
     out.Refuse("Unacceptable Diameter/Area Value...", Size_Field);
@@ -180,7 +176,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
       out.Show_Value(1, q / fq, in.Decimals(1));
     } else if (mode == 2) {
       if (std::fabs(p - previous) < Tol_Pressure) {
-        out.Show_Value(2, (p - pa) / fp, in.Decimals(2));
+        out.Show_Value(2, Shown_From_Absolute(p, in.Unit(2), pa) / fp, in.Decimals(2));
       } else if (pass < 10) {
         previous = p;
         continue;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -22,15 +23,6 @@ constexpr Control_Ref Size_Field{Role::DAT_LST, 0};
 const char* const Unity_Message =
     "An Error Occured Calculating The Compressibility Value - The Value Will Be Set To Unity (1.0)...";
 
-// The atmospheric pressure of a gauge pressure unit: none for an absolute unit, the entered
-// value for method 11, else the standard atmosphere at the elevation.
-float Atm_Pressure_Of(const Calc_Snapshot& in, int pressure_list, int elevation, const Gas_Record& gas) {
-  if (Is_Abs_Unit(in.Unit(pressure_list)) != 0) return 0;
-  if (gas.Patm_Method == 11) return in.Single_Value(elevation) * in.Factor("PUS", elevation);
-  const float e = in.Single_Value(elevation) * in.Factor("LUS", elevation);
-  return Calc_Patm(e, e, gas.Patm_Method);
-}
-
 }  // namespace
 
 Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
@@ -40,10 +32,11 @@ Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   const Component_Sums sums = Sum_Component_List(lines, 97);
   const float d = sums.diameter, l = sums.main_length;
   const float fv = in.Factor("VOLUS", 100);
-  const float p = in.Single_Value(0) * in.Factor("PUS", 0);
   const float t = Convert_Temp(in.Unit(2), "R", in.Single_Value(2));
-  const float pa = Atm_Pressure_Of(in, 0, 1, gas);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 1);
   out.Atm_Pressure = pa;
+  // The line's pressure against the site's atmosphere, which the emptied line is left at.
+  const float p = Gauge_Pressure(in, 0, 0, pa), pf = Absolute_Pressure(in, 0, 0, pa);
   if (!(d > 0)) return out.Refuse("Unacceptable Diameter Value...", Segments), out;
   if (!(l > 0)) return out.Refuse("Unacceptable Length Value...", Segments), out;
   if (!(p >= 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(0)), out;
@@ -54,7 +47,7 @@ Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float sg = gas.Specific_Gravity, density = 0;
-  float zf = Calc_ZF(gas.ZF_Method, p + pa, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
+  float zf = Calc_ZF(gas.ZF_Method, pf, pa, pb, tb, sg, t, gas.Gas_Prop_File_Name, density, violation, 0, dialogue);
   if (zf < 0) {
     dialogue.Tell({Unity_Message, Title_Error, Msg_Icon::Error});
     zf = 1.0f;
@@ -71,7 +64,7 @@ Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   out.Violation_Ignored = violation;
 
   const double empty = Calc_Pipe_Gas_Content(d, l, pa, t, zb, pb, tb, zb);
-  const double filled = Calc_Pipe_Gas_Content(d, l, p + pa, t, zf, pb, tb, zb);
+  const double filled = Calc_Pipe_Gas_Content(d, l, pf, t, zf, pb, tb, zb);
   const double physical = double(d) * d * Pi_As_Written / 576 * l;
   out.Show_Value(100, empty / fv, in.Decimals(100));
   out.Show_Value(102, filled / fv, in.Decimals(102));
@@ -102,11 +95,10 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
                             12);  // feet
   const float fl = in.Factor("LUS", 1);
   const float l = in.Single_Value(1) * fl, h = in.Single_Value(2) * fl;
-  const float p = in.Single_Value(4) * in.Factor("PUS", 4);
   const float t = Convert_Temp(in.Unit(5), "R", in.Single_Value(5));
-  const float pa = Atm_Pressure_Of(in, 4, 3, gas);
+  const float pa = Site_Atmosphere(in, gas.Patm_Method, 3);
   out.Atm_Pressure = pa;
-  const float pf = p + pa;
+  const float pf = Absolute_Pressure(in, 4, 4, pa);
   if (!(d > 0)) return out.Refuse("Unacceptable Diameter/Width Value...", Size_Field), out;
   if (Shape_Has_Length(shape) && !(l > 0)) return out.Refuse("Unacceptable Length/Height Value...", Dat(1)), out;
   if (Shape_Has_Depth(shape) && !(h > 0)) return out.Refuse("Unacceptable Depth Value...", Dat(2)), out;

@@ -121,7 +121,9 @@ Screen_Spec Blowdown_Spec() {
   };
   s.fields = {
       {.dat = 0, .caption = "Initial Pressure:", .calc = 0, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 0},
-      {.dat = 1, .caption = "Final Pressure:", .calc = 1, .units_of = 0, .frame = 0},
+      // The screen's own text for a final pressure below the atmosphere, as it spells it.
+      {.dat = 1, .caption = "Final Pressure:", .calc = 1, .units_of = 0, .frame = 0,
+       .refusal = "Unacceptable Finial Pressure Value..."},
       {.dat = 9, .caption = "Elevation:", .lbl = 9, .unit_list = "ZUS", .unit_entry = 1, .frame = 0},
       {.dat = 10, .caption = "Temperature:", .lbl = 0, .unit_list = "TUS", .unit_entry = 3, .frame = 0},
       stack_size(2, "Diameter:", 2, -1, 114),

@@ -122,8 +122,8 @@ void Print_Gas_Texts(const std::optional<Gas_Block_Texts>& texts, const Gas_Prin
   }
 
   if (f.Atm_Pressure == 1 || f.Atm_Method == 1) s.Empty_Line();
-  // An entered atmospheric pressure is printed with the inputs instead; a calculation that took
-  // its pressures as absolute added no atmosphere and has none to print (its 0 is no pressure).
+  // An entered atmospheric pressure is printed with the inputs instead; a calculation without an
+  // atmosphere ("None") has none to print (its 0 is no pressure).
   if (f.Atm_Pressure != 0 && !t.Atm_Pressure.empty() &&
       Upper(t.Atm_Method).find("ENTERED") == std::string::npos)
     Print_Field("Atmospheric Pressure", t.Atm_Pressure, page, 0);

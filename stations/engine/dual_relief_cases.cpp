@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -347,7 +348,7 @@ Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
   n.q_min = in.Value(7) * fq;
   n.q_max = in.Value(24) * fq;
   n.capacity = {fq, in.Unit(7), in.Decimals(117)};
-  n.patm = Field_Atmosphere(in, gas, 3);
+  n.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
   return n;
 }
 
@@ -949,7 +950,7 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
   if (Read_Relief_Row(in, 3) == 0) return check.Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(3), 7);
   f.rv2 = Read_Relief(in, 3, 2, 148, 33, 36, 42);
   f.stack_2 = Section_Of(in, 5, stack_eq, stack_e);
-  f.patm = Field_Atmosphere(in, env.gas, 3);
+  f.patm = Site_Atmosphere(in, env.gas.Patm_Method, 3);
   env.Station_Patm = f.patm;
   f.outlet = Section_Of(in, 3, eq, e);
   const float fq = in.Factor("QUS", 7);

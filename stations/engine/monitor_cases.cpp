@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/units.h"
@@ -66,7 +67,7 @@ int Gatherers::Get_Supply_Data() {
     st_.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * st_.eff_factor);
     st_.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
     st_.t_flow = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-    st_.patm = Field_Atmosphere(in, gas_, 3);
+    st_.patm = Site_Atmosphere(in, gas_.Patm_Method, 3);
     env_.Station_Patm = st_.patm;
     if (!Temperature_Acceptable(st_.t_flow)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
     return Section_Checks(st_.supply, "Supply", "Unacceptable Supply Piping Diameter Value...",

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -221,7 +222,7 @@ Station_Inputs Read_Station_Inputs(const Calc_Snapshot& in, const Gas_Record& ga
   s.q_min = in.Value(7) * fq;
   s.q_max = in.Value(24) * fq;
   s.capacity = {fq, in.Unit(7), in.Decimals(117)};
-  s.patm = Field_Atmosphere(in, gas, 3);
+  s.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
   s.maop_supply = in.Single_Value(12) * fp2;
   s.maop_inter = in.Single_Value(13) * fp2;
   s.maop_outlet = in.Single_Value(14) * fp2;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/engineering.h"
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -76,7 +77,7 @@ Two_Stage_Station Read_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas)
   st.p_max = in.Single_Value(2) * fp2;
   st.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
   st.t_flow = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  st.patm = Field_Atmosphere(in, gas, 3);
+  st.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
 
   Station_Stage& s1 = st.stage[0];
   s1.supply = Section_Of(in, 0, eq_supply, in.Single_Value(0) * fe);

@@ -259,15 +259,29 @@ TEST_F(Fitting_Values, VelocityEqualToTheLimitIsNotRed) {
   Settings().Velocity_Limit_Units = saved_units;
 }
 
-TEST_F(Fitting_Values, AbsoluteUnitsHaveNoAtmosphere) {
-  Calc_Snapshot s = Case();
-  s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-  s.Set_Text(Role::DAT, 2, "24.7");
-  s.Set_Text(Role::DAT, 3, "24.6");
-  const Fitting_Run r = Run(s);
-  ASSERT_TRUE(r.Done()) << r.message;
-  EXPECT_EQ(r.Atm_Pressure, 0);
-  EXPECT_EQ(Text(r, 101), "0.100 Psi (Abs)");
+// The atmosphere is the site's whatever the unit: the same pressures typed absolute give the
+// same answer, by a low-pressure equation whose coefficient holds the atmosphere too.
+TEST_F(Fitting_Values, AbsoluteUnitsGiveTheGaugeAnswer) {
+  struct Row {
+    const char* equation;
+    int code;
+  };
+  for (const Row& row : {Row{"IGT-Improved", 1}, Row{"Mueller-LP", 18}}) {
+    SCOPED_TRACE(row.equation);
+    Calc_Snapshot gauge = Case();
+    gauge.Set(Role::DAT_LST, 6, {.text = row.equation, .code = row.code});
+    Calc_Snapshot abs = gauge;
+    abs.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+    abs.Set_Text(Role::DAT, 2, "24.7317946");
+    abs.Set_Text(Role::DAT, 3, "24.6317946");
+    const Fitting_Run g = Run(gauge), a = Run(abs);
+    ASSERT_TRUE(g.Done()) << g.message;
+    ASSERT_TRUE(a.Done()) << a.message;
+    EXPECT_NEAR(a.Atm_Pressure, 14.73179f, 1e-4f);
+    EXPECT_EQ(a.Atm_Pressure, g.Atm_Pressure);
+    for (int dat : {1, 102, 103}) EXPECT_EQ(Text(a, dat), Text(g, dat)) << dat;
+    EXPECT_EQ(Text(a, 101), "0.100 Psi (Abs)");
+  }
 }
 
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,

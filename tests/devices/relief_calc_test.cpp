@@ -154,15 +154,16 @@ TEST_F(Relief, FlowAndTheResultsBesideIt) {
   EXPECT_EQ(Text(run, 103), "100.000%");
   EXPECT_EQ(Text(run, 104), "Sonic - Critical Flow");
   EXPECT_NEAR(run.Atm_Pressure, 14.7f, 1e-4);
-  // An absolute pressure unit takes the pressures as entered.
+  // An absolute pressure unit takes the pressures as entered, beside the site's atmosphere
+  // the valve vents to: the same flow, outlet velocity and atmosphere.
   Calc_Snapshot abs = Values(1);
   abs.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
   abs.Set_Text(Role::DAT, 2, "114.7");
   abs.Set_Text(Role::DAT, 3, "14.7");
   const Relief_Run a = Run(abs);
   ASSERT_TRUE(a.Done()) << a.message;
-  EXPECT_EQ(a.Atm_Pressure, 0);
-  EXPECT_EQ(Text(a, 1), Text(run, 1));
+  EXPECT_EQ(a.Atm_Pressure, run.Atm_Pressure);
+  for (int dat : {1, 102, 104, 105}) EXPECT_EQ(Text(a, dat), Text(run, dat)) << dat;
 }
 
 TEST_F(Relief, OutletPressureBeyondTheValvesCapacity) {

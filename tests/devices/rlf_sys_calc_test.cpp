@@ -370,17 +370,21 @@ TEST_F(Rlf_Sys, TheRequiredCapacityIsComparedUnrounded) {
   EXPECT_TRUE(Red(Run(f), 114));
 }
 
-TEST_F(Rlf_Sys, AnAbsolutePressureUnitWorksWithoutAnAtmosphere) {
+// The atmosphere is the site's whatever the unit: the same pressures typed absolute give the
+// same system, venting to the same air.
+TEST_F(Rlf_Sys, AnAbsolutePressureUnitGivesTheGaugeAnswer) {
   Calc_Snapshot s = Values(2);
   s.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
   s.Set_Text(Role::DAT, 7, "114.7");
   s.Set_Text(Role::DAT, 9, "14.7");
-  s.Set_Text(Role::DAT, 3, "-5");  // not read: no atmosphere is added
+  s.Set_Text(Role::DAT, 12, "164.7");
   const Rlf_Sys_Run out = Run(s);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(out.Atm_Pressure, 0);
   const Rlf_Sys_Run gauge = Run(Values(2));
-  EXPECT_NEAR(Number(out, 2) - 14.7, Number(gauge, 2), 0.05);
+  ASSERT_TRUE(gauge.Done()) << gauge.message;
+  EXPECT_EQ(out.Atm_Pressure, gauge.Atm_Pressure);
+  for (int dat : {2, 100, 103, 104, 115, 117}) EXPECT_NEAR(Number(out, dat) - 14.7, Number(gauge, dat), 0.0015) << dat;
+  for (int dat : {101, 105, 106, 110, 113, 116}) EXPECT_EQ(Text(out, dat), Text(gauge, dat)) << dat;
 }
 
 // Hostile values in each input, in the inlet-pressure and the flow mode: a refusal, the

@@ -228,12 +228,19 @@ TEST_F(Valve_Values, PressureDropAndAtmosphere) {
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(Text(r, 101), "0.000 Psi");
   EXPECT_EQ(Color(r, 101), Result_Color::Normal);
-  // Absolute units, or no atmospheric-pressure method: pressures as entered.
+  // Absolute units: the pressures as entered beside the site's atmosphere, the same valve; the
+  // inlet solved shows in the absolute unit.
+  const Valve_Run gauge = Run(Case(1, 3));
+  ASSERT_TRUE(gauge.Done());
   Calc_Snapshot abs = Case(1, 3);
   abs.Set_Text(Role::UNIT_LST, 3, "Psi (Abs)");
+  abs.Set_Text(Role::DAT, 4, "64.7317946");
   r = Run(abs);
   ASSERT_TRUE(r.Done());
-  EXPECT_EQ(r.Atm_Pressure, 0);
+  EXPECT_EQ(r.Atm_Pressure, gauge.Atm_Pressure);
+  EXPECT_NEAR(Text_To_Value(Text(r, 3)) - 14.7317946, Text_To_Value(Text(gauge, 3)), 0.0015);
+  EXPECT_EQ(Text(r, 102), Text(gauge, 102));
+  // No atmospheric-pressure method: none.
   Gas_Record none = Gas();
   none.Patm_Method = 0;
   EXPECT_EQ(Run(Case(), none).Atm_Pressure, 0);

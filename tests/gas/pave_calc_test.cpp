@@ -39,17 +39,34 @@ TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
 }
 
 TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
-  // Absolute units carry no atmosphere: gauge equals absolute.
-  Calc_Snapshot both_abs = Entered_Atmosphere(2);
-  both_abs.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
-  both_abs.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
-  const PAve_Run abs = Run_PAve(both_abs, 11);
-  EXPECT_EQ(Shown(abs, 102), "0.000 Psi (Abs)");
-  EXPECT_EQ(Shown(abs, 100), Shown(abs, 101));
-  // One absolute, one gauge: two thirds of the one atmosphere, also with the linear method.
-  Calc_Snapshot mixed = Entered_Atmosphere(1);
-  mixed.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
-  EXPECT_EQ(Shown(Run_PAve(mixed, 11), 102), "9.800 Psi (Abs)");
+  // The atmosphere is the site's whatever the unit: either pressure or both typed absolute
+  // give the same averages and atmosphere, the gauge average in its gauge unit.
+  struct Row {
+    const char* what;
+    bool first_abs, second_abs;
+    const char *absolute, *gauge, *atmosphere;
+  };
+  for (const Row& r : {Row{"first absolute", true, false, "92.023 Psi (Abs)", "77.323 Psi", "14.700 Psi (Abs)"},
+                       Row{"second absolute", false, true, "92.023 Psi", "77.323 Psi", "14.700 Psi"},
+                       Row{"both absolute", true, true, "92.023 Psi (Abs)", "77.323 Psi", "14.700 Psi (Abs)"}}) {
+    SCOPED_TRACE(r.what);
+    Calc_Snapshot in = Entered_Atmosphere(2);
+    if (r.first_abs) {
+      in.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
+      in.Set_Text(Role::DAT, 0, "114.7");
+    }
+    if (r.second_abs) {
+      in.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+      in.Set_Text(Role::DAT, 2, "64.7");
+    }
+    const PAve_Run run = Run_PAve(in, 11);
+    ASSERT_TRUE(run.Done()) << run.message;
+    EXPECT_EQ(Shown(run, 100), r.absolute);
+    EXPECT_EQ(Shown(run, 101), r.gauge);
+    EXPECT_EQ(Shown(run, 102), r.atmosphere);
+    EXPECT_FLOAT_EQ(run.Atm_Pressure1, 14.7f);
+    EXPECT_FLOAT_EQ(run.Atm_Pressure2, 14.7f);
+  }
   // By elevation with the method of the gas record.
   Calc_Snapshot by_elevation = Entered_Atmosphere(1);
   by_elevation.Set_Text(Role::UNIT_LST, 1, "Feet");

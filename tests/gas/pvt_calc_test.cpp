@@ -53,8 +53,9 @@ TEST_F(PVT_Calc, WorkedCases) {
   const PVT_Run abs = Run_PVT(in, gas, dialogue);
   ASSERT_TRUE(abs.Done());
   EXPECT_EQ(Shown(abs, 5), "13.576");
-  EXPECT_EQ(abs.Atm_Pressure1, 0);
-  EXPECT_NEAR(abs.Atm_Pressure2, 14.7318, 1e-4);
+  // The site's atmosphere beside either state, whatever unit its pressure is typed in.
+  EXPECT_NEAR(abs.Atm_Pressure1, 14.7318, 1e-4);
+  EXPECT_EQ(abs.Atm_Pressure2, abs.Atm_Pressure1);
 }
 
 TEST_F(PVT_Calc, SolvedTemperaturesInTheirUnits) {

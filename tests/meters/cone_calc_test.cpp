@@ -151,10 +151,12 @@ TEST(ConeCalc, ChecksInTheirOrderWithTheirFocus) {
   solved.Set_Text(Role::DAT, 3, "100000");
   test::Scripted_Messenger msg;
   EXPECT_NE(Run_Cone(solved, Gas(), d).status, Calc_Outcome::Status::Refused);
-  // An absolute static pressure adds no atmosphere.
+  // An absolute static pressure adds no atmosphere, and the site's is the one beside it.
   Calc_Snapshot absolute = Cone_Case(Cone_V_Cone, Cone_Solve_Flow);
   absolute.Set_Text(Role::UNIT_LST, 4, "Psi (Abs)");
-  EXPECT_EQ(Run_Cone(absolute, Gas(), d).Atm_Pressure, 0);
+  const float atmosphere = Run_Cone(Cone_Case(Cone_V_Cone, Cone_Solve_Flow), Gas(), d).Atm_Pressure;
+  EXPECT_GT(atmosphere, 0);
+  EXPECT_EQ(Run_Cone(absolute, Gas(), d).Atm_Pressure, atmosphere);
 }
 
 TEST(ConeCalc, AnEarlyEndOfTheEquationShowsNoResults) {

@@ -62,17 +62,20 @@ TEST(FlowLimitCalc, CriticalOrificeBoreIsThatOfTheNozzleTimesOnePointOneSeven) {
   EXPECT_TRUE(msg.Shown().empty());
 }
 
-TEST(FlowLimitCalc, PressureDropEndsAtTheAtmosphereAndAnAbsolutePressureAddsNone) {
+TEST(FlowLimitCalc, PressureDropEndsAtTheAtmosphereWhateverTheUnit) {
   const Gas_Record g = test::New_Install_Record();
   Calc_Snapshot low = Device_Case(Device_Sonic_Nozzle, 0);
   low.Set_Text(Role::DAT, 2, "5");
   const Flow_Limit_Run gauge = Run_Flow_Limit(low, g, test::Boxes());
   ASSERT_TRUE(gauge.Done()) << gauge.message;
   EXPECT_NEAR(Result(gauge, 100), 5, 1e-4) << "below twice the atmosphere the drop is the gauge pressure";
+  // The same pressure typed absolute: the same drop to the site's atmosphere.
   low.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
+  low.Set_Text(Role::DAT, 2, "19.7317946");
   const Flow_Limit_Run absolute = Run_Flow_Limit(low, g, test::Boxes());
-  EXPECT_EQ(absolute.Atm_Pressure, 0);
-  EXPECT_NEAR(Result(absolute, 100), 2.5, 1e-4);
+  ASSERT_TRUE(absolute.Done()) << absolute.message;
+  EXPECT_EQ(absolute.Atm_Pressure, gauge.Atm_Pressure);
+  EXPECT_NEAR(Result(absolute, 100), 5, 1e-4);
 }
 
 TEST(FlowLimitCalc, ChecksComeBeforeTheCompressibility) {

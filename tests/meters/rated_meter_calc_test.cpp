@@ -247,14 +247,28 @@ TEST_F(Rated_Meter_Calc, FlowingCompressibilityIsAtTheAbsoluteInletPressure) {
   }
 }
 
-TEST_F(Rated_Meter_Calc, AnAbsolutePressureUnitTakesNoAtmosphericPressure) {
-  Calc_Snapshot in = Line(false, 3);
-  in.Set_Text(Role::DAT, 1, "14.73");
-  in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
-  const Rated_Meter_Run r = Run(false, in);
-  ASSERT_TRUE(r.Done());
-  EXPECT_EQ(r.Atm_Pressure, 0);
-  EXPECT_NEAR(Number(r, 3), 3000 * 14.73 / 14.73, 0.5);  // rated at 14.73 psia
+// The atmosphere is the site's whatever the unit: 0.25 psig typed as 14.73 psia beside the
+// entered 14.48 psia is the same meter case.
+TEST_F(Rated_Meter_Calc, AnAbsolutePressureUnitGivesTheGaugeAnswer) {
+  for (const bool diaphragm : {false, true}) {
+    SCOPED_TRACE(diaphragm ? "diaphragm" : "rotary");
+    const Rated_Meter_Run gauge = Run(diaphragm, Line(diaphragm, 3));
+    ASSERT_TRUE(gauge.Done()) << gauge.message;
+    Calc_Snapshot in = Line(diaphragm, 3);
+    in.Set_Text(Role::DAT, 1, "14.73");
+    in.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
+    const Rated_Meter_Run r = Run(diaphragm, in);
+    ASSERT_TRUE(r.Done()) << r.message;
+    EXPECT_FLOAT_EQ(r.Atm_Pressure, 14.48f);
+    EXPECT_NEAR(Number(r, 3), Number(gauge, 3), 0.0015);
+    // A solved inlet shows in the unit asked.
+    Calc_Snapshot solved = in;
+    solved.solve_for = 1;
+    solved.Set_Text(Role::DAT, 3, Format_Value(Number(gauge, 3), 3));
+    const Rated_Meter_Run p = Run(diaphragm, solved);
+    ASSERT_TRUE(p.Done()) << p.message;
+    EXPECT_NEAR(Number(p, 1), 14.73, 0.01);
+  }
 }
 
 TEST_F(Rated_Meter_Calc, ASolvedInletPressureSettlesWithTheCompressibilityAtEachPassOrIsRefused) {

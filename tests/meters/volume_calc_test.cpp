@@ -53,7 +53,8 @@ TEST(Standard_Volume, WorkedCaseAtAnAbsolutePressureSolvesBothWays) {
   EXPECT_EQ(Text(out, 5), "141.212");
   EXPECT_EQ(Text(out, 100), "0.141 ");
   EXPECT_EQ(Text(out, 101), "1.000 ");
-  EXPECT_EQ(out.Atm_Pressure, 0) << "an absolute unit adds no atmospheric pressure";
+  // An absolute unit adds no atmospheric pressure; the site's is still the one shown.
+  EXPECT_NEAR(out.Atm_Pressure, 14.7318f, 1e-4f);
   // Back: the base volume found gives the flowing volume entered.
   Calc_Snapshot back = Qstd_Case();
   back.solve_for = 1;

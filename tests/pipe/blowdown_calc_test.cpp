@@ -91,16 +91,23 @@ TEST_F(Blowdown_Calc, WorkedExampleWithItsVolumes) {
   EXPECT_EQ(Text_Of(out, Role::DAT, 101), "41.474 Mcf");
   EXPECT_NEAR(out.Atm_Pressure, 14.7318f, 1e-4);
 
-  // In absolute units the relation takes the absolute pressures and the volumes stay.
+  // In absolute units the line still blows down to the site's atmosphere: the same time and
+  // volumes, and a pressure solved shows in the absolute unit.
   Calc_Snapshot abs = Example();
   abs.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
   abs.Set_Text(Role::DAT, 0, "164.7318");
   abs.Set_Text(Role::DAT, 1, "14.7318");
   out = Run_Blowdown(abs, Gas(), true, dialogue);
   ASSERT_TRUE(out.Done()) << out.message;
-  EXPECT_EQ(Text_Of(out, Role::DAT, 8), "12.26");
+  EXPECT_EQ(Text_Of(out, Role::DAT, 8), "21.50");
   EXPECT_EQ(Text_Of(out, Role::DAT, 100), "422.291");
   EXPECT_EQ(Text_Of(out, Role::DAT, 101), "41.474 Mcf");
+  EXPECT_NEAR(out.Atm_Pressure, 14.7318f, 1e-4);
+  abs.solve_for = 0;
+  abs.Set_Text(Role::DAT, 8, "21.50");
+  out = Run_Blowdown(abs, Gas(), true, dialogue);
+  ASSERT_TRUE(out.Done()) << out.message;
+  EXPECT_EQ(Text_Of(out, Role::DAT, 0), "164.739");
 }
 
 TEST_F(Blowdown_Calc, PressuresSolvedFromTheTime) {

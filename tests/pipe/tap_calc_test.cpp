@@ -169,7 +169,8 @@ TEST_F(Tap_Calc, ChokedLimitOfTheTap) {
 }
 
 TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
-  // A gauge line pressure adds the atmosphere of the elevation; an absolute one ignores it.
+  // A gauge line pressure adds the atmosphere of the elevation; an absolute one adds none, beside
+  // the same atmosphere.
   Gas_Record g = Gas();
   g.Patm_Method = 1;
   Calc_Snapshot gauge = Case(1);
@@ -177,7 +178,7 @@ TEST_F(Tap_Calc, AtmosphereAndEquivalentPipe) {
   const Tap_Run with_atm = Run(gauge, g);
   EXPECT_GT(with_atm.Atm_Pressure, 14);
   EXPECT_GT(Number_Of(with_atm, 1), Number_Of(Run(Case(1), g), 1));
-  EXPECT_EQ(Run(Case(1), g).Atm_Pressure, 0);
+  EXPECT_EQ(Run(Case(1), g).Atm_Pressure, with_atm.Atm_Pressure);
   // An entered atmospheric pressure is a pressure in the field's unit.
   g.Patm_Method = 11;
   gauge.Set_Text(Role::UNIT_LST, 4, "Psi (Abs)");

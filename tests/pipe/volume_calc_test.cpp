@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/number_entry.h"
+#include "common/units.h"
 #include "pipe/engine/volume_calc.h"
 #include "tables/engine/prop_tables.h"
 #include "tests/support/hostile_inputs.h"
@@ -110,13 +111,18 @@ TEST_F(Volume_Calc, TwoSegmentsGiveTheirPipeEquivalentAndTheGasTheyHold) {
   EXPECT_EQ(Text_Of(out, 100), "28.903");  // at Pa = Pb and T = Tb the empty line holds its own volume
   EXPECT_FLOAT_EQ(out.Atm_Pressure, 14.73f);
 
-  // An absolute pressure unit means no atmosphere: nothing stays once vented.
-  Calc_Snapshot abs = Line();
-  abs.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
-  const Volume_Run a = Run_Pipe_Volume(abs, Gas(), dialogue);
-  ASSERT_TRUE(a.Done());
-  EXPECT_EQ(Text_Of(a, 100), "0.000");
-  EXPECT_EQ(Text_Of(a, 103), "28.903");
+  // An absolute pressure unit adds no atmosphere to the line's pressure: the vented line still
+  // holds the gas of the site's atmosphere.
+  for (const char* unit : {"Psi (Abs)", "kPa (Abs)", "Bar (Abs)", "MPa (Abs)", "mBar (Abs)"}) {
+    SCOPED_TRACE(unit);
+    Calc_Snapshot abs = Line();
+    abs.Set_Text(Role::UNIT_LST, 0, unit);
+    abs.Set_Text(Role::DAT, 0, Format_Value(114.73 / Get_Unit_Factor("PUS", unit), 8));
+    const Volume_Run a = Run_Pipe_Volume(abs, Gas(), dialogue);
+    ASSERT_TRUE(a.Done());
+    for (int dat : {100, 102, 103}) EXPECT_EQ(Text_Of(a, dat), Text_Of(out, dat)) << dat;
+    EXPECT_FLOAT_EQ(a.Atm_Pressure, 14.73f);
+  }
 }
 
 TEST_F(Volume_Calc, PipeVolumeChecksInOrder) {

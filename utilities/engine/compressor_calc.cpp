@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/atmosphere.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/temp_change.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
 #include "utilities/engine/compressor_methods.h"
-#include "utilities/engine/row_atm_pressure.h"
 
 namespace kx {
 
@@ -45,15 +45,18 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
   const double fq = in.Factor("QUS", 0);
   d.Q = in.Value(0) * fq;
   const float fp = in.Factor("PUS", 1);
-  d.P1 = static_cast<float>(in.Value(1) * fp);
-  d.P2 = static_cast<float>(in.Value(2) * fp);
+  // The compressor works in gauge pressures beside the site's atmosphere, whatever unit they
+  // are typed in.
+  d.Patm = Site_Atmosphere(in, gas.Patm_Method, 4);
+  const std::string& p_unit = in.Unit(1);
+  d.P1 = static_cast<float>(Gauge_Pressure_Double(in, 1, 1, d.Patm));
+  d.P2 = static_cast<float>(Gauge_Pressure_Double(in, 2, 1, d.Patm));
   d.Tf = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
   const float fe = in.Factor("EUS", 5), fhp = in.Factor("POWER", 6);
   d.E = static_cast<float>(in.Value(5) * fe);
   d.HP = static_cast<float>(in.Value(6) * fhp);
   float fuel_rate = in.Single_Value(7);
 
-  d.Patm = Row_Atm_Pressure(in, 1, 4, gas.Patm_Method);
   out.Atm_Pressure = d.Patm;
   // A rate per kilowatt is brought to one per horsepower.
   const std::string fuel_unit = Upper(in.Unit(7));
@@ -133,8 +136,8 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
     return out.Refuse("Unacceptable Suction Pressure - Double Check Value And Retry......", Dat(1)), out;
 
   if (u == "Q") out.Show_Value(0, Divide(d.Q, fq), in.Decimals(0));
-  if (u == "P1") out.Show_Value(1, Divide(d.P1, fp), in.Decimals(1));
-  if (u == "P2") out.Show_Value(2, Divide(d.P2, fp), in.Decimals(2));
+  if (u == "P1") out.Show_Value(1, Divide(Shown_From_Gauge(d.P1, p_unit, d.Patm), fp), in.Decimals(1));
+  if (u == "P2") out.Show_Value(2, Divide(Shown_From_Gauge(d.P2, p_unit, d.Patm), fp), in.Decimals(2));
   if (u == "E") out.Show_Value(5, Divide(d.E, fe), in.Decimals(5));
   if (u == "HP") out.Show_Value(6, Divide(d.HP, fhp), in.Decimals(6));
 

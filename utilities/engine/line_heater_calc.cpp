@@ -1,11 +1,11 @@
 #include "utilities/engine/line_heater_calc.h"
 
+#include "common/atmosphere.h"
 #include "common/calc_outcome.h"
 #include "common/engineering.h"
 #include "common/units.h"
 #include "gas/engine/aga10.h"
 #include "gas/engine/calc_zf.h"
-#include "utilities/engine/row_atm_pressure.h"
 
 namespace kx {
 
@@ -160,9 +160,11 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   Heater_Values v;
   const double fq = in.Factor("QUS", 0);
   v.Qb = in.Value(0) * fq;
-  const float fp = in.Factor("PUS", 1);
-  v.P1 = static_cast<float>(in.Value(1) * fp);
-  v.P2 = static_cast<float>(in.Value(2) * fp);
+  // The heater works in gauge pressures beside the site's atmosphere, whatever unit they are
+  // typed in.
+  v.Patm = Site_Atmosphere(in, gas.Patm_Method, 5);
+  v.P1 = static_cast<float>(Gauge_Pressure_Double(in, 1, 1, v.Patm));
+  v.P2 = static_cast<float>(Gauge_Pressure_Double(in, 2, 1, v.Patm));
   v.T1 = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
   v.T2 = Convert_Temp(in.Unit(3), "R", in.Single_Value(4));
   v.HR = in.Value(6);
@@ -177,7 +179,6 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   }
   v.JT = in.Single_Value(10);  // its one unit is F/Psi
 
-  v.Patm = Row_Atm_Pressure(in, 1, 5, gas.Patm_Method);
   out.Atm_Pressure = v.Patm;
 
   static const std::string q = "Q", rate = "HEAT_RATE", e = "E";

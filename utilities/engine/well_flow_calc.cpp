@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
-#include "utilities/engine/row_atm_pressure.h"
 
 namespace kx {
 
@@ -70,9 +70,12 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
   const double q_factor = in.Factor("QUS", 0);
   v.Q = in.Value(0) * q_factor;
   const float fp = in.Factor("PUS", 1);
-  v.Ps = static_cast<float>(in.Value(1) * fp);
-  v.Pf = static_cast<float>(in.Value(2) * fp);
-  v.Pa = Row_Atm_Pressure(in, 1, 3, patm_method);
+  // The relation works in gauge pressures beside the site's atmosphere, whatever unit they are
+  // typed in.
+  v.Pa = Site_Atmosphere(in, patm_method, 3);
+  const std::string& p_unit = in.Unit(1);
+  v.Ps = static_cast<float>(Gauge_Pressure_Double(in, 1, 1, v.Pa));
+  v.Pf = static_cast<float>(Gauge_Pressure_Double(in, 2, 1, v.Pa));
   out.Atm_Pressure = v.Pa;
   const float e_factor = in.Factor("EUS", 4);
   v.E = static_cast<float>(in.Value(4) * e_factor);
@@ -133,8 +136,8 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
   if (key == "N" && !(v.n > 0)) return out.Refuse(No_Positive_Exponent, dat(0)), out;
 
   if (key == "Q") out.Show_Value(0, Divide(v.Q, q_factor), in.Decimals(0));
-  if (key == "P1") out.Show_Value(1, Divide(v.Ps, fp), in.Decimals(1));
-  if (key == "P2") out.Show_Value(2, Divide(v.Pf, fp), in.Decimals(2));
+  if (key == "P1") out.Show_Value(1, Divide(Shown_From_Gauge(v.Ps, p_unit, v.Pa), fp), in.Decimals(1));
+  if (key == "P2") out.Show_Value(2, Divide(Shown_From_Gauge(v.Pf, p_unit, v.Pa), fp), in.Decimals(2));
   if (key == "E") out.Show_Value(4, Divide(v.E, e_factor), in.Decimals(4));
   if (key == "C") out.Show_Value(5, v.C, in.Decimals(5));
   if (key == "N") out.Show_Value(6, v.n, in.Decimals(6));
