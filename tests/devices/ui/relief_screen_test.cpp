@@ -26,6 +26,8 @@
 #include "devices/screens/match_grid.h"
 #include "devices/screens/show_device.h"
 #include "report/ui/report_ui_support.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -330,6 +332,21 @@ TEST_F(Relief_Screen, OlderFileOpens) {
   EXPECT_EQ(s->Solve_For_Index, 1);
   EXPECT_EQ(s->Notes.Calc_Title, "Older Relief Valve");
   EXPECT_EQ(s->Notes.Project_ID, "");
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(Relief_Screen, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  // 110 to 5 psig: the valve vents to the site's atmosphere.
+  const test::Asked_Both_Ways row{"Orifice Area Of A 1 x 2 Inch API 520 Valve", "CalcRelief", {},
+                                  {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "124.732"}, {{Role::DAT, 3}, "19.7318"}},
+                                  {{Role::DAT, 0}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103}, {Role::DAT, 104},
+                                   {Role::DAT, 105}},
+                                  {{{Role::DAT, 102}, "93.745"}}};
+  test::Expect_Same_Answer(row, messenger);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "devices/screens/calc_valve.h"
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_gas.h"
@@ -525,6 +527,23 @@ TEST_F(Valve_Fitting_Screens, FittingFilesOfEveryVersion) {
   EXPECT_EQ(oldest->Notes.Project_ID, "");
   EXPECT_EQ(oldest->Screen_Gas_Record, Gas());
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(Valve_Fitting_Screens, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  // 10 to 9.9 psig through the elbow; Mueller's low-pressure form holds the atmosphere in its
+  // coefficient.
+  for (const char* equation : {"Weymouth", "Mueller-LP"}) {
+    const test::Asked_Both_Ways row{std::string("Flow Through A 2 Inch Elbow by ") + equation, "CalcFitting",
+                                    {{{Role::DAT_LST, 6}, equation}},
+                                    {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "24.73179"}, {{Role::DAT, 3}, "24.63179"}},
+                                    {{Role::DAT, 1}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103}}};
+    test::Expect_Same_Answer(row, messenger);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "gas_screen_test.h"
 #include "report/ui/report_ui_support.h"
 #include "tests/gas/gas_test_support.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 
 namespace kx {
 namespace {
@@ -379,6 +381,28 @@ TEST_F(JTT_Test, CoefficientOfTheGasThenTheOutletTemperature) {
   // A coefficient typed over the calculated one is the user's own.
   QTest::keyClicks(s->DAT(0), "1");
   EXPECT_TRUE(s->Coefficient_Source.empty());
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(ZFactor_Test, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  // 500 psig: NX-19 works in gauge pressure, against the site's atmosphere also where the
+  // pressure is typed absolute.
+  struct Row {
+    const char* method;
+    const char* zf;
+  };
+  for (const Row& r : {Row{"American Gas Association NX19 - Standard", "0.9288"},
+                       Row{"American Gas Association NX19 - Analysis", "0.9286"}}) {
+    const test::Asked_Both_Ways row{r.method, "CalcZFactor", {{{Role::DAT_LST, 3}, r.method}},
+                                    {{{Role::UNIT_LST, 0}, "Psi (Abs)"}, {{Role::DAT, 0}, "514.73179"}},
+                                    {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103}, {Role::DAT, 104}},
+                                    {{{Role::DAT, 101}, r.zf}}};
+    test::Expect_Same_Answer(row, this->messenger);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "common/globals.h"
 #include "gas/screens/calc_pave.h"
 #include "support/open_screens.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -107,6 +109,27 @@ TEST_F(PAve_Test, TakesThePipePressuresOnlyFromAnOpenPipeScreen) {
   CalcPAve* s = Open_PAve();
   EXPECT_EQ(s->DAT(0)->text().toStdString(), "55");
   EXPECT_EQ(s->DAT(2)->text().toStdString(), "45");
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(PAve_Test, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  // 100 and 50 psig: either or both typed absolute, the same averages and atmosphere; the gauge
+  // average in its gauge unit.
+  const test::Asked_Both_Ways rows[] = {
+      {"Pressure 2 absolute", "CalcPAve", {}, {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "64.73179"}},
+       {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}},
+       {{{Role::DAT, 101}, "77.322 Psi"}, {{Role::DAT, 102}, "14.732 Psi"}}},
+      {"both absolute", "CalcPAve", {},
+       {{{Role::UNIT_LST, 0}, "Psi (Abs)"}, {{Role::DAT, 0}, "114.73179"},
+        {{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "64.73179"}},
+       {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}},
+       {{{Role::DAT, 100}, "92.054 Psi (Abs)"}, {{Role::DAT, 101}, "77.322 Psi"}, {{Role::DAT, 102}, "14.732 Psi (Abs)"}}},
+  };
+  for (const test::Asked_Both_Ways& row : rows) test::Expect_Same_Answer(row, messenger);
 }
 
 }  // namespace

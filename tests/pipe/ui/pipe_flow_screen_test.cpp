@@ -38,6 +38,8 @@
 #include "pipe/screens/calc_pipe_flow.h"
 #include "pipe/screens/select_pipe.h"
 #include "support/open_screens.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
@@ -774,6 +776,29 @@ TEST_F(Pipe_Flow_Screen, WindowFitsTheMainWindowsArea) {
   s->close();
   QApplication::processEvents();
   Set_Main_Window(nullptr, nullptr);
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(Pipe_Flow_Screen, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  // 60 to 50 psig; Mueller's low-pressure form holds the atmosphere in its coefficient.
+  struct Row {
+    const char* equation;
+    const char* flow;
+  };
+  for (const Row& r : {Row{"Weymouth", nullptr}, Row{"Mueller - Low Pressure", "74984.671"}}) {
+    test::Asked_Both_Ways row{std::string("Weymouth Line - Flow Rate by ") + r.equation, "CalcPipeFlow",
+                              {{{Role::LST, 0}, r.equation}},
+                              {{{Role::UNIT_LST, 5}, "Psi (Abs)"}, {{Role::DAT, 5}, "74.73179"}, {{Role::DAT, 6}, "64.73179"}},
+                              {{Role::DAT, 4}, {Role::DAT, 102}, {Role::DAT, 104}, {Role::DAT, 105}, {Role::DAT, 106}},
+                              {},
+                              {{Role::DAT, 103}}};
+    if (r.flow) row.shown.push_back({{Role::DAT, 4}, r.flow});
+    test::Expect_Same_Answer(row, messenger);
+  }
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "report/ui/report_ui_support.h"
 #include "support/new_install.h"
 #include "support/open_screens.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -414,6 +416,26 @@ TEST_F(Service_Screen, EnteredAtmosphericPressureRelabelsBothEnds) {
   s->Set_Patm(1);
   EXPECT_EQ(s->LBL(2)->text(), "Elevation:");
   EXPECT_TRUE(s->DAT(13)->isEnabled());
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(Service_Screen, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  // 60 psig at the main, the outlet solved; Mueller's low-pressure form holds the atmosphere in
+  // its coefficient.
+  for (const char* equation : {"IGT-Improved", "Mueller-LP"}) {
+    const test::Asked_Both_Ways row{std::string("One Inch Service With An EFV by ") + equation, "CalcService",
+                                    {{{Role::DAT_LST, 6}, equation}},
+                                    {{{Role::UNIT_LST, 1}, "Psi (Abs)"}, {{Role::DAT, 1}, "74.73179"}},
+                                    {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}, {Role::DAT, 103},
+                                     {Role::DAT, 105}, {Role::DAT, 106}, {Role::DAT, 107}, {Role::DAT, 108}},
+                                    {},
+                                    {{Role::DAT, 12}}};
+    test::Expect_Same_Answer(row, messenger);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,8 @@
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/share_rows.h"
@@ -889,6 +891,28 @@ TEST_F(Small_Pipe_Screens, SegmentListsEditTheirOwnListAndComeBackFromTheirFile)
     EXPECT_EQ(s->COMP(0)->count(), c.lists.size() == 1 ? 0 : 1);
     EXPECT_TRUE(calls.empty());
   }
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(Small_Pipe_Screens, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  std::vector<test::Asked_Both_Ways> rows;
+  // 100 psig: the vented line keeps the gas of the site's atmosphere, in every absolute unit.
+  for (auto [unit, value] : {std::pair{"Psi (Abs)", "114.73179"}, {"kPa (Abs)", "791.04781"}, {"Bar (Abs)", "7.9104781"},
+                             {"MPa (Abs)", "0.79104781"}, {"mBar (Abs)", "7910.4781"}})
+    rows.push_back({std::string("Gas In Two Segments in ") + unit, "CalcPipeVolume", {},
+                    {{{Role::UNIT_LST, 0}, unit}, {{Role::DAT, 0}, value}},
+                    {{Role::DAT, 100}, {Role::DAT, 102}, {Role::DAT, 103}},
+                    {{{Role::DAT, 100}, "28.907"}}});
+  // 150 to 0 psig: the line blows down to the site's atmosphere.
+  rows.push_back({"Ten Miles Of 12 Inch Line", "CalcBlowDown", {},
+                  {{{Role::UNIT_LST, 0}, "Psi (Abs)"}, {{Role::DAT, 0}, "164.732"}, {{Role::DAT, 1}, "14.732"}},
+                  {{Role::DAT, 8}, {Role::DAT, 100}, {Role::DAT, 101}},
+                  {{{Role::DAT, 8}, "21.138"}}});
+  for (const test::Asked_Both_Ways& row : rows) test::Expect_Same_Answer(row, messenger);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "report/ui/report_ui_support.h"
 #include "support/open_screens.h"
 #include "support/pipe_table.h"
+#include "support/sample_asked.h"
+#include "support/sample_world.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
@@ -127,6 +129,23 @@ TEST_F(Tap_Screen, ShippedLastInputsCarryBaseConditions) {
   ASSERT_TRUE(s->Read_Calc_File(shipped));
   EXPECT_FLOAT_EQ(s->Screen_Gas_Record.Base_Temperature, 519.67f);
   EXPECT_EQ(s->UNIT_LST(2)->currentText(), "Psi");
+}
+
+// The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
+// with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
+// gives the sample's answer.
+TEST_F(Tap_Screen, AbsolutePressuresAskTheSampleAgain) {
+  const test::Sample_World world(dir);
+  ASSERT_TRUE(world.Laid_Out());
+  // 60 psig in the main, a drop of 10 psi; the equivalent pipe by Mueller's low-pressure form,
+  // which holds the atmosphere in its coefficient.
+  for (const char* equation : {"Weymouth", "Mueller-LP"}) {
+    const test::Asked_Both_Ways row{std::string("Flow Through A Half Inch Tap by ") + equation, "CalcTap",
+                                    {{{Role::LST, 1}, equation}},
+                                    {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "74.73179"}},
+                                    {{Role::DAT, 1}, {Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}}};
+    test::Expect_Same_Answer(row, messenger);
+  }
 }
 
 }  // namespace
