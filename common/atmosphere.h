@@ -26,10 +26,9 @@ float Site_Atmosphere(int patm_method, double value, std::string_view unit);
 // The same of a calculation's row DAT(row), in UNIT_LST(unit_list) (the row's own list by
 // default; a second row of a pair repeats the first's).
 float Site_Atmosphere(const Calc_Snapshot& in, int patm_method, int row, int unit_list = -1);
-// The atmosphere at the mean of two elevation rows (a line from one to the other) under one
-// unit list; under method 11 the mean pressure of the two entered atmospheres
-// (`Calc_Avg_Pressure`'s mean is the caller's: this gives the arithmetic one only for the
-// elevations).
+// The atmosphere of a line between two elevation rows under one unit list: the method's at the
+// mean elevation, or under method 11 the average pressure (`Calc_Avg_Pressure`) of the two
+// entered atmospheres.
 float Site_Atmosphere_Between(const Calc_Snapshot& in, int patm_method, int row1, int row2, int unit_list);
 
 // The atmosphere a pressure typed in `unit` lacks: the site's for a gauge unit, none for an
