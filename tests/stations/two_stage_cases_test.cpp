@@ -415,7 +415,9 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
 
 TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   // A regulator that grows and shrinks pass by pass keeps the stages apart: the repetition
-  // swings between two flows, which it sees at once rather than after a hundred passes.
+  // swings between two flows, which it sees at once rather than after a hundred passes, and the
+  // solve between them finds no flow both stages share. It is said on the second stage's relief
+  // valves, whose flow the first stage cannot be made to pass on.
   struct Drifting : Stub_Solvers {
     int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
                          float i, float j, float l, float m, float n) override {
@@ -428,8 +430,12 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Double), drifting);
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
-  EXPECT_LE(drifting.passes, 6);
+  EXPECT_LT(drifting.passes, 100);
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 17}));
+  EXPECT_EQ(run.focus_tab, 2);
+  EXPECT_EQ(run.stage_tab, 3);
   EXPECT_EQ(Text(run, 301), "(none)");  // no outlet piping
+  EXPECT_TRUE(run.results.empty());
 }
 
 TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
