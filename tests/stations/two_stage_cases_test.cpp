@@ -13,6 +13,7 @@
 
 #include "gas/engine/calc_zf.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "support/scripted_dialogue.h"
 #include "two_stage_fixture.h"
@@ -411,6 +412,25 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
   const double f1 = (120 + b * f2) / A;
   EXPECT_NEAR(Number(run, 201), f2, 5);
   EXPECT_NEAR(Number(run, 101), f1, 5);
+}
+
+TEST_F(Two_Stage_Test, FailedDoubleTellsAStageNoticeOnce) {
+  // The repetition runs the first stage pass after pass, and with it the first regulator's
+  // capacity, the same at each pass: what it says is said once.
+  struct Telling : Stub_Solvers {
+    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
+                         float i, float j, float l, float m, float n) override {
+      ++calls;
+      dlg.Tell(Error_Warning_Request("Unable To Calculate Maximum Regulator Capacity..."));
+      return Stub_Solvers::Reg_Max_Capacity(dlg, a, b, c, d, e, q, t, g, h, i, j, l, m, n);
+    }
+    int calls = 0;
+  } telling;
+  telling.reg_k = gk;
+  const Station_Run run = Run(Two_Stage_Snapshot(Failed_Double), telling);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_GT(telling.calls, 1);
+  EXPECT_EQ(dialogue.told, std::vector<std::string>{"Unable To Calculate Maximum Regulator Capacity..."});
 }
 
 TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
