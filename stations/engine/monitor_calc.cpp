@@ -607,6 +607,10 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       if (tab != 0) {
         out.focus_tab = tab;
         out.Refuse(shown.message, Fault_Focus(tab));
+      } else if (style < 0 || style > 3) {
+        // No style chosen, no case run: the style list is what is missing.
+        out.focus_tab = 0;
+        out.Refuse(shown.message, Control_Ref{Role::LST, 0});
       } else {
         out.Refuse(shown.message);
       }

@@ -112,6 +112,8 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(run.message, "Unknown Calculation Error...");
   EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.focus, (Control_Ref{Role::LST, 0}));  // on the style list, on the General tab
+  EXPECT_EQ(run.focus_tab, 0);
 }
 
 TEST(Monitor_Driver, ResultCodeTables) {

@@ -464,8 +464,9 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
        supply, 1},
       {0, -6, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
        regulator, 2},
-      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Unknown Calculation Error...", std::nullopt,
-       -1},
+      // The capacity search's regulator solve, said as the normal case says it, on its page.
+      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
+       regulator, 2},
       {3, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values...",
        supply, 1},
       {1, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.rv_result = -2; }, "Error Calculating Relief Valve Values...",
@@ -493,10 +494,12 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
     EXPECT_TRUE(run.results.empty());
     EXPECT_TRUE(run.grid_cells.empty());
   }
-  // A style outside 0 to 3 runs no case.
+  // A style outside 0 to 3 runs no case, and the style list on the first tab says why.
   Stub_Solvers stubs;
   const Station_Run other = Run_Station(Station_Snapshot(7), test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(other.message, "Unknown Calculation Error...");
+  EXPECT_EQ(other.focus, (Control_Ref{Role::LST, 0}));
+  EXPECT_EQ(other.focus_tab, 0);
   EXPECT_TRUE(stubs.calls.empty());
   // A solver that throws, or gives a number that is none: the general error of the style.
   struct Throwing : Stub_Solvers {
