@@ -369,15 +369,14 @@ class Runner : public Station_Case {
   };
   // A balance search that met no balance is refused with its cause, on its page: a part that
   // could not be solved or held before the balance; the demand when even the least flow needs
-  // more than the stage's inlet; else the part where the flow overshot (the general flow text
-  // only when nothing did).
-  int No_Balance(const Balance_Watch& w, const Refusal_Page& demand) {
+  // more than the stage's inlet; else the part where the flow overshot, or where nothing did
+  // (a flow the top of the bracket passes), the failed stage's relief valves that let it all go.
+  int No_Balance(const Balance_Watch& w, const Refusal_Page& demand, int failed_stage) {
     const Refusal_Page page = w.part && !w.overshoot ? *w.part
                               : !w.within            ? demand
                               : w.part               ? *w.part
-                                                     : Refusal_Page{Flow_Error, -1, -1, {}};
+                                                     : Relief_Page(failed_stage);
     env_.message.clear();
-    if (page.outer < 0) return Say(Flow_Error, Case_Refused);
     return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
   }
 
@@ -659,7 +658,7 @@ int Runner::Stage_1(Fail_Chain& c) {
       },
       stop);
   if (stop != 0) return stop;
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -796,7 +795,7 @@ int Runner::Stage_2(Fail_Chain& c) {
       },
       stop);
   if (stop != 0) return stop;
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Unacceptable));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Unacceptable), 1);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -1211,7 +1210,7 @@ int Runner::Upstream() {
         return required > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
       },
       stop);
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -1410,7 +1409,7 @@ int Runner::Downstream() {
         return pi1 > pc ? watch.Over(f, Section_Page(1), true) : watch.Within();
       },
       stop);
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 1);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {

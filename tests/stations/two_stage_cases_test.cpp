@@ -486,6 +486,25 @@ TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
   }
 }
 
+TEST_F(Two_Stage_Test, AFailedStageThatPassesEveryFlowNamesItsReliefValves) {
+  // Pipes, regulators and relief valves that drop nothing: every flow up to the top of the
+  // search passes below the supply and nothing overshoots. No balance, said on the failed
+  // stage's relief valves, which let it all go.
+  struct Row {
+    int style, focus, outer;
+  };
+  for (const Row& r : {Row{Failed_Single, 8, 1}, Row{Failed_Upstream, 8, 1}, Row{Failed_Downstream, 17, 2}}) {
+    SCOPED_TRACE(r.style);
+    Stub_Solvers free;
+    free.pipe_k = free.reg_k = free.relief_k = 0;
+    const Station_Run run = Run(Two_Stage_Snapshot(r.style), free);
+    EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, r.focus}));
+    EXPECT_EQ(run.focus_tab, r.outer);
+    EXPECT_EQ(run.stage_tab, 3);
+  }
+}
+
 TEST_F(Two_Stage_Test, UnsolvedCallsInsideASearchNeverMakeAResult) {
   // A relief valve that solves nothing: every sample overshoots until the pass limit. The
   // refusal names the valve, on its page.
