@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/file_utils.h"
 #include "common/number_entry.h"
@@ -582,6 +583,23 @@ TEST(Run_Station, CapacityFedBackAsTheFlow) {
       const bool holds = normal.Done() && normal.Result(Role::DAT, 104)->text == "40.000 Psi" &&
                          Text_To_Value(normal.Result(Role::DAT, 129)->text) > -14.7;
       EXPECT_EQ(holds, q == capacity);
+    }
+  }
+}
+
+TEST(Run_Station, EveryPartsFaultHasItsTextAndPageInItsStyle) {
+  // The check of a reached state refuses with the code of the part where it first fails: in
+  // every style that code has its own text and points at its part's page and input.
+  for (int style = 0; style <= 3; ++style) {
+    const Case_Parts p = Case_Parts_Of(style);
+    std::vector<Case_Part> parts = {p.supply, p.regulator, p.inter, p.outlet};
+    if (style == 1) parts.insert(parts.end(), {p.relief, p.stack});  // else the valves stay shut
+    for (const Case_Part& part : parts) {
+      SCOPED_TRACE(std::to_string(style) + " " + std::to_string(part.code));
+      const Case_Refusal r = Station_Code_Refusal(style, part.code);
+      EXPECT_NE(r.message, "Unknown Calculation Error...");
+      EXPECT_TRUE(r.focus.has_value());
+      EXPECT_GE(r.tab, 1);
     }
   }
 }
