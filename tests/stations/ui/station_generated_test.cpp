@@ -797,7 +797,6 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
   }
 }
 
-
 // ---- both regulators of the two-stage station failed ------------------------------------------
 // The first stage passes on what the second regulator takes. Every such station that balances
 // shows its balance, the two stages sharing their flow; one that has none is refused on the part
@@ -839,9 +838,10 @@ TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalName
     return s;
   };
 
-  // The sample's maximum supply from 65 to 143 psig: 15 of these swung between the stages'
-  // flows and ended in the flow error, naming nothing. Below 77 psig the failed first regulator
-  // cannot lift its relief valve to the flow the second stage takes: said on that valve's page.
+  // The sample's maximum supply from 65 to 143 psig: nine of these swung between the stages'
+  // flows and ended in the flow error on no page. Below 77 psig the failed first regulator
+  // cannot pass enough to hold its relief valve open beside what the second stage takes: said
+  // on that valve's page.
   for (int psig = 65; psig <= 143; psig += 2) {
     SCOPED_TRACE("maximum supply " + std::to_string(psig) + " psig");
     const Calc_Snapshot s = failed_double(2, std::to_string(psig));
