@@ -926,6 +926,21 @@ TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
   }
 }
 
+TEST_F(Two_Stage_Test, RealDoubleFailureThatSwingsFindsItsBalance) {
+  // A higher supply, a smaller demand and smaller relief valves: the repetition ends swinging
+  // between two added flows 2 Cfh apart, the stages' balances of 0.01 psi telling no finer. The
+  // balance between them is shown, the first stage passing on what the second regulator takes.
+  Station_Solvers real;
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Double);
+  for (const auto& [dat, text] : {std::pair{2, "242.5"}, {23, "480"}, {111, "0.07"}, {211, "0.21"}})
+    s.Set_Text(Role::DAT, dat, text);
+  const Station_Run run = Run(s, real);
+  ASSERT_TRUE(run.Done()) << run.message;
+  const double passed_on = Number(run, 101) - Number(run, 114);  // one relief valve
+  EXPECT_NEAR(passed_on, Number(run, 201), Tol_Flow + 0.0015);
+  EXPECT_GT(Number(run, 301), 0);  // the outlet piping carries the demand on
+}
+
 TEST_F(Two_Stage_Test, RealRegulatorsPastTheirCapacityAreRefused) {
   // The station's regulators pass 8670 Cfh failed wide open from 120 psig and about 3520 in the
   // second stage: a demand beyond is no state to show.
