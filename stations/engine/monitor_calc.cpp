@@ -88,21 +88,36 @@ constexpr Code_Row Failed_Codes[] = {
     {-101, "Insufficent Downstream Regulator Capacity...", true},
     {-99, nullptr, false},
 };
-constexpr int Failed_Errors[] = {-98, -97, -96, -95, -94, -93, -60, -6, -5, -4, -2, -1};
+// The first table's errors the failed style says too: the reading and solving errors, and the
+// outlet that cannot carry the flow, which the shared check of the state finds in every style.
+constexpr int Failed_Errors[] = {-98, -97, -96, -95, -94, -93, -60, -52, -6, -5, -4, -2, -1};
+
+// A code's row in a style's tables; nullptr for a code they do not know.
+constexpr const Code_Row* Row_Of(int calc_style, int result) {
+  if (calc_style == 1) {
+    for (const Code_Row& r : Failed_Codes)
+      if (r.code == result) return &r;
+    bool error = false;
+    for (int e : Failed_Errors) error = error || e == result;
+    if (!error) return nullptr;
+  }
+  for (const Code_Row& r : Station_Codes)
+    if (r.code == result) return &r;
+  return nullptr;
+}
+
+// Whether a style's tables hold a text for a code.
+constexpr bool Has_Text(int calc_style, int code) {
+  const Code_Row* r = Row_Of(calc_style, code);
+  return r && r->message;
+}
 
 }  // namespace
 
 Monitor_Result Monitor_Result_Of(int calc_style, int result) {
-  auto of = [](const Code_Row& r) { return Monitor_Result{r.message ? r.message : "", r.shows}; };
-  if (calc_style == 1) {
-    for (const Code_Row& r : Failed_Codes)
-      if (r.code == result) return of(r);
-    if (std::find(std::begin(Failed_Errors), std::end(Failed_Errors), result) == std::end(Failed_Errors))
-      return {Unknown_Error, false};
-  }
-  for (const Code_Row& r : Station_Codes)
-    if (r.code == result) return of(r);
-  return {Unknown_Error, false};
+  const Code_Row* r = Row_Of(calc_style, result);
+  if (!r) return {Unknown_Error, false};
+  return {r->message ? r->message : "", r->shows};
 }
 
 // ---- the design grids -------------------------------------------------------------------------
@@ -437,7 +452,7 @@ Control_Ref Fault_Focus(int tab) {
 }
 
 // The insufficient-capacity code nearest to a fault in the part of a tab.
-int Capacity_Code(int style, int config, int tab) {
+constexpr int Capacity_Code(int style, int config, int tab) {
   const bool failed = style == 1;
   switch (tab) {
     case 2: return failed ? -106 : config == 2 ? -31 : config == 1 ? -21 : -11;
@@ -448,6 +463,16 @@ int Capacity_Code(int style, int config, int tab) {
     default: return failed ? -110 : -20;
   }
 }
+
+// Every code the check of the state can refuse a case with has its text in the case's style.
+constexpr bool Every_Fault_Said() {
+  for (int style = -1; style <= 3; ++style)
+    for (int config = 0; config <= 2; ++config)
+      for (int tab = 1; tab <= 6; ++tab)
+        if (!Has_Text(style, Capacity_Code(style, config, tab))) return false;
+  return true;
+}
+static_assert(Every_Fault_Said(), "a state fault with no text in its style");
 
 // The tab of the part a failure code names.
 int Code_Tab(int code) {
@@ -582,6 +607,10 @@ Station_Run Run_Monitor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
       if (tab != 0) {
         out.focus_tab = tab;
         out.Refuse(shown.message, Fault_Focus(tab));
+      } else if (style < 0 || style > 3) {
+        // No style chosen, no case run: the style list is what is missing.
+        out.focus_tab = 0;
+        out.Refuse(shown.message, Control_Ref{Role::LST, 0});
       } else {
         out.Refuse(shown.message);
       }

@@ -904,6 +904,12 @@ Case_Parts Case_Parts_Of(int style) {
 
 Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe) {
   Case_Refusal r{Station_Result_Message(style, code), std::nullopt, -1};
+  // No style chosen, no case run: the style list is what is missing.
+  if (style < 0 || style > 3) {
+    r.focus = Control_Ref{Role::LST, 0};
+    r.tab = 0;
+    return r;
+  }
   const Case_Parts p = Case_Parts_Of(style);
   const Case_Part* part = nullptr;
   if (style == 1) {
@@ -917,7 +923,7 @@ Case_Refusal Station_Code_Refusal(int style, int code, const Pipe_Failure& pipe)
   } else {
     switch (code) {
       case -1: part = &p.supply; break;
-      case -2: case -6: case -7: case -8: case -9: part = &p.regulator; break;
+      case -2: case -4: case -6: case -7: case -8: case -9: part = &p.regulator; break;
       case -3: part = &p.inter; break;
       case -5:  // the pipe whose solve failed
         part = pipe.comp == 0 ? &p.supply : pipe.comp == 1 ? &p.inter : pipe.comp == 3 ? &p.outlet : nullptr;

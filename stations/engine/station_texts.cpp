@@ -42,6 +42,7 @@ std::string Station_Result_Message(int calc_style, int result) {
       return "Insufficent Intermediate Piping Capacity...";
     case -5:
       return "Error Calculating Pipe Flow Values...";
+    case -4:  // the capacity search's regulator solve, as the normal case's
     case -6:
       return "Error Calculating Regulator Values...";
     case -7:

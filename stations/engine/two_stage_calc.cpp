@@ -1,6 +1,8 @@
 #include "stations/engine/two_stage_calc.h"
 
 #include <initializer_list>
+#include <set>
+#include <string>
 
 #include "common/globals.h"
 #include "stations/engine/two_stage_cases.h"
@@ -47,6 +49,21 @@ void Mark_Error_Tabs(int style, Station_Run& out) {
   if (compliance) out.error_tabs.push_back(4);
 }
 
+// A calculation tells each of its notices once: the double failure runs its stages pass after
+// pass, and a stage's notice (a regulator capacity it cannot calculate) is the same at each.
+class Told_Once : public Calc_Dialogue {
+ public:
+  explicit Told_Once(Calc_Dialogue& to) : to_(to) {}
+  bool Ask(const Msg_Request& question) override { return to_.Ask(question); }
+  void Tell(const Msg_Request& notice) override {
+    if (told_.insert(notice.text).second) to_.Tell(notice);
+  }
+
+ private:
+  Calc_Dialogue& to_;
+  std::set<std::string> told_;
+};
+
 }  // namespace
 
 Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
@@ -62,7 +79,8 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     out.Stop(Control_Ref{Role::DAT_LST, 30});
     return out;
   }
-  two_stage::Two_Stage_Env env(in, out, gas, dialogue, solvers);
+  Told_Once once(dialogue);
+  two_stage::Two_Stage_Env env(in, out, gas, once, solvers);
   const int result = two_stage::Run_Two_Stage_Case(style, env, Pref_Option(12));
   out.result = result;
   out.Screen_Patm = env.Station_Patm;

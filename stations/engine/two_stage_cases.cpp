@@ -369,15 +369,14 @@ class Runner : public Station_Case {
   };
   // A balance search that met no balance is refused with its cause, on its page: a part that
   // could not be solved or held before the balance; the demand when even the least flow needs
-  // more than the stage's inlet; else the part where the flow overshot (the general flow text
-  // only when nothing did).
-  int No_Balance(const Balance_Watch& w, const Refusal_Page& demand) {
+  // more than the stage's inlet; else the part where the flow overshot, or where nothing did
+  // (a flow the top of the bracket passes), the failed stage's relief valves that let it all go.
+  int No_Balance(const Balance_Watch& w, const Refusal_Page& demand, int failed_stage) {
     const Refusal_Page page = w.part && !w.overshoot ? *w.part
                               : !w.within            ? demand
                               : w.part               ? *w.part
-                                                     : Refusal_Page{Flow_Error, -1, -1, {}};
+                                                     : Relief_Page(failed_stage);
     env_.message.clear();
-    if (page.outer < 0) return Say(Flow_Error, Case_Refused);
     return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
   }
 
@@ -642,7 +641,7 @@ int Runner::Stage_1(Fail_Chain& c) {
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
-      Balance_Search(down + 0.1),
+      Balance_Search(down + 0.1, c.settle),
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - down) / n);
@@ -654,12 +653,12 @@ int Runner::Stage_1(Fail_Chain& c) {
           stop = Say(Piping_Error("First Stage Supply"), Case_Piping);
           return Trial::Over;
         }
-        if (std::fabs(pmax - supply_in) < Tol_Pressure) return Trial::Met;
+        if (std::fabs(pmax - supply_in) < c.balance) return Trial::Met;
         return supply_in > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
       },
       stop);
   if (stop != 0) return stop;
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -773,7 +772,7 @@ int Runner::Stage_2(Fail_Chain& c) {
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
-      Balance_Search(qmin + 0.1),
+      Balance_Search(qmin + 0.1, c.settle),
       [&](double f) {
         pt.f = f;
         pt.q = std::max(0.0, (f - qmin) / n);
@@ -791,12 +790,12 @@ int Runner::Stage_2(Fail_Chain& c) {
           stop = Say(Piping_Error("First Stage Intermediate"), Case_Piping);
           return Trial::Over;
         }
-        if (std::fabs(inlet - required) < Tol_Pressure) return Trial::Met;
+        if (std::fabs(inlet - required) < c.balance) return Trial::Met;
         return required > inlet ? watch.Over(f, Section_Page(1), true) : watch.Within();
       },
       stop);
   if (stop != 0) return stop;
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Unacceptable));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Unacceptable), 1);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -1211,7 +1210,7 @@ int Runner::Upstream() {
         return required > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
       },
       stop);
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -1410,7 +1409,7 @@ int Runner::Downstream() {
         return pi1 > pc ? watch.Over(f, Section_Page(1), true) : watch.Within();
       },
       stop);
-  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage));
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 1);
 
   const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
   if (status.popping) {
@@ -1535,26 +1534,158 @@ int Calc_Fail_Single(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_
   return Calc_Outlet_Piping(env, st, c);
 }
 
+// A double failure whose stages share no flow: said on the second stage's relief valves, whose
+// flow the first stage is asked to pass on.
+int No_Settle(Two_Stage_Env& env) {
+  const Refusal_Page page = Relief_Page(1);
+  env.message = page.message;
+  env.refusal = {"", page.focus, page.outer};
+  env.inner_tab = page.inner;
+  return Case_Refused;
+}
+
+// A pass tried and set aside leaves no refusal behind it.
+void Forget_Refusal(Two_Stage_Env& env) {
+  env.message.clear();
+  env.refusal = {};
+  env.inner_tab = -1;
+}
+
+// The double failure's balance where its repetition does not settle: the flow the first stage
+// passes on (added to the demand) such that the second regulator takes just that, solved between
+// an added flow below the balance (the second stage takes more) and one above it (it takes less,
+// or the first stage cannot pass so much at its maximum inlet). The stages' own balance of 0.01
+// psi puts the second stage's flow on a grid of several Cfh that the repetition swings across;
+// here both stages balance a hundred times finer, and the false-position steps narrow the
+// bracket until the second stage takes what was passed on within Tol_Flow. On success (0) the
+// chain and the results shown are those of the balance; else the refusal names the part that
+// stops it.
+int Settle_Between(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c, double below, double above) {
+  const double qmin = st.outlet.q_min;
+  Fail_Chain fine = c;
+  fine.Ask_Empty_Lists = 0;
+  fine.balance = Tol_Pressure / 100;
+  fine.settle = Tol_Flow / 10;
+  constexpr int Too_Much = 1;
+  // Both stages at an added flow: 0 with h, what the second stage takes beyond it; Too_Much;
+  // or a stage's refusal.
+  Fail_Chain chain;
+  auto pass_at = [&](double added, double& h) {
+    chain = fine;
+    chain.Added_Flow = added;
+    if (int rc = Calc_Fail_Stage_1(env, st, chain)) {
+      if (rc != Case_Refused || !(added > 0)) return rc;
+      Forget_Refusal(env);
+      return Too_Much;
+    }
+    Fail_Chain second = chain;
+    if (int rc = Calc_Fail_Stage_2(env, st, second)) return rc;
+    h = second.Stage_Flow - qmin - added;
+    chain.Stage_Outlet_Pressure = second.Stage_Outlet_Pressure;
+    return 0;
+  };
+  auto balanced = [](double h) { return std::fabs(static_cast<float>(h)) <= Tol_Flow; };
+  auto accept = [&] {
+    c = chain;
+    return Case_Done;
+  };
+  // The repetition's grid can put its two sides the wrong way round: the upper one is sought anew.
+  double lo = below, hi = above > below ? above : INFINITY, h = 0;
+  double h_lo = NAN, h_hi = NAN;  // NAN at hi: too much for the first stage
+  // The ends' sides under the finer balance, widened where the grid had put them astray.
+  for (int tries = 0; tries < 12 && std::isnan(h_lo); ++tries) {
+    const int rc = pass_at(lo, h);
+    if (rc < 0) return rc;
+    if (rc == 0 && balanced(h)) return accept();
+    if (rc == 0 && h > 0) {
+      h_lo = h;
+      break;
+    }
+    const double width = std::isfinite(hi) ? std::max(hi - lo, 1.0) : 1.0;
+    hi = lo;
+    h_hi = rc == 0 ? h : NAN;
+    if (lo <= 0) break;
+    lo = std::max(0.0, lo - 2 * width);
+  }
+  if (std::isnan(h_lo)) return No_Settle(env);
+  if (!std::isfinite(hi)) hi = lo + 2 * h_lo + 1;
+  for (int tries = 0; tries < 12 && hi != lo && std::isnan(h_hi); ++tries) {
+    const int rc = pass_at(hi, h);
+    if (rc < 0) return rc;
+    if (rc == Too_Much) break;
+    if (balanced(h)) return accept();
+    if (h < 0) {
+      h_hi = h;
+      break;
+    }
+    const double width = std::max(hi - lo, 1.0);
+    lo = hi;
+    h_lo = h;
+    hi += 2 * width;
+  }
+  int kept = 0;  // the end kept by the last step: -1 low, 1 high (Illinois)
+  for (int step = 0; step < 60 && hi - lo > Tol_Flow / 10; ++step) {
+    double added = std::isnan(h_hi) ? 0.5 * (lo + hi) : (lo * h_hi - hi * h_lo) / (h_hi - h_lo);
+    if (!(added > lo && added < hi)) added = 0.5 * (lo + hi);
+    const int rc = pass_at(added, h);
+    if (rc < 0) return rc;
+    if (rc == 0 && balanced(h)) return accept();
+    if (rc == 0 && h > 0) {
+      lo = added;
+      h_lo = h;
+      if (kept == 1 && !std::isnan(h_hi)) h_hi *= 0.5;
+      kept = 1;
+    } else {
+      hi = added;
+      h_hi = rc == 0 ? h : NAN;
+      if (kept == -1) h_lo *= 0.5;
+      kept = -1;
+    }
+  }
+  // No added flow balances: where the first stage cannot pass what the second takes, it says so.
+  if (std::isnan(h_hi)) {
+    chain = fine;
+    chain.Added_Flow = hi;
+    if (const int rc = Calc_Fail_Stage_1(env, st, chain)) return rc;
+  }
+  return No_Settle(env);
+}
+
 int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_empty) {
   Fail_Chain c;
   c.style = Failed_Double;
   c.Allow_Empty_Lists = allow_empty;
+  const double qmin = st.outlet.q_min;
   bool settled = false;
   // A pass that stops leaves the first stage shown from a walk that did not settle: it goes.
   auto stopped = [&](int rc) {
     if (rc == Case_Refused) env.out.results.clear();
     return rc;
   };
+  // The added flows tried on either side of the balance: below it the second stage takes more
+  // than the first passed on, above it less, or the first stage cannot pass that much at all.
+  double below = 0, above = INFINITY;
   double before = NAN;  // what the pass before last added
   for (c.passes = 1; c.passes <= 100 && !settled; ++c.passes) {
-    if (int rc = Calc_Fail_Stage_1(env, st, c)) return stopped(rc);
+    if (int rc = Calc_Fail_Stage_1(env, st, c)) {
+      // More than the first stage can pass on at its maximum inlet: the balance, if any, lies
+      // below, and the first stage says why where it has none.
+      if (c.passes > 1 && rc == Case_Refused) {
+        above = std::min(above, c.Added_Flow);
+        Forget_Refusal(env);
+        break;
+      }
+      return stopped(rc);
+    }
     Fail_Chain second = c;
     if (int rc = Calc_Fail_Stage_2(env, st, second)) return stopped(rc);
     c.Ask_Empty_Lists = second.Ask_Empty_Lists;
     // The first stage passes on what the second regulator takes: the downstream demand and the
     // second stage's relief flow, the demand counted once.
-    const double added = second.Stage_Flow - st.outlet.q_min;
+    const double added = second.Stage_Flow - qmin;
     settled = std::fabs(static_cast<float>(added - c.Added_Flow)) <= Tol_Flow;
+    if (added > c.Added_Flow) below = std::max(below, c.Added_Flow);
+    if (added < c.Added_Flow) above = std::min(above, c.Added_Flow);
     // A repetition back at what it added two passes before swings between two flows its
     // stages' balances cannot tell apart: it will never settle, and further passes only repeat.
     const bool swinging = !settled && std::fabs(static_cast<float>(added - before)) <= Tol_Flow;
@@ -1563,12 +1694,8 @@ int Calc_Fail_Fail_1(Two_Stage_Env& env, const Two_Stage_Station& st, int allow_
     c.Stage_Outlet_Pressure = second.Stage_Outlet_Pressure;
     if (settled || swinging) break;
   }
-  if (!settled) {
-    env.message = Flow_Error;
-    env.refusal = {};
-    env.inner_tab = -1;
-    return stopped(Case_Refused);
-  }
+  if (!settled)
+    if (const int rc = Settle_Between(env, st, c, below, above)) return stopped(rc);
   return Calc_Outlet_Piping(env, st, c);
 }
 

@@ -199,7 +199,9 @@ struct Two_Stage_Env : Case_Context {
 // The flow searches of the failure cases: a bracket from low to 9999999999 sampled in tenths,
 // samples not above 0 skipped, a first sample that overshoots reopening the bracket from 0, a
 // balance within Tol_Pressure ending it, a final pass once the step is below Tol_Flow.
-Search_Policy Balance_Search(double low);
+// `settle`: the step below which it settles (Tol_Flow, or the finer step the double failure's
+// repetition asks for).
+Search_Policy Balance_Search(double low, float settle = Tol_Flow);
 // The maximum-capacity search of the normal station: from 0.1, final pass below `tolerance`
 // (Tol_Flow, or the least flow the capacity's box shows where that is less, the search then
 // starting there).
@@ -218,6 +220,10 @@ struct Fail_Chain {
   // its compliance row shows the higher of that and what its own failure gives it.
   bool Supply2_Seen_Set = false;
   float Supply2_Seen = 0;
+  // The balance a stage's flow search settles on (psi) and the flow step below which it ends:
+  // the double failure asks finer ones where the stages' own put its flows on too coarse a grid.
+  float balance = Tol_Pressure;
+  float settle = Tol_Flow;
 };
 
 int Calc_Fail_Stage_1(Two_Stage_Env& env, const Two_Stage_Station& st, Fail_Chain& c);

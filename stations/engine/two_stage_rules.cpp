@@ -157,10 +157,11 @@ void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance
            c);
 }
 
-Search_Policy Balance_Search(double low) {
+Search_Policy Balance_Search(double low, float settle) {
   Search_Policy p;
   p.low = low;
   p.high = Flow_Ceiling;
+  p.tolerance = settle;
   p.rule = Narrow_Rule::B;
   p.max_passes = 100;  // the bracket settles in about a dozen passes
   p.final_pass = false;

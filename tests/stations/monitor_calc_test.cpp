@@ -112,6 +112,8 @@ TEST(Monitor_Driver, ChecksBeforeTheCase) {
   EXPECT_EQ(run.status, Calc_Outcome::Status::Refused);
   EXPECT_EQ(run.message, "Unknown Calculation Error...");
   EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.focus, (Control_Ref{Role::LST, 0}));  // on the style list, on the General tab
+  EXPECT_EQ(run.focus_tab, 0);
 }
 
 TEST(Monitor_Driver, ResultCodeTables) {
@@ -176,6 +178,8 @@ TEST(Monitor_Driver, ResultCodeTables) {
       {1, -101, "Insufficent Downstream Regulator Capacity...", true},
       {1, -99, "", false},
       {1, -93, "Error Reading Downstream Data Values...", false},
+      // An outlet that cannot carry the flow, as the check of the state finds it in any style.
+      {1, -52, "Insuficent Outlet Piping Capacity...", false},
       {1, -60,
        "This Calculation Does Not Support Regulators With Table Based Sizing - The Calculation Cannot Be Completed...",
        false},

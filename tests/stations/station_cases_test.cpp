@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/file_utils.h"
 #include "common/number_entry.h"
@@ -464,8 +465,9 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
        supply, 1},
       {0, -6, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
        regulator, 2},
-      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Unknown Calculation Error...", std::nullopt,
-       -1},
+      // The capacity search's regulator solve, said as the normal case says it, on its page.
+      {2, -4, [](Stub_Solvers& f, Calc_Snapshot&) { f.reg_result = -3; }, "Error Calculating Regulator Values...",
+       regulator, 2},
       {3, -5, [](Stub_Solvers& f, Calc_Snapshot&) { f.pipe_result = -1; }, "Error Calculating Pipe Flow Values...",
        supply, 1},
       {1, -1, [](Stub_Solvers& f, Calc_Snapshot&) { f.rv_result = -2; }, "Error Calculating Relief Valve Values...",
@@ -493,10 +495,12 @@ TEST(Run_Station, FaultsAndCodesBecomeMessages) {
     EXPECT_TRUE(run.results.empty());
     EXPECT_TRUE(run.grid_cells.empty());
   }
-  // A style outside 0 to 3 runs no case.
+  // A style outside 0 to 3 runs no case, and the style list on the first tab says why.
   Stub_Solvers stubs;
   const Station_Run other = Run_Station(Station_Snapshot(7), test::Station_Gas(), dialogue, stubs);
   EXPECT_EQ(other.message, "Unknown Calculation Error...");
+  EXPECT_EQ(other.focus, (Control_Ref{Role::LST, 0}));
+  EXPECT_EQ(other.focus_tab, 0);
   EXPECT_TRUE(stubs.calls.empty());
   // A solver that throws, or gives a number that is none: the general error of the style.
   struct Throwing : Stub_Solvers {
@@ -579,6 +583,23 @@ TEST(Run_Station, CapacityFedBackAsTheFlow) {
       const bool holds = normal.Done() && normal.Result(Role::DAT, 104)->text == "40.000 Psi" &&
                          Text_To_Value(normal.Result(Role::DAT, 129)->text) > -14.7;
       EXPECT_EQ(holds, q == capacity);
+    }
+  }
+}
+
+TEST(Run_Station, EveryPartsFaultHasItsTextAndPageInItsStyle) {
+  // The check of a reached state refuses with the code of the part where it first fails: in
+  // every style that code has its own text and points at its part's page and input.
+  for (int style = 0; style <= 3; ++style) {
+    const Case_Parts p = Case_Parts_Of(style);
+    std::vector<Case_Part> parts = {p.supply, p.regulator, p.inter, p.outlet};
+    if (style == 1) parts.insert(parts.end(), {p.relief, p.stack});  // else the valves stay shut
+    for (const Case_Part& part : parts) {
+      SCOPED_TRACE(std::to_string(style) + " " + std::to_string(part.code));
+      const Case_Refusal r = Station_Code_Refusal(style, part.code);
+      EXPECT_NE(r.message, "Unknown Calculation Error...");
+      EXPECT_TRUE(r.focus.has_value());
+      EXPECT_GE(r.tab, 1);
     }
   }
 }

@@ -127,7 +127,8 @@ TEST(Station_Texts, ResultMessagesByStyle) {
       {0, -99, ""},
       {0, -1, "Insufficent Supply Piping Capacity..."},
       {2, -3, "Insufficent Intermediate Piping Capacity..."},
-      {3, -4, "Unknown Calculation Error..."},
+      // A regulator the capacity search could not solve, said as the normal case says it.
+      {3, -4, "Error Calculating Regulator Values..."},
       {0, -8, "Error Calculating Maximum Regulator Capacity..."},
       {0, -10, "A General Calculation Error Has Occured - Double Check Data Values And Dimensional Units..."},
       {0, -60, "Unknown Calculation Error..."},

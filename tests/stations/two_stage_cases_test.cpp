@@ -13,6 +13,7 @@
 
 #include "gas/engine/calc_zf.h"
 #include "common/globals.h"
+#include "common/notices.h"
 #include "common/number_entry.h"
 #include "support/scripted_dialogue.h"
 #include "two_stage_fixture.h"
@@ -413,9 +414,30 @@ TEST_F(Two_Stage_Test, FailedDoubleSettlesOnTheFixedPointAskingOnce) {
   EXPECT_NEAR(Number(run, 101), f1, 5);
 }
 
+TEST_F(Two_Stage_Test, FailedDoubleTellsAStageNoticeOnce) {
+  // The repetition runs the first stage pass after pass, and with it the first regulator's
+  // capacity, the same at each pass: what it says is said once.
+  struct Telling : Stub_Solvers {
+    int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
+                         float i, float j, float l, float m, float n) override {
+      ++calls;
+      dlg.Tell(Error_Warning_Request("Unable To Calculate Maximum Regulator Capacity..."));
+      return Stub_Solvers::Reg_Max_Capacity(dlg, a, b, c, d, e, q, t, g, h, i, j, l, m, n);
+    }
+    int calls = 0;
+  } telling;
+  telling.reg_k = gk;
+  const Station_Run run = Run(Two_Stage_Snapshot(Failed_Double), telling);
+  ASSERT_TRUE(run.Done()) << run.message;
+  EXPECT_GT(telling.calls, 1);
+  EXPECT_EQ(dialogue.told, std::vector<std::string>{"Unable To Calculate Maximum Regulator Capacity..."});
+}
+
 TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   // A regulator that grows and shrinks pass by pass keeps the stages apart: the repetition
-  // swings between two flows, which it sees at once rather than after a hundred passes.
+  // swings between two flows, which it sees at once rather than after a hundred passes, and the
+  // solve between them finds no flow both stages share. It is said on the second stage's relief
+  // valves, whose flow the first stage cannot be made to pass on.
   struct Drifting : Stub_Solvers {
     int Reg_Max_Capacity(Calc_Dialogue& dlg, float a, float b, float c, int d, float e, double& q, float t, const Gas_Record& g, int h,
                          float i, float j, float l, float m, float n) override {
@@ -428,8 +450,12 @@ TEST_F(Two_Stage_Test, FailedDoubleThatNeverSettlesIsAFailure) {
   const Station_Run run = Run(Two_Stage_Snapshot(Failed_Double), drifting);
   EXPECT_EQ(run.result, -1);
   EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
-  EXPECT_LE(drifting.passes, 6);
+  EXPECT_LT(drifting.passes, 100);
+  EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 17}));
+  EXPECT_EQ(run.focus_tab, 2);
+  EXPECT_EQ(run.stage_tab, 3);
   EXPECT_EQ(Text(run, 301), "(none)");  // no outlet piping
+  EXPECT_TRUE(run.results.empty());
 }
 
 TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
@@ -457,6 +483,25 @@ TEST_F(Two_Stage_Test, AFailedRegulatorCapacityCalculationShowsNoStage) {
     EXPECT_EQ(run.focus_tab, 1);
     EXPECT_EQ(run.stage_tab, 1);
     EXPECT_TRUE(run.results.empty());
+  }
+}
+
+TEST_F(Two_Stage_Test, AFailedStageThatPassesEveryFlowNamesItsReliefValves) {
+  // Pipes, regulators and relief valves that drop nothing: every flow up to the top of the
+  // search passes below the supply and nothing overshoots. No balance, said on the failed
+  // stage's relief valves, which let it all go.
+  struct Row {
+    int style, focus, outer;
+  };
+  for (const Row& r : {Row{Failed_Single, 8, 1}, Row{Failed_Upstream, 8, 1}, Row{Failed_Downstream, 17, 2}}) {
+    SCOPED_TRACE(r.style);
+    Stub_Solvers free;
+    free.pipe_k = free.reg_k = free.relief_k = 0;
+    const Station_Run run = Run(Two_Stage_Snapshot(r.style), free);
+    EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, r.focus}));
+    EXPECT_EQ(run.focus_tab, r.outer);
+    EXPECT_EQ(run.stage_tab, 3);
   }
 }
 
@@ -879,6 +924,21 @@ TEST_F(Two_Stage_Test, EveryBuiltStyleRunsOnTheRealSolvers) {
     for (const Result_Text& r : run.results) EXPECT_FALSE(Unusable_Result_Text(r.text)) << r.text;
     Expect_Capacity_Round_Trip(*this, {style == Normal_Max ? Normal_Both : style, {}}, real);
   }
+}
+
+TEST_F(Two_Stage_Test, RealDoubleFailureThatSwingsFindsItsBalance) {
+  // A higher supply, a smaller demand and smaller relief valves: the repetition ends swinging
+  // between two added flows 2 Cfh apart, the stages' balances of 0.01 psi telling no finer. The
+  // balance between them is shown, the first stage passing on what the second regulator takes.
+  Station_Solvers real;
+  Calc_Snapshot s = Two_Stage_Snapshot(Failed_Double);
+  for (const auto& [dat, text] : {std::pair{2, "242.5"}, {23, "480"}, {111, "0.07"}, {211, "0.21"}})
+    s.Set_Text(Role::DAT, dat, text);
+  const Station_Run run = Run(s, real);
+  ASSERT_TRUE(run.Done()) << run.message;
+  const double passed_on = Number(run, 101) - Number(run, 114);  // one relief valve
+  EXPECT_NEAR(passed_on, Number(run, 201), Tol_Flow + 0.0015);
+  EXPECT_GT(Number(run, 301), 0);  // the outlet piping carries the demand on
 }
 
 TEST_F(Two_Stage_Test, RealRegulatorsPastTheirCapacityAreRefused) {

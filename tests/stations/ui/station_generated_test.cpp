@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "common/file_utils.h"
+#include "common/globals.h"
 #include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -731,9 +732,9 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       {two, 5, -1, true, {}, ""},
       // The dearest station the generator found (0.45 s on one core): both regulators failed, a
       // small demand and no supply piping, the repetition of the two stages swinging between two
-      // flows a hundred passes long. It is seen at once, and said.
+      // flows a hundred passes long. The swing is seen at once, and the balance between it found.
       {two, 1, -1, true, {[](Calc_Snapshot& s) { s.controls[{Role::COMP, 0}].lines.clear(); }, dat(23, "48.6267")},
-       "Error Calculating Regulator And Relief Valve Flow Values..."},
+       ""},
       // Regulator 2 short of its set point gave a capacity of 0 as a success.
       {two, 5, -1, true, {dat(6, "12")},
        "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"},
@@ -794,6 +795,138 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
     if (const auto c = r.form.capacity(r.style)) Expect_Round_Trip(r.form, sample, s, r.style, *c, run);
     if (r.also) r.also(run);
   }
+}
+
+// ---- both regulators of the two-stage station failed ------------------------------------------
+// The first stage passes on what the second regulator takes. Every such station that balances
+// shows its balance, the two stages sharing their flow; one that has none is refused on the part
+// that stops it. And every refusal of any style names its part, or says a station message of
+// its own, over supplies swept across the sample's range and with every section emptied.
+
+// The flow the first stage passes on (its regulator's, less what its relief valves carry) is the
+// flow the second regulator takes, within the balance and the rounding of the boxes shown.
+void Expect_Stages_Share_Their_Flow(const Calc_Snapshot& s, const Station_Run& run) {
+  const Result_Text *f1 = Shown(run, 101), *q1 = Shown(run, 114), *f2 = Shown(run, 201);
+  ASSERT_TRUE(f1 && q1 && f2);
+  const double valves = Number(s.Text(Role::DAT_LST, 11));
+  const double passed_on = Number(f1->text) - valves * Number(q1->text);
+  const double room = Tol_Flow / s.Factor("QUS", 23) + Resolution(s, 101) + valves * Resolution(s, 114) +
+                      Resolution(s, 201);
+  EXPECT_NEAR(passed_on, Number(f2->text), room) << f1->text << " less " << valves << " x " << q1->text;
+}
+
+TEST_F(Generated_Stations, EveryDoubleFailureThatBalancesShowsItAndNoRefusalNamesNothing) {
+  const Station_Form two = Two_Stage_Form(), monitor = Monitor_Form();
+  Sample two_sample, monitor_sample;
+  ASSERT_TRUE(Open_Sample(two.window, two_sample));
+  ASSERT_TRUE(Open_Sample(monitor.window, monitor_sample));
+  Pref_Options()[1] = 1;  // a new install limits pipe velocities to sonic
+  auto run_of = [](const Station_Form& form, const Sample& sample, const Calc_Snapshot& s) {
+    Yes_Dialogue dialogue;
+    return form.run(s, sample.gas, dialogue);
+  };
+  // A shown double failure is a state gas can be in, its stages sharing their flow.
+  auto expect_shown = [&](const Calc_Snapshot& s, const Station_Run& run) {
+    ASSERT_TRUE(run.Done()) << run.message;
+    EXPECT_EQ(Shown_Fault(two, s, two_sample.gas, run), "");
+    Expect_Stages_Share_Their_Flow(s, run);
+  };
+  auto failed_double = [&](int dat, const std::string& value) {
+    Calc_Snapshot s = two_sample.snapshot;
+    s.controls[two.style].code = 1;
+    s.Set_Text(Role::DAT, dat, value);
+    return s;
+  };
+
+  // The sample's maximum supply from 65 to 143 psig: nine of these swung between the stages'
+  // flows and ended in the flow error on no page. Below 77 psig the failed first regulator
+  // cannot pass enough to hold its relief valve open beside what the second stage takes: said
+  // on that valve's page.
+  for (int psig = 65; psig <= 143; psig += 2) {
+    SCOPED_TRACE("maximum supply " + std::to_string(psig) + " psig");
+    const Calc_Snapshot s = failed_double(2, std::to_string(psig));
+    const Station_Run run = run_of(two, two_sample, s);
+    if (psig >= 77) {
+      expect_shown(s, run);
+      continue;
+    }
+    EXPECT_EQ(run.message, "Error Calculating Regulator And Relief Valve Flow Values...");
+    EXPECT_EQ(run.focus, (Control_Ref{Role::DAT_LST, 8}));
+    EXPECT_EQ(run.focus_tab, 1);
+    EXPECT_EQ(run.stage_tab, 3);
+    EXPECT_TRUE(run.results.empty());
+  }
+  // Minimum downstream flows that swung the same way.
+  for (const char* cfh : {"0", "1", "40", "70", "400", "700", "1100", "1300", "2000"}) {
+    SCOPED_TRACE(std::string("minimum downstream flow ") + cfh + " Cfh");
+    const Calc_Snapshot s = failed_double(23, cfh);
+    expect_shown(s, run_of(two, two_sample, s));
+  }
+
+  // The monitor station with its controlling regulator failed and an outlet that cannot carry
+  // the flow: said as every style says it, on the outlet's page, not as an unknown error.
+  for (int config = 0; config <= 2; ++config) {
+    struct Outlet {
+      const char* supply;
+      const char* pipe;
+      const char* cfh;
+    };
+    for (const Outlet& o : {Outlet{nullptr, "P: 1/2 STL STD  L: 2000 Feet", "70000"},
+                            Outlet{"5000", "P: 1/2 STL STD  L: 50 Feet", "2300000"}}) {
+      SCOPED_TRACE("monitor config " + std::to_string(config) + " " + o.pipe + " at " + o.cfh);
+      Calc_Snapshot s = monitor_sample.snapshot;
+      s.controls[monitor.style].code = 1;
+      s.controls[{Role::DAT_LST, 6}].code = config;
+      if (o.supply) s.Set_Text(Role::DAT, 2, o.supply);
+      s.controls[{Role::COMP, 2}].lines = {o.pipe};
+      s.Set_Text(Role::DAT, 11, o.cfh);
+      const Station_Run run = run_of(monitor, monitor_sample, s);
+      EXPECT_EQ(run.message, "Insuficent Outlet Piping Capacity...");
+      EXPECT_EQ(run.focus_tab, 6);
+      EXPECT_EQ(run.focus, (Control_Ref{Role::COMP, 2}));
+      EXPECT_TRUE(run.results.empty());
+    }
+  }
+
+  // Two-stage stations drawn at random (a fixed seed), every style in turn: the maximum supply
+  // anywhere over that range, every section emptied in half of them, the least demand drawn up
+  // to the most in a third.
+  std::mt19937 rng(8802u);
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  int shown = 0, balanced = 0;
+  for (int i = 0; i < 96; ++i) {
+    Calc_Snapshot s = two_sample.snapshot;
+    const int style = two.styles[static_cast<std::size_t>(i) % two.styles.size()];
+    s.controls[two.style].code = style;
+    std::ostringstream what;
+    what << "style " << style;
+    const std::string supply = Text_Of(real(65, 143));
+    s.Set_Text(Role::DAT, 2, supply);
+    what << " DAT 2=" << supply;
+    if ((i / 6) % 2 == 1) {
+      for (auto& [ref, state] : s.controls)
+        if (ref.role == Role::COMP) state.lines.clear();
+      what << " every section empty";
+    }
+    if (rng() % 3 == 0) {
+      const std::string least = Text_Of(real(0, s.Value(24)));
+      s.Set_Text(Role::DAT, 23, least);
+      what << " DAT 23=" << least;
+    }
+    SCOPED_TRACE(what.str());
+    const Station_Run run = run_of(two, two_sample, s);
+    if (!run.Done()) {
+      Expect_Named(run);
+      continue;
+    }
+    ++shown;
+    EXPECT_EQ(Shown_Fault(two, s, two_sample.gas, run), "");
+    if (style == 1) {
+      ++balanced;
+      Expect_Stages_Share_Their_Flow(s, run);
+    }
+  }
+  std::printf("two-stage stations drawn: %d shown, %d of them double failures\n", shown, balanced);
 }
 
 }  // namespace
