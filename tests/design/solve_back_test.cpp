@@ -204,9 +204,7 @@ std::string Solve_Back_Fault(const Crossing& c, int target, const std::string& s
   // the shallowest depth; GPTC: the larger pressure root, the narrowest width, the shallowest
   // depth; GPTC's wall and diameter: the one its iteration approaches).
   Crossing other = c;
-  // API RP 1102's narrowest bore is the pipe's own diameter, which its printed digits may show a
-  // shade below it.
-  other.Value(target) = api && target == 6 ? std::max(found, c.D / 12 + 1e-5) : found;
+  other.Value(target) = found;
   const std::optional<double> S_found = other.Stress();
   const std::string said = std::string(Name(target)) + " " + Number_Text(found) + " for own " + Number_Text(own);
   if (!S_found) return said + ": the value found does not calculate";
@@ -287,6 +285,30 @@ TEST(Solve_Back, WallAndDiameterThatTheWrittenIterationMisses) {
     const Control_Ref field = r.target == 0 ? Pipe_Field : Dat(r.target);
     EXPECT_EQ(back.Result(field.role, field.index)->text, r.found) << r.c.Describe();
   }
+}
+
+// API RP 1102's narrowest bore is the pipe itself: for a 6.625 in pipe 0.552083 ft, shown to
+// three decimals "0.552", which typed back is narrower than the pipe and refused. It shows
+// rounded up, and calculates typed back.
+TEST(Solve_Back, ApiWidthOfThePipeItselfCalculatesTypedBack) {
+  Crossing c;
+  c.method = Api_Method;
+  c.D = 6.625;
+  c.t = 0.25;
+  c.P = 500;
+  c.W = 0.6;
+  c.H = 6;
+  c.load = 16000;
+  c.index8 = 60;
+  c.bored = true;
+  const std::optional<double> S = c.Stress();
+  ASSERT_TRUE(S);
+  const External_Run run = Run_External(c.Snapshot(6, Number_Text(*S + 1000)));
+  ASSERT_TRUE(run.Done()) << run.message;
+  const std::string width = run.Result(Role::DAT, 6)->text;
+  EXPECT_EQ(width, "0.553");
+  c.W = Text_To_Value(width);
+  EXPECT_TRUE(c.Stress());
 }
 
 }  // namespace
