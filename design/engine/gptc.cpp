@@ -62,7 +62,6 @@ struct Gptc_Case {
   static float S_Hi(float D, float t, float P) { return Checked(Divided(static_cast<double>(D) * P, 2.0 * t)); }
 };
 
-
 // The iteration that solves for a wall or a diameter, x := next(x, S), from x until the combined
 // stress S is within 1 psi of the allowed S_T; S_T then holds the stress reached. Where the load
 // stress is most of the total that update swings about its answer, or creeps towards it, and

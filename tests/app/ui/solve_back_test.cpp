@@ -5,7 +5,8 @@
 // digits, or to another value that gives the case's result again to its printed digits (a second
 // root: the one the screen's method reaches first); a refusal is a fault, since the case itself
 // is an answer. One case, one answer, whichever quantity it is asked for. KX_SOLVE_BACK_DEBUG
-// names each unknown asked and each push the screen refused.
+// names each unknown asked and each push the screen refused; KX_SOLVE_BACK_CASES="n" works n
+// cases a screen.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,11 @@ namespace kx {
 namespace solve_back {
 namespace {
 
-constexpr int Cases_Per_Screen = 6;
+// Six cases a screen; a longer run by hand names more with KX_SOLVE_BACK_CASES.
+int Cases_Per_Screen() {
+  const char* given = std::getenv("KX_SOLVE_BACK_CASES");
+  return given && std::atoi(given) > 0 ? std::atoi(given) : 6;
+}
 
 // Faults a case finds today, each with its reason. The list only ever shrinks: a row no case
 // needs any more fails the test.
@@ -70,17 +75,26 @@ const Why_None Refusals_That_Say_Why[] = {
 };
 
 // A solver's tolerance where it is wider than the printed digits: on the value it finds, in the
-// unit the sample shows it, or on the result it meets, in that result's unit.
+// unit the sample shows it, or on the result it meets, in that result's unit. A search that
+// takes the first value within a limit (`within`) may find one whose result lies below the
+// case's, which meets the limit too.
 struct Tolerance {
   const char* screen;
   int calc;  // the quantity solved for
   double value, result;
+  bool within;
   const char* reason;
 };
 const Tolerance Solver_Tolerances[] = {
-    {"CalcExternal", 0, 0, 1, "the GPTC diameter search stops within 1 psi of the allowed stress"},
-    {"CalcExternal", 1, 0, 1, "the GPTC wall search stops within 1 psi of the allowed stress"},
-    {"CalcCone", 2, 0.2771, 0, "the differential's repetition stops within 0.01 psi (0.2771 in H2O)"},
+    {"CalcExternal", 0, 0, 1, false, "the GPTC diameter search stops within 1 psi of the allowed stress"},
+    {"CalcExternal", 1, 0, 1, false, "the GPTC wall search stops within 1 psi of the allowed stress"},
+    {"CalcExternal", 7, 0, 0, true,
+     "the GPTC depth is the shallowest, from half the trench width, within the allowed stress: where the earth "
+     "load outgrows the fading wheel load a shallower depth meets it too"},
+    {"CalcCone", 2, 0.2771, 0, false, "the differential's repetition stops within 0.01 psi (0.2771 in H2O)"},
+    {"CalcPipeFill", 5, 0, 1, false,
+     "the fill counts its time in steps of 1 s (0.1 s under a minute) and shows the start of the step that reaches "
+     "the final pressure, while the pressure after a time runs to that step's end"},
 };
 const Tolerance* Tolerance_Of(const std::string& screen, int calc) {
   for (const Tolerance& k : Solver_Tolerances)
@@ -142,7 +156,7 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
   for (const char ch : GetParam()) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
   std::mt19937 random(h);
   int asked = 0;
-  for (int n = 0; n < Cases_Per_Screen; ++n) {
+  for (int n = 0; n < Cases_Per_Screen(); ++n) {
     // A push the screen refuses (an efficiency above 100 %, an inlet below its outlet) is drawn
     // again: the input tests hold refusals, this one wants cases to ask back.
     std::string pushed;
@@ -224,11 +238,13 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
         if (Is_Number_Entry_Text(Trimmed(x2))) slack = std::fabs(Text_To_Value(Trimmed(x2)) - Text_To_Value(Trimmed(x1)));
       }
       if (tolerance) slack += tolerance->result;
-      if (!Same_To_Digits(x1, Text_To_Value(Trimmed(x0)), slack))
+      const bool within = tolerance && tolerance->within && Is_Number_Entry_Text(Trimmed(x1)) &&
+                          Text_To_Value(Trimmed(x1)) <= Text_To_Value(Trimmed(x0)) + slack;
+      if (!within && !Same_To_Digits(x1, Text_To_Value(Trimmed(x0)), slack))
         faults.push_back(what + " solved " + y1 + ", which gives " + x1 + " for " + x0);
     }
   }
-  test::Hold_Faults(GetParam(), faults, Excused_Faults);
+  test::Hold_Faults(GetParam(), faults, Excused_Faults, !std::getenv("KX_SOLVE_BACK_CASES"));
   RecordProperty("asked", asked);
 }
 
