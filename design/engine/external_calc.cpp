@@ -96,8 +96,9 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   const bool met = api ? Calc_API_1102(D, t, P, W, H, load, soil, crossing, index8, L_G, S_T, S_Hi, S_Girth, S_Long,
                                        letter, in.Opt(0), roadway)
                        : Calc_GPTC(D, t, P, W, H, load, soil, crossing, index8, S_T, S_Hi, S_He, gamma, letter);
-  // A diameter or wall found by a search must leave a bore: a solid bar is no pipe to load.
-  if (!met || ((letter == "D" || letter == "T") && !Leaves_A_Bore(D, t))) {
+  // A diameter or wall found by a search must leave a bore: a solid bar is no pipe to load. A
+  // diameter beyond the method's range would be refused typed back.
+  if (!met || ((letter == "D" || letter == "T") && !Leaves_A_Bore(D, t)) || (letter == "D" && !(D <= D_max))) {
     // A trial value that misses the allowed stress is no answer: the field is emptied.
     out.unsolved = Unknown_Field(in.solve_for);
     return out.Refuse(std::string("No ") + Unknown_Name(in.solve_for) + " Meets The Allowed Combined Stress...",

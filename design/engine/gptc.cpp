@@ -259,7 +259,8 @@ bool Calc_GPTC(float& D, float& t, float& P, float& W, float& H, float& wheel_lo
       return ((static_cast<double>(S_T) - S) / S_T + 1) * diameter;
     };
     D = 1;
-    return Settle(D, S_T, 100, stress_at, next, 0, 2 * t);
+    // A pipe wider than its trench lies in none: the diameter leaves a bore and fits the trench.
+    return Settle(D, S_T, 100, stress_at, next, std::nextafter(static_cast<float>(12 * W), 1e30f), 2 * t);
   }
   if (letter == "W") {
     S_Hi = Gptc_Case::S_Hi(D, t, P);

@@ -311,6 +311,38 @@ TEST(Solve_Back, ApiWidthOfThePipeItselfCalculatesTypedBack) {
   EXPECT_TRUE(c.Stress());
 }
 
+// A diameter solved for lies in its trench or bore: API RP 1102 solved 26 in under an 18 in
+// bore (the largest listed diameter meeting the stress, whatever the bore), and GPTC 56.8 in in
+// a 4 ft trench; each would be refused typed back. API RP 1102 takes the largest listed diameter
+// that fits; GPTC has none within its trench whose stress reaches 60,000 psi, nor within the
+// method's 99 in.
+TEST(Solve_Back, DiameterSolvedFitsItsTrenchOrBore) {
+  Crossing api;
+  api.method = Api_Method;
+  api.W = 1.5;
+  api.index8 = 60;
+  api.bored = true;
+  const External_Run in_bore = Run_External(api.Snapshot(0, "30000"));
+  ASSERT_TRUE(in_bore.Done()) << in_bore.message;
+  EXPECT_EQ(in_bore.Result(Pipe_Field.role, Pipe_Field.index)->text, "18.000");
+
+  Crossing gptc;
+  gptc.soil = 2;
+  gptc.crossing = 2;
+  gptc.index8 = 1;
+  const External_Run fits = Run_External(gptc.Snapshot(0, "40000"));
+  ASSERT_TRUE(fits.Done()) << fits.message;
+  EXPECT_NEAR(Text_To_Value(fits.Result(Pipe_Field.role, Pipe_Field.index)->text), 32.417, 0.002);
+  const External_Run wider = Run_External(gptc.Snapshot(0, "60000"));
+  EXPECT_FALSE(wider.Done());
+  EXPECT_EQ(wider.message, "No Outside Diameter Meets The Allowed Combined Stress...");
+  // In a 10 ft trench 118.1 in reaches 120,000 psi, beyond the 99 in the method takes.
+  gptc.W = 10;
+  const External_Run beyond = Run_External(gptc.Snapshot(0, "120000"));
+  EXPECT_FALSE(beyond.Done());
+  EXPECT_EQ(beyond.message, "No Outside Diameter Meets The Allowed Combined Stress...");
+}
+
 }  // namespace
 }  // namespace solve_back
 }  // namespace kx
