@@ -5,8 +5,8 @@
 // digits, or to another value that gives the case's result again to its printed digits (a second
 // root: the one the screen's method reaches first); a refusal is a fault, since the case itself
 // is an answer. One case, one answer, whichever quantity it is asked for. KX_SOLVE_BACK_DEBUG
-// names each unknown asked and each push the screen refused; KX_SOLVE_BACK_CASES="n" works n
-// cases a screen.
+// names each unknown asked and each push the screen refused; KX_SOLVE_BACK_CASES and
+// KX_SOLVE_BACK_PUSH widen a run by hand.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +32,17 @@ namespace kx {
 namespace solve_back {
 namespace {
 
-// Six cases a screen; a longer run by hand names more with KX_SOLVE_BACK_CASES.
+// Six cases a screen, each input pushed by a factor of 0.8 to 1.25; a longer run by hand names
+// more cases with KX_SOLVE_BACK_CASES and a wider push with KX_SOLVE_BACK_PUSH ("4": 1/4 to 4).
 int Cases_Per_Screen() {
   const char* given = std::getenv("KX_SOLVE_BACK_CASES");
   return given && std::atoi(given) > 0 ? std::atoi(given) : 6;
+}
+double Push_Factor(std::mt19937& random) {
+  const double u = random() / 4294967296.0;
+  const char* given = std::getenv("KX_SOLVE_BACK_PUSH");
+  const double span = given ? std::atof(given) : 0;
+  return span > 1 ? std::pow(span, 2 * u - 1) : 0.8 + 0.45 * u;
 }
 
 // Faults a case finds today, each with its reason. The list only ever shrinks: a row no case
@@ -168,7 +175,7 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
       for (int dat : values) {
         QLineEdit* e = t.DAT(dat);
         if (!e || !Shown_As_Input(e, &t) || !Is_Number_Entry_Text(Value_Text(e))) continue;
-        const double factor = 0.8 + 0.45 * (random() / 4294967296.0);
+        const double factor = Push_Factor(random);
         const std::string typed = test::Number_Text(Text_To_Value(Value_Text(e)) * factor);
         test::Type_Value(t, dat, false, typed);
         pushed += " DAT " + std::to_string(dat) + "=" + typed;
@@ -244,7 +251,8 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
         faults.push_back(what + " solved " + y1 + ", which gives " + x1 + " for " + x0);
     }
   }
-  test::Hold_Faults(GetParam(), faults, Excused_Faults, !std::getenv("KX_SOLVE_BACK_CASES"));
+  test::Hold_Faults(GetParam(), faults, Excused_Faults,
+                    !std::getenv("KX_SOLVE_BACK_CASES") && !std::getenv("KX_SOLVE_BACK_PUSH"));
   RecordProperty("asked", asked);
 }
 
