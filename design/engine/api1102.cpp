@@ -110,9 +110,11 @@ bool Calc_API_1102(float& D, float& t, float& P, float& W, float& H, float& whee
     found = true;
   } else if (letter == "D") {
     static const float small[] = {2.375f, 4.5f, 6.625f, 8.625f, 10.75f, 12.75f};
+    // A pipe wider than its bore or trench lies in none: the widest that fits is the first.
+    const float widest = static_cast<float>(12 * W);
     for (int n = 42; n >= 2 && !found; n -= 2) {
       D = n >= 14 ? static_cast<float>(n) : small[n / 2 - 1];
-      found = meets();
+      if (D <= widest) found = meets();
     }
   } else if (letter == "T") {
     const int N = static_cast<int>(std::nearbyint(static_cast<double>(D) * 0.5 * 32));

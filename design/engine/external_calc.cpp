@@ -96,8 +96,9 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
   const bool met = api ? Calc_API_1102(D, t, P, W, H, load, soil, crossing, index8, L_G, S_T, S_Hi, S_Girth, S_Long,
                                        letter, in.Opt(0), roadway)
                        : Calc_GPTC(D, t, P, W, H, load, soil, crossing, index8, S_T, S_Hi, S_He, gamma, letter);
-  // A diameter or wall found by a search must leave a bore: a solid bar is no pipe to load.
-  if (!met || ((letter == "D" || letter == "T") && !Leaves_A_Bore(D, t))) {
+  // A diameter or wall found by a search must leave a bore: a solid bar is no pipe to load. A
+  // diameter beyond the method's range would be refused typed back.
+  if (!met || ((letter == "D" || letter == "T") && !Leaves_A_Bore(D, t)) || (letter == "D" && !(D <= D_max))) {
     // A trial value that misses the allowed stress is no answer: the field is emptied.
     out.unsolved = Unknown_Field(in.solve_for);
     return out.Refuse(std::string("No ") + Unknown_Name(in.solve_for) + " Meets The Allowed Combined Stress...",
@@ -111,7 +112,17 @@ External_Run Run_Steel(const Calc_Snapshot& in) {
     case 0: out.Show(Pipe_Field, Number(D / f_D, in.Decimals(1))); break;
     case 1: out.Show(Dat(1), Number(t / f_D, in.Decimals(1))); break;
     case 4: out.Show(Dat(4), Number(P / f_P, in.Decimals(4))); break;
-    case 6: out.Show(Dat(6), Number(W / f_W, in.Decimals(6))); break;
+    case 6: {
+      // The narrowest bore is the pipe's own width: shown to its decimals a shade below the
+      // diameter, it would be refused typed back, so it is shown rounded up instead.
+      std::string width = Number(W / f_W, in.Decimals(6));
+      if (!(static_cast<float>(12 * (static_cast<float>(Text_To_Value(width)) * f_W)) >= D)) {
+        const double step = std::pow(10.0, in.Decimals(6));
+        width = Number(std::ceil(W / f_W * step) / step, in.Decimals(6));
+      }
+      out.Show(Dat(6), width);
+      break;
+    }
     case 7: out.Show(Dat(7), Number(H / f_H, in.Decimals(7))); break;
     case 13: out.Show(Dat(13), Number(load / f_L, in.Decimals(13))); break;
     default:

@@ -1,6 +1,9 @@
 #include "design/engine/gptc.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/calc_outcome.h"
 
@@ -58,6 +61,99 @@ struct Gptc_Case {
   }
   static float S_Hi(float D, float t, float P) { return Checked(Divided(static_cast<double>(D) * P, 2.0 * t)); }
 };
+
+// The iteration that solves for a wall or a diameter, x := next(x, S), from x until the combined
+// stress S is within 1 psi of the allowed S_T; S_T then holds the stress reached. Where the load
+// stress is most of the total that update swings about its answer, or creeps towards it, and
+// misses it in its rounds although the answer exists: the answer is then taken between the two
+// last values of the rounds on either side of S_T (the one the rounds were closing on), else
+// between the last value and the nearest one on the other side of S_T, looking first where the
+// rounds were going. Only values that make a pipe are taken (above `floor`, below `ceiling`, 0
+// for none). False when no value meets the allowed stress.
+template <class Stress, class Next>
+bool Settle(float& x, float& S_T, int rounds, Stress stress_at, Next next, float ceiling, float floor = 0) {
+  auto makes_a_pipe = [&](float v) { return std::isfinite(v) && v > floor && (ceiling == 0 || v < ceiling); };
+  std::vector<std::pair<float, float>> tried;  // the values and their stresses
+  for (int round = 0; round < rounds; ++round) {
+    const float S = stress_at(x);
+    tried.emplace_back(x, S);
+    if (std::fabs(static_cast<float>(S_T - S)) < 1) {
+      if (!makes_a_pipe(x)) break;  // a solid bar, or no size at all: look among the pipes
+      S_T = S;
+      return true;
+    }
+    const auto to = static_cast<float>(next(x, S));
+    if (!std::isfinite(to)) break;
+    x = to;
+  }
+  // A value whose stress is no number (beyond the Single range) is no pipe either.
+  auto stress_or_none = [&](float v) -> std::optional<float> {
+    if (!makes_a_pipe(v)) return std::nullopt;
+    try {
+      return stress_at(v);
+    } catch (const Calc_Fault&) {
+      return std::nullopt;
+    }
+  };
+  auto above = [&](float S) { return S > S_T; };
+  float lo = 0, hi = 0;
+  bool bracket = false;
+  for (std::size_t k = tried.size(); k-- > 0 && !bracket;) {
+    if (!makes_a_pipe(tried[k].first)) continue;
+    for (std::size_t j = k; j-- > 0;)
+      if (makes_a_pipe(tried[j].first) && above(tried[j].second) != above(tried[k].second)) {
+        lo = tried[j].first;
+        hi = tried[k].first;
+        bracket = true;
+        break;
+      }
+  }
+  if (!bracket) {
+    float from = 0;
+    bool up = true;
+    for (std::size_t k = tried.size(); k-- > 0;)
+      if (makes_a_pipe(tried[k].first)) {
+        from = tried[k].first;
+        up = next(from, tried[k].second) > from;
+        break;
+      }
+    if (!makes_a_pipe(from)) from = ceiling > 0 ? (floor + ceiling) / 2 : floor > 0 ? 2 * floor : 1;
+    const std::optional<float> S_from = stress_or_none(from);
+    for (int way = 0; way < 2 && S_from && !bracket; ++way, up = !up) {
+      float at = from, step = from * 0.01f;
+      for (int k = 0; k < 200 && !bracket; ++k, step *= 1.5f) {
+        float to = up ? at + step : at - step;
+        if (up && ceiling > 0 && to >= ceiling) to = std::nextafter(ceiling, floor);
+        if (!up && to <= floor) to = std::nextafter(floor, ceiling > 0 ? ceiling : floor + 1);
+        const std::optional<float> S = to == at ? std::nullopt : stress_or_none(to);
+        if (!S) break;
+        if (above(*S) != above(*S_from)) {
+          lo = at;
+          hi = to;
+          bracket = true;
+        }
+        at = to;
+      }
+    }
+  }
+  if (bracket) {
+    // Halving the bracket: the stress is continuous in the value, so an answer lies inside it.
+    const bool lo_above = above(stress_at(lo));
+    for (int round = 0; round < 200; ++round) {
+      const float mid = lo + (hi - lo) / 2;
+      const float S = stress_at(mid);
+      if (std::fabs(static_cast<float>(S_T - S)) < 1) {
+        x = mid;
+        S_T = S;
+        return true;
+      }
+      if (mid == lo || mid == hi) break;
+      (above(S) == lo_above ? lo : hi) = mid;
+    }
+  }
+  stress_or_none(x);
+  return false;
+}
 
 }  // namespace
 
@@ -145,30 +241,26 @@ bool Calc_GPTC(float& D, float& t, float& P, float& W, float& H, float& wheel_lo
   if (letter == "T") {
     const float C_d = Calc_Load_Coef(H, W, backfill);
     t = Checked(Divided(static_cast<double>(D) * P, S_T));
-    float S = 0;
-    bool met = false;
-    for (int round = 0; round < 30 && !met; ++round) {
-      S = stresses(C_d);
-      met = std::fabs(static_cast<float>(S_T - S)) < 1;
-      if (!met) t = Checked((1 - (static_cast<double>(S_T) - S) / S_T) * t);
-    }
-    if (!met) return false;
-    S_T = S;
-    return true;
+    auto stress_at = [&](float wall) {
+      t = wall;
+      return stresses(C_d);
+    };
+    // t := t S / S_T; a wall leaves a bore, so the bracket keeps within half the diameter.
+    auto next = [&](float wall, float S) { return (1 - (static_cast<double>(S_T) - S) / S_T) * wall; };
+    return Settle(t, S_T, 30, stress_at, next, D / 2);
   }
   if (letter == "D") {
     const float C_d = Calc_Load_Coef(H, W, backfill);
+    auto stress_at = [&](float diameter) {
+      D = diameter;
+      return stresses(C_d);
+    };
+    auto next = [&](float diameter, float S) {
+      return ((static_cast<double>(S_T) - S) / S_T + 1) * diameter;
+    };
     D = 1;
-    float S = 0;
-    bool met = false;
-    for (int round = 0; round < 100 && !met; ++round) {
-      S = stresses(C_d);
-      met = std::fabs(static_cast<float>(S_T - S)) < 1;
-      if (!met) D = Checked(((static_cast<double>(S_T) - S) / S_T + 1) * D);
-    }
-    if (!met) return false;
-    S_T = S;
-    return true;
+    // A pipe wider than its trench lies in none: the diameter leaves a bore and fits the trench.
+    return Settle(D, S_T, 100, stress_at, next, std::nextafter(static_cast<float>(12 * W), 1e30f), 2 * t);
   }
   if (letter == "W") {
     S_Hi = Gptc_Case::S_Hi(D, t, P);

@@ -90,6 +90,9 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   // Filling only raises the pressure: a lower final pressure is reached in no time by nothing,
   // and its "change in volume" would be gas taken out.
   if (quantity == 8 && a.Pf < a.Pi) return refuse(Fill_Final_Below_Initial, Dat(5));
+  // Nor does it rise above its supply: the stepping would stop there and show the time to the
+  // supply pressure as the time to a pressure never reached.
+  if (quantity == 8 && a.Pf > a.Ps) return refuse(Fill_Final_Above_Supply, Dat(5));
   if (!(a.D1 > 0)) return refuse("Unacceptable Segment Diameter Value...", Segments);
   if (!(a.L1 > 0)) return refuse("Unacceptable Segment Length Value...", Segments);
   if (!(a.D2 > 0)) return refuse("Unacceptable Fill Connection Diameter Value...", Connection);
@@ -155,6 +158,8 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   if (quantity != 8 && a.ET > Fill_Vent_Longest_Time) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
   // Venting only lowers the pressure (the same final pressure takes no time).
   if (quantity == 8 && a.Pf > a.Pi) return refuse(Vent_Final_Above_Initial, Dat(5));
+  // Nor below its outlet: the stepping would stop there, at a pressure above the one asked for.
+  if (quantity == 8 && a.Pf < a.Po) return refuse(Vent_Final_Below_Outlet, Dat(5));
   if (!(a.Ds > 0)) return refuse("Unacceptable Segment Diameter Value...", Segments);
   if (!(a.Ls > 0)) return refuse("Unacceptable Segment Length Value...", Segments);
   if (!(a.Dv > 0)) return refuse("Unacceptable Vent Diameter Value...", Connection);

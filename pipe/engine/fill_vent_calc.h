@@ -24,6 +24,10 @@ struct Fill_Vent_Run : Calc_Outcome {
 // Solving the time to a final pressure the pipe is already past.
 inline constexpr const char* Fill_Final_Below_Initial = "Final Pressure Must Be Greater Than Initial Pressure...";
 inline constexpr const char* Vent_Final_Above_Initial = "Final Pressure Must Be Less Than Initial Pressure...";
+// Solving the time to a final pressure the flow can never bring the pipe to: a fill no higher
+// than its supply, a vent no lower than its outlet.
+inline constexpr const char* Fill_Final_Above_Supply = "Final Pressure Must Be Less Than Supply Pressure...";
+inline constexpr const char* Vent_Final_Below_Outlet = "Final Pressure Must Be Greater Than Outlet Pressure...";
 
 // Fill: COMP 0 the segments, COMP 1 the fill connection, DAT 0 supply pressure (UNIT_LST 0,
 // the unit of all three pressures), DAT 1 elevation or atmospheric pressure, DAT 2

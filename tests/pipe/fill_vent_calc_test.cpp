@@ -161,7 +161,9 @@ TEST_F(Fill_Vent_Calc, FillRunsAndAFailedFillShowsNoResults) {
 }
 
 // The time to a final pressure the pipe is already past is no time at all, and the "change in
-// volume" would run the wrong way: refused. The pressure it stands at takes no time.
+// volume" would run the wrong way: refused. The pressure it stands at takes no time. A fill
+// above its supply (60 psig) or a vent below its outlet (5 psig) never gets there: the stepping
+// stopped at the supply or the outlet and showed that time for the pressure asked.
 TEST_F(Fill_Vent_Calc, AFinalPressureAlreadyPassedIsRefused) {
   struct Row {
     bool vent;
@@ -170,13 +172,15 @@ TEST_F(Fill_Vent_Calc, AFinalPressureAlreadyPassedIsRefused) {
   } rows[] = {
       {true, "70", Vent_Final_Above_Initial},    {true, "10000", Vent_Final_Above_Initial},
       {true, "60", nullptr},                     {false, "0", Fill_Final_Below_Initial},
-      {false, "20", nullptr},
+      {false, "20", nullptr},                    {false, "60.5", Fill_Final_Above_Supply},
+      {true, "4", Vent_Final_Below_Outlet},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.final_pressure);
     Kept_Log log;
     Calc_Snapshot s = r.vent ? Vent("1") : Fill();
     if (!r.vent) s.Set_Text(Role::DAT, 4, "20");
+    if (r.vent) s.Set_Text(Role::DAT, 3, "5");
     s.Set_Text(Role::DAT, 5, r.final_pressure);
     const Fill_Vent_Run out = r.vent ? Run_Vent(s, Gas(3), flow, log, dialogue) : Run_Fill(s, Gas(3), flow, log);
     if (r.message) {

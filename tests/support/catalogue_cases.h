@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "support/calc_file_fixtures.h"
+#include "support/catalogue_screens.h"
 #include "support/open_screens.h"
 #include "support/sample_world.h"
 #include "support/scripted_messenger.h"
@@ -41,6 +43,50 @@ inline std::string Number_Text(double v) {
   char b[48];
   std::snprintf(b, sizeof b, "%.9g", v);
   return b;
+}
+
+// The decimals a number text shows (its leading number's).
+inline int Shown_Decimals(const std::string& text) {
+  const std::string number = QString::fromStdString(text).trimmed().section(QLatin1Char(' '), 0, 0).toStdString();
+  const size_t point = number.find('.');
+  if (point == std::string::npos) return 0;
+  size_t end = point + 1;
+  while (end < number.size() && std::isdigit(static_cast<unsigned char>(number[end]))) ++end;
+  return static_cast<int>(end - point - 1);
+}
+
+// The calculation screens but the four stations, which their own generated tests hold.
+inline std::vector<std::string> Screens_Not_Stations() {
+  std::vector<std::string> names;
+  for (const std::string& name : Calculation_Screens())
+    if (name != "CalcRegRlf" && name != "CalcMonitor" && name != "CalcRegRlfRlf" && name != "CalcRegRlf2Cut")
+      names.push_back(name);
+  return names;
+}
+
+// A fault cases find today inside one screen's calculation, with its reason: a list of them
+// only ever shrinks.
+struct Excused_Fault {
+  const char* screen;
+  const char* fault;  // what the fault says contains this
+  const char* reason;
+};
+// Fails on each fault of the screen that no row excuses and, where every case was worked
+// (`all_cases`), on each row of the screen that no fault needs any more.
+inline void Hold_Faults(const std::string& screen, const std::vector<std::string>& faults,
+                        const std::vector<Excused_Fault>& excused, bool all_cases = true) {
+  std::vector<bool> used(excused.size());
+  for (const std::string& f : faults) {
+    bool excuse = false;
+    for (std::size_t k = 0; k < excused.size() && !excuse; ++k)
+      if (screen == excused[k].screen && f.find(excused[k].fault) != std::string::npos) excuse = used[k] = true;
+    if (!excuse) ADD_FAILURE() << f;
+  }
+  if (all_cases)
+    for (std::size_t k = 0; k < excused.size(); ++k)
+      if (screen == excused[k].screen && !used[k])
+        ADD_FAILURE() << "excused but no case needs it any more: " << excused[k].fault << " (" << excused[k].reason
+                      << ")";
 }
 
 // Refusals of a state no single input causes, each the screen's own text for that case.

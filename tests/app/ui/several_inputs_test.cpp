@@ -61,12 +61,7 @@ constexpr int Cases_Per_Seed = 8;
 
 // Faults a case finds today inside one screen's calculation or file, each with its reason. The
 // list only ever shrinks: a row no case needs any more fails the test.
-struct Excused {
-  const char* screen;
-  const char* fault;  // what the fault says contains this
-  const char* reason;
-};
-const std::vector<Excused> Excused_Faults = {};
+const std::vector<test::Excused_Fault> Excused_Faults = {};
 
 // Inputs given per unit of their list (the pulse meter's factor: pulses per volume unit): a unit
 // switched with them converts them by the inverse of its factor, which no unit class says.
@@ -75,14 +70,6 @@ struct Per_Unit {
   int dat;
 };
 const Per_Unit Per_Unit_Inputs[] = {{"CalcPulse", 0}};
-
-std::vector<std::string> Screens_Not_Stations() {
-  std::vector<std::string> names;
-  for (const std::string& name : test::Calculation_Screens())
-    if (name != "CalcRegRlf" && name != "CalcMonitor" && name != "CalcRegRlfRlf" && name != "CalcRegRlf2Cut")
-      names.push_back(name);
-  return names;
-}
 
 // One change of a case.
 struct Change {
@@ -146,16 +133,6 @@ std::optional<double> Converted(const std::vector<std::string>& classes, const s
   if (a == "PUS") base += Is_Abs_Unit(from) ? 0.0 : atmosphere;
   if (a == "PUS") base -= Is_Abs_Unit(to) ? 0.0 : atmosphere;
   return base / *fb;
-}
-
-// The decimals a number text shows.
-int Shown_Decimals(const std::string& text) {
-  const std::string number = QString::fromStdString(text).trimmed().section(QLatin1Char(' '), 0, 0).toStdString();
-  const size_t point = number.find('.');
-  if (point == std::string::npos) return 0;
-  size_t end = point + 1;
-  while (end < number.size() && std::isdigit(static_cast<unsigned char>(number[end]))) ++end;
-  return static_cast<int>(end - point - 1);
 }
 
 // The unit beside a row, none where its units label is hidden (a dimension ratio in a row that
@@ -441,7 +418,7 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
         bool same = false;
         for (const double atmosphere : {u.Input_Atmosphere(), 0.0}) {
           double expected = a;
-          double ulp = 0.5 * std::pow(10.0, -Shown_Decimals(was.text));
+          double ulp = 0.5 * std::pow(10.0, -test::Shown_Decimals(was.text));
           if (now.unit != was.unit) {
             const auto back = Converted(Classes_Of(spec, *f), now.unit, was.unit, a, atmosphere);
             const auto step = Converted(Classes_Of(spec, *f), now.unit, was.unit, a + 1, atmosphere);
@@ -450,9 +427,9 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
               break;
             }
             expected = *back;
-            ulp += 0.5 * std::pow(10.0, -Shown_Decimals(now.text)) * std::abs(*step - *back);
+            ulp += 0.5 * std::pow(10.0, -test::Shown_Decimals(now.text)) * std::abs(*step - *back);
           } else {
-            ulp += 0.5 * std::pow(10.0, -Shown_Decimals(now.text));
+            ulp += 0.5 * std::pow(10.0, -test::Shown_Decimals(now.text));
           }
           // Single precision carries seven digits, a search settles to about six.
           same = same || std::abs(expected - b) <= ulp + 1e-5 * std::abs(b);
@@ -463,24 +440,11 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       }
     }
   }
-  std::set<const Excused*> used;
-  for (const std::string& f : faults) {
-    const auto excuse = std::find_if(Excused_Faults.begin(), Excused_Faults.end(), [&](const Excused& e) {
-      return GetParam() == e.screen && f.find(e.fault) != std::string::npos;
-    });
-    if (excuse == Excused_Faults.end())
-      ADD_FAILURE() << f;
-    else
-      used.insert(&*excuse);
-  }
-  if (Seeds() == std::vector<unsigned>{1, 2, 3})
-    for (const Excused& e : Excused_Faults)
-      if (GetParam() == e.screen && !used.count(&e))
-        ADD_FAILURE() << "excused but no case needs it any more: " << e.fault << " (" << e.reason << ")";
+  test::Hold_Faults(GetParam(), faults, Excused_Faults, Seeds() == std::vector<unsigned>{1, 2, 3});
   RecordProperty("successes", successes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, Several_Inputs, ::testing::ValuesIn(Screens_Not_Stations()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, Several_Inputs, ::testing::ValuesIn(test::Screens_Not_Stations()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace
