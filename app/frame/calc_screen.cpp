@@ -1512,7 +1512,7 @@ void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
   Single_Range(value);  // a value beyond the Single range is no result
   QLineEdit* e = DAT(dat);
   if (!e) return;
-  std::string text = Format_Value(value, Decimals_Of(dat));
+  std::string text = Result_Value_Text(value, Decimals_Of(dat));
   if (Unusable_Result_Text(text)) throw Calc_Fault{};  // more digits than a field shows, a marker
   if (!unit.empty() || dat >= 100) text += " " + unit;
   e->setText(QString::fromStdString(text));

@@ -40,7 +40,7 @@ bool No_Gas_File(const Gas_Record& gas) { return Upper_Case(gas.Gas_Prop_File_Na
 // A result shown as its number only: the unit stands in the list beside it.
 void Show_Number(Calc_Outcome& out, int dat, double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
-  out.Show({Role::DAT, dat}, Format_Value(value, decimals));
+  out.Show({Role::DAT, dat}, Result_Value_Text(value, decimals));
 }
 
 // Zf, Zbase and the two densities by a compressibility method, as the compressibility and
