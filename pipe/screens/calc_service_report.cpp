@@ -75,8 +75,8 @@ void CalcService::Print_Calc() {
     }
     blank();
     field("Load", with_unit(11, 11));
-    field("Termination Pressure", text(12) + " " + UNITS(12)->text().toStdString());
-    field("Elevation At Termination Location", text(13) + " " + UNITS(13)->text().toStdString());
+    field("Termination Pressure", Value_With_Unit(text(12), UNITS(12)->text().toStdString()));
+    field("Elevation At Termination Location", Value_With_Unit(text(13), UNITS(13)->text().toStdString()));
     field("Atmospheric Pressure At Termination Location", atmosphere(Term_Patm, 12));
     blank();
     field("Riser/Termination Type", code(14));
