@@ -117,6 +117,14 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
     out.Refuse("Unacceptable MAOP Value...", Dat(100));
     return out;
   }
+  // Steel of unknown design and yield test pressures takes its design limit from the pipe's
+  // size: a diameter of 0 is no pipe, and would pass for one at most 12.75 inches. Elsewhere
+  // the diameter enters nothing, and the report leaves out one that is not above zero.
+  if (method == MAOP_Method_DOT && c.material == Material_Steel && !c.design_known && !c.yield_known &&
+      !(c.outside_diameter > 0)) {
+    out.Refuse("Unacceptable Outside Diameter Value...", Control_Ref{Role::DAT_LST, 0});
+    return out;
+  }
 
   std::string basis;
   if (method == MAOP_Method_DOT || method == MAOP_Method_B318) {
