@@ -42,7 +42,7 @@ void CalcFitting::Print_Calc() {
     field("Pressure Drop", text(101));
     field("Outlet Velocity", Value_With_Unit(text(102), unit(102)));
     field("Velocity Limit",
-          Format_Value(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
+          Result_Value_Text(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
     lines.Blank();
     field("Equivalent Pipe Size", LST(2)->currentText().toStdString());
     field("Equivalent Pipe Length", Value_With_Unit(text(103), UNITS(103)->text().toStdString()));

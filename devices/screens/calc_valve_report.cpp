@@ -46,7 +46,7 @@ void CalcValve::Print_Calc() {
     field("Pressure Drop", text(101));
     field("Maximum Velocity", Value_With_Unit(text(102), unit(102)));
     field("Velocity Limit",
-          Format_Value(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
+          Result_Value_Text(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Gas_File = 1;

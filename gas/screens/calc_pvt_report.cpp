@@ -26,7 +26,7 @@ void CalcPVT::Print_Calc() {
   };
   auto atm = [&](float psia, int list, int dat) {
     const float f = Get_Unit_Factor("PUS", unit(list));
-    return Format_Value(f == 0 ? 0.0 : psia / f, Decimals_Of(dat)) + " " + unit(list);
+    return Result_Value_Text(f == 0 ? 0.0 : psia / f, Decimals_Of(dat)) + " " + unit(list);
   };
   if (run.Begin()) {
     report.Start("Pressure, Temperature & Volume Calculation", Notes, Calc_File_Path);

@@ -71,7 +71,7 @@ Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
     if (Method(s) == 11) return rows;
     const float f = Get_Unit_Factor("PUS", Unit(s, 10));
     rows.push_back(Report_Value("Atmospheric Pressure",
-                                Format_Value(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, 10)));
+                                Result_Value_Text(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, 10)));
     return rows;
   });
 }

@@ -33,7 +33,7 @@ void CalcService::Print_Calc() {
   auto blank = [&] { lines.Blank(); };
   // The atmospheres the calculation used, in the supply pressure's unit.
   auto atmosphere = [&](float psia, int decimals_of) {
-    return Format_Value(psia / Get_Unit_Factor("PUS", unit(1)), Decimals_Of(decimals_of)) + " " + unit(1);
+    return Result_Value_Text(psia / Get_Unit_Factor("PUS", unit(1)), Decimals_Of(decimals_of)) + " " + unit(1);
   };
   const bool velocity_calculated = CALC(9)->font().underline();
   if (run.Begin()) {
