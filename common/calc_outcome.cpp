@@ -15,16 +15,16 @@ double Single_Range(double value) {
   return value;
 }
 
-std::string Positive_Result_Text(double value, int decimals) {
-  if (!(Single_Range(value) > 0)) throw Calc_Fault{};
-  std::string text = Format_Value(value, decimals);
-  if (text.find_first_of("123456789") == std::string::npos) throw Calc_Fault{};
-  return text;
+std::string Result_Value_Text(double value, int decimals) {
+  return value > 0 ? Format_Value_Showing_Small(value, decimals) : Format_Value(value, decimals);
 }
 
-std::string Positive_Result_Text_Showing_Small(double value, int decimals) {
+std::string Positive_Result_Text(double value, int decimals) {
   if (!(Single_Range(value) > 0)) throw Calc_Fault{};
-  return Format_Value_Showing_Small(value, decimals);
+  std::string text = Result_Value_Text(value, decimals);
+  // Past the most digits a text is written with (1E-70) it still shows as zero.
+  if (text.find_first_of("123456789") == std::string::npos) throw Calc_Fault{};
+  return text;
 }
 
 namespace {
@@ -168,7 +168,7 @@ void Calc_Outcome::Show(Control_Ref control, std::string text, Result_Color colo
 }
 
 void Calc_Outcome::Show_Value(int dat, double value, int decimals, const std::string& unit, Result_Color color) {
-  std::string text = Format_Value(Single_Range(value), decimals);
+  std::string text = Result_Value_Text(Single_Range(value), decimals);
   if (!unit.empty() || dat >= 100) text += " " + unit;
   Show({Role::DAT, dat}, std::move(text), color);
 }

@@ -57,13 +57,18 @@ struct Calc_Fault {};
 // numbers the calculation files and reports carry); anything else is a calculation fault.
 double Single_Range(double value);
 
+// The text of a result with its decimals. A positive value too small for them to show two of
+// its significant digits (141 Cf in MMcf, a differential of 50 in-wc in GPa, 1 ft in m at no
+// decimals) shows its first digits instead ("0.000141"), never 0 and never the calculation
+// error: the decimals say how a value is shown, not whether it is one. Others are written as
+// Format_Value writes them.
+std::string Result_Value_Text(double value, int decimals);
+
 // The text of a solved quantity that must be above zero (a size, a span, a pressure, a
-// flow) with its decimals: a value that is not above zero, lies beyond the Single range or
-// shows as zero at those decimals is no answer, and a calculation fault.
+// flow) with its decimals (Result_Value_Text): a value that is not above zero, lies beyond the
+// Single range or too far below 1 for any text to show its digits is no answer, and a
+// calculation fault.
 std::string Positive_Result_Text(double value, int decimals);
-// The same for a quantity whose value may be too small for its decimals in the unit chosen (a
-// differential of 50 in-wc in GPa, 141 Cf in MMcf): it shows its first digits rather than 0.
-std::string Positive_Result_Text_Showing_Small(double value, int decimals);
 
 // The refusal of a device or station whose outlet pressure is not below its inlet pressure.
 inline constexpr const char* Inlet_Above_Outlet =
@@ -167,8 +172,9 @@ struct Calc_Outcome {
   // A result's text; a text with a number in it that is not finite or lies beyond the Single
   // range (Unusable_Result_Text) is a calculation fault, however the calculation wrote it.
   void Show(Control_Ref control, std::string text, Result_Color color = Result_Color::Normal);
-  // A number with its decimals and, when given (always for a result field), a blank and a unit;
-  // a value that is not finite or lies beyond the Single range is a calculation fault.
+  // A number with its decimals (Result_Value_Text) and, when given (always for a result field), a
+  // blank and a unit; a value that is not finite or lies beyond the Single range is a
+  // calculation fault.
   void Show_Value(int dat, double value, int decimals, const std::string& unit = "",
                   Result_Color color = Result_Color::Normal);
   void Show_Note(Control_Ref control, std::string text);

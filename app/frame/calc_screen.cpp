@@ -1376,19 +1376,21 @@ std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list) {
   const QLineEdit* field = screen.DAT(dat);
   const QComboBox* unit = screen.UNIT_LST(unit_list);
   const std::string value = field ? field->text().toStdString() : std::string();
-  if (value.find_first_not_of(' ') == std::string::npos) return {};
-  return unit ? value + " " + unit->currentText().toStdString() : value;
+  return unit ? Value_With_Unit(value, unit->currentText().toStdString()) : value;
 }
 
 void Calc_Screen::Print_Calc() {
   const Report_Spec& spec = spec_.report;
   if (spec.kind.empty()) return;
   auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  // A value with its unit; an empty field prints neither, never a unit without its number.
+  auto with_unit = [&](std::string value, const std::optional<Control_Ref>& units) {
+    if (units && value.find_first_not_of(' ') != std::string::npos) value += ' ' + text(*units);
+    return value;
+  };
   auto cell_text = [&](const Report_Cell& cell) {
     if (!cell.value) return cell.text;
-    std::string value = text(*cell.value);
-    if (cell.units) value += ' ' + text(*cell.units);
-    return value;
+    return with_unit(text(*cell.value), cell.units);
   };
   Printer_Surface_Scope printer;
   Report_Run run(spec.prompt);
@@ -1405,9 +1407,7 @@ void Calc_Screen::Print_Calc() {
           return;
         }
         run.Step([&] {
-          std::string value = row.text ? *row.text : text(row.value);
-          if (row.units) value += ' ' + text(*row.units);
-          Print_Field(row.label, value, page);
+          Print_Field(row.label, with_unit(row.text ? *row.text : text(row.value), row.units), page);
         });
         return;
       case Report_Kind::Blank:
@@ -1512,7 +1512,7 @@ void Calc_Screen::Show_Result(int dat, double value, const std::string& unit) {
   Single_Range(value);  // a value beyond the Single range is no result
   QLineEdit* e = DAT(dat);
   if (!e) return;
-  std::string text = Format_Value(value, Decimals_Of(dat));
+  std::string text = Result_Value_Text(value, Decimals_Of(dat));
   if (Unusable_Result_Text(text)) throw Calc_Fault{};  // more digits than a field shows, a marker
   if (!unit.empty() || dat >= 100) text += " " + unit;
   e->setText(QString::fromStdString(text));

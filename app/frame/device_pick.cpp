@@ -52,7 +52,7 @@ void Show_Fill(Calc_Screen& screen, const Device_Fill& fill, const Device_Value&
   }
   field->setText(fill.plain ? QString::number(value, 'g', 7)
                             : QString::fromStdString(
-                                  Format_Value(value, screen.Decimals_Of(fill.decimals >= 0 ? fill.decimals : fill.dat))));
+                                  Result_Value_Text(value, screen.Decimals_Of(fill.decimals >= 0 ? fill.decimals : fill.dat))));
   if (units && fill.take_unit == Device_Fill::Unit_Take::Always) Select_List_Text(units, v.unit);
 }
 

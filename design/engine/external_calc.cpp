@@ -18,7 +18,7 @@ constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
 
 std::string Number(double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
-  return Format_Value(value, decimals);
+  return Result_Value_Text(value, decimals);
 }
 
 // The pipe: a code of the pipe table gives its diameter and wall; any other text is the outside

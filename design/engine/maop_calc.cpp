@@ -117,6 +117,14 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
     out.Refuse("Unacceptable MAOP Value...", Dat(100));
     return out;
   }
+  // Steel of unknown design and yield test pressures takes its design limit from the pipe's
+  // size: a diameter of 0 is no pipe, and would pass for one at most 12.75 inches. Elsewhere
+  // the diameter enters nothing, and the report leaves out one that is not above zero.
+  if (method == MAOP_Method_DOT && c.material == Material_Steel && !c.design_known && !c.yield_known &&
+      !(c.outside_diameter > 0)) {
+    out.Refuse("Unacceptable Outside Diameter Value...", Control_Ref{Role::DAT_LST, 0});
+    return out;
+  }
 
   std::string basis;
   if (method == MAOP_Method_DOT || method == MAOP_Method_B318) {
@@ -158,9 +166,9 @@ MAOP_Run Run_MAOP(const Calc_Snapshot& in, const MAOP_View& view, Calc_Dialogue&
   }
   if (!std::isfinite(c.result) || !std::isfinite(c.factor) || !std::isfinite(c.design_pressure)) throw Calc_Fault{};
   const Result_Color red = c.intended_pressure > c.result ? Result_Color::Red : Result_Color::Normal;
-  out.Show(Dat(100), Format_Value(Finite(c.result / in.Factor("PUS", 100)), in.Decimals(100)), red);
-  out.Show(Dat(101), c.factor == 0 ? "N/A" : Format_Value(c.factor, in.Decimals(101)));
-  if (!c.design_known) out.Show(Dat(5), Format_Value(Finite(c.design_pressure / in.Factor("PUS", 5)), in.Decimals(5)));
+  out.Show(Dat(100), Result_Value_Text(Finite(c.result / in.Factor("PUS", 100)), in.Decimals(100)), red);
+  out.Show(Dat(101), c.factor == 0 ? "N/A" : Result_Value_Text(c.factor, in.Decimals(101)));
+  if (!c.design_known) out.Show(Dat(5), Result_Value_Text(Finite(c.design_pressure / in.Factor("PUS", 5)), in.Decimals(5)));
   out.Show(Dat(102), basis);
   out.status = Calc_Outcome::Status::Done;
   return out;

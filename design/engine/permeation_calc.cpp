@@ -74,8 +74,8 @@ Calc_Outcome Run_Pipe_Perm(const Calc_Snapshot& in) {
   const double volume = q / in.Factor("VOLUS", 100) * in.Factor("TIMEUS", 102);
   const double ratio = s / in.Factor("AUS", 101) * 144 * in.Factor("DUS", 103) * 1000;
   if (!std::isfinite(volume) || !std::isfinite(ratio)) throw Calc_Fault{};
-  out.Show({Role::DAT, 100}, Format_Value(volume, in.Decimals(100)));
-  out.Show({Role::DAT, 101}, Format_Value(ratio, in.Decimals(101)));
+  out.Show({Role::DAT, 100}, Result_Value_Text(volume, in.Decimals(100)));
+  out.Show({Role::DAT, 101}, Result_Value_Text(ratio, in.Decimals(101)));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -16,7 +16,7 @@ constexpr Control_Ref Factor_2{Role::DAT_LST, 2};
 constexpr Control_Ref Factor_3{Role::DAT_LST, 3};
 
 // Every quantity this screen solves (a size, a ratio, a wall, a strength, a pressure) is above
-// zero: one that is not, or shows as zero, is the calculation error.
+// zero: one that is not is the calculation error.
 std::string Number(double value, int decimals) { return Positive_Result_Text(value, decimals); }
 
 // The strength that a negative design pressure asks for, which two methods accept, is negative

@@ -16,7 +16,7 @@ constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
 
 std::string Number(double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
-  return Format_Value(value, decimals);
+  return Result_Value_Text(value, decimals);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string Upper(std::string s) {
 // A number with its decimals; a value that is no finite number is a calculation fault.
 std::string Number(double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
-  return Format_Value(value, decimals);
+  return Result_Value_Text(value, decimals);
 }
 
 Result_Color Above_Limit(float value, float limit, int inclusive) {

@@ -28,7 +28,7 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   const int m = External(s).Method();
   const bool steel = Is_Steel_Method(m), pe = !steel;
   auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
-  auto value = [&](int dat, const std::string& unit) { return T(s.DAT(dat)->text()) + " " + unit; };
+  auto value = [&](int dat, const std::string& unit) { return Value_With_Unit(T(s.DAT(dat)->text()), unit); };
   auto unit = [&](int i) { return T(s.UNIT_LST(i)->currentText()); };
   auto units = [&](int i) { return T(s.UNITS(i)->text()); };
   std::vector<Report_Row> r;

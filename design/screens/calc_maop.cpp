@@ -26,6 +26,7 @@
 #include "design/engine/maop_calc.h"
 #include "design/screens/pipe_design_screens.h"
 #include "report/engine/report.h"
+#include "tables/engine/prop_tables.h"
 #include "utilities/screens/select_data.h"
 
 namespace kx {
@@ -138,7 +139,13 @@ Report_Spec MAOP_Report() {
   r.kind = "Maximum Allowable Operating Pressure Calculation";
   Report_Row diameter;
   diameter.kind = Report_Kind::Custom;
-  diameter.shown = [](const Calc_Screen& s) { return Shown(s.DAT_LST(0)); };
+  // A diameter that is no pipe (empty, 0) entered no rule: no "0 in" pipe is printed.
+  diameter.shown = [](const Calc_Screen& s) {
+    const std::string code = Text(s.DAT_LST(0));
+    float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
+    return Shown(s.DAT_LST(0)) &&
+           (Get_Pipe_Data(code, od, wall, id, roughness, efficiency, smys) || Text_To_Value(code) > 0);
+  };
   diameter.print = [](const Calc_Screen& s, std::int16_t& page) {
     std::string label;
     Print_Pipe_Size(Text(s.DAT_LST(0)), "Outside Diameter", label, Text(s.UNIT_LST(0)), 0, 0,

@@ -326,11 +326,11 @@ void CalcSDesign::Show_Factor(int list) {
   if (list <= 1) {
     const int code = Get_List_Data(LST(4));
     if (code != Steel_Code_DOT && code != Steel_Code_B318) return;
-    DAT(101)->setText(QString::fromStdString(Format_Value(f.F, Decimals_Of(101))));
+    DAT(101)->setText(QString::fromStdString(Result_Value_Text(f.F, Decimals_Of(101))));
   } else if (list == 2) {
-    DAT(102)->setText(QString::fromStdString(Format_Value(f.E, Decimals_Of(102))));
+    DAT(102)->setText(QString::fromStdString(Result_Value_Text(f.E, Decimals_Of(102))));
   } else if (list == 3) {
-    DAT(103)->setText(QString::fromStdString(Format_Value(f.T, Decimals_Of(103))));
+    DAT(103)->setText(QString::fromStdString(Result_Value_Text(f.T, Decimals_Of(103))));
   }
 }
 

@@ -220,7 +220,7 @@ void CalcTotalStress::Take(int dat, float value) {
   if (!(value > 0)) return;
   const float f = Get_Unit_Factor("PUS", UNIT_LST(9)->currentText().toStdString());
   const QSignalBlocker block(DAT(dat));
-  DAT(dat)->setText(QString::fromStdString(Format_Value(value / f, Decimals_Of(dat))));
+  DAT(dat)->setText(QString::fromStdString(Result_Value_Text(value / f, Decimals_Of(dat))));
 }
 
 void CalcTotalStress::Calc_Hoop(float preset) {

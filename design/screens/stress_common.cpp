@@ -109,7 +109,7 @@ Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units) {
   row.expand = [=](const Calc_Screen& c) {
     auto text = [&c](Control_Ref ref) { return Control_Text(Find_Control(&c, ref.role, ref.index)); };
     return std::vector<Report_Row>{
-        Report_Value(Trim_Caption(text(label)), c.DAT(dat)->text().toStdString() + " " + text(units))};
+        Report_Value(Trim_Caption(text(label)), Value_With_Unit(c.DAT(dat)->text().toStdString(), text(units)))};
   };
   return row;
 }

@@ -166,15 +166,15 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
     Pipe_Flow_Args e = pipe("L", id, 0, pipe_rough);
     // Without a flow no length gives the drop: the equations' bound is no length.
     if (Calc_Pipe_Flow(e) == 0 && e.L < No_Solution) {
-      out.Show(Dat(103), Format_Value(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, 103)), in.Decimals(103)));
+      out.Show(Dat(103), Result_Value_Text(e.L / Get_Unit_Factor("LUS", in.Text(Role::UNITS, 103)), in.Decimals(103)));
       length_done = true;
     }
   }
   if (!length_done) dialogue.Tell({"Error Calculating Equivalent Length", Title_Error, Msg_Icon::Error});
 
-  out.Show(Dat(101), Format_Value((p1 - p2) / fp, in.Decimals(101)) + " " + in.Unit(2));
+  out.Show(Dat(101), Result_Value_Text((p1 - p2) / fp, in.Decimals(101)) + " " + in.Unit(2));
   out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
-  out.Show(Dat(102), Format_Value(v / in.Factor("VELUS", 102), in.Decimals(102)),
+  out.Show(Dat(102), Result_Value_Text(v / in.Factor("VELUS", 102), in.Decimals(102)),
            Limit_Color(v, out.Velocity_Limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal);
   out.status = Calc_Outcome::Status::Done;
   return out;

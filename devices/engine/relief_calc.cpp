@@ -168,10 +168,10 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
     out.Show_Value(102, cap::Div(v, in.Factor("VELUS", 102)), in.Decimals(102), "",
                    Color_Of(Limit_Color(v, limit, 0)));
   const float dp = p1 - p2;
-  out.Show(Dat(101), Format_Value(cap::Div(dp, fp), in.Decimals(101)) + " " + in.Unit(2),
+  out.Show(Dat(101), Result_Value_Text(cap::Div(dp, fp), in.Decimals(101)) + " " + in.Unit(2),
            Color_Of(Limit_Color(0, dp, 0)));
-  out.Show(Dat(105), Format_Value(Convert_Temp("R", in.Unit(4), t2), in.Decimals(105)) + " " + in.Unit(4));
-  out.Show(Dat(103), rated > 0 ? Format_Value(double(required) / rated * 100, in.Decimals(103)) + "%" : " N/A");
+  out.Show(Dat(105), Result_Value_Text(Convert_Temp("R", in.Unit(4), t2), in.Decimals(105)) + " " + in.Unit(4));
+  out.Show(Dat(103), rated > 0 ? Result_Value_Text(double(required) / rated * 100, in.Decimals(103)) + "%" : " N/A");
   if (mode == 0)
     out.Show(Dat(104), " N/A");
   else if (const char* text = Device_Flow_Mode_Text(mode))

@@ -295,7 +295,7 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   if (in.Checked(1) || in.Checked(2)) {
     const float limit = in.Checked(2) ? Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0)
                                       : path.Sonic(t);
-    allowed = Format_Value(limit / fv, dec(22));
+    allowed = Result_Value_Text(limit / fv, dec(22));
     out.Show(Dat(22), allowed);
   }
   out.V_Allow = cap::Sgl(Text_To_Value(allowed) * fv);

@@ -120,11 +120,6 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     return out;
   }
   if (key == "CV") {
-    // A flow so small that the factor it needs shows as zero has no valve factor to show.
-    if (Format_Value(vf, in.Decimals(1)).find_first_of("123456789") == std::string::npos) {
-      out.Refuse("Unacceptable Flow Rate Value...", Dat(2));
-      return out;
-    }
     out.Show(Dat(1), Positive_Result_Text(vf, in.Decimals(1)));
   } else if (key == "Q") {
     out.Show(Dat(2), Positive_Result_Text(q / fq, in.Decimals(2)));
@@ -139,18 +134,18 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
 
   out.Velocity_Limit = Get_Velocity_Limit(k, t, sg, 0, 0);
   const auto red_if = [](bool red) { return red ? Result_Color::Red : Result_Color::Normal; };
-  out.Show(Dat(102), Format_Value(v / in.Factor("VELUS", 102), in.Decimals(102)),
+  out.Show(Dat(102), Result_Value_Text(v / in.Factor("VELUS", 102), in.Decimals(102)),
            red_if(Limit_Color(v, out.Velocity_Limit, 0) == Color_Red));
 
   const float drop = p1 - p2;
-  out.Show(Dat(101), Format_Value(drop / fp, in.Decimals(101)) + " " + in.Unit(3),
+  out.Show(Dat(101), Result_Value_Text(drop / fp, in.Decimals(101)) + " " + in.Unit(3),
            red_if(Limit_Color(0, drop, 0) == Color_Red));
 
   if (rated > 0) {
     const float ratio = vf / rated * 100;
     out.Ratio = ratio;
     const bool outside = key == "CV" && (ratio < lower || ratio > upper);
-    out.Show(Dat(103), Format_Value(ratio, in.Decimals(103)) + "%", red_if(outside));
+    out.Show(Dat(103), Result_Value_Text(ratio, in.Decimals(103)) + "%", red_if(outside));
   } else {
     out.Show(Dat(103), " N/A");
   }

@@ -26,26 +26,26 @@ void CalcFitting::Print_Calc() {
   if (run.Begin()) {
     lines.Head("Fitting Values Calculation", Notes, Calc_File_Path);
     field("Fitting Size/Type", DAT_LST(0)->currentText().toStdString());
-    field("Equivalent Length", text(100) + " " + unit(100));
+    field("Equivalent Length", Value_With_Unit(text(100), unit(100)));
     lines.Blank();
-    field("Flow Rate", text(1) + " " + unit(1));
-    field("Inlet Pressure", text(2) + " " + unit(2));
-    field("Outlet Pressure", text(3) + " " + unit(2));
-    field("Average Temperature", text(4) + " " + unit(4));
+    field("Flow Rate", Value_With_Unit(text(1), unit(1)));
+    field("Inlet Pressure", Value_With_Unit(text(2), unit(2)));
+    field("Outlet Pressure", Value_With_Unit(text(3), unit(2)));
+    field("Average Temperature", Value_With_Unit(text(4), unit(4)));
     if (LBL(5)->isEnabled()) {
       std::string caption = LBL(5)->text().toStdString();
       if (!caption.empty()) caption.pop_back();
-      field(caption, text(5) + " " + unit(5));
+      field(caption, Value_With_Unit(text(5), unit(5)));
     }
     field("Pipe Flow Equation", DAT_LST(6)->currentText().toStdString());
     lines.Blank();
     field("Pressure Drop", text(101));
-    field("Outlet Velocity", text(102) + " " + unit(102));
+    field("Outlet Velocity", Value_With_Unit(text(102), unit(102)));
     field("Velocity Limit",
-          Format_Value(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
+          Result_Value_Text(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
     lines.Blank();
     field("Equivalent Pipe Size", LST(2)->currentText().toStdString());
-    field("Equivalent Pipe Length", text(103) + " " + UNITS(103)->text().toStdString());
+    field("Equivalent Pipe Length", Value_With_Unit(text(103), UNITS(103)->text().toStdString()));
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;

@@ -286,20 +286,20 @@ void CalcRelief::Print_Calc() {
                                                              : "Ratio Of Required Area Values (Area Ratio)",
           text(103));
     blank();
-    field("Flow Rate", text(1) + " " + unit(1));
+    field("Flow Rate", Value_With_Unit(text(1), unit(1)));
     blank();
-    field("Inlet Pressure", text(2) + " " + unit(2));
-    field("Outlet Pressure", text(3) + " " + unit(2));
+    field("Inlet Pressure", Value_With_Unit(text(2), unit(2)));
+    field("Outlet Pressure", Value_With_Unit(text(3), unit(2)));
     field("Differential Pressure (Pressure Drop)", text(101));
     blank();
-    field("Inlet Temperature", text(4) + " " + unit(4));
+    field("Inlet Temperature", Value_With_Unit(text(4), unit(4)));
     field("Outlet Temperature", text(105));
     blank();
     run.Step([&] {
       Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(5)->text().toStdString(), text(5), unit(5), page);
     });
     blank();
-    field("(Maximum) Outlet Velocity", text(102) + " " + unit(102));
+    field("(Maximum) Outlet Velocity", Value_With_Unit(text(102), unit(102)));
     field("Flow Mode", text(104));
     Print_Result_Grid(run, *Result_Grid_Of(0));
     run.Step([&] {

@@ -454,7 +454,7 @@ void CalcRlfSys::Show_Sizing_Factor() {
     value = double(r->orifice_area) * Get_Unit_Factor("AUS", r->ads_units.Value()) /
             Get_Unit_Factor("AUS", area->currentText().toStdString());
   }
-  DAT(102)->setText(QString::fromStdString(Format_Value(value, Decimals_Of(102))));
+  DAT(102)->setText(QString::fromStdString(Result_Value_Text(value, Decimals_Of(102))));
 }
 
 void CalcRlfSys::Code_Picked(int dat) {

@@ -35,18 +35,18 @@ void CalcValve::Print_Calc() {
     field("Required Valve Factor", text(1));
     field("Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)", text(103));
     lines.Blank();
-    field("Flow Rate", text(2) + " " + unit(2));
-    field("Inlet Pressure", text(3) + " " + unit(3));
-    field("Outlet Pressure", text(4) + " " + unit(3));
-    field("Inlet Temperature", text(5) + " " + unit(5));
+    field("Flow Rate", Value_With_Unit(text(2), unit(2)));
+    field("Inlet Pressure", Value_With_Unit(text(3), unit(3)));
+    field("Outlet Pressure", Value_With_Unit(text(4), unit(3)));
+    field("Inlet Temperature", Value_With_Unit(text(5), unit(5)));
     run.Step([&] {
       Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(6)->text().toStdString(), text(6), unit(6), page);
     });
     lines.Blank();
     field("Pressure Drop", text(101));
-    field("Maximum Velocity", text(102) + " " + unit(102));
+    field("Maximum Velocity", Value_With_Unit(text(102), unit(102)));
     field("Velocity Limit",
-          Format_Value(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
+          Result_Value_Text(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Gas_File = 1;

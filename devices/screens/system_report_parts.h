@@ -36,7 +36,7 @@ class Shown_Controls {
   bool Checked(int ck) const { return shown_.State(Role::CK, ck).checked; }
   // DAT(i) with the unit list of the same index while that list shows, alone while hidden.
   std::string With_Shown_Unit(int i, bool unit_shown) const { return unit_shown ? With(Dat(i), Unit(i)) : Dat(i); }
-  static std::string With(const std::string& value, const std::string& unit) { return value + " " + unit; }
+  static std::string With(const std::string& value, const std::string& unit) { return Value_With_Unit(value, unit); }
 
  private:
   const Calc_Snapshot& shown_;

@@ -1,5 +1,6 @@
 #include "gas/engine/gas_props_calc.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -36,12 +37,37 @@ float Divisor(const Calc_Snapshot& in, const char* unit_class, int list) {
   return f;
 }
 
+// The routine's value lines ("Cp0 (Ideal Gas) = 2.14719728135974 kJ/kg-K") with each value in
+// the decimals given: the routine writes every digit it has, more than any field shows.
+std::string Values_In_Decimals(const std::string& text, int decimals) {
+  std::string shown;
+  for (size_t at = 0; at < text.size();) {
+    const size_t equals = text.find(" = ", at);
+    if (equals == std::string::npos) {
+      shown += text.substr(at);
+      break;
+    }
+    const size_t begin = equals + 3;
+    const size_t end = std::min(text.find_first_of(" \r\n", begin), text.size());
+    const std::string number = text.substr(begin, end - begin);
+    shown += text.substr(at, begin - at);
+    // A value written with no more decimals than these stands as it is (no zeros it never had).
+    const size_t point = number.find(Decimal_Symbol());
+    const bool longer = number.find_first_of("eE") != std::string::npos ||
+                        (point != std::string::npos && number.size() - point - Decimal_Symbol().size() >
+                                                           static_cast<size_t>(decimals));
+    shown += Is_Number_Entry_Text(number) && longer ? Result_Value_Text(Text_To_Value(number), decimals) : number;
+    at = end;
+  }
+  return shown;
+}
+
 bool No_Gas_File(const Gas_Record& gas) { return Upper_Case(gas.Gas_Prop_File_Name) == "NONE"; }
 
 // A result shown as its number only: the unit stands in the list beside it.
 void Show_Number(Calc_Outcome& out, int dat, double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
-  out.Show({Role::DAT, dat}, Format_Value(value, decimals));
+  out.Show({Role::DAT, dat}, Result_Value_Text(value, decimals));
 }
 
 // Zf, Zbase and the two densities by a compressibility method, as the compressibility and
@@ -207,7 +233,10 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
   const float cap = Divisor(in, "ENTROPY", 103);
   Show_Number(out, 103, static_cast<double>(Cv) * 1000 / cap, in.Decimals(103));
   Show_Number(out, 104, static_cast<double>(Cp) * 1000 / cap, in.Decimals(104));
-  out.Show({Role::DAT, 102}, text1 + text2);
+  // The box's values in the decimals the screen shows its results with: the most of its fields.
+  int decimals = in.Decimals(102);
+  for (const int dat : {100, 101, 103, 104}) decimals = std::max(decimals, in.Decimals(dat));
+  out.Show({Role::DAT, 102}, Values_In_Decimals(text1 + text2, decimals));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -106,8 +106,8 @@ void CalcAtmoP::Print_Calc() {
   auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
   if (run.Begin()) {
     report.Start("Atmospheric Pressure Calculation", Notes, Calc_File_Path);
-    report.Field("Elevation", text(0) + " " + unit(0));
-    report.Field("Pressure", text(1) + " " + unit(1));
+    report.Field("Elevation", Value_With_Unit(text(0), unit(0)));
+    report.Field("Pressure", Value_With_Unit(text(1), unit(1)));
     report.Blank();
     report.Field("Calculation Method", LST(0)->currentText().toStdString());
     const int method = LST(0)->currentIndex() < 0 ? 0 : Get_List_Data(LST(0));

@@ -106,7 +106,7 @@ void CalcJTTemp::Calculate_Coefficient() {
       return;
     }
     if (!run.Done()) return;
-    DAT(0)->setText(QString::fromStdString(Format_Value(run.Coefficient, Decimals_Of(0))));
+    DAT(0)->setText(QString::fromStdString(Result_Value_Text(run.Coefficient, Decimals_Of(0))));
     const std::string t = Format_Value(Convert_Temp("R", "F", run.Mean_Temperature), 1);
     Coefficient_Source = "AGA 8 Detail (AGA Report No 10) At " + Format_Value(run.Mean_Pressure, 1) +
                          " Psi (Abs) And " + t + " Fahrenheit";

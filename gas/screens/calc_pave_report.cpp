@@ -32,16 +32,16 @@ void CalcPAve::Print_Calc() {
     field("Calculation Method", LST(0)->currentText().toStdString());
     blank();
     report.Condition_Heads();
-    three("Pressure:", text(0) + " " + unit(0), text(2) + " " + unit(2));
+    three("Pressure:", Value_With_Unit(text(0), unit(0)), Value_With_Unit(text(2), unit(2)));
     if (LBL(1)->isEnabled()) {
       const std::string units3 = UNITS(3)->text().toStdString();
       if (LBL(1)->text().toUpper().startsWith(QStringLiteral("ATM"))) {
-        three("Atmoshperic Pressure:", text(1) + " " + unit(1), text(3) + " " + units3);
+        three("Atmoshperic Pressure:", Value_With_Unit(text(1), unit(1)), text(3) + " " + units3);
       } else {
-        three("Elevation:", text(1) + " " + unit(1), text(3) + " " + units3);
+        three("Elevation:", Value_With_Unit(text(1), unit(1)), text(3) + " " + units3);
         blank();
         const float f = Get_Unit_Factor("PUS", unit(0));
-        auto shown = [&](float psia) { return Format_Value(f == 0 ? 0.0 : psia / f, Decimals_Of(0)) + " " + unit(0); };
+        auto shown = [&](float psia) { return Result_Value_Text(f == 0 ? 0.0 : psia / f, Decimals_Of(0)) + " " + unit(0); };
         three("Atmoshperic Pressure:", shown(Atm_Pressure1), shown(Atm_Pressure2));
       }
     }

@@ -26,15 +26,15 @@ void CalcPVT::Print_Calc() {
   };
   auto atm = [&](float psia, int list, int dat) {
     const float f = Get_Unit_Factor("PUS", unit(list));
-    return Format_Value(f == 0 ? 0.0 : psia / f, Decimals_Of(dat)) + " " + unit(list);
+    return Result_Value_Text(f == 0 ? 0.0 : psia / f, Decimals_Of(dat)) + " " + unit(list);
   };
   if (run.Begin()) {
     report.Start("Pressure, Temperature & Volume Calculation", Notes, Calc_File_Path);
     report.Condition_Heads();
-    three("Pressure:", text(0) + " " + unit(0), text(4) + " " + unit(4));
-    three("Volume:", text(1) + " " + unit(1), text(5) + " " + unit(5));
-    three("Temperature:", text(2) + " " + unit(2), text(6) + " " + unit(6));
-    three("Elevation:", text(3) + " " + unit(3), text(7) + " " + UNITS(7)->text().toStdString());
+    three("Pressure:", Value_With_Unit(text(0), unit(0)), Value_With_Unit(text(4), unit(4)));
+    three("Volume:", Value_With_Unit(text(1), unit(1)), Value_With_Unit(text(5), unit(5)));
+    three("Temperature:", Value_With_Unit(text(2), unit(2)), Value_With_Unit(text(6), unit(6)));
+    three("Elevation:", Value_With_Unit(text(3), unit(3)), Value_With_Unit(text(7), UNITS(7)->text().toStdString()));
     report.Blank();
     three("Atmoshperic Pressure:", atm(Atm_Pressure1, 0, 0), atm(Atm_Pressure2, 4, 4));
     report.Field("Atmopsheric Pressure Method", Get_Patm_Method_Name(Screen_Gas_Record.Patm_Method));

@@ -98,8 +98,8 @@ void CalcZFactor::Print_Calc() {
     report.Field("Compressibility Factor At Base Conditions", Text(100));
     report.Field("Compressibility Factor At Specified Conditions", Text(101));
     report.Field("Supercompressibility Factor", Text(102));
-    report.Field("Density At Base Conditions", Text(103) + " " + Unit(103));
-    report.Field("Density At Specified Conditions", Text(104) + " " + UNITS(104)->text().toStdString());
+    report.Field("Density At Base Conditions", Value_With_Unit(Text(103), Unit(103)));
+    report.Field("Density At Specified Conditions", Value_With_Unit(Text(104), UNITS(104)->text().toStdString()));
     run.Step([&] {
       Gas_Print_Flags flags;
       flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Heating_Value = 1;

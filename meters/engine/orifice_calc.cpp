@@ -134,7 +134,7 @@ void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   switch (item) {
     case Orifice_Solve_Size: out.Show(Dat(1), Positive_Result_Text(r.d / fd, in.Decimals(1))); break;
     case Orifice_Solve_Differential:
-      out.Show(Dat(2), Positive_Result_Text_Showing_Small(r.hw / Inches_Water_Per_Psi / in.Factor("PUS", 2), in.Decimals(2)));
+      out.Show(Dat(2), Positive_Result_Text(r.hw / Inches_Water_Per_Psi / in.Factor("PUS", 2), in.Decimals(2)));
       break;
     default: out.Show(Dat(3), Positive_Result_Text(r.Q / in.Factor("QUS", 3), in.Decimals(3))); break;
   }

@@ -239,7 +239,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   }
   out.Show_Value(100, c.Fraction, in.Decimals(100));
   out.Show_Value(102, c.Min_Capacity / in.Factor("QUS", 3), in.Decimals(102), in.Unit(3));
-  out.Show({Role::DAT, 103}, Format_Value(c.Over_Minimum, in.Decimals(103)) + " : 1");
+  out.Show({Role::DAT, 103}, Result_Value_Text(c.Over_Minimum, in.Decimals(103)) + " : 1");
   out.Show_Value(104, c.DP / in.Factor("PUS", 104), in.Decimals(104));
   out.status = Calc_Outcome::Status::Done;
 }

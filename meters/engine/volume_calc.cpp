@@ -67,7 +67,7 @@ void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
     return out.Refuse(Not_Supported);
   const int solved = item == 1 ? 1 : 5;
   const double volume = (item == 1 ? q1 : qb) / in.Factor("VOLUS", solved);
-  out.Show(Dat(solved), Positive_Result_Text_Showing_Small(volume, in.Decimals(solved)));
+  out.Show(Dat(solved), Positive_Result_Text(volume, in.Decimals(solved)));
   out.Show_Value(100, Quotient(qb, q1), in.Decimals(100));
   out.Show_Value(101, out.Zb, in.Decimals(101));
   out.Show_Value(102, out.Zf, in.Decimals(102));

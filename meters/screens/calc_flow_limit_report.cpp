@@ -22,7 +22,7 @@ void CalcFlowLimit::Print_Calc() {
     run.Step([&] { Print_Field(label, value, page); });
   };
   auto result = [&](const std::string& label, int dat) {
-    field(label, DAT(dat)->text().toStdString() + " " + UNITS(dat)->text().toStdString());
+    field(label, Value_With_Unit(DAT(dat)->text().toStdString(), UNITS(dat)->text().toStdString()));
   };
   auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
   auto wrapped = [&](const std::string& line, double indent) { run.Step([&] { Print_Wrapped(line, indent, page); }); };

@@ -41,7 +41,7 @@ void CalcOrifice::Print_Calc() {
     return std::string();
   };
   auto field = [&](const std::string& label, int dat, const QWidget* unit) {
-    run.Step([&] { Print_Field(label, text(DAT(dat)) + " " + text(unit), page); });
+    run.Step([&] { Print_Field(label, Value_With_Unit(text(DAT(dat)), text(unit)), page); });
   };
   auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
   auto wrapped = [&](const std::string& line, double indent) { run.Step([&] { Print_Wrapped(line, indent, page); }); };

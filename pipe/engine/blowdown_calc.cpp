@@ -149,8 +149,8 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
   switch (quantity) {
     case 0: out.Show_Value(0, Shown_From_Gauge(a.P1, p_unit, pa) / fp, in.Decimals(0)); break;
     case 1: out.Show_Value(1, Shown_From_Gauge(a.P2, p_unit, pa) / fp, in.Decimals(1)); break;
-    case 2: out.Show(Lst(2), Format_Value(a.d1 / fd, 3)); break;
-    case 3: out.Show(Lst(3), Format_Value(a.F1, 2)); break;
+    case 2: out.Show(Lst(2), Result_Value_Text(a.d1 / fd, 3)); break;
+    case 3: out.Show(Lst(3), Result_Value_Text(a.F1, 2)); break;
     case 8: out.Show({Role::DAT, 8}, Positive_Result_Text(a.t / ft, in.Decimals(8))); break;
     default: break;
   }

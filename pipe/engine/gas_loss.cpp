@@ -291,11 +291,11 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   if (!c.puncture && (s.o1 != 0 || s.o2 != 0))
     p_break = c.two_way ? Calc_Avg_Pressure(Sgl(s.o1 + c.pa_break), Sgl(s.o2 + c.pa_break)) - c.pa_break : Sgl(s.o1);
   const double volume = t * (s.q1 + s.q2);
-  out.Show(Dat(102), Format_Value(s.q1 / fq, in.Decimals(102)));
+  out.Show(Dat(102), Result_Value_Text(s.q1 / fq, in.Decimals(102)));
   if (c.two_way) out.Show_Value(103, s.q2 / fq, in.Decimals(103), in.Unit(102));
   else out.Show(Dat(103), "");
   out.Show_Value(100, p_break / fp, in.Decimals(100), in.Unit(10));
-  out.Show(Dat(101), Format_Value(volume / Get_Unit_Factor("VOLUS", in.Unit(101)), in.Decimals(101)));
+  out.Show(Dat(101), Result_Value_Text(volume / Get_Unit_Factor("VOLUS", in.Unit(101)), in.Decimals(101)));
   out.Show_Value(105, s.o1 / fp, in.Decimals(105), in.Unit(10));
   out.Show_Value(106, s.o2 / fp, in.Decimals(106), in.Unit(10));
   if (c.puncture) out.Show_Value(104, c.dh / display_factor, in.Decimals(104), display_unit);

@@ -118,7 +118,7 @@ Calc_Outcome Run_Pipe_Id(const Calc_Snapshot& in) {
     Calc_OD_Wall(solve, od, second, id);
 
   // The outside diameter follows the decimals of the second field.
-  if (solve == 0) out.Show(OD_Field, Format_Value(od / f, in.Decimals(1)));
+  if (solve == 0) out.Show(OD_Field, Result_Value_Text(od / f, in.Decimals(1)));
   if (solve == 1) out.Show_Value(1, dr_method ? second : second / f, in.Decimals(1), "", Zero_Color(second));
   if (solve == 2) out.Show_Value(2, id / f, in.Decimals(2), "", Zero_Color(id));
   out.status = Calc_Outcome::Status::Done;
@@ -161,7 +161,7 @@ Calc_Outcome Run_Pipe_Area(const Calc_Snapshot& in) {
     id = static_cast<float>(std::pow(area * 4 / Pi_As_Written, 0.5));
     if (solve == 0) {
       od = 2 * t + id;
-      out.Show(OD_Field, Format_Value(od / fd, in.Decimals(1)));
+      out.Show(OD_Field, Result_Value_Text(od / fd, in.Decimals(1)));
     } else {
       // An area wider than the pipe's outside leaves no wall to solve.
       if (!(static_cast<double>(od) - id > 0)) {

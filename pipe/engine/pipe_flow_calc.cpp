@@ -302,7 +302,7 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   if (!std::isfinite(r.V_Min) || !std::isfinite(r.V_Max)) throw Calc_Fault{};
   const bool too_fast = Limit_Color(static_cast<float>(r.V_Max), out.Velocity_Limit, 0) == Color_Red;
   out.Show(Dat(106),
-           Format_Value(r.V_Min / v_factor, in.Decimals(106)) + " / " + Format_Value(r.V_Max / v_factor, in.Decimals(106)),
+           Result_Value_Text(r.V_Min / v_factor, in.Decimals(106)) + " / " + Result_Value_Text(r.V_Max / v_factor, in.Decimals(106)),
            too_fast ? Result_Color::Red : Result_Color::Normal);
 
   auto show_input = [&](int dat, double value, Result_Color color = Result_Color::Normal) {
@@ -313,8 +313,8 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   const Control_Ref note{Role::LBL, 117};
   switch (unknown) {
     case 0:
-      out.Show(Pipe_Field, Format_Value(r.D_Used / in.Factor("DUS", 0), in.Decimals(15)) + " - " + r.Size_Label);
-      out.Show(Dat(100), Format_Value(r.L_Comp / c.Length_Factor, in.Decimals(1)));
+      out.Show(Pipe_Field, Result_Value_Text(r.D_Used / in.Factor("DUS", 0), in.Decimals(15)) + " - " + r.Size_Label);
+      out.Show(Dat(100), Result_Value_Text(r.L_Comp / c.Length_Factor, in.Decimals(1)));
       out.Show(Dat(107), r.Selection);
       break;
     case 1: show_positive(1, r.L / c.Length_Factor); break;
@@ -324,7 +324,7 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
       show_positive(4, r.Q / in.Factor("QUS", 4));
       if (r.Choke > p2)
         out.Show_Note(note, "*Choked Flow Present - Min Out P = " +
-                                Format_Value(Shown_From_Gauge(r.Choke, p_unit, double{atm.Out}) / p_factor, in.Decimals(6)) +
+                                Result_Value_Text(Shown_From_Gauge(r.Choke, p_unit, double{atm.Out}) / p_factor, in.Decimals(6)) +
                                 " " + p_unit);
       break;
     case 5:
@@ -336,7 +336,7 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
                    r.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
       if (static_cast<float>(flow) > static_cast<float>(r.Choke))
         out.Show_Note(note, "*Choked Flow Present - Max Flow = " +
-                                Format_Value(r.Choke / in.Factor("QUS", 4), in.Decimals(4)) + " " + in.Unit(4));
+                                Result_Value_Text(r.Choke / in.Factor("QUS", 4), in.Decimals(4)) + " " + in.Unit(4));
       break;
   }
   if (r.Thermal != 0) show_input(10, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));

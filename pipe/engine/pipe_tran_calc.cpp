@@ -5,6 +5,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "pipe/engine/pipe_flow_calc.h"
+#include "pipe/engine/transient_plot.h"
 
 namespace kx {
 
@@ -128,6 +129,24 @@ std::string Tran_Code_Message(int code) {
 std::string Tran_Results_Full_Message() {
   return "The Results Of This Run Have Filled The Results Table (" + Tran_Table_Text() +
          " Node Values) - Use A Larger Time Step Display Increment...";
+}
+
+std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, const std::string& duration) {
+  if (Has_Plot_Data(run.Tran_Results)) return std::nullopt;
+  const std::string steps = run.Steps_Used == 1 ? "1 Time Step" : std::to_string(run.Steps_Used) + " Time Steps";
+  const std::string taken = "A Run Of " + duration + " " + run.Time_Unit + " Takes " + steps;
+  Tran_Refusal r;
+  r.Control = "DAT_LST";
+  r.Index = 4;
+  if (run.Display_Increment > 1 && run.Steps_Used >= 1) {
+    r.Message = "Unacceptable Time Step Display Increment Value - " + taken + ": Storing One Step In " +
+                std::to_string(run.Display_Increment) + " Keeps None After The Start, Nothing To Plot Or List...";
+  } else {
+    r.Control = "DAT";
+    r.Index = 3;
+    r.Message = "Unacceptable Time Duration Value - " + taken + ": None Is Kept After The Start, Nothing To Plot Or List...";
+  }
+  return r;
 }
 
 std::string Purge_Test_Code_Message(int code) {

@@ -49,6 +49,10 @@ Tran_Prepared Prepare_Transient(const Tran_Screen_Input& in);
 std::string Tran_Code_Message(int code);
 // A run that filled its results table; the screen puts the focus on the display increment.
 std::string Tran_Results_Full_Message();
+// A run that ended well but stored no step after its start, nothing to plot or list: refused on
+// the display increment that passed over every step it took (`steps`), or on the duration when
+// every step is stored; the duration as typed, in the unit of the profile's times.
+std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, const std::string& duration);
 // The Purge Test's: a code without a message of its own is named by its number.
 std::string Purge_Test_Code_Message(int code);
 

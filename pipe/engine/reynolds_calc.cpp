@@ -96,9 +96,9 @@ Reynolds_Run Run_Reynolds(const Calc_Snapshot& in, const Gas_Record& gas) {
   if (mode == 1) out.Show({Role::DAT, 1}, Positive_Result_Text(q / fq, in.Decimals(1)));
   if (mode == 5) out.Show({Role::DAT, 5}, Positive_Result_Text(re, in.Decimals(5)));
   // The velocity has its own unit list beside it: its text is the number alone.
-  out.Show(Dat(100), Format_Value(static_cast<float>(v / in.Factor("VELUS", 100)), in.Decimals(100)),
+  out.Show(Dat(100), Result_Value_Text(static_cast<float>(v / in.Factor("VELUS", 100)), in.Decimals(100)),
            v > out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);
-  out.Show(Dat(101), critical != 0 ? Format_Value(critical, in.Decimals(101)) : "Unable To Calculate");
+  out.Show(Dat(101), critical != 0 ? Result_Value_Text(critical, in.Decimals(101)) : "Unable To Calculate");
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -344,7 +344,7 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   // 12. The quantity solved for, in its own control.
   switch (mode) {
     case 7:
-      out.Show(Code_Field(7), Format_Value(d3 / fd, in.Decimals(7)));
+      out.Show(Code_Field(7), Result_Value_Text(d3 / fd, in.Decimals(7)));
       out.Show(Dat(104), sizing_text);
       break;
     // A solved length or load that is not above zero at its decimals is no answer.
@@ -367,7 +367,7 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   out.Show_Value(101, leq / fl, in.Decimals(101), l_unit);
   if (tr >= 0) {
     out.Show_Value(102, bypass / fq, in.Decimals(102), q_unit);
-    out.Show(Dat(103), Format_Value(tr, in.Decimals(103)) + " Seconds");
+    out.Show(Dat(103), Result_Value_Text(tr, in.Decimals(103)) + " Seconds");
   } else {
     out.Show(Dat(102), Not_Calculated);
     out.Show(Dat(103), Not_Calculated);

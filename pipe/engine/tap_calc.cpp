@@ -148,7 +148,7 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     a.Z = z;
     // A length beyond the field's digits (a tiny tap beside a 20 inch main) is no length to use.
     if (Calc_Pipe_Flow(a) == 0 && std::isfinite(a.L) && a.L != No_Solution) {
-      std::string length = Format_Value(a.L / Get_Unit_Factor("LUS", in.Unit(102)), in.Decimals(102));
+      std::string length = Result_Value_Text(a.L / Get_Unit_Factor("LUS", in.Unit(102)), in.Decimals(102));
       if (!Unusable_Result_Text(length)) {
         out.Show(Dat(102), std::move(length));
         length_done = true;
@@ -159,7 +159,7 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
 
   out.Show(Dat(100), choked ? "Critical / Choked" : "Sub-Critical / Non-Choked");
   const float limit = Get_Velocity_Limit(k, t, sg, 0, 0);
-  out.Show(Dat(101), Format_Value(static_cast<float>(v / Get_Unit_Factor("VELUS", in.Unit(101))), in.Decimals(101)),
+  out.Show(Dat(101), Result_Value_Text(static_cast<float>(v / Get_Unit_Factor("VELUS", in.Unit(101))), in.Decimals(101)),
            v > limit ? Result_Color::Red : Result_Color::Normal);
 
   if (mode == 0) {

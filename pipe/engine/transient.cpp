@@ -628,6 +628,7 @@ void Tran_Complete(Tran_Args& a, Tran_Hook& hook, int code, long long last_index
     head.Res_Piece_Length = static_cast<float>(length);
   }
   a.Seg_Inside_Dia.clear();
+  a.Steps_Used = steps;
   const std::string n = std::to_string(steps);
   a.Tran_Summary += code == Tran_Ok ? "Solution Complete - " + n + " Time Steps Used..."
                                     : "***Solution Incomplete - " + n + " Time Steps Completed...";

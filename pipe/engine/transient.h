@@ -109,6 +109,7 @@ struct Tran_Args {
   std::int16_t End_At_Steady = 0;          // 34 not read: the run always ends once settled
   Tran_Hook* Status_Box = nullptr;         // 35 status, events and cancel; none: silent, Tran_Cancel
   std::int16_t Violation_Ignored = 0;      // 36 in, out
+  std::int32_t Steps_Used = 0;             // out: the time steps the run took
 };
 
 // Result codes.

@@ -171,7 +171,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     velocity::CalcVelocity(Code_Of_Mode(mode), v, q, d, pb, p, t, tb, zf, zb, sonic);
     if (mode == 0) {
       const double shown = method == 2 ? double(d) * d * Pi_As_Written / 4 : d;
-      out.Show(Size_Field, Format_Value(static_cast<float>(shown / fd), in.Decimals(0)));
+      out.Show(Size_Field, Result_Value_Text(static_cast<float>(shown / fd), in.Decimals(0)));
     } else if (mode == 1) {
       out.Show_Value(1, q / fq, in.Decimals(1));
     } else if (mode == 2) {

@@ -71,8 +71,8 @@ Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   out.Show_Value(103, physical / fv, in.Decimals(103));
   const std::string& length_unit = in.Unit(102);
   const std::string& diameter_unit = in.Unit(101);
-  out.Show(Dat(101), Format_Value(l / in.Factor("LUS", 102), in.Decimals(101)) + " " + length_unit + " of " +
-                         Format_Value(d / in.Factor("DUS", 101), 3) + " " + diameter_unit + " Diameter Pipe");
+  out.Show(Dat(101), Result_Value_Text(l / in.Factor("LUS", 102), in.Decimals(101)) + " " + length_unit + " of " +
+                         Result_Value_Text(d / in.Factor("DUS", 101), 3) + " " + diameter_unit + " Diameter Pipe");
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

@@ -71,7 +71,7 @@ Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
     if (Method(s) == 11) return rows;
     const float f = Get_Unit_Factor("PUS", Unit(s, 10));
     rows.push_back(Report_Value("Atmospheric Pressure",
-                                Format_Value(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, 10)));
+                                Result_Value_Text(pa(Screen(s)) / f, s.Decimals_Of(decimals_of)) + " " + Unit(s, 10)));
     return rows;
   });
 }
@@ -93,7 +93,7 @@ Report_Row Flow_Limit(int dat) {
   return Expanded([=](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (Text_To_Value(Dat(s, dat)) != 0)
-      rows.push_back(Report_Value("Volumetric Flow From This Supply Is Limited To", Dat(s, dat) + " " + Unit(s, 13)));
+      rows.push_back(Report_Value("Volumetric Flow From This Supply Is Limited To", Value_With_Unit(Dat(s, dat), Unit(s, 13))));
     else
       rows.push_back(Report_Text("Volumetric Flow From This Supply Is Unlimited", 0));
     return rows;
@@ -132,7 +132,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
           else if (c.OPT(3)->isChecked())
             rows.push_back(Report_Value("Rectangular Hole", Dat(c, 1) + " X " + Dat(c, 2) + " " + Unit(c, 1)));
           else if (c.OPT(4)->isChecked())
-            rows.push_back(Report_Value("Irregular Area", Dat(c, 3) + " " + Unit(c, 3)));
+            rows.push_back(Report_Value("Irregular Area", Value_With_Unit(Dat(c, 3), Unit(c, 3))));
           rows.push_back(Report_Blank());
           rows.push_back(Report_Value("Shape Factor", Dat(c, 4)));
           rows.push_back(Report_Blank());
@@ -149,7 +149,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       Expanded([](const Calc_Screen& c) {
         return std::vector<Report_Row>{
             Report_Value("Duration Of Gas Escape", Dat(c, 6) + " hours " + Dat(c, 7) + " minutes"),
-            Report_Value("Volume Of Lost Gas", Dat(c, 101) + " " + Unit(c, 101)), Report_Blank(),
+            Report_Value("Volume Of Lost Gas", Value_With_Unit(Dat(c, 101), Unit(c, 101))), Report_Blank(),
             Report_Value("Unit Value Of Lost Gas", Dat(c, 18) + " " + Unit(c, 2) + " per " + Unit(c, 4))};
       }),
       {"Total Value Of Lost Gas", dat(107)},

@@ -354,7 +354,7 @@ void CalcPipeFlow::Set_Diameter(bool fill_roughness) {
   float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
   if (Solve_For_Index != 0 &&
       Get_Pipe_Data(DAT_LST(0)->currentText().toStdString(), od, wall, id, roughness, efficiency, smys)) {
-    inside->setText(Q(Format_Value(id / Factor("DUS", 0), Decimals_Of(15)) + " " + Unit_Text(0)));
+    inside->setText(Q(Result_Value_Text(id / Factor("DUS", 0), Decimals_Of(15)) + " " + Unit_Text(0)));
     if (fill_roughness) DAT(3)->setText(Q(Format_Value(roughness / Factor("DUS", 3), Decimals_Of(3))));
   } else {
     inside->setText(QStringLiteral("*Not Found*"));
@@ -376,7 +376,7 @@ void CalcPipeFlow::Display_Eq_L() {
       length = 0;  // a broken entry is reported by the calculation
     }
   }
-  DAT(100)->setText(Q(Format_Value(length / Get_Unit_Factor("LUS", Unit_Text(1)), Decimals_Of(1))));
+  DAT(100)->setText(Q(Result_Value_Text(length / Get_Unit_Factor("LUS", Unit_Text(1)), Decimals_Of(1))));
   if (QLabel* u = UNITS(100)) u->setText(UNIT_LST(1)->currentText());
   if (QTabWidget* tabs = TB())
     tabs->setTabText(1, comp->count() == 0 ? QStringLiteral("Other &Data")

@@ -107,8 +107,8 @@ std::vector<Report_Row> Body() {
              Report_Row row;
              row.kind = Report_Kind::Three;
              row.columns = {{"Atmospheric Pressure:"},
-                            {"", {}, {}, Format_Value(p.In_Atm_Pressure / factor, decimals) + " " + p_unit},
-                            {"", {}, {}, Format_Value(p.Out_Atm_Pressure / factor, decimals) + " " + p_unit}};
+                            {"", {}, {}, Result_Value_Text(p.In_Atm_Pressure / factor, decimals) + " " + p_unit},
+                            {"", {}, {}, Result_Value_Text(p.Out_Atm_Pressure / factor, decimals) + " " + p_unit}};
              return std::vector<Report_Row>{row};
            }),
            [](const Calc_Screen& s) { return !Patm_Entered(s); }),
@@ -157,7 +157,7 @@ std::vector<Report_Row> Body() {
         const float v_factor = Get_Unit_Factor("VELUS", v_unit);
         return std::vector<Report_Row>{Report_Value(
             "Velocity Limit",
-            Format_Value(p.Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(106)) + " " + v_unit)};
+            Result_Value_Text(p.Velocity_Limit / (v_factor != 0 ? v_factor : 1), p.Decimals_Of(106)) + " " + v_unit)};
       }),
       Report_Blank(),
       // The compressibilities the calculation used: at the base conditions and at the line's
@@ -166,7 +166,7 @@ std::vector<Report_Row> Body() {
         const CalcPipeFlow& p = Screen(s);
         return std::vector<Report_Row>{Report_Value(
             "Compressibility Factor (Base)",
-            p.Results_Shown ? Format_Value(p.Report_Base_Compressibility, p.Decimals_Of(104)) : std::string())};
+            p.Results_Shown ? Result_Value_Text(p.Report_Base_Compressibility, p.Decimals_Of(104)) : std::string())};
       }),
       Field("Average Compressibility", dat(104)),
       Expanded([](const Calc_Screen& s) {

@@ -377,6 +377,7 @@ void CalcPipeTran::Run_Calculation(bool report) {
   Atm_Pressure = Calc_Patm(args.Seg_Inlet_Elev[1], args.Seg_Inlet_Elev[1], args.Patm_Method);
 
   int code = Tran_Ok;
+  std::optional<Tran_Refusal> refusal;
   {
     // While the engine runs only Cancel Calculation is live: the commands, grids and inputs
     // would change the arrays it works on.
@@ -423,15 +424,35 @@ void CalcPipeTran::Run_Calculation(bool report) {
       throw;
     }
     Last_Code = code;
-    Tran_Results = std::move(args.Tran_Results);
     Violation_Ignored = args.Violation_Ignored;
-    if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
-    if (rtxt_) rtxt_->Set_Text(Run_Text(args));
+    // A run that failed for an input, or stored nothing after its start, is a refusal: its
+    // message, the field at fault, and nothing of the run on view (no "***Solution
+    // Incomplete..." beside it, no part of a summary). A supply that cannot carry the demand is
+    // the inlet pressure's, a full table the increment's. A cancelled run shows how far it went,
+    // and one whose node did not converge what the engine said of it.
+    if (code == Tran_Ok) refusal = Tran_Nothing_Stored(args, Control_Text(DAT(3)));
+    if (code == Tran_Inlet_Failed || code == Tran_Outlet_Failed || code == Tran_Steady_Failed)
+      refusal = Tran_Refusal{.Message = Code_Message(code), .Control = "DAT", .Index = 0};
+    if (code == Tran_Results_Full)
+      refusal = Tran_Refusal{.Message = Code_Message(code), .Control = "DAT_LST", .Index = 4};
+    if (refusal) {
+      if (QLineEdit* status = DAT(100)) status->clear();
+      if (rtxt_) rtxt_->clear();
+      if (report) Msg().Error(refusal->Message);
+    } else {
+      Tran_Results = std::move(args.Tran_Results);
+      if (code != Tran_Ok && report) Msg().Error(Code_Message(code));
+      if (rtxt_) rtxt_->Set_Text(Run_Text(args));
+    }
   }
-  if (code == Tran_Results_Full)
-    if (QComboBox* increment = DAT_LST(4)) increment->setFocus();
-  // The controls are live again before the plot takes the ones a playback leaves on.
-  if (code != Tran_Ok) return;  // a failed or cancelled run is no result: the report says it was not completed
+  // The controls are live again before the focus goes to the field at fault and the plot takes
+  // the ones a playback leaves on.
+  if (refusal) {
+    if (refusal->Control == "DAT_LST") Focus_Control(DAT_LST(refusal->Index));
+    if (refusal->Control == "DAT") Focus_Control(DAT(refusal->Index));
+    return;
+  }
+  if (code != Tran_Ok) return;  // a cancelled run is no result: the report says it was not completed
   Results_Done();
   auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0));
   if (tb && tb->currentIndex() == 0) tb->setCurrentIndex(1);

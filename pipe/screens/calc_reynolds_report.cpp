@@ -22,7 +22,7 @@ Report_Spec Reynolds_Report() {
     row.kind = Report_Kind::Two;
     row.columns = {{"Flow Velocity", Control_Ref{Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}},
                    {"Velocity Limit", {}, {},
-                    Format_Value(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(100)) + " " + unit}};
+                    Result_Value_Text(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(100)) + " " + unit}};
     return std::vector<Report_Row>{row};
   };
   Report_Row gas;

@@ -33,7 +33,7 @@ void CalcService::Print_Calc() {
   auto blank = [&] { lines.Blank(); };
   // The atmospheres the calculation used, in the supply pressure's unit.
   auto atmosphere = [&](float psia, int decimals_of) {
-    return Format_Value(psia / Get_Unit_Factor("PUS", unit(1)), Decimals_Of(decimals_of)) + " " + unit(1);
+    return Result_Value_Text(psia / Get_Unit_Factor("PUS", unit(1)), Decimals_Of(decimals_of)) + " " + unit(1);
   };
   const bool velocity_calculated = CALC(9)->font().underline();
   if (run.Begin()) {
@@ -75,8 +75,8 @@ void CalcService::Print_Calc() {
     }
     blank();
     field("Load", with_unit(11, 11));
-    field("Termination Pressure", text(12) + " " + UNITS(12)->text().toStdString());
-    field("Elevation At Termination Location", text(13) + " " + UNITS(13)->text().toStdString());
+    field("Termination Pressure", Value_With_Unit(text(12), UNITS(12)->text().toStdString()));
+    field("Elevation At Termination Location", Value_With_Unit(text(13), UNITS(13)->text().toStdString()));
     field("Atmospheric Pressure At Termination Location", atmosphere(Term_Patm, 12));
     blank();
     field("Riser/Termination Type", code(14));

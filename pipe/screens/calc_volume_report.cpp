@@ -103,19 +103,19 @@ Report_Spec Container_Report() {
                           0, Trim_Caption(screen.LBL(0)->text().toStdString()), page);
         };
         rows.push_back(pipe);
-        rows.push_back(Report_Value("Pipe Length", text(1) + " " + unit(1)));
+        rows.push_back(Report_Value("Pipe Length", Value_With_Unit(text(1), unit(1))));
         break;
       }
       case Shape_Spherical_Ends:
       case Shape_Flat_Ends:
         rows.push_back(Report_Value("Inside Diameter", size + " " + unit(0)));
-        rows.push_back(Report_Value("Cylinderical Length", text(1) + " " + unit(1)));
+        rows.push_back(Report_Value("Cylinderical Length", Value_With_Unit(text(1), unit(1))));
         break;
       case Shape_Sphere: rows.push_back(Report_Value("Inside Diameter", size + " " + unit(0))); break;
       case Shape_Box:
         rows.push_back(Report_Value("Width", size + " " + unit(0)));
-        rows.push_back(Report_Value("Height", text(1) + " " + unit(1)));
-        rows.push_back(Report_Value("Depth", text(2) + " " + unit(1)));
+        rows.push_back(Report_Value("Height", Value_With_Unit(text(1), unit(1))));
+        rows.push_back(Report_Value("Depth", Value_With_Unit(text(2), unit(1))));
         break;
       default: break;
     }

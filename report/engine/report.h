@@ -82,6 +82,10 @@ void Print_Below_Title();
 // The footer's right-hand text for a page number (exposed for the grid pages and tests).
 std::string Footer_Page_Text(std::int16_t page);
 
+// A printed value and its unit, a blank between them; nothing for a value that is empty or
+// blank, since a unit alone reads as a value lost ("Hoop Stress: Psi").
+std::string Value_With_Unit(const std::string& value, const std::string& unit);
+
 // ---- lines and columns
 // One empty line.
 void Print_Empty_Line();

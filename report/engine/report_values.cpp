@@ -7,6 +7,7 @@
 
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "report/engine/report.h"
 
 namespace kx {
 
@@ -36,6 +37,11 @@ std::string General_Text(double value) {
   auto point = text.find('.');
   if (point != std::string::npos) text.replace(point, 1, Decimal_Symbol());
   return text;
+}
+
+std::string Value_With_Unit(const std::string& value, const std::string& unit) {
+  if (value.find_first_not_of(' ') == std::string::npos) return {};
+  return value + " " + unit;
 }
 
 }  // namespace kx

@@ -40,7 +40,7 @@ Station_Display::Station_Display(const Calc_Snapshot& in, const Gas_Record& gas,
     : in_(in), gas_(gas), failed_(style == 1 ? 1 : 0), out_(out), temperature_units_(temperature_units),
       velocity_units_(velocity_units) {}
 
-std::string Station_Display::Number(int dat, double value) const { return Format_Value(value, in_.Decimals(dat)); }
+std::string Station_Display::Number(int dat, double value) const { return Result_Value_Text(value, in_.Decimals(dat)); }
 
 void Station_Display::Value(int dat, double value, const char* unit_class, int unit_list, Result_Color c) {
   out_.Show(Dat(dat), Number(dat, value / in_.Factor(unit_class, unit_list)) + " " + in_.Unit(unit_list), c);
@@ -140,7 +140,7 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
       d.Value(117, v.Q_Max_Station, "QUS", 7, c);
     else
       d.Text(117, Not_Calculated, c);
-    d.Text(118, Format_Value(Text_To_Value(max_flow), in.Decimals(101)) + " " + in.Unit(7), c);
+    d.Text(118, Result_Value_Text(Text_To_Value(max_flow), in.Decimals(101)) + " " + in.Unit(7), c);
   } else {
     d.Value(117, v.Q_Failed_Reg, "QUS", 7);
     const Result_Color c =

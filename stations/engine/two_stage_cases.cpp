@@ -522,7 +522,7 @@ class Runner : public Station_Case {
   }
 
   // ---- results ----
-  std::string Num(int dat, double v) const { return Format_Value(v, in_.Decimals(dat)); }
+  std::string Num(int dat, double v) const { return Result_Value_Text(v, in_.Decimals(dat)); }
   void P(int dat, float p, int unit_list) {
     out_.Show(Dat(dat), Num(dat, p / in_.Factor("PUS", unit_list)) + " " + in_.Unit(unit_list));
   }

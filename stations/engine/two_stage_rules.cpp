@@ -147,12 +147,12 @@ void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance
   }
   const Result_Color c = colour == Color_Red ? Result_Color::Red : Result_Color::Normal;
   const int allowable = row.first_box, calculated = row.first_box + 1, percent = row.first_box + 2;
-  out.Show({Role::DAT, calculated}, Format_Value(v, in.Decimals(calculated)), c);
+  out.Show({Role::DAT, calculated}, Result_Value_Text(v, in.Decimals(calculated)), c);
   const double shown = row.apply != 0 ? static_cast<double>(m) : typed;
-  out.Show({Role::DAT, allowable}, Format_Value(shown, in.Decimals(allowable)),
+  out.Show({Role::DAT, allowable}, Result_Value_Text(shown, in.Decimals(allowable)),
            row.allowable_coloured ? c : Result_Color::Normal);
   out.Show({Role::DAT, percent},
-           m > 0 ? Format_Value(static_cast<double>(v) / m * 100, in.Decimals(percent))
+           m > 0 ? Result_Value_Text(static_cast<double>(v) / m * 100, in.Decimals(percent))
                  : std::string("XXXXXXXXXXXXXXXXXXXXXXXXX"),
            c);
 }

@@ -16,8 +16,12 @@ std::string Control_Text(const Shown_Controls& v, const Control_Ref& c) {
 
 std::string Row_Text::Of(const Shown_Controls& v) const {
   std::string out = text;
-  if (control) out.append(Control_Text(v, *control));
-  if (unit) out.append(1, ' ').append(Control_Text(v, *unit));
+  if (control && unit)
+    out.append(Value_With_Unit(Control_Text(v, *control), Control_Text(v, *unit)));
+  else if (control)
+    out.append(Control_Text(v, *control));
+  else if (unit)
+    out.append(1, ' ').append(Control_Text(v, *unit));
   out.append(after);
   return out;
 }

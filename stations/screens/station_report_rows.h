@@ -15,7 +15,8 @@
 
 namespace kx {
 
-// A printed text: `text`, then a control's text, then a blank and a unit's text, then `after`.
+// A printed text: `text`, then a control's text, then a blank and a unit's text (none beside an
+// empty control: a unit alone reads as a value lost), then `after`.
 // A DAT, DAT_LST, LST, UNIT_LST or LBL control prints its text, a UNITS label its caption (or
 // the unit list it repeats).
 struct Row_Text {

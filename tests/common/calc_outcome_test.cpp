@@ -93,8 +93,36 @@ TEST_F(Result_Writer, TheOutcomeRefusesWhatNoEngineerCouldUse) {
   EXPECT_DOUBLE_EQ(in.Checked_Value(1), 1.5e38);
 
   EXPECT_EQ(Positive_Result_Text(12.5, 3), "12.500");
-  for (const double impossible : {0.0, -2.0, 1e-30, 0.0004, 1e39})
+  for (const double impossible : {0.0, -2.0, 1e-70, 1e39})
     EXPECT_THROW(Positive_Result_Text(impossible, 3), Calc_Fault) << impossible;
+}
+
+// A positive result too small for its decimals shows its first digits, never 0 and never the
+// calculation error; a negative or zero one is written as its decimals say.
+TEST_F(Result_Writer, APositiveResultTooSmallForItsDecimalsShowsItsDigits) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {404.211 / 1e6, 3, "0.000404"},  // 404.211 Cfh in MMcfh
+      {0.3048, 0, "0.305"},            // 1 ft in m at no decimals
+      {2.375e-6 * 0.9, 3, "0.00000214"},
+      {0.0004, 3, "0.0004"},
+      {12.5, 3, "12.500"},
+      {0.5, 0, "0.5"},
+      {0, 3, "0.000"},
+      {-0.0004, 3, "0.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Result_Value_Text(c.value, c.decimals), c.text) << c.value;
+    if (c.value > 0) {
+      EXPECT_EQ(Positive_Result_Text(c.value, c.decimals), c.text) << c.value;
+    }
+  }
+  Calc_Outcome out;
+  out.Show_Value(102, 0.00026, 3, "Inches");  // a critical orifice's plate thickness at 0.5 Cfh
+  EXPECT_EQ(out.Result(Role::DAT, 102)->text, "0.00026 Inches");
 }
 
 // A velocity stated beside its sonic velocity: faster than sound it is refused with the

@@ -60,9 +60,15 @@ TEST(Design_Hostile_Inputs, ImpossibleSizesAreRefused) {
   const Calc_Outcome thick = Run_Buoyancy(Buoyancy("2", "5", "1"));
   EXPECT_EQ(thick.message, "Unacceptable Wall Thickness Value...");
   EXPECT_EQ(thick.focus, D(1));
-  EXPECT_THROW(Run_Bending(With(Bending(2, 11), {{D(10), "1e-30"}})), Calc_Fault);
-  EXPECT_THROW(Run_Steel_Design(With(Steel(3), {{Pipe, "1e30"}})), Calc_Fault);
-  EXPECT_THROW(Run_Steel_Design(With(Steel(3), {{D(1), "1e-30"}})), Calc_Fault);
+  // A span for a stress next to nothing, a design pressure for a huge diameter or a wall next to
+  // nothing: too small for the decimals, they show their first digits, never 0.000.
+  const auto shows_digits = [](const Calc_Outcome& run, Control_Ref solved) {
+    const Result_Text* r = run.Result(solved.role, solved.index);
+    return r && Text_To_Value(r->text) > 0 && r->text.find_first_of("123456789") != std::string::npos;
+  };
+  EXPECT_TRUE(shows_digits(Run_Bending(With(Bending(2, 11), {{D(10), "1e-30"}})), D(2)));
+  EXPECT_TRUE(shows_digits(Run_Steel_Design(With(Steel(3), {{Pipe, "1e30"}})), D(3)));
+  EXPECT_TRUE(shows_digits(Run_Steel_Design(With(Steel(3), {{D(1), "1e-30"}})), D(3)));
   // A span beyond the longest a search tries is refused, and one solved beyond it fails.
   const Bending_Run far = Run_Bending(With(Bending(10, 11), {{D(2), "1e8"}}));
   EXPECT_EQ(far.message, "Unacceptable Length Value...");

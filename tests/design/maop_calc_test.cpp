@@ -110,6 +110,14 @@ TEST(MAOP_Calc, ChecksAndQuestionsInOrder) {
        D(2), true},
       {"an Enter-MAOP condition without a MAOP", [](Calc_Snapshot& s) { s.controls[{Role::CK_LST, 0}].codes = {303}; },
        "Unacceptable MAOP Value...", D(100), false},
+      // Where the pipe's size sets the design limit, a diameter of 0 is no pipe of 12.75 in or less.
+      {"steel of unknown design and yield pressures without a diameter",
+       [](Calc_Snapshot& s) {
+         s.controls[{Role::LST, 2}].code = Material_Steel;
+         s.controls[{Role::CK, 5}].checked = s.controls[{Role::CK, 6}].checked = true;
+         s.Set_Text(Role::DAT_LST, 0, "0");
+       },
+       "Unacceptable Outside Diameter Value...", {Role::DAT_LST, 0}, false},
   };
   for (const Row& r : rows) {
     Calc_Snapshot s = Plastic_Main();

@@ -186,6 +186,16 @@ TEST_F(Relief, AreaInSquareFeet) {
   const Relief_Run f = Run(feet);
   ASSERT_TRUE(f.Done());
   EXPECT_NEAR(std::stod(Text(f, 0)) * 144, std::stod(Text(inches, 0)), 1e-3);  // shown to 3 decimals
+  // At its own three decimals an area in square feet or meters, too small for them, shows its
+  // first digits: it had ended in the calculation error.
+  for (const auto& [unit, per_square_inch] : {std::pair{"Feet sq", 144.0}, std::pair{"Meters sq", 1550.0031}}) {
+    Calc_Snapshot three = Values(0);
+    three.Set_Text(Role::UNIT_LST, 100, unit);
+    const Relief_Run r = Run(three);
+    ASSERT_TRUE(r.Done()) << unit << ": " << r.message;
+    EXPECT_NEAR(std::stod(Text(r, 0)) * per_square_inch, std::stod(Text(inches, 0)), std::stod(Text(inches, 0)) * 0.01)
+        << unit << ": " << Text(r, 0);
+  }
   // A required area in square feet enters times 144.
   Calc_Snapshot flow = Values(1);
   flow.Set_Text(Role::UNIT_LST, 100, "Feet sq");

@@ -118,9 +118,6 @@ TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
       // A flow backwards, or none for a factor to pass: the flow is refused, not the run.
       {"a negative flow", Solving(4, 2, "-5"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, 2}},
       {"no flow for the factor", Solving(1, 2, "0"), "Unacceptable Flow Rate Value...", Control_Ref{Role::DAT, 2}},
-      // 0.1 Cfh needs a factor of 0.00002, which shows as 0.000.
-      {"a factor too small to show", Solving(1, 2, "0.1"), "Unacceptable Flow Rate Value...",
-       Control_Ref{Role::DAT, 2}},
       // More than the valve passes at its limiting drop: no outlet pressure gives it.
       {"a flow beyond the valve", Solving(4, 2, "1000000"), Beyond_The_Valve, Control_Ref{Role::DAT, 2}},
       // 60 psig to the atmosphere through the 2 in valve leaves it at 2054 ft/s, faster than
@@ -152,6 +149,17 @@ TEST_F(Valve_Values, RefusesInTheOrderOfItsChecks) {
     EXPECT_EQ(r.message, row.message) << row.what;
     EXPECT_EQ(r.focus, row.focus) << row.what;
   }
+}
+
+// 0.1 Cfh needs a factor too small for its three decimals: it shows its first digits.
+TEST_F(Valve_Values, AFactorTooSmallForItsDecimalsShowsItsDigits) {
+  Calc_Snapshot s = Case();
+  Gas_Record g = Gas();
+  Solving(1, 2, "0.1")(s, g);
+  const Valve_Run r = Run(s, g);
+  ASSERT_TRUE(r.Done()) << r.message;
+  EXPECT_GT(Text_To_Value(Text(r, 1)), 0) << Text(r, 1);
+  EXPECT_NE(Text(r, 1).find_first_of("123456789"), std::string::npos) << Text(r, 1);
 }
 
 TEST_F(Valve_Values, SolvedValuesEqualTheValveEquationsForEveryKey) {

@@ -145,6 +145,15 @@ TEST_F(Gas_Props_Calc, ThermodynamicPropertiesOrNone) {
   EXPECT_GT(cp, cv);
   EXPECT_GT(cv, 1.5);  // a lean natural gas near 2 kJ/(kg K)
   EXPECT_NE(Shown(run, 102).find("Joule-Thomson Coefficient = "), std::string::npos);
+  // Every value of the Other Values box in the decimals of the screen's results (3 here, a value
+  // too small for them with its first digits), none with the fifteen digits the routine works
+  // with ("Cp0 (Ideal Gas) = 2.14719728135974").
+  const std::string other = Shown(run, 102);
+  for (size_t at = other.find(" = "); at != std::string::npos; at = other.find(" = ", at + 1)) {
+    const std::string value = other.substr(at + 3, other.find_first_of(" \r\n", at + 3) - at - 3);
+    EXPECT_EQ(value, Result_Value_Text(std::stod(value), 3));
+  }
+  EXPECT_NE(other.find("Cp0 (Ideal Gas) = 2."), std::string::npos) << other;
   // No method: a refusal, not zeros shown as properties.
   Method(-1);
   const Therm_Run none = Run_Therm(in, gas, test::Boxes());

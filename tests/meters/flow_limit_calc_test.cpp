@@ -62,6 +62,23 @@ TEST(FlowLimitCalc, CriticalOrificeBoreIsThatOfTheNozzleTimesOnePointOneSeven) {
   EXPECT_TRUE(msg.Shown().empty());
 }
 
+// At 0.5 Cfh a critical orifice's bore and plate thickness are too small for three decimals:
+// they show their first digits, on screen and so in the report, never 0.000 Inches.
+TEST(FlowLimitCalc, ATinyBoreAndPlateShowTheirDigits) {
+  test::Scripted_Messenger msg;
+  Calc_Snapshot tiny = Device_Case(Device_Critical_Orifice, 0);
+  tiny.decimals.assign(103, 3);
+  tiny.Set_Text(Role::DAT, 1, "0.5");
+  const Flow_Limit_Run run = Run_Flow_Limit(tiny, test::New_Install_Record(), test::Boxes());
+  ASSERT_TRUE(run.Done()) << run.message;
+  for (const int dat : {0, 102}) {
+    const std::string text = run.Result(Role::DAT, dat)->text;
+    EXPECT_GT(Text_To_Value(text), 0) << dat << ": " << text;
+    EXPECT_NE(text.find_first_of("123456789"), std::string::npos) << dat << ": " << text;
+  }
+  EXPECT_NEAR(Result(run, 102), Result(run, 0) / 8, Result(run, 0) / 8 * 0.01);
+}
+
 TEST(FlowLimitCalc, PressureDropEndsAtTheAtmosphereWhateverTheUnit) {
   const Gas_Record g = test::New_Install_Record();
   Calc_Snapshot low = Device_Case(Device_Sonic_Nozzle, 0);

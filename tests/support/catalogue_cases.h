@@ -217,6 +217,9 @@ inline std::vector<std::string> Refusal_Faults(const Calc_Screen& s, const Scree
     if (s.Clears_Result(f.dat))
       if (QWidget* w = Find_Control(&s, Role::DAT, f.dat); w && !Control_Text(w).empty())
         faults.push_back("refused (" + said + ") with " + Name_Of(w) + " still showing " + Control_Text(w));
+  for (const auto& [role, index] : spec.result_notes)  // a run's note ("*Choked Flow Present ...")
+    if (QWidget* w = Find_Control(&s, role, index); w && !w->isHidden() && !Control_Text(w).empty())
+      faults.push_back("refused (" + said + ") with the note " + Name_Of(w) + " still showing " + Control_Text(w));
   if (said.empty()) return faults;  // stopped by a question answered No: nothing shown
   const QWidget* focus = Focused_Control(&s);
   const bool far_fault = far_off && (said == s.Calc_Error_Message() || said.rfind("Error Calculating ", 0) == 0);

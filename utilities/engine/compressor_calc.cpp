@@ -142,7 +142,7 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
   if (u == "HP") out.Show_Value(6, Divide(d.HP, fhp), in.Decimals(6));
 
   const double r = Divide(static_cast<double>(d.P2) + d.Patm, static_cast<double>(d.P1) + d.Patm);
-  out.Show(Dat(100), Format_Value(r, in.Decimals(100)) + " : 1");
+  out.Show(Dat(100), Result_Value_Text(r, in.Decimals(100)) + " : 1");
   out.Show_Value(101, static_cast<double>(d.HP) * fuel_rate, in.Decimals(101), Fuel_Consumption_Unit(in.Unit(7)));
   const float e = d.E <= 0 ? 1.0f : d.E;
   const float rise = method == 1 ? Calc_Compression_Temp_Rise(d.Tf, static_cast<float>(r), d.k, 1.0f, 1.0f)

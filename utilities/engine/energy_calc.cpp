@@ -66,7 +66,7 @@ std::string Convert_Energy(double quantity, std::string_view known_fuel, std::st
   const double heat = Single_Range(quantity) * Get_Fact(known_fuel, known_unit);
   const float per_unit = Get_Fact(converted_fuel, converted_unit);
   if (per_unit == 0) return " N/A";
-  return Format_Value(Single_Range(heat / per_unit), decimals);
+  return Result_Value_Text(Single_Range(heat / per_unit), decimals);
 }
 
 }  // namespace kx

@@ -12,7 +12,7 @@ namespace {
 // The values carry no unit: a result is the bare number with its decimals.
 void Show(Calc_Outcome& out, const Calc_Snapshot& in, int dat, double value) {
   if (!std::isfinite(value)) throw Calc_Fault{};
-  out.Show({Role::DAT, dat}, Format_Value(value, in.Decimals(dat)));
+  out.Show({Role::DAT, dat}, Result_Value_Text(value, in.Decimals(dat)));
 }
 
 // The coordinate or value each field holds: X1, X2, X, Y1, Y2, Y, V11, V21, V12, V22.

@@ -95,7 +95,7 @@ void CalcUnits::Run_Calculation(bool /*report*/) {
   const float value = Convert_Unit_Value(Value_Of(0), Code_Of(LST(0)), Text_Of(LST(0)), Code_Of(LST(1)),
                                          Text_Of(LST(1)));
   // A conversion beyond the Single range shows as no number rather than ending the program.
-  out.Show({Role::DAT, 100}, std::isfinite(value) ? Format_Value(value, Decimals_Of(100)) : "");
+  out.Show({Role::DAT, 100}, std::isfinite(value) ? Result_Value_Text(value, Decimals_Of(100)) : "");
   out.status = Calc_Outcome::Status::Done;
   Show_Outcome(out, false);
 }

@@ -27,6 +27,7 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
@@ -71,7 +72,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
   const int sample_solve = s->Solve_For_Index, sample_solve_2 = s->Solve_For_Index_2;
 
   // ---- The cases ----
-  std::vector<Case> cases;
+  std::vector<Case> cases = {{"the sample", [](Calc_Screen&) {}}};
   for (const Field_Spec& f : spec.fields) {
     if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only) continue;
     const bool list = !f.code_list.empty() || !f.choices.empty();
@@ -146,6 +147,46 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     current->Calculate();
   };
 
+  // Decimals say how a result is shown, never whether it is one: a case that ends in the
+  // calculation error, or shows a result as 0, is worked again at the most decimals a field
+  // takes; there it may not calculate, nor show that result above zero.
+  const auto zero_results = [&](const Calc_Screen& t) {
+    std::set<int> zero;
+    for (const Field_Spec& f : spec.fields) {
+      QWidget* w = nullptr;
+      double value = 0;
+      std::string unit;
+      if (test::Is_Result_Of_Case(t, f, w) && test::Number_And_Unit(Control_Text(w), value, unit) && value == 0)
+        zero.insert(f.dat);
+    }
+    return zero;
+  };
+  const auto decimals_fault = [&](const Case& c, const std::string& said) -> std::string {
+    const bool calc_error = !current->Results_Shown && said == current->Calc_Error_Message();
+    const std::set<int> zero = current->Results_Shown ? zero_results(*current) : std::set<int>{};
+    if (!calc_error && zero.empty()) return {};
+    restore(c.name.rfind("solve for", 0) == 0);
+    c.apply(*current);
+    const std::vector<std::int16_t> decimals = current->Field_Decimals;
+    std::fill(current->Field_Decimals.begin(), current->Field_Decimals.end(), std::int16_t{File_Max_Decimals});
+    current->Command_Button(Command::Calculate)->setFocus();
+    messenger.Clear();
+    current->Calculate();
+    std::string found;
+    if (calc_error && current->Results_Shown) found = "ends in the calculation error only at its decimals";
+    for (const Field_Spec& f : spec.fields) {
+      QWidget* w = nullptr;
+      double value = 0;
+      std::string unit;
+      if (current->Results_Shown && zero.count(f.dat) && test::Is_Result_Of_Case(*current, f, w) &&
+          test::Number_And_Unit(Control_Text(w), value, unit) && value > 0)
+        found = Name_Of(w) + " shows 0 at its decimals for " + Control_Text(w);
+    }
+    current->Field_Decimals = decimals;
+    run(c);  // the case's own end again, for the checks that follow
+    return found;
+  };
+
   // ---- Each case ----
   std::vector<std::string> faults;
   std::set<const Excused*> used;
@@ -174,6 +215,10 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     messenger.Clear();
     current->Calculate();
     const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+    if (const std::string f = decimals_fault(c, said); !f.empty()) {
+      fault(c, f);
+      continue;
+    }
     if (current->Results_Shown) {
       for (const std::string& f : test::Result_Faults(*current, spec)) fault(c, f);
       if (c.typed_list >= 0 && c.typed_list != current->Solve_For_Index &&

@@ -5,7 +5,8 @@
 // the printed PDF one after the other, on its row's line or wrapped below it in its own column,
 // every column's cells starting at one x, none running into the next column; so too after each
 // listing command of the screen. Its numbers hold too: an absolute pressure or temperature is
-// above zero, and no label prints a unit without its number.
+// above zero, and no label prints a unit without its number, nor in an older version's file
+// printed before a Calculate.
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "common/lists.h"
 #include "common/units.h"
 #include "report/engine/report_table.h"
+#include "support/calc_file_fixtures.h"
 #include "support/sample_reports.h"
 
 namespace kx {
@@ -345,6 +347,53 @@ TEST_P(Printed_Tables, EveryReportKeepsItsWordsWholeAndItsGridsAligned) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Printed_Tables, ::testing::ValuesIn(test::Calculation_Screens()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// An older version's file, opened and printed before a Calculate: a field the file leaves empty
+// prints no unit beside its missing number ("Hoop Stress: Psi" read as a value lost), in every
+// style of the screen's report.
+struct Older_File {
+  std::string window, signature;
+  friend void PrintTo(const Older_File& f, std::ostream* os) { *os << f.window << " " << f.signature; }
+};
+
+std::vector<Older_File> Older_Files() {
+  std::vector<Older_File> files;
+  for (const std::string& window : test::Calculation_Screens()) {
+    const Screen_Entry* e = Find_By_Window_Name(window);
+    for (std::size_t i = 1; e && i < e->signatures.size(); ++i) files.push_back({window, e->signatures[i]});
+  }
+  return files;
+}
+
+class Printed_Older_File : public ::testing::TestWithParam<Older_File> {
+ protected:
+  void TearDown() override { test::Cancel_Screens(open); }
+  test::Sample_Report_World world;
+  std::vector<QPointer<Calc_Screen>> open;
+};
+
+TEST_P(Printed_Older_File, PrintsNoUnitWithoutItsNumberBeforeACalculate) {
+  const auto& [window, signature] = GetParam();
+  const Screen_Entry* e = Find_By_Window_Name(window);
+  ASSERT_TRUE(e && e->create);
+  auto* s = qobject_cast<Calc_Screen*>(e->create());
+  ASSERT_TRUE(s);
+  test::Show_And_Keep(open, s);
+  if (!s->Command_Button(Command::Print)) GTEST_SKIP() << "no Print command";
+  const std::string fixture = test::Fixture_Of(signature, s->Spec().extension);
+  if (fixture.empty()) GTEST_SKIP() << "no fixture of " << signature;
+  ASSERT_TRUE(s->Open_Path(fixture)) << fixture;
+  world.messenger.Clear();
+  for (const test::Printed_Style& style : test::Sample_Report_World::Styles(*s, window)) {
+    SCOPED_TRACE(fixture + " " + style.name);
+    const std::string pdf = world.dir.File(style.name + ".pdf");
+    ASSERT_TRUE(world.Print(*s, style.style, pdf));
+    Expect_No_Unit_Without_Its_Number(pdf);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Printed_Older_File, ::testing::ValuesIn(Older_Files()),
+                         [](const ::testing::TestParamInfo<Older_File>& p) { return p.param.window + "_" + p.param.signature; });
 
 }  // namespace
 }  // namespace kx

@@ -439,10 +439,23 @@ TEST_F(MAOP_Perm_Screens, MAOPReportUnderEachMethod) {
   s->Print_Calc();
   text = test::Pdf_Text(dot);
   for (const char* part : {"Converted Under 192.14", "Class Location: Class 3", "Test Pressure: 1400 Psi",
-                           "Outside Diameter", "Calulated Values - US Department of Transportation",
+                           "Calulated Values - US Department of Transportation",
                            "Adjustment Factor: 1.500"})
     EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
   EXPECT_EQ(text.find("*** Calculation Not Completed ***"), std::string::npos);
+  // Where the design pressure is given the diameter enters no rule: a pipe is printed as given,
+  // none for an empty diameter or one of 0.
+  for (const char* diameter : {"12.75", "0", ""}) {
+    s->DAT_LST(0)->setEditText(diameter);
+    Calculate(s);
+    ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+    const std::string pipe = dir.File("pipe.pdf");
+    ASSERT_TRUE(test::Print_To_Pdf(pipe));
+    s->Print_Calc();
+    text = test::Pdf_Text(pipe);
+    EXPECT_EQ(text.find("Outside Diameter") != std::string::npos, std::string(diameter) == "12.75") << text;
+    EXPECT_NE(text.find("Design Pressure: 1440"), std::string::npos) << text;
+  }
 
   // The appliance pressure first: a low-pressure system held to none has no MAOP.
   s->DAT(7)->setText("0.5");

@@ -80,10 +80,11 @@ TEST_F(Pipe_Design_Screens, SteelDesignWorkedCaseFactorsFileAndReport) {
   Select_List_Text(s->LST(1), "Cased crossing - Unimproved public road");
   EXPECT_EQ(s->DAT(101)->text(), "0.720");
 
-  // Factor fields shown without decimals do not change the design.
+  // Factor fields shown without decimals do not change the design, and a factor below 1 shows
+  // its first digits rather than a 1 it is not.
   s->Field_Decimals[101] = 0;
   s->Show_Factor(0);
-  EXPECT_EQ(s->DAT(101)->text(), "1");
+  EXPECT_EQ(s->DAT(101)->text(), "0.72");
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->DAT(3)->text(), "988.235");  // 2 x 35000 x 0.25 / 12.75 x 0.72
@@ -108,7 +109,7 @@ TEST_F(Pipe_Design_Screens, SteelDesignWorkedCaseFactorsFileAndReport) {
   ASSERT_TRUE(t->Read_Calc_File(path));
   EXPECT_EQ(t->DAT(1)->text(), "0.000");
   EXPECT_EQ(t->LST(1)->currentText(), "Cased crossing - Unimproved public road");
-  EXPECT_EQ(t->DAT(101)->text(), "1") << "the factor field's decimals come back too";
+  EXPECT_EQ(t->DAT(101)->text(), "0.72") << "the factor field's decimals come back too";
 
   // Without a design code (-1) the file reads back with ASME B31.8.
   std::vector<std::string> none = lines;

@@ -133,6 +133,14 @@ TEST_F(Relief_Screen, AreaValveLabelsAndUnitRescale) {
   emit s->UNIT_LST(100)->activated(s->UNIT_LST(100)->currentIndex());
   EXPECT_EQ(s->DAT(100)->text(), "0.110");
   EXPECT_EQ(s->DAT(0)->text(), "0.110");  // the required value follows the rated one
+  // In square feet or meters the valve's 0.11 in2 is too small for three decimals: it shows its
+  // first digits, and so does the required area that follows it, never 0.000.
+  for (const auto& [unit, rated] : {std::pair{"Feet sq", "0.000764"}, std::pair{"Meters sq", "0.000071"}}) {
+    s->UNIT_LST(100)->setCurrentIndex(s->UNIT_LST(100)->findText(unit));
+    emit s->UNIT_LST(100)->activated(s->UNIT_LST(100)->currentIndex());
+    EXPECT_EQ(s->DAT(100)->text().toStdString(), rated) << unit;
+    EXPECT_EQ(s->DAT(0)->text().toStdString(), rated) << unit;
+  }
 }
 
 TEST_F(Relief_Screen, CalculatesListsMatchesAndReports) {

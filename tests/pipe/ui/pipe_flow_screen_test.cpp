@@ -331,6 +331,22 @@ TEST_F(Pipe_Flow_Screen, FaultsMended) {
   Pipe_Flow_Args a = test::Weymouth_Flow(1, 14.7, 12);
   ASSERT_EQ(Calc_Pipe_Flow(a), 0);
   EXPECT_NEAR(Value(s, 4), a.Q, a.Q * 1e-3);
+
+  // A flow too small for its unit's decimals shows its first digits: a few hundred Cfh solved
+  // in MMcfh had ended in the calculation error.
+  messenger.Clear();
+  CalcPipeFlow* small = Weymouth_Screen();
+  Set(small, 1, "100000");
+  Set(small, 6, "59.999");
+  Solve_For(small, 4);
+  Calculate(small);
+  ASSERT_TRUE(small->Results_Shown) << messenger.Last().text;
+  const double cfh = Value(small, 4);
+  ASSERT_LT(cfh, 500);
+  Pick(small->UNIT_LST(4), "MMcfh");
+  Calculate(small);
+  ASSERT_TRUE(small->Results_Shown) << messenger.Last().text;
+  EXPECT_NEAR(Value(small, 4) * 1e6, cfh, cfh * 0.01) << small->DAT(4)->text().toStdString();
 }
 
 TEST_F(Pipe_Flow_Screen, CopiedScreenSolvesForItsUnderlinedLabel) {

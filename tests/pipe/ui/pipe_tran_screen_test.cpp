@@ -235,6 +235,48 @@ TEST_F(Pipe_Tran_Screen, RefusedInputsFocusTheirCell) {
   EXPECT_EQ(QApplication::focusWidget(), s->DAT_LST(0));
 }
 
+// A run that fails, or stores no step after its start, is refused on the field at fault with
+// nothing of the run on view: a supply of 0.5 psig that cannot carry the first demand had left
+// "***Solution Incomplete..." and part of a summary beside its error with no field focused, and
+// a run too short for one display increment had said "Solution Complete..." with nothing to plot.
+TEST_F(Pipe_Tran_Screen, AFailedOrEmptyRunIsRefusedOnItsFieldWithNothingOnView) {
+  struct Row {
+    const char* what;
+    const char* inlet;
+    const char* duration;
+    const char* increment;
+    const char* message_start;
+    int focus;  // DAT(n), or DAT_LST(n - 1000)
+  };
+  const Row rows[] = {
+      {"a supply that cannot carry the demand", "0.5", "600", "10", "Error Calculating Steady State Pressure Values...", 0},
+      {"a run shorter than one display increment", "500", "0.6", "10",
+       "Unacceptable Time Step Display Increment Value - A Run Of 0.6 Seconds Takes ", 1004},
+      {"an increment beyond the run's steps", "500", "600", "10000",
+       "Unacceptable Time Step Display Increment Value - A Run Of 600 Seconds Takes ", 1004},
+      {"a run of no time", "500", "0", "1", "Unacceptable Time Duration Value - A Run Of 0 Seconds Takes 0 Time Steps", 3},
+  };
+  CalcPipeTran* s = Open();
+  for (const Row& r : rows) {
+    Fill(s);  // a solved run first, whose results must not stay
+    QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+    ASSERT_TRUE(s->Results_Shown) << r.what;
+    s->DAT(0)->setText(r.inlet);
+    s->DAT(3)->setText(r.duration);
+    s->DAT_LST(4)->setEditText(r.increment);
+    messenger.Clear();
+    s->CMD(0)->setFocus();
+    QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+    EXPECT_FALSE(s->Results_Shown) << r.what;
+    ASSERT_FALSE(messenger.Shown().empty()) << r.what;
+    EXPECT_EQ(messenger.Last().text.rfind(r.message_start, 0), 0u) << r.what << ": " << messenger.Last().text;
+    QWidget* field = r.focus >= 1000 ? static_cast<QWidget*>(s->DAT_LST(r.focus - 1000)) : s->DAT(r.focus);
+    EXPECT_TRUE(field->hasFocus()) << r.what;
+    EXPECT_TRUE(s->DAT(100)->text().isEmpty()) << r.what << ": " << s->DAT(100)->text().toStdString();
+    EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty()) << r.what;
+  }
+}
+
 TEST_F(Pipe_Tran_Screen, FilesKeepTheGridsWholeAndReadTheOlderVersion) {
   CalcPipeTran* s = Open();
   const std::string empty = dir.File("files/empty.ptr");

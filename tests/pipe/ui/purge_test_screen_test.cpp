@@ -235,6 +235,27 @@ TEST_F(Purge_Test_Screen, ACodeWithoutAMessageIsNamedAndTheResultFileStillShows)
   EXPECT_FALSE(s->Results_Shown);
 }
 
+// A purge too short for one display increment, or an increment beyond its steps, stores nothing
+// after its start: refused on the increment with nothing of the run on view, never "Solution
+// Complete..." beside "No Data To Plot...".
+TEST_F(Purge_Test_Screen, ARunThatStoresNothingIsRefusedOnItsIncrement) {
+  CalcPipeTran* s = Open_Purge();
+  for (const auto& [duration, increment] : {std::pair{"0.6", "10"}, std::pair{"3600", "30000"}}) {
+    Fill_Purge(s);
+    s->DAT(3)->setText(duration);
+    s->DAT_LST(4)->setEditText(increment);
+    messenger.Clear();
+    QTest::mouseClick(s->CMD(0), Qt::LeftButton);
+    EXPECT_FALSE(s->Results_Shown) << duration;
+    ASSERT_FALSE(messenger.Shown().empty()) << duration;
+    EXPECT_EQ(messenger.Last().text.rfind("Unacceptable Time Step Display Increment Value - A Run Of ", 0), 0u)
+        << messenger.Last().text;
+    EXPECT_TRUE(s->DAT_LST(4)->hasFocus()) << duration;
+    EXPECT_TRUE(s->DAT(100)->text().isEmpty()) << s->DAT(100)->text().toStdString();
+    EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty()) << duration;
+  }
+}
+
 TEST_F(Purge_Test_Screen, EachOpeningStartsAfresh) {
   // Left with Cancel: nothing is kept; the next opening's close box keeps its inputs.
   CalcPipeTran* s = Open_Purge();

@@ -258,6 +258,15 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAWallWithoutABoreIs
   EXPECT_EQ(messenger.Last().text, "Unacceptable Dimension Ratio Value...");
   EXPECT_EQ(s->focusWidget(), s->DAT(1));
   EXPECT_FALSE(s->Results_Shown);
+  // A pipe of 2.375e-6 in at a DR of 11: its bore, too small for three decimals, shows its first
+  // digits, never 0.000.
+  QTest::mouseClick(s->CALC(2), Qt::LeftButton);
+  s->DAT_LST(0)->setEditText("2.375e-6");
+  s->DAT(1)->setText("11");
+  messenger.Clear();
+  Calculate(s);
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(2)->text().toStdString(), "0.00000192");  // less twice 1.06 times a wall of OD / 11
   // A wall and bore of 3e38 in: an outside diameter beyond the Single range, which the
   // screen showed as "Infinity", is the calculation error and leaves the field as it was.
   Pick(s->LST(0), "Outside Diameter & Wall Thickness - Customary");

@@ -56,7 +56,9 @@ TEST_F(Units_Screen, TheConvertedUnitsFollowTheFamily) {
   s->DAT(0)->setFocus();
   QTest::keyClicks(s->DAT(0), "1");
   Pick(1, "Meters");
-  EXPECT_EQ(Result(), "0");  // no decimals until the user asks for them
+  // No decimals until the user asks for them, but 1 ft is no 0 m: a positive value too small
+  // for them shows its first digits.
+  EXPECT_EQ(Result(), "0.305");
   // Another length keeps the converted list and its choice; a pressure refills it.
   Pick(0, "Rods");
   EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Meters");
