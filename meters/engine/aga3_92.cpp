@@ -151,25 +151,53 @@ Orifice_Outcome Eq_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
 
 namespace {
 
-// One solution, the upstream pressure of a downstream tap taken with the differential as given.
-Orifice_Outcome Solve_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
-  Orifice_Outcome out = Unsolved(in);
-  const Gas_Record& gas = in.Gas;
-  const int tap = in.Tap;
-  const bool flange = tap == 0;
-  const float k = gas.Specific_Heat_Ratio, mu = gas.Viscosity, Pb = gas.Base_Pressure, Tb = gas.Base_Temperature;
+// One solution, the upstream pressure of a downstream tap taken with the differential as given:
+// the factors of the geometry and the gas, then the quantity solved for, then the detail lines.
+// Each step reads and writes this state, in the order Solve_AGA3_92 calls them.
+struct AGA3_92_Run {
+  AGA3_92_Run(const Orifice_Inputs& inputs, Calc_Dialogue& user)
+      : in(inputs),
+        dialogue(user),
+        out(Unsolved(inputs)),
+        flange(inputs.Tap == 0),
+        k(inputs.Gas.Specific_Heat_Ratio),
+        mu(inputs.Gas.Viscosity),
+        Pb(inputs.Gas.Base_Pressure),
+        Tb(inputs.Gas.Base_Temperature),
+        Pf1(inputs.Static_Tap == 3 ? inputs.P : inputs.P + inputs.hw / Inches_Water_Per_Psi),
+        orifice_expansion((inputs.Tf - inputs.Tr_Orifice) * static_cast<double>(inputs.Alpha_Orifice) + 1),
+        d(inputs.d * orifice_expansion),
+        D(inputs.D * ((inputs.Tf - inputs.Tr_Tube) * static_cast<double>(inputs.Alpha_Tube) + 1)),
+        sel(inputs.Solve_For) {}
 
+  const Orifice_Inputs& in;
+  Calc_Dialogue& dialogue;
+  Orifice_Outcome out;
+  const bool flange;
+  const float k, mu, Pb, Tb;
   double beta = 0.5, Ev = 0, Fc = 1.0, Fsl = 0, Qs = 0, Fn = 0, Fb = 0, E = 0;
-  const double Fpb = 1.0, Ftb = 1.0;
-  const float Pf1 = in.Static_Tap == 3 ? in.P : in.P + in.hw / Inches_Water_Per_Psi;
-  const double orifice_expansion = (in.Tf - in.Tr_Orifice) * static_cast<double>(in.Alpha_Orifice) + 1;
-  double d = in.d * orifice_expansion;
-  const double D = in.D * ((in.Tf - in.Tr_Tube) * static_cast<double>(in.Alpha_Tube) + 1);
-  const std::string& sel = in.Solve_For;
+  static constexpr double Fpb = 1.0, Ftb = 1.0;
+  const float Pf1;
+  const double orifice_expansion;
+  double d;
+  const double D;
+  const std::string& sel;
+  double x1 = 0, Y = 0, Ftf = 0, Fpv = 0, Fgr = 0, to_standard = 0, Q1 = 0;
+  float Zb = 0, Zf = 0, Zs = 0, Gr = 0;
+
+  // The velocity of approach of the current bore.
+  void Approach() {
+    if (d > 0 && D > 0) {
+      beta = d / D;
+      Ev = 1 / Root(1 - std::pow(beta, 4));
+    } else {
+      Ev = 0;
+    }
+  }
 
   // The numeric conversion factor of the current d and beta; pipe taps keep Fb and E for the
   // Reynolds number factor.
-  auto numeric_factor = [&] {
+  void Numeric_Factor() {
     if (flange) {
       Fn = 338.196 * d * d * Ev;
     } else {
@@ -177,64 +205,80 @@ Orifice_Outcome Solve_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue)
       Fb = Calc_Fb_85(d, D, E, 1);
       Fn = Fb;
     }
-  };
-  auto approach = [&] {
-    if (d > 0 && D > 0) {
-      beta = d / D;
-      Ev = 1 / Root(1 - std::pow(beta, 4));
+  }
+
+  // The Reynolds-number factors of a flow q at pressure P and temperature T: the flange taps'
+  // coefficient on the tube's number, the pipe taps' numeric factor on the bore's.
+  void Reynolds_Factors(double q, float P, float T) {
+    if (flange) {
+      const double ReD = Calc_Reynolds_92(q, P, Gr, mu, D, T, Air_Z_Standard);
+      Fc = Calc_Fc_92(beta, D, ReD);
+      Fsl = Calc_Fsl_92(beta, ReD);
     } else {
-      Ev = 0;
-    }
-  };
-  if (sel != "ORF" && d > 0 && D > 0) approach();
-  numeric_factor();
-  double x1 = 0;
-  double Y = Calc_Y_92(beta, k, in.hw, Pf1, x1, 3, tap);
-  const double Ftf = Root(Divide(Ts, in.Tf));
-
-  if (gas.ZF_Method != ZF_Entered) {
-    std::int16_t violation = 0;
-    float flowing_out = 0, base_out = 0;
-    const bool ok = Meter_Z_Flowing_Base(gas, Pf1, in.Tf, in.Patm, Ps, Ts, flowing_out, base_out, violation,
-                                         out.Zf, out.Zb, dialogue) &&
-                    Meter_Z(gas.ZF_Method, Ps, in.Patm, Ps, Ts, gas.Specific_Gravity, Ts, gas.Gas_Prop_File_Name,
-                            base_out, violation, false, out.Zs, dialogue);
-    out.Violation = violation != 0;
-    if (!ok) {
-      out.Status = Meter_Status::Z_Not_Supported;
-      return out;
+      Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(q, P, Gr, mu, d, T, Air_Z_Standard)));
     }
   }
-  const float Zb = out.Zb, Zf = out.Zf, Zs = out.Zs;
-  const double Fpv = Root(Divide(Zs, Zf));
-  float Gr = 0;
-  if (!Real_Gas_Gravity(gas, Zb, Gr, out.Violation, dialogue)) {
-    out.Zf = -1.0f;
-    out.Status = Meter_Status::Gravity_Declined;
-    return out;
-  }
-  const double Fgr = Power(Gr, -0.5);
-  const double to_standard = (static_cast<double>(Pb) / Ps) * (static_cast<double>(Ts) / Tb) * Divide(Zs, Zb);
 
-  double Q1 = 0;
-  if (sel == "Q") {
+  // The geometry's factors and the flowing temperature factor.
+  void Geometry() {
+    if (sel != "ORF" && d > 0 && D > 0) Approach();
+    Numeric_Factor();
+    Y = Calc_Y_92(beta, k, in.hw, Pf1, x1, 3, in.Tap);
+    Ftf = Root(Divide(Ts, in.Tf));
+  }
+
+  // The flowing, base and standard compressibilities and the real-gas relative density; false
+  // where the method cannot give them or the user declined its question.
+  bool Gas_Factors() {
+    const Gas_Record& gas = in.Gas;
+    if (gas.ZF_Method != ZF_Entered) {
+      std::int16_t violation = 0;
+      float flowing_out = 0, base_out = 0;
+      const bool ok = Meter_Z_Flowing_Base(gas, Pf1, in.Tf, in.Patm, Ps, Ts, flowing_out, base_out, violation,
+                                           out.Zf, out.Zb, dialogue) &&
+                      Meter_Z(gas.ZF_Method, Ps, in.Patm, Ps, Ts, gas.Specific_Gravity, Ts, gas.Gas_Prop_File_Name,
+                              base_out, violation, false, out.Zs, dialogue);
+      out.Violation = violation != 0;
+      if (!ok) {
+        out.Status = Meter_Status::Z_Not_Supported;
+        return false;
+      }
+    }
+    Zb = out.Zb;
+    Zf = out.Zf;
+    Zs = out.Zs;
+    Fpv = Root(Divide(Zs, Zf));
+    if (!Real_Gas_Gravity(gas, Zb, Gr, out.Violation, dialogue)) {
+      out.Zf = -1.0f;
+      out.Status = Meter_Status::Gravity_Declined;
+      return false;
+    }
+    Fgr = Power(Gr, -0.5);
+    to_standard = (static_cast<double>(Pb) / Ps) * (static_cast<double>(Ts) / Tb) * Divide(Zs, Zb);
+    return true;
+  }
+
+  // The flow its Reynolds-number factors give for a trial flow q, the factors left as they are.
+  double Flow_Given_By(double q, double K) const {
+    const double re = Calc_Reynolds_92(q, Ps, Gr, mu, D, Ts, Air_Z_Standard);
+    return flange ? (Calc_Fc_92(beta, D, re) + Calc_Fsl_92(beta, re)) * K * Fn
+                  : K * Fb * (1 + Divide(E, Calc_Reynolds_92(q, Ps, Gr, mu, d, Ts, Air_Z_Standard)));
+  }
+
+  // The flow of the given differential; false where it is none at all (the run ends there,
+  // with no detail).
+  bool Solve_Flow() {
     const double K = Y * Fpb * Ftb * Ftf * Fgr * Fpv * Root(static_cast<double>(Pf1) * in.hw);
     Q1 = K * Fn;
     if (Q1 == 0) {
       out.Q = 0;
       out.Detail.clear();
-      return out;
+      return false;
     }
     double Qn = Q1;
     int pass = 0;
     for (; pass < 30; ++pass) {
-      const double ReD = Calc_Reynolds_92(Q1, Ps, Gr, mu, D, Ts, Air_Z_Standard);
-      if (flange) {
-        Fc = Calc_Fc_92(beta, D, ReD);
-        Fsl = Calc_Fsl_92(beta, ReD);
-      } else {
-        Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(Q1, Ps, Gr, mu, d, Ts, Air_Z_Standard)));
-      }
+      Reynolds_Factors(Q1, Ps, Ts);
       const double qc = (Fc + Fsl) * K * Fn;
       Qn = Checked(Q1 - Divide(qc - Q1, qc / (Q1 * Q1) - 1));
       if (std::fabs(Qn - Q1) <= 0.0001) break;
@@ -245,158 +289,168 @@ Orifice_Outcome Solve_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue)
     if (pass > 0) {
       // The flow whose Reynolds-number factors give it back: where the passes do not settle
       // (a low Reynolds number), halved to, since Q less what the factors give grows with Q.
-      auto gives = [&](double q) {
-        const double re = Calc_Reynolds_92(q, Ps, Gr, mu, D, Ts, Air_Z_Standard);
-        return flange ? (Calc_Fc_92(beta, D, re) + Calc_Fsl_92(beta, re)) * K * Fn
-                      : K * Fb * (1 + Divide(E, Calc_Reynolds_92(q, Ps, Gr, mu, d, Ts, Air_Z_Standard)));
-      };
-      if (!(Qs > 0) || std::fabs(gives(Qs) - Qs) > 1e-7 * std::fabs(Qs)) {
+      if (!(Qs > 0) || std::fabs(Flow_Given_By(Qs, K) - Qs) > 1e-7 * std::fabs(Qs)) {
         if (!(K > 0)) throw Engineering_Fault("no flow");
-        Qs = Flow_Giving_Itself([&](double q) { return q - gives(q); }, Q1 > 0 ? Q1 : 1);
-        if (flange) {
-          const double re = Calc_Reynolds_92(Qs, Ps, Gr, mu, D, Ts, Air_Z_Standard);
-          Fc = Calc_Fc_92(beta, D, re);
-          Fsl = Calc_Fsl_92(beta, re);
-        } else {
-          Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(Qs, Ps, Gr, mu, d, Ts, Air_Z_Standard)));
-        }
+        Qs = Flow_Giving_Itself([&](double q) { return q - Flow_Given_By(q, K); }, Q1 > 0 ? Q1 : 1);
+        Reynolds_Factors(Qs, Ps, Ts);
       }
     }
     out.Q = pass == 0 ? 0.0 : Divide(Qs, to_standard);
-  } else if (sel == "DP") {
+    return true;
+  }
+
+  // The differential that passes the given flow.
+  void Solve_Differential() {
     if (!(in.Q > 0)) {
       out.hw = 0;
-    } else {
-      Qs = in.Q * to_standard;
-      if (flange) {
-        const double ReD = Calc_Reynolds_92(in.Q, Pb, Gr, mu, D, Tb, Air_Z_Standard);
-        Fc = Calc_Fc_92(beta, D, ReD);
-        Fsl = Calc_Fsl_92(beta, ReD);
-      } else {
-        Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(in.Q, Pb, Gr, mu, d, Tb, Air_Z_Standard)));
-      }
-      const double K = (Fc + Fsl) * Fn * Fpb * Ftb * Ftf * Fgr * Fpv * Root(Pf1);
-      float hprev = static_cast<float>(Power(Divide(Qs, K), 2));
-      double h = hprev;
-      for (int pass = 0; pass < 20; ++pass) {
-        Y = Calc_Y_92(beta, k, hprev, Pf1, x1, 3, tap);
-        h = Power(Divide(Divide(Qs, K), Y), 2);
-        if (!(h <= FLT_MAX)) break;
-        out.hw = static_cast<float>(h);
-        if (std::fabs(out.hw - hprev) < Tol_Pressure) break;
-        hprev = out.hw;
-      }
-      // The flow K Y sqrt(hw) grows with hw until Y, falling linearly, reaches 2/3.
-      auto passes = [&](double hw) { return K * Calc_Y_92(beta, k, static_cast<float>(hw), Pf1, x1, 3, tap) * std::sqrt(hw); };
-      const double top = Divide(1, 3 * (1 - Calc_Y_92(beta, k, 1, Pf1, x1, 3, tap)));
-      h = Differential_Passing(passes, Qs, top, h);
-      if (!(h <= FLT_MAX)) throw Engineering_Fault("overflow");
-      out.hw = static_cast<float>(h);
-      Y = Calc_Y_92(beta, k, out.hw, Pf1, x1, 3, tap);
+      return;
     }
-  } else if (sel == "ORF") {
+    Qs = in.Q * to_standard;
+    Reynolds_Factors(in.Q, Pb, Tb);
+    const double K = (Fc + Fsl) * Fn * Fpb * Ftb * Ftf * Fgr * Fpv * Root(Pf1);
+    float hprev = static_cast<float>(Power(Divide(Qs, K), 2));
+    double h = hprev;
+    for (int pass = 0; pass < 20; ++pass) {
+      Y = Calc_Y_92(beta, k, hprev, Pf1, x1, 3, in.Tap);
+      h = Power(Divide(Divide(Qs, K), Y), 2);
+      if (!(h <= FLT_MAX)) break;
+      out.hw = static_cast<float>(h);
+      if (std::fabs(out.hw - hprev) < Tol_Pressure) break;
+      hprev = out.hw;
+    }
+    // The flow K Y sqrt(hw) grows with hw until Y, falling linearly, reaches 2/3.
+    auto passes = [&](double hw) { return K * Calc_Y_92(beta, k, static_cast<float>(hw), Pf1, x1, 3, in.Tap) * std::sqrt(hw); };
+    const double top = Divide(1, 3 * (1 - Calc_Y_92(beta, k, 1, Pf1, x1, 3, in.Tap)));
+    h = Differential_Passing(passes, Qs, top, h);
+    if (!(h <= FLT_MAX)) throw Engineering_Fault("overflow");
+    out.hw = static_cast<float>(h);
+    Y = Calc_Y_92(beta, k, out.hw, Pf1, x1, 3, in.Tap);
+  }
+
+  // The flow a bore of diameter b passes at the given differential, its factors left as they
+  // stand for b.
+  double Flow_Of_Bore(double b, double K) {
+    d = b;
+    Approach();
+    Numeric_Factor();
+    Reynolds_Factors(in.Q, Pb, Tb);
+    Y = Calc_Y_92(beta, k, in.hw, Pf1, x1, 3, in.Tap);
+    return (Fc + Fsl) * K * Fn * Y;
+  }
+
+  // The bore that passes the given flow at the given differential.
+  void Solve_Bore() {
     if (!(in.Q > 0) || !(Zf > 0)) {
       d = 0;
     } else {
       Qs = in.Q * to_standard;
       d = 0.5 * D;
       const double K = Fpb * Ftb * Ftf * Fgr * Fpv * Root(static_cast<double>(Pf1) * in.hw);
-      const double ReD = flange ? Calc_Reynolds_92(in.Q, Pb, Gr, mu, D, Tb, Air_Z_Standard) : 0;
-      // The flow a bore of diameter b passes, its factors left as they stand for b.
-      auto flow_of_bore = [&](double b) {
-        d = b;
-        approach();
-        numeric_factor();
-        if (flange) {
-          Fc = Calc_Fc_92(beta, D, ReD);
-          Fsl = Calc_Fsl_92(beta, ReD);
-        } else {
-          Fn = Fb * (1 + Divide(E, Calc_Reynolds_92(in.Q, Pb, Gr, mu, d, Tb, Air_Z_Standard)));
-        }
-        Y = Calc_Y_92(beta, k, in.hw, Pf1, x1, 3, tap);
-        return (Fc + Fsl) * K * Fn * Y;
-      };
       // Passes that run past the tube find no plate in it (the calculation error).
       for (int pass = 0; pass < 30; ++pass) {
-        Q1 = flow_of_bore(d);
+        Q1 = Flow_Of_Bore(d, K);
         if (std::fabs(Qs - Q1) < 0.0001) break;
         d = d * Root(Divide(Qs, Q1));
       }
-      if (!(d > 0 && d < D && std::fabs(flow_of_bore(d) - Qs) <= 1e-6 * Qs)) {
-        // Passes that wander inside the tube without settling: the first bore that passes the
-        // flow, halved to.
-        auto passes = [&](double b) {
-          try {
-            return flow_of_bore(b);
-          } catch (const Engineering_Fault&) {
-            return -HUGE_VAL;
-          }
-        };
-        double lo = 0, hi = 0;
-        for (int j = 1; j < 1000 && hi == 0; ++j) {
-          const double b = D * j / 1000.0;
-          if (passes(b) >= Qs)
-            hi = b;
-          else
-            lo = b;
-        }
-        if (hi == 0) throw Engineering_Fault("no orifice in the tube passes the flow");
-        for (int i = 0; i < 200 && static_cast<float>(lo) != static_cast<float>(hi); ++i) {
-          const double mid = (lo + hi) / 2;
-          (passes(mid) < Qs ? lo : hi) = mid;
-        }
-        Q1 = flow_of_bore(hi);
-      }
+      if (!(d > 0 && d < D && std::fabs(Flow_Of_Bore(d, K) - Qs) <= 1e-6 * Qs)) Halve_To_Bore(K);
     }
     out.d = static_cast<float>(Divide(d, orifice_expansion));
   }
 
-  const double ReD = Calc_Reynolds_92(Qs, Ps, Gr, mu, D, Ts, Air_Z_Standard);
-  const double Red = d > 0 ? Calc_Reynolds_92(Qs, Ps, Gr, mu, d, Ts, Air_Z_Standard) : 0;
-  const double Cd = Fc + Fsl;
-  const double hw = out.hw;
-  const char* f6 = "0.000000";
-  const char* f3 = "0.000";
-  std::string& t = out.Detail;
-  Detail_Line(t, "Calculated Orifice Diameter (d) = ", d, f6, " Inches");
-  Detail_Line(t, "Calculated Run Diameter (D) = ", D, f6, " Inches");
-  Detail_Line(t, "Beta Factor (B) = ", beta, f6, "", true);
-  Detail_Line(t, "Velocity Of Approach Factor (Ev) = ", Ev, f6);
-  Detail_Line(t, "Pressure Ratio (x1) = ", x1, f6);
-  Detail_Line(t, "Expansion Factor (Y1) = ", Y, f6, "", true);
-  Detail_Line(t, "Numeric Conversion Factor (Fn) = ", Fn, f6);
-  Detail_Line(t, "Orifice Calculation Factor (Fc) = ", Fc, f6);
-  Detail_Line(t, "Orifice Slope Factor (Fsl) = ", Fsl, f6);
-  Detail_Line(t, "Coefficient Of Discharge (Cd = Fc + Fsl) = ", Cd, f6);
-  Detail_Line(t, "Base Pressure Factor (Fpb) = ", Fpb, f6);
-  Detail_Line(t, "Base Temperature Factor (Ftb) = ", Ftb, f6);
-  Detail_Line(t, "Flowing Temperature Factor (Ftf) = ", Ftf, f6);
-  Detail_Line(t, "Real Gas Relative Density Factor (Fgr) = ", Fgr, f6, "", true);
-  Detail_Line(t, "Standard Air Compressibility Factor (ZsAir) = ", Air_Z_Standard, f6);
-  Detail_Line(t, "Standard Compressibility Factor (Zs) = ", Zs, f6);
-  Detail_Line(t, "Base Air Compressibility Factor (ZbAir) = ", 0.99959, f6);
-  Detail_Line(t, "Base Compressibility Factor (Zb) = ", Zb, f6);
-  Detail_Line(t, "Compressibility Factor (Zf) = ", Zf, f6);
-  Detail_Line(t, "Supercompressibility Factor (Fpv) = ", Fpv, f6, "", true);
-  Detail_Line(t, "Tube Reynolds Number (ReD) = ", ReD, "0");
-  Detail_Line(t, "Orifice Reynolds Number (Red) = ", Red, "0", "", true);
-  Detail_Line(t, "Static Upstream Pressure (Pf1) = ", Pf1, f3, " Psi (abs)");
-  Detail_Line(t, "Atmospheric Pressure (Patm) = ", in.Patm, f3, " Psi (abs)", true);
-  Detail_Line(t, "Standard Pressure (Ps) = ", Ps, f3, " Psi (abs)");
-  Detail_Line(t, "Standard Temperature (Ts) = ", Ts, f3, " Deg R", true);
-  Detail_Line(t, "Extension = ", Root(Pf1 * hw), f6, "", true);
-  Detail_Line(t, "Composite Orifice Factor (C') = ", Cd * Fn * Y * Fpb * Ftb * Ftf * Fgr * Fpv, f6, "", true);
-  Detail_Line(t, "Volumetric Flow Rate, Standard (Qs) = ", Qs, "0", " Cfh");
-  Detail_Line(t, "Volumetric Flow Rate, Base (Qb) = ", out.Q, "0", " Cfh", true);
-  if (sel == "ORF" || sel == "Q") Detail_Line(t, "Solution Flow Error (Q - Q1) = ", Qs - Q1, f6, " Cfh");
+  // Passes that wander inside the tube without settling: the first bore that passes the flow,
+  // halved to.
+  void Halve_To_Bore(double K) {
+    auto passes = [&](double b) {
+      try {
+        return Flow_Of_Bore(b, K);
+      } catch (const Engineering_Fault&) {
+        return -HUGE_VAL;
+      }
+    };
+    double lo = 0, hi = 0;
+    for (int j = 1; j < 1000 && hi == 0; ++j) {
+      const double b = D * j / 1000.0;
+      if (passes(b) >= Qs)
+        hi = b;
+      else
+        lo = b;
+    }
+    if (hi == 0) throw Engineering_Fault("no orifice in the tube passes the flow");
+    for (int i = 0; i < 200 && static_cast<float>(lo) != static_cast<float>(hi); ++i) {
+      const double mid = (lo + hi) / 2;
+      (passes(mid) < Qs ? lo : hi) = mid;
+    }
+    Q1 = Flow_Of_Bore(hi, K);
+  }
 
-  if (beta < 0.1 || beta > 0.75)
-    dialogue.Tell(Warning_Request("The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error..."));
-  if (ReD < 4000)
-    dialogue.Tell(Warning_Request("The Reynolds Number Is Outside The Limits Of This Method - Results May Be In Error..."));
-  if (D * beta <= 0.45)
-    dialogue.Tell(Warning_Request("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error..."));
-  return out;
+  // The detail lines of the solution.
+  void Write_Detail() {
+    const double ReD = Calc_Reynolds_92(Qs, Ps, Gr, mu, D, Ts, Air_Z_Standard);
+    const double Red = d > 0 ? Calc_Reynolds_92(Qs, Ps, Gr, mu, d, Ts, Air_Z_Standard) : 0;
+    const double Cd = Fc + Fsl;
+    const double hw = out.hw;
+    const char* f6 = "0.000000";
+    const char* f3 = "0.000";
+    std::string& t = out.Detail;
+    Detail_Line(t, "Calculated Orifice Diameter (d) = ", d, f6, " Inches");
+    Detail_Line(t, "Calculated Run Diameter (D) = ", D, f6, " Inches");
+    Detail_Line(t, "Beta Factor (B) = ", beta, f6, "", true);
+    Detail_Line(t, "Velocity Of Approach Factor (Ev) = ", Ev, f6);
+    Detail_Line(t, "Pressure Ratio (x1) = ", x1, f6);
+    Detail_Line(t, "Expansion Factor (Y1) = ", Y, f6, "", true);
+    Detail_Line(t, "Numeric Conversion Factor (Fn) = ", Fn, f6);
+    Detail_Line(t, "Orifice Calculation Factor (Fc) = ", Fc, f6);
+    Detail_Line(t, "Orifice Slope Factor (Fsl) = ", Fsl, f6);
+    Detail_Line(t, "Coefficient Of Discharge (Cd = Fc + Fsl) = ", Cd, f6);
+    Detail_Line(t, "Base Pressure Factor (Fpb) = ", Fpb, f6);
+    Detail_Line(t, "Base Temperature Factor (Ftb) = ", Ftb, f6);
+    Detail_Line(t, "Flowing Temperature Factor (Ftf) = ", Ftf, f6);
+    Detail_Line(t, "Real Gas Relative Density Factor (Fgr) = ", Fgr, f6, "", true);
+    Detail_Line(t, "Standard Air Compressibility Factor (ZsAir) = ", Air_Z_Standard, f6);
+    Detail_Line(t, "Standard Compressibility Factor (Zs) = ", Zs, f6);
+    Detail_Line(t, "Base Air Compressibility Factor (ZbAir) = ", 0.99959, f6);
+    Detail_Line(t, "Base Compressibility Factor (Zb) = ", Zb, f6);
+    Detail_Line(t, "Compressibility Factor (Zf) = ", Zf, f6);
+    Detail_Line(t, "Supercompressibility Factor (Fpv) = ", Fpv, f6, "", true);
+    Detail_Line(t, "Tube Reynolds Number (ReD) = ", ReD, "0");
+    Detail_Line(t, "Orifice Reynolds Number (Red) = ", Red, "0", "", true);
+    Detail_Line(t, "Static Upstream Pressure (Pf1) = ", Pf1, f3, " Psi (abs)");
+    Detail_Line(t, "Atmospheric Pressure (Patm) = ", in.Patm, f3, " Psi (abs)", true);
+    Detail_Line(t, "Standard Pressure (Ps) = ", Ps, f3, " Psi (abs)");
+    Detail_Line(t, "Standard Temperature (Ts) = ", Ts, f3, " Deg R", true);
+    Detail_Line(t, "Extension = ", Root(Pf1 * hw), f6, "", true);
+    Detail_Line(t, "Composite Orifice Factor (C') = ", Cd * Fn * Y * Fpb * Ftb * Ftf * Fgr * Fpv, f6, "", true);
+    Detail_Line(t, "Volumetric Flow Rate, Standard (Qs) = ", Qs, "0", " Cfh");
+    Detail_Line(t, "Volumetric Flow Rate, Base (Qb) = ", out.Q, "0", " Cfh", true);
+    if (sel == "ORF" || sel == "Q") Detail_Line(t, "Solution Flow Error (Q - Q1) = ", Qs - Q1, f6, " Cfh");
+  }
+
+  // The method's limits, told as warnings.
+  void Warn_Limits() {
+    const double ReD = Calc_Reynolds_92(Qs, Ps, Gr, mu, D, Ts, Air_Z_Standard);
+    if (beta < 0.1 || beta > 0.75)
+      dialogue.Tell(Warning_Request("The Orifice To Run Size Ratio Is Outside The Limits Of This Method - Results May Be In Error..."));
+    if (ReD < 4000)
+      dialogue.Tell(Warning_Request("The Reynolds Number Is Outside The Limits Of This Method - Results May Be In Error..."));
+    if (D * beta <= 0.45)
+      dialogue.Tell(Warning_Request("The Orifice Size Is Outside The Limits Of This Method - Results May Be In Error..."));
+  }
+};
+
+Orifice_Outcome Solve_AGA3_92(const Orifice_Inputs& in, Calc_Dialogue& dialogue) {
+  AGA3_92_Run run(in, dialogue);
+  run.Geometry();
+  if (!run.Gas_Factors()) return run.out;
+  if (run.sel == "Q") {
+    if (!run.Solve_Flow()) return run.out;
+  } else if (run.sel == "DP") {
+    run.Solve_Differential();
+  } else if (run.sel == "ORF") {
+    run.Solve_Bore();
+  }
+  run.Write_Detail();
+  run.Warn_Limits();
+  return run.out;
 }
 
 }  // namespace
