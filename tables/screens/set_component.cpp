@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
@@ -55,254 +56,88 @@ Code_Picker& Fitting_Picker() {
 
 std::string Text_Of(const QComboBox* combo) { return combo->currentText().toStdString(); }
 
+// The dialog's last inputs, each item as far as the file held it: "KX50_COMP" (or the older
+// "KX40_COMPONENT", which has no decimals header and no quantity), the decimals bounds and
+// counts, length, quantity, the two list texts, the fitting list's display setting and
+// selection, and the tab.
+struct Component_Inputs {
+  bool current = true;
+  int decimals[2] = {0, 0};
+  std::optional<double> length, quantity;
+  std::optional<std::string> pipe, unit;
+  std::optional<std::int32_t> setting, index;
+  std::optional<std::int16_t> tab;
+};
+
+std::optional<Component_Inputs> Read_Component_Inputs() {
+  std::string path = "SetComponent";
+  std::string signature = Find_Last_Inputs(path);
+  if (signature != "KX50_COMP" && signature != "KX40_COMPONENT") return std::nullopt;
+  auto reader = Calc_Reader::Open(path);
+  if (!reader) return std::nullopt;
+  Component_Inputs last;
+  std::string item;
+  reader->Item(item);  // signature
+  last.current = signature == "KX50_COMP";
+  std::int16_t result_bound = 1, input_bound = 1;
+  if (last.current) {
+    reader->Number(result_bound);
+    reader->Number(input_bound);
+  }
+  std::vector<std::int16_t> decimals(2, 0);
+  for (int i = 0; i <= std::max<int>(input_bound, 1) && i < 64; ++i) {
+    std::int16_t d = 0;
+    if (reader->Number(d) && i < 2) decimals[static_cast<size_t>(i)] = d;
+  }
+  for (int i = 100; i <= result_bound && i < 164; ++i) reader->Skip(1);
+  last.decimals[0] = decimals[0];
+  last.decimals[1] = decimals[1];
+  double length = 0, quantity = 1;
+  if (reader->Number(length)) last.length = length;
+  if (last.current && reader->Number(quantity)) last.quantity = quantity;
+  if (reader->Item(item)) last.pipe = Trim_Null(item);
+  if (reader->Item(item)) last.unit = Trim_Null(item);
+  std::int32_t setting = 0, index = -1;
+  std::int16_t tab = 0;
+  if (reader->Number(setting)) last.setting = setting;
+  if (reader->Number(index)) last.index = index;
+  if (reader->Number(tab)) last.tab = tab;
+  return last;
+}
+
 class Set_Component_Dialog : public QDialog {
  public:
-  Set_Component_Dialog(bool segment_tab, bool fitting_tab, bool editing) : QDialog(Main_Window_Widget()) {
-    setObjectName(QStringLiteral("SetComponent"));
-    setWindowTitle(QStringLiteral("Piping Components..."));
-    Dialog_Flag() = -1;  // any close but Add/Insert is a cancel
-    auto* layout = new QVBoxLayout(this);
-    tabs_ = new QTabWidget;
-    Tag_Control(tabs_, Role::TB, 0);
-    layout->addWidget(tabs_);
-
-    frames_[0] = new QGroupBox(QStringLiteral("Segment Data..."));
-    Tag_Control(frames_[0], Role::FRM, 0);
-    auto* seg = new QVBoxLayout(frames_[0]);
-    pipe_ = Combo(Role::LST, 0, true);
-    auto* pipe_row = new QHBoxLayout;
-    pipe_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
-    pipe_row->addWidget(pipe_, 1);
-    pipe_row->addWidget(Button(14, "?"));
-    pipe_row->addWidget(Button(15, "i"));
-    seg->addLayout(pipe_row);
-    length_ = new QLineEdit;
-    Tag_Control(length_, Role::DAT, 0);
-    length_->installEventFilter(this);
-    unit_ = Combo(Role::LST, 1, false);
-    auto* length_row = new QHBoxLayout;
-    length_row->addWidget(new QLabel(QStringLiteral("Length:")));
-    length_row->addWidget(length_);
-    length_row->addWidget(unit_);
-    seg->addLayout(length_row);
-    tabs_->addTab(frames_[0], QStringLiteral("Segment Data..."));
-
-    frames_[1] = new QGroupBox(QStringLiteral("Fitting Data..."));
-    Tag_Control(frames_[1], Role::FRM, 1);
-    auto* fit = new QVBoxLayout(frames_[1]);
-    fitting_ = new QComboBox;
-    fitting_->setObjectName(QStringLiteral("FIT_LST"));
-    Keep_Typed_Text(fitting_);
-    auto* fit_row = new QHBoxLayout;
-    fit_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
-    fit_row->addWidget(fitting_, 1);
-    fit_row->addWidget(Button(2, "?"));
-    fit_row->addWidget(Button(3, "i"));
-    fit->addLayout(fit_row);
-    quantity_ = Combo(Role::DAT_LST, 1, true);
-    auto* qty_row = new QHBoxLayout;
-    qty_row->addWidget(new QLabel(QStringLiteral("Quantity:")));
-    qty_row->addWidget(quantity_);
-    fit->addLayout(qty_row);
-    tabs_->addTab(frames_[1], QStringLiteral("Fitting Data..."));
-    tabs_->tabBar()->installEventFilter(this);
-
-    auto* buttons = new QHBoxLayout;
-    auto* cancel = Button(0, "Ca&ncel");
-    add_ = Button(1, editing ? "Apply..." : "Add/&Insert");
-    buttons->addWidget(cancel);
-    buttons->addWidget(add_);
-    layout->addLayout(buttons);
-
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Enable_Frames(); });
-    connect(add_, &QPushButton::clicked, this, [this] { Build(); });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-      Dialog_Flag() = -1;
-      reject();
-    });
-    Set_Dialog_Keys(*this, add_, cancel);
-
-    // Loading.
-    Fill_Equip_List(pipe_, "PIPE", true);
-    Fill_Unit_List(unit_, "LUS", true);
-    Fill_Method_List("1TO10", quantity_, true);
-    fitting_->clear();
-    if (Relief_Branch_Mode() != 0) {
-      fitting_->addItem(QString::fromStdString(Relief_Branch_First), 0);
-      fitting_->addItem(QString::fromStdString(Relief_Branch_Second), 0);
-    }
-    Fill_Equip_List(fitting_, "FITTING", false);
-    Read_Last_Inputs();
-    tabs_->setTabEnabled(0, segment_tab);
-    tabs_->setTabEnabled(1, fitting_tab);
-    Prefill(Component_Entry_Text());
-    if (!tabs_->isTabEnabled(tabs_->currentIndex())) tabs_->setCurrentIndex(1 - tabs_->currentIndex());
-    Enable_Frames();
-    Slot_Of(Set_Component_Form).Open = 1;
-  }
-
-  void done(int r) override {
-    Save_Last_Inputs(Folders().Ini_Dir + "SetComponent.ini");
-    Close_Form(this, Set_Component_Form, tabs_->currentIndex(), 1);
-    QDialog::done(r);
-  }
+  Set_Component_Dialog(bool segment_tab, bool fitting_tab, bool editing);
+  void done(int r) override;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Next_Field(qobject_cast<QWidget*>(watched));
-        return true;
-      }
-    }
-    if (watched == length_ && event->type() == QEvent::FocusIn) length_->selectAll();
-    return QDialog::eventFilter(watched, event);
-  }
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QComboBox* Combo(Role role, int index, bool editable) {
-    auto* c = new QComboBox;
-    if (editable) Keep_Typed_Text(c);
-    Tag_Control(c, role, index);
-    c->installEventFilter(this);
-    return c;
-  }
+  // The segment tab: the pipe's size and type, its length and unit.
+  void Build_Segment_Tab();
 
-  QPushButton* Button(int index, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    Tag_Control(b, Role::CMD, index);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, index] { Command(index); });
-    return b;
-  }
+  // The fitting tab: the fitting's size and type and how many.
+  void Build_Fitting_Tab();
 
-  void Command(int index) {
-    switch (index) {
-      case 14: Pick(Component_Pipe_Picker(), pipe_); break;
-      case 2: Pick(Fitting_Picker(), fitting_); break;
-      case 15: Show_Data(2, Find_Pipe_Index(Text_Of(pipe_))); break;
-      case 3: Show_Data(5, Get_List_Data(fitting_)); break;
-      default: return;
-    }
-    Next_Field(nullptr);
-  }
+  // Cancel and Add/Insert (Apply when editing) in their row of the layout, and the tab switch.
+  void Build_Commands(QVBoxLayout* layout, bool editing);
 
-  static void Pick(const Code_Picker& picker, QComboBox* list) {
-    if (!picker) return;
-    std::string code = Text_Of(list);
-    if (picker(code)) Select_List_Text(list, code);
-  }
+  // The lists, the last inputs, the tabs the caller allows and the entry being edited.
+  void Load(bool segment_tab, bool fitting_tab);
 
-  static void Show_Data(int kind, int row) {
-    if (row == -1) {
-      Msg().Warning("No Data Available For This Size/Type Code...");
-      return;
-    }
-    Show_Device_Dialog(kind, 0, row, "", "", "");
-  }
+  QComboBox* Combo(Role role, int index, bool editable);
+  QPushButton* Button(int index, const char* caption);
+  void Command(int index);
+  static void Pick(const Code_Picker& picker, QComboBox* list);
+  static void Show_Data(int kind, int row);
+  void Enable_Frames();
+  void Prefill(const std::string& entry);
+  void Build();
 
-  void Enable_Frames() {
-    int current = tabs_->currentIndex();
-    frames_[0]->setEnabled(current == 0);
-    frames_[1]->setEnabled(current == 1);
-  }
-
-  void Prefill(const std::string& entry) {
-    if (entry.empty()) return;
-    if (entry[0] == 'P') {
-      tabs_->setCurrentIndex(0);
-      size_t sep = entry.find("  L: ");
-      if (sep == std::string::npos) return;  // a broken line prefills nothing
-      Select_List_Text(pipe_, entry.size() > 3 ? entry.substr(3, sep - 3) : std::string());
-      std::string rest = entry.substr(sep + 5);
-      size_t blank = rest.find(' ');
-      length_->setText(QString::fromStdString(rest.substr(0, blank)));
-      if (blank != std::string::npos) Select_List_Text(unit_, rest.substr(blank + 1));
-    } else if (entry[0] == 'F') {
-      tabs_->setCurrentIndex(1);
-      size_t sep = entry.find("  Qty: ");
-      if (sep == std::string::npos) return;
-      Select_List_Text(fitting_, entry.size() > 3 ? entry.substr(3, sep - 3) : std::string());
-      quantity_->setEditText(QString::fromStdString(entry.substr(sep + 7)));
-    }
-  }
-
-  void Build() {
-    Dialog_Flag() = 0;
-    if (tabs_->currentIndex() == 0) {
-      std::string unit = Text_Of(unit_);
-      Component_Entry_Text() =
-          Make_Pipe_Entry(Text_Of(pipe_), Text_To_Value(length_->text().toStdString()), unit);
-    } else if (tabs_->currentIndex() == 1) {
-      std::string code = Text_Of(fitting_);
-      // A typed code that is no entry of the list counts as no selection (-1), not as the
-      // entry selected before it was typed.
-      int index = fitting_->currentIndex();
-      bool typed = index < 0 || fitting_->itemText(index) != fitting_->currentText();
-      if (typed || Get_List_Data(fitting_) != 0)
-        Component_Entry_Text() = Make_Fitting_Entry(code, Text_To_Value(Text_Of(quantity_)));
-      else
-        Component_Entry_Text() = Make_Marker_Entry(Trim_Null(code));
-    }
-    accept();
-  }
-
-  // Last inputs: "KX50_COMP", the decimals bounds and counts, length, quantity, the two
-  // list texts, the fitting list's display setting and selection, and the tab.
-  void Read_Last_Inputs() {
-    std::string path = "SetComponent";
-    std::string signature = Find_Last_Inputs(path);
-    if (signature != "KX50_COMP" && signature != "KX40_COMPONENT") return;
-    auto reader = Calc_Reader::Open(path);
-    if (!reader) return;
-    std::string item;
-    reader->Item(item);  // signature
-    bool current = signature == "KX50_COMP";
-    std::int16_t result_bound = 1, input_bound = 1;
-    if (current) {
-      reader->Number(result_bound);
-      reader->Number(input_bound);
-    }
-    std::vector<std::int16_t> decimals(2, 0);
-    for (int i = 0; i <= std::max<int>(input_bound, 1) && i < 64; ++i) {
-      std::int16_t d = 0;
-      if (reader->Number(d) && i < 2) decimals[static_cast<size_t>(i)] = d;
-    }
-    for (int i = 100; i <= result_bound && i < 164; ++i) reader->Skip(1);
-    decimals_[0] = decimals[0];
-    decimals_[1] = decimals[1];
-    double length = 0, quantity = 1;
-    if (reader->Number(length))
-      length_->setText(QString::fromStdString(Format_Value(length, Decimal_Format(decimals_[0]))));
-    if (current && reader->Number(quantity))
-      quantity_->setEditText(QString::fromStdString(Format_Value(quantity, "0")));
-    if (reader->Item(item)) Select_List_Text(pipe_, Trim_Null(item));
-    if (reader->Item(item)) Select_List_Text(unit_, Trim_Null(item));
-    std::int32_t setting = 0, index = -1;
-    std::int16_t tab = 0;
-    if (reader->Number(setting)) display_setting_ = setting;
-    if (reader->Number(index) && index >= -1 && index < fitting_->count()) fitting_->setCurrentIndex(index);
-    if (reader->Number(tab) && (tab == 0 || tab == 1)) tabs_->setCurrentIndex(tab);
-    if (!current) quantity_->setEditText(QStringLiteral("1"));
-  }
-
-  void Save_Last_Inputs(const std::string& path) {
-    Calc_Writer w;
-    w.Line("KX50_COMP");
-    w.Print_Number(1, Num_Kind::Integer);
-    w.Print_Number(1, Num_Kind::Integer);
-    w.Print_Number(decimals_[0], Num_Kind::Integer);
-    w.Print_Number(decimals_[1], Num_Kind::Integer);
-    w.Value_Number(Text_To_Value(length_->text().toStdString()));
-    w.Value_Number(Text_To_Value(Text_Of(quantity_)));
-    w.Print_Text(Text_Of(pipe_));
-    w.Print_Text(Text_Of(unit_));
-    w.Print_Number(display_setting_, Num_Kind::Integer);
-    w.Print_Number(fitting_->currentIndex(), Num_Kind::Integer);
-    w.Print_Number(tabs_->currentIndex(), Num_Kind::Integer);
-    Write_File_Safely(path, w.Bytes());  // a last-inputs file that cannot be written is skipped
-  }
+  // Last inputs as read, put on the dialog's fields.
+  void Apply_Last_Inputs(const Component_Inputs& last);
+  void Save_Last_Inputs(const std::string& path);
 
   QTabWidget* tabs_ = nullptr;
   QGroupBox* frames_[2] = {};
@@ -315,6 +150,235 @@ class Set_Component_Dialog : public QDialog {
   int decimals_[2] = {0, 0};
   std::int32_t display_setting_ = 0;
 };
+
+Set_Component_Dialog::Set_Component_Dialog(bool segment_tab, bool fitting_tab, bool editing) : QDialog(Main_Window_Widget()) {
+  setObjectName(QStringLiteral("SetComponent"));
+  setWindowTitle(QStringLiteral("Piping Components..."));
+  Dialog_Flag() = -1;  // any close but Add/Insert is a cancel
+  auto* layout = new QVBoxLayout(this);
+  tabs_ = new QTabWidget;
+  Tag_Control(tabs_, Role::TB, 0);
+  layout->addWidget(tabs_);
+  Build_Segment_Tab();
+  Build_Fitting_Tab();
+  Build_Commands(layout, editing);
+  Load(segment_tab, fitting_tab);
+  Slot_Of(Set_Component_Form).Open = 1;
+}
+
+void Set_Component_Dialog::done(int r) {
+  Save_Last_Inputs(Folders().Ini_Dir + "SetComponent.ini");
+  Close_Form(this, Set_Component_Form, tabs_->currentIndex(), 1);
+  QDialog::done(r);
+}
+
+bool Set_Component_Dialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Next_Field(qobject_cast<QWidget*>(watched));
+      return true;
+    }
+  }
+  if (watched == length_ && event->type() == QEvent::FocusIn) length_->selectAll();
+  return QDialog::eventFilter(watched, event);
+}
+
+void Set_Component_Dialog::Build_Segment_Tab() {
+  frames_[0] = new QGroupBox(QStringLiteral("Segment Data..."));
+  Tag_Control(frames_[0], Role::FRM, 0);
+  auto* seg = new QVBoxLayout(frames_[0]);
+  pipe_ = Combo(Role::LST, 0, true);
+  auto* pipe_row = new QHBoxLayout;
+  pipe_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
+  pipe_row->addWidget(pipe_, 1);
+  pipe_row->addWidget(Button(14, "?"));
+  pipe_row->addWidget(Button(15, "i"));
+  seg->addLayout(pipe_row);
+  length_ = new QLineEdit;
+  Tag_Control(length_, Role::DAT, 0);
+  length_->installEventFilter(this);
+  unit_ = Combo(Role::LST, 1, false);
+  auto* length_row = new QHBoxLayout;
+  length_row->addWidget(new QLabel(QStringLiteral("Length:")));
+  length_row->addWidget(length_);
+  length_row->addWidget(unit_);
+  seg->addLayout(length_row);
+  tabs_->addTab(frames_[0], QStringLiteral("Segment Data..."));
+}
+
+void Set_Component_Dialog::Build_Fitting_Tab() {
+  frames_[1] = new QGroupBox(QStringLiteral("Fitting Data..."));
+  Tag_Control(frames_[1], Role::FRM, 1);
+  auto* fit = new QVBoxLayout(frames_[1]);
+  fitting_ = new QComboBox;
+  fitting_->setObjectName(QStringLiteral("FIT_LST"));
+  Keep_Typed_Text(fitting_);
+  auto* fit_row = new QHBoxLayout;
+  fit_row->addWidget(new QLabel(QStringLiteral("Size/Type:")));
+  fit_row->addWidget(fitting_, 1);
+  fit_row->addWidget(Button(2, "?"));
+  fit_row->addWidget(Button(3, "i"));
+  fit->addLayout(fit_row);
+  quantity_ = Combo(Role::DAT_LST, 1, true);
+  auto* qty_row = new QHBoxLayout;
+  qty_row->addWidget(new QLabel(QStringLiteral("Quantity:")));
+  qty_row->addWidget(quantity_);
+  fit->addLayout(qty_row);
+  tabs_->addTab(frames_[1], QStringLiteral("Fitting Data..."));
+  tabs_->tabBar()->installEventFilter(this);
+}
+
+void Set_Component_Dialog::Build_Commands(QVBoxLayout* layout, bool editing) {
+  auto* buttons = new QHBoxLayout;
+  auto* cancel = Button(0, "Ca&ncel");
+  add_ = Button(1, editing ? "Apply..." : "Add/&Insert");
+  buttons->addWidget(cancel);
+  buttons->addWidget(add_);
+  layout->addLayout(buttons);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Enable_Frames(); });
+  connect(add_, &QPushButton::clicked, this, [this] { Build(); });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    Dialog_Flag() = -1;
+    reject();
+  });
+  Set_Dialog_Keys(*this, add_, cancel);
+}
+
+void Set_Component_Dialog::Load(bool segment_tab, bool fitting_tab) {
+  Fill_Equip_List(pipe_, "PIPE", true);
+  Fill_Unit_List(unit_, "LUS", true);
+  Fill_Method_List("1TO10", quantity_, true);
+  fitting_->clear();
+  if (Relief_Branch_Mode() != 0) {
+    fitting_->addItem(QString::fromStdString(Relief_Branch_First), 0);
+    fitting_->addItem(QString::fromStdString(Relief_Branch_Second), 0);
+  }
+  Fill_Equip_List(fitting_, "FITTING", false);
+  if (const auto last = Read_Component_Inputs()) Apply_Last_Inputs(*last);
+  tabs_->setTabEnabled(0, segment_tab);
+  tabs_->setTabEnabled(1, fitting_tab);
+  Prefill(Component_Entry_Text());
+  if (!tabs_->isTabEnabled(tabs_->currentIndex())) tabs_->setCurrentIndex(1 - tabs_->currentIndex());
+  Enable_Frames();
+}
+
+QComboBox* Set_Component_Dialog::Combo(Role role, int index, bool editable) {
+  auto* c = new QComboBox;
+  if (editable) Keep_Typed_Text(c);
+  Tag_Control(c, role, index);
+  c->installEventFilter(this);
+  return c;
+}
+
+QPushButton* Set_Component_Dialog::Button(int index, const char* caption) {
+  auto* b = new QPushButton(QString::fromLatin1(caption));
+  Tag_Control(b, Role::CMD, index);
+  b->setAutoDefault(false);
+  connect(b, &QPushButton::clicked, this, [this, index] { Command(index); });
+  return b;
+}
+
+void Set_Component_Dialog::Command(int index) {
+  switch (index) {
+    case 14: Pick(Component_Pipe_Picker(), pipe_); break;
+    case 2: Pick(Fitting_Picker(), fitting_); break;
+    case 15: Show_Data(2, Find_Pipe_Index(Text_Of(pipe_))); break;
+    case 3: Show_Data(5, Get_List_Data(fitting_)); break;
+    default: return;
+  }
+  Next_Field(nullptr);
+}
+
+void Set_Component_Dialog::Pick(const Code_Picker& picker, QComboBox* list) {
+  if (!picker) return;
+  std::string code = Text_Of(list);
+  if (picker(code)) Select_List_Text(list, code);
+}
+
+void Set_Component_Dialog::Show_Data(int kind, int row) {
+  if (row == -1) {
+    Msg().Warning("No Data Available For This Size/Type Code...");
+    return;
+  }
+  Show_Device_Dialog(kind, 0, row, "", "", "");
+}
+
+void Set_Component_Dialog::Enable_Frames() {
+  int current = tabs_->currentIndex();
+  frames_[0]->setEnabled(current == 0);
+  frames_[1]->setEnabled(current == 1);
+}
+
+void Set_Component_Dialog::Prefill(const std::string& entry) {
+  if (entry.empty()) return;
+  if (entry[0] == 'P') {
+    tabs_->setCurrentIndex(0);
+    size_t sep = entry.find("  L: ");
+    if (sep == std::string::npos) return;  // a broken line prefills nothing
+    Select_List_Text(pipe_, entry.size() > 3 ? entry.substr(3, sep - 3) : std::string());
+    std::string rest = entry.substr(sep + 5);
+    size_t blank = rest.find(' ');
+    length_->setText(QString::fromStdString(rest.substr(0, blank)));
+    if (blank != std::string::npos) Select_List_Text(unit_, rest.substr(blank + 1));
+  } else if (entry[0] == 'F') {
+    tabs_->setCurrentIndex(1);
+    size_t sep = entry.find("  Qty: ");
+    if (sep == std::string::npos) return;
+    Select_List_Text(fitting_, entry.size() > 3 ? entry.substr(3, sep - 3) : std::string());
+    quantity_->setEditText(QString::fromStdString(entry.substr(sep + 7)));
+  }
+}
+
+void Set_Component_Dialog::Build() {
+  Dialog_Flag() = 0;
+  if (tabs_->currentIndex() == 0) {
+    std::string unit = Text_Of(unit_);
+    Component_Entry_Text() =
+        Make_Pipe_Entry(Text_Of(pipe_), Text_To_Value(length_->text().toStdString()), unit);
+  } else if (tabs_->currentIndex() == 1) {
+    std::string code = Text_Of(fitting_);
+    // A typed code that is no entry of the list counts as no selection (-1), not as the
+    // entry selected before it was typed.
+    int index = fitting_->currentIndex();
+    bool typed = index < 0 || fitting_->itemText(index) != fitting_->currentText();
+    if (typed || Get_List_Data(fitting_) != 0)
+      Component_Entry_Text() = Make_Fitting_Entry(code, Text_To_Value(Text_Of(quantity_)));
+    else
+      Component_Entry_Text() = Make_Marker_Entry(Trim_Null(code));
+  }
+  accept();
+}
+
+void Set_Component_Dialog::Apply_Last_Inputs(const Component_Inputs& last) {
+  decimals_[0] = last.decimals[0];
+  decimals_[1] = last.decimals[1];
+  if (last.length) length_->setText(QString::fromStdString(Format_Value(*last.length, Decimal_Format(decimals_[0]))));
+  if (last.quantity) quantity_->setEditText(QString::fromStdString(Format_Value(*last.quantity, "0")));
+  if (last.pipe) Select_List_Text(pipe_, *last.pipe);
+  if (last.unit) Select_List_Text(unit_, *last.unit);
+  if (last.setting) display_setting_ = *last.setting;
+  if (last.index && *last.index >= -1 && *last.index < fitting_->count()) fitting_->setCurrentIndex(*last.index);
+  if (last.tab && (*last.tab == 0 || *last.tab == 1)) tabs_->setCurrentIndex(*last.tab);
+  if (!last.current) quantity_->setEditText(QStringLiteral("1"));
+}
+
+void Set_Component_Dialog::Save_Last_Inputs(const std::string& path) {
+  Calc_Writer w;
+  w.Line("KX50_COMP");
+  w.Print_Number(1, Num_Kind::Integer);
+  w.Print_Number(1, Num_Kind::Integer);
+  w.Print_Number(decimals_[0], Num_Kind::Integer);
+  w.Print_Number(decimals_[1], Num_Kind::Integer);
+  w.Value_Number(Text_To_Value(length_->text().toStdString()));
+  w.Value_Number(Text_To_Value(Text_Of(quantity_)));
+  w.Print_Text(Text_Of(pipe_));
+  w.Print_Text(Text_Of(unit_));
+  w.Print_Number(display_setting_, Num_Kind::Integer);
+  w.Print_Number(fitting_->currentIndex(), Num_Kind::Integer);
+  w.Print_Number(tabs_->currentIndex(), Num_Kind::Integer);
+  Write_File_Safely(path, w.Bytes());  // a last-inputs file that cannot be written is skipped
+}
 
 }  // namespace
 
