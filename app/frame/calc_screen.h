@@ -853,6 +853,8 @@ class Calc_Screen : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Builds the window from the declaration, once (app/frame/screen_build.cpp).
+  friend class Screen_Builder;
   void Build();
   QWidget* Value_Control(const Field_Spec& f) const;
   // The row whose unit list UNIT_LST(f.units_of) is, nullptr when none.
