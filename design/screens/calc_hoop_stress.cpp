@@ -146,7 +146,7 @@ Screen_Spec Hoop_Spec() {
                {{Role::DAT_LST, 0}, "20"},
                {{Role::DAT, 1}, "0.25"},
                {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "1000"},
+               {{Role::DAT, 2}, "900"},  // 69 % of SMYS, within the 72 % of a class 1 location
                {{Role::UNIT_LST, 3}, "Psi"},
                {{Role::UNIT_LST, 4}, "Psi"},
                {{Role::DAT, 4}, "52000"}},

@@ -163,6 +163,13 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
         else
           EXPECT_EQ(shown, held) << "DAT " << f.dat << " as calculated";
       }
+    // A shipped sample shows a sound design: no result in the limit colour (a velocity over its
+    // limit, a stress over its share of SMYS), which a user would take for the design to copy.
+    for (const Field_Spec& f : spec.fields) {
+      const QWidget* w = control_of(f.dat);
+      EXPECT_FALSE(w && s->Shown_Red(w)) << "DAT " << f.dat << " " << f.caption << " " << Control_Text(w)
+                                         << " beyond its limit";
+    }
     // The sample names what the shipped tables hold: no value it shows is one not found there.
     for (const QLabel* l : s->findChildren<QLabel*>())
       EXPECT_FALSE(l->text().contains(QLatin1String("*Not Found*"))) << l->objectName().toStdString();
