@@ -941,12 +941,20 @@ void Calc_Screen::Build() {
     buttons->addWidget(b, n / 5, n % 5);
     ++n;
   }
-  layout->addLayout(buttons);
+  // The commands stand below the scrolling body: a window taller than the main window's area
+  // scrolls its pages and keeps its command row in view.
+  auto* command_bar = new QWidget;
+  command_bar->setObjectName(QStringLiteral("Command_Bar"));
+  auto* bar = new QVBoxLayout(command_bar);
+  bar->setContentsMargins(layout->contentsMargins().left(), 0, layout->contentsMargins().right(),
+                          layout->contentsMargins().bottom());
+  bar->addLayout(buttons);
   if (!spec_.button_row.empty()) {
     auto* own = new QHBoxLayout;
     for (const Button_Spec& bs : spec_.button_row) own->addWidget(make_button(bs));
-    layout->addLayout(own);
+    bar->addLayout(own);
   }
+  if (auto* outer = qobject_cast<QVBoxLayout*>(this->layout())) outer->addWidget(command_bar);
   Build_Device_Picks(*this);
   QWidget* previous = nullptr;
   for (const Control_Ref& ref : spec_.tab_order) {

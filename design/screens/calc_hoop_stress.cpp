@@ -237,7 +237,7 @@ void CalcHoopStress::Build_Own() {
     b->hide();
     row->addWidget(b);
   }
-  Body_Layout()->insertLayout(Body_Layout()->count() - 1, row);
+  Body_Layout()->addLayout(row);  // at the foot of the body, just above the commands
   Take_Method_List([this] { Method_Caption(); });
   connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
     if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
