@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -562,7 +564,8 @@ void Calc_Screen::Run_Command(Command c) {
       Open_Calc_File(1);  // the caption follows the file read
       break;
     case Command::Save: {
-      if (spec_.save_asks_to_calculate && !Results_Shown) {
+      // Inputs as they were opened or last saved still show the results their file holds.
+      if (spec_.save_asks_to_calculate && !Results_Shown && (Inputs_Changed || Calc_File_Path.empty())) {
         const Msg_Answer a =
             Msg().Yes_No_Cancel("Calculate Results Before Saving...", Title_Message, Msg_Icon::Question);
         if (a == Msg_Answer::Cancel) break;
@@ -604,7 +607,7 @@ void Calc_Screen::Run_Command(Command c) {
       break;
     }
     case Command::Close:
-      if (!Calc_File_Path.empty() && Inputs_Changed) {
+      if (Closing_Loses_Changes()) {
         const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Calculation File Before Closing...",
                                                  Title_Message, Msg_Icon::Question);
         if (a == Msg_Answer::Cancel) return;
@@ -1506,7 +1509,7 @@ void Calc_Screen::Form_Deactivate() {
 }
 
 void Calc_Screen::closeEvent(QCloseEvent* event) {
-  if (spec_.close_box_asks && !closing_by_command_ && !unloaded_ && !Calc_File_Path.empty() && Inputs_Changed) {
+  if (spec_.close_box_asks && !closing_by_command_ && !unloaded_ && Closing_Loses_Changes()) {
     const Msg_Answer a = Msg().Yes_No_Cancel("Save Changes To Calculation File Before Closing...", Title_Message,
                                              Msg_Icon::Question);
     if (a == Msg_Answer::Cancel || (a == Msg_Answer::Yes && !Save_Calc_File(Calc_File_Path))) {
@@ -1598,6 +1601,18 @@ bool Calc_Screen::Open_Path(const std::string& path) {
 }
 
 bool Calc_Screen::Save_Calc_File(const std::string& path) { return Replace_File_Safely(path, File_Bytes()); }
+
+bool Calc_Screen::Closing_Loses_Changes() {
+  if (Calc_File_Path.empty() || !Inputs_Changed) return false;
+  std::ifstream file(Calc_File_Path, std::ios::binary);
+  if (!file) return true;
+  const std::string held((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  try {
+    return File_Bytes() != held;
+  } catch (...) {
+    return true;  // what cannot be written now is asked about, not taken as saved
+  }
+}
 
 std::string Calc_Screen::File_Bytes() {
   Calc_Writer w;

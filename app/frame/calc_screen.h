@@ -667,6 +667,10 @@ class Calc_Screen : public QWidget {
   bool Save_Calc_File(const std::string& path);  // false when the file could not be written
   // The calculation file of what the screen holds now, as Save_Calc_File writes it.
   std::string File_Bytes();
+  // Whether closing would lose anything: the screen has a file, its changed mark is set, and
+  // what Save would write is not what the file holds (a mark left by a recalculation of the
+  // inputs just saved, or by values shown again unchanged, loses nothing).
+  bool Closing_Loses_Changes();
   void Clear_Form();
   virtual void Clear_All();
   void CK_Calc();

@@ -698,7 +698,8 @@ class Screen_Builder {
         if (const QComboBox* of = s_.UNIT_LST(f.units_of); of && of->currentIndex() >= 0) u->setText(of->currentText());
   }
 
-  // The command buttons, five to a row, then the screen's own row of buttons.
+  // The command buttons, five to a row, then the screen's own row of buttons, in a bar below
+  // the scroll area.
   void Commands() {
     auto* buttons = new QGridLayout;
     int n = 0;
@@ -715,12 +716,20 @@ class Screen_Builder {
       buttons->addWidget(b, n / 5, n % 5);
       ++n;
     }
-    layout_->addLayout(buttons);
+    // The commands stand below the scrolling body: a window taller than the main window's area
+    // scrolls its pages and keeps its command row in view.
+    auto* command_bar = new QWidget;
+    command_bar->setObjectName(QStringLiteral("Command_Bar"));
+    auto* bar = new QVBoxLayout(command_bar);
+    bar->setContentsMargins(layout_->contentsMargins().left(), 0, layout_->contentsMargins().right(),
+                            layout_->contentsMargins().bottom());
+    bar->addLayout(buttons);
     if (!spec_.button_row.empty()) {
       auto* own = new QHBoxLayout;
       for (const Button_Spec& bs : spec_.button_row) own->addWidget(Make_Button(bs));
-      layout_->addLayout(own);
+      bar->addLayout(own);
     }
+    if (auto* outer = qobject_cast<QVBoxLayout*>(s_.layout())) outer->addWidget(command_bar);
   }
 
   void Tab_Order() {

@@ -30,7 +30,8 @@ Set_Path::Set_Path(QWidget* parent) : QDialog(parent ? parent : Main_Window_Widg
   tb_ = new QTabWidget(this);
   tb_->setObjectName("TB");
   tb_->setToolTip("Click The Desired Tab To Show Associated Data");
-  const char* tabs[4] = {"&Calculation Files", "&Initialization Files", "&Property Tables", "&Specifications"};
+  // "&Close" has the C.
+  const char* tabs[4] = {"Calculation &Files", "&Initialization Files", "&Property Tables", "&Specifications"};
   const auto& f = Folders();
   const std::string* folders[4] = {&f.Files_Dir, &f.Ini_Dir, &f.Properties_Dir, &f.Specifications_Dir};
   for (int i = 0; i < 4; ++i) {

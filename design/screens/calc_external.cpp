@@ -357,7 +357,7 @@ Screen_Spec External_Spec() {
               {{{Role::LST, 0}, "American Gas Association GPTC Appendix G-192-15"},
                {unit(0), "Inches"},
                {{Role::DAT_LST, 0}, "12.75"},
-               {dat(1), "0.25"},
+               {dat(1), "0.375"},  // the standard wall: 0.25 in took the pipe to 92 % of SMYS
                {unit(4), "Psi"},
                {dat(4), "500"},
                {unit(5), "Psi"},

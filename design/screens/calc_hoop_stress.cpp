@@ -146,7 +146,7 @@ Screen_Spec Hoop_Spec() {
                {{Role::DAT_LST, 0}, "20"},
                {{Role::DAT, 1}, "0.25"},
                {{Role::UNIT_LST, 2}, "Psi"},
-               {{Role::DAT, 2}, "1000"},
+               {{Role::DAT, 2}, "900"},  // 69 % of SMYS, within the 72 % of a class 1 location
                {{Role::UNIT_LST, 3}, "Psi"},
                {{Role::UNIT_LST, 4}, "Psi"},
                {{Role::DAT, 4}, "52000"}},
@@ -237,7 +237,7 @@ void CalcHoopStress::Build_Own() {
     b->hide();
     row->addWidget(b);
   }
-  Body_Layout()->insertLayout(Body_Layout()->count() - 1, row);
+  Body_Layout()->addLayout(row);  // at the foot of the body, just above the commands
   Take_Method_List([this] { Method_Caption(); });
   connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
     if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);

@@ -232,20 +232,22 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                {{Role::UNIT_LST, 2}, "Cfh"},
                {{Role::DAT, 2}, sweep ? "1000" : "3500"},
                {{Role::UNIT_LST, 3}, "Psi"},
-               {{Role::DAT, 3}, "60"},
+               {{Role::DAT, 3}, sweep ? "45" : "60"},
                {{Role::UNIT_LST, 4}, "Psi"},
                {{Role::DAT, 7}, sweep ? "40" : "0.5"},
-               {{Role::DAT, 4}, sweep ? "20" : "0.5"},
+               {{Role::DAT, 4}, sweep ? "30" : "0.5"},
                {{Role::UNIT_LST, 5}, "Fahrenheit"},
                {{Role::DAT, 5}, "60"},
                {{Role::DAT, 6}, "0"},
                {{Role::UNIT_LST, 105}, "Ft/sec"}},
               sweep ? -1 : 1};
   if (sweep) {
-    s.sample.values.push_back({{Role::DAT, 0}, "100"});
-    s.sample.values.push_back({{Role::DAT, 8}, "20"});
+    // Inlets of 45 to 50 psig into outlets of 30 to 40 psig: the last point's outlet velocity
+    // within the limit (inlets up to 100 psig left the regulator at 522 ft/s).
+    s.sample.values.push_back({{Role::DAT, 0}, "50"});
+    s.sample.values.push_back({{Role::DAT, 8}, "1"});
     s.sample.values.push_back({{Role::DAT, 9}, "40"});
-    s.sample.values.push_back({{Role::DAT, 10}, "10"});
+    s.sample.values.push_back({{Role::DAT, 10}, "5"});
     s.sample.questions = {"Table Creation Complete - Open The Table Now..."};
   }
   s.help = {sweep ? "The capacity of one gas pressure regulator over ranges of inlet and outlet pressure, written as "

@@ -124,8 +124,9 @@ Screen_Spec Valve_Spec() {
                {{Role::UNIT_LST, 2}, "Cfh"},
                {{Role::DAT, 2}, "100000"},
                {{Role::UNIT_LST, 3}, "Psi"},
-               {{Role::DAT, 3}, "60"},
-               {{Role::DAT, 4}, "50"},
+               // At 60 psig the gas left the valve faster than the velocity limit.
+               {{Role::DAT, 3}, "100"},
+               {{Role::DAT, 4}, "90"},
                {{Role::UNIT_LST, 5}, "Fahrenheit"},
                {{Role::DAT, 5}, "60"},
                {{Role::DAT, 6}, "0"},

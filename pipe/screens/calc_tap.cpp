@@ -75,7 +75,7 @@ Screen_Spec Tap_Spec() {
                {{Role::UNIT_LST, 1}, "Cfh"},
                {{Role::UNIT_LST, 2}, "Psi"},
                {{Role::DAT, 2}, "60"},
-               {{Role::DAT, 3}, "10"},
+               {{Role::DAT, 3}, "3"},  // a drop of 10 psi ran the gas through the tap past the velocity limit
                {{Role::UNIT_LST, 4}, "Feet"},
                {{Role::DAT, 4}, "0"},
                {{Role::UNIT_LST, 5}, "Fahrenheit"},

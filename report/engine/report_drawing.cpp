@@ -36,51 +36,70 @@ std::vector<Placed_Label> Place_Labels(const Report_Drawing& d, double left, dou
     drawn.push_back({left + std::min(l.x1, l.x2) * scale - half, top + std::min(l.y1, l.y2) * scale - half,
                      left + std::max(l.x1, l.x2) * scale + half, top + std::max(l.y1, l.y2) * scale + half});
   }
+  // A device picture keeps a blank's width clear at its sides where the drawing has room for
+  // every text so: a text that ends against it reads as running into it.
+  const double blank = surface.Text_Width(" ");
+  std::vector<Box> devices, devices_near;
   for (const Report_Drawing::Picture& p : d.pictures)
-    if (p.visible)
-      drawn.push_back({left + p.left * scale, top + p.top * scale, left + p.left * scale + p.width_twips / 1440,
-                       top + p.top * scale + p.height_twips / 1440});
+    if (p.visible) {
+      const Box at{left + p.left * scale, top + p.top * scale, left + p.left * scale + p.width_twips / 1440,
+                   top + p.top * scale + p.height_twips / 1440};
+      devices.push_back({at.x1 - blank, at.y1 - Spare, at.x2 + blank, at.y2 + Spare});
+      devices_near.push_back(at);
+    }
   std::vector<Placed_Label> placed;
   std::vector<Box> taken;
+  bool roomy = true;  // the devices keep their blank clear
   auto free_at = [&](const Box& b) {
     if (b.x1 < inside_left - 1e-9 || b.x2 > right + 1e-9 || b.y1 < inside_top - 1e-9 || b.y2 > bottom + 1e-9) return false;
     for (const Box& o : drawn)
+      if (b.Meets(o)) return false;
+    for (const Box& o : roomy ? devices : devices_near)
       if (b.Meets(o)) return false;
     for (const Box& o : taken)
       if (b.Meets(o)) return false;
     return true;
   };
-  for (const Report_Drawing::Text& t : d.texts) {
-    Placed_Label label{left + t.left * scale, top + t.top * scale, 0, t.text};
-    // A text wider than the drawing is cut to it.
-    while (label.text.size() > 1 && surface.Text_Width(label.text) > right - inside_left) label.text.pop_back();
-    label.width = surface.Text_Width(label.text);
-    // At the printer's font a text is larger than the label the screen places for it: where it
-    // would lie on a pipe, a connection, a device or a text placed before it, it moves to the
-    // nearest place clear of them inside the drawing, a move up or down counting for less than
-    // one to the side, so that it stays by the part it names.
-    const double x0 = std::max(inside_left, std::min(label.x, right - label.width)), y0 = label.y;
-    double best = -1, best_x = x0, best_y = y0;
-    // Steps of 0.01 inch up and down and 0.02 inch to the sides, from the text's own place.
-    const int rows = static_cast<int>((height + below) / 0.01), cols = static_cast<int>(width / 4 / 0.02);
-    for (int j = -rows; j <= rows; ++j)
-      for (int k = -cols; k <= cols; ++k) {
-        const double dy = j * 0.01, dx = k * 0.02;
-        const Box b{x0 + dx, y0 + dy, x0 + dx + label.width, y0 + dy + line};
-        // Under the frame's foot only where the frame holds no place for it.
-        const double cost = dy * dy + 4 * dx * dx + (b.y2 > top + height ? 100 + b.y2 - top - height : 0);
-        if (best >= 0 && cost >= best) continue;
-        if (!free_at(b)) continue;
-        best = cost;
-        best_x = b.x1;
-        best_y = b.y1;
-      }
-    label.x = best_x;
-    label.y = best_y;
-    // Two texts side by side keep two blanks apart, so that they read as two.
-    const double apart = surface.Text_Width("  ");
-    taken.push_back({label.x - apart, label.y, label.x + label.width + apart, label.y + line});
-    placed.push_back(label);
+  // Every text placed keeping the devices' blanks clear; where the drawing has no room for that,
+  // every text placed again clear of the devices themselves.
+  for (;; roomy = false) {
+    placed.clear();
+    taken.clear();
+    bool all_free = true;
+    for (const Report_Drawing::Text& t : d.texts) {
+      Placed_Label label{left + t.left * scale, top + t.top * scale, 0, t.text};
+      // A text wider than the drawing is cut to it.
+      while (label.text.size() > 1 && surface.Text_Width(label.text) > right - inside_left) label.text.pop_back();
+      label.width = surface.Text_Width(label.text);
+      // At the printer's font a text is larger than the label the screen places for it: where it
+      // would lie on a pipe, a connection, a device or a text placed before it, it moves to the
+      // nearest place clear of them inside the drawing, a move up or down counting for less than
+      // one to the side, so that it stays by the part it names.
+      const double x0 = std::max(inside_left, std::min(label.x, right - label.width)), y0 = label.y;
+      double best = -1, best_x = x0, best_y = y0;
+      // Steps of 0.01 inch up and down and 0.02 inch to the sides, from the text's own place.
+      const int rows = static_cast<int>((height + below) / 0.01), cols = static_cast<int>(width / 4 / 0.02);
+      for (int j = -rows; j <= rows; ++j)
+        for (int k = -cols; k <= cols; ++k) {
+          const double dy = j * 0.01, dx = k * 0.02;
+          const Box b{x0 + dx, y0 + dy, x0 + dx + label.width, y0 + dy + line};
+          // Under the frame's foot only where the frame holds no place for it.
+          const double cost = dy * dy + 4 * dx * dx + (b.y2 > top + height ? 100 + b.y2 - top - height : 0);
+          if (best >= 0 && cost >= best) continue;
+          if (!free_at(b)) continue;
+          best = cost;
+          best_x = b.x1;
+          best_y = b.y1;
+        }
+      if (best < 0) all_free = false;
+      label.x = best_x;
+      label.y = best_y;
+      // Two texts side by side keep two blanks apart, so that they read as two.
+      const double apart = surface.Text_Width("  ");
+      taken.push_back({label.x - apart, label.y, label.x + label.width + apart, label.y + line});
+      placed.push_back(label);
+    }
+    if (all_free || !roomy) break;
   }
   return placed;
 }

@@ -51,6 +51,8 @@ SetOutput::SetOutput(QWidget* parent, std::vector<Report_Style_Choice> choices)
 
   Dialog_Flag() = 0;
   Place_Form(this, Form_Number, 0.5f, 0.5f, 1);
+  // Placed again once the layout has its size: centred on what it has, not on its first size.
+  Place_When_Shown(this, [this] { Reposition_Form(this, Form_Number, 0.5f, 0.5f); });
   // The window file keeps the style last chosen; one no option has opens on the first.
   if (!OPT.empty()) OPT[0]->setChecked(true);
   const int remembered = Slot_Of(Form_Number).Tab;

@@ -96,7 +96,9 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
     connect(FONT_CMD[i], &QPushButton::clicked, this, [this] { Font_Dialog(); });
   }
 
-  auto* page = new QGroupBox("&Page Layout...", this);
+  // One access key a command: "&Print" has the P, so Alt+P prints rather than only moving into
+  // the page layout.
+  auto* page = new QGroupBox("Page &Layout...", this);
   page->setObjectName("FRM_0");
   auto* pg = new QGridLayout(page);
   const char* const margin_labels[] = {"Top Margin:", "Bottom Margin:", "Left Margin:",
@@ -143,6 +145,12 @@ SetPrint::SetPrint(QWidget* parent) : QDialog(parent) {
   connect(CMD[2], &QPushButton::clicked, this, [this] { Setup_Clicked(); });
   connect(CMD[3], &QPushButton::clicked, this, [this] { Close_Clicked(); });
   Set_Dialog_Keys(*this, CMD[1], CMD[0]);
+  // Enter moves from field to field down the dialog, past the check boxes, onto Print, which it
+  // then presses; the font pickers and the other commands follow.
+  QWidget* order[] = {DAT[0], UNIT_LST_0, DAT[1],      DAT[2],      DAT[3], DAT[4], DAT[5],      LST_0,
+                      DAT[6], CK[0],      CK[1],       CK[2],       CMD[1], CMD[2], CMD[3],      CMD[0],
+                      FONT_CMD[0], FONT_CMD[1]};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   Load();
 }
 

@@ -363,6 +363,11 @@ Station_Run Run_Dual_Relief(const Calc_Snapshot& in, const Gas_Record& gas, Calc
     out.Refuse(message);
     return out;
   }
+  if (Refused_Relief_Set(in,
+                         {{9, 6, "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4},
+                          {33, 6, "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...", 7}},
+                         out))
+    return out;
   try {
     Show_Dual_Relief_Results(in, gas, style, v, out);
   } catch (...) {

@@ -211,6 +211,20 @@ void Show_Station_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
   out.status = Calc_Outcome::Status::Done;
 }
 
+bool Refused_Relief_Set(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards, Station_Run& out) {
+  const Relief_Guard* g = Relief_Set_At_Or_Below_Regulator(in, guards);
+  if (!g) return false;
+  // Nothing the run found stays on view.
+  Station_Run refused;
+  refused.calc_style = out.calc_style;
+  refused.Screen_Patm = out.Screen_Patm;
+  refused.Screen_Z = out.Screen_Z;
+  out = std::move(refused);
+  Refuse_Station(out, {g->message, Control_Ref{Role::DAT, g->relief_set}, g->page});
+  out.stage_tab = g->stage_page;
+  return true;
+}
+
 void Refuse_Station(Station_Run& out, const Case_Refusal& refusal) {
   out.result = -99;
   out.focus_tab = refusal.tab;
@@ -248,6 +262,9 @@ Station_Run Run_Station(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   }
   out.result = result;
   if (result == 1) {
+    if (Refused_Relief_Set(in, {{9, 6, "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...", 4}},
+                           out))
+      return out;
     // Every case and style goes through the one check of the state it reached.
     Station_State_Check check;
     Case_Refusal refusal;

@@ -17,6 +17,7 @@
 //   The decimals are the screen's Field_Decimals.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct Case_Refusal;
 // A case that refused (-99): its message and the input to focus, or, after a declined
 // question, a stop with nothing more to say.
 void Refuse_Station(Station_Run& out, const Case_Refusal& refusal);
+
+struct Relief_Guard;
+// A success refused on the set pressure of its first relief valve set at or below its
+// regulator's (station_cases.h): true when refused so.
+bool Refused_Relief_Set(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards, Station_Run& out);
 
 // How a station's case shows its results: each number with its field's decimals, a blank and
 // the unit of its unit list; a velocity in the unit of UNIT_LST(velocity_units) (the number

@@ -269,6 +269,15 @@ Station_Case::Station_Case(Case_Context& context, float patm, float elevation, i
       tb_(context.gas.Base_Temperature), sg_(context.gas.Specific_Gravity), k_(context.gas.Specific_Heat_Ratio),
       allow_empty_lists_(allow_empty_lists) {}
 
+const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards) {
+  for (const Relief_Guard& g : guards) {
+    const double relief = in.Value(g.relief_set) * in.Factor("PUS", g.relief_set);
+    const double regulator = in.Value(g.regulator_set) * in.Factor("PUS", g.regulator_set);
+    if (relief <= regulator) return &g;
+  }
+  return nullptr;
+}
+
 int Station_Case::Refuse(const char* message, Control_Ref focus, int tab) {
   cx_.refusal = {message, focus, tab};
   return -99;

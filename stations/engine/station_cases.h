@@ -293,6 +293,19 @@ int Calc_Max_Vel(Case_Env& env, Station_Vars& v);
 // The trap every station's case runs in: any fault inside run_case gives general_error, and so
 // does a success (1) whose variables are not all finite numbers (finite, when given, says).
 int Trapped_Case(int general_error, const std::function<int()>& run_case, const std::function<bool()>& finite);
+
+// A relief valve and the regulator whose outlet it guards: the fields of their set pressures
+// (each in the pressure list of its own index), the words that refuse the valve's and its page
+// (and, in a station with stages, the stage's own page).
+struct Relief_Guard {
+  int relief_set = 0, regulator_set = 0;
+  const char* message = "";
+  int page = -1, stage_page = -1;
+};
+// The first relief valve set at or below the set pressure of its regulator, nullptr when each is
+// set above it. In normal operation the regulator holds its outlet at that pressure, so such a
+// valve stands open there, whatever a style calculates: never the closed valve a station shows.
+const Relief_Guard* Relief_Set_At_Or_Below_Regulator(const Calc_Snapshot& in, std::initializer_list<Relief_Guard> guards);
 bool All_Finite(std::initializer_list<double> values);
 
 // The case of the style, its faults trapped into its general-error code (-2 in style 1,

@@ -85,6 +85,11 @@ Station_Run Run_Two_Stage(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
   out.result = result;
   out.Screen_Patm = env.Station_Patm;
   if (result == two_stage::Case_Done) {
+    if (Refused_Relief_Set(in,
+                           {{9, 6, "First Stage Relief Set Pressure Less Than Regulator Set Pressure...", 1, 3},
+                            {18, 15, "Second Stage Relief Set Pressure Less Than Regulator Set Pressure...", 2, 3}},
+                           out))
+      return out;
     out.status = Calc_Outcome::Status::Done;
     Mark_Error_Tabs(style, out);
     return out;

@@ -45,7 +45,7 @@ FindValue::FindValue(QWidget* editor, std::function<const Table_Grid&(int tab)> 
   (new QVBoxLayout(FRM))->addWidget(TXT);
   CMD[0] = Button(this, 0, "&Find First", "Click To Find A Value");
   CMD[1] = Button(this, 1, "Ca&ncel", "Click To Exit The Search");
-  CMD[2] = Button(this, 2, "Find &Next", "Click To Find The Next Value");
+  CMD[2] = Button(this, 2, "Find Ne&xt", "Click To Find The Next Value");  // "Ca&ncel" has the N
   auto* row = new QHBoxLayout;
   for (int i : {0, 2, 1}) row->addWidget(CMD[static_cast<size_t>(i)]);
   auto* layout = new QVBoxLayout(this);

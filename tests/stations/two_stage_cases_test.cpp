@@ -632,6 +632,7 @@ TEST_F(Two_Stage_Test, NormalBothNamesTheRegulatorThatFallsShort) {
     Calc_Snapshot s = Two_Stage_Snapshot(Normal_Both);
     s.Set_Text(Role::DAT, 1, c.p_min);
     s.Set_Text(Role::DAT, 15, c.set2);
+    s.Set_Text(Role::DAT, 18, "40");  // relief valve 2 above regulator 2, as it must be set
     const Station_Run run = Run(s);
     ASSERT_TRUE(run.Done()) << run.message;
     EXPECT_EQ(run.Result(Role::LBL, 304)->text, c.sentence);

@@ -3,12 +3,22 @@
 // Continue or Close), Enter on another of its buttons presses that button, and Escape is its
 // Cancel, exactly as a click on it.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QAbstractButton>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QLabel>
+#include <QGroupBox>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <vector>
 #include <string>
 
 #include "app/base/app_context.h"
@@ -160,6 +170,135 @@ TEST_P(Dialog_Keys, EnterIsOkAndEscapeIsCancel) {
     });
     EXPECT_TRUE(on_cancel.cancel);
     EXPECT_FALSE(on_cancel.ok) << "Enter on Cancel pressed OK";
+  }
+}
+
+// The access key of a caption: the letter after its one "&" ("&&" is an ampersand), 0 for none.
+QChar Access_Key(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return caption[i + 1].toUpper();
+  }
+  return QChar();
+}
+
+// Each access key of a dialog names one command or control: Alt with its letter does what the
+// caption says, never only moves the focus to another that shares the letter.
+TEST_P(Dialog_Keys, EachAccessKeyIsOnce) {
+  std::map<QChar, std::vector<std::string>> keys;
+  Press([&](QDialog& d, QPushButton*, QPushButton*) {
+    auto add = [&](const QString& caption) {
+      if (const QChar key = Access_Key(caption); !key.isNull()) keys[key].push_back(caption.toStdString());
+    };
+    for (const QAbstractButton* b : d.findChildren<QAbstractButton*>())
+      if (b->isVisibleTo(&d)) add(b->text());
+    for (const QGroupBox* g : d.findChildren<QGroupBox*>())
+      if (g->isVisibleTo(&d)) add(g->title());
+    for (const QLabel* l : d.findChildren<QLabel*>())
+      if (l->isVisibleTo(&d) && l->buddy()) add(l->text());
+    for (const QTabWidget* t : d.findChildren<QTabWidget*>())
+      if (t->isVisibleTo(&d))
+        for (int i = 0; i < t->count(); ++i) add(t->tabText(i));
+  });
+  for (const auto& [key, captions] : keys) {
+    std::string all;
+    for (const std::string& c : captions) all += " \"" + c + "\"";
+    EXPECT_EQ(captions.size(), 1u) << "Alt+" << QString(key).toStdString() << ":" << all;
+  }
+}
+
+// Dialogs whose fields Enter does not yet walk to their default, each with its reason; a list
+// that only shrinks (a dialog named here that walks fails the test).
+const std::map<std::string, const char*> Enter_Walk_Still_To_Do = {
+    {"Notes", "Enter in the notes text is a new line there, as a text box takes it"},
+    {"AddApplication", "Enter in the name and path fields does not reach Close"},
+    {"Paths", "Enter in a page's path text does not reach Close"},
+    {"PETemperatureAdjust", "Enter in the adjusted value does not reach Apply"},
+    {"PipingComponents", "Enter in the component fields and lists does not reach Add/Insert"},
+    {"PropertyTables", "Enter in the table lists does not reach Close"},
+    {"SelectData", "Enter in the unit list does not reach Apply"},
+};
+
+// Enter walks a dialog from any of its fields to its default and then presses it: a dialog is
+// finished from the keyboard alone, each Enter in a field moving on to the next control.
+TEST_P(Dialog_Keys, EnterFromEachFieldReachesTheDefault) {
+  const bool to_do = Enter_Walk_Still_To_Do.contains(GetParam().name);
+  bool walked = true;
+  int fields = 0;
+  for (int n = 0;; ++n) {
+    bool more = false;
+    const Clicks enter = Press([&](QDialog& d, QPushButton* ok, QPushButton*) {
+      bool pressed = false;
+      const QMetaObject::Connection c = QObject::connect(ok, &QPushButton::clicked, [&pressed] { pressed = true; });
+      std::vector<QWidget*> inputs;
+      for (QWidget* w : d.findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) &&
+            !qobject_cast<QPushButton*>(w) && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus &&
+            !qobject_cast<QComboBox*>(w->parentWidget()))
+          inputs.push_back(w);
+      fields = static_cast<int>(inputs.size());
+      if (n >= fields) {
+        QObject::disconnect(c);
+        return;
+      }
+      more = true;
+      QWidget* start = inputs[static_cast<std::size_t>(n)];
+      start->setFocus();
+      QApplication::processEvents();
+      for (int i = 0; i < 40 && d.isVisible() && !pressed; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && d.isAncestorOf(focus) ? focus : &d, Qt::Key_Return);
+        QApplication::processEvents();
+        if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()); b && b->text() != QLatin1String(GetParam().ok))
+          break;  // Enter on another button presses that one
+      }
+      QObject::disconnect(c);
+      if (!pressed) {
+        walked = false;
+        if (!to_do) ADD_FAILURE() << "Enter from " << start->objectName().toStdString() << " did not finish";
+      }
+    });
+    if (!more) break;
+    if (to_do) continue;
+    EXPECT_TRUE(enter.ok) << "field " << n << " of " << fields;
+    EXPECT_FALSE(enter.cancel);
+  }
+  if (to_do) {
+    EXPECT_FALSE(walked) << "walks now: take it off the list";
+  }
+}
+
+// The print dialogs open centred on the program's window, at the size their layout gives them:
+// placed at their first size, Output Options stood off to the right and below.
+TEST(Print_Dialogs, OpenCentred) {
+  test::Temp_Dir dir;
+  test::Use_Screen_Folders(dir);
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  for (int which = 0; which < 2; ++which) {
+    Reset_Form_Registry();
+    QPoint centre, expected;
+    dialogs.Answer([&](QDialog& d) {
+      d.show();
+      QApplication::processEvents();
+      QApplication::processEvents();
+      centre = d.frameGeometry().center();
+      QWidget* main = Main_Window_Widget();
+      expected = main ? main->geometry().center() : QGuiApplication::primaryScreen()->availableGeometry().center();
+      d.hide();
+      return int(QDialog::Rejected);
+    });
+    if (which == 0)
+      kx::Run<SetOutput>(nullptr, Standard_Report_Styles());
+    else
+      kx::Run<SetPrint>(nullptr);
+    EXPECT_LE((centre - expected).manhattanLength(), 4) << (which == 0 ? "Output Options" : "Print Specifications")
+                                                        << " centred at " << centre.x() << "," << centre.y()
+                                                        << " for " << expected.x() << "," << expected.y();
   }
 }
 

@@ -163,6 +163,13 @@ TEST_P(Every_Sample, OpensSavesUnchangedCalculatesAndSavesUnchangedAgain) {
         else
           EXPECT_EQ(shown, held) << "DAT " << f.dat << " as calculated";
       }
+    // A shipped sample shows a sound design: no result in the limit colour (a velocity over its
+    // limit, a stress over its share of SMYS), which a user would take for the design to copy.
+    for (const Field_Spec& f : spec.fields) {
+      const QWidget* w = control_of(f.dat);
+      EXPECT_FALSE(w && s->Shown_Red(w)) << "DAT " << f.dat << " " << f.caption << " " << Control_Text(w)
+                                         << " beyond its limit";
+    }
     // The sample names what the shipped tables hold: no value it shows is one not found there.
     for (const QLabel* l : s->findChildren<QLabel*>())
       EXPECT_FALSE(l->text().contains(QLatin1String("*Not Found*"))) << l->objectName().toStdString();
@@ -214,6 +221,74 @@ TEST_P(Every_Sample, OpensNewWithTheInstalledRealGasMethod) {
   }
   EXPECT_FLOAT_EQ(g.Base_Pressure, installed.Base_Pressure);
   EXPECT_FLOAT_EQ(g.Base_Temperature, installed.Base_Temperature);
+}
+
+// A screen whose inputs are as they were opened or last saved asks nothing of them: its sample
+// opened through Open saves without "Calculate Results Before Saving..." (the file holds its
+// results) and closes without "Save Changes To Calculation File Before Closing...", and so does
+// the sample calculated (its input typed again, or on a new screen) and then saved, or saved
+// and calculated again to the same results.
+TEST_P(Every_Sample, OpenedOrJustSavedSavesAndClosesWithoutAQuestion) {
+  for (const int way : {0, 1, 2, 3, 4}) {
+    const bool calculated = way >= 1, changed = way == 2, fresh = way == 3, again = way == 4;
+    SCOPED_TRACE(again     ? "calculated, saved, calculated again and closed"
+                 : fresh   ? "new, calculated, saved and closed"
+                 : changed ? "changed, calculated, saved and closed"
+                 : calculated ? "calculated, saved and closed" : "opened, saved and closed");
+    Calc_Screen* s = Open();
+    ASSERT_TRUE(s);
+    const Screen_Spec& spec = s->Spec();
+    if (!s->Command_Button(Command::Open) || !s->Command_Button(Command::Save)) GTEST_SKIP() << "no Open or Save";
+    const std::filesystem::path sample = Samples_Dir / (spec.sample.title + "." + spec.extension);
+    const std::string copy = dir.File("files/" + sample.filename().string());
+    test::Write_Bytes(copy, test::Read_Bytes(sample.string()));
+    auto choose = [&dialogs = dialogs, copy] {
+      dialogs.Answer([copy](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(copy));
+        return int(QDialog::Accepted);
+      });
+    };
+    if (fresh) {
+      std::filesystem::remove(copy);
+    } else {
+      choose();
+      s->Command_Button(Command::Open)->click();
+      QApplication::processEvents();
+      ASSERT_EQ(s->Calc_File_Path, copy) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    }
+    if (changed)  // the first input typed again as it was
+      for (const Field_Spec& f : spec.fields)
+        if (QLineEdit* e = s->DAT(f.dat); e && f.dat < 100 && f.number && e->isEnabled() && !e->text().isEmpty()) {
+          const QString text = e->text();
+          e->clear();
+          e->setText(text);
+          break;
+        }
+    if (calculated && !spec.calculation_pending) {
+      for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+      s->Calculate();
+      QApplication::processEvents();
+    }
+    messenger.Clear();
+    choose();
+    s->Command_Button(Command::Save)->click();
+    QApplication::processEvents();
+    if (again && !spec.calculation_pending) {
+      for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+      s->Calculate();
+      QApplication::processEvents();
+      // The sample's own questions are asked again by its calculation, not by Close.
+      messenger.Clear();
+    }
+    QPointer<QWidget> window(s->window());
+    s->Command_Button(Command::Close)->click();
+    QApplication::processEvents();
+    std::vector<std::string> asked;
+    for (const Msg_Request& m : messenger.Shown()) asked.push_back(m.text);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    EXPECT_TRUE(!window || !window->isVisible()) << "the screen did not close";
+    messenger.Clear();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Sample, ::testing::ValuesIn(Calculation_Screens()),

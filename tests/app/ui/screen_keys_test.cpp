@@ -82,9 +82,9 @@ TEST_F(ScreenKeys, TheScreensLettersWinOverTheMenus) {
   EXPECT_FALSE(screen->DAT(0)->text().contains(QLatin1Char('h'), Qt::CaseInsensitive));
 }
 
-// While a screen's modal dialog is up, the screen's letters are not pressed: Alt+P inside a
-// station's "Print Specifications" is the dialog's own (its "&Print" and "&Page Layout..."),
-// never the screen's Print opening a second dialog over the first.
+// While a screen's modal dialog is up, the screen's letters are not pressed: inside a station's
+// "Print Specifications" Alt+L is the dialog's own ("Page &Layout..."), and Alt+R and Alt+H, the
+// screen's Clear and Help, do nothing: no second dialog over the first, no document opened.
 TEST_F(ScreenKeys, AModalDialogTakesTheKeysNotItsScreen) {
   auto* station = test::Show_And_Keep(open_, qobject_cast<Calc_Screen*>(Find_By_Window_Name("CalcMonitor")->create()));
   ASSERT_TRUE(station);
@@ -103,7 +103,7 @@ TEST_F(ScreenKeys, AModalDialogTakesTheKeysNotItsScreen) {
     auto* field = d.findChild<QLineEdit*>(QStringLiteral("DAT_0"));
     EXPECT_TRUE(field);
     if (!field) return int(QDialog::Rejected);
-    for (Qt::Key key : {Qt::Key_P, Qt::Key_P, Qt::Key_R, Qt::Key_H}) {
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_L, Qt::Key_R, Qt::Key_H}) {
       field->setFocus();
       QApplication::processEvents();
       QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);

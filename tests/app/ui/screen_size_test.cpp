@@ -280,6 +280,15 @@ TEST_P(Screen_Fit, OpensInsideTheDesktopWithEveryCommandReachable) {
     if (on_hidden_page) continue;
     EXPECT_TRUE(Reachable(b, scroll, shown, mdi)) << "\"" << b->text().toStdString() << "\" out of reach";
   }
+  // The command row stays in view however tall the window's pages: a window taller than the
+  // desktop scrolls its body, never its commands below the fold.
+  for (const Command_Spec& c : s->Spec().commands) {
+    const QPushButton* b = s->CMD(c.index);
+    if (!b || !b->isVisibleTo(s)) continue;
+    const QRect r(b->mapTo(mdi->viewport(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(shown.contains(r)) << "\"" << b->text().toStdString() << "\" below the fold at " << r.y() << " of "
+                                   << shown.bottom();
+  }
 }
 
 // The rows of a scroll bar as drawn (the middle column's lightness), and the run of rows that
@@ -396,7 +405,7 @@ TEST(Framed_Main_Window, TheFrameThatComesAfterShowingIsCountedAndTheScreensKept
 std::vector<std::tuple<std::string, QSize, int>> Screens_On_Desktops() {
   std::vector<std::tuple<std::string, QSize, int>> cases;
   for (const int ignore_position : {0, 1})
-    for (const QSize& desktop : {QSize(1280, 800), QSize(1600, 1000)})
+    for (const QSize& desktop : {QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000)})
       for (const std::string& name : Calculation_Screens()) cases.emplace_back(name, desktop, ignore_position);
   return cases;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "app/frame/controls.h"
@@ -18,6 +19,10 @@
 #include "stations/screens/station_reports.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
+#include "station_sample_world.h"
+#include "stations/screens/dual_relief_reports.h"
+#include "stations/screens/monitor_reports.h"
+#include "stations/screens/two_stage_reports.h"
 #include "stations/engine/dual_relief_station.h"
 #include "stations/engine/monitor_station.h"
 #include "stations/engine/two_stage_station.h"
@@ -80,6 +85,50 @@ struct Paper_Box {
   bool Meets(const Paper_Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
 
+// The drawing under the "Schematic..." heading of a page's operations, down to `bottom` (the
+// print position it leaves) or, where the report goes on, to its next bold heading: each text
+// prints inside the drawing, on no pipe, connection or device picture and over no other text.
+// The texts in order into `names`.
+void Expect_Labels_Clear(const std::vector<Draw_Op>& ops, Report_Surface& surface, double bottom,
+                         std::vector<std::string>& names) {
+  // The drawing: from the heading's rule down, across the border.
+  const auto heading = std::find_if(ops.begin(), ops.end(), [](const Draw_Op& op) {
+    return op.kind == Draw_Op::Kind::Text && op.text == "Schematic...";
+  });
+  ASSERT_NE(heading, ops.end());
+  const double top = heading->y + surface.Line_Height();
+  const auto& g = Page_Geometry();
+  const auto next = std::find_if(heading + 1, ops.end(), [](const Draw_Op& op) {
+    return op.kind == Draw_Op::Kind::Text && op.bold && !op.text.empty();
+  });
+  if (next != ops.end()) bottom = next->y;
+  const Paper_Box frame{g.Margin_Left, top, g.Margin_Left + g.Print_Width, bottom};
+  std::vector<Paper_Box> drawn, texts;
+  for (auto op = heading + 1; op != next; ++op) {
+    if (op->kind == Draw_Op::Kind::Line && op->device_width) {
+      const double half = op->line_width * surface.Twips_Per_Pixel_Y() / 1440 / 2;
+      drawn.push_back({std::min(op->x, op->x2) - half, std::min(op->y, op->y2) - half, std::max(op->x, op->x2) + half,
+                       std::max(op->y, op->y2) + half});
+    } else if (op->kind == Draw_Op::Kind::Image) {
+      // A device keeps a blank's width clear at its sides, or a text runs into it.
+      surface.Set_Bold(false);
+      const double blank = surface.Text_Width(" ") * 0.99;
+      drawn.push_back({op->x - blank, op->y, op->x2 + blank, op->y2});
+    } else if (op->kind == Draw_Op::Kind::Text && !op->text.empty()) {
+      surface.Set_Bold(false);
+      texts.push_back({op->x, op->y, op->x + surface.Text_Width(op->text), op->y + surface.Line_Height()});
+      names.push_back(op->text);
+    }
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_TRUE(texts[i].x1 >= frame.x1 && texts[i].x2 <= frame.x2 && texts[i].y1 >= frame.y1 - 1e-9 &&
+                texts[i].y2 <= frame.y2 + 1e-9)
+        << names[i] << " outside the drawing";
+    for (const Paper_Box& b : drawn) EXPECT_FALSE(texts[i].Meets(b)) << names[i] << " lies on the drawing";
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(texts[i].Meets(texts[j])) << names[i] << " covers " << names[j];
+  }
+}
+
 // The same rule on paper at the printer's font and scale: each station's drawing printed with
 // its parts' captions (the standard report) and with its parts' data (the short report's
 // pipe, regulator and relief valve names), every connection and device shown. Each text prints
@@ -111,39 +160,11 @@ TEST_P(Printed_Schematic_Label_Place, NoPrintedLabelLiesOnALineOrADeviceAtAnyPri
       const Report_Drawing drawing = Schematic_Drawing(state, with_data ? data : std::vector<std::string>{});
       run.Step([&] { Print_Drawing(drawing, "Schematic...", run.Page()); });
       const std::vector<Draw_Op>& ops = surface.Pages().back().ops;
-      // The drawing: from the heading's rule down, across the border.
-      const auto heading = std::find_if(ops.begin(), ops.end(), [](const Draw_Op& op) {
-        return op.kind == Draw_Op::Kind::Text && op.text == "Schematic...";
-      });
-      ASSERT_NE(heading, ops.end());
-      const double top = heading->y + surface.Line_Height();
-      // It ends where the report goes on, at the print position it leaves.
-      const auto& g = Page_Geometry();
-      const Paper_Box frame{g.Margin_Left, top, g.Margin_Left + g.Print_Width, surface.Y};
-      std::vector<Paper_Box> drawn, texts;
       std::vector<std::string> names;
-      for (auto op = heading + 1; op != ops.end(); ++op) {
-        if (op->kind == Draw_Op::Kind::Line && op->device_width) {
-          const double half = op->line_width * surface.Twips_Per_Pixel_Y() / 1440 / 2;
-          drawn.push_back({std::min(op->x, op->x2) - half, std::min(op->y, op->y2) - half, std::max(op->x, op->x2) + half,
-                           std::max(op->y, op->y2) + half});
-        } else if (op->kind == Draw_Op::Kind::Image) {
-          drawn.push_back({op->x, op->y, op->x2, op->y2});
-        } else if (op->kind == Draw_Op::Kind::Text && !op->text.empty()) {
-          surface.Set_Bold(false);
-          texts.push_back({op->x, op->y, op->x + surface.Text_Width(op->text), op->y + surface.Line_Height()});
-          names.push_back(op->text);
-        }
-      }
+      Expect_Labels_Clear(ops, surface, surface.Y, names);
       ASSERT_EQ(names.size(), state.labels.size());
-      for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(names[i], with_data ? data[i] : state.labels[i].caption) << "printed whole";
-        EXPECT_TRUE(texts[i].x1 >= frame.x1 && texts[i].x2 <= frame.x2 && texts[i].y1 >= frame.y1 - 1e-9 &&
-                    texts[i].y2 <= frame.y2 + 1e-9)
-            << names[i] << " outside the drawing";
-        for (const Paper_Box& b : drawn) EXPECT_FALSE(texts[i].Meets(b)) << names[i] << " lies on the drawing";
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(texts[i].Meets(texts[j])) << names[i] << " covers " << names[j];
-      }
       run.Finish();
     }
   }
@@ -152,6 +173,62 @@ TEST_P(Printed_Schematic_Label_Place, NoPrintedLabelLiesOnALineOrADeviceAtAnyPri
 
 // The printer font of a new install's print settings (10 points), a small and a large one.
 INSTANTIATE_TEST_SUITE_P(Printer_Fonts, Printed_Schematic_Label_Place, ::testing::Values(8.0, 10.0, 12.0));
+
+// The same rule on the reports a user prints: each station's shipped sample opened as a new user
+// opens it and calculated, its standard report (the parts' captions) and its short report (the
+// parts' data: the first pipe of each section, the regulators and relief valves), its drawing as
+// the screen gives it to print, at each printer font.
+TEST_P(Printed_Schematic_Label_Place, EachShippedStationsReportsPrintTheirLabelsClear) {
+  using Print = std::function<int(Station_Screen&, bool short_report)>;
+  const std::pair<const char*, Print> stations[] = {
+      {"CalcMonitor",
+       [](Station_Screen& s, bool brief) {
+         const Station_Print_Data d = Monitor_Print_Data_Of(s);
+         return brief ? Print_Monitor_Calc_Short(d) : Print_Monitor_Calc(d);
+       }},
+      {"CalcRegRlf",
+       [](Station_Screen& s, bool brief) {
+         const Station_Print_Data d = Print_Data_Of(s);
+         return brief ? Print_Calc_Short(d) : Print_Calc(d);
+       }},
+      {"CalcRegRlfRlf",
+       [](Station_Screen& s, bool brief) {
+         const Dual_Relief_Print_Data d = Dual_Relief_Print_Data_Of(s);
+         return brief ? Print_Dual_Relief_Short(d) : Print_Dual_Relief(d);
+       }},
+      {"CalcRegRlf2Cut",
+       [](Station_Screen& s, bool brief) {
+         const Station_Print_Data d = Two_Stage_Print_Data_Of(s);
+         return brief ? Print_Two_Stage_Calc_Short(d) : Print_Two_Stage_Calc(d);
+       }},
+  };
+  for (const auto& [window, print] : stations) {
+    test::Station_Sample_World world;
+    Station_Screen* s = world.Open_Sample(window);
+    ASSERT_TRUE(s) << window;
+    s->Calculate();
+    for (const bool brief : {false, true}) {
+      SCOPED_TRACE(std::string(window) + (brief ? " short report" : " standard report"));
+      ASSERT_TRUE(test::Print_To_Pdf(world.dir.File("report.pdf")));
+      Print_Settings()[1] = GetParam();
+      Printer_Surface_Scope printer;
+      EXPECT_EQ(print(*s, brief), Status_Printed);
+      bool found = false;
+      for (const Recorded_Page& page : printer.Surface().Last_Document()) {
+        const bool has = std::any_of(page.ops.begin(), page.ops.end(), [](const Draw_Op& op) {
+          return op.kind == Draw_Op::Kind::Text && op.text == "Schematic...";
+        });
+        if (!has) continue;
+        found = true;
+        std::vector<std::string> names;
+        Expect_Labels_Clear(page.ops, printer.Surface(), Page_Geometry().Margin_Top + Page_Geometry().Print_Height,
+                            names);
+        EXPECT_FALSE(names.empty());
+      }
+      EXPECT_TRUE(found) << "no schematic printed";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace kx

@@ -27,8 +27,10 @@ inline ::testing::AssertionResult Labels_Apart(const std::vector<Placed_Text>& l
     if (labels[i].x + wi > right + 1e-9) return ::testing::AssertionFailure() << labels[i].text << " runs past the border";
     for (size_t j = 0; j < i; ++j) {
       const double wj = surface.Text_Width(labels[j].text);
-      const bool apart = labels[i].x >= labels[j].x + wj || labels[j].x >= labels[i].x + wi ||
-                         labels[i].y >= labels[j].y + h || labels[j].y >= labels[i].y + h;
+      // Texts that only touch, to a rounding of their positions, are apart.
+      constexpr double e = 1e-9;
+      const bool apart = labels[i].x >= labels[j].x + wj - e || labels[j].x >= labels[i].x + wi - e ||
+                         labels[i].y >= labels[j].y + h - e || labels[j].y >= labels[i].y + h - e;
       if (!apart) return ::testing::AssertionFailure() << labels[i].text << " covers " << labels[j].text;
     }
   }

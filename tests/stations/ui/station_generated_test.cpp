@@ -636,6 +636,86 @@ TEST_P(Generated_Seeds, EverySuccessIsAStateGasCanBeInAndEveryCapacityHolds) {
                 slowest[window].second.c_str());
 }
 
+// ---- relief valves set where their regulator holds them open ----------------------------------
+
+// A relief valve and the regulator whose outlet it guards, as a station shows them: the set
+// pressures (each in the pressure list of its own index), the valve's inlet pressure box (in
+// UNIT_LST(inlet_units)) and its status box, -1 for none.
+struct Relief_On_Screen {
+  int set, regulator_set, inlet, inlet_units, status;
+};
+std::vector<Relief_On_Screen> Reliefs_Of(const std::string& window) {
+  if (window == "CalcRegRlf") return {{9, 6, 110, 6, 113}};
+  if (window == "CalcRegRlfRlf") return {{9, 6, 110, 6, 113}, {33, 6, 155, 6, 161}};
+  if (window == "CalcRegRlf2Cut") return {{9, 6, 112, 6, -1}, {18, 15, 212, 15, -1}};
+  return {};
+}
+double Psig(const Calc_Snapshot& s, int dat) { return s.Value(dat) * s.Factor("PUS", dat); }
+
+// What a success shows of its relief valves, held to what a valve does: one set at or below the
+// set pressure its regulator holds in normal operation stands open there, so no success shows
+// it, and none is shown closed under an inlet pressure at or above its set pressure. The first
+// fault, "" when none.
+std::string Relief_Fault(const Station_Form& form, const Calc_Snapshot& s, const Station_Run& run) {
+  if (!run.Done()) return "";
+  for (const Relief_On_Screen& r : Reliefs_Of(form.window)) {
+    const std::string which = "relief DAT " + std::to_string(r.set);
+    if (Psig(s, r.set) <= Psig(s, r.regulator_set)) return which + " shown, set at or below its regulator";
+    const Result_Text* status = r.status >= 0 ? Shown(run, r.status) : nullptr;
+    const Shown_Pressure inlet = Pressure_Of(s, run, {r.inlet, r.inlet_units});
+    if (status && status->text.rfind("Continuously Closed", 0) == 0 && inlet.shown &&
+        inlet.psig - inlet.resolution >= Psig(s, r.set))
+      return which + " shown closed under an inlet at or above its set pressure: " + status->text;
+  }
+  return "";
+}
+// Every station with relief valves, in every style: half its cases with one valve set at, just
+// below or well below its regulator's set pressure (in the valve's own unit), half without, each
+// with the generator's changes or alone. None shows such a valve; one pushed alone is refused on
+// a named input, most of them on its own set pressure.
+TEST_P(Generated_Seeds, NoReliefValveIsShownSetWhereItsRegulatorHoldsItOpen) {
+  std::mt19937 rng(GetParam() + 89u);
+  const Station_Form forms[] = {RegRlf_Form(), Dual_Form(), Two_Stage_Form()};
+  constexpr int Per_Station = 60;
+  for (const Station_Form& form : forms) {
+    Sample sample;
+    ASSERT_TRUE(Open_Sample(form.window, sample)) << form.window;
+    const std::vector<Relief_On_Screen> reliefs = Reliefs_Of(form.window);
+    int refused_on_set = 0, pushed_alone = 0;
+    for (int i = 0; i < Per_Station; ++i) {
+      Calc_Snapshot s = sample.snapshot;
+      const int style = form.styles[static_cast<std::size_t>(i) % form.styles.size()];
+      s.controls[form.style].code = style;
+      Pref_Options()[1] = 1;
+      std::string what = form.window + " style " + std::to_string(style) + ":";
+      const bool alone = rng() % 2 == 0;
+      if (!alone) what += Change(form, sample, s, rng);
+      const bool pushed = rng() % 2 == 0;
+      const Relief_On_Screen& r = reliefs[std::uniform_int_distribution<std::size_t>(0, reliefs.size() - 1)(rng)];
+      if (pushed) {
+        const double fractions[] = {1.0, 0.999, 0.9, 0.5, 0.1};
+        const double fraction = fractions[std::uniform_int_distribution<std::size_t>(0, 4)(rng)];
+        const double set = Psig(s, r.regulator_set) * fraction / s.Factor("PUS", r.set);
+        s.Set_Text(Role::DAT, r.set, Text_Of(set));
+        what += " DAT " + std::to_string(r.set) + "=" + Text_Of(set) + " (" + Text_Of(fraction) + " of DAT " +
+                std::to_string(r.regulator_set) + ")";
+      }
+      SCOPED_TRACE(what);
+      if (!Frame_Takes(sample, s)) continue;
+      Yes_Dialogue dialogue;
+      const Station_Run run = form.run(s, sample.gas, dialogue);
+      EXPECT_EQ(Relief_Fault(form, s, run), "");
+      Expect_Named(run);
+      if (pushed && alone && Psig(s, r.set) <= Psig(s, r.regulator_set)) {
+        ++pushed_alone;
+        EXPECT_FALSE(run.Done());
+        if (run.focus && *run.focus == Control_Ref{Role::DAT, r.set}) ++refused_on_set;
+      }
+    }
+    EXPECT_GT(refused_on_set, pushed_alone / 2) << form.window;
+  }
+}
+
 // The seed the generator has always run, and more: each its own few hundred stations; or, for a
 // longer run of one's own, the seeds of KX_STATION_SEEDS ("1-300").
 std::vector<unsigned> Seeds() {
@@ -758,6 +838,14 @@ TEST_F(Generated_Stations, StationsOnceShownImpossibleHoldOrSayWhy) {
       {monitor, 3, 0, true, {dat(2, "9524.61"), dat(11, "376.023")}, Temperature_Outside_Methods, {}, 5},
       {regrlf, 2, -1, true, {empty(3), unit(2, "MPa"), swap(9, 2)}, Temperature_Outside_Methods, {}, 3},
       {dual, 0, -1, true, {unit(2, "MPa"), empty(2), empty(3), empty(5)}, Temperature_Outside_Methods, {}, 3},
+      // Relief valve 1 set to 1 psig under the regulator's 40 showed "Continuously Closed" and no
+      // flow, as a set of 1000 psig did; open in normal operation, it is refused on its set.
+      {dual, 0, -1, true, {dat(9, "1")}, "Relief Valve 1 Set Pressure Must Be Greater Than The Regulator Set Pressure...",
+       {}, 4},
+      {dual, 1, -1, true, {dat(33, "40")}, "Relief Valve 2 Set Pressure Must Be Greater Than The Regulator Set Pressure...",
+       {}, 7},
+      {regrlf, 3, -1, true, {dat(9, "39.9")}, "Relief Valve Set Pressure Must Be Greater Than The Regulator Set Pressure...",
+       {}, 4},
       // The regulator & relief-valve station whose velocity-limited capacity fed back failed.
       {regrlf, 3, -1, false, {pipe(0, half_inch), unit(3, "m"), unit(6, "kPa"), empty(2)}, ""},
   };
