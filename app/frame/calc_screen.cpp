@@ -1857,7 +1857,14 @@ void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
     }
     return;
   }
-  if (l.off_when_none && std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) == spec_.solve_for.end()) {
+  // An index that names none of the labels, other than the none the file is written with,
+  // is no quantity of the screen's: it would leave the mark where it was, or none, silently.
+  // (A screen without labels keeps the index its calculation solved for, as its own state.)
+  const bool label = std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) != spec_.solve_for.end();
+  if (!label && stored >= 0 && !spec_.solve_for.empty() && !l.read_into &&
+      !(l.solve_for_none_is_no_code && stored == l.no_code))
+    file_damage_ = File_Damage::Lines;
+  if (l.off_when_none && !label) {
     Mark_Solve_For(-1, false);
     Clear_Form();
   } else if (stored >= 0) {

@@ -80,12 +80,12 @@ std::string Bare(std::string line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   return line;
 }
-// Two files of the same values, line by line: the same text, or the same number in another
-// spelling (" 0 " and "0", "-0", ".50"), whatever their line ends.
+// Two files of the same values, line by line: the same text (quoted or not), or the same
+// number in another spelling (" 0 " and "0", "-0", ".50"), whatever their line ends.
 bool Same_Values(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (Bare(a[i]) == Bare(b[i])) continue;
+    if (Unquoted_Line(Bare(a[i])) == Unquoted_Line(Bare(b[i]))) continue;
     const std::optional<double> x = Parse_File_Number(Item_Of(a[i])), y = Parse_File_Number(Item_Of(b[i]));
     if (!x || !y || *x != *y) return false;
   }
@@ -216,8 +216,8 @@ std::vector<Damaged_Copy> Damaged_Copies(const std::string& bytes, const Parts& 
       d[line] = spelled(line, text);
       copies.push_back({"\"" + text + "\" in " + what + " " + std::to_string(line + 1), Joined(d)});
     };
-    for (int k = 0; k < 2 && !numbers.empty(); ++k)
-      put("number line", numbers[pick(numbers.size() * k / 2, numbers.size() * (k + 1) / 2)]);
+    for (int k = 0; k < 4 && !numbers.empty(); ++k)
+      put("number line", numbers[pick(numbers.size() * k / 4, numbers.size() * (k + 1) / 4)]);
     if (!gas_numbers.empty()) put("gas block number line", gas_numbers[pick(0, gas_numbers.size())]);
   }
   copies.push_back({"emptied", ""});
@@ -480,8 +480,9 @@ TEST_F(Damaged_File, UnitTextsNoListHoldsAreDamageAndOlderSpellingsTheirUnits) {
 
 // Damage that opened silently under the file's name with a value it did not hold: a number
 // no Double holds taken as the text of a grid cell or of an editable list, "1,000" cut at its
-// comma with every later item one place on, an index read from a swapped line's 14.73, and a
-// gas block that says other than the lines repeating it. Each is damage now.
+// comma with every later item one place on, an index read from a swapped line's 14.73 or one
+// that names no quantity (the mark left where it was), and a gas block that says other than the
+// lines repeating it. Each is damage now.
 TEST_F(Damaged_File, NumbersNoFileHoldsAndContradictionsAreDamage) {
   struct Case {
     const char* window;
@@ -499,7 +500,9 @@ TEST_F(Damaged_File, NumbersNoFileHoldsAndContradictionsAreDamage) {
                         Case{"CalcRegRlf2Cut", 121, "120", "1,000"},  // the maximum inlet pressure
                         Case{"CalcRegRlf2Cut", 178, " 0 ", " 1,000 ", false},  // a piping list's count
                         Case{"CalcValve", 28, " 1 ", "swap"},  // the index solved for and the base pressure
-                        Case{"CalcMonitor", 140, " 14.73 ", "-0 "}}) {  // the gas block's base pressure
+                        Case{"CalcMonitor", 140, " 14.73 ", "-0 "},  // the gas block's base pressure
+                        Case{"CalcRotary", 25, " 3 ", "-0 "},  // an index solved for that names no quantity
+                        Case{"CalcRegulator", 38, " 4 ", "-0 "}}) {  // the pressure derived, neither of two
     SCOPED_TRACE(std::string(c.window) + " line " + std::to_string(c.line) + ": " + c.damaged);
     Calc_Screen* s = Open(c.window);
     ASSERT_TRUE(s);
