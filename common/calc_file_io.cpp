@@ -241,7 +241,8 @@ bool Calc_Reader::Item(std::string& out) {
       item += text_[pos_++];
     while (!item.empty() && Is_Blank(item.back())) item.pop_back();
   }
-  if (pos_ < text_.size() && text_[pos_] == ',') {
+  cut_ = pos_ < text_.size() && text_[pos_] == ',';
+  if (cut_) {
     ++pos_;
   } else {
     if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
@@ -270,9 +271,25 @@ std::string Item_Of(std::string_view line) {
   return out;
 }
 
+bool Spells_No_Double(std::string_view text) {
+  while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Is_Blank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  if (text.empty()) return false;
+  double v = 0;
+  const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (p != text.data() + text.size()) return false;
+  return ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v));
+}
+
 bool Calc_Reader::Number(double& out) {
   std::string item;
   if (!Item(item)) return false;
+  if (cut_) {
+    std::string rest;
+    Line(rest);
+    return false;
+  }
   auto v = Parse_File_Number(item);
   if (!v) return false;
   out = *v;
@@ -294,9 +311,13 @@ bool Calc_Reader::Number(float& out) {
 }
 
 namespace {
+// A whole number, as every whole item is written: a number with a fraction in its place is
+// a value line out of its place (a base pressure of 14.73 where a flag or an index stands),
+// never one to round into a flag or an index.
 template <typename T>
 bool To_Integer(double v, T& out) {
-  double r = std::nearbyint(v);  // round half to even, as the stored files expect
+  const double r = std::nearbyint(v);
+  if (r != v) return false;
   if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
       r > static_cast<double>(std::numeric_limits<T>::max()))
     return false;

@@ -77,10 +77,15 @@ class Calc_Reader {
 
   // The next item; false at the end of the file.
   bool Item(std::string& out);
+  // The last item ended at an unquoted comma rather than at its line's end.
+  bool Item_Cut() const { return cut_; }
   // The next item as a number. When the item is not a number (or does not fit the target)
-  // it is consumed, the target keeps its value and the result is false.
+  // it is consumed, the target keeps its value and the result is false. A number is written
+  // alone on its line: one that an unquoted comma ends ("1,000") is no number of the file's,
+  // and the rest of its line goes with it, so that the lines after it keep their places.
   bool Number(double& out);
   bool Number(float& out);
+  // A whole number only: one with a fraction is no item of these (it is consumed, false).
   bool Number(std::int16_t& out);
   bool Number(std::int32_t& out);
   // The rest of the current line, whole; false at the end of the file.
@@ -93,6 +98,7 @@ class Calc_Reader {
   size_t pos_ = 0;
   int past_end_ = 0;
   bool damaged_ = false;
+  bool cut_ = false;
 };
 
 // The item parser used by the reader, for texts read elsewhere: blanks trimmed, quotes
@@ -100,6 +106,10 @@ class Calc_Reader {
 std::string Item_Of(std::string_view line);
 // A number item in the file notation (period decimal, optional exponent); nullopt otherwise.
 std::optional<double> Parse_File_Number(std::string_view item);
+// A text that spells a number no Double holds: NaN, an infinity, or one beyond the Double's
+// range ("nan", "inf", "1e400"). No line of the program's files is such a text, nor any
+// value an engineer typed; where a text may stand, it is a damaged number.
+bool Spells_No_Double(std::string_view text);
 // A number as a Single: nullopt when it lies beyond the Single's range (it would become an
 // infinity), so that a reader takes it as an unreadable item.
 std::optional<float> To_Single(double value);

@@ -98,6 +98,17 @@ bool Is_Number_Line(const File_Line& l) {
   }
 }
 
+// A value item as it was written: alone on its line (an unquoted comma ends "1,000" at its
+// grouping symbol, and what follows on the line is no next item: the line is taken whole).
+bool Value_Item(Calc_Reader& r, std::string& item) {
+  if (!r.Item(item)) return false;
+  if (r.Item_Cut()) {
+    std::string rest;
+    r.Line(rest);
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -344,13 +355,16 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
       (input_max != layout.input_decimals_max || (!layout.one_bound && result_max < layout.least_result_bound)))
     r.Mark_Damaged();
   if (result_max >= static_cast<int>(decimals.size())) decimals.assign(static_cast<size_t>(result_max) + 1, 0);
-  // A count that is no number is damage; its entry stays as it is.
+  // A count that is no whole number is damage; its entry stays as it is. A count beyond what
+  // a field shows (the writer writes 0 to 8) is held to it, and is damage too: a value line
+  // out of its place.
   auto read = [&](int i) {
-    std::int16_t d = 0;
+    std::int32_t d = 0;
     if (!r.Number(d)) {
       r.Mark_Damaged();
       return;
     }
+    if (d < 0 || d > File_Max_Decimals) r.Mark_Damaged();
     if (i >= 0 && i < static_cast<int>(decimals.size()))
       decimals[static_cast<size_t>(i)] = static_cast<std::int16_t>(std::clamp<int>(d, 0, File_Max_Decimals));
   };
@@ -410,12 +424,20 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       continue;
     }
     if (l.kind == File_Line::Kind::Gas_Line) {
-      // Passed over, but a number line of the block is still a number.
+      // Passed over, but a number line of the block is still a number, and a line repeated
+      // from the block says what the block says: two lines that contradict each other leave
+      // no telling which one the file means.
       static constexpr int number_lines[] = {1, 3, 4, 6, 8, 9, 10, 11, 14, 15};
+      const bool number =
+          std::find(std::begin(number_lines), std::end(number_lines), l.index) != std::end(number_lines);
       std::string passed;
-      if (r.Line(passed) && std::find(std::begin(number_lines), std::end(number_lines), l.index) != std::end(number_lines) &&
-          !Parse_File_Number(Item_Of(passed)))
-        damaged();
+      if (!r.Line(passed)) continue;
+      const std::optional<double> value = Parse_File_Number(Item_Of(passed));
+      if (number && !value) damaged();
+      if (l.index >= 1 && l.index <= static_cast<int>(read.gas_lines.size())) {
+        const std::string& block = read.gas_lines[static_cast<size_t>(l.index - 1)];
+        if (number ? value && Parse_File_Number(Item_Of(block)) != value : Trimmed(passed) != Trimmed(block)) damaged();
+      }
       continue;
     }
     if (l.kind == File_Line::Kind::Skip) {
@@ -440,6 +462,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       std::string line;
       if (!r.Line(line)) continue;
       if (!l.read_single) {
+        if (Spells_No_Double(line)) damaged();
         read.cells[{l.index, l.row, l.column}] = line;
         continue;
       }
@@ -462,10 +485,10 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
     }
     if (l.kind == File_Line::Kind::Option_Index && l.flag_word) {
       std::string item;
-      if (!r.Item(item)) continue;
+      if (!Value_Item(r, item)) continue;
       const std::optional<double> number = Parse_File_Number(item);
       const std::string word = Upper_Case(item);
-      if (!number && word != "TRUE" && word != "FALSE") damaged();  // neither a flag nor a number
+      if (r.Item_Cut() || (!number && word != "TRUE" && word != "FALSE")) damaged();  // neither a flag nor a number
       const bool first = word == "TRUE" || (number && *number != 0);
       read.controls[{l.role, first ? l.index : l.index + 1}].checked = true;
       continue;
@@ -493,9 +516,10 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         if (l.decimals == File_Line_As_Stored) {
           // The number's text as the file spells it ("60" stays "60"), once it reads as a number.
           std::string item;
-          if (!r.Item(item)) break;
-          no_value = item.empty();
-          const std::optional<double> number = Parse_File_Number(item);
+          if (!(l.shares_line ? r.Item(item) : Value_Item(r, item))) break;
+          const bool cut = r.Item_Cut() && !l.shares_line;
+          no_value = item.empty() && !cut;
+          const std::optional<double> number = cut ? std::nullopt : Parse_File_Number(item);
           ok = number && (!single || To_Single(*number));
           if (ok) c.text = item;
           break;
@@ -504,9 +528,10 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         // that saving it again writes the same digits; it is still refused beyond a Single.
         const bool written_double = l.kind == File_Line::Kind::Value_Double;
         std::string item;
-        if (!r.Item(item)) break;
-        no_value = item.empty();
-        const std::optional<double> number = Parse_File_Number(item);
+        if (!(l.shares_line ? r.Item(item) : Value_Item(r, item))) break;
+        const bool cut = r.Item_Cut() && !l.shares_line;
+        no_value = item.empty() && !cut;
+        const std::optional<double> number = cut ? std::nullopt : Parse_File_Number(item);
         const double written = number.value_or(0);
         ok = number && (!single || To_Single(written));
         if (ok && single) f = *To_Single(written);
@@ -519,6 +544,7 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
       case File_Line::Kind::List_Text:
         ok = r.Item(c.text);
         if (ok && l.code_of_name) c.code = l.code_of_name(c.text);
+        if (ok && Spells_No_Double(c.text)) damaged();
         break;
       case File_Line::Kind::Text: {
         // Whole, so that a text the item reader would cut or empty (a leading quote, a comma
@@ -528,18 +554,20 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         if (ok) c.text = Unquoted_Line(line);
         if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
         if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
+        if (ok && Spells_No_Double(c.text)) damaged();
         break;
       }
       case File_Line::Kind::Whole_Line:
         ok = r.Line(c.text);
         if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
         if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
+        if (ok && Spells_No_Double(c.text)) damaged();  // a code or a number, never "inf"
         break;
       case File_Line::Kind::Value_Integer: {
         std::string item;
-        if (!r.Item(item)) break;
-        no_value = item.empty();
-        const double v = Parse_File_Number(item).value_or(NAN);
+        if (!Value_Item(r, item)) break;
+        no_value = item.empty() && !r.Item_Cut();
+        const double v = r.Item_Cut() ? NAN : Parse_File_Number(item).value_or(NAN);
         ok = std::isfinite(v) && std::fabs(v) < 2.1e9;
         if (ok) c.text = std::to_string(static_cast<long>(std::nearbyint(v)));
         break;
@@ -607,17 +635,20 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         c.code = columns;
         c.checked = true;  // the rows were there to read
         c.lines.clear();
+        // A cell is a text (a size code) or a number as typed; never one no Double holds.
         std::string cell;
-        for (std::int64_t i = 0; i < static_cast<std::int64_t>(rows) * columns && r.Line(cell); ++i)
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(rows) * columns && r.Line(cell); ++i) {
+          if (Spells_No_Double(cell)) damaged();
           c.lines.push_back(cell);
+        }
         if (columns > 0) c.lines.resize(c.lines.size() / static_cast<size_t>(columns) * static_cast<size_t>(columns));
         ok = true;
         break;
       }
       case File_Line::Kind::Tab_Page: {
-        double v = 0;
-        ok = r.Number(v) && std::isfinite(v) && std::fabs(v) < 32768;
-        if (ok) c.code = static_cast<std::int32_t>(std::lround(v));
+        std::int32_t v = 0;
+        ok = r.Number(v) && std::abs(v) < 32768;
+        if (ok) c.code = v;
         break;
       }
       case File_Line::Kind::Day_Number: {

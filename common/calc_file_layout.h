@@ -49,7 +49,8 @@ struct File_Line {
                    // that is not there is damage)
     Gas_Line,      // line `index` (from 1) of the gas block repeated, from the snapshot's
                    // gas_lines; read and passed over (a number line of the block that is no
-                   // number is damage)
+                   // number is damage, and so is a line that says other than the block's own
+                   // line, which the reader's gas_lines then hold as the file has them)
     Grid_Cell,     // the text of cell (`row`, `column`) of a plain table GRD(index), counted as
                    // the table counts them (row 0 and column 0 its headings), one whole line;
                    // with read_single it is read back as a number shown with its decimals entry,
@@ -84,6 +85,10 @@ struct File_Line {
   bool read_single = false;
   // Value_Double: written in plain decimals, never in exponent form (".0000062").
   bool plain = false;
+  // Value_Single, Value_Double of an older layout: the item is one of several on its line, as
+  // that version wrote them, and the comma after it ends it. Elsewhere a number stands alone
+  // on its line, and one a comma cuts ("1,000") is no number of the file's.
+  bool shares_line = false;
   // List_Code, Solve_For: the number written bare, as a value is, rather than padded.
   bool bare = false;
   // List_Code: the number written when nothing is selected.

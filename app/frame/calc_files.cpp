@@ -11,6 +11,7 @@
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "common/messenger.h"
 
 namespace kx {
 
@@ -63,7 +64,9 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
     auto reader = Calc_Reader::Open(chosen);
     std::string first;
     if (!reader || !reader->Line(first)) {
-      // Nothing could be read: the screen keeps its current file.
+      // Nothing could be read: the screen keeps its current file, and the user is told, who
+      // would otherwise take the values still shown for the file's.
+      Msg().Error(reader ? Empty_File_Notice(chosen) : "Error Reading " + chosen + " - Check For Valid Path And Filename...");
       Dialog_Flag() = -1;
       path = previous;
       return "CANCEL";
@@ -73,6 +76,10 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
   }
   path = chosen;
   return "";
+}
+
+std::string Empty_File_Notice(const std::string& path) {
+  return "The File " + path + " Is Empty - Nothing Was Read From It...";
 }
 
 std::string Select_Drawing_File(const std::string& current_name) {

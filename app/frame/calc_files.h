@@ -13,11 +13,15 @@ namespace kx {
 
 // The file dialog: action 1 open, 2 save. Returns the chosen file's first line (open), an
 // empty text (save) or "CANCEL". On a cancel, or when the chosen file's first line cannot be
-// read, the path keeps the value it had: the screen's current file is never lost to a dialog.
+// read, the path keeps the value it had: the screen's current file is never lost to a dialog;
+// a file that cannot be read, or holds nothing, is said to be so.
 // With recycle non-zero, an existing file chosen for saving is not touched here; it goes to
 // the trash only once the new file has been written (Replace_File_Safely).
 std::string Calc_File_Dialog(int action, const std::string& extension, std::string& path,
                              const std::string& calc_title, int recycle = 1);
+// What Open says of a chosen file that holds nothing (emptied on the way: a save cut off, a
+// copy that failed): nothing was read, and the screen keeps what it showed and its own file.
+std::string Empty_File_Notice(const std::string& path);
 
 // The drawing-file dialog of the station screens: the name part of the chosen file, empty on
 // a cancel (Dialog_Flag -1).

@@ -1268,7 +1268,14 @@ void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
     }
     return;
   }
-  if (l.off_when_none && std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) == spec_.solve_for.end()) {
+  // An index that names none of the labels, other than the none the file is written with,
+  // is no quantity of the screen's: it would leave the mark where it was, or none, silently.
+  // (A screen without labels keeps the index its calculation solved for, as its own state.)
+  const bool label = std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) != spec_.solve_for.end();
+  if (!label && stored >= 0 && !spec_.solve_for.empty() && !l.read_into &&
+      !(l.solve_for_none_is_no_code && stored == l.no_code))
+    file_damage_ = File_Damage::Lines;
+  if (l.off_when_none && !label) {
     Mark_Solve_For(-1, false);
     Clear_Form();
   } else if (stored >= 0) {
@@ -1277,6 +1284,12 @@ void Calc_Screen::Apply_Solve_For(const File_Line& l, int stored) {
 }
 
 void Calc_Screen::Apply_Solve_For_2(int stored) {
+  // The second group's own label, or none: a label of the first group there contradicts the
+  // line before it, which names the first group's.
+  if (!spec_.solve_for_2_toggles && stored >= 0 &&
+      std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) == spec_.solve_for_2.end() &&
+      std::find(spec_.solve_for.begin(), spec_.solve_for.end(), stored) != spec_.solve_for.end())
+    file_damage_ = File_Damage::Lines;
   // A toggled group takes exactly what the file says: its label, or none.
   if (spec_.solve_for_2_toggles &&
       std::find(spec_.solve_for_2.begin(), spec_.solve_for_2.end(), stored) == spec_.solve_for_2.end())
@@ -1570,6 +1583,10 @@ bool Calc_Screen::Open_Calc_File(int action) {
 }
 
 bool Calc_Screen::Open_Path(const std::string& path) {
+  if (const std::optional<std::string> bytes = Read_File(path); bytes && bytes->empty()) {
+    Msg().Error(Empty_File_Notice(path));
+    return false;
+  }
   if (!Read_Calc_File(path)) {
     Msg().Error("Error Reading " + path + " - Check For Valid Path And Filename...");
     return false;
@@ -2044,6 +2061,13 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   apply(Phase::First);
   // A gas block that fails is damage, and what follows it is neither its lines nor notes.
   bool gas_whole = true;
+  // The block's lines as the file holds them, before the preferences put the current base
+  // conditions or gas properties in their place: the lines that repeat them must agree.
+  std::vector<std::string> gas_lines;
+  if (layout.gas_record && !layout.after_gas.empty()) {
+    Calc_Reader block = r;
+    for (std::string line; gas_lines.size() < 15 && block.Line(line);) gas_lines.push_back(line);
+  }
   if (layout.gas_record) {
     gas_whole = Read_Gas_Record(r, Screen_Gas_Record);
     // The method a version shows is the record's too: the calculation and the next save read it there.
@@ -2057,6 +2081,7 @@ void Calc_Screen::Read_Version(Calc_Reader& r, Calc_File_Layout layout) {
   }
   if (gas_whole && !layout.after_gas.empty()) {
     Calc_Snapshot after;
+    after.gas_lines = std::move(gas_lines);
     Read_Calc_Lines(r, layout.after_gas, Field_Decimals, after);
     Apply_Cells(after);
     Keep_Read(layout.after_gas, after);

@@ -693,6 +693,9 @@ class Calc_Screen : public QWidget {
   // larger than the screen's own.
   enum class File_Damage { None, Header, Lines };
   File_Damage Last_File_Damage() const { return file_damage_; }
+  // For a line's read_into that is handed a number the screen has no state for: the file is
+  // damaged there, as a code no entry has.
+  void Mark_File_Damaged() { file_damage_ = File_Damage::Lines; }
 
   // Data sharing: what the frame does when the screen loses the focus and at first paint.
   void Form_Deactivate();

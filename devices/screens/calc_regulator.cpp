@@ -469,6 +469,8 @@ void Reg_Screen::Derived_Pressure_Read(Calc_Screen& s, int index) {
     // underlines the derived pressure the file names.
     r.Pressure_Calc_Index = index;
     r.Derived_Pressure_Click(index);
+  } else {
+    s.Mark_File_Damaged();  // neither pressure: the line is no line of this screen's
   }
 }
 

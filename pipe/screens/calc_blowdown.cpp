@@ -73,6 +73,7 @@ Calc_File_Layout Older_Layout(bool kx40) {
   // The choke factor as a number: the entry that starts with it, else the number typed in.
   File_Line choke = value(Role::DAT_LST, 3, 3);
   choke.match_number = true;
+  choke.shares_line = !kx40;
   auto& l = layout.lines;
   if (kx40) {
     l.push_back({.kind = K::Decimals_Count, .decimals = 8});

@@ -102,6 +102,27 @@ TEST(CalcFileIo, ReaderItemsNumbersAndDamage) {
   EXPECT_FALSE(r.Number(d));
 }
 
+TEST(CalcFileIo, ANumberStandsAloneOnItsLineAndAWholeOneHasNoFraction) {
+  // "1,000": the comma ends the item, which is then no number, and its line goes with it, so
+  // that the next line is read in its place; 14.73 is no whole number, 2.0 is.
+  kx::Calc_Reader r(" 1,000 \r\n 7 \r\n 14.73 \r\n 2.0 \r\n");
+  double d = 5;
+  EXPECT_FALSE(r.Number(d));
+  EXPECT_EQ(d, 5);
+  std::int32_t n = 0;
+  EXPECT_TRUE(r.Number(n));
+  EXPECT_EQ(n, 7);
+  EXPECT_FALSE(r.Number(n));
+  EXPECT_EQ(n, 7);
+  EXPECT_TRUE(r.Number(n));
+  EXPECT_EQ(n, 2);
+  // Texts that spell a number no Double holds, and some that do not.
+  for (const char* text : {"nan", "inf", "-INF", "Infinity", " 1e400 ", "-1E+400"})
+    EXPECT_TRUE(kx::Spells_No_Double(text)) << text;
+  for (const char* text : {"", "12", "-0", "1e300", "1/2 STL SCH40", "information", "nano"})
+    EXPECT_FALSE(kx::Spells_No_Double(text)) << text;
+}
+
 TEST(CalcFileIo, Windows1252RoundTripAndSafeWrite) {
   kx::Calc_Writer w;
   w.Line("Temp 60 \xC2\xB0" "F \xE2\x80\x94 caf\xC3\xA9");  // degree sign, em dash, e-acute

@@ -1,9 +1,11 @@
 // Every shipped sample, damaged as files are damaged on the way to a user: cut short at points
-// spread over the file and in its gas block and notes, one line deleted, one number line made
-// text, the body under each older signature its screen reads. Each copy either opens with the
-// damaged-file notice, never as the screen's file (no name in the caption, Save asks for one),
-// or reads whole and saves to the bytes it holds. Nothing is written unless the user saves, and
-// what a damaged copy leaves keeps the decimals table within the layout's bounds.
+// spread over the file and in its gas block and notes, one line deleted, doubled, or swapped
+// with the next, one number line made text, "1,000", "1e400", "nan", "inf" or "-0", a NUL in
+// a line, the line ends changed, the file emptied, the body under each older signature its
+// screen reads. Each copy either opens with the damaged-file notice, never as the screen's file
+// (no name in the caption, Save asks for one), or is refused with a word and the screen keeps
+// its own file, or reads whole and saves to the values it holds. Nothing is written unless the
+// user saves, and what a damaged copy leaves keeps the decimals table within the layout's bounds.
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -14,8 +16,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 
+#include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
 #include "common/calc_file_io.h"
 #include "common/calc_file_layout.h"
@@ -70,6 +74,23 @@ struct Damaged_Copy {
   std::string what;
   std::string bytes;
 };
+
+// A line without its line end.
+std::string Bare(std::string line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+// Two files of the same values, line by line: the same text (quoted or not), or the same
+// number in another spelling (" 0 " and "0", "-0", ".50"), whatever their line ends.
+bool Same_Values(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Unquoted_Line(Bare(a[i])) == Unquoted_Line(Bare(b[i]))) continue;
+    const std::optional<double> x = Parse_File_Number(Item_Of(a[i])), y = Parse_File_Number(Item_Of(b[i]));
+    if (!x || !y || *x != *y) return false;
+  }
+  return true;
+}
 
 // Where a sample's parts lie, as line numbers from 0: its gas block (empty when it has none)
 // and its notes (the title line to the end).
@@ -145,6 +166,61 @@ std::vector<Damaged_Copy> Damaged_Copies(const std::string& bytes, const Parts& 
 
   for (const std::string& older : spec.older_signatures)
     copies.push_back({"the body under " + older, older + "\r\n" + Joined(lines, 1)});
+
+  // Line ends changed on the way (a mail program, an editor, a copy between systems).
+  auto line_ends = [&](const std::string& what, const std::string& end) {
+    std::string d;
+    for (const std::string& line : lines) d += line.substr(0, line.size() - 2) + end;
+    copies.push_back({"line ends made " + what, d});
+  };
+  line_ends("LF", "\n");
+  line_ends("CR", "\r");
+  // A NUL inside a line, one among the inputs and one in the notes.
+  auto with_nul = [&](const std::string& what, size_t line) {
+    if (line < 1 || line >= lines.size() || lines[line].size() < 3) return;
+    std::vector<std::string> d = lines;
+    d[line].insert(rng() % (lines[line].size() - 1), 1, '\0');
+    copies.push_back({"a NUL in " + what + " " + std::to_string(line + 1), Joined(d)});
+  };
+  with_nul("line", pick(1, parts.notes_first));
+  with_nul("notes line", pick(parts.notes_first, lines.size()));
+  // A line doubled, and two lines next to each other swapped, at points spread over the file
+  // (a notes line doubled is only more notes).
+  for (int k = 0; k < 2; ++k) {
+    const size_t line = pick(1 + (parts.notes_first - 1) * k / 2, 1 + (parts.notes_first - 1) * (k + 1) / 2);
+    if (line >= parts.notes_first) continue;
+    std::vector<std::string> d = lines;
+    d.insert(d.begin() + static_cast<long>(line), lines[line]);
+    copies.push_back({"line " + std::to_string(line + 1) + " doubled", Joined(d)});
+  }
+  for (int k = 0; k < 3; ++k) {
+    const size_t line = pick(1 + (lines.size() - 2) * k / 3, 1 + (lines.size() - 2) * (k + 1) / 3);
+    if (line + 1 >= lines.size() || Item_Of(lines[line]) == Item_Of(lines[line + 1])) continue;  // the same value
+    std::vector<std::string> d = lines;
+    std::swap(d[line], d[line + 1]);
+    copies.push_back({"lines " + std::to_string(line + 1) + " and " + std::to_string(line + 2) + " swapped", Joined(d)});
+  }
+  // A number line holding what no number of this program's files is, in the line's own form
+  // (" x " printed, bare, or quoted): a grouping comma, a number beyond the Double, NaN,
+  // infinity, and a minus zero (0 all the same, which may save as the 0 the program writes).
+  for (const std::string text : {"1,000", "1e400", "nan", "inf", "-0"}) {
+    auto spelled = [&](size_t line, const std::string& number) {
+      const std::string& l = lines[line];
+      if (l.front() == '"') return "\"" + number + "\"\r\n";
+      if (l.size() > 3 && (l.front() == ' ' || l.front() == '-') && l[l.size() - 3] == ' ')
+        return (number.front() == '-' ? "" : " ") + number + " \r\n";
+      return number + "\r\n";
+    };
+    auto put = [&](const std::string& what, size_t line) {
+      std::vector<std::string> d = lines;
+      d[line] = spelled(line, text);
+      copies.push_back({"\"" + text + "\" in " + what + " " + std::to_string(line + 1), Joined(d)});
+    };
+    for (int k = 0; k < 4 && !numbers.empty(); ++k)
+      put("number line", numbers[pick(numbers.size() * k / 4, numbers.size() * (k + 1) / 4)]);
+    if (!gas_numbers.empty()) put("gas block number line", gas_numbers[pick(0, gas_numbers.size())]);
+  }
+  copies.push_back({"emptied", ""});
   return copies;
 }
 
@@ -194,6 +270,7 @@ TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
   const size_t decimals_held = s->Field_Decimals.size();
   const Parts parts = Parts_Of(Lines_Of(bytes), *s);
   ASSERT_GE(parts.notes_first, parts.gas_end);
+  const bool gas_properties_kept = parts.gas_end > parts.gas_first && Pref_Option(7) != 0;
 
   int n = 0;
   for (const Damaged_Copy& d : Damaged_Copies(bytes, parts, spec)) {
@@ -205,7 +282,7 @@ TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
     ASSERT_TRUE(s->Open_Path(good));
     messenger.Clear();
     bool opened = false;
-    if (n == 1) {
+    if (n == 1 || d.bytes.empty()) {
       dialogs.Answer([path](QDialog& dialog) {
         static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
         return int(QDialog::Accepted);
@@ -251,13 +328,26 @@ TEST_P(Damaged_Sample, OpensWithTheNoticeAndNotUnderItsNameOrReadsWhole) {
       }
       continue;
     }
+    if (!opened && !messenger.Shown().empty()) {
+      // Refused with a word: the screen keeps its own file and what it showed.
+      EXPECT_EQ(s->Calc_File_Path, good);
+      EXPECT_EQ(s->File_Bytes(), bytes);
+      continue;
+    }
     // Read whole: its own file, which saves to its own bytes (the current signature apart).
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(opened) << "neither opened nor refused with a word";
     EXPECT_EQ(s->Calc_File_Path, path);
+    // The signature and the revision line are the program's own, and so are the gas
+    // properties the preference takes from the gas-property file the block names.
     std::vector<std::string> saved = Lines_Of(s->File_Bytes());
-    if (!saved.empty()) saved.front() = Lines_Of(d.bytes).front();
-    EXPECT_TRUE(Joined(saved) == d.bytes)
-        << "opened silently, and Save would write other lines: " << First_Difference(Joined(saved), d.bytes);
+    const std::vector<std::string> held = Lines_Of(d.bytes);
+    for (size_t i = 0; i < std::min(saved.size(), held.size()); ++i)
+      if (i == 0 || (i == 1 && spec.revision_line) ||
+          (gas_properties_kept && held.size() == Lines_Of(bytes).size() && i >= parts.gas_first + 5 &&
+           i <= parts.gas_first + 11))
+        saved[i] = held[i];
+    EXPECT_TRUE(Same_Values(saved, held))
+        << "opened silently, and Save would write other values: " << First_Difference(Joined(saved), d.bytes);
   }
 }
 
@@ -386,6 +476,79 @@ TEST_F(Damaged_File, UnitTextsNoListHoldsAreDamageAndOlderSpellingsTheirUnits) {
   EXPECT_EQ(Unit_Of_Older_Spelling("psig"), "Psi");
   EXPECT_EQ(Unit_Of_Older_Spelling("Psia"), "Psi (Abs)");
   EXPECT_EQ(Unit_Of_Older_Spelling("atm"), "") << "a unit the lists hold is no older spelling";
+}
+
+// Damage that opened silently under the file's name with a value it did not hold: a number
+// no Double holds taken as the text of a grid cell or of an editable list, "1,000" cut at its
+// comma with every later item one place on, an index read from a swapped line's 14.73 or one
+// that names no quantity (the mark left where it was), and a gas block that says other than the
+// lines repeating it. Each is damage now.
+TEST_F(Damaged_File, NumbersNoFileHoldsAndContradictionsAreDamage) {
+  struct Case {
+    const char* window;
+    size_t line;  // from 1
+    const char* held;
+    const char* damaged;  // "swap": the line and the next change places
+    bool in_place = true;  // the lines after it are read in their places (not after a count)
+  };
+  for (const Case& c : {Case{"CalcPipeTran", 25, "12", "inf"},  // a segment's pipe size
+                        Case{"CalcPipeTran", 26, "5", "nan"},   // its length
+                        Case{"CalcPipeTran", 42, "20", "1e400"},  // a flow of the profile
+                        Case{"CalcMAOP", 24, "12.75", "inf"},  // the outside diameter
+                        Case{"CalcMAOP", 24, "12.75", "nan"},
+                        Case{"CalcMAOP", 24, "12.75", "1e400"},
+                        Case{"CalcRegRlf2Cut", 121, "120", "1,000"},  // the maximum inlet pressure
+                        Case{"CalcRegRlf2Cut", 178, " 0 ", " 1,000 ", false},  // a piping list's count
+                        Case{"CalcValve", 28, " 1 ", "swap"},  // the index solved for and the base pressure
+                        Case{"CalcMonitor", 140, " 14.73 ", "-0 "},  // the gas block's base pressure
+                        Case{"CalcRotary", 25, " 3 ", "-0 "},  // an index solved for that names no quantity
+                        Case{"CalcRegulator", 38, " 4 ", "-0 "}}) {  // the pressure derived, neither of two
+    SCOPED_TRACE(std::string(c.window) + " line " + std::to_string(c.line) + ": " + c.damaged);
+    Calc_Screen* s = Open(c.window);
+    ASSERT_TRUE(s);
+    std::vector<std::string> lines = Sample_Lines(*s);
+    ASSERT_GT(lines.size(), c.line);
+    ASSERT_EQ(lines[c.line - 1], std::string(c.held) + "\r\n");
+    if (std::string(c.damaged) == "swap")
+      std::swap(lines[c.line - 1], lines[c.line]);
+    else
+      lines[c.line - 1] = std::string(c.damaged) + "\r\n";
+    const std::string path = Written(std::string("damaged.") + s->Spec().extension, lines);
+    messenger.Clear();
+    EXPECT_FALSE(s->Open_Path(path));
+    EXPECT_TRUE(Noticed(path));
+    EXPECT_EQ(s->Calc_File_Path, "");
+    if (c.in_place) {
+      EXPECT_EQ(s->Notes.Calc_Title, s->Spec().sample.title) << "the lines after it are read in their places";
+    }
+  }
+}
+
+// An emptied file opened through Open said nothing: the screen kept its values and the caption
+// of its own file, as though the file had been read. It says so and keeps them.
+TEST_F(Damaged_File, AnEmptiedFileSaysSo) {
+  Calc_Screen* s = Open("CalcPipeFlow");
+  ASSERT_TRUE(s);
+  const std::string good = Written("good.clc", Sample_Lines(*s));
+  ASSERT_TRUE(s->Open_Path(good));
+  const std::string held = s->File_Bytes();
+  const std::string path = Written("emptied.clc", {});
+  messenger.Clear();
+  dialogs.Answer([path](QDialog& dialog) {
+    static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(path));
+    return int(QDialog::Accepted);
+  });
+  s->Command_Button(Command::Open)->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, Empty_File_Notice(path));
+  EXPECT_EQ(s->Calc_File_Path, good);
+  EXPECT_EQ(s->File_Bytes(), held);
+  messenger.Clear();
+  EXPECT_FALSE(s->Open_Path(path));
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, Empty_File_Notice(path));
+  EXPECT_EQ(s->Calc_File_Path, good);
 }
 
 // A damaged file grew every later file: Physical Properties under another version's signature

@@ -16,6 +16,7 @@
 
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
+#include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/main_window.h"
 #include "common/globals.h"
@@ -401,9 +402,12 @@ TEST_F(TAve_Test, CancelledAndUnreadableDialogsKeepTheCurrentFile) {
   dialogs.Reject();  // Save, cancelled
   Click(s, 2);
   EXPECT_EQ(s->Calc_File_Path, path);
-  Choose_File(dir.File("files/empty.tav"));  // Open of a file with nothing to read
+  Choose_File(dir.File("files/empty.tav"));  // Open of a file with nothing to read: said so
   Click(s, 1);
   EXPECT_EQ(s->Calc_File_Path, path);
+  ASSERT_EQ(messenger.Shown().size(), 1u);
+  EXPECT_EQ(messenger.Last().text, Empty_File_Notice(dir.File("files/empty.tav")));
+  messenger.Clear();
   // A file of another screen: "Incorrect File Type..." and the dialog again, here cancelled.
   Choose_File(dir.File("files/other.pav"));
   dialogs.Reject();
@@ -432,8 +436,11 @@ TEST_F(TAve_Test, DamagedAndShortFilesOpenAsFarAsTheyCan) {
       // A damaged number is skipped, the rest read.
       {"damaged", head + " 101 \r\n 2 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\nabc\r\n297\r\nFahrenheit\r\nT\r\n\r\n\r\n\r\n\r\n",
        "1.5", "297.0", "Fahrenheit", true},
-      // Decimals beyond eight are read as eight; LF line ends are accepted.
-      {"lf", "KX50_TAVE\nold\n 101 \n 2 \n 99 \n 3 \n 3 \n 3 \n 3 \n501.25\n502\nRankine\nT\n\n\n\n\n", "501.25000000", "502.000",
+      // Decimals beyond eight, which no file is written with, are read as eight, and damage;
+      // LF line ends are accepted.
+      {"beyond_eight", "KX50_TAVE\nold\n 101 \n 2 \n 99 \n 3 \n 3 \n 3 \n 3 \n501.25\n502\nRankine\nT\n\n\n\n\n",
+       "501.25000000", "502.000", "Rankine", true},
+      {"lf", "KX50_TAVE\nold\n 101 \n 2 \n 8 \n 3 \n 3 \n 3 \n 3 \n501.25\n502\nRankine\nT\n\n\n\n\n", "501.25000000", "502.000",
        "Rankine"},
   };
   for (const auto& c : cases) {
