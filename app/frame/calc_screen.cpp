@@ -36,6 +36,7 @@
 #include "app/base/recycle.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_files.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
 #include "common/notices.h"
@@ -62,8 +63,7 @@ namespace {
 
 const char* const Calc_Caption = "Ca&lculate";
 const char* const Stale_Caption = "*** Ca&lculate ***";
-const std::string Calc_Error_Text =
-    "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
+const std::string& Calc_Error_Text = Command_Fault_Text;
 
 constexpr int Max_Decimals = File_Max_Decimals;
 
@@ -464,7 +464,7 @@ void Calc_Screen::Build() {
       Tag_Control(b, Role::CMD, index);
       b->setToolTip(QString::fromStdString(next ? nav.next_tooltip : nav.back_tooltip));
       b->setAutoDefault(false);
-      connect(b, &QPushButton::clicked, this, click);
+      connect(b, &QPushButton::clicked, this, Guarded(click));
       row->addWidget(b);
     }
     outer_page->addStretch();
@@ -594,7 +594,7 @@ void Calc_Screen::Build() {
     Tag_Control(button, Role::CMD, b.index);
     button->setToolTip(QString::fromStdString(b.tooltip));
     button->setAutoDefault(false);
-    if (b.click) connect(button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });
+    if (b.click) connect(button, &QPushButton::clicked, this, Guarded([this, click = b.click] { click(*this); }));
     return button;
   };
   // A value with the buttons beside it, in one cell.
@@ -644,11 +644,11 @@ void Calc_Screen::Build() {
       codes->lineEdit()->installEventFilter(this);
       const int dat = f.dat;
       const bool clears = f.pick_clears;
-      connect(codes, &QComboBox::activated, this, [this, dat, clears] {
+      connect(codes, &QComboBox::activated, this, Guarded([this, dat, clears] {
         Device_Picks_Activated(*this, dat);
         Code_Picked(dat);
         if (clears) CK_Calc();
-      });
+      }));
       connect(codes->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = codes;
     }
@@ -674,7 +674,7 @@ void Calc_Screen::Build() {
       choices->setToolTip(QStringLiteral("Select An Option From The List"));
       choices->installEventFilter(this);
       choices->lineEdit()->installEventFilter(this);
-      connect(choices, &QComboBox::activated, this, [this] { CK_Calc(); });
+      connect(choices, &QComboBox::activated, this, Guarded([this] { CK_Calc(); }));
       connect(choices->lineEdit(), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
       value = choices;
     }
@@ -729,7 +729,7 @@ void Calc_Screen::Build() {
         Fill_Frame_List(time, f.per_units);
         time->setCurrentIndex(f.per_entry < time->count() ? f.per_entry : -1);
         const int per_index = f.per_index;
-        connect(time, &QComboBox::currentIndexChanged, this, [this, per_index] { Unit_List_Click(per_index); });
+        connect(time, &QComboBox::currentIndexChanged, this, Guarded([this, per_index] { Unit_List_Click(per_index); }));
         Connect_Input(time);
         rate->addWidget(time, 1);
         grid->addLayout(rate, row, col + 2);
@@ -737,7 +737,7 @@ void Calc_Screen::Build() {
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
-      connect(units, &QComboBox::currentIndexChanged, this, [this, index] { Unit_List_Click(index); });
+      connect(units, &QComboBox::currentIndexChanged, this, Guarded([this, index] { Unit_List_Click(index); }));
       Connect_Input(units);
       if (f.units_label) {
         // In the list's cell: a variant shows one or the other.
@@ -809,16 +809,16 @@ void Calc_Screen::Build() {
     const int index = l.index;
     if (l.data_list) {
       // The device's values first: the screen's handling and the results see the new device.
-      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+      connect(list, &QComboBox::currentIndexChanged, this, Guarded([this, index] {
         Device_Picks_Activated(*this, index);
         Code_Picked(index);
         CK_Calc();
-      });
+      }));
     } else {
-      connect(list, &QComboBox::currentIndexChanged, this, [this, index] {
+      connect(list, &QComboBox::currentIndexChanged, this, Guarded([this, index] {
         Show_Variant(index);
         CK_Calc();
-      });
+      }));
     }
     Connect_Input(list);
   };
@@ -850,7 +850,7 @@ void Calc_Screen::Build() {
     const int row = grid->rowCount();
     grid->addWidget(table->Row_Buttons(), row, 0, 1, 3);
     grid->addWidget(table, row + 1, 0, 1, 3);
-    connect(table, &Calc_Grid::Changed, this, [this] { Clear_Form(); });
+    connect(table, &Calc_Grid::Changed, this, Guarded([this] { Clear_Form(); }));
   }
   for (const auto& c : spec_.checks) {
     QGridLayout* grid = grid_of(c.frame);
@@ -859,7 +859,7 @@ void Calc_Screen::Build() {
     box->setChecked(c.default_checked);
     box->setToolTip(QString::fromStdString(c.tooltip));
     grid->addWidget(box, grid->rowCount(), 0, 1, 3);
-    connect(box, &QCheckBox::toggled, this, [this] { CK_Calc(); });
+    connect(box, &QCheckBox::toggled, this, Guarded([this] { CK_Calc(); }));
     Connect_Input(box);
   }
   // One row of exclusive option buttons per frame and group.
@@ -889,7 +889,7 @@ void Calc_Screen::Build() {
     group->addButton(button);
     row->addWidget(button);
     const int index = o.index;
-    connect(button, &QRadioButton::clicked, this, [this, index] { Option_Clicked(index); });
+    connect(button, &QRadioButton::clicked, this, Guarded([this, index] { Option_Clicked(index); }));
     Connect_Input(button);
   }
   for (const auto& f : spec_.fields)
@@ -908,7 +908,7 @@ void Calc_Screen::Build() {
     Tag_Control(list, Role::CK_LST, c.index);
     list->setToolTip(QString::fromStdString(c.tooltip));
     const int index = c.index;
-    connect(list, &QListWidget::itemChanged, this, [this, list, index](QListWidgetItem* item) {
+    connect(list, &QListWidget::itemChanged, this, Guarded([this, list, index](QListWidgetItem* item) {
       // Only a change of the check counts; the entry's text is the screen's.
       const bool checked = item->checkState() == Qt::Checked;
       if (item->data(Qt::UserRole + 1).isValid() && item->data(Qt::UserRole + 1).toBool() == checked) return;
@@ -917,7 +917,7 @@ void Calc_Screen::Build() {
         item->setData(Qt::UserRole + 1, checked);
       }
       Check_List_Changed(index, list->row(item));
-    });
+    }));
     Connect_Input(list);
     grid->addWidget(list, row, 1, 1, 2);
   }
@@ -935,7 +935,7 @@ void Calc_Screen::Build() {
     b->setAutoDefault(false);
     b->setDefault(false);
     const Command c = cs.command;
-    connect(b, &QPushButton::clicked, this, [this, c] { Run_Command(c); });
+    connect(b, &QPushButton::clicked, this, Guarded([this, c] { Run_Command(c); }));
     buttons->addWidget(b, n / 5, n % 5);
     ++n;
   }
@@ -963,7 +963,7 @@ void Calc_Screen::Build_Component_List(const Component_List_Spec& c, QGridLayout
   if (c.minimum_height > 0) list->setMinimumHeight(c.minimum_height);
   list->installEventFilter(this);
   const int index = c.index;
-  connect(list, &QListWidget::itemDoubleClicked, this, [this, index] { Component_Command(index, 4); });
+  connect(list, &QListWidget::itemDoubleClicked, this, Guarded([this, index] { Component_Command(index, 4); }));
   auto* row = new QHBoxLayout;
   struct Button {
     int cmd;
@@ -979,7 +979,7 @@ void Calc_Screen::Build_Component_List(const Component_List_Spec& c, QGridLayout
     Tag_Control(b, Role::CMD, buttons[command].cmd);
     b->setToolTip(QString::fromLatin1(buttons[command].tooltip));
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, index, command] { Component_Command(index, command); });
+    connect(b, &QPushButton::clicked, this, Guarded([this, index, command] { Component_Command(index, command); }));
     row->addWidget(b);
   }
   grid->addWidget(list, grid->rowCount(), 0, 1, 3);
@@ -1244,18 +1244,24 @@ const std::string& Calc_Screen::Calc_Error_Message() const {
   return spec_.calc_error_text.empty() ? Calc_Error_Text : spec_.calc_error_text;
 }
 
-bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    Set_Pointer(0);
-    Msg().Error(Calc_Error_Message());
-    return false;
-  }
+void Calc_Screen::Empty_Results() {
+  // Whatever the calculation wrote before the fault is no result.
+  for (const auto& f : spec_.fields)
+    if (Is_Result(f)) Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
+  Results_Shown = false;
+  if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
 }
 
-void Calc_Screen::Calculate() {
+bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
+  const QPointer<Calc_Screen> self(this);
+  return Run_Guarded_Command(step, Calc_Error_Message(), [self] {
+    if (self) self->Empty_Results();
+  });
+}
+
+void Calc_Screen::Calculate() { Run_Checked([this] { Run_Calculation(true); }); }
+
+void Calc_Screen::Run_Checked(const std::function<void()>& run) {
   if (spec_.calculation_pending) {
     Msg().Message("The " + spec_.title + " Calculation Is Not Available In This Version...");
     return;
@@ -1287,25 +1293,16 @@ void Calc_Screen::Calculate() {
   // A quantity solved for is held to what its row takes as an input: a temperature solved at
   // absolute zero or past the gas methods' range, a negative length, an efficiency above 100 %
   // is no answer. The error names it by the focus.
-  QWidget* impossible = nullptr;
-  try {
-    Run_Calculation(true);
+  QPointer<QWidget> impossible;
+  const bool ran = Run_Guarded([&] {
+    run();
     if (Results_Shown)
       if (const std::optional<Control_Ref> solved = Unphysical_Solved_Value()) {
         impossible = Find_Control(this, solved->role, solved->index);
         throw Calc_Fault{};
       }
-  } catch (...) {
-    Set_Pointer(0);
-    // Whatever the calculation wrote before the fault is no result.
-    for (const auto& f : spec_.fields)
-      if (Is_Result(f))
-        Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
-    Results_Shown = false;
-    if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
-    Msg().Error(Calc_Error_Message());
-    if (impossible) Focus_Control(impossible);
-  }
+  });
+  if (!ran && impossible) Focus_Control(impossible);
 }
 
 Report_Row Report_Blank() {

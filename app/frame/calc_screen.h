@@ -20,6 +20,7 @@
 
 #include "app/frame/atm_row.h"
 #include "app/frame/calc_grid.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/device_pick.h"
 #include "app/frame/dialogs.h"
@@ -657,6 +658,19 @@ class Calc_Screen : public QWidget {
   // Commands and procedures every screen has.
   void Run_Command(Command c);
   void Calculate();
+  // What Calculate does with `run` in place of Run_Calculation: the inputs held to the frame's
+  // rules first, then `run` guarded, its solved quantity held to its row. A command of the
+  // screen's own that calculates (a MatchMaker's list) runs through it.
+  void Run_Checked(const std::function<void()>& run);
+  // A slot for connect that runs `f` guarded (Run_Guarded): every command of a screen, the
+  // frame's and its own, goes through it, so that a fault is a message and never an abort.
+  template <class F>
+  auto Guarded(F f) {
+    const QPointer<Calc_Screen> self(this);
+    return Guarded_Slot(std::move(f), [self](const std::function<void()>& step) {
+      if (self) self->Run_Guarded(step);
+    });
+  }
   bool Open_Calc_File(int action);
   // Opens `path` as the Open command does once a file is chosen: read by its signature, the
   // results cleared, the changed mark clear, and the path and caption its own. False (with the
@@ -846,6 +860,8 @@ class Calc_Screen : public QWidget {
   // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
   // one input): any exception becomes the calculation-error message. False after a fault.
   bool Run_Guarded(const std::function<void()>& step);
+  // Empties the results a fault left and marks them stale.
+  void Empty_Results();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

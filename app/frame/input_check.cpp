@@ -128,8 +128,13 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     if (!f.number && !list) continue;
     // A code picked or typed is the screen's to check; a number typed into the list is a value.
     if (list && !Is_Number_Entry_Text(text)) continue;
+    // What is typed is what is calculated: a number that ends before the text does ("1,000",
+    // "12abc") is not read as the number it starts with.
+    const std::optional<double> number = text.empty() ? 0.0 : Whole_Number_Value(text);
+    if (!number) return Input_Refusal{ref, refusal};
     const Value_Kind kind = Input_Kind(f);
-    Typed_Value v{kind, Text_To_Value(text), Input_Unit(f), atmosphere};
+    Typed_Value v{kind, *number, Input_Unit(f), atmosphere};
+    v.gas_method = spec_.gas_record;
     if (kind == Value_Kind::Elevation && Is_Abs_Unit(v.unit) == 0) {
       v.atmosphere = Standard_Atmosphere_Psia;  // no formula: any height
       if (method != 0 && method != 11) {
@@ -167,7 +172,9 @@ std::optional<Control_Ref> Calc_Screen::Unphysical_Solved_Value() const {
     const Value_Kind kind = Input_Kind(f);
     // An elevation has its own atmosphere, a point its span: neither is a quantity solved for.
     if (kind == Value_Kind::Elevation || kind == Value_Kind::Any || kind == Value_Kind::By_Unit) continue;
-    if (!Physical_Value({kind, Text_To_Value(number), Input_Unit(f), atmosphere})) return ref;
+    Typed_Value v{kind, Text_To_Value(number), Input_Unit(f), atmosphere};
+    v.gas_method = spec_.gas_record;
+    if (!Physical_Value(v)) return ref;
   }
   return std::nullopt;
 }

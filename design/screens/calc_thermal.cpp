@@ -64,7 +64,7 @@ Screen_Spec Thermal_Spec() {
       {.dat = 4, .caption = "At Check Condition:", .calc = 4, .units_of = 3, .frame = 1,
        .refusal = "Unacceptable Check Condition Temperature Value..."},
       {.dat = 5, .caption = "SMYS:", .calc = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 2, .tooltip_kind = 3, .buttons = picker(105),
-       .kind = Value_Kind::Positive},
+       .kind = Value_Kind::Strength},
       {.dat = 6, .caption = "Percent SMYS:", .calc = 6, .frame = 2},
       {.dat = 7, .caption = "Modulus Of Elasticity:", .lbl = 13, .unit_list = "PUS", .unit_entry = 13, .frame = 2, .tooltip_kind = 3,
        .buttons = picker(107), .kind = Value_Kind::Positive, .refusal = "Unacceptable Modulus Of Elacticity Value..."},

@@ -65,7 +65,7 @@ Screen_Spec Total_Spec() {
        .buttons = calc_screen(8)},
       {.dat = 10, .caption = "Operating Temperature:", .lbl = 10, .unit_list = "TUS", .unit_entry = 3, .frame = 4},
       {.dat = 4, .caption = "Specified Minimum Yield Strength:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 0,
-       .tooltip_kind = 3, .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
+       .tooltip_kind = 3, .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
       // Inputs of no offered method: kept in the file, never shown.
       {.dat = 5, .caption = "Intensification Factor:", .lbl = 5, .frame = Reserved_Frame},
       {.dat = 11, .caption = "Intensification Factor:", .lbl = 11, .frame = Reserved_Frame},
@@ -162,18 +162,18 @@ void CalcTotalStress::Set_Up() {
       Clear_Form();
     });
     CALC(1)->installEventFilter(this);
-    connect(CMD(14), &QPushButton::clicked, this, [this] {
+    connect(CMD(14), &QPushButton::clicked, this, Guarded([this] {
       Calc_Hoop(-1);
       Next_Field(CMD(14));
-    });
-    connect(CMD(9), &QPushButton::clicked, this, [this] {
+    }));
+    connect(CMD(9), &QPushButton::clicked, this, Guarded([this] {
       Calc_Bending();
       Next_Field(CMD(9));
-    });
-    connect(CMD(8), &QPushButton::clicked, this, [this] {
+    }));
+    connect(CMD(8), &QPushButton::clicked, this, Guarded([this] {
       Calc_Thermal();
       Next_Field(CMD(8));
-    });
+    }));
     Connect_Reference_Picker(104, 4, 2);
   }
   Show_Method_Rows();

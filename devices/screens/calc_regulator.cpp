@@ -175,7 +175,8 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   }
   // DAT_LST(8) with UNIT_LST(8); on the sweep screen DAT(8) is the inlet pressure increment.
   s.fields.push_back({.dat = 8, .caption = "Set Point Droop:", .lbl = 8, .unit_list = "PUS", .unit_entry = 0,
-                      .frame = 1, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false});
+                      .frame = 1, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false,
+                      .kind = Value_Kind::Portion});
   for (Field_Spec f : std::initializer_list<Field_Spec>{
            {.dat = 102, .caption = "Differential Pressure:", .lbl = 102, .frame = 2},
            {.dat = 101, .caption = "Outlet Temperature:", .lbl = 101, .frame = 2},

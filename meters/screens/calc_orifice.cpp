@@ -204,10 +204,10 @@ void CalcOrifice::Build_Own() {
   built_ = true;
   QComboBox* method = LST(0);
   disconnect(method, &QComboBox::currentIndexChanged, this, nullptr);
-  connect(method, &QComboBox::currentIndexChanged, this, [this] {
+  connect(method, &QComboBox::currentIndexChanged, this, Guarded([this] {
     Apply_Method();
     Clear_Form();
-  });
+  }));
   Set_Up_Meter(2);
   Apply_Method();
 }
@@ -221,7 +221,7 @@ void CalcOrifice::Set_Up() {
   // Clear leaves the method, the tap choices and the entered compressibilities as they are.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, [this] {
+  connect(clear, &QPushButton::clicked, this, Guarded([this] {
     const int method = LST(0)->currentIndex();
     const QString zb = DAT(11)->text(), zf = DAT(12)->text();
     Clear_All();
@@ -229,7 +229,7 @@ void CalcOrifice::Set_Up() {
     DAT(11)->setText(zb);
     DAT(12)->setText(zf);
     Clear_Form();
-  });
+  }));
 }
 
 int CalcOrifice::Tap_Code() const {

@@ -279,17 +279,17 @@ void Fill_Vent_Screen::Build_Own() {
   plot->setToolTip(QStringLiteral("Click To View A Plot Of The Results"));
   plot->setAutoDefault(false);
   plot->setEnabled(false);
-  connect(plot, &QPushButton::clicked, this, [this] { Plot_Results(); });
+  connect(plot, &QPushButton::clicked, this, Guarded([this] { Plot_Results(); }));
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(plot);
   Body_Layout()->addLayout(row);
   for (int ck : {0, 1}) {
     disconnect(CK(ck), &QCheckBox::toggled, this, nullptr);
-    connect(CK(ck), &QCheckBox::toggled, this, [this, ck] {
+    connect(CK(ck), &QCheckBox::toggled, this, Guarded([this, ck] {
       Check_Clicked(ck);
       CK_Calc();
-    });
+    }));
   }
 }
 

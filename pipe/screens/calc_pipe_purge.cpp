@@ -184,12 +184,12 @@ void CalcPipePurge::Build_Own() {
     Show_Variant(0);
     Clear_Form();
   });
-  for (int i : {7, 8}) connect(OPT(i), &QRadioButton::toggled, this, [this] { Margin_Able(); });
+  for (int i : {7, 8}) connect(OPT(i), &QRadioButton::toggled, this, Guarded([this] { Margin_Able(); }));
   disconnect(CK(0), &QCheckBox::toggled, this, nullptr);
-  connect(CK(0), &QCheckBox::toggled, this, [this] {
+  connect(CK(0), &QCheckBox::toggled, this, Guarded([this] {
     Outlet_Able();
     Clear_Form();
-  });
+  }));
 }
 
 void CalcPipePurge::Set_Up() {
