@@ -526,6 +526,9 @@ struct Screen_Spec {
   bool calculation_pending = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // None of the candidates chosen is a case of its own, not a missing choice: the quantity is
+  // then entered (Total Stress's longitudinal stress due to pressure).
+  bool solve_for_optional = false;
   // A second group of CALC candidates, solved for beside the first (a strength label beside
   // the dimension labels): one label of each group is underlined.
   std::vector<int> solve_for_2;

@@ -58,7 +58,7 @@ Screen_Spec Thermal_Spec() {
       {.dat = 1, .caption = "Change In Length:", .calc = 1, .unit_list = "LUS", .unit_entry = 5, .frame = 0,
        .kind = Value_Kind::Any},
       {.dat = 2, .caption = "Expansion Coefficient:", .lbl = 4, .unit_list = "XUS", .unit_entry = 1, .frame = 0, .tooltip_kind = 3,
-       .buttons = picker(102)},
+       .buttons = picker(102), .refusal = "Unacceptable Expansion Coeffient Value..."},
       {.dat = 3, .caption = "At Installation:", .calc = 3, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Installation Temperature Value..."},
       {.dat = 4, .caption = "At Check Condition:", .calc = 4, .units_of = 3, .frame = 1,

@@ -142,7 +142,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
        .buttons = {{10, "?", "Click To Display Regulator Selection Screen"},
                    {11, "i", "Click To Display Regulator Data"}}},
       {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 100, .frame = 0},
-      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0},
+      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0, .refusal = "Unacceptable Valve Factor / Area Value..."},
       {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
       {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},

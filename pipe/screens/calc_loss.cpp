@@ -151,7 +151,7 @@ Screen_Spec Loss_Spec() {
       {.dat = 2, .caption = "X", .lbl = 2, .units_of = 1, .frame = 11},
       {.dat = 3, .caption = "Total:", .lbl = 3, .unit_list = "AUS", .unit_entry = 0, .frame = 11},
       {.dat = 4, .caption = "Shape Factor:", .lbl = 4, .frame = 11,
-       .tooltip = "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0", .initial = "1.000"},
+       .tooltip = "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0", .initial = "1.000", .refusal = "Unacceptable Shape Factor..."},
       {.dat = 104, .caption = "Equivalent Puncture Diameter:", .lbl = 104, .frame = 11},
       {.dat = 100, .caption = "Pressure:", .lbl = 100, .frame = 0},
       // Elevation units, or absolute pressures for an entered atmospheric pressure.

@@ -1,7 +1,8 @@
 // Every screen the catalogue lists, worked as a new user works it: its sample, then each input
 // in turn set to 0, to a negative value, to a millionth and to a million times its value (a code
-// list's typed number among them), each entry of its lists and unit lists, and each quantity it
-// solves for. Every case ends in results an engineer can use (no number a field cannot show, no
+// list's typed number among them), to the ends of a double (1e308, 1e-300: refused on it) and to a
+// text as people type it ("  2  ", "2.", ".5", and "1,000" or "12abc", refused on it), each entry
+// of its lists and unit lists, and each quantity it solves for. Every case ends in results an engineer can use (no number a field cannot show, no
 // absolute pressure or temperature at or below zero) or in a refusal that names its field by the
 // focus, leaving no result of another case on view; a number typed into a code list is what the
 // calculation gets. Where the frame refuses an input of its own rules, a screen whose own check
@@ -62,6 +63,7 @@ struct Case {
   bool magnitude = false;  // a value pushed far off (or a unit changed): a result may outgrow a field
   int typed_list = -1;     // DAT_LST typed into
   std::string typed;
+  std::optional<Control_Ref> refused_on;  // no engineer could mean it: refused, on this field
 };
 
 class Every_Input : public test::Catalogue_Screen_Test {};
@@ -74,6 +76,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
 
   // ---- The cases ----
   std::vector<Case> cases;
+  int typed_turn = 0;  // the texts people type, one an input in turn
   for (const Field_Spec& f : spec.fields) {
     if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only) continue;
     const bool list = !f.code_list.empty() || !f.choices.empty();
@@ -106,6 +109,26 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       c.apply = [dat, list, value = value](Calc_Screen& t) { test::Type_Value(t, dat, list, value); };
       cases.push_back(std::move(c));
     }
+    // The ends of a double, and a text as people type it: a number ("  2  ", "2.", ".5"), or one
+    // that ends before its text does ("1,000", and "12abc" as a file gives it), which is refused.
+    // A list that is picked, never typed, or that holds codes only, takes no number.
+    if (list && (!qobject_cast<QComboBox*>(w)->isEditable() || !f.number)) continue;
+    const Control_Ref here{list ? Role::DAT_LST : Role::DAT, f.dat};
+    const std::string field = std::string(list ? "DAT_LST " : "DAT ") + std::to_string(f.dat);
+    for (const char* end : {"1e308", "1e-300"})
+      cases.push_back({field + " = " + end, [dat = f.dat, list, end](Calc_Screen& t) {
+                         test::Type_Value(t, dat, list, end);
+                       }, true, -1, "", here});
+    static const char* const typed_texts[] = {"1,000", "  2  ", "12abc", "2.", ".5"};
+    const std::string typed = typed_texts[typed_turn++ % std::size(typed_texts)];
+    const bool not_a_number = typed == "1,000" || typed == "12abc";
+    if (typed == "12abc" && list) continue;  // a code, the screen's to look up
+    cases.push_back({field + " = \"" + typed + "\"", [dat = f.dat, list, typed](Calc_Screen& t) {
+                       if (typed == "12abc")
+                         Set_Control_Text(t.DAT(dat), typed);
+                       else
+                         test::Type_Value(t, dat, list, typed);
+                     }, true, -1, "", not_a_number ? std::optional<Control_Ref>(here) : std::nullopt});
   }
   for (const std::vector<int>* group : {&spec.solve_for, &spec.solve_for_2})
     for (int i : *group)
@@ -176,6 +199,14 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     messenger.Clear();
     current->Calculate();
     const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+    if (c.refused_on) {
+      const QWidget* field = Find_Control(current, c.refused_on->role, c.refused_on->index);
+      if (current->Results_Shown)
+        fault(c, "calculated, where no engineer could mean it");
+      else if (test::Focused_Control(current) != field)
+        fault(c, "refused with \"" + said + "\" and the focus on " + Name_Of(test::Focused_Control(current)) +
+                     ", not on its field");
+    }
     if (current->Results_Shown) {
       for (const std::string& f : test::Result_Faults(*current, spec)) fault(c, f);
       if (c.typed_list >= 0 && c.typed_list != current->Solve_For_Index &&
@@ -211,8 +242,8 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
 }
 
 // Every command a screen has besides the file, print, help and closing ones (Calculate, a
-// MatchMaker's lists, a button that works out one input, a picker) pressed with one input at an
-// end of a double: a fault in an engine is a message, never an exception out of the command (the
+// MatchMaker's lists, a button that works out one input, a picker) pressed with one input at
+// 1e308: a fault in an engine is a message, never an exception out of the command (the
 // program's end). With the frame's rules on, such an input is refused on its field; with them off,
 // the engines get it and must not bring the program down either.
 TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
@@ -225,13 +256,17 @@ TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
   const Screen_Spec spec = s->Spec();
   const auto frame_only = [&](int index) {
     for (const Command_Spec& c : spec.commands)
-      if (c.index == index) return c.command != Command::Calculate && c.command != Command::Clear;
+      if (c.index == index) return c.command != Command::Calculate;
     return false;
   };
   std::vector<int> commands;
   for (QPushButton* b : s->findChildren<QPushButton*>())
     if (Role_Of(b->objectName().toStdString()) == Role::CMD && !frame_only(Control_Index(b)) && Shown_As_Input(b, s))
       commands.push_back(Control_Index(b));
+  // Calculate last: the others are pressed on the sample as filled, not after a refusal.
+  if (const QPushButton* calculate = s->Command_Button(Command::Calculate))
+    std::stable_partition(commands.begin(), commands.end(),
+                          [&](int c) { return c != Control_Index(calculate); });
   std::vector<std::pair<int, bool>> inputs;  // dat, a code list
   s->Fill_Sample();
   for (const Field_Spec& f : spec.fields) {
@@ -242,14 +277,19 @@ TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
       inputs.push_back({f.dat, list});
   }
   std::vector<std::string> faults;
-  const std::pair<bool, const char*> pushes[] = {{true, "1e308"}, {true, "1e-300"}, {false, "1e308"}};
+  // (1e-300 and the other pushes are each input's cases with Calculate in the test above.)
+  const std::pair<bool, const char*> pushes[] = {{true, "1e308"}, {false, "1e308"}};
   for (const auto& [rules, value] : pushes) {
     Calc_Screen::Frame_Checks_Inputs() = rules;
-    for (const auto& [dat, list] : inputs)
+    for (const auto& [dat, list] : inputs) {
+      // Once an input, not calculated (a pick then shows no recalculation): a command leaves the
+      // other inputs as they were.
+      s->Fill_Sample();
+      s->Clear_Form();
+      s->Is_Calculated = false;
       for (int command : commands) {
         const std::string name = std::string(rules ? "" : "(rules off) ") + (list ? "DAT_LST " : "DAT ") +
                                  std::to_string(dat) + " = " + value + ", CMD " + std::to_string(command);
-        s->Fill_Sample();
         test::Type_Value(*s, dat, list, value);
         QPushButton* b = s->CMD(command);
         if (!Shown_As_Input(b, s)) continue;
@@ -284,6 +324,7 @@ TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
         for (const std::string& f : test::Refusal_Faults(*s, spec, messenger.Last().text, false))
           faults.push_back(name + ": " + f);
       }
+    }
   }
   Calc_Screen::Frame_Checks_Inputs() = true;
   for (const std::string& f : faults) ADD_FAILURE() << f;
@@ -382,6 +423,11 @@ class Input_Row_Test : public test::Catalogue_Screen_Test {
   std::string Window() const override { return Row().screen; }
 };
 
+class Every_Input_Frame : public test::Catalogue_Screen_Test {
+ protected:
+  std::string Window() const override { return "CalcPId"; }
+};
+
 TEST_P(Input_Row_Test, IsRefusedOnItsOwnFieldOrCalculated) {
   const Input_Row& row = Row();
   world_.emplace(dir);
@@ -424,6 +470,31 @@ TEST_P(Input_Row_Test, IsRefusedOnItsOwnFieldOrCalculated) {
   EXPECT_EQ(test::Focused_Control(s), Find_Control(s, row.refused_on->role, row.refused_on->index))
       << "refused with \"" << said << "\" and the focus on " << test::Name_Of(test::Focused_Control(s));
   for (const std::string& f : test::Refusal_Faults(*s, s->Spec(), said, false)) ADD_FAILURE() << f;
+}
+
+// A dimension ratio has no unit: the row that holds a wall in the diameter's unit under the other
+// methods shows none under the ratio's, and no unit class judges it (it was a length in inches).
+TEST_F(Every_Input_Frame, ADimensionRatioHasNoUnit) {
+  world_.emplace(dir);
+  ASSERT_TRUE(world_->Laid_Out());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  s->Fill_Sample();
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  const Field_Spec* ratio = nullptr;
+  for (const Field_Spec& f : s->Spec().fields)
+    if (f.dat == 1) ratio = &f;
+  ASSERT_TRUE(ratio);
+  EXPECT_EQ(s->Input_Unit(*ratio), "");
+  EXPECT_EQ(s->Input_Kind(*ratio), Value_Kind::Any);
+  // Under a wall-thickness method the row is a length in the diameter's unit again.
+  auto* methods = s->LST(0);
+  const int wall = methods->findText(QStringLiteral("Outside Diameter & Wall Thickness - Customary"));
+  ASSERT_GE(wall, 0);
+  test::Pick_Entry(*s, Role::LST, 0, wall);
+  EXPECT_EQ(s->Input_Unit(*ratio), "Inches");
+  EXPECT_EQ(s->Input_Kind(*ratio), Value_Kind::Not_Negative);
 }
 
 std::vector<std::string> Row_Names() {
