@@ -320,6 +320,8 @@ int Calc_Screen::Page_Of(const QWidget* control) const {
 
 void Calc_Screen::Focus_Control(QWidget* control) {
   if (!control) return;
+  refusal_focus_ = control;
+  ++refusals_focused_;
   if (const int tab = Page_Of(control); tab >= 0 && Outer_Tabs()->currentIndex() != tab) Select_Tab(tab);
   // Then the page of an inner tab control that holds it.
   for (const Inner_Tabs_Spec& in : spec_.inner_tabs)

@@ -6,6 +6,7 @@
 // adds only Run_Calculation, its checks and its report. See app/frame/README.md.
 #pragma once
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -667,11 +668,18 @@ class Calc_Screen : public QWidget {
   void Run_Checked(const std::function<void()>& run);
   // A slot for connect that runs `f` guarded (Run_Guarded): every command of a screen, the
   // frame's and its own, goes through it, so that a fault is a message and never an abort.
+  // A command that ended in a refusal leaves the focus on the field refused, whatever the
+  // command did after it (a pick moves on to the next field).
   template <class F>
   auto Guarded(F f) {
     const QPointer<Calc_Screen> self(this);
     return Guarded_Slot(std::move(f), [self](const std::function<void()>& step) {
-      if (self) self->Run_Guarded(step);
+      if (!self) return;
+      const int refusals = self->refusals_focused_;
+      self->Run_Guarded(step);
+      if (self && self->refusals_focused_ != refusals && self->refusal_focus_ &&
+          QApplication::focusWidget() != self->refusal_focus_)
+        self->refusal_focus_->setFocus();
     });
   }
   bool Open_Calc_File(int action);
@@ -865,6 +873,9 @@ class Calc_Screen : public QWidget {
   bool Run_Guarded(const std::function<void()>& step);
   // Empties the results a fault left and marks them stale.
   void Empty_Results();
+  // The field the last refusal put the focus on, and how many refusals did (Guarded).
+  QPointer<QWidget> refusal_focus_;
+  int refusals_focused_ = 0;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

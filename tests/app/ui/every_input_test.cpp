@@ -282,11 +282,9 @@ TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
   for (const auto& [rules, value] : pushes) {
     Calc_Screen::Frame_Checks_Inputs() = rules;
     for (const auto& [dat, list] : inputs) {
-      // Once an input, not calculated (a pick then shows no recalculation): a command leaves the
-      // other inputs as they were.
+      // Once an input: a command leaves the other inputs as they were. A pick after a Calculate
+      // calculates again, and a refusal then keeps the focus on its field.
       s->Fill_Sample();
-      s->Clear_Form();
-      s->Is_Calculated = false;
       for (int command : commands) {
         const std::string name = std::string(rules ? "" : "(rules off) ") + (list ? "DAT_LST " : "DAT ") +
                                  std::to_string(dat) + " = " + value + ", CMD " + std::to_string(command);
