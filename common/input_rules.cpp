@@ -12,6 +12,8 @@ Value_Kind Kind_Of_Unit_Class(std::string_view keyword) {
   if (keyword == "TUS") return Value_Kind::Temperature;
   if (keyword == "EUS") return Value_Kind::Fraction;
   if (keyword == "ZUS") return Value_Kind::Elevation;
+  if (keyword == "XUS") return Value_Kind::Expansion;
+  if (keyword == "JTUS") return Value_Kind::Joule_Thomson;
   // Flows, sizes, lengths, areas, volumes, times, speeds and the properties of matter have
   // no meaning below zero.
   for (std::string_view c : {"QUS", "DUS", "RUS", "LUS", "LUS_EX", "AUS", "AUS_LG", "VOLUS", "TIMESUS", "TIMEUS",
@@ -38,6 +40,10 @@ std::string Unit_Class_Of(const std::vector<std::string>& keywords, std::string_
 
 bool Physical_Value(const Typed_Value& v) {
   if (!std::isfinite(v.value)) return false;
+  if (v.kind != Value_Kind::By_Unit) {
+    const double size = std::fabs(v.value);
+    if (size > Largest_Input_Magnitude * (1 + 1e-9) || (size != 0 && size < Smallest_Input_Magnitude)) return false;
+  }
   switch (v.kind) {
     case Value_Kind::Pressure: {
       const double absolute =
@@ -48,8 +54,8 @@ bool Physical_Value(const Typed_Value& v) {
       if (v.unit.empty()) return true;
       const char scale = static_cast<char>(v.unit[0] & ~0x20);
       if (scale != 'F' && scale != 'C' && scale != 'K' && scale != 'R') return true;
-      if (std::fabs(v.value) > 1e30) return false;
       const double rankine = Convert_Temp(v.unit, "R", static_cast<float>(v.value));
+      if (!v.gas_method) return rankine >= -1e-3;  // absolute zero as the Single scales give it
       return rankine > 0 && rankine >= Lowest_Gas_Temperature_R * (1 - 1e-6) &&
              rankine <= Highest_Gas_Temperature_R * (1 + 1e-6);
     }
@@ -58,6 +64,23 @@ bool Physical_Value(const Typed_Value& v) {
       return fraction > 0 && fraction <= 1 + 1e-6;
     }
     case Value_Kind::Positive: return v.value > 0;
+    case Value_Kind::Strength: {
+      const double psi = v.value * (v.unit.empty() ? 1.0 : static_cast<double>(Get_Unit_Factor("PUS", v.unit)));
+      return v.value > 0 && psi <= Highest_Strength_Psi * (1 + 1e-6);
+    }
+    case Value_Kind::Expansion:
+      return std::fabs(v.value * (v.unit.empty() ? 1.0 : static_cast<double>(Get_Unit_Factor("XUS", v.unit)))) <=
+             Largest_Expansion_Per_F * (1 + 1e-6);
+    case Value_Kind::Joule_Thomson:
+      return std::fabs(v.value * (v.unit.empty() ? 1.0 : static_cast<double>(Get_Unit_Factor("JTUS", v.unit)))) <=
+             Largest_Joule_Thomson_F_Per_Psi * (1 + 1e-6);
+    case Value_Kind::Portion: {
+      std::string unit;
+      for (char c : v.unit) unit.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
+      const bool percent = unit == "%" || unit == "PERCENT" || unit == "PERCENT (ABS)";
+      if (percent || unit == "DECIMAL") return v.value >= 0 && v.value * (percent ? 0.01 : 1.0) < 1;
+      return v.value >= 0;  // a difference of pressures
+    }
     case Value_Kind::Not_Negative: return v.value >= 0;
     case Value_Kind::Elevation:
       // An entered atmosphere is an absolute pressure; a height needs an atmosphere above it.

@@ -19,7 +19,18 @@ enum class Value_Kind {
                  // range of the gas methods
   Temperature,   // above absolute zero and within the range of the gas methods
   Fraction,      // an efficiency or a fraction: above zero and at most 100 % in its unit
-  Positive,      // above zero: a strength, a modulus
+  Positive,      // above zero: a modulus, a thickness
+  Strength,      // above zero and no more than the strongest steels hold: a yield or hydrostatic strength
+  // A part of a value the screen holds (a set point's droop): from 0 to below 100 % in a percent
+  // unit ("Percent", "Percent (Abs)", "%"), to below 1 as a "Decimal", zero or more in a pressure
+  // unit.
+  Portion,
+  // A coefficient of thermal expansion of a solid, of either sign: at most 1e-3 per degree F,
+  // ten times a polyethylene's.
+  Expansion,
+  // A gas's Joule-Thomson coefficient, of either sign: at most 0.3 F/psi (about 2.4 K/bar), twice
+  // what a natural gas shows within the gas methods' range.
+  Joule_Thomson,
   Not_Negative,  // zero or more: a flow, a size, a length, a time, a difference of pressures
   // Any height, where the atmosphere is above zero; under the atmospheric-pressure method
   // "None - Entered Value" the row holds that atmosphere, an absolute pressure.
@@ -31,6 +42,21 @@ enum class Value_Kind {
 // AGA Report No. 8 detail method, the widest of the compressibility methods offered.
 inline constexpr double Lowest_Gas_Temperature_R = 143 * 1.8;
 inline constexpr double Highest_Gas_Temperature_R = 673 * 1.8;
+
+// The magnitudes an input may have in the unit shown, whatever its kind: no more than a field
+// shows of a result (Result_Digits_Bound), and, unless zero, no less than the reciprocal of that,
+// since the calculations divide by sizes, efficiencies and moduli and show what comes of it.
+// 1e308 vents or an efficiency of 1e-300 is no case an engineer could mean.
+inline constexpr double Largest_Input_Magnitude = 1e12;
+inline constexpr double Smallest_Input_Magnitude = 1 / Largest_Input_Magnitude;
+
+// The highest strength a pipe or structural material has, psi: 3 GPa, above the yield of the
+// strongest steels (pipe steels stop near 120,000 psi, polyethylene's hydrostatic strengths
+// near 1,600 psi).
+inline constexpr double Highest_Strength_Psi = 3000 / 0.006894757;
+
+inline constexpr double Largest_Expansion_Per_F = 1e-3;
+inline constexpr double Largest_Joule_Thomson_F_Per_Psi = 0.3;
 
 // The highest absolute pressure the gas methods cover, psia: 280 MPa, the AGA Report No. 8
 // detail method's, the widest of them.
@@ -57,6 +83,9 @@ struct Typed_Value {
   // Pressure: the screen's atmosphere in psia, added to a gauge value. Elevation: the
   // atmosphere the screen's method gives at it (psia).
   double atmosphere = 0;
+  // Temperature: whether a gas method works at it (the screen holds a gas record). A screen that
+  // runs none, an average of two temperatures, takes any temperature from absolute zero up.
+  bool gas_method = true;
 };
 
 // True when the value is one an engineer could mean for its kind.

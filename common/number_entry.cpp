@@ -177,6 +177,44 @@ double Text_To_Value(std::string text) {
   return value;
 }
 
+std::optional<double> Whole_Number_Value(std::string text) {
+  if (Number_Symbols_Differ() == -1) {
+    const std::string& symbol = Decimal_Symbol();
+    if (const size_t pos = symbol.empty() ? std::string::npos : text.find(symbol); pos != std::string::npos)
+      text.replace(pos, symbol.size(), ".");
+  }
+  std::string t = Without_Blanks(text);
+  const bool percent = !t.empty() && t.back() == '%';
+  if (percent) t.pop_back();
+  size_t i = 0;
+  if (t.size() >= 2 && t[0] == '&') {
+    const char kind = static_cast<char>(t[1] & ~0x20);
+    const int radix = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
+    if (radix == 0 || t.size() == 2) return std::nullopt;
+    for (i = 2; i < t.size(); ++i) {
+      const char c = t[i];
+      const int d = Is_Digit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+      if (d < 0 || d >= radix) return std::nullopt;
+    }
+  } else {
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false;
+    for (; i < t.size() && Is_Digit(t[i]); ++i) digits = true;
+    if (i < t.size() && t[i] == '.')
+      for (++i; i < t.size() && Is_Digit(t[i]); ++i) digits = true;
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+      ++i;
+      if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+      if (i >= t.size() || !Is_Digit(t[i])) return std::nullopt;
+      while (i < t.size() && Is_Digit(t[i])) ++i;
+    }
+    if (i != t.size()) return std::nullopt;
+    if (!std::isfinite(Leading_Number(t))) return std::nullopt;
+  }
+  return Text_To_Value(text);
+}
+
 std::string Normalize_Number_Text(std::string text) {
   if (Number_Symbols_Differ() != 0) {
     const std::string& symbol = Decimal_Symbol();

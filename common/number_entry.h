@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ double Text_To_Value(std::string text);
 // sign, ".", the locale's decimal and grouping symbols, one exponent letter (E or e) and a
 // "%" at the end. An empty text is taken.
 bool Is_Number_Entry_Text(std::string_view text);
+
+// The value of a typed text that is wholly one number as Text_To_Value reads it: blanks around
+// or inside it, the locale's decimal symbol or ".", an exponent, a "%" at the end, "&H"/"&O"
+// whole numbers. Nothing when the number ends before the text does (a grouping symbol, "12abc",
+// "1.2.3"), when the text holds no number ("", "-", ".") or when the number lies beyond the
+// Double range ("1e400"): a typed entry of that kind is refused on its field, never read as the
+// number it starts with.
+std::optional<double> Whole_Number_Value(std::string text);
 
 // Not raised by Text_To_Value; guards written against it still compile.
 class Number_Overflow : public std::range_error {

@@ -39,6 +39,7 @@
 #include "app/base/recycle.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_files.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
 #include "common/notices.h"
@@ -65,8 +66,7 @@ namespace {
 
 const char* const Calc_Caption = "Ca&lculate";
 const char* const Stale_Caption = "*** Ca&lculate ***";
-const std::string Calc_Error_Text =
-    "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...";
+const std::string& Calc_Error_Text = Command_Fault_Text;
 
 constexpr int Max_Decimals = File_Max_Decimals;
 
@@ -306,6 +306,8 @@ int Calc_Screen::Page_Of(const QWidget* control) const {
 
 void Calc_Screen::Focus_Control(QWidget* control) {
   if (!control) return;
+  refusal_focus_ = control;
+  ++refusals_focused_;
   if (const int tab = Page_Of(control); tab >= 0 && Outer_Tabs()->currentIndex() != tab) Select_Tab(tab);
   // Then the page of an inner tab control that holds it.
   for (const Inner_Tabs_Spec& in : spec_.inner_tabs)
@@ -373,7 +375,7 @@ void Calc_Screen::Build_Component_List(const Component_List_Spec& c, QGridLayout
   if (c.minimum_height > 0) list->setMinimumHeight(c.minimum_height);
   list->installEventFilter(this);
   const int index = c.index;
-  connect(list, &QListWidget::itemDoubleClicked, this, [this, index] { Component_Command(index, 4); });
+  connect(list, &QListWidget::itemDoubleClicked, this, Guarded([this, index] { Component_Command(index, 4); }));
   auto* row = new QHBoxLayout;
   struct Button {
     int cmd;
@@ -389,7 +391,7 @@ void Calc_Screen::Build_Component_List(const Component_List_Spec& c, QGridLayout
     Tag_Control(b, Role::CMD, buttons[command].cmd);
     b->setToolTip(QString::fromLatin1(buttons[command].tooltip));
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, index, command] { Component_Command(index, command); });
+    connect(b, &QPushButton::clicked, this, Guarded([this, index, command] { Component_Command(index, command); }));
     row->addWidget(b);
   }
   grid->addWidget(list, grid->rowCount(), 0, 1, 3);
@@ -655,18 +657,24 @@ const std::string& Calc_Screen::Calc_Error_Message() const {
   return spec_.calc_error_text.empty() ? Calc_Error_Text : spec_.calc_error_text;
 }
 
-bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    Set_Pointer(0);
-    Msg().Error(Calc_Error_Message());
-    return false;
-  }
+void Calc_Screen::Empty_Results() {
+  // Whatever the calculation wrote before the fault is no result.
+  for (const auto& f : spec_.fields)
+    if (Is_Result(f)) Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
+  Results_Shown = false;
+  if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
 }
 
-void Calc_Screen::Calculate() {
+bool Calc_Screen::Run_Guarded(const std::function<void()>& step) {
+  const QPointer<Calc_Screen> self(this);
+  return Run_Guarded_Command(step, Calc_Error_Message(), [self] {
+    if (self) self->Empty_Results();
+  });
+}
+
+void Calc_Screen::Calculate() { Run_Checked([this] { Run_Calculation(true); }); }
+
+void Calc_Screen::Run_Checked(const std::function<void()>& run) {
   if (spec_.calculation_pending) {
     Msg().Message("The " + spec_.title + " Calculation Is Not Available In This Version...");
     return;
@@ -698,25 +706,16 @@ void Calc_Screen::Calculate() {
   // A quantity solved for is held to what its row takes as an input: a temperature solved at
   // absolute zero or past the gas methods' range, a negative length, an efficiency above 100 %
   // is no answer. The error names it by the focus.
-  QWidget* impossible = nullptr;
-  try {
-    Run_Calculation(true);
+  QPointer<QWidget> impossible;
+  const bool ran = Run_Guarded([&] {
+    run();
     if (Results_Shown)
       if (const std::optional<Control_Ref> solved = Unphysical_Solved_Value()) {
         impossible = Find_Control(this, solved->role, solved->index);
         throw Calc_Fault{};
       }
-  } catch (...) {
-    Set_Pointer(0);
-    // Whatever the calculation wrote before the fault is no result.
-    for (const auto& f : spec_.fields)
-      if (Is_Result(f))
-        Set_Control_Text(Find_Control(this, Role::DAT, f.dat), "");
-    Results_Shown = false;
-    if (QPushButton* b = Command_Button(Command::Calculate)) b->setText(QString::fromLatin1(Stale_Caption));
-    Msg().Error(Calc_Error_Message());
-    if (impossible) Focus_Control(impossible);
-  }
+  });
+  if (!ran && impossible) Focus_Control(impossible);
 }
 
 Report_Row Report_Blank() {

@@ -6,6 +6,7 @@
 // adds only Run_Calculation, its checks and its report. See app/frame/README.md.
 #pragma once
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -20,6 +21,7 @@
 
 #include "app/frame/atm_row.h"
 #include "app/frame/calc_grid.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/device_pick.h"
 #include "app/frame/dialogs.h"
@@ -525,6 +527,9 @@ struct Screen_Spec {
   bool calculation_pending = false;
   std::vector<int> solve_for;     // CALC candidates
   int default_solve_for = -1;
+  // None of the candidates chosen is a case of its own, not a missing choice: the quantity is
+  // then entered (Total Stress's longitudinal stress due to pressure).
+  bool solve_for_optional = false;
   // A second group of CALC candidates, solved for beside the first (a strength label beside
   // the dimension labels): one label of each group is underlined.
   std::vector<int> solve_for_2;
@@ -657,6 +662,26 @@ class Calc_Screen : public QWidget {
   // Commands and procedures every screen has.
   void Run_Command(Command c);
   void Calculate();
+  // What Calculate does with `run` in place of Run_Calculation: the inputs held to the frame's
+  // rules first, then `run` guarded, its solved quantity held to its row. A command of the
+  // screen's own that calculates (a MatchMaker's list) runs through it.
+  void Run_Checked(const std::function<void()>& run);
+  // A slot for connect that runs `f` guarded (Run_Guarded): every command of a screen, the
+  // frame's and its own, goes through it, so that a fault is a message and never an abort.
+  // A command that ended in a refusal leaves the focus on the field refused, whatever the
+  // command did after it (a pick moves on to the next field).
+  template <class F>
+  auto Guarded(F f) {
+    const QPointer<Calc_Screen> self(this);
+    return Guarded_Slot(std::move(f), [self](const std::function<void()>& step) {
+      if (!self) return;
+      const int refusals = self->refusals_focused_;
+      self->Run_Guarded(step);
+      if (self && self->refusals_focused_ != refusals && self->refusal_focus_ &&
+          QApplication::focusWidget() != self->refusal_focus_)
+        self->refusal_focus_->setFocus();
+    });
+  }
   bool Open_Calc_File(int action);
   // Opens `path` as the Open command does once a file is chosen: read by its signature, the
   // results cleared, the changed mark clear, and the path and caption its own. False (with the
@@ -853,6 +878,11 @@ class Calc_Screen : public QWidget {
   // Runs a calculation of the screen's own besides Run_Calculation (a button that works out
   // one input): any exception becomes the calculation-error message. False after a fault.
   bool Run_Guarded(const std::function<void()>& step);
+  // Empties the results a fault left and marks them stale.
+  void Empty_Results();
+  // The field the last refusal put the focus on, and how many refusals did (Guarded).
+  QPointer<QWidget> refusal_focus_;
+  int refusals_focused_ = 0;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -108,19 +108,19 @@ void Build_Device_Picks(Calc_Screen& screen) {
   for (const Device_Pick_Spec& p : screen.Spec().device_picks) {
     const int dat = p.dat;
     if (QPushButton* pick = p.pick_command >= 0 ? screen.CMD(p.pick_command) : nullptr)
-      QObject::connect(pick, &QPushButton::clicked, &screen, [&screen, dat, pick] {
+      QObject::connect(pick, &QPushButton::clicked, &screen, screen.Guarded([&screen, dat, pick] {
         const Device_Pick_Spec* spec = Pick_Of(screen, dat);
         // The code handed back runs as a pick from the list: its values, the screen's own
         // handling of a pick and the results.
         if (spec && Pick_Into_Code_List(screen, dat, spec->select, spec->new_code_only))
           if (QComboBox* list = screen.DAT_LST(dat)) emit list->activated(list->currentIndex());
         Next_Field(pick);
-      });
+      }));
     if (QPushButton* data = p.data_command >= 0 ? screen.CMD(p.data_command) : nullptr)
-      QObject::connect(data, &QPushButton::clicked, &screen, [&screen, dat, data, kind = p.kind] {
+      QObject::connect(data, &QPushButton::clicked, &screen, screen.Guarded([&screen, dat, data, kind = p.kind] {
         Show_Row_Data(kind, Device_Pick_Row(screen, dat));
         Next_Field(data);
-      });
+      }));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/file_utils.h"
@@ -60,7 +61,7 @@ class Notes_Dialog : public QDialog {
     layout->addWidget(new QLabel(QStringLiteral("Notes...")));
     layout->addWidget(notes_);
     layout->addLayout(buttons);
-    connect(close, &QPushButton::clicked, this, [this] {
+    connect(close, &QPushButton::clicked, this, Guarded_Command([this] {
       Notes_Texts& n = Notes_Exchange();
       std::string* out[] = {&n.Calc_Title, &n.Project_ID, &n.Prepared_By, &n.Reviewed_By};
       for (int i = 0; i < 4; ++i) {
@@ -70,15 +71,15 @@ class Notes_Dialog : public QDialog {
       n.Notes_Text = notes_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
       Dialog_Flag() = -1;
       accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(cancel, &QPushButton::clicked, this, Guarded_Command([this] {
       Dialog_Flag() = 0;
       reject();
-    });
-    connect(clear, &QPushButton::clicked, this, [this] {
+    }));
+    connect(clear, &QPushButton::clicked, this, Guarded_Command([this] {
       for (auto* f : fields_) f->clear();
       notes_->clear();
-    });
+    }));
     Set_Dialog_Keys(*this, close, cancel);
     Place_Form(this, Notes_Form, 0.5f, 0.5f, 1);
   }
@@ -124,11 +125,11 @@ class Decimals_Dialog : public QDialog {
     row->addWidget(cancel);
     row->addWidget(apply);
     layout->addLayout(row);
-    connect(apply, &QPushButton::clicked, this, [this] { Apply(); });
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    connect(apply, &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
+    connect(cancel, &QPushButton::clicked, this, Guarded_Command([this] {
       Dialog_Flag() = -1;
       reject();
-    });
+    }));
     Set_Dialog_Keys(*this, apply, cancel);
     Place_Form(this, Decimals_Form, 0.5f, 0.5f, 0);
   }

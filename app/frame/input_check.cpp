@@ -37,7 +37,11 @@ const Field_Spec* Calc_Screen::Units_Owner(const Field_Spec& f) const {
 std::string Calc_Screen::Input_Unit(const Field_Spec& f) const {
   if (!f.unit_list.empty())
     if (const QComboBox* units = UNIT_LST(List_Index(f))) return units->currentText().trimmed().toStdString();
-  if (const QLabel* units = UNITS(f.dat)) return units->text().trimmed().toStdString();
+  // A unit caption the screen hid says the value has none (a dimension ratio where a wall was).
+  if (const QLabel* units = UNITS(f.dat))
+    return units->testAttribute(Qt::WA_WState_ExplicitShowHide) && units->isHidden()
+               ? ""
+               : units->text().trimmed().toStdString();
   return "";
 }
 
@@ -108,7 +112,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
   const auto chosen = [](const std::vector<int>& group, int index) {
     return group.empty() || std::find(group.begin(), group.end(), index) != group.end();
   };
-  if (!chosen(spec_.solve_for, Solve_For_Index)) return std::nullopt;
+  if (!spec_.solve_for_optional && !chosen(spec_.solve_for, Solve_For_Index)) return std::nullopt;
   const double atmosphere = Input_Atmosphere();
   const int method = spec_.gas_record ? Patm_Method() : 0;
   for (const Field_Spec& f : spec_.fields) {
@@ -122,11 +126,16 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     // An empty field that must be entered is no 0.
     if (f.required && !list && text.empty())
       return Input_Refusal{ref, "Unacceptable " + Input_Caption(f) + " Value..."};
-    if (!f.number && !list) continue;
+    if (!f.number) continue;  // a text, or a list of codes only (a meter's size/type)
     // A code picked or typed is the screen's to check; a number typed into the list is a value.
     if (list && !Is_Number_Entry_Text(text)) continue;
+    // What is typed is what is calculated: a number that ends before the text does ("1,000",
+    // "12abc") is not read as the number it starts with.
+    const std::optional<double> number = text.empty() ? 0.0 : Whole_Number_Value(text);
+    if (!number) return Input_Refusal{ref, refusal};
     const Value_Kind kind = Input_Kind(f);
-    Typed_Value v{kind, Text_To_Value(text), Input_Unit(f), atmosphere};
+    Typed_Value v{kind, *number, Input_Unit(f), atmosphere};
+    v.gas_method = spec_.gas_record;
     if (kind == Value_Kind::Elevation && Is_Abs_Unit(v.unit) == 0) {
       v.atmosphere = Standard_Atmosphere_Psia;  // no formula: any height
       if (method != 0 && method != 11) {
@@ -163,7 +172,9 @@ std::optional<Control_Ref> Calc_Screen::Unphysical_Solved_Value() const {
     const Value_Kind kind = Input_Kind(f);
     // An elevation has its own atmosphere, a point its span: neither is a quantity solved for.
     if (kind == Value_Kind::Elevation || kind == Value_Kind::Any || kind == Value_Kind::By_Unit) continue;
-    if (!Physical_Value({kind, Text_To_Value(number), Input_Unit(f), atmosphere})) return ref;
+    Typed_Value v{kind, Text_To_Value(number), Input_Unit(f), atmosphere};
+    v.gas_method = spec_.gas_record;
+    if (!Physical_Value(v)) return ref;
   }
   return std::nullopt;
 }

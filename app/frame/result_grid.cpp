@@ -62,7 +62,7 @@ void Result_Grid::Build(Calc_Screen* owner) {
     command_->setAutoDefault(false);
     command_->setToolTip(QString::fromStdString(spec_.command_tooltip));
     if (spec_.list)
-      QObject::connect(command_, &QPushButton::clicked, owner, [owner, list = spec_.list] { list(*owner); });
+      QObject::connect(command_, &QPushButton::clicked, owner, owner->Guarded([owner, list = spec_.list] { list(*owner); }));
   }
   if (spec_.sort_buttons) {
     auto* descending = new QPushButton(QStringLiteral("Z-A"), owner);
@@ -78,16 +78,16 @@ void Result_Grid::Build(Calc_Screen* owner) {
     descending_ = descending;
     ascending_ = ascending;
     if (spec_.sort) {
-      QObject::connect(descending, &QPushButton::clicked, owner, [owner, sort = spec_.sort] { sort(*owner, 0); });
-      QObject::connect(ascending, &QPushButton::clicked, owner, [owner, sort = spec_.sort] { sort(*owner, 1); });
+      QObject::connect(descending, &QPushButton::clicked, owner, owner->Guarded([owner, sort = spec_.sort] { sort(*owner, 0); }));
+      QObject::connect(ascending, &QPushButton::clicked, owner, owner->Guarded([owner, sort = spec_.sort] { sort(*owner, 1); }));
     }
   }
   if (spec_.clicked)
     QObject::connect(grid_, &QTableWidget::cellClicked, owner,
-                     [owner, clicked = spec_.clicked](int r, int c) { clicked(*owner, r, c); });
+                     owner->Guarded([owner, clicked = spec_.clicked](int r, int c) { clicked(*owner, r, c); }));
   if (spec_.double_clicked)
     QObject::connect(grid_, &QTableWidget::cellDoubleClicked, owner,
-                     [owner, clicked = spec_.double_clicked](int r, int c) { clicked(*owner, r, c); });
+                     owner->Guarded([owner, clicked = spec_.double_clicked](int r, int c) { clicked(*owner, r, c); }));
 }
 
 void Result_Grid::Place(QGridLayout* frame) {

@@ -164,7 +164,7 @@ class Screen_Builder {
       Tag_Control(b, Role::CMD, index);
       b->setToolTip(QString::fromStdString(next ? nav.next_tooltip : nav.back_tooltip));
       b->setAutoDefault(false);
-      QObject::connect(b, &QPushButton::clicked, &s_, click);
+      QObject::connect(b, &QPushButton::clicked, &s_, s_.Guarded(click));
       row->addWidget(b);
     }
     outer_page->addStretch();
@@ -312,7 +312,8 @@ class Screen_Builder {
     button->setToolTip(QString::fromStdString(b.tooltip));
     button->setAutoDefault(false);
     Calc_Screen* screen = &s_;
-    if (b.click) QObject::connect(button, &QPushButton::clicked, screen, [screen, click = b.click] { click(*screen); });
+    if (b.click)
+      QObject::connect(button, &QPushButton::clicked, screen, s_.Guarded([screen, click = b.click] { click(*screen); }));
     return button;
   }
 
@@ -344,11 +345,11 @@ class Screen_Builder {
     const int dat = f.dat;
     const bool clears = f.pick_clears;
     Calc_Screen* screen = &s_;
-    QObject::connect(codes, &QComboBox::activated, screen, [screen, dat, clears] {
+    QObject::connect(codes, &QComboBox::activated, screen, s_.Guarded([screen, dat, clears] {
       Device_Picks_Activated(*screen, dat);
       screen->Code_Picked(dat);
       if (clears) screen->CK_Calc();
-    });
+    }));
     QObject::connect(codes->lineEdit(), &QLineEdit::textEdited, screen, [screen] { screen->Clear_Form(); });
     return codes;
   }
@@ -377,7 +378,7 @@ class Screen_Builder {
     choices->installEventFilter(&s_);
     choices->lineEdit()->installEventFilter(&s_);
     Calc_Screen* screen = &s_;
-    QObject::connect(choices, &QComboBox::activated, screen, [screen] { screen->CK_Calc(); });
+    QObject::connect(choices, &QComboBox::activated, screen, s_.Guarded([screen] { screen->CK_Calc(); }));
     QObject::connect(choices->lineEdit(), &QLineEdit::textEdited, screen, [screen] { screen->Clear_Form(); });
     return choices;
   }
@@ -429,7 +430,8 @@ class Screen_Builder {
         Fill_Frame_List(time, f.per_units);
         time->setCurrentIndex(f.per_entry < time->count() ? f.per_entry : -1);
         const int per_index = f.per_index;
-        QObject::connect(time, &QComboBox::currentIndexChanged, screen, [screen, per_index] { screen->Unit_List_Click(per_index); });
+        QObject::connect(time, &QComboBox::currentIndexChanged, screen,
+                         s_.Guarded([screen, per_index] { screen->Unit_List_Click(per_index); }));
         s_.Connect_Input(time);
         rate->addWidget(time, 1);
         grid->addLayout(rate, row, col + 2);
@@ -437,7 +439,7 @@ class Screen_Builder {
       Fill_Frame_List(units, f.unit_list);
       if (f.sorted_units) Sort_Entries(units);
       units->setCurrentIndex(f.unit_entry < units->count() ? f.unit_entry : -1);
-      QObject::connect(units, &QComboBox::currentIndexChanged, screen, [screen, index] { screen->Unit_List_Click(index); });
+      QObject::connect(units, &QComboBox::currentIndexChanged, screen, s_.Guarded([screen, index] { screen->Unit_List_Click(index); }));
       s_.Connect_Input(units);
       if (f.units_label) {
         // In the list's cell: a variant shows one or the other.
@@ -551,16 +553,16 @@ class Screen_Builder {
     Calc_Screen* screen = &s_;
     if (l.data_list) {
       // The device's values first: the screen's handling and the results see the new device.
-      QObject::connect(list, &QComboBox::currentIndexChanged, screen, [screen, index] {
+      QObject::connect(list, &QComboBox::currentIndexChanged, screen, s_.Guarded([screen, index] {
         Device_Picks_Activated(*screen, index);
         screen->Code_Picked(index);
         screen->CK_Calc();
-      });
+      }));
     } else {
-      QObject::connect(list, &QComboBox::currentIndexChanged, screen, [screen, index] {
+      QObject::connect(list, &QComboBox::currentIndexChanged, screen, s_.Guarded([screen, index] {
         screen->Show_Variant(index);
         screen->CK_Calc();
-      });
+      }));
     }
     s_.Connect_Input(list);
   }
@@ -605,7 +607,7 @@ class Screen_Builder {
       const int row = grid->rowCount();
       grid->addWidget(table->Row_Buttons(), row, 0, 1, 3);
       grid->addWidget(table, row + 1, 0, 1, 3);
-      QObject::connect(table, &Calc_Grid::Changed, screen, [screen] { screen->Clear_Form(); });
+      QObject::connect(table, &Calc_Grid::Changed, screen, s_.Guarded([screen] { screen->Clear_Form(); }));
     }
   }
 
@@ -618,7 +620,7 @@ class Screen_Builder {
       box->setChecked(c.default_checked);
       box->setToolTip(QString::fromStdString(c.tooltip));
       grid->addWidget(box, grid->rowCount(), 0, 1, 3);
-      QObject::connect(box, &QCheckBox::toggled, screen, [screen] { screen->CK_Calc(); });
+      QObject::connect(box, &QCheckBox::toggled, screen, s_.Guarded([screen] { screen->CK_Calc(); }));
       s_.Connect_Input(box);
     }
   }
@@ -652,7 +654,7 @@ class Screen_Builder {
       group->addButton(button);
       row->addWidget(button);
       const int index = o.index;
-      QObject::connect(button, &QRadioButton::clicked, screen, [screen, index] { screen->Option_Clicked(index); });
+      QObject::connect(button, &QRadioButton::clicked, screen, s_.Guarded([screen, index] { screen->Option_Clicked(index); }));
       s_.Connect_Input(button);
     }
   }
@@ -676,7 +678,7 @@ class Screen_Builder {
       Tag_Control(list, Role::CK_LST, c.index);
       list->setToolTip(QString::fromStdString(c.tooltip));
       const int index = c.index;
-      QObject::connect(list, &QListWidget::itemChanged, screen, [screen, list, index](QListWidgetItem* item) {
+      QObject::connect(list, &QListWidget::itemChanged, screen, s_.Guarded([screen, list, index](QListWidgetItem* item) {
         // Only a change of the check counts; the entry's text is the screen's.
         const bool checked = item->checkState() == Qt::Checked;
         if (item->data(Qt::UserRole + 1).isValid() && item->data(Qt::UserRole + 1).toBool() == checked) return;
@@ -685,7 +687,7 @@ class Screen_Builder {
           item->setData(Qt::UserRole + 1, checked);
         }
         screen->Check_List_Changed(index, list->row(item));
-      });
+      }));
       s_.Connect_Input(list);
       grid->addWidget(list, row, 1, 1, 2);
     }
@@ -712,7 +714,7 @@ class Screen_Builder {
       b->setAutoDefault(false);
       b->setDefault(false);
       const Command c = cs.command;
-      QObject::connect(b, &QPushButton::clicked, screen, [screen, c] { screen->Run_Command(c); });
+      QObject::connect(b, &QPushButton::clicked, screen, s_.Guarded([screen, c] { screen->Run_Command(c); }));
       buttons->addWidget(b, n / 5, n % 5);
       ++n;
     }

@@ -126,7 +126,7 @@ Screen_Spec Bend_Spec() {
        .unit_entry = 23,
        .frame = 3,
        .tooltip_kind = 3,
-       .buttons = {{109, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
+       .buttons = {{109, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
       {.dat = 10, .caption = "Bending Stress:", .calc = 10, .units_of = 9, .frame = 3},
       {.dat = 11, .caption = "Percent SMYS:", .calc = 11, .frame = 3},
       {.dat = 100, .caption = "End A Reaction:", .lbl = 100, .units_of = 3, .frame = 4},
@@ -233,10 +233,10 @@ void CalcBendStress::Set_Up() {
     connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] { Set_Input_Style(DAT(1), 0, 0); });
     // A new support style always leaves the results cleared.
     for (int i : {6, 7})
-      connect(LST(i), &QComboBox::currentIndexChanged, this, [this] {
+      connect(LST(i), &QComboBox::currentIndexChanged, this, Guarded([this] {
         Is_Calculated = false;
         Clear_Form();
-      });
+      }));
     // The pipe's own weight per foot, shown on a press on the length.
     On_Shift_Press(2, [this] {
       Msg_Request box;
@@ -245,17 +245,17 @@ void CalcBendStress::Set_Up() {
       Msg().Show(box);
     });
     // This screen's pipe buttons are CMD 114 and 115.
-    connect(CMD(114), &QPushButton::clicked, this, [this] {
+    connect(CMD(114), &QPushButton::clicked, this, Guarded([this] {
       if (Pick_Pipe_Code(DAT_LST(0))) {
         Show_Table_Wall();
         CK_Calc();
       }
       Next_Field(CMD(114));
-    });
-    connect(CMD(115), &QPushButton::clicked, this, [this] {
+    }));
+    connect(CMD(115), &QPushButton::clicked, this, Guarded([this] {
       Show_Pipe_Data(DAT_LST(0));
       Next_Field(CMD(115));
-    });
+    }));
     Connect_Reference_Picker(108, 8, 3);
     Connect_Reference_Picker(109, 9, 2);
     Connect_Reference_Picker(112, 12, 5);

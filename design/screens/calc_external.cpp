@@ -304,7 +304,7 @@ Screen_Spec External_Spec() {
        .buttons = {picker(103)}},
       {.dat = 4, .caption = "Maximum Pressure:", .calc = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 0},
       {.dat = 5, .caption = "SMYS:", .lbl = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 0, .tooltip_kind = 3,
-       .buttons = {picker(105)}, .kind = Value_Kind::Positive},
+       .buttons = {picker(105)}, .kind = Value_Kind::Strength},
       {.dat = 6, .caption = "Trench/Bore Width:", .calc = 6, .unit_list = "DUS", .unit_entry = 3, .frame = 1},
       {.dat = 9, .caption = "Backfill Density:", .lbl = 9, .unit_list = "DENSITY_WT", .unit_entry = 0, .frame = 1, .tooltip_kind = 3,
        .buttons = {picker(109)}},
@@ -427,8 +427,8 @@ void CalcExternal::Build_Own() {
 void CalcExternal::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
-  for (int b : {102, 103, 105, 109, 113}) connect(CMD(b), &QPushButton::clicked, this, [this, b] { Show_Selection(b); });
-  connect(CMD(115), &QPushButton::clicked, this, [this] {
+  for (int b : {102, 103, 105, 109, 113}) connect(CMD(b), &QPushButton::clicked, this, Guarded([this, b] { Show_Selection(b); }));
+  connect(CMD(115), &QPushButton::clicked, this, Guarded([this] {
     Modulus_Unit() = UNITS(15)->text().toStdString();
     Modulus_Value() = DAT(15)->text().toStdString();
     if (Pick_Modulus(false)) {
@@ -436,8 +436,8 @@ void CalcExternal::Set_Up() {
       Clear_Form();
     }
     Next_Field(CMD(115));
-  });
-  connect(CMD(116), &QPushButton::clicked, this, [this] {
+  }));
+  connect(CMD(116), &QPushButton::clicked, this, Guarded([this] {
     if (Method() == Gptc_Method) {
       Show_Selection(116);
       return;
@@ -450,7 +450,7 @@ void CalcExternal::Set_Up() {
       Clear_Form();
     }
     Next_Field(CMD(116));
-  });
+  }));
   for (const auto& f : Spec().fields)
     if (f.units_of >= 0)
       if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());

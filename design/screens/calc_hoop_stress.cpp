@@ -123,7 +123,7 @@ Screen_Spec Hoop_Spec() {
        .frame = 2,
        .tooltip_kind = 3,
        .buttons = {{104, "?", "Click To Display A Selection List"}},
-       .kind = Value_Kind::Positive, .refusal = "Unacceptable SMYS Value..."},
+       .kind = Value_Kind::Strength, .refusal = "Unacceptable SMYS Value..."},
       {.dat = 5, .caption = "Percent SMYS:", .calc = 5, .frame = 2},
       {.dat = 100, .caption = "Longitudinal Pressure Stress - Restrained Pipe:", .lbl = 100, .units_of = 3, .frame = 3},
       {.dat = 102, .caption = "Longitudinal Pressure Stress - Unrestrained Pipe:", .lbl = 102, .units_of = 3, .frame = 3},

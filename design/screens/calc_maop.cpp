@@ -322,20 +322,20 @@ void CalcMAOP::Build_Own() {
   // Each list's choice rebuilds what depends on it before the results follow it.
   for (int i = 0; i <= 3; ++i) {
     disconnect(LST(i), &QComboBox::currentIndexChanged, this, nullptr);
-    connect(LST(i), &QComboBox::currentIndexChanged, this, [this, i] {
+    connect(LST(i), &QComboBox::currentIndexChanged, this, Guarded([this, i] {
       Run_List(i);
       CK_Calc();
-    });
+    }));
   }
   // The Unknown boxes beside their fields.
   auto* grid = qobject_cast<QGridLayout*>(Find_Control(this, Role::FRM, Segment_Frame)->layout());
   for (int ck : {1, 2, 5, 6}) {
     QCheckBox* box = CK(ck);
     disconnect(box, &QCheckBox::toggled, this, nullptr);
-    connect(box, &QCheckBox::toggled, this, [this, ck] {
+    connect(box, &QCheckBox::toggled, this, Guarded([this, ck] {
       Unknown_Click(ck);
       CK_Calc();
-    });
+    }));
     int row = 0, column = 0, rows = 0, columns = 0;
     const int at = grid->indexOf(LBL(ck));
     if (at < 0) continue;
@@ -343,15 +343,15 @@ void CalcMAOP::Build_Own() {
     grid->removeWidget(box);
     grid->addWidget(box, row, 3);
   }
-  connect(CMD(105), &QPushButton::clicked, this, [this] {
+  connect(CMD(105), &QPushButton::clicked, this, Guarded([this] {
     Calc_Design_P();
     Next_Field(CMD(105));
-  });
-  connect(CMD(106), &QPushButton::clicked, this, [this] {
+  }));
+  connect(CMD(106), &QPushButton::clicked, this, Guarded([this] {
     QComboBox* units = UNIT_LST(6);
     if (Pick_Reference_Field(SMYS_Table, DAT(6), Decimals_Of(6), units->currentText().toStdString(), units)) CK_Calc();
     Next_Field(CMD(106));
-  });
+  }));
   // An entered MAOP is an input: typing in it makes the results stale.
   connect(DAT(100), &QLineEdit::textEdited, this, [this] { Clear_Form(); });
   Set_MAOP_Style();

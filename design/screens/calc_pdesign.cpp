@@ -222,7 +222,7 @@ Screen_Spec PDesign_Spec() {
        .unit_entry = 23,
        .frame = 1,
        .tooltip_kind = 3,
-       .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
+       .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
       {.dat = 5, .caption = "Design Pressure:", .calc = 5, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
       {.dat = 2, .caption = "Temperature Factor:", .lbl = 2, .frame = 1, .code_list = "API_TSF"},
       {.dat = 3, .caption = "Design Factor:", .lbl = 3, .frame = 1, .code_list = "P_DF"},
@@ -298,7 +298,7 @@ void CalcPDesign::Build_Own() {
   built_ = true;
   QComboBox* methods = LST(0);
   disconnect(methods, &QComboBox::currentIndexChanged, this, nullptr);
-  connect(methods, &QComboBox::currentIndexChanged, this, [this] { Method_Changed(); });
+  connect(methods, &QComboBox::currentIndexChanged, this, Guarded([this] { Method_Changed(); }));
   // A typed outside diameter is no table pipe: the wall is the user's again.
   connect(DAT_LST(0)->lineEdit(), &QLineEdit::textEdited, this, [this] {
     if (Solve_For_Index != 1) Set_Input_Style(DAT(1), 0, 0);
@@ -309,12 +309,12 @@ void CalcPDesign::Build_Own() {
 void CalcPDesign::Set_Up() {
   Build_Own();
   Connect_Pipe_Buttons();
-  connect(CMD(104), &QPushButton::clicked, this, [this] {
+  connect(CMD(104), &QPushButton::clicked, this, Guarded([this] {
     if (Pick_Reference_Field(select_kind_, DAT(4), Decimals_Of(4), UNIT_LST(4)->currentText().toStdString(),
                              UNIT_LST(4)))
       CK_Calc();
     Next_Field(CMD(104));
-  });
+  }));
   Solve_For_Changed(Solve_For_Index);
 }
 

@@ -14,6 +14,7 @@
 #include "app/base/combo_lists.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/form_registry.h"
 #include "app/frame/screen_docs.h"
 #include "common/calc_outcome.h"
@@ -96,23 +97,23 @@ CalcPeTAdj::CalcPeTAdj(QWidget* parent) : QDialog(parent) {
     row->addWidget(buttons_[i]);
   }
   outer->addLayout(row);
-  connect(buttons_[0], &QPushButton::clicked, this, [this] {
+  connect(buttons_[0], &QPushButton::clicked, this, Guarded_Command([this] {
     Clear_Form();
     requested_ = true;
     Calculate();
-  });
-  connect(buttons_[1], &QPushButton::clicked, this, [this] {
+  }));
+  connect(buttons_[1], &QPushButton::clicked, this, Guarded_Command([this] {
     Dialog_Flag() = -1;
     reject();
-  });
-  connect(buttons_[2], &QPushButton::clicked, this, [this] { Apply(); });
-  connect(buttons_[3], &QPushButton::clicked, this, [] { Show_Help("CalcPeTAdj"); });
+  }));
+  connect(buttons_[2], &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
+  connect(buttons_[3], &QPushButton::clicked, this, Guarded_Command([] { Show_Help("CalcPeTAdj"); }));
   Set_Dialog_Keys(*this, buttons_[2], buttons_[1]);
   for (int i = 0; i < 3; ++i) {
-    connect(units_[i], &QComboBox::currentIndexChanged, this, [this, i] {
+    connect(units_[i], &QComboBox::currentIndexChanged, this, Guarded_Command([this, i] {
       Clear_Form();
       if (i == 0) result_unit_->setText(units_[0]->currentText());
-    });
+    }));
   }
 
   values_[0]->setText(Q(PE_Adj_Value()));

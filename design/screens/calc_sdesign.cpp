@@ -183,7 +183,7 @@ Screen_Spec SDesign_Spec() {
        .unit_entry = 23,
        .frame = 2,
        .tooltip_kind = 3,
-       .buttons = {{102, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
+       .buttons = {{102, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength},
       {.dat = 3, .caption = "Pressure:", .calc = 3, .unit_list = "PUS", .unit_entry = 23, .frame = 2},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},   {2, Command::Save},  {3, Command::Print},
@@ -278,16 +278,16 @@ void CalcSDesign::Build_Own() {
     QComboBox* list = LST(i);
     disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
     if (i == 4) {
-      connect(list, &QComboBox::currentIndexChanged, this, [this] {
+      connect(list, &QComboBox::currentIndexChanged, this, Guarded([this] {
         Make_Lists();
         Is_Calculated = false;
         Clear_Form();
-      });
+      }));
     } else {
-      connect(list, &QComboBox::currentIndexChanged, this, [this, i] {
+      connect(list, &QComboBox::currentIndexChanged, this, Guarded([this, i] {
         Show_Factor(i);
         CK_Calc();
-      });
+      }));
     }
   }
   // A typed outside diameter is no table pipe: the wall is the user's again.

@@ -63,9 +63,9 @@ Screen_Spec Total_Spec() {
       {.dat = 3, .caption = "Longitudinal Stress Due To Other Axial Loading:", .lbl = 3, .units_of = 9, .frame = 2},
       {.dat = 0, .caption = "Longitudinal Stress Due To Thermal Change:", .lbl = 0, .units_of = 9, .frame = 2,
        .buttons = calc_screen(8)},
-      {.dat = 10, .caption = "Operating Temperature:", .lbl = 10, .unit_list = "TUS", .unit_entry = 3, .frame = 4},
+      {.dat = 10, .caption = "Operating Temperature:", .lbl = 10, .unit_list = "TUS", .unit_entry = 3, .frame = 4, .refusal = "Unacceptable Temperature Value..."},
       {.dat = 4, .caption = "Specified Minimum Yield Strength:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 0,
-       .tooltip_kind = 3, .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Positive},
+       .tooltip_kind = 3, .buttons = {{104, "?", "Click To Display A Selection List"}}, .kind = Value_Kind::Strength, .refusal = "Unacceptable SMYS Value..."},
       // Inputs of no offered method: kept in the file, never shown.
       {.dat = 5, .caption = "Intensification Factor:", .lbl = 5, .frame = Reserved_Frame},
       {.dat = 11, .caption = "Intensification Factor:", .lbl = 11, .frame = Reserved_Frame},
@@ -81,6 +81,7 @@ Screen_Spec Total_Spec() {
                 {3, Command::Print},     {4, Command::Close},  {5, Command::Notes, "", "Click To View & Edit Calculation Notes"},
                 {6, Command::Cancel},    {7, Command::Clear},  {17, Command::Help}};
   s.solve_for = {1};
+  s.solve_for_optional = true;  // the stress due to pressure is worked out or entered
   s.file_lines = Total_Lines();
   s.share_part = Share_Part::Full;
   if (const Share_Map_Entry* map = Share_Map("CalcTotalStress")) s.share = map->links;
@@ -162,18 +163,18 @@ void CalcTotalStress::Set_Up() {
       Clear_Form();
     });
     CALC(1)->installEventFilter(this);
-    connect(CMD(14), &QPushButton::clicked, this, [this] {
+    connect(CMD(14), &QPushButton::clicked, this, Guarded([this] {
       Calc_Hoop(-1);
       Next_Field(CMD(14));
-    });
-    connect(CMD(9), &QPushButton::clicked, this, [this] {
+    }));
+    connect(CMD(9), &QPushButton::clicked, this, Guarded([this] {
       Calc_Bending();
       Next_Field(CMD(9));
-    });
-    connect(CMD(8), &QPushButton::clicked, this, [this] {
+    }));
+    connect(CMD(8), &QPushButton::clicked, this, Guarded([this] {
       Calc_Thermal();
       Next_Field(CMD(8));
-    });
+    }));
     Connect_Reference_Picker(104, 4, 2);
   }
   Show_Method_Rows();

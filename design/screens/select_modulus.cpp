@@ -11,6 +11,7 @@
 
 #include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/form_registry.h"
 #include "app/base/app_context.h"
 #include "common/messenger.h"
@@ -65,7 +66,7 @@ Select_Modulus::Select_Modulus(bool backfill, QWidget* parent) : QDialog(parent)
   }
   grid_->resizeColumnsToContents();
   grid_->resizeRowsToContents();
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { Select_Cell(r, c); });
+  connect(grid_, &QTableWidget::cellClicked, this, Guarded_Command([this](int r, int c) { Select_Cell(r, c); }));
   auto* fl = new QVBoxLayout(frame);
   fl->addWidget(grid_);
 
@@ -80,8 +81,8 @@ Select_Modulus::Select_Modulus(bool backfill, QWidget* parent) : QDialog(parent)
   QPushButton* help = button("&Help", "Click To View Information For This Calculation");
   help->setEnabled(false);  // no help document of its own
   QPushButton* apply = button("&Apply", "Click To Exit & Apply Selected Value");
-  connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(apply, &QPushButton::clicked, this, [this] { Apply(); });
+  connect(cancel, &QPushButton::clicked, this, Guarded_Command([this] { Cancel(); }));
+  connect(apply, &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cancel);
   buttons->addWidget(help);

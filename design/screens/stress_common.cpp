@@ -45,14 +45,14 @@ void Stress_Screen::Enter_Apply_Mode() {
 }
 
 void Stress_Screen::Connect_Reference_Picker(int button, int field, int kind, bool recalculate) {
-  connect(CMD(button), &QPushButton::clicked, this, [this, button, field, kind, recalculate] {
+  connect(CMD(button), &QPushButton::clicked, this, Guarded([this, button, field, kind, recalculate] {
     QComboBox* units = UNIT_LST(field);
     if (Pick_Reference_Field(kind, DAT(field), Decimals_Of(field), units ? units->currentText().toStdString() : "",
                              units) &&
         recalculate)
       CK_Calc();
     Next_Field(CMD(button));
-  });
+  }));
 }
 
 void Stress_Screen::On_Shift_Press(int field, std::function<void()> action) {

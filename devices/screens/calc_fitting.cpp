@@ -176,10 +176,10 @@ int CalcFitting::Fitting_Row() const {
 }
 
 void CalcFitting::Set_Up() {
-  connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, [this] { Show_Equivalent_Length(); });
+  connect(DAT_LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
   // The code shown, however it came (typed, a sample, a shared code), shows its equivalent length.
-  connect(DAT_LST(0), &QComboBox::editTextChanged, this, [this] { Show_Equivalent_Length(); });
-  connect(CMD(10), &QPushButton::clicked, this, [this] {
+  connect(DAT_LST(0), &QComboBox::editTextChanged, this, Guarded([this] { Show_Equivalent_Length(); }));
+  connect(CMD(10), &QPushButton::clicked, this, Guarded([this] {
     Selected_Fitting_Code() = DAT_LST(0)->currentText().toStdString();
     Show_Select_Fitting();
     if (Dialog_Flag() == 0) {
@@ -188,20 +188,20 @@ void CalcFitting::Set_Up() {
       CK_Calc();
     }
     Next_Field(CMD(10));
-  });
-  connect(CMD(11), &QPushButton::clicked, this, [this] {
+  }));
+  connect(CMD(11), &QPushButton::clicked, this, Guarded([this] {
     const int row = Fitting_Row();
     if (row < 0)
       Msg().Warning("No Data Available For This Size/Type Code...");
     else
       Show_Device_Dialog(5, 0, row, "", "", "");
     Next_Field(CMD(11));
-  });
+  }));
   // The equivalent pipe's picker and data buttons beside its list.
   Add_Pipe_List_Buttons(this, 2, LST(2));
   if (QPushButton* clear = CMD(7)) {
     disconnect(clear, &QPushButton::clicked, this, nullptr);
-    connect(clear, &QPushButton::clicked, this, [this] { Clear_All_Fittings(); });
+    connect(clear, &QPushButton::clicked, this, Guarded([this] { Clear_All_Fittings(); }));
   }
   Show_Equivalent_Length();
 }

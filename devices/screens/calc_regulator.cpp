@@ -142,7 +142,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
        .buttons = {{10, "?", "Click To Display Regulator Selection Screen"},
                    {11, "i", "Click To Display Regulator Data"}}},
       {.dat = 100, .caption = "Rated Valve Factor:", .lbl = 100, .frame = 0},
-      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0},
+      {.dat = 1, .caption = "Required Valve Factor:", .calc = 1, .frame = 0, .refusal = "Unacceptable Valve Factor / Area Value..."},
       {.dat = 2, .caption = "Flow Rate:", .calc = 2, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
       {.dat = 5, .caption = "Inlet Temperature:", .lbl = 5, .unit_list = "TUS", .unit_entry = 3, .frame = 1,
        .refusal = "Unacceptable Flowing Temperature Value..."},
@@ -175,7 +175,8 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   }
   // DAT_LST(8) with UNIT_LST(8); on the sweep screen DAT(8) is the inlet pressure increment.
   s.fields.push_back({.dat = 8, .caption = "Set Point Droop:", .lbl = 8, .unit_list = "PUS", .unit_entry = 0,
-                      .frame = 1, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false});
+                      .frame = 1, .code_list = "DROOP", .kept_by_clear = true, .pick_clears = false,
+                      .kind = Value_Kind::Portion});
   for (Field_Spec f : std::initializer_list<Field_Spec>{
            {.dat = 102, .caption = "Differential Pressure:", .lbl = 102, .frame = 2},
            {.dat = 101, .caption = "Outlet Temperature:", .lbl = 101, .frame = 2},

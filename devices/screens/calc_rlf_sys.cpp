@@ -377,27 +377,27 @@ void CalcRlfSys::Set_Up() {
   // The check boxes apply their rules before the frame recalculates.
   for (int i = 0; i <= 2; ++i) {
     disconnect(CK(i), &QCheckBox::toggled, this, nullptr);
-    connect(CK(i), &QCheckBox::toggled, this, [this, i] {
+    connect(CK(i), &QCheckBox::toggled, this, Guarded([this, i] {
       Check_Clicked(i);
       CK_Calc();
-    });
+    }));
   }
-  connect(CMD(17), &QPushButton::clicked, this, [this] {
+  connect(CMD(17), &QPushButton::clicked, this, Guarded([this] {
     Select_Device_Kind() = 1;
     Selected_Device_Code() = DAT_LST(6)->currentText().toStdString();
     Show_Select_Device();
     if (Dialog_Flag() == 0) Select_List_Text(DAT_LST(6), Selected_Device_Code());
     Next_Field(CMD(17));
-  });
-  connect(CMD(19), &QPushButton::clicked, this, [this] {
+  }));
+  connect(CMD(19), &QPushButton::clicked, this, Guarded([this] {
     const int row = Relief_Row();
     if (row < 0)
       Msg().Warning("No Data Available For This Size/Type Code...");
     else
       Show_Device_Dialog(1, 0, row, "", "", "");
     Next_Field(CMD(19));
-  });
-  connect(CMD(18), &QPushButton::clicked, this, [this] { Next_Review(); });
+  }));
+  connect(CMD(18), &QPushButton::clicked, this, Guarded([this] { Next_Review(); }));
   CMD(18)->setEnabled(Settings().Regulatory_Code == 1 || Settings().Regulatory_Code == 3);
   for (int dat : {13, 14, 15, 16, 17, 20}) DAT(dat)->setToolTip(QStringLiteral("Enter Information"));
   for (int dat : {6, 18, 19}) DAT(dat)->setToolTip(QStringLiteral("Enter A Date - MM/DD/YYYY"));
@@ -408,7 +408,7 @@ void CalcRlfSys::Set_Up() {
   if (QWidget* status = Find_Control(this, Role::DAT, 106)) status->setToolTip(QStringLiteral("Calculation Details"));
   DAT(8)->setToolTip(QStringLiteral("Enter A Value Above The Set Pressure"));
   TB()->setToolTip(QStringLiteral("Click A Tab To Display The Associated Data"));
-  connect(TB(), &QTabWidget::currentChanged, this, [this] { Tab_Shown(); });
+  connect(TB(), &QTabWidget::currentChanged, this, Guarded([this] { Tab_Shown(); }));
   for (int i = 0; i <= 2; ++i) Check_Clicked(i);
   Solve_For_Changed(Solve_For_Index);
   Show_Sizing_Factor();

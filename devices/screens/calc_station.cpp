@@ -147,7 +147,7 @@ void CalcStation::Build_Own() {
   if (QVBoxLayout* body = Body_Layout()) body->addWidget(schematic_);
   Set_Shown({LBL(15), LST(5), LBL(16), LST(6)}, false);
   for (int i = 0; i <= 6; ++i)
-    if (QComboBox* list = LST(i)) connect(list, &QComboBox::currentIndexChanged, this, [this, i] { List_Click(i); });
+    if (QComboBox* list = LST(i)) connect(list, &QComboBox::currentIndexChanged, this, Guarded([this, i] { List_Click(i); }));
 }
 
 // The drawing waits for the end of loading: the choices read are all in place by then.

@@ -13,6 +13,7 @@
 #include "app/base/app_context.h"
 #include "app/base/combo_lists.h"
 #include "app/base/dialog_keys.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
@@ -58,14 +59,14 @@ Device_Code_Picker::Device_Code_Picker(const Labels& labels, int form_number, QW
   Enter_Moves_Focus(full_list_);
   (new QVBoxLayout(frames_[1]))->addWidget(full_list_);
   tabs_->addTab(frames_[1], QStringLiteral("Full List"));
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { Tab_Rule(); });
+  connect(tabs_, &QTabWidget::currentChanged, this, Guarded_Command([this](int) { Tab_Rule(); }));
 
   apply_ = Button(0, "&Apply", "Click To Exit & Apply Size/Type Code");
   cancel_ = Button(1, "Ca&ncel", "Click To Exit Without Applying Size/Type Code");
   help_ = Button(5, "&Help", "Click To View Information For This Screen");
-  connect(apply_, &QPushButton::clicked, this, &Device_Code_Picker::Apply);
-  connect(cancel_, &QPushButton::clicked, this, &Device_Code_Picker::Cancel);
-  connect(help_, &QPushButton::clicked, this, &Device_Code_Picker::Help);
+  connect(apply_, &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
+  connect(cancel_, &QPushButton::clicked, this, Guarded_Command([this] { Cancel(); }));
+  connect(help_, &QPushButton::clicked, this, Guarded_Command([this] { Help(); }));
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {apply_, cancel_, help_}) buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
@@ -101,11 +102,11 @@ QComboBox* Device_Code_Picker::Add_List(int index, const char* label, const char
   list_grid_->addWidget(list, row, 1);
   lists_[index] = list;
   // Only a user's pick arrives here; the picker's own selections call the rule themselves.
-  connect(list, &QComboBox::activated, this, [this, index](int) {
+  connect(list, &QComboBox::activated, this, Guarded_Command([this, index](int) {
     Set_Pointer(-1);
     List_Clicked(index);
     Set_Pointer(0);
-  });
+  }));
   return list;
 }
 

@@ -136,8 +136,8 @@ int MatchDev::Device_Kind() const { return Chosen_Type(); }
 
 void MatchDev::Set_Up() {
   Connect_List_Commands();
-  connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Type_Picked(); });
-  connect(LST(1), &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
+  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Type_Picked(); }));
+  connect(LST(1), &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
   Type_Picked();
 }
 

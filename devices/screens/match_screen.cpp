@@ -89,8 +89,8 @@ int Match_Screen::Chosen_Type() const {
 }
 
 void Match_Screen::Connect_List_Commands() {
-  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, [this] { List(1); });
-  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, [this] { List(0); });
+  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(1); }));
+  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, Guarded([this] { List(0); }));
 }
 
 void Match_Screen::Cell_Clicked(int row, int col, bool twice) {

@@ -17,6 +17,7 @@
 #include "app/base/dialog_runner.h"
 #include "app/catalogue.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/desktop.h"
@@ -117,7 +118,7 @@ ShowDevice_Modal::ShowDevice_Modal(QWidget* parent) : QDialog(parent) {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   Enter_Moves_Focus(grid_);
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Row_Double_Clicked(row); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, Guarded_Command([this](int row, int) { Row_Double_Clicked(row); }));
 
   auto button = [this](int index, const char* caption, const char* tip) {
     auto* b = new QPushButton(QString::fromLatin1(caption));
@@ -131,13 +132,13 @@ ShowDevice_Modal::ShowDevice_Modal(QWidget* parent) : QDialog(parent) {
   print_ = button(3, "&Print", "Click To Print Contents Of The List");
   close_ = button(1, "&Close", "Click To Exit");
   select_->setEnabled(false);
-  connect(select_, &QPushButton::clicked, this, [this] {
+  connect(select_, &QPushButton::clicked, this, Guarded_Command([this] {
     applied_ = true;
     accept();
-  });
-  connect(close_, &QPushButton::clicked, this, [this] { reject(); });
-  connect(print_, &QPushButton::clicked, this, &ShowDevice_Modal::Print_Clicked);
-  connect(copy_, &QPushButton::clicked, this, &ShowDevice_Modal::Copy_Clipboard);
+  }));
+  connect(close_, &QPushButton::clicked, this, Guarded_Command([this] { reject(); }));
+  connect(print_, &QPushButton::clicked, this, Guarded_Command([this] { Print_Clicked(); }));
+  connect(copy_, &QPushButton::clicked, this, Guarded_Command([this] { Copy_Clipboard(); }));
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* b : {select_, copy_, print_, close_}) buttons->addWidget(b);

@@ -22,6 +22,7 @@
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/form_registry.h"
@@ -178,8 +179,8 @@ void Table_Reg::Build() {
   QComboBox* flow = units(10, 6, 4);
   Fill_Unit_List(flow, "QUS", true);
   for (int i : {2, 3, 5, 9, 10}) UNIT_LST(i)->setCurrentIndex(-1);
-  connect(pressure, &QComboBox::currentIndexChanged, this, [this] { Pressure_Unit_Picked(); });
-  connect(flow, &QComboBox::currentIndexChanged, this, [this] { Flow_Unit_Picked(); });
+  connect(pressure, &QComboBox::currentIndexChanged, this, Guarded_Command([this] { Pressure_Unit_Picked(); }));
+  connect(flow, &QComboBox::currentIndexChanged, this, Guarded_Command([this] { Flow_Unit_Picked(); }));
 
   label(11, "Capacity Values...", 7, 0);
   auto* ops = new QHBoxLayout;
@@ -198,13 +199,13 @@ void Table_Reg::Build() {
     b->setAutoDefault(false);
     ops->addWidget(b);
     const int i = index;
-    connect(b, &QPushButton::clicked, this, [this, i] {
+    connect(b, &QPushButton::clicked, this, Guarded_Command([this, i] {
       // An open cell edit was committed when the button took the focus.
       if (i == 8) Add_Record(0);
       if (i == 9) Add_Record(1);
       if (i == 10) Del_Record();
       if (i == 13) Move_Record();
-    });
+    }));
   }
   ops->addStretch(1);
   g->addLayout(ops, 7, 1, 1, 5);
@@ -218,7 +219,7 @@ void Table_Reg::Build() {
   grid_->installEventFilter(this);
   grid_->setItemDelegate(new Cell_Editor_Delegate(this, grid_));
   g->addWidget(grid_, 8, 0, 1, 6);
-  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+  connect(grid_, &QTableWidget::itemChanged, this, Guarded_Command([this](QTableWidgetItem* item) {
     // The capacity procedure reads a row as one comma-delimited item: a comma or a quote
     // would cut it there.
     const std::string fault = Size_Table_Cell_Fault(item->text().toStdString());
@@ -236,9 +237,9 @@ void Table_Reg::Build() {
       item->setData(Qt::UserRole, item->text());
     }
     Table_Changed = true;
-  });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { Cell_Clicked(row); });
-  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { Hilit_Row(false); });
+  }));
+  connect(grid_, &QTableWidget::cellClicked, this, Guarded_Command([this](int row, int) { Cell_Clicked(row); }));
+  connect(grid_, &QTableWidget::currentCellChanged, this, Guarded_Command([this](int, int, int, int) { Hilit_Row(false); }));
 
   auto* commands = new QHBoxLayout;
   const std::tuple<int, const char*, const char*> buttons[] = {
@@ -257,18 +258,18 @@ void Table_Reg::Build() {
     commands->addWidget(b);
   }
   outer->addLayout(commands);
-  connect(CMD(0), &QPushButton::clicked, this, [] { Show_Help(Window_Name); });
-  connect(CMD(1), &QPushButton::clicked, this, [this] { Open_Command(); });
-  connect(CMD(2), &QPushButton::clicked, this, [this] { Save_Command(); });
-  connect(CMD(3), &QPushButton::clicked, this, [this] {
+  connect(CMD(0), &QPushButton::clicked, this, Guarded_Command([] { Show_Help(Window_Name); }));
+  connect(CMD(1), &QPushButton::clicked, this, Guarded_Command([this] { Open_Command(); }));
+  connect(CMD(2), &QPushButton::clicked, this, Guarded_Command([this] { Save_Command(); }));
+  connect(CMD(3), &QPushButton::clicked, this, Guarded_Command([this] {
     Dialog_Flag() = 0;
     Print_Window_Name() = Window_Name;
     if (!Show_Print_Settings(this)) Dialog_Flag() = -1;
     if (Dialog_Flag() == 0) Print_Calc();
-  });
-  connect(CMD(4), &QPushButton::clicked, this, [this] { Close_Command(); });
-  connect(CMD(8), &QPushButton::clicked, this, [this] { Clear_All(); });
-  connect(CMD(9), &QPushButton::clicked, this, [this] { Cancel_Command(); });
+  }));
+  connect(CMD(4), &QPushButton::clicked, this, Guarded_Command([this] { Close_Command(); }));
+  connect(CMD(8), &QPushButton::clicked, this, Guarded_Command([this] { Clear_All(); }));
+  connect(CMD(9), &QPushButton::clicked, this, Guarded_Command([this] { Cancel_Command(); }));
 }
 
 void Table_Reg::Form_Load() {

@@ -77,8 +77,18 @@ struct Z_Pair {
   float Zf = 1, Zb = 1, flowing_density = 0, base_density = 0;
 };
 bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& gas, Calc_Outcome& out, Z_Pair& z,
-               Calc_Dialogue& dialogue) {
+               Calc_Dialogue& user) {
   std::int16_t violation = 0;  // neither screen reports it
+  // A method that said why it failed (its range question declined, its error shown) ends the
+  // run quietly: a second box would repeat it.
+  Counting_Dialogue dialogue(user);
+  const auto failed = [&](const char* text) {
+    if (dialogue.Said_Why())
+      out.Stop();
+    else
+      out.Refuse(text);
+    return false;
+  };
   float sg = gas.Specific_Gravity;
   z.Zf = Calc_ZF(method, s.Pabs, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg, s.T, gas.Gas_Prop_File_Name,
                  z.flowing_density, violation, 0, dialogue);
@@ -86,17 +96,12 @@ bool Z_Pair_Of(std::int16_t method, const Average_State& s, const Gas_Record& ga
     out.Refuse(Unsupported_ZF);
     return false;
   }
-  if (z.Zf < 0) {
-    out.Refuse("An Error Occured Calculating The Compressibility Value - Check The Entered Values...");
-    return false;
-  }
+  if (z.Zf < 0) return failed("An Error Occured Calculating The Compressibility Value - Check The Entered Values...");
   sg = gas.Specific_Gravity;
   z.Zb = Calc_ZF(method, gas.Base_Pressure, s.Patm, gas.Base_Pressure, gas.Base_Temperature, sg,
                  gas.Base_Temperature, gas.Gas_Prop_File_Name, z.base_density, violation, 0, dialogue);
-  if (z.Zb < 0) {
-    out.Refuse("An Error Occured Calculating The Base Compressibility Value - Check The Entered Values...");
-    return false;
-  }
+  if (z.Zb < 0)
+    return failed("An Error Occured Calculating The Base Compressibility Value - Check The Entered Values...");
   if (std::isnan(z.Zb)) throw Calc_Fault{};
   if (method >= ZF_NX19_Standard && method <= ZF_NX19_Heating_Value) z.Zb = 1.0f;
   const bool density_of_method = method == ZF_AGA8_Detail || method == ZF_AGA8_Gross1 || method == ZF_AGA8_Gross2 ||

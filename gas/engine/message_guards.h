@@ -14,11 +14,13 @@ class Counting_Dialogue : public Calc_Dialogue {
   bool Ask(const Msg_Request& question) override {
     ++shown;
     last_accepted = next_.Ask(question);
+    last_declined = !last_accepted;
     return last_accepted;
   }
   void Tell(const Msg_Request& notice) override {
     ++shown;
     last_accepted = false;
+    last_declined = false;
     next_.Tell(notice);
   }
   // Whether what was last shown explains a failure: an error, or a question declined; a
@@ -26,6 +28,8 @@ class Counting_Dialogue : public Calc_Dialogue {
   bool Said_Why() const { return shown > 0 && !last_accepted; }
   int shown = 0;
   bool last_accepted = false;
+  // Whether the last thing shown was a question the user declined: the run ends there.
+  bool last_declined = false;
 
  private:
   Calc_Dialogue& next_;

@@ -144,7 +144,7 @@ void CalcGasProp::Set_Up() {
       }
   for (int i = 0; i < 4; ++i) {
     disconnect(CK(i), &QCheckBox::toggled, this, nullptr);
-    connect(CK(i), &QCheckBox::toggled, this, [this, i] { Override_Click(i); });
+    connect(CK(i), &QCheckBox::toggled, this, Guarded([this, i] { Override_Click(i); }));
   }
   for (int i = 0; i < Components; ++i) connect(DAT(i), &QLineEdit::textChanged, this, [this] { Update_Total(); });
   if (auto* frame = qobject_cast<QGroupBox*>(Find_Control(this, Role::FRM, 0)))
@@ -154,7 +154,7 @@ void CalcGasProp::Set_Up() {
       force->setToolTip(QStringLiteral("Click To Automatically Adjust Composition Values To Total 100%"));
       force->setAutoDefault(false);
       grid->addWidget(force, grid->rowCount(), 0, 1, 3);
-      connect(force, &QPushButton::clicked, this, [this] { Force_Composition_Total(); });
+      connect(force, &QPushButton::clicked, this, Guarded([this] { Force_Composition_Total(); }));
     }
   // The current base conditions replace those of the last inputs. Without a base-conditions
   // file the record stays as the last inputs left it; the file is asked for where it is used.

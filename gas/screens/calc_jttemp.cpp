@@ -83,7 +83,7 @@ Screen_Spec JTTemp_Spec() {
 CalcJTTemp::CalcJTTemp() : Calc_Screen(JTTemp_Spec()) {}
 
 void CalcJTTemp::Set_Up() {
-  if (QPushButton* b = CMD(9)) connect(b, &QPushButton::clicked, this, [this] { Calculate_Coefficient(); });
+  if (QPushButton* b = CMD(9)) connect(b, &QPushButton::clicked, this, Guarded([this] { Calculate_Coefficient(); }));
   // A coefficient typed over a calculated one is the user's own again.
   if (QLineEdit* e = DAT(0)) connect(e, &QLineEdit::textEdited, this, [this] { Coefficient_Source.clear(); });
 }

@@ -23,6 +23,7 @@
 #include "app/base/dialog_runner.h"
 #include "app/frame/calc_files.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/notices.h"
@@ -178,22 +179,22 @@ void Set_Base_Cond_Form::Build() {
   }
   top->addLayout(buttons);
 
-  connect(LST[0], &QComboBox::currentIndexChanged, this, [this] { File_Choice(); });
-  connect(CMD[0], &QPushButton::clicked, this, [this] { On_Apply(); });
-  connect(CMD[1], &QPushButton::clicked, this, [this] { reject(); });
+  connect(LST[0], &QComboBox::currentIndexChanged, this, Guarded_Command([this] { File_Choice(); }));
+  connect(CMD[0], &QPushButton::clicked, this, Guarded_Command([this] { On_Apply(); }));
+  connect(CMD[1], &QPushButton::clicked, this, Guarded_Command([this] { reject(); }));
   Set_Dialog_Keys(*this, CMD[0], CMD[1]);
-  connect(CMD[2], &QPushButton::clicked, this, [this] {
+  connect(CMD[2], &QPushButton::clicked, this, Guarded_Command([this] {
     if (Base_Cond_File_Dialog(1)) Set_Caption();
-  });
-  connect(CMD[3], &QPushButton::clicked, this, [this] {
+  }));
+  connect(CMD[3], &QPushButton::clicked, this, Guarded_Command([this] {
     if (Base_Cond_File_Dialog(2)) {
       Write_Base_Cond_File(copy_path_);
       Set_Caption();
     }
-  });
-  connect(CMD[5], &QPushButton::clicked, this, [this] { Clear_All(); });
+  }));
+  connect(CMD[5], &QPushButton::clicked, this, Guarded_Command([this] { Clear_All(); }));
   connect(CMD[9], &QPushButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Help_Path()))); });
+          Guarded_Command([] { QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Help_Path()))); }));
 }
 
 bool Set_Base_Cond_Form::eventFilter(QObject* watched, QEvent* event) {

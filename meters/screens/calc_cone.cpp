@@ -146,10 +146,10 @@ void CalcCone::Set_Up() {
   // Clear leaves a meter factor of one.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, [this] {
+  connect(clear, &QPushButton::clicked, this, Guarded([this] {
     Clear_All();
     DAT(13)->setText(QStringLiteral("1.000"));
-  });
+  }));
 }
 
 void CalcCone::Set_Patm(int code) {

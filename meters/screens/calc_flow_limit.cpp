@@ -96,10 +96,10 @@ void CalcFlowLimit::Set_Up() {
   // Clear makes the bore the quantity solved for; the record stays.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, [this] {
+  connect(clear, &QPushButton::clicked, this, Guarded([this] {
     Clear_All();
     Solve_For_Click(0);
-  });
+  }));
 }
 
 void CalcFlowLimit::Set_Patm(int code) {

@@ -97,8 +97,8 @@ CalcMeterCal::CalcMeterCal() : Volume_Screen(Meter_Cal_Spec()) {}
 
 void CalcMeterCal::Set_Up() {
   for (int dat : {5, 6, 8}) Set_Input_Style(DAT(dat), 1, 0);
-  connect(LST(1), &QComboBox::currentIndexChanged, this, [this] { Flow_Gas_Picked(); });
-  connect(LST(2), &QComboBox::currentIndexChanged, this, [this] { Test_Gas_Picked(); });
+  connect(LST(1), &QComboBox::currentIndexChanged, this, Guarded([this] { Flow_Gas_Picked(); }));
+  connect(LST(2), &QComboBox::currentIndexChanged, this, Guarded([this] { Test_Gas_Picked(); }));
   Flow_Gas_Picked();
   Test_Gas_Picked();
 }

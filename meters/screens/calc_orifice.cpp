@@ -104,7 +104,7 @@ Screen_Spec Orifice_Spec() {
        .unit_list = "XUS",
        .unit_entry = 1,
        .frame = 1,
-       .buttons = {{109, "?", "Click To Display Thermal Expansion Coefficients"}}},
+       .buttons = {{109, "?", "Click To Display Thermal Expansion Coefficients"}}, .refusal = "Unacceptable Orifice Expansion Factor..."},
       {.dat = 8, .caption = "Tube Dimensional Reference Temperature:", .lbl = 8, .units_of = 7, .frame = 1,
        .refusal = "Unacceptable Tube Reference Temperature Value..."},
       {.dat = 10,
@@ -112,7 +112,7 @@ Screen_Spec Orifice_Spec() {
        .lbl = 10,
        .units_of = 9,
        .frame = 1,
-       .buttons = {{110, "?", "Click To Display Thermal Expansion Coefficients"}}},
+       .buttons = {{110, "?", "Click To Display Thermal Expansion Coefficients"}}, .refusal = "Unacceptable Tube Expansion Factor..."},
       {.dat = 4, .caption = "Static Pressure:", .lbl = 4, .unit_list = "PUS+PUS_ABS", .unit_entry = 23, .frame = 1},
       {.dat = 5, .caption = "Elevation:", .lbl = 5, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .kind = Value_Kind::Elevation},
@@ -204,10 +204,10 @@ void CalcOrifice::Build_Own() {
   built_ = true;
   QComboBox* method = LST(0);
   disconnect(method, &QComboBox::currentIndexChanged, this, nullptr);
-  connect(method, &QComboBox::currentIndexChanged, this, [this] {
+  connect(method, &QComboBox::currentIndexChanged, this, Guarded([this] {
     Apply_Method();
     Clear_Form();
-  });
+  }));
   Set_Up_Meter(2);
   Apply_Method();
 }
@@ -221,7 +221,7 @@ void CalcOrifice::Set_Up() {
   // Clear leaves the method, the tap choices and the entered compressibilities as they are.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, [this] {
+  connect(clear, &QPushButton::clicked, this, Guarded([this] {
     const int method = LST(0)->currentIndex();
     const QString zb = DAT(11)->text(), zf = DAT(12)->text();
     Clear_All();
@@ -229,7 +229,7 @@ void CalcOrifice::Set_Up() {
     DAT(11)->setText(zb);
     DAT(12)->setText(zf);
     Clear_Form();
-  });
+  }));
 }
 
 int CalcOrifice::Tap_Code() const {

@@ -95,12 +95,12 @@ void CalcQstd::Set_Up() {
   // Clear leaves the entered compressibilities as they are: they belong to the record's method.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, [this] {
+  connect(clear, &QPushButton::clicked, this, Guarded([this] {
     const QString zf = DAT(7)->text(), zb = DAT(8)->text();
     Clear_All();
     DAT(7)->setText(zf);
     DAT(8)->setText(zb);
-  });
+  }));
   Connect_Base_Check(0, [this] { Show_Record_Base(CK(0)->isChecked(), 4, 6); });
 }
 

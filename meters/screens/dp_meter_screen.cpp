@@ -65,7 +65,7 @@ void DP_Meter_Screen::Set_Up_Meter(int result_frame) {
   connect(holder, &QLineEdit::textChanged, detail_, [this](const QString& text) { detail_->setPlainText(text); });
   Set_ZF(Screen_Gas_Record.ZF_Method);
   for (int dat : {rows_.expansion, rows_.tube_expansion})
-    connect(CMD(100 + dat), &QPushButton::clicked, this, [this, dat] { Pick_Expansion(dat); });
+    connect(CMD(100 + dat), &QPushButton::clicked, this, Guarded([this, dat] { Pick_Expansion(dat); }));
 }
 
 void DP_Meter_Screen::Pick_Expansion(int dat) {

@@ -61,7 +61,8 @@ Screen_Spec Match_Spec() {
               .tooltip = "Manufacturer/Brand Name - Select The Desired Name From The List",
               .kept_by_clear = true}};
   s.fields = {
-      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 0, .unit_list = "QUS", .unit_entry = 1, .frame = 1},
+      {.dat = 0, .caption = "Maximum Flow Rate:", .lbl = 0, .unit_list = "QUS", .unit_entry = 1, .frame = 1,
+       .refusal = "Unacceptable Flow Rate Value..."},
       {.dat = 2, .caption = "Meter Pressure:", .lbl = 2, .unit_list = "PUS", .sorted_units = true, .unit_entry = 23,
        .frame = 1},
       {.dat = 3, .caption = "Differential Pressure:", .lbl = 3, .unit_list = "PUS", .sorted_units = true,
@@ -71,8 +72,11 @@ Screen_Spec Match_Spec() {
        .frame = 1},
       {.dat = 6, .caption = "Elevation:", .lbl = 6, .unit_list = "LUS", .unit_entry = 3, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 3}},
-      {.dat = 1, .caption = "Lower Match Limit (% Capacity):", .lbl = 1, .frame = 1},
-      {.dat = 4, .caption = "Upper Match Limit (% Capacity):", .lbl = 4, .frame = 1},
+      // Percentages of a meter's capacity: 1e308 % is no limit (the grid showed "Infinity").
+      {.dat = 1, .caption = "Lower Match Limit (% Capacity):", .lbl = 1, .frame = 1, .kind = Value_Kind::Not_Negative,
+       .refusal = "Unacceptable Lower Match Limit Value..."},
+      {.dat = 4, .caption = "Upper Match Limit (% Capacity):", .lbl = 4, .frame = 1, .kind = Value_Kind::Not_Negative,
+       .refusal = "Unacceptable Upper Match Limit Value..."},
   };
   s.button_row = {{6, "List &Matching Meters", "Click To Display Matching Devices"},
                   {0, "List &All Meters", "Click To Display All Devices Assocaited With The Selected Type & Manufacturer"}};
@@ -175,10 +179,10 @@ QTableWidget* MatchMeter::GRD() const { return Result_Grid_Of(0)->grid(); }
 Result_Grid& MatchMeter::Grid() const { return *Result_Grid_Of(0); }
 
 void MatchMeter::Set_Up() {
-  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, [this] { Turn_On_Match(0); });
-  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, [this] { Turn_On_Match(1); });
-  connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Type_Picked(); });
-  connect(LST(1), &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
+  if (QPushButton* b = CMD(6)) connect(b, &QPushButton::clicked, this, Guarded([this] { Run_Checked([this] { Turn_On_Match(0); }); }));
+  if (QPushButton* b = CMD(0)) connect(b, &QPushButton::clicked, this, Guarded([this] { Run_Checked([this] { Turn_On_Match(1); }); }));
+  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Type_Picked(); }));
+  connect(LST(1), &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
   Type_Picked();
   Make_Grid();
 }

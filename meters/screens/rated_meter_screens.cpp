@@ -88,12 +88,12 @@ void Rated_Meter_Screen::Set_Up() {
   // Clear leaves the entered compressibilities as they are: they belong to the record's method.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, [this] {
+  connect(clear, &QPushButton::clicked, this, Guarded([this] {
     const QString zb = DAT(8)->text(), zf = DAT(9)->text();
     Clear_All();
     DAT(8)->setText(zb);
     DAT(9)->setText(zf);
-  });
+  }));
 }
 
 void Rated_Meter_Screen::Set_Patm(int code) {
@@ -147,12 +147,12 @@ void CalcPulse::Set_Up() {
   // Clear leaves the entered compressibilities as they are: they belong to the record's method.
   QPushButton* clear = Command_Button(Command::Clear);
   disconnect(clear, &QPushButton::clicked, this, nullptr);
-  connect(clear, &QPushButton::clicked, this, [this] {
+  connect(clear, &QPushButton::clicked, this, Guarded([this] {
     const QString zf = DAT(6)->text(), zb = DAT(7)->text();
     Clear_All();
     DAT(6)->setText(zf);
     DAT(7)->setText(zb);
-  });
+  }));
 }
 
 void CalcPulse::Set_Patm(int code) {

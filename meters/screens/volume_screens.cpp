@@ -37,10 +37,10 @@ void Volume_Screen::Connect_Base_Check(int ck, std::function<void()> click) {
   QCheckBox* box = CK(ck);
   // The frame's own connection would recalculate before the fields show the record's values.
   disconnect(box, &QCheckBox::toggled, this, nullptr);
-  connect(box, &QCheckBox::toggled, this, [this, click] {
+  connect(box, &QCheckBox::toggled, this, Guarded([this, click] {
     if (!Is_Loading && !First_Paint_Pending) click();
     CK_Calc();
-  });
+  }));
 }
 
 void Volume_Screen::Set_Elevation_Row(int code, int label, int row, int pressure_list) {

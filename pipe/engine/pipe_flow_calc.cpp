@@ -12,6 +12,7 @@
 #include "common/sonic_limit.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
+#include "gas/engine/message_guards.h"
 #include "pipe/engine/pipe_flow_case.h"
 #include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
@@ -213,9 +214,11 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   // to unity with a notice.
   float sg = gas.Specific_Gravity;
   float density = 0;
+  // A method's range question declined ends the run quietly: no value set to unity after it.
+  Counting_Dialogue asked(dialogue);
   auto zf = [&](float p, float t) {
     return Calc_ZF(gas.ZF_Method, p, atm.Mean, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
-                   density, out.Violation_Ignored, 0, dialogue);
+                   density, out.Violation_Ignored, 0, asked);
   };
   auto notice = [&](const char* text) {
     if (report) dialogue.Tell({text, Title_Error, Msg_Icon::Error});
@@ -225,12 +228,14 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
     return out.Refuse(
         "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
         "Another And Retry...");
+  if (z < 0 && asked.last_declined) return out.Stop();
   if (z < 0) {
     notice("An Error Occured Calculating The Compressibility Value - The Compressibility Will Be Set To Unity "
            "(1.0)...");
     z = 1;
   }
   float zb = zf(gas.Base_Pressure, gas.Base_Temperature);
+  if (zb < 0 && asked.last_declined) return out.Stop();
   if (zb < 0) {
     notice("An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...");
     zb = 1;

@@ -204,7 +204,7 @@ void CalcBlowDown::Build_Own() {
   for (int ck : {4, 6}) {
     // The frame's recalculation on every click gives way to the stack rule.
     disconnect(CK(ck), &QCheckBox::toggled, this, nullptr);
-    connect(CK(ck), &QCheckBox::toggled, this, [this] { Stack_Clicked(); });
+    connect(CK(ck), &QCheckBox::toggled, this, Guarded([this] { Stack_Clicked(); }));
   }
   Apply_Stacks();
 }
@@ -227,14 +227,14 @@ void CalcBlowDown::Set_Up() {
   First_Chokes(false);
   for (int list : {2, 4, 6}) {
     const int picker = 112 + list;  // 114, 116, 118 and their "i" beside them
-    connect(CMD(picker), &QPushButton::clicked, this, [this, list, picker] {
+    connect(CMD(picker), &QPushButton::clicked, this, Guarded([this, list, picker] {
       Pick_Pipe_Code(DAT_LST(list));
       Next_Field(CMD(picker));
-    });
-    connect(CMD(picker + 1), &QPushButton::clicked, this, [this, list, picker] {
+    }));
+    connect(CMD(picker + 1), &QPushButton::clicked, this, Guarded([this, list, picker] {
       Show_Pipe_Data(DAT_LST(list));
       Next_Field(CMD(picker + 1));
-    });
+    }));
   }
 }
 

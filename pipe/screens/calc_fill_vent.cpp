@@ -152,7 +152,7 @@ Screen_Spec Vent_Spec() {
   s.frames = {{0, "Segments To Be Vented..."}, {1, "Pipe Data..."}, {2, "Vent Connection..."},
               {3, "Calculated Values..."}};
   s.fields = {
-      {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 2},
+      {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 2, .refusal = "Unacceptable Vent Count Value..."},
       {.dat = 1, .caption = "Elevation:", .lbl = 1, .unit_list = "ZUS", .unit_entry = 1, .frame = 1},
       {.dat = 2, .caption = "Temperature:", .lbl = 13, .unit_list = "TUS", .unit_entry = 3, .frame = 1},
       {.dat = 4, .caption = "Initial Pressure:", .lbl = 4, .unit_list = "PUS", .unit_entry = 23, .frame = 1},
@@ -279,17 +279,17 @@ void Fill_Vent_Screen::Build_Own() {
   plot->setToolTip(QStringLiteral("Click To View A Plot Of The Results"));
   plot->setAutoDefault(false);
   plot->setEnabled(false);
-  connect(plot, &QPushButton::clicked, this, [this] { Plot_Results(); });
+  connect(plot, &QPushButton::clicked, this, Guarded([this] { Plot_Results(); }));
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(plot);
   Body_Layout()->addLayout(row);
   for (int ck : {0, 1}) {
     disconnect(CK(ck), &QCheckBox::toggled, this, nullptr);
-    connect(CK(ck), &QCheckBox::toggled, this, [this, ck] {
+    connect(CK(ck), &QCheckBox::toggled, this, Guarded([this, ck] {
       Check_Clicked(ck);
       CK_Calc();
-    });
+    }));
   }
 }
 

@@ -151,7 +151,7 @@ Screen_Spec Loss_Spec() {
       {.dat = 2, .caption = "X", .lbl = 2, .units_of = 1, .frame = 11},
       {.dat = 3, .caption = "Total:", .lbl = 3, .unit_list = "AUS", .unit_entry = 0, .frame = 11},
       {.dat = 4, .caption = "Shape Factor:", .lbl = 4, .frame = 11,
-       .tooltip = "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0", .initial = "1.000"},
+       .tooltip = "Increases Or Decreases The Flow Rate Of The Puncture - Enter A Value Greater Than 0", .initial = "1.000", .refusal = "Unacceptable Shape Factor..."},
       {.dat = 104, .caption = "Equivalent Puncture Diameter:", .lbl = 104, .frame = 11},
       {.dat = 100, .caption = "Pressure:", .lbl = 100, .frame = 0},
       // Elevation units, or absolute pressures for an entered atmospheric pressure.
@@ -277,7 +277,7 @@ void CalcLoss::Build_Own() {
     row->addWidget(per);
     grid(0)->addLayout(row, row_of(0, DAT(18)), 2);
   }
-  for (QComboBox* c : {currency, per}) connect(c, &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
+  for (QComboBox* c : {currency, per}) connect(c, &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
 
   // The equation of both supplies.
   auto* eq_label = new QLabel(QStringLiteral("Equation:"));
@@ -290,7 +290,7 @@ void CalcLoss::Build_Own() {
   const int eq_row = grid(1)->rowCount();
   grid(1)->addWidget(eq_label, eq_row, 0);
   grid(1)->addWidget(eq, eq_row, 1, 1, 2);
-  connect(eq, &QComboBox::currentIndexChanged, this, [this] { CK_Calc(); });
+  connect(eq, &QComboBox::currentIndexChanged, this, Guarded([this] { CK_Calc(); }));
 
   // The schematic: break and supplies; a click shows the tab of its part.
   auto* schematic = new QGroupBox(QStringLiteral("Schematic..."));
@@ -308,26 +308,26 @@ void CalcLoss::Build_Own() {
   // The schematic part follows the shown page, not the results: Clear leaves it blinking.
   flash_ = Add_Flasher(400, false);
 
-  connect(TB(), &QTabWidget::currentChanged, this, [this](int tab) {
+  connect(TB(), &QTabWidget::currentChanged, this, Guarded([this](int tab) {
     for (int i = 0; i < 3; ++i)
       if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
     Tab_Able();
     Flash_Tab(tab);
-  });
-  connect(CK(0), &QCheckBox::toggled, this, [this] { Tab_Able(); });
-  connect(CK(13), &QCheckBox::toggled, this, [this](bool on) {
+  }));
+  connect(CK(0), &QCheckBox::toggled, this, Guarded([this] { Tab_Able(); }));
+  connect(CK(13), &QCheckBox::toggled, this, Guarded([this](bool on) {
     DAT(13)->setEnabled(on);
     UNIT_LST(13)->setEnabled(on);
-  });
-  connect(CK(17), &QCheckBox::toggled, this, [this](bool on) {
+  }));
+  connect(CK(17), &QCheckBox::toggled, this, Guarded([this](bool on) {
     DAT(17)->setEnabled(on);
     UNITS(17)->setEnabled(on);
-  });
+  }));
   // A puncture of a circular hole until a file or the user says otherwise.
   OPT(0)->setChecked(true);
   OPT(2)->setChecked(true);
-  connect(OPT(0), &QRadioButton::toggled, this, [this] { Damage_Changed(); });
-  for (int i = 2; i <= 4; ++i) connect(OPT(i), &QRadioButton::toggled, this, [this] { Opt_Able(); });
+  connect(OPT(0), &QRadioButton::toggled, this, Guarded([this] { Damage_Changed(); }));
+  for (int i = 2; i <= 4; ++i) connect(OPT(i), &QRadioButton::toggled, this, Guarded([this] { Opt_Able(); }));
 }
 
 bool Loss_Label_Click(CalcLoss& s, QObject* watched, QEvent* event) {

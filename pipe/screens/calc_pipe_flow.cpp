@@ -260,23 +260,23 @@ void CalcPipeFlow::Build_Own() {
   auto* results = qobject_cast<QGridLayout*>(Find_Control(this, Role::FRM, 4)->layout());
   results->addWidget(notice, results->rowCount(), 0, 1, 3);
 
-  connect(LST(2), &QComboBox::currentIndexChanged, this, [this] { Set_Out_Temp(); });
-  connect(CK(0), &QCheckBox::toggled, this, [this] { Set_Out_Temp(); });
-  connect(LST(0), &QComboBox::currentIndexChanged, this, [this] {
+  connect(LST(2), &QComboBox::currentIndexChanged, this, Guarded([this] { Set_Out_Temp(); }));
+  connect(CK(0), &QCheckBox::toggled, this, Guarded([this] { Set_Out_Temp(); }));
+  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] {
     Set_Roughness_Enable();
     if (COMP(0)->count() > 0) Display_Eq_L();
-  });
+  }));
 
   // A tab's frame is the only one the keyboard reaches.
-  connect(TB(), &QTabWidget::currentChanged, this, [this](int tab) {
+  connect(TB(), &QTabWidget::currentChanged, this, Guarded([this](int tab) {
     for (int i = 0; i < 3; ++i)
       if (QWidget* f = Find_Control(this, Role::FRM, i)) f->setEnabled(i == tab);
     QWidget* target = tab == 0 ? static_cast<QWidget*>(DAT_LST(0)) : tab == 1 ? LST(4) : LST(2);
     if (target && target->isEnabled() && target->isVisible()) target->setFocus();
-  });
+  }));
 
-  connect(CMD(14), &QPushButton::clicked, this, [this] { Pick_Pipe(); });
-  connect(CMD(15), &QPushButton::clicked, this, [this] { Show_Pipe_Info(); });
+  connect(CMD(14), &QPushButton::clicked, this, Guarded([this] { Pick_Pipe(); }));
+  connect(CMD(15), &QPushButton::clicked, this, Guarded([this] { Show_Pipe_Info(); }));
 }
 
 void CalcPipeFlow::Select_Tab(int tab) {

@@ -67,9 +67,9 @@ Screen_Spec Purge_Spec() {
       {.dat = 9, .caption = "Velocity Safety Factor:", .lbl = 9, .frame = 2},
       {.dat = 10, .caption = "Displacement Efficiency:", .lbl = 10, .units_of = percent, .frame = 2,
        .kind = Value_Kind::Fraction},
-      {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 3},
+      {.dat = 0, .caption = "Number Of Vents:", .lbl = 0, .frame = 3, .refusal = "Unacceptable Vent Count Value..."},
       {.dat = 12, .caption = "Vent Efficiency:", .lbl = 12, .units_of = 6, .frame = 3},
-      {.dat = 7, .caption = "Volume Exchanges:", .lbl = 207, .frame = 4, .after_options = true},
+      {.dat = 7, .caption = "Volume Exchanges:", .lbl = 207, .frame = 4, .after_options = true, .refusal = "Unacceptable Number Of Volume Exchanges Value..."},
       {.dat = 8, .caption = "Extended Time:", .lbl = 208, .units_of = percent, .frame = 4, .after_options = true},
       {.dat = 101, .caption = "Volume Units:", .lbl = 101, .unit_list = "VOLUS", .unit_entry = 0, .frame = 7,
        .units_only = true},
@@ -184,12 +184,12 @@ void CalcPipePurge::Build_Own() {
     Show_Variant(0);
     Clear_Form();
   });
-  for (int i : {7, 8}) connect(OPT(i), &QRadioButton::toggled, this, [this] { Margin_Able(); });
+  for (int i : {7, 8}) connect(OPT(i), &QRadioButton::toggled, this, Guarded([this] { Margin_Able(); }));
   disconnect(CK(0), &QCheckBox::toggled, this, nullptr);
-  connect(CK(0), &QCheckBox::toggled, this, [this] {
+  connect(CK(0), &QCheckBox::toggled, this, Guarded([this] {
     Outlet_Able();
     Clear_Form();
-  });
+  }));
 }
 
 void CalcPipePurge::Set_Up() {

@@ -240,24 +240,24 @@ void CalcPipeTran::Set_Up() {
     rtxt_->setFont(QFont(QStringLiteral("Monospace")));
     if (auto* page = tb->widget(1); page && page->layout()) page->layout()->addWidget(rtxt_);
     if (auto* page = tb->widget(2); page && page->layout()) Set_Up_Plot(page);
-    connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
+    connect(tb, &QTabWidget::currentChanged, this, Guarded([this](int tab) { Tab_Changed(tab); }));
   }
   if (QPushButton* cancel = CMD(9)) {
     cancel->setEnabled(false);
-    connect(cancel, &QPushButton::clicked, this, [] { Tran_Cancel() = 1; });
+    connect(cancel, &QPushButton::clicked, this, Guarded([] { Tran_Cancel() = 1; }));
   }
   if (QLineEdit* status = DAT(100)) status->setToolTip(QStringLiteral("Calculation Status"));
   for (int g : {Tran_Segment_Grid, Tran_Profile_Grid})
     if (Calc_Grid* grid = GRD(g)) {
       grid->Make_Header(false);  // the unit beside Time Duration
-      connect(grid, &Calc_Grid::Rows_Changed, this, [this] { Make_Node_List(); });
+      connect(grid, &Calc_Grid::Rows_Changed, this, Guarded([this] { Make_Node_List(); }));
     }
   Make_Node_List();
   // A plot choice redraws the last run; it never recalculates.
   for (int i : {0, 1})
     if (QComboBox* list = LST(i)) {
       disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
-      connect(list, &QComboBox::currentIndexChanged, this, [this] { Draw_Plot(0); });
+      connect(list, &QComboBox::currentIndexChanged, this, Guarded([this] { Draw_Plot(0); }));
     }
   Set_Play_Cmd(-1);
 }

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "app/base/drawn_icons.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
@@ -87,17 +88,17 @@ void CalcPipeTran::Set_Up_Plot(QWidget* page) {
   copy->setText(QStringLiteral("Copy"));
   copy->setToolTip(QStringLiteral("Click To Copy Displayed Profile To Clipboard"));
   Show_Picture(copy, Copy_Icon());
-  connect(copy, &QToolButton::clicked, this, [this] {
+  connect(copy, &QToolButton::clicked, this, Guarded_Command([this] {
     if (Calc_Grid* grid = GRD(0)) grid->Hide_Edit(false);
     Copy_Plot();
-  });
+  }));
   row->addWidget(copy);
   for (const Play_Button& b : Play_Buttons()) {
     auto* button = new QPushButton(QString::fromLatin1(b.Caption));
     Tag_Control(button, Role::CMD, b.Index);
     button->setMaximumWidth(40);
     const int index = b.Index;
-    connect(button, &QPushButton::clicked, this, [this, index] { Play_Pressed(index); });
+    connect(button, &QPushButton::clicked, this, Guarded_Command([this, index] { Play_Pressed(index); }));
     row->addWidget(button);
   }
   readout_ = new QLabel;
@@ -107,7 +108,7 @@ void CalcPipeTran::Set_Up_Plot(QWidget* page) {
     box->addLayout(row);
   play_timer_ = new QTimer(this);
   play_timer_->setSingleShot(true);
-  connect(play_timer_, &QTimer::timeout, this, [this] { Play_Tick(); });
+  connect(play_timer_, &QTimer::timeout, this, Guarded_Command([this] { Play_Tick(); }));
   auto started = std::make_shared<QElapsedTimer>();
   started->start();
   clock_ = [started] { return static_cast<double>(started->nsecsElapsed()) / 1e9; };

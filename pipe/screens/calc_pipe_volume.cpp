@@ -87,7 +87,7 @@ void CalcPipeVolume::Build_Own() {
     units->setToolTip(QStringLiteral("Dimensional Units - Select One From The List"));
     Fill_Frame_List(units, keyword);
     units->setCurrentIndex(entry);
-    connect(units, &QComboBox::currentIndexChanged, this, [this] { Clear_Form(); });
+    connect(units, &QComboBox::currentIndexChanged, this, Guarded([this] { Clear_Form(); }));
     units->installEventFilter(this);
     grid->addWidget(label, row + column, 0);
     grid->addWidget(units, row + column, 1);

@@ -110,7 +110,7 @@ void CalcTap::Set_Up() {
   Add_Pipe_List_Buttons(this, 2, LST(2));
   if (QPushButton* clear = CMD(8)) {
     disconnect(clear, &QPushButton::clicked, this, nullptr);
-    connect(clear, &QPushButton::clicked, this, [this] { Clear_Tap(); });
+    connect(clear, &QPushButton::clicked, this, Guarded([this] { Clear_Tap(); }));
   }
 }
 

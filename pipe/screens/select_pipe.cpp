@@ -17,6 +17,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
@@ -133,21 +134,21 @@ Select_Pipe_Dialog::Select_Pipe_Dialog(bool group_picker, QWidget* parent) : QDi
   layout->addWidget(tabs_);
   layout->addLayout(buttons);
 
-  connect(apply_, &QPushButton::clicked, this, &Select_Pipe_Dialog::Apply);
-  connect(cancel_, &QPushButton::clicked, this, &Select_Pipe_Dialog::Cancel);
+  connect(apply_, &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
+  connect(cancel_, &QPushButton::clicked, this, Guarded_Command([this] { Cancel(); }));
   Set_Dialog_Keys(*this, apply_, cancel_);
-  connect(help_, &QPushButton::clicked, this, [this] {
+  connect(help_, &QPushButton::clicked, this, Guarded_Command([this] {
     // The guide opens beside the dialog, which closes leaving the caller's value.
     Show_Help(objectName().toStdString());
     Close_Form(this, group_ ? Group_Form : Pipe_Form, tabs_->currentIndex(), 1);
     reject();
-  });
-  connect(lists_[0], &QComboBox::currentIndexChanged, this, &Select_Pipe_Dialog::Material_Clicked);
-  connect(lists_[1], &QComboBox::currentIndexChanged, this, &Select_Pipe_Dialog::Size_Clicked);
-  connect(lists_[2], &QComboBox::currentIndexChanged, this, &Select_Pipe_Dialog::Code_Clicked);
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+  }));
+  connect(lists_[0], &QComboBox::currentIndexChanged, this, Guarded_Command([this] { Material_Clicked(); }));
+  connect(lists_[1], &QComboBox::currentIndexChanged, this, Guarded_Command([this] { Size_Clicked(); }));
+  connect(lists_[2], &QComboBox::currentIndexChanged, this, Guarded_Command([this] { Code_Clicked(); }));
+  connect(tabs_, &QTabWidget::currentChanged, this, Guarded_Command([this](int tab) {
     for (int i = 0; i < 2; ++i) tabs_->widget(i)->setEnabled(i == tab);
-  });
+  }));
 
   const Selection_List& materials = Pipe_Material_List();
   for (int g = 1; g <= materials.Group_Count(); ++g)
@@ -357,13 +358,13 @@ void Add_Pipe_List_Buttons(QWidget* screen, int frame, QComboBox* codes) {
     b->setToolTip(QString::fromLatin1(specs[i].second));
     b->setAutoDefault(false);
     buttons->addWidget(b);
-    QObject::connect(b, &QPushButton::clicked, screen, [b, codes, i] {
+    QObject::connect(b, &QPushButton::clicked, screen, Guarded_Command([b, codes, i] {
       if (i == 0)
         Pick_Pipe_Code(codes);
       else
         Show_Pipe_Data(codes);
       Next_Field(b);
-    });
+    }));
   }
   grid->addLayout(buttons, grid->rowCount(), 1);
 }

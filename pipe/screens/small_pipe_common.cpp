@@ -28,14 +28,14 @@ QComboBox* Small_Pipe_Screen::DAT_LST(int i) const {
 }
 
 void Small_Pipe_Screen::Connect_Pipe_Buttons() {
-  connect(CMD(14), &QPushButton::clicked, this, [this] {
+  connect(CMD(14), &QPushButton::clicked, this, Guarded([this] {
     if (Pick_Pipe_Code(DAT_LST(0))) Pipe_Picked();
     Next_Field(CMD(14));
-  });
-  connect(CMD(15), &QPushButton::clicked, this, [this] {
+  }));
+  connect(CMD(15), &QPushButton::clicked, this, Guarded([this] {
     Show_Pipe_Data(DAT_LST(0));
     Next_Field(CMD(15));
-  });
+  }));
 }
 
 bool Read_Text_Line(Calc_Reader& r, std::string& text) {
@@ -137,7 +137,7 @@ void Component_Lists_Tab_Last(Screen_Spec& s) {
 void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
   QComboBox* list = LST(0);
   disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
-  connect(list, &QComboBox::currentIndexChanged, this, [on_change = std::move(on_change)] { on_change(); });
+  connect(list, &QComboBox::currentIndexChanged, this, Guarded([on_change = std::move(on_change)] { on_change(); }));
 }
 
 void Report_Lines::Field(const std::string& label, const std::string& value) {

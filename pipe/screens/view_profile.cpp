@@ -20,6 +20,7 @@
 
 #include "app/base/app_context.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -100,7 +101,7 @@ ViewProfile::ViewProfile(std::string history_path, Profile_Kind kind) : path_(st
     auto* b = new QToolButton;
     b->setText(QString::fromLatin1(caption));
     b->setToolTip(QString::fromLatin1(tip));
-    connect(b, &QToolButton::clicked, this, action);
+    connect(b, &QToolButton::clicked, this, Guarded_Command(action));
     tools->addWidget(b);
   };
   tool("Max", "Click To Maximize Window Size", [this] { showMaximized(); });
@@ -124,7 +125,7 @@ ViewProfile::ViewProfile(std::string history_path, Profile_Kind kind) : path_(st
   layout->addWidget(tabs_);
   auto* close = new QPushButton(QStringLiteral("&Close"));
   close->setToolTip(QStringLiteral("Click To Exit"));
-  connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+  connect(close, &QPushButton::clicked, this, Guarded_Command([this] { this->close(); }));
   layout->addWidget(close);
   resize(720, 520);
   Place_Form(this, View_Profile_Form, 0.5f, 0.5f, 1);

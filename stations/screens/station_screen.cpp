@@ -170,7 +170,7 @@ void Station_Screen::Build_Own() {
   if (parts_.schematic) {
     schematic_ = new Station_Schematic(*parts_.schematic);
     Body_Layout()->insertWidget(0, schematic_, 0, Qt::AlignHCenter);
-    connect(schematic_, &Station_Schematic::Tab_Asked, this, [this](int tab) { Show_Page(tab); });
+    connect(schematic_, &Station_Schematic::Tab_Asked, this, Guarded([this](int tab) { Show_Page(tab); }));
   }
 
   // The design page: the grids, with the station drawing's row among them.
@@ -189,7 +189,7 @@ void Station_Screen::Build_Own() {
       Tag_Control(browse, Role::CMD, parts_.browse_command);
       browse->setToolTip(QStringLiteral("Click To Open The File Selection Screen"));
       browse->setAutoDefault(false);
-      connect(browse, &QPushButton::clicked, this, [this] { Browse_Drawing(); });
+      connect(browse, &QPushButton::clicked, this, Guarded([this] { Browse_Drawing(); }));
       const int row = grid->rowCount();
       grid->addWidget(label, row, 0);
       grid->addWidget(name, row, 1);
@@ -205,12 +205,12 @@ void Station_Screen::Build_Own() {
       auto* table = new Design_Table(i, units ? units->currentText().toStdString() : "", *design.rows);
       l->addWidget(table);
       grid->addWidget(box, grid->rowCount(), 0, 1, 3);
-      connect(table, &Design_Table::Taken, this, [this] {
+      connect(table, &Design_Table::Taken, this, Guarded([this] {
         if (Is_Calculated)
           Calculate();
         else
           Clear_Form();
-      });
+      }));
     }
     if (grid && design.drawing_after >= std::min(design.grids, 2)) drawing_row();
   }
@@ -226,7 +226,7 @@ void Station_Screen::Build_Own() {
       if (!clears) {
         // A pick only shows the device's value.
         disconnect(list, &QComboBox::currentIndexChanged, this, nullptr);
-        connect(list, &QComboBox::currentIndexChanged, this, [this, index] { Code_Picked(index); });
+        connect(list, &QComboBox::currentIndexChanged, this, Guarded([this, index] { Code_Picked(index); }));
       }
       QLineEdit* edit = list->lineEdit();
       auto typed = std::make_shared<bool>(false);
@@ -234,12 +234,12 @@ void Station_Screen::Build_Own() {
         *typed = true;
         Clear_Form();
       });
-      connect(edit, &QLineEdit::editingFinished, this, [this, index, clears, typed] {
+      connect(edit, &QLineEdit::editingFinished, this, Guarded([this, index, clears, typed] {
         if (!*typed) return;
         *typed = false;
         Code_Picked(index);
         if (clears) CK_Calc();
-      });
+      }));
     }
 
   // The results, the device values shown from the tables included, are calculated values.
@@ -256,7 +256,7 @@ void Station_Screen::Build_Own() {
       tb->setToolTip(QString::fromStdString(Parts().tab_tooltip));
       for (int t = 0; t < tb->count(); ++t) Tab_Captions.push_back(tb->tabText(t).toStdString());
       Tab_Error_Flags.assign(Tab_Captions.size(), 0);
-      connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Outer_Changed(tab); });
+      connect(tb, &QTabWidget::currentChanged, this, Guarded([this](int tab) { Outer_Changed(tab); }));
     }
     for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
       tabs->tabBar()->setProperty("kxStationTabs", true);
@@ -266,37 +266,37 @@ void Station_Screen::Build_Own() {
       if (QTabWidget* inner = TB(in.index)) {
         for (int t = 0; t < inner->count(); ++t) Inner_Tab_Captions[in.index].push_back(inner->tabText(t).toStdString());
         Inner_Tab_Error_Flags[in.index].assign(Inner_Tab_Captions[in.index].size(), 0);
-        connect(inner, &QTabWidget::currentChanged, this, [this, k = in.index](int tab) { Inner_Changed(k, tab); });
+        connect(inner, &QTabWidget::currentChanged, this, Guarded([this, k = in.index](int tab) { Inner_Changed(k, tab); }));
       }
   } else if (QTabWidget* tb = TB()) {
     tb->setToolTip(QString::fromStdString(Parts().tab_tooltip));
     for (int t = 0; t < tb->count(); ++t) Tab_Captions.push_back(tb->tabText(t).toStdString());
     Tab_Error_Flags.assign(Tab_Captions.size(), 0);
-    connect(tb, &QTabWidget::currentChanged, this, [this](int tab) { Tab_Changed(tab); });
+    connect(tb, &QTabWidget::currentChanged, this, Guarded([this](int tab) { Tab_Changed(tab); }));
   }
   // The style list's own handling replaces the frame's: the looks and the device values follow
   // it and the results are cleared, never recalculated; so for the look list.
   if (QComboBox* style = Style_List()) {
     disconnect(style, &QComboBox::currentIndexChanged, this, nullptr);
-    connect(style, &QComboBox::currentIndexChanged, this, [this] {
+    connect(style, &QComboBox::currentIndexChanged, this, Guarded([this] {
       Style_Changed();
       if (parts_.style_pick_uncalculates) Is_Calculated = false;
       Clear_Form();
-    });
+    }));
   }
   if (QComboBox* look = parts_.look_list >= 0 ? DAT_LST(parts_.look_list) : nullptr) {
     disconnect(look, &QComboBox::currentIndexChanged, this, nullptr);
-    connect(look, &QComboBox::currentIndexChanged, this, [this] {
+    connect(look, &QComboBox::currentIndexChanged, this, Guarded([this] {
       Apply_Looks();
       Clear_Form();
-    });
+    }));
   }
   for (const Station_Stack& st : parts_.stacks)
     if (QCheckBox* stack = CK(st.check))
-      connect(stack, &QCheckBox::toggled, this, [this, outlet = st.outlet](bool on) {
+      connect(stack, &QCheckBox::toggled, this, Guarded([this, outlet = st.outlet](bool on) {
         if (on && DAT(outlet)) DAT(outlet)->setText(QString::fromStdString(Format_Value(0, Decimals_Of(outlet))));
         Stack_Check();
-      });
+      }));
   if (QLineEdit* prev = DAT(parts_.previous_review)) prev->installEventFilter(this);
 }
 
@@ -304,7 +304,7 @@ void Station_Screen::Set_Up() {
   // Every command takes an open grid edit into its cell before it acts.
   for (QPushButton* b : findChildren<QPushButton*>())
     if (b->objectName() == QLatin1String(Role_Name(Role::CMD)))
-      connect(b, &QPushButton::pressed, this, [this] { Hide_Edit(true); });
+      connect(b, &QPushButton::pressed, this, Guarded([this] { Hide_Edit(true); }));
   if (QPushButton* next = CMD(parts_.next_review_command)) {
     const int code = Settings().Regulatory_Code;
     next->setEnabled(code == 1 || code == 3);

@@ -270,4 +270,24 @@ TEST(NumberEntryText, TakesOnlyWhatTheNumberEntryReads) {
   EXPECT_FALSE(kx::Is_Number_Entry_Text("1x5"));
 }
 
+// A typed entry is calculated only when it is wholly one number: what Text_To_Value would read of
+// "1,000" (1) or "12abc" (12) is not what the user typed.
+TEST(WholeNumberValue, TakesATextThatIsWhollyOneNumber) {
+  const std::pair<const char*, double> numbers[] = {
+      {"2", 2},       {"  2  ", 2},   {"2.", 2},     {".5", 0.5},     {"-1.5", -1.5},  {"+3", 3},
+      {"1 000", 1000}, {"1.5E-3", 1.5e-3}, {"2e+07", 2e7}, {"50%", 0.5}, {"50 % ", 0.5}, {"1D2", 100},
+      {"&H1F", 31},   {"1e-400", 0},  {"0", 0}};
+  for (const auto& [text, value] : numbers) {
+    const std::optional<double> v = kx::Whole_Number_Value(text);
+    ASSERT_TRUE(v) << text;
+    EXPECT_DOUBLE_EQ(*v, value) << text;
+  }
+  for (const char* not_one : {"", " ", "1,000", "12abc", "1.2.3", "-", ".", "+", "1e", "1e+", "%", "5%1", "1e400",
+                              "--5", "1-2", "&H", "&HG", "12 STL STD"})
+    EXPECT_FALSE(kx::Whole_Number_Value(not_one)) << not_one;
+  Symbols_Scope scope(",", ".");
+  EXPECT_EQ(kx::Whole_Number_Value("1,5"), 1.5);
+  EXPECT_FALSE(kx::Whole_Number_Value("1.000,5"));
+}
+
 }  // namespace

@@ -119,6 +119,22 @@ TEST_F(Gas_Props_Calc, CompressibilityResultsAndDensities) {
 }
 
 // Any exception out of a calculation becomes the frame's calculation-error message.
+// A method's range question declined (GPSA above 1500 psia) ends the run quietly: the question
+// said why, and a second box after it would only repeat it. Accepted, the run goes on.
+TEST_F(Gas_Props_Calc, ADeclinedRangeQuestionEndsQuietly) {
+  Method(ZF_GPSA);
+  in.Set_Text(Role::DAT, 0, "2000");
+  dialogue.answers = {false};
+  const ZFactor_Run declined = Run_ZFactor(in, gas, dialogue);
+  EXPECT_EQ(declined.status, Calc_Outcome::Status::Stopped) << declined.message;
+  ASSERT_EQ(dialogue.asked.size(), 1u);
+  EXPECT_NE(dialogue.asked[0].find("<= 1500 Psia"), std::string::npos);
+  EXPECT_TRUE(dialogue.told.empty());
+  dialogue.asked.clear();
+  dialogue.answers = {true};
+  EXPECT_TRUE(Run_ZFactor(in, gas, dialogue).Done());
+}
+
 TEST_F(Gas_Props_Calc, PortingHazardsAreCalculationFaults) {
   // An empty record (base temperature 0) divides zero by zero for the base density.
   Method(ZF_GPSA);

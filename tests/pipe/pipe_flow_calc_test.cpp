@@ -180,6 +180,24 @@ TEST_F(Pipe_Flow_Calc, QuestionsDecideWhetherTheRunGoesOn) {
   Scripted_Dialogue decline;
   EXPECT_EQ(Run_Pipe_Flow(with_components, Gas(), decline).status, Calc_Outcome::Status::Stopped);
   EXPECT_EQ(decline.asked.size(), 1u);
+
+  // The compressibility method's range question (GPSA above 1500 psia): No ends the run with
+  // nothing more said, no compressibility set to unity after it; Yes calculates.
+  s = Weymouth();
+  s.Set_Text(Role::DAT, 5, "2000");
+  s.Set_Text(Role::DAT, 6, "1950");
+  Gas_Record gpsa = Gas();
+  gpsa.ZF_Method = ZF_GPSA;
+  Scripted_Dialogue range_no;
+  EXPECT_EQ(Run_Pipe_Flow(s, gpsa, range_no).status, Calc_Outcome::Status::Stopped);
+  ASSERT_EQ(range_no.asked.size(), 1u);
+  EXPECT_NE(range_no.asked[0].find("<= 1500 Psia"), std::string::npos);
+  EXPECT_TRUE(range_no.told.empty());
+  Scripted_Dialogue range_yes;
+  range_yes.answers = {true, true};
+  const Pipe_Flow_Run accepted = Run_Pipe_Flow(s, gpsa, range_yes);
+  EXPECT_TRUE(accepted.Done()) << accepted.message;
+  EXPECT_TRUE(range_yes.told.empty());
 }
 
 TEST_F(Pipe_Flow_Calc, ChokedFlowIsANoteOfTheResults) {

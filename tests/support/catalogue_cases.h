@@ -201,7 +201,7 @@ inline std::vector<std::string> Result_Faults(const Calc_Screen& s, const Screen
     if (Is_Abs_Unit(unit) != 0 && value < 0) faults.push_back(Name_Of(w) + " shows an absolute pressure of " + text);
     const bool scale = unit == "F" || unit == "Fahrenheit" || unit == "C" || unit == "Celsius" || unit == "K" ||
                        unit == "Kelvin" || unit == "R" || unit == "Rankine";
-    if (scale && Convert_Temp(unit, "R", static_cast<float>(value)) < 0)
+    if (scale && Convert_Temp(unit, "R", static_cast<float>(value)) < -0.01)  // absolute zero, as a Single gives it
       faults.push_back(Name_Of(w) + " shows a temperature below absolute zero: " + text);
   }
   return faults;
@@ -318,8 +318,10 @@ class Catalogue_Screen_Test : public ::testing::TestWithParam<std::string> {
     Cancel_Screens(open_);
     world_.reset();
   }
+  // The screen the test works: the parameter's, unless a test names another.
+  virtual std::string Window() const { return GetParam(); }
   Calc_Screen* Open() {
-    const Screen_Entry* e = Find_By_Window_Name(GetParam());
+    const Screen_Entry* e = Find_By_Window_Name(Window());
     auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
     return s ? Show_And_Keep(open_, s) : nullptr;
   }

@@ -81,7 +81,7 @@ CalcEnergy::CalcEnergy() : Calc_Screen(Energy_Spec()) {}
 void CalcEnergy::Build_Own() {
   for (int fuel_list : {2, 3})
     if (QComboBox* fuel = LST(fuel_list))
-      connect(fuel, &QComboBox::currentIndexChanged, this, [this, fuel_list] { Fuel_Picked(fuel_list); });
+      connect(fuel, &QComboBox::currentIndexChanged, this, Guarded([this, fuel_list] { Fuel_Picked(fuel_list); }));
 }
 
 void CalcEnergy::Set_Up() {

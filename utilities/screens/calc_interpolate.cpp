@@ -222,7 +222,7 @@ void Calc_Grid_Screen::Run_Calculation(bool report) {
 }
 
 void Calc_Grid_Screen::Set_Up() {
-  if (QComboBox* style = LST(0)) connect(style, &QComboBox::currentIndexChanged, this, [this] { Enable_By_Style(); });
+  if (QComboBox* style = LST(0)) connect(style, &QComboBox::currentIndexChanged, this, Guarded([this] { Enable_By_Style(); }));
   Enable_By_Style();
 }
 

@@ -73,7 +73,7 @@ CalcUnits::CalcUnits() : Calc_Screen(Units_Spec()) {}
 
 // Before the last inputs are read: a file's known unit refills the converted units.
 void CalcUnits::Build_Own() {
-  connect(LST(0), &QComboBox::currentIndexChanged, this, [this] { Known_Unit_Picked(); });
+  connect(LST(0), &QComboBox::currentIndexChanged, this, Guarded([this] { Known_Unit_Picked(); }));
 }
 
 void CalcUnits::Set_Up() {

@@ -29,9 +29,9 @@ Screen_Spec Well_Spec() {
       {.dat = 3, .caption = "Wellhead Elevation:", .lbl = 3, .unit_list = "ZUS", .unit_entry = 1, .frame = 1,
        .atm = {.caption = "Atm Pressure:", .pressure_list = 1}},
       {.dat = 4, .caption = "Performance Factor:", .calc = 4, .unit_list = "EUS", .unit_entry = 0, .frame = 1},
-      {.dat = 5, .caption = "Performance Coefficient:", .calc = 5, .frame = 1},
-      {.dat = 6, .caption = "Equation Exponent:", .calc = 6, .frame = 1},
-      {.dat = 7, .caption = "Number Of Wells:", .lbl = 7, .frame = 1},
+      {.dat = 5, .caption = "Performance Coefficient:", .calc = 5, .frame = 1, .refusal = "Unacceptable Coefficient Value..."},
+      {.dat = 6, .caption = "Equation Exponent:", .calc = 6, .frame = 1, .refusal = "Unacceptable Exponent Value..."},
+      {.dat = 7, .caption = "Number Of Wells:", .lbl = 7, .frame = 1, .refusal = "Unacceptable Well Count Value..."},
   };
   s.commands = {{0, Command::Calculate}, {1, Command::Open},  {2, Command::Save},
                 {3, Command::Print},     {4, Command::Close}, {5, Command::Base_Conditions},

@@ -21,6 +21,7 @@
 #include "app/base/combo_lists.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/command_guard.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/help_docs.h"
@@ -94,11 +95,11 @@ void SelectData::Build_Controls() {
   grid_->setTabKeyNavigation(false);
   grid_->verticalHeader()->hide();
   grid_->installEventFilter(this);
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { Grid_Click(row); });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+  connect(grid_, &QTableWidget::cellClicked, this, Guarded_Command([this](int row, int) { Grid_Click(row); }));
+  connect(grid_, &QTableWidget::cellDoubleClicked, this, Guarded_Command([this](int row, int) {
     Grid_Click(row);
     Apply();
-  });
+  }));
 
   label_ = new QLabel(QStringLiteral("Selected Value:"), frame_);
   Tag_Control(label_, Role::LBL, 0);
@@ -114,7 +115,7 @@ void SelectData::Build_Controls() {
   Tag_Control(units_, Role::UNIT_LST, 0);
   units_->setToolTip(QStringLiteral("Dimensional Units - Select One From The List"));
   units_->installEventFilter(this);
-  connect(units_, &QComboBox::currentIndexChanged, this, [this](int index) { Unit_Click(index); });
+  connect(units_, &QComboBox::currentIndexChanged, this, Guarded_Command([this](int index) { Unit_Click(index); }));
 
   struct Button_Def {
     int index;
@@ -143,12 +144,12 @@ void SelectData::Build_Controls() {
   }
   setTabOrder(previous, value_box_);
   buttons_[2]->hide();
-  connect(buttons_[0], &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(buttons_[1], &QPushButton::clicked, this, [this] { Apply(); });
-  connect(buttons_[2], &QPushButton::clicked, this, [this] { Adjust_Temperature(); });
-  connect(buttons_[3], &QPushButton::clicked, this, [this] { Print_Command(); });
-  connect(buttons_[4], &QPushButton::clicked, this, [this] { Copy_Clipboard(); });
-  connect(buttons_[5], &QPushButton::clicked, this, [] { Show_Help("SelectData"); });
+  connect(buttons_[0], &QPushButton::clicked, this, Guarded_Command([this] { Cancel(); }));
+  connect(buttons_[1], &QPushButton::clicked, this, Guarded_Command([this] { Apply(); }));
+  connect(buttons_[2], &QPushButton::clicked, this, Guarded_Command([this] { Adjust_Temperature(); }));
+  connect(buttons_[3], &QPushButton::clicked, this, Guarded_Command([this] { Print_Command(); }));
+  connect(buttons_[4], &QPushButton::clicked, this, Guarded_Command([this] { Copy_Clipboard(); }));
+  connect(buttons_[5], &QPushButton::clicked, this, Guarded_Command([] { Show_Help("SelectData"); }));
   Set_Dialog_Keys(*this, buttons_[1], buttons_[0]);
 }
 

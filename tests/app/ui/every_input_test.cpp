@@ -1,7 +1,8 @@
 // Every screen the catalogue lists, worked as a new user works it: its sample, then each input
 // in turn set to 0, to a negative value, to a millionth and to a million times its value (a code
-// list's typed number among them), each entry of its lists and unit lists, and each quantity it
-// solves for. Every case ends in results an engineer can use (no number a field cannot show, no
+// list's typed number among them), to the ends of a double (1e308, 1e-300: refused on it) and to a
+// text as people type it ("  2  ", "2.", ".5", and "1,000" or "12abc", refused on it), each entry
+// of its lists and unit lists, and each quantity it solves for. Every case ends in results an engineer can use (no number a field cannot show, no
 // absolute pressure or temperature at or below zero) or in a refusal that names its field by the
 // focus, leaving no result of another case on view; a number typed into a code list is what the
 // calculation gets. Where the frame refuses an input of its own rules, a screen whose own check
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,7 @@
 #include "support/catalogue_screens.h"
 #include "support/open_screens.h"
 #include "support/sample_world.h"
+#include "support/scripted_dialogs.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -61,6 +64,7 @@ struct Case {
   bool magnitude = false;  // a value pushed far off (or a unit changed): a result may outgrow a field
   int typed_list = -1;     // DAT_LST typed into
   std::string typed;
+  std::optional<Control_Ref> refused_on;  // no engineer could mean it: refused, on this field
 };
 
 class Every_Input : public test::Catalogue_Screen_Test {};
@@ -73,6 +77,7 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
 
   // ---- The cases ----
   std::vector<Case> cases = {{"the sample", [](Calc_Screen&) {}}};
+  int typed_turn = 0;  // the texts people type, one an input in turn
   for (const Field_Spec& f : spec.fields) {
     if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only) continue;
     const bool list = !f.code_list.empty() || !f.choices.empty();
@@ -105,6 +110,26 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       c.apply = [dat, list, value = value](Calc_Screen& t) { test::Type_Value(t, dat, list, value); };
       cases.push_back(std::move(c));
     }
+    // The ends of a double, and a text as people type it: a number ("  2  ", "2.", ".5"), or one
+    // that ends before its text does ("1,000", and "12abc" as a file gives it), which is refused.
+    // A list that is picked, never typed, or that holds codes only, takes no number.
+    if (list && (!qobject_cast<QComboBox*>(w)->isEditable() || !f.number)) continue;
+    const Control_Ref here{list ? Role::DAT_LST : Role::DAT, f.dat};
+    const std::string field = std::string(list ? "DAT_LST " : "DAT ") + std::to_string(f.dat);
+    for (const char* end : {"1e308", "1e-300"})
+      cases.push_back({field + " = " + end, [dat = f.dat, list, end](Calc_Screen& t) {
+                         test::Type_Value(t, dat, list, end);
+                       }, true, -1, "", here});
+    static const char* const typed_texts[] = {"1,000", "  2  ", "12abc", "2.", ".5"};
+    const std::string typed = typed_texts[typed_turn++ % std::size(typed_texts)];
+    const bool not_a_number = typed == "1,000" || typed == "12abc";
+    if (typed == "12abc" && list) continue;  // a code, the screen's to look up
+    cases.push_back({field + " = \"" + typed + "\"", [dat = f.dat, list, typed](Calc_Screen& t) {
+                       if (typed == "12abc")
+                         Set_Control_Text(t.DAT(dat), typed);
+                       else
+                         test::Type_Value(t, dat, list, typed);
+                     }, true, -1, "", not_a_number ? std::optional<Control_Ref>(here) : std::nullopt});
   }
   for (const std::vector<int>* group : {&spec.solve_for, &spec.solve_for_2})
     for (int i : *group)
@@ -215,6 +240,14 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
     messenger.Clear();
     current->Calculate();
     const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+    if (c.refused_on) {
+      const QWidget* field = Find_Control(current, c.refused_on->role, c.refused_on->index);
+      if (current->Results_Shown)
+        fault(c, "calculated, where no engineer could mean it");
+      else if (test::Focused_Control(current) != field)
+        fault(c, "refused with \"" + said + "\" and the focus on " + Name_Of(test::Focused_Control(current)) +
+                     ", not on its field");
+    }
     if (const std::string f = decimals_fault(c, said); !f.empty()) {
       fault(c, f);
       continue;
@@ -253,7 +286,267 @@ TEST_P(Every_Input, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       ADD_FAILURE() << "excused but no case needs it any more: " << e.case_start << " (" << e.reason << ")";
 }
 
+// Every command a screen has besides the file, print, help and closing ones (Calculate, a
+// MatchMaker's lists, a button that works out one input, a picker) pressed with one input at
+// 1e308: a fault in an engine is a message, never an exception out of the command (the
+// program's end). With the frame's rules on, such an input is refused on its field; with them off,
+// the engines get it and must not bring the program down either.
+TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
+  world_.emplace(dir);
+  ASSERT_TRUE(world_->Laid_Out());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  if (s->Spec().calculation_pending) GTEST_SKIP() << "calculates nothing";
+  test::Scripted_Dialogs dialogs;  // every picker and dialog a command opens is cancelled
+  const Screen_Spec spec = s->Spec();
+  const auto frame_only = [&](int index) {
+    for (const Command_Spec& c : spec.commands)
+      if (c.index == index) return c.command != Command::Calculate;
+    return false;
+  };
+  std::vector<int> commands;
+  for (QPushButton* b : s->findChildren<QPushButton*>())
+    if (Role_Of(b->objectName().toStdString()) == Role::CMD && !frame_only(Control_Index(b)) && Shown_As_Input(b, s))
+      commands.push_back(Control_Index(b));
+  // Calculate last: the others are pressed on the sample as filled, not after a refusal.
+  if (const QPushButton* calculate = s->Command_Button(Command::Calculate))
+    std::stable_partition(commands.begin(), commands.end(),
+                          [&](int c) { return c != Control_Index(calculate); });
+  std::vector<std::pair<int, bool>> inputs;  // dat, a code list
+  s->Fill_Sample();
+  for (const Field_Spec& f : spec.fields) {
+    if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only) continue;
+    const bool list = !f.code_list.empty() || !f.choices.empty();
+    QWidget* w = Find_Control(s, list ? Role::DAT_LST : Role::DAT, f.dat);
+    if (Shown_As_Input(w, s) && (list || f.number) && Is_Number_Entry_Text(Value_Text(w)))
+      inputs.push_back({f.dat, list});
+  }
+  std::vector<std::string> faults;
+  // (1e-300 and the other pushes are each input's cases with Calculate in the test above.)
+  const std::pair<bool, const char*> pushes[] = {{true, "1e308"}, {false, "1e308"}};
+  for (const auto& [rules, value] : pushes) {
+    Calc_Screen::Frame_Checks_Inputs() = rules;
+    for (const auto& [dat, list] : inputs) {
+      // Once an input: a command leaves the other inputs as they were. A pick after a Calculate
+      // calculates again, and a refusal then keeps the focus on its field.
+      s->Fill_Sample();
+      for (int command : commands) {
+        const std::string name = std::string(rules ? "" : "(rules off) ") + (list ? "DAT_LST " : "DAT ") +
+                                 std::to_string(dat) + " = " + value + ", CMD " + std::to_string(command);
+        test::Type_Value(*s, dat, list, value);
+        QPushButton* b = s->CMD(command);
+        if (!Shown_As_Input(b, s)) continue;
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        // A window the command opened (a data view, a plot, a screen it waits on for a value)
+        // goes again, cancelled.
+        const auto close_opened = [&] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && w->isVisible()) {
+              if (auto* opened = qobject_cast<Calc_Screen*>(w)) {
+                opened->Cancel_Pressed = true;
+                open_.push_back(opened);
+              }
+              w->close();
+            }
+        };
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, close_opened);
+        closer.start();
+        messenger.Clear();
+        try {
+          b->click();
+        } catch (...) {
+          faults.push_back(name + ": an exception left the command");
+        }
+        closer.stop();
+        close_opened();
+        // An error box (not a question or a notice) is a refusal: of the field it names.
+        if (!rules || s->Results_Shown || messenger.Shown().empty() || messenger.Last().icon != Msg_Icon::Error)
+          continue;
+        for (const std::string& f : test::Refusal_Faults(*s, spec, messenger.Last().text, false))
+          faults.push_back(name + ": " + f);
+      }
+    }
+  }
+  Calc_Screen::Frame_Checks_Inputs() = true;
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Input, ::testing::ValuesIn(Calculation_Screens()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// Cases found by hand on shipped samples, each as a user works it from the calculated sample:
+// an input no engineer could mean refused on its own field (its focus, an error box that is not
+// the general calculation error, no result left on view), and inputs an engineer could mean
+// calculated.
+struct Row_Step {
+  enum class How { Type, Pick, Set } how;  // typed, an entry picked by its text, a file's text
+  Role role;
+  int index;
+  std::string text;
+};
+struct Input_Row {
+  std::string name;
+  std::string screen;
+  std::vector<Row_Step> steps;
+  int command = -1;                       // CMD pressed; -1 Calculate
+  std::optional<Control_Ref> refused_on;  // none: results
+};
+using H = Row_Step::How;
+Row_Step Typed(int dat, std::string text) { return {H::Type, Role::DAT, dat, std::move(text)}; }
+Row_Step Typed_List(int dat, std::string text) { return {H::Type, Role::DAT_LST, dat, std::move(text)}; }
+Row_Step Unit(int list, std::string text) { return {H::Pick, Role::UNIT_LST, list, std::move(text)}; }
+Control_Ref D(int dat) { return {Role::DAT, dat}; }
+Control_Ref L(int dat) { return {Role::DAT_LST, dat}; }
+
+const std::vector<Input_Row>& Input_Rows() {
+  static const std::vector<Input_Row> rows = {
+      // Nothing ends the program: a MatchMaker's lists run through the frame's rules and guard.
+      {"MatchMeter_Elevation_1e308_List_Matching", "MatchMeter", {Typed(6, "1e308")}, 6, D(6)},
+      {"MatchMeter_Elevation_1e308_List_All", "MatchMeter", {Typed(6, "1e308")}, 0, D(6)},
+      {"MatchMeter_Upper_Limit_1e308", "MatchMeter", {Typed(4, "1e308")}, 6, D(4)},
+      // Sizes no engineer could mean.
+      {"Diaphragm_Flow_1e308", "CalcMeter", {Typed(3, "1e308")}, -1, D(3)},
+      {"Vent_Count_1e308", "CalcPipeVent", {Typed(0, "1e308")}, -1, D(0)},
+      {"Velocity_Diameter_1e308", "CalcVelocity", {Typed_List(0, "1e308")}, -1, L(0)},
+      {"Pipe_Flow_Efficiency_1e_300", "CalcPipeFlow", {Typed(2, "1e-300")}, -1, D(2)},
+      {"Pipe_Flow_Length_1e_300", "CalcPipeFlow", {Typed(1, "1e-300")}, -1, D(1)},
+      // Typed texts that are not wholly a number, and those that are.
+      {"Pipe_Flow_Length_1_000", "CalcPipeFlow", {Typed(1, "1,000")}, -1, D(1)},
+      {"Pipe_Flow_Length_12abc", "CalcPipeFlow", {{H::Set, Role::DAT, 1, "12abc"}}, -1, D(1)},
+      {"Pipe_Flow_Length_Blanks_2", "CalcPipeFlow", {Typed(1, "  2  ")}, -1, std::nullopt},
+      {"Pipe_Flow_Length_2_Point", "CalcPipeFlow", {Typed(1, "2.")}, -1, std::nullopt},
+      {"Pipe_Flow_Length_Point_5", "CalcPipeFlow", {Typed(1, ".5")}, -1, std::nullopt},
+      // The field at fault, and no other.
+      {"Bending_Modulus_1e_300", "CalcBendStress", {Typed(8, "1e-300")}, -1, D(8)},
+      {"Bending_Uniform_Load_1e308", "CalcBendStress", {Typed(3, "1e308")}, -1, D(3)},
+      {"Bending_Density_1e308", "CalcBendStress", {Typed(12, "1e308")}, -1, D(12)},
+      {"Cone_Expansion_Factor_2", "CalcCone", {Typed(11, "2")}, -1, D(11)},
+      {"Plastic_Design_Hydrostatic_Strength_800000", "CalcPDesign", {Typed(4, "800000")}, -1, D(4)},
+      {"Steel_Design_SMYS_35000000", "CalcSDesign", {Typed(2, "35000000")}, -1, D(2)},
+      {"Joule_Thomson_Coefficient_Point_5", "CalcJTTemp", {Typed(0, ".5")}, -1, D(0)},
+      // A droop is a part of the set point.
+      {"Regulator_Droop_1000_Percent", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "1000")}, -1, L(8)},
+      {"Regulator_Droop_Below_Zero", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "-0.5")}, -1, L(8)},
+      {"Capacity_Table_Droop_1e308", "CalcRegCap", {Unit(8, "Percent"), Typed_List(8, "1e308")}, -1, L(8)},
+      {"Capacity_Table_Droop_Below_Zero", "CalcRegCap", {Unit(8, "Percent"), Typed_List(8, "-0.5")}, -1, L(8)},
+      {"Regulator_Droop_Ten_Percent", "CalcRegulator", {Unit(8, "Percent"), Typed_List(8, "10")}, -1, std::nullopt},
+      // A screen that runs no gas method takes any temperature above absolute zero.
+      {"Average_Temperature_0_R", "CalcTAve", {Unit(0, "Rankine"), Typed(0, "0"), Typed(1, "0")}, -1, std::nullopt},
+      {"Average_Temperature_100_K",
+       "CalcTAve",
+       {Unit(0, "Kelvin"), Typed(0, "100"), Typed(1, "100")},
+       -1,
+       std::nullopt},
+      {"Average_Temperature_Minus_250_F", "CalcTAve", {Unit(0, "Fahrenheit"), Typed(0, "-250")}, -1, std::nullopt},
+      {"Average_Temperature_800_F",
+       "CalcTAve",
+       {Unit(0, "Fahrenheit"), Typed(0, "760"), Typed(1, "800")},
+       -1,
+       std::nullopt},
+      {"Average_Temperature_Below_Absolute_Zero", "CalcTAve", {Unit(0, "Rankine"), Typed(0, "-1")}, -1, D(0)},
+  };
+  return rows;
+}
+
+class Input_Row_Test : public test::Catalogue_Screen_Test {
+ protected:
+  const Input_Row& Row() const {
+    for (const Input_Row& r : Input_Rows())
+      if (r.name == GetParam()) return r;
+    throw std::logic_error("no row " + GetParam());
+  }
+  std::string Window() const override { return Row().screen; }
+};
+
+class Every_Input_Frame : public test::Catalogue_Screen_Test {
+ protected:
+  std::string Window() const override { return "CalcPId"; }
+};
+
+TEST_P(Input_Row_Test, IsRefusedOnItsOwnFieldOrCalculated) {
+  const Input_Row& row = Row();
+  world_.emplace(dir);
+  ASSERT_TRUE(world_->Laid_Out());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  s->Fill_Sample();
+  if (s->Command_Button(Command::Calculate)) s->Calculate();
+  for (const Row_Step& step : row.steps) {
+    if (step.how == H::Pick) {
+      auto* list = qobject_cast<QComboBox*>(Find_Control(s, step.role, step.index));
+      ASSERT_TRUE(list);
+      const int k = list->findText(QString::fromStdString(step.text));
+      ASSERT_GE(k, 0) << step.text;
+      test::Pick_Entry(*s, step.role, step.index, k);
+    } else if (step.how == H::Set) {
+      Set_Control_Text(Find_Control(s, step.role, step.index), step.text);
+    } else {
+      test::Type_Value(*s, step.index, step.role == Role::DAT_LST, step.text);
+    }
+  }
+  QPushButton* command = row.command < 0 ? s->Command_Button(Command::Calculate) : s->CMD(row.command);
+  ASSERT_TRUE(command);
+  command->setFocus();
+  messenger.Clear();
+  try {
+    command->click();
+  } catch (...) {
+    FAIL() << "an exception left the command";
+  }
+  const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+  if (!row.refused_on) {
+    EXPECT_TRUE(s->Results_Shown) << said;
+    for (const std::string& f : test::Result_Faults(*s, s->Spec())) ADD_FAILURE() << f;
+    return;
+  }
+  EXPECT_FALSE(s->Results_Shown);
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said, s->Calc_Error_Message());
+  EXPECT_EQ(test::Focused_Control(s), Find_Control(s, row.refused_on->role, row.refused_on->index))
+      << "refused with \"" << said << "\" and the focus on " << test::Name_Of(test::Focused_Control(s));
+  for (const std::string& f : test::Refusal_Faults(*s, s->Spec(), said, false)) ADD_FAILURE() << f;
+}
+
+// A dimension ratio has no unit: the row that holds a wall in the diameter's unit under the other
+// methods shows none under the ratio's, and no unit class judges it (it was a length in inches).
+TEST_F(Every_Input_Frame, ADimensionRatioHasNoUnit) {
+  world_.emplace(dir);
+  ASSERT_TRUE(world_->Laid_Out());
+  Calc_Screen* s = Open();
+  ASSERT_TRUE(s);
+  s->Fill_Sample();
+  s->Calculate();
+  ASSERT_TRUE(s->Results_Shown);
+  const Field_Spec* ratio = nullptr;
+  for (const Field_Spec& f : s->Spec().fields)
+    if (f.dat == 1) ratio = &f;
+  ASSERT_TRUE(ratio);
+  EXPECT_EQ(s->Input_Unit(*ratio), "");
+  EXPECT_EQ(s->Input_Kind(*ratio), Value_Kind::Any);
+  // Under a wall-thickness method the row is a length in the diameter's unit again.
+  auto* methods = s->LST(0);
+  const int wall = methods->findText(QStringLiteral("Outside Diameter & Wall Thickness - Customary"));
+  ASSERT_GE(wall, 0);
+  test::Pick_Entry(*s, Role::LST, 0, wall);
+  EXPECT_EQ(s->Input_Unit(*ratio), "Inches");
+  EXPECT_EQ(s->Input_Kind(*ratio), Value_Kind::Not_Negative);
+}
+
+std::vector<std::string> Row_Names() {
+  std::vector<std::string> names;
+  for (const Input_Row& r : Input_Rows()) names.push_back(r.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Input_Row_Test, ::testing::ValuesIn(Row_Names()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every calculation screen the catalogue lists that is not a station, worked from its sample in
 // a new install with two to four inputs changed at once, drawn with fixed seeds: a value scaled
-// by 0.01 to 100, set to 0 or its sign flipped, a unit switched with its value converted or not,
-// a list entry changed, another quantity solved for. Each case is held to the rules of the one-
+// by 0.01 to 100, set to 0 or its sign flipped (typed as people type numbers: "  2  ", "2.",
+// ".5"), a unit switched with its value converted or not, a list entry changed, another quantity
+// solved for. Each case is held to the rules of the one-
 // input test (tests/support/catalogue_cases.h): results an engineer can use, or a refusal that
 // names its field. A success whose units were switched with their values converted shows the
 // results of the same case in the units it had, to the digits shown; a success saved and opened
@@ -70,6 +71,17 @@ struct Per_Unit {
   int dat;
 };
 const Per_Unit Per_Unit_Inputs[] = {{"CalcPulse", 0}};
+
+// A number as people type it, which is the same number: in blanks ("  2  "), with a point and no
+// decimals ("2."), or without the zero before the point (".5"); form 0 as written.
+std::string As_Typed(const std::string& number, int form) {
+  if (form == 1) return "  " + number + "  ";
+  if (form != 2 || number.find_first_of("eE") != std::string::npos) return number;
+  if (number.find('.') == std::string::npos) return number + ".";
+  if (number.rfind("0.", 0) == 0) return number.substr(1);
+  if (number.rfind("-0.", 0) == 0) return "-" + number.substr(2);
+  return number;
+}
 
 // One change of a case.
 struct Change {
@@ -223,6 +235,7 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
   // solved for, the values, then the units, each converting what it governs if it says so.
   // Whether each value a converted unit governs was converted (a pipe code is not a number).
   bool all_converted = true;
+  int typed_form = 0;  // how the case's values are typed (As_Typed)
   const auto run = [&](const std::vector<Change>& changes, bool with_units) {
     all_converted = true;
     const bool solving = std::any_of(changes.begin(), changes.end(),
@@ -242,7 +255,7 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       if (!e || !Is_Number_Entry_Text(Value_Text(e))) continue;
       const double v = Text_To_Value(Value_Text(e));
       const double typed = c.kind == Change::Kind::Zero ? 0 : c.kind == Change::Kind::Flip ? -v : v * c.factor;
-      test::Type_Value(t, c.index, false, test::Number_Text(typed));
+      test::Type_Value(t, c.index, false, As_Typed(test::Number_Text(typed), typed_form));
     }
     for (const Change& c : changes) {
       if (c.kind != Change::Kind::Unit || !with_units) continue;
@@ -353,6 +366,7 @@ TEST_P(Several_Inputs, EachCaseEndsInUsableResultsOrARefusalThatNamesItsField) {
       const bool far_scale = std::any_of(changes.begin(), changes.end(), [](const Change& c) {
         return c.kind == Change::Kind::Scale && (c.factor > 10 || c.factor < 0.1);
       });
+      typed_form = n % 3;
       const std::string said = run(changes, true);
       unconverted_unit = unconverted_unit || !all_converted;
       if (!held(name, said, unconverted_unit || far_scale)) continue;

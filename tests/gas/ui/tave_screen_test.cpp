@@ -158,11 +158,12 @@ TEST_F(TAve_Test, InputChecksAndCalculationFaults) {
   const Case cases[] = {
       {"-300", "20", "Celsius", "Unacceptable Temperature 1 Value...", 0},
       {"20", "-500", "Fahrenheit", "Unacceptable Temperature 2 Value...", 1},
-      // No gas is at absolute zero, nor beyond what the gas methods cover.
-      {"0", "0", "Rankine", "Unacceptable Temperature 1 Value...", 0},
+      // Nothing is below absolute zero, nor beyond what a field shows; no gas method works here,
+      // so its range is none of this screen's (0 R, 100 K and 800 F are averaged).
+      {"-1", "0", "Rankine", "Unacceptable Temperature 1 Value...", 0},
       {"1E39", "20", "Rankine", "Unacceptable Temperature 1 Value...", 0},
       {"1E308", "1E308", "Rankine", "Unacceptable Temperature 1 Value...", 0},
-      {"60", "1000", "Fahrenheit", "Unacceptable Temperature 2 Value...", 1},
+      {"60", "1E13", "Fahrenheit", "Unacceptable Temperature 2 Value...", 1},
   };
   CalcTAve* s = Open_Screen();
   for (const auto& c : cases) {

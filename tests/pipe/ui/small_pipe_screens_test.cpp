@@ -267,8 +267,8 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAWallWithoutABoreIs
   Calculate(s);
   ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
   EXPECT_EQ(s->DAT(2)->text().toStdString(), "0.00000192");  // less twice 1.06 times a wall of OD / 11
-  // A wall and bore of 3e38 in: an outside diameter beyond the Single range, which the
-  // screen showed as "Infinity", is the calculation error and leaves the field as it was.
+  // A wall and bore of 3e38 in (an outside diameter beyond the Single range, which the screen
+  // showed as "Infinity"): no size a field shows, refused on the wall, the field left as it was.
   Pick(s->LST(0), "Outside Diameter & Wall Thickness - Customary");
   QTest::mouseClick(s->CALC(0), Qt::LeftButton);
   s->DAT_LST(0)->setEditText("5");
@@ -276,8 +276,8 @@ TEST_F(Small_Pipe_Screens, HydraulicDiameterTableWallLocksAndAWallWithoutABoreIs
   s->DAT(2)->setText("3e38");
   messenger.Clear();
   Calculate(s);
-  EXPECT_EQ(messenger.Last().text,
-            "A Calculation Error Has Occured - Double Check Data Values And Dimensional Units...");
+  EXPECT_EQ(messenger.Last().text, "Unacceptable Wall Thickness Value...");
+  EXPECT_EQ(s->focusWidget(), s->DAT(1));
   EXPECT_FALSE(s->Results_Shown);
   EXPECT_EQ(s->DAT_LST(0)->currentText(), "5");
 
