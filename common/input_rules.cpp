@@ -40,7 +40,7 @@ std::string Unit_Class_Of(const std::vector<std::string>& keywords, std::string_
 
 bool Physical_Value(const Typed_Value& v) {
   if (!std::isfinite(v.value)) return false;
-  if (v.kind != Value_Kind::By_Unit) {
+  if (v.kind != Value_Kind::By_Unit && v.typed) {
     const double size = std::fabs(v.value);
     if (size > Largest_Input_Magnitude * (1 + 1e-9) || (size != 0 && size < Smallest_Input_Magnitude)) return false;
   }

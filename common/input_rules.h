@@ -86,6 +86,10 @@ struct Typed_Value {
   // Temperature: whether a gas method works at it (the screen holds a gas record). A screen that
   // runs none, an average of two temperatures, takes any temperature from absolute zero up.
   bool gas_method = true;
+  // Typed by the user, rather than solved for: the magnitudes no engineer types bound what is
+  // typed; a solved value only needs to be physically possible (a blowdown's final pressure
+  // solved to a few millionths of a psi above the atmosphere is an answer).
+  bool typed = true;
 };
 
 // True when the value is one an engineer could mean for its kind.

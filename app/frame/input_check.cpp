@@ -174,6 +174,7 @@ std::optional<Control_Ref> Calc_Screen::Unphysical_Solved_Value() const {
     if (kind == Value_Kind::Elevation || kind == Value_Kind::Any || kind == Value_Kind::By_Unit) continue;
     Typed_Value v{kind, Text_To_Value(number), Input_Unit(f), atmosphere};
     v.gas_method = spec_.gas_record;
+    v.typed = false;
     if (!Physical_Value(v)) return ref;
   }
   return std::nullopt;
