@@ -70,6 +70,15 @@ const char* const Insufficient_Text[2] = {
     "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
     "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"};
 
+// What the steps of a stage failing in the failure styles hand on to each other.
+struct Stage_State {
+  Relief_Point pt;
+  float reg_in = 0, supply_in = 0;
+  Relief_Status status;
+  double relief_cap = 0, reg_cap = 0;
+  float v_supply = 0, v_inter = 0, v_stack = 0;
+};
+
 // What the normal cases' steps hand on to each other.
 struct Normal_State {
   Forward w;
@@ -236,6 +245,19 @@ class Runner : public Station_Case {
   // ---- the steps the failure cases share ----
   int Relief_At_Balance(int k, double main_flow, float maop, Relief_Point& pt, Relief_Status& status,
                         double& relief_cap);
+  void Stage_Velocities(int k, Stage_State& g);
+
+  // ---- the failed stages' steps ----
+  int Stage_1_Checks(const Fail_Chain& c);
+  int Stage_1_Balance(const Fail_Chain& c, Stage_State& g);
+  int Stage_1_Regulator_Capacity(Stage_State& g);
+  int Stage_1_Judge(const Fail_Chain& c, const Stage_State& g);
+  void Show_Stage_1(const Stage_State& g);
+  void Stage_1_Hand_Over(Fail_Chain& c, const Stage_State& g);
+  int Stage_2_Checks(const Fail_Chain& c);
+  int Stage_2_Balance(const Fail_Chain& c, Stage_State& g);
+  int Stage_2_Judge(const Fail_Chain& c, const Stage_State& g);
+  void Show_Stage_2(const Fail_Chain& c, const Stage_State& g);
 
   // ---- the normal cases' steps ----
   int Normal_Checks();
@@ -664,7 +686,23 @@ int Runner::Relief_At_Balance(int k, double main_flow, float maop, Relief_Point&
 
 // ---- the first stage with its regulator failed ------------------------------------------------
 
+// The first stage with its regulator failed, in its steps: the checks, the search for the stage
+// flow, the relief valves at the balance with their capacity, the failed regulator's capacity,
+// the velocities, the judged state, the results and the hand-over to the second stage.
 int Runner::Stage_1(Fail_Chain& c) {
+  if (int rc = Stage_1_Checks(c)) return rc;
+  Stage_State g;
+  if (int rc = Stage_1_Balance(c, g)) return rc;
+  if (int rc = Relief_At_Balance(0, g.pt.f, st_.maop_inter1, g.pt, g.status, g.relief_cap)) return rc;
+  if (int rc = Stage_1_Regulator_Capacity(g)) return rc;
+  Stage_Velocities(0, g);
+  if (int rc = Stage_1_Judge(c, g)) return rc;
+  Show_Stage_1(g);
+  Stage_1_Hand_Over(c, g);
+  return Case_Done;
+}
+
+int Runner::Stage_1_Checks(const Fail_Chain& c) {
   const Station_Stage& s = st_.stage[0];
   const Station_Relief& rv = s.relief;
   const double down = st_.outlet.q_min + c.Added_Flow;
@@ -716,9 +754,19 @@ int Runner::Stage_1(Fail_Chain& c) {
 
   // The flow through the failed regulator at which the supply needs just the maximum inlet
   // pressure, the relief valves carrying all beyond the downstream flow.
+  return 0;
+}
+
+// The flow through the failed regulator at which the supply needs just the maximum inlet
+// pressure, the relief valves carrying all beyond the downstream flow.
+int Runner::Stage_1_Balance(const Fail_Chain& c, Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const double down = st_.outlet.q_min + c.Added_Flow;
+  const float pmax = st_.p_max;
   const int n = rv.count;
-  Relief_Point pt;
-  float reg_in = 0, supply_in = 0;
+  Relief_Point& pt = g.pt;
+  float &reg_in = g.reg_in, &supply_in = g.supply_in;
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
@@ -740,19 +788,17 @@ int Runner::Stage_1(Fail_Chain& c) {
       stop);
   if (stop != 0) return stop;
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
+  return 0;
+}
 
-  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
-  if (status.popping) {
-    pt.rv_in = status.inlet;
-    if (!Inter_Up(s, pt.f, pt)) return Say(Piping_Error("First Stage Intermediate"), Case_Piping);
-  }
-  double relief_cap = 0;
-  Max_RV(st_.maop_inter1, rv, s.stack, s.stack_out, relief_cap);
-  relief_cap *= n;
-  double reg_cap = 0;
-  // A search that finds no flow leaves the regulator passing none (0, after its message); a
-  // regulator calculation that failed inside it has no capacity to show beside the relief
-  // valves': the search has told why, and the stage ends at the regulator.
+// A search that finds no flow leaves the regulator passing none (0, after its message); a
+// regulator calculation that failed inside it has no capacity to show beside the relief
+// valves': the search has told why, and the stage ends at the regulator.
+int Runner::Stage_1_Regulator_Capacity(Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const float pmax = st_.p_max, pa = patm_;
+  double& reg_cap = g.reg_cap;
   if (const int r = cx_.solvers.Reg_Max_Capacity(cx_.dialogue, pmax, rv.reseat, pa, s.reg_row, s.reg_wide_open, reg_cap,
                                                  t_, gas_, s.supply.eq, Main_D(s.supply), s.supply.sums.main_length,
                                                  s.supply.e, s.supply.sums.roughness, elevation_);
@@ -760,15 +806,26 @@ int Runner::Stage_1(Fail_Chain& c) {
     if (r == -3) return Stop_Refused("", Dat_Lst(5), 1, 1);
     reg_cap = 0;
   }
+  return 0;
+}
 
-  const float v_supply = Velocity(pt.f, Main_D(s.supply), reg_in, t_);
-  const float v_inter = Inter_Velocity(s, pt.f, pt);
-  const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
-
+int Runner::Stage_1_Judge(const Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const double down = st_.outlet.q_min + c.Added_Flow;
+  const float pmax = st_.p_max;
+  const int n = s.relief.count;
   Station_Reach reach;
-  Failed_Stage(reach.stage[0], pmax, reg_in, pt, s.stack_out, down, n, v_supply, v_inter, v_stack);
-  if (int rc = Judge(reach, Failed_Texts(Demand_Over_First_Stage, 0, status.popping))) return rc;
+  Failed_Stage(reach.stage[0], pmax, g.reg_in, g.pt, s.stack_out, down, n, g.v_supply, g.v_inter, g.v_stack);
+  return Judge(reach, Failed_Texts(Demand_Over_First_Stage, 0, g.status.popping));
+}
 
+void Runner::Show_Stage_1(const Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const float pmax = st_.p_max;
+  const Relief_Point& pt = g.pt;
+  const Relief_Status& status = g.status;
+  const double relief_cap = g.relief_cap, reg_cap = g.reg_cap;
+  const float reg_in = g.reg_in, v_supply = g.v_supply, v_inter = g.v_inter, v_stack = g.v_stack;
   P(119, pmax, 2);
   P(100, reg_in, 2);
   Q(101, pt.f);
@@ -795,23 +852,45 @@ int Runner::Stage_1(Fail_Chain& c) {
   Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
   Compliance(26, pt.main_in / f6, 1, 6, 309, false);
   Compliance(27, pt.tee / f6, 1, 6, 312, false);
+}
 
+// What the second stage starts from.
+void Runner::Stage_1_Hand_Over(Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const Relief_Point& pt = g.pt;
   c.Stage_Flow = pt.f;
   c.Supply2_Seen_Set = true;
   c.Supply2_Seen = pt.tee;
   // Failing one at a time, the second stage sees the first regulator holding its set pressure.
   c.Stage_Outlet_Pressure = c.style == Failed_Single ? s.set_pressure : pt.main_in;
-  return Case_Done;
 }
 
 // ---- the second stage with its regulator failed ----------------------------------------------
 
+// The second stage with its regulator failed, in its steps: the checks, the search for the
+// stage flow, the relief valves at the balance with their capacity, the velocities, the judged
+// state, the results with the compliance rows and the hand-over to the outlet piping.
 int Runner::Stage_2(Fail_Chain& c) {
+  if (int rc = Stage_2_Checks(c)) return rc;
+  Stage_State g;
+  if (int rc = Stage_2_Balance(c, g)) return rc;
+  {
+    const double qmin = st_.outlet.q_min;
+    const int n = st_.stage[1].relief.count;
+    if (int rc = Relief_At_Balance(1, g.pt.q * n + qmin, st_.maop_inter2, g.pt, g.status, g.relief_cap)) return rc;
+  }
+  Stage_Velocities(1, g);
+  if (int rc = Stage_2_Judge(c, g)) return rc;
+  Show_Stage_2(c, g);
+  c.Stage_Flow = g.pt.f;
+  c.Stage_Outlet_Pressure = g.pt.tee;
+  return Case_Done;
+}
+
+int Runner::Stage_2_Checks(const Fail_Chain& c) {
   const Station_Stage& s = st_.stage[1];
-  const Station_Stage& s1 = st_.stage[0];
   const Station_Relief& rv = s.relief;
   const float inlet = c.Stage_Outlet_Pressure, pa = patm_;
-  const double qmin = st_.outlet.q_min;
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 2, 1, Dat_Lst(14), [&] { return s.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
@@ -844,12 +923,21 @@ int Runner::Stage_2(Fail_Chain& c) {
        [&] { return s.set_pressure > inlet; }},
   };
   if (int rc = Checks(rows)) return rc;
+  return 0;
+}
 
-  // The flow through the failed second regulator at which the second stage needs just the
-  // pressure the first stage gives at the start of its intermediate piping.
+// The flow through the failed second regulator at which the second stage needs just the
+// pressure the first stage gives at the start of its intermediate piping.
+int Runner::Stage_2_Balance(const Fail_Chain& c, Stage_State& g) {
+  const Station_Stage& s = st_.stage[1];
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const float inlet = c.Stage_Outlet_Pressure;
+  const double qmin = st_.outlet.q_min;
   const int n = rv.count;
-  Relief_Point pt;
-  float reg_in = 0, supply_in = 0, required = 0;
+  Relief_Point& pt = g.pt;
+  float &reg_in = g.reg_in, &supply_in = g.supply_in;
+  float required = 0;
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
@@ -877,27 +965,29 @@ int Runner::Stage_2(Fail_Chain& c) {
       stop);
   if (stop != 0) return stop;
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Unacceptable), 1);
+  return 0;
+}
 
-  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
-  if (status.popping) {
-    pt.rv_in = status.inlet;
-    if (!Inter_Up(s, pt.q * n + qmin, pt)) return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
-  }
-  double relief_cap = 0;
-  Max_RV(st_.maop_inter2, rv, s.stack, s.stack_out, relief_cap);
-  relief_cap *= n;
-
-  const float v_supply = Velocity(pt.f, Main_D(s.supply), reg_in, t_);
-  const float v_inter = Inter_Velocity(s, pt.f, pt);
-  const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
-
+int Runner::Stage_2_Judge(const Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[1];
+  const float inlet = c.Stage_Outlet_Pressure;
+  const double qmin = st_.outlet.q_min;
+  const int n = s.relief.count;
   Station_Reach reach;
   Stage_Reach& r = reach.stage[1];
-  Failed_Stage(r, supply_in, reg_in, pt, s.stack_out, qmin, n, v_supply, v_inter, v_stack);
+  Failed_Stage(r, g.supply_in, g.reg_in, g.pt, s.stack_out, qmin, n, g.v_supply, g.v_inter, g.v_stack);
   r.fed = true;
   r.feed = inlet;
-  if (int rc = Judge(reach, Failed_Texts(Demand_Unacceptable, 1, status.popping))) return rc;
+  return Judge(reach, Failed_Texts(Demand_Unacceptable, 1, g.status.popping));
+}
 
+void Runner::Show_Stage_2(const Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[1];
+  const Relief_Point& pt = g.pt;
+  const Relief_Status& status = g.status;
+  const double relief_cap = g.relief_cap;
+  const float reg_in = g.reg_in, supply_in = g.supply_in, v_supply = g.v_supply, v_inter = g.v_inter,
+              v_stack = g.v_stack;
   P(219, supply_in, 6);
   P(200, reg_in, 6);
   Q(201, pt.f);
@@ -926,10 +1016,16 @@ int Runner::Stage_2(Fail_Chain& c) {
   const float supply2 = c.Supply2_Seen_Set ? std::max(supply_in, c.Supply2_Seen) : supply_in;
   Compliance(27, supply2 / in_.Factor("PUS", 6), 1, 6, 312, true);
   Compliance(28, pt.main_in / in_.Factor("PUS", 15), 1, 15, 315, false);
+}
 
-  c.Stage_Flow = pt.f;
-  c.Stage_Outlet_Pressure = pt.tee;
-  return Case_Done;
+
+// A failed stage's velocities at the balance flow, each at the outlet end of its pipe.
+void Runner::Stage_Velocities(int k, Stage_State& g) {
+  const Station_Stage& s = st_.stage[k];
+  const Relief_Point& pt = g.pt;
+  g.v_supply = Velocity(pt.f, Main_D(s.supply), g.reg_in, t_);
+  g.v_inter = Inter_Velocity(s, pt.f, pt);
+  g.v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
 }
 
 // ---- the outlet piping of the failure styles -------------------------------------------------
