@@ -499,14 +499,12 @@ class Fail_Case : Dual_Case {
       : Dual_Case(env, v, f.patm, f.elevation), f_(f), b1_(Branch_Of(f.inter_1, f.stack_1, f.rv1)),
         b2_(Branch_Of(f.inter_2, f.stack_2, f.rv2)), site_{gas_, patm_, elevation_, env.sonic_limit, &memo_} {}
 
+  // The case's steps after its checks (Fail, below): the preparation, the operating point
+  // (search A and the settling after it, or the demand alone where neither valve opens), the
+  // failed regulator's capacity (search B), the relief capacities (search C), then the final
+  // values: the delivery point, the valves' statuses and the velocities.
   int Run() {
-    v_.Q_Outlet = f_.q_min;
-    v_.P_Inlet = f_.p_max;
-    v_.T_Supply = f_.t_supply;
-    v_.Count_1 = f_.rv1.count;
-    v_.Count_2 = f_.rv2.count;
-    v_.DP_Min_1 = f_.rv1.min_diff;
-    v_.DP_Min_2 = f_.rv2.min_diff;
+    Prepare();
     try {
       return Calculate();
     } catch (const Case_End& end) {
@@ -515,6 +513,15 @@ class Fail_Case : Dual_Case {
   }
 
  private:
+  void Prepare() {
+    v_.Q_Outlet = f_.q_min;
+    v_.P_Inlet = f_.p_max;
+    v_.T_Supply = f_.t_supply;
+    v_.Count_1 = f_.rv1.count;
+    v_.Count_2 = f_.rv2.count;
+    v_.DP_Min_1 = f_.rv1.min_diff;
+    v_.DP_Min_2 = f_.rv2.min_diff;
+  }
   static Relief_Branch Branch_Of(const Station_Section& inter, const Station_Section& stack, const Relief_Valve& rv) {
     Relief_Branch b;
     b.row = rv.row;
@@ -736,8 +743,13 @@ class Fail_Case : Dual_Case {
     }
     // The last trial of search A is its answer: its flows are made to balance.
     if (a.end == Search_Outcome::End::Converged && inner_settled_) Balance(v_.Q_Station, v_.P_Reg_Out);
-    // Settling: the tee 1 pressure both branches downstream of it need, and the regulator
-    // outlet and valve inlets that follow from it.
+    Settle(tee_1_need);
+    return a.end == Search_Outcome::End::Converged ? 0 : -1;
+  }
+
+  // Settling: the tee 1 pressure both branches downstream of it need, and the regulator outlet
+  // and valve inlets that follow from it.
+  void Settle(float& tee_1_need) {
     float p_inter_2_in = r2_.p_tee;
     if (Runs(f_.inter_2)) {
       float p_out = r2_.p_tee;
@@ -768,7 +780,6 @@ class Fail_Case : Dual_Case {
       v_.P_Valve_2_In = v_.P_Tee_2;
       v_.P_Valve_2_Out = v_.P_Stack_2_Out = f_.rv2.stack_out;
     }
-    return a.end == Search_Outcome::End::Converged ? 0 : -1;
   }
 
   // Neither valve ever opens (each set above the highest supply pressure): the failed regulator
@@ -811,15 +822,8 @@ class Fail_Case : Dual_Case {
 
     if (int r = Search_B()) return r;
     if (int r = Search_C()) return r;
-
-    // The delivery point; an outlet list left empty has no pressure drop.
-    v_.P_Outlet_Out = v_.P_Tee_2;
-    if (Runs(f_.outlet)) {
-      float p_in = v_.P_Tee_2;
-      Solve(-2, "P2", f_.outlet, v_.Q_Outlet, p_in, v_.P_Outlet_Out, v_.T_Reg_Out);
-    }
-    v_.Status_1 = Status(f_.rv1, v_.P_Valve_1_In, v_.P_Valve_1_Out, v_.DP_Min_1, v_.Q_Valve_1);
-    v_.Status_2 = Status(f_.rv2, v_.P_Valve_2_In, v_.P_Valve_2_Out, v_.DP_Min_2, v_.Q_Valve_2);
+    Delivery();
+    Statuses();
     Velocities(tee_1_need);
     return 1;
   }
@@ -885,6 +889,18 @@ class Fail_Case : Dual_Case {
     return 0;
   }
 
+  // The delivery point; an outlet list left empty has no pressure drop.
+  void Delivery() {
+    v_.P_Outlet_Out = v_.P_Tee_2;
+    if (Runs(f_.outlet)) {
+      float p_in = v_.P_Tee_2;
+      Solve(-2, "P2", f_.outlet, v_.Q_Outlet, p_in, v_.P_Outlet_Out, v_.T_Reg_Out);
+    }
+  }
+  void Statuses() {
+    v_.Status_1 = Status(f_.rv1, v_.P_Valve_1_In, v_.P_Valve_1_Out, v_.DP_Min_1, v_.Q_Valve_1);
+    v_.Status_2 = Status(f_.rv2, v_.P_Valve_2_In, v_.P_Valve_2_Out, v_.DP_Min_2, v_.Q_Valve_2);
+  }
   void Velocities(float tee_1_need) {
     auto or_none = [&](double q, float d, float p, float t) { return d > 0 ? Velocity(q, d, p, t) : Not_Calculated; };
     const float t3 = v_.T_Reg_Out;

@@ -70,6 +70,47 @@ const char* const Insufficient_Text[2] = {
     "*** Insufficient Capacity - The Upstream Regulator Cannot Maintain Its Set Outlet Pressure",
     "*** Insufficient Capacity - The Downstream Regulator Cannot Maintain Its Set Outlet Pressure"};
 
+// What the steps of a stage failing in the failure styles hand on to each other.
+struct Stage_State {
+  Relief_Point pt;
+  float reg_in = 0, supply_in = 0;
+  Relief_Status status;
+  double relief_cap = 0, reg_cap = 0;
+  float v_supply = 0, v_inter = 0, v_stack = 0;
+};
+
+// What the normal cases' steps hand on to each other.
+struct Normal_State {
+  Forward w;
+  const char* piping = "";  // the section whose solve failed
+  double q = 0;
+  Reach_Texts texts;
+  float v_s1 = 0, v_i1 = 0, v_s2 = 0, v_i2 = 0, v_o = 0;
+};
+
+// What the failed upstream case's steps hand on to each other.
+struct Upstream_State {
+  int n = 1;  // relief valves 1
+  Relief_Point pt;
+  float reg_in = 0;
+  Relief_Status status;
+  double relief_cap = 0;
+  Reach_Texts texts;
+  float reg2_in = 0, reg2_out = 0, inter2_out = 0, delivery = 0;
+  float v_s1 = 0, v_i1 = 0, v_stack = 0, v_s2 = 0, v_i2 = 0, v_o = 0;
+};
+
+// What the failed downstream case's steps hand on to each other.
+struct Downstream_State {
+  int n = 1;  // relief valves 2
+  Relief_Point pt;
+  float pr1 = 0, pc = 0, reg2_in = 0, ps2 = 0, pi1 = 0;
+  Relief_Status status;
+  double relief_cap = 0;
+  float delivery = 0;
+  float v_s1 = 0, v_i1 = 0, v_s2 = 0, v_i2 = 0, v_stack = 0, v_o = 0;
+};
+
 Refusal_Page Demand_Page(const char* message) { return {message, 3, -1, Control_Ref{Role::DAT, 23}}; }
 Refusal_Page Regulator_Page(int k, const char* message) {
   return {message, k + 1, 1, Control_Ref{Role::DAT_LST, k == 0 ? 5 : 14}};
@@ -201,6 +242,49 @@ class Runner : public Station_Case {
   int Downstream();
 
  private:
+  // ---- the steps the failure cases share ----
+  int Relief_At_Balance(int k, double main_flow, float maop, Relief_Point& pt, Relief_Status& status,
+                        double& relief_cap);
+  void Stage_Velocities(int k, Stage_State& g);
+
+  // ---- the failed stages' steps ----
+  int Stage_1_Checks(const Fail_Chain& c);
+  int Stage_1_Balance(const Fail_Chain& c, Stage_State& g);
+  int Stage_1_Regulator_Capacity(Stage_State& g);
+  int Stage_1_Judge(const Fail_Chain& c, const Stage_State& g);
+  void Show_Stage_1(const Stage_State& g);
+  void Stage_1_Hand_Over(Fail_Chain& c, const Stage_State& g);
+  int Stage_2_Checks(const Fail_Chain& c);
+  int Stage_2_Balance(const Fail_Chain& c, Stage_State& g);
+  int Stage_2_Judge(const Fail_Chain& c, const Stage_State& g);
+  void Show_Stage_2(const Fail_Chain& c, const Stage_State& g);
+
+  // ---- the normal cases' steps ----
+  int Normal_Checks();
+  int Normal_Capacity(Normal_State& n);
+  int Normal_Chain(Normal_State& n);
+  int Normal_Judge(Normal_State& n);
+  void Show_Normal(const Normal_State& n, bool max);
+
+  // ---- the failed upstream case's steps ----
+  int Upstream_Checks();
+  int Upstream_Regulator_Check();
+  int Upstream_Balance(Upstream_State& u);
+  int Upstream_Relief(Upstream_State& u);
+  int Upstream_Second_Stage(Upstream_State& u);
+  void Upstream_Velocities(Upstream_State& u);
+  int Upstream_Judge(const Upstream_State& u);
+  void Show_Upstream(const Upstream_State& u);
+
+  // ---- the failed downstream case's steps ----
+  int Downstream_Checks();
+  int Downstream_Balance(Downstream_State& d);
+  int Downstream_Relief(Downstream_State& d);
+  int Downstream_Outlet(Downstream_State& d);
+  void Downstream_Velocities(Downstream_State& d);
+  int Downstream_Judge(const Downstream_State& d);
+  void Show_Downstream(const Downstream_State& d);
+
   // ---- checks ----
   int Checks(std::span<const Check_Row> rows) {
     for (const Check_Row& row : rows) {
@@ -581,9 +665,44 @@ class Runner : public Station_Case {
   };
 };
 
+// A failed stage's relief valves at the balance flow: their status (a valve that would close
+// again pops, its inlet at the full-open pressure and the intermediate piping walked up again
+// from there with the main run at main_flow) and the capacity of all of them with their stacks.
+int Runner::Relief_At_Balance(int k, double main_flow, float maop, Relief_Point& pt, Relief_Status& status,
+                              double& relief_cap) {
+  const Station_Stage& s = st_.stage[k];
+  const Station_Relief& rv = s.relief;
+  const int n = rv.count;
+  status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
+  if (status.popping) {
+    pt.rv_in = status.inlet;
+    if (!Inter_Up(s, main_flow, pt))
+      return Say(Piping_Error(k == 0 ? "First Stage Intermediate" : "Second Stage Intermediate"), Case_Piping);
+  }
+  Max_RV(maop, rv, s.stack, s.stack_out, relief_cap);
+  relief_cap *= n;
+  return 0;
+}
+
 // ---- the first stage with its regulator failed ------------------------------------------------
 
+// The first stage with its regulator failed, in its steps: the checks, the search for the stage
+// flow, the relief valves at the balance with their capacity, the failed regulator's capacity,
+// the velocities, the judged state, the results and the hand-over to the second stage.
 int Runner::Stage_1(Fail_Chain& c) {
+  if (int rc = Stage_1_Checks(c)) return rc;
+  Stage_State g;
+  if (int rc = Stage_1_Balance(c, g)) return rc;
+  if (int rc = Relief_At_Balance(0, g.pt.f, st_.maop_inter1, g.pt, g.status, g.relief_cap)) return rc;
+  if (int rc = Stage_1_Regulator_Capacity(g)) return rc;
+  Stage_Velocities(0, g);
+  if (int rc = Stage_1_Judge(c, g)) return rc;
+  Show_Stage_1(g);
+  Stage_1_Hand_Over(c, g);
+  return Case_Done;
+}
+
+int Runner::Stage_1_Checks(const Fail_Chain& c) {
   const Station_Stage& s = st_.stage[0];
   const Station_Relief& rv = s.relief;
   const double down = st_.outlet.q_min + c.Added_Flow;
@@ -635,9 +754,19 @@ int Runner::Stage_1(Fail_Chain& c) {
 
   // The flow through the failed regulator at which the supply needs just the maximum inlet
   // pressure, the relief valves carrying all beyond the downstream flow.
+  return 0;
+}
+
+// The flow through the failed regulator at which the supply needs just the maximum inlet
+// pressure, the relief valves carrying all beyond the downstream flow.
+int Runner::Stage_1_Balance(const Fail_Chain& c, Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const double down = st_.outlet.q_min + c.Added_Flow;
+  const float pmax = st_.p_max;
   const int n = rv.count;
-  Relief_Point pt;
-  float reg_in = 0, supply_in = 0;
+  Relief_Point& pt = g.pt;
+  float &reg_in = g.reg_in, &supply_in = g.supply_in;
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
@@ -659,19 +788,17 @@ int Runner::Stage_1(Fail_Chain& c) {
       stop);
   if (stop != 0) return stop;
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
+  return 0;
+}
 
-  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
-  if (status.popping) {
-    pt.rv_in = status.inlet;
-    if (!Inter_Up(s, pt.f, pt)) return Say(Piping_Error("First Stage Intermediate"), Case_Piping);
-  }
-  double relief_cap = 0;
-  Max_RV(st_.maop_inter1, rv, s.stack, s.stack_out, relief_cap);
-  relief_cap *= n;
-  double reg_cap = 0;
-  // A search that finds no flow leaves the regulator passing none (0, after its message); a
-  // regulator calculation that failed inside it has no capacity to show beside the relief
-  // valves': the search has told why, and the stage ends at the regulator.
+// A search that finds no flow leaves the regulator passing none (0, after its message); a
+// regulator calculation that failed inside it has no capacity to show beside the relief
+// valves': the search has told why, and the stage ends at the regulator.
+int Runner::Stage_1_Regulator_Capacity(Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const float pmax = st_.p_max, pa = patm_;
+  double& reg_cap = g.reg_cap;
   if (const int r = cx_.solvers.Reg_Max_Capacity(cx_.dialogue, pmax, rv.reseat, pa, s.reg_row, s.reg_wide_open, reg_cap,
                                                  t_, gas_, s.supply.eq, Main_D(s.supply), s.supply.sums.main_length,
                                                  s.supply.e, s.supply.sums.roughness, elevation_);
@@ -679,15 +806,26 @@ int Runner::Stage_1(Fail_Chain& c) {
     if (r == -3) return Stop_Refused("", Dat_Lst(5), 1, 1);
     reg_cap = 0;
   }
+  return 0;
+}
 
-  const float v_supply = Velocity(pt.f, Main_D(s.supply), reg_in, t_);
-  const float v_inter = Inter_Velocity(s, pt.f, pt);
-  const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
-
+int Runner::Stage_1_Judge(const Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const double down = st_.outlet.q_min + c.Added_Flow;
+  const float pmax = st_.p_max;
+  const int n = s.relief.count;
   Station_Reach reach;
-  Failed_Stage(reach.stage[0], pmax, reg_in, pt, s.stack_out, down, n, v_supply, v_inter, v_stack);
-  if (int rc = Judge(reach, Failed_Texts(Demand_Over_First_Stage, 0, status.popping))) return rc;
+  Failed_Stage(reach.stage[0], pmax, g.reg_in, g.pt, s.stack_out, down, n, g.v_supply, g.v_inter, g.v_stack);
+  return Judge(reach, Failed_Texts(Demand_Over_First_Stage, 0, g.status.popping));
+}
 
+void Runner::Show_Stage_1(const Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const float pmax = st_.p_max;
+  const Relief_Point& pt = g.pt;
+  const Relief_Status& status = g.status;
+  const double relief_cap = g.relief_cap, reg_cap = g.reg_cap;
+  const float reg_in = g.reg_in, v_supply = g.v_supply, v_inter = g.v_inter, v_stack = g.v_stack;
   P(119, pmax, 2);
   P(100, reg_in, 2);
   Q(101, pt.f);
@@ -714,23 +852,45 @@ int Runner::Stage_1(Fail_Chain& c) {
   Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
   Compliance(26, pt.main_in / f6, 1, 6, 309, false);
   Compliance(27, pt.tee / f6, 1, 6, 312, false);
+}
 
+// What the second stage starts from.
+void Runner::Stage_1_Hand_Over(Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[0];
+  const Relief_Point& pt = g.pt;
   c.Stage_Flow = pt.f;
   c.Supply2_Seen_Set = true;
   c.Supply2_Seen = pt.tee;
   // Failing one at a time, the second stage sees the first regulator holding its set pressure.
   c.Stage_Outlet_Pressure = c.style == Failed_Single ? s.set_pressure : pt.main_in;
-  return Case_Done;
 }
 
 // ---- the second stage with its regulator failed ----------------------------------------------
 
+// The second stage with its regulator failed, in its steps: the checks, the search for the
+// stage flow, the relief valves at the balance with their capacity, the velocities, the judged
+// state, the results with the compliance rows and the hand-over to the outlet piping.
 int Runner::Stage_2(Fail_Chain& c) {
+  if (int rc = Stage_2_Checks(c)) return rc;
+  Stage_State g;
+  if (int rc = Stage_2_Balance(c, g)) return rc;
+  {
+    const double qmin = st_.outlet.q_min;
+    const int n = st_.stage[1].relief.count;
+    if (int rc = Relief_At_Balance(1, g.pt.q * n + qmin, st_.maop_inter2, g.pt, g.status, g.relief_cap)) return rc;
+  }
+  Stage_Velocities(1, g);
+  if (int rc = Stage_2_Judge(c, g)) return rc;
+  Show_Stage_2(c, g);
+  c.Stage_Flow = g.pt.f;
+  c.Stage_Outlet_Pressure = g.pt.tee;
+  return Case_Done;
+}
+
+int Runner::Stage_2_Checks(const Fail_Chain& c) {
   const Station_Stage& s = st_.stage[1];
-  const Station_Stage& s1 = st_.stage[0];
   const Station_Relief& rv = s.relief;
   const float inlet = c.Stage_Outlet_Pressure, pa = patm_;
-  const double qmin = st_.outlet.q_min;
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Regulator Size/Type Value...", 2, 1, Dat_Lst(14), [&] { return s.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
@@ -763,12 +923,21 @@ int Runner::Stage_2(Fail_Chain& c) {
        [&] { return s.set_pressure > inlet; }},
   };
   if (int rc = Checks(rows)) return rc;
+  return 0;
+}
 
-  // The flow through the failed second regulator at which the second stage needs just the
-  // pressure the first stage gives at the start of its intermediate piping.
+// The flow through the failed second regulator at which the second stage needs just the
+// pressure the first stage gives at the start of its intermediate piping.
+int Runner::Stage_2_Balance(const Fail_Chain& c, Stage_State& g) {
+  const Station_Stage& s = st_.stage[1];
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Relief& rv = s.relief;
+  const float inlet = c.Stage_Outlet_Pressure;
+  const double qmin = st_.outlet.q_min;
   const int n = rv.count;
-  Relief_Point pt;
-  float reg_in = 0, supply_in = 0, required = 0;
+  Relief_Point& pt = g.pt;
+  float &reg_in = g.reg_in, &supply_in = g.supply_in;
+  float required = 0;
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
@@ -796,27 +965,29 @@ int Runner::Stage_2(Fail_Chain& c) {
       stop);
   if (stop != 0) return stop;
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Unacceptable), 1);
+  return 0;
+}
 
-  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
-  if (status.popping) {
-    pt.rv_in = status.inlet;
-    if (!Inter_Up(s, pt.q * n + qmin, pt)) return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
-  }
-  double relief_cap = 0;
-  Max_RV(st_.maop_inter2, rv, s.stack, s.stack_out, relief_cap);
-  relief_cap *= n;
-
-  const float v_supply = Velocity(pt.f, Main_D(s.supply), reg_in, t_);
-  const float v_inter = Inter_Velocity(s, pt.f, pt);
-  const float v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
-
+int Runner::Stage_2_Judge(const Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[1];
+  const float inlet = c.Stage_Outlet_Pressure;
+  const double qmin = st_.outlet.q_min;
+  const int n = s.relief.count;
   Station_Reach reach;
   Stage_Reach& r = reach.stage[1];
-  Failed_Stage(r, supply_in, reg_in, pt, s.stack_out, qmin, n, v_supply, v_inter, v_stack);
+  Failed_Stage(r, g.supply_in, g.reg_in, g.pt, s.stack_out, qmin, n, g.v_supply, g.v_inter, g.v_stack);
   r.fed = true;
   r.feed = inlet;
-  if (int rc = Judge(reach, Failed_Texts(Demand_Unacceptable, 1, status.popping))) return rc;
+  return Judge(reach, Failed_Texts(Demand_Unacceptable, 1, g.status.popping));
+}
 
+void Runner::Show_Stage_2(const Fail_Chain& c, const Stage_State& g) {
+  const Station_Stage& s = st_.stage[1];
+  const Relief_Point& pt = g.pt;
+  const Relief_Status& status = g.status;
+  const double relief_cap = g.relief_cap;
+  const float reg_in = g.reg_in, supply_in = g.supply_in, v_supply = g.v_supply, v_inter = g.v_inter,
+              v_stack = g.v_stack;
   P(219, supply_in, 6);
   P(200, reg_in, 6);
   Q(201, pt.f);
@@ -845,10 +1016,16 @@ int Runner::Stage_2(Fail_Chain& c) {
   const float supply2 = c.Supply2_Seen_Set ? std::max(supply_in, c.Supply2_Seen) : supply_in;
   Compliance(27, supply2 / in_.Factor("PUS", 6), 1, 6, 312, true);
   Compliance(28, pt.main_in / in_.Factor("PUS", 15), 1, 15, 315, false);
+}
 
-  c.Stage_Flow = pt.f;
-  c.Stage_Outlet_Pressure = pt.tee;
-  return Case_Done;
+
+// A failed stage's velocities at the balance flow, each at the outlet end of its pipe.
+void Runner::Stage_Velocities(int k, Stage_State& g) {
+  const Station_Stage& s = st_.stage[k];
+  const Relief_Point& pt = g.pt;
+  g.v_supply = Velocity(pt.f, Main_D(s.supply), g.reg_in, t_);
+  g.v_inter = Inter_Velocity(s, pt.f, pt);
+  g.v_stack = Velocity(pt.q, Main_D(s.stack), s.stack_out, t_);
 }
 
 // ---- the outlet piping of the failure styles -------------------------------------------------
@@ -953,7 +1130,24 @@ Chain_End Runner::Forward_Chain(double q, bool station_test, bool through_outlet
   return Chain_End::Ok;
 }
 
+// The normal cases in their steps: the input checks, for the maximum capacity its search, the
+// forward chain of both stages and the outlet at the flow, the state reached, then the results.
 int Runner::Normal(bool max) {
+  if (int rc = Normal_Checks()) return rc;
+  Normal_State n;
+  n.q = st_.outlet.q_max;
+  n.texts = Texts_Of("", Insufficient_Text[0], Insufficient_Text[1]);
+  n.texts.demand = {"Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(24)};
+  if (max) {
+    if (int rc = Normal_Capacity(n)) return rc;
+  }
+  if (int rc = Normal_Chain(n)) return rc;
+  if (int rc = Normal_Judge(n)) return rc;
+  Show_Normal(n, max);
+  return Case_Done;
+}
+
+int Runner::Normal_Checks() {
   const Station_Stage& s1 = st_.stage[0];
   const Station_Stage& s2 = st_.stage[1];
   const Outlet_Piping& o = st_.outlet;
@@ -1001,61 +1195,69 @@ int Runner::Normal(bool max) {
        [&] { return Bad_Max_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
+  return 0;
+}
 
-  Forward w;
-  const char* piping = "";
-  double q = o.q_max;
-  Reach_Texts texts = Texts_Of("", Insufficient_Text[0], Insufficient_Text[1]);
-  texts.demand = {"Unacceptable Maximum Downstream Flow Value...", 3, -1, Dat(24)};
-  if (max) {
-    // The largest flow at which both regulators still receive and could deliver more than their
-    // set pressures.
-    bool any_failed = false;
-    // The sections downstream of regulator 2 must hold too: the whole station's state at the
-    // flow is one gas can be in.
-    auto carries = [&](double f) {
-      Forward trial;
-      return Forward_Chain(f, true, true, trial, piping) == Chain_End::Ok &&
-             Possible(Normal_Reach(f, trial), texts, true);
-    };
-    // The capacity's box: the flow unit of the downstream flows, the decimals of its sentence.
-    const Capacity_Box box{in_.Factor("QUS", 23), in_.Unit(23), in_.Decimals(304)};
-    const Search_Outcome found =
-        Stepped_Search(Capacity_Search(box.Search_Tolerance()), std::function<bool(double)>([&](double f) {
-                         const bool holds = carries(f);
-                         any_failed = any_failed || !holds;
-                         return holds;
-                       }));
-    if (found.end == Search_Outcome::End::Pass_Limit) return Say(Flow_Error, Case_Refused);
-    // A station that holds at every flow tried stands at the top of the bracket; one that holds
-    // at none is shown at zero flow. The capacity as it is shown: the largest flow its box
-    // shows that the station carries typed as its flow, the next one it shows failing.
-    if (!any_failed) {
-      q = Capacity_As_Shown(Flow_Ceiling, box.factor, box.decimals);
-    } else if (found.end == Search_Outcome::End::None_Passed) {
-      q = 0;
-    } else {
-      q = Capacity_Shown(found.flow, box, carries);
-      // One its box cannot show above 0 is no capacity of 0: the station says which unit
-      // cannot show it.
-      if (q == 0) return Stop_Refused(Capacity_Too_Small(box).c_str(), Control_Ref{Role::UNIT_LST, 23}, 3, -1);
-      if (q < 0) return Say(Flow_Error, Case_Refused);
-    }
-    if (!(q > 0)) {
-      // No flow passes: no capacity, which is no result. What stops the least flow says why:
-      // a section that cannot carry it, a state no gas can be in, or the regulator that
-      // cannot hold its set pressure.
-      Forward least;
-      const Chain_End e = Forward_Chain(Tol_Flow, false, true, least, piping);
-      if (e == Chain_End::Piping) return Say(Piping_Error(piping), Case_Piping);
-      if (e == Chain_End::Ok && least.flag == 0) {
-        if (int rc = Judge(Normal_Reach(Tol_Flow, least), texts)) return rc;
-      }
-      const bool first = e == Chain_End::Reg1 || e == Chain_End::Reg1_Short || least.flag == 1;
-      const Refusal_Page& page = texts.regulator[first ? 0 : 1];
-      return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
-    }
+// The maximum capacity: the largest flow at which both regulators still receive and could
+// deliver more than their set pressures.
+int Runner::Normal_Capacity(Normal_State& n) {
+  const char*& piping = n.piping;
+  double& q = n.q;
+  const Reach_Texts& texts = n.texts;
+  bool any_failed = false;
+  // The sections downstream of regulator 2 must hold too: the whole station's state at the
+  // flow is one gas can be in.
+  auto carries = [&](double f) {
+    Forward trial;
+    return Forward_Chain(f, true, true, trial, piping) == Chain_End::Ok &&
+           Possible(Normal_Reach(f, trial), texts, true);
+  };
+  // The capacity's box: the flow unit of the downstream flows, the decimals of its sentence.
+  const Capacity_Box box{in_.Factor("QUS", 23), in_.Unit(23), in_.Decimals(304)};
+  const Search_Outcome found =
+      Stepped_Search(Capacity_Search(box.Search_Tolerance()), std::function<bool(double)>([&](double f) {
+                       const bool holds = carries(f);
+                       any_failed = any_failed || !holds;
+                       return holds;
+                     }));
+  if (found.end == Search_Outcome::End::Pass_Limit) return Say(Flow_Error, Case_Refused);
+  // A station that holds at every flow tried stands at the top of the bracket; one that holds
+  // at none is shown at zero flow. The capacity as it is shown: the largest flow its box
+  // shows that the station carries typed as its flow, the next one it shows failing.
+  if (!any_failed) {
+    q = Capacity_As_Shown(Flow_Ceiling, box.factor, box.decimals);
+  } else if (found.end == Search_Outcome::End::None_Passed) {
+    q = 0;
+  } else {
+    q = Capacity_Shown(found.flow, box, carries);
+    // One its box cannot show above 0 is no capacity of 0: the station says which unit
+    // cannot show it.
+    if (q == 0) return Stop_Refused(Capacity_Too_Small(box).c_str(), Control_Ref{Role::UNIT_LST, 23}, 3, -1);
+    if (q < 0) return Say(Flow_Error, Case_Refused);
   }
+  if (!(q > 0)) {
+    // No flow passes: no capacity, which is no result. What stops the least flow says why:
+    // a section that cannot carry it, a state no gas can be in, or the regulator that
+    // cannot hold its set pressure.
+    Forward least;
+    const Chain_End e = Forward_Chain(Tol_Flow, false, true, least, piping);
+    if (e == Chain_End::Piping) return Say(Piping_Error(piping), Case_Piping);
+    if (e == Chain_End::Ok && least.flag == 0) {
+      if (int rc = Judge(Normal_Reach(Tol_Flow, least), texts)) return rc;
+    }
+    const bool first = e == Chain_End::Reg1 || e == Chain_End::Reg1_Short || least.flag == 1;
+    const Refusal_Page& page = texts.regulator[first ? 0 : 1];
+    return Stop_Refused(page.message.c_str(), page.focus, page.outer, page.inner);
+  }
+  return 0;
+}
+
+// Both stages and the outlet at the flow, forward from the inlet.
+int Runner::Normal_Chain(Normal_State& n) {
+  Forward& w = n.w;
+  const char*& piping = n.piping;
+  const double q = n.q;
+  const Reach_Texts& texts = n.texts;
   switch (const Chain_End e = Forward_Chain(q, false, true, w, piping)) {
     case Chain_End::Reg1: return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
     case Chain_End::Reg2: return Say("Error Calculating Second Stage Regulator Values...", Case_Regulator);
@@ -1068,12 +1270,28 @@ int Runner::Normal(bool max) {
     case Chain_End::Piping: return Say(Piping_Error(piping), Case_Piping);
     default: break;
   }
+  return 0;
+}
 
-  const Station_Reach reach = Normal_Reach(q, w);
-  if (int rc = Judge(reach, texts)) return rc;
-  const float v_s1 = reach.stage[0].v_supply, v_i1 = reach.stage[0].v_inter, v_s2 = reach.stage[1].v_supply,
-              v_i2 = reach.stage[1].v_inter, v_o = reach.outlet.v;
+// The state the case reached, judged before anything of it is shown, with its velocities.
+int Runner::Normal_Judge(Normal_State& n) {
+  const Station_Reach reach = Normal_Reach(n.q, n.w);
+  if (int rc = Judge(reach, n.texts)) return rc;
+  n.v_s1 = reach.stage[0].v_supply;
+  n.v_i1 = reach.stage[0].v_inter;
+  n.v_s2 = reach.stage[1].v_supply;
+  n.v_i2 = reach.stage[1].v_inter;
+  n.v_o = reach.outlet.v;
+  return 0;
+}
 
+void Runner::Show_Normal(const Normal_State& n, bool max) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Outlet_Piping& o = st_.outlet;
+  const Forward& w = n.w;
+  const double q = n.q;
+  const float v_s1 = n.v_s1, v_i1 = n.v_i1, v_s2 = n.v_s2, v_i2 = n.v_i2, v_o = n.v_o;
   P(119, st_.p_min, 2);
   P(100, w.s1_out, 2);
   Q(101, q);
@@ -1117,18 +1335,32 @@ int Runner::Normal(bool max) {
   Q(301, q);
   V(303, v_o, 0);
   Compliance(29, Shown(208), 0, 15, 318, true);
-  return Case_Done;
 }
 
 // ---- the first regulator failed, the second controlling -----------------------------------------
 
+// The failed upstream case in its steps: the input checks, the check of regulator 1's data, the
+// balance search, relief valve 1 at the balance flow, its capacity, the second stage and the
+// outlet at the demand, the velocities, then the results.
 int Runner::Upstream() {
+  if (int rc = Upstream_Checks()) return rc;
+  if (int rc = Upstream_Regulator_Check()) return rc;
+  Upstream_State u;
+  if (int rc = Upstream_Balance(u)) return rc;
+  if (int rc = Upstream_Relief(u)) return rc;
+  if (int rc = Upstream_Second_Stage(u)) return rc;
+  Upstream_Velocities(u);
+  if (int rc = Upstream_Judge(u)) return rc;
+  Show_Upstream(u);
+  return Case_Done;
+}
+
+int Runner::Upstream_Checks() {
   const Station_Stage& s1 = st_.stage[0];
   const Station_Stage& s2 = st_.stage[1];
   const Station_Relief& rv = s1.relief;
   const Outlet_Piping& o = st_.outlet;
   const float pmax = st_.p_max, pa = patm_;
-  const double qmin = o.q_min;
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
@@ -1179,22 +1411,35 @@ int Runner::Upstream() {
        [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
+  return 0;
+}
 
-  // The failed regulator must be one its equation can solve between the inlet and the relief
-  // valve's full-open pressure.
-  {
-    float cg = s1.reg_wide_open, p1 = pmax + pa, p2 = rv.full_open + pa;
-    double q = 0;
-    int mode = 0;
-    const int rc = cx_.solvers.Reg_Capacity("Q", s1.reg_row, cg, q, p1, p2, pa, pb_, tb_, sg_, t_, k_, mode);
-    if (rc != 1 && rc != 2) return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
-  }
+// The failed regulator must be one its equation can solve between the inlet and the relief
+// valve's full-open pressure.
+int Runner::Upstream_Regulator_Check() {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Relief& rv = s1.relief;
+  const float pmax = st_.p_max, pa = patm_;
+  float cg = s1.reg_wide_open, p1 = pmax + pa, p2 = rv.full_open + pa;
+  double q = 0;
+  int mode = 0;
+  const int rc = cx_.solvers.Reg_Capacity("Q", s1.reg_row, cg, q, p1, p2, pa, pb_, tb_, sg_, t_, k_, mode);
+  if (rc != 1 && rc != 2) return Say("Error Calculating First Stage Regulator Values...", Case_Regulator);
+  return 0;
+}
 
-  // The flow through the failed first regulator at which the supply needs just the maximum
-  // inlet pressure, relief valves 1 carrying all beyond the second stage's demand.
-  const int n = rv.count;
-  Relief_Point pt;
-  float reg_in = 0, required = 0;
+// The flow through the failed first regulator at which the supply needs just the maximum
+// inlet pressure, relief valves 1 carrying all beyond the second stage's demand.
+int Runner::Upstream_Balance(Upstream_State& u) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Relief& rv = s1.relief;
+  const float pmax = st_.p_max;
+  const double qmin = st_.outlet.q_min;
+  u.n = rv.count;
+  const int n = u.n;
+  Relief_Point& pt = u.pt;
+  float& reg_in = u.reg_in;
+  float required = 0;
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
@@ -1211,25 +1456,36 @@ int Runner::Upstream() {
       },
       stop);
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 0);
+  return 0;
+}
 
-  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
-  if (status.popping) {
-    pt.rv_in = status.inlet;
-    if (!Inter_Up(s1, pt.f, pt)) return Say(Piping_Error("First Stage Intermediate"), Case_Piping);
-  }
-  double relief_cap = 0;
-  Max_RV(st_.maop_inter1, rv, s1.stack, s1.stack_out, relief_cap);
-  relief_cap *= n;
-  const Reach_Texts texts = Failed_Texts(Demand_Over_First_Stage, 0, status.popping);
+// Relief valve 1 at the balance flow and the capacity of all of them; a first stage that
+// cannot feed the demand leaves the second nothing to work on.
+int Runner::Upstream_Relief(Upstream_State& u) {
+  const Station_Stage& s1 = st_.stage[0];
+  const float pmax = st_.p_max;
+  const double qmin = st_.outlet.q_min;
+  const int n = u.n;
+  Relief_Point& pt = u.pt;
+  if (int rc = Relief_At_Balance(0, pt.f, st_.maop_inter1, pt, u.status, u.relief_cap)) return rc;
+  const Relief_Status& status = u.status;
+  u.texts = Failed_Texts(Demand_Over_First_Stage, 0, status.popping);
+  const Reach_Texts& texts = u.texts;
   {
-    // A first stage that cannot feed the demand leaves the second nothing to work on.
     Station_Reach first;
-    Failed_Stage(first.stage[0], pmax, reg_in, pt, s1.stack_out, qmin, n, 0, 0, 0);
+    Failed_Stage(first.stage[0], pmax, u.reg_in, pt, s1.stack_out, qmin, n, 0, 0, 0);
     if (!Possible(first, texts)) return Judge(first, texts);
   }
+  return 0;
+}
 
-  // The second stage and the outlet at the demand.
-  float reg2_in = 0, reg2_out = 0, inter2_out = 0, delivery = 0;
+// The second stage and the outlet at the demand; relief valve 2 stays closed.
+int Runner::Upstream_Second_Stage(Upstream_State& u) {
+  const Station_Stage& s2 = st_.stage[1];
+  const Outlet_Piping& o = st_.outlet;
+  const double qmin = o.q_min;
+  const Relief_Point& pt = u.pt;
+  float &reg2_in = u.reg2_in, &reg2_out = u.reg2_out, &inter2_out = u.inter2_out, &delivery = u.delivery;
   if (!Main_Down(s2.supply, qmin, pt.tee, reg2_in)) return Say(Piping_Error("Second Stage Supply"), Case_Piping);
   float own = 0;
   const int rc2 = Reg_Out(s2.reg_row, s2.reg_factor, qmin, reg2_in, own);
@@ -1243,26 +1499,54 @@ int Runner::Upstream() {
   if (!Main_Down(s2.inter, qmin, reg2_out, inter2_out))
     return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
   if (!Main_Down(o.pipe, qmin, inter2_out, delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+  return 0;
+}
 
-  const float v_s1 = Velocity(pt.f, Main_D(s1.supply), reg_in, t_);
-  float v_i1 = 0;
+void Runner::Upstream_Velocities(Upstream_State& u) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Outlet_Piping& o = st_.outlet;
+  const double qmin = o.q_min;
+  const int n = u.n;
+  const Relief_Point& pt = u.pt;
+  u.v_s1 = Velocity(pt.f, Main_D(s1.supply), u.reg_in, t_);
+  u.v_i1 = 0;
   if (!s1.inter.Empty()) {
     const Component_Sums& m = s1.inter.sums;
-    v_i1 = std::max({Velocity(pt.f, m.diameter, pt.rv_in, t_), Velocity(pt.q * n, m.branch1_dia, pt.rv_in, t_),
-                     Velocity(pt.q, m.branch2_dia, pt.rv_in, t_)});
+    u.v_i1 = std::max({Velocity(pt.f, m.diameter, pt.rv_in, t_), Velocity(pt.q * n, m.branch1_dia, pt.rv_in, t_),
+                       Velocity(pt.q, m.branch2_dia, pt.rv_in, t_)});
   }
-  const float v_stack = Velocity(pt.q, Main_D(s1.stack), s1.stack_out, t_);
-  const float v_s2 = Velocity(qmin, Main_D(s2.supply), reg2_in, t_);
-  const float v_i2 = Velocity(qmin, Main_D(s2.inter), inter2_out, t_);
-  const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+  u.v_stack = Velocity(pt.q, Main_D(s1.stack), s1.stack_out, t_);
+  u.v_s2 = Velocity(qmin, Main_D(s2.supply), u.reg2_in, t_);
+  u.v_i2 = Velocity(qmin, Main_D(s2.inter), u.inter2_out, t_);
+  u.v_o = Velocity(qmin, Main_D(o.pipe), u.delivery, t_);
+}
 
+// The state the case reached, judged before anything of it is shown.
+int Runner::Upstream_Judge(const Upstream_State& u) {
+  const Station_Stage& s1 = st_.stage[0];
+  const float pmax = st_.p_max;
+  const double qmin = st_.outlet.q_min;
+  const Relief_Point& pt = u.pt;
   Station_Reach reach;
   reach.linked = true;
-  Failed_Stage(reach.stage[0], pmax, reg_in, pt, s1.stack_out, qmin, n, v_s1, v_i1, v_stack);
-  Controlled_Stage(reach.stage[1], pt.tee, reg2_in, reg2_out, inter2_out, qmin, v_s2, v_i2);
-  reach.outlet = {true, inter2_out, inter2_out, delivery, qmin, v_o};
-  if (int rc = Judge(reach, texts)) return rc;
+  Failed_Stage(reach.stage[0], pmax, u.reg_in, pt, s1.stack_out, qmin, u.n, u.v_s1, u.v_i1, u.v_stack);
+  Controlled_Stage(reach.stage[1], pt.tee, u.reg2_in, u.reg2_out, u.inter2_out, qmin, u.v_s2, u.v_i2);
+  reach.outlet = {true, u.inter2_out, u.inter2_out, u.delivery, qmin, u.v_o};
+  return Judge(reach, u.texts);
+}
 
+void Runner::Show_Upstream(const Upstream_State& u) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const float pmax = st_.p_max;
+  const double qmin = st_.outlet.q_min;
+  const Relief_Point& pt = u.pt;
+  const Relief_Status& status = u.status;
+  const double relief_cap = u.relief_cap;
+  const float reg_in = u.reg_in, reg2_in = u.reg2_in, reg2_out = u.reg2_out, inter2_out = u.inter2_out,
+              delivery = u.delivery;
+  const float v_s1 = u.v_s1, v_i1 = u.v_i1, v_stack = u.v_stack, v_s2 = u.v_s2, v_i2 = u.v_i2, v_o = u.v_o;
   P(119, pmax, 2);
   P(100, reg_in, 2);
   Q(101, pt.f);
@@ -1315,18 +1599,31 @@ int Runner::Upstream() {
   Q(301, qmin);
   V(303, v_o, 0);
   Compliance(29, Shown(208), 0, 15, 318, true);
-  return Case_Done;
 }
+
 
 // ---- the first regulator controlling, the second failed ------------------------------------------
 
+// The failed downstream case in its steps: the input checks, the flow search, relief valve 2's
+// status, its capacity with the outlet piping, the velocities, then the results.
 int Runner::Downstream() {
+  if (int rc = Downstream_Checks()) return rc;
+  Downstream_State d;
+  if (int rc = Downstream_Balance(d)) return rc;
+  if (int rc = Downstream_Relief(d)) return rc;
+  if (int rc = Downstream_Outlet(d)) return rc;
+  Downstream_Velocities(d);
+  if (int rc = Downstream_Judge(d)) return rc;
+  Show_Downstream(d);
+  return Case_Done;
+}
+
+int Runner::Downstream_Checks() {
   const Station_Stage& s1 = st_.stage[0];
   const Station_Stage& s2 = st_.stage[1];
   const Station_Relief& rv = s2.relief;
   const Outlet_Piping& o = st_.outlet;
   const float pmax = st_.p_max, pa = patm_, pstk = s2.stack_out;
-  const double qmin = o.q_min;
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
@@ -1379,12 +1676,22 @@ int Runner::Downstream() {
        [&] { return Bad_Min_Flow(); }},
   };
   if (int rc = Checks(rows)) return rc;
+  return 0;
+}
 
-  // The station flow at which the first regulator, holding its set pressure, feeds just what the
-  // wide-open second stage and relief valves 2 need.
-  const int n = rv.count;
-  Relief_Point pt;
-  float pr1 = 0, pc = s1.set_pressure, reg2_in = 0, ps2 = 0, pi1 = 0;
+// The station flow at which the first regulator, holding its set pressure, feeds just what the
+// wide-open second stage and relief valves 2 need.
+int Runner::Downstream_Balance(Downstream_State& d) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Station_Relief& rv = s2.relief;
+  const float pmax = st_.p_max, pstk = s2.stack_out;
+  const double qmin = st_.outlet.q_min;
+  d.n = rv.count;
+  const int n = d.n;
+  Relief_Point& pt = d.pt;
+  d.pc = s1.set_pressure;
+  float &pr1 = d.pr1, &pc = d.pc, &reg2_in = d.reg2_in, &ps2 = d.ps2, &pi1 = d.pi1;
   int stop = 0;
   Balance_Watch watch;
   const Scan_Result res = Search(
@@ -1410,32 +1717,64 @@ int Runner::Downstream() {
       },
       stop);
   if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 1);
+  return 0;
+}
 
-  const Relief_Status status = Open_Relief_Status(pt.rv_in, pt.stack_in, rv);
-  if (status.popping) {
-    pt.rv_in = status.inlet;
-    if (!Inter_Up(s2, pt.q * n + qmin, pt)) return Say(Piping_Error("Second Stage Intermediate"), Case_Piping);
-  }
-  double relief_cap = 0;
-  Max_RV(st_.maop_inter2, rv, s2.stack, pstk, relief_cap);
-  relief_cap *= n;
-  float delivery = 0;
-  if (!Main_Down(o.pipe, qmin, pt.tee, delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+// Relief valve 2 at the balance flow and the capacity of all of them.
+int Runner::Downstream_Relief(Downstream_State& d) {
+  const double qmin = st_.outlet.q_min;
+  const int n = d.n;
+  Relief_Point& pt = d.pt;
+  return Relief_At_Balance(1, pt.q * n + qmin, st_.maop_inter2, pt, d.status, d.relief_cap);
+}
 
-  const float v_s1 = Velocity(pt.f, Main_D(s1.supply), pr1, t_);
-  const float v_i1 = Velocity(pt.f, Main_D(s1.inter), ps2, t_);
-  const float v_s2 = Velocity(pt.f, Main_D(s2.supply), reg2_in, t_);
-  const float v_i2 = Inter_Velocity(s2, pt.f, pt);
-  const float v_stack = Velocity(pt.q, Main_D(s2.stack), pstk, t_);
-  const float v_o = Velocity(qmin, Main_D(o.pipe), delivery, t_);
+// The outlet piping at the demand from the second stage's tee.
+int Runner::Downstream_Outlet(Downstream_State& d) {
+  const Outlet_Piping& o = st_.outlet;
+  const double qmin = o.q_min;
+  if (!Main_Down(o.pipe, qmin, d.pt.tee, d.delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+  return 0;
+}
 
+void Runner::Downstream_Velocities(Downstream_State& d) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Outlet_Piping& o = st_.outlet;
+  const float pstk = s2.stack_out;
+  const double qmin = o.q_min;
+  const Relief_Point& pt = d.pt;
+  d.v_s1 = Velocity(pt.f, Main_D(s1.supply), d.pr1, t_);
+  d.v_i1 = Velocity(pt.f, Main_D(s1.inter), d.ps2, t_);
+  d.v_s2 = Velocity(pt.f, Main_D(s2.supply), d.reg2_in, t_);
+  d.v_i2 = Inter_Velocity(s2, pt.f, pt);
+  d.v_stack = Velocity(pt.q, Main_D(s2.stack), pstk, t_);
+  d.v_o = Velocity(qmin, Main_D(o.pipe), d.delivery, t_);
+}
+
+// The state the case reached, judged before anything of it is shown.
+int Runner::Downstream_Judge(const Downstream_State& d) {
+  const Station_Stage& s2 = st_.stage[1];
+  const float pmax = st_.p_max, pstk = s2.stack_out;
+  const double qmin = st_.outlet.q_min;
+  const Relief_Point& pt = d.pt;
   Station_Reach reach;
   reach.linked = true;
-  Controlled_Stage(reach.stage[0], pmax, pr1, pc, ps2, pt.f, v_s1, v_i1);
-  Failed_Stage(reach.stage[1], ps2, reg2_in, pt, pstk, qmin, n, v_s2, v_i2, v_stack);
-  reach.outlet = {true, pt.tee, pt.tee, delivery, qmin, v_o};
-  if (int rc = Judge(reach, Failed_Texts(Demand_Over_First_Stage, 1, status.popping))) return rc;
+  Controlled_Stage(reach.stage[0], pmax, d.pr1, d.pc, d.ps2, pt.f, d.v_s1, d.v_i1);
+  Failed_Stage(reach.stage[1], d.ps2, d.reg2_in, pt, pstk, qmin, d.n, d.v_s2, d.v_i2, d.v_stack);
+  reach.outlet = {true, pt.tee, pt.tee, d.delivery, qmin, d.v_o};
+  return Judge(reach, Failed_Texts(Demand_Over_First_Stage, 1, d.status.popping));
+}
 
+void Runner::Show_Downstream(const Downstream_State& d) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const float pmax = st_.p_max, pstk = s2.stack_out;
+  const double qmin = st_.outlet.q_min;
+  const Relief_Point& pt = d.pt;
+  const Relief_Status& status = d.status;
+  const double relief_cap = d.relief_cap;
+  const float pr1 = d.pr1, pc = d.pc, reg2_in = d.reg2_in, ps2 = d.ps2, delivery = d.delivery;
+  const float v_s1 = d.v_s1, v_i1 = d.v_i1, v_s2 = d.v_s2, v_i2 = d.v_i2, v_stack = d.v_stack, v_o = d.v_o;
   P(119, pmax, 2);
   P(100, pr1, 2);
   Q(101, pt.f);
@@ -1481,8 +1820,8 @@ int Runner::Downstream() {
   Q(301, qmin);
   V(303, v_o, 1);
   Compliance(29, pt.rv_in / f15, 1, 15, 318, true);
-  return Case_Done;
 }
+
 
 // Runs a case, its run-time faults (a number beyond the Single range, a broken solver) shown as
 // the calculation error: -9, whatever was written before it standing.
