@@ -33,12 +33,6 @@ constexpr Control_Ref Stack_List{Role::COMP, 1};
 
 Result_Color Red_When(bool red) { return red ? Result_Color::Red : Result_Color::Normal; }
 
-// The values of the path of one run (inlet-pressure mode) or of the last sample evaluated.
-struct State {
-  double Q = 0, Q_r = 0, q = 0;
-  float P_in = 0, P_u = 0, P_br = 0, P_v = 0, P_o = 0, P_s = 0, T_v = 0;
-};
-
 }  // namespace
 
 std::optional<double> Rlf_Sys_Largest_Flow(const std::function<bool(double)>& holds) {
@@ -60,197 +54,214 @@ std::string Rlf_Sys_Status(float p_set, float dp_reset, float p_v) {
          "The Valve Will Remain Open.";
 }
 
-Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
-  Rlf_Sys_Run out;
-  // Stage 1: the inputs as typed, in internal units.
-  const int up_code = in.Code(Role::DAT_LST, 1);
+Rlf_Sys_Calc::Rlf_Sys_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue)
+    : in(in),
+      gas(gas),
+      dialogue(dialogue),
+      p_unit(in.Unit(2)),
+      up_lines(in.State(Role::COMP, 0).lines),
+      stack_lines(in.State(Role::COMP, 1).lines),
+      path{gas, 0, 0} {}
+
+bool Rlf_Sys_Calc::Read_Inputs() {
+  up_code = in.Code(Role::DAT_LST, 1);
   const double n_value = std::nearbyint(Text_To_Value(in.Text(Role::DAT_LST, 0)));
   if (!(std::fabs(n_value) <= 32767)) throw Calc_Fault{};  // a count beyond the Integer range
-  const int n = static_cast<int>(n_value);
-  const std::vector<std::string>& up_lines = in.State(Role::COMP, 0).lines;
-  const Component_Sums up = Sum_Component_List(up_lines, up_code);
-  const float up_eff = in.Single_Value(0) * in.Factor("EUS", 0);
-  const float fq = in.Factor("QUS", 5), fp = in.Factor("PUS", 2), fv = in.Factor("VELUS", 101);
+  n = static_cast<int>(n_value);
+  up = Sum_Component_List(up_lines, up_code);
+  up_eff = in.Single_Value(0) * in.Factor("EUS", 0);
+  fq = in.Factor("QUS", 5);
+  fp = in.Factor("PUS", 2);
+  fv = in.Factor("VELUS", 101);
   // Flows are Doubles inside, but an entry beyond the Single range is no flow (a calculation
   // fault), as in every other field.
   const auto flow_entry = [&](int dat) {
     in.Single_Value(dat);
     return in.Value(dat);
   };
-  double q_total = flow_entry(5) * fq;
+  q_total = flow_entry(5) * fq;
   // The system works in gauge pressures against the site's atmosphere, which the stack vents
   // to whatever unit the pressures are typed in; a differential takes no atmosphere.
-  const float patm = Site_Atmosphere(in, gas.Patm_Method, 3);
-  const std::string& p_unit = in.Unit(2);
-  float p_in = Gauge_Pressure(in, 2, 2, patm);
-  const float elevation = in.Single_Value(3) * in.Factor("LUS", 3);
-  const float t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
-  const int row = in.Code(Role::DAT_LST, 6);
+  patm = Site_Atmosphere(in, gas.Patm_Method, 3);
+  p_in = Gauge_Pressure(in, 2, 2, patm);
+  elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  t = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  row = in.Code(Role::DAT_LST, 6);
   if (row < 0) {
     out.Refuse("Unacceptable Relief Size/Type Value...", Control_Ref{Role::DAT_LST, 6});
-    return out;
+    return false;
   }
   const auto& table = Prop_Tables().relief;
-  const Relief_Record* rec = row < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row)] : nullptr;
+  rec = row < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row)] : nullptr;
   const bool area_shown = rec && row > 0 && Relief_Area_Equation(rec->equation);
-  const float factor = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 102)) * (area_shown ? in.Factor("AUS", 102) : 1.0f));
-  const float p_set = Gauge_Pressure(in, 7, 2, patm), p_bu = in.Single_Value(8) * fp;
-  const double q_down = flow_entry(10) * fq;
-  float dp_min = 0, dp_reset = 0;
+  factor = cap::Sgl(Text_To_Value(in.Text(Role::DAT, 102)) * (area_shown ? in.Factor("AUS", 102) : 1.0f));
+  p_set = Gauge_Pressure(in, 7, 2, patm);
+  p_bu = in.Single_Value(8) * fp;
+  q_down = flow_entry(10) * fq;
   if (rec) {
     const float f_rec = Get_Unit_Factor("PUS", rec->p_units.Value());
     dp_min = Pref_Option(11) ? 0.0f : f_rec * rec->min_differential;
     dp_reset = f_rec * rec->reset_differential;
   }
-  const int stack_code = in.Code(Role::DAT_LST, 21);
-  const std::vector<std::string>& stack_lines = in.State(Role::COMP, 1).lines;
-  const Component_Sums st = Sum_Component_List(stack_lines, stack_code);
-  const float stack_eff = in.Single_Value(1) * in.Factor("EUS", 0);
-  const float p_s0 = in.Checked(0) ? 0.0f : Gauge_Pressure(in, 9, 2, patm);
+  stack_code = in.Code(Role::DAT_LST, 21);
+  st = Sum_Component_List(stack_lines, stack_code);
+  stack_eff = in.Single_Value(1) * in.Factor("EUS", 0);
+  p_s0 = in.Checked(0) ? 0.0f : Gauge_Pressure(in, 9, 2, patm);
+  return true;
+}
 
-  // Stage 2: the atmosphere.
+void Rlf_Sys_Calc::Take_Atmosphere() {
   out.Atm_Pressure = patm;
   out.Compressibility = 1;
-  const bool sonic_limit = Pref_Option(1) != 0, empty_allowed = Pref_Option(12) != 0;
+  sonic_limit = Pref_Option(1) != 0;
+  empty_allowed = Pref_Option(12) != 0;
+}
 
-  // Stage 3: the checks.
+bool Rlf_Sys_Calc::Check_Inputs() {
   const auto ask = [&](const char* text) {
     return dialogue.Ask({text, Title_Error, Msg_Icon::Warning, Msg_Buttons::YesNo, 1});
   };
   if (!empty_allowed && up_lines.empty() &&
       !ask("No Components Are Assigned To The Supply Piping - Ignore And Continue...")) {
     out.Stop(Upstream_List);
-    return out;
+    return false;
   }
   if (!up_lines.empty() && (!(up.diameter > 0) || !(up.main_length > 0) || up.roughness < 0)) {
     out.Refuse("Unacceptable Supply Component Values...", Upstream_List);
-    return out;
+    return false;
   }
-  if (!(up_eff > 0)) return out.Refuse("Unacceptable Supply Efficiency Value...", Dat(0)), out;
-  const bool flow_mode = in.solve_for == 5;
-  if (flow_mode && p_in < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2)), out;
+  if (!(up_eff > 0)) return out.Refuse("Unacceptable Supply Efficiency Value...", Dat(0)), false;
+  flow_mode = in.solve_for == 5;
+  if (flow_mode && p_in < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(2)), false;
   if (flow_mode && p_in < p_set + p_bu)
-    return out.Refuse("Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", Dat(2)), out;
-  if (t < 0) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4)), out;
-  if (p_set < 0) return out.Refuse("Unacceptable Set Pressure Value...", Dat(7)), out;
+    return out.Refuse("Inlet Pressure Less Than Relief Set Pressure Plus Minimum Build-Up Value...", Dat(2)), false;
+  if (t < 0) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4)), false;
+  if (p_set < 0) return out.Refuse("Unacceptable Set Pressure Value...", Dat(7)), false;
   if (!empty_allowed && stack_lines.empty() &&
       !ask("No Components Are Assigned To The Stack Piping - Ignore And Continue...")) {
     out.Stop(Stack_List);
-    return out;
+    return false;
   }
   if (!stack_lines.empty() && (!(st.diameter > 0) || !(st.main_length > 0) || st.roughness < 0)) {
     out.Refuse("Unacceptable Stack Component Values...", Stack_List);
-    return out;
+    return false;
   }
-  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
-  if (patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), out;
-  if (n < 0) return out.Refuse("Unacceptable Relief Valve Count Value...", Control_Ref{Role::DAT_LST, 0}), out;
-  if (q_down < 0) return out.Refuse("Unacceptable Downstream Flow Value...", Dat(10)), out;
-  if (!(stack_eff > 0)) return out.Refuse("Unacceptable Stack Efficiency Value...", Dat(1)), out;
-  if (p_s0 < 0) return out.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(9)), out;
-  if (p_bu < 0) return out.Refuse("Unacceptable Minimum Build-Up Pressure Value...", Dat(8)), out;
+  if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), false;
+  if (patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), false;
+  if (n < 0) return out.Refuse("Unacceptable Relief Valve Count Value...", Control_Ref{Role::DAT_LST, 0}), false;
+  if (q_down < 0) return out.Refuse("Unacceptable Downstream Flow Value...", Dat(10)), false;
+  if (!(stack_eff > 0)) return out.Refuse("Unacceptable Stack Efficiency Value...", Dat(1)), false;
+  if (p_s0 < 0) return out.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(9)), false;
+  if (p_bu < 0) return out.Refuse("Unacceptable Minimum Build-Up Pressure Value...", Dat(8)), false;
   // A valve without a positive factor or area passes no flow at any pressure: refused as the
   // relief valve screen refuses it, not left to the floor of the set pressure.
-  if (!(factor > 0)) return out.Refuse("Unacceptable Valve Factor...", Dat(102)), out;
+  if (!(factor > 0)) return out.Refuse("Unacceptable Valve Factor...", Dat(102)), false;
   // No valve count is no relief path: the per-valve flow divides by it.
   if (n == 0) throw Calc_Fault{};
+  return true;
+}
 
-  const Relief_Path path{gas, patm, elevation};
-  const Relief_Piece main_run{up_code, up.diameter, up.main_length, up_eff, up.roughness};
-  const Relief_Piece branch1{up_code, up.branch1_dia, up.branch1_length, up_eff, up.roughness};
-  const Relief_Piece branch2{up_code, up.branch2_dia, up.branch2_length, up_eff, up.roughness};
-  const Relief_Piece stack =
+void Rlf_Sys_Calc::Build_Path() {
+  path.patm = patm;
+  path.elevation = elevation;
+  main_run = Relief_Piece{up_code, up.diameter, up.main_length, up_eff, up.roughness};
+  branch1 = Relief_Piece{up_code, up.branch1_dia, up.branch1_length, up_eff, up.roughness};
+  branch2 = Relief_Piece{up_code, up.branch2_dia, up.branch2_length, up_eff, up.roughness};
+  stack =
       stack_lines.empty() ? Relief_Piece{} : Relief_Piece{stack_code, st.diameter, st.main_length, stack_eff, st.roughness};
-  const bool has_upstream = !up_lines.empty();
+  has_upstream = !up_lines.empty();
 
-  State s;
   s.T_v = t;
-  float vs = path.Sonic(t);
-  bool solved = false;
+  vs = path.Sonic(t);
+}
 
-  if (in.solve_for == 2) {
-    // Stage 4: from the stack outlet back to the inlet.
-    s.Q = q_total;
-    s.Q_r = q_total - q_down;
-    s.q = s.Q_r / n;
-    if (s.q < 0) {
-      out.Refuse("Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", Dat(10));
-      return out;
-    }
-    solved = [&] {
-      s.P_s = p_s0;
-      if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, p_s0, s.T_v) > vs)
-        s.P_s = path.Choke_Pressure(s.q, stack.d, vs, s.T_v) - patm;
-      if (!path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s)) return false;
-      float p1 = 0, p2 = s.P_o + patm;
-      if (!Solve_Relief_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm)) return false;
-      s.P_v = std::max(p1 - patm, p_set + p_bu);
-      if (s.P_v - s.P_o < dp_min) s.P_v = s.P_o + dp_min;
-      s.P_br = s.P_u = s.P_in = s.P_v;
-      if (!has_upstream) return true;
-      // The three upstream velocity tests stand whatever the sonic-limit preference says.
-      const auto choked = [&](const Relief_Piece& p, double flow, float at) {
-        if (p.Present() && path.Velocity(flow, p.d, at, t) > vs) {
-          out.Refuse("The Required Capacity Exceeds The Unchoked Capacity Of The Upstream Piping, The Solution "
-                     "Could Not Be Completed...");
-          return true;
-        }
-        return false;
-      };
-      if (choked(branch2, s.q, s.P_v)) return false;
-      if (!path.Solve(branch2, "P1", s.q, t, s.P_br, s.P_v)) return false;
-      if (choked(branch1, n * s.q, s.P_br)) return false;
-      if (!path.Solve(branch1, "P1", n * s.q, t, s.P_u, s.P_br)) return false;
-      if (choked(main_run, s.Q, s.P_u)) return false;
-      return path.Solve(main_run, "P1", s.Q, t, s.P_in, s.P_u);
-    }();
-    if (out.status == Calc_Outcome::Status::Refused) return out;  // the upstream piping is choked
-  } else if (flow_mode) {
-    // Stage 5: the largest flow the inlet pressure passes.
-    const auto holds = [&](double flow) {
-      s = State{};
-      s.Q = flow;
-      s.P_in = p_in;
-      s.T_v = t;
-      if (has_upstream) {
-        s.P_u = p_in;
-        if (!path.Solve(main_run, "P2", flow, t, s.P_in, s.P_u)) return false;
-        if (main_run.Present() && sonic_limit && path.Velocity(flow, main_run.d, s.P_u, t) > vs) return false;
-        s.Q_r = std::max(flow - q_down, 0.0);
-        if (!path.Solve(branch1, "P2", s.Q_r, t, s.P_u, s.P_br)) return false;
-        if (branch1.Present() && sonic_limit && path.Velocity(s.Q_r, branch1.d, s.P_br, t) > vs) return false;
-        s.q = s.Q_r / n;
-        if (!path.Solve(branch2, "P2", s.q, t, s.P_br, s.P_v)) return false;
-        if (branch2.Present() && sonic_limit && path.Velocity(s.q, branch2.d, s.P_v, t) > vs) return false;
-      } else {
-        s.P_u = s.P_br = s.P_v = p_in;
-        s.Q_r = std::max(flow - q_down, 0.0);
-        s.q = s.Q_r / n;
-      }
-      if (s.P_v < p_s0) return false;
-      float p1 = s.P_v + patm, p2 = 0;
-      if (!Solve_Relief_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm)) return false;
-      s.P_o = p2 - patm;
-      if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
-      if (s.P_o < p_s0) return false;
-      s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm);
-      if (!(s.T_v > 0)) return false;  // cooled to absolute zero: no state the valve reaches
-      if (!path.Solve(stack, "P2", s.q, s.T_v, s.P_o, s.P_s)) return false;
-      if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, s.P_s, s.T_v) > path.Sonic(s.T_v))
-        return false;
-      return s.P_s >= p_s0;
-    };
-    solved = Rlf_Sys_Largest_Flow(holds).has_value();
-    if (solved && q_down > s.Q) {
-      out.Refuse("The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be "
-                 "Completed...",
-                 Dat(10));
-      return out;
-    }
+bool Rlf_Sys_Calc::Solve_Inlet_Pressure() {
+  s.Q = q_total;
+  s.Q_r = q_total - q_down;
+  s.q = s.Q_r / n;
+  if (s.q < 0) {
+    out.Refuse("Unacceptable Flow Value - Downstream Value Greater Than Upstream Capacity...", Dat(10));
+    return false;
   }
+  solved = Work_Back();
+  if (out.status == Calc_Outcome::Status::Refused) return false;  // the upstream piping is choked
+  return true;
+}
 
-  // Stage 6: the final stack pass sets the exit conditions.
-  float v_k = 0;
+bool Rlf_Sys_Calc::Work_Back() {
+  s.P_s = p_s0;
+  if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, p_s0, s.T_v) > vs)
+    s.P_s = path.Choke_Pressure(s.q, stack.d, vs, s.T_v) - patm;
+  if (!path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s)) return false;
+  float p1 = 0, p2 = s.P_o + patm;
+  if (!Solve_Relief_Valve("P1", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+  s.P_v = std::max(p1 - patm, p_set + p_bu);
+  if (s.P_v - s.P_o < dp_min) s.P_v = s.P_o + dp_min;
+  s.P_br = s.P_u = s.P_in = s.P_v;
+  if (!has_upstream) return true;
+  // The three upstream velocity tests stand whatever the sonic-limit preference says.
+  const auto choked = [&](const Relief_Piece& p, double flow, float at) {
+    if (p.Present() && path.Velocity(flow, p.d, at, t) > vs) {
+      out.Refuse("The Required Capacity Exceeds The Unchoked Capacity Of The Upstream Piping, The Solution "
+                 "Could Not Be Completed...");
+      return true;
+    }
+    return false;
+  };
+  if (choked(branch2, s.q, s.P_v)) return false;
+  if (!path.Solve(branch2, "P1", s.q, t, s.P_br, s.P_v)) return false;
+  if (choked(branch1, n * s.q, s.P_br)) return false;
+  if (!path.Solve(branch1, "P1", n * s.q, t, s.P_u, s.P_br)) return false;
+  if (choked(main_run, s.Q, s.P_u)) return false;
+  return path.Solve(main_run, "P1", s.Q, t, s.P_in, s.P_u);
+}
+
+bool Rlf_Sys_Calc::Solve_Flow() {
+  solved = Rlf_Sys_Largest_Flow([&](double flow) { return Sample_Holds(flow); }).has_value();
+  if (solved && q_down > s.Q) {
+    out.Refuse("The Specified Downstream Flow Exceeds The Upstream Station Capacity, The Solution Could Not Be "
+               "Completed...",
+               Dat(10));
+    return false;
+  }
+  return true;
+}
+
+bool Rlf_Sys_Calc::Sample_Holds(double flow) {
+  s = Rlf_Sys_Path_State{};
+  s.Q = flow;
+  s.P_in = p_in;
+  s.T_v = t;
+  if (has_upstream) {
+    s.P_u = p_in;
+    if (!path.Solve(main_run, "P2", flow, t, s.P_in, s.P_u)) return false;
+    if (main_run.Present() && sonic_limit && path.Velocity(flow, main_run.d, s.P_u, t) > vs) return false;
+    s.Q_r = std::max(flow - q_down, 0.0);
+    if (!path.Solve(branch1, "P2", s.Q_r, t, s.P_u, s.P_br)) return false;
+    if (branch1.Present() && sonic_limit && path.Velocity(s.Q_r, branch1.d, s.P_br, t) > vs) return false;
+    s.q = s.Q_r / n;
+    if (!path.Solve(branch2, "P2", s.q, t, s.P_br, s.P_v)) return false;
+    if (branch2.Present() && sonic_limit && path.Velocity(s.q, branch2.d, s.P_v, t) > vs) return false;
+  } else {
+    s.P_u = s.P_br = s.P_v = p_in;
+    s.Q_r = std::max(flow - q_down, 0.0);
+    s.q = s.Q_r / n;
+  }
+  if (s.P_v < p_s0) return false;
+  float p1 = s.P_v + patm, p2 = 0;
+  if (!Solve_Relief_Valve("P2", row, factor, s.q, p1, p2, t, gas, patm)) return false;
+  s.P_o = p2 - patm;
+  if (s.P_v - s.P_o < dp_min) s.P_o = s.P_v - dp_min;
+  if (s.P_o < p_s0) return false;
+  s.T_v = t + Calc_Device_Temp_Change(s.P_v, s.P_o, patm, patm);
+  if (!(s.T_v > 0)) return false;  // cooled to absolute zero: no state the valve reaches
+  if (!path.Solve(stack, "P2", s.q, s.T_v, s.P_o, s.P_s)) return false;
+  if (stack.Present() && sonic_limit && path.Velocity(s.q, stack.d, s.P_s, s.T_v) > path.Sonic(s.T_v))
+    return false;
+  return s.P_s >= p_s0;
+}
+
+bool Rlf_Sys_Calc::Final_Stack_Pass() {
   if (solved && stack.Present()) {
     const auto back = [&] { return path.Solve(stack, "P1", s.q, s.T_v, s.P_o, s.P_s); };
     if (sonic_limit) {
@@ -274,10 +285,12 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   if (!solved) {
     out.Refuse(Rlf_Sys_No_Solution);
     out.no_solution = true;
-    return out;
+    return false;
   }
+  return true;
+}
 
-  // Stage 7: the results.
+void Rlf_Sys_Calc::Show_Results() {
   const auto dec = [&](int dat) { return in.Decimals(dat); };
   if (in.solve_for == 2)
     out.Show_Value(2, Shown_From_Gauge(s.P_in, p_unit, patm) / fp, dec(2));
@@ -333,8 +346,23 @@ Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
   out.Show_Value(115, build_up, dec(115), in.Unit(2), Red_When(build_up > Text_To_Value(in.Text(Role::DAT, 12))));
   const float v_max = std::max(v_k, v_u);
   out.Show_Value(113, v_max / fv, dec(113), in.Unit(101), Red_When(v_max > v_allow));
-  out.status = Calc_Outcome::Status::Done;
-  return out;
+}
+
+Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue) {
+  Rlf_Sys_Calc calc(in, gas, dialogue);
+  if (!calc.Read_Inputs()) return calc.out;
+  calc.Take_Atmosphere();
+  if (!calc.Check_Inputs()) return calc.out;
+  calc.Build_Path();
+  if (in.solve_for == 2) {
+    if (!calc.Solve_Inlet_Pressure()) return calc.out;
+  } else if (calc.flow_mode) {
+    if (!calc.Solve_Flow()) return calc.out;
+  }
+  if (!calc.Final_Stack_Pass()) return calc.out;
+  calc.Show_Results();
+  calc.out.status = Calc_Outcome::Status::Done;
+  return calc.out;
 }
 
 }  // namespace kx

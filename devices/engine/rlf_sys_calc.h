@@ -19,12 +19,17 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/calc_outcome.h"
+#include "devices/engine/relief_path.h"
+#include "tables/engine/component_list.h"
 
 namespace kx {
 
 struct Gas_Record;
+struct Relief_Record;
 
 struct Rlf_Sys_Run : Calc_Outcome {
   float Atm_Pressure = 0;     // the site's atmosphere, psia, whatever the unit, for the report
@@ -37,6 +42,60 @@ struct Rlf_Sys_Run : Calc_Outcome {
 inline constexpr const char* Rlf_Sys_No_Solution = "Error Calculating Relief Valve Values...";
 
 Rlf_Sys_Run Run_Rlf_Sys(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+// The pressures and flows of the path of one run (inlet-pressure mode) or of the last sample
+// evaluated (flow mode).
+struct Rlf_Sys_Path_State {
+  double Q = 0, Q_r = 0, q = 0;
+  float P_in = 0, P_u = 0, P_br = 0, P_v = 0, P_o = 0, P_s = 0, T_v = 0;
+};
+
+// Run_Rlf_Sys's stages, in the order it takes them, over the one state they share; a test can
+// run the stages up to the one it looks at and read the state. A stage that returns false has
+// ended the run (out then holds the refusal or the stop).
+struct Rlf_Sys_Calc {
+  Rlf_Sys_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+  bool Read_Inputs();          // 1. the inputs as typed, in internal units
+  void Take_Atmosphere();      // 2. the atmosphere and the preferences
+  bool Check_Inputs();         // 3. the checks, in order
+  void Build_Path();           // the pieces of the path, in flow order
+  bool Solve_Inlet_Pressure(); // 4. from the stack outlet back to the inlet
+  bool Work_Back();            //    the path worked back at the run's flow; false: no solution
+  bool Solve_Flow();           // 5. the largest flow the inlet pressure passes
+  bool Sample_Holds(double flow);  // one sample of the search, worked from the inlet forward
+  bool Final_Stack_Pass();     // 6. the final stack pass sets the exit conditions
+  void Show_Results();         // 7. the results
+
+  const Calc_Snapshot& in;
+  const Gas_Record& gas;
+  Calc_Dialogue& dialogue;
+  Rlf_Sys_Run out;
+  const std::string& p_unit;
+  const std::vector<std::string>& up_lines;
+  const std::vector<std::string>& stack_lines;
+
+  // Stage 1 (psi gauge against patm, ft3/h, degrees Rankine).
+  int up_code = 0, n = 0, row = -1, stack_code = 0;
+  Component_Sums up, st;
+  float up_eff = 0, stack_eff = 0;
+  float fq = 0, fp = 0, fv = 0;
+  double q_total = 0, q_down = 0;
+  float patm = 0, p_in = 0, elevation = 0, t = 0;
+  const Relief_Record* rec = nullptr;
+  float factor = 0, p_set = 0, p_bu = 0, dp_min = 0, dp_reset = 0, p_s0 = 0;
+  // Stage 2 and 3.
+  bool sonic_limit = false, empty_allowed = false, flow_mode = false;
+  // The path.
+  Relief_Path path;
+  Relief_Piece main_run, branch1, branch2, stack;
+  bool has_upstream = false;
+  Rlf_Sys_Path_State s;
+  float vs = 0;  // the sonic velocity last computed
+  bool solved = false;
+  // Stage 6.
+  float v_k = 0;  // the stack exit velocity
+};
 
 // The flow-mode search: the largest flow, to within the flow tolerance, that `holds` passes.
 // Each pass narrows the bracket tenfold, so a chain that answers alike for a flow settles in

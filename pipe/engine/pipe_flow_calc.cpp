@@ -34,17 +34,6 @@ const char* const Unknown_Keys[7] = {"D", "L", "E", "R", "Q", "P1", "P2"};
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 constexpr Control_Ref Pipe_Field{Role::DAT_LST, 0};
 
-// The solver's callback for the thermal inputs, answered from the snapshot.
-class Snapshot_Thermal : public Thermal_Source {
- public:
-  Snapshot_Thermal(const Calc_Snapshot& in, Calc_Dialogue& dialogue) : in_(in), dialogue_(dialogue) {}
-  bool Get_T_Vars(Thermal_Inputs& inputs) override { return Pipe_Flow_Thermal_Inputs(in_, dialogue_, inputs); }
-
- private:
-  const Calc_Snapshot& in_;
-  Calc_Dialogue& dialogue_;
-};
-
 }  // namespace
 
 std::optional<double> Pipe_Field_Diameter(const std::string& text, double unit_factor) {
@@ -116,20 +105,35 @@ bool Pipe_Flow_Thermal_Inputs(const Calc_Snapshot& in, Calc_Dialogue& dialogue, 
   return answer;
 }
 
-void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Pipe_Flow_Run& out) {
-  out = Pipe_Flow_Run{};
-  const bool report = in.report;
+Pipe_Flow_Calc::Pipe_Flow_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue,
+                               Pipe_Flow_Run& out)
+    : in(in),
+      gas(gas),
+      dialogue(dialogue),
+      out(out),
+      asked(dialogue),
+      report(in.report),
+      p_unit(in.Unit(5)),
+      lines(in.State(Role::COMP, 0).lines),
+      atm(out.Atm) {}
+
+bool Pipe_Flow_Calc::Get_T_Vars(Thermal_Inputs& inputs) { return Pipe_Flow_Thermal_Inputs(in, dialogue, inputs); }
+
+void Pipe_Flow_Calc::Read_Inputs() {
   // A code that the loaded pipe table lacks is no diameter (never its leading number).
-  const double d = Pipe_Field_Diameter(in.Text(Role::DAT_LST, 0), in.Factor("DUS", 0)).value_or(0);
-  const double roughness = in.Value(3) * in.Factor("DUS", 3);
-  const double length = in.Value(1) * in.Factor("LUS", 1);
-  const double efficiency = in.Value(2) * in.Factor("EUS", 2);
-  const double flow = in.Value(4) * in.Factor("QUS", 4);
-  const int patm_method = gas.Patm_Method;
+  d = Pipe_Field_Diameter(in.Text(Role::DAT_LST, 0), in.Factor("DUS", 0)).value_or(0);
+  roughness = in.Value(3) * in.Factor("DUS", 3);
+  length = in.Value(1) * in.Factor("LUS", 1);
+  efficiency = in.Value(2) * in.Factor("EUS", 2);
+  flow = in.Value(4) * in.Factor("QUS", 4);
+  patm_method = gas.Patm_Method;
   // With entered atmospheric pressures the two fields hold pressures; the line then has no
   // elevations of its own.
-  const double elev_in = patm_method == 11 ? 0 : in.Value(7) * in.Factor("LUS", 7);
-  const double elev_out = patm_method == 11 ? 0 : in.Value(8) * in.Factor("LUS", 7);
+  elev_in = patm_method == 11 ? 0 : in.Value(7) * in.Factor("LUS", 7);
+  elev_out = patm_method == 11 ? 0 : in.Value(8) * in.Factor("LUS", 7);
+}
+
+void Pipe_Flow_Calc::Take_Atmospheres() {
   // The equations work in gauge pressures beside the atmospheres at the two ends (a
   // low-pressure one's coefficient holds the atmosphere itself): a pressure typed absolute is
   // taken against the site's atmosphere at its end.
@@ -137,31 +141,42 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   out.Atm.Out = Site_Atmosphere(in, patm_method, 8, 7);
   out.Atm.Mean = Site_Atmosphere_Between(in, patm_method, 7, 8, 7);
   out.Atm_Set = true;
-  const Atm_Pressures& atm = out.Atm;
-  const std::string& p_unit = in.Unit(5);
-  const double p1 = Gauge_Pressure_Double(in, 5, 5, atm.In);
-  const double p2 = Gauge_Pressure_Double(in, 6, 5, atm.Out);
-  const float pave = Calc_Avg_Pressure(static_cast<float>(p1 + atm.In), static_cast<float>(p2 + atm.Out));
-  const std::string t_unit = in.Unit(9);
-  const double t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(9)));
-  const double t_out = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(10)));
-  const double tave = (t_in + t_out) / 2;
-  if (!(tave > 0)) return out.Refuse("Unacceptable Average Temperature...", Dat(9));
-  const int code = in.Code(Role::LST, 0);
-  const double allowed = in.Value(19) * in.Factor("VELUS", 100);
+  p1 = Gauge_Pressure_Double(in, 5, 5, atm.In);
+  p2 = Gauge_Pressure_Double(in, 6, 5, atm.Out);
+}
 
-  int thermal = (Upper(in.Text(Role::LST, 2)) != "NONE" || in.Checked(0)) ? 1 : 0;
-  const std::vector<std::string>& lines = in.State(Role::COMP, 0).lines;
-  const bool components = !in.Checked(1) && !lines.empty();
+void Pipe_Flow_Calc::Average_Pressure() {
+  pave = Calc_Avg_Pressure(static_cast<float>(p1 + atm.In), static_cast<float>(p2 + atm.Out));
+}
+
+bool Pipe_Flow_Calc::Average_Temperature() {
+  t_unit = in.Unit(9);
+  t_in = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(9)));
+  t_out = Convert_Temp(t_unit, "R", static_cast<float>(in.Value(10)));
+  tave = (t_in + t_out) / 2;
+  if (!(tave > 0)) return out.Refuse("Unacceptable Average Temperature...", Dat(9)), false;
+  return true;
+}
+
+void Pipe_Flow_Calc::Read_Equation() {
+  code = in.Code(Role::LST, 0);
+  allowed = in.Value(19) * in.Factor("VELUS", 100);
+}
+
+bool Pipe_Flow_Calc::Settle_Thermal() {
+  thermal = (Upper(in.Text(Role::LST, 2)) != "NONE" || in.Checked(0)) ? 1 : 0;
+  components = !in.Checked(1) && !lines.empty();
   if (thermal && components) {
     if (!dialogue.Ask({"Temperature Calculations Cannot Be Performed When Components Are Attached - Continue Without "
                        "Performing Temperature Calculation...",
                        Title_Message, Msg_Icon::Question, Msg_Buttons::YesNo, 0}))
-      return out.Stop();
+      return out.Stop(), false;
     thermal = 0;
   }
+  return true;
+}
 
-  Pipe_Case c;
+void Pipe_Flow_Calc::Sum_Components() {
   c.Eq_Code = code;
   c.D = d;
   c.L = length;
@@ -172,76 +187,86 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
     c.Comp_L = sums.main_length;
     for (const std::string& line : lines) c.Comp_Dias.push_back(Get_Component_Dia(line));
   }
-  const double d_used = c.Components && d > c.Comp_D ? c.Comp_D : d;
+  d_used = c.Components && d > c.Comp_D ? c.Comp_D : d;
+}
 
-  const int unknown = in.solve_for;
-  if (unknown < 0 || unknown > 6) return out.Refuse("No Parameter Selected For Calculation...");
-  const std::string key = Unknown_Keys[unknown];
+bool Pipe_Flow_Calc::Pick_Unknown() {
+  unknown = in.solve_for;
+  if (unknown < 0 || unknown > 6) return out.Refuse("No Parameter Selected For Calculation..."), false;
+  key = Unknown_Keys[unknown];
   c.Unknown = key;
+  return true;
+}
 
-  if (key != "D" && !(d_used > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field);
+bool Pipe_Flow_Calc::Check_Inputs() {
+  if (key != "D" && !(d_used > 0)) return out.Refuse("Unacceptable Diameter Value...", Pipe_Field), false;
   // The pipe's own length, also when it is solved at the components' smaller diameter.
-  if (key != "L" && !(length > 0)) return out.Refuse("Unacceptable Length Value...", Dat(1));
+  if (key != "L" && !(length > 0)) return out.Refuse("Unacceptable Length Value...", Dat(1)), false;
   if (key != "L" && std::fabs(elev_out - elev_in) > length)
-    return out.Refuse("Length Must Be Greater Than Elevation Difference...", Dat(1));
-  if (key != "E" && !(efficiency > 0)) return out.Refuse("Unacceptable Efficiency Value...", Dat(2));
-  if (key != "Q" && !(flow > 0)) return out.Refuse("Unacceptable Flow Value...", Dat(4));
+    return out.Refuse("Length Must Be Greater Than Elevation Difference...", Dat(1)), false;
+  if (key != "E" && !(efficiency > 0)) return out.Refuse("Unacceptable Efficiency Value...", Dat(2)), false;
+  if (key != "Q" && !(flow > 0)) return out.Refuse("Unacceptable Flow Value...", Dat(4)), false;
   if (const std::string fault = Gas_Record_Fault(gas, gas.ZF_Method == 2 || gas.ZF_Method == 7); !fault.empty())
-    return out.Refuse(fault);
-  if (atm.In < 0) return out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Dat(7));
-  if (atm.Out < 0) return out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Dat(8));
+    return out.Refuse(fault), false;
+  if (atm.In < 0) return out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Dat(7)), false;
+  if (atm.Out < 0) return out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Dat(8)), false;
   if (key != "P1" && key != "P2") {
-    if (p1 < p2) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5));
-    if (p1 == p2) return out.Refuse("Pressure Cannot Be Equal...", Dat(5));
+    if (p1 < p2) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5)), false;
+    if (p1 == p2) return out.Refuse("Pressure Cannot Be Equal...", Dat(5)), false;
   }
   if (!in.Checked(1))
     for (const std::string& line : lines)
       if (Get_Component_Dia(line) == 0)
-        return out.Refuse("Unacceptable Pipe Component...", Control_Ref{Role::COMP, 0});
+        return out.Refuse("Unacceptable Pipe Component...", Control_Ref{Role::COMP, 0}), false;
   // The roughness checks compare with the pipe field's diameter, which a diameter solve does
   // not use.
   if (Uses_Roughness(code) && key != "R" && key != "D") {
-    if (!(roughness > 0)) return out.Refuse("Unacceptable Roughness Value...", Dat(3));
+    if (!(roughness > 0)) return out.Refuse("Unacceptable Roughness Value...", Dat(3)), false;
     if (static_cast<float>(roughness / d) > 0.001f) {
       if (!report || !dialogue.Ask({"The Pipe Wall Roughness Compared To The Diameter Value Appears High - Continue...",
                                     Title_Warning, Msg_Icon::Warning, Msg_Buttons::YesNo, 1}))
-        return out.Stop(Dat(3));
+        return out.Stop(Dat(3)), false;
     }
-    if (roughness > d) return out.Refuse("Invalid Pipe Wall Roughness...", Dat(3));
+    if (roughness > d) return out.Refuse("Invalid Pipe Wall Roughness...", Dat(3)), false;
   }
+  return true;
+}
 
-  // The compressibility: a method the routine cannot use stops the run; an error falls back
-  // to unity with a notice.
-  float sg = gas.Specific_Gravity;
-  float density = 0;
-  // A method's range question declined ends the run quietly: no value set to unity after it.
-  Counting_Dialogue asked(dialogue);
-  auto zf = [&](float p, float t) {
-    return Calc_ZF(gas.ZF_Method, p, atm.Mean, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
-                   density, out.Violation_Ignored, 0, asked);
-  };
+float Pipe_Flow_Calc::Zf(float p, float t) {
+  return Calc_ZF(gas.ZF_Method, p, atm.Mean, gas.Base_Pressure, gas.Base_Temperature, sg, t, gas.Gas_Prop_File_Name,
+                 density, out.Violation_Ignored, 0, asked);
+}
+
+// A method the routine cannot use stops the run; an error falls back to unity with a notice; a
+// method's range question declined ends the run quietly, no value set to unity after it.
+bool Pipe_Flow_Calc::Find_Compressibility() {
+  sg = gas.Specific_Gravity;
+  density = 0;
   auto notice = [&](const char* text) {
     if (report) dialogue.Tell({text, Title_Error, Msg_Icon::Error});
   };
-  float z = zf(pave, static_cast<float>(tave));
+  z = Zf(pave, static_cast<float>(tave));
   if (z == 0)
     return out.Refuse(
-        "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
-        "Another And Retry...");
-  if (z < 0 && asked.last_declined) return out.Stop();
+               "The Selected Compressibility Calculation Method Is Not Supported By This Calculation Routine - Select "
+               "Another And Retry..."),
+           false;
+  if (z < 0 && asked.last_declined) return out.Stop(), false;
   if (z < 0) {
     notice("An Error Occured Calculating The Compressibility Value - The Compressibility Will Be Set To Unity "
            "(1.0)...");
     z = 1;
   }
-  float zb = zf(gas.Base_Pressure, gas.Base_Temperature);
-  if (zb < 0 && asked.last_declined) return out.Stop();
+  zb = Zf(gas.Base_Pressure, gas.Base_Temperature);
+  if (zb < 0 && asked.last_declined) return out.Stop(), false;
   if (zb < 0) {
     notice("An Error Occured Calculating The Base Compressibility Value - The Value Will Be Set To Unity (1.0)...");
     zb = 1;
   }
+  return true;
+}
 
-  Snapshot_Thermal thermal_source(in, dialogue);
+bool Pipe_Flow_Calc::Solve() {
   c.E = efficiency;
   c.R = roughness;
   c.Q = flow;
@@ -261,9 +286,9 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   c.Z = z;
   c.Zb = zb;
   c.ZF_Method = gas.ZF_Method;
-  c.Z_At = [&](double p) { return static_cast<double>(zf(static_cast<float>(p), static_cast<float>(tave))); };
+  c.Z_At = [this](double p) { return static_cast<double>(Zf(static_cast<float>(p), static_cast<float>(tave))); };
   c.Thermal = thermal;
-  c.Caller = &thermal_source;
+  c.Caller = this;
   c.Allowed_Velocity = allowed;
   c.Sizing_Group = in.Code(Role::LST, 4);
   c.Two_Sizes = in.Checked(2) ? 0 : 1;
@@ -272,14 +297,18 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   c.Length_Format = Decimal_Format(in.Decimals(1));
   c.Patm_Method = patm_method;
 
-  const Pipe_Case_Result r = Solve_Pipe_Case(c);
-  if (r.Status != 0) return out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, 0});
+  r = Solve_Pipe_Case(c);
+  if (r.Status != 0) return out.Refuse("Unacceptable Pipe Flow Equation...", Control_Ref{Role::LST, 0}), false;
   const double solved[7] = {r.D_Used, r.L, r.E, r.R, r.Q, r.P1, r.P2};
   if (solved[unknown] == No_Solution) {
     // The outlet, raised by its elevation, stands at or above the inlet: no flow goes forward.
-    if (unknown <= 4) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5));
+    if (unknown <= 4) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5)), false;
     throw Calc_Fault{};
   }
+  return true;
+}
+
+bool Pipe_Flow_Calc::Accept_Solution() {
   // No gas passes faster than sound unless the screen says the flow is choked. Where it says
   // so (a flow solved to the outlet's sonic point, a pressure solved for the largest flow)
   // the outlet is at that point by construction; the inlet end is checked always. A line
@@ -289,13 +318,16 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
   const bool outlet_fast = !says_choked && Faster_Than_Sound(r.V_Outlet, r.Sonic_Velocity);
   if (outlet_fast || Faster_Than_Sound(r.V_Inlet_Max, r.Sonic_Velocity)) {
     const char* where = outlet_fast ? "Outlet" : "Inlet";
-    if (unknown == 4) return out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", where), Dat(6));
-    return out.Refuse(Faster_Than_Sound_Text("Flow", where), Dat(4));
+    if (unknown == 4) return out.Refuse(Faster_Than_Sound_Text("Outlet Pressure", where), Dat(6)), false;
+    return out.Refuse(Faster_Than_Sound_Text("Flow", where), Dat(4)), false;
   }
   out.Solved = true;
   out.Compressibility = static_cast<float>(r.Z);
   out.Base_Compressibility = zb;
+  return true;
+}
 
+void Pipe_Flow_Calc::Show_Results() {
   const float p_factor = in.Factor("PUS", 5);
   const float v_factor = in.Factor("VELUS", 100);
   const auto [volume_factor, volume_word] = Volume_Unit_Of(in.Unit(4));
@@ -345,6 +377,21 @@ void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue
       break;
   }
   if (r.Thermal != 0) show_input(10, Convert_Temp("R", t_unit, static_cast<float>(r.T_Out)));
+}
+
+void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Pipe_Flow_Run& out) {
+  out = Pipe_Flow_Run{};
+  Pipe_Flow_Calc calc(in, gas, dialogue, out);
+  calc.Read_Inputs();
+  calc.Take_Atmospheres();
+  calc.Average_Pressure();
+  if (!calc.Average_Temperature()) return;
+  calc.Read_Equation();
+  if (!calc.Settle_Thermal()) return;
+  calc.Sum_Components();
+  if (!calc.Pick_Unknown() || !calc.Check_Inputs() || !calc.Find_Compressibility()) return;
+  if (!calc.Solve() || !calc.Accept_Solution()) return;
+  calc.Show_Results();
   out.status = Calc_Outcome::Status::Done;
 }
 

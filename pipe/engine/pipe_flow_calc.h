@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/calc_outcome.h"
 #include "gas/engine/gas_record.h"
+#include "gas/engine/message_guards.h"
 #include "pipe/engine/pipe_flow.h"
+#include "pipe/engine/pipe_flow_case.h"
 
 namespace kx {
 
@@ -54,5 +57,60 @@ struct Pipe_Flow_Run : Calc_Outcome {
 // that is no finite number raises Calc_Fault; `out` then keeps what the run had worked out.
 void Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Pipe_Flow_Run& out);
 Pipe_Flow_Run Run_Pipe_Flow(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue);
+
+// Run_Pipe_Flow's steps, in the order it takes them, over the one state they share; a test can
+// run the steps up to the one it looks at and read the state. A step that returns false has
+// ended the run (out then holds the refusal or the stop). The state answers the solver's
+// questions for the thermal inputs from the snapshot.
+struct Pipe_Flow_Calc : Thermal_Source {
+  Pipe_Flow_Calc(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Pipe_Flow_Run& out);
+
+  void Read_Inputs();           // the pipe, its length, efficiency and roughness, the flow, the elevations
+  void Take_Atmospheres();      // the atmospheric pressures and the pressures against them
+  void Average_Pressure();      // the absolute average pressure
+  bool Average_Temperature();   // the end temperatures and their mean
+  void Read_Equation();         // the equation and the allowable velocity
+  bool Settle_Thermal();        // the thermal flag, and the question when components are attached
+  void Sum_Components();        // the components as one equivalent pipe
+  bool Pick_Unknown();          // the quantity solved for
+  bool Check_Inputs();          // the checks, in order
+  bool Find_Compressibility();  // the compressibility and the base compressibility
+  bool Solve();                 // the case for the solver, and its answer
+  bool Accept_Solution();       // no gas faster than sound unless the flow is shown choked
+  void Show_Results();          // the results, the solved quantity and the choked-flow note
+
+  // The compressibility by the gas record's method at an absolute pressure and a temperature.
+  float Zf(float p, float t);
+  bool Get_T_Vars(Thermal_Inputs& inputs) override;
+
+  const Calc_Snapshot& in;
+  const Gas_Record& gas;
+  Calc_Dialogue& dialogue;
+  Pipe_Flow_Run& out;
+  // The compressibility's questions, counted: one declined ends the run.
+  Counting_Dialogue asked;
+  const bool report;
+  const std::string& p_unit;
+  const std::vector<std::string>& lines;
+  const Atm_Pressures& atm;
+
+  double d = 0, roughness = 0, length = 0, efficiency = 0, flow = 0;
+  int patm_method = 0;
+  double elev_in = 0, elev_out = 0;
+  double p1 = 0, p2 = 0;
+  float pave = 0;
+  std::string t_unit;
+  double t_in = 0, t_out = 0, tave = 0;
+  int code = 0;
+  double allowed = 0;
+  int thermal = 0;
+  bool components = false;
+  Pipe_Case c;
+  double d_used = 0;
+  int unknown = -1;
+  std::string key;
+  float sg = 0, density = 0, z = 0, zb = 0;
+  Pipe_Case_Result r;
+};
 
 }  // namespace kx

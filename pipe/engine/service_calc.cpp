@@ -70,17 +70,21 @@ const std::string Severed_Remedies = "   - Select A Smaller Capacity EFV" + Crlf
 
 }  // namespace
 
-Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const std::string& curve_folder,
-                        Calc_Dialogue& dialogue) {
-  Service_Run out;
-  const int mode = in.solve_for;
-  const bool velocity_mode = in.solve_for_2 == 9;
-  const int method = gas.Patm_Method;
+Service_Calc::Service_Calc(const Calc_Snapshot& in, const Gas_Record& gas, const std::string& curve_folder,
+                           Calc_Dialogue& dialogue)
+    : in(in),
+      gas(gas),
+      curve_folder(curve_folder),
+      dialogue(dialogue),
+      mode(in.solve_for),
+      velocity_mode(in.solve_for_2 == 9),
+      method(gas.Patm_Method),
+      p_unit(in.Unit(1)),
+      lines(in.State(Role::COMP, 0).lines) {}
 
-  // 1. The inputs in base units.
-  Service_Case c;
+void Service_Calc::Read_Inputs() {
   c.Tap = Fitting_Piece(in.Text(Role::DAT_LST, 0));
-  const float fp = in.Factor("PUS", 1);
+  fp = in.Factor("PUS", 1);
   // With an entered atmospheric pressure the two fields hold pressures, not elevations: the
   // chain then runs level.
   const bool entered_atm = method == 11;
@@ -91,8 +95,8 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   // The atmosphere at each end: entered, or from the elevation by the method. The chain works
   // in gauge pressures beside them (a low-pressure equation's coefficient holds the
   // atmosphere itself), whatever unit the pressures are typed in.
-  const float atm1 = Site_Atmosphere(in, method, 2), atm2 = Site_Atmosphere(in, method, 13, 2);
-  const std::string& p_unit = in.Unit(1);
+  atm1 = Site_Atmosphere(in, method, 2);
+  atm2 = Site_Atmosphere(in, method, 13, 2);
   c.P1 = Gauge_Pressure(in, 1, 1, atm1);
   c.Supply_Patm = atm1;
   c.Term_Patm = atm2;
@@ -100,12 +104,11 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   out.Term_Patm = atm2;
   c.T = Convert_Temp(in.Unit(3), "R", in.Single_Value(3));
 
-  std::string curve_name;
   c.Valve = {0, 0, 0, 1};
   Get_EFV_Data(in.Text(Role::DAT_LST, 4), c.Valve.D, c.Valve.L, c.Valve.R, c.Valve.E, curve_name);
 
   const std::string& pipe_text = in.Text(Role::DAT_LST, 7);
-  const float fd = in.Factor("DUS", 7);
+  fd = in.Factor("DUS", 7);
   {
     float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
     if (Get_Pipe_Data(pipe_text, od, wall, id, roughness, efficiency, smys)) {
@@ -116,32 +119,34 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
       c.Pipe.R = 0;
     }
   }
-  const float fl = in.Factor("LUS", 8);
+  fl = in.Factor("LUS", 8);
   c.Pipe.L = in.Single_Value(8) * fl;
-  const float fv = in.Factor("VELUS", 9);
-  const float v_max = velocity_mode ? No_Limit : in.Single_Value(9) * fv;
-  const float e = in.Single_Value(5) * in.Factor("EUS", 5);
+  fv = in.Factor("VELUS", 9);
+  v_max = velocity_mode ? No_Limit : in.Single_Value(9) * fv;
+  e = in.Single_Value(5) * in.Factor("EUS", 5);
   c.Pipe.E = e;
   c.Eq_Code = in.Code(Role::DAT_LST, 6);
-  const bool composite = in.Checked(0);
-  const int group = in.Code(Role::DAT_LST, 10);
-  const std::vector<std::string>& lines = in.State(Role::COMP, 0).lines;
+  composite = in.Checked(0);
+  group = in.Code(Role::DAT_LST, 10);
   const Component_Sums sums = Sum_Component_List(lines, c.Eq_Code);
   c.Fittings = {sums.diameter == 999999.0f ? 0.0f : sums.diameter, sums.main_length, sums.roughness, e};
-  const float fq = in.Factor("QUS", 11);
+  fq = in.Factor("QUS", 11);
   c.Q = in.Value(11) * fq;
   c.P2 = Gauge_Pressure(in, 12, 1, atm2);
   c.Riser = Fitting_Piece(in.Text(Role::DAT_LST, 14));
   c.Tap.E = c.Valve.E = c.Fittings.E = c.Riser.E = e;
+}
 
-  // 2. The quantity solved for.
-  const std::string key = Key_Of_Mode(mode);
+bool Service_Calc::Pick_Quantity() {
+  key = Key_Of_Mode(mode);
   if (key.empty()) {
     out.Refuse("No Parameter Selected For Calculation...");
-    return out;
+    return false;
   }
+  return true;
+}
 
-  // 3. The checks, in order.
+bool Service_Calc::Check_Inputs() {
   struct Check {
     bool ok;
     const char* message;
@@ -164,11 +169,11 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   for (const Check& k : checks)
     if (!k.ok) {
       out.Refuse(k.message, k.focus);
-      return out;
+      return false;
     }
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) {
     out.Refuse(fault);
-    return out;
+    return false;
   }
   const Check later[] = {
       {c.P1 > 0 || mode == 1, "Unacceptable Supply Pressure Value...", Dat(1)},
@@ -182,42 +187,56 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   for (const Check& k : later)
     if (!k.ok) {
       out.Refuse(k.message, k.focus);
-      return out;
+      return false;
     }
   for (const std::string& line : lines)
     if (Get_Component_Dia(line) == 0) {
       out.Refuse("Unacceptable Pipe Component...", Components);
-      return out;
+      return false;
     }
+  return true;
+}
 
-  // 4. A service line is taken at a compressibility of 1.
+// A service line is taken at a compressibility of 1.
+void Service_Calc::Take_Unit_Z() {
   c.Pb = gas.Base_Pressure;
   c.Tb = gas.Base_Temperature;
   c.G = gas.Specific_Gravity;
   c.Visc = gas.Viscosity;
   c.K = gas.Specific_Heat_Ratio;
   c.Z = 1;
-  const float z = 1, zb = 1;
-  const float pb = c.Pb, tb = c.Tb, t = c.T;
+  z = 1;
+  zb = 1;
+  pb = c.Pb;
+  tb = c.Tb;
+  t = c.T;
+}
 
-  // 5. The chain.
+bool Service_Calc::Solve_Chain() {
   if (const int r = Calc_Service(key, c); r != Service_Solved) {
     // The load the tap, valve and components leave too little pressure for names its field.
     out.Refuse(Chain_Message(r), r == Service_Pipe_Not_Falling ? std::optional<Control_Ref>(Dat(11)) : std::nullopt);
-    return out;
+    return false;
   }
-  const float pt = c.P_After_Tap, pc = c.P_After_Fittings, ps = c.P_After_Pipe;
-  const float tp2 = c.Term_Patm, tp1 = c.Supply_Patm;
+  pt = c.P_After_Tap;
+  pc = c.P_After_Fittings;
+  ps = c.P_After_Pipe;
+  tp2 = c.Term_Patm;
+  tp1 = c.Supply_Patm;
+  return true;
+}
 
-  // 6. The service pipe's sections and, solving the diameter, its size.
-  float d3 = c.Pipe.D;
-  double d1s = d3, d2s = d3, l1s = c.Pipe.L, l2s = 0;
-  std::string sizing_text;
+bool Service_Calc::Size_Service_Pipe() {
+  d3 = c.Pipe.D;
+  d1s = d3;
+  d2s = d3;
+  l1s = c.Pipe.L;
+  l2s = 0;
   if (key == "D") {
     std::string note = "(Sized By Pressure Drop)";
     if (!(ps + tp2 > 0)) {
       out.Refuse("Unable To Calculate Velocity Value - Cannot Calculate Pipe Size...");
-      return out;
+      return false;
     }
     if (Calc_Gas_Velocity_Limited(c.Q, d3, pb, ps + tp2, t, tb, z, zb, 0) > v_max) {
       float v = v_max;
@@ -264,49 +283,48 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
     sizing_text = composite ? selection : selection + " " + note;
   }
   // Velocities at the meter end are those of the pipe this run sized or read.
-  const float ds = static_cast<float>(d2s);
+  ds = static_cast<float>(d2s);
+  return true;
+}
 
-  // 7. The normal velocity limit.
+void Service_Calc::Set_Velocity_Limit() {
   out.Velocity_Limit = Get_Velocity_Limit(c.K, t, c.G, 0, 0);
   out.Compressibility = z;
+}
 
-  // 8. The flow of a complete break at the meter end. The break discharges to the atmosphere
-  // there.
-  const float p1_gauge = c.P1;
-  auto break_case = [&](double diameter) {
-    Service_Case b = c;
-    b.P1 = p1_gauge;
-    b.P2 = 0;
-    b.Supply_Patm = atm1;
-    b.Term_Patm = atm2;
-    b.Pipe.D = static_cast<float>(diameter);
-    return b;
-  };
-  double qs = -1;
-  {
-    Service_Case b = break_case(ds);
-    if (Calc_Service("Q", b) == Service_Solved) {
-      qs = b.Q;
-      const float vs = Calc_Gas_Velocity_Limited(qs, ds, pb, atm2, t, tb, z, zb, 0);
-      const float sonic = Calc_Sonic_Velocity(c.K, t, c.G);
-      if (vs > sonic) qs = Calc_Flow_For_Velocity(sonic, ds, pb, atm2, t, tb, z, zb);
-    }
+Service_Case Service_Calc::Break_Case(double diameter) const {
+  Service_Case b = c;
+  b.P1 = p1_gauge;
+  b.P2 = 0;
+  b.Supply_Patm = atm1;
+  b.Term_Patm = atm2;
+  b.Pipe.D = static_cast<float>(diameter);
+  return b;
+}
+
+void Service_Calc::Find_Severed_Flow() {
+  p1_gauge = c.P1;
+  Service_Case b = Break_Case(ds);
+  if (Calc_Service("Q", b) == Service_Solved) {
+    qs = b.Q;
+    const float vs = Calc_Gas_Velocity_Limited(qs, ds, pb, atm2, t, tb, z, zb, 0);
+    const float sonic = Calc_Sonic_Velocity(c.K, t, c.G);
+    if (vs > sonic) qs = Calc_Flow_For_Velocity(sonic, ds, pb, atm2, t, tb, z, zb);
   }
+}
 
-  // 9. The equivalent length of the pieces besides the service pipe, in it.
-  float leq = 0;
+void Service_Calc::Sum_Equivalent_Length() {
   for (const Service_Piece* p : {&c.Tap, &c.Valve, &c.Fittings, &c.Riser})
     if (p->D != 0) leq += Scale_Equiv_Length(static_cast<float>(d1s), p->D, p->L, c.Eq_Code);
+}
 
-  // 10. The maximum velocity in the service pipe.
-  float v = 0;
+void Service_Calc::Find_Max_Velocity() {
   if (velocity_mode && c.P2 + tp2 > 0) v = Calc_Gas_Velocity_Limited(c.Q, ds, pb, ps + tp2, t, tb, z, zb, 0);
+}
 
-  // 11. The valve's values from its curve at the valve inlet, whose rows are gauge pressures.
+// The curve's rows are gauge pressures: the values are read at the valve inlet's.
+bool Service_Calc::Read_Valve_Values() {
   const float pt_gauge = pt;
-  double q_min = -1, q_max = -1, bypass = -1;
-  float tr = -1, l_max = -1;
-  bool above_curve = false;
   const std::string curve_path = curve_folder + curve_name + ".efv";
   if (!curve_name.empty() && File_Exists(curve_path, 0) != 0) {
     const std::optional<EFV_Curve> curve = Read_EFV_Curve(curve_path);
@@ -331,17 +349,19 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
     // Without a maximum trip flow (a valve used above its curve) no length is protected; a
     // length at the equations' bound is no length either.
     if (c.Valve.D != 0 && q_max > 0) {
-      Service_Case m = break_case(d2s);
+      Service_Case m = Break_Case(d2s);
       m.Q = q_max;
       if (Calc_EFV_Max(m) == Service_Tap_Failed) {
         out.Refuse("Error Calculating Maximum Protected Length...");
-        return out;
+        return false;
       }
       if (m.Pipe.L < No_Limit) l_max = m.Pipe.L;
     }
   }
+  return true;
+}
 
-  // 12. The quantity solved for, in its own control.
+void Service_Calc::Show_Solved() {
   switch (mode) {
     case 7:
       out.Show(Code_Field(7), Result_Value_Text(d3 / fd, in.Decimals(7)));
@@ -356,11 +376,14 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
                      c.P2 <= 0 ? Result_Color::Red : Result_Color::Normal);
       break;
   }
-  // 13. The maximum velocity against the normal limit.
+}
+
+void Service_Calc::Show_Max_Velocity() {
   if (velocity_mode)
     out.Show_Value(9, v / fv, in.Decimals(9), "", v >= out.Velocity_Limit ? Result_Color::Red : Result_Color::Normal);
+}
 
-  // 14. The results.
+void Service_Calc::Show_Results() {
   const std::string& q_unit = in.Unit(11);
   const std::string& l_unit = in.Unit(8);
   out.Show_Value(100, (c.P1 - c.P2) / fp, in.Decimals(100), in.Unit(1));
@@ -414,9 +437,25 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
     out.Show_Value(108, qs / fq, in.Decimals(108), q_unit);
   else
     out.Show(Dat(108), Not_Calculated);
+}
 
-  out.status = Calc_Outcome::Status::Done;
-  return out;
+Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const std::string& curve_folder,
+                        Calc_Dialogue& dialogue) {
+  Service_Calc s(in, gas, curve_folder, dialogue);
+  s.Read_Inputs();
+  if (!s.Pick_Quantity() || !s.Check_Inputs()) return s.out;
+  s.Take_Unit_Z();
+  if (!s.Solve_Chain() || !s.Size_Service_Pipe()) return s.out;
+  s.Set_Velocity_Limit();
+  s.Find_Severed_Flow();
+  s.Sum_Equivalent_Length();
+  s.Find_Max_Velocity();
+  if (!s.Read_Valve_Values()) return s.out;
+  s.Show_Solved();
+  s.Show_Max_Velocity();
+  s.Show_Results();
+  s.out.status = Calc_Outcome::Status::Done;
+  return s.out;
 }
 
 }  // namespace kx
