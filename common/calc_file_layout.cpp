@@ -376,303 +376,185 @@ int Read_Calc_Header(Calc_Reader& r, const Calc_File_Layout& layout, std::vector
   return result_max;
 }
 
-void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
-                     Calc_Snapshot& read) {
-  if (read.decimals.empty()) read.decimals = decimals;
-  auto shown = [&](const File_Line& l) {
+namespace {
+
+// Reading a layout's lines into a snapshot, a line at a time: each kind of line has its step,
+// and a value line its own by the kind of value. Every line's item must read as its kind; one
+// that does not, or a line the file ends before, marks the file damaged, and the reading goes
+// on with the next line.
+class Lines_Reader {
+ public:
+  Lines_Reader(Calc_Reader& r, const std::vector<File_Line>& lines, Calc_Snapshot& read)
+      : r_(r), lines_(lines), read_(read), past_end_(r.Reads_Past_End()) {}
+
+  void Run() {
+    for (const File_Line& l : lines_) Line(l);
+    if (r_.Reads_Past_End() > past_end_) Damaged();  // the file ends before its lines do
+    Place_Moved_Values();
+  }
+
+ private:
+  void Damaged() { r_.Mark_Damaged(); }
+
+  // The decimals a line's value is shown with.
+  int Shown(const File_Line& l) const {
     if (l.fixed_decimals >= 0) return std::min(l.fixed_decimals, File_Max_Decimals);
     const int entry = l.decimals >= 0 ? l.decimals : l.index;
-    if (entry < 0 || entry >= static_cast<int>(read.decimals.size())) return 3;
-    return std::clamp<int>(read.decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
-  };
-  auto today = [](const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; };
-  // Every line's item must read as its kind; one that does not, or a line the file ends
-  // before, marks the file damaged, and the reading goes on with the next line.
-  const int past_end = r.Reads_Past_End();
-  auto damaged = [&r]() { r.Mark_Damaged(); };
-  for (const File_Line& l : lines) {
-    if (!l.read_back) {
-      // Passed over, but a number written there is still a number.
-      std::string passed;
-      if (r.Line(passed) && Is_Number_Line(l) && !Parse_File_Number(Item_Of(passed))) damaged();
-      continue;
+    if (entry < 0 || entry >= static_cast<int>(read_.decimals.size())) return 3;
+    return std::clamp<int>(read_.decimals[static_cast<size_t>(entry)], 0, File_Max_Decimals);
+  }
+  static int Today(const File_Line& l, int number) { return l.number_of ? l.number_of(number) : number; }
+
+  void Line(const File_Line& l) {
+    if (!l.read_back) return Passed_Over(l);
+    switch (l.kind) {
+      case File_Line::Kind::Solve_For:
+      case File_Line::Kind::Solve_For_2: return Solve_For(l);
+      case File_Line::Kind::ZF_Method: return ZF_Method(l);
+      case File_Line::Kind::Fixed_Text: return Fixed_Text(l);
+      case File_Line::Kind::Gas_Line: return Gas_Line(l);
+      case File_Line::Kind::Skip: return Skip();
+      case File_Line::Kind::Decimals_Count: return Decimals_Count(l);
+      case File_Line::Kind::Grid_Cell: return Grid_Cell(l);
+      case File_Line::Kind::Grid_Row_Data: return Grid_Row_Data(l);
+      case File_Line::Kind::Option_Index: return l.flag_word ? Flag_Option(l) : Option_Index(l);
+      default: return Control_Line(l);
     }
-    if (l.kind == File_Line::Kind::Solve_For || l.kind == File_Line::Kind::Solve_For_2) {
-      std::int32_t v = 0;
-      if (r.Number(v))
-        (l.kind == File_Line::Kind::Solve_For ? read.solve_for : read.solve_for_2) = today(l, v);
-      else
-        damaged();
-      continue;
+  }
+
+  // Passed over, but a number written there is still a number.
+  void Passed_Over(const File_Line& l) {
+    std::string passed;
+    if (r_.Line(passed) && Is_Number_Line(l) && !Parse_File_Number(Item_Of(passed))) Damaged();
+  }
+
+  void Solve_For(const File_Line& l) {
+    std::int32_t v = 0;
+    if (r_.Number(v))
+      (l.kind == File_Line::Kind::Solve_For ? read_.solve_for : read_.solve_for_2) = Today(l, v);
+    else
+      Damaged();
+  }
+
+  void ZF_Method(const File_Line& l) {
+    std::string item;
+    std::int32_t v = 0;
+    if (l.code_of_name) {
+      if (r_.Item(item)) read_.zf_method = l.code_of_name(item);
+    } else if (r_.Number(v)) {
+      read_.zf_method = Today(l, v);
+    } else {
+      Damaged();
     }
-    if (l.kind == File_Line::Kind::ZF_Method) {
-      std::string item;
-      std::int32_t v = 0;
-      if (l.code_of_name) {
-        if (r.Item(item)) read.zf_method = l.code_of_name(item);
-      } else if (r.Number(v)) {
-        read.zf_method = today(l, v);
-      } else {
-        damaged();
-      }
-      continue;
+  }
+
+  // A block's marker stands where the layout has it, or the lines around it are out of step.
+  void Fixed_Text(const File_Line& l) {
+    std::string passed;
+    if (r_.Line(passed) && !l.text.empty() && Trimmed(passed) != l.text) Damaged();
+  }
+
+  // Passed over, but a number line of the block is still a number, and a line repeated from
+  // the block says what the block says: two lines that contradict each other leave no telling
+  // which one the file means.
+  void Gas_Line(const File_Line& l) {
+    static constexpr int number_lines[] = {1, 3, 4, 6, 8, 9, 10, 11, 14, 15};
+    const bool number = std::find(std::begin(number_lines), std::end(number_lines), l.index) != std::end(number_lines);
+    std::string passed;
+    if (!r_.Line(passed)) return;
+    const std::optional<double> value = Parse_File_Number(Item_Of(passed));
+    if (number && !value) Damaged();
+    if (l.index >= 1 && l.index <= static_cast<int>(read_.gas_lines.size())) {
+      const std::string& block = read_.gas_lines[static_cast<size_t>(l.index - 1)];
+      if (number ? value && Parse_File_Number(Item_Of(block)) != value : Trimmed(passed) != Trimmed(block)) Damaged();
     }
-    if (l.kind == File_Line::Kind::Fixed_Text) {
-      // A block's marker stands where the layout has it, or the lines around it are out of step.
-      std::string passed;
-      if (r.Line(passed) && !l.text.empty() && Trimmed(passed) != l.text) damaged();
-      continue;
+  }
+
+  void Skip() {
+    std::string passed;
+    r_.Item(passed);
+  }
+
+  void Decimals_Count(const File_Line& l) {
+    float count = 0;
+    if (!r_.Number(count)) return Damaged();
+    const auto d = static_cast<std::int16_t>(std::clamp<double>(std::nearbyint(count), 0, File_Max_Decimals));
+    std::vector<int> entries = l.decimals_also;
+    entries.push_back(l.decimals);
+    for (int entry : entries)
+      if (entry >= 0 && entry < static_cast<int>(read_.decimals.size())) read_.decimals[static_cast<size_t>(entry)] = d;
+  }
+
+  void Grid_Cell(const File_Line& l) {
+    std::string line;
+    if (!r_.Line(line)) return;
+    if (!l.read_single) {
+      if (Spells_No_Double(line)) Damaged();
+      read_.cells[{l.index, l.row, l.column}] = line;
+      return;
     }
-    if (l.kind == File_Line::Kind::Gas_Line) {
-      // Passed over, but a number line of the block is still a number, and a line repeated
-      // from the block says what the block says: two lines that contradict each other leave
-      // no telling which one the file means.
-      static constexpr int number_lines[] = {1, 3, 4, 6, 8, 9, 10, 11, 14, 15};
-      const bool number =
-          std::find(std::begin(number_lines), std::end(number_lines), l.index) != std::end(number_lines);
-      std::string passed;
-      if (!r.Line(passed)) continue;
-      const std::optional<double> value = Parse_File_Number(Item_Of(passed));
-      if (number && !value) damaged();
-      if (l.index >= 1 && l.index <= static_cast<int>(read.gas_lines.size())) {
-        const std::string& block = read.gas_lines[static_cast<size_t>(l.index - 1)];
-        if (number ? value && Parse_File_Number(Item_Of(block)) != value : Trimmed(passed) != Trimmed(block)) damaged();
-      }
-      continue;
-    }
-    if (l.kind == File_Line::Kind::Skip) {
-      std::string passed;
-      r.Item(passed);
-      continue;
-    }
-    if (l.kind == File_Line::Kind::Decimals_Count) {
-      float count = 0;
-      if (!r.Number(count)) {
-        damaged();
-        continue;
-      }
-      const auto d = static_cast<std::int16_t>(std::clamp<double>(std::nearbyint(count), 0, File_Max_Decimals));
-      std::vector<int> entries = l.decimals_also;
-      entries.push_back(l.decimals);
-      for (int entry : entries)
-        if (entry >= 0 && entry < static_cast<int>(read.decimals.size())) read.decimals[static_cast<size_t>(entry)] = d;
-      continue;
-    }
-    if (l.kind == File_Line::Kind::Grid_Cell) {
-      std::string line;
-      if (!r.Line(line)) continue;
-      if (!l.read_single) {
-        if (Spells_No_Double(line)) damaged();
-        read.cells[{l.index, l.row, l.column}] = line;
-        continue;
-      }
-      const std::string item = Item_Of(line);
-      const std::optional<double> v = item.empty() ? std::optional<double>(0) : Parse_File_Number(item);
-      const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
-      if (f)
-        read.cells[{l.index, l.row, l.column}] = *f == 0 ? std::string() : Format_Value(*f, shown(l));
-      else
-        damaged();
-      continue;
-    }
-    if (l.kind == File_Line::Kind::Grid_Row_Data) {
-      float v = 0;
-      if (r.Number(v) && std::fabs(v) < 2.1e9f)
-        read.cells[{l.index, l.row, -1}] = std::to_string(static_cast<long>(std::nearbyint(v)));
-      else
-        damaged();
-      continue;
-    }
-    if (l.kind == File_Line::Kind::Option_Index && l.flag_word) {
-      std::string item;
-      if (!Value_Item(r, item)) continue;
-      const std::optional<double> number = Parse_File_Number(item);
-      const std::string word = Upper_Case(item);
-      if (r.Item_Cut() || (!number && word != "TRUE" && word != "FALSE")) damaged();  // neither a flag nor a number
-      const bool first = word == "TRUE" || (number && *number != 0);
-      read.controls[{l.role, first ? l.index : l.index + 1}].checked = true;
-      continue;
-    }
-    if (l.kind == File_Line::Kind::Option_Index) {
-      // The chosen button is read as set; a number that names none of the group sets nothing.
-      std::int32_t v = 0;
-      if (r.Number(v) && v >= l.index && v < l.index + l.option_count)
-        read.controls[{l.role, v}].checked = true;
-      else
-        damaged();
-      continue;
-    }
-    Control_State& c = read.controls[{l.role, l.index}];
-    bool ok = false;
+    const std::string item = Item_Of(line);
+    const std::optional<double> v = item.empty() ? std::optional<double>(0) : Parse_File_Number(item);
+    const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
+    if (f)
+      read_.cells[{l.index, l.row, l.column}] = *f == 0 ? std::string() : Format_Value(*f, Shown(l));
+    else
+      Damaged();
+  }
+
+  void Grid_Row_Data(const File_Line& l) {
+    float v = 0;
+    if (r_.Number(v) && std::fabs(v) < 2.1e9f)
+      read_.cells[{l.index, l.row, -1}] = std::to_string(static_cast<long>(std::nearbyint(v)));
+    else
+      Damaged();
+  }
+
+  void Flag_Option(const File_Line& l) {
+    std::string item;
+    if (!Value_Item(r_, item)) return;
+    const std::optional<double> number = Parse_File_Number(item);
+    const std::string word = Upper_Case(item);
+    if (r_.Item_Cut() || (!number && word != "TRUE" && word != "FALSE")) Damaged();  // neither a flag nor a number
+    const bool first = word == "TRUE" || (number && *number != 0);
+    read_.controls[{l.role, first ? l.index : l.index + 1}].checked = true;
+  }
+
+  // The chosen button is read as set; a number that names none of the group sets nothing.
+  void Option_Index(const File_Line& l) {
+    std::int32_t v = 0;
+    if (r_.Number(v) && v >= l.index && v < l.index + l.option_count)
+      read_.controls[{l.role, v}].checked = true;
+    else
+      Damaged();
+  }
+
+  // A line that gives one control its state, by the kind of its value; a line that does not
+  // read leaves no state for the control.
+  void Control_Line(const File_Line& l) {
+    Control_State& c = read_.controls[{l.role, l.index}];
     // A number line left empty (an older version's empty field) gives no value, and is no
     // damage: the field keeps what it shows.
     bool no_value = false;
+    bool ok = false;
     switch (l.kind) {
       case File_Line::Kind::Value_Double:
-      case File_Line::Kind::Value_Single: {
-        double v = 0;
-        float f = 0;
-        const bool single = l.kind == File_Line::Kind::Value_Single || l.read_single;
-        if (l.decimals == File_Line_As_Stored) {
-          // The number's text as the file spells it ("60" stays "60"), once it reads as a number.
-          std::string item;
-          if (!(l.shares_line ? r.Item(item) : Value_Item(r, item))) break;
-          const bool cut = r.Item_Cut() && !l.shares_line;
-          no_value = item.empty() && !cut;
-          const std::optional<double> number = cut ? std::nullopt : Parse_File_Number(item);
-          ok = number && (!single || To_Single(*number));
-          if (ok) c.text = item;
-          break;
-        }
-        // A field that holds a Single but is written as a Double keeps the number written, so
-        // that saving it again writes the same digits; it is still refused beyond a Single.
-        const bool written_double = l.kind == File_Line::Kind::Value_Double;
-        std::string item;
-        if (!(l.shares_line ? r.Item(item) : Value_Item(r, item))) break;
-        const bool cut = r.Item_Cut() && !l.shares_line;
-        no_value = item.empty() && !cut;
-        const std::optional<double> number = cut ? std::nullopt : Parse_File_Number(item);
-        const double written = number.value_or(0);
-        ok = number && (!single || To_Single(written));
-        if (ok && single) f = *To_Single(written);
-        if (ok && !single) v = written;
-        if (single) v = f;
-        if (ok) c.text = !l.shortest ? Format_Value(v, shown(l)) : single ? Exact_Value_Text(f) : Exact_Value_Text(v);
-        if (ok) c.exact = written_double ? Exact_Value_Text(single ? written : v) : Exact_Value_Text(f);
-        break;
-      }
-      case File_Line::Kind::List_Text:
-        ok = r.Item(c.text);
-        if (ok && l.code_of_name) c.code = l.code_of_name(c.text);
-        if (ok && Spells_No_Double(c.text)) damaged();
-        break;
-      case File_Line::Kind::Text: {
-        // Whole, so that a text the item reader would cut or empty (a leading quote, a comma
-        // after a quote) comes back as it was written.
-        std::string line;
-        ok = r.Line(line);
-        if (ok) c.text = Unquoted_Line(line);
-        if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
-        if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
-        if (ok && Spells_No_Double(c.text)) damaged();
-        break;
-      }
-      case File_Line::Kind::Whole_Line:
-        ok = r.Line(c.text);
-        if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
-        if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
-        if (ok && Spells_No_Double(c.text)) damaged();  // a code or a number, never "inf"
-        break;
-      case File_Line::Kind::Value_Integer: {
-        std::string item;
-        if (!Value_Item(r, item)) break;
-        no_value = item.empty() && !r.Item_Cut();
-        const double v = r.Item_Cut() ? NAN : Parse_File_Number(item).value_or(NAN);
-        ok = std::isfinite(v) && std::fabs(v) < 2.1e9;
-        if (ok) c.text = std::to_string(static_cast<long>(std::nearbyint(v)));
-        break;
-      }
-      case File_Line::Kind::List_Code:
-        if (l.minus_index) {
-          // A number with a point or an exponent, or above 0, was typed; any other names a pick.
-          std::string line;
-          if (!r.Line(line)) break;
-          const std::string item = Item_Of(line);
-          no_value = item.empty();  // nothing typed and nothing picked: the list stays as it is
-          const std::optional<double> v = Parse_File_Number(item);
-          const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
-          if (!f) break;
-          if (item.find_first_of(".eE") != std::string::npos || *f > 0) {
-            c.text = Format_Value(*f, shown(l));
-            c.entry = -1;
-          } else if (-*f < 2.1e9f) {
-            c.entry = static_cast<std::int32_t>(std::lround(-*f));
-          } else {
-            break;
-          }
-          ok = true;
-        } else if (l.code_of_name) {
-          std::string name;
-          ok = l.whole ? r.Line(name) : r.Item(name);
-          if (ok) c.code = l.code_of_name(name);
-          if (ok) c.text = name;  // the name too: one the list has no entry for is damage
-        } else {
-          ok = r.Number(c.code);
-          if (ok) c.code = today(l, c.code);
-        }
-        break;
-      case File_Line::Kind::Check: {
-        std::int32_t v = 0;
-        ok = r.Number(v) && (l.check_max < 0 || (v >= 0 && v <= l.check_max));
-        c.checked = v != 0;
-        break;
-      }
+      case File_Line::Kind::Value_Single: ok = Value(l, c, no_value); break;
+      case File_Line::Kind::List_Text: ok = List_Text(l, c); break;
+      case File_Line::Kind::Text: ok = Text(l, c); break;
+      case File_Line::Kind::Whole_Line: ok = Whole_Line(l, c); break;
+      case File_Line::Kind::Value_Integer: ok = Integer(c, no_value); break;
+      case File_Line::Kind::List_Code: ok = List_Code(l, c, no_value); break;
+      case File_Line::Kind::Check: ok = Check(l, c); break;
       case File_Line::Kind::List_Lines:
-        c.lines = Read_List_Lines(r, l);
+        c.lines = Read_List_Lines(r_, l);
         ok = true;  // an unreadable count is an empty list, and damage (marked there)
         break;
-      case File_Line::Kind::Grid_Unit: {
-        std::string unit;
-        if (r.Line(unit)) {
-          if (l.slot >= static_cast<int>(c.units.size())) c.units.resize(static_cast<size_t>(l.slot) + 1);
-          if (l.slot >= 0) c.units[static_cast<size_t>(l.slot)] = unit;
-        }
-        ok = true;  // a unit that cannot be read leaves the grid's unit as it is (empty here)
-        break;
-      }
-      case File_Line::Kind::Grid_Rows: {
-        // A count that cannot be read is none, and damage; a file that ends early keeps the
-        // whole rows read.
-        std::int32_t rows = 0, columns = 0;
-        if (!r.Number(rows) || rows < 0) {
-          rows = 0;
-          damaged();
-        }
-        if (!r.Number(columns) || columns < 0) {
-          columns = 0;
-          damaged();
-        }
-        c.code = columns;
-        c.checked = true;  // the rows were there to read
-        c.lines.clear();
-        // A cell is a text (a size code) or a number as typed; never one no Double holds.
-        std::string cell;
-        for (std::int64_t i = 0; i < static_cast<std::int64_t>(rows) * columns && r.Line(cell); ++i) {
-          if (Spells_No_Double(cell)) damaged();
-          c.lines.push_back(cell);
-        }
-        if (columns > 0) c.lines.resize(c.lines.size() / static_cast<size_t>(columns) * static_cast<size_t>(columns));
-        ok = true;
-        break;
-      }
-      case File_Line::Kind::Tab_Page: {
-        std::int32_t v = 0;
-        ok = r.Number(v) && std::abs(v) < 32768;
-        if (ok) c.code = v;
-        break;
-      }
-      case File_Line::Kind::Day_Number: {
-        double v = 0;
-        ok = r.Number(v) && std::isfinite(v) && std::abs(v) < 3.0e6;  // within the years 1 to 9999
-        if (ok) c.code = static_cast<std::int32_t>(std::lround(v));
-        break;
-      }
-      case File_Line::Kind::Check_Codes: {
-        // A count beyond what any list offers, or a code that cannot be read, keeps the codes
-        // read before it (and is damage).
-        std::int32_t n = 0;
-        ok = r.Number(n) && n >= 0 && n <= 1000;
-        c.codes.clear();
-        std::int32_t code = 0;
-        for (std::int32_t i = 0; ok && i < n; ++i) {
-          if (!r.Number(code)) {
-            damaged();
-            break;
-          }
-          c.codes.push_back(code);
-        }
-        break;
-      }
+      case File_Line::Kind::Grid_Unit: ok = Grid_Unit(l, c); break;
+      case File_Line::Kind::Grid_Rows: ok = Grid_Rows(c); break;
+      case File_Line::Kind::Tab_Page: ok = Tab_Page(c); break;
+      case File_Line::Kind::Day_Number: ok = Day_Number(c); break;
+      case File_Line::Kind::Check_Codes: ok = Check_Codes(c); break;
       case File_Line::Kind::Solve_For:
       case File_Line::Kind::ZF_Method:
       case File_Line::Kind::Solve_For_2:
@@ -686,33 +568,222 @@ void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const 
         break;
     }
     if (!ok) {
-      read.controls.erase({l.role, l.index});
-      if (!no_value) damaged();
+      read_.controls.erase({l.role, l.index});
+      if (!no_value) Damaged();
     }
   }
-  if (r.Reads_Past_End() > past_end) damaged();  // the file ends before its lines do
+
+  bool Value(const File_Line& l, Control_State& c, bool& no_value) {
+    double v = 0;
+    float f = 0;
+    const bool single = l.kind == File_Line::Kind::Value_Single || l.read_single;
+    if (l.decimals == File_Line_As_Stored) {
+      // The number's text as the file spells it ("60" stays "60"), once it reads as a number.
+      std::string item;
+      if (!(l.shares_line ? r_.Item(item) : Value_Item(r_, item))) return false;
+      const bool cut = r_.Item_Cut() && !l.shares_line;
+      no_value = item.empty() && !cut;
+      const std::optional<double> number = cut ? std::nullopt : Parse_File_Number(item);
+      const bool ok = number && (!single || To_Single(*number));
+      if (ok) c.text = item;
+      return ok;
+    }
+    // A field that holds a Single but is written as a Double keeps the number written, so
+    // that saving it again writes the same digits; it is still refused beyond a Single.
+    const bool written_double = l.kind == File_Line::Kind::Value_Double;
+    std::string item;
+    if (!(l.shares_line ? r_.Item(item) : Value_Item(r_, item))) return false;
+    const bool cut = r_.Item_Cut() && !l.shares_line;
+    no_value = item.empty() && !cut;
+    const std::optional<double> number = cut ? std::nullopt : Parse_File_Number(item);
+    const double written = number.value_or(0);
+    const bool ok = number && (!single || To_Single(written));
+    if (ok && single) f = *To_Single(written);
+    if (ok && !single) v = written;
+    if (single) v = f;
+    if (ok) c.text = !l.shortest ? Format_Value(v, Shown(l)) : single ? Exact_Value_Text(f) : Exact_Value_Text(v);
+    if (ok) c.exact = written_double ? Exact_Value_Text(single ? written : v) : Exact_Value_Text(f);
+    return ok;
+  }
+
+  bool List_Text(const File_Line& l, Control_State& c) {
+    const bool ok = r_.Item(c.text);
+    if (ok && l.code_of_name) c.code = l.code_of_name(c.text);
+    if (ok && Spells_No_Double(c.text)) Damaged();
+    return ok;
+  }
+
+  // Whole, so that a text the item reader would cut or empty (a leading quote, a comma after
+  // a quote) comes back as it was written.
+  bool Text(const File_Line& l, Control_State& c) {
+    std::string line;
+    const bool ok = r_.Line(line);
+    if (ok) c.text = Unquoted_Line(line);
+    if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
+    if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
+    if (ok && Spells_No_Double(c.text)) Damaged();
+    return ok;
+  }
+
+  bool Whole_Line(const File_Line& l, Control_State& c) {
+    const bool ok = r_.Line(c.text);
+    if (ok && l.trim == File_Line::Trim::Null) Trim_Null(c.text);
+    if (ok && l.trim == File_Line::Trim::Both) c.text = Trimmed(c.text);
+    if (ok && Spells_No_Double(c.text)) Damaged();  // a code or a number, never "inf"
+    return ok;
+  }
+
+  bool Integer(Control_State& c, bool& no_value) {
+    std::string item;
+    if (!Value_Item(r_, item)) return false;
+    no_value = item.empty() && !r_.Item_Cut();
+    const double v = r_.Item_Cut() ? NAN : Parse_File_Number(item).value_or(NAN);
+    const bool ok = std::isfinite(v) && std::fabs(v) < 2.1e9;
+    if (ok) c.text = std::to_string(static_cast<long>(std::nearbyint(v)));
+    return ok;
+  }
+
+  bool List_Code(const File_Line& l, Control_State& c, bool& no_value) {
+    if (l.minus_index) {
+      // A number with a point or an exponent, or above 0, was typed; any other names a pick.
+      std::string line;
+      if (!r_.Line(line)) return false;
+      const std::string item = Item_Of(line);
+      no_value = item.empty();  // nothing typed and nothing picked: the list stays as it is
+      const std::optional<double> v = Parse_File_Number(item);
+      const std::optional<float> f = v ? To_Single(*v) : std::nullopt;
+      if (!f) return false;
+      if (item.find_first_of(".eE") != std::string::npos || *f > 0) {
+        c.text = Format_Value(*f, Shown(l));
+        c.entry = -1;
+      } else if (-*f < 2.1e9f) {
+        c.entry = static_cast<std::int32_t>(std::lround(-*f));
+      } else {
+        return false;
+      }
+      return true;
+    }
+    if (l.code_of_name) {
+      std::string name;
+      const bool ok = l.whole ? r_.Line(name) : r_.Item(name);
+      if (ok) c.code = l.code_of_name(name);
+      if (ok) c.text = name;  // the name too: one the list has no entry for is damage
+      return ok;
+    }
+    const bool ok = r_.Number(c.code);
+    if (ok) c.code = Today(l, c.code);
+    return ok;
+  }
+
+  bool Check(const File_Line& l, Control_State& c) {
+    std::int32_t v = 0;
+    const bool ok = r_.Number(v) && (l.check_max < 0 || (v >= 0 && v <= l.check_max));
+    c.checked = v != 0;
+    return ok;
+  }
+
+  bool Grid_Unit(const File_Line& l, Control_State& c) {
+    std::string unit;
+    if (r_.Line(unit)) {
+      if (l.slot >= static_cast<int>(c.units.size())) c.units.resize(static_cast<size_t>(l.slot) + 1);
+      if (l.slot >= 0) c.units[static_cast<size_t>(l.slot)] = unit;
+    }
+    return true;  // a unit that cannot be read leaves the grid's unit as it is (empty here)
+  }
+
+  // A count that cannot be read is none, and damage; a file that ends early keeps the whole
+  // rows read.
+  bool Grid_Rows(Control_State& c) {
+    std::int32_t rows = 0, columns = 0;
+    if (!r_.Number(rows) || rows < 0) {
+      rows = 0;
+      Damaged();
+    }
+    if (!r_.Number(columns) || columns < 0) {
+      columns = 0;
+      Damaged();
+    }
+    c.code = columns;
+    c.checked = true;  // the rows were there to read
+    c.lines.clear();
+    // A cell is a text (a size code) or a number as typed; never one no Double holds.
+    std::string cell;
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(rows) * columns && r_.Line(cell); ++i) {
+      if (Spells_No_Double(cell)) Damaged();
+      c.lines.push_back(cell);
+    }
+    if (columns > 0) c.lines.resize(c.lines.size() / static_cast<size_t>(columns) * static_cast<size_t>(columns));
+    return true;
+  }
+
+  bool Tab_Page(Control_State& c) {
+    std::int32_t v = 0;
+    const bool ok = r_.Number(v) && std::abs(v) < 32768;
+    if (ok) c.code = v;
+    return ok;
+  }
+
+  bool Day_Number(Control_State& c) {
+    double v = 0;
+    const bool ok = r_.Number(v) && std::isfinite(v) && std::abs(v) < 3.0e6;  // within the years 1 to 9999
+    if (ok) c.code = static_cast<std::int32_t>(std::lround(v));
+    return ok;
+  }
+
+  // A count beyond what any list offers, or a code that cannot be read, keeps the codes read
+  // before it (and is damage).
+  bool Check_Codes(Control_State& c) {
+    std::int32_t n = 0;
+    const bool ok = r_.Number(n) && n >= 0 && n <= 1000;
+    c.codes.clear();
+    std::int32_t code = 0;
+    for (std::int32_t i = 0; ok && i < n; ++i) {
+      if (!r_.Number(code)) {
+        Damaged();
+        break;
+      }
+      c.codes.push_back(code);
+    }
+    return ok;
+  }
+
   // The values whose places a later line gives go there now that every line is read.
-  std::map<Control_Ref, Control_State> placed;
-  std::vector<Control_Ref> moving;
-  for (const File_Line& l : lines) {
-    if (!l.place_of) continue;
-    moving.push_back({l.role, l.index});
-    const auto it = read.controls.find({l.role, l.index});
-    if (it == read.controls.end()) continue;
-    const int into = l.place_of(read, l.index);
-    Control_State c = it->second;
-    if (into != l.index && !c.exact.empty()) {
-      File_Line place = l;
-      place.index = into;
-      place.decimals = -1;
-      for (const File_Line& other : lines)
-        if (other.place_of && other.role == l.role && other.index == into) place.decimals = other.decimals;
-      c.text = Format_Value(Text_To_Value(c.exact), shown(place));
+  void Place_Moved_Values() {
+    std::map<Control_Ref, Control_State> placed;
+    std::vector<Control_Ref> moving;
+    for (const File_Line& l : lines_) {
+      if (!l.place_of) continue;
+      moving.push_back({l.role, l.index});
+      const auto it = read_.controls.find({l.role, l.index});
+      if (it == read_.controls.end()) continue;
+      const int into = l.place_of(read_, l.index);
+      Control_State c = it->second;
+      if (into != l.index && !c.exact.empty()) {
+        File_Line place = l;
+        place.index = into;
+        place.decimals = -1;
+        for (const File_Line& other : lines_)
+          if (other.place_of && other.role == l.role && other.index == into) place.decimals = other.decimals;
+        c.text = Format_Value(Text_To_Value(c.exact), Shown(place));
+      }
+      placed[{l.role, into}] = std::move(c);
     }
-    placed[{l.role, into}] = std::move(c);
+    for (const Control_Ref& ref : moving) read_.controls.erase(ref);
+    read_.controls.merge(placed);
   }
-  for (const Control_Ref& ref : moving) read.controls.erase(ref);
-  read.controls.merge(placed);
+
+  Calc_Reader& r_;
+  const std::vector<File_Line>& lines_;
+  Calc_Snapshot& read_;
+  const int past_end_;
+};
+
+}  // namespace
+
+void Read_Calc_Lines(Calc_Reader& r, const std::vector<File_Line>& lines, const std::vector<std::int16_t>& decimals,
+                     Calc_Snapshot& read) {
+  if (read.decimals.empty()) read.decimals = decimals;
+  Lines_Reader(r, lines, read).Run();
 }
 
 void Read_Calc_Notes(Calc_Reader& r, Notes_Texts& notes, bool title_only, bool keep_others) {
