@@ -3,7 +3,7 @@
 // then the rows (headings, lists, fields and tables), the input grids, checks, options,
 // component and check lists, the command rows and the tab order. Each step is a function of
 // the one builder, which holds what the steps share: the pages and the frames' grids.
-#include "app/frame/screen_build.h"
+#include "app/frame/calc_screen_parts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,0 +1,269 @@
+// A screen's report: the declared report rows, a value with its unit, and the Print command's
+// report as calculated.
+#include "app/frame/calc_screen.h"
+#include "app/frame/calc_screen_parts.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <tuple>
+#include "app/base/app_context.h"
+#include "app/base/combo_lists.h"
+#include "app/base/recycle.h"
+#include "app/catalogue.h"
+#include "app/frame/calc_files.h"
+#include "app/frame/command_guard.h"
+#include "app/frame/form_registry.h"
+#include "app/shell/help_docs.h"
+#include "common/notices.h"
+#include "common/calc_file_io.h"
+#include "common/calc_file_layout.h"
+#include "common/file_utils.h"
+#include "common/list_data.h"
+#include "common/units.h"
+#include "common/globals.h"
+#include "common/lists.h"
+#include "common/messenger.h"
+#include "common/number_entry.h"
+#include "gas/engine/base_cond.h"
+#include "gas/engine/gas_files.h"
+#include "gas/engine/gas_record.h"
+#include "report/engine/report.h"
+#include "report/qt/qt_surface.h"
+#include "report/qt/set_output.h"
+#include "report/qt/set_print.h"
+
+namespace kx {
+
+// The Print command's report. Without a completed calculation the field solved for holds no
+// result of the inputs shown: a file's value, or an earlier run's before a refused or stopped
+// one. The report prints it empty, as it prints the emptied results, beside its "Not
+// Completed" status; the screen keeps showing it, for the next run to start from.
+void Print_As_Calculated(Calc_Screen& s) {
+  if (s.Results_Shown) {
+    s.Print_Calc();
+    return;
+  }
+  std::vector<std::pair<QWidget*, std::string>> held;
+  for (const Field_Spec& f : s.Spec().fields) {
+    if (f.calc < 0 || (f.calc != s.Solve_For_Index && f.calc != s.Solve_For_Index_2)) continue;
+    QWidget* w = s.DAT(f.dat);
+    if (!w) w = s.DAT_LST(f.dat);
+    if (!w) continue;
+    const std::string shown = Control_Text(w);
+    if (!QString::fromStdString(shown).trimmed().isEmpty()) held.emplace_back(w, shown);
+  }
+  const auto set_quietly = [](QWidget* w, const std::string& text) {
+    const QSignalBlocker quiet(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+      combo->setEditText(QString::fromStdString(text));
+    else
+      Set_Control_Text(w, text);
+  };
+  for (const auto& [w, text] : held) set_quietly(w, "");
+  struct Restore {
+    const std::vector<std::pair<QWidget*, std::string>>& held;
+    const decltype(set_quietly)& set;
+    ~Restore() {
+      for (const auto& [w, text] : held) set(w, text);
+    }
+  } restore{held, set_quietly};
+  s.Print_Calc();
+}
+
+Report_Row Report_Blank() {
+  Report_Row row;
+  row.kind = Report_Kind::Blank;
+  return row;
+}
+
+Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units) {
+  Report_Row row;
+  row.label = std::move(label);
+  row.value = value;
+  row.units = units;
+  return row;
+}
+
+Report_Row Report_Component_List(int index) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
+    const std::vector<Component_List_Spec>& lists = s.Spec().component_lists;
+    const auto c = std::find_if(lists.begin(), lists.end(), [index](const Component_List_Spec& l) { return l.index == index; });
+    const QListWidget* list = s.COMP(index);
+    if (c == lists.end() || !list) return;
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    const auto [decimals, unit] = c->report_size ? c->report_size(s) : std::pair<int, std::string>{0, ""};
+    Print_Component_List(entries, c->report_heading, c->report_empty, decimals, unit, c->report_roughness, page);
+  };
+  return row;
+}
+
+Report_Row Report_Text(std::string text, double indent) {
+  Report_Row row;
+  row.kind = Report_Kind::Text;
+  row.label = std::move(text);
+  row.indent = indent;
+  return row;
+}
+
+Report_Row Report_Status(std::string text, Report_When when) {
+  Report_Row row = Report_Text(std::move(text));
+  row.kind = Report_Kind::Status;
+  row.when = when;
+  return row;
+}
+
+Report_Row Report_Value(std::string label, std::string value) {
+  Report_Row row;
+  row.label = std::move(label);
+  row.text = std::move(value);
+  return row;
+}
+
+std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list) {
+  const QLineEdit* field = screen.DAT(dat);
+  const QComboBox* unit = screen.UNIT_LST(unit_list);
+  const std::string value = field ? field->text().toStdString() : std::string();
+  return unit ? Value_With_Unit(value, unit->currentText().toStdString()) : value;
+}
+
+void Calc_Screen::Print_Calc() {
+  const Report_Spec& spec = spec_.report;
+  if (spec.kind.empty()) return;
+  auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
+  // A value with its unit; an empty field prints neither, never a unit without its number.
+  auto with_unit = [&](std::string value, const std::optional<Control_Ref>& units) {
+    if (units && value.find_first_not_of(' ') != std::string::npos) value += ' ' + text(*units);
+    return value;
+  };
+  auto cell_text = [&](const Report_Cell& cell) {
+    if (!cell.value) return cell.text;
+    return with_unit(text(*cell.value), cell.units);
+  };
+  Printer_Surface_Scope printer;
+  Report_Run run(spec.prompt);
+  std::int16_t& page = run.Page();
+  // Each row is one guarded step, so a retry after a printer fault reprints only that line.
+  std::function<void(const Report_Row&)> print_row = [&](const Report_Row& row) {
+    if (row.when == Report_When::Results && !Results_Shown) return;
+    if (row.when == Report_When::No_Results && Results_Shown) return;
+    if (row.shown && !row.shown(*this)) return;
+    switch (row.kind) {
+      case Report_Kind::Field:
+        if (row.label.empty()) {
+          run.Step([&] { Print_Empty_Line(); });
+          return;
+        }
+        run.Step([&] {
+          Print_Field(row.label, with_unit(row.text ? *row.text : text(row.value), row.units), page);
+        });
+        return;
+      case Report_Kind::Blank:
+        run.Step([&] { Print_Empty_Line(); });
+        return;
+      case Report_Kind::Two:
+      case Report_Kind::Three: {
+        const std::size_t n = row.kind == Report_Kind::Two ? 2 : 3;
+        std::vector<std::string> labels(n), values(n);
+        for (std::size_t i = 0; i < n && i < row.columns.size(); ++i) {
+          labels[i] = row.columns[i].label;
+          values[i] = cell_text(row.columns[i]);
+          if (n == 3 && !values[i].empty()) values[i] = "  " + values[i];
+        }
+        run.Step([&] {
+          if (n == 2)
+            Print_Two_Fields(labels[0], values[0], labels[1], values[1], page);
+          else
+            Print_Three_Fields(labels[0], values[0], labels[1], values[1], labels[2], values[2], page);
+        });
+        return;
+      }
+      case Report_Kind::Text:
+        run.Step([&] { Print_Wrapped(row.label, row.indent, page); });
+        return;
+      case Report_Kind::Heading:
+        run.Step([&] { Print_Heading(row.label, page, row.blank_lines); });
+        return;
+      case Report_Kind::Section:
+        run.Step([&] { Print_Section(0, page, row.label); });
+        return;
+      case Report_Kind::Gas_Block:
+        run.Step([&] {
+          float atm_pressure = 0, compressibility = 1;
+          Gas_Block_Values(atm_pressure, compressibility);
+          Print_Gas_Block(Screen_Gas_Record, row.gas, atm_pressure, compressibility, page);
+        });
+        return;
+      case Report_Kind::Status:
+        run.Step([&] { Print_Wrapped(row.label, 0, page); });
+        return;
+      case Report_Kind::Rows:
+        if (row.expand)
+          for (const Report_Row& r : row.expand(*this)) print_row(r);
+        return;
+      case Report_Kind::Custom:
+        if (row.print) run.Step([&] { row.print(*this, page); });
+        return;
+    }
+  };
+  if (run.Begin()) {
+    run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
+    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    run.Step([&] { Print_Section(0, page); });
+    run.Step([&] { Print_Filename(Calc_File_Path, page); });
+    run.Step([&] { Print_Empty_Line(); });
+    for (const Report_Row& row : spec.rows) print_row(row);
+    const bool notes_shown = !spec.notes_shown || spec.notes_shown(*this);
+    if (notes_shown) {
+      run.Step([&] { Print_Notes_Heading(page); });
+      if (spec.notes_blank_with_results || !Results_Shown) run.Step([&] { Print_Empty_Line(); });
+      // A report that declares no opening and no notes rows still says when it is not complete.
+      if (!spec.solved_sentences.empty() || spec.violation.holds || spec.notes.empty()) Print_Opening_Notes(*this, run);
+      for (const Report_Row& row : spec.notes) print_row(row);
+    }
+    if (spec.references_and_notes) {
+      if (notes_shown) {
+        run.Step([&] { Print_Empty_Line(); });
+        run.Step([&] { Print_Wrapped(spec.references_caption, 0, page); });
+        for (const std::string& reference : spec.references) run.Step([&] { Print_Wrapped(reference, 0.1, page); });
+        for (const Report_Row& row : spec.reference_rows) print_row(row);
+      }
+      run.Step([&] { Print_Empty_Line(); });
+      run.Step([&] { Print_Wrapped(spec.notes_caption, 0, page); });
+      run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
+    }
+  }
+  run.Finish();
+}
+
+}  // namespace kx
