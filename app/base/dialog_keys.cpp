@@ -3,42 +3,92 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVariant>
 
 namespace kx {
 
 namespace {
 
+// The dialog's default button, as Set_Dialog_Keys named it.
+const char* const Default_Property = "kxDialogDefault";
+
+bool Usable(const QPushButton* b) { return b && b->isEnabled() && b->isVisible(); }
+
+bool Is_Key(const QKeyEvent* key, Qt::KeyboardModifiers modifiers) {
+  return (key->modifiers() & ~Qt::KeypadModifier) == modifiers;
+}
+
 // Escape reaching the dialog (no control took it) is its Cancel button's click, so that it does
-// all the button does (its flag, its unloading) and never less.
-class Escape_Cancels : public QObject {
+// all the button does (its flag, its unloading) and never less. Ctrl+Enter, in a text of several
+// lines or reaching the dialog, is the default button's click: such a text keeps Enter for a new
+// line, and the dialog is still finished from the keyboard.
+class Dialog_Key_Filter : public QObject {
  public:
-  Escape_Cancels(QDialog& dialog, QPushButton* cancel) : QObject(&dialog), cancel_(cancel) {
+  Dialog_Key_Filter(QDialog& dialog, QPushButton* ok, QPushButton* cancel)
+      : QObject(&dialog), ok_(ok), cancel_(cancel) {
     dialog.installEventFilter(this);
+    if (!ok) return;
+    for (QWidget* text : dialog.findChildren<QPlainTextEdit*>()) text->installEventFilter(this);
+    for (QWidget* text : dialog.findChildren<QTextEdit*>()) text->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != parent() || event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    if (!cancel_ || !cancel_->isEnabled() || !cancel_->isVisible()) return false;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && Is_Key(key, Qt::ControlModifier)) {
+      if (!Usable(ok_)) return false;
+      ok_->click();
+      return true;
+    }
+    if (watched != parent() || key->key() != Qt::Key_Escape || !Is_Key(key, Qt::NoModifier)) return false;
+    if (!Usable(cancel_)) return false;
     cancel_->click();
     return true;
   }
 
  private:
+  QPointer<QPushButton> ok_;
   QPointer<QPushButton> cancel_;
 };
+
+// A command rather than an input: Enter on it presses it.
+bool Is_Command(const QWidget* w) { return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w); }
 
 }  // namespace
 
 void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel) {
   // A button with the focus answers Enter itself; elsewhere Enter is the default's.
   for (QPushButton* b : dialog.findChildren<QPushButton*>()) b->setAutoDefault(true);
-  if (ok) ok->setDefault(true);
-  if (cancel) new Escape_Cancels(dialog, cancel);
+  if (ok) {
+    ok->setDefault(true);
+    dialog.setProperty(Default_Property, QVariant::fromValue(static_cast<QObject*>(ok)));
+  }
+  new Dialog_Key_Filter(dialog, ok, cancel);
+}
+
+QWidget* Dialog_Next_Field(QWidget* from) {
+  if (!from) return nullptr;
+  auto* dialog = qobject_cast<QDialog*>(from->window());
+  if (!dialog) return nullptr;
+  auto* ok = qobject_cast<QPushButton*>(dialog->property(Default_Property).value<QObject*>());
+  if (!ok) return nullptr;
+  // A control whose focus goes to another (the text of an editable list) is that other one.
+  while (from->focusProxy()) from = from->focusProxy();
+  for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+    if (next == dialog) break;  // past the last control
+    if (next->focusProxy() || !next->isEnabled() || !next->isVisibleTo(dialog) ||
+        !(next->focusPolicy() & Qt::TabFocus) || from->isAncestorOf(next))
+      continue;
+    if (next == ok) return ok;
+    if (!Is_Command(next)) return next;
+  }
+  return Usable(ok) ? ok : nullptr;
 }
 
 }  // namespace kx

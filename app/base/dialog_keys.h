@@ -3,13 +3,21 @@
 
 class QDialog;
 class QPushButton;
+class QWidget;
 
 namespace kx {
 
 // Called once a dialog's buttons are made: `ok` (its OK, Apply, Print or Continue) is the
 // default button that Enter presses, unless the focus is on another of its buttons, which Enter
-// then presses, or in a control that takes Enter itself (a field where Enter moves on); Escape
-// presses `cancel` as a click would, or rejects the dialog when it has none.
+// then presses, or in a control that takes Enter itself (a field where Enter moves on, a text of
+// several lines where Enter is a new line: there Ctrl+Enter presses `ok`); Escape presses
+// `cancel` as a click would, or rejects the dialog when it has none.
 void Set_Dialog_Keys(QDialog& dialog, QPushButton* ok, QPushButton* cancel);
+
+// Where Enter in a field of such a dialog moves the focus: to the next control in tab order that
+// takes an input, passing over the dialog's other commands (Enter on one would press it rather
+// than move on), and from the last of them to the default button, which the next Enter presses.
+// Null when `from` is not in a dialog given its keys.
+QWidget* Dialog_Next_Field(QWidget* from);
 
 }  // namespace kx

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/base/app_context.h"
+#include "app/base/dialog_keys.h"
 #include "app/catalogue.h"
 #include "app/frame/share.h"
 #include "common/calc_file_io.h"
@@ -437,6 +438,10 @@ void Enter_Moves_Focus(QWidget* field) {
 void Next_Field(QWidget* from) {
   QWidget* w = from ? from : QApplication::focusWidget();
   if (!w) return;
+  if (QWidget* field = Dialog_Next_Field(w)) {
+    field->setFocus(Qt::TabFocusReason);
+    return;
+  }
   QWidget* next = w->nextInFocusChain();
   while (next && next != w && (!next->isEnabled() || !next->isVisibleTo(w->window()) ||
                                !(next->focusPolicy() & Qt::TabFocus)))

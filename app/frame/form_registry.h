@@ -75,7 +75,8 @@ void Select_All_Text(QLineEdit* field);
 
 // -1 shows the busy pointer, 0 the default one; returns the previous code.
 int Set_Pointer(int code);
-// Moves the focus to the next control in tab order.
+// Moves the focus to the next control in tab order; in a dialog given its keys, to the next of
+// its fields and from the last one to its default button (Dialog_Next_Field).
 void Next_Field(QWidget* from = nullptr);
 // Makes Enter in a field move the focus on (Next_Field) instead of pressing a dialog's
 // default button: the settings dialogs' fields behave so.

@@ -193,7 +193,7 @@ bool CalcPeTAdj::eventFilter(QObject* watched, QEvent* event) {
         Clear_Form();
         Calculate();
       } else {
-        focusNextChild();
+        Next_Field(qobject_cast<QWidget*>(watched));
       }
       return true;
     }

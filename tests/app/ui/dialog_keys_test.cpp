@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QGroupBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 
 #include "app/base/app_context.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/controls.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/form_registry.h"
 #include "app/shell/about.h"
@@ -211,23 +213,11 @@ TEST_P(Dialog_Keys, EachAccessKeyIsOnce) {
   }
 }
 
-// Dialogs whose fields Enter does not yet walk to their default, each with its reason; a list
-// that only shrinks (a dialog named here that walks fails the test).
-const std::map<std::string, const char*> Enter_Walk_Still_To_Do = {
-    {"Notes", "Enter in the notes text is a new line there, as a text box takes it"},
-    {"AddApplication", "Enter in the name and path fields does not reach Close"},
-    {"Paths", "Enter in a page's path text does not reach Close"},
-    {"PETemperatureAdjust", "Enter in the adjusted value does not reach Apply"},
-    {"PipingComponents", "Enter in the component fields and lists does not reach Add/Insert"},
-    {"PropertyTables", "Enter in the table lists does not reach Close"},
-    {"SelectData", "Enter in the unit list does not reach Apply"},
-};
-
 // Enter walks a dialog from any of its fields to its default and then presses it: a dialog is
-// finished from the keyboard alone, each Enter in a field moving on to the next control.
+// finished from the keyboard alone, each Enter in a field moving on to the next control, past
+// the dialog's other commands; in a text of several lines, where Enter is a new line, Ctrl+Enter
+// goes on.
 TEST_P(Dialog_Keys, EnterFromEachFieldReachesTheDefault) {
-  const bool to_do = Enter_Walk_Still_To_Do.contains(GetParam().name);
-  bool walked = true;
   int fields = 0;
   for (int n = 0;; ++n) {
     bool more = false;
@@ -251,25 +241,73 @@ TEST_P(Dialog_Keys, EnterFromEachFieldReachesTheDefault) {
       QApplication::processEvents();
       for (int i = 0; i < 40 && d.isVisible() && !pressed; ++i) {
         QWidget* focus = QApplication::focusWidget();
+        if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text && d.isAncestorOf(text) && !text->isReadOnly()) {
+          // A text of several lines keeps Enter for a new line; Ctrl+Enter goes on from it.
+          const int lines = text->blockCount();
+          QTest::keyClick(text, Qt::Key_Return);
+          QApplication::processEvents();
+          EXPECT_EQ(text->blockCount(), lines + 1) << "Enter in " << text->objectName().toStdString();
+          EXPECT_FALSE(pressed) << "Enter in " << text->objectName().toStdString() << " finished the dialog";
+          QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+          QApplication::processEvents();
+          continue;
+        }
         QTest::keyClick(focus && d.isAncestorOf(focus) ? focus : &d, Qt::Key_Return);
         QApplication::processEvents();
         if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()); b && b->text() != QLatin1String(GetParam().ok))
           break;  // Enter on another button presses that one
       }
       QObject::disconnect(c);
-      if (!pressed) {
-        walked = false;
-        if (!to_do) ADD_FAILURE() << "Enter from " << start->objectName().toStdString() << " did not finish";
-      }
+      if (!pressed) ADD_FAILURE() << "Enter from " << start->objectName().toStdString() << " did not finish";
     });
     if (!more) break;
-    if (to_do) continue;
     EXPECT_TRUE(enter.ok) << "field " << n << " of " << fields;
     EXPECT_FALSE(enter.cancel);
   }
-  if (to_do) {
-    EXPECT_FALSE(walked) << "walks now: take it off the list";
-  }
+}
+
+// The notes: Enter in "Reviewed By:" moves into the notes, where Enter is a new line and leaves
+// the dialog open; Ctrl+Enter there is Close, which keeps what was typed.
+TEST(Notes_Dialog, EnterIsANewLineInTheNotesAndCtrlEnterCloses) {
+  test::Temp_Dir dir;
+  test::Use_Screen_Folders(dir);
+  test::Scripted_Messenger messenger;
+  test::Scripted_Dialogs dialogs;
+  Reset_Form_Registry();
+  Notes_Texts notes;
+  notes.Reviewed_By = "Reviewer";
+  bool open_after_enter = false, closed = false;
+  dialogs.Answer([&](QDialog& d) {
+    d.show();
+    QApplication::processEvents();
+    QWidget* reviewed = Find_Control(&d, Role::DAT, 3);
+    EXPECT_TRUE(reviewed);
+    if (reviewed) {
+      reviewed->setFocus();
+      QApplication::processEvents();
+      QTest::keyClick(reviewed, Qt::Key_Return);
+      QApplication::processEvents();
+    }
+    auto* text = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    EXPECT_TRUE(text && text->objectName() == QLatin1String("NOTES")) << "Enter in Reviewed By did not reach the notes";
+    if (text) {
+      QTest::keyClicks(text, QStringLiteral("First line"));
+      QTest::keyClick(text, Qt::Key_Return);
+      QTest::keyClicks(text, QStringLiteral("Second line"));
+      QApplication::processEvents();
+      open_after_enter = d.isVisible();
+      QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+      QApplication::processEvents();
+    }
+    closed = !d.isVisible();
+    d.hide();
+    return d.result();
+  });
+  Edit_Notes(notes);
+  EXPECT_TRUE(open_after_enter);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(notes.Notes_Text, "First line\r\nSecond line");
+  EXPECT_EQ(notes.Reviewed_By, "Reviewer");
 }
 
 // The print dialogs open centred on the program's window, at the size their layout gives them:

@@ -204,17 +204,25 @@ TEST_F(Select_Data_Window, AdjustButtonFollowsTheRowAndHandsTheValueOver) {
   Pick_Reference_Data(8, "800", "Psi");
 }
 
+// Enter moves from the table to the unit list and from there to Apply, past the commands that
+// would print or copy the table, and the next Enter applies.
 TEST_F(Select_Data_Window, EnterMovesOn) {
   Answer([](SelectData& p) {
     p.GRD()->setFocus();
     QTest::keyClick(p.GRD(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), p.UNIT_LST());
     QTest::keyClick(p.UNIT_LST(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), p.CMD(3));  // the adjustment button is hidden
+    EXPECT_EQ(QApplication::focusWidget(), p.CMD(1));
     EXPECT_TRUE(p.isVisible());
-    return int(QDialog::Rejected);
+    QTest::keyClick(p.CMD(1), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(p.isVisible());
+    return p.result();
   });
-  Pick_Reference_Data(0, "16000", "Lbf");
+  const auto picked = Pick_Reference_Data(0, "16000", "Lbf");
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->value, "16000");
+  EXPECT_EQ(picked->unit, "Lbf");
 }
 
 TEST_F(Select_Data_Window, ResizeFollowsTheLayoutInTwips) {
