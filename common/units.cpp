@@ -436,6 +436,15 @@ std::string Abs_Unit_Label(std::string_view unit) {
   return cut + " (Abs)";
 }
 
+std::string Gauge_Unit_Label(std::string_view unit) {
+  const std::string cut = Cut_Unit_Name(unit);
+  const size_t at = Upper_Case(cut).find("(ABS)");
+  if (at == std::string::npos) return cut;
+  std::string gauge = cut.substr(0, at);
+  while (!gauge.empty() && gauge.back() == ' ') gauge.pop_back();
+  return Cut_Unit_Name(gauge + cut.substr(at + 5));
+}
+
 std::string Area_To_Length_Unit(std::string_view area_unit) {
   static constexpr std::pair<std::string_view, std::string_view> map[] = {
       {"CM SQ", "cm"},         {"FEET SQ", "Feet"},     {"INCHES SQ", "Inches"},

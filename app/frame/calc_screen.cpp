@@ -924,7 +924,8 @@ void Calc_Screen::Build() {
   // A unit label repeating a list that starts at an entry shows it from the start.
   for (const auto& f : spec_.fields)
     if (QLabel* u = f.units_of >= 0 ? UNITS(f.dat) : nullptr)
-      if (const QComboBox* of = UNIT_LST(f.units_of); of && of->currentIndex() >= 0) u->setText(of->currentText());
+      if (const QComboBox* of = UNIT_LST(f.units_of); of && of->currentIndex() >= 0)
+        u->setText(Repeated_Unit_Text(f.dat, of));
   auto* buttons = new QGridLayout;
   int n = 0;
   for (const auto& cs : spec_.commands) {
@@ -1936,11 +1937,24 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   }
 }
 
+QString Calc_Screen::Repeated_Unit_Text(int dat, const QComboBox* list) const {
+  if (!list) return QString();
+  const QString unit = list->currentText();
+  for (const Field_Spec& f : spec_.fields)
+    if (f.dat == dat && f.kind == Value_Kind::Not_Negative && Is_Abs_Unit(unit.toStdString()))
+      return QString::fromStdString(Gauge_Unit_Label(unit.toStdString()));
+  return unit;
+}
+
 void Calc_Screen::Unit_List_Click(int index) {
   QComboBox* list = UNIT_LST(index);
   for (const auto& f : spec_.fields)
     if (f.units_of == index)
-      if (QLabel* u = UNITS(f.dat)) u->setText(list ? list->currentText() : QString());
+      if (QLabel* u = UNITS(f.dat)) u->setText(Repeated_Unit_Text(f.dat, list));
+  // A grid's columns read in this list's unit show it.
+  for (const Input_Grid_Spec& g : spec_.grids)
+    if (std::any_of(g.units.begin(), g.units.end(), [index](const Grid_Unit& u) { return u.follows_list == index; }))
+      if (Calc_Grid* grid = GRD(g.index)) grid->Make_Header(false);
   Device_Picks_Unit_Picked(*this, index);
   Unit_Picked(index);
   Clear_Form();

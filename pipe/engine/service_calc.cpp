@@ -365,7 +365,7 @@ Service_Run Run_Service(const Calc_Snapshot& in, const Gas_Record& gas, const st
   // 14. The results.
   const std::string& q_unit = in.Unit(11);
   const std::string& l_unit = in.Unit(8);
-  out.Show_Value(100, (c.P1 - c.P2) / fp, in.Decimals(100), in.Unit(1));
+  out.Show_Value(100, (c.P1 - c.P2) / fp, in.Decimals(100), Gauge_Unit_Label(in.Unit(1)));
   out.Show_Value(101, leq / fl, in.Decimals(101), l_unit);
   if (tr >= 0) {
     out.Show_Value(102, bypass / fq, in.Decimals(102), q_unit);

@@ -267,7 +267,7 @@ TEST_F(Fitting_Values, AbsoluteUnitsHaveNoAtmosphere) {
   const Fitting_Run r = Run(s);
   ASSERT_TRUE(r.Done()) << r.message;
   EXPECT_EQ(r.Atm_Pressure, 0);
-  EXPECT_EQ(Text(r, 101), "0.100 Psi (Abs)");
+  EXPECT_EQ(Text(r, 101), "0.100 Psi");  // a difference has no atmosphere: its gauge unit
 }
 
 // Hostile values in each input of each quantity solved for: a refusal, the calculation error,

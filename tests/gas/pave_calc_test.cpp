@@ -28,14 +28,14 @@ std::string Shown(const Calc_Outcome& out, int dat) {
 TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
   const PAve_Run linear = Run_PAve(Entered_Atmosphere(1), 11);
   ASSERT_TRUE(linear.Done());
-  EXPECT_EQ(Shown(linear, 100), "89.700 Psi");
+  EXPECT_EQ(Shown(linear, 100), "89.700 Psi (Abs)");
   EXPECT_EQ(Shown(linear, 101), "75.000 Psi");
-  EXPECT_EQ(Shown(linear, 102), "14.700 Psi");
+  EXPECT_EQ(Shown(linear, 102), "14.700 Psi (Abs)");
   const PAve_Run hydraulic = Run_PAve(Entered_Atmosphere(2), 11);
   ASSERT_TRUE(hydraulic.Done());
-  EXPECT_EQ(Shown(hydraulic, 100), "92.023 Psi");
+  EXPECT_EQ(Shown(hydraulic, 100), "92.023 Psi (Abs)");
   EXPECT_EQ(Shown(hydraulic, 101), "77.323 Psi");
-  EXPECT_EQ(Shown(hydraulic, 102), "14.700 Psi");
+  EXPECT_EQ(Shown(hydraulic, 102), "14.700 Psi (Abs)");
 }
 
 TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
@@ -45,7 +45,7 @@ TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
   both_abs.Set_Text(Role::UNIT_LST, 2, "Psi (Abs)");
   const PAve_Run abs = Run_PAve(both_abs, 11);
   EXPECT_EQ(Shown(abs, 102), "0.000 Psi (Abs)");
-  EXPECT_EQ(Shown(abs, 100), Shown(abs, 101));
+  EXPECT_EQ(Shown(abs, 100), Shown(abs, 101) + " (Abs)");  // the gauge average in the gauge unit
   // One absolute, one gauge: two thirds of the one atmosphere, also with the linear method.
   Calc_Snapshot mixed = Entered_Atmosphere(1);
   mixed.Set_Text(Role::UNIT_LST, 0, "Psi (Abs)");
@@ -61,7 +61,7 @@ TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
   // No method: no atmosphere, the elevations have no effect.
   const PAve_Run none = Run_PAve(by_elevation, 0);
   EXPECT_EQ(none.Atm_Pressure1, 0);
-  EXPECT_EQ(Shown(none, 100), "75.000 Psi");
+  EXPECT_EQ(Shown(none, 100), "75.000 Psi (Abs)");
 }
 
 TEST(PAveCalc, Checks) {
@@ -101,7 +101,7 @@ TEST(PAveCalc, Checks) {
   Calc_Snapshot zero = Entered_Atmosphere(2);
   zero.Set_Text(Role::DAT, 0, "-14.7");
   zero.Set_Text(Role::DAT, 2, "-14.7");
-  EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi");
+  EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi (Abs)");
 }
 
 // Hostile values in each input of both averages: a refusal, the calculation error, or results
