@@ -114,6 +114,11 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
   // other stacks alone empty the segment within the time. None of these is a state the segment
   // reaches, nor one the relation gives the time back from: no result.
   if (quantity == 1 && !(a.P2 >= 0)) return refuse(Blown_Down_Sooner, Dat(8));
+  // At the segment's whole blowdown time, as that time is typed to its digits, the relation
+  // leaves the cube of a rounding: some trillionths of a psi that the absolute pressure, held
+  // in single precision as the gas content is, cannot tell from the atmosphere. It is the
+  // atmosphere, never a value shown by its first digits that no field takes back.
+  if (quantity == 1 && static_cast<float>(a.P2 + pa) == pa) a.P2 = 0;
   if ((quantity == 2 && !(a.d1 > 0)) || (quantity == 3 && !(a.F1 > 0)))
     return refuse(Other_Stacks_Suffice, Dat(8));
 

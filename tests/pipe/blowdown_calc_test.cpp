@@ -135,6 +135,30 @@ TEST_F(Blowdown_Calc, PressuresSolvedFromTheTime) {
   EXPECT_EQ(out.focus, (Control_Ref{Role::DAT, 8}));
 }
 
+// The final pressure after the segment's whole blowdown time, as that time is shown, is the
+// atmosphere: the time's rounding leaves the relation a cube of some trillionths of a psi, which
+// shown by its first digits no field would take back.
+TEST_F(Blowdown_Calc, FinalPressureAtTheWholeTimeIsTheAtmosphere) {
+  Calc_Snapshot whole = Example();
+  whole.decimals[8] = 6;
+  const Blowdown_Run time = Run_Blowdown(whole, Gas(), true, dialogue);
+  ASSERT_TRUE(time.Done()) << time.message;
+  const double t = std::stod(Text_Of(time, Role::DAT, 8));
+  for (const double before : {0.0, 1e-6, 1e-5, 1e-4, 1e-3}) {
+    SCOPED_TRACE(before);
+    Calc_Snapshot p2 = Example();
+    p2.solve_for = 1;
+    p2.Set_Text(Role::DAT, 1, "");
+    p2.Set_Text(Role::DAT, 8, Format_Value(t - before, 6));
+    const Blowdown_Run out = Run_Blowdown(p2, Gas(), true, dialogue);
+    if (!out.Done()) {
+      EXPECT_EQ(out.message, Blown_Down_Sooner);  // the shown time rounded past the end
+      continue;
+    }
+    EXPECT_EQ(Text_Of(out, Role::DAT, 1), "0.000");
+  }
+}
+
 // Every quantity solved gives the time back: solved, put in its field as shown and the time
 // solved again, the elapsed time asked for returns (to what the shown digits carry: the choke
 // factor shows two decimals).

@@ -79,6 +79,10 @@ const Why_None Refusals_That_Say_Why[] = {
      "the sample's point load, 0, lies at the supported end, where any load bends the span alike"},
     {"CalcBlowDown", "The Segment Is Blown Down To Atmospheric Pressure Before The Elapsed Time Ends",
      "the sample blows down to 0 psig: its time, rounded to its digits, may end after the blowdown"},
+    {"CalcRelief", "Error",
+     "the sample's area is solved in critical flow, which any outlet pressure up to the critical one gives; "
+     "rounded down to its digits the area passes less than the flow at every outlet pressure, over capacity, "
+     "which the outlet pressure's field says"},
 };
 
 // A solver's tolerance where it is wider than the printed digits: on the value it finds, in the
@@ -227,6 +231,24 @@ TEST_P(Solve_Back_Catalogue, EachUnknownSolvedBackIsTheCasesOwn) {
         continue;
       }
       const std::string y1 = Control_Text(control(t, *Y.field));
+      // A field that says the case has no answer ("Error") is a refusal, never a value to ask
+      // forward; where a reason allows it, the case's result a digit further gives one, so that
+      // the shown digits, not the solve, lack the answer.
+      if (!Is_Number_Entry_Text(Trimmed(y1))) {
+        const bool why = std::any_of(std::begin(Refusals_That_Say_Why), std::end(Refusals_That_Say_Why),
+                                     [&](const Why_None& w) { return GetParam() == w.screen && Trimmed(y1) == w.said; });
+        std::string further = "no reason";
+        if (why) {
+          const std::map<int, std::string> own = texts;
+          texts[X->calc] = test::Number_Text(Text_To_Value(Trimmed(x0)) + Last_Digit(Trimmed(x0)));
+          Y.second ? put_case(X1->calc, Y.calc) : put_case(Y.calc, X2 ? X2->calc : -1);
+          further = t.Results_Shown ? Control_Text(control(t, *Y.field)) : "refused";
+          texts = own;
+        }
+        if (!why || !Is_Number_Entry_Text(Trimmed(further)))
+          faults.push_back(what + " solved " + y1 + " (a digit further: " + further + ")");
+        continue;
+      }
       const Tolerance* tolerance = Tolerance_Of(GetParam(), Y.calc);
       if (Same_To_Digits(y1, Text_To_Value(y0), tolerance ? tolerance->value : 0)) continue;
       // Another value: asked forward from it, the case's result again, to what a digit of the

@@ -342,6 +342,38 @@ TEST_F(Relief_Screen, OlderFileOpens) {
   EXPECT_EQ(s->Notes.Project_ID, "");
 }
 
+// In critical flow the area does not depend on the outlet pressure: a digit below the area the
+// flow needs passes less at every outlet pressure, and the outlet pressure's field says the case
+// has no answer ("Error", no number to type back); a digit above it gives an outlet pressure,
+// from which the area is that one again.
+TEST_F(Relief_Screen, OutletPressureFromAnAreaRoundedEitherWay) {
+  auto* s = Open();
+  Fill(s);
+  Pick(s, "API D");
+  s->UNIT_LST(100)->setCurrentIndex(s->UNIT_LST(100)->findText("Inches sq"));
+  s->Solve_For_Click(0);
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  ASSERT_EQ(s->DAT(104)->text(), "Sonic - Critical Flow");
+  const double area = s->DAT(0)->text().toDouble();
+  s->Solve_For_Click(3);
+  s->DAT(0)->setText(QString::number(area - 0.001, 'f', 3));
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(3)->text().trimmed(), "Error");
+  const QString above = QString::number(area + 0.001, 'f', 3);
+  s->DAT(0)->setText(above);
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  bool number = false;
+  s->DAT(3)->text().trimmed().toDouble(&number);
+  ASSERT_TRUE(number) << s->DAT(3)->text().toStdString();
+  s->Solve_For_Click(0);
+  s->CMD(0)->click();
+  ASSERT_TRUE(s->Results_Shown) << messenger.Last().text;
+  EXPECT_EQ(s->DAT(0)->text().trimmed(), above);
+}
+
 // The atmosphere is the site's whatever unit a pressure is typed in: the shipped sample asked
 // with its pressures typed as their absolute equivalents (beside the new install's 14.732 psia)
 // gives the sample's answer.
