@@ -139,7 +139,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
         out.Show(Dat(0), "Error");
       else
         // An area in a large unit (square feet or metres) shows its first digits.
-        out.Show(Dat(0), Positive_Result_Text_Showing_Small(cap::Div(required, fa), in.Decimals(0)));
+        out.Show(Dat(0), Positive_Result_Text(cap::Div(required, fa), in.Decimals(0)));
       break;
     case 1: out.Show(Dat(1), Positive_Result_Text(cap::Div(q, fq), in.Decimals(1))); break;
     case 2:
