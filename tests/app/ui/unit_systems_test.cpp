@@ -371,6 +371,11 @@ const std::vector<Short_Factor_Spread>& Short_Factor_Spreads() {
       {"CalcWellFlow", "UNIT_LST 1 ", 2e-3, "the flow follows the difference of the squared pressures"},
       {"CalcBuoyancy", "UNIT_LST 2 ", 1e-3, "the net weights are differences of the pipe's weight and the fluid's"},
       {"CalcRegRlf2Cut", "UNIT_LST 6 ", 1.5e-3, "a first-stage set pressure drives the second stage's lower pressures"},
+      {"CalcRegCap", "UNIT_LST 3 ", 5e-3,
+       "the table's last point drops from an inlet typed in the unit to an outlet in psi: 50 psig of "
+       "inlet against a 10 psi drop carries the factor five times over"},
+      {"CalcRegCap", "UNIT_LST 4 ", 5e-3,
+       "the same drop from an inlet in psi to an outlet typed in the unit: 40 psig of outlet against 10 psi"},
   };
   return spreads;
 }
