@@ -70,6 +70,7 @@ int Is_Abs_Unit(std::string_view unit);
 std::string Abs_Unit_Label(std::string& unit);
 std::string Abs_Unit_Label(std::string_view unit);
 
+
 // The length unit whose square an area unit is, spelled as a DUS list entry ("cm sq" -> "cm");
 // "Inches" for anything else.
 std::string Area_To_Length_Unit(std::string_view area_unit);

@@ -52,7 +52,7 @@ void Calc_Screen::Set_Patm(int code) {
   for (const Field_Spec& f : spec_.fields)
     if (f.units_of >= 0 && std::find(lists.begin(), lists.end(), f.units_of) != lists.end())
       if (QLabel* repeat = UNITS(f.dat))
-        if (QComboBox* units = UNIT_LST(f.units_of)) repeat->setText(units->currentText());
+        if (QComboBox* units = UNIT_LST(f.units_of)) repeat->setText(Repeated_Unit_Text(f.dat, units));
 }
 
 }  // namespace kx

@@ -169,6 +169,15 @@ void Calc_Grid::Make_Header(bool reset) {
   }
   const QFontMetrics fm(font());
   auto width_of = [&](const QString& caption) { return fm.horizontalAdvance(caption + QStringLiteral("   ")) + 8; };
+  // A unit that follows a unit list of the screen shows the list's.
+  for (size_t slot = 0; slot < spec_.units.size(); ++slot)
+    if (spec_.units[slot].follows_list >= 0)
+      for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* s = qobject_cast<Calc_Screen*>(w)) {
+          if (const QComboBox* list = s->UNIT_LST(spec_.units[slot].follows_list); list && list->currentIndex() >= 0)
+            units_[slot] = list->currentText().toStdString();
+          break;
+        }
   QStringList captions{QString::fromStdString(spec_.number_caption)};
   for (const Grid_Column& c : spec_.columns) {
     std::string caption = c.caption;
@@ -340,7 +349,9 @@ void Calc_Grid::Header_Clicked(int col) {
   Hide_Edit(true);
   if (col < 1 || col > Data_Columns()) return;
   const Grid_Column& c = spec_.columns[static_cast<size_t>(col - 1)];
-  if (c.unit >= 0) {
+  const bool own_list = c.unit >= 0 && c.unit < static_cast<int>(spec_.units.size()) &&
+                        spec_.units[static_cast<size_t>(c.unit)].follows_list < 0;
+  if (own_list) {
     Open_Unit_List(col);
   } else if (c.editor != Grid_Editor::None) {
     const int row = std::max(Current_Row(), 1);
@@ -353,6 +364,7 @@ void Calc_Grid::Open_Unit_List(int col) {
   if (col < 1 || col > Data_Columns()) return;
   const int slot = spec_.columns[static_cast<size_t>(col - 1)].unit;
   if (slot < 0 || slot >= static_cast<int>(spec_.units.size())) return;
+  if (spec_.units[static_cast<size_t>(slot)].follows_list >= 0) return;  // the screen's list chooses it
   unit_col_ = col;
   Fill_Frame_List(unit_list_, spec_.units[static_cast<size_t>(slot)].keyword);
   Select_List_Text(unit_list_, units_[static_cast<size_t>(slot)]);

@@ -36,6 +36,9 @@ struct Grid_Unit {
   std::string keyword;       // the unit list ("LUS")
   std::string default_text;  // "Feet"
   int units_label = -1;      // UNITS(n) of the screen that repeats the unit (a field in that unit)
+  // The unit of the screen's UNIT_LST(n), which the columns are read in (the Purge Test's supply
+  // pressures, in the unit of its supply pressure): shown in the header, with no list of its own.
+  int follows_list = -1;
 };
 
 struct Input_Grid_Spec {

@@ -894,6 +894,10 @@ class Calc_Screen : public QWidget {
   friend class Screen_Builder;
   void Build();
   QWidget* Value_Control(const Field_Spec& f) const;
+  // The unit a row that repeats a unit list (`units_of`) shows beside DAT(dat): the list's, but
+  // for a difference of pressures (a row declared Not_Negative: a drop, an increment) its gauge
+  // unit where the list shows an absolute one, since a difference has no atmosphere.
+  QString Repeated_Unit_Text(int dat, const QComboBox* list) const;
   // The row whose unit list UNIT_LST(f.units_of) is, nullptr when none.
   const Field_Spec* Units_Owner(const Field_Spec& f) const;
   void Connect_Input(QWidget* control);

@@ -44,6 +44,7 @@
 #include "app/shell/help_docs.h"
 #include "common/notices.h"
 #include "common/calc_file_io.h"
+#include "common/atmosphere.h"
 #include "common/calc_file_layout.h"
 #include "common/file_utils.h"
 #include "common/list_data.h"
@@ -300,11 +301,24 @@ void Calc_Screen::Edit_Field_Decimals(int dat) {
   }
 }
 
+QString Calc_Screen::Repeated_Unit_Text(int dat, const QComboBox* list) const {
+  if (!list) return QString();
+  const QString unit = list->currentText();
+  for (const Field_Spec& f : spec_.fields)
+    if (f.dat == dat && f.kind == Value_Kind::Not_Negative && Is_Abs_Unit(unit.toStdString()))
+      return QString::fromStdString(Gauge_Unit_Label(unit.toStdString()));
+  return unit;
+}
+
 void Calc_Screen::Unit_List_Click(int index) {
   QComboBox* list = UNIT_LST(index);
   for (const auto& f : spec_.fields)
     if (f.units_of == index)
-      if (QLabel* u = UNITS(f.dat)) u->setText(list ? list->currentText() : QString());
+      if (QLabel* u = UNITS(f.dat)) u->setText(Repeated_Unit_Text(f.dat, list));
+  // A grid's columns read in this list's unit show it.
+  for (const Input_Grid_Spec& g : spec_.grids)
+    if (std::any_of(g.units.begin(), g.units.end(), [index](const Grid_Unit& u) { return u.follows_list == index; }))
+      if (Calc_Grid* grid = GRD(g.index)) grid->Make_Header(false);
   Device_Picks_Unit_Picked(*this, index);
   Unit_Picked(index);
   Clear_Form();

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QDate>
 #include <QLineEdit>
@@ -51,22 +52,55 @@ std::optional<Role> Role_Of(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+
+// The index of every control tagged here, by the control: a lookup asks it of every control of
+// the role's name, and a dynamic property is found only after the class's own properties.
+QHash<const QObject*, int>& Tagged_Indices() {
+  static QHash<const QObject*, int> indices;
+  return indices;
+}
+
+}  // namespace
+
 void Tag_Control(QWidget* control, Role role, int index) {
   control->setObjectName(QString::fromLatin1(Role_Name(role)));
   control->setProperty("kxIndex", index);
+  QHash<const QObject*, int>& indices = Tagged_Indices();
+  if (!indices.contains(control))
+    QObject::connect(control, &QObject::destroyed, [](QObject* gone) { Tagged_Indices().remove(gone); });
+  indices.insert(control, index);
 }
 
 int Control_Index(const QWidget* control) {
-  const QVariant v = control ? control->property("kxIndex") : QVariant();
+  if (!control) return -1;
+  const QHash<const QObject*, int>& indices = Tagged_Indices();
+  if (const auto it = indices.constFind(control); it != indices.constEnd()) return it.value();
+  const QVariant v = control->property("kxIndex");  // a control tagged by hand
   return v.isValid() ? v.toInt() : -1;
 }
 
+namespace {
+
+// The first widget below `parent` with the name and index, in the order findChildren lists them
+// (each child before its own children): the name is compared before anything else is asked of
+// an object, and the search ends at the first match, on windows of a thousand controls.
+QWidget* First_Tagged(const QObject* parent, const QString& name, int index) {
+  for (QObject* o : parent->children()) {
+    if (o->isWidgetType() && o->objectName() == name) {
+      auto* w = static_cast<QWidget*>(o);
+      if (Control_Index(w) == index) return w;
+    }
+    if (QWidget* found = First_Tagged(o, name, index)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 QWidget* Find_Control(const QWidget* window, Role role, int index) {
   if (!window) return nullptr;
-  const QString name = QString::fromLatin1(Role_Name(role));
-  for (QWidget* w : window->findChildren<QWidget*>(name))
-    if (Control_Index(w) == index) return w;
-  return nullptr;
+  return First_Tagged(window, QString::fromLatin1(Role_Name(role)), index);
 }
 
 std::string Control_Text(const QWidget* control) {

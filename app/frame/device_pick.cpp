@@ -8,6 +8,7 @@
 
 #include "app/base/combo_lists.h"
 #include "app/frame/calc_screen.h"
+#include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/messenger.h"
@@ -50,9 +51,15 @@ void Show_Fill(Calc_Screen& screen, const Device_Fill& fill, const Device_Value&
       value = value * Get_Unit_Factor(fill.unit_keyword, v.unit) /
               Get_Unit_Factor(fill.unit_keyword, units->currentText().toStdString());
   }
-  field->setText(fill.plain ? QString::number(value, 'g', 7)
-                            : QString::fromStdString(
-                                  Result_Value_Text(value, screen.Decimals_Of(fill.decimals >= 0 ? fill.decimals : fill.dat))));
+  if (fill.plain) {
+    field->setText(QString::number(value, 'g', 7));
+  } else {
+    // A value too small for its decimals in the unit shown (an orifice area in square feet)
+    // shows its first digits, and the calculation takes the device's value, not the digits
+    // shown: an answer never depends on the unit the device's value is shown in.
+    const int decimals = screen.Decimals_Of(fill.decimals >= 0 ? fill.decimals : fill.dat);
+    Set_Exact_Value(field, Result_Value_Text(value, decimals), Exact_Value_Text(static_cast<float>(value)));
+  }
   if (units && fill.take_unit == Device_Fill::Unit_Take::Always) Select_List_Text(units, v.unit);
 }
 
@@ -165,14 +172,14 @@ void Device_Picks_Unit_Picked(Calc_Screen& screen, int index) {
       if (!shown || row < 0 || !fill.value) continue;
       const std::optional<Device_Value> v = fill.value(screen, row);
       if (!v || !v->text.empty() || v->unit.empty()) continue;
-      const float old = static_cast<float>(Text_To_Value(shown->text().toStdString()));
+      const float old = static_cast<float>(Text_To_Value(Value_Text(shown)));
       Show_Fill(screen, fill, *v);
       // A required value equal to the rated one follows it into the new unit; any other keeps
       // its number.
       for (const Device_Fill& input : p.fills)
         if (input.input && input.follows_unit)
-          if (QLineEdit* e = screen.DAT(input.dat); e && static_cast<float>(Text_To_Value(e->text().toStdString())) == old)
-            e->setText(shown->text());
+          if (QLineEdit* e = screen.DAT(input.dat); e && static_cast<float>(Text_To_Value(Value_Text(e))) == old)
+            Set_Exact_Value(e, shown->text().toStdString(), Value_Text(shown));
     }
 }
 

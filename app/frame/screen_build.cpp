@@ -697,7 +697,8 @@ class Screen_Builder {
   void Repeated_Units() {
     for (const auto& f : spec_.fields)
       if (QLabel* u = f.units_of >= 0 ? s_.UNITS(f.dat) : nullptr)
-        if (const QComboBox* of = s_.UNIT_LST(f.units_of); of && of->currentIndex() >= 0) u->setText(of->currentText());
+        if (const QComboBox* of = s_.UNIT_LST(f.units_of); of && of->currentIndex() >= 0)
+          u->setText(s_.Repeated_Unit_Text(f.dat, of));
   }
 
   // The command buttons, five to a row, then the screen's own row of buttons, in a bar below

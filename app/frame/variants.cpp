@@ -151,7 +151,7 @@ void Calc_Screen::Show_Variant(int list) {
           set(units, true, v.enables);
           for (const auto& f : spec_.fields)
             if (f.units_of == r.dat)
-              if (QLabel* label = UNITS(f.dat)) label->setText(units->currentText());
+              if (QLabel* label = UNITS(f.dat)) label->setText(Repeated_Unit_Text(f.dat, units));
         }
       } else if (r.units.empty() && r.units_of < 0) {
         set(UNIT_LST(r.dat), true, v.enables);
@@ -159,7 +159,7 @@ void Calc_Screen::Show_Variant(int list) {
       }
       if (QLabel* label = UNITS(r.dat); label && (!r.units.empty() || r.units_of >= 0)) {
         const QComboBox* of = r.units_of >= 0 ? UNIT_LST(r.units_of) : nullptr;
-        label->setText(of ? of->currentText() : QString::fromStdString(r.units));
+        label->setText(of ? Repeated_Unit_Text(r.dat, of) : QString::fromStdString(r.units));
         set(label, true, v.enables);
       }
       if (field && !r.tooltip.empty()) field->setToolTip(tips ? QString::fromStdString(r.tooltip) : QString());

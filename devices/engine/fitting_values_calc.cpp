@@ -172,7 +172,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
   }
   if (!length_done) dialogue.Tell({"Error Calculating Equivalent Length", Title_Error, Msg_Icon::Error});
 
-  out.Show(Dat(101), Result_Value_Text((p1 - p2) / fp, in.Decimals(101)) + " " + in.Unit(2));
+  out.Show(Dat(101), Result_Value_Text((p1 - p2) / fp, in.Decimals(101)) + " " + Gauge_Unit_Label(in.Unit(2)));
   out.Velocity_Limit = Get_Velocity_Limit(gas.Specific_Heat_Ratio, t, gas.Specific_Gravity, 0, 0);
   out.Show(Dat(102), Result_Value_Text(v / in.Factor("VELUS", 102), in.Decimals(102)),
            Limit_Color(v, out.Velocity_Limit, 0) == Color_Red ? Result_Color::Red : Result_Color::Normal);

@@ -290,7 +290,8 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   const std::string& t_unit = in.Unit(5);
   out.Show_Value(101, Convert_Temp("R", t_unit, t_out), in.Decimals(101), t_unit);
   const float dp = p1 - p2;
-  out.Show_Value(102, cap::Div(dp, f1), in.Decimals(102), in.Unit(3), Color_Of(Limit_Color(min_diff, dp, 0)));
+  out.Show_Value(102, cap::Div(dp, f1), in.Decimals(102), Gauge_Unit_Label(in.Unit(3)),
+                 Color_Of(Limit_Color(min_diff, dp, 0)));
   if (rated > 0)
     out.Show({Role::DAT, 103}, Result_Value_Text(double(vf) / rated * 100, in.Decimals(103)) + "%");
   else
@@ -407,7 +408,7 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
   if (out.lines == 0) out.Show(Dat(2), "N/A");
   if (out.lines > 0) {
     out.Show_Value(101, Convert_Temp("R", t_unit, last.t2), in.Decimals(101), t_unit);
-    out.Show_Value(102, cap::Div(double(last.p1) - last.p2, f1), in.Decimals(102), in.Unit(3));
+    out.Show_Value(102, cap::Div(double(last.p1) - last.p2, f1), in.Decimals(102), Gauge_Unit_Label(in.Unit(3)));
     if (rated > 0)
       out.Show(Dat(103), Result_Value_Text(double(vf) / rated * 100, in.Decimals(103)) + "%");
     else

@@ -138,6 +138,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
       if (no_answer)
         out.Show(Dat(0), "Error");
       else
+        // An area in a large unit (square feet or metres) shows its first digits.
         out.Show(Dat(0), Positive_Result_Text(cap::Div(required, fa), in.Decimals(0)));
       break;
     case 1: out.Show(Dat(1), Positive_Result_Text(cap::Div(q, fq), in.Decimals(1))); break;
@@ -168,7 +169,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
     out.Show_Value(102, cap::Div(v, in.Factor("VELUS", 102)), in.Decimals(102), "",
                    Color_Of(Limit_Color(v, limit, 0)));
   const float dp = p1 - p2;
-  out.Show(Dat(101), Result_Value_Text(cap::Div(dp, fp), in.Decimals(101)) + " " + in.Unit(2),
+  out.Show(Dat(101), Result_Value_Text(cap::Div(dp, fp), in.Decimals(101)) + " " + Gauge_Unit_Label(in.Unit(2)),
            Color_Of(Limit_Color(0, dp, 0)));
   out.Show(Dat(105), Result_Value_Text(Convert_Temp("R", in.Unit(4), t2), in.Decimals(105)) + " " + in.Unit(4));
   out.Show(Dat(103), rated > 0 ? Result_Value_Text(double(required) / rated * 100, in.Decimals(103)) + "%" : " N/A");

@@ -138,7 +138,7 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
            red_if(Limit_Color(v, out.Velocity_Limit, 0) == Color_Red));
 
   const float drop = p1 - p2;
-  out.Show(Dat(101), Result_Value_Text(drop / fp, in.Decimals(101)) + " " + in.Unit(3),
+  out.Show(Dat(101), Result_Value_Text(drop / fp, in.Decimals(101)) + " " + Gauge_Unit_Label(in.Unit(3)),
            red_if(Limit_Color(0, drop, 0) == Color_Red));
 
   if (rated > 0) {

@@ -60,7 +60,7 @@ Device_Pick_Spec Relief_Pick() {
   required.dat = 0;
   required.value = [](const Calc_Screen& s, int row) -> std::optional<Device_Value> {
     if (row < 0 || !Relief_At(row)) return std::nullopt;
-    return Device_Value{.text = s.DAT(100)->text().toStdString()};
+    return Device_Value{.value = Text_To_Value(Value_Text(s.DAT(100)))};  // the rated value, as it is shown
   };
   required.input = true;
   required.unless_solved = 0;

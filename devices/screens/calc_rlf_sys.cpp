@@ -455,7 +455,10 @@ void CalcRlfSys::Show_Sizing_Factor() {
     value = double(r->orifice_area) * Get_Unit_Factor("AUS", r->ads_units.Value()) /
             Get_Unit_Factor("AUS", area->currentText().toStdString());
   }
-  DAT(102)->setText(QString::fromStdString(Result_Value_Text(value, Decimals_Of(102))));
+  // An area in a large unit shows its first digits, and the calculation takes the valve's value,
+  // not the digits shown.
+  Set_Exact_Value(DAT(102), Result_Value_Text(value, Decimals_Of(102)),
+                  Exact_Value_Text(static_cast<float>(value)));
 }
 
 void CalcRlfSys::Code_Picked(int dat) {

@@ -33,9 +33,11 @@ PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method) {
   const float average = method == 1 ? (a1 + a2) / 2 : Calc_Avg_Pressure(a1, a2);
   const float f = in.Factor("PUS", 0);
   if (f == 0) throw Calc_Fault{};
-  out.Show_Value(100, average / f, in.Decimals(100), in.Unit(0));
+  // The absolute average and the atmosphere are absolute pressures, labelled so whatever unit
+  // the pressures were typed in; the gauge average is labelled in the gauge unit.
+  out.Show_Value(100, average / f, in.Decimals(100), Abs_Unit_Label(in.Unit(0)));
   out.Show_Value(101, (average - pa) / f, in.Decimals(101), Gauge_Unit_Label(in.Unit(0)));
-  out.Show_Value(102, pa / f, in.Decimals(102), in.Unit(0));
+  out.Show_Value(102, pa / f, in.Decimals(102), Abs_Unit_Label(in.Unit(0)));
   out.status = Calc_Outcome::Status::Done;
   return out;
 }

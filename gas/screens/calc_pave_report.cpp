@@ -41,7 +41,9 @@ void CalcPAve::Print_Calc() {
         three("Elevation:", Value_With_Unit(text(1), unit(1)), text(3) + " " + units3);
         blank();
         const float f = Get_Unit_Factor("PUS", unit(0));
-        auto shown = [&](float psia) { return Result_Value_Text(f == 0 ? 0.0 : psia / f, Decimals_Of(0)) + " " + unit(0); };
+        auto shown = [&](float psia) {
+          return Result_Value_Text(f == 0 ? 0.0 : psia / f, Decimals_Of(0)) + " " + Abs_Unit_Label(unit(0));
+        };
         three("Atmoshperic Pressure:", shown(Atm_Pressure1), shown(Atm_Pressure2));
       }
     }

@@ -37,7 +37,7 @@ Screen_Spec Flow_Limit_Spec() {
       {.dat = 6, .caption = "Compressibility Factor (Base):", .lbl = 6, .frame = 1},
       {.dat = 5, .caption = "Compressibility Factor (Flowing):", .lbl = 5, .frame = 1},
       {.dat = 101, .caption = "Actual Flow Rate:", .lbl = 0, .units_of = 1, .frame = 2},
-      {.dat = 100, .caption = "Pressure Drop:", .lbl = 21, .units_of = 2, .frame = 2},
+      {.dat = 100, .caption = "Pressure Drop:", .lbl = 21, .units_of = 2, .frame = 2, .kind = Value_Kind::Not_Negative},
       {.dat = 102, .caption = "Maximum Allowable Orifice Plate Thickness:", .lbl = 102, .units_of = 0, .frame = 2},
   };
   // The plate thickness belongs to a critical orifice only.

@@ -331,7 +331,7 @@ void Pipe_Flow_Calc::Show_Results() {
   const float p_factor = in.Factor("PUS", 5);
   const float v_factor = in.Factor("VELUS", 100);
   const auto [volume_factor, volume_word] = Volume_Unit_Of(in.Unit(4));
-  out.Show_Value(102, std::fabs(r.P1 - r.P2) / p_factor, in.Decimals(102), p_unit);
+  out.Show_Value(102, std::fabs(r.P1 - r.P2) / p_factor, in.Decimals(102), Gauge_Unit_Label(p_unit));
   out.Show_Value(103, Shown_From_Absolute(r.Pave, p_unit, double{atm.Mean}) / p_factor, in.Decimals(103), p_unit);
   out.Show_Value(104, r.Z, in.Decimals(104));
   out.Show_Value(105, r.Line_Volume / volume_factor, in.Decimals(105), volume_word);

@@ -386,7 +386,7 @@ void Service_Calc::Show_Max_Velocity() {
 void Service_Calc::Show_Results() {
   const std::string& q_unit = in.Unit(11);
   const std::string& l_unit = in.Unit(8);
-  out.Show_Value(100, (c.P1 - c.P2) / fp, in.Decimals(100), in.Unit(1));
+  out.Show_Value(100, (c.P1 - c.P2) / fp, in.Decimals(100), Gauge_Unit_Label(in.Unit(1)));
   out.Show_Value(101, leq / fl, in.Decimals(101), l_unit);
   if (tr >= 0) {
     out.Show_Value(102, bypass / fq, in.Decimals(102), q_unit);

@@ -204,6 +204,12 @@ Screen_Spec Pipe_Tran_Spec(bool purge) {
                        {{Role::DAT_LST, 0}, "1"}};
     s.sample.grid_rows = {{Tran_Segment_Grid, {{"12", "1", "0", "0", "100", "10"}}}, {Tran_Profile_Grid, {{"0", "10"}, {"60", "10"}}}};
     s.sample.grid_units = {{Tran_Segment_Grid, {"Miles", "Feet"}}, {Tran_Profile_Grid, {"Seconds", "Mcfh"}}};
+    // The profile's second column is the supply pressure, read in the supply pressure's unit:
+    // its heading says so, in that unit, whatever flow unit the results are shown in (the
+    // grid's flow unit, kept in the files the two screens share).
+    Input_Grid_Spec& profile = s.grids[1];
+    profile.columns[1] = {.caption = "Supply Pressure, ", .unit = 2, .new_text = "Enter Value..."};
+    profile.units.push_back({.keyword = "PUS", .default_text = "Psi", .follows_list = 0});
     s.help = {"The purge of a line of pipe segments in series: gas is admitted at the inlet from a supply whose "
               "pressure follows the profile table (its second column read in the supply pressure's unit), the "
               "line's former content leaves through a vent pipe of 7.981 in by 60 ft at the far end, and the front "

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "common/engineering.h"
 #include "common/file_utils.h"
@@ -232,6 +233,7 @@ class Boxes {
     std::string text;
     Result_Color color = Result_Color::Normal;
     bool written = false;
+    std::optional<double> psi;  // a pressure box's pressure, as calculated (not as its digits show it)
   };
   void Text(int dat, std::string text) {
     Box& b = At(dat);
@@ -243,6 +245,7 @@ class Boxes {
     Colour(dat, c);
   }
   void Colour(int dat, Result_Color c) { At(dat).color = c; }
+  void Pressure(int dat, double psi) { At(dat).psi = psi; }
   const Box& Of(int dat) {
     return At(dat);
   }
@@ -303,6 +306,7 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
         const float p = a.*r.value;
         if (!Calculated(p, Pressure_Preset)) break;
         boxes.Text(r.dat, pressure_text(r.dat, p, r.ref));
+        boxes.Pressure(r.dat, p);
         if (const auto c = colour(r, p)) boxes.Colour(r.dat, *c);
         break;
       }
@@ -329,7 +333,11 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
         break;
       }
       case What::Text_Of:
-        if (boxes.Of(r.ref).written) boxes.Text(r.dat, boxes.Of(r.ref).text);
+        if (boxes.Of(r.ref).written) {
+          const Boxes::Box source = boxes.Of(r.ref);
+          boxes.Text(r.dat, source.text);
+          if (source.psi) boxes.Pressure(r.dat, *source.psi);
+        }
         break;
       case What::Colour_Of:
         boxes.Colour(r.dat, boxes.Of(r.ref).color);
@@ -383,8 +391,14 @@ void Show_Monitor_Results(const Calc_Snapshot& in, const Gas_Record& gas, int ca
       boxes.Text(r.first, d.Number(r.first, m) + " " + unit);
       continue;
     }
-    const float v = static_cast<float>(
-        Text_To_Value(r.calculated < 0 ? in.Text(Role::DAT, 2) : boxes.Of(r.calculated).text));
+    // The pressure calculated, in the MAOP's unit: a box's own pressure, not the digits its unit
+    // shows (a set pressure in GPa shows 0.000).
+    double calculated_v = Text_To_Value(in.Text(Role::DAT, 2));
+    if (r.calculated >= 0) {
+      const Boxes::Box& calculated = boxes.Of(r.calculated);
+      calculated_v = calculated.psi ? *calculated.psi / in.Factor("PUS", r.unit_list) : Text_To_Value(calculated.text);
+    }
+    const float v = static_cast<float>(calculated_v);
     const Result_Color c = Red_When(v > m);
     boxes.Text(r.first, d.Number(r.first, m) + " " + unit, c);
     boxes.Text(r.first + 1, d.Number(r.first + 1, v) + " " + unit, c);

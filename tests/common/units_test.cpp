@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/atmosphere.h"
 #include "common/units.h"
 
 namespace {
@@ -146,6 +147,16 @@ TEST(PressureUnitHelpers, AbsoluteLabelsAndAreaLengths) {
   std::string field = std::string("Bar") + '\0' + '\0';
   EXPECT_EQ(kx::Abs_Unit_Label(field), "Bar (Abs)");
   EXPECT_EQ(field, "Bar");
+  // A difference of pressures is labelled in the gauge unit: every absolute entry of the lists
+  // has its gauge entry.
+  for (const char* unit : {"Bar (Abs)", "kPa (Abs)", "mBar (Abs)", "MPa (Abs)", "Psi (Abs)"}) {
+    const std::string gauge = kx::Gauge_Unit_Label(unit);
+    EXPECT_EQ(kx::Is_Abs_Unit(gauge), 0) << unit;
+    EXPECT_EQ(kx::Abs_Unit_Label(std::string_view(gauge)), unit);
+    EXPECT_EQ(kx::Get_Unit_Factor("PUS", gauge), kx::Get_Unit_Factor("PUS", unit)) << unit;
+  }
+  EXPECT_EQ(kx::Gauge_Unit_Label("psi (abs)"), "psi");
+  EXPECT_EQ(kx::Gauge_Unit_Label("Psi"), "Psi");
   EXPECT_EQ(kx::Area_To_Length_Unit("cm sq"), "cm");
   EXPECT_EQ(kx::Area_To_Length_Unit("Inches sq"), "Inches");
   EXPECT_EQ(kx::Area_To_Length_Unit("METRES SQ"), "Metres");

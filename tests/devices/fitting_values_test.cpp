@@ -280,7 +280,7 @@ TEST_F(Fitting_Values, AbsoluteUnitsGiveTheGaugeAnswer) {
     EXPECT_NEAR(a.Atm_Pressure, 14.73179f, 1e-4f);
     EXPECT_EQ(a.Atm_Pressure, g.Atm_Pressure);
     for (int dat : {1, 102, 103}) EXPECT_EQ(Text(a, dat), Text(g, dat)) << dat;
-    EXPECT_EQ(Text(a, 101), "0.100 Psi (Abs)");
+    EXPECT_EQ(Text(a, 101), "0.100 Psi");  // a difference has no atmosphere: its gauge unit
   }
 }
 

@@ -28,26 +28,27 @@ std::string Shown(const Calc_Outcome& out, int dat) {
 TEST(PAveCalc, WorkedExamplesWithEnteredAtmosphere) {
   const PAve_Run linear = Run_PAve(Entered_Atmosphere(1), 11);
   ASSERT_TRUE(linear.Done());
-  EXPECT_EQ(Shown(linear, 100), "89.700 Psi");
+  EXPECT_EQ(Shown(linear, 100), "89.700 Psi (Abs)");
   EXPECT_EQ(Shown(linear, 101), "75.000 Psi");
-  EXPECT_EQ(Shown(linear, 102), "14.700 Psi");
+  EXPECT_EQ(Shown(linear, 102), "14.700 Psi (Abs)");
   const PAve_Run hydraulic = Run_PAve(Entered_Atmosphere(2), 11);
   ASSERT_TRUE(hydraulic.Done());
-  EXPECT_EQ(Shown(hydraulic, 100), "92.023 Psi");
+  EXPECT_EQ(Shown(hydraulic, 100), "92.023 Psi (Abs)");
   EXPECT_EQ(Shown(hydraulic, 101), "77.323 Psi");
-  EXPECT_EQ(Shown(hydraulic, 102), "14.700 Psi");
+  EXPECT_EQ(Shown(hydraulic, 102), "14.700 Psi (Abs)");
 }
 
 TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
   // The atmosphere is the site's whatever the unit: either pressure or both typed absolute
-  // give the same averages and atmosphere, the gauge average in its gauge unit.
+  // give the same averages and atmosphere, the absolute ones labelled so and the gauge average
+  // in its gauge unit.
   struct Row {
     const char* what;
     bool first_abs, second_abs;
     const char *absolute, *gauge, *atmosphere;
   };
   for (const Row& r : {Row{"first absolute", true, false, "92.023 Psi (Abs)", "77.323 Psi", "14.700 Psi (Abs)"},
-                       Row{"second absolute", false, true, "92.023 Psi", "77.323 Psi", "14.700 Psi"},
+                       Row{"second absolute", false, true, "92.023 Psi (Abs)", "77.323 Psi", "14.700 Psi (Abs)"},
                        Row{"both absolute", true, true, "92.023 Psi (Abs)", "77.323 Psi", "14.700 Psi (Abs)"}}) {
     SCOPED_TRACE(r.what);
     Calc_Snapshot in = Entered_Atmosphere(2);
@@ -78,7 +79,7 @@ TEST(PAveCalc, AtmosphericPressureOfEachCondition) {
   // No method: no atmosphere, the elevations have no effect.
   const PAve_Run none = Run_PAve(by_elevation, 0);
   EXPECT_EQ(none.Atm_Pressure1, 0);
-  EXPECT_EQ(Shown(none, 100), "75.000 Psi");
+  EXPECT_EQ(Shown(none, 100), "75.000 Psi (Abs)");
 }
 
 TEST(PAveCalc, Checks) {
@@ -118,7 +119,7 @@ TEST(PAveCalc, Checks) {
   Calc_Snapshot zero = Entered_Atmosphere(2);
   zero.Set_Text(Role::DAT, 0, "-14.7");
   zero.Set_Text(Role::DAT, 2, "-14.7");
-  EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi");
+  EXPECT_EQ(Shown(Run_PAve(zero, 11), 100), "0.000 Psi (Abs)");
 }
 
 // Hostile values in each input of both averages: a refusal, the calculation error, or results

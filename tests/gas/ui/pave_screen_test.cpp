@@ -118,11 +118,11 @@ TEST_F(PAve_Test, AbsolutePressuresAskTheSampleAgain) {
   const test::Sample_World world(dir);
   ASSERT_TRUE(world.Laid_Out());
   // 100 and 50 psig: either or both typed absolute, the same averages and atmosphere; the gauge
-  // average in its gauge unit.
+  // average in its gauge unit, the absolute average and the atmosphere labelled absolute.
   const test::Asked_Both_Ways rows[] = {
       {"Pressure 2 absolute", "CalcPAve", {}, {{{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "64.73179"}},
        {{Role::DAT, 100}, {Role::DAT, 101}, {Role::DAT, 102}},
-       {{{Role::DAT, 101}, "77.322 Psi"}, {{Role::DAT, 102}, "14.732 Psi"}}},
+       {{{Role::DAT, 101}, "77.322 Psi"}, {{Role::DAT, 102}, "14.732 Psi (Abs)"}}},
       {"both absolute", "CalcPAve", {},
        {{{Role::UNIT_LST, 0}, "Psi (Abs)"}, {{Role::DAT, 0}, "114.73179"},
         {{Role::UNIT_LST, 2}, "Psi (Abs)"}, {{Role::DAT, 2}, "64.73179"}},

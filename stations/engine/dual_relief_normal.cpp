@@ -1,0 +1,189 @@
+// The dual relief-valve station in normal operation.
+
+#include "stations/engine/dual_relief_case.h"
+
+namespace kx::dual {
+
+namespace {
+
+// ---- normal operation ------------------------------------------------------------------------------
+
+struct Normal_Inputs {
+  Station_Section supply, inter_1, inter_2, outlet;
+  float p_min = 0, elevation = 0, t_supply = 0, set_pressure = 0, patm = 0;
+  Regulator reg;
+  double q_min = 0, q_max = 0;
+  Capacity_Box capacity;  // DAT(117) in the unit of UNIT_LST(7)
+};
+
+Normal_Inputs Read_Normal(const Calc_Snapshot& in, const Gas_Record& gas) {
+  Normal_Inputs n;
+  const float fe = in.Factor("EUS", 0);
+  n.supply = Section_Of(in, 0, in.Code(Role::DAT_LST, 1), in.Single_Value(0) * fe);
+  const float fq = in.Factor("QUS", 7);
+  n.p_min = in.Single_Value(1) * in.Factor("PUS", 2);
+  n.elevation = in.Single_Value(3) * in.Factor("LUS", 3);
+  n.t_supply = Convert_Temp(in.Unit(4), "R", in.Single_Value(4));
+  n.reg = Read_Regulator(in);
+  n.set_pressure = in.Single_Value(6) * in.Factor("PUS", 6);
+  const int eq = in.Code(Role::DAT_LST, 25);
+  const float e = in.Single_Value(8) * fe;
+  n.inter_1 = Section_Of(in, 1, eq, e);
+  n.inter_2 = Section_Of(in, 4, eq, e);
+  // The outlet piping runs on the intermediate piping's equation, as in the failed case and
+  // the reports; the Stack 1 equation belongs to the stacks.
+  n.outlet = Section_Of(in, 3, eq, e);
+  n.q_min = in.Value(7) * fq;
+  n.q_max = in.Value(24) * fq;
+  n.capacity = {fq, in.Unit(7), in.Decimals(117)};
+  n.patm = Site_Atmosphere(in, gas.Patm_Method, 3);
+  return n;
+}
+
+class Normal_Case : Dual_Case {
+ public:
+  Normal_Case(Dual_Env& env, Dual_Vars& v, const Normal_Inputs& n)
+      : Dual_Case(env, v, n.patm, n.elevation), n_(n) {}
+
+  int Checks() {
+    if (Temperature_Unacceptable(n_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
+    if (n_.reg.row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
+    if (int r = Check_List(n_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
+    if (int r = Check_List(n_.inter_1, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
+    if (int r = Check_List(n_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 9)) return r;
+    if (Efficiency_Unacceptable(n_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
+    if (Efficiency_Unacceptable(n_.inter_1.e))
+      return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
+    if (n_.p_min < -patm_) return Refuse("Unacceptable Inlet Pressure Value...", Dat(1), 1);
+    if (!(n_.reg.control_factor > 0)) return Refuse("Unacceptable Regulator Factor...", Dat_Lst(5), 2);
+    if (n_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
+    if (n_.q_min < 0 || Flow_Too_High(n_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 9);
+    if (n_.q_max < 0 || Flow_Too_High(n_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
+    if (n_.q_max < n_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
+    if (int r = Check_Gas()) return r;
+    if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    return 0;
+  }
+
+  // The station walked at flow q from the minimum inlet pressure into w: 1, or the failure.
+  int Pressures(double q, Dual_Vars& w) {
+    w.Q_Station = w.Q_Outlet = w.Q_Inter_2 = q;
+    w.P_Inlet = n_.p_min;
+    w.T_Supply = n_.t_supply;
+    w.P_Supply_Out = w.P_Inlet;
+    if (!n_.supply.Empty() && Run_Pipe("P2", n_.supply, q, w.P_Inlet, w.P_Supply_Out, w.T_Supply) != 0) return -5;
+    if (w.P_Supply_Out < -patm_) return -1;
+    // A supply piping that carries flow from a pressure above zero absolute and arrives at zero
+    // absolute cannot deliver that flow: its outlet only floors there.
+    if (q > 0 && !n_.supply.Empty() && w.P_Inlet > -patm_ && w.P_Supply_Out <= -patm_) return -1;
+    // A regulator solve that gives no outlet pressure is an error, not a pressure to go on from.
+    if (Reg_P2(n_.reg.row, n_.reg.control_factor, q, w.P_Supply_Out, w.P_Reg_Out, w.Reg_Flow_Mode,
+               w.T_Supply) < 1 ||
+        !std::isfinite(w.P_Reg_Out))
+      return -6;
+    if (No_Pressure(w.P_Reg_Out)) return -2;
+    held_ = w.P_Reg_Out >= n_.set_pressure;
+    if (held_) w.P_Reg_Out = n_.set_pressure;  // it holds its set point
+    w.T_Reg_Out = w.T_Supply + Temp_Change(w.P_Supply_Out, w.P_Reg_Out);
+    w.P_Tee_1 = w.P_Reg_Out;
+    if (!n_.inter_1.Empty() && Run_Pipe("P2", n_.inter_1, q, w.P_Reg_Out, w.P_Tee_1, w.T_Reg_Out) != 0) return -5;
+    if (w.P_Tee_1 < -patm_) return -3;
+    w.P_Tee_2 = w.P_Tee_1;
+    if (n_.inter_2.Run() && Run_Pipe("P2", n_.inter_2, q, w.P_Tee_1, w.P_Tee_2, w.T_Reg_Out) != 0) return -5;
+    w.P_Outlet_Out = w.P_Tee_2;
+    if (!n_.outlet.Empty() && Run_Pipe("P2", n_.outlet, q, w.P_Tee_2, w.P_Outlet_Out, w.T_Reg_Out) != 0) return -5;
+    return 1;
+  }
+
+  // The velocities of the station walked at flow q; the closed valves' none.
+  void Speeds(double q, Dual_Vars& w) const {
+    w.V_Supply = Speed(q, n_.supply.sums.diameter, w.P_Supply_Out, w.T_Supply);
+    w.V_Inter_1 = Speed(q, n_.inter_1.sums.diameter, w.P_Tee_1, w.T_Reg_Out);
+    w.V_Inter_2 = Speed(q, n_.inter_2.sums.diameter, w.P_Tee_2, w.T_Reg_Out);
+    w.V_Outlet = Speed(q, n_.outlet.sums.diameter, w.P_Outlet_Out, w.T_Reg_Out);
+    w.V_Stack_1 = 0;
+    w.V_Reg_Out = n_.reg.outlet_dia > 0 ? Velocity(q, n_.reg.outlet_dia, w.P_Reg_Out, w.T_Reg_Out) : Not_Calculated;
+    w.T_Stack_1 = w.T_Stack_2 = Not_Calculated;
+  }
+
+  // Whether the whole station passes flow q in a state gas can be in: no section faster than
+  // sound, its delivery at or above the atmosphere. `at_capacity`: a trial of the capacity
+  // search, the regulator holding its set point too and sound itself the limit.
+  bool Carries(double q, bool at_capacity = false) {
+    Dual_Vars w;
+    if (Pressures(q, w) != 1 || (at_capacity && !held_)) return false;
+    Speeds(q, w);
+    int code = 0, page = 0;
+    return Reached_State(0, w, patm_, gas_, code, page, nullptr, at_capacity).Possible();
+  }
+
+  int Walk() {
+    const double q = n_.q_max;
+    if (int r = Pressures(q, v_); r != 1) return r;
+
+    double capacity = 0;
+    if (env_.solvers.Reg_Max_Capacity(env_.dialogue, v_.P_Inlet, n_.set_pressure, patm_, n_.reg.row, n_.reg.control_factor, capacity,
+                                      v_.T_Supply, gas_, n_.supply.eq, n_.supply.sums.diameter,
+                                      n_.supply.sums.main_length, n_.supply.e, n_.supply.sums.roughness,
+                                      elevation_) != 0)
+      capacity = Not_Calculated;
+    // The regulator's capacity is the station's only while the piping around it carries that
+    // flow; otherwise the station's is the largest flow the whole walk passes. The regulator's
+    // is found to within Tol_Flow: where the capacity's box shows finer than that, the station
+    // is searched again about it to what the box shows.
+    const Capacity_Box& box = n_.capacity;
+    auto carries = [&](double f) { return Carries(f, true); };
+    if (capacity > 0) {
+      const double beyond = capacity + 2 * Tol_Flow;
+      if (carries(beyond)) {
+        // The walk carries more than the regulator's own solve gives: that capacity stands.
+        capacity = Capacity_As_Shown(capacity, box.factor, box.decimals);
+      } else {
+        if (!carries(capacity) || box.Search_Tolerance() < Tol_Flow) {
+          Search_Policy policy = Flow_Search();
+          policy.high = beyond;
+          policy.final_pass = true;
+          policy.max_passes = 0;
+          policy.tolerance = box.Search_Tolerance();
+          const Search_Outcome found = Stepped_Search(policy, std::function<bool(double)>(carries));
+          capacity = found.end == Search_Outcome::End::Converged && found.flow > 0 ? found.flow : Not_Calculated;
+        }
+        // The capacity as it is shown: the largest flow its box shows that the station carries
+        // typed as its flow, the next one it shows failing; none where the box cannot show it
+        // above 0.
+        if (capacity > 0) capacity = Capacity_Shown(capacity, box, carries);
+      }
+    }
+    v_.Q_Reg_Capacity = capacity > 0 ? capacity : Not_Calculated;
+    {
+      float cg = v_.CG_Required, p1 = v_.P_Supply_Out + patm_, p2 = v_.P_Reg_Out + patm_;
+      double flow = q;
+      int scratch = 0;
+      env_.solvers.Reg_Capacity("CG", n_.reg.row, cg, flow, p1, p2, patm_, pb_, tb_, sg_, v_.T_Supply, k_, scratch);
+      v_.CG_Required = cg;
+    }
+    Speeds(q, v_);
+    return 1;
+  }
+
+ private:
+  const Normal_Inputs& n_;
+  bool held_ = false;  // whether the last walk's regulator held its set point
+};
+
+int Normal(Dual_Env& env, Dual_Vars& v) {
+  const Normal_Inputs n = Read_Normal(env.in, env.gas);
+  env.Station_Patm = n.patm;
+  Normal_Case c(env, v, n);
+  if (int r = c.Checks()) return r;
+  Busy_Guard busy;
+  return c.Walk();
+}
+
+}  // namespace
+
+int Calc_Normal(Dual_Env& env, Dual_Vars& v) {
+  return Trapped_Case(-10, [&] { return Normal(env, v); }, [&] { return All_Finite(v); });
+}
+
+}  // namespace kx::dual

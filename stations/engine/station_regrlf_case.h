@@ -1,0 +1,62 @@
+#pragma once
+
+// What the files of the regulator and relief-valve station's cases share: the fields' names, the
+// way out of a search and the case the normal, maximum-capacity and failed-regulator cases build
+// on (station_cases.cpp runs them; each has a file of its own).
+#include "stations/engine/station_cases.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "common/atmosphere.h"
+#include "common/engineering.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "common/temp_change.h"
+#include "common/units.h"
+#include "devices/engine/device_match.h"
+#include "devices/engine/reg_capacity.h"
+#include "devices/engine/relief_capacity.h"
+#include "devices/engine/relief_path.h"
+#include "gas/engine/calc_zf.h"
+#include "stations/engine/station_state.h"
+#include "stations/engine/station_texts.h"
+#include "stations/engine/stepped_search.h"
+#include "tables/engine/prop_tables.h"
+
+namespace kx {
+
+constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
+constexpr Control_Ref Dat_Lst(int i) { return {Role::DAT_LST, i}; }
+constexpr Control_Ref Comp(int i) { return {Role::COMP, i}; }
+
+// A case that ends inside a search (a failed solve) leaves it by this.
+struct Case_End {
+  int code;
+};
+
+// The regulator and relief-valve station's cases: the station's inputs and variables.
+class RegRlf_Case : public Station_Case {
+ public:
+  RegRlf_Case(Case_Env& env, Station_Vars& v)
+      : Station_Case(env, env.in.patm, env.in.elevation, v.Allow_Empty_Lists), env_(env), in_(env.in), v_(v) {}
+
+ protected:
+  using Station_Case::Reg_P2;
+  // The station's regulator solving "P2" with the given factor, at the supply temperature.
+  int Reg_P2(float factor, double q, float p_in, float& p_out, int& mode) {
+    return Reg_P2(in_.reg_row, factor, q, p_in, p_out, mode, in_.t_supply);
+  }
+
+  Case_Env& env_;
+  const Station_Inputs& in_;
+  Station_Vars& v_;
+};
+
+// The largest flow the station passes from its minimum inlet pressure with its regulator at its
+// set point, no section faster than sound and its delivery at or above the atmosphere (the
+// capacity style without a velocity limit); -1 when it passes none.
+double Station_Capacity(Case_Env& env, const Station_Vars& v);
+
+}  // namespace kx

@@ -1,0 +1,228 @@
+// The two-stage station's failed downstream case: the first regulator controlling, the second
+// failed.
+
+#include "stations/engine/two_stage_runner.h"
+
+namespace kx::two_stage {
+
+// ---- the first regulator controlling, the second failed ------------------------------------------
+
+// The failed downstream case in its steps: the input checks, the flow search, relief valve 2's
+// status, its capacity with the outlet piping, the velocities, then the results.
+int Runner::Downstream() {
+  if (int rc = Downstream_Checks()) return rc;
+  Downstream_State d;
+  if (int rc = Downstream_Balance(d)) return rc;
+  if (int rc = Downstream_Relief(d)) return rc;
+  if (int rc = Downstream_Outlet(d)) return rc;
+  Downstream_Velocities(d);
+  if (int rc = Downstream_Judge(d)) return rc;
+  Show_Downstream(d);
+  return Case_Done;
+}
+
+int Runner::Downstream_Checks() {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Station_Relief& rv = s2.relief;
+  const Outlet_Piping& o = st_.outlet;
+  const float pmax = st_.p_max, pa = patm_, pstk = s2.stack_out;
+  const Check_Row rows[] = {
+      {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
+      {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
+       [&] { return s1.reg_row == 0; }},
+      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
+      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      {Check_Kind::Value, "Unacceptable First Stage Supply Efficiency Value...", 1, 0, Dat(0),
+       [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
+      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
+       1},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
+       [&] { return Bad_Efficiency(s1.inter.e); }},
+      {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
+      {Check_Kind::Value, "Unacceptable Regulator Factor...", 1, 1, Dat(103), [&] { return !(s1.reg_factor > 0); }},
+      {Check_Kind::Value, "Unacceptable First Stage Regulator Set Pressure Value...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure < -pa; }},
+      {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
+       [&] { return s1.set_pressure > pmax; }},
+      {Check_Kind::Gas},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !(pa > 0); }},
+      {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
+       [&] { return s2.reg_row == 0; }},
+      {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 2, 3, Dat_Lst(17), [&] { return rv.row == 0; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Stack Outlet Pressure Value...", 2, 4, Dat(22),
+       [&] { return pstk < -pa; }},
+      {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
+       [&] { return rv.count < 1; }},
+      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
+      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
+      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
+      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
+       &s2.inter, 4},
+      {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
+       [&] { return Bad_Efficiency(s2.inter.e); }},
+      {Check_Kind::Question, "", 2, 4, Comp(5), nullptr, &s2.stack, 5, "Second Stage Stack"},
+      {Check_Kind::List, "Unacceptable Second Stage Stack Component List...", 2, 4, Comp(5), nullptr, &s2.stack, 5},
+      {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
+       [&] { return !s2.stack.Empty() && Bad_Efficiency(s2.stack.e); }},
+      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
+      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
+       [&] { return !(s2.reg_wide_open > 0); }},
+      {Check_Kind::Value,
+       "Unacceptable Second Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...", 2, 3, Dat(18),
+       [&] { return rv.full_open < -pa; }},
+      {Check_Kind::Value, "Second Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 2, 1, Dat(15),
+       [&] { return s2.set_pressure > s1.set_pressure; }},
+      {Check_Kind::Value, "Unacceptable Minimum Downstream Flow Value...", 3, -1, Dat(23),
+       [&] { return Bad_Min_Flow(); }},
+  };
+  if (int rc = Checks(rows)) return rc;
+  return 0;
+}
+
+// The station flow at which the first regulator, holding its set pressure, feeds just what the
+// wide-open second stage and relief valves 2 need.
+int Runner::Downstream_Balance(Downstream_State& d) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Station_Relief& rv = s2.relief;
+  const float pmax = st_.p_max, pstk = s2.stack_out;
+  const double qmin = st_.outlet.q_min;
+  d.n = rv.count;
+  const int n = d.n;
+  Relief_Point& pt = d.pt;
+  d.pc = s1.set_pressure;
+  float &pr1 = d.pr1, &pc = d.pc, &reg2_in = d.reg2_in, &ps2 = d.ps2, &pi1 = d.pi1;
+  int stop = 0;
+  Balance_Watch watch;
+  const Scan_Result res = Search(
+      Balance_Search(qmin),
+      [&](double f) {
+        pt.f = f;
+        pt.q = std::max(0.0, (f - qmin) / n);
+        if (!Main_Down(s1.supply, f, pmax, pr1) || pr1 < pstk) return watch.Over(f, Section_Page(0));
+        float own = 0;
+        const int rc = Reg_Out(s1.reg_row, s1.reg_factor, f, pr1, own);
+        if (rc != 1 && rc != 2) return watch.Over(f, Regulator_Page(0, Insufficient_Text[0]));
+        pc = own;
+        if (pc < pstk || pc < s1.set_pressure) return watch.Over(f, Regulator_Page(0, Insufficient_Text[0]));
+        if (pc > s1.set_pressure) pc = s1.set_pressure;
+        if (!Relief_Chain(s2, pt) || pt.stack_in > pc || pt.rv_in > pc) return watch.Over(f, Relief_Page(1));
+        if (pt.main_in > pc) return watch.Over(f, Section_Page(4));
+        if (!Reg_P1(s2.reg_row, s2.reg_wide_open, f, reg2_in, pt.main_in) || reg2_in > pc)
+          return watch.Over(f, Regulator_Page(1, Regulator_Error_Text[1]));
+        if (!Main_Up(s2.supply, f, ps2, reg2_in) || ps2 > pc) return watch.Over(f, Section_Page(3));
+        if (!Main_Up(s1.inter, f, pi1, ps2)) return watch.Over(f, Section_Page(1));
+        if (std::fabs(pc - pi1) < Tol_Pressure) return Trial::Met;
+        return pi1 > pc ? watch.Over(f, Section_Page(1), true) : watch.Within();
+      },
+      stop);
+  if (res.end != Scan_End::Converged) return No_Balance(watch, Demand_Page(Demand_Over_First_Stage), 1);
+  return 0;
+}
+
+// Relief valve 2 at the balance flow and the capacity of all of them.
+int Runner::Downstream_Relief(Downstream_State& d) {
+  const double qmin = st_.outlet.q_min;
+  const int n = d.n;
+  Relief_Point& pt = d.pt;
+  return Relief_At_Balance(1, pt.q * n + qmin, st_.maop_inter2, pt, d.status, d.relief_cap);
+}
+
+// The outlet piping at the demand from the second stage's tee.
+int Runner::Downstream_Outlet(Downstream_State& d) {
+  const Outlet_Piping& o = st_.outlet;
+  const double qmin = o.q_min;
+  if (!Main_Down(o.pipe, qmin, d.pt.tee, d.delivery)) return Say(Piping_Error("Outlet"), Case_Piping);
+  return 0;
+}
+
+void Runner::Downstream_Velocities(Downstream_State& d) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const Outlet_Piping& o = st_.outlet;
+  const float pstk = s2.stack_out;
+  const double qmin = o.q_min;
+  const Relief_Point& pt = d.pt;
+  d.v_s1 = Velocity(pt.f, Main_D(s1.supply), d.pr1, t_);
+  d.v_i1 = Velocity(pt.f, Main_D(s1.inter), d.ps2, t_);
+  d.v_s2 = Velocity(pt.f, Main_D(s2.supply), d.reg2_in, t_);
+  d.v_i2 = Inter_Velocity(s2, pt.f, pt);
+  d.v_stack = Velocity(pt.q, Main_D(s2.stack), pstk, t_);
+  d.v_o = Velocity(qmin, Main_D(o.pipe), d.delivery, t_);
+}
+
+// The state the case reached, judged before anything of it is shown.
+int Runner::Downstream_Judge(const Downstream_State& d) {
+  const Station_Stage& s2 = st_.stage[1];
+  const float pmax = st_.p_max, pstk = s2.stack_out;
+  const double qmin = st_.outlet.q_min;
+  const Relief_Point& pt = d.pt;
+  Station_Reach reach;
+  reach.linked = true;
+  Controlled_Stage(reach.stage[0], pmax, d.pr1, d.pc, d.ps2, pt.f, d.v_s1, d.v_i1);
+  Failed_Stage(reach.stage[1], d.ps2, d.reg2_in, pt, pstk, qmin, d.n, d.v_s2, d.v_i2, d.v_stack);
+  reach.outlet = {true, pt.tee, pt.tee, d.delivery, qmin, d.v_o};
+  return Judge(reach, Failed_Texts(Demand_Over_First_Stage, 1, d.status.popping));
+}
+
+void Runner::Show_Downstream(const Downstream_State& d) {
+  const Station_Stage& s1 = st_.stage[0];
+  const Station_Stage& s2 = st_.stage[1];
+  const float pmax = st_.p_max, pstk = s2.stack_out;
+  const double qmin = st_.outlet.q_min;
+  const Relief_Point& pt = d.pt;
+  const Relief_Status& status = d.status;
+  const double relief_cap = d.relief_cap;
+  const float pr1 = d.pr1, pc = d.pc, reg2_in = d.reg2_in, ps2 = d.ps2, delivery = d.delivery;
+  const float v_s1 = d.v_s1, v_i1 = d.v_i1, v_s2 = d.v_s2, v_i2 = d.v_i2, v_stack = d.v_stack, v_o = d.v_o;
+  P(119, pmax, 2);
+  P(100, pr1, 2);
+  Q(101, pt.f);
+  V(102, v_s1, 0);
+  Copy(104, 100);
+  P(105, pc, 6);
+  Copy(106, 101);
+  Copy(107, 105);
+  P(108, ps2, 6);
+  Copy(109, 101);
+  V(110, v_i1, 0);
+  Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
+  Q(304, pt.f);
+  // The whole station flow beside what all the second relief valves carry together.
+  Q(305, relief_cap,
+    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
+  Compliance(26, Shown(107), 0, 6, 309, true);
+  Copy(219, 108);
+  P(200, reg2_in, 6);
+  Copy(201, 101);
+  V(202, v_s2, 1);
+  Copy(204, 200);
+  P(205, pt.main_in, 15);
+  Copy(206, 201);
+  Copy(207, 205);
+  P(208, pt.tee, 15);
+  Copy(209, 201);
+  V(210, v_i2, 1);
+  P(212, pt.rv_in, 15);
+  P(213, pt.stack_in, 18);
+  Q(214, pt.q);
+  Text(215, status.text);
+  Copy(216, 213);
+  P(223, pstk, 18);
+  Copy(217, 214);
+  V(218, v_stack, 1);
+  const float f15 = in_.Factor("PUS", 15);
+  Compliance(27, Shown(108), 0, 6, 312, true);
+  Compliance(28, pt.main_in / f15, 1, 15, 315, true);
+  Copy(300, 208);
+  P(302, delivery, 15);
+  Q(301, qmin);
+  V(303, v_o, 1);
+  Compliance(29, pt.rv_in / f15, 1, 15, 318, true);
+}
+
+}  // namespace kx::two_stage
