@@ -304,9 +304,10 @@ class Sample_Baseline {
   std::map<Control_Ref, int> indices_;
 };
 
-// A test of one catalogue screen, named by the parameter, in its own folders: the screens it
-// opens are cancelled at its end.
-class Catalogue_Screen_Test : public ::testing::TestWithParam<std::string> {
+// A test of one catalogue screen in its own folders, whatever its parameter holds besides the
+// screen (Window names it): the screens it opens are cancelled at its end.
+template <class Param>
+class Catalogue_Screen_Fixture : public ::testing::TestWithParam<Param> {
  protected:
   void SetUp() override {
     Use_Screen_Folders(dir);
@@ -318,8 +319,8 @@ class Catalogue_Screen_Test : public ::testing::TestWithParam<std::string> {
     Cancel_Screens(open_);
     world_.reset();
   }
-  // The screen the test works: the parameter's, unless a test names another.
-  virtual std::string Window() const { return GetParam(); }
+  // The screen the test works.
+  virtual std::string Window() const = 0;
   Calc_Screen* Open() {
     const Screen_Entry* e = Find_By_Window_Name(Window());
     auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
@@ -348,6 +349,13 @@ class Catalogue_Screen_Test : public ::testing::TestWithParam<std::string> {
   std::optional<Sample_World> world_;
   Scripted_Messenger messenger;
   std::vector<QPointer<Calc_Screen>> open_;
+};
+
+// A test of one catalogue screen named by the parameter.
+class Catalogue_Screen_Test : public Catalogue_Screen_Fixture<std::string> {
+ protected:
+  // The parameter's screen, unless a test names another.
+  std::string Window() const override { return GetParam(); }
 };
 
 }  // namespace kx::test

@@ -863,42 +863,9 @@ std::vector<Shard> Shards() {
   return out;
 }
 
-class Unit_Systems : public ::testing::TestWithParam<Shard> {
+class Unit_Systems : public test::Catalogue_Screen_Fixture<Shard> {
  protected:
-  void SetUp() override {
-    test::Use_Screen_Folders(dir);
-    Reset_Form_Registry();
-    Pref_Options()[2] = 0;
-  }
-  void TearDown() override {
-    test::Cancel_Screens(open_);
-    world_.reset();
-  }
-  Calc_Screen* Open() {
-    const Screen_Entry* e = Find_By_Window_Name(GetParam().screen);
-    auto* s = e && e->create ? qobject_cast<Calc_Screen*>(e->create()) : nullptr;
-    return s ? test::Show_And_Keep(open_, s) : nullptr;
-  }
-  void Sample(Calc_Screen& s) {
-    s.Fill_Sample();
-    s.Calculate();
-    messenger.Clear();
-  }
-  Calc_Screen* Calculated_Sample() {
-    world_.emplace(dir);
-    EXPECT_TRUE(world_->Laid_Out());
-    Calc_Screen* s = Open();
-    EXPECT_TRUE(s);
-    if (!s || s->Spec().calculation_pending || !s->Command_Button(Command::Calculate)) return nullptr;
-    Sample(*s);
-    EXPECT_TRUE(s->Results_Shown) << "the sample calculates";
-    return s->Results_Shown ? s : nullptr;
-  }
-
-  test::Temp_Dir dir;
-  std::optional<test::Sample_World> world_;
-  test::Scripted_Messenger messenger;
-  std::vector<QPointer<Calc_Screen>> open_;
+  std::string Window() const override { return GetParam().screen; }
 };
 
 
