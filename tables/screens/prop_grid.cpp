@@ -34,15 +34,15 @@ class Editor_Keys : public QObject {
       : QObject(parent), window_(window), tab_(tab), text_(text) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
-    if (text_) window_.Set_Changed(tab_);
+    if (text_) window_.mark_changed(tab_);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (!text_) window_.Set_Changed(tab_);
-      window_.Hide_Edit(tab_, true);
+      if (!text_) window_.mark_changed(tab_);
+      window_.end_edit(tab_, true);
       return true;
     }
     if (key == Qt::Key_Escape) {
-      window_.Hide_Edit(tab_, false);
+      window_.end_edit(tab_, false);
       return true;
     }
     return false;
@@ -110,7 +110,7 @@ void Prop_Table_Model::Cells_Changed() {
 // ---- delegate
 
 QWidget* Prop_Cell_Delegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-  auto* grid = window_.Grid(tab_);
+  auto* grid = window_.grid(tab_);
   QWidget* editor = nullptr;
   if (next_kind == Editor_Kind::Text) {
     auto* box = new QLineEdit(parent);
@@ -126,7 +126,7 @@ QWidget* Prop_Cell_Delegate::createEditor(QWidget* parent, const QStyleOptionVie
     // A pick commits at once and closes the list.
     auto* self = const_cast<Prop_Cell_Delegate*>(this);
     connect(list, &QComboBox::activated, self, [self, list, this] {
-      window_.Set_Changed(tab_);
+      window_.mark_changed(tab_);
       emit self->commitData(list);
       emit self->closeEditor(list, QAbstractItemDelegate::NoHint);
     });
@@ -167,12 +167,12 @@ void Prop_Cell_Delegate::setModelData(QWidget* editor, QAbstractItemModel*, cons
   } else {
     return;
   }
-  Table_Tab& tab = window_.Tab(tab_);
+  Table_Tab& tab = window_.table(tab_);
   Notices found;
   Commit_Cell(static_cast<Table_Kind>(tab_), tab.grid, index.row() + 1, index.column(), text, window_.Edit_Old_Text,
               found);
   Show_Notices(found);
-  window_.Grid(tab_)->Model()->Cells_Changed();
+  window_.grid(tab_)->Model()->Cells_Changed();
 }
 
 // ---- grid
@@ -190,16 +190,16 @@ Prop_Grid::Prop_Grid(Prop_Grid_Host& window, int tab, Table_Tab& table)
   horizontalHeader()->setHighlightSections(false);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
     window_.User_Click = true;
-    window_.Caption_Click(tab_, c);
+    window_.caption_clicked(tab_, c);
   });
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex&) {
     if (swallow_click_) {
       swallow_click_ = false;
       return;
     }
-    window_.Grid_Click(tab_);
+    window_.cell_clicked(tab_);
   });
-  auto commit = [this] { window_.Hide_Edit(tab_, true); };
+  auto commit = [this] { window_.end_edit(tab_, true); };
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, commit);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, commit);
 }
@@ -229,8 +229,8 @@ void Prop_Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
 void Prop_Grid::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !editor_) {
     window_.User_Click = true;
-    if (horizontalHeader()->underMouse()) window_.Caption_Click(tab_, currentIndex().column());
-    else window_.Grid_Click(tab_);
+    if (horizontalHeader()->underMouse()) window_.caption_clicked(tab_, currentIndex().column());
+    else window_.cell_clicked(tab_);
     event->accept();
     return;
   }
@@ -252,12 +252,12 @@ void Prop_Grid::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
   // The release that ends a double-click opens no second editor.
   swallow_click_ = true;
-  window_.Grid_Double_Click(tab_);
+  window_.cell_double_clicked(tab_);
 }
 
 void Prop_Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (window_.Picking() && current.isValid() && window_.Pick_Row(tab_, current.row() + 1) && pressing_)
+  if (window_.picking() && current.isValid() && window_.row_offered(tab_, current.row() + 1) && pressing_)
     swallow_click_ = true;  // the click that picked a row opens no editor
 }
 

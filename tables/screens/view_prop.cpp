@@ -214,6 +214,16 @@ ViewProp::ViewProp() {
   bar->addStretch(1);
   layout->addLayout(bar);
 
+  // What the grids ask of this window.
+  table = [this](int k) -> Table_Tab& { return Tab(k); };
+  grid = [this](int k) { return Grid(k); };
+  mark_changed = [this](int k) { Set_Changed(k); };
+  end_edit = [this](int k, bool keep) { Hide_Edit(k, keep); };
+  cell_clicked = [this](int k) { Grid_Click(k); };
+  caption_clicked = [this](int k, int col) { Caption_Click(k, col); };
+  cell_double_clicked = [this](int k) { Grid_Double_Click(k); };
+  picking = [this] { return Picking(); };
+  row_offered = [this](int k, int row) { return Pick_Row(k, row); };
   TB = new QTabWidget(this);
   TB->setObjectName("TB");
   for (int k = 0; k < Table_Kind_Count; ++k) {

@@ -49,17 +49,17 @@ class ViewProp : public QWidget, public Prop_Grid_Host {
   void Print_Data_Loop();
 
   // The grid click handler of a tab (a data cell made current, Enter, Add_Record).
-  void Grid_Click(int tab) override;
+  void Grid_Click(int tab);
   // A click on a caption (column 0: the corner cell).
-  void Caption_Click(int tab, int col) override;
-  void Grid_Double_Click(int tab) override;
+  void Caption_Click(int tab, int col);
+  void Grid_Double_Click(int tab);
   // Ends the open in-cell edit of a tab, committing it with keep.
-  void Hide_Edit(int tab, bool keep) override;
+  void Hide_Edit(int tab, bool keep);
 
   int Current_Tab() const;
   Table_Kind Current_Kind() const { return static_cast<Table_Kind>(Current_Tab()); }
-  Table_Tab& Tab(int k) override { return tabs_[static_cast<size_t>(k)]; }
-  Prop_Grid* Grid(int k) const override { return GRD[static_cast<size_t>(k)]; }
+  Table_Tab& Tab(int k) { return tabs_[static_cast<size_t>(k)]; }
+  Prop_Grid* Grid(int k) const { return GRD[static_cast<size_t>(k)]; }
   // The current cell of a tab's grid in grid rows (0 when no data row is current).
   int Current_Row(int tab) const;
   int Current_Col(int tab) const;
@@ -70,8 +70,8 @@ class ViewProp : public QWidget, public Prop_Grid_Host {
 
   bool Tables_Changed() const;
   bool Tab_Changed(int tab) const { return changed_[static_cast<size_t>(tab)]; }
-  void Set_Changed(int tab) override { changed_[static_cast<size_t>(tab)] = true; }
-  bool Picking() const override { return pick_ != Pick::None; }
+  void Set_Changed(int tab) { changed_[static_cast<size_t>(tab)] = true; }
+  bool Picking() const { return pick_ != Pick::None; }
   bool Printing_Report = false;
   const Highlight_State& Highlight(int tab) const { return hilit_[static_cast<size_t>(tab)]; }
 
@@ -121,7 +121,7 @@ class ViewProp : public QWidget, public Prop_Grid_Host {
   void Save_All();
   void Unload();
   // The current row of a pick (moving or extracting) was chosen; true when it was taken.
-  bool Pick_Row(int tab, int row) override;
+  bool Pick_Row(int tab, int row);
   double Text_Width_Twips(const std::string& text) const;
 
   std::array<Table_Tab, Table_Kind_Count> tabs_{};
