@@ -166,14 +166,6 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
     r.rows.push_back(Report_Field("Inlet Pressure", dat(3), unit(3)));
     r.rows.push_back(Report_Field("Outlet Pressure", dat(4), unit(4)));
   }
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
-  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
-  gas.gas.Viscosity = gas.gas.Heating_Value = 0;
-  // The capacity equations are worked with a compressibility of 1, not by the record's method:
-  // the factor prints, the method does not.
-  gas.gas.Compressibility_Method = 0;
   for (Report_Row row : {Report_Field("Differential Pressure (Pressure Drop)", dat(102)),
                          Report_Blank(),
                          Report_Field("Inlet Temperature", dat(5), unit(5)),
@@ -184,7 +176,7 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
                          Report_Field("Outlet Velocity", dat(105), unit(105)),
                          Report_Field("Flow Mode", dat(104)),
                          Report_Result_Grid_Lines(0),
-                         gas})
+                         Capacity_Gas_Block()})
     r.rows.push_back(std::move(row));
   Report_Row comments = rows([sweep](const Calc_Screen& s) {
     const bool listed = s.Result_Grid_Of(0)->Listed();
