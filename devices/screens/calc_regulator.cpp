@@ -28,6 +28,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/device_picks.h"
+#include "devices/screens/device_report.h"
 #include "devices/screens/match_grid.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
@@ -131,17 +132,11 @@ std::vector<Calc_File_Layout> Reg_Older_Layouts() {
 void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  auto rows = [](std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
-    Report_Row row;
-    row.kind = Report_Kind::Rows;
-    row.expand = std::move(expand);
-    return row;
-  };
   auto record = [](const Calc_Screen& s) { return Reg_Record_At(static_cast<const Reg_Screen&>(s).Reg_Row()); };
   r.kind = "Regulator Values Calculation";
   r.rows = {Report_Field("Regulator Size/Type", {Role::DAT_LST, 0}),
             Report_Blank(),
-            rows([](const Calc_Screen& s) {
+            Device_Rows([](const Calc_Screen& s) {
               return std::vector<Report_Row>{
                   Report_Value("Valve Factor Type", s.OPT(0)->isChecked() ? "Normal Controlling" : "Failed Wide-Open")};
             }),
@@ -178,7 +173,7 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
                          Report_Result_Grid_Lines(0),
                          Capacity_Gas_Block()})
     r.rows.push_back(std::move(row));
-  Report_Row comments = rows([sweep](const Calc_Screen& s) {
+  Report_Row comments = Device_Rows([sweep](const Calc_Screen& s) {
     const bool listed = s.Result_Grid_Of(0)->Listed();
     // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
     const bool last_point = sweep && s.DAT(2) && s.DAT(2)->text().trimmed() != QStringLiteral("N/A");
@@ -192,11 +187,10 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
       lines.push_back(Report_Text(
           "Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values."));
     return lines;
-  });
-  comments.when = Report_When::Results;
+  }, Report_When::Results);
   r.notes = {comments};
   // A typed code that names no regulator has no equation to cite.
-  r.reference_rows = {rows([record](const Calc_Screen& s) {
+  r.reference_rows = {Device_Rows([record](const Calc_Screen& s) {
     std::vector<Report_Row> lines;
     if (const Reg_Record* rec = record(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Reg_Eq_Ref(rec->control_eq), 0.1));
@@ -204,12 +198,9 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
     }
     return lines;
   })};
-  r.user_notes_rows = {rows([record](const Calc_Screen& s) {
-    std::vector<Report_Row> lines;
+  r.user_notes_rows = {Device_Description("Regulator", [record](const Calc_Screen& s) {
     const Reg_Record* rec = record(s);
-    if (rec && static_cast<const Reg_Screen&>(s).Reg_Row() != 0 && !rec->description.Value().empty())
-      lines.push_back(Report_Text("Regulator Description - " + rec->description.Value(), 0.1));
-    return lines;
+    return rec && static_cast<const Reg_Screen&>(s).Reg_Row() != 0 ? rec->description.Value() : std::string();
   })};
 }
 

@@ -21,6 +21,7 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/device_picks.h"
+#include "devices/screens/device_report.h"
 #include "devices/screens/match_grid.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
@@ -97,19 +98,13 @@ Calc_File_Layout Relief_KX40() {
 void Declare_Relief_Report(Report_Spec& r) {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  auto rows = [](std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
-    Report_Row row;
-    row.kind = Report_Kind::Rows;
-    row.expand = std::move(expand);
-    return row;
-  };
   auto record = [](const Calc_Screen& s) {
     const int row = static_cast<const CalcRelief&>(s).Relief_Row();
     return row >= 0 ? Relief_At(row) : nullptr;
   };
   r.kind = "Relief Valve Values Calculation";
   // The captions follow the valve's kind of equation.
-  const Report_Row valve = rows([](const Calc_Screen& s) {
+  const Report_Row valve = Device_Rows([](const Calc_Screen& s) {
     auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
     auto value = [&s](int dat) {
       const std::string text = s.DAT(dat)->text().toStdString();
@@ -143,18 +138,17 @@ void Declare_Relief_Report(Report_Spec& r) {
             Report_Field("Flow Mode", dat(104)),
             Report_Result_Grid_Lines(0),
             Capacity_Gas_Block()};
-  Report_Row comments = rows([](const Calc_Screen& s) {
+  Report_Row comments = Device_Rows([](const Calc_Screen& s) {
     if (!s.Result_Grid_Of(0)->Listed()) return std::vector<Report_Row>{};
     return std::vector<Report_Row>{
         Report_Blank(), Report_Text("Comments:"),
         Report_Text("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the "
                     "specified values.",
                     0.1)};
-  });
-  comments.when = Report_When::Results;
+  }, Report_When::Results);
   r.notes = {comments};
   // With no valve chosen there is no equation to cite.
-  r.reference_rows = {rows([record](const Calc_Screen& s) {
+  r.reference_rows = {Device_Rows([record](const Calc_Screen& s) {
     std::vector<Report_Row> lines;
     if (const Relief_Record* rec = record(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Relief_Eq_Ref(static_cast<const CalcRelief&>(s).Relief_Row()), 0.1));
@@ -162,12 +156,9 @@ void Declare_Relief_Report(Report_Spec& r) {
     }
     return lines;
   })};
-  r.user_notes_rows = {rows([record](const Calc_Screen& s) {
-    std::vector<Report_Row> lines;
+  r.user_notes_rows = {Device_Description("Relief Valve", [record](const Calc_Screen& s) {
     const Relief_Record* rec = record(s);
-    if (rec && !rec->description.Value().empty())
-      lines.push_back(Report_Text("Relief Valve Description - " + rec->description.Value(), 0.1));
-    return lines;
+    return rec ? rec->description.Value() : std::string();
   })};
 }
 

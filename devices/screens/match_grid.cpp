@@ -119,13 +119,4 @@ void Device_Screen::Grid_Row_Clicked(int grid_row) {
   Clear_Form();
 }
 
-Report_Row Capacity_Gas_Block() {
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
-  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
-  gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Compressibility_Method = 0;
-  return gas;
-}
-
 }  // namespace kx

@@ -26,11 +26,6 @@ Result_Grid_Spec Device_Match_Grid(int frame, std::string caption, std::string t
 std::vector<Result_Row> Device_Match_Rows(const std::vector<Device_Match>& matches,
                                           const std::function<std::string(int row)>& code_of);
 
-// The gas block of the regulator and relief valve reports: their capacity equations are worked
-// with a compressibility of 1, not by the record's method, so the factor prints and the
-// method does not (the screen's Gas_Block_Values gives the 1).
-Report_Row Capacity_Gas_Block();
-
 // What a device screen's matching list is made of.
 struct Device_Match_List {
   // The row of the preferences' sizing limits the list is checked against: 0 regulators,
