@@ -24,6 +24,7 @@
 #include "devices/screens/device_report.h"
 #include "devices/screens/match_grid.h"
 #include "pipe/screens/small_pipe_screens.h"
+#include "report/engine/report.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {

@@ -2,10 +2,7 @@
 // gas properties, the matching valves while they are listed, the notes and the valve's
 // references.
 #include <QComboBox>
-#include <QLineEdit>
 
-#include "common/calc_outcome.h"
-#include "common/units.h"
 #include "devices/screens/calc_valve.h"
 #include "devices/screens/device_report.h"
 #include "pipe/screens/small_pipe_screens.h"
@@ -30,13 +27,6 @@ Report_Spec Valve_Report() {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
   r.kind = "Valve Values Calculation";
-  // The limit of the last calculation, in the velocity's unit.
-  const Report_Row limit = Device_Rows([](const Calc_Screen& s) {
-    const std::string velocity_unit = s.UNIT_LST(102)->currentText().toStdString();
-    const double limit = static_cast<const CalcValve&>(s).Velocity_Limit / Get_Unit_Factor("VELUS", velocity_unit);
-    return std::vector<Report_Row>{
-        Report_Value("Velocity Limit", Result_Value_Text(limit, s.Decimals_Of(102)) + " " + velocity_unit)};
-  });
   Report_Row gas;
   gas.kind = Report_Kind::Gas_Block;
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File = 1;
@@ -55,7 +45,7 @@ Report_Spec Valve_Report() {
             Report_Blank(),
             Report_Field("Pressure Drop", dat(101)),
             Report_Field("Maximum Velocity", dat(102), unit(102)),
-            limit,
+            Velocity_Limit_Row(102, [](const Calc_Screen& s) { return static_cast<const CalcValve&>(s).Velocity_Limit; }),
             // The valve equations are worked with a compressibility of 1, not by the record's
             // method: the factor prints, the method does not.
             gas,

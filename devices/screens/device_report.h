@@ -18,6 +18,9 @@ Report_Row Device_Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)
 // with a compressibility of 1, not by the record's method, so the factor prints and the
 // method does not (the screen's Gas_Block_Values gives the 1).
 Report_Row Capacity_Gas_Block();
+// "Velocity Limit": the limit of the last calculation (`limit_fps`, ft/s) in the unit of the
+// velocity field DAT(dat) / UNIT_LST(dat), with that field's decimals.
+Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Screen&)> limit_fps);
 // "<device> Description - <text>" indented, for a device whose table row has a description;
 // nothing for an empty one.
 Report_Row Device_Description(std::string device, std::function<std::string(const Calc_Screen&)> description);
