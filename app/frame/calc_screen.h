@@ -327,6 +327,7 @@ enum class Report_Kind {
   Status,     // a status line such as "*** Calculation Not Completed ***", flush left
   Rows,       // rows the screen works out while printing (`expand`): lists, computed values
   Custom,     // what no row says: the screen's own printing (`print`), one guarded step
+  Result_Grid,  // the section of the result grid `grid` (Print_Result_Grid), a step per line
 };
 
 // When a row prints: always, only with current results, or only without them.
@@ -358,6 +359,7 @@ struct Report_Row {
   Gas_Print_Flags gas;                            // Gas_Block
   std::function<std::vector<Report_Row>(const Calc_Screen&)> expand;  // Rows
   std::function<void(const Calc_Screen&, std::int16_t& page)> print;  // Custom
+  int grid = -1;                                                       // Result_Grid: its index
 };
 
 // Ready-made rows for the common cases.
@@ -416,6 +418,9 @@ struct Report_Spec {
   // theirs without a colon).
   std::string references_caption = "References:";
   std::string notes_caption = "Notes:";
+  // Under the notes caption, before the user's notes: what the report adds to them (the
+  // description of the device picked).
+  std::vector<Report_Row> user_notes_rows;
 };
 
 // The sample calculation a new install carries, written at build time by the program's own

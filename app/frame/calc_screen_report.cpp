@@ -41,6 +41,7 @@
 #include "app/frame/calc_files.h"
 #include "app/frame/command_guard.h"
 #include "app/frame/form_registry.h"
+#include "app/frame/result_grid.h"
 #include "app/shell/help_docs.h"
 #include "common/notices.h"
 #include "common/calc_file_io.h"
@@ -234,6 +235,9 @@ void Calc_Screen::Print_Calc() {
       case Report_Kind::Custom:
         if (row.print) run.Step([&] { row.print(*this, page); });
         return;
+      case Report_Kind::Result_Grid:
+        if (const Result_Grid* grid = Result_Grid_Of(row.grid)) Print_Result_Grid(run, *grid);
+        return;
     }
   };
   if (run.Begin()) {
@@ -260,6 +264,7 @@ void Calc_Screen::Print_Calc() {
       }
       run.Step([&] { Print_Empty_Line(); });
       run.Step([&] { Print_Wrapped(spec.notes_caption, 0, page); });
+      for (const Report_Row& row : spec.user_notes_rows) print_row(row);
       run.Step([&] { Print_Wrapped(Notes.Notes_Text, 0.1, page); });
     }
   }

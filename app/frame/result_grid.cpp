@@ -355,6 +355,13 @@ Report_Row Report_Result_Grid(int index, std::optional<Grid_Print> print) {
   return row;
 }
 
+Report_Row Report_Result_Grid_Lines(int index) {
+  Report_Row row;
+  row.kind = Report_Kind::Result_Grid;
+  row.grid = index;
+  return row;
+}
+
 void Print_Result_Grid(Report_Run& run, const Result_Grid& grid, const Grid_Print& print) {
   Grid_Section(grid, print, run.Page(), [&run](const std::function<void()>& line) { run.Step(line); });
 }

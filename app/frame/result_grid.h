@@ -164,6 +164,9 @@ class Result_Grid {
 // The grid section of a report for a screen's result grid `index`: Print_Result_Grid's lines
 // as one report row (a Custom row), with the grid's own `report` or the one given.
 Report_Row Report_Result_Grid(int index, std::optional<Grid_Print> print = {});
+// The same section as a Result_Grid row, a step per line, so that a retry after a printer
+// fault reprints only the line that failed.
+Report_Row Report_Result_Grid_Lines(int index);
 // The same section inside a report a screen prints by hand, a step per line.
 void Print_Result_Grid(Report_Run& run, const Result_Grid& grid, const Grid_Print& print);
 void Print_Result_Grid(Report_Run& run, const Result_Grid& grid);

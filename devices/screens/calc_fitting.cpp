@@ -153,6 +153,7 @@ Screen_Spec Fitting_Spec() {
             "pipe that has the same pressure drop at the same flow.",
             {"Flow Equation - the chosen pipe-flow equation with an efficiency of 100 % and a compressibility "
              "of 1.0; see the Pipe Flow screen's references."}};
+  s.report = Fitting_Report();
   s.report.solved_sentences = {{1, "Flow Rate"}, {2, "Inlet Pressure"}, {3, "Outlet Pressure"}};
   return s;
 }

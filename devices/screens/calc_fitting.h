@@ -16,7 +16,6 @@ class CalcFitting : public Calc_Screen {
   CalcFitting();
   QComboBox* DAT_LST(int i) const;
 
-  void Print_Calc() override;
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Report_Atm_Pressure;
     z = 0;
@@ -43,5 +42,7 @@ class CalcFitting : public Calc_Screen {
 };
 
 QWidget* Create_CalcFitting();
+// The report's rows (calc_fitting_report.cpp).
+Report_Spec Fitting_Report();
 
 }  // namespace kx

@@ -28,9 +28,9 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/device_picks.h"
+#include "devices/screens/device_report.h"
 #include "devices/screens/match_grid.h"
-#include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
+#include "pipe/screens/small_pipe_screens.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -124,6 +124,84 @@ std::vector<Calc_File_Layout> Reg_Older_Layouts() {
   };
   kx40.read_into = {{Reg_Screen::Operation_Read, 0}, {Reg_Screen::Derived_Pressure_Read, 7}};
   return {kx50, kx40};
+}
+
+// The report of both screens: the regulator, its factors and operating data, the results, the
+// matching regulators while they are listed, the gas properties, the notes, the regulator's
+// equation and data, and its description among the user's notes.
+void Declare_Reg_Report(Report_Spec& r, bool sweep) {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  auto record = [](const Calc_Screen& s) { return Reg_Record_At(static_cast<const Reg_Screen&>(s).Reg_Row()); };
+  r.kind = "Regulator Values Calculation";
+  r.rows = {Report_Field("Regulator Size/Type", {Role::DAT_LST, 0}),
+            Report_Blank(),
+            Device_Rows([](const Calc_Screen& s) {
+              return std::vector<Report_Row>{
+                  Report_Value("Valve Factor Type", s.OPT(0)->isChecked() ? "Normal Controlling" : "Failed Wide-Open")};
+            }),
+            Report_Blank(),
+            Report_Field("Rated Valve Factor", dat(100)),
+            Report_Field("Required Valve Factor", dat(1)),
+            Report_Field("Ratio Of Required To Rated Valve Factors", dat(103)),
+            Report_Blank(),
+            Report_Field("Flow Rate", dat(2), unit(2)),
+            Report_Blank()};
+  if (sweep) {
+    // The capacity table is worked over ranges of pressure: the report gives them whole, for a
+    // minimum beside the flow and differential of another point would contradict them.
+    for (Report_Row row : {Report_Field("Minimum Inlet Pressure", dat(3), unit(3)),
+                           Report_Field("Maximum Inlet Pressure", dat(0), unit(3)),
+                           Report_Field("Inlet Pressure Increment", dat(8), unit(3)),
+                           Report_Field("Minimum Outlet Pressure", dat(4), unit(4)),
+                           Report_Field("Maximum Outlet Pressure", dat(9), unit(4)),
+                           Report_Field("Outlet Pressure Increment", dat(10), unit(4))})
+      r.rows.push_back(std::move(row));
+  } else {
+    r.rows.push_back(Report_Field("Inlet Pressure", dat(3), unit(3)));
+    r.rows.push_back(Report_Field("Outlet Pressure", dat(4), unit(4)));
+  }
+  for (Report_Row row : {Report_Field("Differential Pressure (Pressure Drop)", dat(102)),
+                         Report_Blank(),
+                         Report_Field("Inlet Temperature", dat(5), unit(5)),
+                         Report_Field("Outlet Temperature", dat(101)),
+                         Report_Blank(),
+                         Elevation_Row(6),
+                         Report_Blank(),
+                         Report_Field("Outlet Velocity", dat(105), unit(105)),
+                         Report_Field("Flow Mode", dat(104)),
+                         Report_Result_Grid_Lines(0),
+                         Capacity_Gas_Block()})
+    r.rows.push_back(std::move(row));
+  Report_Row comments = Device_Rows([sweep](const Calc_Screen& s) {
+    const bool listed = s.Result_Grid_Of(0)->Listed();
+    // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
+    const bool last_point = sweep && s.DAT(2) && s.DAT(2)->text().trimmed() != QStringLiteral("N/A");
+    std::vector<Report_Row> lines;
+    if (!listed && !last_point) return lines;
+    lines = {Report_Blank(), Report_Text("Comments:")};
+    if (last_point)
+      lines.push_back(
+          Report_Text("The calculated values are those of the capacity table's last point; the table holds every point."));
+    if (listed)
+      lines.push_back(Report_Text(
+          "Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values."));
+    return lines;
+  }, Report_When::Results);
+  r.notes = {comments};
+  // A typed code that names no regulator has no equation to cite.
+  r.reference_rows = {Device_Rows([record](const Calc_Screen& s) {
+    std::vector<Report_Row> lines;
+    if (const Reg_Record* rec = record(s)) {
+      lines.push_back(Report_Text("Flow Equation - " + Reg_Eq_Ref(rec->control_eq), 0.1));
+      lines.push_back(Report_Text("Regulator Data - " + rec->reference.Value(), 0.1));
+    }
+    return lines;
+  })};
+  r.user_notes_rows = {Device_Description("Regulator", [record](const Calc_Screen& s) {
+    const Reg_Record* rec = record(s);
+    return rec && static_cast<const Reg_Screen&>(s).Reg_Row() != 0 ? rec->description.Value() : std::string();
+  })};
 }
 
 // The fields both regulator screens share; the capacity table screen gives the inlet and
@@ -260,6 +338,7 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
                     "and the regulators of the regulator table that suit the duty.",
             {"Flow Equation - the regulator's own capacity equation or sizing table, as its regulator table row "
              "names it."}};
+  Declare_Reg_Report(s.report, sweep);
   // The capacity table always works out flows.
   if (sweep)
     s.report.solved_sentences = {{std::nullopt, "Flow Rate"}};
@@ -478,105 +557,6 @@ void Reg_Screen::Derived_Pressure_Read(Calc_Screen& s, int index) {
 void Reg_Screen::Operation_Read(Calc_Screen& s, int option) { static_cast<Reg_Screen&>(s).Show_Option_State(option); }
 
 void Reg_Screen::Sweep_Solved_Read(Calc_Screen& s, int index) { s.Solve_For_Index = index; }
-
-// ---- the report -----------------------------------------------------------------------
-
-void Reg_Screen::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto with_unit = [this](int dat) { return Value_With_Unit(*this, dat, dat); };
-  auto field = [&](const std::string& label, const std::string& value) {
-    run.Step([&] { Print_Field(label, value, page); });
-  };
-  auto line = [&](const std::string& s, double indent) { run.Step([&] { Print_Wrapped(s, indent, page); }); };
-  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  const bool listed = Result_Grid_Of(0)->Listed();
-  if (run.Begin()) {
-    run.Step([&] { Print_Title("Regulator Values Calculation", Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
-    run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
-    blank();
-    field("Regulator Size/Type", DAT_LST(0)->currentText().toStdString());
-    blank();
-    field("Valve Factor Type", OPT(0)->isChecked() ? "Normal Controlling" : "Failed Wide-Open");
-    blank();
-    field("Rated Valve Factor", text(100));
-    field("Required Valve Factor", text(1));
-    field("Ratio Of Required To Rated Valve Factors", text(103));
-    blank();
-    field("Flow Rate", with_unit(2));
-    blank();
-    if (sweep_) {
-      // The capacity table is worked over ranges of pressure: the report gives them whole, for
-      // a minimum beside the flow and differential of another point would contradict them.
-      const std::string inlet_unit = UNIT_LST(3)->currentText().toStdString();
-      const std::string outlet_unit = UNIT_LST(4)->currentText().toStdString();
-      field("Minimum Inlet Pressure", with_unit(3));
-      field("Maximum Inlet Pressure", text(0) + " " + inlet_unit);
-      field("Inlet Pressure Increment", text(8) + " " + inlet_unit);
-      field("Minimum Outlet Pressure", with_unit(4));
-      field("Maximum Outlet Pressure", text(9) + " " + outlet_unit);
-      field("Outlet Pressure Increment", text(10) + " " + outlet_unit);
-    } else {
-      field("Inlet Pressure", with_unit(3));
-      field("Outlet Pressure", with_unit(4));
-    }
-    field("Differential Pressure (Pressure Drop)", text(102));
-    blank();
-    field("Inlet Temperature", with_unit(5));
-    field("Outlet Temperature", text(101));
-    blank();
-    run.Step([&] {
-      Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(6)->text().toStdString(), text(6),
-                           UNIT_LST(6)->currentText().toStdString(), page);
-    });
-    blank();
-    field("Outlet Velocity", with_unit(105));
-    field("Flow Mode", text(104));
-    Print_Result_Grid(run, *Result_Grid_Of(0));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
-      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = 1;
-      flags.Viscosity = flags.Heating_Value = 0;
-      // The capacity equations are worked with a compressibility of 1, not by the record's
-      // method: the factor prints, the method does not.
-      flags.Compressibility_Method = 0;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1, page);
-    });
-    run.Step([&] { Print_Notes_Heading(page); });
-    blank();
-    Print_Opening_Notes(*this, run);
-    // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
-    const bool last_point = Results_Shown && sweep_ && DAT(2) && DAT(2)->text().trimmed() != QStringLiteral("N/A");
-    if (Results_Shown && (listed || last_point)) {
-      blank();
-      line("Comments:", 0);
-      if (last_point)
-        line("The calculated values are those of the capacity table's last point; the table holds every point.", 0);
-      if (listed)
-        line("Matching Regulators were selected by comparing thier flow and pressure ratings to the specified values.", 0);
-    }
-    const int row = Reg_Row();
-    const Reg_Record* rec = Reg_Record_At(row);
-    blank();
-    line("References:", 0);
-    // A typed code that names no regulator has no equation to cite.
-    if (rec) {
-      line("Flow Equation - " + Reg_Eq_Ref(rec->control_eq), 0.1);
-      line("Regulator Data - " + rec->reference.Value(), 0.1);
-    }
-    blank();
-    line("Notes:", 0);
-    if (rec && row != 0 && !rec->description.Value().empty())
-      line("Regulator Description - " + rec->description.Value(), 0.1);
-    line(Notes.Notes_Text, 0.1);
-  }
-  run.Finish();
-}
 
 // ---- the regulator values screen -------------------------------------------------------
 

@@ -33,7 +33,6 @@ class Reg_Screen : public Device_Screen {
   void Size_Type_Picked();
   Reg_Conditions Get_Calc_Vars() const;
 
-  void Print_Calc() override;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Atm_Pressure;
     compressibility = 1;

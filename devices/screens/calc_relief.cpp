@@ -21,9 +21,10 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "devices/screens/device_picks.h"
+#include "devices/screens/device_report.h"
 #include "devices/screens/match_grid.h"
+#include "pipe/screens/small_pipe_screens.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
@@ -89,6 +90,77 @@ Calc_File_Layout Relief_KX40() {
   l.lines.push_back({K::Solve_For, Role::CALC, 0});
   l.title_only = true;
   return l;
+}
+
+// The report: the valve, its rated and required value (an area in its unit for the area-sized
+// equations), the operating data, the results, the matching valves while they are listed, the
+// gas properties, the notes, the valve's equation and data, and its description among the
+// user's notes.
+void Declare_Relief_Report(Report_Spec& r) {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  auto record = [](const Calc_Screen& s) {
+    const int row = static_cast<const CalcRelief&>(s).Relief_Row();
+    return row >= 0 ? Relief_At(row) : nullptr;
+  };
+  r.kind = "Relief Valve Values Calculation";
+  // The captions follow the valve's kind of equation.
+  const Report_Row valve = Device_Rows([](const Calc_Screen& s) {
+    auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
+    auto value = [&s](int dat) {
+      const std::string text = s.DAT(dat)->text().toStdString();
+      return static_cast<const CalcRelief&>(s).Area_Shown()
+                 ? Value_With_Unit(text, s.UNIT_LST(100)->currentText().toStdString())
+                 : text;
+    };
+    return std::vector<Report_Row>{
+        Report_Value(caption(s.LBL(4)), value(100)), Report_Value(caption(s.CALC(0)), value(0)),
+        Report_Value(s.LBL(103)->text().contains(QLatin1String("Valve"))
+                         ? "Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)"
+                         : "Ratio Of Required Area Values (Area Ratio)",
+                     s.DAT(103)->text().toStdString())};
+  });
+  r.rows = {Report_Field("Relief Valve Size/Type", {Role::DAT_LST, 0}),
+            Report_Blank(),
+            valve,
+            Report_Blank(),
+            Report_Field("Flow Rate", dat(1), unit(1)),
+            Report_Blank(),
+            Report_Field("Inlet Pressure", dat(2), unit(2)),
+            Report_Field("Outlet Pressure", dat(3), unit(2)),
+            Report_Field("Differential Pressure (Pressure Drop)", dat(101)),
+            Report_Blank(),
+            Report_Field("Inlet Temperature", dat(4), unit(4)),
+            Report_Field("Outlet Temperature", dat(105)),
+            Report_Blank(),
+            Elevation_Row(5),
+            Report_Blank(),
+            Report_Field("(Maximum) Outlet Velocity", dat(102), unit(102)),
+            Report_Field("Flow Mode", dat(104)),
+            Report_Result_Grid_Lines(0),
+            Capacity_Gas_Block()};
+  Report_Row comments = Device_Rows([](const Calc_Screen& s) {
+    if (!s.Result_Grid_Of(0)->Listed()) return std::vector<Report_Row>{};
+    return std::vector<Report_Row>{
+        Report_Blank(), Report_Text("Comments:"),
+        Report_Text("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the "
+                    "specified values.",
+                    0.1)};
+  }, Report_When::Results);
+  r.notes = {comments};
+  // With no valve chosen there is no equation to cite.
+  r.reference_rows = {Device_Rows([record](const Calc_Screen& s) {
+    std::vector<Report_Row> lines;
+    if (const Relief_Record* rec = record(s)) {
+      lines.push_back(Report_Text("Flow Equation - " + Relief_Eq_Ref(static_cast<const CalcRelief&>(s).Relief_Row()), 0.1));
+      lines.push_back(Report_Text("Relief Valve Data - " + rec->reference.Value(), 0.1));
+    }
+    return lines;
+  })};
+  r.user_notes_rows = {Device_Description("Relief Valve", [record](const Calc_Screen& s) {
+    const Relief_Record* rec = record(s);
+    return rec ? rec->description.Value() : std::string();
+  })};
 }
 
 Screen_Spec Relief_Spec() {
@@ -160,6 +232,7 @@ Screen_Spec Relief_Spec() {
             "valves of the relief-valve table that suit the duty.",
             {"Flow Equation - the valve's own capacity equation (ASME Boiler and Pressure Vessel Code, API 520, "
              "Anderson Greenwood 90 or a regulator-style equation), as its relief-valve table row names it."}};
+  Declare_Relief_Report(s.report);
   s.report.solved_sentences = {
       {0, "The Required Valve Factor was calculated."}, {1, "Flow Rate"}, {2, "Inlet Pressure"}, {3, "Outlet Pressure"}};
   s.result_grids = {Device_Match_Grid(2, "List &Matching Relief Valves",
@@ -254,89 +327,6 @@ void CalcRelief::Run_Calculation(bool report) {
   const Relief_Run run = Run_Relief(Snapshot(report), choices, Screen_Gas_Record);
   Atm_Pressure = run.Atm_Pressure;
   if (Show_Outcome(run, report)) CMD(6)->setEnabled(true);
-}
-
-// ---- the report ----------------------------------------------------------------------------
-
-void CalcRelief::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
-  auto field = [&](const std::string& label, const std::string& value) {
-    run.Step([&] { Print_Field(label, value, page); });
-  };
-  auto line = [&](const std::string& s, double indent) { run.Step([&] { Print_Wrapped(s, indent, page); }); };
-  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
-  const bool listed = Result_Grid_Of(0)->Listed();
-  const std::string area = Area_Shown() ? QStringLiteral(" %1").arg(UNIT_LST(100)->currentText()).toStdString() : "";
-  if (run.Begin()) {
-    run.Step([&] { Print_Title("Relief Valve Values Calculation", Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
-    run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
-    blank();
-    field("Relief Valve Size/Type", DAT_LST(0)->currentText().toStdString());
-    blank();
-    field(caption(LBL(4)), text(100) + area);
-    field(caption(CALC(0)), text(0) + area);
-    field(LBL(103)->text().contains(QLatin1String("Valve")) ? "Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)"
-                                                             : "Ratio Of Required Area Values (Area Ratio)",
-          text(103));
-    blank();
-    field("Flow Rate", Value_With_Unit(text(1), unit(1)));
-    blank();
-    field("Inlet Pressure", Value_With_Unit(text(2), unit(2)));
-    field("Outlet Pressure", Value_With_Unit(text(3), unit(2)));
-    field("Differential Pressure (Pressure Drop)", text(101));
-    blank();
-    field("Inlet Temperature", Value_With_Unit(text(4), unit(4)));
-    field("Outlet Temperature", text(105));
-    blank();
-    run.Step([&] {
-      Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(5)->text().toStdString(), text(5), unit(5), page);
-    });
-    blank();
-    field("(Maximum) Outlet Velocity", Value_With_Unit(text(102), unit(102)));
-    field("Flow Mode", text(104));
-    Print_Result_Grid(run, *Result_Grid_Of(0));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
-      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = 1;
-      flags.Viscosity = flags.Heating_Value = 0;
-      // The capacity equations are worked with a compressibility of 1, not by the record's
-      // method: the factor prints, the method does not.
-      flags.Compressibility_Method = 0;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1, page);
-    });
-    run.Step([&] { Print_Notes_Heading(page); });
-    blank();
-    Print_Opening_Notes(*this, run);
-    if (Results_Shown && listed) {
-      blank();
-      line("Comments:", 0);
-      line("Matching Relief Valves were selected by comparing thier flow and pressure ratings to the specified "
-           "values.",
-           0.1);
-    }
-    const int row = Relief_Row();
-    const Relief_Record* rec = row >= 0 ? Relief_At(row) : nullptr;
-    blank();
-    line("References:", 0);
-    // With no valve chosen there is no equation to cite.
-    if (rec) {
-      line("Flow Equation - " + Relief_Eq_Ref(row), 0.1);
-      line("Relief Valve Data - " + rec->reference.Value(), 0.1);
-    }
-    blank();
-    line("Notes:", 0);
-    if (rec && !rec->description.Value().empty()) line("Relief Valve Description - " + rec->description.Value(), 0.1);
-    line(Notes.Notes_Text, 0.1);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcRelief() { return Create_Screen<CalcRelief>(); }

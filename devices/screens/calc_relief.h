@@ -26,8 +26,9 @@ class CalcRelief : public Device_Screen {
   int Relief_Row() const;
   // The valve's data: labels for its kind of equation, the rated value, the area unit.
   void Show_Valve_Data(int row);
+  // Whether the rated and required values are areas (in the area unit shown).
+  bool Area_Shown() const;
 
-  void Print_Calc() override;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Atm_Pressure;
     compressibility = 1;
@@ -44,7 +45,6 @@ class CalcRelief : public Device_Screen {
 
  private:
   void Show_Valve_Kind(int row);
-  bool Area_Shown() const;
 
 };
 

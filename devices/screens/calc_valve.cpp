@@ -141,6 +141,7 @@ Screen_Spec Valve_Spec() {
              "chart; Crane Co., Technical Paper No. 410, Flow of Fluids Through Valves, Fittings, and Pipe.",
              "Rockwell Equation - P1 (P1 - P2) = K C Q^2; Rockwell International, V-117-R3, Flow "
              "Characteristics of Rockwell Plug Valves."}};
+  s.report = Valve_Report();
   s.report.solved_sentences = {
       {1, "The Required Valve Factor was calculated."}, {2, "Flow Rate"}, {3, "Inlet Pressure"}, {4, "Outlet Pressure"}};
   // The matching valves: the device screens' list, its headings in the grid's header.

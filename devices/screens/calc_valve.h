@@ -20,7 +20,6 @@ class CalcValve : public Device_Screen {
   CalcValve();
   QComboBox* DAT_LST(int i) const;
 
-  void Print_Calc() override;
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Report_Atm_Pressure;
     z = Report_Z;
@@ -43,5 +42,7 @@ class CalcValve : public Device_Screen {
 };
 
 QWidget* Create_CalcValve();
+// The report's rows (calc_valve_report.cpp).
+Report_Spec Valve_Report();
 
 }  // namespace kx

@@ -2,88 +2,81 @@
 // gas properties, the matching valves while they are listed, the notes and the valve's
 // references.
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTableWidget>
 
-#include "common/number_entry.h"
-#include "common/units.h"
 #include "devices/screens/calc_valve.h"
+#include "devices/screens/device_report.h"
 #include "pipe/screens/small_pipe_screens.h"
 #include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 #include "tables/engine/prop_tables.h"
 
 namespace kx {
 
-void CalcValve::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
-  Report_Lines lines(run);
-  auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
-  const int row = DAT_LST(0)->currentIndex() >= 0 ? DAT_LST(0)->currentData().toInt() : -1;
-  const bool valve = row >= 1 && row < static_cast<int>(Valve_Table().size());
-  const bool listed = Result_Grid_Of(0)->Listed();
-  if (run.Begin()) {
-    lines.Head("Valve Values Calculation", Notes, Calc_File_Path);
-    field("Valve Size/Type", DAT_LST(0)->currentText().toStdString());
-    lines.Blank();
-    field("Rated Valve Factor", text(100));
-    field("Required Valve Factor", text(1));
-    field("Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)", text(103));
-    lines.Blank();
-    field("Flow Rate", Value_With_Unit(text(2), unit(2)));
-    field("Inlet Pressure", Value_With_Unit(text(3), unit(3)));
-    field("Outlet Pressure", Value_With_Unit(text(4), unit(3)));
-    field("Inlet Temperature", Value_With_Unit(text(5), unit(5)));
-    run.Step([&] {
-      Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(6)->text().toStdString(), text(6), unit(6), page);
-    });
-    lines.Blank();
-    field("Pressure Drop", text(101));
-    field("Maximum Velocity", Value_With_Unit(text(102), unit(102)));
-    field("Velocity Limit",
-          Result_Value_Text(Velocity_Limit / Get_Unit_Factor("VELUS", unit(102)), Decimals_Of(102)) + " " + unit(102));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Gas_File = 1;
-      flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = 1;
-      // The valve equations are worked with a compressibility of 1, not by the record's method:
-      // the factor prints, the method does not.
-      Print_Gas_Block(Screen_Gas_Record, flags, Report_Atm_Pressure, Report_Z, page);
-    });
-    Print_Result_Grid(run, *Result_Grid_Of(0));
-    run.Step([&] { Print_Notes_Heading(page); });
-    lines.Blank();
-    Print_Opening_Notes(*this, run);
-    if (Results_Shown) {
-      lines.Blank();
-      lines.Wrapped("Comments:", 0);
-      lines.Wrapped("The Maximum Velocity value is based on the Equivalent Diameter value for the selected valve.", 0.1);
-      if (listed) {
-        lines.Blank();
-        lines.Wrapped(
-            "Matching Valves were selected by comparing thier flow and pressure ratings to the specified values.", 0);
-      }
+namespace {
+
+// The valve of the table the list shows; none for no pick.
+const Valve_Record* Valve_Shown(const Calc_Screen& s) {
+  const QComboBox* list = s.DAT_LST(0);
+  const int row = list && list->currentIndex() >= 0 ? list->currentData().toInt() : -1;
+  return row >= 1 && row < static_cast<int>(Valve_Table().size()) ? &Valve_Table()[static_cast<size_t>(row)] : nullptr;
+}
+
+}  // namespace
+
+Report_Spec Valve_Report() {
+  auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
+  auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
+  Report_Spec r;
+  r.kind = "Valve Values Calculation";
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File = 1;
+  gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
+  r.rows = {Report_Field("Valve Size/Type", {Role::DAT_LST, 0}),
+            Report_Blank(),
+            Report_Field("Rated Valve Factor", dat(100)),
+            Report_Field("Required Valve Factor", dat(1)),
+            Report_Field("Ratio Of Required To Rated Valve Factors (Valve Factor Ratio)", dat(103)),
+            Report_Blank(),
+            Report_Field("Flow Rate", dat(2), unit(2)),
+            Report_Field("Inlet Pressure", dat(3), unit(3)),
+            Report_Field("Outlet Pressure", dat(4), unit(3)),
+            Report_Field("Inlet Temperature", dat(5), unit(5)),
+            Elevation_Row(6),
+            Report_Blank(),
+            Report_Field("Pressure Drop", dat(101)),
+            Report_Field("Maximum Velocity", dat(102), unit(102)),
+            Velocity_Limit_Row(102, [](const Calc_Screen& s) { return static_cast<const CalcValve&>(s).Velocity_Limit; }),
+            // The valve equations are worked with a compressibility of 1, not by the record's
+            // method: the factor prints, the method does not.
+            gas,
+            Report_Result_Grid_Lines(0)};
+  r.notes = {Device_Rows(
+      [](const Calc_Screen& s) {
+        std::vector<Report_Row> lines = {
+            Report_Blank(), Report_Text("Comments:"),
+            Report_Text("The Maximum Velocity value is based on the Equivalent Diameter value for the selected valve.",
+                        0.1)};
+        if (s.Result_Grid_Of(0)->Listed()) {
+          lines.push_back(Report_Blank());
+          lines.push_back(Report_Text(
+              "Matching Valves were selected by comparing thier flow and pressure ratings to the specified values."));
+        }
+        return lines;
+      },
+      Report_When::Results)};
+  r.reference_rows = {Device_Rows([](const Calc_Screen& s) {
+    std::vector<Report_Row> lines;
+    if (const Valve_Record* v = Valve_Shown(s)) {
+      lines.push_back(Report_Text("Flow Equation - " + Valve_Eq_Ref(v->equation), 0.1));
+      lines.push_back(Report_Text("Valve Data - " + Trim_Null_Text(v->reference.Value()), 0.1));
     }
-    lines.Blank();
-    lines.Wrapped("References:", 0);
-    std::string description;
-    if (valve) {
-      const Valve_Record& v = Valve_Table()[static_cast<size_t>(row)];
-      lines.Wrapped("Flow Equation - " + Valve_Eq_Ref(v.equation), 0.1);
-      lines.Wrapped("Valve Data - " + Trim_Null_Text(v.reference.Value()), 0.1);
-      description = Trim_Null_Text(v.description.Value());
-    }
-    lines.Blank();
-    lines.Wrapped("Notes:", 0);
-    if (!description.empty()) lines.Wrapped("Valve Description - " + description, 0.1);
-    lines.Wrapped(Notes.Notes_Text, 0.1);
-  }
-  run.Finish();
+    return lines;
+  })};
+  r.user_notes_rows = {Device_Description("Valve", [](const Calc_Screen& s) {
+    const Valve_Record* v = Valve_Shown(s);
+    return v ? Trim_Null_Text(v->description.Value()) : std::string();
+  })};
+  return r;
 }
 
 }  // namespace kx

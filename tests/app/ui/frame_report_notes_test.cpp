@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "app/base/app_context.h"
 #include "app/frame/calc_screen.h"
@@ -222,6 +223,57 @@ TEST_F(Frame_Report_Notes, TheEmptyLineUnderTheHeadingCanBelongToTheStatusAlone)
   EXPECT_EQ(after_heading(s), (Lines{"", Ignored, "", "References"}));
   Set(s, false, 0, -1, 0, false);
   EXPECT_EQ(after_heading(s), (Lines{"", Not_Completed, "", "References"}));
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// The rows under the notes caption stand before the user's notes, in and out of the results
+// as their `when` and `shown` say; the report without them ends with the user's notes alone.
+TEST_F(Frame_Report_Notes, RowsUnderTheNotesCaptionPrecedeTheUsersNotes) {
+  const std::string pdf = dir.File("user.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  // The lines after the notes caption, without blanks.
+  auto after_caption = [&](Calc_Screen* s) {
+    std::filesystem::remove(pdf);
+    s->Print_Calc();
+    const std::string text = test::Pdf_Text(pdf, true);
+    std::vector<std::string> lines;
+    std::size_t at = text.find("\n  Notes:");
+    if (at == std::string::npos) return lines;
+    std::istringstream in(text.substr(text.find('\n', at + 1) + 1));
+    for (std::string line; std::getline(in, line);) {
+      line.erase(0, line.find_first_not_of(" \f") == std::string::npos ? line.size() : line.find_first_not_of(" \f"));
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (!line.empty() && line.find("Date:") == std::string::npos && line.find("Page") == std::string::npos)
+        lines.push_back(line);
+    }
+    return lines;
+  };
+  using Lines = std::vector<std::string>;
+  Screen_Spec spec = Notes_Spec(Violation_Note::Set_Off::Before);
+  Calc_Screen* plain = Open(spec);
+  plain->Notes.Notes_Text = "The user's own notes.";
+  Set(plain, true, 0, -1, 0, false);
+  EXPECT_EQ(after_caption(plain), (Lines{"The user's own notes."}));
+  Report_Row described = Report_Text("Device Description - A test device", 0.1);
+  Report_Row with_results = Report_Text("Only With Results", 0.1);
+  with_results.when = Report_When::Results;
+  Report_Row ratio = Report_Text("Only By Ratio", 0.1);
+  ratio.shown = [](const Calc_Screen& c) { return c.LST(0)->currentIndex() == 1; };
+  spec.report.user_notes_rows = {described, with_results, ratio};
+  Calc_Screen* s = Open(spec);
+  s->Notes.Notes_Text = "The user's own notes.";
+  struct Case {
+    bool results;
+    int method;
+    Lines lines;
+  };
+  for (const Case& c : std::vector<Case>{
+           {true, 0, {"Device Description - A test device", "Only With Results", "The user's own notes."}},
+           {false, 0, {"Device Description - A test device", "The user's own notes."}},
+           {false, 1, {"Device Description - A test device", "Only By Ratio", "The user's own notes."}}}) {
+    Set(s, c.results, 0, -1, c.method, false);
+    EXPECT_EQ(after_caption(s), c.lines) << c.results << c.method;
+  }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 
 #include "app/base/app_context.h"
 #include "app/frame/calc_screen.h"
@@ -19,6 +21,7 @@
 #include "common/dll_print.h"
 #include "common/globals.h"
 #include "report/fake_surface.h"
+#include "report/ui/report_ui_support.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -74,6 +77,7 @@ Screen_Spec Grid_Spec(bool heading_row) {
 class Grid_Screen : public Calc_Screen {
  public:
   explicit Grid_Screen(bool heading_row) : Calc_Screen(Grid_Spec(heading_row)) {}
+  explicit Grid_Screen(Screen_Spec spec) : Calc_Screen(std::move(spec)) {}
   Result_Grid& Grid() const { return *Result_Grid_Of(0); }
 
  protected:
@@ -113,8 +117,9 @@ class Frame_Result_Grid : public ::testing::Test {
     QApplication::processEvents();
     Set_Device_View(nullptr);
   }
-  Grid_Screen* Open(bool heading_row = true) {
-    auto* s = new Grid_Screen(heading_row);
+  Grid_Screen* Open(bool heading_row = true) { return Open(Grid_Spec(heading_row)); }
+  Grid_Screen* Open(Screen_Spec spec) {
+    auto* s = new Grid_Screen(std::move(spec));
     s->Form_Load();
     Show_Child(s);
     QApplication::processEvents();
@@ -288,6 +293,43 @@ TEST_F(Frame_Result_Grid, ReportSectionPrintsOnlyAListing) {
                                              "10"};
   EXPECT_EQ(texts, expected);
   surface.End_Doc(false);
+}
+
+// The grid section as a declared report row: where the row stands among the screen's rows,
+// only while a listing is shown, and nothing for a grid the screen lacks.
+TEST_F(Frame_Result_Grid, DeclaredReportRowPrintsTheSectionAmongTheRows) {
+  Screen_Spec spec = Grid_Spec(true);
+  spec.report.kind = "Result Grid Calculation";
+  spec.report.rows = {Report_Field("Flow", {Role::DAT, 0}), Report_Result_Grid_Lines(0), Report_Result_Grid_Lines(5),
+                      Report_Text("After The Grid")};
+  Grid_Screen* s = Open(spec);
+  const std::string pdf = dir.File("grid.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  // The lines from the flow row to the row after the grid, without blanks.
+  auto printed = [&] {
+    std::filesystem::remove(pdf);
+    s->Print_Calc();
+    const std::string text = test::Pdf_Text(pdf, true);
+    std::vector<std::string> lines;
+    std::istringstream in(text.substr(text.find("Flow:")));
+    for (std::string line; std::getline(in, line) && lines.size() < 8;) {
+      line.erase(0, line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      if (!line.empty()) lines.push_back(line);
+      if (line == "After The Grid") break;
+    }
+    return lines;
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(printed(), (Lines{"Flow:", "After The Grid"}));
+  s->Grid().Fill({Records[0], Records[2]});
+  const Lines listed = printed();
+  ASSERT_EQ(listed.size(), 6u) << ::testing::PrintToString(listed);
+  EXPECT_EQ(listed[1], "Matching Things...");
+  EXPECT_EQ(listed[3].substr(0, 2), "10");
+  EXPECT_EQ(listed[4].substr(0, 1), "9");
+  EXPECT_EQ(listed[5], "After The Grid");
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
 
 // The printed table on a line of 65 characters: the device code stays whole beside a
