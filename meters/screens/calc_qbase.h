@@ -11,7 +11,6 @@ class CalcQBase : public Volume_Screen {
 
  public:
   CalcQBase();
-  void Print_Calc() override;  // calc_qbase_report.cpp
 
  protected:
   void Run_Calculation(bool report) override;

@@ -7,6 +7,7 @@
 
 #include "app/frame/share_map.h"
 #include "meters/engine/volume_calc.h"
+#include "meters/screens/volume_report.h"
 
 namespace kx {
 
@@ -71,6 +72,7 @@ Screen_Spec QCompare_Spec() {
             "volume is restated at the first base pressure and temperature by the ideal-gas relation, and the "
             "percentage difference (first minus second, over second) is shown.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993."}};
+  s.report = QCompare_Report();
   s.report.prompt = Prompt_Unknown_Error;
   return s;
 }

@@ -11,7 +11,6 @@ class CalcQCompare : public Volume_Screen {
 
  public:
   CalcQCompare();
-  void Print_Calc() override;  // calc_qcompare_report.cpp
 
  protected:
   void Run_Calculation(bool report) override;
