@@ -12,7 +12,6 @@ class CalcFlowLimit : public Volume_Screen {
 
  public:
   CalcFlowLimit();
-  void Print_Calc() override;  // calc_flow_limit_report.cpp
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Atm_Pressure;
     z = Zf;
