@@ -416,6 +416,9 @@ struct Report_Spec {
   // theirs without a colon).
   std::string references_caption = "References:";
   std::string notes_caption = "Notes:";
+  // Empty lines added under the project block, before "Calculation Data/Results..." (the
+  // Orifice Meter report sets its data off by one more).
+  int project_blank_lines = 0;
 };
 
 // The sample calculation a new install carries, written at build time by the program's own
