@@ -8,6 +8,7 @@
 #include "app/frame/share_map.h"
 #include "meters/engine/cone_calc.h"
 #include "meters/engine/cone_meter.h"
+#include "meters/screens/volume_report.h"
 #include "pipe/screens/select_pipe.h"
 
 namespace kx {
@@ -120,6 +121,7 @@ Screen_Spec Cone_Spec() {
             "the throat beside the cone (red above the velocity limit of the preferences) and the equation's "
             "intermediate values.",
             {"McCrometer, Lit.#24509-54, Rev.3.2/02-08; McCrometer, Article ARTC02031710, 2002."}};
+  s.report = Cone_Report();
   s.report.solved_sentences = {{Cone_Solve_Diameter, "The Cone Diameter Size was calculated."},
                                {Cone_Solve_Differential, "The Differential Pressure was calculated."},
                                {Cone_Solve_Flow, "Flow Rate"}};

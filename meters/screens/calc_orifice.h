@@ -14,7 +14,6 @@ class CalcOrifice : public DP_Meter_Screen {
 
  public:
   CalcOrifice();
-  void Print_Calc() override;  // calc_orifice_report.cpp
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Atm_Pressure;
     z = Zf;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/frame/calc_screen.h"
-#include "report/engine/report.h"
 
 namespace kx {
 
@@ -35,11 +34,5 @@ Report_Spec MeterCal_Report();
 Report_Spec FlowLimit_Report();
 Report_Spec Cone_Report();
 Report_Spec Orifice_Report();
-
-// The hand-printed reports' pieces, until the last of them is declared.
-std::string Report_Value(const Calc_Screen& s, int dat);
-void Print_Volume_Status(Report_Run& run, const Calc_Screen& s);
-void Print_Volume_References(Report_Run& run, int patm_method, int zf_method);
-void Print_Volume_Notes(Report_Run& run, const std::string& notes);
 
 }  // namespace kx
