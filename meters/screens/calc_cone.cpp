@@ -8,7 +8,6 @@
 #include "app/frame/share_map.h"
 #include "meters/engine/cone_calc.h"
 #include "meters/engine/cone_meter.h"
-#include "meters/screens/volume_report.h"
 #include "pipe/screens/select_pipe.h"
 
 namespace kx {

@@ -5,6 +5,7 @@
 
 #include "app/base/combo_lists.h"
 #include "meters/engine/cone_meter.h"
+#include "meters/screens/calc_cone.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

@@ -11,7 +11,6 @@
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/flow_limit.h"
 #include "meters/engine/flow_limit_calc.h"
-#include "meters/screens/volume_report.h"
 
 namespace kx {
 

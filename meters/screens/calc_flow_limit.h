@@ -28,6 +28,7 @@ class CalcFlowLimit : public Volume_Screen {
   void Set_Up() override;
 };
 
+Report_Spec FlowLimit_Report();  // calc_flow_limit_report.cpp
 QWidget* Create_CalcFlowLimit();
 
 }  // namespace kx

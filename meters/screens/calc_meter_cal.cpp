@@ -12,7 +12,6 @@
 #include "common/units.h"
 #include "gas/engine/gas_prop_file.h"
 #include "meters/engine/meter_cal.h"
-#include "meters/screens/volume_report.h"
 
 namespace kx {
 

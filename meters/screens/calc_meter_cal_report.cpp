@@ -2,6 +2,7 @@
 // pressure rows only where a gas file gives them), the base conditions and the references.
 #include <QLineEdit>
 
+#include "meters/screens/calc_meter_cal.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

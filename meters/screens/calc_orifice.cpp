@@ -16,7 +16,6 @@
 #include "gas/engine/calc_zf.h"
 #include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
-#include "meters/screens/volume_report.h"
 #include "pipe/screens/select_pipe.h"
 
 namespace kx {

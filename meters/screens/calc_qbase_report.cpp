@@ -2,6 +2,7 @@
 // the method's reference; no gas block.
 #include <tuple>
 
+#include "meters/screens/calc_qbase.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

@@ -7,7 +7,6 @@
 
 #include "app/frame/share_map.h"
 #include "meters/engine/volume_calc.h"
-#include "meters/screens/volume_report.h"
 
 namespace kx {
 

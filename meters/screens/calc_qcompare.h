@@ -21,6 +21,7 @@ class CalcQCompare : public Volume_Screen {
   void Show_Checked();
 };
 
+Report_Spec QCompare_Report();  // calc_qcompare_report.cpp
 QWidget* Create_CalcQCompare();
 
 }  // namespace kx

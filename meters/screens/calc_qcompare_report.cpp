@@ -2,6 +2,7 @@
 // difference, the status and the method cited for both steps; no gas block.
 #include <tuple>
 
+#include "meters/screens/calc_qcompare.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

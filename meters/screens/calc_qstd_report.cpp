@@ -1,5 +1,6 @@
 // The Standard Volume report: flowing and base conditions, the compressibilities with their
 // method, the adjustment factor, the gas block, the status and the references.
+#include "meters/screens/calc_qstd.h"
 #include "meters/screens/volume_report.h"
 
 namespace kx {

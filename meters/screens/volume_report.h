@@ -1,6 +1,6 @@
-// The declared reports of the volume and meter screens, and the rows they share: an input line
-// (its text, a blank and its unit), the elevation line, the meter run's size, the equation's
-// detail text and the method references.
+// The report rows the volume and meter screens share: an input line (its text, a blank and its
+// unit), the elevation line, the meter run's size, the equation's detail text and the method
+// references.
 #pragma once
 
 #include <string>
@@ -25,14 +25,5 @@ Report_Row Method_References_Row(bool zf_method = true);
 // (DAT(102)) of the differential meters.
 Report_Row Meter_Run_Size_Row();
 Report_Row Meter_Detail_Row();
-
-Report_Spec QBase_Report();
-Report_Spec QCompare_Report();
-Report_Spec PFactor_Report();
-Report_Spec Qstd_Report();
-Report_Spec MeterCal_Report();
-Report_Spec FlowLimit_Report();
-Report_Spec Cone_Report();
-Report_Spec Orifice_Report();
 
 }  // namespace kx
