@@ -17,11 +17,12 @@ Report_Row Flow_Limit_Compressibility_Rows() {
   row.kind = Report_Kind::Rows;
   row.expand = [](const Calc_Screen& screen) {
     const auto& s = static_cast<const CalcFlowLimit&>(screen);
+    const auto entered = [&s](int dat) {
+      return Format_Value(Text_To_Value(s.DAT(dat)->text().toStdString()), s.Decimals_Of(dat));
+    };
     if (s.DAT(5)->isVisibleTo(&s))
-      return std::vector<Report_Row>{
-          Report_Value("Compressibility (Base)", Format_Value(Text_To_Value(s.DAT(6)->text().toStdString()), s.Decimals_Of(6))),
-          Report_Value("Compressibility (Flowing)",
-                       Format_Value(Text_To_Value(s.DAT(5)->text().toStdString()), s.Decimals_Of(5)))};
+      return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(6)),
+                                     Report_Value("Compressibility (Flowing)", entered(5))};
     return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(s.Zb, "0.000000")),
                                    Report_Value("Compressibility (Flowing)", Format_Value(s.Zf, "0.000000"))};
   };

@@ -47,7 +47,9 @@ Report_Spec Orifice_Report() {
     row.shown = [dat](const Calc_Screen& s) { return s.DAT(dat)->isEnabled(); };
     return row;
   };
-  const auto lbl_enabled = [](int index) { return [index](const Calc_Screen& s) { return s.LBL(index)->isEnabled(); }; };
+  const auto lbl_enabled = [](int index) {
+    return [index](const Calc_Screen& s) { return s.LBL(index)->isEnabled(); };
+  };
   Report_Row gas;
   gas.kind = Report_Kind::Gas_Block;
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =

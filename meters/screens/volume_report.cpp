@@ -42,10 +42,9 @@ Report_Row Method_References_Row(bool zf_method) {
   Report_Row row;
   row.kind = Report_Kind::Rows;
   row.expand = [zf_method](const Calc_Screen& s) {
-    std::vector<Report_Row> rows{
-        Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
-    if (zf_method)
-      rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1));
+    const Gas_Record& g = s.Screen_Gas_Record;
+    std::vector<Report_Row> rows{Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(g.Patm_Method), 0.1)};
+    if (zf_method) rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(g.ZF_Method), 0.1));
     return rows;
   };
   return row;
