@@ -421,6 +421,9 @@ struct Report_Spec {
   // Under the notes caption, before the user's notes: what the report adds to them (the
   // description of the device picked).
   std::vector<Report_Row> user_notes_rows;
+  // Empty lines added under the project block, before "Calculation Data/Results..." (the
+  // Orifice Meter report sets its data off by one more).
+  int project_blank_lines = 0;
 };
 
 // The sample calculation a new install carries, written at build time by the program's own

@@ -243,6 +243,7 @@ void Calc_Screen::Print_Calc() {
   if (run.Begin()) {
     run.Step([&] { Print_Title(spec.kind, Notes.Calc_Title, page); });
     run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
+    for (int i = 0; i < spec.project_blank_lines; ++i) run.Step([&] { Print_Empty_Line(); });
     run.Step([&] { Print_Section(0, page); });
     run.Step([&] { Print_Filename(Calc_File_Path, page); });
     run.Step([&] { Print_Empty_Line(); });

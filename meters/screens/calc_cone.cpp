@@ -120,6 +120,7 @@ Screen_Spec Cone_Spec() {
             "the throat beside the cone (red above the velocity limit of the preferences) and the equation's "
             "intermediate values.",
             {"McCrometer, Lit.#24509-54, Rev.3.2/02-08; McCrometer, Article ARTC02031710, 2002."}};
+  s.report = Cone_Report();
   s.report.solved_sentences = {{Cone_Solve_Diameter, "The Cone Diameter Size was calculated."},
                                {Cone_Solve_Differential, "The Differential Pressure was calculated."},
                                {Cone_Solve_Flow, "Flow Rate"}};

@@ -12,7 +12,6 @@ class CalcCone : public DP_Meter_Screen {
 
  public:
   CalcCone();
-  void Print_Calc() override;  // calc_cone_report.cpp
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Atm_Pressure;
     z = Zf;
@@ -32,6 +31,7 @@ class CalcCone : public DP_Meter_Screen {
   bool built_ = false;
 };
 
+Report_Spec Cone_Report();  // calc_cone_report.cpp
 QWidget* Create_CalcCone();
 
 }  // namespace kx

@@ -2,90 +2,64 @@
 // factors, the meter factor, the velocities, the equation's detail text, the gas block, the
 // status and the references.
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "app/base/combo_lists.h"
-#include "app/shell/literature_refs.h"
 #include "meters/engine/cone_meter.h"
 #include "meters/screens/calc_cone.h"
 #include "meters/screens/volume_report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
-namespace {
-
-}  // namespace
-
-void CalcCone::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  std::int16_t& page = run.Page();
-  const Gas_Record& g = Screen_Gas_Record;
-  auto text = [](const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
-    return std::string();
+Report_Spec Cone_Report() {
+  const auto field = [](std::string label, int dat, Role units, int unit_index) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{units, unit_index});
   };
-  auto field = [&](const std::string& label, int dat, const QWidget* unit) {
-    run.Step([&] { Print_Field(label, unit ? text(DAT(dat)) + " " + text(unit) : text(DAT(dat)), page); });
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =
+      gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
+          gas.gas.Compressibility_Method = 1;
+  Report_Row method_reference;
+  method_reference.kind = Report_Kind::Rows;
+  method_reference.expand = [](const Calc_Screen& s) {
+    const int method = Get_List_Data(s.LST(0));
+    return std::vector<Report_Row>{Report_Text(
+        std::string("Meter Calculation Method - ") +
+            (method >= Cone_Adiabatic && method <= Cone_Wafer_Cone
+                 ? "McCrometer, Lit.#24509-54, Rev.3.2/02-08; McCrometer, Article ARTC02031710, 2002"
+                 : "No Reference Available."),
+        0.1)};
   };
-  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  auto wrapped = [&](const std::string& line, double indent) { run.Step([&] { Print_Wrapped(line, indent, page); }); };
-  if (run.Begin()) {
-    run.Step([&] { Print_Title("Cone Meter Calculation", Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
-    run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
-    blank();
-    run.Step([&] { Print_Field("Cone Calculation Method", text(LST(0)), page); });
-    blank();
-    field("Meter Coefficient", 0, nullptr);
-    run.Step([&] {
-      std::string diameter_label;
-      Print_Pipe_Size(text(DAT_LST(0)), "Run Size/Type", diameter_label, text(UNIT_LST(0)), 1, 0,
-                      Trim_Caption(text(LBL(0))), page);
-    });
-    field("Cone Diameter", 1, UNITS(1));
-    field("Volumetric Flow Rate", 3, UNIT_LST(3));
-    blank();
-    field("Differential Pressure", 2, UNIT_LST(2));
-    field("Static Pressure", 4, UNIT_LST(4));
-    blank();
-    run.Step([&] { Print_Elevation_Line(g.Patm_Method, text(LBL(5)), text(DAT(5)), text(UNIT_LST(5)), page); });
-    field("Gas Flowing Temperature", 6, UNIT_LST(6));
-    blank();
-    field("Reference Temperature For Cone Dimensions", 9, UNIT_LST(9));
-    field("Cone Material Expansion Factor", 11, UNIT_LST(11));
-    field("Reference Temperature For Tube Dimensions", 10, UNITS(10));
-    field("Tube Material Expansion Factor", 12, UNIT_LST(11));
-    blank();
-    field("Meter Factor", 13, nullptr);
-    blank();
-    field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", 101, UNIT_LST(101));
-    field("Gas Velocity Through The Cone Throat (At Static Pressure)", 103, UNITS(103));
-    blank();
-    run.Step([&] { Print_Lines(text(DAT(102)), page); });
-    Gas_Print_Flags flags;
-    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = flags.Specific_Heat_Ratio =
-        flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility_Method = 1;
-    run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, Zf, page); });
-    Print_Volume_Status(run, *this);
-    blank();
-    wrapped("References:", 0);
-    const int method = Get_List_Data(LST(0));
-    wrapped(std::string("Meter Calculation Method - ") +
-                (method >= Cone_Adiabatic && method <= Cone_Wafer_Cone
-                     ? "McCrometer, Lit.#24509-54, Rev.3.2/02-08; McCrometer, Article ARTC02031710, 2002"
-                     : "No Reference Available."),
-            0.1);
-    wrapped("Atmospheric Pressure Method - " + Patm_Method_Ref(g.Patm_Method), 0.1);
-    wrapped("Compressibility Factor Method - " + ZF_Method_Ref(g.ZF_Method), 0.1);
-    Print_Volume_Notes(run, Notes.Notes_Text);
-  }
-  run.Finish();
+  Report_Spec r;
+  r.kind = "Cone Meter Calculation";
+  r.rows = {Report_Field("Cone Calculation Method", {Role::LST, 0}),
+            Report_Blank(),
+            Report_Field("Meter Coefficient", {Role::DAT, 0}),
+            Meter_Run_Size_Row(),
+            field("Cone Diameter", 1, Role::UNITS, 1),
+            Volume_Field("Volumetric Flow Rate", 3),
+            Report_Blank(),
+            Volume_Field("Differential Pressure", 2),
+            Volume_Field("Static Pressure", 4),
+            Report_Blank(),
+            Volume_Elevation_Row(5),
+            Volume_Field("Gas Flowing Temperature", 6),
+            Report_Blank(),
+            Volume_Field("Reference Temperature For Cone Dimensions", 9),
+            Volume_Field("Cone Material Expansion Factor", 11),
+            field("Reference Temperature For Tube Dimensions", 10, Role::UNITS, 10),
+            // Both expansion factors are in the one unit of the cone's list.
+            field("Tube Material Expansion Factor", 12, Role::UNIT_LST, 11),
+            Report_Blank(),
+            Report_Field("Meter Factor", {Role::DAT, 13}),
+            Report_Blank(),
+            Volume_Field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", 101),
+            field("Gas Velocity Through The Cone Throat (At Static Pressure)", 103, Role::UNITS, 103),
+            Report_Blank(),
+            Meter_Detail_Row(),
+            gas};
+  r.reference_rows = {method_reference, Method_References_Row()};
+  return r;
 }
 
 }  // namespace kx

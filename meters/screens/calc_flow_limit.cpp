@@ -83,6 +83,7 @@ Screen_Spec Flow_Limit_Spec() {
             "passes the same flow. The actual flow rate, the pressure drop across the device and, for a critical "
             "orifice, the thickest plate allowed (one eighth of the bore) follow.",
             {"American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."}};
+  s.report = FlowLimit_Report();
   s.report.violation = {.holds = Violation_Ignored_Of<CalcFlowLimit>(), .set_off = Violation_Note::Set_Off::None};
   return s;
 }

@@ -12,7 +12,6 @@ class CalcFlowLimit : public Volume_Screen {
 
  public:
   CalcFlowLimit();
-  void Print_Calc() override;  // calc_flow_limit_report.cpp
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Atm_Pressure;
     z = Zf;
@@ -29,6 +28,7 @@ class CalcFlowLimit : public Volume_Screen {
   void Set_Up() override;
 };
 
+Report_Spec FlowLimit_Report();  // calc_flow_limit_report.cpp
 QWidget* Create_CalcFlowLimit();
 
 }  // namespace kx

@@ -1,78 +1,69 @@
 // The Flow Limiting Device report: the device, its bore and flow, the flowing conditions and
 // compressibilities, the results, the gas block, the status and the references.
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/shell/literature_refs.h"
 #include "common/number_entry.h"
-#include "gas/engine/base_cond.h"
 #include "meters/screens/calc_flow_limit.h"
 #include "meters/screens/volume_report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
-void CalcFlowLimit::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  std::int16_t& page = run.Page();
-  const Gas_Record& g = Screen_Gas_Record;
-  auto field = [&](const std::string& label, const std::string& value) {
-    run.Step([&] { Print_Field(label, value, page); });
+namespace {
+
+// The compressibilities entered, when the screen shows them, else those of the last run.
+Report_Row Flow_Limit_Compressibility_Rows() {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = [](const Calc_Screen& screen) {
+    const auto& s = static_cast<const CalcFlowLimit&>(screen);
+    const auto entered = [&s](int dat) {
+      return Format_Value(Text_To_Value(s.DAT(dat)->text().toStdString()), s.Decimals_Of(dat));
+    };
+    if (s.DAT(5)->isVisibleTo(&s))
+      return std::vector<Report_Row>{Report_Value("Compressibility (Base)", entered(6)),
+                                     Report_Value("Compressibility (Flowing)", entered(5))};
+    return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(s.Zb, "0.000000")),
+                                   Report_Value("Compressibility (Flowing)", Format_Value(s.Zf, "0.000000"))};
   };
-  auto result = [&](const std::string& label, int dat) {
-    field(label, Value_With_Unit(DAT(dat)->text().toStdString(), UNITS(dat)->text().toStdString()));
+  return row;
+}
+
+}  // namespace
+
+Report_Spec FlowLimit_Report() {
+  const auto result = [](std::string label, int dat) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNITS, dat});
   };
-  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  auto wrapped = [&](const std::string& line, double indent) { run.Step([&] { Print_Wrapped(line, indent, page); }); };
-  if (run.Begin()) {
-    run.Step([&] { Print_Title("Flow Limiting Device Calculation", Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
-    run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
-    blank();
-    field("Device Type", LST(0)->currentText().toStdString());
-    blank();
-    field("Orifice Size", Report_Value(*this, 0));
-    field("Volumetric Flow Rate (At Base Conditions)", Report_Value(*this, 1));
-    blank();
-    field("Static Pressure", Report_Value(*this, 2));
-    field("Gas Flowing Temperature", Report_Value(*this, 4));
-    run.Step([&] {
-      Print_Elevation_Line(g.Patm_Method, LBL(3)->text().toStdString(), DAT(3)->text().toStdString(),
-                           UNIT_LST(3)->currentText().toStdString(), page);
-    });
-    blank();
-    if (DAT(5)->isVisibleTo(this)) {
-      field("Compressibility (Base)", Format_Value(Text_To_Value(DAT(6)->text().toStdString()), Decimals_Of(6)));
-      field("Compressibility (Flowing)", Format_Value(Text_To_Value(DAT(5)->text().toStdString()), Decimals_Of(5)));
-    } else {
-      field("Compressibility (Base)", Format_Value(Zb, "0.000000"));
-      field("Compressibility (Flowing)", Format_Value(Zf, "0.000000"));
-    }
-    field("Compressibility Calculation Method", Get_ZF_Method_Name(g.ZF_Method));
-    blank();
-    result("Actual Flow Rate (At Flowing Conditions)", 101);
-    result("Pressure Drop", 100);
-    if (LBL(102)->isVisibleTo(this)) result("Maximum Allowable Orifice Plate Thickness", 102);
-    // Both compressibilities are printed above; the block leaves its factor line out.
-    Gas_Print_Flags flags;
-    flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Gas_File = flags.Atm_Pressure =
-        flags.Atm_Method = flags.Compressibility_Method = 1;
-    run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, Zf, page); });
-    run.Step([&] { Print_Notes_Heading(page); });
-    blank();
-    Print_Opening_Notes(*this, run);
-    blank();
-    wrapped("References:", 0);
-    wrapped("Device Values - American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006.",
-            0.1);
-    wrapped("Atmospheric Pressure Method - " + Patm_Method_Ref(g.Patm_Method), 0.1);
-    wrapped("Compressibility Factor Method - " + ZF_Method_Ref(g.ZF_Method), 0.1);
-    Print_Volume_Notes(run, Notes.Notes_Text);
-  }
-  run.Finish();
+  Report_Row thickness = result("Maximum Allowable Orifice Plate Thickness", 102);
+  thickness.shown = [](const Calc_Screen& s) { return s.LBL(102)->isVisibleTo(&s); };
+  // Both compressibilities are printed above; the block leaves its factor line out.
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
+      gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility_Method = 1;
+  Report_Spec r;
+  r.kind = "Flow Limiting Device Calculation";
+  r.rows = {Report_Field("Device Type", {Role::LST, 0}),
+            Report_Blank(),
+            Volume_Field("Orifice Size", 0),
+            Volume_Field("Volumetric Flow Rate (At Base Conditions)", 1),
+            Report_Blank(),
+            Volume_Field("Static Pressure", 2),
+            Volume_Field("Gas Flowing Temperature", 4),
+            Volume_Elevation_Row(3),
+            Report_Blank(),
+            Flow_Limit_Compressibility_Rows(),
+            ZF_Method_Name_Row("Compressibility Calculation Method"),
+            Report_Blank(),
+            result("Actual Flow Rate (At Flowing Conditions)", 101),
+            result("Pressure Drop", 100),
+            thickness,
+            gas};
+  r.references = {
+      "Device Values - American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."};
+  r.reference_rows = {Method_References_Row()};
+  return r;
 }
 
 }  // namespace kx

@@ -84,6 +84,7 @@ Screen_Spec Meter_Cal_Spec() {
             "viscosity ratio). The test pressure that gives the test density is searched on the test gas's ideal "
             "density in steps of 1, 0.1 and 0.01 psi up to 10000 psia.",
             {"American Gas Association, Report No 7, Measurement of Natural Gas by Turbine Meters, 2006."}};
+  s.report = MeterCal_Report();
   return s;
 }
 

@@ -11,7 +11,11 @@ class CalcMeterCal : public Volume_Screen {
 
  public:
   CalcMeterCal();
-  void Print_Calc() override;  // calc_meter_cal_report.cpp
+  // The gas block prints the flow conditions' atmospheric pressure and no compressibility.
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Flow_Atm_Pressure;
+    z = 0;
+  }
   float Flow_Atm_Pressure = 0, Test_Atm_Pressure = 0, Z = 1;  // of the last run, for the report
 
  protected:
@@ -28,6 +32,7 @@ class CalcMeterCal : public Volume_Screen {
   void Show_File_Viscosity(int dat, const std::string& file);
 };
 
+Report_Spec MeterCal_Report();  // calc_meter_cal_report.cpp
 QWidget* Create_CalcMeterCal();
 
 }  // namespace kx

@@ -179,6 +179,7 @@ Screen_Spec Orifice_Spec() {
             {"American Gas Association, Report No. 3, Second Edition, 1985.",
              "American Gas Association, Report No 3, Orifice Metering of Natural Gas, 3rd Ed, 1992.",
              "International Standard Organization, ISO-5167-1, First Edition, 1991-12-15."}};
+  s.report = Orifice_Report();
   s.report.solved_sentences = {{Orifice_Solve_Size, "The Orifice Size was calculated."},
                                {Orifice_Solve_Differential, "The Differential Pressure was calculated."},
                                {Orifice_Solve_Flow, "Flow Rate"}};

@@ -14,7 +14,6 @@ class CalcOrifice : public DP_Meter_Screen {
 
  public:
   CalcOrifice();
-  void Print_Calc() override;  // calc_orifice_report.cpp
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Atm_Pressure;
     z = Zf;
@@ -39,6 +38,7 @@ class CalcOrifice : public DP_Meter_Screen {
   bool built_ = false;
 };
 
+Report_Spec Orifice_Report();  // calc_orifice_report.cpp
 QWidget* Create_CalcOrifice();
 
 }  // namespace kx

@@ -7,18 +7,15 @@
 #include <QRadioButton>
 
 #include "app/base/combo_lists.h"
-#include "app/shell/literature_refs.h"
-#include "meters/engine/meter_ranges.h"
 #include "meters/engine/orifice_calc.h"
 #include "meters/screens/calc_orifice.h"
 #include "meters/screens/volume_report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
 namespace {
 
-std::string Method_Reference(int method) {
+std::string Orifice_Method_Reference(int method) {
   switch (method) {
     case Orifice_AGA3_1985: return "American Gas Association, Report No. 3, Second Edition, 1985";
     case Orifice_AGA3_1992: return "American Gas Association, Report No 3, Orifice Metering of Natrual Gas, 3rd Ed, 1992.";
@@ -27,81 +24,80 @@ std::string Method_Reference(int method) {
   }
 }
 
+// A text the screen works out while printing, while `shown` holds.
+Report_Row Orifice_Text(std::function<bool(const Calc_Screen&)> shown,
+                        std::function<std::string(const CalcOrifice&)> text, double indent = 0) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.shown = std::move(shown);
+  row.expand = [text = std::move(text), indent](const Calc_Screen& s) {
+    return std::vector<Report_Row>{Report_Text(text(static_cast<const CalcOrifice&>(s)), indent)};
+  };
+  return row;
+}
+
 }  // namespace
 
-void CalcOrifice::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  std::int16_t& page = run.Page();
-  const Gas_Record& g = Screen_Gas_Record;
-  auto text = [](const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text().toStdString();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText().toStdString();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
-    return std::string();
+Report_Spec Orifice_Report() {
+  const auto field = [](std::string label, int dat, Role units, int unit_index) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{units, unit_index});
   };
-  auto field = [&](const std::string& label, int dat, const QWidget* unit) {
-    run.Step([&] { Print_Field(label, Value_With_Unit(text(DAT(dat)), text(unit)), page); });
+  // The rows of the reference temperatures and expansion factors the method uses.
+  const auto while_enabled = [](int dat, Report_Row row) {
+    row.shown = [dat](const Calc_Screen& s) { return s.DAT(dat)->isEnabled(); };
+    return row;
   };
-  auto blank = [&] { run.Step([] { Print_Empty_Line(); }); };
-  auto wrapped = [&](const std::string& line, double indent) { run.Step([&] { Print_Wrapped(line, indent, page); }); };
-  if (run.Begin()) {
-    run.Step([&] { Print_Title("Orifice Meter Calculation", Notes.Calc_Title, page); });
-    run.Step([&] { Print_Project(1, Notes.Project_ID, Notes.Prepared_By, Notes.Reviewed_By, page, 0); });
-    blank();
-    run.Step([&] { Print_Section(0, page); });
-    run.Step([&] { Print_Filename(Calc_File_Path, page); });
-    blank();
-    run.Step([&] { Print_Field("Orifice Calculation Method", text(LST(0)), page); });
-    blank();
-    run.Step([&] {
-      std::string diameter_label;
-      Print_Pipe_Size(text(DAT_LST(0)), "Run Size/Type", diameter_label, text(UNIT_LST(0)), 1, 0,
-                      Trim_Caption(text(LBL(0))), page);
-    });
-    field("Orifice Size", 1, UNITS(1));
-    field("Volumetric Flow Rate", 3, UNIT_LST(3));
-    field("Differential Pressure", 2, UNIT_LST(2));
-    if (LBL(2)->isEnabled()) {
-      static const char* const taps[] = {"Flange", "Pipe", "Corner"};
-      const int tap = Tap_Code();
-      wrapped(std::string("Differential Tap Location: ") + (tap >= 0 ? taps[tap] : ""), 0);
-    }
-    blank();
-    field("Static Pressure", 4, UNIT_LST(4));
-    if (LBL(3)->isEnabled())
-      wrapped(std::string("Static Pressure Measurement Location: ") +
-                  (OPT(Orifice_Static_Upstream)->isChecked() ? "Upstream" : "Downstream"),
-              0);
-    run.Step([&] { Print_Elevation_Line(g.Patm_Method, text(LBL(5)), text(DAT(5)), text(UNIT_LST(5)), page); });
-    field("Gas Flowing Temperature", 6, UNIT_LST(6));
-    if (DAT(7)->isEnabled()) {
-      blank();
-      field("Reference Temperature For Orifice Dimensions", 7, UNIT_LST(7));
-      field("Orifice Material Expansion Factor", 9, UNIT_LST(9));
-    }
-    if (DAT(8)->isEnabled()) {
-      field("Reference Temperature For Tube Dimensions", 8, UNITS(8));
-      field("Tube Material Expansion Factor", 10, UNIT_LST(9));
-    }
-    blank();
-    field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", 101, UNIT_LST(101));
-    field("Gas Velocity Through The Orifice (At Static Pressure)", 103, UNITS(103));
-    blank();
-    run.Step([&] { Print_Lines(text(DAT(102)), page); });
-    Gas_Print_Flags flags;
-    flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = flags.Specific_Heat_Ratio =
-        flags.Heating_Value = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility_Method = 1;
-    run.Step([&] { Print_Gas_Block(g, flags, Atm_Pressure, Zf, page); });
-    Print_Volume_Status(run, *this);
-    blank();
-    wrapped("References:", 0);
-    wrapped("Meter Equation - " + Method_Reference(Get_List_Data(LST(0))), 0.1);
-    wrapped("Atmospheric Pressure Method - " + Patm_Method_Ref(g.Patm_Method), 0.1);
-    wrapped("Compressibility Factor Method - " + ZF_Method_Ref(g.ZF_Method), 0.1);
-    Print_Volume_Notes(run, Notes.Notes_Text);
-  }
-  run.Finish();
+  const auto lbl_enabled = [](int index) {
+    return [index](const Calc_Screen& s) { return s.LBL(index)->isEnabled(); };
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =
+      gas.gas.Specific_Heat_Ratio = gas.gas.Heating_Value = gas.gas.Gas_File = gas.gas.Atm_Pressure =
+          gas.gas.Atm_Method = gas.gas.Compressibility_Method = 1;
+  Report_Spec r;
+  r.kind = "Orifice Meter Calculation";
+  r.project_blank_lines = 1;
+  r.rows = {Report_Field("Orifice Calculation Method", {Role::LST, 0}),
+            Report_Blank(),
+            Meter_Run_Size_Row(),
+            field("Orifice Size", 1, Role::UNITS, 1),
+            Volume_Field("Volumetric Flow Rate", 3),
+            Volume_Field("Differential Pressure", 2),
+            Orifice_Text(lbl_enabled(2),
+                         [](const CalcOrifice& s) {
+                           static const char* const taps[] = {"Flange", "Pipe", "Corner"};
+                           const int tap = s.Tap_Code();
+                           return std::string("Differential Tap Location: ") + (tap >= 0 ? taps[tap] : "");
+                         }),
+            Report_Blank(),
+            Volume_Field("Static Pressure", 4),
+            Orifice_Text(lbl_enabled(3),
+                         [](const CalcOrifice& s) {
+                           return std::string("Static Pressure Measurement Location: ") +
+                                  (s.OPT(Orifice_Static_Upstream)->isChecked() ? "Upstream" : "Downstream");
+                         }),
+            Volume_Elevation_Row(5),
+            Volume_Field("Gas Flowing Temperature", 6),
+            while_enabled(7, Report_Blank()),
+            while_enabled(7, Volume_Field("Reference Temperature For Orifice Dimensions", 7)),
+            while_enabled(7, Volume_Field("Orifice Material Expansion Factor", 9)),
+            while_enabled(8, field("Reference Temperature For Tube Dimensions", 8, Role::UNITS, 8)),
+            // Both expansion factors are in the one unit of the orifice's list.
+            while_enabled(8, field("Tube Material Expansion Factor", 10, Role::UNIT_LST, 9)),
+            Report_Blank(),
+            Volume_Field("Gas Velocity Through The Meter Tube/Pipe (At Static Pressure)", 101),
+            field("Gas Velocity Through The Orifice (At Static Pressure)", 103, Role::UNITS, 103),
+            Report_Blank(),
+            Meter_Detail_Row(),
+            gas};
+  r.reference_rows = {Orifice_Text({},
+                                   [](const CalcOrifice& s) {
+                                     return "Meter Equation - " + Orifice_Method_Reference(Get_List_Data(s.LST(0)));
+                                   },
+                                   0.1),
+                      Method_References_Row()};
+  return r;
 }
 
 }  // namespace kx

@@ -66,6 +66,7 @@ Screen_Spec PFactor_Spec() {
             "pressure, divided by the compressibility at the metering pressure and the base temperature. Either "
             "volume is solved.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993."}};
+  s.report = PFactor_Report();
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{1, "Metered Volume"}, {6, "Volume at Base Pressure"}};
   s.report.violation.holds = Violation_Ignored_Of<CalcPFactor>();

@@ -11,7 +11,10 @@ class CalcPFactor : public Volume_Screen {
 
  public:
   CalcPFactor();
-  void Print_Calc() override;  // calc_pfactor_report.cpp
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Atm_Pressure;
+    z = Z;
+  }
   float Atm_Pressure = 0;      // psia, of the last run, for the report
   float Z = 1;
   std::int16_t Violation_Ignored = 0;
@@ -22,6 +25,7 @@ class CalcPFactor : public Volume_Screen {
   void Set_Patm(int code) override;
 };
 
+Report_Spec PFactor_Report();  // calc_pfactor_report.cpp
 QWidget* Create_CalcPFactor();
 
 }  // namespace kx

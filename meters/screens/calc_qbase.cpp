@@ -66,6 +66,7 @@ Screen_Spec QBase_Spec() {
             "another set by the ideal-gas relation P1 V1 / T1 = P2 V2 / T2, without compressibility. Any one of "
             "the six quantities is solved; the volume conversion factor is the second volume over the first.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993."}};
+  s.report = QBase_Report();
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{0, "The Base Pressure for First Conditions was calculated."},
                                {1, "The Volume at the First Base Conditions was calculated."},

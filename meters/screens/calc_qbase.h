@@ -11,7 +11,6 @@ class CalcQBase : public Volume_Screen {
 
  public:
   CalcQBase();
-  void Print_Calc() override;  // calc_qbase_report.cpp
 
  protected:
   void Run_Calculation(bool report) override;
@@ -19,6 +18,7 @@ class CalcQBase : public Volume_Screen {
   void Set_Patm(int code) override;
 };
 
+Report_Spec QBase_Report();  // calc_qbase_report.cpp
 QWidget* Create_CalcQBase();
 
 }  // namespace kx

@@ -71,6 +71,7 @@ Screen_Spec QCompare_Spec() {
             "volume is restated at the first base pressure and temperature by the ideal-gas relation, and the "
             "percentage difference (first minus second, over second) is shown.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993."}};
+  s.report = QCompare_Report();
   s.report.prompt = Prompt_Unknown_Error;
   return s;
 }

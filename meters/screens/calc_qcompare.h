@@ -11,7 +11,6 @@ class CalcQCompare : public Volume_Screen {
 
  public:
   CalcQCompare();
-  void Print_Calc() override;  // calc_qcompare_report.cpp
 
  protected:
   void Run_Calculation(bool report) override;
@@ -22,6 +21,7 @@ class CalcQCompare : public Volume_Screen {
   void Show_Checked();
 };
 
+Report_Spec QCompare_Report();  // calc_qcompare_report.cpp
 QWidget* Create_CalcQCompare();
 
 }  // namespace kx

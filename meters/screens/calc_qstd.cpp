@@ -79,6 +79,7 @@ Screen_Spec Qstd_Spec() {
             "base volume over the flowing volume.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993.",
              "The compressibility by the method of the base conditions."}};
+  s.report = Qstd_Report();
   s.report.prompt = Prompt_Unknown_Error;
   s.report.solved_sentences = {{1, "The Volume At Flowing/Measured Conditions was calculated."},
                                {5, "The Volume At Standard/Base Pressure Conditions was calculated."}};

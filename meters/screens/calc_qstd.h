@@ -12,7 +12,11 @@ class CalcQstd : public Volume_Screen {
 
  public:
   CalcQstd();
-  void Print_Calc() override;  // calc_qstd_report.cpp
+  // The gas block prints no compressibility factor line: both factors stand above it.
+  void Gas_Block_Values(float& atm, float& z) const override {
+    atm = Atm_Pressure;
+    z = 1;
+  }
   float Atm_Pressure = 0;      // psia, of the last run, for the report
   std::int16_t Violation_Ignored = 0;
 
@@ -23,6 +27,7 @@ class CalcQstd : public Volume_Screen {
   void Set_ZF(int code) override;
 };
 
+Report_Spec Qstd_Report();  // calc_qstd_report.cpp
 QWidget* Create_CalcQstd();
 
 }  // namespace kx

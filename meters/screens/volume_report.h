@@ -1,22 +1,29 @@
-// Report pieces the volume screens share: an input line (its text, a blank and its unit), the
-// calculation status with the violation line, and the references block.
+// The report rows the volume and meter screens share: an input line (its text, a blank and its
+// unit), the elevation line, the meter run's size, the equation's detail text and the method
+// references.
 #pragma once
 
 #include <string>
 
-#include "report/engine/report.h"
+#include "app/frame/calc_screen.h"
 
 namespace kx {
 
-class Calc_Screen;
-
-std::string Report_Value(const Calc_Screen& s, int dat);
-// The notes heading and the opening notes the screen's report declares.
-void Print_Volume_Status(Report_Run& run, const Calc_Screen& s);
-// "References:" with the calculation method (GEOP M-1) and, when patm_method >= 0, the
-// atmospheric-pressure and compressibility methods of the record.
-void Print_Volume_References(Report_Run& run, int patm_method, int zf_method);
-// A blank line, "Notes:" and the notes text.
-void Print_Volume_Notes(Report_Run& run, const std::string& notes);
+// "Calculation Method - " and the volume corrections' method (GEOP M-1).
+std::string Volume_Method_Reference();
+// DAT(dat) with its unit list UNIT_LST(dat), under `label`.
+Report_Row Volume_Field(std::string label, int dat);
+// The elevation line as the atmospheric-pressure method has it: none for method 0, the
+// entered atmospheric pressure for 11 (DAT(row), its label LBL(row), its unit list).
+Report_Row Volume_Elevation_Row(int row);
+// `label` and the name of the record's compressibility method.
+Report_Row ZF_Method_Name_Row(std::string label);
+// The reference of the record's atmospheric-pressure method and, with `zf_method`, of its
+// compressibility method.
+Report_Row Method_References_Row(bool zf_method = true);
+// The meter run's size (DAT_LST(0), its unit list and caption) and the equation's detail lines
+// (DAT(102)) of the differential meters.
+Report_Row Meter_Run_Size_Row();
+Report_Row Meter_Detail_Row();
 
 }  // namespace kx

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -273,6 +274,28 @@ TEST_F(Frame_Report_Notes, RowsUnderTheNotesCaptionPrecedeTheUsersNotes) {
            {false, 1, {"Device Description - A test device", "Only By Ratio", "The user's own notes."}}}) {
     Set(s, c.results, 0, -1, c.method, false);
     EXPECT_EQ(after_caption(s), c.lines) << c.results << c.method;
+    }
+  EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+}
+
+// project_blank_lines adds empty lines between the project block and the data section; without
+// it the section follows the block's own empty line.
+TEST_F(Frame_Report_Notes, ProjectBlankLinesSetTheDataSectionOffTheProjectBlock) {
+  const std::string pdf = dir.File("project.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  for (const auto& [added, empty_lines] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{3, 4}}) {
+    Screen_Spec spec = Notes_Spec(Violation_Note::Set_Off::Before);
+    spec.report.project_blank_lines = added;
+    Calc_Screen* s = Open(spec);
+    std::filesystem::remove(pdf);
+    s->Print_Calc();
+    const std::string text = test::Pdf_Text(pdf, true);
+    const std::size_t from = text.find("Reviewed By:"), to = text.find("Calculation Data/Results...");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << text;
+    // From the end of the reviewer's line to the section's caption: empty lines only.
+    const std::string between = text.substr(text.find('\n', from), to - text.find('\n', from));
+    EXPECT_EQ(between.find_first_not_of(" \n"), std::string::npos) << text;
+    EXPECT_EQ(std::count(between.begin(), between.end(), '\n'), empty_lines + 1) << added << "\n" << text;
   }
   EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
 }
