@@ -32,14 +32,12 @@ Report_Spec Sonic_Report() {
   // with none, so neither a factor nor a method is printed for it.
   Report_Row gas = Worked_Rows([](const Calc_Screen& s) {
     const bool compressibility = Average_Method_Code(s) == 1;
-    Report_Row block;
-    block.kind = Report_Kind::Gas_Block;
-    Gas_Print_Flags& flags = block.gas;
+    Gas_Print_Flags flags;
     flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
     flags.Heating_Value = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
     flags.Compressibility = compressibility ? 1 : 0;
     flags.Compressibility_Method = compressibility ? 1 : -1;
-    return std::vector<Report_Row>{block};
+    return std::vector<Report_Row>{Gas_Block_Row(flags)};
   });
   r.rows = {
       pressure,

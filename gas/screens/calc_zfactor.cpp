@@ -40,10 +40,13 @@ std::vector<Calc_File_Layout> ZFactor_Older() {
 
 Report_Spec ZFactor_Report() {
   Report_Spec r = Average_Method_Report("Compressibility Calculation");
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
-  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Heating_Value = 1;
-  gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  const Report_Row gas = Gas_Block_Row({.Base_Pressure = 1,
+                                        .Base_Temperature = 1,
+                                        .Specific_Gravity = 1,
+                                        .Heating_Value = 1,
+                                        .Gas_File = 1,
+                                        .Atm_Pressure = 1,
+                                        .Atm_Method = 1});
   r.rows.insert(r.rows.end(),
                 {
                     Report_Field("Compressibility Factor At Base Conditions", {Role::DAT, 100}),

@@ -5,6 +5,13 @@
 
 namespace kx {
 
+Report_Row Gas_Block_Row(Gas_Print_Flags flags) {
+  Report_Row row;
+  row.kind = Report_Kind::Gas_Block;
+  row.gas = flags;
+  return row;
+}
+
 Report_Row Condition_Heads_Row() {
   Report_Row row;
   row.kind = Report_Kind::Three;

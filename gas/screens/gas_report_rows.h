@@ -11,6 +11,8 @@
 
 namespace kx {
 
+// The gas-property block with the lines `flags` names (Calc_Screen::Gas_Block_Values).
+Report_Row Gas_Block_Row(Gas_Print_Flags flags);
 // The captions "First Conditions..." and "Second Conditions..." over the condition rows.
 Report_Row Condition_Heads_Row();
 // A row of a label ("Pressure:") and each condition's value, each set off by two blanks.
