@@ -8,7 +8,7 @@
 #include "app/frame/share_map.h"
 #include "common/calc_file_io.h"
 #include "common/units.h"
-#include "gas/screens/gas_report.h"
+#include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
@@ -59,24 +59,37 @@ File_Line Method_Code_Line() {
   return {.kind = File_Line::Kind::List_Code, .role = Role::DAT_LST, .index = 3, .no_code = -1};
 }
 
-std::string Average_Screen::Text(int dat) const {
-  const QLineEdit* e = DAT(dat);
-  return e ? e->text().toStdString() : "";
+int Average_Method_Code(const Calc_Screen& screen) {
+  const auto* method = qobject_cast<const QComboBox*>(Find_Control(&screen, Role::DAT_LST, 3));
+  return !method || method->currentIndex() < 0 ? -1 : method->currentData().toInt();
 }
 
-std::string Average_Screen::Unit(int list) const {
-  const QComboBox* u = UNIT_LST(list);
-  return u ? u->currentText().toStdString() : "";
+std::vector<Report_Row> Average_Condition_Rows() {
+  Report_Row third;
+  third.kind = Report_Kind::Rows;
+  third.expand = [](const Calc_Screen& s) -> std::vector<Report_Row> {
+    const QLabel* label = s.LBL(2);
+    if (!label || !label->isEnabled()) return {};
+    std::string caption = label->text().toStdString();
+    if (!caption.empty()) caption.pop_back();  // the colon
+    return {Report_Field(caption, {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2})};
+  };
+  return {Report_Field("Average Pressure", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
+          Report_Field("Average Temperature", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}), third};
 }
 
-void Average_Screen::Print_Conditions(Gas_Report& report) const {
-  report.Field("Average Pressure", Text(0) + " " + Unit(0));
-  report.Field("Average Temperature", Text(1) + " " + Unit(1));
-  if (LBL(2)->isEnabled()) {
-    std::string caption = LBL(2)->text().toStdString();
-    if (!caption.empty()) caption.pop_back();
-    report.Field(caption, Text(2) + " " + Unit(2));
-  }
+Report_Spec Average_Method_Report(std::string kind) {
+  Report_Spec r;
+  r.kind = std::move(kind);
+  r.prompt = "Unknown Printer Error...";
+  r.rows = Average_Condition_Rows();
+  r.rows.insert(r.rows.end(), {Report_Blank(), Report_Field("Calculation Method", {Role::DAT_LST, 3}), Report_Blank()});
+  // No sentence names what was calculated: the notes open with the status alone.
+  r.notes = {Report_Status("*** Calculation Not Completed ***")};
+  for (Report_Row& row :
+       Results_Comment_Rows("These values are only valid within the constraints of the specified calculation method."))
+    r.notes.push_back(std::move(row));
+  return r;
 }
 
 }  // namespace kx

@@ -12,8 +12,6 @@
 
 namespace kx {
 
-class Gas_Report;
-
 // The declaration the three start from: their catalogue row, the conditions rows, the method
 // list (`method_list` filled from a keyword or given its entries), the commands, the gas
 // record and sharing.
@@ -24,6 +22,15 @@ Screen_Spec Average_Spec(const std::string& window_name, List_Spec method_list);
 File_Line Unit_Line(int list);
 // The method's code, -1 when none is selected.
 File_Line Method_Code_Line();
+// The code of the method DAT_LST 3 selects, -1 when none is selected.
+int Average_Method_Code(const Calc_Screen& screen);
+// The report's conditions: "Average Pressure" and "Average Temperature", and the third row
+// under its caption without the colon while it is enabled.
+std::vector<Report_Row> Average_Condition_Rows();
+// The report of the compressibility and thermodynamic-properties screens as far as they
+// print alike: the conditions and the method, then its results (the screen's own rows); its
+// notes the status, or the comment that the values hold only within the method.
+Report_Spec Average_Method_Report(std::string kind);
 
 class Average_Screen : public Calc_Screen {
   Q_OBJECT
@@ -33,13 +40,10 @@ class Average_Screen : public Calc_Screen {
 
   // Of the last calculation, for the report.
   float Atm_Pressure = 0;
-
- protected:
-  // "Average Pressure" and "Average Temperature", and the third row under its caption without
-  // the colon while it is enabled.
-  void Print_Conditions(Gas_Report& report) const;
-  std::string Text(int dat) const;
-  std::string Unit(int list) const;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Atm_Pressure;
+    compressibility = 1;
+  }
 };
 
 }  // namespace kx

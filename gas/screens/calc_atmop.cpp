@@ -11,8 +11,7 @@
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "gas/engine/atmo_calc.h"
-#include "gas/screens/gas_report.h"
-#include "report/qt/qt_surface.h"
+#include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
@@ -83,7 +82,17 @@ Screen_Spec AtmoP_Spec() {
             {"American Gas Association, ASHRAE 2009, Handbook Of Chemistry & Physics, ISHM and ISHM - "
              "Modified, NOAA 1976 (U.S. Standard Atmosphere) and Orvanta: each method's pressure at an "
              "elevation, and its exact inverse for the elevation."}};
-  s.report.solved_sentences = {{0, "Elevation"}, {1, "Pressure"}};
+  s.report = {.kind = "Atmospheric Pressure Calculation",
+              .rows = {Report_Field("Elevation", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
+                       Report_Field("Pressure", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}), Report_Blank(),
+                       Report_Field("Calculation Method", {Role::LST, 0})},
+              .reference_rows = {Reference_Text_Rows([](const Calc_Screen& c) {
+                const QComboBox* method = c.LST(0);
+                return std::vector<std::string>{"Calculation Method - " +
+                                                Patm_Method_Ref(method->currentIndex() < 0 ? 0 : Get_List_Data(method))};
+              })},
+              .prompt = Prompt_Unknown_Error,
+              .solved_sentences = {{0, "Elevation"}, {1, "Pressure"}}};
   return s;
 }
 
@@ -96,25 +105,6 @@ void CalcAtmoP::Run_Calculation(bool report) { Show_Outcome(Run_AtmoP(Snapshot(r
 void CalcAtmoP::File_Read() {
   // A method code that no entry carries selects the first method.
   if (LST(0)->currentIndex() < 0 || LST(0)->currentIndex() >= LST(0)->count()) LST(0)->setCurrentIndex(0);
-}
-
-void CalcAtmoP::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Gas_Report report(run);
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
-  if (run.Begin()) {
-    report.Start("Atmospheric Pressure Calculation", Notes, Calc_File_Path);
-    report.Field("Elevation", Value_With_Unit(text(0), unit(0)));
-    report.Field("Pressure", Value_With_Unit(text(1), unit(1)));
-    report.Blank();
-    report.Field("Calculation Method", LST(0)->currentText().toStdString());
-    const int method = LST(0)->currentIndex() < 0 ? 0 : Get_List_Data(LST(0));
-    report.Finish_Notes(Gas_Report::Opening(*this), {"Calculation Method - " + Patm_Method_Ref(method)},
-                        Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcAtmoP() { return Create_Screen<CalcAtmoP>(); }

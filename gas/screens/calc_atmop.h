@@ -11,7 +11,6 @@ class CalcAtmoP : public Calc_Screen {
 
  public:
   CalcAtmoP();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -12,12 +12,64 @@
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "gas/engine/jtt_calc.h"
-#include "gas/screens/gas_report.h"
-#include "report/qt/qt_surface.h"
+#include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
 namespace {
+
+Report_Spec JTTemp_Report() {
+  Report_Spec r;
+  r.kind = "Joule-Thompson Temperature Calculation";
+  const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
+  // "Elevation 1:" or "Atm Pressure 1:" as the method captions it, while it is enabled.
+  Report_Row third = Worked_Rows([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
+    if (!s.LBL(3)->isEnabled()) return {};
+    const std::string caption = s.LBL(3)->text().toStdString();
+    return {Conditions_Row(caption.substr(0, caption.rfind(' ')) + ":", cell(3, {Role::UNIT_LST, 3}),
+                           cell(6, {Role::UNITS, 6}))};
+  });
+  Report_Row atmospheres = Worked_Rows([](const Calc_Screen& s) {
+    const auto& jt = static_cast<const CalcJTTemp&>(s);
+    const float f = Get_Unit_Factor("PUS", "Psi (Abs)");
+    const auto atm = [f](float psia) { return Format_Value(f == 0 ? 0.0 : psia / f, 3) + " Psi (Abs)"; };
+    return std::vector<Report_Row>{Conditions_Row("Atmospheric Pressure:", {.text = atm(jt.Atm_Pressure1)},
+                                                  {.text = atm(jt.Atm_Pressure2)})};
+  });
+  Report_Row source = Worked_Rows([](const Calc_Screen& s) {
+    const std::string& source = static_cast<const CalcJTTemp&>(s).Coefficient_Source;
+    return std::vector<Report_Row>{Report_Value("Coefficient Source", source.empty() ? "Entered Value" : source)};
+  });
+  const Report_Row gas = Gas_Block_Row({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Method = 1});
+  r.rows = {
+      Condition_Heads_Row(),
+      Conditions_Row("Pressure:", cell(1, {Role::UNIT_LST, 1}), cell(4, {Role::UNIT_LST, 4})),
+      Conditions_Row("Temperature:", cell(2, {Role::UNIT_LST, 2}), cell(5, {Role::UNITS, 5})),
+      third,
+      atmospheres,
+      Report_Blank(),
+      Report_Field("Joule-Thompson Coefficient", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
+      source,
+      gas,
+  };
+  r.solved_sentences = {{0, "Joule-Thompson Coefficient"}, {1, "First Pressure"}, {2, "First Temperature"},
+                        {4, "Second Pressure"},            {5, "Second Temperature"}};
+  Report_Row set_off = Report_Blank();
+  set_off.when = Report_When::Results;
+  r.notes = {set_off};
+  for (Report_Row& row : Results_Comment_Rows("The temperature change follows T2 = T1 - Coefficient x (P1 - P2) with "
+                                              "absolute pressures; the coefficient is taken as constant between the "
+                                              "two conditions."))
+    r.notes.push_back(std::move(row));
+  r.references = {
+      "Calculation Method - Joule-Thomson expansion at a constant coefficient, T2 = T1 - muJT (P1 - P2).",
+      "Coefficient Method - American Gas Association, Report No 10, Speed Of Sound, 2003 (AGA 8 detail equation of "
+      "state)."};
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+    return std::vector<std::string>{"Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method)};
+  })};
+  return r;
+}
 
 Screen_Spec JTTemp_Spec() {
   Screen_Spec s = Catalogue_Spec("CalcJTTemp");
@@ -73,8 +125,7 @@ Screen_Spec JTTemp_Spec() {
             {"Calculate Coefficient: the Joule-Thomson coefficient of the gas of the base conditions' gas-property "
              "file by the AGA 8 detail equation and the heat capacities of American Gas Association Report No 10, "
              "2003, at the mean pressure and temperature of the two conditions."}};
-  s.report.solved_sentences = {{0, "Joule-Thompson Coefficient"}, {1, "First Pressure"}, {2, "First Temperature"},
-                               {4, "Second Pressure"},            {5, "Second Temperature"}};
+  s.report = JTTemp_Report();
   return s;
 }
 
@@ -116,54 +167,6 @@ void CalcJTTemp::Calculate_Coefficient() {
 
 // A coefficient read from a file is an entered value.
 void CalcJTTemp::File_Read() { Coefficient_Source.clear(); }
-
-void CalcJTTemp::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Check_Printer);
-  Gas_Report report(run);
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
-  auto atm = [&](float psia) {
-    const float f = Get_Unit_Factor("PUS", "Psi (Abs)");
-    return Format_Value(f == 0 ? 0.0 : psia / f, 3) + " Psi (Abs)";
-  };
-  if (run.Begin()) {
-    report.Start("Joule-Thompson Temperature Calculation", Notes, Calc_File_Path);
-    report.Condition_Heads();
-    report.Conditions("Pressure:", text(1) + " " + unit(1), text(4) + " " + unit(4));
-    report.Conditions("Temperature:", text(2) + " " + unit(2), text(5) + " " + UNITS(5)->text().toStdString());
-    if (LBL(3)->isEnabled()) {
-      std::string caption = LBL(3)->text().toStdString();  // "Elevation 1:" or "Atm Pressure 1:"
-      caption = caption.substr(0, caption.rfind(' ')) + ":";
-      report.Conditions(caption, text(3) + " " + unit(3), text(6) + " " + UNITS(6)->text().toStdString());
-    }
-    report.Conditions("Atmospheric Pressure:", atm(Atm_Pressure1), atm(Atm_Pressure2));
-    report.Blank();
-    report.Field("Joule-Thompson Coefficient", text(0) + " " + unit(0));
-    report.Field("Coefficient Source", Coefficient_Source.empty() ? "Entered Value" : Coefficient_Source);
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Gas_File = flags.Atm_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure1, 1.0f, run.Page());
-    });
-    std::vector<Gas_Report::Line> done = Gas_Report::Opening(*this);
-    if (Results_Shown) {
-      done.insert(done.end(), {{""},
-                               {"Comments:"},
-                               {"The temperature change follows T2 = T1 - Coefficient x (P1 - P2) with absolute "
-                                "pressures; the coefficient is taken as constant between the two conditions.",
-                                0.1}});
-    }
-    report.Finish_Notes(done,
-                        {"Calculation Method - Joule-Thomson expansion at a constant coefficient, T2 = T1 - muJT (P1 - "
-                         "P2).",
-                         "Coefficient Method - American Gas Association, Report No 10, Speed Of Sound, 2003 (AGA 8 "
-                         "detail equation of state).",
-                         "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method)},
-                        Notes.Notes_Text);
-  }
-  run.Finish();
-}
 
 QWidget* Create_CalcJTTemp() { return Create_Screen<CalcJTTemp>(); }
 

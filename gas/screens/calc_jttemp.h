@@ -14,7 +14,10 @@ class CalcJTTemp : public Calc_Screen {
 
  public:
   CalcJTTemp();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Atm_Pressure1;
+    compressibility = 1;
+  }
   // "Calculate Coefficient": the coefficient of the screen's gas at the mean conditions.
   void Calculate_Coefficient();
 

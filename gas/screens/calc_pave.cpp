@@ -12,6 +12,8 @@
 
 namespace kx {
 
+Report_Spec PAve_Report();  // calc_pave_report.cpp
+
 namespace {
 
 Screen_Spec PAve_Spec() {
@@ -71,6 +73,7 @@ Screen_Spec PAve_Spec() {
             {"Linear (Arithmetic) Average: the mean of the two absolute pressures.",
              "Hydraulic Average: two thirds of (P1 + P2 - P1 P2 / (P1 + P2)), Gas Processors Suppliers "
              "Association, Engineering Data Book, 1998."}};
+  s.report = PAve_Report();
   return s;
 }
 

@@ -13,7 +13,7 @@ class CalcPAve : public Calc_Screen {
 
  public:
   CalcPAve();
-  void Print_Calc() override;  // calc_pave_report.cpp
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override;  // calc_pave_report.cpp
 
   // Atmospheric pressures of the last calculation attempt, psia (0 before the first).
   float Atm_Pressure1 = 0, Atm_Pressure2 = 0;

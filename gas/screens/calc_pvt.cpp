@@ -14,6 +14,8 @@
 
 namespace kx {
 
+Report_Spec PVT_Report();  // calc_pvt_report.cpp
+
 namespace {
 
 // The versions before the gas record: the values and units of today's lines, no atmospheric
@@ -102,6 +104,7 @@ Screen_Spec PVT_Spec() {
             "of the six state values from the other five, and the first state's volume at base conditions.",
             {"American Gas Association, GEOP Series, Measurement, Book M-1, 1993; the compressibility by the "
              "method of the base conditions."}};
+  s.report = PVT_Report();
   s.report.solved_sentences = {{0, "First Pressure"},  {1, "First Volume"},
                                {2, "First Temperature"}, {4, "Second Pressure"},
                                {5, "The Second Volume was calculated."}, {6, "Second Temperature"}};

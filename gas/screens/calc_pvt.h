@@ -14,7 +14,11 @@ class CalcPVT : public Calc_Screen {
 
  public:
   CalcPVT();
-  void Print_Calc() override;  // calc_pvt_report.cpp
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    // The block's atmospheric-pressure line: the first state's, the one the base volume uses.
+    atm_pressure = Atm_Pressure1;
+    compressibility = 0;
+  }
 
   // Of the last calculation, for the report.
   float Atm_Pressure1 = 0, Atm_Pressure2 = 0, Z1 = 1, Z2 = 1;

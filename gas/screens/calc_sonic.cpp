@@ -5,16 +5,64 @@
 #include <QLineEdit>
 
 #include "app/base/combo_lists.h"
+#include "app/frame/controls.h"
 #include "app/shell/literature_refs.h"
 #include "common/calc_file_io.h"
 #include "common/file_utils.h"
 #include "gas/engine/gas_props_calc.h"
-#include "gas/screens/gas_report.h"
-#include "report/qt/qt_surface.h"
+#include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
 namespace {
+
+Report_Spec Sonic_Report() {
+  Report_Spec r;
+  r.kind = "Sonic Velocity Calculation";
+  r.prompt = Prompt_Unknown_Error;
+  Report_Row pressure = Report_Field("Average Pressure", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0});
+  pressure.shown = [](const Calc_Screen& s) { return s.DAT(0)->isEnabled(); };
+  Report_Row elevation;
+  elevation.kind = Report_Kind::Custom;
+  elevation.print = [](const Calc_Screen& s, std::int16_t& page) {
+    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, s.LBL(2)->text().toStdString(),
+                         Control_Text(s.DAT(2)), Control_Text(s.UNIT_LST(2)), page);
+  };
+  // AGA Report No. 10 works with the record's compressibility method; the ideal-gas equation
+  // with none, so neither a factor nor a method is printed for it.
+  Report_Row gas = Worked_Rows([](const Calc_Screen& s) {
+    const bool compressibility = Average_Method_Code(s) == 1;
+    Gas_Print_Flags flags;
+    flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
+    flags.Heating_Value = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
+    flags.Compressibility = compressibility ? 1 : 0;
+    flags.Compressibility_Method = compressibility ? 1 : -1;
+    return std::vector<Report_Row>{Gas_Block_Row(flags)};
+  });
+  r.rows = {
+      pressure,
+      Report_Field("Average Temperature", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
+      elevation,
+      Report_Blank(),
+      Report_Field("Sonic Velocity", {Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}),
+      Report_Field("Calculation Method", {Role::DAT_LST, 3}),
+      Report_Blank(),
+      Text_Lines_Row([](const Calc_Screen& s) { return static_cast<const CalcSonic&>(s).Other_Values; }),
+      gas,
+  };
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+    const int code = Average_Method_Code(s);
+    const std::string reference = code == 1   ? "American Gas Association, Report No 10, Speed Of Sound, 2003."
+                                  : code == 0 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
+                                              : "";
+    std::vector<std::string> references = {
+        "Calculation Method - " + reference,
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method)};
+    if (code == 1) references.push_back("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method));
+    return references;
+  })};
+  return r;
+}
 
 Screen_Spec Sonic_Spec() {
   Screen_Spec s = Average_Spec("CalcSonic", {.keyword = "SONIC"});
@@ -45,6 +93,7 @@ Screen_Spec Sonic_Spec() {
              "detail equation, with a text of further properties.",
              "Gas Processors Suppliers Association: 223 (k T / (28.96256 G))^0.5 ft/s from the ratio of specific "
              "heats k, the temperature T in degrees Rankine and the specific gravity G."}};
+  s.report = Sonic_Report();
   s.report.violation = {.holds = Violation_Ignored_Of<CalcSonic>(), .set_off = Violation_Note::Set_Off::None};
   return s;
 }
@@ -72,50 +121,6 @@ void CalcSonic::Code_Picked(int index) {
     if (QLineEdit* e = DAT(i)) e->setEnabled(on);
     if (QComboBox* u = UNIT_LST(i)) u->setEnabled(on);
   }
-}
-
-void CalcSonic::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Gas_Report report(run);
-  if (run.Begin()) {
-    report.Start("Sonic Velocity Calculation", Notes, Calc_File_Path);
-    if (DAT(0)->isEnabled()) report.Field("Average Pressure", Text(0) + " " + Unit(0));
-    report.Field("Average Temperature", Text(1) + " " + Unit(1));
-    run.Step([&] {
-      Print_Elevation_Line(Screen_Gas_Record.Patm_Method, LBL(2)->text().toStdString(), Text(2), Unit(2),
-                           run.Page());
-    });
-    report.Blank();
-    report.Field("Sonic Velocity", Text(100) + " " + Unit(100));
-    const auto* method = qobject_cast<const QComboBox*>(Find_Control(this, Role::DAT_LST, 3));
-    report.Field("Calculation Method", method->currentText().toStdString());
-    report.Blank();
-    run.Step([&] {
-      std::string text = Other_Values;
-      Print_Lines(Trim_Null(text), run.Page());
-    });
-    const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
-    // AGA Report No. 10 works with the record's compressibility method; the ideal-gas equation
-    // with none, so neither a factor nor a method is printed for it.
-    const bool compressibility = code == 1;
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
-      flags.Heating_Value = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-      flags.Compressibility = compressibility ? 1 : 0;
-      flags.Compressibility_Method = compressibility ? 1 : -1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, Compressibility, run.Page());
-    });
-    const std::string reference = code == 1   ? "American Gas Association, Report No 10, Speed Of Sound, 2003."
-                                  : code == 0 ? "Gas Processors Suppliers Association, Engineering Data Book, 1998."
-                                              : "";
-    std::vector<std::string> references = {"Calculation Method - " + reference,
-                                           "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method)};
-    if (compressibility) references.push_back("Compressibility Factor Method - " + ZF_Method_Ref(Screen_Gas_Record.ZF_Method));
-    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcSonic() { return Create_Screen<CalcSonic>(); }

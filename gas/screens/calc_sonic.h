@@ -15,7 +15,10 @@ class CalcSonic : public Average_Screen {
 
  public:
   CalcSonic();
-  void Print_Calc() override;
+  void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
+    atm_pressure = Atm_Pressure;
+    compressibility = Compressibility;
+  }
 
   // Of the last calculation, for the report.
   float Compressibility = 1;

@@ -9,14 +9,39 @@
 #include "common/calc_file_io.h"
 #include "common/file_utils.h"
 #include "gas/engine/gas_props_calc.h"
-#include "gas/screens/gas_report.h"
-#include "report/qt/qt_surface.h"
+#include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
 namespace {
 
 const char* const AGA10_Reference = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
+
+Report_Spec Therm_Report() {
+  Report_Spec r = Average_Method_Report("Thermodynamic Properties Calculation");
+  const Report_Row gas =
+      Gas_Block_Row({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Pressure = 1, .Atm_Method = 1});
+  r.rows.insert(r.rows.end(),
+                {
+                    Report_Field("Real Gas Specific Enthalpy", {Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}),
+                    Report_Field("Real Gas Specific Entropy", {Role::DAT, 101}, Control_Ref{Role::UNIT_LST, 101}),
+                    Report_Field("Real Gas Constant Volume Specific Heat Capacity", {Role::DAT, 103},
+                                 Control_Ref{Role::UNIT_LST, 103}),
+                    Report_Field("Real Gas Constant Pressure Specific Heat Capacity", {Role::DAT, 104},
+                                 Control_Ref{Role::UNIT_LST, 103}),
+                    Report_Blank(),
+                    Text_Lines_Row([](const Calc_Screen& s) { return static_cast<const CalcTherm&>(s).Other_Values; }),
+                    gas,
+                });
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+    const int code = Average_Method_Code(s);
+    return std::vector<std::string>{
+        std::string("Calculation Method - ") + (code == 1 ? AGA10_Reference : ""),
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method),
+        "Compressibility Factor Method - " + ZF_Method_Ref(code)};
+  })};
+  return r;
+}
 
 Screen_Spec Therm_Spec() {
   Screen_Spec s = Average_Spec("CalcTherm", {.entries = {{"American Gas Association Report 10 - 2003", 1}}});
@@ -35,6 +60,7 @@ Screen_Spec Therm_Spec() {
                   });
   for (int list : {0, 1, 2, 100, 101, 103}) s.file_lines.push_back(Unit_Line(list));
   s.file_lines.push_back(Method_Code_Line());
+  s.report = Therm_Report();
   s.sample = {"Properties Of The Gulf Coast Gas At 1000 Psi",
               {{{Role::DAT_LST, 3}, "American Gas Association Report 10 - 2003"},
                {{Role::UNIT_LST, 0}, "Psi"},
@@ -63,46 +89,6 @@ void CalcTherm::Run_Calculation(bool report) {
   Atm_Pressure = run.Atm_Pressure;
   if (Show_Outcome(run, report))
     if (const Result_Text* t = run.Result(Role::DAT, 102)) Other_Values = t->text;
-}
-
-void CalcTherm::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run("Unknown Printer Error...");
-  Gas_Report report(run);
-  if (run.Begin()) {
-    report.Start("Thermodynamic Properties Calculation", Notes, Calc_File_Path);
-    Print_Conditions(report);
-    report.Blank();
-    const auto* method = qobject_cast<const QComboBox*>(Find_Control(this, Role::DAT_LST, 3));
-    report.Field("Calculation Method", method->currentText().toStdString());
-    report.Blank();
-    report.Field("Real Gas Specific Enthalpy", Text(100) + " " + Unit(100));
-    report.Field("Real Gas Specific Entropy", Text(101) + " " + Unit(101));
-    report.Field("Real Gas Constant Volume Specific Heat Capacity", Text(103) + " " + Unit(103));
-    report.Field("Real Gas Constant Pressure Specific Heat Capacity", Text(104) + " " + Unit(103));
-    report.Blank();
-    run.Step([&] {
-      std::string text = Other_Values;
-      Print_Lines(Trim_Null(text), run.Page());
-    });
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1.0f, run.Page());
-    });
-    std::vector<Gas_Report::Line> done = Gas_Report::Opening(*this);
-    if (Results_Shown)
-      done.insert(done.end(),
-                  {{"Comments:"},
-                   {"These values are only valid within the constraints of the specified calculation method.", 0.1}});
-    const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
-    report.Finish_Notes(done,
-                        {std::string("Calculation Method - ") + (code == 1 ? AGA10_Reference : ""),
-                         "Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method),
-                         "Compressibility Factor Method - " + ZF_Method_Ref(code)},
-                        Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcTherm() { return Create_Screen<CalcTherm>(); }

@@ -14,7 +14,6 @@ class CalcTherm : public Average_Screen {
 
  public:
   CalcTherm();
-  void Print_Calc() override;
 
   std::string Other_Values;  // the last calculation's text of further values
 

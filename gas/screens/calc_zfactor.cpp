@@ -10,8 +10,7 @@
 #include "common/calc_file_io.h"
 #include "common/number_entry.h"
 #include "gas/engine/gas_props_calc.h"
-#include "gas/screens/gas_report.h"
-#include "report/qt/qt_surface.h"
+#include "gas/screens/gas_report_rows.h"
 
 namespace kx {
 
@@ -39,6 +38,32 @@ std::vector<Calc_File_Layout> ZFactor_Older() {
   return {kx40, kx20};
 }
 
+Report_Spec ZFactor_Report() {
+  Report_Spec r = Average_Method_Report("Compressibility Calculation");
+  const Report_Row gas = Gas_Block_Row({.Base_Pressure = 1,
+                                        .Base_Temperature = 1,
+                                        .Specific_Gravity = 1,
+                                        .Heating_Value = 1,
+                                        .Gas_File = 1,
+                                        .Atm_Pressure = 1,
+                                        .Atm_Method = 1});
+  r.rows.insert(r.rows.end(),
+                {
+                    Report_Field("Compressibility Factor At Base Conditions", {Role::DAT, 100}),
+                    Report_Field("Compressibility Factor At Specified Conditions", {Role::DAT, 101}),
+                    Report_Field("Supercompressibility Factor", {Role::DAT, 102}),
+                    Report_Field("Density At Base Conditions", {Role::DAT, 103}, Control_Ref{Role::UNIT_LST, 103}),
+                    Report_Field("Density At Specified Conditions", {Role::DAT, 104}, Control_Ref{Role::UNITS, 104}),
+                    gas,
+                });
+  r.reference_rows = {Reference_Text_Rows([](const Calc_Screen& s) {
+    return std::vector<std::string>{
+        "Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method),
+        "Compressibility Factor Method - " + ZF_Method_Ref(Average_Method_Code(s))};
+  })};
+  return r;
+}
+
 Screen_Spec ZFactor_Spec() {
   Screen_Spec s = Average_Spec("CalcZFactor", {.keyword = "ZF_LONG"});
   s.result_decimals_max = 104;
@@ -56,6 +81,7 @@ Screen_Spec ZFactor_Spec() {
   for (int list : {0, 1, 2, 103}) s.file_lines.push_back(Unit_Line(list));
   s.file_lines.push_back(Method_Code_Line());
   s.older_layouts = ZFactor_Older();
+  s.report = ZFactor_Report();
   s.sample = {"Compressibility Of A Lean Gas At 500 Psi",
               {{{Role::DAT_LST, 3}, "Gas Processors Suppliers Association"},
                {{Role::UNIT_LST, 0}, "Psi"},
@@ -82,42 +108,6 @@ void CalcZFactor::Run_Calculation(bool report) {
   const ZFactor_Run run = Run_ZFactor(Snapshot(report), Screen_Gas_Record, dialogue);
   Atm_Pressure = run.Atm_Pressure;
   Show_Outcome(run, report);
-}
-
-void CalcZFactor::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run("Unknown Printer Error...");
-  Gas_Report report(run);
-  if (run.Begin()) {
-    report.Start("Compressibility Calculation", Notes, Calc_File_Path);
-    Print_Conditions(report);
-    report.Blank();
-    const auto* method = qobject_cast<const QComboBox*>(Find_Control(this, Role::DAT_LST, 3));
-    report.Field("Calculation Method", method->currentText().toStdString());
-    report.Blank();
-    report.Field("Compressibility Factor At Base Conditions", Text(100));
-    report.Field("Compressibility Factor At Specified Conditions", Text(101));
-    report.Field("Supercompressibility Factor", Text(102));
-    report.Field("Density At Base Conditions", Value_With_Unit(Text(103), Unit(103)));
-    report.Field("Density At Specified Conditions", Value_With_Unit(Text(104), UNITS(104)->text().toStdString()));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Heating_Value = 1;
-      flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, Atm_Pressure, 1.0f, run.Page());
-    });
-    std::vector<Gas_Report::Line> done = Gas_Report::Opening(*this);
-    if (Results_Shown)
-      done.insert(done.end(),
-                  {{"Comments:"},
-                   {"These values are only valid within the constraints of the specified calculation method.", 0.1}});
-    const int code = method->currentIndex() < 0 ? -1 : method->currentData().toInt();
-    report.Finish_Notes(done,
-                        {"Atmospheric Pressure Method - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method),
-                         "Compressibility Factor Method - " + ZF_Method_Ref(code)},
-                        Notes.Notes_Text);
-  }
-  run.Finish();
 }
 
 QWidget* Create_CalcZFactor() { return Create_Screen<CalcZFactor>(); }

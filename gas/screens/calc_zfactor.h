@@ -11,7 +11,6 @@ class CalcZFactor : public Average_Screen {
 
  public:
   CalcZFactor();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -1,0 +1,64 @@
+#include "gas/screens/gas_report_rows.h"
+
+#include "common/file_utils.h"
+#include "report/engine/report.h"
+
+namespace kx {
+
+Report_Row Gas_Block_Row(Gas_Print_Flags flags) {
+  Report_Row row;
+  row.kind = Report_Kind::Gas_Block;
+  row.gas = flags;
+  return row;
+}
+
+Report_Row Condition_Heads_Row() {
+  Report_Row row;
+  row.kind = Report_Kind::Three;
+  row.columns = {{""}, {"First Conditions..."}, {"Second Conditions..."}};
+  return row;
+}
+
+Report_Row Conditions_Row(std::string label, Report_Cell first, Report_Cell second) {
+  Report_Row row;
+  row.kind = Report_Kind::Three;
+  row.columns = {{std::move(label)}, std::move(first), std::move(second)};
+  return row;
+}
+
+Report_Cell Condition_Cell(Control_Ref value, std::optional<Control_Ref> units) {
+  return {.value = value, .units = units};
+}
+
+Report_Row Worked_Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> rows) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = std::move(rows);
+  return row;
+}
+
+std::vector<Report_Row> Results_Comment_Rows(std::string comment) {
+  std::vector<Report_Row> rows = {Report_Text("Comments:"), Report_Text(std::move(comment), 0.1)};
+  for (Report_Row& row : rows) row.when = Report_When::Results;
+  return rows;
+}
+
+Report_Row Text_Lines_Row(std::function<std::string(const Calc_Screen&)> text) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = [text = std::move(text)](const Calc_Screen& s, std::int16_t& page) {
+    std::string lines = text(s);
+    Print_Lines(Trim_Null(lines), page);
+  };
+  return row;
+}
+
+Report_Row Reference_Text_Rows(std::function<std::vector<std::string>(const Calc_Screen&)> texts) {
+  return Worked_Rows([texts = std::move(texts)](const Calc_Screen& s) {
+    std::vector<Report_Row> rows;
+    for (std::string& text : texts(s)) rows.push_back(Report_Text(std::move(text), 0.1));
+    return rows;
+  });
+}
+
+}  // namespace kx
