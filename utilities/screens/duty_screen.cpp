@@ -1,8 +1,6 @@
 #include "utilities/screens/duty_screen.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
 
