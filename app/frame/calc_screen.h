@@ -380,6 +380,9 @@ Report_Row Report_Component_List(int index);
 // "*** No Match Performed ***", or "Comments:" and the text of the style.
 Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
                                  std::string all);
+// A Custom row: the elevation line of DAT(row) under LBL(row)'s caption in the unit
+// UNIT_LST(row) shows, or the atmospheric pressure itself, by the gas record's method.
+Report_Row Report_Elevation(int row);
 
 // The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
 // project block, the file name, the rows, the notes heading, the opening notes ("*** Calculation

@@ -129,6 +129,16 @@ Report_Row Report_Component_List(int index) {
   return row;
 }
 
+Report_Row Report_Elevation(int row) {
+  Report_Row elevation;
+  elevation.kind = Report_Kind::Custom;
+  elevation.print = [row](const Calc_Screen& s, std::int16_t& page) {
+    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, s.LBL(row)->text().toStdString(),
+                         s.DAT(row)->text().toStdString(), s.UNIT_LST(row)->currentText().toStdString(), page);
+  };
+  return elevation;
+}
+
 Report_Row Report_Text(std::string text, double indent) {
   Report_Row row;
   row.kind = Report_Kind::Text;

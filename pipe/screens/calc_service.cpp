@@ -202,6 +202,7 @@ Screen_Spec Service_Spec() {
              "Excess Flow Valve - the maker's trip-point, by-pass and reset curve, read at the valve inlet "
              "pressure; a reset time from the by-pass rate refilling the line downstream isothermally.",
              "Atmospheric Pressure - by the method of the base conditions."}};
+  s.report = Service_Report();
   s.report.solved_sentences = {{1, "Supply (Upstream) Pressure"},
                                {7, "Service Line Inside Diameter"},
                                {8, "Service Line Length"},

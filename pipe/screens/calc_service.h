@@ -14,7 +14,6 @@ class CalcService : public Calc_Screen {
 
  public:
   CalcService();
-  void Print_Calc() override;
   void Set_Patm(int code) override;
 
   // "?" of a fitting (kind 5) or valve (kind 8) code list DAT_LST(dat), and its "i".
@@ -32,6 +31,9 @@ class CalcService : public Calc_Screen {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 };
+
+// The report (calc_service_report.cpp).
+Report_Spec Service_Report();
 
 QWidget* Create_CalcService();
 

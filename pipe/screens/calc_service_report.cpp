@@ -9,112 +9,146 @@
 
 #include "app/base/combo_lists.h"
 #include "app/shell/literature_refs.h"
-#include "common/number_entry.h"
 #include "common/units.h"
-#include "gas/engine/base_cond.h"
 #include "pipe/screens/calc_service.h"
-#include "pipe/screens/small_pipe_screens.h"
-#include "report/engine/report.h"
-#include "report/qt/qt_surface.h"
 
 namespace kx {
 
-void CalcService::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  std::int16_t& page = run.Page();
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int i) { return UNIT_LST(i)->currentText().toStdString(); };
-  auto code = [this](int dat) { return DAT_LST(dat)->currentText().toStdString(); };
-  auto with_unit = [this](int dat, int units) { return Value_With_Unit(*this, dat, units); };
-  Report_Lines lines(run);
-  auto field = [&](const std::string& label, const std::string& value) { lines.Field(label, value); };
-  auto line = [&](const std::string& s, double indent) { lines.Wrapped(s, indent); };
-  auto blank = [&] { lines.Blank(); };
-  // The atmospheres the calculation used, in the supply pressure's unit.
-  auto atmosphere = [&](float psia, int decimals_of) {
-    return Result_Value_Text(psia / Get_Unit_Factor("PUS", unit(1)), Decimals_Of(decimals_of)) + " " + unit(1);
+namespace {
+
+const CalcService& Service(const Calc_Screen& s) { return static_cast<const CalcService&>(s); }
+
+Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = std::move(expand);
+  return row;
+}
+
+Report_Row Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+  row.shown = std::move(shown);
+  return row;
+}
+
+Report_Row With_Results(Report_Row row) {
+  row.when = Report_When::Results;
+  return row;
+}
+
+// The atmosphere the last calculation used at one end, in the supply pressure's unit with the
+// decimals of DAT(decimals_of).
+Report_Row Atmosphere(std::string label, float CalcService::*psia, int decimals_of) {
+  return Expanded([label = std::move(label), psia, decimals_of](const Calc_Screen& s) {
+    const std::string unit = s.UNIT_LST(1)->currentText().toStdString();
+    return std::vector<Report_Row>{Report_Value(
+        label, Result_Value_Text(Service(s).*psia / Get_Unit_Factor("PUS", unit), s.Decimals_Of(decimals_of)) + " " +
+                   unit)};
+  });
+}
+
+}  // namespace
+
+Report_Spec Service_Report() {
+  Report_Spec r;
+  r.kind = "Service Line Calculation";
+  r.prompt = Prompt_Unknown_Error;
+  auto field = [](std::string label, int dat, int units) {
+    return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
-  const bool velocity_calculated = CALC(9)->font().underline();
-  if (run.Begin()) {
-    lines.Head("Service Line Calculation", Notes, Calc_File_Path);
-    field("Tap/Connection Type", code(0));
-    field("Supply Pressure", with_unit(1, 1));
-    field("Elevation At Supply Location", with_unit(2, 2));
-    field("Atmospheric Pressure At Supply Location", atmosphere(Supply_Patm, 1));
-    blank();
-    field("Flowing Temperature", with_unit(3, 3));
-    blank();
-    field("Excess Flow Valve Type", code(4));
-    blank();
-    run.Step([&] {
-      std::string diameter_label;
-      Print_Pipe_Size(code(7), "Service Line Size/Type", diameter_label, unit(7), 1, 1,
-                      Trim_Caption(CALC(7)->text().toStdString()), page);
-    });
-    field("Service Line Length", with_unit(8, 8));
-    field("Maximum Velocity",
-          with_unit(9, 9) + (velocity_calculated ? "  (Calculated)" : "  (Entered Limit Value)"));
-    field("Pipe Efficiency", with_unit(5, 5));
-    blank();
-    field("Flow Equation", DAT_LST(6)->currentText().toStdString());
-    if (Solve_For_Index == 7) {
-      blank();
-      line(CK(0)->isChecked() ? "Composite/Multiple Pipe Sizes Were Allowed During Calculation"
-                              : "Composite/Multiple Pipe Sizes Were Not Allowed During Calculation",
-           0);
-      field("Sizing Group", DAT_LST(10)->currentText().toStdString());
-      blank();
-      field("Selected Pipe Size", text(104));
-    }
-    if (const QListWidget* components = COMP(0); components->count() > 0) {
-      blank();
-      line("Additional Fittings & Components...", 0);
-      for (int i = 0; i < components->count(); ++i)
-        line(std::to_string(i + 1) + ") " + components->item(i)->text().toStdString(), 0.1);
-    }
-    blank();
-    field("Load", with_unit(11, 11));
-    field("Termination Pressure", Value_With_Unit(text(12), UNITS(12)->text().toStdString()));
-    field("Elevation At Termination Location", Value_With_Unit(text(13), UNITS(13)->text().toStdString()));
-    field("Atmospheric Pressure At Termination Location", atmosphere(Term_Patm, 12));
-    blank();
-    field("Riser/Termination Type", code(14));
-    blank();
-    field("Total Equivalent Length", text(101));
-    blank();
-    field("Total Linear Pressure Drop", text(100));
-    blank();
-    field("Minimum Severed Flow", text(108));
-    field("Minimum EFV Trip Point", text(105));
-    field("Maximum EFV Trip Point", text(106));
-    // The length shown in red is shorter than the service pipe.
-    const bool short_protection = DAT(107)->styleSheet().contains(QStringLiteral("red"));
-    field("Maximum Protected Length", text(107) + (short_protection ? " *** Less Than Service Length ***" : ""));
-    field("Maximum EFV By-Pass Rate", text(102));
-    field("EFV Reset Time", text(103));
-    run.Step([&] {
-      Gas_Print_Flags flags;
-      flags.Base_Pressure = flags.Base_Temperature = flags.Viscosity = flags.Specific_Gravity = 1;
-      flags.Atm_Pressure = flags.Atm_Method = 1;
-      Print_Gas_Block(Screen_Gas_Record, flags, 0, 0, page);
-    });
-    run.Step([&] { Print_Notes_Heading(page); });
-    blank();
-    Print_Opening_Notes(*this, run);
-    if (Results_Shown) {
-      blank();
-      line("Comments:", 0);
-      line("These calculations are only valid within the applicability of the selected flow equation.", 0.1);
-    }
-    blank();
-    line("References:", 0);
-    line("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(DAT_LST(6))), 0.1);
-    line("Compressibility - " + ZF_Method_Ref(Screen_Gas_Record.ZF_Method), 0.1);
-    line("Atmospheric Pressure - " + Patm_Method_Ref(Screen_Gas_Record.Patm_Method), 0.1);
-    lines.Notes(Notes.Notes_Text);
-  }
-  run.Finish();
+  auto code = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT_LST, dat}); };
+  auto result = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT, dat}); };
+  auto sizing = [](Report_Row row) {
+    return Only(std::move(row), [](const Calc_Screen& s) { return s.Solve_For_Index == 7; });
+  };
+  Report_Row size;
+  size.kind = Report_Kind::Custom;
+  size.print = [](const Calc_Screen& s, std::int16_t& page) {
+    std::string diameter_label;
+    Print_Pipe_Size(s.DAT_LST(7)->currentText().toStdString(), "Service Line Size/Type", diameter_label,
+                    s.UNIT_LST(7)->currentText().toStdString(), 1, 1, Trim_Caption(s.CALC(7)->text().toStdString()),
+                    page);
+  };
+  Report_Row gas;
+  gas.kind = Report_Kind::Gas_Block;
+  gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
+  gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
+  r.rows = {
+      code("Tap/Connection Type", 0),
+      field("Supply Pressure", 1, 1),
+      field("Elevation At Supply Location", 2, 2),
+      Atmosphere("Atmospheric Pressure At Supply Location", &CalcService::Supply_Patm, 1),
+      Report_Blank(),
+      field("Flowing Temperature", 3, 3),
+      Report_Blank(),
+      code("Excess Flow Valve Type", 4),
+      Report_Blank(),
+      size,
+      field("Service Line Length", 8, 8),
+      // The velocity says whether it is the limit entered or the run's.
+      Expanded([](const Calc_Screen& s) {
+        const bool calculated = s.CALC(9)->font().underline();
+        return std::vector<Report_Row>{
+            Report_Value("Maximum Velocity", Value_With_Unit(s, 9, 9) + (calculated ? "  (Calculated)"
+                                                                                    : "  (Entered Limit Value)"))};
+      }),
+      field("Pipe Efficiency", 5, 5),
+      Report_Blank(),
+      code("Flow Equation", 6),
+      sizing(Report_Blank()),
+      sizing(Expanded([](const Calc_Screen& s) {
+        return std::vector<Report_Row>{Report_Text(s.CK(0)->isChecked()
+                                                       ? "Composite/Multiple Pipe Sizes Were Allowed During Calculation"
+                                                       : "Composite/Multiple Pipe Sizes Were Not Allowed During Calculation")};
+      })),
+      sizing(code("Sizing Group", 10)),
+      sizing(Report_Blank()),
+      sizing(result("Selected Pipe Size", 104)),
+      // The fittings and components as listed, when there are any.
+      Expanded([](const Calc_Screen& s) {
+        std::vector<Report_Row> rows;
+        const QListWidget* components = s.COMP(0);
+        if (components->count() == 0) return rows;
+        rows = {Report_Blank(), Report_Text("Additional Fittings & Components...")};
+        for (int i = 0; i < components->count(); ++i)
+          rows.push_back(Report_Text(std::to_string(i + 1) + ") " + components->item(i)->text().toStdString(), 0.1));
+        return rows;
+      }),
+      Report_Blank(),
+      field("Load", 11, 11),
+      Report_Field("Termination Pressure", {Role::DAT, 12}, Control_Ref{Role::UNITS, 12}),
+      Report_Field("Elevation At Termination Location", {Role::DAT, 13}, Control_Ref{Role::UNITS, 13}),
+      Atmosphere("Atmospheric Pressure At Termination Location", &CalcService::Term_Patm, 12),
+      Report_Blank(),
+      code("Riser/Termination Type", 14),
+      Report_Blank(),
+      result("Total Equivalent Length", 101),
+      Report_Blank(),
+      result("Total Linear Pressure Drop", 100),
+      Report_Blank(),
+      result("Minimum Severed Flow", 108),
+      result("Minimum EFV Trip Point", 105),
+      result("Maximum EFV Trip Point", 106),
+      // The length shown in red is shorter than the service pipe.
+      Expanded([](const Calc_Screen& s) {
+        const bool short_protection = s.DAT(107)->styleSheet().contains(QStringLiteral("red"));
+        return std::vector<Report_Row>{
+            Report_Value("Maximum Protected Length",
+                         s.DAT(107)->text().toStdString() + (short_protection ? " *** Less Than Service Length ***" : ""))};
+      }),
+      result("Maximum EFV By-Pass Rate", 102),
+      result("EFV Reset Time", 103),
+      gas,
+  };
+  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
+             With_Results(Report_Text(
+                 "These calculations are only valid within the applicability of the selected flow equation.", 0.1))};
+  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+    return std::vector<Report_Row>{
+        Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(6))), 0.1),
+        Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
+        Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
+  })};
+  return r;
 }
 
 }  // namespace kx

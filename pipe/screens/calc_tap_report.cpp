@@ -30,7 +30,7 @@ Report_Spec Tap_Report() {
       field("Volumetric Flow Rate", 1, 1),
       field("Main Line Pressure", 2, 2),
       field("Pressure Drop", 3, 2),  // in the line pressure's unit
-      Elevation_Row(4),
+      Report_Elevation(4),
       field("Flowing Temperature", 5, 5),
       field("Shape Factor / Flow Efficiency", 6, 6),
       Report_Blank(),

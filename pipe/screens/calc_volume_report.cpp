@@ -139,7 +139,7 @@ Report_Spec Container_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
       dimensions,
-      Elevation_Row(3),
+      Report_Elevation(3),
       Report_Blank(),
       compressibility,
       Report_Blank(),

@@ -202,18 +202,8 @@ std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_fla
   return {size,
           Report_Field("Volumetric Flow Rate", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
           Report_Field("Static Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
-          Elevation_Row(3),
+          Report_Elevation(3),
           Report_Field("Flowing Temperature", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 4})};
-}
-
-Report_Row Elevation_Row(int row) {
-  Report_Row elevation;
-  elevation.kind = Report_Kind::Custom;
-  elevation.print = [row](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, s.LBL(row)->text().toStdString(),
-                         s.DAT(row)->text().toStdString(), s.UNIT_LST(row)->currentText().toStdString(), page);
-  };
-  return elevation;
 }
 
 Report_Row ZF_Method_Row() {

@@ -46,8 +46,6 @@ Report_Spec PId_Report();
 // method; and the references of its compressibility and atmospheric-pressure methods.
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag);
 Report_Row ZF_Method_Row();
-// The elevation line of DAT(row), or the atmospheric pressure itself, by the gas record's method.
-Report_Row Elevation_Row(int row);
 // The references of the gas record's compressibility (unless the calculation considers none) and
 // atmospheric-pressure methods.
 Report_Row Gas_Method_References(bool compressibility = true);

@@ -76,6 +76,7 @@ Screen_Spec Compressor_Spec() {
              "/ E; " + std::string(Comp_Rule_Of_Thumb_Reference),
              "Theoretic (Adiabatic) and (Polytropic) - HP = C 1E-5 Q Tf Pb Z / (Tb E) N (r^(1/N) - 1); " +
                  std::string(Comp_Theoretic_Reference)}};
+  s.report = Compressor_Report();
   s.report.solved_sentences = {
       {0, "Flow Rate"}, {1, "Suction Pressure"}, {2, "Discharge Pressure"}, {5, "Efficiency"}, {6, "Power"}};
   return s;
@@ -83,7 +84,7 @@ Screen_Spec Compressor_Spec() {
 
 }  // namespace
 
-CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec(), 4) {}
+CalcCompressor::CalcCompressor() : Duty_Screen(Compressor_Spec()) {}
 
 void CalcCompressor::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;

@@ -13,11 +13,13 @@ class CalcCompressor : public Duty_Screen {
 
  public:
   CalcCompressor();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
 };
+
+// The report (calc_compressor_report.cpp).
+Report_Spec Compressor_Report();
 
 QWidget* Create_CalcCompressor();
 

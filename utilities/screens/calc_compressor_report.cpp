@@ -1,55 +1,60 @@
 // The Compressor report: the method, the operating data, the compressibility the run used,
 // the results, the gas properties, what was calculated, the method's references and the notes.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "gas/engine/base_cond.h"
-#include "gas/screens/gas_report.h"
-#include "report/qt/qt_surface.h"
 #include "tables/engine/table_grid.h"
 #include "utilities/engine/compressor_calc.h"
 #include "utilities/screens/calc_compressor.h"
 
 namespace kx {
 
-void CalcCompressor::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Gas_Report report(run);
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto field = [&](const std::string& label, int dat, int list) { report.Field(label, With_Unit(dat, list)); };
-  if (run.Begin()) {
-    Start_Duty_Report(report, "Compressor Calculation");
-    field("Volumetric Flow Rate", 0, 0);
-    field("Suction Pressure", 1, 1);
-    field("Discharge Pressure", 2, 1);
-    field("Inlet Gas Temperature", 3, 3);
-    Print_Atm_Row(run);
-    field("Efficiency", 5, 5);
-    field("Power", 6, 6);
-    field("Fuel Rate", 7, 7);
-    report.Blank();
-    report.Field("Average Compressibility Factor", General_Number(Compressibility));
-    report.Field("Compressibility Factor Method", Get_ZF_Method_Name(Screen_Gas_Record.ZF_Method));
-    report.Blank();
-    report.Field("Compression Ratio", text(100));
-    report.Field("Fuel Consumption", text(101));
-    report.Field("Outlet Temperature", text(102));
-    Print_Duty_Gas_Block(run);
-    std::vector<std::string> references;
-    const int method = Method_Code();
+Report_Spec Compressor_Report() {
+  Report_Spec r;
+  r.kind = "Compressor Calculation";
+  r.prompt = Prompt_Unknown_Error;
+  Report_Row compressibility;  // of the last calculation
+  compressibility.kind = Report_Kind::Rows;
+  compressibility.expand = [](const Calc_Screen& s) {
+    return std::vector<Report_Row>{
+        Report_Value("Average Compressibility Factor",
+                     General_Number(static_cast<const Duty_Screen&>(s).Compressibility)),
+        Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
+  };
+  r.rows = Duty_Method_Rows();
+  const std::vector<Report_Row> rows = {
+      Report_Field("Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
+      Report_Field("Suction Pressure", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
+      Report_Field("Discharge Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 1}),
+      Report_Field("Inlet Gas Temperature", {Role::DAT, 3}, Control_Ref{Role::UNIT_LST, 3}),
+      Report_Elevation(4),
+      Report_Field("Efficiency", {Role::DAT, 5}, Control_Ref{Role::UNIT_LST, 5}),
+      Report_Field("Power", {Role::DAT, 6}, Control_Ref{Role::UNIT_LST, 6}),
+      Report_Field("Fuel Rate", {Role::DAT, 7}, Control_Ref{Role::UNIT_LST, 7}),
+      Report_Blank(),
+      compressibility,
+      Report_Blank(),
+      Report_Field("Compression Ratio", {Role::DAT, 100}),
+      Report_Field("Fuel Consumption", {Role::DAT, 101}),
+      Report_Field("Outlet Temperature", {Role::DAT, 102}),
+      Duty_Gas_Block(),
+  };
+  r.rows.insert(r.rows.end(), rows.begin(), rows.end());
+  // The method's references, flush with their heading.
+  Report_Row references;
+  references.kind = Report_Kind::Rows;
+  references.expand = [](const Calc_Screen& s) {
+    const int method = static_cast<const Duty_Screen&>(s).Method_Code();
+    std::vector<Report_Row> lines;
     if (method == 0 || method == 3) {
-      references = {std::string("Calculation Method - ") + Comp_Theoretic_Reference,
-                    std::string("Outlet Temperature - ") + Comp_Sizing_Reference};
+      lines = {Report_Text(std::string("Calculation Method - ") + Comp_Theoretic_Reference),
+               Report_Text(std::string("Outlet Temperature - ") + Comp_Sizing_Reference)};
     } else if (method == 1) {
-      references = {std::string("Calculation Method - ") + Comp_Rule_Of_Thumb_Reference,
-                    std::string("Outlet Temperature - ") + Comp_Rule_Of_Thumb_Reference};
+      lines = {Report_Text(std::string("Calculation Method - ") + Comp_Rule_Of_Thumb_Reference),
+               Report_Text(std::string("Outlet Temperature - ") + Comp_Rule_Of_Thumb_Reference)};
     }
-    // This report prints its references flush with their heading.
-    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text, 0);
-  }
-  run.Finish();
+    return lines;
+  };
+  r.reference_rows = {references};
+  return r;
 }
 
 }  // namespace kx

@@ -97,13 +97,14 @@ Screen_Spec Heater_Spec() {
              "composition: American Gas Association, Report No 10, Speed Of Sound, 2003.",
              "Theoretic (Entered Enthalpy) and (Entered Specific Heat) - HR = m dH / E with the mass flow at the "
              "inlet state. Derived. No Reference Available."}};
+  s.report = Heater_Report();
   s.report.solved_sentences = {{0, "Volumetric Flow Rate"}, {6, "Heater Rating"}, {7, "Efficiency"}};
   return s;
 }
 
 }  // namespace
 
-CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec(), 5) {}
+CalcHeater::CalcHeater() : Duty_Screen(Heater_Spec()) {}
 
 void CalcHeater::Run_Calculation(bool report) {
   Messenger_Dialogue dialogue;

@@ -13,11 +13,13 @@ class CalcHeater : public Duty_Screen {
 
  public:
   CalcHeater();
-  void Print_Calc() override;
 
  protected:
   void Run_Calculation(bool report) override;
 };
+
+// The report (calc_heater_report.cpp).
+Report_Spec Heater_Report();
 
 QWidget* Create_CalcHeater();
 

@@ -1,57 +1,61 @@
 // The Line Heater report: the method, the station and heater data with the rows the method
 // shows, the results, the gas properties, what was calculated, the references and the notes.
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
-#include "gas/screens/gas_report.h"
-#include "report/qt/qt_surface.h"
 #include "utilities/screens/calc_heater.h"
 
 namespace kx {
 
-void CalcHeater::Print_Calc() {
-  Printer_Surface_Scope printer;
-  Report_Run run(Prompt_Unknown_Error);
-  Gas_Report report(run);
-  auto text = [this](int dat) { return DAT(dat)->text().toStdString(); };
-  auto unit = [this](int list) { return UNIT_LST(list)->currentText().toStdString(); };
-  auto field = [&](const std::string& label, int dat, int list) { report.Field(label, With_Unit(dat, list)); };
-  // A method's row under its own caption, only while the method shows it.
-  auto shown_row = [&](int dat, const std::string& units) {
-    if (LBL(dat)->isHidden()) return;
-    std::string label = LBL(dat)->text().toStdString();
-    if (!label.empty() && label.back() == ':') label.pop_back();
-    report.Field(label, text(dat) + " " + units);
-  };
-  const int method = Method_Code();
-  if (run.Begin()) {
-    Start_Duty_Report(report, "Line Heater Calculation");
-    field("Volumetric Flow Rate", 0, 0);
-    field("Station Inlet Pressure", 1, 1);
-    field("Station Outlet Pressure", 2, 1);
-    field("Current Inlet Gas Temperature", 3, 3);
-    field("Required Outlet Gas Temperature", 4, 3);
-    Print_Atm_Row(run);
-    field("Heater Rating", 6, 6);
-    field("Efficiency", 7, 7);
-    shown_row(8, unit(8));
-    shown_row(9, UNITS(9)->text().toStdString());
-    shown_row(10, unit(10));
-    report.Blank();
-    report.Field("Actual Heat Required", text(100));
-    report.Field("Heater Fuel Gas Consumption", text(101));
-    report.Field("Heater Outlet Temperature", text(102));
-    Print_Duty_Gas_Block(run);
-    std::vector<std::string> references = {"Calculation Method - Derived. No Reference Available."};
-    if (method == 0) {
-      const std::string aga10 = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
-      references.push_back("Enthalpy - " + aga10);
-      references.push_back("Joule-Thomson Coefficient - " + aga10);
+Report_Spec Heater_Report() {
+  Report_Spec r;
+  r.kind = "Line Heater Calculation";
+  r.prompt = Prompt_Unknown_Error;
+  // The enthalpy, specific-heat and Joule-Thomson rows under their captions, only while the
+  // method shows them.
+  Report_Row method_rows;
+  method_rows.kind = Report_Kind::Rows;
+  method_rows.expand = [](const Calc_Screen& s) {
+    std::vector<Report_Row> rows;
+    for (const auto& [dat, units] : {std::pair{8, Control_Ref{Role::UNIT_LST, 8}}, std::pair{9, Control_Ref{Role::UNITS, 9}},
+                                     std::pair{10, Control_Ref{Role::UNIT_LST, 10}}}) {
+      const QLabel* caption = s.LBL(dat);
+      if (caption->isHidden()) continue;
+      std::string label = caption->text().toStdString();
+      if (!label.empty() && label.back() == ':') label.pop_back();
+      rows.push_back(Report_Field(label, {Role::DAT, dat}, units));
     }
-    report.Finish_Notes(Gas_Report::Opening(*this), references, Notes.Notes_Text);
-  }
-  run.Finish();
+    return rows;
+  };
+  r.rows = Duty_Method_Rows();
+  const std::vector<Report_Row> rows = {
+      Report_Field("Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
+      Report_Field("Station Inlet Pressure", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
+      Report_Field("Station Outlet Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 1}),
+      Report_Field("Current Inlet Gas Temperature", {Role::DAT, 3}, Control_Ref{Role::UNIT_LST, 3}),
+      Report_Field("Required Outlet Gas Temperature", {Role::DAT, 4}, Control_Ref{Role::UNIT_LST, 3}),
+      Report_Elevation(5),
+      Report_Field("Heater Rating", {Role::DAT, 6}, Control_Ref{Role::UNIT_LST, 6}),
+      Report_Field("Efficiency", {Role::DAT, 7}, Control_Ref{Role::UNIT_LST, 7}),
+      method_rows,
+      Report_Blank(),
+      Report_Field("Actual Heat Required", {Role::DAT, 100}),
+      Report_Field("Heater Fuel Gas Consumption", {Role::DAT, 101}),
+      Report_Field("Heater Outlet Temperature", {Role::DAT, 102}),
+      Duty_Gas_Block(),
+  };
+  r.rows.insert(r.rows.end(), rows.begin(), rows.end());
+  r.references = {"Calculation Method - Derived. No Reference Available."};
+  // The calculated-enthalpy method takes its enthalpies and Joule-Thomson coefficient from AGA 10.
+  Report_Row aga10;
+  aga10.kind = Report_Kind::Rows;
+  aga10.expand = [](const Calc_Screen& s) {
+    if (static_cast<const Duty_Screen&>(s).Method_Code() != 0) return std::vector<Report_Row>{};
+    const std::string aga10 = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
+    return std::vector<Report_Row>{Report_Text("Enthalpy - " + aga10, 0.1),
+                                   Report_Text("Joule-Thomson Coefficient - " + aga10, 0.1)};
+  };
+  r.reference_rows = {aga10};
+  return r;
 }
 
 }  // namespace kx

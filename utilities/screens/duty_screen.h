@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/frame/calc_screen.h"
-#include "gas/screens/gas_report.h"
 
 namespace kx {
 
@@ -34,23 +33,16 @@ class Duty_Screen : public Calc_Screen {
   // atmospheric pressure itself (11, in the absolute form of the pressure unit) or the
   // elevation; the declarations mark the row.
   using Calc_Screen::Set_Patm;
-
- protected:
-  // atm_row: the DAT, LBL and UNIT_LST index of the elevation row.
-  Duty_Screen(Screen_Spec spec, int atm_row);
-
-  // The report's opening: the title, project and file blocks and the calculation method.
-  void Start_Duty_Report(Gas_Report& report, const std::string& kind) const;
-  // A field's text, a blank and the text of a unit list.
-  std::string With_Unit(int dat, int unit_list) const;
-  // The elevation row's line as the atmospheric-pressure method has it.
-  void Print_Atm_Row(Report_Run& run) const;
-  // The gas block of both reports, with the run's atmospheric pressure and compressibility.
-  void Print_Duty_Gas_Block(Report_Run& run) const;
+  // The code of the selected calculation method, -1 for none.
   int Method_Code() const;
 
- private:
-  int atm_row_;
+ protected:
+  explicit Duty_Screen(Screen_Spec spec);
 };
+
+// The report rows both screens share: the calculation method with the empty line under it, and
+// the gas block with the run's atmospheric pressure and compressibility.
+std::vector<Report_Row> Duty_Method_Rows();
+Report_Row Duty_Gas_Block();
 
 }  // namespace kx

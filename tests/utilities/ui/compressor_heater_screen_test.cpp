@@ -224,6 +224,33 @@ TEST_F(Duty_Screens, HeaterCalculatesFromTheCompositionAndReportsItsReferences) 
   EXPECT_NE(without.find("Enthalpy In"), std::string::npos);
 }
 
+// A field left empty prints its label alone: a unit beside no number reads as a value lost.
+// The heater's method rows, which take their captions from the method, follow the same rule.
+TEST_F(Duty_Screens, AnEmptyValuePrintsWithoutItsUnit) {
+  auto* c = Open<CalcCompressor>(12);
+  auto* h = Open<CalcHeater>(16);
+  Pick(h->LST(0), "Theoretic (Entered Enthalpy)");
+  c->DAT(0)->clear();
+  h->DAT(0)->clear();
+  h->DAT(9)->clear();
+  h->DAT(8)->setText("0.55");
+  const std::string pdf = dir.File("empty.pdf");
+  ASSERT_TRUE(test::Print_To_Pdf(pdf));
+  c->Print_Calc();
+  const std::string compressor = test::Pdf_Text(pdf);
+  h->Print_Calc();
+  const std::string heater = test::Pdf_Text(pdf);
+  auto line_of = [](const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    return at == std::string::npos ? std::string("(missing)") : text.substr(at, text.find('\n', at) - at);
+  };
+  const std::string unit_8 = h->UNIT_LST(8)->currentText().toStdString();
+  EXPECT_EQ(line_of(compressor, "Volumetric Flow Rate:"), "Volumetric Flow Rate:");
+  EXPECT_EQ(line_of(heater, "Volumetric Flow Rate:"), "Volumetric Flow Rate:");
+  EXPECT_EQ(line_of(heater, "Enthalpy Out:"), "Enthalpy Out:");
+  EXPECT_EQ(line_of(heater, "Enthalpy In:"), "Enthalpy In: 0.55 " + unit_8);
+}
+
 // Files as engineers have them, one of each kind of these Miscellaneous calculators, open
 // with their units, decimals, method and notes, and calculate.
 TEST_F(Duty_Screens, EngineersFilesOpenAndCalculate) {
