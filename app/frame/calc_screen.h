@@ -371,6 +371,14 @@ Report_Row Report_Value(std::string label, std::string value);
 // The text a report prints for DAT(dat) in the unit UNIT_LST(unit_list) shows: the value and its
 // unit, or nothing where the field is empty (a unit alone reads as a value lost).
 std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list);
+// A Rows row: the rows `expand(screen)` works out while printing, printed `when` it says.
+Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
+                           Report_When when = Report_When::Always);
+// The row, printed only while `shown(screen)` holds.
+Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown);
+// The gas-property block with the lines `flags` names, at the atmosphere and compressibility
+// the screen's Gas_Block_Values gives.
+Report_Row Report_Gas_Block(Gas_Print_Flags flags);
 // A Field row: the label, the value control's text and, when given, a blank and the units'.
 Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {});
 // A Custom row: the entries of the declared component list COMP(index), numbered under its

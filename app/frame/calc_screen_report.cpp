@@ -133,10 +133,30 @@ Report_Row Report_Elevation(int row) {
   Report_Row elevation;
   elevation.kind = Report_Kind::Custom;
   elevation.print = [row](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, s.LBL(row)->text().toStdString(),
-                         s.DAT(row)->text().toStdString(), s.UNIT_LST(row)->currentText().toStdString(), page);
+    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, Control_Text(s.LBL(row)), Control_Text(s.DAT(row)),
+                         Control_Text(s.UNIT_LST(row)), page);
   };
   return elevation;
+}
+
+Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand, Report_When when) {
+  Report_Row row;
+  row.kind = Report_Kind::Rows;
+  row.expand = std::move(expand);
+  row.when = when;
+  return row;
+}
+
+Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
+  row.shown = std::move(shown);
+  return row;
+}
+
+Report_Row Report_Gas_Block(Gas_Print_Flags flags) {
+  Report_Row row;
+  row.kind = Report_Kind::Gas_Block;
+  row.gas = flags;
+  return row;
 }
 
 Report_Row Report_Text(std::string text, double indent) {

@@ -156,15 +156,6 @@ std::vector<Report_Row> References(const Calc_Screen& s) {
   return r;
 }
 
-Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> rows,
-                    Report_When when = Report_When::Always) {
-  Report_Row r;
-  r.kind = Report_Kind::Rows;
-  r.expand = std::move(rows);
-  r.when = when;
-  return r;
-}
-
 }  // namespace
 
 Screen_Spec External_Report(Screen_Spec s) {
@@ -172,7 +163,7 @@ Screen_Spec External_Report(Screen_Spec s) {
   method.label = "Calculation Method";
   method.value = {Role::LST, 0};
   s.report.kind = "Crossing / External Loading Calculation";
-  s.report.rows = {method, Report_Blank(), Expanded(Body)};
+  s.report.rows = {method, Report_Blank(), Report_Expanded(Body)};
   s.report.solved_sentences = {
       {0, "Outside Diameter"},
       {1, "Wall Thickness"},
@@ -182,8 +173,8 @@ Screen_Spec External_Report(Screen_Spec s) {
       {13, "Maximum Vehicle Weight", false, [](const Calc_Screen& c) { return Steel(c) && Vehicle_Weight(c); }},
       {13, "Maximum Load Per Wheel Set", false, [](const Calc_Screen& c) { return Steel(c) && !Vehicle_Weight(c); }},
       {100, "Combined Stress", false, Steel}};
-  s.report.notes = {Expanded(Comments_Note, Report_When::Results)};
-  s.report.reference_rows = {Expanded(References)};
+  s.report.notes = {Report_Expanded(Comments_Note, Report_When::Results)};
+  s.report.reference_rows = {Report_Expanded(References)};
   return s;
 }
 

@@ -16,7 +16,7 @@ Report_Spec Fitting_Report() {
   Report_Spec r;
   r.kind = "Fitting Values Calculation";
   // The elevation (or atmospheric pressure) row, while the atmospheric method asks for it.
-  const Report_Row elevation = Device_Rows([](const Calc_Screen& s) {
+  const Report_Row elevation = Report_Expanded([](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (!s.LBL(5)->isEnabled()) return rows;
     std::string caption = s.LBL(5)->text().toStdString();
@@ -45,7 +45,7 @@ Report_Spec Fitting_Report() {
             Report_Field("Equivalent Pipe Size", {Role::LST, 2}),
             Report_Field("Equivalent Pipe Length", dat(103), Control_Ref{Role::UNITS, 103}),
             gas};
-  r.reference_rows = {Device_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     const QComboBox* equation = s.DAT_LST(6);
     return std::vector<Report_Row>{Report_Text(
         "Flow Equation - " + Pipe_Eq_Ref(equation->currentIndex() >= 0 ? equation->currentData().toInt() : 0), 0.1)};

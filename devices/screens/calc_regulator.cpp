@@ -136,7 +136,7 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   r.kind = "Regulator Values Calculation";
   r.rows = {Report_Field("Regulator Size/Type", {Role::DAT_LST, 0}),
             Report_Blank(),
-            Device_Rows([](const Calc_Screen& s) {
+            Report_Expanded([](const Calc_Screen& s) {
               return std::vector<Report_Row>{
                   Report_Value("Valve Factor Type", s.OPT(0)->isChecked() ? "Normal Controlling" : "Failed Wide-Open")};
             }),
@@ -166,14 +166,14 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
                          Report_Field("Inlet Temperature", dat(5), unit(5)),
                          Report_Field("Outlet Temperature", dat(101)),
                          Report_Blank(),
-                         Elevation_Row(6),
+                         Report_Elevation(6),
                          Report_Blank(),
                          Report_Field("Outlet Velocity", dat(105), unit(105)),
                          Report_Field("Flow Mode", dat(104)),
                          Report_Result_Grid_Lines(0),
                          Capacity_Gas_Block()})
     r.rows.push_back(std::move(row));
-  Report_Row comments = Device_Rows([sweep](const Calc_Screen& s) {
+  Report_Row comments = Report_Expanded([sweep](const Calc_Screen& s) {
     const bool listed = s.Result_Grid_Of(0)->Listed();
     // A table whose ranges held no point has no last point to speak of (its flow shows "N/A").
     const bool last_point = sweep && s.DAT(2) && s.DAT(2)->text().trimmed() != QStringLiteral("N/A");
@@ -190,7 +190,7 @@ void Declare_Reg_Report(Report_Spec& r, bool sweep) {
   }, Report_When::Results);
   r.notes = {comments};
   // A typed code that names no regulator has no equation to cite.
-  r.reference_rows = {Device_Rows([record](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([record](const Calc_Screen& s) {
     std::vector<Report_Row> lines;
     if (const Reg_Record* rec = record(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Reg_Eq_Ref(rec->control_eq), 0.1));

@@ -105,7 +105,7 @@ void Declare_Relief_Report(Report_Spec& r) {
   };
   r.kind = "Relief Valve Values Calculation";
   // The captions follow the valve's kind of equation.
-  const Report_Row valve = Device_Rows([](const Calc_Screen& s) {
+  const Report_Row valve = Report_Expanded([](const Calc_Screen& s) {
     auto caption = [](const QLabel* l) { return l->text().chopped(l->text().isEmpty() ? 0 : 1).toStdString(); };
     auto value = [&s](int dat) {
       const std::string text = s.DAT(dat)->text().toStdString();
@@ -133,13 +133,13 @@ void Declare_Relief_Report(Report_Spec& r) {
             Report_Field("Inlet Temperature", dat(4), unit(4)),
             Report_Field("Outlet Temperature", dat(105)),
             Report_Blank(),
-            Elevation_Row(5),
+            Report_Elevation(5),
             Report_Blank(),
             Report_Field("(Maximum) Outlet Velocity", dat(102), unit(102)),
             Report_Field("Flow Mode", dat(104)),
             Report_Result_Grid_Lines(0),
             Capacity_Gas_Block()};
-  Report_Row comments = Device_Rows([](const Calc_Screen& s) {
+  Report_Row comments = Report_Expanded([](const Calc_Screen& s) {
     if (!s.Result_Grid_Of(0)->Listed()) return std::vector<Report_Row>{};
     return std::vector<Report_Row>{
         Report_Blank(), Report_Text("Comments:"),
@@ -149,7 +149,7 @@ void Declare_Relief_Report(Report_Spec& r) {
   }, Report_When::Results);
   r.notes = {comments};
   // With no valve chosen there is no equation to cite.
-  r.reference_rows = {Device_Rows([record](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([record](const Calc_Screen& s) {
     std::vector<Report_Row> lines;
     if (const Relief_Record* rec = record(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Relief_Eq_Ref(static_cast<const CalcRelief&>(s).Relief_Row()), 0.1));

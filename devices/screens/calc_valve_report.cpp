@@ -41,7 +41,7 @@ Report_Spec Valve_Report() {
             Report_Field("Inlet Pressure", dat(3), unit(3)),
             Report_Field("Outlet Pressure", dat(4), unit(3)),
             Report_Field("Inlet Temperature", dat(5), unit(5)),
-            Elevation_Row(6),
+            Report_Elevation(6),
             Report_Blank(),
             Report_Field("Pressure Drop", dat(101)),
             Report_Field("Maximum Velocity", dat(102), unit(102)),
@@ -50,7 +50,7 @@ Report_Spec Valve_Report() {
             // method: the factor prints, the method does not.
             gas,
             Report_Result_Grid_Lines(0)};
-  r.notes = {Device_Rows(
+  r.notes = {Report_Expanded(
       [](const Calc_Screen& s) {
         std::vector<Report_Row> lines = {
             Report_Blank(), Report_Text("Comments:"),
@@ -64,7 +64,7 @@ Report_Spec Valve_Report() {
         return lines;
       },
       Report_When::Results)};
-  r.reference_rows = {Device_Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     std::vector<Report_Row> lines;
     if (const Valve_Record* v = Valve_Shown(s)) {
       lines.push_back(Report_Text("Flow Equation - " + Valve_Eq_Ref(v->equation), 0.1));

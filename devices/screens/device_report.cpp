@@ -7,14 +7,6 @@
 
 namespace kx {
 
-Report_Row Device_Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand, Report_When when) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = std::move(expand);
-  row.when = when;
-  return row;
-}
-
 Report_Row Capacity_Gas_Block() {
   Report_Row gas;
   gas.kind = Report_Kind::Gas_Block;
@@ -25,7 +17,7 @@ Report_Row Capacity_Gas_Block() {
 }
 
 Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Screen&)> limit_fps) {
-  return Device_Rows([dat, limit_fps = std::move(limit_fps)](const Calc_Screen& s) {
+  return Report_Expanded([dat, limit_fps = std::move(limit_fps)](const Calc_Screen& s) {
     const std::string unit = s.UNIT_LST(dat)->currentText().toStdString();
     const double limit = limit_fps(s) / Get_Unit_Factor("VELUS", unit);
     return std::vector<Report_Row>{Report_Value("Velocity Limit", Result_Value_Text(limit, s.Decimals_Of(dat)) + " " + unit)};
@@ -33,7 +25,7 @@ Report_Row Velocity_Limit_Row(int dat, std::function<double(const Calc_Screen&)>
 }
 
 Report_Row Device_Description(std::string device, std::function<std::string(const Calc_Screen&)> description) {
-  return Device_Rows([device = std::move(device), description = std::move(description)](const Calc_Screen& s) {
+  return Report_Expanded([device = std::move(device), description = std::move(description)](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (const std::string text = description(s); !text.empty())
       rows.push_back(Report_Text(device + " Description - " + text, 0.1));

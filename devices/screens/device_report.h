@@ -11,9 +11,6 @@
 
 namespace kx {
 
-// A Rows row: the rows `expand(screen)` returns while printing, printed `when` it says.
-Report_Row Device_Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
-                       Report_When when = Report_When::Always);
 // The gas block of the regulator and relief valve reports: their capacity equations are worked
 // with a compressibility of 1, not by the record's method, so the factor prints and the
 // method does not (the screen's Gas_Block_Values gives the 1).

@@ -23,24 +23,24 @@ Report_Spec JTTemp_Report() {
   r.kind = "Joule-Thompson Temperature Calculation";
   const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
   // "Elevation 1:" or "Atm Pressure 1:" as the method captions it, while it is enabled.
-  Report_Row third = Worked_Rows([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
+  Report_Row third = Report_Expanded([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
     if (!s.LBL(3)->isEnabled()) return {};
     const std::string caption = s.LBL(3)->text().toStdString();
     return {Conditions_Row(caption.substr(0, caption.rfind(' ')) + ":", cell(3, {Role::UNIT_LST, 3}),
                            cell(6, {Role::UNITS, 6}))};
   });
-  Report_Row atmospheres = Worked_Rows([](const Calc_Screen& s) {
+  Report_Row atmospheres = Report_Expanded([](const Calc_Screen& s) {
     const auto& jt = static_cast<const CalcJTTemp&>(s);
     const float f = Get_Unit_Factor("PUS", "Psi (Abs)");
     const auto atm = [f](float psia) { return Format_Value(f == 0 ? 0.0 : psia / f, 3) + " Psi (Abs)"; };
     return std::vector<Report_Row>{Conditions_Row("Atmospheric Pressure:", {.text = atm(jt.Atm_Pressure1)},
                                                   {.text = atm(jt.Atm_Pressure2)})};
   });
-  Report_Row source = Worked_Rows([](const Calc_Screen& s) {
+  Report_Row source = Report_Expanded([](const Calc_Screen& s) {
     const std::string& source = static_cast<const CalcJTTemp&>(s).Coefficient_Source;
     return std::vector<Report_Row>{Report_Value("Coefficient Source", source.empty() ? "Entered Value" : source)};
   });
-  const Report_Row gas = Gas_Block_Row({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Method = 1});
+  const Report_Row gas = Report_Gas_Block({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Method = 1});
   r.rows = {
       Condition_Heads_Row(),
       Conditions_Row("Pressure:", cell(1, {Role::UNIT_LST, 1}), cell(4, {Role::UNIT_LST, 4})),

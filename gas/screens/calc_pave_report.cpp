@@ -24,7 +24,7 @@ Report_Spec PAve_Report() {
   const auto cell = [](int dat, Control_Ref units) { return Condition_Cell({Role::DAT, dat}, units); };
   // The elevations, or the atmospheric pressures entered, while the method asks for them; with
   // elevations, the atmospheric pressures the last run worked out from them too.
-  Report_Row atmospheres = Worked_Rows([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
+  Report_Row atmospheres = Report_Expanded([cell](const Calc_Screen& s) -> std::vector<Report_Row> {
     const QLabel* label = s.LBL(1);
     if (!label->isEnabled()) return {};
     if (label->text().toUpper().startsWith(QStringLiteral("ATM")))
@@ -39,7 +39,7 @@ Report_Spec PAve_Report() {
             Conditions_Row("Atmoshperic Pressure:", {.text = shown(pave.Atm_Pressure1)},
                            {.text = shown(pave.Atm_Pressure2)})};
   });
-  const Report_Row gas = Gas_Block_Row({.Atm_Pressure = 1, .Atm_Method = 1});
+  const Report_Row gas = Report_Gas_Block({.Atm_Pressure = 1, .Atm_Method = 1});
   Report_Spec r;
   r.kind = "Average Pressure Calculation";
   r.rows = {

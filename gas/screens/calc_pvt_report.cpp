@@ -20,7 +20,7 @@ Report_Spec PVT_Report() {
                           Condition_Cell({Role::DAT, second}, Control_Ref{second == 7 ? Role::UNITS : Role::UNIT_LST, second}));
   };
   // What the last run worked out for each state, and the record's methods it used.
-  Report_Row worked = Worked_Rows([](const Calc_Screen& s) {
+  Report_Row worked = Report_Expanded([](const Calc_Screen& s) {
     const auto& pvt = static_cast<const CalcPVT&>(s);
     const auto atm = [&s](float psia, int dat) {
       const std::string unit = s.UNIT_LST(dat)->currentText().toStdString();
@@ -37,7 +37,7 @@ Report_Spec PVT_Report() {
     };
   });
   const Report_Row gas =
-      Gas_Block_Row({.Base_Pressure = 1, .Base_Temperature = 1, .Atm_Pressure = 1, .Atm_Method = 1});
+      Report_Gas_Block({.Base_Pressure = 1, .Base_Temperature = 1, .Atm_Pressure = 1, .Atm_Method = 1});
   Report_Spec r;
   r.kind = "Pressure, Temperature & Volume Calculation";
   r.rows = {

@@ -22,22 +22,17 @@ Report_Spec Sonic_Report() {
   r.prompt = Prompt_Unknown_Error;
   Report_Row pressure = Report_Field("Average Pressure", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0});
   pressure.shown = [](const Calc_Screen& s) { return s.DAT(0)->isEnabled(); };
-  Report_Row elevation;
-  elevation.kind = Report_Kind::Custom;
-  elevation.print = [](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, s.LBL(2)->text().toStdString(),
-                         Control_Text(s.DAT(2)), Control_Text(s.UNIT_LST(2)), page);
-  };
+  const Report_Row elevation = Report_Elevation(2);
   // AGA Report No. 10 works with the record's compressibility method; the ideal-gas equation
   // with none, so neither a factor nor a method is printed for it.
-  Report_Row gas = Worked_Rows([](const Calc_Screen& s) {
+  Report_Row gas = Report_Expanded([](const Calc_Screen& s) {
     const bool compressibility = Average_Method_Code(s) == 1;
     Gas_Print_Flags flags;
     flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Gravity = flags.Specific_Heat_Ratio = 1;
     flags.Heating_Value = flags.Gas_File = flags.Atm_Pressure = flags.Atm_Method = 1;
     flags.Compressibility = compressibility ? 1 : 0;
     flags.Compressibility_Method = compressibility ? 1 : -1;
-    return std::vector<Report_Row>{Gas_Block_Row(flags)};
+    return std::vector<Report_Row>{Report_Gas_Block(flags)};
   });
   r.rows = {
       pressure,

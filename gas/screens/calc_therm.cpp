@@ -20,7 +20,7 @@ const char* const AGA10_Reference = "American Gas Association, Report No 10, Spe
 Report_Spec Therm_Report() {
   Report_Spec r = Average_Method_Report("Thermodynamic Properties Calculation");
   const Report_Row gas =
-      Gas_Block_Row({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Pressure = 1, .Atm_Method = 1});
+      Report_Gas_Block({.Base_Pressure = 1, .Base_Temperature = 1, .Gas_File = 1, .Atm_Pressure = 1, .Atm_Method = 1});
   r.rows.insert(r.rows.end(),
                 {
                     Report_Field("Real Gas Specific Enthalpy", {Role::DAT, 100}, Control_Ref{Role::UNIT_LST, 100}),

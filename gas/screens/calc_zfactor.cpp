@@ -40,7 +40,7 @@ std::vector<Calc_File_Layout> ZFactor_Older() {
 
 Report_Spec ZFactor_Report() {
   Report_Spec r = Average_Method_Report("Compressibility Calculation");
-  const Report_Row gas = Gas_Block_Row({.Base_Pressure = 1,
+  const Report_Row gas = Report_Gas_Block({.Base_Pressure = 1,
                                         .Base_Temperature = 1,
                                         .Specific_Gravity = 1,
                                         .Heating_Value = 1,

@@ -5,13 +5,6 @@
 
 namespace kx {
 
-Report_Row Gas_Block_Row(Gas_Print_Flags flags) {
-  Report_Row row;
-  row.kind = Report_Kind::Gas_Block;
-  row.gas = flags;
-  return row;
-}
-
 Report_Row Condition_Heads_Row() {
   Report_Row row;
   row.kind = Report_Kind::Three;
@@ -28,13 +21,6 @@ Report_Row Conditions_Row(std::string label, Report_Cell first, Report_Cell seco
 
 Report_Cell Condition_Cell(Control_Ref value, std::optional<Control_Ref> units) {
   return {.value = value, .units = units};
-}
-
-Report_Row Worked_Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> rows) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = std::move(rows);
-  return row;
 }
 
 std::vector<Report_Row> Results_Comment_Rows(std::string comment) {
@@ -54,7 +40,7 @@ Report_Row Text_Lines_Row(std::function<std::string(const Calc_Screen&)> text) {
 }
 
 Report_Row Reference_Text_Rows(std::function<std::vector<std::string>(const Calc_Screen&)> texts) {
-  return Worked_Rows([texts = std::move(texts)](const Calc_Screen& s) {
+  return Report_Expanded([texts = std::move(texts)](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     for (std::string& text : texts(s)) rows.push_back(Report_Text(std::move(text), 0.1));
     return rows;

@@ -11,16 +11,12 @@
 
 namespace kx {
 
-// The gas-property block with the lines `flags` names (Calc_Screen::Gas_Block_Values).
-Report_Row Gas_Block_Row(Gas_Print_Flags flags);
 // The captions "First Conditions..." and "Second Conditions..." over the condition rows.
 Report_Row Condition_Heads_Row();
 // A row of a label ("Pressure:") and each condition's value, each set off by two blanks.
 Report_Row Conditions_Row(std::string label, Report_Cell first, Report_Cell second);
 // A cell of a control's text, and its units' text beside a value.
 Report_Cell Condition_Cell(Control_Ref value, std::optional<Control_Ref> units = {});
-// A Rows row of what `rows(screen)` works out while printing.
-Report_Row Worked_Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> rows);
 // "Comments:" and the comment indented under it, with current results only.
 std::vector<Report_Row> Results_Comment_Rows(std::string comment);
 // The lines of a text the last run kept ("Other Values..."), as they stand.

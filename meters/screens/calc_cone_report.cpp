@@ -42,7 +42,7 @@ Report_Spec Cone_Report() {
             Volume_Field("Differential Pressure", 2),
             Volume_Field("Static Pressure", 4),
             Report_Blank(),
-            Volume_Elevation_Row(5),
+            Report_Elevation(5),
             Volume_Field("Gas Flowing Temperature", 6),
             Report_Blank(),
             Volume_Field("Reference Temperature For Cone Dimensions", 9),

@@ -51,7 +51,7 @@ Report_Spec FlowLimit_Report() {
             Report_Blank(),
             Volume_Field("Static Pressure", 2),
             Volume_Field("Gas Flowing Temperature", 4),
-            Volume_Elevation_Row(3),
+            Report_Elevation(3),
             Report_Blank(),
             Flow_Limit_Compressibility_Rows(),
             ZF_Method_Name_Row("Compressibility Calculation Method"),

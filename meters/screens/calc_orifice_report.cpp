@@ -77,7 +77,7 @@ Report_Spec Orifice_Report() {
                            return std::string("Static Pressure Measurement Location: ") +
                                   (s.OPT(Orifice_Static_Upstream)->isChecked() ? "Upstream" : "Downstream");
                          }),
-            Volume_Elevation_Row(5),
+            Report_Elevation(5),
             Volume_Field("Gas Flowing Temperature", 6),
             while_enabled(7, Report_Blank()),
             while_enabled(7, Volume_Field("Reference Temperature For Orifice Dimensions", 7)),

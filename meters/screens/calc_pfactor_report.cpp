@@ -13,7 +13,7 @@ Report_Spec PFactor_Report() {
   r.kind = "Fixed Pressure Measurement Factor Calculation";
   r.rows = {Volume_Field("Metered Pressure", 0),
             Volume_Field("Metered Volume", 1),
-            Volume_Elevation_Row(3),
+            Report_Elevation(3),
             Report_Blank(),
             Volume_Field("Base Pressure For Factor", 5),
             Volume_Field("Volume At Base Pressure", 6),

@@ -15,7 +15,7 @@ Report_Spec Qstd_Report() {
   r.rows = {Volume_Field("Pressure At Flowing/Measured Conditions", 0),
             Volume_Field("Temperature At Flowing/Measured Conditions", 2),
             Volume_Field("Volume At Flowing/Measured Conditions", 1),
-            Volume_Elevation_Row(3),
+            Report_Elevation(3),
             Report_Blank(),
             Volume_Field("Base Pressure For Standard Conditions", 4),
             Volume_Field("Base Temperature For Standard Conditions", 6),

@@ -185,15 +185,6 @@ namespace {
 
 const Rated_Meter_Screen& Meter_Screen(const Calc_Screen& s) { return static_cast<const Rated_Meter_Screen&>(s); }
 
-Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
-                    Report_When when = Report_When::Always) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = std::move(expand);
-  row.when = when;
-  return row;
-}
-
 Report_Row When(Report_Row row, Report_When when, std::function<bool(const Calc_Screen&)> shown = nullptr) {
   row.when = when;
   row.shown = std::move(shown);
@@ -243,7 +234,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   if (diaphragm) r.rows.push_back({"Differential Pressure", dat(2), unit(2)});
   r.rows.push_back({"Volumetric Flow Rate", dat(3), unit(3)});
   // The elevation, or the atmospheric pressure entered in its place, while the row is in use.
-  r.rows.push_back(Expanded([](const Calc_Screen& s) {
+  r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
     if (!s.LBL(6)->isEnabled()) return std::vector<Report_Row>{};
     std::string label = s.LBL(6)->text().toStdString();
     if (!label.empty()) label.pop_back();
@@ -252,7 +243,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
   r.rows.push_back({"Gas Flowing Temperature", dat(7), unit(7)});
   r.rows.push_back(Report_Blank());
   if (diaphragm) {
-    r.rows.push_back(Expanded([](const Calc_Screen& s) {
+    r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
       const Rated_Meter_Screen& m = Meter_Screen(s);
       return std::vector<Report_Row>{
           Report_Value("Compressibility Factor (Base)", Format_Value(m.Zb, 6)),
@@ -265,7 +256,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
     r.rows.push_back(When({"Compressibility Factor (Base)", dat(8)}, Report_When::Always, entered));
     r.rows.push_back(When({"Compressibility Factor (Factor)", dat(9)}, Report_When::Always, entered));
     if (meter_type == Meter_Turbine) {
-      r.rows.push_back(Expanded([](const Calc_Screen& s) {
+      r.rows.push_back(Report_Expanded([](const Calc_Screen& s) {
         const Rated_Meter_Screen& m = Meter_Screen(s);
         std::vector<Report_Row> rows;
         if (s.LBL(8)->isHidden()) rows.push_back(Report_Value("Compressibility Factor", Format_Value(m.Zf, 6)));
@@ -297,7 +288,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
       When(Report_Text("Comments:"), Report_When::Results),
       When(Report_Text(comment, 0.1), Report_When::Results),
   };
-  r.reference_rows = {Expanded([meter_type](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([meter_type](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(meter_type, method), 0.1),
@@ -320,14 +311,14 @@ Report_Spec Pulse_Report() {
       {"Calculation Method", {Role::LST, 0}},
       Report_Blank(),
       {"Meter Size/Type", {Role::DAT_LST, 0}},
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{Report_Value("Meter Factor", s.DAT(0)->text().toStdString() + " Pulses / " +
                                                                         s.UNIT_LST(0)->currentText().toStdString())};
       }),
       {"Static Pressure", dat(1), unit(1)},
       {"Pulse Count", dat(2)},
       {"Volume", dat(3), unit(3)},
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         if (!s.LBL(4)->isEnabled()) return std::vector<Report_Row>{};
         std::string label = s.LBL(4)->text().toStdString();
         if (!label.empty()) label.pop_back();
@@ -335,7 +326,7 @@ Report_Spec Pulse_Report() {
       }),
       {"Gas Flowing Temperature", dat(5), unit(5)},
       Report_Blank(),
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         const CalcPulse& p = static_cast<const CalcPulse&>(s);
         return std::vector<Report_Row>{
             Report_Value("Compressibility Factor (Base)", Format_Value(p.Zb, 6)),
@@ -348,7 +339,7 @@ Report_Spec Pulse_Report() {
       gas};
   r.solved_sentences = {{0, "Meter Factor"}, {2, "Pulse Count"}, {3, "Volume"}};
   r.violation.holds = Violation_Ignored_Of<CalcPulse>();
-  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " +
@@ -379,7 +370,7 @@ Report_Spec UltraSonic_Report() {
             {"Meter Pressure", dat(7), unit(7)},
             {"Volumetric Flow Rate", dat(4), unit(4)},
             {"Velocity", dat(11), unit(11)},
-            Expanded([](const Calc_Screen& s) {
+            Report_Expanded([](const Calc_Screen& s) {
               if (!s.LBL(elevation)->isEnabled()) return std::vector<Report_Row>{};
               std::string label = s.LBL(elevation)->text().toStdString();
               if (!label.empty()) label.pop_back();
@@ -401,7 +392,7 @@ Report_Spec UltraSonic_Report() {
                        0.1),
            Report_When::Results),
   };
-  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     const int method = s.LST(0)->currentIndex() < 0 ? -1 : Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(Meter_Rotary, method), 0.1),

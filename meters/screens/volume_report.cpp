@@ -19,16 +19,6 @@ Report_Row Volume_Field(std::string label, int dat) {
   return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, dat});
 }
 
-Report_Row Volume_Elevation_Row(int row) {
-  Report_Row elevation;
-  elevation.kind = Report_Kind::Custom;
-  elevation.print = [row](const Calc_Screen& s, std::int16_t& page) {
-    Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, Control_Text(s.LBL(row)), Control_Text(s.DAT(row)),
-                         Control_Text(s.UNIT_LST(row)), page);
-  };
-  return elevation;
-}
-
 Report_Row ZF_Method_Name_Row(std::string label) {
   Report_Row row;
   row.kind = Report_Kind::Rows;

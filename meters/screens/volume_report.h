@@ -1,5 +1,5 @@
 // The report rows the volume and meter screens share: an input line (its text, a blank and its
-// unit), the elevation line, the meter run's size, the equation's detail text and the method
+// unit), the meter run's size, the equation's detail text and the method
 // references.
 #pragma once
 
@@ -13,9 +13,6 @@ namespace kx {
 std::string Volume_Method_Reference();
 // DAT(dat) with its unit list UNIT_LST(dat), under `label`.
 Report_Row Volume_Field(std::string label, int dat);
-// The elevation line as the atmospheric-pressure method has it: none for method 0, the
-// entered atmospheric pressure for 11 (DAT(row), its label LBL(row), its unit list).
-Report_Row Volume_Elevation_Row(int row);
 // `label` and the name of the record's compressibility method.
 Report_Row ZF_Method_Name_Row(std::string label);
 // The reference of the record's atmospheric-pressure method and, with `zf_method`, of its

@@ -53,20 +53,9 @@ Report_Row First_Heading(std::string text) {
   r.kind = Report_Kind::Section;
   return r;
 }
-Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
-  Report_Row r;
-  r.kind = Report_Kind::Rows;
-  r.expand = std::move(expand);
-  return r;
-}
-Report_Row Only(Report_Row r, std::function<bool(const Calc_Screen&)> shown) {
-  r.shown = std::move(shown);
-  return r;
-}
-
 // The computed atmospheric pressure of a place, in the supply pressure unit.
 Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
-  return Expanded([=](const Calc_Screen& s) {
+  return Report_Expanded([=](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (Method(s) == 11) return rows;
     const float f = Get_Unit_Factor("PUS", Unit(s, 10));
@@ -90,7 +79,7 @@ std::pair<int, std::string> Puncture_Size(const Calc_Screen& s) {
 }
 
 Report_Row Flow_Limit(int dat) {
-  return Expanded([=](const Calc_Screen& s) {
+  return Report_Expanded([=](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (Text_To_Value(Dat(s, dat)) != 0)
       rows.push_back(Report_Value("Volumetric Flow From This Supply Is Limited To", Value_With_Unit(Dat(s, dat), Unit(s, 13))));
@@ -115,13 +104,13 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   s.report.rows = {
       First_Heading("Damage/Break Data..."),
       Report_Blank(),
-      Expanded([](const Calc_Screen& c) {
+      Report_Expanded([](const Calc_Screen& c) {
         return std::vector<Report_Row>{Report_Text(Two_Way(c) ? "The Damage/Break Was Supplied From Two Directions"
                                                               : "The Damage/Break Was Supplied One Direction",
                                                    0),
                                        Report_Blank()};
       }),
-      Expanded([](const Calc_Screen& c) {
+      Report_Expanded([](const Calc_Screen& c) {
         std::vector<Report_Row> rows;
         if (!Puncture(c)) {
           rows.push_back(Report_Value("Damage Type", "Completely Severed"));
@@ -146,7 +135,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       Report_Blank(),
       {"Pressure", dat(100)},
       Report_Blank(),
-      Expanded([](const Calc_Screen& c) {
+      Report_Expanded([](const Calc_Screen& c) {
         return std::vector<Report_Row>{
             Report_Value("Duration Of Gas Escape", Dat(c, 6) + " hours " + Dat(c, 7) + " minutes"),
             Report_Value("Volume Of Lost Gas", Value_With_Unit(Dat(c, 101), Unit(c, 101))), Report_Blank(),
@@ -168,21 +157,21 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       Flow_Limit(13),
       Report_Blank(),
       {"Volumetric Flow Along This Supply Route", dat(102), unit(102)},
-      Only(Heading("Supply 2 Data..."), Two_Way),
-      Only(Report_Blank(), Two_Way),
-      Only(Report_Component_List(1), Two_Way),
-      Only(Report_Blank(), Two_Way),
-      Only({"Supply Pressure", dat(14), unit(10)}, Two_Way),
-      Only({"Gas Flowing Temperature", dat(16), unit(12)}, Two_Way),
-      Only(Elevation_Line(15, 15, false), Two_Way),
-      Only(Atm_Line([](const CalcLoss& c) { return c.Pa_Supply2; }, 14), Two_Way),
-      Only(Report_Blank(), Two_Way),
-      Only(Flow_Limit(17), Two_Way),
-      Only(Report_Blank(), Two_Way),
-      Only(supply2_flow, Two_Way),
+      Report_Only(Heading("Supply 2 Data..."), Two_Way),
+      Report_Only(Report_Blank(), Two_Way),
+      Report_Only(Report_Component_List(1), Two_Way),
+      Report_Only(Report_Blank(), Two_Way),
+      Report_Only({"Supply Pressure", dat(14), unit(10)}, Two_Way),
+      Report_Only({"Gas Flowing Temperature", dat(16), unit(12)}, Two_Way),
+      Report_Only(Elevation_Line(15, 15, false), Two_Way),
+      Report_Only(Atm_Line([](const CalcLoss& c) { return c.Pa_Supply2; }, 14), Two_Way),
+      Report_Only(Report_Blank(), Two_Way),
+      Report_Only(Flow_Limit(17), Two_Way),
+      Report_Only(Report_Blank(), Two_Way),
+      Report_Only(supply2_flow, Two_Way),
       gas,
   };
-  Report_Row comments = Expanded([](const Calc_Screen& c) {
+  Report_Row comments = Report_Expanded([](const Calc_Screen& c) {
     std::vector<Report_Row> rows = {
         Report_Text("Comments:", 0),
         Report_Text("These calculations are only valid when the break is unobstructed and allowed to vent directly "
@@ -203,7 +192,7 @@ Screen_Spec Loss_Report(Screen_Spec s) {
   });
   comments.when = Report_When::Results;
   s.report.notes = {Report_Status("*** Calculation Not Completed ***"), comments};
-  s.report.reference_rows = {Expanded([](const Calc_Screen& c) {
+  s.report.reference_rows = {Report_Expanded([](const Calc_Screen& c) {
     std::vector<Report_Row> rows = {
         Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(Screen(c).DAT_LST(9))), 0.1)};
     if (Puncture(c))

@@ -36,20 +36,6 @@ bool Temperature_Calculated(const Calc_Screen& s) {
   return s.LST(2)->currentText() != "None" || JT_Included(s);
 }
 
-Report_Row Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
-  row.shown = std::move(shown);
-  return row;
-}
-
-Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
-                    Report_When when = Report_When::Always) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = std::move(expand);
-  row.when = when;
-  return row;
-}
-
 // A label over an inlet and an outlet value, each with a unit list's text.
 Report_Row In_Out(std::string label, int in, int out, int unit_list) {
   Report_Row row;
@@ -91,15 +77,15 @@ std::vector<Report_Row> Body() {
       pipe_size,
       Field("Length", dat(1), unit(1)),
       Field("Efficiency", dat(2), unit(2)),
-      Only(Field("Roughness", dat(3), unit(3)), [](const Calc_Screen& s) { return s.CALC(3)->isEnabled(); }),
+      Report_Only(Field("Roughness", dat(3), unit(3)), [](const Calc_Screen& s) { return s.CALC(3)->isEnabled(); }),
       Field("Flow Rate", dat(4), unit(4)),
       Report_Blank(),
       captions,
       In_Out("Pressure:", 5, 6, 5),
-      Only(In_Out("Atmospheric Pressure:", 7, 8, 7), Patm_Entered),
-      Only(In_Out("Elevation:", 7, 8, 7), [](const Calc_Screen& s) { return !Patm_Entered(s); }),
+      Report_Only(In_Out("Atmospheric Pressure:", 7, 8, 7), Patm_Entered),
+      Report_Only(In_Out("Elevation:", 7, 8, 7), [](const Calc_Screen& s) { return !Patm_Entered(s); }),
       // With elevations entered, the atmospheric pressures the last run worked out from them.
-      Only(Expanded([](const Calc_Screen& s) {
+      Report_Only(Report_Expanded([](const Calc_Screen& s) {
              const CalcPipeFlow& p = Screen(s);
              const std::string p_unit = Unit_Of(p.UNIT_LST(5));
              const float factor = Get_Unit_Factor("PUS", p_unit);
@@ -113,7 +99,7 @@ std::vector<Report_Row> Body() {
            }),
            [](const Calc_Screen& s) { return !Patm_Entered(s); }),
       In_Out("Temperature:", 9, 10, 9),
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         const QListWidget* comp = Screen(s).COMP(0);
         std::vector<Report_Row> rows;
         if (comp->count() == 0) return rows;
@@ -127,13 +113,13 @@ std::vector<Report_Row> Body() {
                                    0.1));
         return rows;
       }),
-      Only(Report_Blank(), Sizing),
-      Only(Field("Sizing Group", {Role::LST, 4}), Sizing),
-      Only(Field("Allowable Velocity", dat(19), Control_Ref{Role::UNITS, 19}), Sizing),
+      Report_Only(Report_Blank(), Sizing),
+      Report_Only(Field("Sizing Group", {Role::LST, 4}), Sizing),
+      Report_Only(Field("Allowable Velocity", dat(19), Control_Ref{Role::UNITS, 19}), Sizing),
       Report_Blank(),
       Field("Heat Loss Or Gain Calculation Method", {Role::LST, 2}),
       // The heat inputs the chosen method shows, under the captions it gives them.
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows;
         if (Get_List_Data(s.LST(2)) == 0) return rows;
         for (int i = 11; i <= 18; ++i) {
@@ -144,14 +130,14 @@ std::vector<Report_Row> Body() {
         }
         return rows;
       }),
-      Only(Report_Blank(), JT_Included),
-      Only(Report_Text("Joules-Thomson Cooling Was Included"), JT_Included),
+      Report_Only(Report_Blank(), JT_Included),
+      Report_Only(Report_Text("Joules-Thomson Cooling Was Included"), JT_Included),
       Report_Blank(),
       Field("Linear Pressure Drop", dat(102)),
       Field("Minimum/Maximum Velocity", dat(106), unit(100)),
       Field("Line Volume At Average Pressure", dat(105)),
       Field("Average Pressure", dat(103)),
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         const CalcPipeFlow& p = Screen(s);
         const std::string v_unit = Unit_Of(p.UNIT_LST(100));
         const float v_factor = Get_Unit_Factor("VELUS", v_unit);
@@ -162,19 +148,19 @@ std::vector<Report_Row> Body() {
       Report_Blank(),
       // The compressibilities the calculation used: at the base conditions and at the line's
       // average conditions.
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         const CalcPipeFlow& p = Screen(s);
         return std::vector<Report_Row>{Report_Value(
             "Compressibility Factor (Base)",
             p.Results_Shown ? Result_Value_Text(p.Report_Base_Compressibility, p.Decimals_Of(104)) : std::string())};
       }),
       Field("Average Compressibility", dat(104)),
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{
             Report_Value("Calculation Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
       }),
-      Only(Report_Blank(), Sizing),
-      Only(Field("Selected Pipe Sizes", dat(107)), Sizing),
+      Report_Only(Report_Blank(), Sizing),
+      Report_Only(Field("Selected Pipe Sizes", dat(107)), Sizing),
       gas,
   };
 }
@@ -185,11 +171,11 @@ std::vector<Report_Row> Notes_Rows() {
     return row;
   };
   auto result_if = [&](Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
-    return result(Only(std::move(row), std::move(shown)));
+    return result(Report_Only(std::move(row), std::move(shown)));
   };
   // The notice the run left under the results, set off by an empty line.
   auto notice = [](double indent) {
-    return Expanded(
+    return Report_Expanded(
         [indent](const Calc_Screen& s) {
           if (!Notice_Shown(s)) return std::vector<Report_Row>{};
           return std::vector<Report_Row>{Report_Blank(), Report_Text(Caption_Of(s.LBL(117)), indent)};
@@ -218,7 +204,7 @@ std::vector<Report_Row> Notes_Rows() {
                             0.1),
                 JT_Included),
       result(Report_Blank()),
-      Expanded(
+      Report_Expanded(
           [](const Calc_Screen& s) {
             const bool sized = Sizing(s);
             return std::vector<Report_Row>{
@@ -240,13 +226,13 @@ std::vector<Report_Row> Notes_Rows() {
 
 std::vector<Report_Row> Reference_Rows() {
   return {
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{
             Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.LST(0))), 0.1),
             Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),
             Report_Text("Atmospheric Pressure - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
       }),
-      Only(Report_Text("Temperature Calculation - Derived. See Calculation Reference For Documentation.", 0.1),
+      Report_Only(Report_Text("Temperature Calculation - Derived. See Calculation Reference For Documentation.", 0.1),
            Temperature_Calculated),
   };
 }

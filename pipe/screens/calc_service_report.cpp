@@ -18,18 +18,6 @@ namespace {
 
 const CalcService& Service(const Calc_Screen& s) { return static_cast<const CalcService&>(s); }
 
-Report_Row Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = std::move(expand);
-  return row;
-}
-
-Report_Row Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
-  row.shown = std::move(shown);
-  return row;
-}
-
 Report_Row With_Results(Report_Row row) {
   row.when = Report_When::Results;
   return row;
@@ -38,7 +26,7 @@ Report_Row With_Results(Report_Row row) {
 // The atmosphere the last calculation used at one end, in the supply pressure's unit with the
 // decimals of DAT(decimals_of).
 Report_Row Atmosphere(std::string label, float CalcService::*psia, int decimals_of) {
-  return Expanded([label = std::move(label), psia, decimals_of](const Calc_Screen& s) {
+  return Report_Expanded([label = std::move(label), psia, decimals_of](const Calc_Screen& s) {
     const std::string unit = s.UNIT_LST(1)->currentText().toStdString();
     return std::vector<Report_Row>{Report_Value(
         label, Result_Value_Text(Service(s).*psia / Get_Unit_Factor("PUS", unit), s.Decimals_Of(decimals_of)) + " " +
@@ -58,7 +46,7 @@ Report_Spec Service_Report() {
   auto code = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT_LST, dat}); };
   auto result = [](std::string label, int dat) { return Report_Field(std::move(label), {Role::DAT, dat}); };
   auto sizing = [](Report_Row row) {
-    return Only(std::move(row), [](const Calc_Screen& s) { return s.Solve_For_Index == 7; });
+    return Report_Only(std::move(row), [](const Calc_Screen& s) { return s.Solve_For_Index == 7; });
   };
   Report_Row size;
   size.kind = Report_Kind::Custom;
@@ -85,7 +73,7 @@ Report_Spec Service_Report() {
       size,
       field("Service Line Length", 8, 8),
       // The velocity says whether it is the limit entered or the run's.
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         const bool calculated = s.CALC(9)->font().underline();
         return std::vector<Report_Row>{
             Report_Value("Maximum Velocity", Value_With_Unit(s, 9, 9) + (calculated ? "  (Calculated)"
@@ -95,7 +83,7 @@ Report_Spec Service_Report() {
       Report_Blank(),
       code("Flow Equation", 6),
       sizing(Report_Blank()),
-      sizing(Expanded([](const Calc_Screen& s) {
+      sizing(Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{Report_Text(s.CK(0)->isChecked()
                                                        ? "Composite/Multiple Pipe Sizes Were Allowed During Calculation"
                                                        : "Composite/Multiple Pipe Sizes Were Not Allowed During Calculation")};
@@ -104,7 +92,7 @@ Report_Spec Service_Report() {
       sizing(Report_Blank()),
       sizing(result("Selected Pipe Size", 104)),
       // The fittings and components as listed, when there are any.
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows;
         const QListWidget* components = s.COMP(0);
         if (components->count() == 0) return rows;
@@ -129,7 +117,7 @@ Report_Spec Service_Report() {
       result("Minimum EFV Trip Point", 105),
       result("Maximum EFV Trip Point", 106),
       // The length shown in red is shorter than the service pipe.
-      Expanded([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         const bool short_protection = s.DAT(107)->styleSheet().contains(QStringLiteral("red"));
         return std::vector<Report_Row>{
             Report_Value("Maximum Protected Length",
@@ -142,7 +130,7 @@ Report_Spec Service_Report() {
   r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
              With_Results(Report_Text(
                  "These calculations are only valid within the applicability of the selected flow equation.", 0.1))};
-  r.reference_rows = {Expanded([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Text("Flow Equation - " + Pipe_Eq_Ref(Get_List_Data(s.DAT_LST(6))), 0.1),
         Report_Text("Compressibility - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1),

@@ -140,32 +140,6 @@ void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
   connect(list, &QComboBox::currentIndexChanged, this, Guarded([on_change = std::move(on_change)] { on_change(); }));
 }
 
-void Report_Lines::Field(const std::string& label, const std::string& value) {
-  run_.Step([&] { Print_Field(label, value, run_.Page()); });
-}
-
-void Report_Lines::Wrapped(const std::string& text, double indent) {
-  run_.Step([&] { Print_Wrapped(text, indent, run_.Page()); });
-}
-
-void Report_Lines::Blank() {
-  run_.Step([] { Print_Empty_Line(); });
-}
-
-void Report_Lines::Head(const std::string& kind, const Notes_Texts& notes, const std::string& path) {
-  run_.Step([&] { Print_Title(kind, notes.Calc_Title, run_.Page()); });
-  run_.Step([&] { Print_Project(1, notes.Project_ID, notes.Prepared_By, notes.Reviewed_By, run_.Page(), 0); });
-  run_.Step([&] { Print_Section(0, run_.Page()); });
-  run_.Step([&] { Print_Filename(path, run_.Page()); });
-  Blank();
-}
-
-void Report_Lines::Notes(const std::string& notes) {
-  Blank();
-  Wrapped("Notes:", 0);
-  Wrapped(notes, 0.1);
-}
-
 Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label) {
   Report_Row row;
   row.kind = Report_Kind::Custom;

@@ -15,22 +15,6 @@
 
 namespace kx {
 
-// The guarded steps of a report, one line each.
-class Report_Lines {
- public:
-  explicit Report_Lines(Report_Run& run) : run_(run) {}
-  void Field(const std::string& label, const std::string& value);
-  void Wrapped(const std::string& text, double indent);
-  void Blank();
-  // The head every report here starts with: title, project block, section and file name.
-  void Head(const std::string& kind, const Notes_Texts& notes, const std::string& path);
-  void Notes(const std::string& notes);
-  std::int16_t& Page() { return run_.Page(); }
-
- private:
-  Report_Run& run_;
-};
-
 // The outside diameter of the dimension reports: the plain value while it is solved for,
 // else the pipe-size block of its text, under the label `label` gives.
 Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label);

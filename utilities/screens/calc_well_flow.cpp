@@ -54,12 +54,7 @@ Screen_Spec Well_Spec() {
   const Control_Ref pressure{Role::UNIT_LST, 1};
   // The elevation line as the atmospheric-pressure method has it: none for method 0, the
   // entered atmospheric pressure for 11.
-  Report_Row elevation;
-  elevation.kind = Report_Kind::Custom;
-  elevation.print = [](const Calc_Screen& w, std::int16_t& page) {
-    Print_Elevation_Line(w.Screen_Gas_Record.Patm_Method, w.LBL(3)->text().toStdString(),
-                         w.DAT(3)->text().toStdString(), w.UNIT_LST(3)->currentText().toStdString(), page);
-  };
+  const Report_Row elevation = Report_Elevation(3);
   Report_Row gas;
   gas.kind = Report_Kind::Gas_Block;
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
