@@ -1,0 +1,144 @@
+// A screen's declared report: the kinds of row, a row, the report of rows and the ready-made
+// rows, which the frame's Print_Calc prints (calc_screen_report.cpp).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/frame/report_notes.h"
+#include "app/frame/report_styles.h"
+#include "common/calc_outcome.h"
+#include "report/engine/report.h"
+
+namespace kx {
+
+class Calc_Screen;
+
+// What a report row prints.
+enum class Report_Kind {
+  Field,      // label, then the value (and a blank and its units); without a label an empty line
+  Blank,      // an empty line
+  Two,        // two columns, each a label and its value (Print_Two_Fields)
+  Three,      // three columns (Print_Three_Fields); a value is set off by two blanks, so a
+              // row of labels only is the captions over the rows below it
+  Text,       // the label as a wrapped paragraph from `indent` (a sub-heading, a comment)
+  Heading,    // the label as a bold heading with a rule, after `blank_lines` empty lines
+  Section,    // a new section: the label (none: "Calculation Data/Results...") with a rule
+  Gas_Block,  // the calculation's gas-property block, the lines `gas` names
+  Status,     // a status line such as "*** Calculation Not Completed ***", flush left
+  Rows,       // rows the screen works out while printing (`expand`): lists, computed values
+  Custom,     // what no row says: the screen's own printing (`print`), one guarded step
+  Result_Grid,  // the section of the result grid `grid` (Print_Result_Grid), a step per line
+};
+
+// When a row prints: always, only with current results, or only without them.
+enum class Report_When { Always, Results, No_Results };
+
+// One column of a two- or three-column row: its label and a control's text (followed after a
+// blank by its units' text), or a fixed text.
+struct Report_Cell {
+  std::string label;
+  std::optional<Control_Ref> value;
+  std::optional<Control_Ref> units;
+  std::string text;  // printed when no value control is named
+};
+
+// One row of the report. The first three fields are the plain row: a label and the text a
+// control shows, followed after a blank by the text of a second control (its unit list or
+// label) when given; a row without a label is an empty line.
+struct Report_Row {
+  std::string label;
+  Control_Ref value;
+  std::optional<Control_Ref> units;
+  Report_Kind kind = Report_Kind::Field;
+  std::optional<std::string> text;   // Field: printed instead of the control's text
+  std::vector<Report_Cell> columns;  // Two, Three
+  double indent = 0;                 // Text (inches)
+  int blank_lines = 1;               // Heading
+  Report_When when = Report_When::Always;
+  std::function<bool(const Calc_Screen&)> shown;  // and, when given, only while this holds
+  Gas_Print_Flags gas;                            // Gas_Block
+  std::function<std::vector<Report_Row>(const Calc_Screen&)> expand;  // Rows
+  std::function<void(const Calc_Screen&, std::int16_t& page)> print;  // Custom
+  int grid = -1;                                                       // Result_Grid: its index
+};
+
+// Ready-made rows for the common cases.
+Report_Row Report_Blank();
+Report_Row Report_Text(std::string text, double indent = 0);
+Report_Row Report_Status(std::string text, Report_When when = Report_When::No_Results);
+// A Field row with a fixed value (the rows an `expand` returns).
+Report_Row Report_Value(std::string label, std::string value);
+// The text a report prints for DAT(dat) in the unit UNIT_LST(unit_list) shows: the value and its
+// unit, or nothing where the field is empty (a unit alone reads as a value lost).
+std::string Value_With_Unit(const Calc_Screen& screen, int dat, int unit_list);
+// A Rows row: the rows `expand(screen)` works out while printing, printed `when` it says.
+Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand,
+                           Report_When when = Report_When::Always);
+// The row, printed only while `shown(screen)` holds.
+Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown);
+// The gas-property block with the lines `flags` names, at the atmosphere and compressibility
+// the screen's Gas_Block_Values gives.
+Report_Row Report_Gas_Block(Gas_Print_Flags flags);
+// A Field row: the label, the value control's text and, when given, a blank and the units'.
+Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Control_Ref> units = {});
+// A Custom row: the entries of the declared component list COMP(index), numbered under its
+// `report_heading`; an empty list prints nothing.
+Report_Row Report_Component_List(int index);
+// A listing screen's closing comment by the style of its list (-1 none, 0 matching, 1 all):
+// "*** No Match Performed ***", or "Comments:" and the text of the style.
+Report_Row Report_Match_Comments(std::function<int(const Calc_Screen&)> style, std::string matching,
+                                 std::string all);
+// A Custom row: the elevation line of DAT(row) under LBL(row)'s caption in the unit
+// UNIT_LST(row) shows, or the atmospheric pressure itself, by the gas record's method.
+Report_Row Report_Elevation(int row);
+
+// The report the frame prints from rows: the title line ("<kind>: <calculation title>"), the
+// project block, the file name, the rows, the notes heading, the opening notes ("*** Calculation
+// Not Completed ***" while the results are not current, else the solved sentence and the
+// violation line) and the notes rows, the references
+// (indented under "References:", then the reference rows) and the user's notes. A screen
+// whose report needs more than rows say writes its own Print_Calc.
+struct Report_Spec {
+  std::string kind;  // "Average Temperature Calculation"
+  std::vector<Report_Row> rows;
+  std::vector<std::string> references;
+  // Under "Calculation Notes...", after the opening notes: comments and what no declaration
+  // says. The opening prints when the report declares sentences or a violation, or has no
+  // notes rows; a report whose status line stands elsewhere keeps it among these rows.
+  std::vector<Report_Row> notes;
+  std::vector<Report_Row> reference_rows;  // after `references`, e.g. those that depend on a choice
+  std::string prompt = Prompt_Check_Printer;  // the error prompt of a failed step
+  // What the notes open with (app/frame/report_notes.h): the sentence by the label solved for
+  // and the accepted-violation line, printed before `notes`.
+  std::vector<Solved_Sentence> solved_sentences;
+  Violation_Note violation;
+  // Several report kinds: Print asks which after the print settings (both again until one is
+  // chosen) and prints Print_Calc with Report_Style() set to it. Empty: the one report.
+  std::vector<Report_Style_Choice> styles;
+  // False: the report ends with its notes rows, without "References:" and the user's notes
+  // (the MatchMakers' listings).
+  bool references_and_notes = true;
+  // When given and false, the rows are followed by the user's notes alone: no notes heading,
+  // opening, notes rows or references (Plastic Pipe Design before a method is chosen).
+  std::function<bool(const Calc_Screen&)> notes_shown;
+  // False: the empty line under "Calculation Notes..." is printed only while the results are
+  // not current, before "*** Calculation Not Completed ***"; with them the notes open with
+  // their own lines, a violation line set off before it (Pipe Volume, Permeation, Purging).
+  bool notes_blank_with_results = true;
+  // The captions over the references and the user's notes (the interpolation screens print
+  // theirs without a colon).
+  std::string references_caption = "References:";
+  std::string notes_caption = "Notes:";
+  // Under the notes caption, before the user's notes: what the report adds to them (the
+  // description of the device picked).
+  std::vector<Report_Row> user_notes_rows;
+  // Empty lines added under the project block, before "Calculation Data/Results..." (the
+  // Orifice Meter report sets its data off by one more).
+  int project_blank_lines = 0;
+};
+
+}  // namespace kx
