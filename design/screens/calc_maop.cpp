@@ -127,9 +127,9 @@ std::string Text(const QWidget* w) { return Control_Text(w); }
 // A field's text and unit, or "Unknown" while its Unknown box is checked.
 std::string Value_Text(const Calc_Screen& s, int dat, int unknown_box = -1) {
   if (unknown_box >= 0 && s.CK(unknown_box)->isChecked()) return "Unknown";
-  std::string value = Text(s.DAT(dat));
-  if (const QComboBox* unit = s.UNIT_LST(dat)) value += " " + Text(unit);
-  return value;
+  const std::string value = Text(s.DAT(dat));
+  const QComboBox* unit = s.UNIT_LST(dat);
+  return unit ? Value_With_Unit(value, Text(unit)) : value;
 }
 
 bool Shown(const QWidget* w) { return w && !w->isHidden(); }
@@ -187,7 +187,7 @@ Report_Spec MAOP_Report() {
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Calculated Values:"));
         rows.push_back(Report_Text(
-            "Maximum Allowable Operating Pressure: " + Text(s.DAT(100)) + " " + Text(s.UNIT_LST(100)), 0.1));
+            "Maximum Allowable Operating Pressure: " + Value_With_Unit(Text(s.DAT(100)), Text(s.UNIT_LST(100))), 0.1));
         rows.push_back(Report_Text("Adjustment Factor: " + Text(s.DAT(101)), 0.1));
         rows.push_back(Report_Text("Basis: " + Text(s.DAT(102)), 0.1));
         return rows;

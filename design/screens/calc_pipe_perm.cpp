@@ -25,9 +25,9 @@ Report_Row Field_Row(std::string label, int dat, int unit, int per = -1) {
   Report_Row row;
   row.kind = Report_Kind::Rows;
   row.expand = [label, dat, unit, per](const Calc_Screen& s) {
-    return std::vector<Report_Row>{Report_Value(label, s.DAT(dat)->text().toStdString() + " " +
-                                                           s.UNIT_LST(unit)->currentText().toStdString() + " per " +
-                                                           s.UNIT_LST(per)->currentText().toStdString())};
+    return std::vector<Report_Row>{Report_Value(label, Value_With_Unit(s.DAT(dat)->text().toStdString(),
+                                                                       s.UNIT_LST(unit)->currentText().toStdString() + " per " +
+                                                                           s.UNIT_LST(per)->currentText().toStdString()))};
   };
   return row;
 }

@@ -117,7 +117,7 @@ Screen_Spec Thermal_Spec() {
   percent.kind = Report_Kind::Rows;
   percent.expand = [](const Calc_Screen& c) {
     return std::vector<Report_Row>{Report_Value("Specified Minimum Yield Strength Ratio (Percent SMYS)",
-                                                c.DAT(6)->text().toStdString() + "%")};
+                                                c.DAT(6)->text().isEmpty() ? std::string() : c.DAT(6)->text().toStdString() + "%")};
   };
   r.rows = {field("Original Length", 0, 0),
             field("Change In Length", 1, 1),

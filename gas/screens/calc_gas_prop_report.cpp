@@ -73,10 +73,11 @@ Report_Spec Gas_Prop_Report() {
   properties.expand = [](const Calc_Screen& s) {
     const std::string manual = "   * Manually Entered Value", real = "   * Real Gas Value";
     auto mark = [&](int ck, const std::string& text) { return Checked(s, ck) ? text : std::string(); };
-    auto unit = [&](int list) { return (QStringLiteral(" ") + s.UNIT_LST(list)->currentText()).toStdString(); };
+    // A value's unit only beside its number: a property left empty prints its label alone.
+    auto with_unit = [&](int dat) { return Value_With_Unit(Text_Of(s, dat), s.UNIT_LST(dat)->currentText().toStdString()); };
     return std::vector<Report_Row>{
-        Report_Value("Heating Value", Text_Of(s, 100) + unit(100) + mark(0, manual) + mark(4, real)),
-        Report_Value("Viscosity (Absolute or Dynamic)", Text_Of(s, 101) + unit(101) + mark(1, manual)),
+        Report_Value("Heating Value", with_unit(100) + mark(0, manual) + mark(4, real)),
+        Report_Value("Viscosity (Absolute or Dynamic)", with_unit(101) + mark(1, manual)),
         Report_Value("Specific Gravity", Text_Of(s, 102) + mark(2, manual) + mark(4, real)),
         Report_Value("Specific Heat Ratio", Text_Of(s, 103) + mark(3, manual))};
   };

@@ -439,10 +439,11 @@ std::optional<Gas_Block_Texts> Open_Base_Cond_Texts() {
   for (QWidget* w : QApplication::allWidgets())
     if ((form = dynamic_cast<const Set_Base_Cond_Form*>(w))) break;
   if (!form || (Slot_Of(3).Open == 0 && !form->isVisible())) return std::nullopt;
+  // An entry left empty prints its label alone, without the unit of a number not there.
   auto entry = [form](int dat, int unit) {
-    QString text = form->DAT[dat]->text();
-    if (unit >= 0 && form->UNIT_LST[unit]) text += " " + form->UNIT_LST[unit]->currentText();
-    return text.toStdString();
+    const std::string text = form->DAT[dat]->text().toStdString();
+    if (unit < 0 || !form->UNIT_LST[unit]) return text;
+    return Value_With_Unit(text, form->UNIT_LST[unit]->currentText().toStdString());
   };
   Gas_Block_Texts t;
   t.Base_Pressure = entry(0, 0);

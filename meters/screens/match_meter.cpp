@@ -351,8 +351,8 @@ Report_Spec Meter_Report() {
   limits.expand = [](const Calc_Screen& s) {
     Report_Row row;
     row.kind = Report_Kind::Two;
-    row.columns = {{"Lower Match Limit", {}, {}, s.DAT(1)->text().toStdString() + " % Capacity"},
-                   {"Upper Match Limit", {}, {}, s.DAT(4)->text().toStdString() + " % Capacity"}};
+    row.columns = {{"Lower Match Limit", {}, {}, Value_With_Unit(s.DAT(1)->text().toStdString(), "% Capacity")},
+                   {"Upper Match Limit", {}, {}, Value_With_Unit(s.DAT(4)->text().toStdString(), "% Capacity")}};
     return std::vector<Report_Row>{row};
   };
   return Match_Report(

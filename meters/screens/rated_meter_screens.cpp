@@ -312,8 +312,8 @@ Report_Spec Pulse_Report() {
       Report_Blank(),
       {"Meter Size/Type", {Role::DAT_LST, 0}},
       Report_Expanded([](const Calc_Screen& s) {
-        return std::vector<Report_Row>{Report_Value("Meter Factor", s.DAT(0)->text().toStdString() + " Pulses / " +
-                                                                        s.UNIT_LST(0)->currentText().toStdString())};
+        return std::vector<Report_Row>{Report_Value(
+            "Meter Factor", Value_With_Unit(s.DAT(0)->text().toStdString(), "Pulses / " + s.UNIT_LST(0)->currentText().toStdString()))};
       }),
       {"Static Pressure", dat(1), unit(1)},
       {"Pulse Count", dat(2)},

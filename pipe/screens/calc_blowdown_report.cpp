@@ -35,7 +35,7 @@ Report_Spec Blowdown_Report() {
     auto stack = [&](const std::string& number, int size, int choke) {
       Report_Row row;
       row.kind = Report_Kind::Two;
-      row.columns = {{"Stack " + number + "Diameter", {}, {}, list(size) + " " + unit},
+      row.columns = {{"Stack " + number + "Diameter", {}, {}, Value_With_Unit(list(size), unit)},
                      {"Choke Factor", {}, {}, list(choke)}};
       return row;
     };

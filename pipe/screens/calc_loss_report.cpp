@@ -31,6 +31,9 @@ std::string Unit(const Calc_Screen& s, int i) { return Text(s.UNIT_LST(i)); }
 bool Puncture(const Calc_Screen& s) { return s.OPT(0)->isChecked(); }
 bool Two_Way(const Calc_Screen& s) { return s.CK(0)->isChecked(); }
 int Method(const Calc_Screen& s) { return s.Screen_Gas_Record.Patm_Method; }
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+// Two parts of one value, either of which may be left empty ("1 hours", "20 minutes").
+std::string Joined(const std::string& a, const std::string& b) { return a.empty() || b.empty() ? a + b : a + " " + b; }
 
 Report_Row Custom(std::function<void(const Calc_Screen&, std::int16_t&)> print) {
   Report_Row r;
@@ -117,9 +120,11 @@ Screen_Spec Loss_Report(Screen_Spec s) {
         } else {
           rows.push_back(Report_Value("Damage Type", "Puncture"));
           if (c.OPT(2)->isChecked())
-            rows.push_back(Report_Value("Circular Hole", Dat(c, 0) + " " + Unit(c, 0) + " in diameter"));
+            rows.push_back(Report_Value("Circular Hole", Value_With_Unit(Dat(c, 0), Unit(c, 0) + " in diameter")));
           else if (c.OPT(3)->isChecked())
-            rows.push_back(Report_Value("Rectangular Hole", Dat(c, 1) + " X " + Dat(c, 2) + " " + Unit(c, 1)));
+            rows.push_back(Report_Value("Rectangular Hole", Blank(Dat(c, 1)) && Blank(Dat(c, 2))
+                                                                ? std::string()
+                                                                : Dat(c, 1) + " X " + Dat(c, 2) + " " + Unit(c, 1)));
           else if (c.OPT(4)->isChecked())
             rows.push_back(Report_Value("Irregular Area", Value_With_Unit(Dat(c, 3), Unit(c, 3))));
           rows.push_back(Report_Blank());
@@ -137,9 +142,9 @@ Screen_Spec Loss_Report(Screen_Spec s) {
       Report_Blank(),
       Report_Expanded([](const Calc_Screen& c) {
         return std::vector<Report_Row>{
-            Report_Value("Duration Of Gas Escape", Dat(c, 6) + " hours " + Dat(c, 7) + " minutes"),
+            Report_Value("Duration Of Gas Escape", Joined(Value_With_Unit(Dat(c, 6), "hours"), Value_With_Unit(Dat(c, 7), "minutes"))),
             Report_Value("Volume Of Lost Gas", Value_With_Unit(Dat(c, 101), Unit(c, 101))), Report_Blank(),
-            Report_Value("Unit Value Of Lost Gas", Dat(c, 18) + " " + Unit(c, 2) + " per " + Unit(c, 4))};
+            Report_Value("Unit Value Of Lost Gas", Value_With_Unit(Dat(c, 18), Unit(c, 2) + " per " + Unit(c, 4)))};
       }),
       {"Total Value Of Lost Gas", dat(107)},
       Heading("Supply 1 Data..."),

@@ -28,12 +28,11 @@ Report_Spec PId_Report() {
   Report_Row dimensions;
   dimensions.kind = Report_Kind::Rows;
   dimensions.expand = [](const Calc_Screen& s) {
-    const std::string unit = s.UNIT_LST(0)->currentText().toStdString();
     // A dimension ratio has no unit.
     const bool ratio = Get_List_Data(s.LST(0)) == 1;
     return std::vector<Report_Row>{
-        Report_Value(Caption(s, 1), s.DAT(1)->text().toStdString() + (ratio ? "" : " " + unit)),
-        Report_Value(Caption(s, 2), s.DAT(2)->text().toStdString() + " " + unit)};
+        Report_Value(Caption(s, 1), ratio ? s.DAT(1)->text().toStdString() : Value_With_Unit(s, 1, 0)),
+        Report_Value(Caption(s, 2), Value_With_Unit(s, 2, 0))};
   };
   r.rows = {
       Report_Field("Calculation Method", {Role::LST, 0}),

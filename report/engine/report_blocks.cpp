@@ -205,10 +205,10 @@ void Print_Pipe_Size(const std::string& code, const std::string& label,
                        Fixed_Text(pipe.roughness / f, 6) + " " + unit, page);
     return;
   }
-  // A size left empty (no pipe given, or the diameter not yet solved) prints no number: it is
-  // no pipe of 0 inches.
+  // A size left empty (no pipe given, or the diameter not yet solved) prints its label alone:
+  // it is no pipe of 0 inches, and a unit with no number beside it reads as a value lost.
   const bool empty = std::all_of(code.begin(), code.end(), [](char c) { return c == ' '; });
-  const std::string size = empty ? unit : Fixed_Text(Typed_Value(code), 3) + " " + unit;
+  const std::string size = empty ? std::string() : Fixed_Text(Typed_Value(code), 3) + " " + unit;
   Print_Field(not_found_label.empty() ? label : not_found_label, size, page, 0);
   if (roughness_flag != 0)
     Print_Two_Fields("", "", "Inside Wall Roughness", "Not Entered " + unit, page);
@@ -250,11 +250,12 @@ void Print_Component_List(const std::vector<std::string>& entries, const std::st
 void Print_Elevation_Line(int method_code, const std::string& label, const std::string& value,
                           const std::string& unit, std::int16_t& page) {
   if (method_code == 0) return;
+  // An elevation (or pressure) left empty prints its label alone.
   if (method_code == 11) {
-    Print_Field("Atmospheric Pressure", value + " " + unit, page, 0);
+    Print_Field("Atmospheric Pressure", Value_With_Unit(value, unit), page, 0);
     return;
   }
-  Print_Field(label, value + " " + unit, page, 0);
+  Print_Field(label, Value_With_Unit(value, unit), page, 0);
 }
 
 std::string Valve_Eq_Ref(int code) {

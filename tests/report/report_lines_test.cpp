@@ -463,21 +463,25 @@ TEST_F(Report_Lines, PipeSizeAndComponentList) {
   EXPECT_NEAR(t[7].x, 0.55, 1e-6);
 }
 
-// A size left empty (no pipe given, or a diameter not solved yet) prints its caption and unit,
-// never a pipe of 0.000 inches.
+// A size left empty (no pipe given, or a diameter not solved yet) prints its caption alone:
+// never a pipe of 0.000 inches, nor a unit with no number beside it.
 TEST_F(Report_Lines, AnEmptyPipeSizePrintsNoNumber) {
   std::string label;
   Print_Pipe_Size("", "Outside Diameter", label, "Inches", 0, 0, "", page);
   Print_Pipe_Size("4.5", "Outside Diameter", label, "Inches", 0, 0, "", page);
-  EXPECT_EQ(Drawn_Strings(), (std::vector<std::string>{"Outside Diameter: Inches", "Outside Diameter: 4.500 Inches"}));
+  EXPECT_EQ(Drawn_Strings(), (std::vector<std::string>{"Outside Diameter: ", "Outside Diameter: 4.500 Inches"}));
 }
 
 TEST_F(Report_Lines, ElevationLineAndValveReference) {
   Print_Elevation_Line(0, "Elevation", "100", "Feet", page);
   Print_Elevation_Line(11, "Elevation", "14.7", "psia", page);
   Print_Elevation_Line(2, "Elevation", "100", "Feet", page);
+  // Left empty, the line keeps its label and drops the unit.
+  Print_Elevation_Line(2, "Elevation", "", "Feet", page);
+  Print_Elevation_Line(11, "Elevation", " ", "psia", page);
   EXPECT_EQ(Drawn_Strings(), (std::vector<std::string>{"Atmospheric Pressure: 14.7 psia",
-                                                       "Elevation: 100 Feet"}));
+                                                       "Elevation: 100 Feet", "Elevation: ",
+                                                       "Atmospheric Pressure: "}));
   EXPECT_EQ(Valve_Eq_Ref(0), "No Reference Available.");
   EXPECT_EQ(Valve_Eq_Ref(2).rfind("Rockwell International", 0), 0u);
 }

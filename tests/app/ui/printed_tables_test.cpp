@@ -6,7 +6,7 @@
 // every column's cells starting at one x, none running into the next column; so too after each
 // listing command of the screen. Its numbers hold too: an absolute pressure or temperature is
 // above zero, and no label prints a unit without its number, nor in an older version's file
-// printed before a Calculate.
+// printed before a Calculate, nor once Clear has emptied the sample's fields.
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
@@ -293,22 +293,27 @@ std::vector<std::string> All_Unit_Texts() {
   return units;
 }
 
-// A solved sample prints each labelled value with its number: a label followed by a unit alone
-// ("Outside Diameter: Inches") is a value the report lost.
+// A labelled value prints with its number or not at all: a label followed by a unit alone
+// ("Outside Diameter: Inches", "Circular Hole: Inches in diameter") is a value the report lost.
+// The first unit of `units` that stands right after a label's colon as a word of its own.
+const std::string* Bare_Unit(const std::string& line, const std::vector<std::string>& units) {
+  for (const std::string& unit : units) {
+    const std::string bare = ": " + unit;
+    for (size_t at = line.find(bare); at != std::string::npos; at = line.find(bare, at + 1)) {
+      const size_t end = at + bare.size();
+      if (end == line.size() || line[end] == ' ') return &unit;
+    }
+  }
+  return nullptr;
+}
+
 void Expect_No_Unit_Without_Its_Number(const std::string& pdf) {
   static const std::vector<std::string> units = All_Unit_Texts();
   std::istringstream in(test::Pdf_Text(pdf));
   std::string line;
   while (std::getline(in, line)) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-    for (const std::string& unit : units) {
-      const std::string bare = ": " + unit;
-      for (size_t at = line.find(bare); at != std::string::npos; at = line.find(bare, at + 1)) {
-        const size_t end = at + bare.size();
-        if (end == line.size() || line.compare(end, 2, "  ") == 0)
-          ADD_FAILURE() << "a unit without its number: " << line;
-      }
-    }
+    if (Bare_Unit(line, units)) ADD_FAILURE() << "a unit without its number: " << line;
   }
 }
 
@@ -347,6 +352,33 @@ TEST_P(Printed_Tables, EveryReportKeepsItsWordsWholeAndItsGridsAligned) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Printed_Tables, ::testing::ValuesIn(test::Calculation_Screens()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// A sample opened, then cleared: every empty field prints its label alone, in every style of the
+// screen's report, and so again after a Calculate of the cleared screen (whatever it refused).
+TEST_P(Printed_Tables, ClearedSamplePrintsNoUnitWithoutItsNumber) {
+  std::string failure;
+  Calc_Screen* s = world->Solved_Sample(GetParam(), failure);
+  ASSERT_TRUE(s) << failure;
+  if (!s->Command_Button(Command::Print)) GTEST_SKIP() << "no Print command";
+  if (!s->Command_Button(Command::Clear)) GTEST_SKIP() << "no Clear command";
+  s->Run_Command(Command::Clear);
+  world->messenger.Clear();
+  const std::vector<test::Printed_Style> styles = test::Sample_Report_World::Styles(*s, GetParam());
+  for (const char* state : {"cleared", "cleared and calculated"}) {
+    SCOPED_TRACE(state);
+    if (state != std::string("cleared")) {
+      for (int i = 0; i < 8; ++i) world->messenger.Answer(Msg_Answer::No);
+      s->Calculate();
+      world->messenger.Clear();
+    }
+    for (const test::Printed_Style& style : styles) {
+      SCOPED_TRACE(style.name);
+      const std::string pdf = world->dir.File(style.name + ".pdf");
+      ASSERT_TRUE(world->Print(*s, style.style, pdf));
+      Expect_No_Unit_Without_Its_Number(pdf);
+    }
+  }
+}
 
 // An older version's file, opened and printed before a Calculate: a field the file leaves empty
 // prints no unit beside its missing number ("Hoop Stress: Psi" read as a value lost), in every

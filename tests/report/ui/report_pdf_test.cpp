@@ -142,7 +142,8 @@ TEST_F(Report_Pdf, MissingPrinterLibraryPrintsNothing) {
 namespace kx {
 namespace {
 
-// An unfilled record with the base-conditions dialog open prints the dialog's entries.
+// An unfilled record with the base-conditions dialog open prints the dialog's entries; an entry
+// left empty prints no unit.
 TEST_F(Report_Pdf, GasBlockFromTheOpenBaseConditionsDialog) {
   Set_Base_Cond_Form form;
   form.show();
@@ -154,6 +155,12 @@ TEST_F(Report_Pdf, GasBlockFromTheOpenBaseConditionsDialog) {
   ASSERT_TRUE(texts.has_value());
   EXPECT_EQ(texts->Base_Pressure, "14.73 " + form.UNIT_LST[0]->currentText().toStdString());
   EXPECT_EQ(texts->Specific_Gravity, "0.65   ** Real Gas Value");
+  form.DAT[0]->clear();
+  form.DAT[2]->clear();
+  texts = Hooks().open_base_cond_texts();
+  ASSERT_TRUE(texts.has_value());
+  EXPECT_EQ(texts->Base_Pressure, "");
+  EXPECT_EQ(texts->Viscosity, "");
   form.hide();
   EXPECT_FALSE(Hooks().open_base_cond_texts().has_value());
 }
