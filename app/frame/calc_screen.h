@@ -10,44 +10,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <set>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "app/frame/atm_row.h"
-#include "app/frame/calc_grid.h"
 #include "app/frame/command_guard.h"
-#include "app/frame/controls.h"
-#include "app/frame/device_pick.h"
 #include "app/frame/dialogs.h"
 #include "app/frame/flasher.h"
-#include "app/frame/report_notes.h"
-#include "app/frame/report_rows.h"
-#include "app/frame/report_styles.h"
-#include "app/frame/result_grid.h"
 #include "app/frame/screen_spec.h"
-#include "app/frame/share.h"
-#include "app/frame/variants.h"
-#include "common/input_rules.h"
-#include "gas/engine/gas_record.h"
-#include "report/engine/report.h"
-
-class QCheckBox;
-class QRadioButton;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QGridLayout;
-class QListWidget;
-class QTabWidget;
-class QVBoxLayout;
 
 namespace kx {
 
