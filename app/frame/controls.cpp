@@ -153,12 +153,7 @@ void Set_Control_Text(QWidget* control, const std::string& text) {
   }
 }
 
-bool Shown_As_Input(const QWidget* control, const QWidget* window) {
-  if (!control || !control->isEnabled() || control->property("kxCalculated").toBool()) return false;
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && edit->isReadOnly()) return false;
-  if (const auto* list = qobject_cast<const QComboBox*>(control);
-      list && list->lineEdit() && list->lineEdit()->isReadOnly())
-    return false;
+bool Shown_On_Page(const QWidget* control, const QWidget* window) {
   for (const QWidget* at = control; at && at != window; at = at->parentWidget()) {
     if (!at->isHidden()) continue;
     const QWidget* parent = at->parentWidget();
@@ -166,7 +161,16 @@ bool Shown_As_Input(const QWidget* control, const QWidget* window) {
       continue;
     return false;
   }
-  return true;
+  return control != nullptr;
+}
+
+bool Shown_As_Input(const QWidget* control, const QWidget* window) {
+  if (!control || !control->isEnabled() || control->property("kxCalculated").toBool()) return false;
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control); edit && edit->isReadOnly()) return false;
+  if (const auto* list = qobject_cast<const QComboBox*>(control);
+      list && list->lineEdit() && list->lineEdit()->isReadOnly())
+    return false;
+  return Shown_On_Page(control, window);
 }
 
 void Keep_Typed_Text(QComboBox* list) {

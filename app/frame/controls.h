@@ -43,6 +43,9 @@ std::string Value_Text(const QWidget* control);
 // Whether a control is shown in its window as an input to change: neither it nor a frame around
 // it hidden (a tab page not on view is shown all the same), enabled, and not locked as a value
 // the screen works out (the quantity solved for, a calculated value among the inputs).
+// Whether a control shows on its window, on whichever page of a tab control it lies (a page
+// not in front hides nothing).
+bool Shown_On_Page(const QWidget* control, const QWidget* window);
 bool Shown_As_Input(const QWidget* control, const QWidget* window);
 
 // Makes a list editable as a field is: what is typed stays as typed. Nothing completes it from

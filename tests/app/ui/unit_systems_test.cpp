@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -736,18 +735,6 @@ int Followed_Unit_List(const Screen_Spec& spec, const Field_Spec& f) {
     for (const Device_Fill& fill : p.fills)
       if (fill.dat == f.dat && fill.unit_list >= 0 && (fill.follows_unit || f.dat >= 100)) return fill.unit_list;
   return -1;
-}
-
-// Whether a control shows on its window, on whichever page of a tab control it lies.
-bool Shown_On_Page(const QWidget* control, const QWidget* window) {
-  for (const QWidget* at = control; at && at != window; at = at->parentWidget()) {
-    if (!at->isHidden()) continue;
-    const QWidget* parent = at->parentWidget();
-    if (qobject_cast<const QStackedWidget*>(parent) && qobject_cast<const QTabWidget*>(parent->parentWidget()))
-      continue;
-    return false;
-  }
-  return control != nullptr;
 }
 
 // The unit beside a row, none where its units label is hidden.
