@@ -192,10 +192,8 @@ void Calc_Screen::Print_Calc() {
   const Report_Spec& spec = spec_.report;
   if (spec.kind.empty()) return;
   auto text = [this](const Control_Ref& c) { return Control_Text(Find_Control(this, c.role, c.index)); };
-  // A value with its unit; an empty field prints neither, never a unit without its number.
   auto with_unit = [&](std::string value, const std::optional<Control_Ref>& units) {
-    if (units && value.find_first_not_of(' ') != std::string::npos) value += ' ' + text(*units);
-    return value;
+    return units ? Value_With_Unit(value, text(*units)) : value;
   };
   auto cell_text = [&](const Report_Cell& cell) {
     if (!cell.value) return cell.text;
