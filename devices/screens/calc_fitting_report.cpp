@@ -24,8 +24,7 @@ Report_Spec Fitting_Report() {
     rows.push_back(Report_Value(caption, Value_With_Unit(s, 5, 5)));
     return rows;
   });
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {Report_Field("Fitting Size/Type", {Role::DAT_LST, 0}),

@@ -27,8 +27,7 @@ Report_Spec Valve_Report() {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
   r.kind = "Valve Values Calculation";
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
   r.rows = {Report_Field("Valve Size/Type", {Role::DAT_LST, 0}),

@@ -8,8 +8,7 @@
 namespace kx {
 
 Report_Row Capacity_Gas_Block() {
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
   gas.gas.Viscosity = gas.gas.Heating_Value = gas.gas.Compressibility_Method = 0;

@@ -1,6 +1,6 @@
 // What the device screens' declared reports (regulator, relief valve, valve and fitting values)
-// print alike: rows worked out while printing, the capacity equations' gas block and the
-// device's description under the user-notes caption.
+// print alike: the capacity equations' gas block, the velocity limit and the device's
+// description under the user-notes caption.
 #pragma once
 
 #include <functional>

@@ -56,8 +56,7 @@ Gas_Print_Flags Match_Gas_Rows() {
 Report_Spec Match_Report(Match_Report_Parts parts) {
   Report_Spec r;
   r.kind = std::move(parts.kind);
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas = parts.gas;
   r.rows = {Report_Blank()};
   r.rows.insert(r.rows.end(), parts.choice.begin(), parts.choice.end());

@@ -97,8 +97,7 @@ Report_Spec Gas_Prop_Report() {
                                    Report_Value("Base Air Compressibility Calculation Method", method)};
   };
   r.rows.push_back(compressibility);
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = 1;
   r.rows.push_back(gas);
 

@@ -14,8 +14,7 @@ Report_Spec Cone_Report() {
   const auto field = [](std::string label, int dat, Role units, int unit_index) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{units, unit_index});
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =
       gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
           gas.gas.Compressibility_Method = 1;

@@ -38,8 +38,7 @@ Report_Spec FlowLimit_Report() {
   Report_Row thickness = result("Maximum Allowable Orifice Plate Thickness", 102);
   thickness.shown = [](const Calc_Screen& s) { return s.LBL(102)->isVisibleTo(&s); };
   // Both compressibilities are printed above; the block leaves its factor line out.
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility_Method = 1;
   Report_Spec r;

@@ -13,8 +13,7 @@ Report_Spec MeterCal_Report() {
     row.shown = std::move(shown);
     return row;
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Method = 1;
   Report_Spec r;
   r.kind = "Meter Calibration Values";

@@ -50,8 +50,7 @@ Report_Spec Orifice_Report() {
   const auto lbl_enabled = [](int index) {
     return [index](const Calc_Screen& s) { return s.LBL(index)->isEnabled(); };
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =
       gas.gas.Specific_Heat_Ratio = gas.gas.Heating_Value = gas.gas.Gas_File = gas.gas.Atm_Pressure =
           gas.gas.Atm_Method = gas.gas.Compressibility_Method = 1;

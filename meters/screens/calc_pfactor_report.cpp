@@ -6,8 +6,7 @@
 namespace kx {
 
 Report_Spec PFactor_Report() {
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Spec r;
   r.kind = "Fixed Pressure Measurement Factor Calculation";

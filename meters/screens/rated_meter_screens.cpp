@@ -273,8 +273,7 @@ Report_Spec Rated_Meter_Report(const char* kind, int meter_type, const char* com
     r.rows.push_back({"Estimated Differential", dat(104), unit(104)});
   }
   r.rows.push_back({"Rated Capacity Adjustment Factor", dat(100)});
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows.push_back(gas);
@@ -303,8 +302,7 @@ Report_Spec Pulse_Report() {
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
   Report_Spec r;
   r.kind = "Pulse Meter Calculation";
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
       gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   r.rows = {
@@ -359,8 +357,7 @@ Report_Spec UltraSonic_Report() {
   constexpr int elevation = 12;
   Report_Spec r;
   r.kind = "Ultrasonic Meter Calculation";
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Gas_File =
       gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = gas.gas.Compressibility_Method = 1;
   auto entered = [](const Calc_Screen& s) { return !s.LBL(14)->isHidden(); };

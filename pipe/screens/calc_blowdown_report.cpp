@@ -45,8 +45,7 @@ Report_Spec Blowdown_Report() {
     if (s.CK(6)->isChecked()) rows.push_back(stack("3 - ", 6, 7));
     return rows;
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
       Report_Component_List(0),

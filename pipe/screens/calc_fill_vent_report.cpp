@@ -25,8 +25,7 @@ Report_Spec Fill_Vent_Report(std::string kind, std::vector<Report_Row> rows, std
   Report_Spec r;
   r.kind = std::move(kind);
   r.prompt = Prompt_Unknown_Error;
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   rows.push_back(gas);

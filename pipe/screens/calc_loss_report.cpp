@@ -97,8 +97,7 @@ Report_Row Flow_Limit(int dat) {
 Screen_Spec Loss_Report(Screen_Spec s) {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Row supply2_flow{"Volumetric Flow Along This Supply Route", dat(103)};

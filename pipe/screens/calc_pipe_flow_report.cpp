@@ -65,8 +65,7 @@ std::vector<Report_Row> Body() {
   Report_Row captions;
   captions.kind = Report_Kind::Three;
   captions.columns = {{""}, {"Inlet (Upstream) Values..."}, {"Outlet (Downstream) Values..."}};
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility = 1;
   gas.gas.Compressibility_Method = 1;

@@ -73,8 +73,7 @@ Report_Spec Purge_Report() {
     }
     Print_Lines(lines, page);
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Viscosity = gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
 
   Report_Spec r;

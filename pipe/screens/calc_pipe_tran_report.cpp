@@ -61,8 +61,7 @@ Report_Spec Pipe_Tran_Report() {
         Report_Value("Maximum Time Step", text(Role::DAT_LST, 0) + " Seconds"),
         Report_Value("End Calculation When Steady State", s.CK(0) && s.CK(0)->isChecked() ? "Yes" : "No")};
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Row status;

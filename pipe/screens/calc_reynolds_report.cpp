@@ -25,8 +25,7 @@ Report_Spec Reynolds_Report() {
                     Result_Value_Text(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(100)) + " " + unit}};
     return std::vector<Report_Row>{row};
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   const std::vector<Report_Row> rows = {
       Report_Field("Reynolds Number", {Role::DAT, 5}),

@@ -56,8 +56,7 @@ Report_Spec Service_Report() {
                     s.UNIT_LST(7)->currentText().toStdString(), 1, 1, Trim_Caption(s.CALC(7)->text().toStdString()),
                     page);
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {

@@ -21,8 +21,7 @@ Report_Spec Tap_Report() {
     return std::vector<Report_Row>{Report_Value("Average Compressibility Factor",
                                                 General_Number_Text(static_cast<const CalcTap&>(s).Compressibility))};
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {

@@ -22,8 +22,7 @@ Report_Spec Velocity_Report() {
         Report_Value("Compressibility Factor (Base)", General_Number_Text(v.Base_Compressibility)),
         Report_Value("Compressibility Factor (Flowing)", General_Number_Text(v.Flowing_Compressibility))};
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility =
       gas.gas.Compressibility_Method = 1;

@@ -36,8 +36,7 @@ Report_Spec Pipe_Volume_Report() {
         Report_Value("Compressibility Factor At Filled Pressure", Fixed_Six(v.Flowing_Compressibility)),
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
@@ -134,8 +133,7 @@ Report_Spec Container_Report() {
                      entered ? s.DAT(7)->text().toStdString() : Fixed_Six(v.Flowing_Compressibility)),
         Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(zf))};
   };
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {
       dimensions,

@@ -55,8 +55,7 @@ Screen_Spec Well_Spec() {
   // The elevation line as the atmospheric-pressure method has it: none for method 0, the
   // entered atmospheric pressure for 11.
   const Report_Row elevation = Report_Elevation(3);
-  Report_Row gas;
-  gas.kind = Report_Kind::Gas_Block;
+  Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   Report_Row atm_reference;
   atm_reference.kind = Report_Kind::Rows;

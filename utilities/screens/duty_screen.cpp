@@ -39,8 +39,7 @@ std::vector<Report_Row> Duty_Method_Rows() {
 }
 
 Report_Row Duty_Gas_Block() {
-  Report_Row row;
-  row.kind = Report_Kind::Gas_Block;
+  Report_Row row = Report_Gas_Block({});
   Gas_Print_Flags& flags = row.gas;
   flags.Base_Pressure = flags.Base_Temperature = flags.Specific_Heat_Ratio = flags.Gas_File = 1;
   flags.Atm_Pressure = flags.Atm_Method = flags.Compressibility = flags.Compressibility_Method = 1;
