@@ -128,14 +128,13 @@ Screen_Spec Buoyancy_Spec() {
              "Bouyancy Calculation - Derived. See Calculation Reference For Documentation."}};
   Report_Spec& r = s.report;
   r.kind = "Bouyancy Calculation";
-  Report_Row weights;  // each requirement's value follows its caption on one wrapped line
-  weights.kind = Report_Kind::Rows;
-  weights.expand = [](const Calc_Screen& c) {
+  // each requirement's value follows its caption on one wrapped line
+  Report_Row weights = Report_Expanded([](const Calc_Screen& c) {
     auto text = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
     return std::vector<Report_Row>{Report_Text("For No Negative Buoyancy: " + text(102), 0.1),
                                    Report_Text("For 10% Negative Buoyancy: " + text(103), 0.1),
                                    Report_Text("For 20% Negative Buoyancy: " + text(104), 0.1)};
-  };
+  });
   r.rows = {Pipe_Size_Report_Row(),
             Report_Field("Pipe Wall Thickness", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 0}),
             Report_Field("Pipe Material Density", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),

@@ -205,16 +205,15 @@ Screen_Spec Hoop_Spec() {
   };
   r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
              With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1)), basis};
-  Report_Row reference;  // the method's source
-  reference.kind = Report_Kind::Rows;
-  reference.expand = [method](const Calc_Screen& c) {
+  // the method's source
+  Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
     return std::vector<Report_Row>{Report_Text(
         std::string("Calculation Method - ") +
             (method(c) == 3 ? "Derived. See Calculation Reference For Documentation."
                             : "American Petroleum Institute, Steel Pipelines Crossing Railroads and "
                               "Highways, API Recommended Practice 1102, Sixth Ed, 1993."),
         0.1)};
-  };
+  });
   r.reference_rows = {reference};
   r.prompt = Prompt_Unknown_Error;
   return s;

@@ -115,13 +115,6 @@ std::vector<File_Line> MAOP_Lines() {
   return lines;
 }
 
-Report_Row Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = std::move(expand);
-  return row;
-}
-
 std::string Text(const QWidget* w) { return Control_Text(w); }
 
 // A field's text and unit, or "Unknown" while its Unknown box is checked.
@@ -156,7 +149,7 @@ Report_Spec MAOP_Report() {
       Report_Blank(),
       {"Facility Type", {Role::LST, 1}},
       {"Pipe Material", {Role::LST, 2}},
-      Rows([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows = {Report_Value("Design Pressure", Value_Text(s, 5, 5))};
         if (Shown(s.DAT(6))) rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, 6, 6)));
         // The caption whole, colon included: one blank then the value.
@@ -164,7 +157,7 @@ Report_Spec MAOP_Report() {
         return rows;
       }),
       diameter,
-      Rows([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows = {Report_Value("Test Date", s.CK(2)->isChecked() ? "Unknown" : Text(s.DAT(2)))};
         // "Test Pressure" also while the field is captioned as the highest operating pressure.
         if (Shown(s.DAT(4))) rows.push_back(Report_Value("Test Pressure", Value_Text(s, 4)));
@@ -193,7 +186,7 @@ Report_Spec MAOP_Report() {
         return rows;
       }),
   };
-  r.reference_rows = {Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     const int method = Get_List_Data(s.LST(0));
     if (method == MAOP_Method_DOT)
       return std::vector<Report_Row>{Report_Text(

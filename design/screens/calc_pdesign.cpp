@@ -75,17 +75,14 @@ Report_Spec PDesign_Report() {
   auto chosen = [method_of](const Calc_Screen& c) { return method_of(c) >= 0 && method_of(c) <= 5; };
   auto with_unit = [](const Calc_Screen& c, int dat, int units) { return Value_With_Unit(c, dat, units); };
   auto caption = [](const QLabel* label) { return Trim_Caption(label->text().toStdString()); };
-  Report_Row method;
-  method.kind = Report_Kind::Rows;
-  method.expand = [](const Calc_Screen& c) {
+  Report_Row method = Report_Expanded([](const Calc_Screen& c) {
     return std::vector<Report_Row>{Report_Value("Calculation Method", c.LST(0)->currentText().toStdString()),
                                    Report_Blank()};
-  };
+  });
   Report_Row size = Pipe_Size_Report_Row({Role::CALC, 0});
   size.shown = [method_of](const Calc_Screen& c) { return Plastic_Wall_Method(method_of(c)); };
-  Report_Row values;  // the captions and factors follow the method
-  values.kind = Report_Kind::Rows;
-  values.expand = [method_of, with_unit, caption](const Calc_Screen& c) {
+  // the captions and factors follow the method
+  Report_Row values = Report_Expanded([method_of, with_unit, caption](const Calc_Screen& c) {
     const int m = method_of(c);
     std::vector<Report_Row> rows;
     if (m < 0 || m > 5) return rows;
@@ -102,33 +99,26 @@ Report_Spec PDesign_Report() {
     rows.push_back(Report_Value(strength, with_unit(c, 4, 4)));
     rows.push_back(Report_Value("Design Pressure", with_unit(c, 5, 5)));
     return rows;
-  };
+  });
   r.rows = {method, size, values};
   // The comment with current results; then how the method calculates, whatever the state.
-  Report_Row comments;
-  comments.kind = Report_Kind::Rows;
-  comments.when = Report_When::Results;
-  comments.expand = [method_of](const Calc_Screen& c) {
+  Report_Row comments = Report_Expanded([method_of](const Calc_Screen& c) {
     const char* const comment =
         method_of(c) == PD_PPI
             ? "These calculations are only valid for Polyethelene pipe and fittings containing non-regulated fluids."
             : "These calculations are only valid for Polyethelene or Polyamide 11 pipe and fittings containing dry "
               "natural gas or propane.";
     return std::vector<Report_Row>{Report_Blank(), Report_Text("Comments:"), Report_Text(comment, 0.1)};
-  };
-  Report_Row performed;
-  performed.kind = Report_Kind::Rows;
-  performed.expand = [method_of](const Calc_Screen& c) {
+  }, Report_When::Results);
+  Report_Row performed = Report_Expanded([method_of](const Calc_Screen& c) {
     const int m = method_of(c);
     const char* const how = Plastic_Wall_Method(m) ? "Calculations performed using the Wall Thickness Method."
                             : m == PD_PPI          ? "Calculations performed using the Plastic Pipe Institute Method."
                                                    : "Calculations performed using the Dimension Ratio Method.";
     return std::vector<Report_Row>{Report_Blank(), Report_Text(how)};
-  };
+  });
   r.notes = {comments, performed};
-  Report_Row reference;
-  reference.kind = Report_Kind::Rows;
-  reference.expand = [method_of](const Calc_Screen& c) {
+  Report_Row reference = Report_Expanded([method_of](const Calc_Screen& c) {
     static const char* const references[] = {
         "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
         "US Department of Transportation, Pipeline Safety Regulations, Part 192, June 2011.",
@@ -142,7 +132,7 @@ Report_Spec PDesign_Report() {
     rows.push_back(Report_Text(references[m], 0.1));
     if (m != PD_PPI) rows.push_back(Report_Text("Additional restrictions may apply. See the reference for details.", 0.1));
     return rows;
-  };
+  });
   r.reference_rows = {reference};
   // Without a method the report goes from the method line to the user's notes.
   r.notes_shown = chosen;

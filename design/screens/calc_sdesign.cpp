@@ -107,9 +107,8 @@ Report_Spec SDesign_Report() {
   auto field = [](std::string label, int dat, int units) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
-  Report_Row factors;  // each factor's entry with its value, under the class location
-  factors.kind = Report_Kind::Rows;
-  factors.expand = [](const Calc_Screen& c) {
+  // each factor's entry with its value, under the class location
+  Report_Row factors = Report_Expanded([](const Calc_Screen& c) {
     auto text = [&c](int lst) { return c.LST(lst)->currentText().toStdString(); };
     auto value = [&c](int dat) { return c.DAT(dat)->text().toStdString(); };
     return std::vector<Report_Row>{
@@ -118,7 +117,7 @@ Report_Spec SDesign_Report() {
         Report_Value("  Longitudinal Joint", text(2) + " = " + value(102)),
         Report_Value("  Operating Temperature", text(3) + " = " + value(103)),
         Report_Value("  Overall Design Factor", value(104))};
-  };
+  });
   r.rows = {Report_Field("Calculation Method", {Role::LST, 4}),
             Report_Blank(),
             Pipe_Size_Report_Row({Role::CALC, 0}),
@@ -127,9 +126,8 @@ Report_Spec SDesign_Report() {
             field("Design Pressure", 3, 3),
             Report_Blank(),
             factors};
-  Report_Row reference;  // of the design code chosen
-  reference.kind = Report_Kind::Rows;
-  reference.expand = [](const Calc_Screen& c) {
+  // of the design code chosen
+  Report_Row reference = Report_Expanded([](const Calc_Screen& c) {
     const int code = Get_List_Data(c.LST(4));
     std::vector<Report_Row> rows;
     if (code == Steel_Code_DOT)
@@ -138,7 +136,7 @@ Report_Spec SDesign_Report() {
     if (code == Steel_Code_B318)
       rows.push_back(Report_Text("Calulated Values - American Society of Mechanical Engineers, ASME B31.8-2007.", 0.1));
     return rows;
-  };
+  });
   r.reference_rows = {reference};
   return r;
 }

@@ -113,12 +113,11 @@ Screen_Spec Thermal_Spec() {
   auto field = [](std::string label, int dat, int unit) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, unit});
   };
-  Report_Row percent;  // the ratio carries its sign, not a unit list
-  percent.kind = Report_Kind::Rows;
-  percent.expand = [](const Calc_Screen& c) {
+  // the ratio carries its sign, not a unit list
+  Report_Row percent = Report_Expanded([](const Calc_Screen& c) {
     return std::vector<Report_Row>{Report_Value("Specified Minimum Yield Strength Ratio (Percent SMYS)",
                                                 c.DAT(6)->text().isEmpty() ? std::string() : c.DAT(6)->text().toStdString() + "%")};
-  };
+  });
   r.rows = {field("Original Length", 0, 0),
             field("Change In Length", 1, 1),
             field("Coefficient Of Linear Expansion", 2, 2),

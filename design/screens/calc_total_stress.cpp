@@ -115,14 +115,13 @@ Screen_Spec Total_Spec() {
   thermal.shown = restrained;
   Report_Row comment = With_Results(Report_Text("These calculations are only valid for circular steel pipe.", 0.1));
   comment.shown = method;
-  Report_Row reference;  // the method's code, when one is chosen
-  reference.kind = Report_Kind::Rows;
-  reference.expand = [method](const Calc_Screen& c) {
+  // the method's code, when one is chosen
+  Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
     return std::vector<Report_Row>{Report_Text(
         std::string("Calculation Method - ") +
             (method(c) ? "American Society of Mechanical Engineers, ASME B31.8-2007." : ""),
         0.1)};
-  };
+  });
   r.rows = {Report_Blank(),
             Report_Field("Calculation Method", {Role::LST, 0}),
             Report_Blank(),

@@ -104,13 +104,11 @@ Report_Row Pipe_Size_Report_Row(Control_Ref caption) {
 }
 
 Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = [=](const Calc_Screen& c) {
+  Report_Row row = Report_Expanded([=](const Calc_Screen& c) {
     auto text = [&c](Control_Ref ref) { return Control_Text(Find_Control(&c, ref.role, ref.index)); };
     return std::vector<Report_Row>{
         Report_Value(Trim_Caption(text(label)), Value_With_Unit(c.DAT(dat)->text().toStdString(), text(units)))};
-  };
+  });
   return row;
 }
 

@@ -65,15 +65,13 @@ int Average_Method_Code(const Calc_Screen& screen) {
 }
 
 std::vector<Report_Row> Average_Condition_Rows() {
-  Report_Row third;
-  third.kind = Report_Kind::Rows;
-  third.expand = [](const Calc_Screen& s) -> std::vector<Report_Row> {
+  Report_Row third = Report_Expanded([](const Calc_Screen& s) -> std::vector<Report_Row> {
     const QLabel* label = s.LBL(2);
     if (!label || !label->isEnabled()) return {};
     std::string caption = label->text().toStdString();
     if (!caption.empty()) caption.pop_back();  // the colon
     return {Report_Field(caption, {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2})};
-  };
+  });
   return {Report_Field("Average Pressure", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
           Report_Field("Average Temperature", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}), third};
 }

@@ -25,15 +25,13 @@ std::string Caption_Of(const Calc_Screen& s, int lbl) { return s.LBL(lbl)->text(
 bool Checked(const Calc_Screen& s, int ck) { return s.CK(ck)->isChecked(); }
 
 Report_Row Composition_Pair(int left, int right) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = [left, right](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([left, right](const Calc_Screen& s) {
     Report_Row pair;
     pair.kind = Report_Kind::Two;
     pair.columns = {{Caption_Of(s, left), std::nullopt, std::nullopt, Text_Of(s, left)},
                     {Caption_Of(s, right), std::nullopt, std::nullopt, Text_Of(s, right)}};
     return std::vector<Report_Row>{pair};
-  };
+  });
   return row;
 }
 
@@ -58,19 +56,15 @@ Report_Spec Gas_Prop_Report() {
   r.kind = "Physical Properties Calculation";
   r.rows = {Report_Text("Gas Composition (mole percent)..."), Report_Blank()};
   for (int i = 0; i <= 10; ++i) r.rows.push_back(Composition_Pair(i, i + 13));
-  Report_Row nonane;
-  nonane.kind = Report_Kind::Rows;
-  nonane.expand = [](const Calc_Screen& s) {
+  Report_Row nonane = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{Report_Value(Caption_Of(s, 11), Text_Of(s, 11))};
-  };
+  });
   r.rows.push_back(nonane);
   r.rows.push_back(Composition_Pair(12, 104));
   r.rows.push_back(Report_Blank());
   r.rows.push_back({"Heating Value Calculation Method", {Role::LST, 0}});
   r.rows.push_back(Report_Blank());
-  Report_Row properties;
-  properties.kind = Report_Kind::Rows;
-  properties.expand = [](const Calc_Screen& s) {
+  Report_Row properties = Report_Expanded([](const Calc_Screen& s) {
     const std::string manual = "   * Manually Entered Value", real = "   * Real Gas Value";
     auto mark = [&](int ck, const std::string& text) { return Checked(s, ck) ? text : std::string(); };
     // A value's unit only beside its number: a property left empty prints its label alone.
@@ -80,11 +74,9 @@ Report_Spec Gas_Prop_Report() {
         Report_Value("Viscosity (Absolute or Dynamic)", with_unit(101) + mark(1, manual)),
         Report_Value("Specific Gravity", Text_Of(s, 102) + mark(2, manual) + mark(4, real)),
         Report_Value("Specific Heat Ratio", Text_Of(s, 103) + mark(3, manual))};
-  };
+  });
   r.rows.push_back(properties);
-  Report_Row compressibility;
-  compressibility.kind = Report_Kind::Rows;
-  compressibility.expand = [](const Calc_Screen& s) {
+  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     if (Checked(s, 2) || !Checked(s, 4)) return std::vector<Report_Row>{};
     const std::string method = Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method);
     return std::vector<Report_Row>{Report_Blank(),
@@ -95,7 +87,7 @@ Report_Spec Gas_Prop_Report() {
                                    Report_Value("Compressibility Of Air At Base Conditions",
                                                 Format_Value(Screen(s).Air_Z, "0.000000")),
                                    Report_Value("Base Air Compressibility Calculation Method", method)};
-  };
+  });
   r.rows.push_back(compressibility);
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = 1;
@@ -113,11 +105,9 @@ Report_Spec Gas_Prop_Report() {
              with_results(Report_Text("The Viscosity Value Is Calculated At Atmospheric Pressure And 60 F.", 0.1)),
              with_results(Report_Text(
                  "The Viscosity Values For Decane, Octane, And Noname Are Not Included In The Calculations.", 0.1))};
-  Report_Row heating_ref;
-  heating_ref.kind = Report_Kind::Rows;
-  heating_ref.expand = [](const Calc_Screen& s) {
+  Report_Row heating_ref = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{Report_Text("Heating Value - " + Heating_Value_Ref(s), 0.1)};
-  };
+  });
   r.reference_rows = {heating_ref,
                       Report_Text("Viscosity - American Gas Association, GEOP Series, Book D-1, 1990.", 0.1),
                       Report_Text("Specific Gravity - Industrial Press, Gas Engineers Handbook, 1965.", 0.1),

@@ -18,9 +18,7 @@ Report_Spec Cone_Report() {
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity =
       gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method =
           gas.gas.Compressibility_Method = 1;
-  Report_Row method_reference;
-  method_reference.kind = Report_Kind::Rows;
-  method_reference.expand = [](const Calc_Screen& s) {
+  Report_Row method_reference = Report_Expanded([](const Calc_Screen& s) {
     const int method = Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{Report_Text(
         std::string("Meter Calculation Method - ") +
@@ -28,7 +26,7 @@ Report_Spec Cone_Report() {
                  ? "McCrometer, Lit.#24509-54, Rev.3.2/02-08; McCrometer, Article ARTC02031710, 2002"
                  : "No Reference Available."),
         0.1)};
-  };
+  });
   Report_Spec r;
   r.kind = "Cone Meter Calculation";
   r.rows = {Report_Field("Cone Calculation Method", {Role::LST, 0}),

@@ -13,9 +13,7 @@ namespace {
 
 // The compressibilities entered, when the screen shows them, else those of the last run.
 Report_Row Flow_Limit_Compressibility_Rows() {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = [](const Calc_Screen& screen) {
+  Report_Row row = Report_Expanded([](const Calc_Screen& screen) {
     const auto& s = static_cast<const CalcFlowLimit&>(screen);
     const auto entered = [&s](int dat) {
       return Format_Value(Text_To_Value(s.DAT(dat)->text().toStdString()), s.Decimals_Of(dat));
@@ -25,7 +23,7 @@ Report_Row Flow_Limit_Compressibility_Rows() {
                                      Report_Value("Compressibility (Flowing)", entered(5))};
     return std::vector<Report_Row>{Report_Value("Compressibility (Base)", Format_Value(s.Zb, "0.000000")),
                                    Report_Value("Compressibility (Flowing)", Format_Value(s.Zf, "0.000000"))};
-  };
+  });
   return row;
 }
 

@@ -346,15 +346,13 @@ Report_Spec Meter_Report() {
   Report_Row two_p;
   two_p.kind = Report_Kind::Two;
   two_p.columns = {{"Meter Pressure", dat(2), unit(2)}, {"Differential Pressure", dat(3), unit(3)}};
-  Report_Row limits;
-  limits.kind = Report_Kind::Rows;
-  limits.expand = [](const Calc_Screen& s) {
+  Report_Row limits = Report_Expanded([](const Calc_Screen& s) {
     Report_Row row;
     row.kind = Report_Kind::Two;
     row.columns = {{"Lower Match Limit", {}, {}, Value_With_Unit(s.DAT(1)->text().toStdString(), "% Capacity")},
                    {"Upper Match Limit", {}, {}, Value_With_Unit(s.DAT(4)->text().toStdString(), "% Capacity")}};
     return std::vector<Report_Row>{row};
-  };
+  });
   return Match_Report(
       {.kind = "Device Matching",
        .choice = {Report_Field("Device Type", {Role::LST, 0}), Report_Field("Manufacturer", {Role::LST, 1})},

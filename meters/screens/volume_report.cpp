@@ -20,23 +20,19 @@ Report_Row Volume_Field(std::string label, int dat) {
 }
 
 Report_Row ZF_Method_Name_Row(std::string label) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = [label = std::move(label)](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([label = std::move(label)](const Calc_Screen& s) {
     return std::vector<Report_Row>{Report_Value(label, Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
-  };
+  });
   return row;
 }
 
 Report_Row Method_References_Row(bool zf_method) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = [zf_method](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([zf_method](const Calc_Screen& s) {
     const Gas_Record& g = s.Screen_Gas_Record;
     std::vector<Report_Row> rows{Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(g.Patm_Method), 0.1)};
     if (zf_method) rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(g.ZF_Method), 0.1));
     return rows;
-  };
+  });
   return row;
 }
 

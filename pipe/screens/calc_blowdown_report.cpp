@@ -18,18 +18,16 @@ Report_Spec Blowdown_Report() {
   };
   Report_Row elevation = field("Average Elevation", 9, 9);
   elevation.shown = [](const Calc_Screen& s) { return s.LBL(9)->isEnabled(); };
-  Report_Row compressibility;  // of the last calculation
-  compressibility.kind = Report_Kind::Rows;
-  compressibility.expand = [](const Calc_Screen& s) {
+  // of the last calculation
+  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     const auto& b = static_cast<const CalcBlowDown&>(s);
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Format_Value(1.0, 6)),
         Report_Value("Compressibility Factor At Initial Conditions", Format_Value(b.Z1, 6)),
         Report_Value("Compressibility Factor At Final Conditions", Format_Value(b.Z2, 6))};
-  };
-  Report_Row stacks;  // the stacks in use, numbered once there are more than one
-  stacks.kind = Report_Kind::Rows;
-  stacks.expand = [](const Calc_Screen& s) {
+  });
+  // the stacks in use, numbered once there are more than one
+  Report_Row stacks = Report_Expanded([](const Calc_Screen& s) {
     auto list = [&s](int dat) { return s.DAT_LST(dat)->currentText().toStdString(); };
     const std::string unit = s.UNIT_LST(2)->currentText().toStdString();
     auto stack = [&](const std::string& number, int size, int choke) {
@@ -44,7 +42,7 @@ Report_Spec Blowdown_Report() {
     if (two) rows.push_back(stack("2 - ", 4, 5));
     if (s.CK(6)->isChecked()) rows.push_back(stack("3 - ", 6, 7));
     return rows;
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {

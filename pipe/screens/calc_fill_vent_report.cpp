@@ -32,13 +32,11 @@ Report_Spec Fill_Vent_Report(std::string kind, std::vector<Report_Row> rows, std
   r.rows = std::move(rows);
   r.notes_blank_with_results = false;
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
-  Report_Row methods;
-  methods.kind = Report_Kind::Rows;
-  methods.expand = [equation_label = std::move(equation_label)](const Calc_Screen& s) {
+  Report_Row methods = Report_Expanded([equation_label = std::move(equation_label)](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Text(equation_label + Pipe_Eq_Ref(s.DAT_LST(7)->currentData().toInt()), 0.1),
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1)};
-  };
+  });
   r.reference_rows = {methods};
   return r;
 }

@@ -25,15 +25,13 @@ bool Plastic_Method(const Calc_Screen& s) {
 Report_Spec PId_Report() {
   Report_Spec r;
   r.kind = "Pipe Hydraulic Diameter Calculation";
-  Report_Row dimensions;
-  dimensions.kind = Report_Kind::Rows;
-  dimensions.expand = [](const Calc_Screen& s) {
+  Report_Row dimensions = Report_Expanded([](const Calc_Screen& s) {
     // A dimension ratio has no unit.
     const bool ratio = Get_List_Data(s.LST(0)) == 1;
     return std::vector<Report_Row>{
         Report_Value(Caption(s, 1), ratio ? s.DAT(1)->text().toStdString() : Value_With_Unit(s, 1, 0)),
         Report_Value(Caption(s, 2), Value_With_Unit(s, 2, 0))};
-  };
+  });
   r.rows = {
       Report_Field("Calculation Method", {Role::LST, 0}),
       Report_Blank(),

@@ -20,13 +20,6 @@ Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref
   return {std::move(label), value, units};
 }
 
-Report_Row Rows(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = std::move(expand);
-  return row;
-}
-
 // The chosen option of a group of Air, Gas and Nitrogen from OPT(first).
 std::string Medium_Of(const Calc_Screen& s, int first) {
   const char* names[] = {"Air", "Gas", "Nitrogen"};
@@ -98,7 +91,7 @@ Report_Spec Purge_Report() {
       supply,
       velocity,
       Report_Blank(),
-      Rows([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         std::vector<Report_Row> rows;
         if (s.OPT(7)->isChecked())
           rows.push_back(Report_Value("Volume Exchange Margin - Number Of Volume Exchanges", s.DAT(7)->text().toStdString()));
@@ -109,7 +102,7 @@ Report_Spec Purge_Report() {
       Field("Velocity Safety Factor", dat(9)),
       Field("Displacement Efficiency", dat(10), label(10)),
       Report_Blank(),
-      Rows([](const Calc_Screen& s) {
+      Report_Expanded([](const Calc_Screen& s) {
         return std::vector<Report_Row>{Report_Value("Initial Contents", Medium_Of(s, 0)),
                                        Report_Value("Purge Medium", Medium_Of(s, 3))};
       }),
@@ -117,7 +110,7 @@ Report_Spec Purge_Report() {
       results,
       gas,
   };
-  r.reference_rows = {Rows([](const Calc_Screen& s) {
+  r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     const int method = Get_List_Data(s.LST(0));
     return std::vector<Report_Row>{
         Report_Text("Calculation Method - " + Method_Reference(method), 0.1),

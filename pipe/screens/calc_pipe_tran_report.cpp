@@ -52,24 +52,19 @@ Report_Spec Pipe_Tran_Report() {
   Report_Spec r;
   r.kind = "Pipe Transient Flow";
   const auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
-  Report_Row settings;
-  settings.kind = Report_Kind::Rows;
-  settings.expand = [](const Calc_Screen& s) {
+  Report_Row settings = Report_Expanded([](const Calc_Screen& s) {
     const auto text = [&](Role role, int i) { return Control_Text(Find_Control(&s, role, i)); };
     return std::vector<Report_Row>{
         Report_Value("Time Step Display Increment", text(Role::DAT_LST, 4)),
         Report_Value("Maximum Time Step", text(Role::DAT_LST, 0) + " Seconds"),
         Report_Value("End Calculation When Steady State", s.CK(0) && s.CK(0)->isChecked() ? "Yes" : "No")};
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row status;
-  status.kind = Report_Kind::Rows;
-  status.when = Report_When::Results;
-  status.expand = [](const Calc_Screen& s) {
+  Report_Row status = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{Report_Value("Calculation Status", Control_Text(s.DAT(100)))};
-  };
+  }, Report_When::Results);
   r.rows = {Report_Blank(),
             {"Inlet Pressure", dat(0), Control_Ref{Role::UNIT_LST, 0}},
             {"Temperature", dat(1), Control_Ref{Role::UNIT_LST, 1}},
@@ -91,13 +86,11 @@ Report_Spec Pipe_Tran_Report() {
                      },
                  .set_off = Violation_Note::Set_Off::None};
   r.references = {"Calculation Method - Derived. See Calculation Reference For Documentation."};
-  Report_Row methods;
-  methods.kind = Report_Kind::Rows;
-  methods.expand = [](const Calc_Screen& s) {
+  Report_Row methods = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0),
         Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0)};
-  };
+  });
   r.reference_rows = {methods};
   r.prompt = Prompt_Unknown_Error;
   return r;

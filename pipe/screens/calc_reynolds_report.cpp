@@ -13,9 +13,8 @@ Report_Spec Reynolds_Report() {
   Report_Spec r;
   r.kind = "Reynolds Number Calculation";
   r.rows = Flow_Data_Rows("Pipe Diameter", 1);
-  Report_Row velocity;  // the flow velocity beside the limit the calculation held it to
-  velocity.kind = Report_Kind::Rows;
-  velocity.expand = [](const Calc_Screen& s) {
+  // the flow velocity beside the limit the calculation held it to
+  Report_Row velocity = Report_Expanded([](const Calc_Screen& s) {
     const std::string unit = s.UNIT_LST(100)->currentText().toStdString();
     const float limit = static_cast<const CalcReynolds&>(s).Velocity_Limit;
     Report_Row row;
@@ -24,7 +23,7 @@ Report_Spec Reynolds_Report() {
                    {"Velocity Limit", {}, {},
                     Result_Value_Text(limit / Get_Unit_Factor("VELUS", unit), s.Decimals_Of(100)) + " " + unit}};
     return std::vector<Report_Row>{row};
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   const std::vector<Report_Row> rows = {

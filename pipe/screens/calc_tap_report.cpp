@@ -15,12 +15,11 @@ Report_Spec Tap_Report() {
   auto field = [](std::string label, int dat, int units) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
-  Report_Row compressibility;  // of the last calculation
-  compressibility.kind = Report_Kind::Rows;
-  compressibility.expand = [](const Calc_Screen& s) {
+  // of the last calculation
+  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{Report_Value("Average Compressibility Factor",
                                                 General_Number_Text(static_cast<const CalcTap&>(s).Compressibility))};
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Specific_Gravity = gas.gas.Specific_Heat_Ratio = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
@@ -47,12 +46,10 @@ Report_Spec Tap_Report() {
   r.references = {
       "Tap Calculation - Derived From American Gas Association, Report No 3, Orifice Metering of Natrual Gas, "
       "3rd Ed, 1992."};
-  Report_Row equation;
-  equation.kind = Report_Kind::Rows;
-  equation.expand = [](const Calc_Screen& s) {
+  Report_Row equation = Report_Expanded([](const Calc_Screen& s) {
     const int code = s.LST(1)->currentIndex() >= 0 ? s.LST(1)->currentData().toInt() : -1;
     return std::vector<Report_Row>{Report_Text("Pipe Flow Equation - " + Pipe_Eq_Ref(code), 0.1)};
-  };
+  });
   r.reference_rows = {equation, Gas_Method_References()};
   return r;
 }

@@ -14,14 +14,13 @@ Report_Spec Velocity_Report() {
   r.rows = {Report_Field("Calculation Method", {Role::LST, 0})};
   const std::vector<Report_Row> flow = Flow_Data_Rows("Flow Diameter", 0);
   r.rows.insert(r.rows.end(), flow.begin(), flow.end());
-  Report_Row compressibility;  // of the last calculation
-  compressibility.kind = Report_Kind::Rows;
-  compressibility.expand = [](const Calc_Screen& s) {
+  // of the last calculation
+  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     const auto& v = static_cast<const CalcVelocity&>(s);
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor (Base)", General_Number_Text(v.Base_Compressibility)),
         Report_Value("Compressibility Factor (Flowing)", General_Number_Text(v.Flowing_Compressibility))};
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = 1;
   gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = gas.gas.Compressibility =

@@ -27,15 +27,14 @@ Report_Spec Pipe_Volume_Report() {
     return Report_Field(std::move(label), {Role::DAT, dat}, units);
   };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row compressibility;  // of the last run (1 before any), and the record's method
-  compressibility.kind = Report_Kind::Rows;
-  compressibility.expand = [](const Calc_Screen& s) {
+  // of the last run (1 before any), and the record's method
+  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     const auto& v = static_cast<const CalcPipeVolume&>(s);
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor At Base Conditions", Fixed_Six(v.Base_Compressibility)),
         Report_Value("Compressibility Factor At Filled Pressure", Fixed_Six(v.Flowing_Compressibility)),
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Specific_Heat_Ratio = gas.gas.Gas_File = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
@@ -57,13 +56,11 @@ Report_Spec Pipe_Volume_Report() {
   };
   r.notes_blank_with_results = false;
   r.references = {"Calculation Method - Gas Processors Suppliers Association, Engineering Data Book, 1998."};
-  Report_Row methods;
-  methods.kind = Report_Kind::Rows;
-  methods.expand = [](const Calc_Screen& s) {
+  Report_Row methods = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Text("Atmospheric Pressure Method - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1),
         Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1)};
-  };
+  });
   r.reference_rows = {methods};
   return r;
 }
@@ -80,9 +77,8 @@ Report_Spec Container_Report() {
   auto field = [](std::string label, int dat, int units) {
     return Report_Field(std::move(label), {Role::DAT, dat}, Control_Ref{Role::UNIT_LST, units});
   };
-  Report_Row dimensions;  // the shape and the dimensions it takes
-  dimensions.kind = Report_Kind::Rows;
-  dimensions.expand = [](const Calc_Screen& s) {
+  // the shape and the dimensions it takes
+  Report_Row dimensions = Report_Expanded([](const Calc_Screen& s) {
     auto text = [&s](int dat) { return s.DAT(dat)->text().toStdString(); };
     auto unit = [&s](int i) { return s.UNIT_LST(i)->currentText().toStdString(); };
     const std::string size = s.DAT_LST(0)->currentText().trimmed().toStdString();
@@ -119,10 +115,9 @@ Report_Spec Container_Report() {
       default: break;
     }
     return rows;
-  };
-  Report_Row compressibility;  // entered with the entered method, else those of the last run
-  compressibility.kind = Report_Kind::Rows;
-  compressibility.expand = [](const Calc_Screen& s) {
+  });
+  // entered with the entered method, else those of the last run
+  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     const auto& v = static_cast<const CalcVolume&>(s);
     const int zf = s.Screen_Gas_Record.ZF_Method;
     const bool entered = zf == 11;
@@ -132,7 +127,7 @@ Report_Spec Container_Report() {
         Report_Value("Compressibility Factor (Flowing Conditions)",
                      entered ? s.DAT(7)->text().toStdString() : Fixed_Six(v.Flowing_Compressibility)),
         Report_Value("Compressibility Calculation Method", Get_ZF_Method_Name(zf))};
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
   r.rows = {

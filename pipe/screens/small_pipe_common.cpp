@@ -181,25 +181,21 @@ std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_fla
 }
 
 Report_Row ZF_Method_Row() {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = [](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
-  };
+  });
   return row;
 }
 
 Report_Row Gas_Method_References(bool compressibility) {
-  Report_Row row;
-  row.kind = Report_Kind::Rows;
-  row.expand = [compressibility](const Calc_Screen& s) {
+  Report_Row row = Report_Expanded([compressibility](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     if (compressibility)
       rows.push_back(Report_Text("Compressibility Factor Method - " + ZF_Method_Ref(s.Screen_Gas_Record.ZF_Method), 0.1));
     rows.push_back(Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(s.Screen_Gas_Record.Patm_Method), 0.1));
     return rows;
-  };
+  });
   return row;
 }
 

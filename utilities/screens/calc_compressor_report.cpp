@@ -11,14 +11,13 @@ Report_Spec Compressor_Report() {
   Report_Spec r;
   r.kind = "Compressor Calculation";
   r.prompt = Prompt_Unknown_Error;
-  Report_Row compressibility;  // of the last calculation
-  compressibility.kind = Report_Kind::Rows;
-  compressibility.expand = [](const Calc_Screen& s) {
+  // of the last calculation
+  Report_Row compressibility = Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{
         Report_Value("Average Compressibility Factor",
                      General_Number(static_cast<const Duty_Screen&>(s).Compressibility)),
         Report_Value("Compressibility Factor Method", Get_ZF_Method_Name(s.Screen_Gas_Record.ZF_Method))};
-  };
+  });
   r.rows = Duty_Method_Rows();
   const std::vector<Report_Row> rows = {
       Report_Field("Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
@@ -39,9 +38,7 @@ Report_Spec Compressor_Report() {
   };
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());
   // The method's references, flush with their heading.
-  Report_Row references;
-  references.kind = Report_Kind::Rows;
-  references.expand = [](const Calc_Screen& s) {
+  Report_Row references = Report_Expanded([](const Calc_Screen& s) {
     const int method = static_cast<const Duty_Screen&>(s).Method_Code();
     std::vector<Report_Row> lines;
     if (method == 0 || method == 3) {
@@ -52,7 +49,7 @@ Report_Spec Compressor_Report() {
                Report_Text(std::string("Outlet Temperature - ") + Comp_Rule_Of_Thumb_Reference)};
     }
     return lines;
-  };
+  });
   r.reference_rows = {references};
   return r;
 }

@@ -12,9 +12,7 @@ Report_Spec Heater_Report() {
   r.prompt = Prompt_Unknown_Error;
   // The enthalpy, specific-heat and Joule-Thomson rows under their captions, only while the
   // method shows them.
-  Report_Row method_rows;
-  method_rows.kind = Report_Kind::Rows;
-  method_rows.expand = [](const Calc_Screen& s) {
+  Report_Row method_rows = Report_Expanded([](const Calc_Screen& s) {
     std::vector<Report_Row> rows;
     for (const auto& [dat, units] : {std::pair{8, Control_Ref{Role::UNIT_LST, 8}}, std::pair{9, Control_Ref{Role::UNITS, 9}},
                                      std::pair{10, Control_Ref{Role::UNIT_LST, 10}}}) {
@@ -25,7 +23,7 @@ Report_Spec Heater_Report() {
       rows.push_back(Report_Field(label, {Role::DAT, dat}, units));
     }
     return rows;
-  };
+  });
   r.rows = Duty_Method_Rows();
   const std::vector<Report_Row> rows = {
       Report_Field("Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}),
@@ -46,14 +44,12 @@ Report_Spec Heater_Report() {
   r.rows.insert(r.rows.end(), rows.begin(), rows.end());
   r.references = {"Calculation Method - Derived. No Reference Available."};
   // The calculated-enthalpy method takes its enthalpies and Joule-Thomson coefficient from AGA 10.
-  Report_Row aga10;
-  aga10.kind = Report_Kind::Rows;
-  aga10.expand = [](const Calc_Screen& s) {
+  Report_Row aga10 = Report_Expanded([](const Calc_Screen& s) {
     if (static_cast<const Duty_Screen&>(s).Method_Code() != 0) return std::vector<Report_Row>{};
     const std::string aga10 = "American Gas Association, Report No 10, Speed Of Sound, 2003.";
     return std::vector<Report_Row>{Report_Text("Enthalpy - " + aga10, 0.1),
                                    Report_Text("Joule-Thomson Coefficient - " + aga10, 0.1)};
-  };
+  });
   r.reference_rows = {aga10};
   return r;
 }

@@ -85,9 +85,7 @@ int Style_Of(const Calc_Screen& s) {
 
 // The method by its report name, then the style's lines as the screen shows them.
 Report_Row Grid_Report_Body(Grid_Kind kind) {
-  Report_Row body;
-  body.kind = Report_Kind::Rows;
-  body.expand = [kind](const Calc_Screen& s) {
+  Report_Row body = Report_Expanded([kind](const Calc_Screen& s) {
     const Grid_Layout& g = Layout_Of(kind);
     const int style = Style_Of(s);
     std::vector<Report_Row> rows;
@@ -114,7 +112,7 @@ Report_Row Grid_Report_Body(Grid_Kind kind) {
       rows.push_back(row);
     }
     return rows;
-  };
+  });
   return body;
 }
 

@@ -57,12 +57,10 @@ Screen_Spec Well_Spec() {
   const Report_Row elevation = Report_Elevation(3);
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
-  Report_Row atm_reference;
-  atm_reference.kind = Report_Kind::Rows;
-  atm_reference.expand = [](const Calc_Screen& w) {
+  Report_Row atm_reference = Report_Expanded([](const Calc_Screen& w) {
     return std::vector<Report_Row>{
         Report_Text("Atmospheric Pressure Calculation - " + Patm_Method_Ref(w.Screen_Gas_Record.Patm_Method), 0.1)};
-  };
+  });
   s.report = {"Well Flow Calculation",
               {{"Volumetric Flow Rate", {Role::DAT, 0}, Control_Ref{Role::UNIT_LST, 0}},
                {"Shut-In Pressure", {Role::DAT, 1}, pressure},
