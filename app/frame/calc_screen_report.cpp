@@ -114,9 +114,7 @@ Report_Row Report_Field(std::string label, Control_Ref value, std::optional<Cont
 }
 
 Report_Row Report_Component_List(int index) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
+  return Report_Custom([index](const Calc_Screen& s, std::int16_t& page) {
     const std::vector<Component_List_Spec>& lists = s.Spec().component_lists;
     const auto c = std::find_if(lists.begin(), lists.end(), [index](const Component_List_Spec& l) { return l.index == index; });
     const QListWidget* list = s.COMP(index);
@@ -125,18 +123,14 @@ Report_Row Report_Component_List(int index) {
     for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
     const auto [decimals, unit] = c->report_size ? c->report_size(s) : std::pair<int, std::string>{0, ""};
     Print_Component_List(entries, c->report_heading, c->report_empty, decimals, unit, c->report_roughness, page);
-  };
-  return row;
+  });
 }
 
 Report_Row Report_Elevation(int row) {
-  Report_Row elevation;
-  elevation.kind = Report_Kind::Custom;
-  elevation.print = [row](const Calc_Screen& s, std::int16_t& page) {
+  return Report_Custom([row](const Calc_Screen& s, std::int16_t& page) {
     Print_Elevation_Line(s.Screen_Gas_Record.Patm_Method, Control_Text(s.LBL(row)), Control_Text(s.DAT(row)),
                          Control_Text(s.UNIT_LST(row)), page);
-  };
-  return elevation;
+  });
 }
 
 Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Screen&)> expand, Report_When when) {
@@ -149,6 +143,18 @@ Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Scre
 
 Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown) {
   row.shown = std::move(shown);
+  return row;
+}
+
+Report_Row Report_With_Results(Report_Row row) {
+  row.when = Report_When::Results;
+  return row;
+}
+
+Report_Row Report_Custom(std::function<void(const Calc_Screen&, std::int16_t& page)> print) {
+  Report_Row row;
+  row.kind = Report_Kind::Custom;
+  row.print = std::move(print);
   return row;
 }
 

@@ -80,6 +80,10 @@ Report_Row Report_Expanded(std::function<std::vector<Report_Row>(const Calc_Scre
                            Report_When when = Report_When::Always);
 // The row, printed only while `shown(screen)` holds.
 Report_Row Report_Only(Report_Row row, std::function<bool(const Calc_Screen&)> shown);
+// The row, printed only with current results.
+Report_Row Report_With_Results(Report_Row row);
+// A Custom row: `print(screen, page)`, one guarded step.
+Report_Row Report_Custom(std::function<void(const Calc_Screen&, std::int16_t& page)> print);
 // The gas-property block with the lines `flags` names, at the atmosphere and compressibility
 // the screen's Gas_Block_Values gives.
 Report_Row Report_Gas_Block(Gas_Print_Flags flags);

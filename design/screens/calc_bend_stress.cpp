@@ -215,8 +215,8 @@ Screen_Spec Bend_Spec() {
                                Report_Field("Maximum Moment", {Role::DAT, 105}),
                                Report_Field("Maximum Shear Stress", {Role::DAT, 106}),
                                Report_Field("Pipe Weight (Total - Unit)", {Role::DAT, 107})});
-  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
-             With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1))};
+  r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")),
+             Report_With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1))};
   r.references = {"Pipe Wieght - " + Welded_Structures, "Material Volume - " + Steel_Construction,
                   "Calculation Method - Derived From: " + Steel_Construction + "; " + Welded_Structures};
   r.prompt = Prompt_Unknown_Error;

@@ -147,9 +147,9 @@ Screen_Spec Buoyancy_Spec() {
             Report_Text("Additional Weight Requirements..."),
             weights};
   r.notes = {Report_Status("*** Calculation Not Completed ***"),
-             With_Results(Report_Text("Comments:")),
-             With_Results(Report_Text("These calculations are only valid for circular pipe containing natural gas.", 0.1)),
-             With_Results(Report_Text("The reported Additional Weight values represent the weight in the fluid. The air "
+             Report_With_Results(Report_Text("Comments:")),
+             Report_With_Results(Report_Text("These calculations are only valid for circular pipe containing natural gas.", 0.1)),
+             Report_With_Results(Report_Text("The reported Additional Weight values represent the weight in the fluid. The air "
                                  "weight equivalent must be determined based on the weighting method to be used.",
                                  0.1))};
   r.references = {s.help.methods[0], "Pipe Material Weight - Derived. See Calculation Reference For Documentation.",

@@ -35,14 +35,12 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   auto field = [&](std::string label, std::string v) { r.push_back(Report_Value("  " + label, std::move(v))); };
 
   r.push_back(Report_Text("Pipe Data...", 0));
-  Report_Row pipe;
-  pipe.kind = Report_Kind::Custom;
-  pipe.print = [](const Calc_Screen& sc, std::int16_t& page) {
+  Report_Row pipe = Report_Custom([](const Calc_Screen& sc, std::int16_t& page) {
     std::string diameter_label;
     Print_Pipe_Size(sc.DAT_LST(0)->currentText().toStdString(), "  Pipe Size/Type", diameter_label,
                     sc.UNIT_LST(0)->currentText().toStdString(), 0, 0,
                     "  " + Trim_Colon(sc.CALC(0)->text().toStdString()) + ":", page);
-  };
+  });
   r.push_back(pipe);
   field("Pipe Wall Thickness", value(1, unit(0)));
   if (m == Api_Method) {
@@ -96,9 +94,7 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
   r.push_back(Report_Blank());
 
   r.push_back(Report_Text("Other Values...", 0));
-  Report_Row grid;
-  grid.kind = Report_Kind::Custom;
-  grid.print = [](const Calc_Screen& sc, std::int16_t& page) {
+  Report_Row grid = Report_Custom([](const Calc_Screen& sc, std::int16_t& page) {
     const QTableWidget* g = External(sc).Results_Grid();
     auto cell = [g](int row, int col) {
       if (row < 0) return T(g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString());
@@ -112,7 +108,7 @@ std::vector<Report_Row> Body(const Calc_Screen& s) {
     table.headings = {cell(-1, 0), cell(-1, 1), cell(-1, 2)};
     for (int row = 0; row < g->rowCount(); ++row) table.rows.push_back({cell(row, 0), cell(row, 1), cell(row, 2)});
     Print_Table(table, page);
-  };
+  });
   r.push_back(grid);
   return r;
 }

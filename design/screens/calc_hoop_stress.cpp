@@ -203,8 +203,8 @@ Screen_Spec Hoop_Spec() {
     return std::vector<Report_Row>{Report_Text(
         std::string("These calculations are based on the ") + bases[method(c)] + " diameter value.", 0.1)};
   };
-  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
-             With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1)), basis};
+  r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")),
+             Report_With_Results(Report_Text("These calculations are only valid for circular pipe.", 0.1)), basis};
   // the method's source
   Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
     return std::vector<Report_Row>{Report_Text(

@@ -113,7 +113,7 @@ Screen_Spec Total_Spec() {
   auto method = [](const Calc_Screen& c) { return Get_List_Data(c.LST(0)) >= 0; };
   Report_Row thermal = stress(0);
   thermal.shown = restrained;
-  Report_Row comment = With_Results(Report_Text("These calculations are only valid for circular steel pipe.", 0.1));
+  Report_Row comment = Report_With_Results(Report_Text("These calculations are only valid for circular steel pipe.", 0.1));
   comment.shown = method;
   // the method's code, when one is chosen
   Report_Row reference = Report_Expanded([method](const Calc_Screen& c) {
@@ -141,7 +141,7 @@ Screen_Spec Total_Spec() {
             Report_Blank(),
             stress(101),
             stress(103)};
-  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")), comment};
+  r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")), comment};
   r.reference_rows = {reference};
   r.prompt = Prompt_Unknown_Error;
   return s;

@@ -91,15 +91,13 @@ std::string Stress_Screen::With_Unit(int dat, int unit_list) const {
 }
 
 Report_Row Pipe_Size_Report_Row(Control_Ref caption) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [caption](const Calc_Screen& c, std::int16_t& page) {
+  Report_Row row = Report_Custom([caption](const Calc_Screen& c, std::int16_t& page) {
     const auto& screen = static_cast<const Small_Pipe_Screen&>(c);
     std::string label;
     Print_Pipe_Size(screen.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", label,
                     screen.UNIT_LST(0)->currentText().toStdString(), 0, 0,
                     Trim_Caption(Control_Text(Find_Control(&c, caption.role, caption.index))), page);
-  };
+  });
   return row;
 }
 
@@ -109,11 +107,6 @@ Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units) {
     return std::vector<Report_Row>{
         Report_Value(Trim_Caption(text(label)), Value_With_Unit(c.DAT(dat)->text().toStdString(), text(units)))};
   });
-  return row;
-}
-
-Report_Row With_Results(Report_Row row) {
-  row.when = Report_When::Results;
   return row;
 }
 

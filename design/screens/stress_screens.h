@@ -58,8 +58,6 @@ Report_Row Pipe_Size_Report_Row(Control_Ref caption = {Role::LBL, 0});
 // DAT(dat) and the text of `units` under the caption `label` shows while printing, which a
 // method or the solve-for label may have changed.
 Report_Row Caption_Report_Row(int dat, Control_Ref label, Control_Ref units);
-// `row`, printed only with current results (the comments on them).
-Report_Row With_Results(Report_Row row);
 
 class CalcHoopStress : public Stress_Screen {
   Q_OBJECT

@@ -30,12 +30,10 @@ std::vector<Report_Row> Results_Comment_Rows(std::string comment) {
 }
 
 Report_Row Text_Lines_Row(std::function<std::string(const Calc_Screen&)> text) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [text = std::move(text)](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row row = Report_Custom([text = std::move(text)](const Calc_Screen& s, std::int16_t& page) {
     std::string lines = text(s);
     Print_Lines(Trim_Null(lines), page);
-  };
+  });
   return row;
 }
 

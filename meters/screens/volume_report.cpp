@@ -37,20 +37,16 @@ Report_Row Method_References_Row(bool zf_method) {
 }
 
 Report_Row Meter_Run_Size_Row() {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row row = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
     std::string diameter_label;
     Print_Pipe_Size(Control_Text(s.DAT_LST(0)), "Run Size/Type", diameter_label, Control_Text(s.UNIT_LST(0)), 1, 0,
                     Trim_Caption(Control_Text(s.LBL(0))), page);
-  };
+  });
   return row;
 }
 
 Report_Row Meter_Detail_Row() {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [](const Calc_Screen& s, std::int16_t& page) { Print_Lines(Control_Text(s.DAT(102)), page); };
+  Report_Row row = Report_Custom([](const Calc_Screen& s, std::int16_t& page) { Print_Lines(Control_Text(s.DAT(102)), page); });
   return row;
 }
 

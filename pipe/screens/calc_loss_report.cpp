@@ -35,12 +35,6 @@ bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std:
 // Two parts of one value, either of which may be left empty ("1 hours", "20 minutes").
 std::string Joined(const std::string& a, const std::string& b) { return a.empty() || b.empty() ? a + b : a + " " + b; }
 
-Report_Row Custom(std::function<void(const Calc_Screen&, std::int16_t&)> print) {
-  Report_Row r;
-  r.kind = Report_Kind::Custom;
-  r.print = std::move(print);
-  return r;
-}
 Report_Row Heading(std::string text) {
   Report_Row r;
   r.label = std::move(text);
@@ -69,7 +63,7 @@ Report_Row Atm_Line(float (*pa)(const CalcLoss&), int decimals_of) {
 }
 
 Report_Row Elevation_Line(int lbl, int dat, bool own_units) {
-  return Custom([=](const Calc_Screen& s, std::int16_t& page) {
+  return Report_Custom([=](const Calc_Screen& s, std::int16_t& page) {
     Print_Elevation_Line(Method(s), Text(s.LBL(lbl)), Dat(s, dat), own_units ? Unit(s, 5) : Text(s.UNITS(dat)), page);
   });
 }

@@ -52,16 +52,14 @@ Report_Row Field(std::string label, Control_Ref value, std::optional<Control_Ref
 std::vector<Report_Row> Body() {
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   auto unit = [](int i) { return Control_Ref{Role::UNIT_LST, i}; };
-  Report_Row pipe_size;
-  pipe_size.kind = Report_Kind::Custom;
-  pipe_size.print = [](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row pipe_size = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
     const CalcPipeFlow& p = Screen(s);
     std::string diameter_label;
     // The roughness prints on its own row from the field the user sees (a typed diameter has
     // one too), not as the pipe block's "Not Entered".
     Print_Pipe_Size(p.DAT_LST(0)->currentText().toStdString(), "Pipe Size/Type", diameter_label, Unit_Of(p.UNIT_LST(0)),
                     1, 0, Trim_Caption(Caption_Of(p.CALC(0))), page);
-  };
+  });
   Report_Row captions;
   captions.kind = Report_Kind::Three;
   captions.columns = {{""}, {"Inlet (Upstream) Values..."}, {"Outlet (Downstream) Values..."}};

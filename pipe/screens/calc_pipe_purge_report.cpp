@@ -51,9 +51,7 @@ Report_Spec Purge_Report() {
   supply.shown = enabled(4);
   Report_Row velocity = Field("Allowable Minimum Velocity", dat(5), label(5));
   velocity.shown = enabled(5);
-  Report_Row results;
-  results.kind = Report_Kind::Custom;
-  results.print = [](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row results = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
     std::string text = Control_Text(Find_Control(&s, Role::DAT, 100));
     // Up to a NUL, without trailing blanks.
     text = text.substr(0, text.find('\0'));
@@ -65,7 +63,7 @@ Report_Spec Purge_Report() {
       lines += c;
     }
     Print_Lines(lines, page);
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Viscosity = gas.gas.Specific_Gravity = gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
 

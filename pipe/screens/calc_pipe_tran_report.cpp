@@ -16,9 +16,7 @@ namespace {
 
 // A grid as a block of columns: its captions, then its rows.
 Report_Row Grid_Block(int index) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [index](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row row = Report_Custom([index](const Calc_Screen& s, std::int16_t& page) {
     const Calc_Grid* grid = s.GRD(index);
     if (!grid) return;
     const int n = grid->columnCount();
@@ -42,7 +40,7 @@ Report_Row Grid_Block(int index) {
       table.rows.push_back(std::move(cells));
     }
     Print_Table(table, page);
-  };
+  });
   return row;
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 const CalcService& Service(const Calc_Screen& s) { return static_cast<const CalcService&>(s); }
 
-Report_Row With_Results(Report_Row row) {
-  row.when = Report_When::Results;
-  return row;
-}
-
 // The atmosphere the last calculation used at one end, in the supply pressure's unit with the
 // decimals of DAT(decimals_of).
 Report_Row Atmosphere(std::string label, float CalcService::*psia, int decimals_of) {
@@ -48,14 +43,12 @@ Report_Spec Service_Report() {
   auto sizing = [](Report_Row row) {
     return Report_Only(std::move(row), [](const Calc_Screen& s) { return s.Solve_For_Index == 7; });
   };
-  Report_Row size;
-  size.kind = Report_Kind::Custom;
-  size.print = [](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row size = Report_Custom([](const Calc_Screen& s, std::int16_t& page) {
     std::string diameter_label;
     Print_Pipe_Size(s.DAT_LST(7)->currentText().toStdString(), "Service Line Size/Type", diameter_label,
                     s.UNIT_LST(7)->currentText().toStdString(), 1, 1, Trim_Caption(s.CALC(7)->text().toStdString()),
                     page);
-  };
+  });
   Report_Row gas = Report_Gas_Block({});
   gas.gas.Base_Pressure = gas.gas.Base_Temperature = gas.gas.Viscosity = gas.gas.Specific_Gravity = 1;
   gas.gas.Atm_Pressure = gas.gas.Atm_Method = 1;
@@ -126,8 +119,8 @@ Report_Spec Service_Report() {
       result("EFV Reset Time", 103),
       gas,
   };
-  r.notes = {With_Results(Report_Blank()), With_Results(Report_Text("Comments:")),
-             With_Results(Report_Text(
+  r.notes = {Report_With_Results(Report_Blank()), Report_With_Results(Report_Text("Comments:")),
+             Report_With_Results(Report_Text(
                  "These calculations are only valid within the applicability of the selected flow equation.", 0.1))};
   r.reference_rows = {Report_Expanded([](const Calc_Screen& s) {
     return std::vector<Report_Row>{

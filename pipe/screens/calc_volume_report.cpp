@@ -90,13 +90,11 @@ Report_Spec Container_Report() {
     }
     switch (shape) {
       case Shape_Pipe: {
-        Report_Row pipe;
-        pipe.kind = Report_Kind::Custom;
-        pipe.print = [size](const Calc_Screen& screen, std::int16_t& page) {
+        Report_Row pipe = Report_Custom([size](const Calc_Screen& screen, std::int16_t& page) {
           std::string diameter_label;
           Print_Pipe_Size(size, "Pipe Size/Type", diameter_label, screen.UNIT_LST(0)->currentText().toStdString(), 0,
                           0, Trim_Caption(screen.LBL(0)->text().toStdString()), page);
-        };
+        });
         rows.push_back(pipe);
         rows.push_back(Report_Value("Pipe Length", Value_With_Unit(text(1), unit(1))));
         break;

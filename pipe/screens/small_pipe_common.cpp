@@ -141,9 +141,7 @@ void Small_Pipe_Screen::Take_Method_List(std::function<void()> on_change) {
 }
 
 Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> label) {
-  Report_Row row;
-  row.kind = Report_Kind::Custom;
-  row.print = [label = std::move(label)](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row row = Report_Custom([label = std::move(label)](const Calc_Screen& s, std::int16_t& page) {
     const std::string od = s.DAT_LST(0)->currentText().toStdString();
     const std::string unit = s.UNIT_LST(0)->currentText().toStdString();
     const std::string caption = label(s);
@@ -153,7 +151,7 @@ Report_Row Dimension_Size_Row(std::function<std::string(const Calc_Screen&)> lab
     }
     std::string diameter_label = caption;
     Print_Pipe_Size(od, "Pipe Size/Type", diameter_label, unit, 0, 0, caption, page);
-  };
+  });
   return row;
 }
 
@@ -165,14 +163,12 @@ std::vector<Report_Row> Circular_Pipe_Comments() {
 }
 
 std::vector<Report_Row> Flow_Data_Rows(std::string size_label, int roughness_flag) {
-  Report_Row size;
-  size.kind = Report_Kind::Custom;
-  size.print = [size_label = std::move(size_label), roughness_flag](const Calc_Screen& s, std::int16_t& page) {
+  Report_Row size = Report_Custom([size_label = std::move(size_label), roughness_flag](const Calc_Screen& s, std::int16_t& page) {
     std::string diameter_label;
     Print_Pipe_Size(s.DAT_LST(0)->currentText().toStdString(), size_label, diameter_label,
                     s.UNIT_LST(0)->currentText().toStdString(), 1, roughness_flag,
                     Trim_Caption(s.CALC(0)->text().toStdString()), page);
-  };
+  });
   return {size,
           Report_Field("Volumetric Flow Rate", {Role::DAT, 1}, Control_Ref{Role::UNIT_LST, 1}),
           Report_Field("Static Pressure", {Role::DAT, 2}, Control_Ref{Role::UNIT_LST, 2}),
