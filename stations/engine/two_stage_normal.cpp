@@ -211,16 +211,7 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   const double q = n.q;
   const float v_s1 = n.v_s1, v_i1 = n.v_i1, v_s2 = n.v_s2, v_i2 = n.v_i2, v_o = n.v_o;
   P(119, st_.p_min, 2);
-  P(100, w.s1_out, 2);
-  Q(101, q);
-  V(102, v_s1, 0);
-  Copy(104, 100);
-  P(105, w.reg1_out, 6);
-  Copy(106, 101);
-  Copy(107, 105);
-  P(108, w.i1_out, 6);
-  Copy(109, 101);
-  V(110, v_i1, 0);
+  Stage_Run(100, w.s1_out, 2, q, -1, w.reg1_out, w.i1_out, 6, v_s1, v_i1, 0);
   Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
   if (max) {
     Q(304, q, static_cast<float>(o.q_max) > static_cast<float>(q) ? Result_Color::Red : Result_Color::Normal);
@@ -235,16 +226,7 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   Compliance(25, static_cast<float>(in_.Value(1)), 0, 2, 306, false);
   Compliance(26, Shown(107), 0, 6, 309, true);
   Copy(219, 108);
-  P(200, w.s2_out, 6);
-  Copy(201, 101);
-  V(202, v_s2, 0);
-  Copy(204, 200);
-  P(205, w.reg2_out, 15);
-  Copy(206, 201);
-  Copy(207, 205);
-  P(208, w.i2_out, 15);
-  Copy(209, 201);
-  V(210, v_i2, 0);
+  Stage_Run(200, w.s2_out, 6, q, 101, w.reg2_out, w.i2_out, 15, v_s2, v_i2, 0);
   Closed_Stage(200, 208, s2.stack_out_typed, 18, 0);
   Compliance(27, Shown(108), 0, 6, 312, true);
   Compliance(28, Shown(207), 0, 15, 315, true);

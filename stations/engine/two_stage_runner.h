@@ -642,6 +642,46 @@ class Runner : public Station_Case {
   void Compliance(int maop_dat, float v, int apply, int unit_list, int first_box, bool allowable_coloured) {
     Show_Compliance(in_, out_, {maop_dat, v, apply, unit_list, first_box, allowable_coloured});
   }
+  // A stage's supply, regulator and intermediate main run: the regulator's inlet and outlet,
+  // the relief tee, the stage flow beside each and the velocities against the failed-device
+  // limit (failed 1) or the normal one. The flow is the stage's own (flow_from < 0) or the
+  // text of another box (the second stage passing on the first stage's flow).
+  void Stage_Run(int base, float reg_in, int in_unit, double f, int flow_from, float reg_out, float tee,
+                 int out_unit, float v_supply, float v_inter, int failed) {
+    P(base, reg_in, in_unit);
+    if (flow_from < 0)
+      Q(base + 1, f);
+    else
+      Copy(base + 1, flow_from);
+    V(base + 2, v_supply, failed);
+    Copy(base + 4, base);
+    P(base + 5, reg_out, out_unit);
+    Copy(base + 6, base + 1);
+    Copy(base + 7, base + 5);
+    P(base + 8, tee, out_unit);
+    Copy(base + 9, base + 1);
+    V(base + 10, v_inter, failed);
+  }
+  // An open relief valve and its stack at the balance: the valve's inlet and outlet, what one
+  // valve carries, its status and the stack's velocity against the failed-device limit.
+  void Open_Stage(int base, const Relief_Point& pt, const Relief_Status& status, float stack_out, int inter_unit,
+                  int stack_unit, float v_stack) {
+    P(base + 12, pt.rv_in, inter_unit);
+    P(base + 13, pt.stack_in, stack_unit);
+    Q(base + 14, pt.q);
+    Text(base + 15, status.text);
+    Copy(base + 16, base + 13);
+    P(base + 23, stack_out, stack_unit);
+    Copy(base + 17, base + 14);
+    V(base + 18, v_stack, 1);
+  }
+  // The flow a failed stage's relief valves must carry beside what all of them carry
+  // together: red where they fall short.
+  void Relief_Capacity(int flow_dat, double flow, int capacity_dat, double capacity) {
+    Q(flow_dat, flow);
+    Q(capacity_dat, capacity,
+      static_cast<float>(flow) > static_cast<float>(capacity) ? Result_Color::Red : Result_Color::Normal);
+  }
   // A closed relief valve and its stack: the stack outlet typed, no flow.
   void Closed_Stage(int base, int inter_out_box, double stack_out_typed, int unit_list, int failed) {
     Copy(base + 12, inter_out_box);
