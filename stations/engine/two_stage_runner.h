@@ -132,6 +132,11 @@ inline Reach_Texts Texts_Of(const char* demand, const char* reg1, const char* re
   return t;
 }
 
+// The piping sections by their COMP index.
+const char* const Section_Words[7] = {"First Stage Supply",        "First Stage Intermediate", "First Stage Stack",
+                                      "Second Stage Supply",       "Second Stage Intermediate", "Second Stage Stack",
+                                      "Outlet"};
+
 // A piping section's page: its own error text, its page and list.
 inline Refusal_Page Piping_Page(const char* words, int comp) {
   static constexpr int outer[] = {1, 1, 1, 2, 2, 2, 3}, inner[] = {0, 2, 4, 0, 2, 4, -1};
@@ -303,12 +308,6 @@ class Runner : public Station_Case {
         return 0;
       case Check_Kind::Value:
         return row.refused() ? Stop_Refused(row.message, row.focus, row.outer, row.inner) : 0;
-      case Check_Kind::Question:
-        return row.list->Empty() ? Question(row) : 0;
-      case Check_Kind::List:
-        if (!row.list->Empty() && !(row.list->sums.diameter > 0 && row.list->sums.main_length > 0))
-          return Stop_Refused(row.message, Comp(row.comp), row.outer, row.inner);
-        return 0;
       case Check_Kind::Section: {
         if (row.list->Empty()) return Question(row);
         if (!(row.list->sums.diameter > 0 && row.list->sums.main_length > 0)) {
@@ -320,6 +319,18 @@ class Runner : public Station_Case {
       }
     }
     return 0;
+  }
+  // A piping section's check: asked when empty, refused when its main run has no size, on the
+  // section's own page and list.
+  Check_Row Section_Row(int comp) const {
+    const Refusal_Page page = Section_Page(comp);
+    return {Check_Kind::Section, "", page.outer, page.inner, Comp(comp), nullptr, &Section_List(comp), comp,
+            Section_Words[comp]};
+  }
+  const Pipe_Section& Section_List(int comp) const {
+    if (comp == 6) return st_.outlet.pipe;
+    const Station_Stage& s = st_.stage[comp / 3];
+    return comp % 3 == 0 ? s.supply : comp % 3 == 1 ? s.inter : s.stack;
   }
   // An empty list: asked while the case asks (and empty lists are not allowed), else accepted.
   int Question(const Check_Row& row) {
@@ -426,13 +437,7 @@ class Runner : public Station_Case {
     if (popping) t.regulator[k] = Relief_Page(k);
     return t;
   }
-  static Refusal_Page Section_Page(int comp) {
-    static const char* const words[] = {"First Stage Supply",        "First Stage Intermediate",
-                                        "First Stage Stack",         "Second Stage Supply",
-                                        "Second Stage Intermediate", "Second Stage Stack",
-                                        "Outlet"};
-    return Piping_Page(words[comp], comp);
-  }
+  static Refusal_Page Section_Page(int comp) { return Piping_Page(Section_Words[comp], comp); }
 
   // What a failure case's balance search met: the part that stopped the smallest flow it found
   // too much for the stage (a flow that merely needs more than the stage's inlet is the

@@ -27,7 +27,6 @@ int Runner::Upstream_Checks() {
   const Station_Stage& s1 = st_.stage[0];
   const Station_Stage& s2 = st_.stage[1];
   const Station_Relief& rv = s1.relief;
-  const Outlet_Piping& o = st_.outlet;
   const float pmax = st_.p_max, pa = patm_;
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
@@ -36,15 +35,11 @@ int Runner::Upstream_Checks() {
       {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
        [&] { return s1.stack_out < -pa; }},
-      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
-      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      Section_Row(0),
       {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
-      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
-       1},
-      {Check_Kind::Question, "", 1, 4, Comp(2), nullptr, &s1.stack, 2, "First Stage Stack"},
-      {Check_Kind::List, "Unacceptable First Stage Stack Component List...", 1, 4, Comp(2), nullptr, &s1.stack, 2},
+      Section_Row(1),
+      Section_Row(2),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
        [&] { return Bad_Efficiency(s1.inter.e); }},
       {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
@@ -59,15 +54,11 @@ int Runner::Upstream_Checks() {
        [&] { return s2.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
        [&] { return rv.count < 1; }},
-      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
-      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
-      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
-       &s2.inter, 4},
+      Section_Row(3),
+      Section_Row(4),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
        [&] { return Bad_Efficiency(s2.inter.e); }},
-      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
-      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      Section_Row(6),
       // The second regulator controls: its controlling factor is the one it is solved with.
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
        [&] { return !(s2.reg_factor > 0); }},
