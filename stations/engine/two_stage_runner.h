@@ -370,6 +370,11 @@ class Runner : public Station_Case {
   static std::string Piping_Error(const char* words) {
     return std::string("Error Calculating ") + words + " Piping Values...";
   }
+  // A section a balance search could not solve ends the search with the section's own error.
+  Trial Piping_Stop(const char* words, int& stop) {
+    stop = Say(Piping_Error(words), Case_Piping);
+    return Trial::Over;
+  }
 
   // A downstream flow is one the searches can hold (at most the top of their bracket), and the
   // least the station must deliver is not above the most.

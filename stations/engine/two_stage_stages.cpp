@@ -99,10 +99,7 @@ int Runner::Stage_1_Balance(const Fail_Chain& c, Stage_State& g) {
         if (pt.main_in > pmax) return watch.Over(f, Section_Page(1));
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax)
           return watch.Over(f, Regulator_Page(0, Regulator_Error_Text[0]));
-        if (!Main_Up(s.supply, f, supply_in, reg_in)) {
-          stop = Say(Piping_Error("First Stage Supply"), Case_Piping);
-          return Trial::Over;
-        }
+        if (!Main_Up(s.supply, f, supply_in, reg_in)) return Piping_Stop("First Stage Supply", stop);
         if (std::fabs(pmax - supply_in) < c.balance) return Trial::Met;
         return supply_in > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
       },
@@ -253,16 +250,10 @@ int Runner::Stage_2_Balance(const Fail_Chain& c, Stage_State& g) {
         if (pt.main_in > inlet) return watch.Over(f, Section_Page(4));
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in))
           return watch.Over(f, Regulator_Page(1, Regulator_Error_Text[1]));
-        if (!Main_Up(s.supply, f, supply_in, reg_in)) {
-          stop = Say(Piping_Error("Second Stage Supply"), Case_Piping);
-          return Trial::Over;
-        }
+        if (!Main_Up(s.supply, f, supply_in, reg_in)) return Piping_Stop("Second Stage Supply", stop);
         if (supply_in > inlet) return watch.Over(f, Section_Page(3));
         // An intermediate piping without components passes the pressure on.
-        if (!Main_Up(s1.inter, f, required, supply_in)) {
-          stop = Say(Piping_Error("First Stage Intermediate"), Case_Piping);
-          return Trial::Over;
-        }
+        if (!Main_Up(s1.inter, f, required, supply_in)) return Piping_Stop("First Stage Intermediate", stop);
         if (std::fabs(inlet - required) < c.balance) return Trial::Met;
         return required > inlet ? watch.Over(f, Section_Page(1), true) : watch.Within();
       },
