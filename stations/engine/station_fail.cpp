@@ -67,10 +67,7 @@ int Fail_Case::Check_Inputs() {
   if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
   if (in_.reg_failed_eq == 9) return -60;
   if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
-  if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
-  if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
-  if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
-  if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
+  if (int r = Check_Lists(true)) return r;
   if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Pipe Efficiency Value...", Dat(0), 1);
   if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Pipe Efficiency Value...", Dat(8), 3);
   if (!Efficiency_Acceptable(in_.stack.e)) return Refuse("Unacceptable Stack Pipe Efficiency Value...", Dat(5), 5);
@@ -79,9 +76,7 @@ int Fail_Case::Check_Inputs() {
   if (v_.MAOP_Outlet < 0) return Refuse("Unacceptable Outlet MAOP Value...", Dat(14), 7);
   if (!(in_.sizing_factor > 0)) return Refuse("Unacceptable Relief Valve Sizing Factor...", Dat(109), 4);
   if (in_.relief_set < -patm_) return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4);
-  if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
-  if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
-  if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
+  if (int r = Check_Flows()) return r;
   if (int r = Check_Gas()) return r;
   if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
   return 0;

@@ -16,9 +16,7 @@ class Normal_Case : RegRlf_Case {
     if (!Temperature_Acceptable(in_.t_supply)) return Refuse("Unacceptable Average Temperature Value...", Dat(4), 1);
     if (in_.reg_row == 0) return Refuse("Unacceptable Regulator Size/Type Value...", Dat_Lst(5), 2);
     if (in_.relief_row == 0) return Refuse("Unacceptable Relief Size/Type Value...", Dat_Lst(8), 4);
-    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
-    if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
-    if (int r = Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6)) return r;
+    if (int r = Check_Lists(false)) return r;
     if (!Efficiency_Acceptable(in_.supply.e)) return Refuse("Unacceptable Upstream Efficiency Value...", Dat(0), 1);
     if (!Efficiency_Acceptable(in_.inter.e)) return Refuse("Unacceptable Intermediate Efficiency Value...", Dat(8), 3);
     if (!Efficiency_Acceptable(in_.stack.e)) return Refuse("Unacceptable Stack Efficiency Value...", Dat(5), 5);
@@ -29,14 +27,6 @@ class Normal_Case : RegRlf_Case {
     if (int r = Check_Gas()) return r;
     if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     return Chain();
-  }
-
- protected:
-  int Check_Flows() {
-    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
-    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
-    if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
-    return 0;
   }
 
  private:

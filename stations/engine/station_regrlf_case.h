@@ -48,6 +48,22 @@ class RegRlf_Case : public Station_Case {
   int Reg_P2(float factor, double q, float p_in, float& p_out, int& mode) {
     return Reg_P2(in_.reg_row, factor, q, p_in, p_out, mode, in_.t_supply);
   }
+  // The piping lists every case checks, in their order; the failed case checks the stack's too.
+  int Check_Lists(bool with_stack) {
+    if (int r = Check_List(in_.supply, "Supply", "Unacceptable Supply Component List...", 0, 1)) return r;
+    if (int r = Check_List(in_.inter, "Intermediate", "Unacceptable Intermediate Component List...", 1, 3)) return r;
+    if (with_stack) {
+      if (int r = Check_List(in_.stack, "Stack", "Unacceptable Stack Component List...", 2, 5)) return r;
+    }
+    return Check_List(in_.outlet, "Outlet", "Unacceptable Outlet Component List...", 3, 6);
+  }
+  // The least and most flows: each within what the searches hold, the least not above the most.
+  int Check_Flows() {
+    if (in_.q_min < 0 || !Flow_Within_Bound(in_.q_min)) return Refuse("Unacceptable Minimum Flow Rate Value...", Dat(7), 6);
+    if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
+    if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
+    return 0;
+  }
 
   Case_Env& env_;
   const Station_Inputs& in_;

@@ -41,8 +41,7 @@ int Runner::Outlet(const Fail_Chain& c) {
   const Pipe_Section& i2 = st_.stage[1].inter;
   const double qmin = st_.outlet.q_min;
   const Check_Row rows[] = {
-      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o, 6, "Outlet"},
-      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o, 6, "Outlet"},
+      Section_Row(6),
   };
   if (int rc = Checks(rows)) return rc;
   float first = c.Stage_Outlet_Pressure, last = 0;

@@ -122,8 +122,6 @@ void Show_Compliance(const Calc_Snapshot& in, Station_Run& out, const Compliance
 
 enum class Check_Kind {
   Value,     // refused() true: the message
-  Question,  // an empty list: the question of its section
-  List,      // a list with entries whose main run has no diameter or length: the message
   Section,   // question and list check together ("Unacceptable <words> Component List..."), then
              // refused() (only for a list with entries) with the message
   Gas,       // the gas record's own message

@@ -25,19 +25,15 @@ int Runner::Downstream_Checks() {
   const Station_Stage& s1 = st_.stage[0];
   const Station_Stage& s2 = st_.stage[1];
   const Station_Relief& rv = s2.relief;
-  const Outlet_Piping& o = st_.outlet;
   const float pmax = st_.p_max, pa = patm_, pstk = s2.stack_out;
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
        [&] { return s1.reg_row == 0; }},
-      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
-      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      Section_Row(0),
       {Check_Kind::Value, "Unacceptable First Stage Supply Efficiency Value...", 1, 0, Dat(0),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
-      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
-       1},
+      Section_Row(1),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
        [&] { return Bad_Efficiency(s1.inter.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(2), [&] { return pmax < -pa; }},
@@ -55,19 +51,14 @@ int Runner::Downstream_Checks() {
        [&] { return pstk < -pa; }},
       {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
        [&] { return rv.count < 1; }},
-      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
-      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
-      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
-       &s2.inter, 4},
+      Section_Row(3),
+      Section_Row(4),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
        [&] { return Bad_Efficiency(s2.inter.e); }},
-      {Check_Kind::Question, "", 2, 4, Comp(5), nullptr, &s2.stack, 5, "Second Stage Stack"},
-      {Check_Kind::List, "Unacceptable Second Stage Stack Component List...", 2, 4, Comp(5), nullptr, &s2.stack, 5},
+      Section_Row(5),
       {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
        [&] { return !s2.stack.Empty() && Bad_Efficiency(s2.stack.e); }},
-      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
-      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      Section_Row(6),
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
        [&] { return !(s2.reg_wide_open > 0); }},
       {Check_Kind::Value,
@@ -179,42 +170,15 @@ void Runner::Show_Downstream(const Downstream_State& d) {
   const float pr1 = d.pr1, pc = d.pc, reg2_in = d.reg2_in, ps2 = d.ps2, delivery = d.delivery;
   const float v_s1 = d.v_s1, v_i1 = d.v_i1, v_s2 = d.v_s2, v_i2 = d.v_i2, v_stack = d.v_stack, v_o = d.v_o;
   P(119, pmax, 2);
-  P(100, pr1, 2);
-  Q(101, pt.f);
-  V(102, v_s1, 0);
-  Copy(104, 100);
-  P(105, pc, 6);
-  Copy(106, 101);
-  Copy(107, 105);
-  P(108, ps2, 6);
-  Copy(109, 101);
-  V(110, v_i1, 0);
+  Stage_Run(100, pr1, 2, pt.f, -1, pc, ps2, 6, v_s1, v_i1, 0);
   Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
-  Q(304, pt.f);
   // The whole station flow beside what all the second relief valves carry together.
-  Q(305, relief_cap,
-    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Relief_Capacity(304, pt.f, 305, relief_cap);
   Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
   Compliance(26, Shown(107), 0, 6, 309, true);
   Copy(219, 108);
-  P(200, reg2_in, 6);
-  Copy(201, 101);
-  V(202, v_s2, 1);
-  Copy(204, 200);
-  P(205, pt.main_in, 15);
-  Copy(206, 201);
-  Copy(207, 205);
-  P(208, pt.tee, 15);
-  Copy(209, 201);
-  V(210, v_i2, 1);
-  P(212, pt.rv_in, 15);
-  P(213, pt.stack_in, 18);
-  Q(214, pt.q);
-  Text(215, status.text);
-  Copy(216, 213);
-  P(223, pstk, 18);
-  Copy(217, 214);
-  V(218, v_stack, 1);
+  Stage_Run(200, reg2_in, 6, pt.f, 101, pt.main_in, pt.tee, 15, v_s2, v_i2, 1);
+  Open_Stage(200, pt, status, pstk, 15, 18, v_stack);
   const float f15 = in_.Factor("PUS", 15);
   Compliance(27, Shown(108), 0, 6, 312, true);
   Compliance(28, pt.main_in / f15, 1, 15, 315, true);

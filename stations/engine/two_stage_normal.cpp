@@ -68,20 +68,16 @@ int Runner::Normal(bool max) {
 int Runner::Normal_Checks() {
   const Station_Stage& s1 = st_.stage[0];
   const Station_Stage& s2 = st_.stage[1];
-  const Outlet_Piping& o = st_.outlet;
   const float pa = patm_;
   // One table serves both normal cases: they check the same inputs in the same order.
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
       {Check_Kind::Value, "Unacceptable Upstream Regulator Size/Type Value...", 1, 1, Dat_Lst(5),
        [&] { return s1.reg_row == 0; }},
-      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
-      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      Section_Row(0),
       {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
-      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
-       1},
+      Section_Row(1),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
        [&] { return Bad_Efficiency(s1.inter.e); }},
       {Check_Kind::Value, "Unacceptable Inlet Pressure Value...", 1, 0, Dat(1), [&] { return st_.p_min < -pa; }},
@@ -94,15 +90,11 @@ int Runner::Normal_Checks() {
       {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !(pa > 0); }},
       {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
        [&] { return s2.reg_row == 0; }},
-      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
-      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
-      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
-       &s2.inter, 4},
+      Section_Row(3),
+      Section_Row(4),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
        [&] { return Bad_Efficiency(s2.inter.e); }},
-      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
-      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      Section_Row(6),
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
        [&] { return !(s2.reg_factor > 0); }},
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Set Pressure Value...", 2, 1, Dat(15),
@@ -211,16 +203,7 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   const double q = n.q;
   const float v_s1 = n.v_s1, v_i1 = n.v_i1, v_s2 = n.v_s2, v_i2 = n.v_i2, v_o = n.v_o;
   P(119, st_.p_min, 2);
-  P(100, w.s1_out, 2);
-  Q(101, q);
-  V(102, v_s1, 0);
-  Copy(104, 100);
-  P(105, w.reg1_out, 6);
-  Copy(106, 101);
-  Copy(107, 105);
-  P(108, w.i1_out, 6);
-  Copy(109, 101);
-  V(110, v_i1, 0);
+  Stage_Run(100, w.s1_out, 2, q, -1, w.reg1_out, w.i1_out, 6, v_s1, v_i1, 0);
   Closed_Stage(100, 108, s1.stack_out_typed, 9, 0);
   if (max) {
     Q(304, q, static_cast<float>(o.q_max) > static_cast<float>(q) ? Result_Color::Red : Result_Color::Normal);
@@ -235,16 +218,7 @@ void Runner::Show_Normal(const Normal_State& n, bool max) {
   Compliance(25, static_cast<float>(in_.Value(1)), 0, 2, 306, false);
   Compliance(26, Shown(107), 0, 6, 309, true);
   Copy(219, 108);
-  P(200, w.s2_out, 6);
-  Copy(201, 101);
-  V(202, v_s2, 0);
-  Copy(204, 200);
-  P(205, w.reg2_out, 15);
-  Copy(206, 201);
-  Copy(207, 205);
-  P(208, w.i2_out, 15);
-  Copy(209, 201);
-  V(210, v_i2, 0);
+  Stage_Run(200, w.s2_out, 6, q, 101, w.reg2_out, w.i2_out, 15, v_s2, v_i2, 0);
   Closed_Stage(200, 208, s2.stack_out_typed, 18, 0);
   Compliance(27, Shown(108), 0, 6, 312, true);
   Compliance(28, Shown(207), 0, 15, 315, true);

@@ -132,6 +132,11 @@ inline Reach_Texts Texts_Of(const char* demand, const char* reg1, const char* re
   return t;
 }
 
+// The piping sections by their COMP index.
+const char* const Section_Words[7] = {"First Stage Supply",        "First Stage Intermediate", "First Stage Stack",
+                                      "Second Stage Supply",       "Second Stage Intermediate", "Second Stage Stack",
+                                      "Outlet"};
+
 // A piping section's page: its own error text, its page and list.
 inline Refusal_Page Piping_Page(const char* words, int comp) {
   static constexpr int outer[] = {1, 1, 1, 2, 2, 2, 3}, inner[] = {0, 2, 4, 0, 2, 4, -1};
@@ -303,12 +308,6 @@ class Runner : public Station_Case {
         return 0;
       case Check_Kind::Value:
         return row.refused() ? Stop_Refused(row.message, row.focus, row.outer, row.inner) : 0;
-      case Check_Kind::Question:
-        return row.list->Empty() ? Question(row) : 0;
-      case Check_Kind::List:
-        if (!row.list->Empty() && !(row.list->sums.diameter > 0 && row.list->sums.main_length > 0))
-          return Stop_Refused(row.message, Comp(row.comp), row.outer, row.inner);
-        return 0;
       case Check_Kind::Section: {
         if (row.list->Empty()) return Question(row);
         if (!(row.list->sums.diameter > 0 && row.list->sums.main_length > 0)) {
@@ -320,6 +319,18 @@ class Runner : public Station_Case {
       }
     }
     return 0;
+  }
+  // A piping section's check: asked when empty, refused when its main run has no size, on the
+  // section's own page and list.
+  Check_Row Section_Row(int comp) const {
+    const Refusal_Page page = Section_Page(comp);
+    return {Check_Kind::Section, "", page.outer, page.inner, Comp(comp), nullptr, &Section_List(comp), comp,
+            Section_Words[comp]};
+  }
+  const Pipe_Section& Section_List(int comp) const {
+    if (comp == 6) return st_.outlet.pipe;
+    const Station_Stage& s = st_.stage[comp / 3];
+    return comp % 3 == 0 ? s.supply : comp % 3 == 1 ? s.inter : s.stack;
   }
   // An empty list: asked while the case asks (and empty lists are not allowed), else accepted.
   int Question(const Check_Row& row) {
@@ -358,6 +369,11 @@ class Runner : public Station_Case {
   }
   static std::string Piping_Error(const char* words) {
     return std::string("Error Calculating ") + words + " Piping Values...";
+  }
+  // A section a balance search could not solve ends the search with the section's own error.
+  Trial Piping_Stop(const char* words, int& stop) {
+    stop = Say(Piping_Error(words), Case_Piping);
+    return Trial::Over;
   }
 
   // A downstream flow is one the searches can hold (at most the top of their bracket), and the
@@ -426,13 +442,7 @@ class Runner : public Station_Case {
     if (popping) t.regulator[k] = Relief_Page(k);
     return t;
   }
-  static Refusal_Page Section_Page(int comp) {
-    static const char* const words[] = {"First Stage Supply",        "First Stage Intermediate",
-                                        "First Stage Stack",         "Second Stage Supply",
-                                        "Second Stage Intermediate", "Second Stage Stack",
-                                        "Outlet"};
-    return Piping_Page(words[comp], comp);
-  }
+  static Refusal_Page Section_Page(int comp) { return Piping_Page(Section_Words[comp], comp); }
 
   // What a failure case's balance search met: the part that stopped the smallest flow it found
   // too much for the stage (a flow that merely needs more than the stage's inlet is the
@@ -641,6 +651,46 @@ class Runner : public Station_Case {
   }
   void Compliance(int maop_dat, float v, int apply, int unit_list, int first_box, bool allowable_coloured) {
     Show_Compliance(in_, out_, {maop_dat, v, apply, unit_list, first_box, allowable_coloured});
+  }
+  // A stage's supply, regulator and intermediate main run: the regulator's inlet and outlet,
+  // the relief tee, the stage flow beside each and the velocities against the failed-device
+  // limit (failed 1) or the normal one. The flow is the stage's own (flow_from < 0) or the
+  // text of another box (the second stage passing on the first stage's flow).
+  void Stage_Run(int base, float reg_in, int in_unit, double f, int flow_from, float reg_out, float tee,
+                 int out_unit, float v_supply, float v_inter, int failed) {
+    P(base, reg_in, in_unit);
+    if (flow_from < 0)
+      Q(base + 1, f);
+    else
+      Copy(base + 1, flow_from);
+    V(base + 2, v_supply, failed);
+    Copy(base + 4, base);
+    P(base + 5, reg_out, out_unit);
+    Copy(base + 6, base + 1);
+    Copy(base + 7, base + 5);
+    P(base + 8, tee, out_unit);
+    Copy(base + 9, base + 1);
+    V(base + 10, v_inter, failed);
+  }
+  // An open relief valve and its stack at the balance: the valve's inlet and outlet, what one
+  // valve carries, its status and the stack's velocity against the failed-device limit.
+  void Open_Stage(int base, const Relief_Point& pt, const Relief_Status& status, float stack_out, int inter_unit,
+                  int stack_unit, float v_stack) {
+    P(base + 12, pt.rv_in, inter_unit);
+    P(base + 13, pt.stack_in, stack_unit);
+    Q(base + 14, pt.q);
+    Text(base + 15, status.text);
+    Copy(base + 16, base + 13);
+    P(base + 23, stack_out, stack_unit);
+    Copy(base + 17, base + 14);
+    V(base + 18, v_stack, 1);
+  }
+  // The flow a failed stage's relief valves must carry beside what all of them carry
+  // together: red where they fall short.
+  void Relief_Capacity(int flow_dat, double flow, int capacity_dat, double capacity) {
+    Q(flow_dat, flow);
+    Q(capacity_dat, capacity,
+      static_cast<float>(flow) > static_cast<float>(capacity) ? Result_Color::Red : Result_Color::Normal);
   }
   // A closed relief valve and its stack: the stack outlet typed, no flow.
   void Closed_Stage(int base, int inter_out_box, double stack_out_typed, int unit_list, int failed) {

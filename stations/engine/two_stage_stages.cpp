@@ -38,8 +38,8 @@ int Runner::Stage_1_Checks(const Fail_Chain& c) {
        [&] { return rv.count < 1; }},
       {Check_Kind::Section, "Unacceptable Supply Efficiency Value...", 1, 0, Dat(0),
        [&] { return Bad_Efficiency(s.supply.e); }, &s.supply, 0, "First Stage Supply"},
-      {Check_Kind::Section, "", 1, 2, Comp(1), nullptr, &s.inter, 1, "First Stage Intermediate"},
-      {Check_Kind::Section, "", 1, 4, Comp(2), nullptr, &s.stack, 2, "First Stage Stack"},
+      Section_Row(1),
+      Section_Row(2),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
        [&] { return Bad_Efficiency(s.inter.e); }},
       {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
@@ -99,10 +99,7 @@ int Runner::Stage_1_Balance(const Fail_Chain& c, Stage_State& g) {
         if (pt.main_in > pmax) return watch.Over(f, Section_Page(1));
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in) || reg_in > pmax)
           return watch.Over(f, Regulator_Page(0, Regulator_Error_Text[0]));
-        if (!Main_Up(s.supply, f, supply_in, reg_in)) {
-          stop = Say(Piping_Error("First Stage Supply"), Case_Piping);
-          return Trial::Over;
-        }
+        if (!Main_Up(s.supply, f, supply_in, reg_in)) return Piping_Stop("First Stage Supply", stop);
         if (std::fabs(pmax - supply_in) < c.balance) return Trial::Met;
         return supply_in > pmax ? watch.Over(f, Section_Page(0), true) : watch.Within();
       },
@@ -148,27 +145,10 @@ void Runner::Show_Stage_1(const Stage_State& g) {
   const double relief_cap = g.relief_cap, reg_cap = g.reg_cap;
   const float reg_in = g.reg_in, v_supply = g.v_supply, v_inter = g.v_inter, v_stack = g.v_stack;
   P(119, pmax, 2);
-  P(100, reg_in, 2);
-  Q(101, pt.f);
-  V(102, v_supply, 1);
-  Copy(104, 100);
-  P(105, pt.main_in, 6);
-  Copy(106, 101);
-  Copy(107, 105);
-  P(108, pt.tee, 6);
-  Copy(109, 101);
-  V(110, v_inter, 1);
-  P(112, pt.rv_in, 6);
-  P(113, pt.stack_in, 9);
-  Q(114, pt.q);
-  Text(115, status.text);
-  Copy(116, 113);
-  P(123, s.stack_out, 9);
-  Copy(117, 114);
-  V(118, v_stack, 1);
-  Q(304, reg_cap);
-  Q(305, relief_cap,
-    static_cast<float>(reg_cap) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Stage_Run(100, reg_in, 2, pt.f, -1, pt.main_in, pt.tee, 6, v_supply, v_inter, 1);
+  Open_Stage(100, pt, status, s.stack_out, 6, 9, v_stack);
+  // The failed regulator's capacity beside what all the first relief valves carry together.
+  Relief_Capacity(304, reg_cap, 305, relief_cap);
   const float f6 = in_.Factor("PUS", 6);
   Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
   Compliance(26, pt.main_in / f6, 1, 6, 309, false);
@@ -219,9 +199,9 @@ int Runner::Stage_2_Checks(const Fail_Chain& c) {
        [&] { return s.stack_out < -pa; }},
       {Check_Kind::Value, "Unacceptable Second Stage Relief Valve Count...", 2, 3, Dat_Lst(20),
        [&] { return rv.count < 1; }},
-      {Check_Kind::Section, "", 2, 0, Comp(3), nullptr, &s.supply, 3, "Second Stage Supply"},
-      {Check_Kind::Section, "", 2, 2, Comp(4), nullptr, &s.inter, 4, "Second Stage Intermediate"},
-      {Check_Kind::Section, "", 2, 4, Comp(5), nullptr, &s.stack, 5, "Second Stage Stack"},
+      Section_Row(3),
+      Section_Row(4),
+      Section_Row(5),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
        [&] { return Bad_Efficiency(s.inter.e); }},
       {Check_Kind::Value, "Inlet Pressure Value Less Than Minimum Stack Pressure...", 1, 1, Dat(6),
@@ -270,16 +250,10 @@ int Runner::Stage_2_Balance(const Fail_Chain& c, Stage_State& g) {
         if (pt.main_in > inlet) return watch.Over(f, Section_Page(4));
         if (!Reg_P1(s.reg_row, s.reg_wide_open, f, reg_in, pt.main_in))
           return watch.Over(f, Regulator_Page(1, Regulator_Error_Text[1]));
-        if (!Main_Up(s.supply, f, supply_in, reg_in)) {
-          stop = Say(Piping_Error("Second Stage Supply"), Case_Piping);
-          return Trial::Over;
-        }
+        if (!Main_Up(s.supply, f, supply_in, reg_in)) return Piping_Stop("Second Stage Supply", stop);
         if (supply_in > inlet) return watch.Over(f, Section_Page(3));
         // An intermediate piping without components passes the pressure on.
-        if (!Main_Up(s1.inter, f, required, supply_in)) {
-          stop = Say(Piping_Error("First Stage Intermediate"), Case_Piping);
-          return Trial::Over;
-        }
+        if (!Main_Up(s1.inter, f, required, supply_in)) return Piping_Stop("First Stage Intermediate", stop);
         if (std::fabs(inlet - required) < c.balance) return Trial::Met;
         return required > inlet ? watch.Over(f, Section_Page(1), true) : watch.Within();
       },
@@ -310,28 +284,10 @@ void Runner::Show_Stage_2(const Fail_Chain& c, const Stage_State& g) {
   const float reg_in = g.reg_in, supply_in = g.supply_in, v_supply = g.v_supply, v_inter = g.v_inter,
               v_stack = g.v_stack;
   P(219, supply_in, 6);
-  P(200, reg_in, 6);
-  Q(201, pt.f);
-  V(202, v_supply, 1);
-  Copy(204, 200);
-  P(205, pt.main_in, 15);
-  Copy(206, 201);
-  Copy(207, 205);
-  P(208, pt.tee, 15);
-  Copy(209, 201);
-  V(210, v_inter, 1);
-  P(212, pt.rv_in, 15);
-  P(213, pt.stack_in, 18);
-  Q(214, pt.q);
-  Text(215, status.text);
-  Copy(216, 213);
-  P(223, s.stack_out, 18);
-  Copy(217, 214);
-  V(218, v_stack, 1);
-  Q(321, pt.f);
+  Stage_Run(200, reg_in, 6, pt.f, -1, pt.main_in, pt.tee, 15, v_supply, v_inter, 1);
+  Open_Stage(200, pt, status, s.stack_out, 15, 18, v_stack);
   // The second regulator's flow beside what its relief valves can carry.
-  Q(322, relief_cap,
-    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Relief_Capacity(321, pt.f, 322, relief_cap);
   // Supply 2 is judged on the highest pressure it sees: with the first regulator failed it
   // stands on the first stage's relief tee.
   const float supply2 = c.Supply2_Seen_Set ? std::max(supply_in, c.Supply2_Seen) : supply_in;

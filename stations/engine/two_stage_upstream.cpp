@@ -27,7 +27,6 @@ int Runner::Upstream_Checks() {
   const Station_Stage& s1 = st_.stage[0];
   const Station_Stage& s2 = st_.stage[1];
   const Station_Relief& rv = s1.relief;
-  const Outlet_Piping& o = st_.outlet;
   const float pmax = st_.p_max, pa = patm_;
   const Check_Row rows[] = {
       {Check_Kind::Value, "Unacceptable Average Temperature...", 1, 0, Dat(4), [&] { return Bad_Temperature(t_); }},
@@ -36,15 +35,11 @@ int Runner::Upstream_Checks() {
       {Check_Kind::Value, "Unacceptable Relief Size/Type Value...", 1, 3, Dat_Lst(8), [&] { return rv.row == 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Stack Outlet Pressure Value...", 1, 4, Dat(13),
        [&] { return s1.stack_out < -pa; }},
-      {Check_Kind::Question, "", 1, 0, Comp(0), nullptr, &s1.supply, 0, "First Stage Supply"},
-      {Check_Kind::List, "Unacceptable First Stage Supply Component List...", 1, 0, Comp(0), nullptr, &s1.supply, 0},
+      Section_Row(0),
       {Check_Kind::Value, "Unacceptable Efficiency Value...", 1, 0, Dat(0),
        [&] { return !s1.supply.Empty() && Bad_Efficiency(s1.supply.e); }},
-      {Check_Kind::Question, "", 1, 2, Comp(1), nullptr, &s1.inter, 1, "First Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable First Stage Intermediate Component List...", 1, 2, Comp(1), nullptr, &s1.inter,
-       1},
-      {Check_Kind::Question, "", 1, 4, Comp(2), nullptr, &s1.stack, 2, "First Stage Stack"},
-      {Check_Kind::List, "Unacceptable First Stage Stack Component List...", 1, 4, Comp(2), nullptr, &s1.stack, 2},
+      Section_Row(1),
+      Section_Row(2),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 1, 2, Dat(21),
        [&] { return Bad_Efficiency(s1.inter.e); }},
       {Check_Kind::Value, "Unacceptable Stack Efficiency Value...", 1, 4, Dat(40),
@@ -59,15 +54,11 @@ int Runner::Upstream_Checks() {
        [&] { return s2.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),
        [&] { return rv.count < 1; }},
-      {Check_Kind::Question, "", 2, 0, Comp(3), nullptr, &s2.supply, 3, "Second Stage Supply"},
-      {Check_Kind::List, "Unacceptable Second Stage Supply Component List...", 2, 0, Comp(3), nullptr, &s2.supply, 3},
-      {Check_Kind::Question, "", 2, 2, Comp(4), nullptr, &s2.inter, 4, "Second Stage Intermediate"},
-      {Check_Kind::List, "Unacceptable Second Stage Intermediate Component List...", 2, 2, Comp(4), nullptr,
-       &s2.inter, 4},
+      Section_Row(3),
+      Section_Row(4),
       {Check_Kind::Value, "Unacceptable Intermediate Efficiency Value...", 2, 2, Dat(7),
        [&] { return Bad_Efficiency(s2.inter.e); }},
-      {Check_Kind::Question, "", 3, -1, Comp(6), nullptr, &o.pipe, 6, "Outlet"},
-      {Check_Kind::List, "Unacceptable Outlet Component List...", 3, -1, Comp(6), nullptr, &o.pipe, 6},
+      Section_Row(6),
       // The second regulator controls: its controlling factor is the one it is solved with.
       {Check_Kind::Value, "Unacceptable Second Stage Regulator Factor...", 2, 1, Dat_Lst(14),
        [&] { return !(s2.reg_factor > 0); }},
@@ -216,43 +207,16 @@ void Runner::Show_Upstream(const Upstream_State& u) {
               delivery = u.delivery;
   const float v_s1 = u.v_s1, v_i1 = u.v_i1, v_stack = u.v_stack, v_s2 = u.v_s2, v_i2 = u.v_i2, v_o = u.v_o;
   P(119, pmax, 2);
-  P(100, reg_in, 2);
-  Q(101, pt.f);
-  V(102, v_s1, 1);
-  Copy(104, 100);
-  P(105, pt.main_in, 6);
-  Copy(106, 101);
-  Copy(107, 105);
-  P(108, pt.tee, 6);
-  Copy(109, 101);
-  V(110, v_i1, 1);
-  P(112, pt.rv_in, 6);
-  P(113, pt.stack_in, 9);
-  Q(114, pt.q);
-  Text(115, status.text);
-  Copy(116, 113);
-  P(123, s1.stack_out, 9);
-  Copy(117, 114);
-  V(118, v_stack, 1);
-  Q(304, pt.f);
+  Stage_Run(100, reg_in, 2, pt.f, -1, pt.main_in, pt.tee, 6, v_s1, v_i1, 1);
+  Open_Stage(100, pt, status, s1.stack_out, 6, 9, v_stack);
   // The whole station flow beside what all the first relief valves carry together.
-  Q(305, relief_cap,
-    static_cast<float>(pt.f) > static_cast<float>(relief_cap) ? Result_Color::Red : Result_Color::Normal);
+  Relief_Capacity(304, pt.f, 305, relief_cap);
   const float f6 = in_.Factor("PUS", 6);
   Compliance(25, static_cast<float>(in_.Value(2)), 0, 2, 306, false);
   Compliance(26, pt.main_in / f6, 1, 6, 309, true);
   Compliance(27, pt.rv_in / f6, 1, 6, 312, true);
   Copy(219, 108);
-  P(200, reg2_in, 6);
-  Q(201, qmin);
-  V(202, v_s2, 0);
-  Copy(204, 200);
-  P(205, reg2_out, 15);
-  Copy(206, 201);
-  Copy(207, 205);
-  P(208, inter2_out, 15);
-  Copy(209, 201);
-  V(210, v_i2, 0);
+  Stage_Run(200, reg2_in, 6, qmin, -1, reg2_out, inter2_out, 15, v_s2, v_i2, 0);
   Copy(212, 208);
   P(213, s2.stack_out, 18);
   Q(214, 0);
