@@ -83,7 +83,7 @@ int Fail_Case::Check_Inputs() {
   if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
   if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
   if (int r = Check_Gas()) return r;
-  if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  if (!Absolute_Pressure_Above_Zero(patm_)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
   return 0;
 }
 

@@ -28,7 +28,7 @@ class Max_Case : RegRlf_Case {
     if (in_.q_max < 0 || !Flow_Within_Bound(in_.q_max)) return Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 6);
     if (in_.q_max < in_.q_min) return Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 6);
     if (int r = Check_Gas()) return r;
-    if (!(patm_ > 0)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Absolute_Pressure_Above_Zero(patm_)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     try {
       const int r = Search();
       // A capacity its box cannot show above 0: the flow unit to change, on the Outlet tab.
