@@ -48,7 +48,7 @@ bool Physical_Value(const Typed_Value& v) {
     case Value_Kind::Pressure: {
       const double absolute =
           v.value * Get_Unit_Factor("PUS", v.unit) + (Is_Abs_Unit(v.unit) != 0 ? 0.0 : v.atmosphere);
-      return absolute > 0 && absolute <= Highest_Gas_Pressure_Psia * (1 + 1e-6);
+      return Absolute_Pressure_Above_Zero(absolute) && absolute <= Highest_Gas_Pressure_Psia * (1 + 1e-6);
     }
     case Value_Kind::Temperature: {
       if (v.unit.empty()) return true;
@@ -56,12 +56,11 @@ bool Physical_Value(const Typed_Value& v) {
       if (scale != 'F' && scale != 'C' && scale != 'K' && scale != 'R') return true;
       const double rankine = Convert_Temp(v.unit, "R", static_cast<float>(v.value));
       if (!v.gas_method) return rankine >= -1e-3;  // absolute zero as the Single scales give it
-      return rankine > 0 && rankine >= Lowest_Gas_Temperature_R * (1 - 1e-6) &&
-             rankine <= Highest_Gas_Temperature_R * (1 + 1e-6);
+      return Gas_Temperature_Within_Methods(rankine);
     }
     case Value_Kind::Fraction: {
       const double fraction = v.value * (v.unit.empty() ? 1.0 : static_cast<double>(Get_Unit_Factor("EUS", v.unit)));
-      return fraction > 0 && fraction <= 1 + 1e-6;
+      return Fraction_Within_Unity(fraction);
     }
     case Value_Kind::Positive: return v.value > 0;
     case Value_Kind::Strength: {

@@ -7,6 +7,7 @@
 // engineer could mean").
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,21 @@ enum class Value_Kind {
 // AGA Report No. 8 detail method, the widest of the compressibility methods offered.
 inline constexpr double Lowest_Gas_Temperature_R = 143 * 1.8;
 inline constexpr double Highest_Gas_Temperature_R = 673 * 1.8;
+
+// A gas temperature (R) within the methods' range, with a relative millionth of room for a value
+// converted from another scale. The frame's rule for a typed temperature and every engine's guard
+// of a flowing temperature, or of one a device cools the gas to, are this one test.
+inline bool Gas_Temperature_Within_Methods(double rankine) {
+  return rankine > 0 && rankine >= Lowest_Gas_Temperature_R * (1 - 1e-6) &&
+         rankine <= Highest_Gas_Temperature_R * (1 + 1e-6);
+}
+
+// An efficiency or a fraction as a decimal: above zero and at most one, with a relative
+// millionth of room for a value converted from a percent.
+inline bool Fraction_Within_Unity(double fraction) { return fraction > 0 && fraction <= 1 + 1e-6; }
+
+// An absolute pressure (any unit) a gas can be at: finite and above zero.
+inline bool Absolute_Pressure_Above_Zero(double absolute) { return absolute > 0 && std::isfinite(absolute); }
 
 // The magnitudes an input may have in the unit shown, whatever its kind: no more than a field
 // shows of a result (Result_Digits_Bound), and, unless zero, no less than the reciprocal of that,

@@ -45,14 +45,12 @@ struct Station_Vars {
 
 // The largest inputs a station case takes: an efficiency of 1 (100 %) and a flow of
 // 9,999,999,999 cfh, the top of every capacity search; a flowing temperature within what the
-// gas methods cover (station_state.h). Beyond them no gas flows through a station: such an
-// input is refused as unacceptable.
-inline constexpr float Station_Max_Efficiency = 1.0f;
+// gas methods cover. Beyond them no gas flows through a station: such an input is refused as
+// unacceptable. The efficiency and the temperature are the frame's rules (common/input_rules.h),
+// kept here as the cases' guard for callers without a frame.
 inline constexpr double Station_Max_Flow = 9999999999.0;
-inline bool Efficiency_Acceptable(float e) { return e > 0 && e <= Station_Max_Efficiency; }
-inline bool Temperature_Acceptable(float t_rankine) {
-  return t_rankine >= Station_Min_Temperature && t_rankine <= Station_Max_Temperature;
-}
+inline bool Efficiency_Acceptable(float e) { return Fraction_Within_Unity(e); }
+inline bool Temperature_Acceptable(float t_rankine) { return Gas_Temperature_Within_Methods(t_rankine); }
 inline bool Flow_Within_Bound(double q) { return q <= Station_Max_Flow; }
 // A capacity (cfh) as its box shows it: in a flow unit of `factor` cfh, cut to `decimals`
 // decimals (never rounded up), and read back as a typed flow is read. A capacity shown is then

@@ -29,7 +29,7 @@ void Station_State_Check::Fail(const char* where, const std::string& what) {
 }
 
 void Station_State_Check::Pressure(const char* where, double psia) {
-  if (!std::isfinite(psia) || psia <= 0) Fail(where, "absolute pressure " + Number(psia));
+  if (!Absolute_Pressure_Above_Zero(psia)) Fail(where, "absolute pressure " + Number(psia));
 }
 
 void Station_State_Check::Drop(const char* where, double upstream, double downstream) {
@@ -93,7 +93,7 @@ void Station_State_Check::Subsonic(const char* where, double v, double sonic) {
 }
 
 void Station_State_Check::Temperature(const char* where, double t_rankine) {
-  if (!(t_rankine >= Station_Min_Temperature - 1e-3 && t_rankine <= Station_Max_Temperature + 1e-3))
+  if (!Gas_Temperature_Within_Methods(t_rankine))
     Fail(where, "temperature " + Number(t_rankine) + " R");
 }
 

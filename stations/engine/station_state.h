@@ -19,13 +19,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/input_rules.h"
+
 namespace kx {
 
-// The temperatures the gas methods cover (the expanded range of the published equations of
-// state, -200 F to 760 F), degrees Rankine: a flowing temperature, or a temperature a device
-// cools the gas to, outside them is no state the station's methods can tell.
-inline constexpr float Station_Min_Temperature = 259.67f;
-inline constexpr float Station_Max_Temperature = 1219.67f;
+// The temperatures the gas methods cover are the frame's (common/input_rules.h): a flowing
+// temperature, or a temperature a device cools the gas to, outside them is no state the
+// station's methods can tell.
 // What a station says of a state whose gas a device cools (or warms) past that range.
 inline constexpr const char* Temperature_Outside_Methods =
     "The Temperature Value Is Outside The Limits Of The Calculation Method...";
@@ -65,7 +65,7 @@ class Station_State_Check {
   // A velocity shown, and no faster than the speed of sound at its point (ft/s): a pipe or an
   // outlet past it is choked and carries no more.
   void Subsonic(const char* where, double v, double sonic);
-  // A temperature (R) the gas reaches: within Station_Min_Temperature to Station_Max_Temperature.
+  // A temperature (R) the gas reaches: within the gas methods' range.
   void Temperature(const char* where, double t_rankine);
   // A delivery point (psig): a station hands its gas on at or above the atmosphere.
   void Delivery(const char* where, double psig);

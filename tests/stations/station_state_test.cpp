@@ -33,6 +33,9 @@ TEST(Station_State_Check, RefusesEachImpossibleState) {
       {"a velocity never worked out", [](auto& c) { c.Subsonic("outlet", 9999999, 1390.4); }},
       {"a stack cooled below the gas methods", [](auto& c) { c.Temperature("stack", -447.4 + 459.67); }},
       {"a flowing temperature above them", [](auto& c) { c.Temperature("supply", 1000 + 459.67); }},
+      // The range is the frame's, 143 K to 673 K: 755 F lies past it.
+      {"a flowing temperature just above them", [](auto& c) { c.Temperature("supply", 755 + 459.67); }},
+      {"a stack cooled just below them", [](auto& c) { c.Temperature("stack", Lowest_Gas_Temperature_R - 0.01); }},
       {"a delivery below the atmosphere", [](auto& c) { c.Delivery("outlet", -5.365); }},
       {"no capacity", [](auto& c) { c.Capacity("station", 0); }},
       {"a capacity that is no number", [&](auto& c) { c.Capacity("station", nan); }},
@@ -56,7 +59,8 @@ TEST(Station_State_Check, LetsAPossibleStatePassAndKeepsTheFirstFault) {
   c.Velocity("outlet", 12.5);
   c.Subsonic("stack exit", 1390.4, 1390.4);  // a choked exit: at the speed of sound, no faster
   c.Temperature("regulator outlet", 60 - 6 + 459.67);
-  c.Temperature("edge of the methods", Station_Min_Temperature);
+  c.Temperature("edge of the methods", Lowest_Gas_Temperature_R);
+  c.Temperature("other edge of the methods", Highest_Gas_Temperature_R);
   c.Delivery("outlet", 0);
   c.Capacity("station", 0.5);
   EXPECT_TRUE(c.Possible()) << c.Fault();

@@ -169,10 +169,12 @@ TEST_F(Two_Stage_Test, RuleBoundaries) {
       {Failed_Single, 23, "2000", ""},
       {Failed_Single, 23, "2000.1", "Unacceptable Minimum Downstream Flow Value..."},
       {Failed_Downstream, 23, "2000.1", "Unacceptable Minimum Downstream Flow Value..."},
-      // Bounds above: a flowing temperature beyond the gas equations' range, an efficiency
-      // above 1.
-      {Failed_Single, 4, "760", ""},
-      {Failed_Single, 4, "761", "Unacceptable Average Temperature..."},
+      // Bounds: a flowing temperature beyond the gas methods' range (143 K to 673 K, -202.27 F
+      // to 751.73 F), an efficiency above 1.
+      {Failed_Single, 4, "751.7", ""},
+      {Failed_Single, 4, "751.8", "Unacceptable Average Temperature..."},
+      {Failed_Single, 4, "-202.2", ""},
+      {Failed_Single, 4, "-202.4", "Unacceptable Average Temperature..."},
       {Normal_Max, 4, "1E30", "Unacceptable Average Temperature..."},
       {Failed_Single, 0, "1.01", "Unacceptable Supply Efficiency Value..."},
       {Failed_Downstream, 0, "1.01", "Unacceptable First Stage Supply Efficiency Value..."},

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -31,6 +34,7 @@
 #include "app/frame/form_registry.h"
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
+#include "common/input_rules.h"
 #include "common/number_entry.h"
 #include "common/units.h"
 #include "support/calc_file_fixtures.h"
@@ -371,6 +375,116 @@ TEST_P(Every_Input, EveryCommandFromAPushedOffInputEndsInAMessageNeverAnAbort) {
   }
   Calc_Screen::Frame_Checks_Inputs() = true;
   for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// A value just outside the kind of its row, in the unit shown: a pressure or a temperature past
+// the gas methods' range, an efficiency just above 100 %, a flow, size, length or time below
+// zero, a modulus or strength of nothing. "" where the row's kind has no such edge here.
+std::string Just_Outside(Value_Kind kind, const std::string& unit, bool gas_method) {
+  switch (kind) {
+    case Value_Kind::Pressure: {
+      const float factor = Get_Unit_Factor("PUS", unit);
+      return factor > 0 ? Number_Text(Highest_Gas_Pressure_Psia * 1.01 / factor) : "";
+    }
+    case Value_Kind::Temperature: {
+      if (!gas_method || unit.empty()) return "";
+      const char scale = static_cast<char>(unit[0] & ~0x20);
+      if (scale != 'F' && scale != 'C' && scale != 'K' && scale != 'R') return "";
+      return Number_Text(Convert_Temp("R", unit, static_cast<float>(Highest_Gas_Temperature_R * 1.01)));
+    }
+    case Value_Kind::Fraction: {
+      const float factor = unit.empty() ? 1.0f : Get_Unit_Factor("EUS", unit);
+      return factor > 0 ? Number_Text(1.01 / factor) : "";
+    }
+    case Value_Kind::Not_Negative: return "-1";
+    case Value_Kind::Positive:
+    case Value_Kind::Strength: return "0";
+    default: return "";
+  }
+}
+
+// The pages of tabs that hold `w` shown, the outermost first, as a user picks them to reach it.
+void Bring_To_Front(QWidget* w) {
+  std::vector<std::pair<QTabWidget*, QWidget*>> pages;
+  for (QWidget* at = w; at && at->parentWidget(); at = at->parentWidget())
+    if (auto* stack = qobject_cast<QStackedWidget*>(at->parentWidget()))
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) pages.push_back({tabs, at});
+  for (auto p = pages.rbegin(); p != pages.rend(); ++p) p->first->setCurrentWidget(p->second);
+}
+
+// Every declared numeric input of a physics kind, on the sample and on the sample with its lists
+// picked at random (a fixed seed, the screen's name: a station's style and configuration among
+// them, showing the rows of another case), set just outside its kind: the frame refuses it on its
+// own field with its row's text before the calculation runs, and nothing is shown. The rule is
+// the frame's, so the screen's own check never gets to word it otherwise.
+TEST_P(Every_Input, AValueJustOutsideItsKindIsRefusedByTheFrameOnItsField) {
+  Calc_Screen* s = Calculated_Sample();
+  if (!s) GTEST_SKIP() << "calculates nothing";
+  const Screen_Spec spec = s->Spec();
+  std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(GetParam()) & 0xffffffffu));
+  // The lists a user picks from (no value typed into them), each picked at random per variation.
+  std::vector<std::pair<int, int>> picks;  // dat, entries
+  for (const Field_Spec& f : spec.fields) {
+    if (f.dat >= 100 || f.units_only || f.input_only) continue;
+    auto* l = qobject_cast<QComboBox*>(Find_Control(s, Role::DAT_LST, f.dat));
+    if (l && !l->isEditable() && l->count() > 1 && Shown_As_Input(l, s)) picks.push_back({f.dat, l->count()});
+  }
+  constexpr int Variations = 3;
+  std::vector<std::vector<std::pair<int, int>>> variations = {{}};
+  for (int i = 0; i < Variations && !picks.empty(); ++i) {
+    std::vector<std::pair<int, int>> v;
+    for (const auto& [dat, count] : picks)
+      if (rng() % 2) v.push_back({dat, std::uniform_int_distribution<int>(0, count - 1)(rng)});
+    variations.push_back(std::move(v));
+  }
+  int held = 0;
+  std::vector<std::string> faults;
+  for (const auto& variation : variations) {
+    std::string name = "sample";
+    for (const auto& [dat, k] : variation) name += ", DAT_LST " + std::to_string(dat) + " entry " + std::to_string(k);
+    const auto restore = [&] {
+      s->Fill_Sample();
+      for (const auto& [dat, k] : variation) test::Pick_Entry(*s, Role::DAT_LST, dat, k);
+    };
+    restore();
+    // A variation the frame refuses as it stands (a row left empty that the case needs) has no
+    // field of its own to push.
+    if (s->Frame_Input_Refusal()) continue;
+    for (const Field_Spec& f : spec.fields) {
+      if (f.dat >= 100 || f.units_only || f.text_box || f.date || f.input_only || !f.number) continue;
+      const bool list = !f.code_list.empty() || !f.choices.empty();
+      const Control_Ref here{list ? Role::DAT_LST : Role::DAT, f.dat};
+      QWidget* w = Find_Control(s, here.role, here.index);
+      // The user types on the page that shows the field: a station takes input on its shown page only.
+      Bring_To_Front(w);
+      if (!w || !Shown_As_Input(w, s)) continue;
+      if (list && !qobject_cast<QComboBox*>(w)->isEditable()) continue;
+      const std::string value = Just_Outside(s->Input_Kind(f), s->Input_Unit(f), spec.gas_record);
+      if (value.empty()) continue;
+      const std::string c = name + ": " + (list ? "DAT_LST " : "DAT ") + std::to_string(f.dat) + " = " + value + " " +
+                            s->Input_Unit(f);
+      restore();
+      Bring_To_Front(w);
+      test::Type_Value(*s, f.dat, list, value);
+      const std::optional<Calc_Screen::Input_Refusal> frame = s->Frame_Input_Refusal();
+      if (!frame || !(frame->control == here)) {
+        faults.push_back(c + ": the frame " + (frame ? "refuses " + Name_Of(Find_Control(s, frame->control.role,
+                                                                                     frame->control.index))
+                                                     : std::string("takes it")));
+        continue;
+      }
+      s->Command_Button(Command::Calculate)->setFocus();
+      messenger.Clear();
+      s->Calculate();
+      const std::string said = messenger.Shown().empty() ? std::string() : messenger.Last().text;
+      if (s->Results_Shown) faults.push_back(c + ": calculated");
+      if (said != frame->message) faults.push_back(c + ": said \"" + said + "\", not \"" + frame->message + "\"");
+      if (test::Focused_Control(s) != w) faults.push_back(c + ": the focus on " + Name_Of(test::Focused_Control(s)));
+      ++held;
+    }
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  if (held == 0) GTEST_SKIP() << "no input of a physics kind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Every_Input, ::testing::ValuesIn(Calculation_Screens()),
