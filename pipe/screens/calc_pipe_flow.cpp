@@ -75,9 +75,11 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 5, .caption = "In Pressure:", .calc = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23},
       {.dat = 6, .caption = "Out Pressure:", .calc = 6, .units_of = 5},
       // The screen's own texts: for an atmosphere at each end, and for the temperatures' mean.
-      {.dat = 7, .caption = "In Elevation:", .lbl = 7, .unit_list = "LUS", .unit_entry = 3, .kind = Value_Kind::Elevation,
+      // Each end's elevation, or its atmosphere entered, starting in the inlet pressure's unit.
+      {.dat = 7, .caption = "In Elevation:", .lbl = 7, .unit_list = "LUS", .unit_entry = 3,
+       .atm = {.caption = "In Atm Press:", .pressure_list = 5}, .kind = Value_Kind::Elevation,
        .refusal = "Unacceptable Atmospheric Pressure 1 Value..."},
-      {.dat = 8, .caption = "Out Elevation:", .lbl = 8, .units_of = 7,
+      {.dat = 8, .caption = "Out Elevation:", .lbl = 8, .units_of = 7, .atm = {.caption = "Out Atm Press:"},
        .refusal = "Unacceptable Atmospheric Pressure 2 Value..."},
       {.dat = 9, .caption = "In Temperature:", .lbl = 9, .unit_list = "TUS", .unit_entry = 3,
        .refusal = "Unacceptable Average Temperature..."},
@@ -381,35 +383,6 @@ void CalcPipeFlow::Display_Eq_L() {
   if (QTabWidget* tabs = TB())
     tabs->setTabText(1, comp->count() == 0 ? QStringLiteral("Other &Data")
                                            : QStringLiteral("Other &Data (%1)").arg(comp->count()));
-}
-
-void CalcPipeFlow::Set_Patm(int code) {
-  QComboBox* units = UNIT_LST(7);
-  QLabel* in = LBL(7);
-  if (!units || !in) return;
-  const std::string noted = units->currentText().toStdString();
-  const bool was_atm = in->text().startsWith(QLatin1Char('I')) && in->text().contains(QStringLiteral("Atm"));
-  const bool on = code != 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{LBL(7), DAT(7), UNIT_LST(7), LBL(8), DAT(8), UNITS(8)})
-    if (w) w->setEnabled(on);
-  QSignalBlocker block(units);
-  if (code == 11) {
-    in->setText(QStringLiteral("In Atm Press:"));
-    Fill_Unit_List(units, "PUS_ABS", true);
-    if (!was_atm)
-      Select_List_Text(units, Abs_Unit_Label(Unit_Text(5)));
-    else
-      Select_List_Text(units, noted);
-  } else if (code != 0) {
-    in->setText(QStringLiteral("In Elevation:"));
-    Fill_Unit_List(units, "ZUS", true);
-    Select_List_Text(units, noted);
-  }
-  if (code == 11)
-    LBL(8)->setText(QStringLiteral("Out Atm Press:"));
-  else if (code != 0)
-    LBL(8)->setText(QStringLiteral("Out Elevation:"));
-  if (QLabel* u = UNITS(8)) u->setText(units->currentText());
 }
 
 void CalcPipeFlow::Swap_Pressures() {

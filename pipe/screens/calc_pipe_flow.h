@@ -34,8 +34,8 @@ class CalcPipeFlow : public Calc_Screen {
   void Clear_Components();
   void Pipe_Picked();        // a pick of a pipe code in the pipe list
   void Select_Tab(int tab);
-  // Labels and units of the elevation fields for an atmospheric-pressure method.
-  void Set_Patm(int code) override;
+  // The elevation rows shaped for an atmospheric-pressure method (the frame's, by their `atm`).
+  using Calc_Screen::Set_Patm;
 
   QComboBox* DAT_LST(int i) const;
   int Unknown_Index() const { return Solve_For_Index; }
