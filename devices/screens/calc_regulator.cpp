@@ -390,8 +390,6 @@ Device_Match_List Reg_Matches() {
 
 Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Device_Screen(std::move(spec), Reg_Matches()), sweep_(sweep) {}
 
-QComboBox* Reg_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
-
 int Reg_Screen::Reg_Row() const { return Device_Pick_Row(*this, 0); }
 
 // The droop list and its units (percentages first, then the pressure units), built before the

@@ -225,10 +225,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CalcPipeFlow::CalcPipeFlow() : Calc_Screen(Pipe_Flow_Spec()) {}
 
-QComboBox* CalcPipeFlow::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 float CalcPipeFlow::Factor(const char* unit_class, int unit_list) const {
   return Get_Unit_Factor(unit_class, Unit_Text(unit_list));
 }

@@ -37,7 +37,6 @@ class CalcPipeFlow : public Calc_Screen {
   // The elevation rows shaped for an atmospheric-pressure method (the frame's, by their `atm`).
   using Calc_Screen::Set_Patm;
 
-  QComboBox* DAT_LST(int i) const;
   int Unknown_Index() const { return Solve_For_Index; }
 
   // Values of the last calculation (psia, ft/s), for the report.
