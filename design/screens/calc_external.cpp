@@ -451,9 +451,6 @@ void CalcExternal::Set_Up() {
     }
     Next_Field(CMD(116));
   }));
-  for (const auto& f : Spec().fields)
-    if (f.units_of >= 0)
-      if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());
   if (!OPT(0)->isChecked() && !OPT(1)->isChecked()) OPT(1)->setChecked(true);
   if (!OPT(2)->isChecked() && !OPT(3)->isChecked()) OPT(2)->setChecked(true);
   Method_Changed();
