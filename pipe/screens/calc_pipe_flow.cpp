@@ -177,6 +177,13 @@ Screen_Spec Pipe_Flow_Spec() {
         {.dat = 12, .caption = "Overall Coefficient:", .units = "Btu/Hr-Ft-F",
          .tooltip = "Overall Heat Transfer Coefficient - Enter A Value"}}},
       {2, {}, {{.dat = 17}, {.dat = 18}}},
+      // Sizing a diameter: the sizing group, the sizes chosen, the velocity allowed.
+      {Variant_Solve_For,
+       {0},
+       {{.dat = 4, .role = Role::LST, .buttons = {16}},
+        {.dat = 107},
+        {.dat = 19, .units_of = 100},
+        {.dat = 2, .role = Role::CK}}},
   };
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   s.sample = {"Weymouth Line - Flow Rate",
@@ -240,7 +247,6 @@ void CalcPipeFlow::Set_Up() {
   Set_Patm(Screen_Gas_Record.Patm_Method);
   Set_Out_Temp();
   Set_Roughness_Enable();
-  Show_Sizing_Controls(Solve_For_Index == 0);
   Display_Eq_L();
   Select_Tab(0);
 }
@@ -307,19 +313,12 @@ void CalcPipeFlow::Solve_For_Changed(int index) {
   CMD(14)->setEnabled(index != 0);
   CMD(15)->setEnabled(index != 0);
   pipe->setEnabled(index != 0);
-  Show_Sizing_Controls(index == 0);
   // Another unknown makes a sized diameter an input again; the diameter solved for keeps what it
   // shows (a file's sized result read back before its unknown).
   const QString text = pipe->currentText();
   if (index != 0 && text.toUpper().contains(QStringLiteral(" SIZED)")))
     pipe->setEditText(Q(Format_Value(Text_To_Value(text.toStdString()), Decimals_Of(15))));
   Set_Diameter(false);
-}
-
-void CalcPipeFlow::Show_Sizing_Controls(bool shown) {
-  for (QWidget* w : std::initializer_list<QWidget*>{CMD(16), LBL(105), LST(4), LBL(107), DAT(107), LBL(19), DAT(19),
-                                                    UNITS(19), CK(2)})
-    if (w) w->setVisible(shown);
 }
 
 bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {

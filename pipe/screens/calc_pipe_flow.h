@@ -59,7 +59,6 @@ class CalcPipeFlow : public Calc_Screen {
  private:
   float Factor(const char* unit_class, int unit_list) const;
   std::string Unit_Text(int unit_list) const;
-  void Show_Sizing_Controls(bool shown);
   void Pick_Pipe();
   void Show_Pipe_Info();
 };
