@@ -145,6 +145,9 @@ TEST_F(External_Screen, EachMethodShowsItsRowsAndCaptions) {
 
 TEST_F(External_Screen, ClearEmptiesTheInputsAndSolvesForTheWidth) {
   CalcExternal* s = Open();
+  // A new screen starts trenched under a roadway, as Clear leaves it.
+  EXPECT_TRUE(s->OPT(1)->isChecked());
+  EXPECT_TRUE(s->OPT(2)->isChecked());
   Method(s, Api_Method);
   Fill_Steel(s);
   s->DAT(100)->setText("30000");
