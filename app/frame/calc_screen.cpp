@@ -478,6 +478,7 @@ void Calc_Screen::Form_Load() {
   if (spec_.default_solve_for >= 0 && Solve_For_Index < 0) Solve_For_Click(spec_.default_solve_for);
   if (spec_.default_solve_for_2 >= 0 && Solve_For_Index_2 < 0) Solve_For_Click(spec_.default_solve_for_2);
   Build_Result_Grids();
+  Check_Starting_Options();
   Set_Up();
   std::vector<int> variant_lists;
   for (const Variant_Spec& v : spec_.variants)
@@ -487,6 +488,16 @@ void Calc_Screen::Form_Load() {
   First_Paint_Pending = true;
   Is_Loading = false;
   if (spec_.live_result) Clear_Form();
+}
+
+void Calc_Screen::Check_Starting_Options() {
+  for (const Option_Spec& o : spec_.options) {
+    if (!o.starts_checked) continue;
+    const bool any = std::any_of(spec_.options.begin(), spec_.options.end(), [&](const Option_Spec& p) {
+      return p.frame == o.frame && p.group == o.group && OPT(p.index) && OPT(p.index)->isChecked();
+    });
+    if (QRadioButton* button = OPT(o.index); button && !any) button->setChecked(true);
+  }
 }
 
 void Calc_Screen::Device_Picked(int dat) {

@@ -389,6 +389,8 @@ class Calc_Screen : public QWidget {
   // The outer page a file gives, then the page of the inner control on it.
   void Apply_Tab_Page(const File_Line& line, const Calc_Snapshot& read);
   void Form_Unload();
+  // Each option group that nothing set starts at its `starts_checked` button (before Set_Up).
+  void Check_Starting_Options();
   void Step_Tab(int from, int step);
   void Take_Step(const Tab_Step& step);
   // Underlines `index` in its group (-1: none of the second group) without clearing.

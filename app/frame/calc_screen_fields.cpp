@@ -277,14 +277,20 @@ void Calc_Screen::Mark_Solve_For(int index, bool second) {
 
 void Calc_Screen::Edit_Field_Decimals(int dat) {
   int entry = dat;
+  bool date = false;
   for (const auto& f : spec_.fields)
-    if (f.dat == dat && f.decimals >= 0) entry = f.decimals;
+    if (f.dat == dat) {
+      if (f.decimals >= 0) entry = f.decimals;
+      date = date || f.date;
+    }
   if (entry < 0 || entry >= static_cast<int>(Field_Decimals.size())) return;
   Decimals_To_Edit() = Decimals_Of(dat);
   Dialog_Flag() = -1;  // a dialog closed without Apply changes nothing
   if (Show_Decimals_Dialog() != 0) return;
   Field_Decimals[static_cast<size_t>(entry)] =
       static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, Max_Decimals));
+  // A date has no decimals to show: its count is kept for the file, its text stays.
+  if (date) return;
   Decimals_Changed(dat);
   bool solved = false;
   for (const auto& f : spec_.fields)

@@ -162,6 +162,8 @@ struct Option_Spec {
   int frame = 0;
   std::string tooltip = "Click To Select This Option";
   int group = 0;  // a second exclusive row in the same frame (the orifice's static tap)
+  // The button a screen starts with while nothing (a file, the last inputs) set one of its group.
+  bool starts_checked = false;
 };
 
 // An option list LST(index) with its entries (text, code) and default entry.

@@ -322,8 +322,10 @@ Screen_Spec External_Spec() {
       {.dat = 101, .caption = "Percent SMYS:", .lbl = 101, .frame = 103},
   };
   s.options = {{0, "Bored", 1, "Click To Select Excavation Type"},
-               {1, "Trenched", 1, "Click To Select Excavation Type"},
-               {2, "Roadway", 2, "Click To Select Crossing Type"},
+               {.index = 1, .caption = "Trenched", .frame = 1, .tooltip = "Click To Select Excavation Type",
+                .starts_checked = true},
+               {.index = 2, .caption = "Roadway", .frame = 2, .tooltip = "Click To Select Crossing Type",
+                .starts_checked = true},
                {3, "Railway", 2, "Click To Select Crossing Type"}};
   s.option_captions = {{.frame = 1, .caption = "Excavation Type:", .lbl = 200},
                        {.frame = 2, .caption = "Crossing Type:", .lbl = 201}};
@@ -451,11 +453,6 @@ void CalcExternal::Set_Up() {
     }
     Next_Field(CMD(116));
   }));
-  for (const auto& f : Spec().fields)
-    if (f.units_of >= 0)
-      if (QLabel* u = UNITS(f.dat)) u->setText(UNIT_LST(f.units_of)->currentText());
-  if (!OPT(0)->isChecked() && !OPT(1)->isChecked()) OPT(1)->setChecked(true);
-  if (!OPT(2)->isChecked() && !OPT(3)->isChecked()) OPT(2)->setChecked(true);
   Method_Changed();
 }
 

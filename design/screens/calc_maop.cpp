@@ -115,14 +115,10 @@ std::vector<File_Line> MAOP_Lines() {
   return lines;
 }
 
-std::string Text(const QWidget* w) { return Control_Text(w); }
-
 // A field's text and unit, or "Unknown" while its Unknown box is checked.
 std::string Value_Text(const Calc_Screen& s, int dat, int unknown_box = -1) {
   if (unknown_box >= 0 && s.CK(unknown_box)->isChecked()) return "Unknown";
-  const std::string value = Text(s.DAT(dat));
-  const QComboBox* unit = s.UNIT_LST(dat);
-  return unit ? Value_With_Unit(value, Text(unit)) : value;
+  return Value_With_Unit(s, dat, dat);
 }
 
 bool Shown(const QWidget* w) { return w && !w->isHidden(); }
@@ -134,15 +130,15 @@ Report_Spec MAOP_Report() {
   diameter.kind = Report_Kind::Custom;
   // A diameter that is no pipe (empty, 0) entered no rule: no "0 in" pipe is printed.
   diameter.shown = [](const Calc_Screen& s) {
-    const std::string code = Text(s.DAT_LST(0));
+    const std::string code = Control_Text(s.DAT_LST(0));
     float od = 0, wall = 0, id = 0, roughness = 0, efficiency = 0, smys = 0;
     return Shown(s.DAT_LST(0)) &&
            (Get_Pipe_Data(code, od, wall, id, roughness, efficiency, smys) || Text_To_Value(code) > 0);
   };
   diameter.print = [](const Calc_Screen& s, std::int16_t& page) {
     std::string label;
-    Print_Pipe_Size(Text(s.DAT_LST(0)), "Outside Diameter", label, Text(s.UNIT_LST(0)), 0, 0,
-                    Trim_Caption(Text(s.LBL(0))), page);
+    Print_Pipe_Size(Control_Text(s.DAT_LST(0)), "Outside Diameter", label, Control_Text(s.UNIT_LST(0)), 0, 0,
+                    Trim_Caption(Control_Text(s.LBL(0))), page);
   };
   r.rows = {
       {"Calculation Method", {Role::LST, 0}},
@@ -153,19 +149,19 @@ Report_Spec MAOP_Report() {
         std::vector<Report_Row> rows = {Report_Value("Design Pressure", Value_Text(s, 5, 5))};
         if (Shown(s.DAT(6))) rows.push_back(Report_Value("Yield Test Pressure", Value_Text(s, 6, 6)));
         // The caption whole, colon included: one blank then the value.
-        if (Shown(s.DAT(7))) rows.push_back(Report_Value(Text(s.LBL(7)), Value_Text(s, 7)));
+        if (Shown(s.DAT(7))) rows.push_back(Report_Value(Control_Text(s.LBL(7)), Value_Text(s, 7)));
         return rows;
       }),
       diameter,
       Report_Expanded([](const Calc_Screen& s) {
-        std::vector<Report_Row> rows = {Report_Value("Test Date", s.CK(2)->isChecked() ? "Unknown" : Text(s.DAT(2)))};
+        std::vector<Report_Row> rows = {Report_Value("Test Date", s.CK(2)->isChecked() ? "Unknown" : Control_Text(s.DAT(2)))};
         // "Test Pressure" also while the field is captioned as the highest operating pressure.
         if (Shown(s.DAT(4))) rows.push_back(Report_Value("Test Pressure", Value_Text(s, 4)));
-        rows.push_back(Report_Value("Installation Date", s.CK(1)->isChecked() ? "Unknown" : Text(s.DAT(1))));
+        rows.push_back(Report_Value("Installation Date", s.CK(1)->isChecked() ? "Unknown" : Control_Text(s.DAT(1))));
         rows.push_back(Report_Value("Maximum Intended Operating Pressure", Value_Text(s, 3)));
         rows.push_back(Report_Blank());
         if (s.LST(3)->isEnabled()) {
-          rows.push_back(Report_Value("Class Location", Text(s.LST(3))));
+          rows.push_back(Report_Value("Class Location", Control_Text(s.LST(3))));
           rows.push_back(Report_Blank());
         }
         rows.push_back(Report_Text("Additional Conditions:"));
@@ -180,9 +176,9 @@ Report_Spec MAOP_Report() {
         rows.push_back(Report_Blank());
         rows.push_back(Report_Text("Calculated Values:"));
         rows.push_back(Report_Text(
-            "Maximum Allowable Operating Pressure: " + Value_With_Unit(Text(s.DAT(100)), Text(s.UNIT_LST(100))), 0.1));
-        rows.push_back(Report_Text("Adjustment Factor: " + Text(s.DAT(101)), 0.1));
-        rows.push_back(Report_Text("Basis: " + Text(s.DAT(102)), 0.1));
+            "Maximum Allowable Operating Pressure: " + Value_With_Unit(s, 100, 100), 0.1));
+        rows.push_back(Report_Text("Adjustment Factor: " + Control_Text(s.DAT(101)), 0.1));
+        rows.push_back(Report_Text("Basis: " + Control_Text(s.DAT(102)), 0.1));
         return rows;
       }),
   };
@@ -542,18 +538,6 @@ void CalcMAOP::Check_List_Changed(int /*index*/, int row) {
   in_check_ = false;
   Set_MAOP_Style();
   CK_Calc();
-}
-
-void CalcMAOP::Edit_Field_Decimals(int dat) {
-  if (dat != 1 && dat != 2) {
-    Calc_Screen::Edit_Field_Decimals(dat);
-    return;
-  }
-  // A date has no decimals to show: its count is kept, its text stays.
-  Decimals_To_Edit() = Decimals_Of(dat);
-  Dialog_Flag() = -1;
-  if (Show_Decimals_Dialog() == 0)
-    Field_Decimals[static_cast<size_t>(dat)] = static_cast<std::int16_t>(std::clamp(Decimals_To_Edit(), 0, 8));
 }
 
 void CalcMAOP::Clear_All() {

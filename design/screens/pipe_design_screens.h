@@ -112,8 +112,6 @@ class CalcMAOP : public Calc_Screen {
   // Whether the MAOP is entered (an Enter-MAOP condition is checked) rather than calculated.
   bool MAOP_Entered() const { return maop_input_; }
   bool Waiting_For_Design() const { return waiting_; }
-  // A date field keeps its text when its decimals change.
-  void Edit_Field_Decimals(int dat) override;
 
  protected:
   void Run_Calculation(bool report) override;

@@ -162,10 +162,6 @@ Screen_Spec Fitting_Spec() {
 
 CalcFitting::CalcFitting() : Calc_Screen(Fitting_Spec()) {}
 
-QComboBox* CalcFitting::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 int CalcFitting::Fitting_Row() const {
   const QComboBox* codes = DAT_LST(0);
   if (!codes) return -1;

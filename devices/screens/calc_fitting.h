@@ -14,7 +14,6 @@ class CalcFitting : public Calc_Screen {
 
  public:
   CalcFitting();
-  QComboBox* DAT_LST(int i) const;
 
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Report_Atm_Pressure;

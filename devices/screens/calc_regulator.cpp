@@ -212,7 +212,8 @@ Screen_Spec Reg_Spec(const char* window_name, bool sweep) {
   s.input_decimals_max = 8;
   s.result_decimals_max = 106;
   s.frames = {{0, "Valve Data..."}, {1, "Operating Data..."}, {2, "Calculated Values..."}};
-  s.options = {{0, "Normal Controlling", 0}, {1, "Failed Wide-Open", 0}};
+  s.options = {{.index = 0, .caption = "Normal Controlling", .frame = 0, .starts_checked = true},
+               {1, "Failed Wide-Open", 0}};
   s.options_caption = "Valve Factor Type:";
   s.fields = {
       {.dat = 0, .caption = "Size/Type:", .lbl = 0, .frame = 0, .tooltip_kind = 4, .number = false,
@@ -390,8 +391,6 @@ Device_Match_List Reg_Matches() {
 
 Reg_Screen::Reg_Screen(Screen_Spec spec, bool sweep) : Device_Screen(std::move(spec), Reg_Matches()), sweep_(sweep) {}
 
-QComboBox* Reg_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
-
 int Reg_Screen::Reg_Row() const { return Device_Pick_Row(*this, 0); }
 
 // The droop list and its units (percentages first, then the pressure units), built before the
@@ -416,9 +415,8 @@ void Reg_Screen::Set_Up() {
   Set_Input_Style(DAT(100), 1, 0);
   for (int i : {4, 7})
     if (QLabel* l = LBL(i)) l->installEventFilter(this);
-  // A new screen (no last inputs) starts as an engineer would: normal control with the outlet
-  // pressure derived from the set pressure, no droop.
-  if (!OPT(0)->isChecked() && !OPT(1)->isChecked()) OPT(0)->setChecked(true);
+  // A new screen (no last inputs) starts as an engineer would: normal control (its declared
+  // starting option) with the outlet pressure derived from the set pressure, no droop.
   if (DAT_LST(8)->currentText().isEmpty()) DAT_LST(8)->setEditText(QStringLiteral("0"));
   if (UNIT_LST(8)->currentIndex() < 0) UNIT_LST(8)->setCurrentIndex(0);
   for (int i = 0; i <= 3; ++i) Set_Choosable(CALC(i), true, Choice_Red);

@@ -20,7 +20,6 @@ class Reg_Screen : public Device_Screen {
 
  public:
   Reg_Screen(Screen_Spec spec, bool sweep);
-  QComboBox* DAT_LST(int i) const;
 
   // The screen's state besides its controls.
   int Pressure_Calc_Index = 4;  // 4: outlet pressure derived from the set pressure; 7: the reverse

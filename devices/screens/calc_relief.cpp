@@ -275,8 +275,6 @@ Device_Match_List Relief_Matches() {
 
 CalcRelief::CalcRelief() : Device_Screen(Relief_Spec(), Relief_Matches()) {}
 
-QComboBox* CalcRelief::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
-
 int CalcRelief::Relief_Row() const { return Device_Pick_Row(*this, 0); }
 
 bool CalcRelief::Area_Shown() const { return UNIT_LST(100) && !UNIT_LST(100)->isHidden(); }

@@ -18,7 +18,6 @@ class CalcRelief : public Device_Screen {
 
  public:
   CalcRelief();
-  QComboBox* DAT_LST(int i) const;
 
   float Atm_Pressure = 0;
 

@@ -179,10 +179,6 @@ Device_Match_List Valve_Matches() {
 
 CalcValve::CalcValve() : Device_Screen(Valve_Spec(), Valve_Matches()) {}
 
-QComboBox* CalcValve::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 void CalcValve::Set_Up() {
   // A valve chosen from code (a file, a shared code, the matching list) shows its rated factor
   // through the data list's pick; the last inputs' valve shows it now, the file's factor kept.

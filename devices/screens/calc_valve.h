@@ -18,7 +18,6 @@ class CalcValve : public Device_Screen {
 
  public:
   CalcValve();
-  QComboBox* DAT_LST(int i) const;
 
   void Gas_Block_Values(float& atm, float& z) const override {
     atm = Report_Atm_Pressure;

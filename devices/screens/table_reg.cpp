@@ -45,8 +45,6 @@ const QColor Hilit_Colour(223, 223, 255);
 const char* const Window_Name = "Table_Reg";
 const char* const State_Signature = "KX50_TRG";
 
-std::string Text_Of(const QComboBox* list) { return list ? list->currentText().toStdString() : std::string(); }
-
 void Select_Unit(QComboBox* list, const std::string& text) {
   if (!list) return;
   const QSignalBlocker block(list);
@@ -472,17 +470,17 @@ Size_Table_Doc Table_Reg::Document() const {
   d.reference = t(1);
   d.gravity = t(4);
   d.base_pressure = t(2);
-  d.base_pressure_unit = Text_Of(UNIT_LST(2));
+  d.base_pressure_unit = Control_Text(UNIT_LST(2));
   d.base_temperature = t(3);
-  d.base_temperature_unit = Text_Of(UNIT_LST(3));
+  d.base_temperature_unit = Control_Text(UNIT_LST(3));
   d.p1_min = t(5);
   d.p1_max = t(6);
   d.p2_min = t(7);
   d.p2_max = t(8);
-  d.pressure_unit = Text_Of(UNIT_LST(5));
-  d.flow_unit = Text_Of(UNIT_LST(10));
+  d.pressure_unit = Control_Text(UNIT_LST(5));
+  d.flow_unit = Control_Text(UNIT_LST(10));
   d.droop = t(9);
-  d.droop_unit = Text_Of(UNIT_LST(9));
+  d.droop_unit = Control_Text(UNIT_LST(9));
   for (int r = 0; r < grid_->rowCount(); ++r) d.rows.push_back({Cell(grid_, r, 0), Cell(grid_, r, 1), Cell(grid_, r, 2)});
   return d;
 }
@@ -619,7 +617,7 @@ void Table_Reg::Save_Editor_State(const std::string& path) const {
   w.Print_Number(9, Num_Kind::Integer);
   for (std::int16_t d : Field_Decimals) w.Print_Number(d, Num_Kind::Integer);
   for (int i : {2, 3, 4}) w.Value_Number(static_cast<float>(Text_To_Value(DAT(i)->text().toStdString())));
-  for (int i : {2, 3, 5, 9, 10}) w.Line(Text_Of(UNIT_LST(i)));
+  for (int i : {2, 3, 5, 9, 10}) w.Line(Control_Text(UNIT_LST(i)));
   Write_File_Safely(path, w.Bytes());
 }
 
@@ -672,17 +670,17 @@ void Table_Reg::Print_Calc() {
     field("Table Description", text(0));
     field("Data Reference", text(1));
     blank();
-    field("Base Pressure", text(2) + " " + Text_Of(UNIT_LST(2)));
-    field("Base Temperature", text(3) + " " + Text_Of(UNIT_LST(3)));
+    field("Base Pressure", text(2) + " " + Control_Text(UNIT_LST(2)));
+    field("Base Temperature", text(3) + " " + Control_Text(UNIT_LST(3)));
     field("Specific Gravity", text(4));
     blank();
-    const std::string unit = Text_Of(UNIT_LST(5));
+    const std::string unit = Control_Text(UNIT_LST(5));
     field("Inlet Pressure - Minimum", text(5) + " " + unit);
     field("Inlet Pressure - Maximum", text(6) + " " + unit);
     field("Outlet Pressure - Minimum", text(7) + " " + unit);
     field("Outlet Pressure - Maximum", text(8) + " " + unit);
     blank();
-    field("Droop", text(9) + " " + Text_Of(UNIT_LST(9)) +
+    field("Droop", text(9) + " " + Control_Text(UNIT_LST(9)) +
                        "     The Outlet Pressure Value Will Be Adjusted By The Droop Value During Sizing Calculations");
     run.Step([&] { Print_Heading("Table Values...", page, 1); });
     blank();

@@ -166,10 +166,6 @@ Screen_Spec UltraSonic_Spec() {
 
 CalcUltraSonic::CalcUltraSonic() : Volume_Screen(UltraSonic_Spec()) {}
 
-QComboBox* CalcUltraSonic::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 void CalcUltraSonic::Set_Up() {
   Set_ZF(Screen_Gas_Record.ZF_Method);
 }

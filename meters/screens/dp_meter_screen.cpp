@@ -41,10 +41,6 @@ std::vector<File_Line> DP_Meter_Lines(const std::vector<int>& unit_lists, int el
   return lines;
 }
 
-QComboBox* DP_Meter_Screen::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 void DP_Meter_Screen::Set_ZF(int code) {
   for (int i : {rows_.zb, rows_.zf}) {
     LBL(i)->setVisible(code == ZF_Entered);

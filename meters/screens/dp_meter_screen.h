@@ -18,7 +18,6 @@ class DP_Meter_Screen : public Volume_Screen {
 
  public:
   using Volume_Screen::Volume_Screen;
-  QComboBox* DAT_LST(int i) const;
   QPlainTextEdit* Detail_View() const { return detail_; }
   void Set_ZF(int code) override;
 

@@ -75,10 +75,6 @@ Screen_Spec With_Meter_Lines(Screen_Spec spec, const std::vector<int>& unit_list
 Rated_Meter_Screen::Rated_Meter_Screen(Screen_Spec spec, int meter_type, const std::vector<int>& unit_lists)
     : Volume_Screen(With_Meter_Lines(With_Meter_Pick(std::move(spec), meter_type), unit_lists, 6)) {}
 
-QComboBox* Rated_Meter_Screen::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 void Rated_Meter_Screen::Set_Up() {
   Set_ZF(Screen_Gas_Record.ZF_Method);
   // The turbine's estimated differential shows in a unit from the start, meter differentials
@@ -139,8 +135,6 @@ void CalcRotary::Run_Calculation(bool report) {
 // ---- the pulse output meter ----
 
 CalcPulse::CalcPulse() : Volume_Screen(With_Meter_Lines(With_Pulse_Pick(Pulse_Spec()), {0, 1, 3, 4, 5}, 4)) {}
-
-QComboBox* CalcPulse::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 
 void CalcPulse::Set_Up() {
   Set_ZF(Screen_Gas_Record.ZF_Method);

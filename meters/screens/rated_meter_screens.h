@@ -26,7 +26,6 @@ class Rated_Meter_Screen : public Volume_Screen {
     atm_pressure = Atm_Pressure;
     compressibility = Zf;
   }
-  QComboBox* DAT_LST(int i) const;
 
   // Of the last calculation, for the report (the flowing compressibility 1 before the first).
   float Atm_Pressure = 0, Zb = 0, Zf = 1;
@@ -80,7 +79,6 @@ class CalcPulse : public Volume_Screen {
 
  public:
   CalcPulse();
-  QComboBox* DAT_LST(int i) const;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Atm_Pressure;
     compressibility = Zf;
@@ -104,7 +102,6 @@ class CalcUltraSonic : public Volume_Screen {
 
  public:
   CalcUltraSonic();
-  QComboBox* DAT_LST(int i) const;
   void Gas_Block_Values(float& atm_pressure, float& compressibility) const override {
     atm_pressure = Atm_Pressure;
     compressibility = Zf;

@@ -249,7 +249,6 @@ Screen_Spec Loss_Spec() {
 
 CalcLoss::CalcLoss() : Calc_Screen(Loss_Spec()) {}
 
-QComboBox* CalcLoss::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
 QListWidget* CalcLoss::COMP(int i) const { return qobject_cast<QListWidget*>(Find_Control(this, Role::COMP, i)); }
 
 void CalcLoss::Build_Own() {

@@ -17,7 +17,6 @@ class CalcLoss : public Calc_Screen {
  public:
   CalcLoss();
 
-  QComboBox* DAT_LST(int i) const;
   QListWidget* COMP(int i) const;
 
   // Kept by the last run for the report (psia): at the break, supply 1 and supply 2.

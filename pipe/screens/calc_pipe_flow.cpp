@@ -75,9 +75,11 @@ Screen_Spec Pipe_Flow_Spec() {
       {.dat = 5, .caption = "In Pressure:", .calc = 5, .unit_list = "PUS+PUS_ABS", .unit_entry = 23},
       {.dat = 6, .caption = "Out Pressure:", .calc = 6, .units_of = 5},
       // The screen's own texts: for an atmosphere at each end, and for the temperatures' mean.
-      {.dat = 7, .caption = "In Elevation:", .lbl = 7, .unit_list = "LUS", .unit_entry = 3, .kind = Value_Kind::Elevation,
+      // Each end's elevation, or its atmosphere entered, starting in the inlet pressure's unit.
+      {.dat = 7, .caption = "In Elevation:", .lbl = 7, .unit_list = "LUS", .unit_entry = 3,
+       .atm = {.caption = "In Atm Press:", .pressure_list = 5}, .kind = Value_Kind::Elevation,
        .refusal = "Unacceptable Atmospheric Pressure 1 Value..."},
-      {.dat = 8, .caption = "Out Elevation:", .lbl = 8, .units_of = 7,
+      {.dat = 8, .caption = "Out Elevation:", .lbl = 8, .units_of = 7, .atm = {.caption = "Out Atm Press:"},
        .refusal = "Unacceptable Atmospheric Pressure 2 Value..."},
       {.dat = 9, .caption = "In Temperature:", .lbl = 9, .unit_list = "TUS", .unit_entry = 3,
        .refusal = "Unacceptable Average Temperature..."},
@@ -175,6 +177,13 @@ Screen_Spec Pipe_Flow_Spec() {
         {.dat = 12, .caption = "Overall Coefficient:", .units = "Btu/Hr-Ft-F",
          .tooltip = "Overall Heat Transfer Coefficient - Enter A Value"}}},
       {2, {}, {{.dat = 17}, {.dat = 18}}},
+      // Sizing a diameter: the sizing group, the sizes chosen, the velocity allowed.
+      {Variant_Solve_For,
+       {0},
+       {{.dat = 4, .role = Role::LST, .buttons = {16}},
+        {.dat = 107},
+        {.dat = 19, .units_of = 100},
+        {.dat = 2, .role = Role::CK}}},
   };
   auto dat = [](int i) { return Control_Ref{Role::DAT, i}; };
   s.sample = {"Weymouth Line - Flow Rate",
@@ -223,10 +232,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CalcPipeFlow::CalcPipeFlow() : Calc_Screen(Pipe_Flow_Spec()) {}
 
-QComboBox* CalcPipeFlow::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 float CalcPipeFlow::Factor(const char* unit_class, int unit_list) const {
   return Get_Unit_Factor(unit_class, Unit_Text(unit_list));
 }
@@ -242,7 +247,6 @@ void CalcPipeFlow::Set_Up() {
   Set_Patm(Screen_Gas_Record.Patm_Method);
   Set_Out_Temp();
   Set_Roughness_Enable();
-  Show_Sizing_Controls(Solve_For_Index == 0);
   Display_Eq_L();
   Select_Tab(0);
 }
@@ -309,19 +313,12 @@ void CalcPipeFlow::Solve_For_Changed(int index) {
   CMD(14)->setEnabled(index != 0);
   CMD(15)->setEnabled(index != 0);
   pipe->setEnabled(index != 0);
-  Show_Sizing_Controls(index == 0);
   // Another unknown makes a sized diameter an input again; the diameter solved for keeps what it
   // shows (a file's sized result read back before its unknown).
   const QString text = pipe->currentText();
   if (index != 0 && text.toUpper().contains(QStringLiteral(" SIZED)")))
     pipe->setEditText(Q(Format_Value(Text_To_Value(text.toStdString()), Decimals_Of(15))));
   Set_Diameter(false);
-}
-
-void CalcPipeFlow::Show_Sizing_Controls(bool shown) {
-  for (QWidget* w : std::initializer_list<QWidget*>{CMD(16), LBL(105), LST(4), LBL(107), DAT(107), LBL(19), DAT(19),
-                                                    UNITS(19), CK(2)})
-    if (w) w->setVisible(shown);
 }
 
 bool CalcPipeFlow::eventFilter(QObject* watched, QEvent* event) {
@@ -381,35 +378,6 @@ void CalcPipeFlow::Display_Eq_L() {
   if (QTabWidget* tabs = TB())
     tabs->setTabText(1, comp->count() == 0 ? QStringLiteral("Other &Data")
                                            : QStringLiteral("Other &Data (%1)").arg(comp->count()));
-}
-
-void CalcPipeFlow::Set_Patm(int code) {
-  QComboBox* units = UNIT_LST(7);
-  QLabel* in = LBL(7);
-  if (!units || !in) return;
-  const std::string noted = units->currentText().toStdString();
-  const bool was_atm = in->text().startsWith(QLatin1Char('I')) && in->text().contains(QStringLiteral("Atm"));
-  const bool on = code != 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{LBL(7), DAT(7), UNIT_LST(7), LBL(8), DAT(8), UNITS(8)})
-    if (w) w->setEnabled(on);
-  QSignalBlocker block(units);
-  if (code == 11) {
-    in->setText(QStringLiteral("In Atm Press:"));
-    Fill_Unit_List(units, "PUS_ABS", true);
-    if (!was_atm)
-      Select_List_Text(units, Abs_Unit_Label(Unit_Text(5)));
-    else
-      Select_List_Text(units, noted);
-  } else if (code != 0) {
-    in->setText(QStringLiteral("In Elevation:"));
-    Fill_Unit_List(units, "ZUS", true);
-    Select_List_Text(units, noted);
-  }
-  if (code == 11)
-    LBL(8)->setText(QStringLiteral("Out Atm Press:"));
-  else if (code != 0)
-    LBL(8)->setText(QStringLiteral("Out Elevation:"));
-  if (QLabel* u = UNITS(8)) u->setText(units->currentText());
 }
 
 void CalcPipeFlow::Swap_Pressures() {

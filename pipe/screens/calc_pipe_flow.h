@@ -34,10 +34,9 @@ class CalcPipeFlow : public Calc_Screen {
   void Clear_Components();
   void Pipe_Picked();        // a pick of a pipe code in the pipe list
   void Select_Tab(int tab);
-  // Labels and units of the elevation fields for an atmospheric-pressure method.
-  void Set_Patm(int code) override;
+  // The elevation rows shaped for an atmospheric-pressure method (the frame's, by their `atm`).
+  using Calc_Screen::Set_Patm;
 
-  QComboBox* DAT_LST(int i) const;
   int Unknown_Index() const { return Solve_For_Index; }
 
   // Values of the last calculation (psia, ft/s), for the report.
@@ -60,7 +59,6 @@ class CalcPipeFlow : public Calc_Screen {
  private:
   float Factor(const char* unit_class, int unit_list) const;
   std::string Unit_Text(int unit_list) const;
-  void Show_Sizing_Controls(bool shown);
   void Pick_Pipe();
   void Show_Pipe_Info();
 };

@@ -23,10 +23,6 @@
 
 namespace kx {
 
-QComboBox* Small_Pipe_Screen::DAT_LST(int i) const {
-  return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i));
-}
-
 void Small_Pipe_Screen::Connect_Pipe_Buttons() {
   connect(CMD(14), &QPushButton::clicked, this, Guarded([this] {
     if (Pick_Pipe_Code(DAT_LST(0))) Pipe_Picked();

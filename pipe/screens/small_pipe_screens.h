@@ -75,7 +75,6 @@ class Small_Pipe_Screen : public Calc_Screen {
 
  public:
   using Calc_Screen::Calc_Screen;
-  QComboBox* DAT_LST(int i) const;
 
  protected:
   // Connects "?" and "i"; Pipe_Picked runs after a code was applied from the picker.

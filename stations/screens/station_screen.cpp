@@ -142,8 +142,6 @@ void Station_Screen::Set_Drawing_Opener(std::function<bool(const std::string&)> 
 Station_Screen::Station_Screen(Screen_Spec spec, Station_Parts parts)
     : Calc_Screen(With_Device_Picks(std::move(spec), parts)), parts_(std::move(parts)) {}
 
-QComboBox* Station_Screen::DAT_LST(int i) const { return qobject_cast<QComboBox*>(Find_Control(this, Role::DAT_LST, i)); }
-
 Design_Table* Station_Screen::Design(int i) const { return qobject_cast<Design_Table*>(Find_Control(this, Role::GRD, i)); }
 
 QComboBox* Station_Screen::Style_List() const {

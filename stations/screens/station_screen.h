@@ -139,7 +139,6 @@ class Station_Screen : public Calc_Screen {
  public:
   Station_Screen(Screen_Spec spec, Station_Parts parts);
 
-  QComboBox* DAT_LST(int i) const;
   Design_Table* Design(int i) const;
   Station_Schematic* Schematic() const { return schematic_; }
   const Station_Parts& Parts() const { return parts_; }

@@ -145,6 +145,9 @@ TEST_F(External_Screen, EachMethodShowsItsRowsAndCaptions) {
 
 TEST_F(External_Screen, ClearEmptiesTheInputsAndSolvesForTheWidth) {
   CalcExternal* s = Open();
+  // A new screen starts trenched under a roadway, as Clear leaves it.
+  EXPECT_TRUE(s->OPT(1)->isChecked());
+  EXPECT_TRUE(s->OPT(2)->isChecked());
   Method(s, Api_Method);
   Fill_Steel(s);
   s->DAT(100)->setText("30000");
@@ -354,6 +357,26 @@ TEST_F(External_Screen, TheLastInputsPicksSurviveTheNextOpening) {
     t->close();
     QApplication::processEvents();
   }
+}
+
+// A unit label repeating a list shows the unit the last inputs chose for it, as a pick would.
+TEST_F(External_Screen, RepeatedUnitsFollowTheLastInputsUnits) {
+  CalcExternal* s = Open();
+  for (int list : {0, 5}) {
+    QComboBox* units = s->UNIT_LST(list);
+    ASSERT_GT(units->count(), 1);
+    units->setCurrentIndex(units->currentIndex() == 0 ? 1 : 0);
+  }
+  const QString diameter = s->UNIT_LST(0)->currentText(), stress = s->UNIT_LST(5)->currentText();
+  s->close();
+  QApplication::processEvents();
+  CalcExternal* t = Open();
+  ASSERT_EQ(t->UNIT_LST(0)->currentText(), diameter);
+  EXPECT_EQ(t->UNITS(1)->text(), diameter);
+  EXPECT_EQ(t->UNITS(2)->text(), stress);
+  EXPECT_EQ(t->UNITS(3)->text(), stress);
+  t->close();
+  QApplication::processEvents();
 }
 
 // Only a steel method's maximum pressure is the group's inlet pressure; a polyethylene method's

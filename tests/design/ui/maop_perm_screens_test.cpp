@@ -24,6 +24,7 @@
 #include "app/frame/apply_wait.h"
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
+#include "common/number_entry.h"
 #include "design/engine/maop_rules.h"
 #include "design/screens/pipe_design_screens.h"
 #include "design/ui/design_screen_fixture.h"
@@ -417,6 +418,16 @@ TEST_F(MAOP_Perm_Screens, MAOPFileLinesDatesAndReopening) {
   EXPECT_EQ(messenger.Shown().front().text, "Incorrect File Type...");
   EXPECT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(Text(v->LST(2)), "Plastic");
+
+  // A double-click on a date sets the decimals entry the file keeps and leaves the date.
+  dialogs.Answer([](QDialog&) {
+    Decimals_To_Edit() = 3;
+    Dialog_Flag() = 0;
+    return int(QDialog::Accepted);
+  });
+  v->Edit_Field_Decimals(1);
+  EXPECT_EQ(v->Field_Decimals[1], 3);
+  EXPECT_EQ(Text(v->DAT(1)), "7/1/1970");
 }
 
 TEST_F(MAOP_Perm_Screens, MAOPReportUnderEachMethod) {

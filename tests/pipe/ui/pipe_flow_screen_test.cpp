@@ -223,7 +223,13 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
   EXPECT_TRUE(s->DAT_LST(0)->currentText().endsWith(" - (Dp Sized)")) << s->DAT_LST(0)->currentText().toStdString();
   EXPECT_TRUE(s->DAT(107)->text().startsWith("4 STD - ")) << s->DAT(107)->text().toStdString();
   EXPECT_EQ(s->DAT(101)->text(), "*Not Found*");
-  EXPECT_FALSE(s->LST(4)->isHidden());
+  // The sizing rows stand only while the diameter is the unknown.
+  auto sizing_rows = [](CalcPipeFlow* p) {
+    return std::vector<QWidget*>{p->CMD(16), p->LBL(105), p->LST(4),  p->LBL(107), p->DAT(107),
+                                 p->LBL(19), p->DAT(19),  p->UNITS(19), p->CK(2)};
+  };
+  for (QWidget* w : sizing_rows(s)) EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+  EXPECT_EQ(s->UNITS(19)->text(), s->UNIT_LST(100)->currentText());
   // Saved, it opens in a screen solving another unknown with its label, and saves the same file.
   const std::string file = dir.File("sized.clc"), again = dir.File("again.clc");
   ASSERT_TRUE(s->Save_Calc_File(file));
@@ -235,7 +241,7 @@ TEST_F(Pipe_Flow_Screen, EveryUnknownSolvesBackToItsInput) {
   // Choosing another unknown strips the size label back to the diameter.
   Solve_For(s, 4);
   EXPECT_FALSE(s->DAT_LST(0)->currentText().contains("Sized"));
-  EXPECT_TRUE(s->LST(4)->isHidden());
+  for (QWidget* w : sizing_rows(s)) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
 }
 
 TEST_F(Pipe_Flow_Screen, ChecksStopTheRunWithTheirMessageAndFocus) {
