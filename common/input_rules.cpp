@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/atmosphere.h"
 #include "common/lists.h"
 #include "common/units.h"
 
@@ -46,8 +47,7 @@ bool Physical_Value(const Typed_Value& v) {
   }
   switch (v.kind) {
     case Value_Kind::Pressure: {
-      const double absolute =
-          v.value * Get_Unit_Factor("PUS", v.unit) + (Is_Abs_Unit(v.unit) != 0 ? 0.0 : v.atmosphere);
+      const double absolute = Absolute_Pressure(v.value * Get_Unit_Factor("PUS", v.unit), v.unit, v.atmosphere);
       return Absolute_Pressure_Above_Zero(absolute) && absolute <= Highest_Gas_Pressure_Psia * (1 + 1e-6);
     }
     case Value_Kind::Temperature: {
