@@ -124,6 +124,45 @@ endfunction()
 # buffers, -Warray-bounds, in several test files that compile clean without them.)
 set(KX_TEST_OPTIMIZE -O0)
 
+# kx_gtest_runs(target label [ENVIRONMENT vars...]): the target's tests as ctest runs them.
+# A test process costs about 0.08 s of start-up (Qt, the tables, the catalogue), more than most
+# tests take, so a binary runs whole, or as the shards KX_TEST_SHARDS_<target> names (a few
+# seconds to a quarter of a minute each keeps two to fifteen cores busy to the end). gtest
+# prints every test of a shard by name and lists its failures at the end, and writes them to
+# test-reports/, which scripts/test-summary reads into a count of single tests. A test that needs
+# a process of its own (one that leaves the process in a state the next test must not see) says
+# so by its suite's name, Fresh_...: it runs alone, as ctest test of its own, and never in a shard.
+set(KX_TEST_SHARDS_uitest_app 10)
+set(KX_TEST_SHARDS_uitest_stations 3)
+set(KX_TEST_SHARDS_uitest_pipe 2)
+set(KX_FRESH_TESTS "Fresh_*:*/Fresh_*")
+function(kx_gtest_runs target label)
+  cmake_parse_arguments(KX "" "" "ENVIRONMENT" ${ARGN})
+  set(shards 1)
+  if(DEFINED KX_TEST_SHARDS_${target})
+    set(shards ${KX_TEST_SHARDS_${target}})
+  endif()
+  set(reports ${CMAKE_BINARY_DIR}/test-reports)
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR n "${i} + 1")
+    if(shards EQUAL 1)
+      set(name ${target})
+    else()
+      set(name "${target}_${n}_of_${shards}")
+    endif()
+    add_test(NAME ${name} COMMAND ${target} --gtest_filter=-${KX_FRESH_TESTS}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set(env ${KX_ENVIRONMENT})
+    list(APPEND env GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${i}
+                    GTEST_OUTPUT=xml:${reports}/${name}.xml)
+    set_tests_properties(${name} PROPERTIES LABELS ${label} ENVIRONMENT "${env}")
+  endforeach()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER ${KX_FRESH_TESTS}
+    XML_OUTPUT_DIR ${reports}
+    PROPERTIES LABELS ${label} ENVIRONMENT "${KX_ENVIRONMENT}")
+endfunction()
+
 # kx_tests(area): tests/<area>/*.cpp become test_<area> (engine tests, no Qt, linked to
 # kx_<area> when that exists); tests/<area>/ui/*.cpp become uitest_<area> (offscreen Qt),
 # linked to the area's screens library where the area has one (and to those of the areas whose
@@ -143,7 +182,7 @@ function(kx_tests area)
     endif()
     target_link_libraries(test_${area} PRIVATE kx_testsupport GTest::gtest_main GTest::gmock)
     target_compile_definitions(test_${area} PRIVATE KX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${area}")
-    gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS engine)
+    kx_gtest_runs(test_${area} engine)
   endif()
   file(GLOB_RECURSE uisrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/ui/*.cpp)
   if(uisrcs)
@@ -161,7 +200,6 @@ function(kx_tests area)
     endif()
     target_link_libraries(uitest_${area} PRIVATE kx_uitestsupport)
     target_compile_definitions(uitest_${area} PRIVATE KX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${area}")
-    gtest_discover_tests(uitest_${area} DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS ui ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    kx_gtest_runs(uitest_${area} ui ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
 endfunction()
