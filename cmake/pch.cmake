@@ -29,10 +29,11 @@ set(KX_PCH_UITEST ${KX_PCH_QT} <gtest/gtest.h> <QTest>)
 # compiles the kind's header with the options its users add and the flags that linking the
 # libraries gives, as its users link them.
 function(kx_pch_kind kind)
+  cmake_parse_arguments(KX "" "" "OPTIONS;LINK" ${ARGN})
+  set_property(GLOBAL PROPERTY KX_PCH_OPTIONS_${kind} ${KX_OPTIONS})
   if(NOT KX_PCH)
     return()
   endif()
-  cmake_parse_arguments(KX "" "" "OPTIONS;LINK" ${ARGN})
   string(TOUPPER ${kind} upper)
   add_library(kx_pch_${kind} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_host.cpp)
   set_target_properties(kx_pch_${kind} PROPERTIES AUTOMOC OFF)
@@ -41,8 +42,13 @@ function(kx_pch_kind kind)
   target_precompile_headers(kx_pch_${kind} PRIVATE ${KX_PCH_${upper}})
 endfunction()
 
-# kx_pch(target kind): target uses the kind's precompiled header.
+# kx_pch(target kind): target is compiled with the kind's options and uses its precompiled
+# header.
 function(kx_pch target kind)
+  get_property(options GLOBAL PROPERTY KX_PCH_OPTIONS_${kind})
+  if(options)
+    target_compile_options(${target} PRIVATE ${options})
+  endif()
   if(KX_PCH)
     set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM kx_pch_${kind})
   endif()
