@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -150,6 +152,44 @@ TEST_F(Safe_Save, TheNextSaveRemovesAStaleTemporaryFile) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(stale))) << kind;
   }
   EXPECT_EQ(Read_File(other), "keep");
+}
+
+// A save killed part-way leaves its temporary, which the next save of the file removes; one
+// that a save under way holds (in another window or instance) stays.
+TEST_F(Safe_Save, AKilledSavesTemporaryGoesAndALiveOneStays) {
+  namespace fs = std::filesystem;
+  const std::string path = dir.File("t.tav");
+  auto beside = [&] {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+      if (e.path() != fs::path(path)) names.insert(e.path().filename().string());
+    return names;
+  };
+  const std::string big(4 << 20, 'x');
+  int left = 0;
+  for (int round = 0; round < 30 && left < 3; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      for (;;) Write_File_Safely(path, big);
+    ::usleep(static_cast<useconds_t>(3000 + 700 * round));
+    kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    if (!beside().empty()) ++left;
+    ASSERT_TRUE(Write_File_Safely(path, "saved\r\n"));
+    EXPECT_EQ(beside(), std::set<std::string>{}) << "round " << round;
+  }
+  EXPECT_GT(left, 0) << "no save was killed while it wrote";
+
+  const std::string live = dir.File(".t.tav.AbCdEf.kxtmp");
+  const int fd = ::open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  ASSERT_TRUE(Write_File_Safely(path, "again\r\n"));
+  EXPECT_TRUE(fs::exists(live));
+  ::close(fd);
+  ASSERT_TRUE(Write_File_Safely(path, "after\r\n"));
+  EXPECT_FALSE(fs::exists(live));
 }
 
 // Two windows or two instances saving one file at once, a reader watching without pause:
