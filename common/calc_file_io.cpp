@@ -1,17 +1,23 @@
 #include "common/calc_file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <limits>
+#include <random>
 
 #include "common/file_utils.h"
 #include "common/text_codec.h"
@@ -96,26 +102,123 @@ bool Write_All(int fd, const std::string& bytes) {
   return true;
 }
 
-// The new contents go to a hidden file beside the target (so that the rename stays on one
-// file system), written whole and flushed to the disk before anything else happens. Its
-// path, or empty after a failure, which leaves nothing behind.
-std::string Write_Beside(const std::string& path, const std::string& bytes) {
+// A name for the hidden temporary beside the target: "." + the start of the target's name +
+// "." + six random letters + ".kxtmp", no longer than the file system takes a name (255
+// bytes), whatever the length of the target's own name, and cut between characters.
+constexpr const char* Temp_Suffix = ".kxtmp";
+constexpr size_t Max_Name = 255;
+constexpr size_t Random_Letters = 6;
+
+std::string Temp_Stem(const std::string& name) {
+  const size_t room = Max_Name - 2 - Random_Letters - std::strlen(Temp_Suffix);
+  size_t n = std::min(name.size(), room);
+  while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+  std::string stem(1, '.');
+  stem.append(name, 0, n);
+  stem += '.';
+  return stem;
+}
+
+// Random per process: a child forked from a process that made one draws its own.
+std::string Random_Letters_Text() {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 random;
+  thread_local pid_t seeded_in = 0;
+  if (seeded_in != ::getpid()) {
+    seeded_in = ::getpid();
+    std::random_device device;
+    random.seed((static_cast<std::uint64_t>(device()) << 32) ^ device() ^ static_cast<std::uint64_t>(seeded_in) ^
+                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  }
+  std::string text(Random_Letters, 'a');
+  for (char& c : text) c = letters[random() % (sizeof letters - 1)];
+  return text;
+}
+
+bool Ends_With(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A temporary of this target left by a save that was killed part-way goes. Each save holds a
+// lock on its own temporary until it has been renamed into place, so that one still locked
+// belongs to a save under way (another window, another instance) and stays. The temporaries
+// of older versions ("." + name + ".kxtmp", never locked) are stale alike.
+void Remove_Stale_Temporaries(const std::string& folder, const std::string& name) {
+  const std::string stem = Temp_Stem(name), old_form = "." + name + Temp_Suffix;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    const bool ours = entry == old_form || (entry.size() == stem.size() + Random_Letters + std::strlen(Temp_Suffix) &&
+                                            entry.compare(0, stem.size(), stem) == 0 && Ends_With(entry, Temp_Suffix));
+    if (!ours) continue;
+    const std::string temp = folder + entry;
+    struct stat st {};
+    if (::lstat(temp.c_str(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode)) {  // never one of ours: a save makes its temporary a new file
+      ::unlink(temp.c_str());
+      continue;
+    }
+    if (!S_ISREG(st.st_mode)) continue;
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    // Removed only once locked here, and only while the name still names the file locked.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+        held.st_ino == st.st_ino && held.st_dev == st.st_dev)
+      ::unlink(temp.c_str());
+    ::close(fd);
+  }
+}
+
+// A save's own temporary beside the target (the rename then stays on one file system): a new
+// file of a name no other save uses, locked for as long as this save holds it. Its descriptor
+// and name; a negative descriptor when none could be made.
+struct Own_Temp {
+  int fd = -1;
+  std::string path;
+};
+
+Own_Temp Make_Temporary(const std::string& folder, const std::string& name) {
+  const std::string stem = folder + Temp_Stem(name);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string temp = stem + Random_Letters_Text() + Temp_Suffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return {};
+    }
+    // A cleaner of another save may have taken the new file for a stale one in the moment
+    // before the lock: then it is gone from the folder, and the save makes another.
+    // (A file system without locks leaves it unlocked; no cleaner can lock it there either.)
+    ::flock(fd, LOCK_EX);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return {fd, temp};
+    ::close(fd);
+  }
+  return {};
+}
+
+// The new contents go to the save's own temporary, written whole, given the mode of the file
+// it replaces and flushed to the disk before anything else happens. A write that fails (a
+// full disk, the process's file-size limit) leaves nothing behind.
+Own_Temp Write_Beside(const std::string& path, const std::string& bytes) {
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.empty()) return "";
-  const std::string temp = folder + "." + name + ".kxtmp";
-  // One left by a save that was killed part-way is stale: it goes, and the new one is made
-  // afresh (never written through a link that stands in its place).
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return "";
-  bool ok = Write_All(fd, bytes);
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
+  if (name.empty()) return {};
+  Remove_Stale_Temporaries(folder, name);
+  Own_Temp temp = Make_Temporary(folder, name);
+  if (temp.fd < 0) return {};
+  // (A file system that keeps no modes does not stop the save.)
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(temp.fd, old.st_mode & 0777);
+  bool ok = Write_All(temp.fd, bytes);
+  ok = ok && ::fsync(temp.fd) == 0;
   if (!ok) {
-    ::unlink(temp.c_str());
-    return "";
+    ::unlink(temp.path.c_str());
+    ::close(temp.fd);
+    return {};
   }
   return temp;
 }
@@ -132,12 +235,14 @@ void Sync_Folder_Of(const std::string& path) {
 }
 
 // The one step that replaces the file: an atomic rename, so that the path holds the old
-// file or the new one at every moment.
-bool Put_In_Place(const std::string& temp, const std::string& path) {
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+// file or the new one at every moment. The temporary stays locked until it has its new name.
+bool Put_In_Place(const Own_Temp& temp, const std::string& path) {
+  if (std::rename(temp.path.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.path.c_str());
+    ::close(temp.fd);
     return false;
   }
+  ::close(temp.fd);
   Sync_Folder_Of(path);
   return true;
 }
@@ -159,6 +264,15 @@ std::optional<std::string> Link_Target(const std::string& path) {
   return std::nullopt;
 }
 
+// A file the user made read-only (no write permission for its owner), or one this process
+// may not write, is kept as it is: a rename would replace it all the same, and with a
+// writable file.
+bool Read_Only_File(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 bool Write_File_Safely(const std::string& given, const std::string& bytes,
@@ -166,8 +280,9 @@ bool Write_File_Safely(const std::string& given, const std::string& bytes,
   const std::optional<std::string> target = Link_Target(given);
   if (!target) return false;
   const std::string& path = *target;
-  const std::string temp = Write_Beside(path, bytes);
-  if (temp.empty()) return false;
+  if (Read_Only_File(path)) return false;
+  const Own_Temp temp = Write_Beside(path, bytes);
+  if (temp.fd < 0) return false;
   std::error_code ec;
   if (keep_old && std::filesystem::is_regular_file(path, ec)) keep_old(path);
   return Put_In_Place(temp, path);
@@ -180,6 +295,8 @@ bool Replace_Keeping_Old(const std::string& path, const std::string& bytes) {
   // A trash that cannot take the old contents does not stop the save.
   return Write_File_Safely(path, bytes, [](const std::string& old) { Trash_Copy(old); });
 }
+
+void Let_Writes_Fail_At_Size_Limit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<std::string> Read_File(const std::string& path) {
   // Opened without waiting, so that a FIFO named as a file does not block; only a regular

@@ -43,17 +43,25 @@ class Calc_Writer {
 };
 
 // Writes bytes to a file without ever leaving it half-written or missing: a temporary file
-// in the same folder, flushed to the disk, then renamed over the target in one step. An old
-// file is handed to keep_old, still in place, between the two (to copy it to the trash).
-// Returns false (and leaves any old file as it was) on failure. A path that is a symbolic
-// link writes the file the link points to, the link staying; a temporary file left by a
-// save that was killed part-way is replaced.
+// of the save's own in the same folder (a new file, of a name that fits wherever the target's
+// fits), flushed to the disk, then renamed over the target in one step. Saves from two
+// windows or two instances at once each put a whole file in place, the last one staying. An
+// old file is handed to keep_old, still in place, between the two (to copy it to the trash),
+// and the new file keeps its mode. Returns false (and leaves any old file as it was) on
+// failure, and for a file the user made read-only. A path that is a symbolic link writes the
+// file the link points to, the link staying; a temporary file left by a save that was killed
+// part-way goes at the next save of the file.
 bool Write_File_Safely(const std::string& path, const std::string& bytes,
                        const std::function<void(const std::string& path)>& keep_old = {});
 // The same for a file the user saves over: the old file's contents go to the desktop's trash
 // (as a link or a copy, the file staying in place) before the one rename. False, leaving the
 // old file as it was, for a folder, a read-only or locked file, or a failed write.
 bool Replace_Keeping_Old(const std::string& path, const std::string& bytes);
+
+// Part of the program's start-up: a write past the process's file-size limit (ulimit -f)
+// fails, as one on a full disk does, and the save says so, instead of the signal ending the
+// program with every window in it.
+void Let_Writes_Fail_At_Size_Limit();
 
 // Reads a whole file; nullopt when it cannot be opened.
 std::optional<std::string> Read_File(const std::string& path);

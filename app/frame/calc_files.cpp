@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <map>
 
 #include "app/base/app_context.h"
@@ -33,7 +34,7 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
                              const std::string& calc_title, int /*recycle*/) {
   Dialog_Flag() = 0;
   const std::string previous = path;
-  QFileDialog dialog(Main_Window_Widget());
+  Typed_Name_Dialog dialog(Main_Window_Widget());
   dialog.setObjectName(QStringLiteral("Calc_File_Dialog"));
   const QString ext = QString::fromStdString(extension);
   dialog.setWindowTitle(QString::fromStdString(calc_title + " Calculation Filename..."));
@@ -76,6 +77,20 @@ std::string Calc_File_Dialog(int action, const std::string& extension, std::stri
   }
   path = chosen;
   return "";
+}
+
+void Typed_Name_Dialog::accept() {
+  if (acceptMode() == AcceptSave) {
+    const QLineEdit* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit ? edit->text() : QString();
+    const QStringList chosen = selectedFiles();
+    const QString name = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName();
+    if (typed.contains(QLatin1Char('"')) && name != typed && name != typed + QLatin1Char('.') + defaultSuffix()) {
+      Msg().Error("The Filename " + typed.toStdString() + " Holds A Double Quote (\") - Enter A Name Without Quotes...");
+      return;
+    }
+  }
+  QFileDialog::accept();
 }
 
 std::string Empty_File_Notice(const std::string& path) {

@@ -4,12 +4,24 @@
 // written by the screen frame on Calc_Reader / Calc_Writer.
 #pragma once
 
+#include <QFileDialog>
 #include <functional>
 #include <string>
 
-class QFileDialog;
-
 namespace kx {
+
+// A file dialog whose typed name is taken as typed or refused. Qt's dialog reads double
+// quotes in a typed name as a list of names ("a" "b"), so that a name typed with quotes
+// would be saved under its quoted part alone, with no word: such a name is refused with a
+// message, the dialog staying open for another. A file of such a name picked in the dialog's
+// list is its own name and is taken.
+class Typed_Name_Dialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override;
+};
 
 // The file dialog: action 1 open, 2 save. Returns the chosen file's first line (open), an
 // empty text (save) or "CANCEL". On a cancel, or when the chosen file's first line cannot be

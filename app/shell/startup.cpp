@@ -12,6 +12,7 @@
 #include "app/shell/ini_file.h"
 #include "app/shell/main_window.h"
 #include "app/shell/shell_paths.h"
+#include "common/calc_file_io.h"
 #include "common/file_utils.h"
 #include "app/shell/shell_services.h"
 #include "app/shell/shell_state.h"
@@ -22,6 +23,7 @@ namespace kx {
 
 std::unique_ptr<Main_Window> Start_Shell(const Startup_Request& request) {
   Startup_Done() = 0;
+  Let_Writes_Fail_At_Size_Limit();
   // The program's icon, in the title bar of every window it opens.
   QApplication::setWindowIcon(Program_Icon());
   Command_Options options = Parse_Command_Line(request.command_line);

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <vector>
 
+#include "common/calc_file_io.h"
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
@@ -82,7 +83,7 @@ class Purge_Run {
 
   Tran_Args& a_;
   Tran_Hook& hook_;
-  std::ofstream file_;
+  std::string file_;  // the results file's bytes, written whole at the end
   float time_factor_ = 1;
 
   int n_ = 0;       // node count
@@ -103,11 +104,9 @@ class Purge_Run {
   long long last_index_ = 0;
 };
 
-void Purge_Run::Open_File() { file_.open(Purge_Result_Path(), std::ios::binary | std::ios::trunc); }
+void Purge_Run::Open_File() { file_.clear(); }
 
-void Purge_Run::Write(const std::string& text) {
-  if (file_) file_ << Utf8_To_Cp1252(text);
-}
+void Purge_Run::Write(const std::string& text) { file_ += Utf8_To_Cp1252(text); }
 
 void Purge_Run::Setup() {
   pieces_ = 0;
@@ -560,7 +559,12 @@ void Purge_Run::Finish(int code) {
   Tran_Complete(a_, hook_, code, last_index_, blocks_, length_, steps_);
   a_.Tran_Summary += LF;
   Write(a_.Tran_Summary + "\r\n");
-  file_.close();
+  // Written as every file of the program is, whole or not at all. One that cannot be written
+  // leaves the summary to show, never the results of an earlier run.
+  if (!Write_File_Safely(Purge_Result_Path(), file_)) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(Purge_Result_Path(), ec)) std::filesystem::remove(Purge_Result_Path(), ec);
+  }
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <cstdio>
 
 #include "app/base/app_context.h"
 #include "app/frame/form_registry.h"
+#include "common/calc_file_io.h"
 #include "report/engine/report.h"
 #include "tables/engine/prop_tables.h"
 
@@ -114,10 +117,14 @@ void Qt_Printer_Surface::Paint_Page(QPainter& painter, const Recorded_Page& page
 void Qt_Printer_Surface::Emit(const std::vector<Recorded_Page>& pages) {
   const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
   QString target = QString::fromStdString(pdf_file_);
-  QString partial = target + ".part";
+  // The document is drawn into a file of its own, then put in place as every file of the
+  // program is (whole, never over a read-only file, keeping the old one's mode).
+  QTemporaryFile partial(QDir::tempPath() + QStringLiteral("/kx_print_XXXXXX.pdf"));
   if (pdf) {
     if (target.isEmpty()) throw Print_Fault("No file named for the PDF printer");
-    printer_.setOutputFileName(partial);
+    if (!partial.open()) throw Print_Fault("The printer did not take the document");
+    partial.close();
+    printer_.setOutputFileName(partial.fileName());
   }
   // A printer that makes its own copies is asked for them; for a file the copies are drawn,
   // collated or page by page as asked.
@@ -141,9 +148,10 @@ void Qt_Printer_Surface::Emit(const std::vector<Recorded_Page>& pages) {
   ok = ok && printer_.printerState() != QPrinter::Error;
   if (pdf) {
     printer_.setOutputFileName(QString());
-    // One rename replaces the earlier PDF, so no moment passes without a whole file there.
-    if (ok) ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
-    if (!ok) QFile::remove(partial);
+    if (ok) {
+      const std::optional<std::string> bytes = Read_File(QFile::encodeName(partial.fileName()).toStdString());
+      ok = bytes && Write_File_Safely(QFile::encodeName(target).toStdString(), *bytes);
+    }
   }
   if (!ok) throw Print_Fault("The printer did not take the document");
 }

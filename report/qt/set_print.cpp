@@ -19,6 +19,7 @@
 #include "app/base/app_context.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/dialog_runner.h"
+#include "app/frame/calc_files.h"
 #include "app/frame/form_registry.h"
 #include "common/notices.h"
 #include "common/dll_print.h"
@@ -258,7 +259,7 @@ bool SetPrint::Margin_Test() {
 }
 
 bool SetPrint::Choose_Pdf_File() {
-  QFileDialog dialog(this, "Print To PDF File");
+  Typed_Name_Dialog dialog(this, "Print To PDF File");
   dialog.setObjectName("PdfFileDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,6 +1,7 @@
 #include "tables/engine/table_csv.h"
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -111,7 +112,8 @@ bool Write_Tables_From_Csv(const std::string& source_dir, const std::string& tar
   for (const auto& file : std::filesystem::directory_iterator(source_dir, ec)) {
     if (file.path().extension() != ".efv") continue;
     const std::string target = target_dir + "/" + file.path().filename().string();
-    if (!std::filesystem::copy_file(file.path(), target, std::filesystem::copy_options::overwrite_existing, ec)) {
+    const std::optional<std::string> bytes = Read_File(file.path().string());
+    if (!bytes || !Write_File_Safely(target, *bytes)) {
       error += "cannot write " + target + "\n";
       ok = false;
     }

@@ -5,10 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "common/calc_file_io.h"
 #include "support/test_paths.h"
@@ -143,6 +152,187 @@ TEST_F(Safe_Save, TheNextSaveRemovesAStaleTemporaryFile) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(stale))) << kind;
   }
   EXPECT_EQ(Read_File(other), "keep");
+}
+
+// A save killed part-way leaves its temporary, which the next save of the file removes; one
+// that a save under way holds (in another window or instance) stays.
+TEST_F(Safe_Save, AKilledSavesTemporaryGoesAndALiveOneStays) {
+  namespace fs = std::filesystem;
+  const std::string path = dir.File("t.tav");
+  auto beside = [&] {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+      if (e.path() != fs::path(path)) names.insert(e.path().filename().string());
+    return names;
+  };
+  const std::string big(4 << 20, 'x');
+  int left = 0;
+  for (int round = 0; round < 30 && left < 3; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      for (;;) Write_File_Safely(path, big);
+    ::usleep(static_cast<useconds_t>(3000 + 700 * round));
+    kill(child, SIGKILL);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    if (!beside().empty()) ++left;
+    ASSERT_TRUE(Write_File_Safely(path, "saved\r\n"));
+    EXPECT_EQ(beside(), std::set<std::string>{}) << "round " << round;
+  }
+  EXPECT_GT(left, 0) << "no save was killed while it wrote";
+
+  const std::string live = dir.File(".t.tav.AbCdEf.kxtmp");
+  const int fd = ::open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  ASSERT_TRUE(Write_File_Safely(path, "again\r\n"));
+  EXPECT_TRUE(fs::exists(live));
+  ::close(fd);
+  ASSERT_TRUE(Write_File_Safely(path, "after\r\n"));
+  EXPECT_FALSE(fs::exists(live));
+}
+
+// Two windows or two instances saving one file at once, a reader watching without pause:
+// every save succeeds, and the path holds the old file or one whole new one at every moment.
+// Each writer saves its own two contents of several pages in turn, one through the trash as a
+// calculation file is saved, the other as the settings are.
+struct Two_Writers : Safe_Save {
+  const std::string old_bytes = "old\r\n";
+  const std::vector<std::string> contents{std::string(40000, 'a'), std::string(70000, 'b'), std::string(45000, 'c'),
+                                          std::string(65000, 'd')};
+  static constexpr int saves = 200;
+
+  // Writer w's saves; the count that failed.
+  int Write(const std::string& path, int w) const {
+    int failed = 0;
+    for (int i = 0; i < saves; ++i) {
+      const std::string& bytes = contents[static_cast<size_t>(2 * w + i % 2)];
+      if (!(w == 0 ? Replace_Keeping_Old(path, bytes) : Write_File_Safely(path, bytes))) ++failed;
+    }
+    return failed;
+  }
+  // Reads the path until done() says the writers have ended; the sizes of what was not whole.
+  std::set<size_t> Watch(const std::string& path, const std::function<bool()>& done) const {
+    std::set<size_t> broken;
+    while (!done()) {
+      const std::optional<std::string> now = Read_File(path);
+      if (!now) broken.insert(0);
+      else if (*now != old_bytes && std::find(contents.begin(), contents.end(), *now) == contents.end())
+        broken.insert(now->size());
+    }
+    return broken;
+  }
+  void Check_Left(const std::string& path) const {
+    const std::optional<std::string> last = Read_File(path);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(*last == contents[1] || *last == contents[3]) << last->size();
+    // Nothing of the saves is left beside the file (the trash lies in data/).
+    std::set<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"data", std::filesystem::path(path).filename().string()}));
+  }
+};
+
+TEST_F(Two_Writers, TwoInstances) {
+  const std::string path = dir.File("station.mon");
+  ASSERT_TRUE(Write_File_Safely(path, old_bytes));
+  std::vector<pid_t> children;
+  for (int w = 0; w < 2; ++w) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(std::min(Write(path, w), 100));
+    children.push_back(child);
+  }
+  std::vector<int> status(2, -1);
+  const std::set<size_t> broken = Watch(path, [&] {
+    for (size_t c = 0; c < 2; ++c)
+      if (status[c] < 0) {
+        int st = 0;
+        if (waitpid(children[c], &st, WNOHANG) == children[c]) status[c] = WIFEXITED(st) ? WEXITSTATUS(st) : 200;
+      }
+    return status[0] >= 0 && status[1] >= 0;
+  });
+  EXPECT_EQ(status, (std::vector<int>{0, 0})) << "saves that failed, of " << saves << " each";
+  EXPECT_TRUE(broken.empty()) << "read at " << *broken.begin() << " bytes";
+  Check_Left(path);
+}
+
+TEST_F(Two_Writers, TwoWindows) {
+  const std::string path = dir.File("KX50.ini");
+  ASSERT_TRUE(Write_File_Safely(path, old_bytes));
+  std::atomic<int> ended{0};
+  int failed[2] = {0, 0};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 2; ++w)
+    writers.emplace_back([&, w] {
+      failed[w] = Write(path, w);
+      ++ended;
+    });
+  const std::set<size_t> broken = Watch(path, [&] { return ended == 2; });
+  for (auto& t : writers) t.join();
+  EXPECT_EQ(failed[0] + failed[1], 0);
+  EXPECT_TRUE(broken.empty()) << "read at " << *broken.begin() << " bytes";
+  Check_Left(path);
+}
+
+// A file the user made read-only is kept as it is by every save; any other file saved over
+// keeps its mode, and a new one gets the mode the user's umask gives.
+TEST_F(Safe_Save, AReadOnlyFileIsKeptAndAFileSavedOverKeepsItsMode) {
+  namespace fs = std::filesystem;
+  const std::function<bool(const std::string&, const std::string&)> writers[] = {
+      [](const std::string& p, const std::string& b) { return Write_File_Safely(p, b); },
+      [](const std::string& p, const std::string& b) { return Replace_Keeping_Old(p, b); }};
+  auto mode_of = [](const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 0777;
+  };
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  for (int w = 0; w < 2; ++w) {
+    const std::string name = dir.File("w" + std::to_string(w) + "_");
+    for (const mode_t mode : {0444, 0400, 0555}) {
+      const std::string path = name + std::to_string(mode);
+      test::Write_Bytes(path, "kept\r\n");
+      ::chmod(path.c_str(), mode);
+      EXPECT_FALSE(writers[w](path, "lost\r\n")) << w << " " << std::oct << mode;
+      EXPECT_EQ(Read_File(path), "kept\r\n") << w << " " << std::oct << mode;
+      EXPECT_EQ(mode_of(path), mode) << w;
+    }
+    for (const mode_t mode : {0600, 0640, 0664, 0755}) {
+      const std::string path = name + std::to_string(mode);
+      test::Write_Bytes(path, "old\r\n");
+      ::chmod(path.c_str(), mode);
+      EXPECT_TRUE(writers[w](path, "new\r\n")) << w << " " << std::oct << mode;
+      EXPECT_EQ(Read_File(path), "new\r\n");
+      EXPECT_EQ(mode_of(path), mode) << w;
+    }
+    const std::string fresh = name + "new";
+    ASSERT_TRUE(writers[w](fresh, "new\r\n"));
+    EXPECT_EQ(mode_of(fresh), 0666 & ~mask) << w;
+  }
+}
+
+// A name as long as the file system takes (255 bytes, in one-byte or two-byte characters) is
+// saved, over and over, with nothing left beside it.
+TEST_F(Safe_Save, ANameAsLongAsTheDiskTakesIsSaved) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  for (size_t n = 249; n <= 255; ++n) names.push_back(std::string(n - 4, 'L') + ".clc");
+  std::string wide;
+  while (wide.size() + 2 + 4 <= 255) wide += "\xc3\xa9";  // é
+  names.push_back(wide + ".clc");
+  for (const std::string& name : names) {
+    const std::string path = dir.File(name);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(Write_File_Safely(path, "first\r\n")) << name.size();
+      ASSERT_TRUE(Replace_Keeping_Old(path, "second\r\n")) << name.size();
+    }
+    EXPECT_EQ(Read_File(path), "second\r\n");
+  }
+  size_t beside = 0;
+  for (const auto& e : fs::directory_iterator(dir.Path())) beside += e.path().filename() != "data";
+  EXPECT_EQ(beside, names.size());
 }
 
 }  // namespace

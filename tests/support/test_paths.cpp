@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/calc_file_io.h"
 #include "common/globals.h"
 
 namespace kx::test {
@@ -41,7 +42,10 @@ int Run_With_Full_Disk(long max_bytes, const std::function<int()>& body) {
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the child
+    // A write past the limit fails instead of ending the child, by the program's own start-up
+    // step (the child starts from the signal's default).
+    std::signal(SIGXFSZ, SIG_DFL);
+    Let_Writes_Fail_At_Size_Limit();
     const rlimit limit{static_cast<rlim_t>(max_bytes), static_cast<rlim_t>(max_bytes)};
     setrlimit(RLIMIT_FSIZE, &limit);
     _exit(body());

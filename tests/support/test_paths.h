@@ -25,8 +25,8 @@ class Temp_Dir {
 void Use_Screen_Folders(const Temp_Dir& dir);
 
 // Runs body in a child process whose files cannot grow beyond max_bytes (a disk that fills
-// part-way through a write); the child's exit code is body's result, -1 when it did not end
-// normally.
+// part-way through a write, or a ulimit -f), set up as the program starts; the child's exit
+// code is body's result, -1 when it did not end normally (a signal ended it).
 int Run_With_Full_Disk(long max_bytes, const std::function<int()>& body);
 
 // Whole-file helpers working on bytes.

@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <cmath>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "app/base/app_context.h"
 #include "app/base/drawn_icons.h"
 #include "app/frame/form_registry.h"
@@ -140,6 +143,42 @@ TEST_F(ShellStartup, ExitWritesTheFileAndTheNextStartRestoresWindowAndPreference
   EXPECT_EQ(again->size(), size);
   EXPECT_EQ(Pref_Option(10), 1);
   EXPECT_FLOAT_EQ(Settings().Normal_Velocity_Limit, 60);
+}
+
+// The initialization file written at exit onto a file the user made read-only, or past the
+// process's file-size limit (ulimit -f): the file stays as it was, with its mode, the user is
+// told, and the program ends normally.
+TEST_F(ShellStartup, AnExitThatCannotWriteTheFileKeepsItAsItWas) {
+  for (const bool read_only : {true, false}) {
+    SCOPED_TRACE(read_only ? "read-only" : "size limit");
+    EXPECT_TRUE(Start("/NO_NOTICE")->close());
+    const std::string before = Read_Bytes(Ini());
+    ASSERT_GT(before.size(), 400u);
+    if (read_only) ::chmod(Ini().c_str(), 0444);
+    auto mode = [this] {
+      struct stat st {};
+      ::stat(Ini().c_str(), &st);
+      return st.st_mode & 0777;
+    };
+    const mode_t mode_before = mode();
+    auto w = Start("/NO_NOTICE");
+    Settings().Normal_Velocity_Limit = 61;
+    rlimit was{};
+    ::getrlimit(RLIMIT_FSIZE, &was);
+    if (!read_only) {
+      const rlimit small{300, was.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    const size_t shown = messages.Shown().size();
+    w->close();
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    EXPECT_EQ(Read_Bytes(Ini()), before);
+    EXPECT_EQ(mode(), mode_before);
+    ASSERT_EQ(messages.Shown().size(), shown + 1);
+    EXPECT_EQ(messages.Last().text, "The Initialization File (" + Ini() +
+                                        ") Could Not Be Written - The Settings Of This Session Were Not Saved...");
+    ::chmod(Ini().c_str(), 0644);
+  }
 }
 
 TEST_F(ShellStartup, ASavedRectangleOffTheScreenOrAnUnknownStateIsIgnored) {

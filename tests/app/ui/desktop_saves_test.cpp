@@ -1,0 +1,125 @@
+// Saves as a desktop brings them about: a name typed with double quotes in the file dialog, a
+// save past the process's file-size limit, and a last-inputs file the user made read-only.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/frame/calc_screen.h"
+#include "common/calc_file_io.h"
+#include "common/globals.h"
+#include "support/new_install_screens.h"
+#include "support/test_paths.h"
+
+namespace kx {
+namespace {
+
+const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
+const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+const std::string Window = "CalcPAve";
+
+class Desktop_Saves : public test::New_Install_Screens, public ::testing::Test {
+ protected:
+  Desktop_Saves() : New_Install_Screens(Shipped, Samples_Dir) {}
+  // Answers the next file dialog as a user does: the name typed in the files folder, Save
+  // pressed; the dialog's own answer.
+  void Type_Name(const std::string& name) {
+    dialogs.Answer([name](QDialog& d) {
+      auto& dialog = static_cast<QFileDialog&>(d);
+      dialog.setDirectory(QString::fromStdString(Folders().Files_Dir));
+      dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(name));
+      d.accept();  // Save pressed
+      return d.result();
+    });
+  }
+  void Save(Calc_Screen* s) {
+    if (s->Spec().save_asks_to_calculate) messenger.Answer(Msg_Answer::No);
+    s->Command_Button(Command::Save)->click();
+    QApplication::processEvents();
+  }
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(Folders().Files_Dir)) names.insert(e.path().filename().string());
+    return names;
+  }
+};
+
+// Quotes in a typed name would be read by the dialog as a list of names (it's "quoted".clc
+// saved as quoted.clc): the name is refused with a word and nothing is saved; a name without
+// them is saved as typed.
+TEST_F(Desktop_Saves, ANameTypedWithDoubleQuotesIsRefusedAndOneWithoutIsSavedAsTyped) {
+  Calc_Screen* s = Open_Window(Window);
+  ASSERT_TRUE(s);
+  const std::string ext = "." + s->Spec().extension;
+  const std::set<std::string> before = Files();
+  for (const std::string& typed : {"it's \"quoted\"" + ext, std::string("\"quoted\""), "a\"b" + ext}) {
+    SCOPED_TRACE(typed);
+    const size_t shown = messenger.Shown().size();
+    Type_Name(typed);
+    Save(s);
+    ASSERT_EQ(messenger.Shown().size(), shown + 1);
+    EXPECT_EQ(messenger.Last().text,
+              "The Filename " + typed + " Holds A Double Quote (\") - Enter A Name Without Quotes...");
+    EXPECT_EQ(Files(), before);
+    EXPECT_TRUE(s->Calc_File_Path.empty());
+  }
+  Type_Name("it's plain");
+  Save(s);
+  EXPECT_EQ(s->Calc_File_Path, Folders().Files_Dir + "it's plain" + ext);
+  EXPECT_TRUE(std::filesystem::exists(s->Calc_File_Path));
+}
+
+// A save past ulimit -f, with the signal ignored as the program's start-up ignores it, is a
+// failed save like one on a full disk: the user is told and the older file stays whole.
+TEST_F(Desktop_Saves, ASavePastTheFileSizeLimitSaysSoAndKeepsTheOlderFile) {
+  Let_Writes_Fail_At_Size_Limit();
+  Calc_Screen* s = Open_Window(Window);
+  ASSERT_TRUE(s);
+  const std::string path = Folders().Files_Dir + "limit." + s->Spec().extension;
+  ASSERT_TRUE(s->Save_Calc_File(path));
+  s->Calc_File_Path = path;
+  const std::string older = test::Read_Bytes(path);
+  ASSERT_GT(older.size(), 200u);
+  s->Notes.Calc_Title = "Changed";
+  dialogs.Answer([path](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path));
+    return int(QDialog::Accepted);
+  });
+  rlimit was{};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  const rlimit small{100, was.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  Save(s);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ASSERT_FALSE(messenger.Shown().empty());
+  EXPECT_EQ(messenger.Last().text, "Error Saving " + path + " - Check For Valid Path And Filename...");
+  EXPECT_EQ(test::Read_Bytes(path), older);
+  EXPECT_EQ(Files().count("limit." + s->Spec().extension), 1u);
+}
+
+// The last inputs written when the screen closes never replace a file the user made
+// read-only.
+TEST_F(Desktop_Saves, ClosingKeepsAReadOnlyLastInputsFile) {
+  const std::string path = Folders().Ini_Dir + Window + ".ini";
+  ASSERT_TRUE(std::filesystem::exists(path));
+  const std::string kept = test::Read_Bytes(path);
+  ::chmod(path.c_str(), 0444);
+  Calc_Screen* s = Open_Window(Window);
+  ASSERT_TRUE(s);
+  s->Notes.Calc_Title = "Changed";
+  s->Command_Button(Command::Close)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(test::Read_Bytes(path), kept);
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+}  // namespace
+}  // namespace kx
