@@ -166,7 +166,14 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   for (const auto& [ref, state] : kept_) shown.controls[ref] = state;
   for (const std::vector<File_Line>* lines : {&spec_.file_lines, &spec_.file_lines_after_gas})
     for (const File_Line& l : *lines)
-      if (l.screen_number) shown.controls[{l.role, l.index}].text = std::to_string(l.screen_number(*this));
+      if (l.screen_number) {
+        shown.controls[{l.role, l.index}].text = std::to_string(l.screen_number(*this));
+      } else if (l.match_number && l.kind != File_Line::Kind::Value_Single && l.kind != File_Line::Kind::Value_Double) {
+        // An entry that starts with a number shows it in the locale's notation; the file holds
+        // the program's own, which the reader matches under any locale.
+        if (auto it = shown.controls.find({l.role, l.index}); it != shown.controls.end())
+          it->second.text = Normalize_Number_Text(it->second.text);
+      }
   for (const auto& [dat, text] : held_results_)
     if (Control_State& state = shown.controls[{Role::DAT, dat}];
         QString::fromStdString(state.text).trimmed().isEmpty())

@@ -1,0 +1,124 @@
+// A desktop whose locale writes a decimal comma (German, French, Russian, Brazilian): the
+// program's files keep its own notation ("." decimals, no grouping) whatever the locale, while
+// what the user types and sees takes the locale's symbols. Each sample a new install carries,
+// opened, calculated, saved and closed under the comma locale, is the sample's own bytes and
+// leaves the last inputs the C locale leaves; the files written under it read under C as their
+// own, and so do the settings and the property tables.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/catalogue.h"
+#include "app/frame/calc_screen.h"
+#include "app/shell/ini_file.h"
+#include "common/globals.h"
+#include "common/number_entry.h"
+#include "support/catalogue_screens.h"
+#include "support/comma_locale.h"
+#include "support/new_install_screens.h"
+#include "support/test_paths.h"
+#include "tables/engine/prop_tables.h"
+#include "tables/engine/table_files.h"
+
+namespace kx {
+namespace {
+
+const std::filesystem::path Samples_Dir{KX_SAMPLES_DIR};
+const std::filesystem::path Shipped = std::filesystem::path(KX_TEST_DATA) / ".." / ".." / "data" / "defaults";
+
+class Comma_Locale_Sample : public test::New_Install_Screens, public ::testing::TestWithParam<std::string> {
+ protected:
+  Comma_Locale_Sample() : New_Install_Screens(Shipped, Samples_Dir) {}
+
+  struct Worked {
+    std::string saved;        // the file saved after calculating
+    std::string last_inputs;  // what closing the screen left
+  };
+
+  // The screen opens `file` through Open, calculates it and saves it to `target`, then closes
+  // by its Close command, writing its last inputs.
+  Worked Work(const std::string& file, const std::string& target) {
+    Worked w;
+    Calc_Screen* s = Open_Window(GetParam());
+    EXPECT_TRUE(s);
+    if (!s) return w;
+    const Screen_Spec& spec = s->Spec();
+    dialogs.Answer([file](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(QString::fromStdString(file));
+      return int(QDialog::Accepted);
+    });
+    messenger.Clear();
+    s->Command_Button(Command::Open)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(s->Calc_File_Path, file) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    if (!spec.calculation_pending) {
+      for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
+      s->Calculate();
+      QApplication::processEvents();
+      EXPECT_TRUE(s->Results_Shown) << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    }
+    // What the user sees follows the locale: no number a field shows has a "." under it.
+    if (Decimal_Symbol() == ",")
+      for (const Field_Spec& f : spec.fields)
+        if (QLineEdit* e = s->DAT(f.dat); e && f.number && !f.date && Whole_Number_Value(e->text().toStdString())) {
+          EXPECT_FALSE(e->text().contains(QLatin1Char('.'))) << "DAT " << f.dat << " shows " << e->text().toStdString();
+        }
+    EXPECT_TRUE(s->Save_Calc_File(target));
+    w.saved = test::Read_Bytes(target);
+    const std::string last_inputs = s->Work_Folder + spec.window_name + ".ini";
+    std::filesystem::remove(last_inputs);
+    messenger.Clear();
+    s->Command_Button(Command::Close)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    w.last_inputs = test::Read_Bytes(last_inputs);
+    return w;
+  }
+};
+
+TEST_P(Comma_Locale_Sample, WorkedUnderACommaLocaleWritesTheBytesOfTheCLocale) {
+  // The sample's name, from a screen closed as Cancel leaves it (no last inputs written).
+  std::string extension, title;
+  {
+    Calc_Screen* probe = Open_Window(GetParam());
+    ASSERT_TRUE(probe);
+    const bool opens = probe->Command_Button(Command::Open) && probe->Command_Button(Command::Close);
+    extension = probe->Spec().extension;
+    title = probe->Spec().sample.title;
+    probe->Cancel_Pressed = true;
+    probe->close();
+    QApplication::processEvents();
+    if (!opens) GTEST_SKIP() << "no Open or Close command";
+  }
+  const std::filesystem::path sample = Samples_Dir / (title + "." + extension);
+  ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
+  const std::string bytes = test::Read_Bytes(sample.string());
+  const std::string copy = dir.File("files/" + sample.filename().string());
+  test::Write_Bytes(copy, bytes);
+
+  Worked comma;
+  {
+    test::Comma_Locale locale;
+    ASSERT_TRUE(locale.Active());
+    comma = Work(copy, dir.File("files/comma." + extension));
+  }
+  EXPECT_EQ(comma.saved, bytes) << "saved under the comma locale";
+  ASSERT_FALSE(comma.last_inputs.empty());
+
+  // Under C, the file saved under the comma locale opens as its own, calculates and saves to
+  // the same bytes, and the last inputs are those the comma locale left.
+  const Worked c = Work(dir.File("files/comma." + extension), dir.File("files/c." + extension));
+  EXPECT_EQ(c.saved, bytes) << "saved under C";
+  EXPECT_EQ(c.last_inputs, comma.last_inputs) << "last inputs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, Comma_Locale_Sample, ::testing::ValuesIn(test::Calculation_Screens()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
+}  // namespace kx
