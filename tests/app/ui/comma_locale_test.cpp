@@ -22,6 +22,7 @@
 #include "support/new_install_screens.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
+#include "tables/engine/table_csv.h"
 #include "tables/engine/table_files.h"
 
 namespace kx {
@@ -119,6 +120,97 @@ TEST_P(Comma_Locale_Sample, WorkedUnderACommaLocaleWritesTheBytesOfTheCLocale) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Comma_Locale_Sample, ::testing::ValuesIn(test::Calculation_Screens()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// The new install's world outside the screens: its property tables, their exchange lists and
+// the settings file.
+class Comma_Locale_World : public test::New_Install_Screens, public ::testing::Test {
+ protected:
+  Comma_Locale_World() : New_Install_Screens(Shipped, Samples_Dir) {}
+};
+
+// Each of the nine property tables read, shown and written again, and its exchange list, under
+// the comma locale: the bytes of the C locale, while the editor's cells show the comma. The
+// tables written from their readable sources under it are the shipped ones too.
+TEST_F(Comma_Locale_World, TablesAndTheirListsAreTheBytesOfTheCLocale) {
+  struct Written {
+    std::string table, list;
+    bool comma_shown = false;
+  };
+  auto write = [](Table_Kind kind) {
+    Table_Tab tab;
+    Read_Table_File(kind, tab, 1, Prop_Table_Path(kind));
+    Written w;
+    w.table = Table_File_Bytes(kind, tab, 1, tab.grid.Rows() - 1);
+    Exchange_List_Bytes(kind, tab.grid, w.list);
+    for (int r = 1; r < tab.grid.Rows(); ++r)
+      for (int c = 0; c < tab.grid.Cols(); ++c)
+        if (const std::string& cell = tab.grid.Cell(r, c); cell.find(',') != std::string::npos && Whole_Number_Value(cell))
+          w.comma_shown = true;
+    return w;
+  };
+  std::vector<Written> c_written;
+  std::vector<std::string> shipped;
+  for (int k = 0; k < Table_Kind_Count; ++k) {
+    c_written.push_back(write(static_cast<Table_Kind>(k)));
+    shipped.push_back(test::Read_Bytes(Prop_Table_Path(static_cast<Table_Kind>(k))));
+  }
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  const std::string again = dir.File("again");
+  std::filesystem::create_directories(again);
+  std::string error;
+  EXPECT_TRUE(Write_Tables_From_Csv((Shipped / ".." / "tables").string(), again, error)) << error;
+  for (int k = 0; k < Table_Kind_Count; ++k) {
+    const auto kind = static_cast<Table_Kind>(k);
+    const std::string name = Prop_Table_Name(kind);
+    const Written w = write(kind);
+    EXPECT_EQ(w.table, c_written[k].table) << name;
+    EXPECT_EQ(w.list, c_written[k].list) << name;
+    EXPECT_TRUE(w.comma_shown || kind == Table_Kind::EFV) << name << " shows no decimal comma";
+    EXPECT_EQ(test::Read_Bytes(again + "/" + name + Prop_Table_Path(kind).substr(Prop_Table_Path(kind).rfind('.'))),
+              shipped[k])
+        << name << " from its source";
+  }
+}
+
+// KX50.ini written at exit under the comma locale holds the settings in the program's notation
+// and reads back under C to the same settings, and a file written under C reads so under it.
+TEST_F(Comma_Locale_World, SettingsWrittenUnderACommaLocaleReadUnderC) {
+  // Reading the file sets the folders it names: the next test finds its own again.
+  struct Kept_Folders {
+    Folder_Set folders = Folders();
+    ~Kept_Folders() { Folders() = folders; }
+  } kept_folders;
+  Folders().Ini_File_Dir = Folders().Ini_Dir;
+  Settings().Normal_Velocity_Limit = 62.5f;
+  Settings().Failed_Velocity_Limit = 0.125f;
+  Settings().Sizing_Limits[1][0] = 1.75f;
+  const Window_Placement window{0, 10, 20, 300, 400};
+  // The settings as a start leaves them, their folders filled in.
+  test::Write_Bytes(Ini_File_Path(), Ini_File_Bytes(window));
+  Read_Ini_File(window);
+  const std::string c_bytes = Ini_File_Bytes(window);
+  ASSERT_NE(c_bytes.find("\r\n 62.5 \r\n"), std::string::npos);
+  std::string comma_bytes;
+  {
+    test::Comma_Locale comma;
+    ASSERT_TRUE(comma.Active());
+    comma_bytes = Ini_File_Bytes(window);
+    // A file written under C reads under the comma locale to the same settings.
+    test::Write_Bytes(Ini_File_Path(), c_bytes);
+    Settings() = Settings_Set{};
+    Read_Ini_File(window);
+    EXPECT_EQ(Settings().Normal_Velocity_Limit, 62.5f);
+    EXPECT_EQ(Ini_File_Bytes(window), c_bytes);
+  }
+  EXPECT_EQ(comma_bytes, c_bytes);
+  test::Write_Bytes(Ini_File_Path(), comma_bytes);
+  Settings() = Settings_Set{};
+  Read_Ini_File(window);
+  EXPECT_EQ(Settings().Failed_Velocity_Limit, 0.125f);
+  EXPECT_EQ(Settings().Sizing_Limits[1][0], 1.75f);
+  EXPECT_EQ(Ini_File_Bytes(window), c_bytes);
+}
 
 }  // namespace
 }  // namespace kx
