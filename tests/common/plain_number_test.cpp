@@ -4,8 +4,13 @@
 // from it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -81,6 +86,46 @@ TEST(Plain_Number, ReadsOneWholeNumberWithAPointOnly) {
   for (const Case& c : cases) EXPECT_EQ(Plain_Value(c.text), c.value) << '"' << c.text << '"';
   EXPECT_EQ(Shown_Number(Plain_Fixed(1.5, 2)), "1,50");
   EXPECT_EQ(Shown_Number("1E+07"), "1E+07");
+}
+
+// The C library's conversions follow the locale QApplication set: no code of the program
+// calls them for a number with a fraction (strtod and its kin, printf's e, f, g and a
+// conversions), so that every number goes through the one notation above or the locale's
+// symbols for what the user sees. Whole numbers (strtol, printf's d) are the same in every
+// locale. The tests are outside the rule: they run in the C locale.
+TEST(Plain_Number, NoCodeOfTheProgramConvertsThroughTheCLibrarysLocale) {
+  namespace fs = std::filesystem;
+  const fs::path root = KX_SOURCE_DIR;
+  auto locale_call = [](const std::string& text) -> std::string {
+    for (const char* name : {"strtod(", "strtof(", "strtold(", "atof(", "sscanf(", "stod(", "stof(", "stold("})
+      for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+        if (at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) return name;
+    // A printf-family call whose format converts a floating-point value.
+    for (size_t at = text.find("printf("); at != std::string::npos; at = text.find("printf(", at + 1)) {
+      const size_t end = text.find(';', at);
+      const std::string call = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      for (size_t pct = call.find('%'); pct != std::string::npos; pct = call.find('%', pct + 1)) {
+        size_t c = pct + 1;
+        while (c < call.size() && std::strchr("-+ #0123456789.*lLhqjzt", call[c])) ++c;
+        if (c < call.size() && std::strchr("eEfFgGaA", call[c])) return call.substr(0, 60);
+      }
+    }
+    return {};
+  };
+  std::vector<std::string> offenders;
+  for (const auto& area : fs::directory_iterator(root)) {
+    const std::string name = area.path().filename().string();
+    if (!area.is_directory() || name == "tests" || name == "build" || name[0] == '.') continue;
+    for (const auto& entry : fs::recursive_directory_iterator(area.path())) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (const std::string call = locale_call(text); !call.empty())
+        offenders.push_back(fs::relative(entry.path(), root).generic_string() + ": " + call);
+    }
+  }
+  EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }
 
 }  // namespace
