@@ -5,6 +5,7 @@
 // leaves the last inputs the C locale leaves; the files written under it read under C as their
 // own, and so do the settings and the property tables.
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -57,6 +58,13 @@ class Comma_Locale_Sample : public test::New_Install_Screens, public ::testing::
     QApplication::processEvents();
     EXPECT_EQ(s->Calc_File_Path, file) << (messenger.Shown().empty() ? "" : messenger.Last().text);
     EXPECT_TRUE(messenger.Shown().empty()) << messenger.Last().text;
+    // A number in an editable list (a diameter for a pipe code) shows as the locale writes it,
+    // as the user would type it there; saved so, it is the file's number.
+    if (Decimal_Symbol() == ",")
+      for (QComboBox* list : s->findChildren<QComboBox*>())
+        if (const std::string text = list->currentText().toStdString(); list->isEditable() && Whole_Number_Value(text)) {
+          EXPECT_EQ(text.find('.'), std::string::npos) << list->objectName().toStdString() << " shows " << text;
+        }
     if (!spec.calculation_pending) {
       for (std::size_t i = 0; i < spec.sample.questions.size(); ++i) messenger.Answer(Msg_Answer::No);
       s->Calculate();
