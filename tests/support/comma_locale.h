@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,5 +65,17 @@ class Comma_Locale {
   std::string numeric_, decimal_, grouping_;
   bool active_ = false;
 };
+
+// Runs body under the C locale the tests start in, then under the comma locale.
+inline void Under_C_And_Comma_Locales(const std::function<void()>& body) {
+  {
+    SCOPED_TRACE("C locale");
+    body();
+  }
+  SCOPED_TRACE("comma locale");
+  Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  body();
+}
 
 }  // namespace kx::test
