@@ -20,6 +20,7 @@
 #include <random>
 
 #include "common/file_utils.h"
+#include "common/plain_number.h"
 #include "common/text_codec.h"
 #include "common/trash.h"
 
@@ -29,28 +30,19 @@ std::string Format_Number(double value, Num_Kind kind) {
   if (std::isnan(value)) return "0";
   if (kind == Num_Kind::Integer) {
     double r = std::nearbyint(value);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", r == 0 ? 0.0 : r);
-    return buf;
+    return Plain_Fixed(r == 0 ? 0.0 : r, 0);
   }
   int digits = kind == Num_Kind::Single ? 7 : 15;
   if (kind == Num_Kind::Single) value = static_cast<float>(value);
   if (value == 0) return "0";
-  // The text of printf's "%.*G", trailing zeros of the mantissa dropped, without printf's cost
-  // (a vent's history prints a hundred thousand lines of these).
-  char buf[64];
-  char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
-  for (char* c = buf; c != end; ++c)
-    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+  // The text of printf's "%.*G", trailing zeros of the mantissa dropped.
+  std::string text = Plain_General(value, digits);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   // No zero before the point.
-  const char* begin = buf;
-  if (end - buf >= 2 && buf[0] == '0' && buf[1] == '.') {
-    begin = buf + 1;
-  } else if (end - buf >= 3 && buf[0] == '-' && buf[1] == '0' && buf[2] == '.') {
-    buf[1] = '-';
-    begin = buf + 1;
-  }
-  return std::string(begin, static_cast<std::size_t>(end - begin));
+  if (text.size() >= 2 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
+  else if (text.size() >= 3 && text[0] == '-' && text[1] == '0' && text[2] == '.') text.erase(1, 1);
+  return text;
 }
 
 namespace {
@@ -369,17 +361,7 @@ bool Calc_Reader::Item(std::string& out) {
   return true;
 }
 
-std::optional<double> Parse_File_Number(std::string_view item) {
-  while (!item.empty() && Is_Blank(item.front())) item.remove_prefix(1);
-  while (!item.empty() && Is_Blank(item.back())) item.remove_suffix(1);
-  if (item.empty()) return std::nullopt;
-  std::string s(item);
-  if (s[0] == '+') s.erase(0, 1);
-  double v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
+std::optional<double> Parse_File_Number(std::string_view item) { return Plain_Value(item); }
 
 std::string Item_Of(std::string_view line) {
   Calc_Reader r(line);

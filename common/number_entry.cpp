@@ -227,6 +227,11 @@ std::string Normalize_Number_Text(std::string text) {
   return text;
 }
 
+std::string Shown_Number(std::string plain) {
+  if (const size_t point = plain.find('.'); point != std::string::npos) plain.replace(point, 1, Decimal_Symbol());
+  return plain;
+}
+
 std::string Decimals_Record_Format(const Decimals_Record& record) {
   if (record.Count < 0) return "";
   if (record.Count == 0) return "0";

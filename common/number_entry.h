@@ -56,6 +56,10 @@ class Number_Overflow : public std::range_error {
 // symbols); Text_To_Value of the result equals Text_To_Value of the text.
 std::string Normalize_Number_Text(std::string text);
 
+// A number in the program's own notation (plain_number.h) as the user sees it: its "." the
+// locale's decimal symbol.
+std::string Shown_Number(std::string plain);
+
 // The leading number of a text, as read with "." as the decimal point (no locale step, no
 // percent); plus or minus infinity for a number beyond the Double range.
 double Leading_Number(std::string_view text);

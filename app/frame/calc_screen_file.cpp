@@ -52,6 +52,7 @@
 #include "common/lists.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_record.h"
@@ -166,7 +167,23 @@ void Calc_Screen::Write_File(Calc_Writer& w) {
   for (const auto& [ref, state] : kept_) shown.controls[ref] = state;
   for (const std::vector<File_Line>* lines : {&spec_.file_lines, &spec_.file_lines_after_gas})
     for (const File_Line& l : *lines)
-      if (l.screen_number) shown.controls[{l.role, l.index}].text = std::to_string(l.screen_number(*this));
+      if (l.screen_number) {
+        shown.controls[{l.role, l.index}].text = std::to_string(l.screen_number(*this));
+      } else if (l.match_number && l.kind != File_Line::Kind::Value_Single && l.kind != File_Line::Kind::Value_Double) {
+        // An entry that starts with a number shows it in the locale's notation; the file holds
+        // the program's own, which the reader matches under any locale.
+        if (auto it = shown.controls.find({l.role, l.index}); it != shown.controls.end())
+          it->second.text = Normalize_Number_Text(it->second.text);
+      } else if ((l.kind == File_Line::Kind::Text || l.kind == File_Line::Kind::List_Text ||
+                  l.kind == File_Line::Kind::Whole_Line) &&
+                 Number_Symbols_Differ() != 0) {
+        // A number typed where a text may stand (a diameter in a pipe-code list) is kept in the
+        // program's notation, as a number line is.
+        const auto* combo = qobject_cast<const QComboBox*>(Find_Control(this, l.role, l.index));
+        if (auto it = shown.controls.find({l.role, l.index});
+            it != shown.controls.end() && (!combo || combo->isEditable()) && Whole_Number_Value(it->second.text))
+          it->second.text = Normalize_Number_Text(it->second.text);
+      }
   for (const auto& [dat, text] : held_results_)
     if (Control_State& state = shown.controls[{Role::DAT, dat}];
         QString::fromStdString(state.text).trimmed().isEmpty())
@@ -275,6 +292,12 @@ void Calc_Screen::Apply_Read(const File_Line& l, const Control_State& read) {
   QWidget* w = Find_Control(this, l.role, l.index);
   if (!w) return;
   Control_State c = read;
+  // A number a text line holds where one may be typed (a diameter in a pipe-code list) shows in
+  // the locale's notation, as a number line does.
+  if (auto* list = qobject_cast<QComboBox*>(w);
+      (!list || list->isEditable()) && Number_Symbols_Differ() != 0 && Plain_Value(c.text) &&
+      (l.kind == File_Line::Kind::List_Text || l.kind == File_Line::Kind::Text || l.kind == File_Line::Kind::Whole_Line))
+    c.text = Shown_Number(c.text);
   // A text that no entry of a list of fixed entries holds (a unit no unit list has) is damage,
   // whatever the line then shows; an older version's spelling of a unit the list holds is that
   // unit. A list whose entries start with a number is matched by it below.

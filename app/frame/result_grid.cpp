@@ -15,6 +15,8 @@
 #include "app/frame/calc_screen.h"
 #include "app/frame/controls.h"
 #include "app/frame/form_registry.h"
+#include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "report/engine/report.h"
 #include "report/engine/report_table.h"
 
@@ -22,10 +24,15 @@ namespace kx {
 
 namespace {
 
+// A cell as the grid shows it: the locale's grouping symbols dropped and its decimal symbol
+// read, under any locale.
 bool Number_Cell(const QString& text, double& value) {
-  bool ok = false;
-  value = QString(text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
-  return ok;
+  std::string t = text.trimmed().toStdString();
+  if (const std::string& group = Grouping_Symbol(); !group.empty())
+    for (size_t at = t.find(group); at != std::string::npos; at = t.find(group, at)) t.erase(at, group.size());
+  const std::optional<double> v = Plain_Value(Normalize_Number_Text(t));
+  if (v) value = *v;
+  return v.has_value();
 }
 
 bool Is_Hilite(const QTableWidgetItem* item) {

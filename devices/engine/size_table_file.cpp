@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/number_entry.h"
+#include "common/plain_number.h"
 
 namespace kx {
 
@@ -18,6 +19,13 @@ std::string General_Double(double value) {
   std::string s(buf, r.ptr);
   if (s == "-0") s = "0";
   return s;
+}
+
+// A number as the user typed or saw it, in the file's notation: its decimal symbol a "." under
+// any locale. A text that is no number stays as it is.
+std::string Filed(const std::string& text) {
+  std::string plain = Normalize_Number_Text(text);
+  return Plain_Value(plain) ? plain : text;
 }
 
 std::vector<std::string> Lines_Of(std::string_view bytes) {
@@ -72,22 +80,22 @@ std::string Save_Data_Tbl(const Size_Table_Doc& d) {
   line("VER", "KX.5.2");
   line("DESC", d.description);
   line("REF", d.reference);
-  line("SG", d.gravity);
+  line("SG", Filed(d.gravity));
   line("PB", General_Double(Text_To_Value(d.base_pressure)));
   line("PBUS", d.base_pressure_unit);
   line("TB", General_Double(Text_To_Value(d.base_temperature)));
   line("TBUS", d.base_temperature_unit);
-  line("P1_MIN", d.p1_min);
-  line("P1_MAX", d.p1_max);
-  line("P2_MIN", d.p2_min);
-  line("P2_MAX", d.p2_max);
+  line("P1_MIN", Filed(d.p1_min));
+  line("P1_MAX", Filed(d.p1_max));
+  line("P2_MIN", Filed(d.p2_min));
+  line("P2_MAX", Filed(d.p2_max));
   line("PUS", d.pressure_unit);
   line("QUS", d.flow_unit);
-  line("DROOP", d.droop);
+  line("DROOP", Filed(d.droop));
   line("DRPUS", d.droop_unit);
   out += "P1\tP2\tQ\r\n";
   for (const auto& row : d.rows) {
-    out.append(row[0]).append(1, '\t').append(row[1]).append(1, '\t').append(row[2]).append("\r\n");
+    out.append(Filed(row[0])).append(1, '\t').append(Filed(row[1])).append(1, '\t').append(Filed(row[2])).append("\r\n");
   }
   return out;
 }
@@ -137,7 +145,20 @@ std::optional<Size_Table_Doc> Read_Size_Table_Bytes(std::string_view bytes) {
   return d;
 }
 
-std::string Size_Table_Cell_Fault(std::string_view text) {
+Size_Table_Doc Shown_Size_Table(Size_Table_Doc d) {
+  auto shown = [](std::string& text) {
+    if (Plain_Value(text)) text = Shown_Number(text);
+  };
+  for (std::string* t : {&d.gravity, &d.base_pressure, &d.base_temperature, &d.p1_min, &d.p1_max, &d.p2_min,
+                         &d.p2_max, &d.droop})
+    shown(*t);
+  for (auto& row : d.rows)
+    for (std::string& cell : row) shown(cell);
+  return d;
+}
+
+std::string Size_Table_Cell_Fault(std::string_view typed) {
+  const std::string text = Filed(std::string(typed));
   if (text.find(',') != std::string_view::npos || text.find('"') != std::string_view::npos)
     return "Unacceptable Table Value - A Value May Hold Neither A Comma Nor A Quote...";
   return {};

@@ -35,7 +35,8 @@ std::array<std::string, 3> Get_Val(std::string_view line);
 int Size_Table_Version(std::string_view first_line);
 
 // The current version's bytes (CR LF line ends). The base pressure and temperature are
-// written as numbers in the general format with "." whatever the locale.
+// written as numbers in the general format with "." whatever the locale; every other number
+// as typed, its decimal symbol a ".".
 std::string Save_Data_Tbl(const Size_Table_Doc& doc);
 
 // Reads a table of any version; nullopt when the first line is no known version line.
@@ -43,8 +44,13 @@ std::string Save_Data_Tbl(const Size_Table_Doc& doc);
 // capacity procedure reads it as 0); only lines without any text are passed over.
 std::optional<Size_Table_Doc> Read_Size_Table_Bytes(std::string_view bytes);
 
-// Why a cell's text cannot go into the file (a comma or a double quote would split or end
-// the row when the capacity procedure reads it); empty when it can.
-std::string Size_Table_Cell_Fault(std::string_view text);
+// The table as the editor shows it: each number with the locale's decimal symbol, which
+// Save_Data_Tbl writes back as a ".".
+Size_Table_Doc Shown_Size_Table(Size_Table_Doc doc);
+
+// Why a cell's text, as typed, cannot go into the file (a comma or a double quote would split
+// or end the row when the capacity procedure reads it; a number's decimal symbol is written as
+// a "."); empty when it can.
+std::string Size_Table_Cell_Fault(std::string_view typed);
 
 }  // namespace kx

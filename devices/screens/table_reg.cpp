@@ -485,7 +485,8 @@ Size_Table_Doc Table_Reg::Document() const {
   return d;
 }
 
-void Table_Reg::Show_Document(const Size_Table_Doc& d) {
+void Table_Reg::Show_Document(const Size_Table_Doc& file) {
+  const Size_Table_Doc d = Shown_Size_Table(file);
   auto set = [this](int i, const std::string& s) { DAT(i)->setText(QString::fromStdString(s)); };
   set(0, d.description);
   set(1, d.reference);

@@ -6,6 +6,8 @@
 #include "common/calc_file_io.h"
 #include "common/globals.h"
 #include "common/notices.h"
+#include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_units.h"
 
@@ -167,12 +169,10 @@ std::string Decimal_Format_Of(int decimals) {
 std::string Format_Decimals(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string s = buf;
+  std::string s = Plain_Fixed(value, decimals);
   // A value that rounds to zero shows no minus sign.
   if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  return s;
+  return Shown_Number(s);  // shown in a report
 }
 
 int Get_Base_Cond_Text(Base_Cond_Texts& t, Notices& found) {

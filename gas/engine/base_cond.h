@@ -66,7 +66,7 @@ int Get_ZF_Method_Code(const std::string& name);
 
 // The number format of a count of decimals: "0" or "0." and that many zeros.
 std::string Decimal_Format_Of(int decimals);
-// The value in that format (fixed decimals, "." as point).
+// The value in that format, as a report shows it (fixed decimals, the locale's decimal symbol).
 std::string Format_Decimals(double value, int decimals);
 
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include "common/calc_file_layout.h"
 #include "common/globals.h"
 #include "common/notices.h"
+#include "common/plain_number.h"
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_files.h"
 #include "gas/engine/gas_prop_file.h"
@@ -22,9 +23,7 @@ namespace {
 std::string Sig_Text(double value, int digits, bool zero_before_point) {
   if (!std::isfinite(value)) return "0";
   if (value == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-  std::string s = buf;
+  std::string s = Plain_Scientific(value, digits - 1);
   bool neg = s[0] == '-';
   if (neg) s.erase(0, 1);
   auto e = s.find('e');

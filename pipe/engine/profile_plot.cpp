@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "common/units.h"
 
 namespace kx {
@@ -26,10 +27,9 @@ bool Numbers_Of(const std::string& line, std::vector<double>& out) {
   std::istringstream in(line);
   std::string item;
   while (in >> item) {
-    char* end = nullptr;
-    const double v = std::strtod(item.c_str(), &end);
-    if (end == item.c_str() || *end != '\0' || !std::isfinite(v)) return false;
-    out.push_back(v);
+    const std::optional<double> v = Plain_Value(item);
+    if (!v) return false;
+    out.push_back(*v);
   }
   return !out.empty();
 }

@@ -14,6 +14,7 @@
 #include "common/engineering.h"
 #include "common/globals.h"
 #include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "common/text_codec.h"
 #include "common/units.h"
 #include "gas/engine/calc_zf.h"
@@ -39,12 +40,7 @@ std::string Fmt(double v, int decimals) { return Format_Value(v, decimals); }
 
 // A general number: the shortest form of at most seven significant digits.
 std::string General(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", v);
-  std::string s = buf;
-  const size_t dot = s.find('.');
-  if (dot != std::string::npos) s.replace(dot, 1, Decimal_Symbol());
-  return s;
+  return Shown_Number(Plain_General(v, 7));
 }
 
 float Velocity(double q, float d, float pb, double p, float t, float tb) {

@@ -24,6 +24,8 @@
 #include "app/frame/form_registry.h"
 #include "common/globals.h"
 #include "common/messenger.h"
+#include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "report/engine/report.h"
 #include "report/engine/report_surface.h"
 #include "report/qt/qt_surface.h"
@@ -84,9 +86,7 @@ QLineSeries* Series_Of(const Profile_Curve& c, const Profile_Plot& p) {
 }
 
 std::string General(float v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%s%g", v < 0 ? "" : " ", static_cast<double>(v));
-  return buffer;
+  return (v < 0 ? "" : " ") + Shown_Number(Plain_General(v, 6));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "common/units.h"
 #include "report/engine/report.h"
 
@@ -22,21 +23,17 @@ std::string Fixed_Text(double value, int decimals) { return Format_Value(value, 
 std::string General_Text(double value) {
   float single = static_cast<float>(value);
   if (single == 0.0f) return "0";
-  char buf[64];
+  std::string text;
   int digits = 1;
   for (; digits <= 7; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(single));
-    if (static_cast<float>(std::strtod(buf, nullptr)) == single) break;
+    text = Plain_General(single, digits);
+    if (static_cast<float>(Plain_Value(text).value_or(0)) == single) break;
   }
   // A large value is written out in full, as the general number form does ("1000", not
   // "1e+03"); only a tiny or huge one keeps its exponent.
   const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(single)))));
-  if (exponent >= std::min(digits, 7) && exponent < 15)
-    std::snprintf(buf, sizeof buf, "%.*g", exponent + 1, static_cast<double>(single));
-  std::string text = buf;
-  auto point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, Decimal_Symbol());
-  return text;
+  if (exponent >= std::min(digits, 7) && exponent < 15) text = Plain_General(single, exponent + 1);
+  return Shown_Number(text);
 }
 
 std::string Value_With_Unit(const std::string& value, const std::string& unit) {

@@ -69,7 +69,10 @@ float Fitting_Dia(int row) {
 
 std::string Make_Pipe_Entry(const std::string& code, double length, const std::string& unit) {
   if (!(length > 0)) length = 1;
-  return "P: " + Trim_Both(code) + Length_Sep + General_Number(static_cast<float>(length)) + " " + Trim_Both(unit);
+  // The entry is saved as it stands in the calculation and station files: its length in the
+  // program's own notation, which reads back under any locale.
+  return "P: " + Trim_Both(code) + Length_Sep + Normalize_Number_Text(General_Number(static_cast<float>(length))) +
+         " " + Trim_Both(unit);
 }
 
 std::string Make_Fitting_Entry(const std::string& code, double quantity) {

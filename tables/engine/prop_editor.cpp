@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "common/messenger.h"
 #include "common/number_entry.h"
+#include "common/plain_number.h"
 #include "common/units.h"
 #include "tables/engine/prop_tables.h"
 
@@ -384,14 +385,9 @@ bool Swap_Yes(Table_Kind kind, Table_Grid& g, int col) {
 namespace {
 
 bool Number_Of(const std::string& text, double& value) {
-  std::string t = Normalize_Number_Text(text);
-  size_t a = t.find_first_not_of(" \t");
-  if (a == std::string::npos) return false;
-  size_t b = t.find_last_not_of(" \t");
-  t = t.substr(a, b - a + 1);
-  char* end = nullptr;
-  value = std::strtod(t.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(value);
+  const std::optional<double> v = Plain_Value(Normalize_Number_Text(text));
+  if (v) value = *v;
+  return v.has_value();
 }
 
 // -1, 0, 1: numbers by value before texts, texts as text.

@@ -332,8 +332,9 @@ Well_Record Well_From(const Table_Grid& g, int r) {
   rec.display = Flag_Upper(c(1));
   rec.code.Set_Padded(c(2));
   rec.reserved1.Set_Padded("");
-  rec.coefficient.Set_Padded(General_Number_Double(Num(c(3))));
-  rec.exponent.Set_Padded(General_Number_Double(Num(c(4))));
+  // Kept as texts in the file: the program's own notation, whatever the locale.
+  rec.coefficient.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(3)))));
+  rec.exponent.Set_Padded(Normalize_Number_Text(General_Number_Double(Num(c(4)))));
   rec.reserved2.Set_Padded("");
   rec.reserved3.Set_Padded("");
   rec.reserved4.Set_Padded("");

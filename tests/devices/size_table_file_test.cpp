@@ -7,6 +7,7 @@
 #include "common/calc_file_io.h"
 #include "devices/engine/reg_table.h"
 #include "devices/engine/size_table_file.h"
+#include "support/comma_locale.h"
 #include "support/test_paths.h"
 
 namespace kx {
@@ -80,6 +81,26 @@ TEST(SizeTableFile, TextsAndRowsAsTheyStand) {
   EXPECT_FALSE(Size_Table_Cell_Fault("1,400").empty());
   EXPECT_FALSE(Size_Table_Cell_Fault("\"8").empty());
   EXPECT_TRUE(Size_Table_Cell_Fault("1400.5").empty());
+}
+
+// Under a desktop locale that writes a decimal comma the editor shows the table's numbers with
+// the comma and takes them typed so, and the file it writes is the file of the C locale, which
+// the capacity procedure reads with a point.
+TEST(SizeTableFile, UnderACommaLocaleTheEditorShowsCommasAndWritesPoints) {
+  const std::string file = Read_File(Fixture("worked_kx52.rtb")).value();
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  Size_Table_Doc shown = Shown_Size_Table(*Read_Size_Table_Bytes(file));
+  EXPECT_EQ(shown.description, "Worked table");
+  EXPECT_NE(shown.gravity.find(','), std::string::npos) << shown.gravity;
+  EXPECT_EQ(Save_Data_Tbl(shown), file);
+  // A cell typed with the decimal comma is a number; a second comma or a quote is refused.
+  EXPECT_TRUE(Size_Table_Cell_Fault("1400,5").empty());
+  EXPECT_FALSE(Size_Table_Cell_Fault("1,400,5").empty());
+  EXPECT_FALSE(Size_Table_Cell_Fault("\"8").empty());
+  shown.rows[0] = {"60,5", "10", "1000,25"};
+  const std::string saved = Save_Data_Tbl(shown);
+  EXPECT_NE(saved.find("\r\n60.5\t10\t1000.25\r\n"), std::string::npos) << saved;
 }
 
 TEST(SizeTableFile, ATableTheEditorWritesGivesTheCapacityProcedureTheSameTable) {

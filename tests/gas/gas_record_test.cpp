@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gas/engine/gas_record.h"
+#include "support/comma_locale.h"
 
 namespace kx {
 namespace {
@@ -26,32 +27,38 @@ Gas_Record Sample_Record() {
   return r;
 }
 
+// The block is the same under a desktop locale that writes a decimal comma (" 14.73 " was once
+// saved there as " 1,.473 ", and the file no longer opened).
 TEST(GasRecord, PrintFormOfTheBlock) {
-  struct Case {
-    double value;
-    const char* text;
-  } cases[] = {{14.73, " 14.73 "},           {0.000007, " 0.000007 "}, {0.01450377, " 1.450377E-02 "},
-               {-5, "-5 "},                  {0, " 0 "},               {11, " 11 "},
-               {0.5, " 0.5 "},               {1234567, " 1234567 "},   {12345678, " 1.234568E+07 "},
-               {519.67, " 519.67 "},         {1e-8, " 1E-08 "}};
-  for (const auto& c : cases) EXPECT_EQ(Gas_Print_Form(c.value), c.text) << c.value;
-  EXPECT_EQ(Gas_Bare_Form(0.6), ".6");
-  EXPECT_EQ(Gas_Bare_Form(0.000007), ".000007");
-  EXPECT_EQ(Gas_Bare_Form(14.73), "14.73");
-  EXPECT_EQ(Gas_Bare_Form(0.6f), ".6");
+  test::Under_C_And_Comma_Locales([] {
+    struct Case {
+      double value;
+      const char* text;
+    } cases[] = {{14.73, " 14.73 "},           {0.000007, " 0.000007 "}, {0.01450377, " 1.450377E-02 "},
+                 {-5, "-5 "},                  {0, " 0 "},               {11, " 11 "},
+                 {0.5, " 0.5 "},               {1234567, " 1234567 "},   {12345678, " 1.234568E+07 "},
+                 {519.67, " 519.67 "},         {1e-8, " 1E-08 "},        {0.58, " 0.58 "}};
+    for (const auto& c : cases) EXPECT_EQ(Gas_Print_Form(c.value), c.text) << c.value;
+    EXPECT_EQ(Gas_Bare_Form(0.6), ".6");
+    EXPECT_EQ(Gas_Bare_Form(0.000007), ".000007");
+    EXPECT_EQ(Gas_Bare_Form(14.73), "14.73");
+    EXPECT_EQ(Gas_Bare_Form(0.6f), ".6");
+  });
 }
 
 TEST(GasRecord, BlockHoldsInternalValuesAndReadsBack) {
-  Gas_Record r = Sample_Record();
-  Calc_Writer w;
-  Write_Gas_Record(w, r);
-  EXPECT_EQ(w.Bytes(),
-            " 14.73 \r\nmBar (Abs)\r\n 1.450377E-02 \r\n 519.67 \r\nFahrenheit\r\n 0.000007 \r\nCentipoise\r\n"
-            " 0.6 \r\n 1 \r\n 1.3 \r\n 1000 \r\nBtu/cf\r\npipeline.prp\r\n 1 \r\n 11 \r\n");
-  Calc_Reader rd(w.Bytes());
-  Gas_Record back;
-  EXPECT_TRUE(Read_Gas_Record(rd, back));
-  EXPECT_EQ(back, r);
+  test::Under_C_And_Comma_Locales([] {
+    Gas_Record r = Sample_Record();
+    Calc_Writer w;
+    Write_Gas_Record(w, r);
+    EXPECT_EQ(w.Bytes(),
+              " 14.73 \r\nmBar (Abs)\r\n 1.450377E-02 \r\n 519.67 \r\nFahrenheit\r\n 0.000007 \r\nCentipoise\r\n"
+              " 0.6 \r\n 1 \r\n 1.3 \r\n 1000 \r\nBtu/cf\r\npipeline.prp\r\n 1 \r\n 11 \r\n");
+    Calc_Reader rd(w.Bytes());
+    Gas_Record back;
+    EXPECT_TRUE(Read_Gas_Record(rd, back));
+    EXPECT_EQ(back, r);
+  });
 }
 
 TEST(GasRecord, BlockEndingAfterLineTenKeepsTheRest) {

@@ -12,6 +12,7 @@
 #include "common/number_entry.h"
 #include "pipe/engine/fill_vent_calc.h"
 #include "pipe/engine/profile_plot.h"
+#include "support/comma_locale.h"
 #include "support/test_paths.h"
 #include "tables/engine/prop_tables.h"
 
@@ -275,6 +276,26 @@ TEST_F(Profile_Model, AFillHistoryOfMoreThanTenThousandRowsReadsToItsMarker) {
   EXPECT_TRUE(log.complete);
   EXPECT_EQ(log.pressure_unit, "Psi");
   EXPECT_FALSE(Build_Profile(log, Profile_Kind::Fill).Empty());
+}
+
+// A history holds its numbers with a point; under a desktop locale that writes a decimal comma
+// it reads whole all the same, and the plot's labels show the comma.
+TEST_F(Profile_Model, AHistoryWithFractionsReadsUnderACommaLocale) {
+  std::vector<std::string> lines;
+  for (int t = 0; t <= 4; ++t) lines.push_back(" " + std::to_string(t) + ".5  12.25  3600.5  .5  1.75 ");
+  for (const auto& l : Trailer("Seconds")) lines.push_back(l);
+  const std::string path = Write(lines);
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  const Profile_Log log = Read_Profile_Log(path, Profile_Kind::Fill);
+  ASSERT_TRUE(log.complete);
+  ASSERT_EQ(log.rows.size(), 5u);
+  EXPECT_EQ(log.rows[4].t, 4.5);
+  EXPECT_EQ(log.rows[0].p, 12.25f);
+  EXPECT_EQ(log.rows[0].w, 1.75f);
+  const Profile_Plot plot = Build_Profile(log, Profile_Kind::Fill);
+  ASSERT_FALSE(plot.Empty());
+  EXPECT_EQ(plot.time_labels[2], "2,3");  // half the span of 4.5 seconds
 }
 
 TEST_F(Profile_Model, DamagedHistoriesGiveEmptyPictures) {

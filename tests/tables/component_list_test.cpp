@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "support/comma_locale.h"
 #include "table_fixtures.h"
 #include "tables/engine/component_list.h"
 #include "tables/engine/prop_tables.h"
@@ -40,6 +41,17 @@ TEST_F(Components, EntriesAreBuiltInTheirLineForms) {
   EXPECT_EQ(Make_Fitting_Entry("1/2 L-45 Thd", 2.6), "F: 1/2 L-45 Thd  Qty: 3");
   EXPECT_EQ(Make_Fitting_Entry("X", 0), "F: X  Qty: 1");
   EXPECT_EQ(Make_Marker_Entry(Relief_Branch_First), "F: Relief Branch - First  Qty: N/A");
+}
+
+// A segment entry is saved as it stands: under a desktop locale that writes a decimal comma
+// its length keeps the point, so that the file reads the same under any locale; an entry an
+// older file wrote with the comma still reads under it.
+TEST_F(Components, ASegmentsLengthKeepsItsPointUnderACommaLocale) {
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  EXPECT_EQ(Make_Pipe_Entry("A", 12.5, "Feet"), "P: A  L: 12.5 Feet");
+  EXPECT_FLOAT_EQ(Get_Component_Length("P: P2  L: 12.5 Feet"), 12.5f);
+  EXPECT_FLOAT_EQ(Get_Component_Length("P: P2  L: 12,5 Feet"), 12.5f);
 }
 
 TEST_F(Components, ParsersTakeLinesApart) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/globals.h"
+#include "support/comma_locale.h"
 #include "support/scripted_messenger.h"
 #include "support/show_found.h"
 #include "support/test_paths.h"
@@ -265,6 +266,17 @@ TEST(Prop_Sort, NumbersByValueAndRecordOrderBack) {
   Table_Grid empty = Grid_Of(Table_Kind::Pipe, 0);
   Sort_Rows(empty, 1, 2, 2);
   EXPECT_EQ(empty.Rows(), 1);
+}
+
+// Under a desktop locale that writes a decimal comma the cells show it, and sort by value.
+TEST(Prop_Sort, NumbersShownWithADecimalCommaSortByValue) {
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  Table_Grid g = Grid_Of(Table_Kind::Pipe, 4);
+  const char* sizes[] = {"10", "1,5", "2", "0,75"};
+  for (int r = 1; r <= 4; ++r) g.Cell(r, 4) = sizes[r - 1];
+  Sort_Rows(g, 1, 4, 4);
+  EXPECT_EQ(Column(g, 4), (std::vector<std::string>{"0,75", "1,5", "2", "10"}));
 }
 
 TEST(Prop_Find, ExactLikeWrapAndShortTabs) {

@@ -22,6 +22,7 @@
 #include "common/globals.h"
 #include "report/fake_surface.h"
 #include "report/ui/report_ui_support.h"
+#include "support/comma_locale.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 
@@ -209,6 +210,18 @@ TEST_F(Frame_Result_Grid, SortsNumbersByValueAndTextsAsText) {
   g.Fill({{{"b"}, 1}, {{"C"}, 2}, {{"a"}, 3}});
   ASSERT_TRUE(g.Sort_Rows(0, 1));
   EXPECT_EQ(Column(g, 0), (std::vector<std::string>{"a", "b", "C"}));
+}
+
+// Under a desktop locale that writes a decimal comma the cells show it (and a "." between
+// thousands), and sort by value.
+TEST_F(Frame_Result_Grid, SortsNumbersShownWithADecimalCommaByValue) {
+  test::Comma_Locale comma;
+  ASSERT_TRUE(comma.Active());
+  Grid_Screen* s = Open();
+  Result_Grid& g = s->Grid();
+  g.Fill({{{"a", "1.200,5", "1"}, 1}, {{"b", "1,5", "2"}, 2}, {{"c", "10", "3"}, 3}, {{"d", "n/a", "4"}, 4}});
+  ASSERT_TRUE(g.Sort_Rows(1, 1));
+  EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"1,5", "10", "1.200,5", "n/a"}));
 }
 
 TEST_F(Frame_Result_Grid, HighlightColoursRestoreTheCellsTheyLeave) {

@@ -17,6 +17,7 @@
 #include "gas/engine/base_cond.h"
 #include "gas/engine/gas_prop_file.h"
 #include "gas/screens/set_base_cond.h"
+#include "tests/support/comma_locale.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_messenger.h"
 #include "tests/gas/gas_test_support.h"
@@ -92,6 +93,35 @@ TEST_F(BaseCondDialog, LoadsTheFileAndApplyWritesItBack) {
   EXPECT_EQ(back.Gas_File.value_or(""), "pipeline.prp");
   EXPECT_EQ(back.Values[5].value_or(0), 1050);
   EXPECT_EQ(back.Decimals[0], 2);
+}
+
+// Under a desktop locale that writes a decimal comma the dialog shows the comma and Apply
+// writes the bytes the C locale writes, which read back under C to the same conditions.
+TEST_F(BaseCondDialog, UnderACommaLocaleApplyWritesTheBytesOfTheCLocale) {
+  auto apply = [this] {
+    Write_Ini(1, "pipeline.prp");
+    std::unique_ptr<QWidget> w(Create_Set_Base_Cond());
+    auto& f = *static_cast<Set_Base_Cond_Form*>(w.get());
+    const std::string shown = f.DAT[0]->text().toStdString();
+    f.CMD[0]->click();
+    EXPECT_EQ(Dialog_Flag(), 0);
+    return std::pair(shown, test::Read_Bytes(Ini()));
+  };
+  const auto [c_shown, c_bytes] = apply();
+  EXPECT_EQ(c_shown, "14.73");
+  std::string comma_bytes;
+  {
+    test::Comma_Locale comma;
+    ASSERT_TRUE(comma.Active());
+    const auto [shown, bytes] = apply();
+    EXPECT_EQ(shown, "14,73");
+    comma_bytes = bytes;
+  }
+  EXPECT_EQ(comma_bytes, c_bytes);
+  const Base_Cond_Data back = Parse_Base_Cond(comma_bytes);
+  EXPECT_EQ(back.Version, 50);
+  EXPECT_EQ(back.Values[0].value_or(0), 14.73);
+  EXPECT_EQ(back.Values[2].value_or(0), 0.0115);  // the gas file's viscosity
 }
 
 TEST_F(BaseCondDialog, ApplyRefusesNoneForEveryMethodThatNeedsTheGas) {
