@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,45 @@ TEST_P(Catalogue_Rules, AResultTooSmallForNoDecimalsShowsItsDigitsOfEitherSign) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Catalogue_Rules, ::testing::ValuesIn(test::Calculation_Screens()));
+
+// ---- The atmosphere typed ----
+
+class Typed_Atmosphere : public test::Catalogue_Screen_Fixture<int> {
+ protected:
+  std::string Window() const override { return "CalcBlowDown"; }
+};
+
+// A final pressure typed with more digits than its field shows is what was typed: at no decimals
+// 0.5 MPa (Abs) is 57.8 psig and 15.2 psia is 0.5 psig, as at three, never the atmosphere; 0 and
+// the atmosphere to its digits still are the atmosphere.
+TEST_F(Typed_Atmosphere, TheDigitsTypedAreTheFinalPressureWhateverTheDecimals) {
+  Calc_Screen* s = Calculated_Sample();
+  ASSERT_TRUE(s);
+  const auto time_at = [&](const char* unit, const char* typed, int decimals) {
+    const int k = s->UNIT_LST(0)->findText(QString::fromLatin1(unit));
+    EXPECT_GE(k, 0) << unit;
+    test::Pick_Entry(*s, Role::UNIT_LST, 0, k);
+    // 150 psig at the sea-level atmosphere, in the unit picked.
+    const double initial = Is_Abs_Unit(unit) != 0 ? 150 + 14.7317946 : 150;
+    test::Type_Value(*s, 0, false, test::Number_Text(initial / Get_Unit_Factor("PUS", unit)));
+    test::Type_Value(*s, 1, false, typed);
+    s->Field_Decimals[1] = static_cast<std::int16_t>(decimals);
+    messenger.Clear();
+    s->Calculate();
+    EXPECT_TRUE(s->Results_Shown) << unit << " " << typed << ": "
+                                  << (messenger.Shown().empty() ? "" : messenger.Last().text);
+    return Control_Text(s->DAT(8));
+  };
+  const std::string to_air = time_at("Psi", "0", 3);
+  for (const auto& [unit, typed] : {std::pair{"MPa (Abs)", "0.5"}, std::pair{"Psi (Abs)", "15.2"}}) {
+    SCOPED_TRACE(std::string(typed) + " " + unit);
+    const std::string at_three = time_at(unit, typed, 3);
+    EXPECT_NE(at_three, to_air);
+    EXPECT_EQ(time_at(unit, typed, 0), at_three);
+  }
+  EXPECT_EQ(time_at("Psi (Abs)", "14.732", 3), to_air);
+  EXPECT_EQ(time_at("Psi (Abs)", "15", 0), to_air);
+}
 
 }  // namespace
 }  // namespace blamed
