@@ -105,7 +105,12 @@ double Calc_Screen::Input_Atmosphere() const {
 }
 
 std::string Calc_Screen::Input_Caption(const Field_Spec& f) const {
-  const QLabel* label = f.calc >= 0 ? CALC(f.calc) : LBL(f.lbl >= 0 ? f.lbl : f.dat);
+  const int lbl = f.lbl >= 0 ? f.lbl : f.dat;
+  // A heading that holds the label index the row would take is no caption of the row's.
+  const bool heading = f.calc < 0 && std::any_of(spec_.headings.begin(), spec_.headings.end(),
+                                                 [&](const Heading_Spec& h) { return h.calc < 0 && h.lbl == lbl; });
+  if (heading) return Without_Colon(f.caption);
+  const QLabel* label = f.calc >= 0 ? CALC(f.calc) : LBL(lbl);
   std::string caption = label && !label->text().trimmed().isEmpty() ? label->text().toStdString() : f.caption;
   return Without_Colon(caption);
 }

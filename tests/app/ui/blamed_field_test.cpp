@@ -196,6 +196,31 @@ TEST_P(Catalogue_Rules, AResultTooSmallForNoDecimalsShowsItsDigitsOfEitherSign) 
   }
 }
 
+// Every input of every screen that the frame refuses ("1,000", a number that ends before its
+// text) is refused in words: its caption without its colon or dots, one "Value", never a
+// heading's caption.
+TEST_P(Catalogue_Rules, EveryInputIsRefusedInItsOwnWords) {
+  Calc_Screen* s = Calculated_Sample();
+  if (!s) GTEST_SKIP() << "calculates nothing";
+  for (const Field_Spec& f : s->Spec().fields) {
+    if (f.dat >= 100 || !f.number || f.units_only || f.text_box || f.date || f.input_only) continue;
+    if (!f.code_list.empty() || !f.choices.empty()) continue;
+    QLineEdit* e = s->DAT(f.dat);
+    if (!e || !Shown_As_Input(e, s) || e->isReadOnly()) continue;
+    const std::string was = Value_Text(e);
+    test::Type_Value(*s, f.dat, false, "1,000");
+    messenger.Clear();
+    s->Calculate();
+    if (!messenger.Shown().empty()) {
+      const std::string said = messenger.Last().text;
+      EXPECT_EQ(said.find("... Value"), std::string::npos) << "DAT " << f.dat << ": " << said;
+      EXPECT_EQ(said.find("Value Value"), std::string::npos) << "DAT " << f.dat << ": " << said;
+      EXPECT_EQ(said.find("Calculated Values"), std::string::npos) << "DAT " << f.dat << ": " << said;
+    }
+    test::Type_Value(*s, f.dat, false, was);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, Catalogue_Rules, ::testing::ValuesIn(test::Calculation_Screens()));
 
 // ---- The atmosphere typed ----
