@@ -1,9 +1,12 @@
 #include "common/atmosphere.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/calc_outcome.h"
 #include "common/engineering.h"
+#include "common/input_rules.h"
+#include "common/number_entry.h"
 #include "common/units.h"
 
 namespace kx {
@@ -52,6 +55,11 @@ float Site_Atmosphere_Between(const Calc_Snapshot& in, int patm_method, int row1
   return Calc_Patm(in.Single_Value(row1) * f, in.Single_Value(row2) * f, static_cast<std::int16_t>(patm_method));
 }
 
+bool Atmosphere_Acceptable(double psia, int patm_method) {
+  if (patm_method == 0) return psia == 0;
+  return Absolute_Pressure_Above_Zero(psia);
+}
+
 float Atmosphere_To_Add(std::string_view unit, float atmosphere) { return Is_Abs_Unit(unit) != 0 ? 0.0f : atmosphere; }
 
 float Absolute_Pressure(float value, std::string_view unit, float atmosphere) {
@@ -64,10 +72,13 @@ double Absolute_Pressure(double value, std::string_view unit, double atmosphere)
 
 namespace {
 
-// A gauge value taken off an absolute one: 0 within half a unit of the field's last decimal.
-double At_The_Atmosphere(double gauge, std::string_view unit, int decimals) {
-  if (decimals < 0 || decimals > 12) return gauge;
-  const double half_digit = 0.5 * std::pow(10.0, -decimals) * Get_Unit_Factor("PUS", unit);
+// A gauge value taken off an absolute one: 0 within half a unit of the last decimal, and never
+// closer than the Single arithmetic the pressures are carried in can tell apart (a relative
+// millionth of the atmosphere: 1.0157214 bar is the 14.7317946 psia it was converted from).
+double At_The_Atmosphere(double gauge, std::string_view unit, int decimals, double atmosphere) {
+  if (decimals < 0) return gauge;
+  double half_digit = 1e-6 * std::fabs(atmosphere);
+  if (decimals <= 12) half_digit = std::max(half_digit, 0.5 * std::pow(10.0, -decimals) * Get_Unit_Factor("PUS", unit));
   return std::fabs(gauge) <= half_digit ? 0.0 : gauge;
 }
 
@@ -75,26 +86,36 @@ double At_The_Atmosphere(double gauge, std::string_view unit, int decimals) {
 
 float Gauge_Pressure(float value, std::string_view unit, float atmosphere, int decimals) {
   if (Is_Abs_Unit(unit) == 0) return value;
-  return static_cast<float>(At_The_Atmosphere(value - atmosphere, unit, decimals));
+  return static_cast<float>(At_The_Atmosphere(value - atmosphere, unit, decimals, atmosphere));
 }
 
 double Gauge_Pressure(double value, std::string_view unit, double atmosphere, int decimals) {
   if (Is_Abs_Unit(unit) == 0) return value;
-  return At_The_Atmosphere(value - atmosphere, unit, decimals);
+  return At_The_Atmosphere(value - atmosphere, unit, decimals, atmosphere);
 }
 
 float Absolute_Pressure(const Calc_Snapshot& in, int dat, int unit_list, float atmosphere) {
   return Absolute_Pressure(in.Single_Value(dat) * in.Factor("PUS", unit_list), in.Unit(unit_list), atmosphere);
 }
 
+namespace {
+
+int Snap_Decimals(const Calc_Snapshot& in, int dat) {
+  // The digits typed may say more than the field shows ("0.5" MPa in a field of no decimals is
+  // half a megapascal, not the atmosphere), never less: the snap narrows to them.
+  return std::max(in.Decimals(dat), Typed_Decimals(in.Text(Role::DAT, dat)));
+}
+
+}  // namespace
+
 float Gauge_Pressure(const Calc_Snapshot& in, int dat, int unit_list, float atmosphere) {
   return Gauge_Pressure(in.Single_Value(dat) * in.Factor("PUS", unit_list), in.Unit(unit_list), atmosphere,
-                        in.Decimals(dat));
+                        Snap_Decimals(in, dat));
 }
 
 double Gauge_Pressure_Double(const Calc_Snapshot& in, int dat, int unit_list, double atmosphere) {
   return Gauge_Pressure(in.Value(dat) * in.Factor("PUS", unit_list), in.Unit(unit_list), atmosphere,
-                        in.Decimals(dat));
+                        Snap_Decimals(in, dat));
 }
 
 float Shown_From_Absolute(float psia, std::string_view unit, float atmosphere) {

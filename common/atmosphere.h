@@ -31,6 +31,13 @@ float Site_Atmosphere(const Calc_Snapshot& in, int patm_method, int row, int uni
 // entered atmospheres.
 float Site_Atmosphere_Between(const Calc_Snapshot& in, int patm_method, int row1, int row2, int unit_list);
 
+// Whether a site's atmosphere (psia, under atmospheric-pressure method `patm_method`) is one a
+// calculation can stand on: an absolute pressure, finite and above zero (an elevation past a
+// formula's reach, or an atmosphere entered as 0 or negative, is none). Under the method "None"
+// (code 0) there is no atmosphere: the pressures are absolute and its 0 stands. Every
+// calculation's "Unacceptable ... Atmospheric Pressure ... Value..." is this one test.
+bool Atmosphere_Acceptable(double psia, int patm_method);
+
 // The atmosphere a pressure typed in `unit` lacks: the site's for a gauge unit, none for an
 // absolute one.
 float Atmosphere_To_Add(std::string_view unit, float atmosphere);
@@ -48,7 +55,9 @@ float Gauge_Pressure(float value, std::string_view unit, float atmosphere, int d
 double Gauge_Pressure(double value, std::string_view unit, double atmosphere, int decimals = -1);
 // DAT(dat) in UNIT_LST(unit_list) as an absolute or a gauge pressure, psi, in Single arithmetic;
 // the gauge one also in Double (from the field's value in Double, as a Double calculation reads
-// its inputs).
+// its inputs). The gauge one is the atmosphere within half a unit of the last decimal the field
+// shows or, finer, of the last digit typed: "0.5" MPa (Abs) in a field of no decimals is half a
+// megapascal, 57.8 psig, however the field rounds it.
 float Absolute_Pressure(const Calc_Snapshot& in, int dat, int unit_list, float atmosphere);
 float Gauge_Pressure(const Calc_Snapshot& in, int dat, int unit_list, float atmosphere);
 double Gauge_Pressure_Double(const Calc_Snapshot& in, int dat, int unit_list, double atmosphere);

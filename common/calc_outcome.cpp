@@ -16,7 +16,7 @@ double Single_Range(double value) {
 }
 
 std::string Result_Value_Text(double value, int decimals) {
-  return value > 0 ? Format_Value_Showing_Small(value, decimals) : Format_Value(value, decimals);
+  return Format_Value_Showing_Small(value, decimals);
 }
 
 std::string Positive_Result_Text(double value, int decimals) {

@@ -57,11 +57,11 @@ struct Calc_Fault {};
 // numbers the calculation files and reports carry); anything else is a calculation fault.
 double Single_Range(double value);
 
-// The text of a result with its decimals. A positive value too small for them to show two of
-// its significant digits (141 Cf in MMcf, a differential of 50 in-wc in GPa, 1 ft in m at no
-// decimals) shows its first digits instead ("0.000141"), never 0 and never the calculation
-// error: the decimals say how a value is shown, not whether it is one. Others are written as
-// Format_Value writes them.
+// The text of a result with its decimals. A value of either sign too small for them to show two
+// of its significant digits (141 Cf in MMcf, a differential of 50 in-wc in GPa, 1 ft in m at no
+// decimals, a contraction of -0.949 in in kilometres) shows its first digits instead
+// ("0.000141", "-0.0000241"), never 0 and never the calculation error: the decimals say how a
+// value is shown, not whether it is one. Others are written as Format_Value writes them.
 std::string Result_Value_Text(double value, int decimals);
 
 // The text of a solved quantity that must be above zero (a size, a span, a pressure, a

@@ -232,6 +232,29 @@ std::string Shown_Number(std::string plain) {
   return plain;
 }
 
+int Typed_Decimals(std::string text) {
+  text = Normalize_Number_Text(std::move(text));
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+  if (text.empty() || text.front() == '&') return 0;
+  int shift = 0;
+  if (text.back() == '%') {
+    text.pop_back();
+    shift = 2;
+  }
+  const size_t e = text.find_first_of("eEdD");
+  int exponent = 0;
+  if (e != std::string::npos) {
+    const char* first = text.data() + e + 1;
+    if (first < text.data() + text.size() && *first == '+') ++first;
+    std::from_chars(first, text.data() + text.size(), exponent);
+    text.resize(e);
+  }
+  int decimals = 0;
+  if (const size_t point = text.find('.'); point != std::string::npos)
+    for (size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++decimals;
+  return std::clamp(decimals - std::clamp(exponent, -400, 400) + shift, -400, 400);
+}
+
 std::string Decimals_Record_Format(const Decimals_Record& record) {
   if (record.Count < 0) return "";
   if (record.Count == 0) return "0";

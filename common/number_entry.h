@@ -60,6 +60,10 @@ std::string Normalize_Number_Text(std::string text);
 // locale's decimal symbol.
 std::string Shown_Number(std::string plain);
 
+// The place of the last digit a typed number shows, as a count of decimals: 3 for "14.732",
+// 0 for "15" or "&H10", -3 for "1E3", 4 for "95.25%"; 0 for a text without a number.
+int Typed_Decimals(std::string text);
+
 // The leading number of a text, as read with "." as the decimal point (no locale step, no
 // percent); plus or minus infinity for a number beyond the Double range.
 double Leading_Number(std::string_view text);

@@ -334,6 +334,9 @@ class Calc_Screen : public QWidget {
   // usable results (Calc_Outcome::Refuse_Broken_Rules: a gas faster than sound where no choking
   // is shown) is shown as that rule's refusal. Returns whether the run completed.
   bool Show_Outcome(const Calc_Outcome& outcome, bool report);
+  // A screen whose result follows every edit (a converter) asks nothing while it is typed in:
+  // a refusal stands in its first result field, in place of any converted value.
+  void Show_Live_Refusal(const std::string& message);
   // Marks the calculation complete.
   void Results_Done();
   // Runs a calculation of the screen's own besides Run_Calculation (a button that works out

@@ -339,6 +339,8 @@ bool Calc_Screen::Show_Outcome(const Calc_Outcome& run, bool report) {
     Msg().Error(outcome.message);
     Focus_Control(control(outcome.focus));
   }
+  if (outcome.status == Calc_Outcome::Status::Refused && !report && spec_.live_result)
+    Show_Live_Refusal(outcome.message);
   if (outcome.status == Calc_Outcome::Status::Stopped) Focus_Control(control(outcome.focus));
   if (!outcome.Done()) return false;
   for (const Result_Text& r : outcome.results) {
@@ -358,6 +360,16 @@ bool Calc_Screen::Show_Outcome(const Calc_Outcome& run, bool report) {
   }
   Results_Done();
   return true;
+}
+
+void Calc_Screen::Show_Live_Refusal(const std::string& message) {
+  bool first = true;
+  for (const auto& f : spec_.fields)
+    if (Is_Result(f)) {
+      Set_Control_Text(Find_Control(this, Role::DAT, f.dat), first ? message : "");
+      first = false;
+    }
+  Results_Shown = false;
 }
 
 void Calc_Screen::Results_Done() {
@@ -400,7 +412,12 @@ void Calc_Screen::Clear_Form() {
   if (spec_.live_result && !live_running_) {
     live_running_ = true;
     try {
-      Run_Calculation(false);
+      // What the frame refuses is converted no more than Calculate would take it: the result
+      // says so, never what part of the text reads as.
+      if (const std::optional<Input_Refusal> refused = Frame_Checks_Inputs() ? Frame_Input_Refusal() : std::nullopt)
+        Show_Live_Refusal(refused->message);
+      else
+        Run_Calculation(false);
     } catch (...) {
       for (const auto& f : spec_.fields)
         if (Is_Result(f))

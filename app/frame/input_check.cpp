@@ -17,13 +17,21 @@ namespace kx {
 
 namespace {
 
+// A caption as a refusal names it: without its colon or the dots of a caption such as
+// "Quantity...".
 std::string Without_Colon(std::string caption) {
-  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ' || caption.back() == '.'))
+    caption.pop_back();
   while (!caption.empty() && caption.front() == ' ') caption.erase(caption.begin());
   return caption;
 }
 
 int List_Index(const Field_Spec& f) { return f.unit_index >= 0 ? f.unit_index : f.dat; }
+
+bool Is_Percent_Unit(std::string unit) {
+  for (char& c : unit) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return unit == "%" || unit == "PERCENT" || unit == "PERCENT (ABS)";
+}
 
 }  // namespace
 
@@ -97,13 +105,22 @@ double Calc_Screen::Input_Atmosphere() const {
 }
 
 std::string Calc_Screen::Input_Caption(const Field_Spec& f) const {
-  const QLabel* label = f.calc >= 0 ? CALC(f.calc) : LBL(f.lbl >= 0 ? f.lbl : f.dat);
+  const int lbl = f.lbl >= 0 ? f.lbl : f.dat;
+  // A heading that holds the label index the row would take is no caption of the row's.
+  const bool heading = f.calc < 0 && std::any_of(spec_.headings.begin(), spec_.headings.end(),
+                                                 [&](const Heading_Spec& h) { return h.calc < 0 && h.lbl == lbl; });
+  if (heading) return Without_Colon(f.caption);
+  const QLabel* label = f.calc >= 0 ? CALC(f.calc) : LBL(lbl);
   std::string caption = label && !label->text().trimmed().isEmpty() ? label->text().toStdString() : f.caption;
   return Without_Colon(caption);
 }
 
 std::string Calc_Screen::Input_Refusal_Text(const Field_Spec& f) const {
-  return f.refusal.empty() ? "Unacceptable " + Input_Caption(f) + " Value..." : f.refusal;
+  if (!f.refusal.empty()) return f.refusal;
+  const std::string caption = Input_Caption(f);
+  // A field captioned "Value" is refused as "Unacceptable Value...", not "Value Value".
+  const bool value = caption == "Value" || caption.ends_with(" Value");
+  return "Unacceptable " + caption + (value ? "..." : " Value...");
 }
 
 std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() const {
@@ -135,6 +152,9 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
     if (!number) return Input_Refusal{ref, refusal};
     const Value_Kind kind = Input_Kind(f);
     Typed_Value v{kind, *number, Input_Unit(f), atmosphere};
+    // A "%" typed after a value whose unit is already a percent would read as a hundredth of it
+    // ("95%" Percent is 0.95 %): which the user meant cannot be told, so it is refused.
+    if (text.ends_with('%') && Is_Percent_Unit(v.unit)) return Input_Refusal{ref, refusal};
     v.gas_method = spec_.gas_record;
     if (kind == Value_Kind::Elevation && Is_Abs_Unit(v.unit) == 0) {
       v.atmosphere = Standard_Atmosphere_Psia;  // no formula: any height
@@ -146,6 +166,7 @@ std::optional<Calc_Screen::Input_Refusal> Calc_Screen::Frame_Input_Refusal() con
         }
       }
     }
+    if (f.any_magnitude) v.typed = false;  // any size a number has; still finite and whole
     if (!Physical_Value(v)) return Input_Refusal{ref, refusal};
     // A point on a span lies on it (a span being solved for is not known yet).
     if (f.within >= 0)

@@ -128,6 +128,9 @@ struct Field_Spec {
   // The refusal of a value outside the row's kind where the screen's own text for it is not
   // "Unacceptable <caption without its colon> Value...".
   std::string refusal;
+  // A quantity of any size, a converter's: what is typed is still read whole (the typed-number
+  // rule), but no bound of the magnitudes a calculation's physical inputs have applies to it.
+  bool any_magnitude = false;
 };
 
 // Fields laid out as a table in their frame: column headings over the values, a caption

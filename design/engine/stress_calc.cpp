@@ -24,6 +24,9 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// The modulus of elasticity of the stiffest pipe metal, ksi: steel's, about 30 million psi.
+constexpr double Stiffest_Pipe_Modulus_Ksi = 30000;
+
 // A number with its decimals; a value that is no finite number is a calculation fault.
 std::string Number(double value, int decimals) {
   if (!std::isfinite(value)) throw Calc_Fault{};
@@ -216,6 +219,10 @@ Bending_Run Run_Bending(const Calc_Snapshot& in) {
     // long is none (a 20 million foot span showed a deflection of 8E+22 inches). The span is
     // refused where it is given, the bending stress that sets a solved span or load.
     if (!(r.Max_Deflection * 12 < c.L)) {
+      // The sag goes as the reciprocal of the modulus: one a pipe metal's modulus would hold
+      // is the modulus's fault ("+5" Ksi, a rubber's), not the span's.
+      if (r.Max_Deflection * 12 * (c.E / Stiffest_Pipe_Modulus_Ksi) < c.L)
+        return out.Refuse("Unacceptable Modulus Of Elasticity Value...", Dat(8)), out;
       if (sel == "S") return out.Refuse("Unacceptable Length Value...", Dat(2)), out;
       return out.Refuse("Unacceptable Bending Stress Value...", Dat(10)), out;
     }

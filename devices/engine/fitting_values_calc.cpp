@@ -74,7 +74,7 @@ Fitting_Run Run_Fitting_Values(const Calc_Snapshot& in, const Gas_Record& gas, i
     out.Refuse(fault);
     return out;
   }
-  if (pa < 0) {
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
     return out;
   }

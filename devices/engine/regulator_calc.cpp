@@ -229,7 +229,7 @@ Reg_Run Run_Regulator(const Calc_Snapshot& in, const Reg_Choices& ch, const Gas_
   if (key != "Q" && !(q > 0)) return out.Refuse("Unacceptable Flow Rate Value...", Dat(2)), out;
   if (key != "P1" && !(p1 > 0)) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(3)), out;
   if (key != "P2" && !(p2 > 0)) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(4)), out;
-  if (!(pa >= 0)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6)), out;
   if (drop_lost && (key == "Q" || key == "CG")) throw Calc_Fault{};
   float z = 1.0f;
   int mode = -1;
@@ -331,7 +331,7 @@ Sweep_Run Run_Reg_Sweep(const Calc_Snapshot& in, const Reg_Choices& ch, const Ga
   if (!(vf > 0)) return out.Refuse("Unacceptable Valve Factor / Area Value...", Dat(1)), out;
   if (!(p1_min + pa > 0)) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(3)), out;
   if (!(p2_min + pa > 0)) return out.Refuse("Unacceptable Outlet Pressure Value...", Dat(4)), out;
-  if (!(pa >= 0)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6)), out;
   // A zero increment never ends and a tiny one makes a file no one can open: refused before
   // the old table is replaced.
   const long n1 = Loop_Count(p1_min, p1_max, p1_inc, Sweep_Point_Limit);

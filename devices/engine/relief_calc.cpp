@@ -106,7 +106,7 @@ Relief_Run Run_Relief(const Calc_Snapshot& in, const Relief_Choices& ch, const G
     out.Refuse(fault);
     return out;
   }
-  if (atm < 0) {
+  if (!Atmosphere_Acceptable(atm, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
     return out;
   }

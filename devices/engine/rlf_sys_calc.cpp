@@ -147,7 +147,7 @@ bool Rlf_Sys_Calc::Check_Inputs() {
     return false;
   }
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), false;
-  if (patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), false;
+  if (!Atmosphere_Acceptable(patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), false;
   if (n < 0) return out.Refuse("Unacceptable Relief Valve Count Value...", Control_Ref{Role::DAT_LST, 0}), false;
   if (q_down < 0) return out.Refuse("Unacceptable Downstream Flow Value...", Dat(10)), false;
   if (!(stack_eff > 0)) return out.Refuse("Unacceptable Stack Efficiency Value...", Dat(1)), false;

@@ -86,7 +86,7 @@ Valve_Run Run_Valve_Values(const Calc_Snapshot& in, const Gas_Record& gas, float
     out.Refuse(fault);
     return out;
   }
-  if (pa < 0) {
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
     return out;
   }

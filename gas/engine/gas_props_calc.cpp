@@ -159,7 +159,7 @@ ZFactor_Run Run_ZFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dia
     out.Refuse(fault);
     return out;
   }
-  if (s.Patm < 0) {
+  if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
     return out;
   }
@@ -197,7 +197,7 @@ Therm_Run Run_Therm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     out.Refuse(fault);
     return out;
   }
-  if (s.Patm < 0) {
+  if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
     return out;
   }
@@ -274,7 +274,7 @@ Sonic_Run Run_Sonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogu
     out.Refuse(No_Method, Method_List);
     return out;
   }
-  if (s.Patm < 0) {
+  if (!Atmosphere_Acceptable(s.Patm, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Control_Ref{Role::DAT, 2});
     return out;
   }

@@ -28,6 +28,7 @@ struct JT_Conditions {
   double P1 = 0, P2 = 0;    // psia
   double T1 = 0, T2 = 0;    // degrees Fahrenheit
   float Atm1 = 0, Atm2 = 0; // psia
+  int patm_method = 0;
 };
 
 JT_Conditions Conditions_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
@@ -35,6 +36,7 @@ JT_Conditions Conditions_Of(const Calc_Snapshot& in, std::int16_t patm_method) {
   // Each condition at its own site's atmosphere (Elevation 2 in Elevation 1's unit list),
   // whatever unit its pressure is typed in.
   auto atm = [&](int dat) { return static_cast<float>(Finite(Site_Atmosphere(in, patm_method, dat, 3))); };
+  c.patm_method = patm_method;
   c.Atm1 = atm(3);
   c.Atm2 = atm(6);
   c.mu = in.Single_Value(0);
@@ -61,10 +63,10 @@ bool Check_Conditions(const JT_Conditions& c, int unknown, Calc_Outcome& out) {
        "No Item Selected For Calculation...", -1},
       {unknown != 1 && c.P1 < 0, "Unacceptable Pressure 1 Value...", 1},
       {unknown != 2 && !(c.T1 + Rankine_Offset > 0), "Unacceptable Temperature 1 Value...", 2},
-      {c.Atm1 < 0, "Unacceptable Atmospheric Pressure 1 Value...", 3},
+      {!Atmosphere_Acceptable(c.Atm1, c.patm_method), "Unacceptable Atmospheric Pressure 1 Value...", 3},
       {unknown != 4 && c.P2 < 0, "Unacceptable Pressure 2 Value...", 4},
       {unknown != 5 && !(c.T2 + Rankine_Offset > 0), "Unacceptable Temperature 2 Value...", 5},
-      {c.Atm2 < 0, "Unacceptable Atmospheric Pressure 2 Value...", 6},
+      {!Atmosphere_Acceptable(c.Atm2, c.patm_method), "Unacceptable Atmospheric Pressure 2 Value...", 6},
   };
   for (const Check& k : checks)
     if (k.bad) {

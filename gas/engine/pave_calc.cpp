@@ -17,6 +17,15 @@ PAve_Run Run_PAve(const Calc_Snapshot& in, int patm_method) {
   // The atmospheric pressures average hydraulically whatever the method.
   const float pa = Calc_Avg_Pressure(out.Atm_Pressure1, out.Atm_Pressure2);
   const float a1 = Absolute_Pressure(in, 0, 0, out.Atm_Pressure1), a2 = Absolute_Pressure(in, 2, 2, out.Atm_Pressure2);
+  // Each pressure is judged against its site's atmosphere, which must be one.
+  if (!Atmosphere_Acceptable(out.Atm_Pressure1, patm_method)) {
+    out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Control_Ref{Role::DAT, 1});
+    return out;
+  }
+  if (!Atmosphere_Acceptable(out.Atm_Pressure2, patm_method)) {
+    out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Control_Ref{Role::DAT, 3});
+    return out;
+  }
   if (a1 < 0) {
     out.Refuse("Unacceptable Pressure 1 Value...", Control_Ref{Role::DAT, 0});
     return out;

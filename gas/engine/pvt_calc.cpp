@@ -48,11 +48,11 @@ PVT_Run Run_PVT(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     out.Refuse(fault);
     return out;
   }
-  if (out.Atm_Pressure1 < 0) {
+  if (!Atmosphere_Acceptable(out.Atm_Pressure1, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Control_Ref{Role::DAT, 3});
     return out;
   }
-  if (out.Atm_Pressure2 < 0) {
+  if (!Atmosphere_Acceptable(out.Atm_Pressure2, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Control_Ref{Role::DAT, 7});
     return out;
   }

@@ -14,6 +14,9 @@ namespace kx {
 
 namespace {
 
+constexpr const char* Cone_Differential_Above_Static =
+    "Unacceptable Differential Value - The Differential Must Be Less Than The Static Pressure (Abs)...";
+
 constexpr Control_Ref Dat(int i) { return {Role::DAT, i}; }
 
 void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogue, Cone_Run& out) {
@@ -58,8 +61,11 @@ void Cone(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   if (!(e.MF > 0)) return out.Refuse("Unacceptable Meter Factor Value...", Dat(13));
   if (!(e.Tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(6));
   if (!(e.Pf > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(4));
+  // The differential is taken across the cone from the static pressure: what is left behind the
+  // cone must still be a pressure above zero absolute.
+  if (item != Cone_Solve_Differential && !(e.DP < e.Pf)) return out.Refuse(Cone_Differential_Above_Static, Dat(2));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
   const Cone_Outcome r = Eq_McCrometer(e, dialogue);
   out.Violation = r.Violation;
   out.Zb = r.Zb;

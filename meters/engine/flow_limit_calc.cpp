@@ -36,7 +36,7 @@ void Flow_Limit(const Calc_Snapshot& in, const Gas_Record& gas, Flow_Limit_Run& 
   if (!(T > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(4));
   if (!(P > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(2));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
   if (!entered_z) {
     float rho_f = 0, rho_b = 0;
     // A range the user accepted inside the compressibility calls is kept for the report, as on

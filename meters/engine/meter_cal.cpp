@@ -95,8 +95,8 @@ void MeterCal(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dia
   if (!(mu_c > 0)) return out.Refuse("Unacceptable Viscosity Value...", Dat(9));
   if (!(tc > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(7));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (out.Flow_Atm_Pressure < 0) return out.Refuse("Unacceptable Flow Atmospheric Pressure Value...", Dat(10));
-  if (out.Test_Atm_Pressure < 0) return out.Refuse("Unacceptable Calibration Atmospheric Pressure Value...", Dat(11));
+  if (!Atmosphere_Acceptable(out.Flow_Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Flow Atmospheric Pressure Value...", Dat(10));
+  if (!Atmosphere_Acceptable(out.Test_Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Calibration Atmospheric Pressure Value...", Dat(11));
   // 6. Matching.
   double qc = 0;
   float pc = 0;

@@ -87,7 +87,7 @@ void Orifice(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   if (!(e.Tf > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(6));
   if (!(e.P > 0)) return out.Refuse("Unacceptable Static Pressure Value...", Dat(4));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5));
   const bool tube = Orifice_Uses_Tube_Expansion(method);
   if (!(e.Tr_Orifice > 0)) return out.Refuse("Unacceptable Orifice Reference Temperature Value...", Dat(7));
   if (tube && !(e.Tr_Tube > 0)) return out.Refuse("Unacceptable Tube Reference Temperature Value...", Dat(8));

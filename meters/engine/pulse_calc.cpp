@@ -79,7 +79,7 @@ void Pulse(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialog
   if (!(out.Zf > 0)) return out.Refuse("Unacceptable Flowing Compressibility Factor...", Dat(6));
   if (!(out.Zb > 0)) return out.Refuse("Unacceptable Base Compressibility Factor...", Dat(7));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (pa < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
   if (method != 0) return out.Refuse("No Calculation Method Selected...");
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   if (Eq_AGA7_Pulse(item, k, n, v, pf, tf, pb, tb, out.Zb, out.Zf) != 0) return out.Refuse("Calculation Error...");

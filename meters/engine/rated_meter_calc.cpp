@@ -158,7 +158,7 @@ void Diaphragm(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& di
   const float lowest_inlet = 0;
   if (m.p1 < lowest_inlet && item != 1) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+  if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
   auto solve = [method, lowest_inlet](const char* key, int row, Meter_Case& c) {
     const int code = method == 1 ? Calc_Meter_Sprague(key, row, c) : Calc_Meter_Diaphragm(key, row, c);
     return code == Meter_Done && std::string_view(key) == "P" && c.P1 < lowest_inlet ? Meter_Negative_Inlet : code;
@@ -186,7 +186,7 @@ void Rotary(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialo
   if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
   if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+  if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
   if (method != 0) return out.Refuse("No Calculation Method Selected...");
   auto solve = [](const char* key, int row, Meter_Case& c) { return Calc_Meter_Rotary(key, row, c); };
   auto failure = [](int) -> std::string { return "Calculation Error..."; };
@@ -209,7 +209,7 @@ void Turbine(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
     if (!(m.t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(7));
     if (m.p1 < 0) return out.Refuse("Unacceptable Inlet Pressure Value...", Dat(1));
     if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-    if (m.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
+    if (!Atmosphere_Acceptable(m.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(6));
     if (method != 0) return out.Refuse("No Calculation Method Selected...");
     c.P1 = m.p1;
     c.Q = m.q;

@@ -57,7 +57,7 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
   if (!(t > 0)) return out.Refuse("Unacceptable Flowing Temperature Value...", Dat(Temperature));
   if (p < 0) return out.Refuse("Unacceptable Pressure Value...", Dat(Pressure));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
+  if (!Atmosphere_Acceptable(patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(Elevation));
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   bool settled = item != Pressure;
   for (int pass = 0;; ++pass) {
@@ -120,7 +120,15 @@ void UltraSonic(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
                        in.Decimals(Pressure));
       }
       break;
-    case Flow: out.Show({Role::DAT, Flow}, Positive_Result_Text(q / in.Factor("QUS", Flow), in.Decimals(Flow))); break;
+    case Flow: {
+      // The velocity is held below sound and the pressure to the gas methods' range: a flow
+      // beyond what its field shows comes of the bore, and is refused on it.
+      const double shown = q / in.Factor("QUS", Flow);
+      if (!std::isfinite(shown) || Unusable_Result_Text(Result_Value_Text(shown, in.Decimals(Flow))))
+        return out.Refuse("Unacceptable Inside Diameter Value...", Control_Ref{Role::DAT_LST, Diameter});
+      out.Show({Role::DAT, Flow}, Positive_Result_Text(shown, in.Decimals(Flow)));
+      break;
+    }
     case Velocity:
       out.Show({Role::DAT, Velocity}, Positive_Result_Text(v / in.Factor("VELUS", Velocity), in.Decimals(Velocity)));
       break;

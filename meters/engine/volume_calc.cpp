@@ -60,7 +60,7 @@ void Qstd(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dialogu
   if (!(qb > 0) && item != 5) return out.Refuse("Unacceptable Base Volume Value...", Dat(5));
   if (!(tb > 0)) return out.Refuse("Unacceptable Base Temperature Value...", Dat(6));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
   if (item != 1 && item != 5) return out.Refuse("No Item Selected For Calculation...");
   if (!Calc_Qstd(item == 1 ? "Q1" : "Q2", p1, q1, t1, pb, qb, tb, gas.ZF_Method, out.Zf, out.Zb, out.Atm_Pressure,
                  gas.Specific_Gravity, gas.Gas_Prop_File_Name, out.Violation_Ignored, dialogue))
@@ -116,7 +116,7 @@ void PFactor(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& dial
   if (!(pb > 0)) return out.Refuse("Unacceptable Base Pressure Value...", Dat(5));
   if (!(v2 > 0) && item != 6) return out.Refuse("Unacceptable Base Volume Value...", Dat(6));
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault);
-  if (out.Atm_Pressure < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
+  if (!Atmosphere_Acceptable(out.Atm_Pressure, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
   if (gas.ZF_Method == ZF_Entered) return out.Refuse(Not_Supported);
   if (item != 1 && item != 6) return out.Refuse("No Item Selected For Calculation...");
   out.Zf = Compressibility(gas.ZF_Method, p1, out.Atm_Pressure, gas.Base_Pressure, gas.Base_Temperature,

@@ -95,7 +95,7 @@ Blowdown_Run Run_Blowdown(const Calc_Snapshot& in, const Gas_Record& gas, bool s
   for (const std::string& line : lines)
     if (Get_Component_Dia(line) == 0) return refuse("Unacceptable Pipe Component...", Segments);
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return refuse(fault.c_str(), {});
-  if (!(pa >= 0)) return refuse("Unacceptable Atmospheric Pressure Value...", Dat(9));
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return refuse("Unacceptable Atmospheric Pressure Value...", Dat(9));
   const char* key = quantity == 0   ? "P1"
                     : quantity == 1 ? "P2"
                     : quantity == 2 ? "D"

@@ -153,7 +153,7 @@ Fill_Vent_Run Run_Vent(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   if (quantity != 5 && !(a.Pf >= 0)) return refuse("Unacceptable Final Pressure Value...", Dat(5));
   if (!(a.T > 0)) return refuse("Unacceptable Temperature Value...", Dat(2));
   if (!(a.E > 0)) return refuse("Unacceptable Vent Efficiency Value...", Dat(6));
-  if (!(a.Patm >= 0)) return refuse("Unacceptable Atmospheric Pressure Value...", Dat(1));
+  if (!Atmosphere_Acceptable(a.Patm, gas.Patm_Method)) return refuse("Unacceptable Atmospheric Pressure Value...", Dat(1));
   if (quantity != 8 && !(a.ET > 0)) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
   if (quantity != 8 && a.ET > Fill_Vent_Longest_Time) return refuse("Unacceptable Elapsed Time Value...", Dat(8));
   // Venting only lowers the pressure (the same final pressure takes no time).

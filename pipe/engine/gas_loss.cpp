@@ -262,9 +262,9 @@ Gas_Loss_Run Run_Gas_Loss(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     out.Refuse(fault);
     return out;
   }
-  if (c.s1.patm < 0) return refuse("Unacceptable Supply 1 Atmospheric Pressure Value...", Dat(11), Tab_Supply1);
-  if (c.s2.patm < 0) return refuse("Unacceptable Supply 2 Atmospheric Pressure Value...", Dat(15), Tab_Supply2);
-  if (c.pa_break < 0) return refuse("Unacceptable Break Atmospheric Pressure Value...", Dat(5), Tab_Break);
+  if (!Atmosphere_Acceptable(c.s1.patm, gas.Patm_Method)) return refuse("Unacceptable Supply 1 Atmospheric Pressure Value...", Dat(11), Tab_Supply1);
+  if (!Atmosphere_Acceptable(c.s2.patm, gas.Patm_Method)) return refuse("Unacceptable Supply 2 Atmospheric Pressure Value...", Dat(15), Tab_Supply2);
+  if (!Atmosphere_Acceptable(c.pa_break, gas.Patm_Method)) return refuse("Unacceptable Break Atmospheric Pressure Value...", Dat(5), Tab_Break);
   if (cost < 0) return refuse("Invalid Unit Cost Value...", Dat(18), Tab_Break);
   const double d1 = c.s1.d, d2 = c.two_way ? c.s2.d : 0;
   if (c.puncture && double(c.dh) * c.dh > d1 * d1 + d2 * d2) {

@@ -208,8 +208,8 @@ bool Pipe_Flow_Calc::Check_Inputs() {
   if (key != "Q" && !(flow > 0)) return out.Refuse("Unacceptable Flow Value...", Dat(4)), false;
   if (const std::string fault = Gas_Record_Fault(gas, gas.ZF_Method == 2 || gas.ZF_Method == 7); !fault.empty())
     return out.Refuse(fault), false;
-  if (atm.In < 0) return out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Dat(7)), false;
-  if (atm.Out < 0) return out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Dat(8)), false;
+  if (!Atmosphere_Acceptable(atm.In, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure 1 Value...", Dat(7)), false;
+  if (!Atmosphere_Acceptable(atm.Out, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure 2 Value...", Dat(8)), false;
   if (key != "P1" && key != "P2") {
     if (p1 < p2) return out.Refuse("Inlet Pressure Must Be Greater Than Outlet...", Dat(5)), false;
     if (p1 == p2) return out.Refuse("Pressure Cannot Be Equal...", Dat(5)), false;

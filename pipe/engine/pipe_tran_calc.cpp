@@ -1,5 +1,6 @@
 #include "pipe/engine/pipe_tran_calc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_entry.h"
@@ -131,10 +132,11 @@ std::string Tran_Results_Full_Message() {
          " Node Values) - Use A Larger Time Step Display Increment...";
 }
 
-std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, const std::string& duration) {
+std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, double duration) {
   if (Has_Plot_Data(run.Tran_Results)) return std::nullopt;
   const std::string steps = run.Steps_Used == 1 ? "1 Time Step" : std::to_string(run.Steps_Used) + " Time Steps";
-  const std::string taken = "A Run Of " + duration + " " + run.Time_Unit + " Takes " + steps;
+  // The duration as it was read ("5%" is 0.05), not as it was typed.
+  const std::string taken = "A Run Of " + General_Number_Text(duration) + " " + run.Time_Unit + " Takes " + steps;
   Tran_Refusal r;
   r.Control = "DAT_LST";
   r.Index = 4;
@@ -147,6 +149,21 @@ std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, const std:
     r.Message = "Unacceptable Time Duration Value - " + taken + ": None Is Kept After The Start, Nothing To Plot Or List...";
   }
   return r;
+}
+
+std::optional<Tran_Refusal> Purge_Node_Refusal(const Tran_Args& run) {
+  const int rows = std::min<int>(run.Profile_Count, static_cast<int>(run.Profile_Flows.size()) - 1);
+  if (rows < 1) return std::nullopt;
+  int highest = 1;
+  for (int r = 2; r <= rows; ++r)
+    if (run.Profile_Flows[static_cast<size_t>(r)] > run.Profile_Flows[static_cast<size_t>(highest)]) highest = r;
+  Tran_Refusal refusal;
+  refusal.Message = "Unacceptable Supply Pressure Value At Event " + std::to_string(highest) +
+                    " - The Line Pressures Cannot Be Calculated Through The Purge From This Supply...";
+  refusal.Grid = 1;
+  refusal.Row = highest;
+  refusal.Col = 2;
+  return refusal;
 }
 
 std::string Purge_Test_Code_Message(int code) {

@@ -51,10 +51,15 @@ std::string Tran_Code_Message(int code);
 std::string Tran_Results_Full_Message();
 // A run that ended well but stored no step after its start, nothing to plot or list: refused on
 // the display increment that passed over every step it took (`steps`), or on the duration when
-// every step is stored; the duration as typed, in the unit of the profile's times.
-std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, const std::string& duration);
+// every step is stored; the duration as the calculation read it (`duration`, in the unit of
+// the profile's times).
+std::optional<Tran_Refusal> Tran_Nothing_Stored(const Tran_Args& run, double duration);
 // The Purge Test's: a code without a message of its own is named by its number.
 std::string Purge_Test_Code_Message(int code);
+// A purge whose line pressures could not be followed (an interior node that did not converge)
+// is driven by its supply: refused on the supply pressure of the profile's highest row, which
+// it names. Nothing when the profile has no rows.
+std::optional<Tran_Refusal> Purge_Node_Refusal(const Tran_Args& run);
 
 // A cell's count rounded half to even; `low` when it is not above 0, `high` above that.
 int Tran_Round_Count(double value, int low, int high);

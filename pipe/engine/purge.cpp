@@ -418,7 +418,7 @@ Purge_Run Run_Pipe_Purge(const Calc_Snapshot& in, const Gas_Record& gas,
   if (a.safety_factor < 0) return out.Refuse("Unacceptable Velocity Safety Factor Value...", Dat(9)), out;
   if (a.pipe_e <= 0) return out.Refuse("Unacceptable Pipe Efficiency Value...", Dat(6)), out;
   if (a.vent_e <= 0) return out.Refuse("Unacceptable Vent Efficiency Value...", Dat(12)), out;
-  if (a.patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(1)), out;
+  if (!Atmosphere_Acceptable(a.patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(1)), out;
   if (pipes.empty() || a.pipe_d <= 0 || a.pipe_d >= 999999)
     return out.Refuse("Unacceptable Segment Diameter Value...", seg_list), out;
   if (a.pipe_l <= 0) return out.Refuse("Unacceptable Segment Length Value...", seg_list), out;

@@ -61,7 +61,7 @@ Reynolds_Run Run_Reynolds(const Calc_Snapshot& in, const Gas_Record& gas) {
     out.Refuse("Unacceptable Reynolds Number Value...", Dat(5));
     return out;
   }
-  if (!(pa >= 0)) {
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
     return out;
   }

@@ -178,8 +178,8 @@ bool Service_Calc::Check_Inputs() {
   const Check later[] = {
       {c.P1 > 0 || mode == 1, "Unacceptable Supply Pressure Value...", Dat(1)},
       {c.P2 > 0 || mode == 12, "Unacceptable Termination Pressure Value...", Dat(12)},
-      {c.Supply_Patm >= 0 && atm1 >= 0, "Unacceptable Supply Atmospheric Pressure Value...", Dat(2)},
-      {c.Term_Patm >= 0 && atm2 >= 0, "Unacceptable Termination Atmospheric Pressure Value...", Dat(13)},
+      {Atmosphere_Acceptable(c.Supply_Patm, gas.Patm_Method) && Atmosphere_Acceptable(atm1, gas.Patm_Method), "Unacceptable Supply Atmospheric Pressure Value...", Dat(2)},
+      {Atmosphere_Acceptable(c.Term_Patm, gas.Patm_Method) && Atmosphere_Acceptable(atm2, gas.Patm_Method), "Unacceptable Termination Atmospheric Pressure Value...", Dat(13)},
       {pressure_solved || !(abs2 > abs1), "The Inlet Pressure Must Be Greater Than The Outlet Pressure...", Dat(1)},
       {pressure_solved || abs2 != abs1, "The Inlet And Outlet Pressures Cannot Be Equal...", Dat(1)},
       {v_max > 0 || velocity_mode, "Unacceptable Velocity Value...", Dat(9)},

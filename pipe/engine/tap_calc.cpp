@@ -82,7 +82,7 @@ Tap_Run Run_Tap(const Calc_Snapshot& in, const Gas_Record& gas, Calc_Dialogue& d
     out.Refuse(fault);
     return out;
   }
-  if (!(pa >= 0)) {
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4));
     return out;
   }

@@ -119,7 +119,7 @@ Velocity_Run Run_Velocity(const Calc_Snapshot& in, const Gas_Record& gas, Calc_D
     out.Refuse(fault);
     return out;
   }
-  if (!(pa >= 0)) {
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) {
     out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3));
     return out;
   }

@@ -1,6 +1,8 @@
 #include "pipe/engine/volume_calc.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/atmosphere.h"
 #include "common/engineering.h"
@@ -41,7 +43,7 @@ Volume_Run Run_Pipe_Volume(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   if (!(l > 0)) return out.Refuse("Unacceptable Length Value...", Segments), out;
   if (!(p >= 0)) return out.Refuse("Unacceptable Pressure Value...", Dat(0)), out;
   if (!(t > 0)) return out.Refuse("Unacceptable Temperature Value...", Dat(2)), out;
-  if (!(pa >= 0)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(1)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(1)), out;
   for (const std::string& line : lines)
     if (Get_Component_Dia(line) == 0) return out.Refuse("Unacceptable Pipe Component...", Segments), out;
 
@@ -105,7 +107,7 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
   if (!(pf >= pa)) return out.Refuse("Unacceptable Filled Pressure Value...", Dat(4)), out;
   if (!(t > 0)) return out.Refuse("Unacceptable Filled Temperature Value...", Dat(5)), out;
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
-  if (!(pa >= 0)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), out;
+  if (!Atmosphere_Acceptable(pa, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3)), out;
 
   const float pb = gas.Base_Pressure, tb = gas.Base_Temperature;
   float zb = 1, zf = 1;
@@ -147,6 +149,14 @@ Volume_Run Run_Container_Volume(const Calc_Snapshot& in, const Gas_Record& gas, 
   // Left to right; a zero base pressure gives no finite content and so the calculation-error message.
   const double content = double(pf) * v / pb * tb / t * zb / zf;
   const float fv = in.Factor("VOLUS", 100);
+  // The pressure and the temperature are held to the gas methods' range: a volume or a content
+  // beyond what its field shows comes of the container's size, and is refused on it (its
+  // length where that is the longer dimension).
+  for (const auto& [value, dat] : {std::pair{v / fv, 100}, std::pair{content / fv, 101}})
+    if (!std::isfinite(value) || Unusable_Result_Text(Result_Value_Text(value, in.Decimals(dat)))) {
+      if (Shape_Has_Length(shape) && l > d) return out.Refuse("Unacceptable Length/Height Value...", Dat(1)), out;
+      return out.Refuse("Unacceptable Diameter/Width Value...", Size_Field), out;
+    }
   out.Show_Value(100, v / fv, in.Decimals(100));
   out.Show_Value(101, content / fv, in.Decimals(101), in.Unit(100));
   out.status = Calc_Outcome::Status::Done;

@@ -436,7 +436,8 @@ void CalcPipeTran::Run_Calculation(bool report) {
     // Incomplete..." beside it, no part of a summary). A supply that cannot carry the demand is
     // the inlet pressure's, a full table the increment's. A cancelled run shows how far it went,
     // and one whose node did not converge what the engine said of it.
-    if (code == Tran_Ok) refusal = Tran_Nothing_Stored(args, Control_Text(DAT(3)));
+    if (code == Tran_Ok) refusal = Tran_Nothing_Stored(args, Value_Of(3));
+    if (code == Tran_Node_Failed && purge_) refusal = Purge_Node_Refusal(args);
     if (code == Tran_Inlet_Failed || code == Tran_Outlet_Failed || code == Tran_Steady_Failed)
       refusal = Tran_Refusal{.Message = Code_Message(code), .Control = "DAT", .Index = 0};
     if (code == Tran_Results_Full)
@@ -454,6 +455,12 @@ void CalcPipeTran::Run_Calculation(bool report) {
   // The controls are live again before the focus goes to the field at fault and the plot takes
   // the ones a playback leaves on.
   if (refusal) {
+    if (refusal->Grid >= 0)
+      if (Calc_Grid* grid = GRD(refusal->Grid); grid && refusal->Row >= 1 && refusal->Row <= grid->Data_Rows()) {
+        if (auto* tb = qobject_cast<QTabWidget*>(Find_Control(this, Role::TB, 0))) tb->setCurrentIndex(0);
+        grid->Set_Current(refusal->Row, refusal->Col);
+        grid->setFocus();
+      }
     if (refusal->Control == "DAT_LST") Focus_Control(DAT_LST(refusal->Index));
     if (refusal->Control == "DAT") Focus_Control(DAT(refusal->Index));
     return;

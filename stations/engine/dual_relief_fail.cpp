@@ -523,7 +523,7 @@ int Fail(Dual_Env& env, Dual_Vars& v) {
     return check.Refuse("Unacceptable Maximum Flow Rate Value...", Dat(24), 9);
   if (f.q_max < f.q_min) return check.Refuse("Unacceptable Minimum Or Maximum Flow Rate Value...", Dat(7), 9);
   if (int r = check.Check_Gas()) return r;
-  if (!Absolute_Pressure_Above_Zero(f.patm)) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  if (!Atmosphere_Acceptable(f.patm, env.gas.Patm_Method)) return check.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
   for (const Valve_Fields& x : valves)
     if (!(x.rv.stack_out + f.patm > 0) || !(x.rv.stack_out < f.p_max))
       return check.Refuse("Unacceptable Stack Outlet Pressure Value...", Dat(x.stack_out), x.stack_page);

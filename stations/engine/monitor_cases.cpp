@@ -194,7 +194,7 @@ class Walk : protected Station_Case {
   // The gas record and the atmosphere, after the gatherers; 1 to go on.
   int Check_Station() {
     if (const int r = Check_Gas()) return r;
-    if (!Absolute_Pressure_Above_Zero(patm_)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     return 1;
   }
   // Configurations 0 and 2 hold the downstream set point below the upstream one, 1 above it.

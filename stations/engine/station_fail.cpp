@@ -78,7 +78,7 @@ int Fail_Case::Check_Inputs() {
   if (in_.relief_set < -patm_) return Refuse("Unacceptable Relief Valve Set Pressure Value...", Dat(9), 4);
   if (int r = Check_Flows()) return r;
   if (int r = Check_Gas()) return r;
-  if (!Absolute_Pressure_Above_Zero(patm_)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+  if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
   return 0;
 }
 

@@ -24,7 +24,7 @@ class Max_Case : RegRlf_Case {
     if (in_.set_pressure < -patm_) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;
-    if (!Absolute_Pressure_Above_Zero(patm_)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     try {
       const int r = Search();
       // A capacity its box cannot show above 0: the flow unit to change, on the Outlet tab.

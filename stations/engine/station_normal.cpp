@@ -25,7 +25,7 @@ class Normal_Case : RegRlf_Case {
     if (in_.set_pressure + patm_ < 0) return Refuse("Unacceptable Regulator Set Pressure Value...", Dat(6), 2);
     if (int r = Check_Flows()) return r;
     if (int r = Check_Gas()) return r;
-    if (!Absolute_Pressure_Above_Zero(patm_)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
+    if (!Atmosphere_Acceptable(patm_, gas_.Patm_Method)) return Refuse("Unacceptable Atmospheric Pressure Value...", Dat(3), 1);
     return Chain();
   }
 

@@ -67,7 +67,7 @@ int Runner::Stage_1_Checks(const Fail_Chain& c) {
       {Check_Kind::Value, "First Stage Regulator Set Pressure Is Greater Than The Inlet Pressure...", 1, 1, Dat(6),
        [&] { return s.set_pressure > pmax; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Absolute_Pressure_Above_Zero(pa); }},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
       {Check_Kind::Value, "Unacceptable Downstream Flow Value - Greater Than First Stage Capacity...", 3, -1, Dat(23),
        [&] { return down >= Flow_Ceiling; }},
   };

@@ -49,7 +49,7 @@ int Runner::Upstream_Checks() {
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Set Pressure + Minimum Build-Up Pressure Value...",
        1, 3, Dat(9), [&] { return rv.full_open < -pa; }},
       {Check_Kind::Gas},
-      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Absolute_Pressure_Above_Zero(pa); }},
+      {Check_Kind::Value, "Unacceptable Atmospheric Pressure Value...", 1, 0, Dat(3), [&] { return !Atmosphere_Acceptable(pa, gas_.Patm_Method); }},
       {Check_Kind::Value, "Unacceptable Downstream Regulator Size/Type Value...", 2, 1, Dat_Lst(14),
        [&] { return s2.reg_row == 0; }},
       {Check_Kind::Value, "Unacceptable First Stage Relief Valve Count...", 1, 3, Dat_Lst(11),

@@ -131,7 +131,8 @@ Screen_Spec Monitor_Spec() {
       Under_Lists(Result(136, "Inlet Pressure:", 5)), Under_Lists(Result(137, "Outlet Pressure:", 5)), Under_Lists(Result(149, "Flowing Temperature:", 5)),
       Under_Lists(Result(138, "Flow Rate:", 5)), Under_Lists(Result(141, "Maximum Velocity:", 5)), Under_Lists(Result(150, "Sound Level:", 5, 150)),
       // Outlet.
-      {.dat = 11, .caption = "Required Flow:", .unit_list = "QUS", .unit_entry = 1, .frame = 6},
+      {.dat = 11, .caption = "Required Flow:", .unit_list = "QUS", .unit_entry = 1, .frame = 6,
+       .refusal = "Unacceptable Downstream Flow Value..."},
       Result(118, "Inlet Pressure:", 6), Result(119, "Outlet Pressure:", 6), Result(151, "Flowing Temperature:", 6),
       Result(120, "Flow Rate:", 6), Result(142, "Maximum Velocity:", 6),
       // Compliance: the capacities, then per section its MAOP, the allowable and calculated

@@ -3,6 +3,10 @@
 // same as its gauge value.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "common/atmosphere.h"
 #include "common/calc_outcome.h"
 
@@ -57,6 +61,48 @@ TEST(Atmosphere, AGaugeResultOfAbsolutePressuresInItsGaugeUnit) {
   EXPECT_EQ(Gauge_Unit_Label("mBar (Abs)"), "mBar");
   EXPECT_EQ(Gauge_Unit_Label("kPa (abs)"), "kPa");
   EXPECT_EQ(Gauge_Unit_Label("Bar"), "Bar");
+}
+
+// An atmosphere a calculation can stand on: finite and above zero; under "None" there is none.
+TEST(Atmosphere, OneTestOfAnAtmosphere) {
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double psia;
+    int method;
+    bool acceptable;
+  } rows[] = {{14.696, 3, true}, {1e-3, 11, true}, {0, 3, false},  {0, 11, false}, {-0.1, 5, false},
+              {nan, 11, false},  {inf, 11, false}, {-inf, 2, false}, {0, 0, true},  {nan, 0, false}};
+  for (const auto& r : rows) EXPECT_EQ(Atmosphere_Acceptable(r.psia, r.method), r.acceptable) << r.psia << " " << r.method;
+}
+
+// The atmosphere typed to the digits shown, or to the digits typed, is the atmosphere; digits
+// typed beyond the field's decimals say what was meant and are never rounded away.
+TEST(Atmosphere, TheSnapToTheAtmosphereTakesTheDigitsTyped) {
+  const struct {
+    const char* unit;
+    const char* typed;
+    int decimals;
+    double gauge;  // psig; 0 at the atmosphere
+  } rows[] = {
+      {"MPa (Abs)", "0.5", 0, 0.5 / 0.006894757 - Sea_Level_AGA},  // 57.8 psig, not the atmosphere
+      {"MPa (Abs)", "0", 0, 0},                                    // the atmosphere to the digit typed
+      {"Psi (Abs)", "15.2", 0, 15.2 - Sea_Level_AGA},
+      {"Psi (Abs)", "15", 0, 0},
+      {"Psi (Abs)", "14.732", 3, 0},
+      {"Psi (Abs)", "14.73179", 3, 0},
+      {"Bar (Abs)", "1.0157214", 3, 0},  // the atmosphere converted, to the Single's digits
+      {"Psi (Abs)", "14.8", 3, 14.8 - Sea_Level_AGA},
+      {"Psi", "0.0001", 3, 0.0001},  // a gauge value is taken as it is
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.typed) + " " + r.unit);
+    Calc_Snapshot in;
+    in.decimals.assign(10, static_cast<std::int16_t>(r.decimals));
+    in.Set_Text(Role::DAT, 1, r.typed);
+    in.Set_Text(Role::UNIT_LST, 0, r.unit);
+    EXPECT_NEAR(Gauge_Pressure_Double(in, 1, 0, Sea_Level_AGA), r.gauge, 2e-4);
+    EXPECT_NEAR(Gauge_Pressure(in, 1, 0, Sea_Level_AGA), r.gauge, 2e-4);
+  }
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ TEST_F(Result_Writer, TheOutcomeRefusesWhatNoEngineerCouldUse) {
     EXPECT_THROW(Positive_Result_Text(impossible, 3), Calc_Fault) << impossible;
 }
 
-// A positive result too small for its decimals shows its first digits, never 0 and never the
-// calculation error; a negative or zero one is written as its decimals say.
-TEST_F(Result_Writer, APositiveResultTooSmallForItsDecimalsShowsItsDigits) {
+// A result of either sign too small for its decimals shows its first digits, never 0 and never
+// the calculation error; zero is written as its decimals say.
+TEST_F(Result_Writer, AResultTooSmallForItsDecimalsShowsItsDigitsWhateverItsSign) {
   const struct {
     double value;
     int decimals;
@@ -112,7 +112,10 @@ TEST_F(Result_Writer, APositiveResultTooSmallForItsDecimalsShowsItsDigits) {
       {12.5, 3, "12.500"},
       {0.5, 0, "0.5"},
       {0, 3, "0.000"},
-      {-0.0004, 3, "0.000"},
+      {-0.0004, 3, "-0.0004"},
+      {-0.949 / 12 * 0.0003048, 3, "-0.0000241"},  // a contraction of 0.949 in, in kilometres
+      {-0.3048, 0, "-0.305"},
+      {-12.5, 3, "-12.500"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Result_Value_Text(c.value, c.decimals), c.text) << c.value;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/number_entry.h"
@@ -288,6 +289,16 @@ TEST(WholeNumberValue, TakesATextThatIsWhollyOneNumber) {
   Symbols_Scope scope(",", ".");
   EXPECT_EQ(kx::Whole_Number_Value("1,5"), 1.5);
   EXPECT_FALSE(kx::Whole_Number_Value("1.000,5"));
+}
+
+// The place of the last digit typed, which says how near the user meant a value.
+TEST(TypedDecimals, ThePlaceOfTheLastDigitTyped) {
+  const std::pair<const char*, int> rows[] = {{"14.732", 3}, {"15", 0},   {" 0.5 ", 1},   {"2.", 0},
+                                              {".5", 1},     {"1E3", -3}, {"1.25e-2", 4}, {"95.25%", 4},
+                                              {"&H10", 0},   {"", 0},     {"+5", 0},      {"1.0157214", 7}};
+  for (const auto& [text, decimals] : rows) EXPECT_EQ(kx::Typed_Decimals(text), decimals) << text;
+  Symbols_Scope scope(",", ".");
+  EXPECT_EQ(kx::Typed_Decimals("0,25"), 2);
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ std::string Shown(const Calc_Outcome& out, int dat) {
 
 TEST(AtmoPCalc, BothDirections) {
   EXPECT_EQ(Shown(Run_AtmoP(AtmoP(0, "", "14.696", 5)), 0), "0.000");
-  EXPECT_EQ(Shown(Run_AtmoP(AtmoP(0, "", "0", 3)), 0), "55457.000");
   // U.S. Standard Atmosphere 1976: 12.228 psia at 5,000 ft.
   const Calc_Outcome p = Run_AtmoP(AtmoP(1, "5000", "-3", 5));  // the pressure field is not read
   ASSERT_TRUE(p.Done());
@@ -43,7 +42,29 @@ TEST(AtmoPCalc, NegativePressureRefusedOnlyWhenSolvingTheElevation) {
   EXPECT_EQ(refused.message, "Unacceptable Atmospheric Pressure Value...");
   ASSERT_TRUE(refused.focus);
   EXPECT_EQ(refused.focus->index, 1);
-  EXPECT_TRUE(Run_AtmoP(AtmoP(0, "", "0", 2)).Done());
+  // An atmosphere of 0 psia is none: no height has it.
+  for (int method : {2, 3}) {
+    const Calc_Outcome none = Run_AtmoP(AtmoP(0, "", "0", method));
+    EXPECT_EQ(none.message, "Unacceptable Atmospheric Pressure Value...") << method;
+  }
+}
+
+// Far above any ground a method gives no atmosphere (AGA's falls below zero past 55,457 ft,
+// NOAA's has no value past its top): the elevation is beyond the method, refused on it.
+TEST(AtmoPCalc, AnElevationBeyondTheMethodIsRefusedOnIt) {
+  for (const char* elevation : {"188500", "5000000", "55457"})
+    for (int method : {1, 2, 3, 4, 5, 6, 7}) {
+      const Calc_Outcome out = Run_AtmoP(AtmoP(1, elevation, "", method));
+      if (out.Done()) {
+        EXPECT_GT(std::stod(Shown(out, 1)), 0) << elevation << " " << method;
+        continue;
+      }
+      EXPECT_EQ(out.message, "Unacceptable Elevation Value...") << elevation << " " << method;
+      ASSERT_TRUE(out.focus);
+      EXPECT_EQ(out.focus->index, 0);
+    }
+  // 188,500 ft is past every method's reach.
+  for (int method : {1, 2, 3, 5, 6, 7}) EXPECT_FALSE(Run_AtmoP(AtmoP(1, "188500", "", method)).Done()) << method;
 }
 
 // Hostile values in each input, solving the elevation and the pressure: a refusal, the

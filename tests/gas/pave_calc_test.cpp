@@ -91,7 +91,9 @@ TEST(PAveCalc, Checks) {
       {0, "-14.8", "Unacceptable Pressure 1 Value..."},
       {2, "-14.8", "Unacceptable Pressure 2 Value..."},
       {0, "-14.7", nullptr},  // an absolute pressure of exactly 0 passes
-      {1, "-50", nullptr},    // entered atmospheres are not checked
+      // An entered atmosphere is one: above zero.
+      {1, "-50", "Unacceptable Atmospheric Pressure 1 Value..."},
+      {3, "0", "Unacceptable Atmospheric Pressure 2 Value..."},
   };
   for (const Case& c : cases) {
     Calc_Snapshot in = Entered_Atmosphere(2);

@@ -393,6 +393,7 @@ TEST_F(Pulse_Calc, TheWorkedExamplesGiveTheirVolumesAndFactors) {
 }
 
 TEST_F(Pulse_Calc, PulseCountsRoundHalvesToEvenAndAreChecked) {
+  gas.Patm_Method = 0;  // no atmosphere: the pressures are absolute
   Calc_Snapshot in = Pulses(2);
   in.Set_Text(Role::DAT, 1, "14.73");
   in.Set_Text(Role::DAT, 0, "1");

@@ -179,5 +179,35 @@ TEST(PipeTranCalc, CodeMessages) {
   EXPECT_EQ(Purge_Test_Code_Message(-7), "Calculation Canceled By User...");
 }
 
+// A purge whose line cannot be followed is its supply's: the refusal names the profile's highest
+// supply pressure and selects its cell.
+TEST(PipeTranCalc, APurgeTheLineCannotFollowIsRefusedOnItsSupply) {
+  Tran_Args a;
+  a.Profile_Count = 3;
+  a.Profile_Flows = {0, 20, 5000, 40};
+  const std::optional<Tran_Refusal> r = Purge_Node_Refusal(a);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Message,
+            "Unacceptable Supply Pressure Value At Event 2 - The Line Pressures Cannot Be Calculated Through The Purge "
+            "From This Supply...");
+  EXPECT_EQ(r->Grid, 1);
+  EXPECT_EQ(r->Row, 2);
+  EXPECT_EQ(r->Col, 2);
+  a.Profile_Count = 0;
+  EXPECT_FALSE(Purge_Node_Refusal(a));
+}
+
+// A run that stores nothing names its duration as it was read ("5%" is 0.05), not as typed.
+TEST(PipeTranCalc, ARunThatStoresNothingNamesTheDurationRead) {
+  Tran_Args a;
+  a.Steps_Used = 1;
+  a.Display_Increment = 1;
+  a.Time_Unit = "Seconds";
+  const std::optional<Tran_Refusal> r = Tran_Nothing_Stored(a, 0.05);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Message.rfind("Unacceptable Time Duration Value - A Run Of 0.05 Seconds Takes 1 Time Step", 0), 0u)
+      << r->Message;
+}
+
 }  // namespace
 }  // namespace kx

@@ -818,7 +818,7 @@ TEST_F(Two_Stage_Test, NormalMaxHoldsTheOutletPipingToo) {
   Station_Run run = Run(s);
   ASSERT_TRUE(run.Done()) << run.message;
   EXPECT_NEAR(Number(run, 101), 1 / (2 * pk), 2 * Tol_Flow);
-  EXPECT_GE(Number(run, 302), 0);
+  EXPECT_NEAR(Number(run, 302), 0, 1e-4);  // the outlet at the atmosphere
   // Nearly without drops the outlet piping chokes: no gas leaves it faster than sound.
   solvers.pipe_k = solvers.reg_k = 1e-5;
   run = Run(Two_Stage_Snapshot(Normal_Max));

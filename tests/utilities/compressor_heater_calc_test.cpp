@@ -49,17 +49,17 @@ std::string Result(const Calc_Outcome& out, int dat) {
 }
 
 // 100000 cfh from 100 to 200 psia at 520 R, efficiency 1, fuel 10 Cfh/hp; the atmospheric
-// pressure entered as 0 psia.
+// pressure entered as 14.7 psia.
 Calc_Snapshot Compressor(int method, int solve_for, std::initializer_list<std::pair<int, const char*>> values = {}) {
   Calc_Snapshot in;
   in.solve_for = solve_for;
   in.decimals.assign(103, 3);
   in.Set(Role::LST, 0, {.code = method});
-  const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi"}, {3, "Rankine"}, {4, "Psi (Abs)"},
+  const std::pair<int, const char*> units[] = {{0, "Cfh"}, {1, "Psi (Abs)"}, {3, "Rankine"}, {4, "Psi (Abs)"},
                                                {5, "Decimal"}, {6, "Hp"}, {7, "Cfh/hp"}};
   for (const auto& [list, text] : units) in.Set_Text(Role::UNIT_LST, list, text);
   const std::pair<int, const char*> base[] = {{0, "100000"}, {1, "100"}, {2, "200"}, {3, "520"},
-                                              {4, "0"},      {5, "1"},   {6, "50"},  {7, "10"}};
+                                              {4, "14.7"},   {5, "1"},   {6, "50"},  {7, "10"}};
   for (const auto& [dat, text] : base) in.Set_Text(Role::DAT, dat, text);
   for (const auto& [dat, text] : values) in.Set_Text(Role::DAT, dat, text);
   return in;

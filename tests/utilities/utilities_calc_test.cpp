@@ -188,8 +188,8 @@ TEST_F(Utilities, WellBackPressureEquation) {
     ASSERT_TRUE(r.Done()) << row.solve_for << r.message;
     EXPECT_EQ(Result(r, row.dat), row.expected) << row.solve_for;
   }
-  // Absolute pressures take no atmospheric pressure.
-  Calc_Snapshot abs = Well(0, {{1, "114.7"}, {2, "64.7"}, {3, "0"}});
+  // Absolute pressures take no atmospheric pressure: another site's atmosphere changes nothing.
+  Calc_Snapshot abs = Well(0, {{1, "114.7"}, {2, "64.7"}, {3, "20"}});
   abs.Set_Text(Role::UNIT_LST, 1, "Psi (Abs)");
   EXPECT_EQ(Result(Run_Well_Flow(abs, 11), 0), "8970.000");
 

@@ -74,7 +74,7 @@ Compressor_Run Run_Compressor(const Calc_Snapshot& in, const Gas_Record& gas, Ca
     return out;
   }
   const std::string& u = d.unknown;
-  if (d.Patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4)), out;
+  if (!Atmosphere_Acceptable(d.Patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(4)), out;
   // A compressor that moves no gas, or has no power, compresses nothing: no pressure,
   // efficiency or power comes from it.
   if (u != "Q" && !(d.Q > 0)) return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;

@@ -47,6 +47,14 @@ constexpr std::array<Fuel, 30> Fuels{{
 
 std::span<const Fuel> Fuel_Table() { return Fuels; }
 
+std::string Converted_Value_Text(double value, int decimals) {
+  std::string text = Result_Value_Text(value, decimals);
+  // A conversion has no search bound or marker to mistake: one past the digits a field shows
+  // (2E+12 acres in square feet) is written with its exponent.
+  if (Unusable_Result_Text(text) && std::isfinite(value)) text = General_Number_Text(value);
+  return text;
+}
+
 const Fuel* Find_Fuel(std::string_view fuel_text) {
   const std::string upper = Upper_Case(fuel_text);
   for (const Fuel& fuel : Fuels)
@@ -66,7 +74,7 @@ std::string Convert_Energy(double quantity, std::string_view known_fuel, std::st
   const double heat = Single_Range(quantity) * Get_Fact(known_fuel, known_unit);
   const float per_unit = Get_Fact(converted_fuel, converted_unit);
   if (per_unit == 0) return " N/A";
-  return Result_Value_Text(Single_Range(heat / per_unit), decimals);
+  return Converted_Value_Text(Single_Range(heat / per_unit), decimals);
 }
 
 }  // namespace kx

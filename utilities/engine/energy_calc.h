@@ -24,8 +24,13 @@ const Fuel* Find_Fuel(std::string_view fuel_text);
 // per base unit times the unit's factor, held as a single. 0 for a fuel not in the table.
 float Get_Fact(std::string_view fuel_text, std::string_view unit_text);
 
+// A converted value's text: with its decimals (Result_Value_Text), or, past the digits a field
+// shows, in the general number form with its exponent ("8.712E+16"): a converter converts any
+// value the Single range holds.
+std::string Converted_Value_Text(double value, int decimals);
+
 // The converted quantity's text: " N/A" when the converted fuel holds no heat (none chosen),
-// else quantity x (Btu per known unit) / (Btu per converted unit) with its decimals. A
+// else quantity x (Btu per known unit) / (Btu per converted unit) (Converted_Value_Text). A
 // quantity or a converted quantity beyond the Single range is a calculation fault.
 std::string Convert_Energy(double quantity, std::string_view known_fuel, std::string_view known_unit,
                            std::string_view converted_fuel, std::string_view converted_unit, int decimals);

@@ -187,7 +187,7 @@ Heater_Run Run_Line_Heater(const Calc_Snapshot& in, const Gas_Record& gas, Calc_
   v.solve_for = *key;
   if (const std::string fault = Gas_Record_Fault(gas, true); !fault.empty()) return out.Refuse(fault), out;
   const std::string& u = v.solve_for;
-  if (v.Patm < 0) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5)), out;
+  if (!Atmosphere_Acceptable(v.Patm, gas.Patm_Method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", Dat(5)), out;
   // An efficiency needs a flow to heat: from none it would come out 0, which no heater has.
   if (u != "Q" && (v.Qb < 0 || (u == "E" && v.Qb == 0)))
     return out.Refuse("Unacceptable Flow Rate Value...", Dat(0)), out;

@@ -94,6 +94,8 @@ Well_Run Run_Well_Flow(const Calc_Snapshot& in, std::int16_t patm_method) {
   if (key != "E" && v.E <= 0) return out.Refuse("Unacceptable Performance Factor Value...", dat(4)), out;
   if (key != "C" && v.C <= 0) return out.Refuse("Unacceptable Coefficient Value...", dat(5)), out;
   if (key != "N" && v.n <= 0) return out.Refuse("Unacceptable Exponent Value...", dat(6)), out;
+  // The pressures are judged against the site's atmosphere, which must be one.
+  if (!Atmosphere_Acceptable(v.Pa, patm_method)) return out.Refuse("Unacceptable Atmospheric Pressure Value...", dat(3)), out;
   if (key != "P1" && static_cast<float>(v.Pa + v.Ps) < 0)
     return out.Refuse("Unacceptable Downhole Pressure Value...", dat(1)), out;
   if (key != "P2" && static_cast<float>(v.Pa + v.Pf) < 0)

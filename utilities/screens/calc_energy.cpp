@@ -16,6 +16,8 @@ namespace kx {
 
 namespace {
 
+constexpr const char* Energy_Refusal = "Unacceptable Quantity Value...";
+
 // The known quantity as typed, the two units and the two fuels, each a whole line. The units
 // are chosen once the fuels have refilled their lists; an empty text leaves its list as it
 // is, a text no entry has chooses the first.
@@ -50,7 +52,8 @@ Screen_Spec Energy_Spec() {
   for (const Fuel& f : Fuel_Table()) fuels.emplace_back(std::string(f.name), static_cast<int>(fuels.size()));
   const std::string unit_tip = "Dimensional Units - Select One From The List";
   const std::string fuel_tip = "Select An Energy Type From The List";
-  s.fields = {{.dat = 0, .caption = "Quantity...", .lbl = 0, .frame = 0},
+  // The quantity converts whatever its size, as long as it is one number as typed.
+  s.fields = {{.dat = 0, .caption = "Quantity...", .lbl = 0, .frame = 0, .refusal = Energy_Refusal, .any_magnitude = true},
               {.dat = 100, .caption = "Quantity...", .lbl = 1, .frame = 1}};
   s.lists = {{.index = 0, .caption = "Unit...", .lbl = 10, .default_entry = -1, .frame = 0, .tooltip = unit_tip},
              {.index = 2, .caption = "Type...", .lbl = 12, .entries = fuels, .default_entry = -1, .frame = 0,
@@ -106,12 +109,23 @@ void CalcEnergy::Fuel_Picked(int fuel_list) {
   CK_Calc();
 }
 
-void CalcEnergy::Run_Calculation(bool /*report*/) {
+void CalcEnergy::Run_Calculation(bool report) {
   Calc_Outcome out;
-  out.Show({Role::DAT, 100}, Convert_Energy(Value_Of(0), Text_Of(LST(2)), Text_Of(LST(0)), Text_Of(LST(3)),
-                                            Text_Of(LST(1)), Decimals_Of(100)));
-  out.status = Calc_Outcome::Status::Done;
-  Show_Outcome(out, false);
+  // A quantity whose heat, or whose conversion, no field can show is refused on the quantity.
+  std::string text;
+  try {
+    text = Convert_Energy(Value_Of(0), Text_Of(LST(2)), Text_Of(LST(0)), Text_Of(LST(3)), Text_Of(LST(1)),
+                          Decimals_Of(100));
+  } catch (const Calc_Fault&) {
+  }
+  if (text.empty()) {
+    out.Refuse(Energy_Refusal, Control_Ref{Role::DAT, 0});
+  } else {
+    // Written as it is: a conversion past a field's digits keeps its exponent.
+    out.results.push_back({{Role::DAT, 100}, text});
+    out.status = Calc_Outcome::Status::Done;
+  }
+  Show_Outcome(out, report);
 }
 
 QWidget* Create_CalcEnergy() { return Create_Screen<CalcEnergy>(); }

@@ -9,12 +9,15 @@
 #include "common/calc_file_io.h"
 #include "common/file_line_as_stored.h"
 #include "common/number_entry.h"
+#include "utilities/engine/energy_calc.h"
 #include "utilities/engine/unit_conversion.h"
 #include "utilities/screens/converter_lists.h"
 
 namespace kx {
 
 namespace {
+
+constexpr const char* Units_Refusal = "Unacceptable Value...";
 
 // The value as typed, then the known and the converted unit, each a whole line; the known unit
 // refills the converted units before the converted one is chosen (a text no entry has chooses
@@ -49,7 +52,8 @@ Screen_Spec Units_Spec() {
   std::vector<std::pair<std::string, int>> known;
   for (const List_Entry& e : Known_Unit_Entries()) known.emplace_back(e.text, e.code);
   const std::string tip = "Dimensional Units - Select One From The List";
-  s.fields = {{.dat = 0, .caption = "Value:", .lbl = 0, .frame = 0},
+  // The value converts whatever its size, as long as it is one number as typed.
+  s.fields = {{.dat = 0, .caption = "Value:", .lbl = 0, .frame = 0, .refusal = Units_Refusal, .any_magnitude = true},
               {.dat = 100, .caption = "Converted Value:", .lbl = 1, .frame = 1}};
   s.lists = {{.index = 0, .caption = "Unit:", .lbl = 10, .entries = known, .default_entry = -1, .frame = 0,
               .tooltip = tip},
@@ -90,14 +94,19 @@ void CalcUnits::Known_Unit_Picked() {
   Select_Text(LST(1), Text_Of(LST(0)));
 }
 
-void CalcUnits::Run_Calculation(bool /*report*/) {
+void CalcUnits::Run_Calculation(bool report) {
   Calc_Outcome out;
   const float value = Convert_Unit_Value(Value_Of(0), Code_Of(LST(0)), Text_Of(LST(0)), Code_Of(LST(1)),
                                          Text_Of(LST(1)));
-  // A conversion beyond the Single range shows as no number rather than ending the program.
-  out.Show({Role::DAT, 100}, std::isfinite(value) ? Result_Value_Text(value, Decimals_Of(100)) : "");
-  out.status = Calc_Outcome::Status::Done;
-  Show_Outcome(out, false);
+  // A conversion beyond the Single range is refused on the value, never shown as no number
+  // without a word; one past a field's digits is written with its exponent.
+  if (!std::isfinite(value)) {
+    out.Refuse(Units_Refusal, Control_Ref{Role::DAT, 0});
+  } else {
+    out.results.push_back({{Role::DAT, 100}, Converted_Value_Text(value, Decimals_Of(100))});
+    out.status = Calc_Outcome::Status::Done;
+  }
+  Show_Outcome(out, report);
 }
 
 QWidget* Create_CalcUnits() { return Create_Screen<CalcUnits>(); }

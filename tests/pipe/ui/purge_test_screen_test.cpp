@@ -225,13 +225,15 @@ TEST_F(Purge_Test_Screen, FilesOpenOnEitherScreen) {
   EXPECT_TRUE(messenger.Shown().empty());
 }
 
-TEST_F(Purge_Test_Screen, ACodeWithoutAMessageIsNamedAndTheResultFileStillShows) {
+TEST_F(Purge_Test_Screen, ALineThatCannotBeFollowedIsRefusedOnItsSupply) {
   auto* s = Keep(qobject_cast<CalcPipeTran*>(Create_Screen<Failing_Purge>()));
   Fill_Purge(s);
   QTest::mouseClick(s->CMD(0), Qt::LeftButton);
   ASSERT_FALSE(messenger.Shown().empty());
-  EXPECT_EQ(messenger.Last().text, "Unknown Calculation Error...-3");
-  EXPECT_EQ(s->Summary_Box()->toPlainText(), "Node 4 Did Not Converge\n");
+  EXPECT_EQ(messenger.Last().text.rfind("Unacceptable Supply Pressure Value At Event ", 0), 0u) << messenger.Last().text;
+  EXPECT_TRUE(s->GRD(1)->hasFocus());
+  EXPECT_TRUE(s->Summary_Box()->toPlainText().isEmpty());
+  EXPECT_TRUE(s->DAT(100)->text().isEmpty()) << s->DAT(100)->text().toStdString();
   EXPECT_FALSE(s->Results_Shown);
 }
 

@@ -92,5 +92,41 @@ TEST_F(Energy_Screen, TheOlderFileOpensWithItsFuelsAndUnits) {
   EXPECT_EQ(Result(), "55014");
 }
 
+// Any quantity converts, past a field's digits with its exponent; a text that is not one number,
+// or a heat beyond the Single range, leaves no converted quantity on view but the refusal.
+TEST_F(Energy_Screen, AnyQuantityConvertsAndNothingElseDoes) {
+  Open_Screen();
+  Pick(2, "Generic Energy");
+  Pick(0, "Joules");
+  Pick(3, "Generic Energy");
+  Pick(1, "kWh");
+  const struct {
+    const char* value;
+    const char* result;
+  } rows[] = {
+      {"2e12", "555551"},  // by the program's factors, held as a Single
+      {"2e19", "5.555506E+12"},
+      {"1,000", "Unacceptable Quantity Value..."},
+      {"1e300", "Unacceptable Quantity Value..."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.value);
+    s->DAT(0)->setFocus();
+    s->DAT(0)->selectAll();
+    QTest::keyClicks(s->DAT(0), "1");
+    ASSERT_NE(Result(), "Unacceptable Quantity Value...");
+    s->DAT(0)->selectAll();
+    QTest::keyClicks(s->DAT(0), row.value);
+    EXPECT_EQ(Result(), row.result);
+    if (std::string(row.result).rfind("Unacceptable", 0) == 0) {
+      messenger.Clear();
+      s->Calculate();
+      ASSERT_FALSE(messenger.Shown().empty());
+      EXPECT_EQ(messenger.Last().text, row.result);
+      EXPECT_EQ(Result(), row.result);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx

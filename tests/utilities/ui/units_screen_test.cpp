@@ -10,6 +10,7 @@
 #include "app/base/app_context.h"
 #include "app/catalogue.h"
 #include "app/frame/form_registry.h"
+#include "common/number_entry.h"
 #include "support/scripted_messenger.h"
 #include "support/test_paths.h"
 #include "utilities/screens/calc_units.h"
@@ -82,6 +83,48 @@ TEST_F(Units_Screen, OlderVersionsOpen) {
   EXPECT_EQ(s->LST(0)->currentText().toStdString(), "Feet");
   EXPECT_EQ(s->LST(1)->currentText().toStdString(), "Inches");
   EXPECT_EQ(Result(), "30");
+}
+
+// The value converts whatever its size, as long as it is one number as typed; one that is not,
+// or whose conversion no field can show, leaves no converted value on view but the refusal,
+// there while it is typed and in a message when Calculate is asked.
+TEST_F(Units_Screen, AnyNumberConvertsAndNothingElseDoes) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* value;
+    const char* result;  // the refusal, where it is one
+  } rows[] = {
+      // Past a field's digits, with its exponent; the value is held as a Single.
+      {"Acres", "Feet sq", "2e12", "8.712E+16"},
+      {"Acres", "Feet sq", "2e6", "87120003072"},
+      {"Feet", "Meters", "1e30", "3.047851E+29"},
+      {"Feet", "Meters", "1000", "305"},
+      {"Feet", "Meters", "1,000", "Unacceptable Value..."},
+      {"Feet", "Meters", "1e40", "Unacceptable Value..."},  // beyond the Single range
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.value) + " " + row.from);
+    Pick(0, row.from);
+    Pick(1, row.to);
+    s->DAT(0)->clear();
+    s->DAT(0)->setFocus();
+    QTest::keyClicks(s->DAT(0), "1");
+    ASSERT_NE(Result(), "Unacceptable Value...");
+    s->DAT(0)->selectAll();
+    QTest::keyClicks(s->DAT(0), row.value);
+    const std::string expected = row.result;
+    if (expected.rfind("Unacceptable", 0) == 0) {
+      EXPECT_EQ(Result(), expected);
+      messenger.Clear();
+      s->Calculate();
+      ASSERT_FALSE(messenger.Shown().empty());
+      EXPECT_EQ(messenger.Last().text, expected);
+      EXPECT_EQ(Result(), expected);  // the converted value of "1" is gone
+    } else {
+      EXPECT_EQ(Result(), expected);
+    }
+  }
 }
 
 }  // namespace
