@@ -124,13 +124,15 @@ struct Vent_Args {
   std::int16_t Violation = 0;    // set when the user accepts a state outside a method's range
   int Vents = 1;                 // identical vent connections; 0 counts as one
   History_Units Units;
+  bool Vented = false;           // out ("PF"): the section was down to the outlet pressure by the time
 };
 
 // The vent. "ET" takes the target content at the final pressure with the compressibility of
 // the outlet pressure and steps with Z = 1, writing every step (six values in print zones of 14
 // characters); it also ends once the pressure falls below the outlet pressure or 0.01 psig. An
 // output a run does not reach keeps the value passed in. "PF" follows the compressibility at
-// each step and writes the trailer alone. Compressibility notices go to the dialogue; an
+// each step and writes the trailer alone; a section vented down to its outlet before the time
+// ends stops there, at the outlet pressure (Vented). Compressibility notices go to the dialogue; an
 // unsupported method ends the run at its message with code 0 and no history.
 int Calc_Vent(Vent_Args& a, Step_Flow& flow, History_Log& log, Calc_Dialogue& dialogue,
               Fill_Vent_Progress* progress = nullptr);

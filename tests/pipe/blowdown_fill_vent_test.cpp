@@ -369,12 +369,17 @@ TEST(Vent, FinalPressureAfterATimeFollowsTheOutlet) {
   EXPECT_EQ(log.lines.size(), 7u);
   EXPECT_EQ(log.lines[1], " .1 ");
 
+  // Vented down to its outlet before the time ends: the step that would take it below stops at
+  // the outlet pressure, with the gas the section holds there (it stepped on to 150 scf and a
+  // pressure below the outlet's).
   Vent_Args to_outlet = Vent_Case("PF", 0);
   to_outlet.ET = 500;
   to_outlet.Po = Gauge_For_Content(150.5);
   ASSERT_EQ(Calc_Vent(to_outlet, flow, log, dialogue), Fill_Vent_Done);
-  EXPECT_LE(to_outlet.Pf, to_outlet.Po);
-  EXPECT_NEAR(to_outlet.Vf, 150, 1e-3);
+  EXPECT_EQ(to_outlet.Pf, to_outlet.Po);
+  EXPECT_NEAR(to_outlet.Vf, 150.5, 1e-3);
+  EXPECT_TRUE(to_outlet.Vented);
+  EXPECT_FALSE(a.Vented);
 }
 
 TEST(Vent, UnsupportedCompressibilityAndFailures) {
