@@ -253,10 +253,20 @@ int Calc_Fill(Fill_Args& a, Step_Flow& flow, History_Log& log, Fill_Vent_Progres
         rc = Fill_Vent_Flow_Failed;
         break;
       }
-      const double vn = v + q * dt / 3600.0;
+      double vn = v + q * dt / 3600.0;
+      const float before = p;
       p = Follow(p, a.Patm, vn, v);
+      if (p > a.Ps && before < a.Ps) {
+        // The step fills the section up to its supply: no flow takes it above the pressure it
+        // fills from, and the gas it holds is what it holds there.
+        vn = v * (static_cast<double>(a.Ps) + a.Patm) / (static_cast<double>(before) + a.Patm);
+        p = a.Ps;
+      }
       v = last = vn;
-      if (p >= a.Ps) break;
+      if (p >= a.Ps) {
+        a.Filled = before < a.Ps;
+        break;
+      }
     }
     a.Pf = p;
     a.Vf = last;

@@ -120,6 +120,7 @@ Fill_Vent_Run Run_Fill(const Calc_Snapshot& in, const Gas_Record& gas, Step_Flow
   const int code = Calc_Fill(a, flow, log, progress);
   out.History = a.Selector == "ET" && code != Fill_Vent_No_Content;
   if (const char* failure = Failure_Message(code, true)) return Run_Failed(out, code, failure, quantity);
+  if (a.Filled) out.Notice = Filled_Before_Time_Ends;
   Show_Fill_Vent(out, in, 0, a.Pf, a.ET, a.Vi, a.Vf, a.Vf - a.Vi);
   return out;
 }

@@ -366,6 +366,7 @@ void CalcPipeFill::Run_Calculation(bool report) {
   });
   Atm_Pressure = run.Atm_Pressure;
   Violation_Ignored = 0;
+  if (report && run.Done() && !run.Notice.empty()) Messenger_Dialogue().Tell({run.Notice, Title_Message, Msg_Icon::Information});
   const bool done = Show_Outcome(run, report);
   After_Run(done && run.History, run.Failed);
 }

@@ -23,6 +23,7 @@
 #include "common/globals.h"
 #include "common/number_entry.h"
 #include "common/units.h"
+#include "gas/engine/calc_zf.h"
 #include "pipe/engine/fill_vent_calc.h"
 #include "pipe/engine/velocity_calc.h"
 #include "pipe/screens/select_pipe.h"
@@ -738,6 +739,9 @@ TEST_F(Small_Pipe_Screens, VentHistoryIsPlottedPrintedAndClosedWithItsScreen) {
 // done once the run has ended, and the caption is its own again.
 TEST_F(Small_Pipe_Screens, ALongVentShowsTheTimeReachedAndClosesAfterIt) {
   auto* s = Fill_Vent(Open<CalcPipeVent>("mnuP", 18), Gas());
+  // The compressibility of a gross characterisation method at every step, so that the run
+  // outlasts the caption's interval however quick the machine.
+  s->Screen_Gas_Record.ZF_Method = ZF_AGA8_Gross1;
   QTest::mouseClick(s->CALC(5), Qt::LeftButton);
   s->DAT(6)->setText("0.0001");
   s->DAT(8)->setText("110000");
@@ -936,7 +940,7 @@ namespace {
 // line is vented down to its outlet, which the screen shows and says (it showed -0.004 psig,
 // below the pressure it vents to); at an efficiency of 0.05 % the vent takes longer than the
 // 110,000 s the stepping covers: refused on the time, which no longer shows the 69 s of the run
-// before.
+// before. A fill after a time by which it is up to its supply likewise shows the supply.
 TEST_F(Small_Pipe_Screens, VentSampleAskedBothWaysAndVentedOut) {
   const test::Sample_World world(dir);
   ASSERT_TRUE(world.Laid_Out());
@@ -978,6 +982,18 @@ TEST_F(Small_Pipe_Screens, VentSampleAskedBothWaysAndVentedOut) {
     }
     test::Cancel_Screens(open);
   }
+  // The fill's sample after 300 s is up to its 60 psig supply (it showed 60.033 psig).
+  std::vector<QPointer<Calc_Screen>> open;
+  Calc_Screen* fill = test::Sample_Asked(open, "CalcPipeFill", {}, messenger);
+  ASSERT_TRUE(fill && fill->Results_Shown);
+  fill->Solve_For_Click(5);
+  fill->DAT(8)->setText("300");
+  messenger.Clear();
+  fill->Calculate();
+  EXPECT_TRUE(fill->Results_Shown);
+  EXPECT_EQ(test::Shown(fill, {Role::DAT, 5}), "60.000");
+  EXPECT_EQ(messenger.Shown().empty() ? "" : messenger.Last().text, Filled_Before_Time_Ends);
+  test::Cancel_Screens(open);
 }
 
 }  // namespace
